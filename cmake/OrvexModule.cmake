@@ -1,0 +1,35 @@
+# orvex_module(<name> DIR <folder> [DEPS <targets...>] [TEST_DEPS <targets...>])
+#
+# Builds a static library from every .cpp under <folder> and, when tests are on,
+# one GoogleTest executable `<name>_tests` from every .cpp under tests/<folder>.
+# Sources are globbed with CONFIGURE_DEPENDS so a new file needs no CMake edit.
+set(ORVEX_WARNINGS -Wall -Wextra)
+
+function(orvex_module name)
+  cmake_parse_arguments(M "" "DIR" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${M_DIR}/*.cpp)
+  if(NOT srcs)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    if(NOT EXISTS ${stub})
+      file(WRITE ${stub} "// ${name} has no sources yet.\n")
+    endif()
+    set(srcs ${stub})
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${ORVEX_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${M_DEPS})
+
+  if(ORVEX_BUILD_TESTS)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${M_DIR}/*.cpp)
+    if(tests)
+      add_executable(${name}_tests ${tests})
+      target_compile_options(${name}_tests PRIVATE ${ORVEX_WARNINGS})
+      target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+      target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} orvex_testing GTest::gtest GTest::gmock)
+      gtest_discover_tests(${name}_tests
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "ORVEX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    endif()
+  endif()
+endfunction()
