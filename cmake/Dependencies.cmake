@@ -17,6 +17,8 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 if(ORVEX_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # Local HTTP servers for the web client's tests.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(ORVEX_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class WebClient;
+class WebForm;
+namespace detail {
+struct WebJob;
+}
+
+// How a request ended. InProgress until it is done.
+enum class WebResult {
+    InProgress,
+    Success,
+    ConnectionError,      // no connection, name not resolved, refused, timed out, aborted, file unreadable
+    ProtocolError,        // the server answered with an HTTP error status; its body is kept
+    DataProcessingError,  // the body arrived but could not be decoded (texture, audio)
+};
+
+const char* ToString(WebResult result);
+
+// Header names compare without regard to case, as HTTP has them.
+struct HeaderNameLess {
+    bool operator()(std::string_view a, std::string_view b) const;
+    using is_transparent = void;
+};
+using HeaderMap = std::map<std::string, std::string, HeaderNameLess>;
+
+// The body a finished request received.
+class DownloadHandler {
+public:
+    const std::string& text() const { return m_body; }
+    std::span<const std::uint8_t> data() const
+    {
+        return {reinterpret_cast<const std::uint8_t*>(m_body.data()), m_body.size()};
+    }
+
+private:
+    friend class WebRequest;
+    std::string m_body;
+};
+
+// One HTTP(S) or file:// request. Configure it, send it with SendWebRequest,
+// then read its results once isDone() is true. The transfer runs on one of the
+// client's worker threads; the results and the completion handlers reach the
+// request only on the main thread, when the client dispatches finished work, so
+// nothing a caller reads changes under it within a frame.
+//
+// file:// addresses are read from disk on the worker ("file://" + an absolute
+// path, spaces and all); an HTTP server's redirect can never lead to one.
+// Destroying an unfinished request aborts it and drops its handlers.
+class WebRequest {
+public:
+    enum class Download { Buffer, Texture, AudioClip };
+
+    explicit WebRequest(std::string url, std::string method = "GET");
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    static std::unique_ptr<WebRequest> Get(std::string url);
+    // Form POST: url-encoded fields, or multipart when the form has binary parts.
+    static std::unique_ptr<WebRequest> Post(std::string url, const WebForm& form);
+    static std::unique_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
+    static std::unique_ptr<WebRequest> PostJson(std::string url, std::string json);
+    // Downloads whose body is decoded once it has arrived; a body that does not
+    // decode ends as DataProcessingError.
+    static std::unique_ptr<WebRequest> GetTexture(std::string url);
+    static std::unique_ptr<WebRequest> GetAudioClip(std::string url);
+
+    // --- set-up; ignored once sent ---
+    void SetRequestHeader(std::string name, std::string value);
+    void SetBody(std::string body, std::string contentType);
+    // Whole-request limit in seconds; 0 waits as long as the transfer takes.
+    void SetTimeout(double seconds);
+    // Off sends no "Expect: 100-continue" before a body.
+    void SetUseHttpContinue(bool use);
+    void SetRedirectLimit(int limit);
+
+    const std::string& url() const;
+    const std::string& method() const;
+    Download downloadKind() const;
+    double timeout() const;
+
+    // --- sending ---
+    // Sends on WebClient::Default(), or on the given client (its cookie jar and
+    // workers). A second send does nothing.
+    WebRequest& SendWebRequest();
+    WebRequest& SendWebRequest(WebClient& client);
+    // Ends the request at once: done, ConnectionError "Request aborted". The
+    // handlers run at the next dispatch, like any completion.
+    void Abort();
+
+    // --- results, on the main thread ---
+    bool isSent() const;
+    bool isDone() const;
+    // 0..1 of the expected body (1 once done).
+    float downloadProgress() const;
+    std::uint64_t downloadedBytes() const;
+    WebResult result() const;
+    const std::string& error() const;
+    // The HTTP status; 0 for file:// and when no answer came.
+    long responseCode() const;
+    // "" when the answer has no such header.
+    std::string GetResponseHeader(std::string_view name) const;
+    const HeaderMap& GetResponseHeaders() const;
+    const DownloadHandler& downloadHandler() const;
+
+    // Called once, on the main thread, when the request is done (also after Abort).
+    void OnCompleted(std::function<void(WebRequest&)> handler);
+
+private:
+    friend class WebClient;
+    // Main thread: takes the worker's results (unless aborted) and runs the handlers.
+    void Deliver();
+
+    std::shared_ptr<detail::WebJob> m_job;
+    bool m_sent = false;
+    bool m_done = false;
+    bool m_delivered = false;
+    bool m_aborted = false;
+    WebResult m_result = WebResult::InProgress;
+    long m_code = 0;
+    std::string m_error;
+    HeaderMap m_headers;
+    DownloadHandler m_download;
+    std::vector<std::function<void(WebRequest&)>> m_handlers;
+};
+
+}  // namespace engine

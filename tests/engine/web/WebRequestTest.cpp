@@ -1,0 +1,313 @@
+#include "engine/web/WebClient.h"
+#include "engine/web/WebForm.h"
+#include "engine/web/WebRequest.h"
+
+#include "support/TempDir.h"
+#include "LocalServer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace engine;
+using orvex::testing::LocalServer;
+using orvex::testing::TempDir;
+
+constexpr auto GENEROUS = std::chrono::seconds(20);
+
+// Dispatches, as the frame loop would, until the request is done.
+bool RunUntilDone(WebClient& client, WebRequest& request)
+{
+    auto deadline = std::chrono::steady_clock::now() + GENEROUS;
+    while (!request.isDone()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        client.WaitForCompleted(std::chrono::milliseconds(200));
+        client.DispatchCompleted();
+    }
+    return true;
+}
+
+// A loopback port that nothing listens on.
+int ClosedPort()
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto& s = server.server;
+        s.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("X-Song-Count", "12");
+            res.set_content("hello from the server", "text/plain");
+        });
+        s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            nlohmann::json out{{"body", req.body},
+                               {"contentType", req.get_header_value("Content-Type")},
+                               {"userAgent", req.get_header_value("User-Agent")},
+                               {"expect", req.get_header_value("Expect")},
+                               {"injected", req.get_header_value("X-Injected")}};
+            res.set_content(out.dump(), "application/json");
+        });
+        s.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+            nlohmann::json out{{"raw", req.body}};
+            for (const auto& [k, v] : req.params) out["fields"][k] = v;
+            for (const auto& [k, f] : req.files) {
+                out["files"][k] = {{"name", f.filename}, {"type", f.content_type}, {"size", f.content.size()}};
+            }
+            res.set_content(out.dump(), "application/json");
+        });
+        s.Get("/login", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Set-Cookie", "connect.sid=s.abc123; Path=/; HttpOnly");
+            res.set_content("ok", "text/plain");
+        });
+        s.Get("/whoami", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Cookie"), "text/plain");
+        });
+        s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("{\"message\":\"no such board\"}", "application/json");
+        });
+        s.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+            server.WaitForRelease();
+            res.set_content("late", "text/plain");
+        });
+        s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/hostname");
+        });
+        s.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        server.Start();
+    }
+
+    LocalServer server;
+    WebClient client;
+};
+
+TEST_F(WebRequestTest, GetDeliversTextAndHeadersOnlyWhenDispatched)
+{
+    auto request = WebRequest::Get(server.Url("/hello"));
+    int calls = 0;
+    request->OnCompleted([&](WebRequest& r) {
+        ++calls;
+        EXPECT_TRUE(r.isDone());
+    });
+    request->SendWebRequest(client);
+
+    ASSERT_TRUE(client.WaitForCompleted(GENEROUS));
+    // Finished on the worker, but nothing is visible until the main thread dispatches.
+    EXPECT_FALSE(request->isDone());
+    EXPECT_EQ(request->result(), WebResult::InProgress);
+    EXPECT_EQ(calls, 0);
+
+    EXPECT_EQ(client.DispatchCompleted(), 1u);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(request->result(), WebResult::Success);
+    EXPECT_EQ(request->responseCode(), 200);
+    EXPECT_EQ(request->downloadHandler().text(), "hello from the server");
+    EXPECT_EQ(request->GetResponseHeader("x-song-count"), "12");
+    EXPECT_EQ(request->GetResponseHeader("X-Not-There"), "");
+    EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0f);
+    EXPECT_EQ(client.pendingCount(), 0u);
+    EXPECT_EQ(client.DispatchCompleted(), 0u);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WebRequestTest, RedirectsAreFollowedOnTheWebOnly)
+{
+    auto good = WebRequest::Get(server.Url("/to-hello"));
+    auto toFile = WebRequest::Get(server.Url("/to-file"));
+    good->SendWebRequest(client);
+    toFile->SendWebRequest(client);
+    ASSERT_TRUE(RunUntilDone(client, *good));
+    ASSERT_TRUE(RunUntilDone(client, *toFile));
+    EXPECT_EQ(good->downloadHandler().text(), "hello from the server");
+    // A server must not be able to make us read local files.
+    EXPECT_EQ(toFile->result(), WebResult::ConnectionError);
+    EXPECT_TRUE(toFile->downloadHandler().text().empty());
+}
+
+TEST_F(WebRequestTest, JsonPostSendsBodyHeadersAndContentType)
+{
+    auto request = WebRequest::PostJson(server.Url("/echo"), R"({"score":123})");
+    request->SetRequestHeader("User-Agent", "OrvexTest/1.0");
+    request->SetRequestHeader("X-Injected", "a\r\nX-Evil: 1");  // dropped: would forge a header
+    request->SetUseHttpContinue(false);
+    ASSERT_TRUE(client.SendAndWait(*request, GENEROUS));
+
+    ASSERT_EQ(request->result(), WebResult::Success) << request->error();
+    auto echo = nlohmann::json::parse(request->downloadHandler().text());
+    EXPECT_EQ(echo["body"], R"({"score":123})");
+    EXPECT_EQ(echo["contentType"], "application/json");
+    EXPECT_EQ(echo["userAgent"], "OrvexTest/1.0");
+    EXPECT_EQ(echo["expect"], "");
+    EXPECT_EQ(echo["injected"], "");
+}
+
+TEST_F(WebRequestTest, FormPostKeepsFieldOrderAndEscaping)
+{
+    WebForm form;
+    form.AddField("authType", 1);
+    form.AddField("playerId", "42");
+    form.AddField("nonce", "");
+    form.AddField("friends", "7,9");
+    form.AddField("name", "J\xC3\xB6 & D");
+    auto request = WebRequest::Post(server.Url("/form"), form);
+    ASSERT_TRUE(client.SendAndWait(*request, GENEROUS));
+
+    ASSERT_EQ(request->result(), WebResult::Success) << request->error();
+    auto echo = nlohmann::json::parse(request->downloadHandler().text());
+    EXPECT_EQ(echo["raw"], "authType=1&playerId=42&nonce=&friends=7%2C9&name=J%C3%B6+%26+D");
+    EXPECT_EQ(echo["fields"]["name"], "J\xC3\xB6 & D");
+    EXPECT_EQ(echo["fields"]["nonce"], "");
+    EXPECT_EQ(echo["fields"]["friends"], "7,9");
+}
+
+TEST_F(WebRequestTest, MultipartFormCarriesFilesAndFields)
+{
+    WebForm form;
+    form.AddField("title", "cover");
+    form.AddBinaryData("image", {1, 2, 3, 0, 5}, "cover.png", "image/png");
+    auto request = WebRequest::Post(server.Url("/form"), form);
+    ASSERT_TRUE(client.SendAndWait(*request, GENEROUS));
+
+    ASSERT_EQ(request->result(), WebResult::Success) << request->error();
+    auto echo = nlohmann::json::parse(request->downloadHandler().text());
+    EXPECT_EQ(echo["files"]["image"]["name"], "cover.png");
+    EXPECT_EQ(echo["files"]["image"]["type"], "image/png");
+    EXPECT_EQ(echo["files"]["image"]["size"], 5);
+    EXPECT_EQ(echo["files"]["title"]["size"], 5);
+}
+
+TEST_F(WebRequestTest, CookiesStayWithTheClientThatReceivedThem)
+{
+    auto login = WebRequest::Get(server.Url("/login"));
+    ASSERT_TRUE(client.SendAndWait(*login, GENEROUS));
+    auto again = WebRequest::Get(server.Url("/whoami"));
+    ASSERT_TRUE(client.SendAndWait(*again, GENEROUS));
+    EXPECT_EQ(again->downloadHandler().text(), "connect.sid=s.abc123");
+
+    auto cookies = client.Cookies();
+    ASSERT_EQ(cookies.size(), 1u);
+    EXPECT_EQ(cookies[0].name, "connect.sid");
+    EXPECT_EQ(cookies[0].value, "s.abc123");
+    EXPECT_EQ(cookies[0].domain, "127.0.0.1");
+
+    WebClient other;
+    auto stranger = WebRequest::Get(server.Url("/whoami"));
+    ASSERT_TRUE(other.SendAndWait(*stranger, GENEROUS));
+    EXPECT_EQ(stranger->downloadHandler().text(), "");
+
+    client.ClearCookies();
+    EXPECT_TRUE(client.Cookies().empty());
+    auto cleared = WebRequest::Get(server.Url("/whoami"));
+    ASSERT_TRUE(client.SendAndWait(*cleared, GENEROUS));
+    EXPECT_EQ(cleared->downloadHandler().text(), "");
+}
+
+TEST_F(WebRequestTest, HttpErrorKeepsStatusAndBody)
+{
+    auto request = WebRequest::Get(server.Url("/missing"));
+    ASSERT_TRUE(client.SendAndWait(*request, GENEROUS));
+    EXPECT_EQ(request->result(), WebResult::ProtocolError);
+    EXPECT_EQ(request->responseCode(), 404);
+    EXPECT_NE(request->error().find("404"), std::string::npos) << request->error();
+    EXPECT_EQ(request->downloadHandler().text(), "{\"message\":\"no such board\"}");
+}
+
+TEST_F(WebRequestTest, NetworkFailuresAreConnectionErrors)
+{
+    auto refused = WebRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x");
+    ASSERT_TRUE(client.SendAndWait(*refused, GENEROUS));
+    EXPECT_EQ(refused->result(), WebResult::ConnectionError);
+    EXPECT_EQ(refused->error(), "Cannot connect to destination host");
+    EXPECT_EQ(refused->responseCode(), 0);
+
+    auto slow = WebRequest::Get(server.Url("/hang"));
+    slow->SetTimeout(0.2);
+    ASSERT_TRUE(client.SendAndWait(*slow, GENEROUS));
+    EXPECT_EQ(slow->result(), WebResult::ConnectionError);
+    EXPECT_EQ(slow->error(), "Request timeout");
+
+    auto malformed = WebRequest::Get("gopher://127.0.0.1/");
+    ASSERT_TRUE(client.SendAndWait(*malformed, GENEROUS));
+    EXPECT_EQ(malformed->result(), WebResult::ConnectionError);
+}
+
+TEST_F(WebRequestTest, AbortEndsAtOnceAndHandlersRunOnceAtDispatch)
+{
+    auto request = WebRequest::Get(server.Url("/hang"));
+    int calls = 0;
+    request->OnCompleted([&](WebRequest&) { ++calls; });
+    request->SendWebRequest(client);
+    request->Abort();
+
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->result(), WebResult::ConnectionError);
+    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_EQ(calls, 0);
+
+    client.DispatchCompleted();
+    EXPECT_EQ(calls, 1);
+    // The transfer itself ends later; its answer must not overwrite the abort.
+    server.Release();
+    ASSERT_TRUE(client.WaitForCompleted(GENEROUS));  // the worker hands the dead transfer back
+    client.DispatchCompleted();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_TRUE(request->downloadHandler().text().empty());
+}
+
+TEST_F(WebRequestTest, DestroyingARequestInFlightDropsItsHandlers)
+{
+    int calls = 0;
+    {
+        auto request = WebRequest::Get(server.Url("/hello"));
+        request->OnCompleted([&](WebRequest&) { ++calls; });
+        request->SendWebRequest(client);
+    }
+    auto after = WebRequest::Get(server.Url("/hello"));
+    ASSERT_TRUE(client.SendAndWait(*after, GENEROUS));
+    while (client.pendingCount() > 0) {
+        client.WaitForCompleted(std::chrono::milliseconds(200));
+        client.DispatchCompleted();
+    }
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(WebFileRequest, ReadsLocalFilesByPlainPath)
+{
+    TempDir dir;
+    auto file = dir / "My Song (v2).ogg";
+    orvex::testing::writeFile(file, std::string("OggS\0\x01", 6));
+    WebClient client;
+
+    auto request = WebRequest::Get("file://" + file.string());
+    ASSERT_TRUE(client.SendAndWait(*request, GENEROUS));
+    ASSERT_EQ(request->result(), WebResult::Success) << request->error();
+    EXPECT_EQ(request->downloadHandler().text(), std::string("OggS\0\x01", 6));
+    EXPECT_EQ(request->downloadHandler().data().size(), 6u);
+
+    auto missing = WebRequest::Get("file://" + (dir / "gone.ogg").string());
+    ASSERT_TRUE(client.SendAndWait(*missing, GENEROUS));
+    EXPECT_EQ(missing->result(), WebResult::ConnectionError);
+    EXPECT_NE(missing->error().find("gone.ogg"), std::string::npos);
+}
+
+}  // namespace
