@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+#include "engine/audio/AudioSpectrum.h"
+#include "engine/audio/AudioSystem.h"
+
+namespace engine {
+
+// The one listener: a global volume (0..1) applied to the mixed output, a
+// pause that freezes every source's progress (sources set to ignore it go
+// on), and the mixed output itself as it stood at the end of the last mixer
+// step (after the low-pass filters). Output reads take 1..16384 samples;
+// spectrum reads follow AudioSpectrum. Channel 0 is left, 1 right.
+struct AudioListener {
+    static float volume() { return AudioSystem::Instance().listenerVolume(); }
+    static void setVolume(float volume) { AudioSystem::Instance().setListenerVolume(volume); }
+    static bool pause() { return AudioSystem::Instance().listenerPaused(); }
+    static void setPause(bool paused) { AudioSystem::Instance().setListenerPaused(paused); }
+
+    static bool GetOutputData(std::span<float> samples, int channel)
+    {
+        return !samples.empty() && AudioSystem::Instance().output().Read(channel, samples);
+    }
+    static bool GetSpectrumData(std::span<float> samples, int channel, FFTWindow window)
+    {
+        return AudioSpectrum::Compute(AudioSystem::Instance().output(), channel, samples, window);
+    }
+};
+
+}  // namespace engine
