@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TextTween.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/ValueTween.h"
+
+namespace engine {
+
+template <class Getter>
+using TweenValueOf = std::decay_t<std::invoke_result_t<Getter&>>;
+
+// The tween manager: makes tweens, runs them every frame and finds them by
+// target. Main thread only.
+//
+// A new tween plays from the next update: its start value is read when it
+// starts (after its delay), its callbacks run inside `Update`. A finished
+// tween is killed unless auto-kill was turned off. Each frame a tween moves by
+// the frame time (unscaled with independent update) × `timeScale` × its own
+// time scale.
+class Tweens {
+public:
+    // Scales every tween, whatever time it runs on.
+    static inline float timeScale = 1.0f;
+
+    // Tweens the value behind `getter`/`setter` from its value at the start to
+    // `end` over `duration` seconds. The type comes from the getter: float,
+    // double, integers, Vector2/3/4, Quaternion, and any type with TweenTraits.
+    template <class Getter, class Setter>
+    static Tween To(Getter getter, Setter setter, const TweenValueOf<Getter>& end, float duration)
+    {
+        return Register(MakeValue(std::move(getter), std::move(setter), end, duration));
+    }
+    // From an explicit `start` instead of the value found at the start.
+    template <class Getter, class Setter>
+    static Tween FromTo(Getter getter, Setter setter, const TweenValueOf<Getter>& start,
+                        const TweenValueOf<Getter>& end, float duration)
+    {
+        auto core = MakeValue(std::move(getter), std::move(setter), end, duration);
+        core->SetStart(start);
+        return Register(core);
+    }
+    // The value jumps to `from` (an offset from the current value with
+    // `relative`) now and tweens back to its current value.
+    template <class Getter, class Setter>
+    static Tween From(Getter getter, Setter setter, const TweenValueOf<Getter>& from, float duration,
+                      bool relative = false)
+    {
+        auto core = MakeValue(std::move(getter), std::move(setter), from, duration);
+        core->SetRelative(relative);
+        core->MakeFrom();
+        return Register(core);
+    }
+
+    // Types `endText` into the text behind `getter`/`setter` over `duration`
+    // (linear unless eased otherwise): by code points, with `richText` tags
+    // kept whole and not counted; the part not typed yet shows the rest of
+    // the old text, or random characters of `scramble` (`scrambleChars` for
+    // ScrambleMode::Custom).
+    static Tween Text(std::function<std::string()> getter, std::function<void(const std::string&)> setter,
+                      std::string endText, float duration, bool richText = true,
+                      ScrambleMode scramble = ScrambleMode::None, std::string scrambleChars = {});
+
+    // Calls `callback` after `delay` seconds (a tween with no value).
+    static Tween DelayedCall(float delay, TweenCallback callback, bool independentUpdate = false);
+
+    static Sequence NewSequence();
+
+    // Registers a tween made elsewhere (typed shortcuts build their own cores).
+    static Tween Add(std::shared_ptr<detail::TweenCore> core);
+
+    // One frame: `deltaTime` is the scaled frame time, `unscaledDeltaTime`
+    // the real one.
+    static void Update(float deltaTime, float unscaledDeltaTime);
+
+    // By-target calls act on the tweens (and sequences) given that target with
+    // SetTarget, not on tweens nested in a sequence. Each returns how many it touched.
+    static int Kill(const void* target, bool complete = false);
+    static int KillAll(bool complete = false);
+    static int Complete(const void* target);
+    static int Pause(const void* target);
+    static int Play(const void* target);
+    static int PauseAll();
+    static int PlayAll();
+    // A live tween of `target` that is playing (or, with `alsoPaused`, paused).
+    static bool IsTweening(const void* target, bool alsoPaused = false);
+    static int TotalActiveTweens();
+    static int TotalPlayingTweens();
+
+    // The generator behind scrambled text; seeded, so runs repeat.
+    static std::mt19937& random();
+    static void SetRandomSeed(std::uint32_t seed);
+
+    // Drops every tween without callbacks and restores the defaults (tests, scene resets).
+    static void Reset();
+
+private:
+    template <class Getter, class Setter>
+    static std::shared_ptr<detail::ValueTween<TweenValueOf<Getter>>> MakeValue(Getter getter, Setter setter,
+                                                                               const TweenValueOf<Getter>& end,
+                                                                               float duration)
+    {
+        using T = TweenValueOf<Getter>;
+        return std::make_shared<detail::ValueTween<T>>(std::function<T()>(std::move(getter)),
+                                                       std::function<void(const T&)>(std::move(setter)), end,
+                                                       duration);
+    }
+    static Tween Register(std::shared_ptr<detail::TweenCore> core);
+};
+
+}  // namespace engine
