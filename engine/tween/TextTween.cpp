@@ -1,5 +1,6 @@
 #include "engine/tween/TextTween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -153,6 +154,7 @@ bool TextTween::Startup()
     m_start = TextTyping::Split(m_startText, m_richText);
     m_end = TextTyping::Split(m_endText, m_richText);
     m_endVisible = TextTyping::VisibleCount(m_end);
+    m_startVisible = TextTyping::VisibleCount(m_start);
     return true;
 }
 
@@ -160,15 +162,19 @@ void TextTween::Render(int loopIndex, float position, bool)
 {
     if (!m_setter) return;
     const float progress = EasedProgress(loopIndex, position);
+    const bool scramble = !m_scrambleSet.empty() && m_random;
+    // Without scramble a longer old text is typed over to its end, so its
+    // last characters go one by one too rather than vanishing at the end.
+    const int total = scramble ? m_endVisible : std::max(m_endVisible, m_startVisible);
     // A small allowance so float steps of exactly k/n show k characters.
-    int typed = static_cast<int>(std::floor(progress * static_cast<float>(m_endVisible) + 1e-4f));
-    if (typed < 0) typed = 0;
-    if (typed > m_endVisible) typed = m_endVisible;
+    int typed = static_cast<int>(std::floor(progress * static_cast<float>(total) + 1e-4f));
+    typed = std::clamp(typed, 0, total);
+    const int typedEnd = std::min(typed, m_endVisible);
 
-    std::string text = TextTyping::TypedPrefix(m_end, typed);
-    if (!m_scrambleSet.empty() && m_random) {
+    std::string text = TextTyping::TypedPrefix(m_end, typedEnd);
+    if (scramble) {
         std::uniform_int_distribution<size_t> pick(0, m_scrambleSet.size() - 1);
-        for (int i = typed; i < m_endVisible; ++i) text += m_scrambleSet[pick(*m_random)];
+        for (int i = typedEnd; i < m_endVisible; ++i) text += m_scrambleSet[pick(*m_random)];
     } else {
         text += TextTyping::Remainder(m_start, typed);
     }

@@ -28,9 +28,8 @@ struct Unit {
 // one unit each.
 std::vector<Unit> Split(std::string_view text, bool richText);
 
-// The text after `typed` visible characters of `end` have appeared: those
-// characters with every tag before them (and the tags right after the last
-// one), followed by `tail`.
+// The first `typed` visible characters of `end` with every tag before them
+// and the tags right after the last one.
 std::string TypedPrefix(const std::vector<Unit>& end, int typed);
 // The part of `start` after its first `typed` visible characters.
 std::string Remainder(const std::vector<Unit>& start, int typed);
@@ -62,6 +61,7 @@ private:
     std::vector<TextTyping::Unit> m_start;
     std::vector<TextTyping::Unit> m_end;
     int m_endVisible = 0;
+    int m_startVisible = 0;
     bool m_richText = true;
     std::vector<std::string> m_scrambleSet;
     std::mt19937* m_random = nullptr;

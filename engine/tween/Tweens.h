@@ -62,9 +62,10 @@ public:
 
     // Types `endText` into the text behind `getter`/`setter` over `duration`
     // (linear unless eased otherwise): by code points, with `richText` tags
-    // kept whole and not counted; the part not typed yet shows the rest of
-    // the old text, or random characters of `scramble` (`scrambleChars` for
-    // ScrambleMode::Custom).
+    // kept whole and not counted. Without scramble the new text types over
+    // the old one (a longer old text is typed away to its end); with it the
+    // part not typed yet shows random characters of the scramble set
+    // (`scrambleChars` for ScrambleMode::Custom), drawn again every frame.
     static Tween Text(std::function<std::string()> getter, std::function<void(const std::string&)> setter,
                       std::string endText, float duration, bool richText = true,
                       ScrambleMode scramble = ScrambleMode::None, std::string scrambleChars = {});
