@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Collider;  // defined by engine/physics
+
+// A component the runtime calls. Override the callbacks you need:
+// - Awake: once, when the component first lives on an active object (for the
+//   objects of a loaded scene: all Awakes, then all OnEnables, before any Start).
+// - OnEnable / OnDisable: each time it becomes active and enabled, or stops being.
+// - Start: once, before its first Update (or FixedUpdate).
+// - Update, then (after every Update and the routines) LateUpdate, each frame;
+//   FixedUpdate each physics step.
+// - OnDestroy: when torn down, if Awake ran.
+// - OnApplicationQuit, OnApplicationFocus(bool), and the trigger contacts.
+// Within a phase, components run in creation order. An exception thrown from a
+// callback is logged (type Exception) and the frame goes on.
+//
+// Disabling a behaviour stops its Update calls but not its routines;
+// deactivating or destroying its object stops both.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool value);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+private:
+    friend class detail::World;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_enableState = false;  // OnEnable delivered and not yet undone
+    bool m_started = false;
+    bool m_silenced = false;     // destroyed itself in Awake: no further callbacks
+    std::size_t m_slot = 0;      // place in the runtime's creation-order list
+};
+
+enum class TriggerMessage { Enter, Stay, Exit };
+
+// Delivers a trigger contact to every enabled behaviour of `target` (with the
+// runner's exception handling). Objects that are destroyed, inactive or
+// templates get nothing. Physics calls this for both objects of a contact.
+void SendTriggerMessage(GameObject& target, TriggerMessage message, Collider& other);
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"

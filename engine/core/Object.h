@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class GameObject;
+
+namespace detail {
+class World;
+class HandleBase;
+
+// Shared between an object and the handles that point at it: the handles read
+// `alive` to tell a destroyed object from a live one.
+struct Liveness {
+    bool alive = true;
+};
+
+enum class DestroyState : unsigned char {
+    None,       // live
+    Requested,  // Destroy called; torn down at the end of the frame
+    Destroying, // its OnDisable/OnDestroy are running
+    Dead,       // gone: handles read null, memory is released at the frame's end
+};
+}  // namespace detail
+
+// Thrown when code goes through a handle whose object was destroyed (or a null
+// one). The runner catches it like any other exception from a callback.
+class MissingReferenceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Base of everything that lives in a scene: game objects and their components.
+// Each object has a process-unique integer id (game caches are keyed on it).
+// Copying an object (as Instantiate does) gives the copy a new id.
+class Object {
+public:
+    Object();
+    Object(const Object& other);
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object();
+
+    int GetInstanceID() const { return m_instanceId; }
+    virtual const std::string& name() const = 0;
+
+    // Destroy was called (or the object is gone). A destroyed object gets no
+    // further callbacks, routines or trigger contacts.
+    bool destroyRequested() const { return m_destroyState != detail::DestroyState::None; }
+    // Torn down: every handle to it reads null.
+    bool isDestroyed() const { return m_destroyState == detail::DestroyState::Dead; }
+
+    // Deferred destroy: the object (with its children, for a game object) is
+    // torn down at the end of the frame, or `delay` seconds of scaled time
+    // later. OnDisable and OnDestroy still run; raw pointers stay valid until
+    // the end of the frame in which it is torn down.
+    static void Destroy(Object* obj, float delay = 0.0f);
+    // Tears the object down now (OnDisable, OnDestroy, handles read null). Its
+    // memory is still released only at the end of the frame, so a caller up the
+    // stack never runs on freed memory.
+    static void DestroyImmediate(Object* obj);
+    // Keeps a root game object (or the object of a component) across scene loads.
+    static void DontDestroyOnLoad(Object* obj);
+
+    // Components (or game objects) of type T in creation order; without
+    // includeInactive only those on objects active in the hierarchy. Templates
+    // and destroyed objects are never found. Defined in GameObject.h.
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+protected:
+    friend class detail::World;
+    friend class detail::HandleBase;
+
+    int m_instanceId;
+    detail::DestroyState m_destroyState = detail::DestroyState::None;
+    std::shared_ptr<detail::Liveness> m_liveness;
+};
+
+inline void Destroy(Object* obj, float delay = 0.0f) { Object::Destroy(obj, delay); }
+inline void DestroyImmediate(Object* obj) { Object::DestroyImmediate(obj); }
+inline void DontDestroyOnLoad(Object* obj) { Object::DontDestroyOnLoad(obj); }
+
+}  // namespace engine

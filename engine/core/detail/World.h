@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::detail {
+
+struct SceneData {
+    std::uint64_t handle = 0;
+    std::string name;
+    int buildIndex = -1;
+    bool keepAcrossLoads = false;  // the scene of DontDestroyOnLoad objects
+    std::vector<GameObject*> roots;
+};
+
+// The one registry of every object, component and scene, and the lifecycle
+// rules that drive their callbacks. Main thread only.
+class World {
+public:
+    static World& get();
+
+    // --- objects -----------------------------------------------------------
+    GameObject* CreateGameObject(std::string name, bool asTemplate);
+    void Attach(GameObject* go, std::unique_ptr<Component> component, ComponentCloner cloner);
+    void SetActive(GameObject* go, bool value);
+    void SetEnabled(Behaviour* b, bool value);
+    // The activation part of a re-parent; `change` does the move itself.
+    void Reparent(Transform* t, Transform* parent, const std::function<void()>& change);
+    void RequestDestroy(Object* obj, float delay);
+    void DestroyNow(Object* obj);
+    void KeepAcrossLoads(Object* obj);
+
+    // Every object in creation order (templates and destroyed ones skipped).
+    std::vector<GameObject*> LiveObjects() const;
+    template <class F>
+    void ForEachLiveObject(F&& f) const
+    {
+        for (auto& o : m_objects)
+            if (o && o->m_destroyState == DestroyState::None && !o->isTemplate()) f(o.get());
+    }
+
+    // --- batches: callbacks of objects made inside are held to the end -----
+    // Inside a batch, components that would be awoken or enabled are queued;
+    // at the end of the outermost batch all of them get Awake, then all OnEnable,
+    // in creation order. Scene builders and Instantiate run inside one.
+    void BeginBatch() { ++m_batchDepth; }
+    void EndBatch();
+    bool batching() const { return m_batchDepth > 0; }
+
+    // --- scenes -------------------------------------------------------------
+    SceneData* activeScene();
+    SceneData* keepScene();
+    SceneData* FindScene(std::uint64_t handle) const;
+    SceneData* buildTarget() const { return m_buildTarget ? m_buildTarget : m_active; }
+    // Replaces the active scene: tears down every object that is not kept
+    // across loads (all OnDisables, then all OnDestroys), then makes the new
+    // empty scene active and the target of object creation.
+    SceneData* ReplaceActiveScene(std::string name, int buildIndex);
+    void SetBuildTarget(SceneData* scene) { m_buildTarget = scene; }
+
+    // --- frame phases ---------------------------------------------------------
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void ProcessDestroys();
+    void FlushGraveyard();
+    void SendApplicationQuit();
+    void SendApplicationFocus(bool hasFocus);
+    void SendTrigger(GameObject& target, TriggerMessage message, Collider& other);
+
+    // Runs a callback with the runner's exception handling.
+    template <class F>
+    static void Call(const Object* self, const char* what, F&& f)
+    {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            Log::Exception(e, Context(self, what));
+        } catch (...) {
+            Log::Write(LogType::Exception, "unknown exception", Context(self, what));
+        }
+    }
+    static std::string Context(const Object* self, const char* what);
+
+    // Stopping the routines of a behaviour (set by the routine scheduler).
+    std::function<void(Behaviour*)> stopRoutines;
+
+    // Tears everything down (with callbacks) and starts with an empty scene.
+    void Reset();
+
+private:
+    World();
+    void ActivateBehaviours(const std::vector<Behaviour*>& list);
+    void QueueOrActivate(std::vector<Behaviour*> list);
+    void DeactivateObjects(const std::vector<GameObject*>& objects);
+    void DestroyObjects(const std::vector<GameObject*>& roots);
+    void DestroyComponent(Component* c);
+    void Bury(GameObject* go);
+    void DetachFromParentOrScene(GameObject* go);
+    void SetSceneRecursive(GameObject* go, SceneData* scene);
+    static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool activeOnly);
+    static bool Alive(const Behaviour* b);
+    void Compact();
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    std::vector<Behaviour*> m_behaviours;
+    std::vector<std::unique_ptr<SceneData>> m_scenes;
+    SceneData* m_active = nullptr;
+    SceneData* m_keep = nullptr;
+    SceneData* m_buildTarget = nullptr;
+    std::uint64_t m_nextSceneHandle = 1;
+
+    struct PendingDestroy {
+        Object* object;
+        std::shared_ptr<Liveness> liveness;
+        double dueTime;
+    };
+    std::vector<PendingDestroy> m_pending;
+    std::vector<PendingDestroy> m_timed;
+    std::vector<std::unique_ptr<Object>> m_graveyard;
+
+    int m_batchDepth = 0;
+    std::vector<Behaviour*> m_batch;
+};
+
+}  // namespace engine::detail
