@@ -3,22 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
 AudioLowPassFilter::AudioLowPassFilter() { AudioSystem::Instance().Register(this); }
 
+AudioLowPassFilter::AudioLowPassFilter(const AudioLowPassFilter& other)
+    : Behaviour(other), m_cutoff(other.m_cutoff), m_q(other.m_q)
+{
+    AudioSystem::Instance().Register(this);
+}
+
 AudioLowPassFilter::~AudioLowPassFilter() { AudioSystem::Instance().Unregister(this); }
 
-void AudioLowPassFilter::setEnabled(bool enabled)
+void AudioLowPassFilter::OnEnable()
 {
-    if (enabled && !m_enabled) {
-        // A filter switched back on starts from rest, not from the sound it
-        // heard before it was switched off.
-        for (int c = 0; c < 2; ++c) m_x1[c] = m_x2[c] = m_y1[c] = m_y2[c] = 0.0;
-    }
-    m_enabled = enabled;
+    for (int c = 0; c < 2; ++c) m_x1[c] = m_x2[c] = m_y1[c] = m_y2[c] = 0.0;
+}
+
+bool AudioLowPassFilter::appliesToOutput() const
+{
+    if (!isActiveAndEnabled()) return false;
+    const AudioListener* listener = gameObject()->GetComponent<AudioListener>();
+    return listener && listener->isActiveAndEnabled();
 }
 
 void AudioLowPassFilter::setCutoffFrequency(float hz)
@@ -54,7 +64,7 @@ void AudioLowPassFilter::updateCoefficients(int sampleRate)
 
 void AudioLowPassFilter::Process(float* interleaved, int frames, int sampleRate)
 {
-    if (!m_enabled || frames <= 0 || sampleRate <= 0) return;
+    if (frames <= 0 || sampleRate <= 0) return;
     updateCoefficients(sampleRate);
     for (int i = 0; i < frames; ++i) {
         for (int c = 0; c < 2; ++c) {

@@ -1,23 +1,23 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 namespace engine {
 
-// A resonant low-pass filter on the listener: while enabled it filters the
-// mixed output of every source (a two-pole filter, -12 dB per octave above
-// the cutoff; the resonance is its Q, 1 = no peak). It registers itself with
-// the audio system for as long as it exists.
-class AudioLowPassFilter {
+// A resonant low-pass filter (two poles, -12 dB per octave above the cutoff;
+// the resonance is its Q, 1 = no peak). On an object with an AudioListener,
+// while both are active and enabled, it filters the mixed output of every
+// source. Filters on other objects do nothing: the headless mixer has no
+// per-source effects. A copy (Instantiate) takes the settings.
+class AudioLowPassFilter : public Behaviour {
 public:
     static constexpr float MIN_CUTOFF = 10.0f;
     static constexpr float MAX_CUTOFF = 22000.0f;
 
     AudioLowPassFilter();
-    ~AudioLowPassFilter();
-    AudioLowPassFilter(const AudioLowPassFilter&) = delete;
+    AudioLowPassFilter(const AudioLowPassFilter& other);
+    ~AudioLowPassFilter() override;
     AudioLowPassFilter& operator=(const AudioLowPassFilter&) = delete;
-
-    bool enabled() const { return m_enabled; }
-    void setEnabled(bool enabled);
     // Hz. Reads back as set (ramps may overshoot and read their own value);
     // applied within 10..22000 and below half the output rate. Values that
     // are not numbers are ignored.
@@ -27,13 +27,18 @@ public:
     float lowpassResonanceQ() const { return m_q; }
     void setLowpassResonanceQ(float q);
 
-    // Mixer side: filters interleaved stereo frames in place.
+    // Mixer side.
+    bool appliesToOutput() const;
+    // Filters interleaved stereo frames in place.
     void Process(float* interleaved, int frames, int sampleRate);
+
+protected:
+    // A filter switched back on starts from rest, not from the sound it
+    // heard before.
+    void OnEnable() override;
 
 private:
     void updateCoefficients(int sampleRate);
-
-    bool m_enabled = true;
     float m_cutoff = 5000.0f;
     float m_q = 1.0f;
 

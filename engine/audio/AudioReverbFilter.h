@@ -1,16 +1,11 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 namespace engine {
 
-// A reverb effect on a source, kept as data (the game switches it on and off
-// around practice loops); the headless mixer does not add reverb.
-class AudioReverbFilter {
-public:
-    bool enabled() const { return m_enabled; }
-    void setEnabled(bool enabled) { m_enabled = enabled; }
-
-private:
-    bool m_enabled = true;
-};
+// A reverb effect on a source's object, kept as data (the game switches it
+// on and off around practice loops); the headless mixer adds no reverb.
+class AudioReverbFilter : public Behaviour {};
 
 }  // namespace engine

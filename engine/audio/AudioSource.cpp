@@ -4,10 +4,28 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
 AudioSource::AudioSource() { AudioSystem::Instance().Register(this); }
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Behaviour(other),
+      m_loop(other.m_loop),
+      m_volume(other.m_volume),
+      m_pitch(other.m_pitch),
+      m_mute(other.m_mute),
+      m_playOnAwake(other.m_playOnAwake),
+      m_ignoreListenerPause(other.m_ignoreListenerPause),
+      m_ignoreListenerVolume(other.m_ignoreListenerVolume),
+      m_spatialBlend(other.m_spatialBlend),
+      m_priority(other.m_priority),
+      m_output(other.m_output)
+{
+    m_main.clip = other.m_main.clip;
+    AudioSystem::Instance().Register(this);
+}
 
 AudioSource::~AudioSource() { AudioSystem::Instance().Unregister(this); }
 
@@ -29,9 +47,16 @@ void AudioSource::startMain(double position)
     m_paused = false;
 }
 
+bool AudioSource::canPlay(const char* what) const
+{
+    if (isActiveAndEnabled()) return true;
+    Log::Warning(std::string("Can not ") + what + " a disabled audio source");
+    return false;
+}
+
 void AudioSource::Play()
 {
-    if (!m_enabled || !m_main.clip) return;
+    if (!m_main.clip || !canPlay("play")) return;
     if (m_mainPlaying && m_paused && !m_scheduled) {
         m_paused = false;  // resume where it was paused
         return;
@@ -50,7 +75,7 @@ void AudioSource::PlayDelayed(float delaySeconds)
 
 void AudioSource::PlayScheduled(double dspTime)
 {
-    if (!m_enabled || !m_main.clip) return;
+    if (!m_main.clip || !canPlay("play")) return;
     if (m_mainPlaying) m_main.position = 0.0;  // a playing clip starts over at the scheduled time
     m_mainPlaying = true;
     m_scheduled = true;
@@ -83,7 +108,11 @@ void AudioSource::Stop()
 
 void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale)
 {
-    if (!m_enabled || !clip || clip->samples() <= 0) return;
+    if (!clip) {
+        Log::Error("PlayOneShot was called with a null AudioClip.");
+        return;
+    }
+    if (clip->samples() <= 0 || !canPlay("play a one-shot on")) return;
     const float scale = std::isfinite(volumeScale) ? std::max(0.0f, volumeScale) : 1.0f;
     m_oneShots.push_back(Voice{std::move(clip), 0.0, scale});
 }
@@ -133,13 +162,12 @@ void AudioSource::setSpatialBlend(float blend)
 
 void AudioSource::setPriority(int priority) { m_priority = std::clamp(priority, 0, 256); }
 
-void AudioSource::setEnabled(bool enabled)
+void AudioSource::OnEnable()
 {
-    if (enabled == m_enabled) return;
-    m_enabled = enabled;
-    if (!enabled) Stop();
-    else if (m_playOnAwake && m_main.clip) Play();
+    if (m_playOnAwake && m_main.clip) Play();
 }
+
+void AudioSource::OnDisable() { Stop(); }
 
 bool AudioSource::GetOutputData(std::span<float> samples, int channel) const
 {
@@ -212,7 +240,7 @@ bool AudioSource::renderVoice(Voice& voice, bool looping, double playSeconds, in
 void AudioSource::Mix(const AudioMixStep& step)
 {
     const bool frozen = step.listenerPaused && !m_ignoreListenerPause;
-    const bool active = m_enabled && !m_paused && !frozen && (m_mainPlaying || !m_oneShots.empty());
+    const bool active = !m_paused && !frozen && (m_mainPlaying || !m_oneShots.empty());
     if (!active) {
         // A pending start waits out the listener's pause too.
         if (frozen && m_scheduled && !m_paused) m_startDsp += step.deltaTime;

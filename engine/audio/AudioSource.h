@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioOutputHistory.h"
 #include "engine/audio/AudioSpectrum.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 
@@ -35,8 +36,9 @@ struct AudioMixStep {
 // PlayScheduled count on the DSP clock; the source reads as playing while it
 // waits. Pause freezes the clip and the one-shots (and a pending start);
 // Stop ends both. Assigning another clip stops the main clip (one-shots go
-// on). Disabling the source stops it; enabling it plays the clip when
-// playOnAwake is set.
+// on). Disabling the source (or its object) stops it; enabling it plays the
+// clip when playOnAwake is set. A source that is not active and enabled
+// does not play.
 //
 // Pitch is kept within -3..3; the headless mixer does not play backwards, so
 // a pitch of 0 or below holds the position (silent) while the source stays
@@ -45,12 +47,13 @@ struct AudioMixStep {
 // spatialBlend, priority and the output group are kept as data: the mix is
 // two-dimensional (a mono clip sounds equally in both channels).
 //
-// The source registers itself with the audio system while it exists.
-class AudioSource {
+// The source registers itself with the audio system while it exists. A
+// copy (Instantiate) takes the settings and the clip, not the playback.
+class AudioSource : public Behaviour {
 public:
     AudioSource();
-    ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
+    AudioSource(const AudioSource& other);
+    ~AudioSource() override;
     AudioSource& operator=(const AudioSource&) = delete;
 
     const AudioClipPtr& clip() const { return m_main.clip; }
@@ -99,9 +102,6 @@ public:
     const AudioMixerGroupPtr& outputAudioMixerGroup() const { return m_output; }
     void setOutputAudioMixerGroup(AudioMixerGroupPtr group) { m_output = std::move(group); }
 
-    bool enabled() const { return m_enabled; }
-    void setEnabled(bool enabled);
-
     // The source's own output (after volume and mute, before the listener)
     // up to the end of the last mixer step; see AudioSpectrum for the
     // spectrum's scaling. Output reads take 1..16384 samples. False (and the
@@ -113,7 +113,12 @@ public:
     // Mixer side: one step of the clock.
     void Mix(const AudioMixStep& step);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    bool canPlay(const char* what) const;
     struct Voice {
         AudioClipPtr clip;
         double position = 0.0;  // frames of the clip
@@ -144,7 +149,6 @@ private:
     float m_spatialBlend = 0.0f;
     int m_priority = 128;
     AudioMixerGroupPtr m_output;
-    bool m_enabled = true;
 
     AudioOutputHistory m_history;
     std::vector<float> m_voiceBuffer, m_clipBuffer, m_sourceMix;

@@ -7,8 +7,19 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/Permission.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace engine {
+
+AudioSystem::AudioSystem()
+{
+    // First in the frame, before any Update: game code reads this frame's
+    // positions, and a song started in Update begins moving next frame.
+    Runtime::AddHook(
+        FramePhase::FrameStart, [] { Instance().Advance(Time::unscaledDeltaTime()); }, 0, true);
+    Runtime::AddResetHandler([] { AudioSystem::Reset(); });
+}
 
 AudioSystem& AudioSystem::Instance()
 {
@@ -82,7 +93,8 @@ void AudioSystem::Advance(double unscaledDeltaTime)
     }
 
     for (size_t i = 0; i < m_mix.size(); ++i) m_mix[i] = m_mix[i] * m_listenerVolume + m_mixUnscaled[i];
-    for (AudioLowPassFilter* filter : m_filters) filter->Process(m_mix.data(), renderFrames, m_outputSampleRate);
+    for (AudioLowPassFilter* filter : m_filters)
+        if (filter->appliesToOutput()) filter->Process(m_mix.data(), renderFrames, m_outputSampleRate);
     m_output.Push(m_mix.data(), renderFrames);
 
     Microphone::Advance(unscaledDeltaTime);

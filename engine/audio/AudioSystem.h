@@ -10,7 +10,9 @@ class AudioSource;
 class AudioLowPassFilter;
 
 // The software mixer and its clock. Headless runs have no sound device, so
-// the frame loop drives it: once per frame Advance(unscaled frame time) moves
+// the frame loop drives it: at the start of every frame (the runtime's
+// FrameStart hook, before any Update, so Update reads this frame's positions)
+// Advance(unscaled frame time) moves
 // the DSP clock, advances every playing source by that time × its pitch,
 // mixes their output, applies the listener's volume and filters, and keeps
 // the last frames of every output for output and spectrum reads.
@@ -18,9 +20,14 @@ class AudioLowPassFilter;
 // Sources advance on unscaled time: slowing the game (time scale) does not
 // slow its music; the game changes a source's pitch for that.
 //
-// One process-wide instance. Sources and filters register themselves while
-// they exist. Reset() puts the clock, the listener and the settings back to
-// their start values for tests (registered objects stay registered).
+// The same step records the microphone stand-in and answers pending
+// permission requests.
+//
+// One process-wide instance; it installs its frame hook when first used.
+// Sources and filters register themselves while they exist. Reset() (also
+// run by the engine's reset) puts the clock, the listener, the settings, the
+// microphone and the permissions back to their start values; registered
+// objects stay registered.
 class AudioSystem {
 public:
     static constexpr int DEFAULT_OUTPUT_SAMPLE_RATE = 48000;
@@ -49,7 +56,7 @@ public:
     void Unregister(AudioLowPassFilter* filter);
 
 private:
-    AudioSystem() = default;
+    AudioSystem();
 
     double m_dspTime = 0.0;
     double m_frameRemainder = 0.0;  // output frames owed from earlier frames

@@ -1,5 +1,7 @@
 #include "engine/audio/Microphone.h"
 
+#include "engine/audio/AudioSystem.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -79,6 +81,7 @@ void Microphone::SetInput(InputFeed feed) { state().feed = std::move(feed); }
 
 AudioClipPtr Microphone::Start(const std::string& deviceName, bool loop, int lengthSec, int frequency)
 {
+    AudioSystem::Instance();  // its frame step records
     const MicrophoneDevice* device = findDevice(deviceName);
     if (!device || lengthSec < 1 || lengthSec > 3600 || frequency <= 0) return nullptr;
     AudioClipPtr clip = AudioClip::Create("Microphone", lengthSec * frequency, 1, frequency, false);

@@ -1,5 +1,7 @@
 #include "engine/audio/Permission.h"
 
+#include "engine/audio/AudioSystem.h"
+
 #include <map>
 #include <set>
 #include <vector>
@@ -36,6 +38,7 @@ bool Permission::HasUserAuthorizedPermission(const std::string& permission)
 
 void Permission::RequestUserPermission(const std::string& permission, PermissionCallbacks callbacks)
 {
+    AudioSystem::Instance();  // its frame step delivers the answer
     ++state().requests[permission];
     state().pending.push_back({permission, std::move(callbacks)});
 }

@@ -1,7 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <vector>
+#include "AudioFixture.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSettings.h"
@@ -9,35 +6,16 @@
 #include "engine/audio/AudioSystem.h"
 
 using namespace engine;
+using namespace audiotest;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 64.0;  // exact in binary, so times compare exactly
-
-// A clip whose every sample is `value`.
-AudioClipPtr constantClip(float seconds, int frequency, float value = 0.5f, int channels = 1)
-{
-    const int frames = static_cast<int>(seconds * frequency);
-    auto clip = AudioClip::Create("constant", frames, channels, frequency, false);
-    std::vector<float> data(static_cast<size_t>(frames) * channels, value);
-    clip->SetData(data, 0);
-    return clip;
-}
-
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public AudioTest {
 protected:
-    void SetUp() override { AudioSystem::Reset(); }
-    void TearDown() override { AudioSystem::Reset(); }
-
-    void run(double seconds)
-    {
-        for (double t = 0; t < seconds - 1e-9; t += FRAME) AudioSystem::Instance().Advance(FRAME);
-    }
-
-    float lastOutput(const AudioSource& source, int channel = 0)
+    float lastOutput(const AudioSource* source, int channel = 0)
     {
         float sample = -1;
-        EXPECT_TRUE(source.GetOutputData({&sample, 1}, channel));
+        EXPECT_TRUE(source->GetOutputData({&sample, 1}, channel));
         return sample;
     }
     float lastListenerOutput()
@@ -62,159 +40,163 @@ TEST_F(AudioSourceTest, TimeFollowsFrameTimeTimesPitch)
                           {0.0f, 0.0f}, {-1.0f, 0.0f /* held, not played backwards */}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pitch);
-        AudioSource source;
-        source.setClip(twoSeconds);
-        source.setPitch(c.pitch);
-        source.Play();
+        auto* source = make<AudioSource>("source");
+        source->setClip(twoSeconds);
+        source->setPitch(c.pitch);
+        source->Play();
         run(0.5);
-        EXPECT_FLOAT_EQ(source.time(), c.expected);
-        EXPECT_EQ(source.timeSamples(), static_cast<int>(c.expected * 1000));
-        EXPECT_TRUE(source.isPlaying());
+        EXPECT_FLOAT_EQ(source->time(), c.expected);
+        EXPECT_EQ(source->timeSamples(), static_cast<int>(c.expected * 1000));
+        EXPECT_TRUE(source->isPlaying());
     }
 }
 
 TEST_F(AudioSourceTest, StopsAtTheClipEndAndGoesBackToTheStart)
 {
-    AudioSource source;
-    source.setClip(twoSeconds);
-    source.setTime(1.5f);
-    source.Play();
+    auto* source = make<AudioSource>("source");
+    source->setClip(twoSeconds);
+    source->setTime(1.5f);
+    source->Play();
     run(0.25);
-    EXPECT_FLOAT_EQ(source.time(), 1.75f);
+    EXPECT_FLOAT_EQ(source->time(), 1.75f);
     run(0.25);
-    EXPECT_FALSE(source.isPlaying());
-    EXPECT_EQ(source.timeSamples(), 0);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->timeSamples(), 0);
     run(0.25);
-    EXPECT_EQ(source.timeSamples(), 0);
+    EXPECT_EQ(source->timeSamples(), 0);
     EXPECT_EQ(lastOutput(source), 0.0f);
 }
 
 TEST_F(AudioSourceTest, LoopingWrapsAtTheClipEnd)
 {
-    AudioSource source;
-    source.setClip(twoSeconds);
-    source.setLoop(true);
-    source.Play();
+    auto* source = make<AudioSource>("source");
+    source->setClip(twoSeconds);
+    source->setLoop(true);
+    source->Play();
     run(2.5);
-    EXPECT_TRUE(source.isPlaying());
-    EXPECT_FLOAT_EQ(source.time(), 0.5f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->time(), 0.5f);
 }
 
 TEST_F(AudioSourceTest, SeekingWhileStoppedIsKeptForTheNextPlayAndSeekingWhilePlayingJumps)
 {
-    AudioSource source;
-    source.setClip(twoSeconds);
-    source.setTimeSamples(1200);
+    auto* source = make<AudioSource>("source");
+    source->setClip(twoSeconds);
+    source->setTimeSamples(1200);
     run(0.25);
-    EXPECT_EQ(source.timeSamples(), 1200);  // stopped: nothing moves
-    source.Play();
+    EXPECT_EQ(source->timeSamples(), 1200);  // stopped: nothing moves
+    source->Play();
     run(0.25);
-    EXPECT_EQ(source.timeSamples(), 1450);
+    EXPECT_EQ(source->timeSamples(), 1450);
 
-    source.setTime(0.25f);
+    source->setTime(0.25f);
     run(0.25);
-    EXPECT_FLOAT_EQ(source.time(), 0.5f);
+    EXPECT_FLOAT_EQ(source->time(), 0.5f);
 
-    source.setTimeSamples(99999);  // past the end: the last frame
-    EXPECT_EQ(source.timeSamples(), 1999);
-    source.setTime(-3.0f);
-    EXPECT_EQ(source.timeSamples(), 0);
+    source->setTimeSamples(99999);  // past the end: the last frame
+    EXPECT_EQ(source->timeSamples(), 1999);
+    source->setTime(-3.0f);
+    EXPECT_EQ(source->timeSamples(), 0);
 }
 
 TEST_F(AudioSourceTest, PauseFreezesAndPlayOrUnPauseResumeWhilePlayAgainRestarts)
 {
-    AudioSource source;
-    source.setClip(twoSeconds);
-    source.Play();
+    auto* source = make<AudioSource>("source");
+    source->setClip(twoSeconds);
+    source->Play();
     run(0.5);
-    source.Pause();
-    EXPECT_FALSE(source.isPlaying());
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
     run(0.5);
-    EXPECT_FLOAT_EQ(source.time(), 0.5f);
+    EXPECT_FLOAT_EQ(source->time(), 0.5f);
     EXPECT_EQ(lastOutput(source), 0.0f);
 
-    source.UnPause();
+    source->UnPause();
     run(0.25);
-    EXPECT_FLOAT_EQ(source.time(), 0.75f);
+    EXPECT_FLOAT_EQ(source->time(), 0.75f);
 
-    source.Pause();
-    source.Play();  // resumes
+    source->Pause();
+    source->Play();  // resumes
     run(0.25);
-    EXPECT_FLOAT_EQ(source.time(), 1.0f);
+    EXPECT_FLOAT_EQ(source->time(), 1.0f);
 
-    source.Play();  // already playing: from the start
+    source->Play();  // already playing: from the start
     run(0.25);
-    EXPECT_FLOAT_EQ(source.time(), 0.25f);
+    EXPECT_FLOAT_EQ(source->time(), 0.25f);
 
-    source.Stop();
-    EXPECT_FALSE(source.isPlaying());
-    EXPECT_EQ(source.time(), 0.0f);
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0.0f);
 }
 
 TEST_F(AudioSourceTest, DelayedAndScheduledStartsCountOnTheDspClock)
 {
-    AudioSource delayed, scheduled;
-    delayed.setClip(twoSeconds);
-    scheduled.setClip(twoSeconds);
+    auto* delayed = make<AudioSource>("delayed");
+    auto* scheduled = make<AudioSource>("scheduled");
+    delayed->setClip(twoSeconds);
+    scheduled->setClip(twoSeconds);
 
     run(1.0);
     ASSERT_DOUBLE_EQ(AudioSettings::dspTime(), 1.0);
-    delayed.PlayDelayed(0.5f);
-    scheduled.PlayScheduled(1.0 + 0.5 + FRAME / 2);  // halfway through a frame
-    EXPECT_TRUE(delayed.isPlaying());                // waiting reads as playing
+    delayed->PlayDelayed(0.5f);
+    scheduled->PlayScheduled(1.0 + 0.5 + FRAME / 2);  // halfway through a frame
+    EXPECT_TRUE(delayed->isPlaying());                // waiting reads as playing
 
     run(0.5);
-    EXPECT_EQ(delayed.time(), 0.0f);
-    EXPECT_EQ(scheduled.time(), 0.0f);
+    EXPECT_EQ(delayed->time(), 0.0f);
+    EXPECT_EQ(scheduled->time(), 0.0f);
     run(FRAME);
-    EXPECT_FLOAT_EQ(delayed.time(), FRAME);
-    EXPECT_FLOAT_EQ(scheduled.time(), FRAME / 2);  // only the part after its start
+    EXPECT_FLOAT_EQ(delayed->time(), FRAME);
+    EXPECT_FLOAT_EQ(scheduled->time(), FRAME / 2);  // only the part after its start
 
     // A pause during the wait keeps the time still to wait.
-    AudioSource paused;
-    paused.setClip(twoSeconds);
-    paused.PlayDelayed(0.25f);
-    paused.Pause();
+    auto* paused = make<AudioSource>("paused");
+    paused->setClip(twoSeconds);
+    paused->PlayDelayed(0.25f);
+    paused->Pause();
     run(1.0);
-    paused.UnPause();
+    paused->UnPause();
     run(0.25);
-    EXPECT_EQ(paused.time(), 0.0f);
+    EXPECT_EQ(paused->time(), 0.0f);
     run(0.25);
-    EXPECT_FLOAT_EQ(paused.time(), 0.25f);
+    EXPECT_FLOAT_EQ(paused->time(), 0.25f);
 }
 
 TEST_F(AudioSourceTest, ListenerPauseFreezesEverySourceExceptThoseThatIgnoreIt)
 {
-    AudioSource music, menu, pending;
-    music.setClip(twoSeconds);
-    menu.setClip(twoSeconds);
-    pending.setClip(twoSeconds);
-    menu.setIgnoreListenerPause(true);
-    music.Play();
-    menu.Play();
-    pending.PlayDelayed(0.25f);
+    auto* music = make<AudioSource>("music");
+    auto* menu = make<AudioSource>("menu");
+    auto* pending = make<AudioSource>("pending");
+    music->setClip(twoSeconds);
+    menu->setClip(twoSeconds);
+    pending->setClip(twoSeconds);
+    menu->setIgnoreListenerPause(true);
+    music->Play();
+    menu->Play();
+    pending->PlayDelayed(0.25f);
 
     AudioListener::setPause(true);
     run(0.5);
-    EXPECT_EQ(music.time(), 0.0f);
-    EXPECT_TRUE(music.isPlaying());
-    EXPECT_FLOAT_EQ(menu.time(), 0.5f);
+    EXPECT_EQ(music->time(), 0.0f);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FLOAT_EQ(menu->time(), 0.5f);
     EXPECT_EQ(lastOutput(music), 0.0f);
     EXPECT_FLOAT_EQ(lastOutput(menu), 0.5f);
     EXPECT_DOUBLE_EQ(AudioSettings::dspTime(), 0.5);  // the clock itself runs on
 
     AudioListener::setPause(false);
     run(0.5);
-    EXPECT_FLOAT_EQ(music.time(), 0.5f);
-    EXPECT_FLOAT_EQ(pending.time(), 0.25f);  // its wait was frozen too
+    EXPECT_FLOAT_EQ(music->time(), 0.5f);
+    EXPECT_FLOAT_EQ(pending->time(), 0.25f);  // its wait was frozen too
 }
 
 TEST_F(AudioSourceTest, VolumeMuteAndListenerVolumeScaleTheOutput)
 {
-    AudioSource source, loud;
-    source.setClip(constantClip(2.0f, 1000, 0.5f, 2));
-    source.setVolume(0.5f);
-    source.Play();
+    auto* source = make<AudioSource>("source");
+    auto* loud = make<AudioSource>("loud");
+    source->setClip(constantClip(2.0f, 1000, 0.5f, 2));
+    source->setVolume(0.5f);
+    source->Play();
     run(0.25);
     EXPECT_FLOAT_EQ(lastOutput(source, 0), 0.25f);
     EXPECT_FLOAT_EQ(lastOutput(source, 1), 0.25f);
@@ -225,72 +207,75 @@ TEST_F(AudioSourceTest, VolumeMuteAndListenerVolumeScaleTheOutput)
     EXPECT_FLOAT_EQ(lastOutput(source), 0.25f);  // a source's own output is before the listener
     EXPECT_FLOAT_EQ(lastListenerOutput(), 0.125f);
 
-    loud.setClip(constantClip(2.0f, 1000, 0.5f));
-    loud.setIgnoreListenerVolume(true);
-    loud.Play();
+    loud->setClip(constantClip(2.0f, 1000, 0.5f));
+    loud->setIgnoreListenerVolume(true);
+    loud->Play();
     run(0.25);
     EXPECT_FLOAT_EQ(lastListenerOutput(), 0.125f + 0.5f);
 
-    source.setMute(true);
-    loud.Stop();
+    source->setMute(true);
+    loud->Stop();
     run(0.25);
     EXPECT_EQ(lastListenerOutput(), 0.0f);
-    EXPECT_TRUE(source.isPlaying());
-    EXPECT_FLOAT_EQ(source.time(), 1.0f);  // muted, not stopped
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->time(), 1.0f);  // muted, not stopped
 }
 
 TEST_F(AudioSourceTest, OneShotsOverlapEndWithTheirClipAndStopWithTheSource)
 {
     auto blip = constantClip(0.25f, 1000, 0.25f);
-    AudioSource source;
-    source.PlayOneShot(blip, 1.0f);
+    auto* source = make<AudioSource>("source");
+    source->PlayOneShot(blip, 1.0f);
     run(0.125);
-    source.PlayOneShot(blip, 2.0f);
-    EXPECT_TRUE(source.isPlaying());
-    EXPECT_EQ(source.oneShotCount(), 2);
+    source->PlayOneShot(blip, 2.0f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->oneShotCount(), 2);
     run(FRAME);
     EXPECT_FLOAT_EQ(lastListenerOutput(), 0.25f + 0.5f);
 
     run(0.125);  // the first one has ended
-    EXPECT_EQ(source.oneShotCount(), 1);
+    EXPECT_EQ(source->oneShotCount(), 1);
     EXPECT_FLOAT_EQ(lastListenerOutput(), 0.5f);
 
-    source.Stop();
-    EXPECT_EQ(source.oneShotCount(), 0);
-    EXPECT_FALSE(source.isPlaying());
+    source->Stop();
+    EXPECT_EQ(source->oneShotCount(), 0);
+    EXPECT_FALSE(source->isPlaying());
 
     // Playing the main clip does not cut a one-shot, and a one-shot ends on its own.
-    source.setClip(twoSeconds);
-    source.Play();
-    source.PlayOneShot(blip);
+    source->setClip(twoSeconds);
+    source->Play();
+    source->PlayOneShot(blip);
     run(0.5);
-    EXPECT_EQ(source.oneShotCount(), 0);
-    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(source->oneShotCount(), 0);
+    EXPECT_TRUE(source->isPlaying());
 }
 
 TEST_F(AudioSourceTest, ChangingTheClipOrDisablingStopsAndEnablingPlaysOnAwake)
 {
-    AudioSource source;
-    source.setClip(twoSeconds);
-    source.Play();
+    auto* source = make<AudioSource>("source");
+    source->setClip(twoSeconds);
+    source->Play();
     run(0.5);
-    source.setClip(constantClip(1.0f, 1000));
-    EXPECT_FALSE(source.isPlaying());
-    EXPECT_EQ(source.time(), 0.0f);
+    source->setClip(constantClip(1.0f, 1000));
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0.0f);
 
-    source.Play();
+    source->Play();
     run(0.25);
-    source.setEnabled(false);
-    EXPECT_FALSE(source.isPlaying());
-    source.Play();
-    EXPECT_FALSE(source.isPlaying());  // a disabled source does not play
+    source->SetEnabled(false);
+    EXPECT_FALSE(source->isPlaying());
+    LogCapture log;
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());  // a disabled source does not play
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Can not play a disabled audio source"));
 
-    source.setEnabled(true);  // playOnAwake is on by default
-    EXPECT_TRUE(source.isPlaying());
-    source.setEnabled(false);
-    source.setPlayOnAwake(false);
-    source.setEnabled(true);
-    EXPECT_FALSE(source.isPlaying());
+    source->SetEnabled(true);  // playOnAwake is on by default
+    EXPECT_TRUE(source->isPlaying());
+    source->gameObject()->SetActive(false);  // so does deactivating its object
+    EXPECT_FALSE(source->isPlaying());
+    source->setPlayOnAwake(false);
+    source->gameObject()->SetActive(true);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(AudioSourceTest, StreamedReaderClipIsAskedForWhatPlaysAndToldOfSeeks)
@@ -307,14 +292,14 @@ TEST_F(AudioSourceTest, StreamedReaderClipIsAskedForWhatPlaysAndToldOfSeeks)
             positions.push_back(position);
             next = position;
         });
-    AudioSource source;
-    source.setClip(clip);
-    source.Play();
+    auto* source = make<AudioSource>("source");
+    source->setClip(clip);
+    source->Play();
     run(0.25);
     // Output and clip rates match, so the output is the ramp itself.
     EXPECT_NEAR(lastOutput(source), (12000 - 1) / 48000.0f, 1e-6);
 
-    source.setTimeSamples(30000);
+    source->setTimeSamples(30000);
     run(FRAME);
     ASSERT_FALSE(positions.empty());
     EXPECT_EQ(positions.back(), 30000);
@@ -323,17 +308,17 @@ TEST_F(AudioSourceTest, StreamedReaderClipIsAskedForWhatPlaysAndToldOfSeeks)
 
 TEST_F(AudioSourceTest, OutputAndSpectrumNeedAClipAndValidSizes)
 {
-    AudioSource source;
+    auto* source = make<AudioSource>("source");
     std::vector<float> samples(256, 3.0f);
-    EXPECT_FALSE(source.GetOutputData(samples, 0));
-    EXPECT_FALSE(source.GetSpectrumData(samples, 0, FFTWindow::Blackman));
+    EXPECT_FALSE(source->GetOutputData(samples, 0));
+    EXPECT_FALSE(source->GetSpectrumData(samples, 0, FFTWindow::Blackman));
     EXPECT_EQ(samples[0], 3.0f);
 
-    source.setClip(twoSeconds);
-    EXPECT_TRUE(source.GetOutputData(samples, 1));
-    EXPECT_FALSE(source.GetOutputData(samples, 2));
+    source->setClip(twoSeconds);
+    EXPECT_TRUE(source->GetOutputData(samples, 1));
+    EXPECT_FALSE(source->GetOutputData(samples, 2));
     std::vector<float> tooMany(AudioOutputHistory::CAPACITY + 1);
-    EXPECT_FALSE(source.GetOutputData(tooMany, 0));
-    EXPECT_TRUE(source.GetSpectrumData(samples, 0, FFTWindow::Blackman));
+    EXPECT_FALSE(source->GetOutputData(tooMany, 0));
+    EXPECT_TRUE(source->GetSpectrumData(samples, 0, FFTWindow::Blackman));
     EXPECT_EQ(samples[0], 0.0f);  // never played: silence
 }

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "AudioFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,14 +25,8 @@ AudioClipPtr sineClip(double hz, float amplitude = 1.0f, float seconds = 1.0f)
     return clip;
 }
 
-class AudioSpectrumTest : public ::testing::Test {
+class AudioSpectrumTest : public audiotest::AudioTest {
 protected:
-    void SetUp() override { AudioSystem::Reset(); }
-    void TearDown() override { AudioSystem::Reset(); }
-    void run(double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 64); ++i) AudioSystem::Instance().Advance(1.0 / 64);
-    }
     static double peakOf(const std::vector<float>& spectrum)
     {
         return std::max_element(spectrum.begin(), spectrum.end()) - spectrum.begin();
@@ -52,36 +46,36 @@ TEST_F(AudioSpectrumTest, PureSinePeaksInItsBinAtItsAmplitudeForEveryWindow)
     const Case cases[] = {{64, 5}, {512, 21}, {1024, 100}, {8192, 3000}};
     for (const Case& c : cases) {
         const double hz = c.bin * static_cast<double>(RATE) / (2.0 * c.bins);
-        AudioSource source;
-        source.setClip(sineClip(hz));
-        source.setLoop(true);
-        source.Play();
+        auto* source = make<AudioSource>();
+        source->setClip(sineClip(hz));
+        source->setLoop(true);
+        source->Play();
         run(0.5);
         for (FFTWindow window : windows) {
             SCOPED_TRACE(testing::Message() << c.bins << " bins, window " << static_cast<int>(window));
             std::vector<float> spectrum(static_cast<size_t>(c.bins));
-            ASSERT_TRUE(source.GetSpectrumData(spectrum, 0, window));
+            ASSERT_TRUE(source->GetSpectrumData(spectrum, 0, window));
             EXPECT_EQ(peakOf(spectrum), c.bin);
             EXPECT_NEAR(spectrum[c.bin], 1.0f, 0.02f);
             std::vector<float> heard(spectrum.size());
             ASSERT_TRUE(AudioListener::GetSpectrumData(heard, 1, window));
             EXPECT_EQ(peakOf(heard), c.bin);
         }
-        source.Stop();
+        source->Stop();
         run(0.5);  // flush it out of the listener's history
     }
 }
 
 TEST_F(AudioSpectrumTest, SineBetweenBinsPeaksInTheNearestBinScaledByVolume)
 {
-    AudioSource source;
-    source.setClip(sineClip(1000.0));  // 21.33 bins of 46.875 Hz
-    source.setLoop(true);
-    source.setVolume(0.25f);
-    source.Play();
+    auto* source = make<AudioSource>();
+    source->setClip(sineClip(1000.0));  // 21.33 bins of 46.875 Hz
+    source->setLoop(true);
+    source->setVolume(0.25f);
+    source->Play();
     run(0.5);
     std::vector<float> spectrum(512);
-    ASSERT_TRUE(source.GetSpectrumData(spectrum, 0, FFTWindow::Blackman));
+    ASSERT_TRUE(source->GetSpectrumData(spectrum, 0, FFTWindow::Blackman));
     EXPECT_EQ(peakOf(spectrum), 21);
     EXPECT_NEAR(spectrum[21], 0.25f, 0.05f);
     EXPECT_LT(spectrum[100], 0.001f);
@@ -89,42 +83,52 @@ TEST_F(AudioSpectrumTest, SineBetweenBinsPeaksInTheNearestBinScaledByVolume)
 
 TEST_F(AudioSpectrumTest, BinCountsMustBePowersOfTwoFrom64To8192)
 {
-    AudioSource source;
-    source.setClip(sineClip(440.0));
+    auto* source = make<AudioSource>();
+    source->setClip(sineClip(440.0));
     for (int bins : {0, 32, 100, 513, 16384}) {
         std::vector<float> spectrum(static_cast<size_t>(bins), 7.0f);
-        EXPECT_FALSE(source.GetSpectrumData(spectrum, 0, FFTWindow::Hanning)) << bins;
+        EXPECT_FALSE(source->GetSpectrumData(spectrum, 0, FFTWindow::Hanning)) << bins;
         EXPECT_FALSE(AudioListener::GetSpectrumData(spectrum, 0, FFTWindow::Hanning)) << bins;
     }
     std::vector<float> spectrum(64);
-    EXPECT_FALSE(source.GetSpectrumData(spectrum, 2, FFTWindow::Hanning));
+    EXPECT_FALSE(source->GetSpectrumData(spectrum, 2, FFTWindow::Hanning));
 }
 
 TEST_F(AudioSpectrumTest, LowPassOnTheListenerCutsHighSoundAndLetsLowSoundThrough)
 {
-    auto heardLevel = [&](double hz, AudioLowPassFilter* filter, bool enabled) {
-        if (filter) filter->setEnabled(enabled);
-        AudioSource source;
-        source.setClip(sineClip(hz));
-        source.setLoop(true);
-        source.Play();
+    auto* source = make<AudioSource>("music");
+    source->setLoop(true);
+    auto heardLevel = [&](double hz) {
+        source->setClip(sineClip(hz));
+        source->Play();
         run(0.25);
         std::vector<float> out(4800);
         EXPECT_TRUE(AudioListener::GetOutputData(out, 0));
         return *std::max_element(out.begin(), out.end());
     };
 
-    AudioLowPassFilter filter;
-    filter.setCutoffFrequency(500.0f);
-    EXPECT_NEAR(heardLevel(100.0, &filter, true), 1.0f, 0.05f);
-    EXPECT_LT(heardLevel(6000.0, &filter, true), 0.01f);
-    EXPECT_NEAR(heardLevel(6000.0, &filter, false), 1.0f, 0.01f);
+    GameObject* head = GameObject::Create("Head");
+    head->AddComponent<AudioListener>();
+    auto* filter = head->AddComponent<AudioLowPassFilter>();
+    filter->setCutoffFrequency(500.0f);
+    EXPECT_NEAR(heardLevel(100.0), 1.0f, 0.05f);
+    EXPECT_LT(heardLevel(6000.0), 0.01f);
+
+    filter->SetEnabled(false);
+    EXPECT_NEAR(heardLevel(6000.0), 1.0f, 0.01f);
 
     // A resonant filter lifts the band at its cutoff.
-    filter.setLowpassResonanceQ(4.0f);
-    EXPECT_GT(heardLevel(500.0, &filter, true), 3.0f);
+    filter->SetEnabled(true);
+    filter->setLowpassResonanceQ(4.0f);
+    EXPECT_GT(heardLevel(500.0), 3.0f);
+
+    // Only a filter beside a listener shapes the output.
+    auto* elsewhere = source->gameObject()->AddComponent<AudioLowPassFilter>();
+    elsewhere->setCutoffFrequency(500.0f);
+    head->SetActive(false);
+    EXPECT_NEAR(heardLevel(6000.0), 1.0f, 0.01f);
 
     // Ramps may overshoot the range; the value reads back as set.
-    filter.setCutoffFrequency(27000.0f);
-    EXPECT_EQ(filter.cutoffFrequency(), 27000.0f);
+    filter->setCutoffFrequency(27000.0f);
+    EXPECT_EQ(filter->cutoffFrequency(), 27000.0f);
 }

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "AudioFixture.h"
 
 #include <string>
 #include <vector>
@@ -11,15 +11,7 @@ using namespace engine;
 
 namespace {
 
-class MicrophoneTest : public ::testing::Test {
-protected:
-    void SetUp() override { AudioSystem::Reset(); }
-    void TearDown() override { AudioSystem::Reset(); }
-    void run(double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 64); ++i) AudioSystem::Instance().Advance(1.0 / 64);
-    }
-};
+class MicrophoneTest : public audiotest::AudioTest {};
 
 }  // namespace
 
