@@ -1,0 +1,430 @@
+#include "engine/services/RoomService.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+
+const char* ToString(DisconnectCause cause)
+{
+    switch (cause) {
+    case DisconnectCause::None: return "None";
+    case DisconnectCause::DisconnectByClientLogic: return "DisconnectByClientLogic";
+    case DisconnectCause::DisconnectByServerLogic: return "DisconnectByServerLogic";
+    case DisconnectCause::ServerTimeout: return "ServerTimeout";
+    case DisconnectCause::ClientTimeout: return "ClientTimeout";
+    }
+    return "None";
+}
+
+const RoomPlayer* Room::Player(int actorNumber) const
+{
+    auto it = players.find(actorNumber);
+    return it == players.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+std::unique_ptr<RoomService>& Slot()
+{
+    static std::unique_ptr<RoomService> instance;
+    return instance;
+}
+
+int NextActor(const Room& room)
+{
+    return room.players.empty() ? 1 : room.players.rbegin()->first + 1;
+}
+
+bool IsFull(const Room& room)
+{
+    return room.maxPlayers > 0 && room.playerCount() >= room.maxPlayers;
+}
+
+}  // namespace
+
+RoomService& RoomService::Instance()
+{
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<RoomService>();
+    return *slot;
+}
+
+void RoomService::ResetInstance() { Slot().reset(); }
+
+template <typename F>
+void RoomService::Notify(F call)
+{
+    // A target may remove itself (or another) while it is being told.
+    auto targets = m_targets;
+    for (RoomCallbacks* target : targets) {
+        if (std::find(m_targets.begin(), m_targets.end(), target) != m_targets.end()) call(*target);
+    }
+}
+
+void RoomService::AddCallbackTarget(RoomCallbacks* target)
+{
+    if (target && std::find(m_targets.begin(), m_targets.end(), target) == m_targets.end()) {
+        m_targets.push_back(target);
+    }
+}
+
+void RoomService::RemoveCallbackTarget(RoomCallbacks* target) { std::erase(m_targets, target); }
+
+std::size_t RoomService::DispatchCallbacks()
+{
+    if (!m_queueRunning) return 0;
+    return m_queue.Dispatch();
+}
+
+void RoomService::Merge(RoomProperties& target, const RoomProperties& changes)
+{
+    if (!target.is_object()) target = RoomProperties::object();
+    if (!changes.is_object()) return;
+    for (const auto& [key, value] : changes.items()) {
+        if (value.is_null()) target.erase(key);
+        else target[key] = value;
+    }
+}
+
+// --- connection and lobby ---
+
+bool RoomService::ConnectUsingSettings()
+{
+    if (m_connected || m_connecting) return false;
+    m_connecting = true;
+    m_queue.Post([this] {
+        m_connecting = false;
+        if (m_failConnect) {
+            m_lastCause = *m_failConnect;
+            m_failConnect.reset();
+            Notify([&](RoomCallbacks& t) { t.OnDisconnected(m_lastCause); });
+            return;
+        }
+        m_connected = true;
+        Notify([](RoomCallbacks& t) { t.OnConnectedToMaster(); });
+    });
+    return true;
+}
+
+void RoomService::Disconnect()
+{
+    if (!m_connected && !m_connecting) return;
+    m_queue.Post([this] {
+        if (!m_connected && !m_connecting) return;
+        m_connected = m_connecting = m_inLobby = false;
+        m_room.reset();
+        m_lastRoom.reset();  // a chosen disconnection leaves nothing to rejoin
+        m_lastCause = DisconnectCause::DisconnectByClientLogic;
+        Notify([](RoomCallbacks& t) { t.OnDisconnected(DisconnectCause::DisconnectByClientLogic); });
+    });
+}
+
+void RoomService::SimulateDisconnect(DisconnectCause cause)
+{
+    m_queue.Post([this, cause] {
+        if (!m_connected) return;
+        m_connected = m_inLobby = false;
+        if (m_room) m_lastRoom = m_room;
+        m_room.reset();
+        m_lastCause = cause;
+        Notify([&](RoomCallbacks& t) { t.OnDisconnected(cause); });
+    });
+}
+
+bool RoomService::ReconnectAndRejoin()
+{
+    if (m_connected || m_connecting || !m_lastRoom || m_lastCause == DisconnectCause::DisconnectByClientLogic) {
+        return false;
+    }
+    m_connecting = true;
+    m_queue.Post([this] {
+        m_connecting = false;
+        if (!m_lastRoom) return;
+        m_connected = true;
+        Room room = std::move(*m_lastRoom);
+        m_lastRoom.reset();
+        EnterRoom(std::move(room), false);
+    });
+    return true;
+}
+
+bool RoomService::JoinLobby()
+{
+    if (!m_connected || m_room || m_inLobby) return false;
+    m_queue.Post([this] {
+        if (!m_connected || m_room) return;
+        m_inLobby = true;
+        Notify([](RoomCallbacks& t) { t.OnJoinedLobby(); });
+    });
+    return true;
+}
+
+bool RoomService::LeaveLobby()
+{
+    if (!m_inLobby) return false;
+    m_queue.Post([this] {
+        if (!m_inLobby) return;
+        m_inLobby = false;
+        Notify([](RoomCallbacks& t) { t.OnLeftLobby(); });
+    });
+    return true;
+}
+
+bool RoomService::isMasterClient() const
+{
+    return m_room && m_room->masterClientId == m_local.actorNumber;
+}
+
+int RoomService::countOfRooms() const { return static_cast<int>(roomList().size()); }
+
+std::vector<Room> RoomService::roomList() const
+{
+    std::vector<Room> list;
+    for (const auto& [name, room] : m_remoteRooms) {
+        if (room.isVisible) list.push_back(room);
+    }
+    if (m_room && m_room->isVisible) list.push_back(*m_room);
+    return list;
+}
+
+void RoomService::AddRemoteRoom(Room room)
+{
+    if (room.masterClientId == 0 && !room.players.empty()) room.masterClientId = room.players.begin()->first;
+    std::string name = room.name;
+    m_remoteRooms[name] = std::move(room);
+}
+
+// --- rooms ---
+
+void RoomService::EnterRoom(Room room, bool created)
+{
+    m_inLobby = false;
+    if (m_local.actorNumber == 0 || room.players.count(m_local.actorNumber)) {
+        m_local.actorNumber = NextActor(room);
+    }
+    room.players[m_local.actorNumber] = m_local;
+    if (room.masterClientId == 0 || !room.players.count(room.masterClientId)) {
+        room.masterClientId = room.players.begin()->first;
+    }
+    m_room = std::move(room);
+    if (created) Notify([](RoomCallbacks& t) { t.OnCreatedRoom(); });
+    Notify([](RoomCallbacks& t) { t.OnJoinedRoom(); });
+}
+
+bool RoomService::CreateRoom(std::string name, RoomOptions options)
+{
+    if (!m_connected || m_room || m_roomRequestPending) return false;
+    m_roomRequestPending = true;
+    m_queue.Post([this, name = std::move(name), options = std::move(options)]() mutable {
+        m_roomRequestPending = false;
+        if (!m_connected || m_room) return;
+        if (name.empty()) name = "room-" + std::to_string(++m_roomCounter);
+        if (m_remoteRooms.count(name)) {
+            Notify([&](RoomCallbacks& t) { t.OnCreateRoomFailed(RoomError::RoomExists, "A room named " + name + " exists"); });
+            return;
+        }
+        Room room;
+        room.name = name;
+        room.maxPlayers = options.maxPlayers;
+        room.isVisible = options.isVisible;
+        room.isOpen = options.isOpen;
+        room.customProperties = options.customProperties.is_object() ? options.customProperties
+                                                                     : RoomProperties::object();
+        m_local.actorNumber = 0;
+        EnterRoom(std::move(room), true);
+    });
+    return true;
+}
+
+bool RoomService::JoinRoom(std::string name)
+{
+    if (!m_connected || m_room || m_roomRequestPending) return false;
+    m_roomRequestPending = true;
+    m_queue.Post([this, name = std::move(name)] {
+        m_roomRequestPending = false;
+        if (!m_connected || m_room) return;
+        auto it = m_remoteRooms.find(name);
+        RoomError error = RoomError::None;
+        if (it == m_remoteRooms.end()) error = RoomError::RoomNotFound;
+        else if (!it->second.isOpen) error = RoomError::RoomClosed;
+        else if (IsFull(it->second)) error = RoomError::RoomFull;
+        if (error != RoomError::None) {
+            Notify([&](RoomCallbacks& t) { t.OnJoinRoomFailed(error, "Cannot join room " + name); });
+            return;
+        }
+        Room room = std::move(it->second);
+        m_remoteRooms.erase(it);
+        m_local.actorNumber = 0;
+        EnterRoom(std::move(room), false);
+    });
+    return true;
+}
+
+bool RoomService::JoinOrCreateRoom(std::string name, RoomOptions options)
+{
+    if (!m_connected || m_room || m_roomRequestPending) return false;
+    if (!name.empty() && m_remoteRooms.count(name)) return JoinRoom(std::move(name));
+    return CreateRoom(std::move(name), std::move(options));
+}
+
+bool RoomService::JoinRandomRoom()
+{
+    if (!m_connected || m_room || m_roomRequestPending) return false;
+    m_roomRequestPending = true;
+    m_queue.Post([this] {
+        m_roomRequestPending = false;
+        if (!m_connected || m_room) return;
+        auto it = std::find_if(m_remoteRooms.begin(), m_remoteRooms.end(), [](const auto& kv) {
+            return kv.second.isOpen && kv.second.isVisible && !IsFull(kv.second);
+        });
+        if (it == m_remoteRooms.end()) {
+            Notify([](RoomCallbacks& t) { t.OnJoinRandomFailed(RoomError::NoMatchFound, "No open room"); });
+            return;
+        }
+        Room room = std::move(it->second);
+        m_remoteRooms.erase(it);
+        m_local.actorNumber = 0;
+        EnterRoom(std::move(room), false);
+    });
+    return true;
+}
+
+bool RoomService::LeaveRoom()
+{
+    if (!m_room) return false;
+    m_queue.Post([this] {
+        if (!m_room) return;
+        Room room = std::move(*m_room);
+        m_room.reset();
+        m_lastRoom.reset();
+        room.players.erase(m_local.actorNumber);
+        // The others stay in their room, under a host of their own.
+        if (!room.players.empty()) {
+            if (!room.players.count(room.masterClientId)) room.masterClientId = room.players.begin()->first;
+            std::string name = room.name;
+            m_remoteRooms[name] = std::move(room);
+        }
+        Notify([](RoomCallbacks& t) { t.OnLeftRoom(); });
+    });
+    return true;
+}
+
+// --- players and properties ---
+
+void RoomService::SetNickName(std::string nickName)
+{
+    m_local.nickName = std::move(nickName);
+    if (m_room) {
+        auto it = m_room->players.find(m_local.actorNumber);
+        if (it != m_room->players.end()) it->second.nickName = m_local.nickName;
+    }
+}
+
+bool RoomService::SetLocalPlayerProperties(RoomProperties changes)
+{
+    if (!changes.is_object()) return false;
+    if (!m_room) {
+        Merge(m_local.customProperties, changes);
+        return true;
+    }
+    m_queue.Post([this, changes = std::move(changes)] {
+        Merge(m_local.customProperties, changes);
+        if (!m_room) return;
+        auto it = m_room->players.find(m_local.actorNumber);
+        if (it == m_room->players.end()) return;
+        it->second.customProperties = m_local.customProperties;
+        const RoomPlayer player = it->second;
+        Notify([&](RoomCallbacks& t) { t.OnPlayerPropertiesUpdate(player, changes); });
+    });
+    return true;
+}
+
+bool RoomService::SetRoomProperties(RoomProperties changes)
+{
+    if (!m_room || !changes.is_object()) return false;
+    m_queue.Post([this, changes = std::move(changes)] {
+        if (!m_room) return;
+        Merge(m_room->customProperties, changes);
+        Notify([&](RoomCallbacks& t) { t.OnRoomPropertiesUpdate(changes); });
+    });
+    return true;
+}
+
+void RoomService::SimulateRoomPropertiesChanged(RoomProperties changes)
+{
+    if (!changes.is_object()) return;
+    m_queue.Post([this, changes = std::move(changes)] {
+        if (!m_room) return;
+        Merge(m_room->customProperties, changes);
+        Notify([&](RoomCallbacks& t) { t.OnRoomPropertiesUpdate(changes); });
+    });
+}
+
+// --- events ---
+
+bool RoomService::RaiseEvent(std::uint8_t code, nlohmann::json content, ReceiverGroup receivers, bool reliable)
+{
+    if (!m_room) return false;
+    RoomEvent event{code, std::move(content), m_local.actorNumber, receivers, reliable};
+    m_sent.push_back(event);
+    const bool hearsItself =
+        receivers == ReceiverGroup::All || (receivers == ReceiverGroup::MasterClient && isMasterClient());
+    if (hearsItself) {
+        m_queue.Post([this, event = std::move(event)] {
+            if (!m_room) return;
+            Notify([&](RoomCallbacks& t) { t.OnEvent(event); });
+        });
+    }
+    return true;
+}
+
+void RoomService::SimulateEvent(std::uint8_t code, nlohmann::json content, int sender)
+{
+    m_queue.Post([this, event = RoomEvent{code, std::move(content), sender, ReceiverGroup::Others, true}] {
+        if (!m_room) return;
+        Notify([&](RoomCallbacks& t) { t.OnEvent(event); });
+    });
+}
+
+// --- other players ---
+
+int RoomService::SimulatePlayerEntered(std::string nickName, std::string userId, RoomProperties properties)
+{
+    if (!m_room) return 0;
+    // Numbers are handed out at once so the test can name the player; the
+    // arrival itself is heard at dispatch.
+    int actor = std::max(NextActor(*m_room), m_roomCounter + 1);
+    m_roomCounter = actor;
+    RoomPlayer player{actor, std::move(userId), std::move(nickName),
+                      properties.is_object() ? std::move(properties) : RoomProperties::object(), false};
+    m_queue.Post([this, player = std::move(player)] {
+        if (!m_room) return;
+        m_room->players[player.actorNumber] = player;
+        Notify([&](RoomCallbacks& t) { t.OnPlayerEnteredRoom(player); });
+    });
+    return actor;
+}
+
+void RoomService::SimulatePlayerLeft(int actorNumber)
+{
+    m_queue.Post([this, actorNumber] { ApplyPlayerLeft(actorNumber); });
+}
+
+void RoomService::ApplyPlayerLeft(int actorNumber)
+{
+    if (!m_room || actorNumber == m_local.actorNumber) return;
+    auto it = m_room->players.find(actorNumber);
+    if (it == m_room->players.end()) return;
+    const RoomPlayer left = it->second;
+    m_room->players.erase(it);
+    Notify([&](RoomCallbacks& t) { t.OnPlayerLeftRoom(left); });
+    if (m_room && m_room->masterClientId == actorNumber && !m_room->players.empty()) {
+        // The host left: the lowest actor number takes over.
+        m_room->masterClientId = m_room->players.begin()->first;
+        const RoomPlayer host = m_room->players.begin()->second;
+        Notify([&](RoomCallbacks& t) { t.OnMasterClientSwitched(host); });
+    }
+}
+
+}  // namespace engine
