@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Handle.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -113,6 +114,12 @@ public:
     {
         if (m_core) m_core->link = std::move(alive);
         return self();
+    }
+    // The same for an engine object: the tween dies with it.
+    template <class T>
+    Self& SetLink(const Handle<T>& object)
+    {
+        return SetLink(std::function<bool()>([object] { return static_cast<bool>(object); }));
     }
     Self& SetRelative(bool relative = true)
     {

@@ -1,7 +1,8 @@
 #include "engine/tween/TweenCore.h"
 
+#include "engine/core/Log.h"
+
 #include <cmath>
-#include <cstdio>
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -228,9 +229,9 @@ void TweenCore::Invoke(const TweenCallback& callback)
     try {
         callback();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Tween callback failed: %s\n", e.what());
+        Log::Exception(e, "Tween callback");
     } catch (...) {
-        std::fprintf(stderr, "Tween callback failed\n");
+        Log::Error("Tween callback threw a non-standard exception");
     }
 }
 

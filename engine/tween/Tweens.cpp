@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
 namespace engine {
 namespace {
 
@@ -16,6 +19,15 @@ struct Registry {
 Registry& registry()
 {
     static Registry r;
+    static const bool hooked = [] {
+        // After the frame's updates: a tween made in an Update takes its first
+        // step in the same frame.
+        Runtime::AddHook(
+            FramePhase::PostUpdate, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); }, 0, true);
+        Runtime::AddResetHandler([] { Tweens::Reset(); });
+        return true;
+    }();
+    (void)hooked;
     return r;
 }
 

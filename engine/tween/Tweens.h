@@ -15,6 +15,15 @@
 
 namespace engine {
 
+class AudioSource;
+class Light;
+class Material;
+class Transform;
+
+// How a rotation tween turns: the shortest way to the end rotation, or
+// through the Euler angles as given (so 0 -> 720 turns twice).
+enum class RotateMode { Fast, FastBeyond360 };
+
 template <class Getter>
 using TweenValueOf = std::decay_t<std::invoke_result_t<Getter&>>;
 
@@ -74,6 +83,40 @@ public:
     static Tween DelayedCall(float delay, TweenCallback callback, bool independentUpdate = false);
 
     static Sequence NewSequence();
+
+    // Shortcut targets. Each tween has the object as its target (so
+    // `Kill(&transform)` stops it) and dies quietly with the object.
+    static Tween Move(Transform& transform, const Vector3& end, float duration);
+    static Tween MoveX(Transform& transform, float end, float duration);
+    static Tween MoveY(Transform& transform, float end, float duration);
+    static Tween MoveZ(Transform& transform, float end, float duration);
+    static Tween LocalMove(Transform& transform, const Vector3& end, float duration);
+    static Tween LocalMoveX(Transform& transform, float end, float duration);
+    static Tween LocalMoveY(Transform& transform, float end, float duration);
+    static Tween LocalMoveZ(Transform& transform, float end, float duration);
+    static Tween Scale(Transform& transform, const Vector3& end, float duration);
+    static Tween Scale(Transform& transform, float end, float duration);
+    // To Euler angles `end`, in world or local space.
+    static Tween Rotate(Transform& transform, const Vector3& end, float duration, RotateMode mode = RotateMode::Fast);
+    static Tween LocalRotate(Transform& transform, const Vector3& end, float duration,
+                             RotateMode mode = RotateMode::Fast);
+
+    // A material's colour, alpha or float property; the target is the
+    // material, and the tween dies when the last owner lets it go.
+    static Tween ColorTo(const std::shared_ptr<Material>& material, const engine::Color& end, float duration,
+                         const std::string& property = "_Color");
+    static Tween Fade(const std::shared_ptr<Material>& material, float alpha, float duration,
+                      const std::string& property = "_Color");
+    static Tween Float(const std::shared_ptr<Material>& material, const std::string& property, float end,
+                       float duration);
+    static Tween ColorTo(Light& light, const engine::Color& end, float duration);
+    static Tween Intensity(Light& light, float end, float duration);
+
+    static Tween Volume(AudioSource& source, float end, float duration);
+    static Tween Pitch(AudioSource& source, float end, float duration);
+    // The global listener volume; its target is ListenerTarget().
+    static Tween ListenerVolume(float end, float duration);
+    static const void* ListenerTarget();
 
     // Registers a tween made elsewhere (typed shortcuts build their own cores).
     static Tween Add(std::shared_ptr<detail::TweenCore> core);

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -50,6 +51,7 @@ struct VectorTweenTraits {
 template <> struct TweenTraits<Vector2> : VectorTweenTraits<Vector2> {};
 template <> struct TweenTraits<Vector3> : VectorTweenTraits<Vector3> {};
 template <> struct TweenTraits<Vector4> : VectorTweenTraits<Vector4> {};
+template <> struct TweenTraits<Color> : VectorTweenTraits<Color> {};
 
 // Rotations slerp along the shorter arc; a relative end turns the start
 // further, and an Incremental loop adds the whole turn again.
