@@ -47,8 +47,12 @@ public:
 
     T valueOr(T fallback) const& { return ok() ? value() : std::move(fallback); }
 
-    // Precondition: !ok().
-    const Error& error() const { return std::get<1>(m_state); }
+    // Meant for !ok(); on a success it gives an empty Internal error rather than crash.
+    const Error& error() const
+    {
+        static const Error none;
+        return ok() ? none : std::get<1>(m_state);
+    }
     ErrorKind kind() const { return error().kind; }
     const std::string& message() const { return error().message; }
 
