@@ -1,0 +1,312 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+bool Participates(const Collider* c) {
+    if (!c->inPhysics() || c->destroyRequested() || !c->enabled()) return false;
+    const GameObject* go = c->gameObject();
+    return go && !go->destroyRequested() && go->activeInHierarchy();
+}
+
+bool HitsTriggers(QueryTriggerInteraction q) {
+    if (q == QueryTriggerInteraction::UseGlobal) return PhysicsWorld::get().queriesHitTriggers;
+    return q == QueryTriggerInteraction::Collide;
+}
+
+// The colliders a query may see, in instance-id order.
+template <class F>
+void ForEachQueried(std::uint32_t layerMask, QueryTriggerInteraction triggers, F&& f) {
+    bool withTriggers = HitsTriggers(triggers);
+    // Copy first: a query never runs callbacks, but keep it safe against re-entry.
+    std::vector<Collider*> list;
+    for (const auto& [id, c] : PhysicsWorld::get().colliders()) list.push_back(c);
+    for (Collider* c : list) {
+        if (!Participates(c)) continue;
+        if (c->isTrigger() && !withTriggers) continue;
+        if (!LayerMask(layerMask).Contains(c->gameObject()->layer())) continue;
+        f(c);
+    }
+}
+
+// The objects told about a contact of `c`: its own, and its body's when that differs.
+void Deliver(Collider& c, TriggerMessage message, Collider& other) {
+    GameObject* own = c.gameObject();
+    if (!own) return;
+    Handle<GameObject> bodyObject;
+    if (Rigidbody* body = c.attachedRigidbody(); body && body->gameObject() != own) bodyObject = body->gameObject();
+    SendTriggerMessage(*own, message, other);
+    if (GameObject* extra = bodyObject.get()) SendTriggerMessage(*extra, message, other);
+}
+
+}  // namespace
+
+// ---- PhysicsWorld -------------------------------------------------------------
+
+PhysicsWorld& PhysicsWorld::get() {
+    static PhysicsWorld world;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    std::fill(std::begin(m_matrix), std::end(m_matrix), 0xFFFFFFFFu);
+    // Made on first use (the first collider or query), which is early enough:
+    // before that there is nothing to step.
+    Runtime::AddHook(FramePhase::PhysicsStep, [] { PhysicsWorld::get().Step(); }, 0, true);
+    Runtime::AddResetHandler([] { PhysicsWorld::get().Reset(); });
+}
+
+void PhysicsWorld::Add(Collider* c) { m_colliders[c->GetInstanceID()] = c; }
+
+void PhysicsWorld::Remove(Collider* c) {
+    auto it = m_colliders.find(c->GetInstanceID());
+    if (it != m_colliders.end() && it->second == c) m_colliders.erase(it);
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+    return (m_matrix[a] >> b) & 1u;
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+    if (collide) {
+        m_matrix[a] |= 1u << b;
+        m_matrix[b] |= 1u << a;
+    } else {
+        m_matrix[a] &= ~(1u << b);
+        m_matrix[b] &= ~(1u << a);
+    }
+}
+
+void PhysicsWorld::Reset() {
+    m_contacts.clear();
+    std::fill(std::begin(m_matrix), std::end(m_matrix), 0xFFFFFFFFu);
+    queriesHitTriggers = true;
+    gravity = {0.0f, -9.81f, 0.0f};
+}
+
+void PhysicsWorld::Step() {
+    if (m_stepping) return;  // a trigger callback asked for a step: ignore
+    m_stepping = true;
+
+    struct Entry {
+        Collider* collider;
+        Shape shape;
+        Bounds bounds;
+        int layer;
+        bool trigger;
+        Rigidbody* body;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m_colliders.size());
+    for (const auto& [id, c] : m_colliders) {
+        if (!Participates(c)) continue;
+        Shape shape = c->worldShape();
+        entries.push_back({c, shape, shapes::BoundsOf(shape), c->gameObject()->layer(), c->isTrigger(),
+                           c->attachedRigidbody()});
+    }
+
+    // Sweep along x over the bounds, then test the survivors exactly.
+    std::vector<std::size_t> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+        float ax = entries[x].bounds.min().x, bx = entries[y].bounds.min().x;
+        return ax != bx ? ax < bx : x < y;
+    });
+
+    std::map<Key, Contact> current;
+    for (std::size_t oi = 0; oi < order.size(); ++oi) {
+        const Entry& p = entries[order[oi]];
+        float maxX = p.bounds.max().x;
+        for (std::size_t oj = oi + 1; oj < order.size(); ++oj) {
+            const Entry& q = entries[order[oj]];
+            if (q.bounds.min().x > maxX) break;
+            if (!p.trigger && !q.trigger) continue;
+            if (!p.body && !q.body) continue;
+            if (p.body && p.body == q.body) continue;
+            if (!LayersCollide(p.layer, q.layer)) continue;
+            if (!p.bounds.Intersects(q.bounds)) continue;
+            if (!shapes::Overlap(p.shape, q.shape)) continue;
+            const Entry& lo = p.collider->GetInstanceID() < q.collider->GetInstanceID() ? p : q;
+            const Entry& hi = &lo == &p ? q : p;
+            current.emplace(Key{lo.collider->GetInstanceID(), hi.collider->GetInstanceID()},
+                            Contact{lo.collider, hi.collider, lo.collider->generation(), hi.collider->generation()});
+        }
+    }
+
+    struct Event {
+        TriggerMessage message;
+        Handle<Collider> a, b;
+    };
+    std::vector<std::pair<Key, Event>> events;
+
+    // Contacts of the last step: lasting, ended (exit) or silently gone.
+    for (auto& [key, old] : m_contacts) {
+        Collider* a = old.a.get();
+        Collider* b = old.b.get();
+        bool stillThere = a && b && Participates(a) && Participates(b) && a->generation() == old.generationA &&
+                          b->generation() == old.generationB;
+        if (!stillThere) continue;  // left physics: no exit
+        if (current.count(key)) {
+            events.push_back({key, {TriggerMessage::Stay, old.a, old.b}});
+        } else {
+            events.push_back({key, {TriggerMessage::Exit, old.a, old.b}});
+        }
+    }
+    for (auto& [key, contact] : current) {
+        auto it = m_contacts.find(key);
+        bool lasting = it != m_contacts.end() && it->second.generationA == contact.generationA &&
+                       it->second.generationB == contact.generationB && it->second.a.get() && it->second.b.get();
+        if (!lasting) events.push_back({key, {TriggerMessage::Enter, contact.a, contact.b}});
+    }
+    std::stable_sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    m_contacts = std::move(current);
+
+    for (auto& [key, e] : events) {
+        if (Collider* a = e.a.get(); a && e.b.get()) Deliver(*a, e.message, *e.b.get());
+        if (Collider* b = e.b.get(); b && e.a.get()) Deliver(*b, e.message, *e.a.get());
+    }
+    m_stepping = false;
+}
+
+// ---- Physics ------------------------------------------------------------------
+
+Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+bool Physics::queriesHitTriggers() { return PhysicsWorld::get().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool value) { PhysicsWorld::get().queriesHitTriggers = value; }
+Vector3 Physics::gravity() { return PhysicsWorld::get().gravity; }
+void Physics::SetGravity(const Vector3& g) { PhysicsWorld::get().gravity = g; }
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
+                                            QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    if (ray.direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return hits;
+    ForEachQueried(layerMask, triggers, [&](Collider* c) {
+        ShapeHit h;
+        if (c->Raycast(ray, maxDistance, h)) hits.push_back({h.point, h.normal, h.distance, c});
+    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    return hits;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                            std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    return RaycastAll(Ray(origin, direction), maxDistance, layerMask, triggers);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
+                      QueryTriggerInteraction triggers) {
+    auto hits = RaycastAll(ray, maxDistance, layerMask, triggers);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    return Raycast(Ray(origin, direction), hit, maxDistance, layerMask, triggers);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t layerMask,
+                      QueryTriggerInteraction triggers) {
+    RaycastHit hit;
+    return Raycast(Ray(origin, direction), hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask,
+                                              QueryTriggerInteraction triggers) {
+    std::vector<Collider*> out;
+    SphereShape probe{center, radius};
+    ForEachQueried(layerMask, triggers, [&](Collider* c) {
+        if (shapes::Overlap(Shape{probe}, c->worldShape())) out.push_back(c);
+    });
+    return out;
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    PhysicsWorld::get().SetLayersCollide(layer1, layer2, !ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return !PhysicsWorld::get().LayersCollide(layer1, layer2);
+}
+
+void Physics::Simulate() { PhysicsWorld::get().Step(); }
+
+void Physics::Reset() { PhysicsWorld::get().Reset(); }
+
+// ---- LayerMask ----------------------------------------------------------------
+
+namespace {
+
+std::array<std::string, 32>& LayerNames() {
+    static std::array<std::string, 32> names = [] {
+        std::array<std::string, 32> n{};
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+
+}  // namespace
+
+int LayerMask::NameToLayer(const std::string& name) {
+    if (name.empty()) return -1;
+    const auto& names = LayerNames();
+    for (int i = 0; i < LAYER_COUNT; ++i) {
+        if (names[i] == name) return i;
+    }
+    return -1;
+}
+
+std::string LayerMask::LayerToName(int layer) {
+    if (layer < 0 || layer >= LAYER_COUNT) return "";
+    return LayerNames()[layer];
+}
+
+std::uint32_t LayerMask::GetMask(const std::vector<std::string>& names) {
+    std::uint32_t mask = 0;
+    for (const auto& name : names) {
+        int layer = NameToLayer(name);
+        if (layer >= 0) mask |= 1u << layer;
+    }
+    return mask;
+}
+
+void LayerMask::SetLayerName(int layer, const std::string& name) {
+    if (layer < 0 || layer >= LAYER_COUNT) return;
+    LayerNames()[layer] = name;
+}
+
+void LayerMask::ResetNames() {
+    auto& names = LayerNames();
+    names.fill("");
+    names[0] = "Default";
+    names[1] = "TransparentFX";
+    names[2] = "Ignore Raycast";
+    names[4] = "Water";
+    names[5] = "UI";
+}
+
+}  // namespace engine

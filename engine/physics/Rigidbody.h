@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+
+namespace engine {
+
+// Marks an object as a body for trigger contacts (a contact needs a rigid body
+// on at least one side) and groups the colliders on it and its children: two
+// colliders of the same body never touch each other.
+//
+// There is no dynamics: velocity and forces are kept as data for the game to
+// read, and the world never moves a body. Position and rotation are the
+// object's transform.
+class Rigidbody : public Component {
+public:
+    bool isKinematic() const { return m_isKinematic; }
+    void SetIsKinematic(bool value) { m_isKinematic = value; }
+    bool useGravity() const { return m_useGravity; }
+    void SetUseGravity(bool value) { m_useGravity = value; }
+    float mass() const { return m_mass; }
+    void SetMass(float value) { m_mass = value; }
+    Vector3 velocity() const { return m_velocity; }
+    void SetVelocity(const Vector3& v) { m_velocity = v; }
+    Vector3 angularVelocity() const { return m_angularVelocity; }
+    void SetAngularVelocity(const Vector3& v) { m_angularVelocity = v; }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    // Kinematic moves: placed at once (nothing interpolates here).
+    void MovePosition(const Vector3& p) { SetPosition(p); }
+    void MoveRotation(const Quaternion& q) { SetRotation(q); }
+
+    // Force as a change of velocity over one fixed step (force / mass * dt),
+    // or straight as a velocity change; ignored on kinematic bodies.
+    void AddForce(const Vector3& force, float fixedDeltaTime);
+    void AddVelocityChange(const Vector3& delta);
+
+private:
+    bool m_isKinematic = false;
+    bool m_useGravity = true;
+    float m_mass = 1.0f;
+    Vector3 m_velocity;
+    Vector3 m_angularVelocity;
+};
+
+}  // namespace engine
