@@ -72,6 +72,10 @@ SoundFileReader::~SoundFileReader()
     if (m_file) sf_close(static_cast<SNDFILE*>(m_file));
 }
 
+namespace {
+constexpr int64_t TAIL_FRAMES = 64;
+}
+
 int64_t SoundFileReader::ReadFrames(int64_t start, int64_t count, float* out)
 {
     if (count <= 0) return 0;
@@ -79,11 +83,25 @@ int64_t SoundFileReader::ReadFrames(int64_t start, int64_t count, float* out)
     std::fill(out, out + count * channels, 0.0f);
     if (start < 0 || start >= m_info.frames) return 0;
 
+    // Frames just before the cursor come from the tail.
+    const int64_t tailFrames = static_cast<int64_t>(m_tail.size()) / channels;
+    int64_t served = 0;
+    if (m_cursor > 0 && start < m_cursor && start >= m_cursor - tailFrames) {
+        served = std::min(count, m_cursor - start);
+        const int64_t from = tailFrames - (m_cursor - start);
+        std::copy_n(m_tail.begin() + from * channels, served * channels, out);
+        if (served == count) return served;
+        start += served;
+        out += served * channels;
+        count -= served;
+    }
+
     auto* file = static_cast<SNDFILE*>(m_file);
     if (start != m_cursor) {
+        m_tail.clear();
         if (sf_seek(file, start, SEEK_SET) < 0) {
             m_cursor = -1;  // unknown: the next read seeks again
-            return 0;
+            return served;
         }
         m_cursor = start;
     }
@@ -91,10 +109,19 @@ int64_t SoundFileReader::ReadFrames(int64_t start, int64_t count, float* out)
     const sf_count_t got = sf_readf_float(file, out, wanted);
     if (got < 0) {
         m_cursor = -1;
-        return 0;
+        m_tail.clear();
+        return served;
     }
+    // Keep the last frames read for the next call, joined to the earlier tail
+    // (a seek has emptied it, so only contiguous reads join).
+    std::vector<float> tail;
+    const int64_t keepNew = std::min<int64_t>(got, TAIL_FRAMES);
+    const int64_t keepOld = std::min<int64_t>(static_cast<int64_t>(m_tail.size()) / channels, TAIL_FRAMES - keepNew);
+    tail.assign(m_tail.end() - keepOld * channels, m_tail.end());
+    tail.insert(tail.end(), out + (got - keepNew) * channels, out + got * channels);
+    m_tail = std::move(tail);
     m_cursor = start + got;
-    return got;
+    return served + got;
 }
 
 }  // namespace engine

@@ -44,6 +44,9 @@ private:
     void* m_file = nullptr;  // SNDFILE*, kept out of the header
     Info m_info;
     int64_t m_cursor = 0;
+    // The last frames decoded, ending at m_cursor: a player that reads a
+    // frame or two again (to interpolate) is served from here, not by a seek.
+    std::vector<float> m_tail;
 };
 
 }  // namespace engine

@@ -1,5 +1,4 @@
-#include <gtest/gtest.h>
-#include <sndfile.h>
+#include "AudioFixture.h"
 
 #include <cmath>
 #include <numeric>
@@ -12,32 +11,10 @@ using engine::AudioClip;
 using engine::AudioClipLoadOptions;
 using engine::AudioDataLoadState;
 using orvex::testing::TempDir;
+using audiotest::sine;
+using audiotest::writeSound;
 
 namespace {
-
-// A sine of `seconds` at `hz`, the same on every channel, amplitude 0.5.
-std::vector<float> sine(int frames, int channels, int rate, double hz)
-{
-    std::vector<float> data(static_cast<size_t>(frames) * channels);
-    for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c)
-            data[static_cast<size_t>(i) * channels + c] = static_cast<float>(0.5 * std::sin(2 * M_PI * hz * i / rate));
-    return data;
-}
-
-// Writes a real sound file with libsndfile.
-void writeSound(const std::filesystem::path& file, int format, int channels, int rate, const std::vector<float>& data)
-{
-    SF_INFO info{};
-    info.channels = channels;
-    info.samplerate = rate;
-    info.format = format;
-    SNDFILE* out = sf_open(file.string().c_str(), SFM_WRITE, &info);
-    ASSERT_NE(out, nullptr) << sf_strerror(nullptr);
-    ASSERT_EQ(sf_writef_float(out, data.data(), static_cast<sf_count_t>(data.size() / channels)),
-              static_cast<sf_count_t>(data.size() / channels));
-    sf_close(out);
-}
 
 double rms(const std::vector<float>& data)
 {

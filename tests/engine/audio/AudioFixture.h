@@ -1,8 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -42,6 +44,31 @@ inline engine::AudioClipPtr constantClip(float seconds, int frequency, float val
     std::vector<float> data(static_cast<size_t>(frames) * channels, value);
     clip->SetData(data, 0);
     return clip;
+}
+
+// A sine at `hz`, the same on every channel, amplitude 0.5.
+inline std::vector<float> sine(int frames, int channels, int rate, double hz)
+{
+    std::vector<float> data(static_cast<size_t>(frames) * channels);
+    for (int i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            data[static_cast<size_t>(i) * channels + c] = static_cast<float>(0.5 * std::sin(2 * M_PI * hz * i / rate));
+    return data;
+}
+
+// Writes a real sound file with libsndfile.
+inline void writeSound(const std::filesystem::path& file, int format, int channels, int rate,
+                       const std::vector<float>& data)
+{
+    SF_INFO info{};
+    info.channels = channels;
+    info.samplerate = rate;
+    info.format = format;
+    SNDFILE* out = sf_open(file.string().c_str(), SFM_WRITE, &info);
+    ASSERT_NE(out, nullptr) << sf_strerror(nullptr);
+    const auto frames = static_cast<sf_count_t>(data.size() / channels);
+    ASSERT_EQ(sf_writef_float(out, data.data(), frames), frames);
+    sf_close(out);
 }
 
 }  // namespace audiotest

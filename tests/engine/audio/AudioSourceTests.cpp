@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using namespace audiotest;
@@ -321,4 +322,36 @@ TEST_F(AudioSourceTest, OutputAndSpectrumNeedAClipAndValidSizes)
     EXPECT_FALSE(source->GetOutputData(tooMany, 0));
     EXPECT_TRUE(source->GetSpectrumData(samples, 0, FFTWindow::Blackman));
     EXPECT_EQ(samples[0], 0.0f);  // never played: silence
+}
+
+TEST_F(AudioSourceTest, StreamedFilePlaysTheSameSamplesAsTheDecodedFile)
+{
+    orvex::testing::TempDir dir;
+    // A rate and pitch unlike the output's, so every frame reads across the
+    // frames of the last one.
+    writeSound(dir / "song.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, sine(44100, 2, 44100, 330.0));
+    auto whole = AudioClip::LoadFromFile(dir / "song.wav");
+    auto streamed = AudioClip::LoadFromFile(dir / "song.wav", AudioClipLoadOptions{true, true});
+    ASSERT_TRUE(whole.ok() && streamed.ok());
+
+    auto* a = make<AudioSource>("whole");
+    auto* b = make<AudioSource>("streamed");
+    for (auto [source, clip] : {std::pair{a, *whole}, std::pair{b, *streamed}}) {
+        source->setClip(clip);
+        source->setPitch(1.3f);
+        source->setTime(0.2f);
+        source->Play();
+    }
+    std::vector<float> fromWhole(1024), fromStream(1024);
+    for (int frame = 0; frame < 20; ++frame) {
+        run(FRAME);
+        ASSERT_TRUE(a->GetOutputData(fromWhole, 1));
+        ASSERT_TRUE(b->GetOutputData(fromStream, 1));
+        ASSERT_EQ(fromWhole, fromStream) << "frame " << frame;
+        if (frame == 10) {
+            a->setTime(0.05f);
+            b->setTime(0.05f);
+        }
+    }
+    EXPECT_GT(*std::max_element(fromWhole.begin(), fromWhole.end()), 0.4f);
 }
