@@ -1,5 +1,7 @@
 #include "engine/services/Analytics.h"
 
+#include "engine/core/Runtime.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -17,7 +19,15 @@ Analytics& Slot()
 
 }  // namespace
 
-Analytics& Analytics::Instance() { return Slot(); }
+Analytics& Analytics::Instance()
+{
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Runtime::AddResetHandler([] { Reset(); });
+    }
+    return Slot();
+}
 
 void Analytics::Reset() { Slot() = Analytics(); }
 

@@ -1,5 +1,8 @@
 #include "engine/services/RoomService.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -45,6 +48,16 @@ bool IsFull(const Room& room)
 
 RoomService& RoomService::Instance()
 {
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        // The network clock runs on real time, whatever the game's time scale.
+        Runtime::AddHook(
+            FramePhase::FrameStart, [] { if (Slot()) Slot()->AdvanceTime(Time::unscaledDeltaTime()); }, 0, true);
+        Runtime::AddHook(
+            FramePhase::PreUpdate, [] { if (Slot()) Slot()->DispatchCallbacks(); }, 0, true);
+        Runtime::AddResetHandler([] { ResetInstance(); });
+    }
     auto& slot = Slot();
     if (!slot) slot = std::make_unique<RoomService>();
     return *slot;

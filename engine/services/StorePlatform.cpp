@@ -1,5 +1,7 @@
 #include "engine/services/StorePlatform.h"
 
+#include "engine/core/Runtime.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -64,6 +66,14 @@ StorePlatform::StorePlatform() = default;
 
 StorePlatform& StorePlatform::Instance()
 {
+    static bool hooked = false;
+    if (!hooked) {
+        // The process's platform answers in the frame's queued-work phase, before Update.
+        hooked = true;
+        Runtime::AddHook(
+            FramePhase::PreUpdate, [] { if (Slot()) Slot()->DispatchCallbacks(); }, 0, true);
+        Runtime::AddResetHandler([] { ResetInstance(); });
+    }
     auto& slot = Slot();
     if (!slot) slot = std::make_unique<StorePlatform>();
     return *slot;

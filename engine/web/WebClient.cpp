@@ -1,5 +1,7 @@
 #include "engine/web/WebClient.h"
 
+#include "engine/core/Runtime.h"
+
 #include "engine/web/WebRequest.h"
 #include "engine/web/detail/WebJob.h"
 
@@ -124,6 +126,15 @@ WebClient::~WebClient()
 
 WebClient& WebClient::Default()
 {
+    static bool hooked = false;
+    if (!hooked) {
+        // The frame loop hands finished requests their results before Update,
+        // so a routine waiting on one resumes in the same frame.
+        hooked = true;
+        Runtime::AddHook(
+            FramePhase::PreUpdate, [] { if (g_default) g_default->DispatchCompleted(); }, 0, true);
+        Runtime::AddResetHandler([] { ResetDefault(); });
+    }
     if (!g_default) g_default = std::make_unique<WebClient>();
     return *g_default;
 }

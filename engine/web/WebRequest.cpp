@@ -72,10 +72,11 @@ std::unique_ptr<WebRequest> WebRequest::GetTexture(std::string url)
     return request;
 }
 
-std::unique_ptr<WebRequest> WebRequest::GetAudioClip(std::string url)
+std::unique_ptr<WebRequest> WebRequest::GetAudioClip(std::string url, bool stream)
 {
     auto request = Get(std::move(url));
     request->m_job->download = Download::AudioClip;
+    request->m_job->streamAudio = stream;
     return request;
 }
 
@@ -183,6 +184,8 @@ void WebRequest::Deliver()
         m_error = std::move(r.error);
         m_headers = std::move(r.headers);
         m_download.m_body = std::move(r.body);
+        m_texture = std::move(r.texture);
+        m_audioClip = std::move(r.audioClip);
     }
     m_done = true;
 

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class AudioClip;
+class Texture2D;
 class WebClient;
 class WebForm;
 namespace detail {
@@ -76,7 +78,10 @@ public:
     // Downloads whose body is decoded once it has arrived; a body that does not
     // decode ends as DataProcessingError.
     static std::unique_ptr<WebRequest> GetTexture(std::string url);
-    static std::unique_ptr<WebRequest> GetAudioClip(std::string url);
+    // Ogg Vorbis or WAV, told apart by the data; `stream` keeps the encoded
+    // bytes and decodes while the clip plays. The clip is named after the
+    // address's file name without its extension.
+    static std::unique_ptr<WebRequest> GetAudioClip(std::string url, bool stream = false);
 
     // --- set-up; ignored once sent ---
     void SetRequestHeader(std::string name, std::string value);
@@ -115,6 +120,10 @@ public:
     std::string GetResponseHeader(std::string_view name) const;
     const HeaderMap& GetResponseHeaders() const;
     const DownloadHandler& downloadHandler() const;
+    // The decoded picture of a GetTexture request that succeeded; null otherwise.
+    const std::shared_ptr<Texture2D>& texture() const { return m_texture; }
+    // The decoded clip of a GetAudioClip request that succeeded; null otherwise.
+    const std::shared_ptr<AudioClip>& audioClip() const { return m_audioClip; }
 
     // Called once, on the main thread, when the request is done (also after Abort).
     void OnCompleted(std::function<void(WebRequest&)> handler);
@@ -134,6 +143,8 @@ private:
     std::string m_error;
     HeaderMap m_headers;
     DownloadHandler m_download;
+    std::shared_ptr<Texture2D> m_texture;
+    std::shared_ptr<AudioClip> m_audioClip;
     std::vector<std::function<void(WebRequest&)>> m_handlers;
 };
 

@@ -203,12 +203,44 @@ void Transfer(WebJob& job, CURLSH* share)
     curl_easy_cleanup(h);
 }
 
+// Decoding runs here on the worker, so a large cover does not cost the frame
+// that receives it.
+void Decode(WebJob& job)
+{
+    WebResponse& r = job.pending;
+    if (job.download == WebRequest::Download::Texture) {
+        auto texture = std::make_shared<Texture2D>(2, 2);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(r.body.data());
+        if (texture->LoadImage(bytes, r.body.size())) {
+            r.texture = std::move(texture);
+        } else {
+            r.result = WebResult::DataProcessingError;
+            r.error = "Cannot decode the texture (not a PNG or JPEG image)";
+        }
+    } else if (job.download == WebRequest::Download::AudioClip) {
+        std::string_view path = job.url;
+        if (auto cut = path.find_first_of("?#"); cut != std::string_view::npos) path = path.substr(0, cut);
+        std::string name = std::filesystem::path(url::Unescape(path)).stem().string();
+        AudioClipLoadOptions options;
+        options.stream = job.streamAudio;
+        auto clip = AudioClip::LoadFromMemory(std::move(name), std::vector<std::uint8_t>(r.body.begin(), r.body.end()),
+                                              options);
+        if (clip.ok() && clip.value()) {
+            r.audioClip = std::move(clip.value());
+        } else {
+            r.result = WebResult::DataProcessingError;
+            r.error = "Cannot decode the audio clip" + (clip.ok() ? std::string() : ": " + clip.message());
+        }
+    }
+}
+
 }  // namespace
 
 void PerformTransfer(WebJob& job, void* share)
 {
     if (StartsWithNoCase(job.url, FILE_SCHEME)) ReadFile(job);
     else Transfer(job, static_cast<CURLSH*>(share));
+    if (job.pending.result == WebResult::Success && !job.aborted) Decode(job);
     if (job.aborted && job.pending.result != WebResult::Success) {
         job.pending.result = WebResult::ConnectionError;
         job.pending.error = "Request aborted";

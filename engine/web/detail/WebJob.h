@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
 #include "engine/web/WebRequest.h"
 
 #include <atomic>
@@ -19,6 +21,8 @@ struct WebResponse {
     std::string error;
     std::string body;
     HeaderMap headers;
+    std::shared_ptr<Texture2D> texture;
+    AudioClipPtr audioClip;
 };
 
 // The part of a request shared with the worker thread. The set-up fields are
@@ -34,6 +38,7 @@ struct WebJob {
     bool useHttpContinue = true;
     int redirectLimit = 32;
     WebRequest::Download download = WebRequest::Download::Buffer;
+    bool streamAudio = false;
 
     std::atomic<bool> aborted{false};
     std::atomic<std::uint64_t> downloaded{0};

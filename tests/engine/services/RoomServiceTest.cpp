@@ -1,5 +1,7 @@
 #include "engine/services/RoomService.h"
 
+#include "engine/core/Runtime.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -280,6 +282,24 @@ TEST_F(RoomServiceTest, TargetsRemovedWhileBeingToldHearNoMore)
     fresh.DispatchCallbacks();
     EXPECT_EQ(leaver.calls, 1);
     EXPECT_TRUE(after.heard.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoomServiceFrameLoop, NetworkClockFollowsRealFrameTimeAndRepliesComeInAFrame)
+{
+    using namespace engine;
+    ResetEngine();
+    auto& rooms = RoomService::Instance();
+    rooms.ConnectUsingSettings();
+    Runtime::Step(0.5);
+    EXPECT_TRUE(rooms.isConnected());
+    EXPECT_NEAR(rooms.time(), 0.5, 1e-6);
+    ResetEngine();
+    EXPECT_FALSE(RoomService::Instance().isConnected());
+    EXPECT_EQ(RoomService::Instance().time(), 0.0);
 }
 
 }  // namespace

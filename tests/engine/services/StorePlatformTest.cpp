@@ -1,5 +1,7 @@
 #include "engine/services/StorePlatform.h"
 
+#include "engine/core/Runtime.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -381,6 +383,24 @@ TEST(StorePlatformInstance, TerminationIsRecordedAndResetClearsIt)
     EXPECT_FALSE(StorePlatform::Instance().terminateRequested());
     EXPECT_EQ(StorePlatform::Instance().platformKind(), PlatformKind::Oculus);
     StorePlatform::ResetInstance();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StorePlatformFrameLoop, TheProcessPlatformAnswersDuringAFrame)
+{
+    using namespace engine;
+    ResetEngine();
+    bool initialised = false;
+    StorePlatform::Instance().InitializeAsync("app-1", [&](const PlatformReply<bool>& r) { initialised = !r.IsError(); });
+    EXPECT_FALSE(initialised);
+    Runtime::Step(1.0 / 72.0);
+    EXPECT_TRUE(initialised);
+    EXPECT_TRUE(StorePlatform::Instance().isInitialized());
+    ResetEngine();
+    EXPECT_FALSE(StorePlatform::Instance().isInitialized());
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Texture.h"
 #include "engine/web/WebClient.h"
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
@@ -48,6 +51,32 @@ int ClosedPort()
     return ntohs(addr.sin_port);
 }
 
+// A mono 16-bit WAV of `frames` frames of a ramp.
+std::string MakeWav(int frames, int rate)
+{
+    auto u32 = [](std::string& s, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [](std::string& s, std::uint16_t v) {
+        s += static_cast<char>(v & 0xFF);
+        s += static_cast<char>(v >> 8);
+    };
+    std::string w = "RIFF";
+    u32(w, 36 + frames * 2);
+    w += "WAVEfmt ";
+    u32(w, 16);
+    u16(w, 1);  // PCM
+    u16(w, 1);  // mono
+    u32(w, rate);
+    u32(w, rate * 2);
+    u16(w, 2);
+    u16(w, 16);
+    w += "data";
+    u32(w, frames * 2);
+    for (int i = 0; i < frames; ++i) u16(w, static_cast<std::uint16_t>(i * 16));
+    return w;
+}
+
 class WebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -91,10 +120,28 @@ protected:
         s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
+        s.Get("/cover.png", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
+        s.Get("/broken.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html>not a picture</html>", "image/png");
+        });
+        s.Get("/beep.wav", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(MakeWav(800, 8000), "audio/wav");
+        });
         s.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         server.Start();
     }
 
+    static std::vector<std::uint8_t> MakePng()
+    {
+        Texture2D picture(3, 2);
+        picture.SetPixel(0, 0, Color(1, 0, 0, 1));
+        picture.SetPixel(2, 1, Color(0, 0, 1, 0.5f));
+        return picture.EncodeToPNG();
+    }
+
+    std::vector<std::uint8_t> png = MakePng();
     LocalServer server;
     WebClient client;
 };
@@ -221,6 +268,68 @@ TEST_F(WebRequestTest, CookiesStayWithTheClientThatReceivedThem)
     EXPECT_EQ(cleared->downloadHandler().text(), "");
 }
 
+TEST_F(WebRequestTest, TextureDownloadsAreDecodedOrReportedAsDataErrors)
+{
+    auto cover = WebRequest::GetTexture(server.Url("/cover.png"));
+    auto broken = WebRequest::GetTexture(server.Url("/broken.png"));
+    cover->SendWebRequest(client);
+    broken->SendWebRequest(client);
+    ASSERT_TRUE(RunUntilDone(client, *cover));
+    ASSERT_TRUE(RunUntilDone(client, *broken));
+
+    ASSERT_EQ(cover->result(), WebResult::Success) << cover->error();
+    ASSERT_NE(cover->texture(), nullptr);
+    EXPECT_EQ(cover->texture()->width(), 3);
+    EXPECT_EQ(cover->texture()->height(), 2);
+    EXPECT_EQ(cover->texture()->GetPixel32(0, 0), Color32(255, 0, 0, 255));
+    EXPECT_EQ(cover->texture()->GetPixel32(2, 1).a, 128);
+    EXPECT_EQ(cover->downloadHandler().data().size(), png.size());
+
+    EXPECT_EQ(broken->result(), WebResult::DataProcessingError);
+    EXPECT_EQ(broken->texture(), nullptr);
+    EXPECT_EQ(broken->responseCode(), 200);
+    EXPECT_EQ(broken->downloadHandler().text(), "<html>not a picture</html>");
+}
+
+TEST_F(WebRequestTest, AudioDownloadsBecomeClipsNamedAfterTheFile)
+{
+    auto beep = WebRequest::GetAudioClip(server.Url("/beep.wav?v=2"));
+    auto notAudio = WebRequest::GetAudioClip(server.Url("/hello"));
+    beep->SendWebRequest(client);
+    notAudio->SendWebRequest(client);
+    ASSERT_TRUE(RunUntilDone(client, *beep));
+    ASSERT_TRUE(RunUntilDone(client, *notAudio));
+
+    ASSERT_EQ(beep->result(), WebResult::Success) << beep->error();
+    ASSERT_NE(beep->audioClip(), nullptr);
+    EXPECT_EQ(beep->audioClip()->name(), "beep");
+    EXPECT_EQ(beep->audioClip()->channels(), 1);
+    EXPECT_EQ(beep->audioClip()->frequency(), 8000);
+    EXPECT_EQ(beep->audioClip()->samples(), 800);
+
+    EXPECT_EQ(notAudio->result(), WebResult::DataProcessingError);
+    EXPECT_EQ(notAudio->audioClip(), nullptr);
+}
+
+TEST_F(WebRequestTest, TheFrameLoopDeliversRequestsOfTheProcessClient)
+{
+    ResetEngine();
+    auto request = WebRequest::Get(server.Url("/hello"));
+    request->SendWebRequest();
+    ASSERT_TRUE(WebClient::Default().WaitForCompleted(GENEROUS));
+    EXPECT_FALSE(request->isDone());
+    Runtime::Step(1.0 / 72.0);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->downloadHandler().text(), "hello from the server");
+
+    auto login = WebRequest::Get(server.Url("/login"));
+    ASSERT_TRUE(WebClient::Default().SendAndWait(*login, GENEROUS));
+    EXPECT_EQ(WebClient::Default().Cookies().size(), 1u);
+    ResetEngine();  // a fresh process client: no cookies
+    EXPECT_TRUE(WebClient::Default().Cookies().empty());
+    ResetEngine();
+}
+
 TEST_F(WebRequestTest, HttpErrorKeepsStatusAndBody)
 {
     auto request = WebRequest::Get(server.Url("/missing"));
@@ -303,6 +412,13 @@ TEST(WebFileRequest, ReadsLocalFilesByPlainPath)
     ASSERT_EQ(request->result(), WebResult::Success) << request->error();
     EXPECT_EQ(request->downloadHandler().text(), std::string("OggS\0\x01", 6));
     EXPECT_EQ(request->downloadHandler().data().size(), 6u);
+
+    orvex::testing::writeFile(dir / "Long Song.wav", MakeWav(80, 8000));
+    auto clip = WebRequest::GetAudioClip("file://" + (dir / "Long Song.wav").string(), true);
+    ASSERT_TRUE(client.SendAndWait(*clip, GENEROUS));
+    ASSERT_NE(clip->audioClip(), nullptr) << clip->error();
+    EXPECT_EQ(clip->audioClip()->name(), "Long Song");
+    EXPECT_EQ(clip->audioClip()->samples(), 80);
 
     auto missing = WebRequest::Get("file://" + (dir / "gone.ogg").string());
     ASSERT_TRUE(client.SendAndWait(*missing, GENEROUS));
