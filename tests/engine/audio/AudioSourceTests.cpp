@@ -1,5 +1,7 @@
 #include "AudioFixture.h"
 
+#include "engine/core/Behaviour.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
@@ -50,6 +52,33 @@ TEST_F(AudioSourceTest, TimeFollowsFrameTimeTimesPitch)
         EXPECT_EQ(source->timeSamples(), static_cast<int>(c.expected * 1000));
         EXPECT_TRUE(source->isPlaying());
     }
+}
+
+namespace {
+
+// Reads a source's position in its Update, as the song clock does.
+class PositionReader : public Behaviour {
+public:
+    AudioSource* source = nullptr;
+    std::vector<float> seen;
+
+protected:
+    void Update() override { seen.push_back(source->time()); }
+};
+
+}  // namespace
+
+TEST_F(AudioSourceTest, UpdateReadsThePositionOfTheFrameItRunsIn)
+{
+    auto* source = make<AudioSource>();
+    source->setClip(twoSeconds);
+    source->Play();
+    auto* reader = make<PositionReader>("reader");
+    reader->source = source;
+    run(3 * FRAME);
+    ASSERT_EQ(reader->seen.size(), 3u);
+    EXPECT_FLOAT_EQ(reader->seen[0], FRAME);
+    EXPECT_FLOAT_EQ(reader->seen[2], 3 * FRAME);
 }
 
 TEST_F(AudioSourceTest, StopsAtTheClipEndAndGoesBackToTheStart)
