@@ -119,21 +119,33 @@ void PhysicsWorld::Step() {
                            c->attachedRigidbody()});
     }
 
-    // Sweep along x over the bounds, then test the survivors exactly.
+    // Sweep and prune along the axis where the colliders spread out most (down
+    // the track, usually), then test the survivors exactly.
+    int axis = 0;
+    if (!entries.empty()) {
+        Vector3 lo = entries[0].bounds.center, hi = lo;
+        for (const Entry& e : entries) {
+            lo = Vector3::Min(lo, e.bounds.center);
+            hi = Vector3::Max(hi, e.bounds.center);
+        }
+        Vector3 spread = hi - lo;
+        if (spread.y > spread[axis]) axis = 1;
+        if (spread.z > spread[axis]) axis = 2;
+    }
     std::vector<std::size_t> order(entries.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        float ax = entries[x].bounds.min().x, bx = entries[y].bounds.min().x;
+        float ax = entries[x].bounds.min()[axis], bx = entries[y].bounds.min()[axis];
         return ax != bx ? ax < bx : x < y;
     });
 
     std::map<Key, Contact> current;
     for (std::size_t oi = 0; oi < order.size(); ++oi) {
         const Entry& p = entries[order[oi]];
-        float maxX = p.bounds.max().x;
+        float reach = p.bounds.max()[axis];
         for (std::size_t oj = oi + 1; oj < order.size(); ++oj) {
             const Entry& q = entries[order[oj]];
-            if (q.bounds.min().x > maxX) break;
+            if (q.bounds.min()[axis] > reach) break;
             if (!p.trigger && !q.trigger) continue;
             if (!p.body && !q.body) continue;
             if (p.body && p.body == q.body) continue;
