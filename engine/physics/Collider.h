@@ -46,7 +46,7 @@ public:
     unsigned generation() const { return m_generation; }
 
 protected:
-    Collider() = default;
+    Collider();
     Collider(const Collider& other);
 
     void OnEnable() override;

@@ -18,8 +18,12 @@ float MaxComponent(const Vector3& v) { return Mathf::Max(Mathf::Max(v.x, v.y), v
 
 // ---- Collider ---------------------------------------------------------------
 
+// The world (and its frame hook) exists before the first collider can need
+// it, never first made from a destructor during a reset.
+Collider::Collider() { PhysicsWorld::get(); }
+
 // A copy joins physics when the runtime enables it, like any new collider.
-Collider::Collider(const Collider& other) : Behaviour(other), m_isTrigger(other.m_isTrigger) {}
+Collider::Collider(const Collider& other) : Behaviour(other), m_isTrigger(other.m_isTrigger) { PhysicsWorld::get(); }
 
 Collider::~Collider() { PhysicsWorld::get().Remove(this); }
 
