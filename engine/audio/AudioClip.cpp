@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/audio/SoundFileReader.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -21,8 +22,11 @@ AudioClip::~AudioClip() = default;
 AudioClipPtr AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency, bool stream,
                                PCMReaderCallback reader, PCMSetPositionCallback setPosition)
 {
-    if (lengthSamples <= 0 || channels <= 0 || frequency <= 0) return nullptr;
-    if (static_cast<int64_t>(lengthSamples) * channels > INT32_MAX) return nullptr;
+    if (lengthSamples <= 0 || channels <= 0 || frequency <= 0 ||
+        static_cast<int64_t>(lengthSamples) * channels > INT32_MAX) {
+        Log::Error("AudioClip.Create: length, channels and frequency must be positive (clip \"" + name + "\")");
+        return nullptr;
+    }
 
     AudioClipPtr clip(new AudioClip());
     clip->m_name = std::move(name);

@@ -45,7 +45,8 @@ public:
     // The position (in frames) the next read of a streamed clip starts at.
     using PCMSetPositionCallback = std::function<void(int position)>;
 
-    // Null for a length, channel count or frequency that is not positive.
+    // Null (and an error logged) for a length, channel count or frequency
+    // that is not positive.
     // Not streamed: the reader (if any) fills the whole clip now, in order.
     // Streamed: the reader is asked for data as sources play the clip, with
     // `setPosition` told first whenever a read does not follow the last one.

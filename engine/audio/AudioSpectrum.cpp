@@ -6,9 +6,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioOutputHistory.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -76,7 +78,11 @@ bool AudioSpectrum::IsValidBinCount(size_t bins)
 
 bool AudioSpectrum::Compute(const AudioOutputHistory& history, int channel, std::span<float> out, FFTWindow window)
 {
-    if (!IsValidBinCount(out.size())) return false;
+    if (!IsValidBinCount(out.size())) {
+        Log::Error("GetSpectrumData: the number of samples must be a power of two from 64 to 8192, not " +
+                   std::to_string(out.size()));
+        return false;
+    }
     const int size = static_cast<int>(out.size()) * 2;
 
     std::lock_guard lock(g_plansMutex);

@@ -21,8 +21,8 @@ struct AudioSpectrum {
     static constexpr int MAX_BINS = 8192;
 
     static bool IsValidBinCount(size_t bins);
-    // False (and `out` untouched) for a bin count outside the rule above or
-    // a channel the history does not have.
+    // False (and `out` untouched) for a bin count outside the rule above
+    // (logged as an error) or a channel the history does not have.
     static bool Compute(const AudioOutputHistory& history, int channel, std::span<float> out, FFTWindow window);
 };
 

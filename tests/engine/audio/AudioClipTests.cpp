@@ -117,9 +117,11 @@ TEST(AudioClipCreate, RejectsSizesThatCannotHoldSound)
     struct Case {
         int length, channels, frequency;
     };
+    engine::LogCapture log;
     for (const Case& c : {Case{0, 1, 44100}, Case{-5, 1, 44100}, Case{10, 0, 44100}, Case{10, 1, 0}})
         EXPECT_EQ(AudioClip::Create("bad", c.length, c.channels, c.frequency, false), nullptr)
             << c.length << " " << c.channels << " " << c.frequency;
+    EXPECT_EQ(log.Count(engine::LogType::Error), 4u);
 }
 
 TEST(AudioClipCreate, ReaderFillsAClipThatIsNotStreamedInOrder)

@@ -85,11 +85,13 @@ TEST_F(AudioSpectrumTest, BinCountsMustBePowersOfTwoFrom64To8192)
 {
     auto* source = make<AudioSource>();
     source->setClip(sineClip(440.0));
+    LogCapture log;
     for (int bins : {0, 32, 100, 513, 16384}) {
         std::vector<float> spectrum(static_cast<size_t>(bins), 7.0f);
         EXPECT_FALSE(source->GetSpectrumData(spectrum, 0, FFTWindow::Hanning)) << bins;
         EXPECT_FALSE(AudioListener::GetSpectrumData(spectrum, 0, FFTWindow::Hanning)) << bins;
     }
+    EXPECT_TRUE(log.Contains(LogType::Error, "power of two from 64 to 8192, not 100"));
     std::vector<float> spectrum(64);
     EXPECT_FALSE(source->GetSpectrumData(spectrum, 2, FFTWindow::Hanning));
 }
