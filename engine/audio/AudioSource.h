@@ -26,7 +26,9 @@ struct AudioMixStep {
 // Plays one clip (and any number of overlapping one-shots) on the mixer clock.
 //
 // Position: `time` (seconds) and `timeSamples` (frames of the clip) advance
-// by the unscaled frame time × pitch while the source plays. A source that
+// by the unscaled frame time × pitch while the source plays, at the start of
+// each frame, so Update reads the position of its own frame (a source
+// started in Update moves from the next frame on). A source that
 // is not looping stops at the clip's end: isPlaying turns false and the
 // position goes back to 0. A looping one wraps. Setting the position while
 // stopped keeps it for the next Play; Stop and the clip's end reset it.
