@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +31,19 @@ public:
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    // Starts a routine on this behaviour: it runs to its first wait inside this
+    // call. Refused (with an error, null handle) when the object is inactive.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& routine);
+    void StopAllCoroutines();
+    // Calls `fn` after `delay` seconds of scaled time (at least a frame later),
+    // or then every `rate` seconds. They run as routines of this behaviour, so
+    // they stop with its object, and with CancelInvoke.
+    void Invoke(std::function<void()> fn, float delay);
+    void InvokeRepeating(std::function<void()> fn, float delay, float rate);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
 protected:
     Behaviour() = default;
     Behaviour(const Behaviour& other);
@@ -47,6 +64,12 @@ protected:
 
 private:
     friend class detail::World;
+    friend class detail::RoutineScheduler;
+    static Routine InvokeAfter(std::function<void()> fn, float delay);
+    static Routine InvokeEvery(std::function<void()> fn, float delay, float rate);
+
+    std::vector<RoutineHandle> m_invokes;
+    std::uint32_t m_routineCount = 0;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_enableState = false;  // OnEnable delivered and not yet undone

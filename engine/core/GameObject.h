@@ -181,6 +181,15 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const
 namespace detail {
 // Live, non-template game objects in creation order.
 std::vector<GameObject*> AllGameObjects();
+// Instantiate of `original`'s object; returns the copy of `original` itself.
+Component* InstantiateComponent(const Component* original, Transform* parent, bool worldSpace);
+}
+
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Object::Instantiate(const T* original, Transform* parent, bool instantiateInWorldSpace)
+{
+    return static_cast<T*>(detail::InstantiateComponent(original, parent, instantiateInWorldSpace));
 }
 
 template <class T>

@@ -21,6 +21,10 @@ Object::~Object()
     if (m_liveness) m_liveness->alive = false;
 }
 
+namespace detail {
+std::shared_ptr<Liveness> ObjectLiveness(const Object* obj) { return obj ? obj->m_liveness : nullptr; }
+}  // namespace detail
+
 void Object::Destroy(Object* obj, float delay) { detail::World::get().RequestDestroy(obj, delay); }
 
 void Object::DestroyImmediate(Object* obj) { detail::World::get().DestroyNow(obj); }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
 
 class Object;
 class GameObject;
+class Transform;
+class Component;
 
 namespace detail {
 class World;
@@ -19,6 +25,9 @@ class HandleBase;
 struct Liveness {
     bool alive = true;
 };
+
+// The liveness flag of an object (for weak references kept outside handles).
+std::shared_ptr<Liveness> ObjectLiveness(const Object* obj);
 
 enum class DestroyState : unsigned char {
     None,       // live
@@ -66,6 +75,23 @@ public:
     // Keeps a root game object (or the object of a component) across scene loads.
     static void DontDestroyOnLoad(Object* obj);
 
+    // A deep copy of a game object and everything under it: names (the copy's
+    // root gets "(Clone)"), tags, layers, active flags, local poses, and every
+    // component through its copy constructor. Handle fields that point inside
+    // the copied tree are moved to the matching copies. The copy's Awakes, then
+    // OnEnables, run inside this call (at the end of a scene builder when made
+    // in one). Without a parent the copy takes the original's world pose; with
+    // one it keeps the original's local pose, or its world pose when
+    // instantiateInWorldSpace.
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                                   bool instantiateInWorldSpace = false);
+    static GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                                   Transform* parent = nullptr);
+    // Copies the component's game object and returns the copy's matching component.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    static T* Instantiate(const T* original, Transform* parent = nullptr, bool instantiateInWorldSpace = false);
+
     // Components (or game objects) of type T in creation order; without
     // includeInactive only those on objects active in the hierarchy. Templates
     // and destroyed objects are never found. Defined in GameObject.h.
@@ -77,6 +103,7 @@ public:
 protected:
     friend class detail::World;
     friend class detail::HandleBase;
+    friend std::shared_ptr<detail::Liveness> detail::ObjectLiveness(const Object*);
 
     int m_instanceId;
     detail::DestroyState m_destroyState = detail::DestroyState::None;

@@ -120,7 +120,7 @@ void World::DeactivateObjects(const std::vector<GameObject*>& objects)
         for (std::size_t i = 0; i < go->m_components.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(go->m_components[i].get());
             if (!b || b->m_destroyState == DestroyState::Dead) continue;
-            if (stopRoutines) stopRoutines(b);
+            StopRoutinesOf(b);
             if (!b->m_enableState) continue;
             b->m_enableState = false;
             if (!b->m_silenced) Call(b, "OnDisable", [b] { b->OnDisable(); });
@@ -267,7 +267,7 @@ void World::DestroyComponent(Component* c)
 {
     c->m_destroyState = DestroyState::Destroying;
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        if (stopRoutines) stopRoutines(b);
+        StopRoutinesOf(b);
         if (b->m_enableState) {
             b->m_enableState = false;
             if (!b->m_silenced) Call(b, "OnDisable", [b] { b->OnDisable(); });
@@ -309,7 +309,7 @@ void World::DestroyObjects(const std::vector<GameObject*>& roots)
         }
     }
     for (Behaviour* b : behaviours) {
-        if (stopRoutines) stopRoutines(b);
+        StopRoutinesOf(b);
         if (!b->m_enableState) continue;
         b->m_enableState = false;
         if (!b->m_silenced) Call(b, "OnDisable", [b] { b->OnDisable(); });

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::detail {
@@ -38,6 +39,10 @@ public:
     void RequestDestroy(Object* obj, float delay);
     void DestroyNow(Object* obj);
     void KeepAcrossLoads(Object* obj);
+    // Deep copy (see Object::Instantiate). `copies` receives original -> copy
+    // for every object and component of the tree.
+    GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldSpace, const Vector3* position,
+                            const Quaternion* rotation, std::unordered_map<const Object*, Object*>* copies = nullptr);
 
     // Every object in creation order (templates and destroyed ones skipped).
     std::vector<GameObject*> LiveObjects() const;
@@ -92,9 +97,6 @@ public:
     }
     static std::string Context(const Object* self, const char* what);
 
-    // Stopping the routines of a behaviour (set by the routine scheduler).
-    std::function<void(Behaviour*)> stopRoutines;
-
     // Tears everything down (with callbacks) and starts with an empty scene.
     void Reset();
 
@@ -108,6 +110,9 @@ private:
     void Bury(GameObject* go);
     void DetachFromParentOrScene(GameObject* go);
     void SetSceneRecursive(GameObject* go, SceneData* scene);
+    GameObject* CloneTree(const GameObject* original, Transform* parent, std::unordered_map<const Object*, Object*>& copies,
+                          bool isRoot);
+    void Link(Transform* child, Transform* parent);
     static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool activeOnly);
     static bool Alive(const Behaviour* b);
     void Compact();
