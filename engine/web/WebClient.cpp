@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <deque>
@@ -21,6 +22,7 @@ namespace detail {
 struct WebClientCore {
     std::mutex queueMutex;
     std::condition_variable queueCv;
+    std::condition_variable idleCv;
     std::deque<std::shared_ptr<WebJob>> queue;
     std::vector<std::shared_ptr<WebJob>> running;  // one slot per worker
     bool stopping = false;
@@ -49,11 +51,13 @@ struct WebClientCore {
             }
             // A job aborted while it waited goes back without a transfer.
             if (!job->aborted) PerformTransfer(*job, share);
+            // Handed back before the slot clears, so an idle client has nothing left to hand back.
+            Finish(job);
             {
                 std::lock_guard lock(queueMutex);
                 running[slot].reset();
             }
-            Finish(job);
+            idleCv.notify_all();
         }
     }
 
@@ -202,6 +206,15 @@ bool WebClient::SendAndWait(WebRequest& request, std::chrono::milliseconds timeo
         DispatchCompleted();
     }
     return true;
+}
+
+bool WebClient::WaitUntilIdle(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_core->queueMutex);
+    return m_core->idleCv.wait_for(lock, timeout, [&] {
+        return m_core->queue.empty() &&
+               std::all_of(m_core->running.begin(), m_core->running.end(), [](const auto& job) { return !job; });
+    });
 }
 
 std::size_t WebClient::pendingCount() const { return m_core->pending; }

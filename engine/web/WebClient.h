@@ -53,6 +53,10 @@ public:
     // runs out (then it is aborted). For the few reads the game makes blocking.
     bool SendAndWait(WebRequest& request, std::chrono::milliseconds timeout);
 
+    // Blocks until no request waits for or runs on a worker (everything sent
+    // so far is finished and waits for dispatch), or the time runs out.
+    bool WaitUntilIdle(std::chrono::milliseconds timeout);
+
     // Requests sent on this client and not yet delivered.
     std::size_t pendingCount() const;
 

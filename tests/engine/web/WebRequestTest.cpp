@@ -376,7 +376,7 @@ TEST_F(WebRequestTest, AbortEndsAtOnceAndHandlersRunOnceAtDispatch)
     EXPECT_EQ(calls, 1);
     // The transfer itself ends later; its answer must not overwrite the abort.
     server.Release();
-    ASSERT_TRUE(client.WaitForCompleted(GENEROUS));  // the worker hands the dead transfer back
+    ASSERT_TRUE(client.WaitUntilIdle(GENEROUS));  // the worker has handed the dead transfer back
     client.DispatchCompleted();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(request->error(), "Request aborted");
