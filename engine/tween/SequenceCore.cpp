@@ -88,7 +88,7 @@ void SequenceCore::Drive(float from, float to, bool fireCallbacks)
     const unsigned gen = generation();
     if (to >= from) {
         for (size_t i = 0; i < m_items.size(); ++i) {
-            Item& item = m_items[i];
+            const Item& item = m_items[i];
             if (!item.tween) {
                 if (fireCallbacks && from < item.time && item.time <= to) {
                     Invoke(item.callback);
@@ -96,24 +96,26 @@ void SequenceCore::Drive(float from, float to, bool fireCallbacks)
                 }
                 continue;
             }
-            TweenCore& child = *item.tween;
-            if (!child.active()) continue;
-            if (child.link && !child.link()) {
-                child.KillSilently();
+            // Held here: a callback may kill this sequence, which lets go of its items.
+            const std::shared_ptr<TweenCore> child = item.tween;
+            const float end = item.end();
+            if (!child->active()) continue;
+            if (child->link && !child->link()) {
+                child->KillSilently();
                 continue;
             }
-            const float start = item.time + child.delay;
-            if (to < start && !child.started()) continue;
-            if (child.complete() && to >= item.end()) continue;
-            child.GotoElapsed(static_cast<double>(to) - start, fireCallbacks);
+            const float start = item.time + child->delay;
+            if (to < start && !child->started()) continue;
+            if (child->complete() && to >= end) continue;
+            child->GotoElapsed(static_cast<double>(to) - start, fireCallbacks);
             if (!Alive(gen)) return;
         }
         return;
     }
     for (size_t i = m_items.size(); i-- > 0;) {
-        Item& item = m_items[i];
-        if (!item.tween || !item.tween->active() || !item.tween->started()) continue;
-        item.tween->GotoElapsed(std::max(0.0, static_cast<double>(to) - item.time - item.tween->delay), false);
+        const std::shared_ptr<TweenCore> child = m_items[i].tween;
+        if (!child || !child->active() || !child->started()) continue;
+        child->GotoElapsed(std::max(0.0, static_cast<double>(to) - m_items[i].time - child->delay), false);
         if (!Alive(gen)) return;
     }
 }
@@ -121,14 +123,15 @@ void SequenceCore::Drive(float from, float to, bool fireCallbacks)
 void SequenceCore::RewindChildren()
 {
     for (size_t i = m_items.size(); i-- > 0;) {
-        Item& item = m_items[i];
-        if (item.tween && item.tween->active() && item.tween->started()) item.tween->GotoElapsed(0.0, false);
+        const std::shared_ptr<TweenCore> child = m_items[i].tween;
+        if (child && child->active() && child->started()) child->GotoElapsed(0.0, false);
     }
 }
 
 void SequenceCore::OnKilled(bool silently)
 {
-    for (Item& item : m_items) {
+    const std::vector<Item> items = m_items;  // the children's kill callbacks run meanwhile
+    for (const Item& item : items) {
         if (!item.tween) continue;
         if (silently)
             item.tween->KillSilently();

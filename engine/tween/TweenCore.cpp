@@ -222,8 +222,9 @@ float TweenCore::EvaluateEase(float t) const
     return Easing::Evaluate(ease, t, overshoot, amplitude, period);
 }
 
-void TweenCore::Invoke(const TweenCallback& callback)
+void TweenCore::Invoke(TweenCallback callback)
 {
+    // Called on a copy: the callback may kill its tween, which drops the original.
     if (!callback) return;
     // A throwing callback must not leave the manager half-way through a frame.
     try {

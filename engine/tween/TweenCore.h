@@ -107,7 +107,7 @@ protected:
 
     unsigned generation() const { return m_generation; }
     bool Alive(unsigned generation) const { return m_active && generation == m_generation; }
-    static void Invoke(const TweenCallback& callback);
+    static void Invoke(TweenCallback callback);
 
 private:
     bool EnsureStarted();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Handle.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TextTween.h"
 #include "engine/tween/Tween.h"
@@ -24,6 +26,24 @@ class Transform;
 // through the Euler angles as given (so 0 -> 720 turns twice).
 enum class RotateMode { Fast, FastBeyond360 };
 
+// What the widget shortcuts need of a widget: an engine object with a colour,
+// an alpha, or a text.
+template <class W>
+concept HasColor = std::is_base_of_v<Object, W> && requires(W& w, const Color& c) {
+    { w.color() } -> std::convertible_to<Color>;
+    w.setColor(c);
+};
+template <class W>
+concept HasAlpha = std::is_base_of_v<Object, W> && requires(W& w, float a) {
+    { w.alpha() } -> std::convertible_to<float>;
+    w.setAlpha(a);
+};
+template <class W>
+concept HasText = std::is_base_of_v<Object, W> && requires(W& w, const std::string& s) {
+    { w.text() } -> std::convertible_to<std::string>;
+    w.setText(s);
+};
+
 template <class Getter>
 using TweenValueOf = std::decay_t<std::invoke_result_t<Getter&>>;
 
@@ -34,7 +54,11 @@ using TweenValueOf = std::decay_t<std::invoke_result_t<Getter&>>;
 // starts (after its delay), its callbacks run inside `Update`. A finished
 // tween is killed unless auto-kill was turned off. Each frame a tween moves by
 // the frame time (unscaled with independent update) × `timeScale` × its own
-// time scale.
+// time scale. Value tweens ease OutQuad unless told otherwise; sequences,
+// text tweens and delayed calls run linearly.
+//
+// Once engine/core's frame loop runs, the manager updates itself in the
+// PostUpdate phase of every frame and is reset with the engine.
 class Tweens {
 public:
     // Scales every tween, whatever time it runs on.
@@ -112,6 +136,50 @@ public:
     static Tween ColorTo(Light& light, const engine::Color& end, float duration);
     static Tween Intensity(Light& light, float end, float duration);
 
+    // Widgets (images, texts, anything with color()/setColor()), widget
+    // groups with an alpha, and texts to type into; the widget is the target.
+    template <class Widget>
+        requires HasColor<Widget>
+    static Tween ColorTo(Widget& widget, const engine::Color& end, float duration)
+    {
+        return OnWidget<engine::Color>(
+            widget, [](const Widget& w) { return w.color(); }, [](Widget& w, const engine::Color& c) { w.setColor(c); },
+            end, duration);
+    }
+    template <class Widget>
+        requires HasColor<Widget> || HasAlpha<Widget>
+    static Tween Fade(Widget& widget, float alpha, float duration)
+    {
+        if constexpr (HasAlpha<Widget>) {
+            return OnWidget<float>(
+                widget, [](const Widget& w) { return w.alpha(); }, [](Widget& w, float a) { w.setAlpha(a); }, alpha,
+                duration);
+        } else {
+            return OnWidget<float>(
+                widget, [](const Widget& w) { return w.color().a; },
+                [](Widget& w, float a) {
+                    engine::Color c = w.color();
+                    c.a = a;
+                    w.setColor(c);
+                },
+                alpha, duration);
+        }
+    }
+    template <class Widget>
+        requires HasText<Widget>
+    static Tween Text(Widget& widget, std::string endText, float duration, bool richText = true,
+                      ScrambleMode scramble = ScrambleMode::None, std::string scrambleChars = {})
+    {
+        Handle<Widget> handle(&widget);
+        return Text([handle] { return handle ? std::string(handle.get()->text()) : std::string(); },
+                    [handle](const std::string& s) {
+                        if (Widget* w = handle.get()) w->setText(s);
+                    },
+                    std::move(endText), duration, richText, scramble, std::move(scrambleChars))
+            .SetTarget(&widget)
+            .SetLink(handle);
+    }
+
     static Tween Volume(AudioSource& source, float end, float duration);
     static Tween Pitch(AudioSource& source, float end, float duration);
     // The global listener volume; its target is ListenerTarget().
@@ -158,6 +226,19 @@ private:
                                                        duration);
     }
     static Tween Register(std::shared_ptr<detail::TweenCore> core);
+
+    template <class T, class Widget, class Get, class Set>
+    static Tween OnWidget(Widget& widget, Get get, Set set, const T& end, float duration)
+    {
+        Handle<Widget> handle(&widget);
+        return To([handle, get]() -> T { return handle ? get(*handle.get()) : T{}; },
+                  [handle, set](const T& v) {
+                      if (Widget* w = handle.get()) set(*w, v);
+                  },
+                  end, duration)
+            .SetTarget(&widget)
+            .SetLink(handle);
+    }
 };
 
 }  // namespace engine

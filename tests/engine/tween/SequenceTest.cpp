@@ -185,6 +185,21 @@ TEST_F(SequenceTest, KillWithCompletePlaysEverythingToItsEnd)
     EXPECT_EQ(log, "a+a.b+b.");
 }
 
+TEST_F(SequenceTest, ACallbackMayKillItsOwnUnheldSequence)
+{
+    // No handle is kept: the manager and the sequence are the only owners.
+    Tweens::NewSequence()
+        .Append(Named(a, 1.0f, 0.5f, 'a').OnUpdate([] {
+            if (Tweens::TotalActiveTweens() > 0) Tweens::KillAll();
+        }))
+        .Append(Named(b, 1.0f, 0.5f, 'b'));
+    Tweens::NewSequence().AppendCallback([] { Tweens::KillAll(true); }).Append(Named(c, 1.0f, 0.5f, 'c'));
+    Step(0.25f);
+    Step(0.25f);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+    EXPECT_FLOAT_EQ(b, 0.0f);
+}
+
 TEST_F(SequenceTest, SequencesNestAndScaleTheirTime)
 {
     Sequence inner = Tweens::NewSequence();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -16,6 +18,35 @@
 
 namespace engine {
 namespace {
+
+// Stand-ins with the members the widget shortcuts use (the real widgets live
+// in engine/ui, which this library does not link).
+class FakeImage : public Behaviour {
+public:
+    Color color() const { return m_color; }
+    void setColor(const Color& c) { m_color = c; }
+
+private:
+    Color m_color = Color::white;
+};
+
+class FakeGroup : public Behaviour {
+public:
+    float alpha() const { return m_alpha; }
+    void setAlpha(float a) { m_alpha = a; }
+
+private:
+    float m_alpha = 1.0f;
+};
+
+class FakeLabel : public FakeImage {
+public:
+    const std::string& text() const { return m_text; }
+    void setText(const std::string& s) { m_text = s; }
+
+private:
+    std::string m_text;
+};
 
 // The shortcuts run in the real frame loop: Runtime::Step drives the tweens.
 class ShortcutTest : public ::testing::Test {
@@ -150,6 +181,31 @@ TEST_F(ShortcutTest, AudioAndLightTargets)
     Frames(15);
     EXPECT_NEAR(light->intensity, 0.0f, 1e-4f);
     EXPECT_EQ(light->color, Color::blue);
+}
+
+TEST_F(ShortcutTest, WidgetColourAlphaAndTyping)
+{
+    GameObject* go = GameObject::Create("overlay");
+    FakeImage* image = go->AddComponent<FakeImage>();
+    FakeGroup* group = go->AddComponent<FakeGroup>();
+    FakeLabel* label = go->AddComponent<FakeLabel>();
+    image->setColor(Color(1, 1, 1, 0));
+    Tweens::Fade(*image, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::Fade(*group, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::ColorTo(*label, Color::red, 1.0f).SetEase(Ease::Linear);
+    Tweens::Text(*label, "<b>Ready</b>", 1.0f);
+    Frames(4);
+    EXPECT_NEAR(image->color().a, 0.4f, 1e-4f);
+    EXPECT_NEAR(group->alpha(), 0.6f, 1e-4f);
+    EXPECT_NEAR(label->color().g, 0.6f, 1e-4f);
+    EXPECT_EQ(label->text(), "<b>Re");
+    EXPECT_EQ(Tweens::Kill(label), 2);
+
+    Tween typing = Tweens::Text(*label, "gone", 1.0f);
+    Frames(1);
+    DestroyImmediate(go);
+    Frames(1);
+    EXPECT_FALSE(typing.IsActive());
 }
 
 TEST_F(ShortcutTest, TheEngineTimeScaleStopsScaledTweensOnly)
