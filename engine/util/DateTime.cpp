@@ -236,3 +236,128 @@ std::string formatDateTime(const DateTime& time, std::string_view pattern)
 }
 
 }  // namespace engine::text
+
+namespace engine::text {
+
+std::optional<DateTime> parseDateTime(std::string_view text, std::string_view pattern)
+{
+    if (pattern.size() == 1) {
+        std::string_view standard = standardPattern(pattern[0]);
+        if (!standard.empty()) pattern = standard;
+    }
+    int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    std::int64_t fraction = 0;
+    int pm = -1;  // -1: no AM/PM field
+    bool twelveHour = false;
+    size_t t = 0;
+
+    // Reads between `minDigits` and `maxDigits` digits.
+    auto number = [&](int minDigits, int maxDigits, int& out) {
+        int n = 0, v = 0;
+        while (n < maxDigits && t < text.size() && text[t] >= '0' && text[t] <= '9') {
+            v = v * 10 + (text[t++] - '0');
+            ++n;
+        }
+        out = v;
+        return n >= minDigits;
+    };
+    auto word = [&](std::string_view w) {
+        if (text.substr(t, w.size()).size() != w.size()) return false;
+        for (size_t k = 0; k < w.size(); ++k) {
+            char a = text[t + k], b = w[k];
+            if ((a | 0x20) != (b | 0x20)) return false;
+        }
+        t += w.size();
+        return true;
+    };
+
+    for (size_t i = 0; i < pattern.size();) {
+        char c = pattern[i];
+        size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        int n = static_cast<int>(run);
+        bool ok = true;
+        switch (c) {
+        case 'y':
+            ok = n <= 2 ? number(n, 2, year) : number(n, std::max(n, 4), year);
+            if (ok && n <= 2) year += year < 50 ? 2000 : 1900;  // two-digit years: 1950..2049
+            break;
+        case 'M':
+            if (n <= 2) {
+                ok = number(n, 2, month);
+            } else {
+                ok = false;
+                for (int m = 0; m < 12 && !ok; ++m) {
+                    std::string_view name = MONTH_NAMES[m];
+                    if (word(n == 3 ? name.substr(0, 3) : name)) {
+                        month = m + 1;
+                        ok = true;
+                    }
+                }
+            }
+            break;
+        case 'd':
+            if (n <= 2) {
+                ok = number(n, 2, day);
+            } else {
+                ok = false;
+                for (int d = 0; d < 7 && !ok; ++d) {
+                    std::string_view name = DAY_NAMES[d];
+                    ok = word(n == 3 ? name.substr(0, 3) : name);
+                }
+            }
+            break;
+        case 'H': ok = number(std::min(n, 2), 2, hour); break;
+        case 'h':
+            ok = number(std::min(n, 2), 2, hour);
+            twelveHour = true;
+            break;
+        case 'm': ok = number(std::min(n, 2), 2, minute); break;
+        case 's': ok = number(std::min(n, 2), 2, second); break;
+        case 'f': {
+            int digits = std::min(n, 7), v = 0;
+            ok = number(digits, digits, v);
+            fraction = v;
+            for (int k = digits; k < 7; ++k) fraction *= 10;
+            break;
+        }
+        case 't':
+            if (word(n == 1 ? "A" : "AM")) pm = 0;
+            else if (word(n == 1 ? "P" : "PM")) pm = 1;
+            else ok = false;
+            break;
+        case '\'':
+        case '"': {
+            size_t end = pattern.find(c, i + 1);
+            if (end == std::string_view::npos) end = pattern.size();
+            std::string_view literal = pattern.substr(i + 1, end - i - 1);
+            ok = text.substr(t, literal.size()) == literal;
+            t += literal.size();
+            i = std::min(end + 1, pattern.size());
+            if (!ok) return std::nullopt;
+            continue;
+        }
+        case '\\':
+            ok = i + 1 < pattern.size() && t < text.size() && text[t] == pattern[i + 1];
+            ++t;
+            i += 2;
+            if (!ok) return std::nullopt;
+            continue;
+        case '%': i += 1; continue;
+        default:
+            for (size_t k = 0; k < run && ok; ++k) ok = t < text.size() && text[t++] == c;
+            break;
+        }
+        if (!ok) return std::nullopt;
+        i += run;
+    }
+    if (t != text.size()) return std::nullopt;
+    if (twelveHour) {
+        if (hour < 1 || hour > 12) return std::nullopt;
+        if (pm >= 0) hour = hour % 12 + (pm ? 12 : 0);
+    }
+    if (!DateTime::isValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return DateTime::fromParts(year, month, day, hour, minute, second).addTicks(fraction);
+}
+
+}  // namespace engine::text

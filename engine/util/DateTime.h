@@ -3,6 +3,7 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,5 +69,14 @@ private:
 // g "MM/dd/yyyy HH:mm", G "MM/dd/yyyy HH:mm:ss", s sortable, u universal,
 // o round-trip. An empty pattern means "G".
 std::string formatDateTime(const DateTime& time, std::string_view pattern);
+
+// DateTime.TryParseExact with the invariant culture: the text must follow the
+// pattern exactly (same letters as formatDateTime; one-letter forms such as
+// "M" or "H" take one or two digits, "yyyy" four, "fff" exactly three,
+// "MMM" / "MMMM" month names, "tt" AM/PM). Fails on a date that does not
+// exist (February 30) or a field out of range. Fields the pattern lacks are
+// taken from 0001-01-01 00:00:00 (the runtime would use today for a time-only
+// pattern; take the date from the clock where that matters).
+std::optional<DateTime> parseDateTime(std::string_view text, std::string_view pattern);
 
 }  // namespace engine::text

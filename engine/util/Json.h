@@ -504,7 +504,8 @@ bool read(std::string_view text, T& value, ReadReport* report = nullptr)
 #define ORVEX_JSON_EXPAND3(...) ORVEX_JSON_EXPAND2(ORVEX_JSON_EXPAND2(ORVEX_JSON_EXPAND2(ORVEX_JSON_EXPAND2(__VA_ARGS__))))
 #define ORVEX_JSON_EXPAND2(...) ORVEX_JSON_EXPAND1(ORVEX_JSON_EXPAND1(ORVEX_JSON_EXPAND1(ORVEX_JSON_EXPAND1(__VA_ARGS__))))
 #define ORVEX_JSON_EXPAND1(...) __VA_ARGS__
-// Applies `macro` to each argument (up to 256 of them).
+// Applies `macro` to each argument (at least 256 of them; a longer list fails
+// to compile rather than losing fields).
 #define ORVEX_JSON_FOR_EACH(macro, ...) __VA_OPT__(ORVEX_JSON_EXPAND(ORVEX_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define ORVEX_JSON_FOR_EACH_STEP(macro, first, ...) \
     macro(first) __VA_OPT__(ORVEX_JSON_FOR_EACH_AGAIN ORVEX_JSON_PARENS(macro, __VA_ARGS__))

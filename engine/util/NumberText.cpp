@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace engine::text {
 
@@ -445,6 +446,79 @@ std::string toString(float value, std::string_view format) { return formatFloati
 
 namespace {
 
+bool isParseSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view trimParseSpace(std::string_view text)
+{
+    while (!text.empty() && isParseSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isParseSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+template <class I>
+std::optional<I> parseInteger(std::string_view text)
+{
+    text = trimParseSpace(text);
+    if (!text.empty() && text[0] == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    I value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+template <class F>
+std::optional<F> parseFloating(std::string_view text)
+{
+    text = trimParseSpace(text);
+    if (text == "NaN") return std::numeric_limits<F>::quiet_NaN();
+    if (text == "Infinity" || text == "+Infinity") return std::numeric_limits<F>::infinity();
+    if (text == "-Infinity") return -std::numeric_limits<F>::infinity();
+    std::string clean;
+    clean.reserve(text.size());
+    bool negative = false;
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    bool digits = false, inInteger = true;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            clean += c;
+        } else if (c == ',' && inInteger && digits) {
+            continue;  // group separator
+        } else if (c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-') {
+            inInteger = false;
+            clean += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (clean.empty() || clean[0] == '+' || clean[0] == '-') return std::nullopt;
+    if (!digits && clean.find_first_of("0123456789") == std::string::npos) return std::nullopt;
+    const char* first = clean.data();
+    const char* last = first + clean.size();
+    F value{};
+    auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (end != last) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Too small rounds to zero; too large fails.
+        double wide = 0;
+        auto [wideEnd, wideEc] = std::from_chars(first, last, wide, std::chars_format::general);
+        bool tiny = wideEc == std::errc() ? std::abs(wide) < 1.0 : clean.find("e-") != std::string::npos ||
+                                                                     clean.find("E-") != std::string::npos;
+        (void)wideEnd;
+        if (!tiny) return std::nullopt;
+        value = 0;
+    } else if (ec != std::errc()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
 // Beyond this every double is already an integer, so scaling would only lose bits.
 constexpr double ROUND_LIMIT = 1e16;
 
@@ -455,6 +529,11 @@ double power10(int digits)
 }
 
 }  // namespace
+
+std::optional<std::int32_t> tryParseInt(std::string_view text) { return parseInteger<std::int32_t>(text); }
+std::optional<std::int64_t> tryParseInt64(std::string_view text) { return parseInteger<std::int64_t>(text); }
+std::optional<float> tryParseFloat(std::string_view text) { return parseFloating<float>(text); }
+std::optional<double> tryParseDouble(std::string_view text) { return parseFloating<double>(text); }
 
 double roundHalfEven(double value) { return std::nearbyint(value); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,19 @@ std::string toString(std::int64_t value, std::string_view format);
 std::string toString(std::uint64_t value, std::string_view format);
 std::string toString(double value, std::string_view format);
 std::string toString(float value, std::string_view format);
+
+// int.TryParse / long.TryParse with the invariant culture: optional white
+// space around, an optional sign, decimal digits only. Overflow is a failure.
+std::optional<std::int32_t> tryParseInt(std::string_view text);
+std::optional<std::int64_t> tryParseInt64(std::string_view text);
+
+// float.TryParse / double.TryParse with the invariant culture: white space
+// around, sign, digits with optional ',' group separators before the point,
+// '.', exponent, and the words "NaN", "Infinity", "-Infinity". Values too
+// large for the type fail, as in the old runtime; values too small become 0.
+// The result is the correctly rounded nearest value.
+std::optional<float> tryParseFloat(std::string_view text);
+std::optional<double> tryParseDouble(std::string_view text);
 
 // Math.Round(value) and Math.Round(value, digits): half to even, the runtime's default.
 double roundHalfEven(double value);

@@ -108,3 +108,42 @@ TEST(NumberText, RoundingModes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumberParse, IntegersAsTryParse)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    } cases[] = {
+        {"42", 42},        {"  -17 ", -17},    {"+5", 5},         {"\t0\n", 0},          {"2147483647", 2147483647},
+        {"2147483648", {}}, {"-2147483648", INT32_MIN}, {"1.0", {}}, {"1,000", {}},     {"", {}},
+        {" ", {}},         {"-", {}},          {"+-1", {}},       {"12abc", {}},         {"0x10", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::text::tryParseInt(c.text), c.value) << c.text;
+    EXPECT_EQ(engine::text::tryParseInt64("9223372036854775807"), INT64_MAX);
+    EXPECT_FALSE(engine::text::tryParseInt64("9223372036854775808"));
+}
+
+TEST(NumberParse, FloatsAsInvariantTryParse)
+{
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    } cases[] = {
+        {"0.9", 0.9f},       {" -1.5e3 ", -1500.0f}, {"1,234.5", 1234.5f}, {".5", 0.5f},   {"5.", 5.0f},
+        {"+2", 2.0f},        {"1E-05", 1e-5f},       {"1e-60", 0.0f},      {"1e39", {}},    {"abc", {}},
+        {"1.2.3", {}},       {"", {}},               {",5", {}},           {"1,5e2", 1500.0f}, {"Infinity", INFINITY},
+        {"-Infinity", -INFINITY}, {"0.1f", {}},       {"e5", {}},           {"1e", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::text::tryParseFloat(c.text), c.value) << c.text;
+    EXPECT_TRUE(std::isnan(*engine::text::tryParseFloat("NaN")));
+    EXPECT_EQ(engine::text::tryParseDouble("0.30000000000000004"), 0.1 + 0.2);
+    EXPECT_EQ(engine::text::tryParseDouble("1e39"), 1e39);
+    // Every default text reads back to a value that prints the same.
+    for (float f : {1.0f / 3.0f, 1e-5f, 1e7f, 123456789.0f, -0.001f})
+        EXPECT_EQ(engine::text::toString(*engine::text::tryParseFloat(engine::text::toString(f))), engine::text::toString(f));
+}
+
+}  // namespace

@@ -127,3 +127,43 @@ TEST(StringHelpers, IgnoreCaseComparisons)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DateTimeParse, ExactPatternsRoundTripAndRejectBadDates)
+{
+    struct Case {
+        const char* text;
+        const char* pattern;
+        const char* expect;  // as "yyyy-MM-dd HH:mm:ss.fff", or nullptr when refused
+    } cases[] = {
+        {"03/07/2024 15:04:05", "MM/dd/yyyy HH:mm:ss", "2024-03-07 15:04:05.000"},
+        {"2024-03-07", "yyyy-MM-dd", "2024-03-07 00:00:00.000"},
+        {"7.3.2024", "d.M.yyyy", "2024-03-07 00:00:00.000"},
+        {"3/7/24 3:04 PM", "M/d/yy h:mm tt", "2024-03-07 15:04:00.000"},
+        {"12:00 AM", "hh:mm tt", "0001-01-01 00:00:00.000"},
+        {"05.067", "ss.fff", "0001-01-01 00:00:05.067"},
+        {"07 Mar 2024", "dd MMM yyyy", "2024-03-07 00:00:00.000"},
+        {"2024-03-07T15:04:05", "s", "2024-03-07 15:04:05.000"},
+        {"Day 7", "'Day' d", "0001-01-07 00:00:00.000"},
+        {"02/30/2024 00:00:00", "MM/dd/yyyy HH:mm:ss", nullptr},
+        {"03/07/2024 24:00:00", "MM/dd/yyyy HH:mm:ss", nullptr},
+        {"03/07/2024", "MM/dd/yyyy HH:mm:ss", nullptr},
+        {"03/07/2024 15:04:05 extra", "MM/dd/yyyy HH:mm:ss", nullptr},
+        {"3/7/2024", "MM/dd/yyyy", nullptr},
+        {"13:00 PM", "hh:mm tt", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto parsed = text::parseDateTime(c.text, c.pattern);
+        if (!c.expect) {
+            EXPECT_FALSE(parsed.has_value()) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(parsed.has_value()) << c.text;
+        EXPECT_EQ(text::formatDateTime(*parsed, "yyyy-MM-dd HH:mm:ss.fff"), c.expect) << c.text;
+    }
+    DateTime t = DateTime::fromParts(1999, 12, 31, 23, 59, 58, 123);
+    EXPECT_EQ(text::parseDateTime(text::formatDateTime(t, "MM/dd/yyyy HH:mm:ss.fff"), "MM/dd/yyyy HH:mm:ss.fff"), t);
+}
+
+}  // namespace
