@@ -117,7 +117,6 @@ private:
     bool m_active = true;
     bool m_playing = true;
     bool m_started = false;
-    bool m_startFired = false;
     bool m_complete = false;
     bool m_killing = false;
     float m_delayElapsed = 0.0f;

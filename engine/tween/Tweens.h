@@ -26,8 +26,8 @@ class Transform;
 // through the Euler angles as given (so 0 -> 720 turns twice).
 enum class RotateMode { Fast, FastBeyond360 };
 
-// What the widget shortcuts need of a widget: an engine object with a colour,
-// an alpha, or a text.
+// What the widget shortcuts need of a widget: an engine object with a colour
+// (images, texts), an alpha (canvas groups), or a text.
 template <class W>
 concept HasColor = std::is_base_of_v<Object, W> && requires(W& w, const Color& c) {
     { w.color() } -> std::convertible_to<Color>;
@@ -37,6 +37,11 @@ template <class W>
 concept HasAlpha = std::is_base_of_v<Object, W> && requires(W& w, float a) {
     { w.alpha() } -> std::convertible_to<float>;
     w.setAlpha(a);
+};
+template <class W>
+concept HasAlphaField = std::is_base_of_v<Object, W> && requires(W& w) {
+    { w.alpha } -> std::convertible_to<float>;
+    w.alpha = 0.5f;
 };
 template <class W>
 concept HasText = std::is_base_of_v<Object, W> && requires(W& w, const std::string& s) {
@@ -147,13 +152,17 @@ public:
             end, duration);
     }
     template <class Widget>
-        requires HasColor<Widget> || HasAlpha<Widget>
+        requires HasColor<Widget> || HasAlpha<Widget> || HasAlphaField<Widget>
     static Tween Fade(Widget& widget, float alpha, float duration)
     {
         if constexpr (HasAlpha<Widget>) {
             return OnWidget<float>(
                 widget, [](const Widget& w) { return w.alpha(); }, [](Widget& w, float a) { w.setAlpha(a); }, alpha,
                 duration);
+        } else if constexpr (HasAlphaField<Widget>) {
+            return OnWidget<float>(
+                widget, [](const Widget& w) { return static_cast<float>(w.alpha); },
+                [](Widget& w, float a) { w.alpha = a; }, alpha, duration);
         } else {
             return OnWidget<float>(
                 widget, [](const Widget& w) { return w.color().a; },

@@ -15,12 +15,19 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
 
-// Stand-ins with the members the widget shortcuts use (the real widgets live
-// in engine/ui, which this library does not link).
+// The real widgets fit the widget shortcuts (checked at compile time: engine/ui
+// is not linked into this library)...
+static_assert(HasColor<Image> && HasColor<Text> && HasText<Text>);
+static_assert(HasAlphaField<CanvasGroup>);
+
+// ...and these stand-ins with the same members drive them here.
 class FakeImage : public Behaviour {
 public:
     Color color() const { return m_color; }
@@ -32,11 +39,7 @@ private:
 
 class FakeGroup : public Behaviour {
 public:
-    float alpha() const { return m_alpha; }
-    void setAlpha(float a) { m_alpha = a; }
-
-private:
-    float m_alpha = 1.0f;
+    float alpha = 1.0f;
 };
 
 class FakeLabel : public FakeImage {
@@ -196,7 +199,7 @@ TEST_F(ShortcutTest, WidgetColourAlphaAndTyping)
     Tweens::Text(*label, "<b>Ready</b>", 1.0f);
     Frames(4);
     EXPECT_NEAR(image->color().a, 0.4f, 1e-4f);
-    EXPECT_NEAR(group->alpha(), 0.6f, 1e-4f);
+    EXPECT_NEAR(group->alpha, 0.6f, 1e-4f);
     EXPECT_NEAR(label->color().g, 0.6f, 1e-4f);
     EXPECT_EQ(label->text(), "<b>Re");
     EXPECT_EQ(Tweens::Kill(label), 2);
