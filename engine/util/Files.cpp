@@ -153,6 +153,73 @@ Status appendText(const fs::path& file, std::string_view text)
     return {};
 }
 
+Status copyFile(const fs::path& from, const fs::path& to)
+{
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return ioError("cannot open", from, errno);
+    fs::path folder = to.parent_path().empty() ? fs::path(".") : to.parent_path();
+    std::string pattern = (folder / ("." + to.filename().string() + ".tmp-XXXXXX")).string();
+    int out = ::mkstemp(pattern.data());
+    if (out < 0) {
+        int err = errno;
+        ::close(in);
+        return ioError("cannot create a temporary file for", to, err);
+    }
+    ::fchmod(out, 0644);
+    char buf[64 * 1024];
+    const char* failure = nullptr;
+    const fs::path* subject = &to;
+    int err = 0;
+    for (;;) {
+        ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            failure = "cannot read";
+            subject = &from;
+            err = errno;
+            break;
+        }
+        if (n == 0) break;
+        if (!writeFully(out, buf, static_cast<size_t>(n))) {
+            failure = "cannot write";
+            err = errno;
+            break;
+        }
+    }
+    ::close(in);
+    if (!failure && ::fsync(out) != 0) failure = "cannot flush", err = errno;
+    if (::close(out) != 0 && !failure) failure = "cannot close", err = errno;
+    if (!failure && ::rename(pattern.c_str(), to.c_str()) != 0) failure = "cannot rename over", err = errno;
+    if (failure) {
+        ::unlink(pattern.c_str());
+        return ioError(failure, *subject, err);
+    }
+    return {};
+}
+
+Status moveFile(const fs::path& from, const fs::path& to)
+{
+    if (::rename(from.c_str(), to.c_str()) == 0) return {};
+    if (errno != EXDEV) return ioError("cannot move", from, errno);
+    if (Status s = copyFile(from, to); !s) return s;
+    return removeFile(from);
+}
+
+Result<std::uint64_t> fileSize(const fs::path& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return ioError("cannot read", file, errno);
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+Status removeFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    if (ec) return makeError(ErrorKind::Io, "cannot remove " + folder.string() + ": " + ec.message());
+    return {};
+}
+
 Status createFolders(const fs::path& folder)
 {
     std::error_code ec;

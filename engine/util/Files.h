@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,10 +34,20 @@ Status writeAtomic(const fs::path& file, ByteView data);
 // acceptable and rewriting the whole file on every line is not.
 Status appendText(const fs::path& file, std::string_view text);
 
+// Copies `from` over `to` (atomically, like writeAtomic), streaming the data.
+Status copyFile(const fs::path& from, const fs::path& to);
+// Renames `from` to `to`, replacing it; across file systems it copies and
+// then removes the source.
+Status moveFile(const fs::path& from, const fs::path& to);
+// Size in bytes; NotFound when missing.
+Result<std::uint64_t> fileSize(const fs::path& file);
+
 // Creates the folder and any missing parents; ok when it already exists.
 Status createFolders(const fs::path& folder);
 // Removes a file; ok when it is already gone.
 Status removeFile(const fs::path& file);
+// Removes a folder and everything in it; ok when it is already gone.
+Status removeFolder(const fs::path& folder);
 
 bool isFile(const fs::path& path);
 bool isFolder(const fs::path& path);

@@ -1,4 +1,5 @@
 #include "engine/util/Files.h"
+#include "engine/util/JsonFile.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,55 @@ TEST(FilesSafeJoin, RefusesNamesThatEscapeTheirFolder)
             EXPECT_EQ(r.kind(), engine::ErrorKind::InvalidArgument);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FilesCopyMove, CopyMoveSizeAndRemoveFolder)
+{
+    TempDir dir;
+    orvex::testing::writeFile(dir / "a.ogg", std::string(200000, 'x'));
+    ASSERT_TRUE(files::copyFile(dir / "a.ogg", dir / "b.ogg").ok());
+    EXPECT_EQ(*files::fileSize(dir / "b.ogg"), 200000u);
+    EXPECT_EQ(files::copyFile(dir / "none", dir / "c.ogg").kind(), engine::ErrorKind::NotFound);
+    EXPECT_FALSE(files::isFile(dir / "c.ogg"));
+    ASSERT_TRUE(files::moveFile(dir / "b.ogg", dir / "c.ogg").ok());
+    EXPECT_FALSE(files::isFile(dir / "b.ogg"));
+    EXPECT_EQ(files::fileSize(dir / "b.ogg").kind(), engine::ErrorKind::NotFound);
+
+    orvex::testing::writeFile(dir / "tree" / "x" / "y.txt", "y");
+    ASSERT_TRUE(files::removeFolder(dir / "tree").ok());
+    EXPECT_FALSE(files::isFolder(dir / "tree"));
+    EXPECT_TRUE(files::removeFolder(dir / "tree").ok());
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.ogg", "c.ogg"}));
+}
+
+struct Played {
+    std::vector<std::string> songs;
+    int count = 0;
+    ORVEX_JSON_FIELDS(songs, count)
+};
+
+TEST(JsonFile, LoadTellsMissingFromInvalidAndSaveRoundTrips)
+{
+    TempDir dir;
+    Played p;
+    p.count = 5;
+    EXPECT_EQ(engine::json::loadFile(dir / "played.bin", p), engine::json::LoadStatus::Missing);
+    orvex::testing::writeFile(dir / "played.bin", "{not json");
+    std::string error;
+    EXPECT_EQ(engine::json::loadFile(dir / "played.bin", p, nullptr, &error), engine::json::LoadStatus::Invalid);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(p.count, 5);
+
+    p.songs = {"a", "b"};
+    ASSERT_TRUE(engine::json::saveFile(dir / "played.bin", p).ok());
+    Played back;
+    EXPECT_EQ(engine::json::loadFile(dir / "played.bin", back), engine::json::LoadStatus::Loaded);
+    EXPECT_EQ(back.songs, p.songs);
+    EXPECT_EQ(back.count, 5);
 }
 
 }  // namespace
