@@ -55,7 +55,8 @@ using TweenValueOf = std::decay_t<std::invoke_result_t<Getter&>>;
 // The tween manager: makes tweens, runs them every frame and finds them by
 // target. Main thread only.
 //
-// A new tween plays from the next update: its start value is read when it
+// A new tween plays from the next `Update` (in the frame loop, the same frame
+// when it was made in a behaviour's Update): its start value is read when it
 // starts (after its delay), its callbacks run inside `Update`. A finished
 // tween is killed unless auto-kill was turned off. Each frame a tween moves by
 // the frame time (unscaled with independent update) × `timeScale` × its own
@@ -71,7 +72,8 @@ public:
 
     // Tweens the value behind `getter`/`setter` from its value at the start to
     // `end` over `duration` seconds. The type comes from the getter: float,
-    // double, integers, Vector2/3/4, Quaternion, and any type with TweenTraits.
+    // double, integers, Vector2/3/4, Quaternion, Color, and any type with
+    // TweenTraits.
     template <class Getter, class Setter>
     static Tween To(Getter getter, Setter setter, const TweenValueOf<Getter>& end, float duration)
     {
