@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/Runtime.h"
 #include "engine/vr/ButtonState.h"
 
 namespace engine {
@@ -45,10 +46,29 @@ struct State {
     std::map<std::string, Input::Button> buttons;
 };
 
+void DefaultMapping(State& s);
+
+State& Raw()
+{
+    static State state = [] {
+        State s;
+        DefaultMapping(s);
+        return s;
+    }();
+    return state;
+}
+
+// Hooks into the frame loop on first use: the commit runs at the start of the
+// input phase, before the VR service, and the engine reset clears the state.
 State& S()
 {
-    static State state;
-    return state;
+    static const bool installed = [] {
+        Runtime::AddHook(FramePhase::Input, [] { Input::Commit(); }, -10, true);
+        Runtime::AddResetHandler([] { Input::Reset(); });
+        return true;
+    }();
+    (void)installed;
+    return Raw();
 }
 
 int KeyIndex(KeyCode key)
@@ -74,10 +94,6 @@ void DefaultMapping(State& s)
     s.buttons["Submit"] = {{KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space}, {}};
     s.buttons["Cancel"] = {{KeyCode::Escape}, {}};
 }
-
-struct MappingInit {
-    MappingInit() { DefaultMapping(S()); }
-} g_mappingInit;
 
 bool KeyHeld(const State& s, KeyCode key)
 {
@@ -232,7 +248,7 @@ void Input::Commit()
 
 void Input::Reset()
 {
-    State& s = S();
+    State& s = Raw();
     s = State{};
     DefaultMapping(s);
 }

@@ -49,6 +49,8 @@ namespace {
 
 constexpr int kTrigger = static_cast<int>(ControllerButton::Trigger);
 constexpr int kGrip = static_cast<int>(ControllerButton::Grip);
+constexpr int kTouchpad = static_cast<int>(ControllerButton::Touchpad);
+constexpr int kThumbstick = static_cast<int>(ControllerButton::Thumbstick);
 
 }  // namespace
 
@@ -125,7 +127,11 @@ void XRDevice::Commit(int frame, double time, float dt)
             if (b == kGrip) held = held || grip >= pressThreshold;
             const bool tapped = live && in.tapped[b];
             st.buttons[b].Advance(held, tapped);
-            st.touches[b].Advance(live && (in.touched[b] || held), tapped);
+            // A pad or stick off centre is being touched.
+            bool touched = in.touched[b] || held;
+            if (b == kTouchpad) touched = touched || in.touchpad.x != 0.0f || in.touchpad.y != 0.0f;
+            if (b == kThumbstick) touched = touched || in.thumbstick.x != 0.0f || in.thumbstick.y != 0.0f;
+            st.touches[b].Advance(live && touched, tapped);
         }
         in.tapped.fill(false);
 
