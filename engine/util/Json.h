@@ -412,8 +412,9 @@ bool readValue(const nlohmann::json& j, T& value, ReadContext& ctx)
             std::size_t index = 0;
             for (const auto& element : j) {
                 ctx.pushIndex(index++);
-                items.emplace_back();
-                if (!readValue(element, items.back(), ctx)) items.back() = typename T::value_type{};
+                typename T::value_type item{};
+                if (!readValue(element, item, ctx)) item = typename T::value_type{};
+                items.push_back(std::move(item));
                 ctx.pop();
             }
             value = std::move(items);

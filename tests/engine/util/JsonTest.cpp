@@ -34,6 +34,7 @@ struct Everything {
     Hand hand = Hand::Left;
     Level level = Level::Easy;
     std::vector<int> ids;
+    std::vector<bool> switches;
     std::vector<Inner> inners;
     std::array<float, 3> position{};
     std::map<std::string, int> counts;
@@ -41,7 +42,7 @@ struct Everything {
     std::optional<std::string> note;
     std::unique_ptr<Inner> extra;
     nlohmann::json freeForm;
-    ORVEX_JSON_FIELDS(flag, tiny, port, big, huge, speed, precise, name, hand, level, ids, inners, position, counts,
+    ORVEX_JSON_FIELDS(flag, tiny, port, big, huge, speed, precise, name, hand, level, ids, switches, inners, position, counts,
                       tags, note, extra, freeForm)
 };
 
@@ -171,6 +172,7 @@ TEST(JsonRoundTrip, EveryKindOfFieldReadsBackEqual)
     out.hand = Hand::Both;
     out.level = Level::Hard;
     out.ids = {3, 1, 2};
+    out.switches = {true, false, true};
     out.inners = {{5, "five"}, {6, "six"}};
     out.position = {1.5f, -2.0f, 0.25f};
     out.counts = {{"z", 1}, {"a", 2}};
@@ -202,6 +204,7 @@ TEST(JsonRoundTrip, EveryKindOfFieldReadsBackEqual)
     EXPECT_EQ(in.hand, out.hand);
     EXPECT_EQ(in.level, out.level);
     EXPECT_EQ(in.ids, out.ids);
+    EXPECT_EQ(in.switches, out.switches);
     EXPECT_EQ(in.inners, out.inners);
     EXPECT_EQ(in.position, out.position);
     EXPECT_EQ(in.counts, out.counts);
