@@ -12,10 +12,14 @@ namespace engine {
 
 namespace {
 
+// The event system's ray module, looked up directly: the event system picks
+// its current module only in its own Update, after the pointers have run.
 RayInputModule* SceneRayModule()
 {
     EventSystem* system = EventSystem::current();
-    return system ? dynamic_cast<RayInputModule*>(system->currentInputModule()) : nullptr;
+    if (!system) return nullptr;
+    auto* module = system->GetComponent<RayInputModule>();
+    return module && module->isActiveAndEnabled() ? module : nullptr;
 }
 
 }  // namespace
