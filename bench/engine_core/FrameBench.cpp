@@ -1,0 +1,53 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A note-like mover: the per-frame work a track full of notes asks of the core.
+class Mover : public engine::Behaviour {
+protected:
+    void Update() override
+    {
+        engine::Vector3 p = transform()->localPosition();
+        p.z -= 10.0f * engine::Time::deltaTime();
+        transform()->SetLocalPosition(p);
+    }
+};
+
+void BM_FrameWithMovers(benchmark::State& state)
+{
+    engine::ResetEngine();
+    engine::GameObject* track = engine::GameObject::Create("Track");
+    for (int i = 0; i < state.range(0); ++i) {
+        engine::GameObject* note = engine::GameObject::Create("Note");
+        note->transform()->SetParent(track->transform(), false);
+        note->AddComponent<Mover>();
+    }
+    for (auto _ : state) engine::Runtime::Step(1.0 / 72.0);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    engine::ResetEngine();
+}
+BENCHMARK(BM_FrameWithMovers)->Arg(500)->Arg(3000);
+
+void BM_InstantiateAndDestroy(benchmark::State& state)
+{
+    engine::ResetEngine();
+    engine::GameObject* prefab = engine::GameObject::CreateTemplate("Note");
+    prefab->AddComponent<Mover>();
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* part = engine::GameObject::Create("Part");
+        part->transform()->SetParent(prefab->transform(), false);
+    }
+    for (auto _ : state) {
+        engine::GameObject* copy = engine::Object::Instantiate(prefab);
+        engine::Object::Destroy(copy);
+        engine::Runtime::Step(1.0 / 72.0);
+    }
+    engine::ResetEngine();
+}
+BENCHMARK(BM_InstantiateAndDestroy);
+
+}  // namespace
