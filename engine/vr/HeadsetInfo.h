@@ -27,6 +27,12 @@ struct HeadsetInfo {
     std::vector<float> availableRefreshRates{72.0f, 90.0f, 120.0f};
     float refreshRate = 72.0f;
 
+    // The engine's VR device settings: which device is loaded ("None" when VR
+    // is shut down), whether VR rendering is on, and the monitor mirror.
+    std::string loadedDeviceName = "Oculus";
+    bool vrEnabled = true;
+    bool showDeviceView = true;
+
     int cpuLevel = 2;
     int gpuLevel = 2;
     FoveationLevel foveationLevel = FoveationLevel::Off;

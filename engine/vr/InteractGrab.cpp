@@ -65,6 +65,7 @@ void InteractGrab::Follow()
         m_grabbed = nullptr;
         return;
     }
+    if (!g->followsGrabbingHand) return;
     Transform* hand = transform();
     g->transform()->SetPositionAndRotation(hand->TransformPoint(m_offsetPosition), hand->rotation() * m_offsetRotation);
 }

@@ -14,7 +14,8 @@ Interactable::Interactable(const Interactable& other)
       isUsable(other.isUsable),
       holdButtonToUse(other.holdButtonToUse),
       useOnlyIfGrabbed(other.useOnlyIfGrabbed),
-      pointerActivatesUseAction(other.pointerActivatesUseAction)
+      pointerActivatesUseAction(other.pointerActivatesUseAction),
+      followsGrabbingHand(other.followsGrabbingHand)
 {
 }
 

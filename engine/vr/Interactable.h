@@ -41,6 +41,9 @@ public:
     bool holdButtonToUse = true;
     bool useOnlyIfGrabbed = false;
     bool pointerActivatesUseAction = false;
+    // A held object follows the hand; a control that moves its own way while
+    // held (a slider handle) turns this off.
+    bool followsGrabbingHand = true;
 
     InteractableEvent InteractableObjectTouched, InteractableObjectUntouched;
     InteractableEvent InteractableObjectUsed, InteractableObjectUnused;

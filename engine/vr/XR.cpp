@@ -90,6 +90,13 @@ std::string XR::modelName()
     return info.present ? info.modelName : std::string();
 }
 
+Vector3 XR::headsetVelocity()
+{
+    XRRig* r = rig();
+    const Vector3 v = head().velocity;
+    return r ? r->transform()->TransformVector(v) : v;
+}
+
 void XR::Recenter()
 {
     device().Recenter();

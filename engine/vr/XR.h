@@ -32,6 +32,8 @@ public:
     static const HeadState& head() { return device().head(); }
     static const ControllerState& controller(HandSide hand) { return device().controller(hand); }
     static bool IsButtonPressed(HandSide hand, ControllerButton button) { return controller(hand).IsPressed(button); }
+    // The headset's velocity in world space (through the rig, if any).
+    static Vector3 headsetVelocity();
 
     // The headset model's name, "" without a headset.
     static std::string modelName();

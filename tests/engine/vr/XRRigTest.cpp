@@ -125,6 +125,9 @@ TEST_F(XRRigTest, VelocityIsReportedInWorldSpaceOfTheRig)
     EXPECT_NEAR(v.x, 9.0f, 1e-2f);  // the rig faces +X
     EXPECT_NEAR(v.z, 0.0f, 1e-3f);
     EXPECT_NEAR(XR::controller(HandSide::Right).velocity.z, 9.0f, 1e-2f);
+    XR::device().headInput.velocity = Vector3(0, 0, 1);
+    Frame();
+    EXPECT_NEAR(XR::headsetVelocity().x, 1.0f, 1e-4f);
 }
 
 TEST_F(XRRigTest, ARigWithoutAHeadIsAllowedAndSaysSo)

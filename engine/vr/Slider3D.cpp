@@ -1,0 +1,85 @@
+#include "engine/vr/Slider3D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Slider3D::Slider3D() { isGrabbable = true; followsGrabbingHand = false; }
+
+Slider3D::Slider3D(const Slider3D& other)
+    : Interactable(other),
+      minimumPosition(other.minimumPosition),
+      maximumPosition(other.maximumPosition),
+      minimumValue(other.minimumValue),
+      maximumValue(other.maximumValue),
+      stepSize(other.stepSize),
+      m_normalized(other.m_normalized)
+{
+}
+
+float Slider3D::GetValue() const { return minimumValue + (maximumValue - minimumValue) * m_normalized; }
+
+float Slider3D::GetStepValue(float value) const
+{
+    const float lo = std::min(minimumValue, maximumValue);
+    const float hi = std::max(minimumValue, maximumValue);
+    value = Mathf::Clamp(value, lo, hi);
+    if (stepSize <= 0.0f) return value;
+    const float stepped = minimumValue + std::round((value - minimumValue) / stepSize) * stepSize;
+    return Mathf::Clamp(stepped, lo, hi);
+}
+
+void Slider3D::SetValue(float value)
+{
+    const float span = maximumValue - minimumValue;
+    MoveTo(span != 0.0f ? (value - minimumValue) / span : 0.0f);
+}
+
+void Slider3D::SetPositionTarget(float normalized) { MoveTo(normalized); }
+
+float Slider3D::NormalizedAt(const Vector3& localPoint) const
+{
+    const Vector3 track = maximumPosition - minimumPosition;
+    const float lengthSq = track.sqrMagnitude();
+    if (lengthSq <= 0.0f) return 0.0f;
+    return Vector3::Dot(localPoint - minimumPosition, track) / lengthSq;
+}
+
+void Slider3D::MoveTo(float normalized)
+{
+    normalized = Mathf::Clamp01(normalized);
+    transform()->SetLocalPosition(Vector3::LerpUnclamped(minimumPosition, maximumPosition, normalized));
+    if (normalized == m_normalized) return;
+    m_normalized = normalized;
+    ValueChanged.Raise(*this, Slider3DEventArgs{GetValue(), m_normalized});
+}
+
+Vector3 Slider3D::HandInParentSpace(const GameObject* hand) const
+{
+    const Vector3 world = hand->transform()->position();
+    Transform* parent = transform()->parent();
+    return parent ? parent->InverseTransformPoint(world) : world;
+}
+
+void Slider3D::Awake()
+{
+    // The handle starts where the scene put it, on the track.
+    m_normalized = Mathf::Clamp01(NormalizedAt(transform()->localPosition()));
+}
+
+void Slider3D::Grabbed(GameObject* grabbingObject)
+{
+    Interactable::Grabbed(grabbingObject);
+    if (GetGrabbingObject() == grabbingObject)
+        m_grabOffset = m_normalized - NormalizedAt(HandInParentSpace(grabbingObject));
+}
+
+void Slider3D::Update()
+{
+    if (GameObject* hand = GetGrabbingObject()) MoveTo(NormalizedAt(HandInParentSpace(hand)) + m_grabOffset);
+}
+
+}  // namespace engine
