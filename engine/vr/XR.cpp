@@ -196,6 +196,12 @@ Transform* XR::headsetTransform()
     return r ? r->head.get() : nullptr;
 }
 
+Camera* XR::headsetCamera()
+{
+    XRRig* r = rig();
+    return r ? r->headsetCamera() : nullptr;
+}
+
 GameObject* XR::controllerObject(HandSide hand)
 {
     XRRig* r = rig();

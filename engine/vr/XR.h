@@ -9,6 +9,7 @@
 namespace engine {
 
 class Behaviour;
+class Camera;
 class GameObject;
 class Transform;
 class XRRig;
@@ -96,6 +97,7 @@ public:
     // Its headset camera object's transform, or null (no rig, or a rig
     // without a head).
     static Transform* headsetTransform();
+    static Camera* headsetCamera();
     static GameObject* controllerObject(HandSide hand);
 
     // The frame's input step. The runtime calls it through the Input hook;

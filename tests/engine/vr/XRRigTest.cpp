@@ -145,6 +145,7 @@ TEST_F(XRRigTest, ARigWithoutAHeadIsAllowedAndSaysSo)
     ResetEngine();
     XRRig* full = XRRig::Create("Simulator");
     EXPECT_EQ(Camera::main(), full->headsetCamera());
+    EXPECT_EQ(XR::headsetCamera(), full->headsetCamera());
 }
 
 TEST_F(XRRigTest, BehavioursRegisteredForSetupChangesFollowTheLoadedSetup)
@@ -174,6 +175,31 @@ TEST_F(XRRigTest, BehavioursRegisteredForSetupChangesFollowTheLoadedSetup)
     Object::DestroyImmediate(late->gameObject());
     XR::LoadSetup("Simulator");  // a destroyed registration is skipped
     EXPECT_TRUE(XR::isSetupLoaded());
+}
+
+// Registers itself when created, as the game's set-up dependent components do.
+class SetupFollower : public Behaviour {
+public:
+    int enables = 0;
+
+protected:
+    void Awake() override { XR::RegisterToggleOnSetupChange(this); }
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(XRRigTest, ABehaviourRegisteringInAwakeWaitsForASetup)
+{
+    ResetEngine();
+    auto* follower = GameObject::Create("follower")->AddComponent<SetupFollower>();
+    EXPECT_FALSE(follower->enabled());
+    EXPECT_EQ(follower->enables, 0);
+    XRRig::Create("Simulator");
+    EXPECT_TRUE(follower->enabled());
+    EXPECT_EQ(follower->enables, 1);
+
+    auto* early = GameObject::Create("early")->AddComponent<SetupFollower>();
+    EXPECT_TRUE(early->enabled());
+    EXPECT_EQ(early->enables, 1);
 }
 
 TEST_F(XRRigTest, FocusAndMountEventsFireOnChangeOnlyAndFocusReachesBehaviours)
