@@ -5,6 +5,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PlayableDirector.h"
+#include "engine/render/VideoPlayer.h"
+#include "support/TempDir.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -208,6 +211,84 @@ TEST_F(RenderTest, LineRendererPositions) {
     line->endWidth = 0.0f;
     line->widthMultiplier = 2.0f;
     EXPECT_FLOAT_EQ(line->WidthAt(0.25f), 1.5f);
+}
+
+TEST_F(RenderTest, DirectorClockHoldsLoopsOrStopsAtTheEnd) {
+    struct Case {
+        DirectorWrapMode mode;
+        double timeAfter;
+        bool playing;
+        int stops;
+    };
+    const Case cases[] = {{DirectorWrapMode::Hold, 2.0, true, 0},
+                          {DirectorWrapMode::Loop, 0.25, true, 0},
+                          {DirectorWrapMode::None, 0.0, false, 1}};
+    for (const Case& c : cases) {
+        auto* director = GameObject::Create("timeline")->AddComponent<PlayableDirector>();
+        director->duration = 2.0;
+        director->extrapolationMode = c.mode;
+        int stops = 0;
+        director->stopped.Add([&](PlayableDirector&) { ++stops; });
+        Frame(0.25);  // starts before its first frame, then runs 0.25 s
+        EXPECT_DOUBLE_EQ(director->time(), 0.25);
+        Frames(8, 0.25);
+        EXPECT_DOUBLE_EQ(director->time(), c.timeAfter) << static_cast<int>(c.mode);
+        EXPECT_EQ(director->isPlaying(), c.playing);
+        EXPECT_EQ(stops, c.stops);
+    }
+}
+
+TEST_F(RenderTest, DirectorPauseResumeAndStop) {
+    auto* director = GameObject::Create("timeline")->AddComponent<PlayableDirector>();
+    director->playOnAwake = false;  // switched off right after it was made: never starts by itself
+    director->duration = 10.0;
+    Frame(0.25);
+    EXPECT_FALSE(director->hasPlayed());
+    director->Play();
+    Frame(0.25);
+    director->Pause();
+    Frame(0.25);
+    EXPECT_DOUBLE_EQ(director->time(), 0.25);
+    director->Resume();
+    Frame(0.25);
+    EXPECT_DOUBLE_EQ(director->time(), 0.5);
+    director->Stop();
+    EXPECT_DOUBLE_EQ(director->time(), 0.0);
+    EXPECT_EQ(director->state(), PlayState::Paused);
+}
+
+TEST_F(RenderTest, VideoPreparesOnTheNextFrameThenPlaysToItsEnd) {
+    orvex::testing::TempDir dir;
+    orvex::testing::writeFile(dir / "credits.mp4", "not really a video");
+    auto* video = GameObject::Create("video")->AddComponent<VideoPlayer>();
+    video->playOnAwake = false;
+    video->source = VideoSource::Url;
+    video->url = "file://" + (dir / "credits.mp4").string();
+    video->length = 1.0;
+    int prepared = 0, ends = 0;
+    video->prepareCompleted.Add([&](VideoPlayer&) { ++prepared; });
+    video->loopPointReached.Add([&](VideoPlayer&) { ++ends; });
+
+    video->Prepare();
+    EXPECT_FALSE(video->isPrepared());
+    Frame(0.25);
+    EXPECT_TRUE(video->isPrepared());
+    EXPECT_EQ(prepared, 1);
+    video->Play();
+    EXPECT_TRUE(video->isPlaying());
+    Frames(4, 0.25);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(video->isPlaying());
+    video->Stop();
+    EXPECT_FALSE(video->isPrepared());
+
+    std::string error;
+    video->errorReceived.Add([&](VideoPlayer&, const std::string& e) { error = e; });
+    video->url = (dir / "missing.mp4").string();
+    video->Play();
+    Frame();
+    EXPECT_FALSE(video->isPlaying());
+    EXPECT_NE(error.find("missing.mp4"), std::string::npos);
 }
 
 }  // namespace
