@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/vr/Teleporter.h"
 
 using namespace engine;
 using namespace vrtest;
@@ -265,6 +266,31 @@ TEST_F(XRRigTest, HapticPulseIsRecordedOnTheRightHandWithItsFrame)
     EXPECT_TRUE(XR::device().haptics(HandSide::Left).empty());
     ResetEngine();
     EXPECT_TRUE(XR::device().haptics(HandSide::Right).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XRRigTest, TeleportPutsTheHeadsetOverTheDestination)
+{
+    XR::device().headInput.pose.position = Vector3(0.4f, 1.7f, -0.2f);
+    Frame();
+    auto* teleporter = GameObject::Create("teleporter")->AddComponent<Teleporter>();
+    std::vector<Vector3> landed;
+    teleporter->Teleported.Add([&](Teleporter&, const TeleportEventArgs& e) { landed.push_back(e.rigPosition); });
+
+    ASSERT_TRUE(teleporter->ForceTeleport(Vector3(3, 0.5f, 4)));
+    EXPECT_EQ(XR::headsetTransform()->position(), Vector3(3, 2.2f, 4));
+    EXPECT_EQ(rig->transform()->position(), Vector3(2.6f, 0.5f, 4.2f));
+
+    teleporter->headsetPositionCompensation = false;
+    teleporter->ForceTeleport(Vector3(1, 0, 1));
+    EXPECT_EQ(rig->transform()->position(), Vector3(1, 0, 1));
+    EXPECT_EQ(landed.size(), 2u);
+
+    rig->gameObject()->SetActive(false);
+    EXPECT_FALSE(teleporter->ForceTeleport(Vector3::zero));
 }
 
 }  // namespace
