@@ -19,7 +19,7 @@ struct BoundaryInfo {
 // is settable so tests and the runner can stand in for any model.
 struct HeadsetInfo {
     bool present = true;
-    std::string modelName = "Quest 2";
+    std::string modelName = "Oculus Quest 2";
     HeadsetType type = HeadsetType::Quest2;
     // Names of the connected input devices (controllers report theirs here).
     std::vector<std::string> inputDeviceNames{"Left Touch Controller", "Right Touch Controller"};
