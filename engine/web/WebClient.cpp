@@ -30,7 +30,7 @@ struct WebClientCore {
     mutable std::mutex doneMutex;
     std::condition_variable doneCv;
     std::deque<std::shared_ptr<WebJob>> done;
-    std::size_t pending = 0;  // sent, not yet delivered (main thread)
+    std::vector<std::shared_ptr<WebJob>> inFlight;  // sent, not yet settled (main thread)
 
     std::vector<std::thread> workers;
 
@@ -148,7 +148,7 @@ void WebClient::ResetDefault() { g_default.reset(); }
 void WebClient::Enqueue(const std::shared_ptr<detail::WebJob>& job)
 {
     job->client = m_core;
-    ++m_core->pending;
+    m_core->inFlight.push_back(job);
     {
         std::lock_guard lock(m_core->queueMutex);
         m_core->queue.push_back(job);
@@ -163,6 +163,10 @@ std::size_t WebClient::DispatchCompleted()
         std::lock_guard lock(m_core->doneMutex);
         finished.swap(m_core->done);
     }
+    // Live progress for those still running, so progress() moves frame by frame.
+    for (auto& job : m_core->inFlight) {
+        if (job->owner && !job->owner->isDone()) job->owner->SetProgress(job->owner->downloadProgress());
+    }
     std::size_t delivered = 0;
     for (auto& job : finished) {
         // An aborted job comes back twice (from Abort and from its worker); the
@@ -174,14 +178,12 @@ std::size_t WebClient::DispatchCompleted()
         }
     }
     // Count jobs, not deliveries, so a request destroyed in flight still leaves the count.
-    std::size_t settled = 0;
     for (auto& job : finished) {
         if (!job->settled) {
             job->settled = true;
-            ++settled;
+            std::erase(m_core->inFlight, job);
         }
     }
-    m_core->pending -= std::min(settled, m_core->pending);
     return delivered;
 }
 
@@ -217,7 +219,7 @@ bool WebClient::WaitUntilIdle(std::chrono::milliseconds timeout)
     });
 }
 
-std::size_t WebClient::pendingCount() const { return m_core->pending; }
+std::size_t WebClient::pendingCount() const { return m_core->inFlight.size(); }
 
 std::vector<WebClient::Cookie> WebClient::Cookies() const
 {

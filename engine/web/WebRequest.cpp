@@ -38,41 +38,41 @@ WebRequest::WebRequest(std::string url, std::string method) : m_job(std::make_sh
 WebRequest::~WebRequest()
 {
     m_job->owner = nullptr;
-    if (m_sent && !m_done) m_job->aborted = true;
+    if (m_sent && !isDone()) m_job->aborted = true;
 }
 
-std::unique_ptr<WebRequest> WebRequest::Get(std::string url)
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url)
 {
-    return std::make_unique<WebRequest>(std::move(url), "GET");
+    return std::make_shared<WebRequest>(std::move(url), "GET");
 }
 
-std::unique_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& form)
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& form)
 {
-    auto request = std::make_unique<WebRequest>(std::move(url), "POST");
+    auto request = std::make_shared<WebRequest>(std::move(url), "POST");
     request->SetBody(form.Encode(), form.ContentType());
     return request;
 }
 
-std::unique_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType)
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType)
 {
-    auto request = std::make_unique<WebRequest>(std::move(url), "POST");
+    auto request = std::make_shared<WebRequest>(std::move(url), "POST");
     request->SetBody(std::move(body), std::move(contentType));
     return request;
 }
 
-std::unique_ptr<WebRequest> WebRequest::PostJson(std::string url, std::string json)
+std::shared_ptr<WebRequest> WebRequest::PostJson(std::string url, std::string json)
 {
     return Post(std::move(url), std::move(json), "application/json");
 }
 
-std::unique_ptr<WebRequest> WebRequest::GetTexture(std::string url)
+std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url)
 {
     auto request = Get(std::move(url));
     request->m_job->download = Download::Texture;
     return request;
 }
 
-std::unique_ptr<WebRequest> WebRequest::GetAudioClip(std::string url, bool stream)
+std::shared_ptr<WebRequest> WebRequest::GetAudioClip(std::string url, bool stream)
 {
     auto request = Get(std::move(url));
     request->m_job->download = Download::AudioClip;
@@ -129,22 +129,18 @@ WebRequest& WebRequest::SendWebRequest(WebClient& client)
 
 void WebRequest::Abort()
 {
-    if (!m_sent || m_done) return;
+    if (!m_sent || isDone() || m_aborted) return;
     m_aborted = true;
     m_job->aborted = true;
-    m_done = true;
-    m_result = WebResult::ConnectionError;
-    m_error = "Request aborted";
-    // Handlers still run from the dispatch, never inside this call.
+    // The ending comes with the next dispatch, never inside this call.
     detail::NotifyDone(m_job);
 }
 
 bool WebRequest::isSent() const { return m_sent; }
-bool WebRequest::isDone() const { return m_done; }
 
 float WebRequest::downloadProgress() const
 {
-    if (m_done) return 1.0f;
+    if (isDone()) return 1.0f;
     std::uint64_t expected = m_job->expected;
     if (expected == 0) return 0.0f;
     return std::min(1.0f, static_cast<float>(m_job->downloaded) / static_cast<float>(expected));
@@ -152,7 +148,7 @@ float WebRequest::downloadProgress() const
 
 std::uint64_t WebRequest::downloadedBytes() const
 {
-    return m_done ? m_download.text().size() : m_job->downloaded.load();
+    return isDone() ? m_download.text().size() : m_job->downloaded.load();
 }
 
 WebResult WebRequest::result() const { return m_result; }
@@ -177,7 +173,10 @@ void WebRequest::Deliver()
 {
     if (m_delivered) return;
     m_delivered = true;
-    if (!m_aborted) {
+    if (m_aborted) {
+        m_result = WebResult::ConnectionError;
+        m_error = "Request aborted";
+    } else {
         detail::WebResponse& r = m_job->pending;
         m_result = r.result;
         m_code = r.code;
@@ -187,11 +186,10 @@ void WebRequest::Deliver()
         m_texture = std::move(r.texture);
         m_audioClip = std::move(r.audioClip);
     }
-    m_done = true;
-
     auto handlers = std::move(m_handlers);
     m_handlers.clear();
     auto job = m_job;
+    MarkDone();
     for (auto& handler : handlers) {
         // A handler may destroy the request; the rest then have nothing to run on.
         if (job->owner != this) break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/AsyncOperation.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -52,36 +54,38 @@ private:
     std::string m_body;
 };
 
-// One HTTP(S) or file:// request. Configure it, send it with SendWebRequest,
-// then read its results once isDone() is true. The transfer runs on one of the
-// client's worker threads; the results and the completion handlers reach the
-// request only on the main thread, when the client dispatches finished work, so
-// nothing a caller reads changes under it within a frame.
+// One HTTP(S) or file:// request, an AsyncOperation: configure it, send it
+// with SendWebRequest, then read its results once isDone() is true; a routine
+// waits for it with `co_await request`. The transfer runs on one of the
+// client's worker threads; the results, isDone, `completed` and the
+// OnCompleted handlers reach the request only on the main thread, when the
+// client dispatches finished work (the frame loop does so before Update for
+// the process's client), so nothing a caller reads changes within a frame.
 //
 // file:// addresses are read from disk on the worker ("file://" + an absolute
 // path, spaces and all); an HTTP server's redirect can never lead to one.
 // Destroying an unfinished request aborts it and drops its handlers.
-class WebRequest {
+class WebRequest : public AsyncOperation {
 public:
     enum class Download { Buffer, Texture, AudioClip };
 
     explicit WebRequest(std::string url, std::string method = "GET");
-    ~WebRequest();
+    ~WebRequest() override;
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
-    static std::unique_ptr<WebRequest> Get(std::string url);
+    static std::shared_ptr<WebRequest> Get(std::string url);
     // Form POST: url-encoded fields, or multipart when the form has binary parts.
-    static std::unique_ptr<WebRequest> Post(std::string url, const WebForm& form);
-    static std::unique_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
-    static std::unique_ptr<WebRequest> PostJson(std::string url, std::string json);
+    static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
+    static std::shared_ptr<WebRequest> PostJson(std::string url, std::string json);
     // Downloads whose body is decoded once it has arrived; a body that does not
     // decode ends as DataProcessingError.
-    static std::unique_ptr<WebRequest> GetTexture(std::string url);
+    static std::shared_ptr<WebRequest> GetTexture(std::string url);
     // Ogg Vorbis or WAV, told apart by the data; `stream` keeps the encoded
     // bytes and decodes while the clip plays. The clip is named after the
     // address's file name without its extension.
-    static std::unique_ptr<WebRequest> GetAudioClip(std::string url, bool stream = false);
+    static std::shared_ptr<WebRequest> GetAudioClip(std::string url, bool stream = false);
 
     // --- set-up; ignored once sent ---
     void SetRequestHeader(std::string name, std::string value);
@@ -102,14 +106,13 @@ public:
     // workers). A second send does nothing.
     WebRequest& SendWebRequest();
     WebRequest& SendWebRequest(WebClient& client);
-    // Ends the request at once: done, ConnectionError "Request aborted". The
-    // handlers run at the next dispatch, like any completion.
+    // Stops the transfer; at the next dispatch the request is done with
+    // ConnectionError "Request aborted", whatever the worker got meanwhile.
     void Abort();
 
     // --- results, on the main thread ---
     bool isSent() const;
-    bool isDone() const;
-    // 0..1 of the expected body (1 once done).
+    // 0..1 of the expected body, live (1 once done); progress() follows it at each dispatch.
     float downloadProgress() const;
     std::uint64_t downloadedBytes() const;
     WebResult result() const;
@@ -125,7 +128,8 @@ public:
     // The decoded clip of a GetAudioClip request that succeeded; null otherwise.
     const std::shared_ptr<AudioClip>& audioClip() const { return m_audioClip; }
 
-    // Called once, on the main thread, when the request is done (also after Abort).
+    // Called once, on the main thread, when the request is done (also after
+    // Abort), after `completed`.
     void OnCompleted(std::function<void(WebRequest&)> handler);
 
 private:
@@ -135,7 +139,6 @@ private:
 
     std::shared_ptr<detail::WebJob> m_job;
     bool m_sent = false;
-    bool m_done = false;
     bool m_delivered = false;
     bool m_aborted = false;
     WebResult m_result = WebResult::InProgress;

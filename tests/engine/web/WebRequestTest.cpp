@@ -1,5 +1,9 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/web/WebClient.h"
 #include "engine/web/WebForm.h"
@@ -311,16 +315,48 @@ TEST_F(WebRequestTest, AudioDownloadsBecomeClipsNamedAfterTheFile)
     EXPECT_EQ(notAudio->audioClip(), nullptr);
 }
 
+// Fetches one address from a routine, as game components do.
+class Fetcher : public Behaviour {
+public:
+    std::string url;
+    std::string text;
+    int frameDone = -1;
+
+    void Start() override { StartCoroutine(Fetch()); }
+
+    Routine Fetch()
+    {
+        auto request = WebRequest::Get(url);
+        request->SendWebRequest();
+        co_await request;
+        text = request->downloadHandler().text();
+        frameDone = static_cast<int>(Time::frameCount());
+    }
+};
+
 TEST_F(WebRequestTest, TheFrameLoopDeliversRequestsOfTheProcessClient)
 {
     ResetEngine();
     auto request = WebRequest::Get(server.Url("/hello"));
+    bool completed = false;
+    request->completed.Add([&](AsyncOperation& op) { completed = op.isDone(); });
     request->SendWebRequest();
     ASSERT_TRUE(WebClient::Default().WaitForCompleted(GENEROUS));
     EXPECT_FALSE(request->isDone());
     Runtime::Step(1.0 / 72.0);
     EXPECT_TRUE(request->isDone());
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(request->progress(), 1.0f);
     EXPECT_EQ(request->downloadHandler().text(), "hello from the server");
+
+    auto* fetcher = GameObject::Create("Fetcher")->AddComponent<Fetcher>();
+    fetcher->url = server.Url("/hello");
+    Runtime::Step(1.0 / 72.0);  // Start sends the request
+    for (int frame = 0; frame < 100 && fetcher->frameDone < 0; ++frame) {
+        WebClient::Default().WaitUntilIdle(GENEROUS);
+        Runtime::Step(1.0 / 72.0);
+    }
+    EXPECT_EQ(fetcher->text, "hello from the server");
 
     auto login = WebRequest::Get(server.Url("/login"));
     ASSERT_TRUE(WebClient::Default().SendAndWait(*login, GENEROUS));
@@ -359,20 +395,20 @@ TEST_F(WebRequestTest, NetworkFailuresAreConnectionErrors)
     EXPECT_EQ(malformed->result(), WebResult::ConnectionError);
 }
 
-TEST_F(WebRequestTest, AbortEndsAtOnceAndHandlersRunOnceAtDispatch)
+TEST_F(WebRequestTest, AbortEndsAtTheNextDispatchAndHandlersRunOnce)
 {
     auto request = WebRequest::Get(server.Url("/hang"));
     int calls = 0;
     request->OnCompleted([&](WebRequest&) { ++calls; });
     request->SendWebRequest(client);
     request->Abort();
-
-    EXPECT_TRUE(request->isDone());
-    EXPECT_EQ(request->result(), WebResult::ConnectionError);
-    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_FALSE(request->isDone());  // the ending comes with the dispatch
     EXPECT_EQ(calls, 0);
 
     client.DispatchCompleted();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->result(), WebResult::ConnectionError);
+    EXPECT_EQ(request->error(), "Request aborted");
     EXPECT_EQ(calls, 1);
     // The transfer itself ends later; its answer must not overwrite the abort.
     server.Release();
