@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
