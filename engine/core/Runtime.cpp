@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/detail/FrameServices.h"
 #include "engine/core/detail/World.h"
+#include "engine/math/Random.h"
 
 #include <algorithm>
 #include <vector>
@@ -175,6 +176,8 @@ void Runtime::ResetAll()
     s.quitDone = false;
     s.focus = true;
     Time::Reset();
+    // Every test (and every headless run) starts from the same random sequence.
+    Random::InitState(Random::DEFAULT_SEED);
     for (auto& handler : s.resetHandlers) detail::World::Call(nullptr, "reset handler", handler);
 }
 
