@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/RenderGlobals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,10 @@
 #include "engine/render/Screen.h"
 
 namespace engine {
+namespace {
+// Linking this file brings the reset of the rendering globals with it.
+const bool kResetsRegistered = (detail::RegisterRenderResets(), true);
+}  // namespace
 namespace {
 std::vector<Camera*>& Enabled() {
     static std::vector<Camera*> cameras;

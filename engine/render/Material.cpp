@@ -1,9 +1,14 @@
 #include "engine/render/Material.h"
+#include "engine/render/RenderGlobals.h"
 
 #include <mutex>
 #include <unordered_map>
 
 namespace engine {
+namespace {
+// Linking this file brings the reset of the rendering globals with it.
+const bool kResetsRegistered = (detail::RegisterRenderResets(), true);
+}  // namespace
 namespace {
 
 struct ShaderRegistry {

@@ -113,6 +113,14 @@ public:
 
     bool enableInstancing = false;
 
+    // Every property set on the material, by kind (for writers and inspectors).
+    const std::map<std::string, Color>& colorProperties() const { return m_colors; }
+    const std::map<std::string, float>& floatProperties() const { return m_floats; }
+    const std::map<std::string, int>& intProperties() const { return m_ints; }
+    const std::map<std::string, Vector4>& vectorProperties() const { return m_vectors; }
+    const std::map<std::string, std::shared_ptr<Texture>>& textureProperties() const { return m_textures; }
+    bool hasOwnRenderQueue() const { return m_renderQueue >= 0; }
+
     // Takes every property and keyword of `other`; keeps this material's shader and name.
     void CopyPropertiesFromMaterial(const Material& other);
     void Lerp(const Material& start, const Material& end, float t);

@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/render/RenderGlobals.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -8,6 +9,10 @@
 #include <cstring>
 
 namespace engine {
+namespace {
+// Linking this file brings the reset of the rendering globals with it.
+const bool kResetsRegistered = (detail::RegisterRenderResets(), true);
+}  // namespace
 namespace {
 
 int MipCount(int width, int height, bool mipChain) {
