@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -116,6 +119,19 @@ TEST(Sprite, PivotIsReportedInPixelsOfTheRect) {
     EXPECT_EQ(sprite->texture(), tex);
     EXPECT_EQ(sprite->pivot(), Vector2(32.0f, 0.0f));
     EXPECT_EQ(sprite->boundsSize(), Vector3(2.0f, 1.0f, 0.0f));
+}
+
+TEST(ScreenCapture, WritesAScreenSizedPng) {
+    orvex::testing::TempDir dir;
+    Screen::SetResolution(8, 4, false);
+    ASSERT_TRUE(ScreenCapture::CaptureScreenshot(dir / "1.5_Screenshot.png", 2));
+    std::string bytes = orvex::testing::readFile(dir / "1.5_Screenshot.png");
+    Texture2D shot(1, 1);
+    ASSERT_TRUE(shot.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    EXPECT_EQ(shot.width(), 16);
+    EXPECT_EQ(shot.height(), 8);
+    EXPECT_FALSE(ScreenCapture::CaptureScreenshot(dir / "no" / "such" / "folder.png"));
+    Screen::Reset();
 }
 
 }  // namespace
