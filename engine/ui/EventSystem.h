@@ -208,6 +208,7 @@ GameObject* ExecuteHierarchy(GameObject* go, F&& fn) {
 }  // namespace ExecuteEvents
 
 // Something that finds what a pointer is over (widgets of a canvas, colliders...).
+// A subclass that overrides OnEnable/OnDisable calls these too: they register it.
 class BaseRaycaster : public Behaviour {
 public:
     virtual void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;

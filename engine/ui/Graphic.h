@@ -71,6 +71,7 @@ public:
 // Base of everything drawn on a canvas: colour, material, raycast target.
 // Rebuild() makes the mesh (OnPopulateMesh, then the object's IMeshModifiers);
 // setting values marks it dirty and the canvas rebuilds dirty widgets when asked.
+// The rect is the RectTransform beside it (added when missing).
 class Graphic : public Behaviour {
 public:
     Color color() const { return m_color; }

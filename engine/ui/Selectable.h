@@ -48,6 +48,7 @@ struct AnimationTriggers {
 // it is the event system's selection, else Highlighted while a pointer is
 // over it, else Normal. Each change runs the transition: a colour tint of the
 // target graphic, a sprite swap, or the animator trigger of the state.
+// Subclasses that override a callback of this class call it too.
 class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
