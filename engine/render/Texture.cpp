@@ -15,6 +15,9 @@ const bool kResetsRegistered = (detail::RegisterRenderResets(), true);
 }  // namespace
 namespace {
 
+constexpr int MAX_TEXTURE_SIZE = 16384;
+constexpr int64_t MAX_TEXTURE_PIXELS = int64_t{8192} * 8192;
+
 int MipCount(int width, int height, bool mipChain) {
     if (!mipChain) return 1;
     int count = 1;
@@ -137,6 +140,12 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size, bool markNonReadable
     if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) return false;
     if (!IsPng(data, size) && !IsJpeg(data, size)) return false;
     int w = 0, h = 0, channels = 0;
+    // Images come from user files: a header that claims a huge size would make the
+    // decoder allocate gigabytes, so sizes past what a texture may hold are refused first.
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) return false;
+    if (w <= 0 || h <= 0 || w > MAX_TEXTURE_SIZE || h > MAX_TEXTURE_SIZE ||
+        static_cast<int64_t>(w) * h > MAX_TEXTURE_PIXELS)
+        return false;
     stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
     if (!decoded) return false;
     bool hasAlpha = IsPng(data, size) && (channels == 2 || channels == 4);

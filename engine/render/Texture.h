@@ -69,8 +69,9 @@ public:
     bool Reinitialize(int width, int height) { return Reinitialize(width, height, m_format, m_mipmapCount > 1); }
 
     // Replaces size, format and pixels with the decoded PNG or JPEG image (PNG
-    // with alpha → RGBA32, others → RGB24). Bytes that are not an image leave
-    // the texture as it was and return false.
+    // with alpha → RGBA32, others → RGB24). Bytes that are not an image, and
+    // images wider or taller than 16384 or of more than 8192 × 8192 pixels,
+    // leave the texture as it was and return false.
     bool LoadImage(const std::vector<uint8_t>& data, bool markNonReadable = false);
     bool LoadImage(const uint8_t* data, size_t size, bool markNonReadable = false);
 

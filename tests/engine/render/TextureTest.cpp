@@ -71,6 +71,19 @@ TEST(Texture2D, RejectsBytesThatAreNotAnImageAndKeepsItsPixels) {
     }
 }
 
+TEST(Texture2D, RefusesImagesLargerThanATextureMayBe) {
+    auto wide = [](int width) {
+        std::vector<uint8_t> rgba(static_cast<size_t>(width) * 4, 200), out;
+        stbi_write_png_to_func(Append, &out, width, 1, 4, rgba.data(), width * 4);
+        return out;
+    };
+    Texture2D tex(1, 1);
+    EXPECT_TRUE(tex.LoadImage(wide(16384)));
+    EXPECT_EQ(tex.width(), 16384);
+    EXPECT_FALSE(tex.LoadImage(wide(16385)));
+    EXPECT_EQ(tex.width(), 16384);
+}
+
 TEST(Texture2D, PngEncodeRoundTrips) {
     Texture2D tex(3, 2);
     for (int y = 0; y < 2; ++y)
