@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -213,8 +214,9 @@ class BaseRaycaster : public Behaviour {
 public:
     virtual void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;
     virtual Camera* eventCamera() const { return nullptr; }
-    virtual int sortOrderPriority() const { return 0; }
-    virtual int renderOrderPriority() const { return 0; }
+    // Only screen-overlay canvases sort ahead of the rest; everything else meets on distance.
+    virtual int sortOrderPriority() const { return std::numeric_limits<int>::min(); }
+    virtual int renderOrderPriority() const { return std::numeric_limits<int>::min(); }
     // Raycasters sharing a root (nested canvases) compare widgets by depth.
     virtual BaseRaycaster* rootRaycaster() { return this; }
 

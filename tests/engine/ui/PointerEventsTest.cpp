@@ -4,6 +4,9 @@
 #include "UiFixture.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -249,6 +252,28 @@ TEST_F(UiTest, DestroyedObjectUnderThePointerReadsNull) {
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->pointerPress.get(), nullptr);
     EXPECT_EQ(Point(0, 0, false).pointerCurrentRaycast.gameObject.get(), nullptr);
+}
+
+TEST_F(UiTest, PhysicsRaycasterSendsEventsToCollidersAndTheNearerHitWins) {
+    Lines log;
+    GameObject* camObject = GameObject::Create("UI Camera");
+    camObject->AddComponent<Camera>();
+    camObject->AddComponent<PhysicsRaycaster>();
+    GameObject* panel = Widget("panel", 0, 0, {2, 2});
+    panel->AddComponent<Image>();
+    panel->AddComponent<Probe>(&log);
+    GameObject* key = GameObject::Create("key");
+    key->transform()->SetPosition({0, 0, 1});  // in front of the canvas
+    key->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+    key->AddComponent<Probe>(&log);
+
+    EXPECT_EQ(Point(0, 0, false).pointerCurrentRaycast.gameObject.get(), key);
+    EXPECT_NEAR(module->GetPointer(0)->pointerCurrentRaycast.worldPosition.z, 0.75f, 1e-4f);
+    EXPECT_EQ(Point(0.8f, 0, false).pointerCurrentRaycast.gameObject.get(), panel);  // beside the key
+    EXPECT_EQ(log, (Lines{"key.Enter", "key.Exit", "panel.Enter"}));
+
+    key->transform()->SetPosition({0, 0, 3});  // behind the canvas now
+    EXPECT_EQ(Point(0, 0, false).pointerCurrentRaycast.gameObject.get(), panel);
 }
 
 }  // namespace
