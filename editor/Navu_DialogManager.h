@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+
+namespace orvex {
+
+// The editor's message banner. ShowDialog hides the banner, gives it the
+// look of the dialog type, sets the text and shows it again. With no dialog
+// manager in the scene the message only goes to the console. Main thread only.
+class Navu_DialogManager : public engine::Behaviour {
+public:
+    enum class DialogType { Info = 0, Alert = 1 };
+
+    static void ShowDialog(DialogType type, const std::string& message);
+
+    static Navu_DialogManager* instance() { return s_instance; }
+
+    bool bannerVisible() const { return m_bannerVisible; }
+    DialogType dialogType() const { return m_dialogType; }
+    const std::string& messageText() const { return m_messageText; }
+    // How many times a message was shown (lets a caller see a repeat).
+    int shownCount() const { return m_shownCount; }
+
+    // Raised each time a message is shown, after the banner is up.
+    engine::Event<DialogType, const std::string&> DialogShown;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Show(DialogType type, const std::string& message);
+
+    static inline Navu_DialogManager* s_instance = nullptr;
+    bool m_bannerVisible = false;
+    DialogType m_dialogType = DialogType::Info;
+    std::string m_messageText;
+    int m_shownCount = 0;
+};
+
+}  // namespace orvex

@@ -1,0 +1,25 @@
+#include "editor/StringVault.h"
+
+namespace orvex {
+
+std::string StringVault::Alert_FileLoadError()
+{
+    return s_instance ? s_instance->m_alertFileLoadError : DEFAULT_FILE_LOAD_ERROR;
+}
+
+std::string StringVault::Alert_FileLoadNotAdmin()
+{
+    return s_instance ? s_instance->m_alertFileLoadNotAdmin : DEFAULT_FILE_LOAD_NOT_ADMIN;
+}
+
+void StringVault::Awake()
+{
+    if (!s_instance) s_instance = this;
+}
+
+void StringVault::OnDestroy()
+{
+    if (s_instance == this) s_instance = nullptr;
+}
+
+}  // namespace orvex
