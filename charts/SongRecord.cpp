@@ -1,0 +1,313 @@
+#include "charts/SongRecord.h"
+
+#include "charts/Chart.h"
+#include "charts/SongRecordLinks.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/util/Crypto.h"
+#include "engine/web/UrlEscape.h"
+#include "engine/web/WebRequest.h"
+#include "shell/Game_InfoProvider.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+
+namespace orvex {
+
+namespace fs = std::filesystem;
+
+void SongRecord::Log(const std::string& line) { Game_InfoProvider::WriteToLogFile(line); }
+
+void SongRecord::Awake()
+{
+    TotalCountNotesByDiff.fill(-1);
+    TotalCountObscatlesByDiff.fill(-1);
+    if (CoverRenderer) CoverRenderer->gameObject()->SetActive(false);
+}
+
+void SongRecord::OnDisable()
+{
+    if (clipRoutine) StopCoroutine(clipRoutine);
+}
+
+void SongRecord::FillFromChart(const Chart& chart)
+{
+    m_name = chart.Name;
+    m_author = chart.Author;
+    m_BPM = std::to_string(static_cast<int>(chart.BPM));
+    SongBPMFloat = chart.BPM;
+    UsingBeatMeasure = chart.UsingBeatMeasure;
+    StartOffset = chart.Offset;
+    ArtworkBytes = chart.ArtworkBytes;
+    SongDataName = chart.AudioName;
+    SongDataChannels = chart.AudioChannels;
+    SongDataFrecuency = chart.AudioFrecuency;
+    TrackBeats = chart.Track;
+    TrackEffects = chart.Effects;
+    TrackJumps = chart.Jumps;
+    TrackCrouchs = chart.Crouchs;
+    TrackSlides = chart.Slides;
+    TrackLights = chart.Lights;
+    TrackSquares = chart.Squares;
+    TrackTriangles = chart.Triangles;
+    Bookmarks = chart.Bookmarks;
+    FilePath = chart.FilePath;
+    Beatmapper = chart.Beatmapper;
+    CustomDiffName = chart.CustomDifficultyName;
+    CustomDiffSpeed = chart.CustomDifficultySpeed;
+    ProductionMode = chart.ProductionMode;
+    LeaderboardSuffix = chart.LeaderboardSuffix;
+    LeaderboardHash = chart.LeaderboardHash;
+    Tags = chart.Tags.value_or(std::vector<std::string>{});
+    TextureKey = chart.OrvexFileName;
+    LeaderBoardRoot = chart.Name + "-" + chart.Author;
+}
+
+void SongRecord::IntTrackData()
+{
+    appendSB = SongRecordLinks::ChartTempPath() + "/";
+    if (m_newRibbon) m_newRibbon->SetActive(!WasPlayed);
+    if (!isArtworkSet) {
+        isArtworkSet = true;
+        if (!m_cover) InitCover();
+        if (m_cover && CoverRenderer) {
+            if (auto material = CoverRenderer->material()) material->setMainTexture(m_cover);
+        }
+    }
+    TotalCountNotesByDiff.fill(-1);
+    TotalCountObscatlesByDiff.fill(-1);
+}
+
+void SongRecord::InitCover()
+{
+    if (ArtworkBytes.empty()) return;
+    if (SongRecordLinks::getTextureFromCache) m_cover = SongRecordLinks::getTextureFromCache(TextureKey);
+    if (!m_cover) {
+        auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::ASTC_6x6, false);
+        auto bytes = engine::crypto::base64Decode(ArtworkBytes);
+        if (bytes.ok() && texture->LoadImage(bytes.value())) {
+            texture->Apply();
+            m_cover = texture;
+            if (SongRecordLinks::addTextureToCache) SongRecordLinks::addTextureToCache(TextureKey, texture);
+            if (MakesCoverSprite()) {
+                CoverSprite = engine::Sprite::Create(
+                    texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                                          static_cast<float>(texture->height())),
+                    engine::Vector2(0.0f, 0.0f), 100.0f);
+                if (SongRecordLinks::addSpriteToCache) SongRecordLinks::addSpriteToCache(TextureKey, CoverSprite);
+            }
+        }
+    }
+    ArtworkBytes.clear();
+}
+
+std::string SongRecord::FileUrl(const std::string& path)
+{
+    std::string out = "file://";
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        std::size_t end = slash == std::string::npos ? path.size() : slash;
+        out += engine::url::Escape(std::string_view(path).substr(start, end - start));
+        if (slash == std::string::npos) break;
+        out += '/';
+        start = slash + 1;
+    }
+    return out;
+}
+
+std::string SongRecord::ExtractedAudioPath(const std::string& tempPath, const std::string& containerPath,
+                                           const std::string& entryName)
+{
+    // The entry name is user data: only its last component, as the reader
+    // extracts it, so "../x.ogg" or "/etc/x" never reach outside the song's folder.
+    std::string base = entryName;
+    if (auto cut = base.find_last_of("/\\"); cut != std::string::npos) base = base.substr(cut + 1);
+    if (base.empty() || base == "." || base == "..") return {};
+    std::string container = fs::path(containerPath).filename().string();
+    if (container.empty() || container == "." || container == "..") return {};
+    return tempPath + "/" + container + "/" + base;
+}
+
+void SongRecord::InitAudioClip()
+{
+    if (SongIsLoading) {
+        ++completeTry;
+        if (completeTry >= 3) {
+            SongIsLoading = false;
+            completeTry = 0;
+        }
+        return;
+    }
+    LoadCustomAudio();
+}
+
+void SongRecord::LoadCustomAudio()
+{
+    try {
+        SongIsLoading = true;
+        SongDataIntilialized = false;
+        if (extractedFromZip) {
+            SetClipFromRequest(mediaFilePath);
+            return;
+        }
+        mediaFilePath = ExtractedAudioPath(SongRecordLinks::ChartTempPath(), FilePath, SongDataName);
+        std::error_code ec;
+        if (!mediaFilePath.empty() && fs::is_regular_file(mediaFilePath, ec)) {
+            SetClipFromRequest(mediaFilePath);
+        } else if (SongRecordLinks::getAudioClipFromZip) {
+            engine::Handle<SongRecord> self(this);
+            SongRecordLinks::getAudioClipFromZip(
+                FilePath,
+                [self](const std::string& path) {
+                    if (SongRecord* record = self.get()) record->SetClipFromRequest(path);
+                },
+                true);
+        } else {
+            throw std::runtime_error("no container reader to extract " + FilePath);
+        }
+    } catch (const std::exception& e) {
+        Log(std::string("InitAudioClip error ") + e.what());
+        SongIsLoading = false;
+        completeTry = 0;
+    }
+}
+
+void SongRecord::SetClipFromRequest(const std::string& url)
+{
+    if (!gameObject()->activeInHierarchy()) return;
+    if (url.empty()) {
+        SongIsLoading = false;
+        SongDataIntilialized = false;
+        return;
+    }
+    try {
+        extractedFromZip = true;
+        mediaFilePath = url;
+        if (clipRoutine) StopCoroutine(clipRoutine);
+        audioClipWebRequest.reset();
+        clipRoutine = StartCoroutine(GetAudioClip(url, m_name));
+    } catch (const std::exception& e) {
+        Log(std::string("SetClipFromRequest error ") + e.what());
+        SongIsLoading = false;
+        SongDataIntilialized = false;
+    }
+}
+
+engine::Routine SongRecord::GetAudioClip(std::string url, std::string trackName)
+{
+    auto request = engine::WebRequest::GetAudioClip(FileUrl(url), true);
+    audioClipWebRequest = request;
+    request->SendWebRequest();
+    co_await std::shared_ptr<engine::AsyncOperation>(request);
+    if (request->result() != engine::WebResult::Success) {
+        Log("GetAudioClip Error " + request->error());
+        SongIsLoading = false;
+        SongDataIntilialized = false;
+        audioClipWebRequest.reset();
+        co_return;
+    }
+    m_clip = request->audioClip();
+    audioClipWebRequest.reset();
+    FinishClip(trackName);
+}
+
+void SongRecord::FinishClip(const std::string& trackName)
+{
+    DurationOnSeconds = m_clip ? static_cast<int>(m_clip->length()) : 0;
+    m_Duration = GetDurationFormated(DurationOnSeconds);
+    SongIsLoading = false;
+    SongDataIntilialized = true;
+    OnSongAudioLoaded(trackName);
+}
+
+void SongRecord::OnSongAudioLoaded(const std::string& songName)
+{
+    if (!AudioClipIsLoaded.empty()) AudioClipIsLoaded.Raise(songName);
+}
+
+std::string SongRecord::GetDurationFormated(int seconds)
+{
+    if (seconds < 0) seconds = 0;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
+    return buf;
+}
+
+int SongRecord::CountIndex() const
+{
+    int d = static_cast<int>(m_difficulty);
+    return d >= 1 && d <= 5 ? d : 0;
+}
+
+int SongRecord::GetTotalNotes(const NoteMap* notes) const
+{
+    if (!notes) return 0;
+    int total = 0;
+    for (const auto& [key, list] : *notes) total += static_cast<int>(list.size());
+    return total;
+}
+
+int SongRecord::GetCurrentNotesTotal()
+{
+    int d = CountIndex();
+    if (TotalCountNotesByDiff[d] < 0) {
+        const NoteMap* notes = TrackBeats ? TrackBeats->get(static_cast<TrackDifficulty>(d)) : nullptr;
+        TotalCountNotesByDiff[d] = GetTotalNotes(notes);
+    }
+    return TotalCountNotesByDiff[d];
+}
+
+namespace {
+template <class Set>
+int CountOf(const std::optional<Set>& set, TrackDifficulty d)
+{
+    if (!set) return 0;
+    const auto* list = set->get(d);
+    return list ? static_cast<int>(list->size()) : 0;
+}
+}  // namespace
+
+int SongRecord::GetCurrentObstaclesTotal()
+{
+    int d = CountIndex();
+    if (TotalCountObscatlesByDiff[d] < 0) {
+        auto diff = static_cast<TrackDifficulty>(d);
+        TotalCountObscatlesByDiff[d] = CountOf(TrackCrouchs, diff) + CountOf(TrackSlides, diff);
+    }
+    return TotalCountObscatlesByDiff[d];
+}
+
+void SongRecord::Initialize()
+{
+    if (m_trackIsActive && m_inactiveHolder) m_inactiveHolder->SetActive(false);
+}
+
+void SongRecord::EnableCoverRenderer()
+{
+    if (CoverRenderer) CoverRenderer->gameObject()->SetActive(true);
+}
+
+void SongRecord::DisableCoverRenderer()
+{
+    if (CoverRenderer) CoverRenderer->gameObject()->SetActive(false);
+}
+
+void SongRecord::PreloaderOn()
+{
+    if (m_previewPreloader) m_previewPreloader->SetActive(true);
+}
+
+void SongRecord::PreloaderOff()
+{
+    if (m_previewPreloader) m_previewPreloader->SetActive(false);
+}
+
+void SongRecord::DisableLeaderboardPanel()
+{
+    if (m_LeaderboadPanel) m_LeaderboadPanel->SetActive(false);
+}
+
+}  // namespace orvex
