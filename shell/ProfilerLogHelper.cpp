@@ -1,0 +1,21 @@
+#include "shell/ProfilerLogHelper.h"
+
+#include "engine/core/Application.h"
+
+namespace orvex::Utils {
+
+void ProfilerLogHelper::OnEnable()
+{
+    PathToUse = engine::Application::persistentDataPath() + "/ProfilerLog";
+    Profiler::logFile = PathToUse;
+    Profiler::enableBinaryLog = true;
+    Profiler::enabled = true;
+}
+
+void ProfilerLogHelper::OnDisable()
+{
+    Profiler::enabled = false;
+    Profiler::logFile.clear();
+}
+
+}  // namespace orvex::Utils
