@@ -366,15 +366,19 @@ std::string Serializer::CleanInput(std::string_view text)
 
 // --- reading -----------------------------------------------------------------------
 
-bool Serializer::LoadFronFile(const std::string& filePath, std::shared_ptr<Chart>* loaded)
+bool Serializer::LoadFronFile(const std::string& filePath, std::shared_ptr<Chart>* loaded, bool* refusedBusy)
 {
+    if (refusedBusy) *refusedBusy = false;
     auto settings = InstanceSettings();
     if (!settings) {
         engine::Log::Error("Serializer class not initialized");
         return false;
     }
     bool idle = false;
-    if (!s_isBusy.compare_exchange_strong(idle, true)) return false;
+    if (!s_isBusy.compare_exchange_strong(idle, true)) {
+        if (refusedBusy) *refusedBusy = true;
+        return false;
+    }
     BusyRelease release{s_isBusy};
 
     if (!engine::files::isFile(filePath)) {

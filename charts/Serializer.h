@@ -58,7 +58,10 @@ public:
     // Reads a container into ChartData; true on success. A missing file shows
     // an alert; a container that cannot be read writes two error-log lines.
     // On success `loaded` (when given) receives the chart of this read.
-    static bool LoadFronFile(const std::string& filePath, std::shared_ptr<Chart>* loaded = nullptr);
+    // `refusedBusy` (when given) tells a refusal because another read or
+    // write held the reader (worth a retry) from a failed read.
+    static bool LoadFronFile(const std::string& filePath, std::shared_ptr<Chart>* loaded = nullptr,
+                             bool* refusedBusy = nullptr);
 
     // Writes ChartData into a container: at `pathToSave`, or, without one, at
     // CHART_SAVE_PATH + CleanInput(Name) + ".orvex" (and FilePath is set to
