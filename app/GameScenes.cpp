@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "play/StageScene.h"
 
 namespace orvex {
 
@@ -26,6 +27,7 @@ void RegisterGameScenes()
     engine::SceneManager::RegisterScene(FirstSceneName(), [] {
         engine::GameObject::Create("[Boot]")->AddComponent<BootPlaceholder>();
     });
+    RegisterStageScenes();
 }
 
 }  // namespace orvex

@@ -1,0 +1,556 @@
+#include "play/GameControlManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "charts/OrvexFileManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/math/ColorUtility.h"
+#include "engine/physics/Collider.h"
+#include "engine/util/Strings.h"
+#include "engine/vr/XRRig.h"
+#include "engine/web/WebRequest.h"
+#include "notes/Game_ObstacleEmiter.h"
+#include "notes/SpinObstacle.h"
+#include "play/PlayInputs.h"
+#include "play/PlaySpeed.h"
+#include "play/TrackController.h"
+#include "shell/Game_InfoProvider.h"
+
+namespace orvex {
+
+namespace {
+
+const PlayInputs& DefaultInputs()
+{
+    static const PlayInputs defaults;
+    return defaults;
+}
+
+// "#"-prefixed HTML colour text; `color` is kept when the text is empty or bad.
+void ReadColour(const std::string& text, engine::Color& color)
+{
+    if (text.empty()) return;
+    engine::Color parsed;
+    if (engine::ColorUtility::TryParseHtmlString("#" + text, parsed)) color = parsed;
+}
+
+engine::Color Darker(const engine::Color& color, float factor)
+{
+    float h = 0, s = 0, v = 0;
+    engine::Color::RGBToHSV(color, h, s, v);
+    return engine::Color::HSVToRGB(h, s, v * factor);
+}
+
+std::string Upper(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- queries
+
+const PlayInputs& GameControlManager::inputs() const
+{
+    return hasStateObject() ? PlayInputs::Current() : DefaultInputs();
+}
+
+int GameControlManager::SpeedSelected() const
+{
+    if (!hasStateObject()) return 0;
+    const PlayInputs& in = inputs();
+    return PlaySpeed::SpeedSelected(in.CurrentDifficulty, in.CustomDiffSpeed, speedSelected);
+}
+
+float GameControlManager::SpeedLevel() const
+{
+    if (!hasStateObject()) return PlaySpeed::speedLevels[0];
+    const PlayInputs& in = inputs();
+    return PlaySpeed::SpeedLevel(in.CurrentDifficulty, in.CustomDiffSpeed, speedSelected);
+}
+
+bool GameControlManager::OneHandMode() const { return hasStateObject() ? inputs().OneHandMode : m_IsOneHandMode; }
+int GameControlManager::PointerController() const { return hasStateObject() ? inputs().PointerController : 0; }
+bool GameControlManager::MirrorMode() const { return hasStateObject() && inputs().MirrorMode; }
+
+// ---------------------------------------------------------------- creation
+
+void GameControlManager::Awake()
+{
+    s_instance = this;
+
+    // The view stays dark until the track is ready to be seen.
+    if (NoRenderCamera && oculusHeadSetCamera) {
+        m_HMDCullingMask = oculusHeadSetCamera->cullingMask;
+        m_HMDClearFlags = oculusHeadSetCamera->clearFlags;
+        m_HMDBackgroundColor = oculusHeadSetCamera->backgroundColor;
+        oculusHeadSetCamera->cullingMask = 0;
+        oculusHeadSetCamera->clearFlags = engine::CameraClearFlags::SolidColor;
+        oculusHeadSetCamera->backgroundColor = engine::Color::black;
+        oculusHeadSetCamera->gameObject()->SetActive(false);
+        NoRenderCamera->SetActive(true);
+        viewDark = true;
+    }
+
+    infoProvider = Game_InfoProvider::s_instance;
+    if (!infoProvider) {
+        if (auto* holder = engine::GameObject::Find(Game_InfoProvider::OBJECT_NAME))
+            infoProvider = holder->GetComponent<Game_InfoProvider>();
+    }
+    if (!infoProvider)
+        engine::Log::Info("There is not a [InfoProvider] game object in the scene, the score will no be saved");
+
+    // Spiral stages need their spiral manager, which comes with spiral play.
+    if (currentStageIsSpiral) {
+        spiralMode = false;
+        currentStageIsSpiral = false;
+        engine::Log::Info("GameControlManager can't find spiralManager!");
+    }
+
+    effectsStack.clear(), effectsStackFull.clear(), lightsStack.clear(), lightsStackFull.clear();
+    crouchQueue.clear(), crouchQueueFull.clear(), slideQueue.clear(), slideQueueFull.clear();
+    squareQueue.clear(), squareQueueFull.clear(), triangleQueue.clear(), triangleQueueFull.clear();
+    notesPool.clear(), notesPoolFull.clear();
+    if (hasStateObject()) eyeCenterOffset = inputs().CenterOffset;
+    if (m_trackObject) trackController = m_trackObject->GetComponent<TrackController>();
+    m_trackHandle = engine::Handle<TrackController>(trackController);
+    setupTrace.push_back("created");
+}
+
+// ---------------------------------------------------------------- enabling
+
+void GameControlManager::OnEnable()
+{
+    if (!oculusHeadSetCamera) {
+        Game_InfoProvider::WriteToLogFile("oculusHeadSetCamera or steamHeadSetCamera not init");
+        engine::SceneManager::LoadScene("0.AWarning");
+        return;
+    }
+    headset = oculusHeadSetCamera->transform();
+    if (NoRenderCamera) {
+        // Back on, still rendering nothing until FadeCameraIn.
+        oculusHeadSetCamera->gameObject()->SetActive(true);
+        NoRenderCamera->SetActive(false);
+    }
+    if (!trackController) {
+        engine::Log::Error("GameControlManager has no track controller");
+        return;
+    }
+    if (!m_trackLoadedToken) m_trackLoadedToken = trackController->TrackLoaded.Add(this, &GameControlManager::TrackLoadedEvent);
+    trackController->startDelay = m_playDelay;
+    trackController->m_speed = std::min(trackController->m_speed, PlaySpeed::MAX_SPEED);
+
+    if (hasStateObject()) {
+        PlayInputs& in = PlayInputs::Current();
+        TrackController& track = *trackController;
+        track.TrackBeats = in.beats;
+        track.TrackEffects = in.effects;
+        track.TrackJumps = in.jumps;
+        track.TrackCrouchs = in.crouchs;
+        track.TrackSlides = in.slides;
+        track.TrackSquares = in.squares;
+        track.TrackTriangles = in.triangles;
+        track.Bookmarks = in.bookmarks;
+        track.StartOffset = in.SongOffset;
+        track.TrackDifficulty = in.playDifficulty;
+        if (!in.SongDataIntilialized) {
+            track.GetAvalaibleDifficulty();
+            in.playDifficulty = track.TrackDifficulty;
+            in.CurrentDifficulty = track.TrackDifficulty;
+            in.songDifficulty = Upper(TrackDifficultyName(track.TrackDifficulty));
+        }
+        track.TrackLights = in.lights;
+        track.TrackBPM = in.SongBPMFloat;
+        track.UsingBeatMeasure = in.UsingBeatMeasure;
+
+        musicVolume = in.MusicVolume;
+        switchControlsCollors = in.SwitchControllColors;
+        notLoseMode = IsExperienceStage();
+        m_AllowObstacles = in.Obstacles && !IsExperienceStage();
+        track.UseSongTime = false;
+        doAutoHeight = in.AutoHeight;
+        savedHeight = in.SavedHeight;
+        eyeCenterOffset = in.CenterOffset;
+        speedSelected = in.SpeedLevel;
+        ApplyColourSettings();
+        track.m_speed = std::min(SpeedLevel(), PlaySpeed::MAX_SPEED);
+
+        ChooseSongAudio();
+        isOnNonStopPlay = false;
+    }
+
+    if (savedHeight < MIN_ALLOWED_HEIGHT) {
+        standingHeightMedia = GetUserHeight();
+        savedHeight = standingHeightMedia;
+    }
+    setupTrace.push_back("enabled");
+    calcHeightMedia = true;
+    if (!doAutoHeight && savedHeight >= MIN_ALLOWED_HEIGHT) CompleteInitialization(true);
+}
+
+void GameControlManager::ApplyColourSettings()
+{
+    const PlayInputs& in = inputs();
+    m_obstaclesColor = m_obstaclesRimColor = engine::Color(0.5372549f, 0.14901961f, 1, 1);
+    ReadColour(in.DefaultIndicatorColorLeft, m_defaultIndicatorColorLeft);
+    ReadColour(in.DefaultIndicatorColorRight, m_defaultIndicatorColorRight);
+    ReadColour(in.OneHandSpecialIndicatorColor, m_OneHandSpecialIndicatorColor);
+    ReadColour(in.TwoHandSpecialIndicatorColor, m_TwoHandSpecialIndicatorColor);
+    ReadColour(in.ObstaclesColor, m_obstaclesColor);
+    ReadColour(in.ObstaclesRimColor, m_obstaclesRimColor);
+    m_disabledColorLeft = Darker(m_defaultIndicatorColorLeft, m_disabledColorVMultipler);
+    m_disabledColorRight = Darker(m_defaultIndicatorColorRight, m_disabledColorVMultipler);
+    m_disabledSPC1Color = Darker(m_OneHandSpecialIndicatorColor, m_disabledColorVMultipler);
+    m_disabledSPC2Color = Darker(m_TwoHandSpecialIndicatorColor, m_disabledColorVMultipler);
+}
+
+// ---------------------------------------------------------------- song audio
+
+void GameControlManager::ChooseSongAudio()
+{
+    const PlayInputs& in = inputs();
+    TrackController& track = *trackController;
+    if (in.SongDataIntilialized || in.TutorialMode) {
+        if (in.TutorialMode) {
+            track.SetAudioSource(in.tutorialClip, musicVolume, in.pitch);
+            canUsePaseButton = true;
+        } else {
+            track.SetAudioSource(in.source, musicVolume, in.pitch);
+        }
+        track.TrackDuration = static_cast<float>(in.DurationOnSeconds);
+        unzipWait = false;
+        return;
+    }
+
+    unzipWait = true;
+    if (!in.IsCustomSong) {
+        LoadOSTAudioClip();
+        return;
+    }
+
+    std::string found;
+    try {
+        namespace fs = std::filesystem;
+        fs::path folder = fs::path(OrvexFileManager::GetUserContentSaveFolder()) / ".tempExt" /
+                          fs::path(in.FilePath).filename();
+        std::error_code ec;
+        if (fs::is_directory(folder, ec)) {
+            std::vector<fs::path> files;
+            for (const auto& entry : fs::directory_iterator(folder, ec))
+                if (entry.is_regular_file(ec)) files.push_back(entry.path());
+            std::sort(files.begin(), files.end());
+            for (const char* ext : {".ogg", ".wav"}) {
+                auto it = std::find_if(files.begin(), files.end(), [ext](const fs::path& p) { return p.extension() == ext; });
+                if (it != files.end()) {
+                    found = it->string();
+                    break;
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        Game_InfoProvider::WriteToLogFile(std::string("Error on SetTrackControllerSongData: ") + error.what());
+        found.clear();
+    }
+    if (!found.empty()) {
+        InitAudioClipForTesting(found);
+        return;
+    }
+    // A missing container never calls back: the unzip wait times out.
+    m_waitingForExtraction = true;
+    m_extractionStarted = engine::Time::unscaledTime();
+    if (in.GetAudioClipFromZip) {
+        engine::Handle<GameControlManager> self(this);
+        in.GetAudioClipFromZip(in.FilePath, [self](std::string path) {
+            if (auto* driver = self.get()) driver->InitAudioClipForTesting(std::move(path));
+        });
+    }
+}
+
+void GameControlManager::InitAudioClipForTesting(std::string url)
+{
+    m_waitingForExtraction = false;
+    if (GetAudioClipRoutine) StopCoroutine(GetAudioClipRoutine);
+    GetAudioClipRoutine = StartCoroutine(GetAudioClipForTesting(std::move(url)));
+}
+
+engine::Routine GameControlManager::GetAudioClipForTesting(std::string url)
+{
+    auto request = engine::WebRequest::GetAudioClip("file://" + url, true);
+    request->SendWebRequest();
+    co_await std::static_pointer_cast<engine::AsyncOperation>(request);
+    if (request->result() != engine::WebResult::Success) {
+        AbortStageLoad("GetAudioClip Error " + request->error());
+        co_return;
+    }
+    const engine::AudioClipPtr& clip = request->audioClip();
+    if (!clip) {
+        Game_InfoProvider::WriteToLogFile("GetAudioClipForTesting error no audio clip in " + url);
+        ReturnToMenu();
+        co_return;
+    }
+    trackController->SetAudioSource(clip, musicVolume, hasStateObject() ? inputs().pitch : 1.0f);
+    trackController->TrackDuration = clip->length();
+    unzipWait = false;
+}
+
+void GameControlManager::LoadOSTAudioClip()
+{
+    const PlayInputs& in = inputs();
+    std::optional<std::string> key;
+    if (in.NameCacheKey) key = in.NameCacheKey(in.author + "-" + in.name);
+    if (!key) {
+        AbortStageLoad("There was a error loading OST Audio key " + in.author + "-" + in.name);
+        return;
+    }
+    engine::AudioClipPtr clip = in.GetAudioFromCache ? in.GetAudioFromCache(*key) : nullptr;
+    if (!clip) {
+        AbortStageLoad("There was a error loading OST Audio key " + *key);
+        return;
+    }
+    trackController->SetAudioSource(clip, musicVolume, hasStateObject() ? in.pitch : 1.0f);
+    trackController->TrackDuration = clip->length();
+    unzipWait = false;
+}
+
+void GameControlManager::AbortStageLoad(const std::string& logLine)
+{
+    // Without audio the song can never start and the pause controls never
+    // go live, so the player could not even leave: go back to the menu.
+    m_audioFailed = true;
+    m_waitingForExtraction = false;
+    engine::Log::Error(logLine);
+    Game_InfoProvider::WriteToLogFile(logLine);
+    setupTrace.push_back("returned to menu");
+    ReturnToMenu();
+}
+
+void GameControlManager::ReturnToMenu()
+{
+    if (onLoadOperation) return;
+    onLoadOperation = true;
+    engine::SceneManager::LoadScene(m_MenuScene);
+}
+
+// ---------------------------------------------------------------- height
+
+float GameControlManager::GetUserHeight()
+{
+    auto* follower = engine::GameObject::Find(engine::XRRig::kHeadName);
+    return follower ? follower->transform()->position().y : 1.0f;
+}
+
+void GameControlManager::Update()
+{
+    if (calcHeightMedia) GetStandingHeightMedian();
+}
+
+void GameControlManager::GetStandingHeightMedian()
+{
+    if (!headset) return;
+    ++currentCalc;
+    standingHeightMedia += headset->position().y;
+    if (currentCalc < HEIGHT_CALC_MIN_FRAMES) return;
+    currentCalc = 0;
+    calcHeightMedia = false;
+    calcXPosMedia = true;
+    // The sum began from the follower height when the saved height was too
+    // low; it is still divided by the 45 frames alone.
+    standingHeightMedia = standingHeightMedia / HEIGHT_CALC_MIN_FRAMES;
+    if (doAutoHeight || savedHeight < MIN_ALLOWED_HEIGHT) UpdateTrackOffset();
+}
+
+void GameControlManager::UpdateTrackOffset()
+{
+    const bool measured = doAutoHeight || savedHeight < MIN_ALLOWED_HEIGHT;
+    if (measured) savedHeight = standingHeightMedia < MIN_ALLOWED_HEIGHT ? FALLBACK_HEIGHT : standingHeightMedia;
+    if (m_trackObject) {
+        engine::Transform* root = m_trackObject->transform();
+        engine::Vector3 p = root->position();
+        root->SetPosition(engine::Vector3(p.x, savedHeight - shadownCenterOffset + eyeCenterOffset, p.z));
+    }
+    if (measured) {
+        setupTrace.push_back("height known");
+        CompleteInitialization(false);
+    }
+}
+
+// ---------------------------------------------------------------- start
+
+void GameControlManager::CompleteInitialization(bool checkHeight)
+{
+    if (checkHeight && !doAutoHeight && savedHeight >= MIN_ALLOWED_HEIGHT) {
+        setupTrace.push_back("height known");
+        UpdateTrackOffset();
+    }
+    Game_ObstacleEmiter::SetColors(m_obstaclesColor, m_obstaclesRimColor);
+    stageInitializationComplete = true;
+    setupTrace.push_back("initialisation complete");
+    engine::Handle<GameControlManager> self(this);
+    Invoke([self] {
+        if (auto* driver = self.get()) driver->FadeCameraIn();
+    }, 0.15f);
+}
+
+void GameControlManager::FadeCameraIn()
+{
+    setupTrace.push_back("camera fade-in");
+    if (viewDark && oculusHeadSetCamera) {
+        oculusHeadSetCamera->cullingMask = m_HMDCullingMask;
+        oculusHeadSetCamera->clearFlags = m_HMDClearFlags;
+        oculusHeadSetCamera->backgroundColor = m_HMDBackgroundColor;
+    }
+    viewDark = false;
+    if (hasStateObject() && trackController) trackController->InitChart();
+}
+
+void GameControlManager::TrackLoadedEvent()
+{
+    if (trackController->IsChartLoaded()) setupTrace.push_back("chart built");
+    setupTrace.push_back("track loaded");
+    if (unzipWait) StartCoroutine(UnzipWait());
+    else if (LoadingNextNonStopSong) MakePauseControlsLive();
+    else if (trackController->IsChartLoaded()) StartCoroutine(M_fadeOverlay_FadeInComplete());
+    else StartCoroutine(OrvexLoadedWait());
+    LoadingNextNonStopSong = false;
+}
+
+void GameControlManager::MakePauseControlsLive()
+{
+    if (!canUsePaseButton) setupTrace.push_back("pause controls live");
+    canUsePaseButton = true;
+}
+
+engine::Routine GameControlManager::UnzipWait()
+{
+    while (unzipWait) {
+        if (m_audioFailed) co_return;
+        if (m_waitingForExtraction && engine::Time::unscaledTime() - m_extractionStarted > audioExtractionTimeout) {
+            AbortStageLoad("The audio of " + inputs().FilePath + " was never extracted");
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+    setupTrace.push_back("audio ready");
+    if (!trackController->IsChartLoaded()) StartCoroutine(OrvexLoadedWait());
+    else if (!LoadingNextNonStopSong) StartCoroutine(M_fadeOverlay_FadeInComplete());
+    MakePauseControlsLive();
+}
+
+engine::Routine GameControlManager::OrvexLoadedWait()
+{
+    while (!trackController->IsChartLoaded()) co_await engine::NextFrame{};
+    if (!LoadingNextNonStopSong) {
+        co_await engine::WaitForSeconds{0.5f};
+        StartGame(true);
+    }
+    MakePauseControlsLive();
+}
+
+engine::Routine GameControlManager::M_fadeOverlay_FadeInComplete()
+{
+    co_await engine::NextFrame{};
+    if (trackController->IsChartLoaded()) {
+        co_await engine::WaitForSeconds{0.5f};
+        StartGame(true);
+        MakePauseControlsLive();
+    } else {
+        StartCoroutine(OrvexLoadedWait());
+    }
+}
+
+void GameControlManager::StartGame(bool /*showPauseMenu*/)
+{
+    // In a room (or with power-ups) the song never stops: the button only
+    // opens and closes the menu over it.
+    if ((InRoom() || PowerupModeActive()) && isPlaying && !isCounterDown) {
+        if (isOnGameOver) isPlaying = false;
+        pauseMenuOpen = !pauseMenuOpen;
+        return;
+    }
+    if (!isPlaying) {
+        if (isOnGameOver && !inputs().PracticeMode) return;
+        ToggleNotesLayerOn();
+        // Walls already behind the player must not catch the head on resume.
+        for (SpinObstacle* wall : activeListWalls) {
+            if (!wall) continue;
+            engine::Transform* parent = wall->transform()->parent();
+            engine::Vector3 local = parent ? parent->InverseTransformPoint(wall->unspunVector) : wall->unspunVector;
+            if (local.z < 0)
+                if (auto* collider = wall->gameObject()->GetComponent<engine::Collider>()) collider->SetEnabled(false);
+        }
+        pauseMenuOpen = false;
+        if (isCounterDown) return;
+        if (InRoom()) return;
+        isPlaying = true;
+        if (trackController) trackController->Play();
+        setupTrace.push_back("StartGame");
+        if (hasStateObject() && inputs().PracticeMode) {
+            PlayInputs& in = PlayInputs::Current();
+            if (trackController) trackController->SetPlaySpeed(in.PracticePlaySpeed);
+            // One pending practice request per start.
+            if (in.PracticeFlagForJump) {
+                in.PracticeFlagForJump = false;
+                JumpToTime(in.PracticeTimeToStart);
+            } else if (in.PracticeFlagForLoop) {
+                in.PracticeFlagForLoop = false;
+                SetLoopTime(in.PracticeTimeToLoop);
+            } else if (in.PracticeFlagLoopDisabled) {
+                in.PracticeFlagLoopDisabled = false;
+                SetLoopTime(static_cast<int>(std::ceil(trackController ? trackController->TrackDuration : 0)));
+            }
+        }
+        return;
+    }
+    if (!isCounterDown) {
+        isCounterDown = true;
+        isPlaying = false;
+        if (trackController) trackController->Pause();
+        ToggleNotesLayerOff();
+        pauseMenuOpen = true;
+    }
+}
+
+void GameControlManager::JumpToTime(int seconds)
+{
+    if (trackController) trackController->JumpToTime(seconds);
+}
+
+void GameControlManager::ToggleNotesLayerOn()
+{
+    areNotesHide = false;
+    for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
+        if (object) object->SetActive(true);
+}
+
+void GameControlManager::ToggleNotesLayerOff()
+{
+    areNotesHide = true;
+    for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
+        if (object) object->SetActive(false);
+}
+
+// ---------------------------------------------------------------- tear-down
+
+void GameControlManager::OnDisable() { StopAllCoroutines(); }
+
+void GameControlManager::OnDestroy()
+{
+    if (auto* track = m_trackHandle.get(); track && m_trackLoadedToken) track->TrackLoaded.Remove(m_trackLoadedToken);
+    m_trackLoadedToken = 0;
+    effectsStack.clear(), effectsStackFull.clear(), lightsStack.clear(), lightsStackFull.clear();
+    crouchQueue.clear(), crouchQueueFull.clear(), slideQueue.clear(), slideQueueFull.clear();
+    squareQueue.clear(), squareQueueFull.clear(), triangleQueue.clear(), triangleQueueFull.clear();
+    notesPool.clear(), notesPoolFull.clear();
+    activeListWalls.clear();
+    if (s_instance == this) s_instance = nullptr;
+}
+
+}  // namespace orvex

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "charts/ChartCollections.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+class WebRequest;
+}
+
+namespace orvex {
+
+class TrackController;
+class Game_Note;
+class SpinObstacle;
+class Game_InfoProvider;
+struct PlayInputs;
+
+// The driver of one song in a stage scene, reached through s_instance.
+//
+// Set-up runs in this order: created (Awake) → enabled (OnEnable: chart and
+// settings into the track controller, the song audio chosen and requested)
+// → standing height known (at once, or after 45 measured frames) →
+// CompleteInitialization → 0.15 s → FadeCameraIn (view shown, track built)
+// → TrackLoaded → the load waits (audio and chart ready, whichever comes
+// last) → 0.5 s → StartGame(true). The view stays dark until FadeCameraIn;
+// the pause controls go live only when the load waits end.
+//
+// A song whose audio can never arrive (a failed request, a built-in song
+// without its clip, a container whose extraction never calls back) is logged
+// and the stage returns to the menu instead of waiting for ever.
+class GameControlManager : public engine::Behaviour {
+public:
+    enum class AllowedControl { Left = 0, Right = 1, Both = 2 };
+
+    static inline GameControlManager* s_instance = nullptr;
+    static bool ImActive() { return s_instance != nullptr; }
+
+    // --- scene values ---
+    float m_playDelay = 5;
+    engine::GameObject* m_trackObject = nullptr;
+    engine::GameObject* m_trackNotesObject = nullptr;
+    engine::GameObject* m_trackWallsObject = nullptr;
+    engine::GameObject* m_platformObject = nullptr;
+    engine::Camera* oculusHeadSetCamera = nullptr;
+    engine::GameObject* NoRenderCamera = nullptr;
+    engine::GameObject* headSetFollowerAvatarCollider = nullptr;
+    std::string m_GameOverScene = "3.GameEnd";
+    std::string m_MenuScene = "1.Room";
+    bool tutorialMode = false;
+    bool currentStageIsSpiral = false;
+    bool m_IsOneHandMode = false;
+    float shadownCenterOffset = 0.3f;
+    // How long a custom song's container may take to hand back its audio.
+    float audioExtractionTimeout = 30;
+
+    // --- flags ---
+    bool isPlaying = false;
+    bool isCounterDown = false;
+    bool isOnGameOver = false;
+    bool areNotesHide = false;
+    bool canUsePaseButton = false;
+    bool stageInitializationComplete = false;
+    bool unzipWait = false;
+    bool LoadingNextNonStopSong = false;
+    bool isOnNonStopPlay = false;
+    bool onLoadOperation = false;
+    bool spiralMode = false;
+    bool m_AllowObstacles = true;
+    bool switchControlsCollors = false;
+    bool notLoseMode = true;
+    bool pauseMenuOpen = false;  // stands for the pause menu until it exists
+    bool scoreUploadDisabled = false;
+    // The view was made dark at creation and is shown again by FadeCameraIn.
+    bool viewDark = false;
+
+    // --- settings copied at set-up ---
+    float musicVolume = 1;
+    int speedSelected = 0;
+    bool doAutoHeight = false;
+    float savedHeight = 0;
+    float eyeCenterOffset = 0;
+    int notePunchThreshold = 0;
+
+    // --- colours ---
+    engine::Color m_defaultIndicatorColorLeft = engine::Color::white;
+    engine::Color m_defaultIndicatorColorRight = engine::Color::white;
+    engine::Color m_OneHandSpecialIndicatorColor = engine::Color::black;
+    engine::Color m_TwoHandSpecialIndicatorColor = engine::Color::black;
+    engine::Color m_obstaclesColor = engine::Color::black;
+    engine::Color m_obstaclesRimColor = engine::Color::black;
+    float m_disabledColorVMultipler = 0.75f;
+    engine::Color m_disabledColorLeft = engine::Color::black, m_disabledColorRight = engine::Color::black;
+    engine::Color m_disabledSPC1Color = engine::Color::black, m_disabledSPC2Color = engine::Color::black;
+
+    // --- height ---
+    static constexpr unsigned HEIGHT_CALC_MIN_FRAMES = 45;
+    static constexpr float MIN_ALLOWED_HEIGHT = 0.8f;
+    static constexpr float FALLBACK_HEIGHT = 1.68f;
+    float standingHeightMedia = 0;
+    bool calcHeightMedia = false;
+    bool calcXPosMedia = false;
+    unsigned currentCalc = 0;
+
+    // --- release queues (times in ms) and their practice copies ---
+    std::deque<float> effectsStack, effectsStackFull, lightsStack, lightsStackFull;
+    std::deque<Crouch> crouchQueue, crouchQueueFull;
+    std::deque<Slide> slideQueue, slideQueueFull;
+    std::deque<Square> squareQueue, squareQueueFull;
+    std::deque<Triangle> triangleQueue, triangleQueueFull;
+    std::deque<Game_Note*> notesPool, notesPoolFull;
+    std::vector<SpinObstacle*> activeListWalls;
+    int totalMovementSections = 0;
+    engine::Transform* trackEndMarker = nullptr;
+    float loopTimeSeconds = -1;  // the practice loop end set by SetLoopTime
+
+    TrackController* trackController = nullptr;
+    engine::Transform* headset = nullptr;
+    Game_InfoProvider* infoProvider = nullptr;
+
+    // --- queries ---
+    bool hasStateObject() const { return infoProvider != nullptr; }
+    const PlayInputs& inputs() const;
+    float SpeedLevel() const;
+    int SpeedSelected() const;
+    bool OneHandMode() const;
+    int PointerController() const;
+    bool MirrorMode() const;
+    bool NoteNeedBePunched() const { return notePunchThreshold > 0; }
+    // Power-ups need a room; there are none yet.
+    bool PowerupModeActive() const { return false; }
+    bool InRoom() const { return false; }
+    bool IsExperienceStage() const { return false; }
+    bool IsPaused() const { return pauseMenuOpen; }
+
+    // --- set-up ---
+    void CompleteInitialization(bool checkHeight);
+    void FadeCameraIn();
+    void TrackLoadedEvent();
+    void InitAudioClipForTesting(std::string url);
+    void LoadOSTAudioClip();
+    void StartGame(bool showPauseMenu);
+
+    // --- height and placement ---
+    void GetStandingHeightMedian();
+    void UpdateTrackOffset();
+    static float GetUserHeight();
+
+    // --- queue hand-over from the track controller ---
+    void AddToNotesPool(Game_Note* note) { notesPool.push_back(note); }
+    void AddToFullNotesPool(Game_Note* note) { notesPoolFull.push_back(note); }
+    void SetEndMarker(engine::Transform* marker) { trackEndMarker = marker; }
+    void DisableScoreUpload() { scoreUploadDisabled = true; }
+
+    // --- practice and the notes layer ---
+    void JumpToTime(int seconds);
+    void SetLoopTime(int seconds) { loopTimeSeconds = static_cast<float>(seconds); }
+    // The practice loop's restart; comes with the per-frame advance.
+    void GameRestartForLoop() {}
+    void ToggleNotesLayerOn();
+    void ToggleNotesLayerOff();
+
+    // Leaves the stage for the menu (a plain scene change for now), once.
+    void ReturnToMenu();
+
+    // The start sequence as it happened, for tests and diagnostics.
+    std::vector<std::string> setupTrace;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ChooseSongAudio();
+    void AbortStageLoad(const std::string& logLine);
+    void ApplyColourSettings();
+    engine::Routine UnzipWait();
+    engine::Routine OrvexLoadedWait();
+    engine::Routine M_fadeOverlay_FadeInComplete();
+    engine::Routine GetAudioClipForTesting(std::string url);
+    void MakePauseControlsLive();
+
+    engine::RoutineHandle GetAudioClipRoutine;
+    bool m_waitingForExtraction = false;
+    float m_extractionStarted = 0;
+    bool m_audioFailed = false;
+    bool m_servedFirstStart = false;
+    engine::Handle<TrackController> m_trackHandle;  // the raw pointer may be gone at tear-down
+    int m_HMDCullingMask = -1;
+    engine::CameraClearFlags m_HMDClearFlags = engine::CameraClearFlags::Skybox;
+    engine::Color m_HMDBackgroundColor;
+    engine::Event<>::Token m_trackLoadedToken = 0;
+};
+
+}  // namespace orvex

@@ -1,0 +1,20 @@
+#include "play/PlayInputs.h"
+
+#include "engine/core/Runtime.h"
+
+namespace orvex {
+
+PlayInputs& PlayInputs::Current()
+{
+    static PlayInputs inputs;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Runtime::AddResetHandler([] { inputs = PlayInputs{}; });
+    }
+    return inputs;
+}
+
+void PlayInputs::Reset() { Current() = PlayInputs{}; }
+
+}  // namespace orvex

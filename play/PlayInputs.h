@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "charts/ChartCollections.h"
+#include "charts/TrackDifficulty.h"
+#include "engine/audio/AudioClip.h"
+
+namespace orvex {
+
+// What a stage scene reads of the process-wide state when it starts: the
+// chart and song the menu chose, the play flags and the settings the driver
+// and the track controller use. The menu (through the scene flow) writes
+// Current() before the stage loads; tests write it directly. Values are the
+// ones the game uses while nothing was chosen.
+//
+// Three hooks stand for the song library and the container reader: the cache
+// key of a built-in song, its cached clip, and the extraction of a custom
+// song's audio, which calls back with the extracted file (or "" on error) and
+// may not call back at all when the container is missing.
+struct PlayInputs {
+    // Chart of the play (every difficulty).
+    std::optional<Beats> beats;
+    std::optional<Effects> effects;
+    std::optional<Jumps> jumps;
+    std::optional<Crouchs> crouchs;
+    std::optional<Slides> slides;
+    std::optional<Squares> squares;
+    std::optional<Triangles> triangles;
+    std::optional<Bookmarks> bookmarks;
+    std::optional<Lights> lights;
+    float SongOffset = 0;      // ms
+    float SongBPMFloat = 120;
+    bool UsingBeatMeasure = false;
+    TrackDifficulty playDifficulty = TrackDifficulty::Normal;
+    TrackDifficulty CurrentDifficulty = TrackDifficulty::Normal;
+    std::string songDifficulty;
+    float CustomDiffSpeed = 1;
+
+    // Song audio.
+    bool SongDataIntilialized = false;
+    engine::AudioClipPtr source;
+    float pitch = 1;
+    int DurationOnSeconds = 0;
+    bool IsCustomSong = false;
+    std::string FilePath;  // the song container
+    std::string name;
+    std::string author;
+
+    // Modes and practice.
+    bool TutorialMode = false;
+    int TutorialType = 0;  // 0 basic, 1 rhythm, 2 force
+    engine::AudioClipPtr tutorialClip;
+    bool PracticeMode = false;
+    float PracticePlaySpeed = 1;
+    int PracticeTimeToStart = 0;
+    int PracticeTimeToLoop = 0;
+    bool PracticeLoopEnabled = false;
+    bool PracticeFlagForJump = false;
+    bool PracticeFlagForLoop = false;
+    bool PracticeFlagLoopDisabled = false;
+    int RotationModeEnabled = 0;  // spin amount, 0 none
+
+    // Settings.
+    int SpeedLevel = 0;  // the speed choice
+    bool OneHandMode = false;
+    int PointerController = 0;  // 0 right, 1 left
+    bool MirrorMode = false;
+    bool SeatedModeEnabled = false;
+    float SeatedModeHorizontalScale = 0;
+    float SeatedModeVerticalScale = 1.32f;
+    int GridScale = 0;  // index into GRID_SCALES
+    bool Obstacles = true;
+    bool SwitchControllColors = false;
+    float MusicVolume = 1;
+    int MusicFadeForVoiceChatEnabled = 0;
+    bool AutoHeight = false;
+    float SavedHeight = 0;
+    float CenterOffset = 0;
+    std::string DefaultIndicatorColorLeft, DefaultIndicatorColorRight;
+    std::string OneHandSpecialIndicatorColor, TwoHandSpecialIndicatorColor;
+    std::string ObstaclesColor, ObstaclesRimColor;
+
+    // Song library and container reader.
+    std::function<std::optional<std::string>(const std::string& authorDashName)> NameCacheKey;
+    std::function<engine::AudioClipPtr(const std::string& key)> GetAudioFromCache;
+    std::function<void(const std::string& zipPath, std::function<void(std::string)> callback)> GetAudioClipFromZip;
+
+    static constexpr float GRID_SCALES[6] = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
+    float GridScaleFactor() const
+    {
+        int index = TutorialMode ? 0 : GridScale;
+        return index >= 0 && index < 6 ? GRID_SCALES[index] : 1.0f;
+    }
+
+    static PlayInputs& Current();
+    // Back to the defaults (tests, and the engine reset).
+    static void Reset();
+};
+
+}  // namespace orvex

@@ -1,0 +1,114 @@
+#include "play/StageScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/vr/XRRig.h"
+#include "notes/Game_LineWaveCustom.h"
+#include "notes/Game_Note.h"
+#include "notes/Game_ObstacleEmiter.h"
+#include "play/GameControlManager.h"
+#include "play/TrackController.h"
+
+namespace orvex {
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name)
+{
+    auto* child = engine::GameObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+engine::SphereCollider* Trigger(engine::GameObject* object, float radius)
+{
+    auto* collider = object->AddComponent<engine::SphereCollider>();
+    collider->SetIsTrigger(true);
+    collider->SetRadius(radius);
+    return collider;
+}
+
+// A note template: the note, the enabler the trigger marker touches, the
+// contact point the orbs touch and, for notes that can be rails, the line.
+engine::GameObject* NoteTemplate(const char* name, bool canBeRail)
+{
+    auto* note = engine::GameObject::CreateTemplate(name);
+    note->AddComponent<Game_Note>();
+    auto* enabler = Child(note, "Enabler");
+    enabler->SetTag("EnablerPoint");
+    Trigger(enabler, 0.1f);
+    auto* contact = Child(note, "ContactPoint");
+    contact->SetTag("ContactPoint");
+    Trigger(contact, 0.15f);
+    if (canBeRail) Child(note, "Rail")->AddComponent<Game_LineWaveCustom>();
+    return note;
+}
+
+}  // namespace
+
+void BuildStage()
+{
+    // Rig: headset camera with the head collider, orbs on the controllers.
+    auto* rig = engine::XRRig::Create("Simulator");
+    auto* camera = rig->headsetCamera();
+    auto* headCollider = Child(rig->head->gameObject(), "HeadCollider");
+    Trigger(headCollider, 0.12f);
+    for (auto [hand, name] : {std::pair{engine::HandSide::Left, "Left Indicator"},
+                              std::pair{engine::HandSide::Right, "Right Indicator"}}) {
+        auto* orb = engine::GameObject::Create(name);
+        orb->transform()->SetParent(rig->controller(hand), false);
+        orb->SetTag("ControllIndicator");
+        Trigger(orb, 0.06f);
+    }
+    auto* noRender = engine::GameObject::Create("NoRenderCamera");
+    auto* noRenderCamera = noRender->AddComponent<engine::Camera>();
+    noRenderCamera->cullingMask = 0;
+    noRenderCamera->clearFlags = engine::CameraClearFlags::SolidColor;
+    noRenderCamera->backgroundColor = engine::Color::black;
+    noRender->SetActive(false);
+
+    // Track: root with the controller and the song; holders under a wrap so
+    // the waiting holder can sit beside the wrap.
+    auto* track = engine::GameObject::Create("[Track]");
+    auto* song = track->AddComponent<engine::AudioSource>();
+    song->setPlayOnAwake(false);
+    auto* wrap = Child(track, "Track Wrap");
+    auto* notes = Child(wrap, "Notes Holder");
+    auto* walls = Child(wrap, "Walls Holder");
+    walls->AddComponent<Game_ObstacleEmiter>();
+
+    auto* platform = engine::GameObject::Create("Platform");
+    // Behind the player: notes and the end marker passing it are done.
+    auto* marker = engine::GameObject::Create("Track Trigger Marker");
+    marker->transform()->SetPosition(engine::Vector3(0, 1, -1.5f));
+    auto* markerBox = marker->AddComponent<engine::BoxCollider>();
+    markerBox->SetIsTrigger(true);
+    markerBox->SetSize(engine::Vector3(4, 4, 0.2f));
+
+    auto* controller = track->AddComponent<TrackController>();
+    controller->noteHolder = engine::Handle<engine::Transform>(notes->transform());
+    controller->m_song = song;
+    controller->m_rightHandNote = NoteTemplate("Note Right", true);
+    controller->m_leftHandNote = NoteTemplate("Note Left", true);
+    controller->m_OneHandSpecialNote = NoteTemplate("Note One Hand Special", true);
+    controller->m_BothHandsNote = NoteTemplate("Note Both Hands Special", true);
+
+    auto* driverObject = engine::GameObject::Create("[GameControlManager]");
+    auto* driver = driverObject->AddComponent<GameControlManager>();
+    controller->gameController = driver;
+    driver->m_trackObject = track;
+    driver->m_trackNotesObject = notes;
+    driver->m_trackWallsObject = walls;
+    driver->m_platformObject = platform;
+    driver->oculusHeadSetCamera = camera;
+    driver->NoRenderCamera = noRender;
+    driver->headSetFollowerAvatarCollider = headCollider;
+}
+
+void RegisterStageScenes() { engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage); }
+
+}  // namespace orvex

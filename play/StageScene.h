@@ -1,0 +1,19 @@
+#pragma once
+
+namespace orvex {
+
+// The built-in stage scenes. "01.Stage" holds the driver, the XR rig with the
+// headset camera, the head collider and the two orbs "Left Indicator" and
+// "Right Indicator", the track root with the track controller and the song
+// source, the note and wall holders, the four note templates (each with its
+// enabler and contact point; the rail-capable ones with a rail line), the
+// wall pool, the trigger marker behind the player and the no-render camera
+// that keeps the view dark while the stage sets up.
+void RegisterStageScenes();
+
+// Builds the stage into the scene being loaded (the builder of "01.Stage").
+void BuildStage();
+
+inline constexpr const char* DEFAULT_STAGE_SCENE = "01.Stage";
+
+}  // namespace orvex

@@ -1,0 +1,264 @@
+#include <algorithm>
+
+#include "StageFixture.h"
+#include "charts/OrvexFileManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "notes/SpinObstacle.h"
+
+namespace orvex::testing {
+namespace {
+
+using StartSequenceTest = StageTest;
+
+Note At(float ms) { return Note(0, 0, ms / 1000 * 20, "n", -1, Note::NoteType::RightHanded); }
+
+// Steps one frame at a time and notes the time each trace entry appeared.
+struct TraceClock {
+    GameControlManager* driver;
+    std::map<std::string, float> at;
+    void Step(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            engine::Runtime::Step(FRAME);
+            for (const auto& e : driver->setupTrace)
+                if (!at.count(e)) at[e] = engine::Time::time();
+        }
+    }
+};
+
+TEST_F(StartSequenceTest, StartsInOrderWithTheViewDarkUntilTheFadeAndControlsLiveLast)
+{
+    normalNotes()[1000] = {At(1000)};
+    GameControlManager* driver = LoadStage();
+    engine::Camera* camera = driver->oculusHeadSetCamera;
+    EXPECT_EQ(camera->cullingMask, 0);
+    EXPECT_EQ(camera->backgroundColor, engine::Color::black);
+    EXPECT_FALSE(driver->canUsePaseButton);
+    TraceClock clock{driver, {}};
+    clock.Step(5);
+    EXPECT_EQ(camera->cullingMask, 0) << "dark until the fade";
+    clock.Step(72);
+    EXPECT_EQ(camera->cullingMask, -1);
+    EXPECT_EQ(driver->setupTrace,
+              (std::vector<std::string>{"created", "enabled", "height known", "initialisation complete",
+                                        "camera fade-in", "chart built", "track loaded", "StartGame",
+                                        "pause controls live"}));
+    EXPECT_NEAR(clock.at["camera fade-in"], 0.15f, 2 * FRAME);
+    EXPECT_NEAR(clock.at["StartGame"] - clock.at["track loaded"], 0.5f, 3 * FRAME);
+    EXPECT_TRUE(driver->isPlaying);
+    EXPECT_TRUE(driver->trackController->Song()->isPlaying());
+    EXPECT_FLOAT_EQ(driver->trackController->Song()->volume(), 1.0f);
+}
+
+TEST_F(StartSequenceTest, ExtractedCustomSongStartsHalfASecondAfterTheAudioArrives)
+{
+    inputs().SongDataIntilialized = false;
+    inputs().IsCustomSong = true;
+    inputs().FilePath = (dir / "song.orvex").string();
+    std::function<void(std::string)> pending;
+    inputs().GetAudioClipFromZip = [&](const std::string&, std::function<void(std::string)> cb) { pending = cb; };
+    GameControlManager* driver = LoadStage();
+    TraceClock clock{driver, {}};
+    clock.Step(72);
+    EXPECT_TRUE(driver->trackController->IsChartLoaded());
+    EXPECT_FALSE(driver->isPlaying) << "waits for the audio";
+    EXPECT_FALSE(driver->canUsePaseButton);
+    ASSERT_TRUE(pending);
+    auto wav = dir / "song.wav";
+    WriteSilentWav(wav, 12);
+    pending(wav.string());
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+    clock.Step(1);
+    EXPECT_NEAR(driver->trackController->TrackDuration, 12, 1e-3f);
+    auto& trace = driver->setupTrace;
+    auto index = [&](const char* e) { return std::find(trace.begin(), trace.end(), e) - trace.begin(); };
+    EXPECT_LT(index("track loaded"), index("audio ready"));
+    EXPECT_LT(index("audio ready"), index("StartGame"));
+}
+
+TEST_F(StartSequenceTest, AnAlreadyExtractedOggIsPreferredToAWav)
+{
+    inputs().SongDataIntilialized = false;
+    inputs().IsCustomSong = true;
+    inputs().FilePath = (dir / "x" / "song.orvex").string();
+    bool extracted = false;
+    inputs().GetAudioClipFromZip = [&](const std::string&, std::function<void(std::string)>) { extracted = true; };
+    // Where the user content folder falls back to on this machine.
+    auto folder = std::filesystem::path(OrvexFileManager::GetUserContentSaveFolder()) / ".tempExt" / "song.orvex";
+    std::filesystem::create_directories(folder);
+    WriteSilentWav(folder / "a.wav", 3);
+    WriteSilentWav(folder / "b.ogg", 7);  // a wav body: decoding tells them apart by content
+    GameControlManager* driver = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+    EXPECT_FALSE(extracted);
+    EXPECT_NEAR(driver->trackController->TrackDuration, 7, 1e-3f);
+}
+
+TEST_F(StartSequenceTest, AudioThatCanNeverArriveReturnsToTheMenu)
+{
+    struct Case {
+        const char* what;
+        bool custom;
+        bool callBack;  // the extraction calls back with ""
+        bool cacheKey;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"failed audio request", true, true, true, "GetAudioClip Error"},
+        {"extraction never calls back", true, false, true, "was never extracted"},
+        {"built-in clip missing", false, false, true, "There was a error loading OST Audio key Band-Song"},
+        {"built-in song without a key", false, false, false, "There was a error loading OST Audio key Band-Song"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        inputs().SongDataIntilialized = false;
+        inputs().IsCustomSong = c.custom;
+        inputs().FilePath = (dir / "missing.orvex").string();
+        inputs().name = "Song";
+        inputs().author = "Band";
+        if (c.cacheKey) inputs().NameCacheKey = [](const std::string& k) { return std::optional<std::string>(k); };
+        inputs().GetAudioFromCache = [](const std::string&) { return engine::AudioClipPtr{}; };
+        if (c.callBack)
+            inputs().GetAudioClipFromZip = [](const std::string&, std::function<void(std::string)> cb) { cb(""); };
+        engine::LogCapture log;
+        GameControlManager* driver = LoadStage();
+        driver->audioExtractionTimeout = 2;
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "1.Room"; }, 72 * 5)) << c.what;
+        auto errors = log.messages(engine::LogType::Error);
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                                [&](const std::string& m) { return m.find(c.line) != std::string::npos; }))
+            << c.what;
+        auto logFile = Game_InfoProvider::s_instance->logFilePath();
+        EXPECT_NE(readFile(logFile).find(c.line), std::string::npos) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(StartSequenceTest, StartGameTogglesPauseAndResumesOnlyThroughTheCountDown)
+{
+    GameControlManager* driver = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+    auto* song = driver->trackController->Song();
+
+    driver->StartGame(true);  // pause
+    EXPECT_FALSE(driver->isPlaying);
+    EXPECT_TRUE(driver->isCounterDown);
+    EXPECT_TRUE(driver->IsPaused());
+    EXPECT_TRUE(driver->areNotesHide);
+    EXPECT_FALSE(driver->m_trackNotesObject->activeSelf());
+    EXPECT_FALSE(driver->headSetFollowerAvatarCollider->activeSelf());
+    EXPECT_FALSE(song->isPlaying());
+
+    driver->StartGame(true);  // counting down: shows the notes, starts nothing
+    EXPECT_FALSE(driver->isPlaying);
+    EXPECT_FALSE(driver->IsPaused());
+    EXPECT_TRUE(driver->m_trackNotesObject->activeSelf());
+    EXPECT_FALSE(song->isPlaying());
+
+    driver->isCounterDown = false;  // the count-down ended
+    driver->isOnGameOver = true;
+    driver->StartGame(true);
+    EXPECT_FALSE(driver->isPlaying) << "no start after game over outside practice";
+    driver->isOnGameOver = false;
+    driver->StartGame(true);
+    EXPECT_TRUE(driver->isPlaying);
+    EXPECT_TRUE(song->isPlaying());
+}
+
+TEST_F(StartSequenceTest, StartDisablesCollidersOfWallsBehindThePlayer)
+{
+    GameControlManager* driver = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+    driver->StartGame(true);
+    driver->isCounterDown = false;
+    std::vector<engine::BoxCollider*> colliders;
+    for (float z : {-1.0f, 4.0f}) {
+        auto* wall = engine::GameObject::Create("wall");
+        wall->transform()->SetParent(driver->m_trackWallsObject->transform(), false);
+        colliders.push_back(wall->AddComponent<engine::BoxCollider>());
+        auto* obstacle = wall->AddComponent<SpinObstacle>();
+        obstacle->unspunVector = engine::Vector3(0, 1, z);
+        driver->activeListWalls.push_back(obstacle);
+    }
+    driver->StartGame(true);
+    EXPECT_FALSE(colliders[0]->enabled());
+    EXPECT_TRUE(colliders[1]->enabled());
+}
+
+TEST_F(StartSequenceTest, FirstPracticeStartServesExactlyOnePendingRequest)
+{
+    inputs().PracticeMode = true;
+    inputs().PracticePlaySpeed = 0.8f;
+    inputs().PracticeFlagForJump = true;
+    inputs().PracticeTimeToStart = 20;
+    inputs().PracticeFlagForLoop = true;
+    inputs().PracticeTimeToLoop = 40;
+    GameControlManager* driver = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+    auto* song = driver->trackController->Song();
+    EXPECT_FLOAT_EQ(song->pitch(), 0.8f);
+    EXPECT_TRUE(driver->scoreUploadDisabled) << "a practice speed changes the pitch";
+    EXPECT_FALSE(inputs().PracticeFlagForJump);
+    EXPECT_TRUE(inputs().PracticeFlagForLoop) << "left for the next start";
+    EXPECT_EQ(song->timeSamples(), 20 * song->clip()->frequency());
+    EXPECT_LT(driver->loopTimeSeconds, 0);
+
+    driver->StartGame(true);
+    driver->isCounterDown = false;
+    driver->StartGame(true);
+    EXPECT_FALSE(inputs().PracticeFlagForLoop);
+    EXPECT_FLOAT_EQ(driver->loopTimeSeconds, 40);
+}
+
+TEST_F(StartSequenceTest, NormalPlayAtPitchOneKeepsTheScoreUpload)
+{
+    GameControlManager* driver = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+    driver->trackController->SetPlaySpeed(1);
+    EXPECT_FALSE(driver->scoreUploadDisabled);
+}
+
+TEST_F(StartSequenceTest, StandingHeightIsMeasuredOver45FramesBeforeTheViewIsShown)
+{
+    struct Case {
+        const char* what;
+        bool autoHeight;
+        float saved;
+        float head;
+        bool fromFollower;  // the sum starts from the follower height
+        float fallback;     // 0: the average
+    };
+    const Case cases[] = {
+        {"auto height", true, 1.75f, 1.5f, false, 0},
+        {"saved height too low", false, 0.5f, 1.5f, true, 0},
+        {"measured too low", true, 1.75f, 0.5f, false, 1.68f},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        inputs().AutoHeight = c.autoHeight;
+        inputs().SavedHeight = c.saved;
+        engine::XR::device().headInput.pose.position = engine::Vector3(0, c.head, 0);
+        GameControlManager* driver = LoadStage();
+        float start = driver->standingHeightMedia;
+        EXPECT_EQ(start, c.fromFollower ? GameControlManager::GetUserHeight() : 0.0f) << c.what;
+        engine::Runtime::StepFrames(44, FRAME);
+        EXPECT_FALSE(driver->stageInitializationComplete) << c.what;
+        EXPECT_EQ(driver->oculusHeadSetCamera->cullingMask, 0) << c.what;
+        engine::Runtime::StepFrames(1, FRAME);
+        ASSERT_TRUE(driver->stageInitializationComplete) << c.what;
+        float expected = c.fallback > 0 ? c.fallback : (start + 45 * c.head) / 45;
+        EXPECT_NEAR(driver->savedHeight, expected, 1e-4f) << c.what;
+        EXPECT_NEAR(driver->m_trackObject->transform()->position().y, expected - 0.3f, 1e-4f) << c.what;
+        engine::Runtime::StepFrames(9, FRAME);
+        EXPECT_EQ(driver->oculusHeadSetCamera->cullingMask, 0) << c.what << ": the fade comes 0.15 s later";
+        engine::Runtime::StepFrames(3, FRAME);
+        EXPECT_EQ(driver->oculusHeadSetCamera->cullingMask, -1) << c.what;
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace orvex::testing
