@@ -1,0 +1,302 @@
+#include "charts/CustomSongClipsCache.h"
+#include "charts/Game_Track.h"
+#include "charts/Game_Track_Kelvo.h"
+#include "charts/SongRecordLinks.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "support/TempDir.h"
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace orvex;
+
+// A mono 16-bit WAV of `seconds` of silence at 8 kHz.
+void WriteWav(const fs::path& file, int seconds)
+{
+    const std::uint32_t rate = 8000, frames = rate * static_cast<std::uint32_t>(seconds), bytes = frames * 2;
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4); u32(36 + bytes); out.write("WAVEfmt ", 8); u32(16); u16(1); u16(1); u32(rate);
+    u32(rate * 2); u16(2); u16(16); out.write("data", 4); u32(bytes);
+    std::string silence(bytes, '\0');
+    out.write(silence.data(), silence.size());
+}
+
+engine::AudioClipPtr Clip(const std::string& name) { return engine::AudioClip::Create(name, 100, 1, 100, false); }
+
+class SongRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::ResetEngine();
+        SongRecordLinks::Reset();
+        engine::Application::Settings s;
+        s.persistentDataPath = (dir / "data").string();
+        engine::Application::Configure(s);
+        SongRecordLinks::chartTempPath = [this] { return (dir / ".tempExt").string(); };
+    }
+    void TearDown() override
+    {
+        engine::ResetEngine();
+        SongRecordLinks::Reset();
+    }
+    template <class T>
+    T* Record()
+    {
+        return engine::GameObject::Create("Record")->AddComponent<T>();
+    }
+    // Frames until the record's load ends: the file is read on the web
+    // client's worker, so this waits on the flag with a generous deadline.
+    static void RunUntilIdle(SongRecord* r)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (r->SongIsLoading && std::chrono::steady_clock::now() < deadline) {
+            engine::Runtime::Step(1.0 / 72.0);
+            std::this_thread::yield();
+        }
+    }
+    orvex::testing::TempDir dir;
+};
+
+TEST_F(SongRecordTest, DurationShowsMinutesAndSecondsOnly)
+{
+    struct Case {
+        int seconds;
+        const char* text;
+    };
+    for (Case c : {Case{0, "00:00"}, Case{65, "01:05"}, Case{3725, "02:05"}, Case{3599, "59:59"}})
+        EXPECT_EQ(SongRecord::GetDurationFormated(c.seconds), c.text);
+}
+
+TEST_F(SongRecordTest, FileUrlEscapesEachSegment)
+{
+    EXPECT_EQ(SongRecord::FileUrl("/a b/#1%/x.ogg"), "file:///a%20b/%231%25/x.ogg");
+    // Only the base name of the chart's entry counts; the container's own folder holds it.
+    EXPECT_EQ(SongRecord::ExtractedAudioPath("/t", "/s/My Song.orvex", "../../etc/x.ogg"), "/t/My Song.orvex/x.ogg");
+    EXPECT_EQ(SongRecord::ExtractedAudioPath("/t", "/s/a.orvex", "dir\\..\\y.wav"), "/t/a.orvex/y.wav");
+    EXPECT_EQ(SongRecord::ExtractedAudioPath("/t", "/s/a.orvex", ".."), "");
+    EXPECT_EQ(SongRecord::ExtractedAudioPath("/t", "/s/a.orvex", ""), "");
+}
+
+TEST_F(SongRecordTest, ExtractedAudioInAnAwkwardlyNamedContainerLoads)
+{
+    auto* r = Record<Game_Track>();
+    r->m_name = "Song";
+    r->FilePath = (dir / "CustomSongs" / "A #1 100%.orvex").string();
+    r->SongDataName = "sub/../track.wav";
+    WriteWav(dir / ".tempExt" / "A #1 100%.orvex" / "track.wav", 3);
+    std::vector<std::string> loaded;
+    r->AudioClipIsLoaded.Add([&](std::string name) { loaded.push_back(name); });
+    r->InitAudioClip();
+    EXPECT_TRUE(r->SongIsLoading);
+    RunUntilIdle(r);
+    ASSERT_TRUE(r->SongDataIntilialized);
+    ASSERT_NE(r->SongClip(), nullptr);
+    EXPECT_EQ(r->DurationOnSeconds, 3);
+    EXPECT_EQ(r->TrackDuration(), "00:03");
+    EXPECT_EQ(loaded, std::vector<std::string>{"Song"});
+}
+
+TEST_F(SongRecordTest, AudioLoadStateMachine)
+{
+    auto* r = Record<Game_Track>();
+    r->FilePath = (dir / "x.orvex").string();
+    r->SongDataName = "a.ogg";
+    SongRecordLinks::ExtractCallback pending;
+    int extractions = 0;
+    SongRecordLinks::getAudioClipFromZip = [&](const std::string&, SongRecordLinks::ExtractCallback cb, bool) {
+        ++extractions;
+        pending = cb;
+    };
+    // An empty extraction result ends loading with both flags false, nothing raised.
+    bool raised = false;
+    r->AudioClipIsLoaded.Add([&](std::string) { raised = true; });
+    r->InitAudioClip();
+    ASSERT_TRUE(pending);
+    pending("");
+    EXPECT_FALSE(r->SongIsLoading);
+    EXPECT_FALSE(r->SongDataIntilialized);
+    EXPECT_FALSE(raised);
+
+    // An inactive record stays loading; three more calls clear it, the next loads again.
+    r->InitAudioClip();
+    r->gameObject()->SetActive(false);
+    pending((dir / "missing.wav").string());
+    r->gameObject()->SetActive(true);
+    EXPECT_TRUE(r->SongIsLoading);
+    for (int i = 1; i <= 3; ++i) {
+        r->InitAudioClip();
+        EXPECT_EQ(r->SongIsLoading, i < 3) << i;
+    }
+    EXPECT_EQ(extractions, 2);
+    r->InitAudioClip();
+    EXPECT_EQ(extractions, 3);
+
+    // A request error is logged and fails the load.
+    pending((dir / "missing.wav").string());
+    RunUntilIdle(r);
+    EXPECT_FALSE(r->SongIsLoading);
+    EXPECT_FALSE(r->SongDataIntilialized);
+    EXPECT_FALSE(raised);
+}
+
+TEST_F(SongRecordTest, NoteAndObstacleCounts)
+{
+    NoteMap notes;
+    notes[100.0f] = {Note{}, Note{}};
+    notes[5000.0f] = {Note{}};
+    Beats beats;
+    beats.Easy = notes;
+    beats.Hard = NoteMap{{1.0f, {Note{}}}};
+    Crouchs crouchs;
+    crouchs.Easy = std::vector<Crouch>(3);
+    Slides slides;
+    slides.Easy = std::vector<Slide>(2);
+    Squares squares;
+    squares.Easy = std::vector<Square>(4);
+    Triangles triangles;
+    triangles.Easy = std::vector<Triangle>(1);
+
+    auto* plain = Record<Game_Track>();
+    auto* selected = Record<Game_Track_Kelvo>();
+    for (SongRecord* r : {static_cast<SongRecord*>(plain), static_cast<SongRecord*>(selected)}) {
+        r->TrackBeats = beats;
+        r->TrackCrouchs = crouchs;
+        r->TrackSlides = slides;
+        r->TrackSquares = squares;
+        r->TrackTriangles = triangles;
+        r->m_difficulty = TrackDifficulty::NONE;  // outside 1..5 counts Easy
+    }
+    EXPECT_EQ(plain->GetCurrentObstaclesTotal(), 5);
+    EXPECT_EQ(selected->GetCurrentObstaclesTotal(), 10);
+
+    // The plain record caches until IntTrackData.
+    EXPECT_EQ(plain->GetCurrentNotesTotal(), 3);
+    plain->TrackBeats->Easy->erase(100.0f);
+    EXPECT_EQ(plain->GetCurrentNotesTotal(), 3);
+    plain->IntTrackData();
+    EXPECT_EQ(plain->GetCurrentNotesTotal(), 1);
+
+    // The selected record counts only notes before the audio's end, and -1 while unknown.
+    EXPECT_EQ(selected->GetCurrentNotesTotal(), -1);
+    selected->DurationOnSeconds = 5;
+    EXPECT_EQ(selected->GetCurrentNotesTotal(), 2);
+    selected->DurationOnSeconds = 6;
+    EXPECT_EQ(selected->GetCurrentNotesTotal(), 3);
+    // Beat measure at 120 BPM: key 256 is 2000 ms, key 768 is 6000 ms.
+    selected->UsingBeatMeasure = true;
+    selected->SongBPMFloat = 120.0f;
+    selected->TrackBeats->Easy = NoteMap{{256.0f, {Note{}}}, {768.0f, {Note{}}}};
+    EXPECT_EQ(selected->GetCurrentNotesTotal(), 1);
+}
+
+TEST_F(SongRecordTest, ClipCacheEvictsTheOldestAndKeepsClipsOthersHold)
+{
+    CustomSongClipsCache cache;
+    std::vector<engine::AudioClipPtr> clips;
+    for (int i = 0; i < 5; ++i) {
+        clips.push_back(Clip("c" + std::to_string(i)));
+        cache.Add("s" + std::to_string(i), clips.back());
+    }
+    std::weak_ptr<engine::AudioClip> first = clips[0];
+    engine::AudioClipPtr playing = clips[0];  // the play state still holds it
+    clips.clear();
+    EXPECT_EQ(cache.Get("s4")->name(), "c4");  // renewed
+    cache.Add("s5", Clip("c5"));
+    EXPECT_EQ(cache.size(), 5u);
+    EXPECT_FALSE(cache.Contains("s0"));
+    EXPECT_FALSE(first.expired()) << "the play state's clip is never freed under it";
+    playing.reset();
+    EXPECT_TRUE(first.expired());
+
+    // Re-adding a cached path keeps the cached clip and hands it back.
+    auto again = Clip("other");
+    EXPECT_EQ(cache.Add("s5", again)->name(), "c5");
+
+    // Among equal lifetimes the first in the map's order goes.
+    CustomSongClipsCache ties;
+    for (const char* k : {"b", "a", "c", "d", "e"}) ties.Add(k, Clip(k));
+    for (const char* k : {"a", "b", "c", "d", "e"}) ties.Get(k);
+    ties.Add("f", Clip("f"));
+    EXPECT_FALSE(ties.Contains("a"));
+    EXPECT_TRUE(ties.Contains("b"));
+}
+
+TEST_F(SongRecordTest, RevisitingACachedCustomSongMakesNoRequest)
+{
+    auto* r = Record<Game_Track_Kelvo>();
+    r->IsCustomSong = true;
+    const fs::path audio = dir / "a.wav";
+    WriteWav(audio, 2);
+    r->SongIsLoading = true;
+    r->SetClipFromRequest(audio.string());
+    RunUntilIdle(r);
+    auto firstClip = r->SongClip();
+    ASSERT_NE(firstClip, nullptr);
+    fs::remove(audio);  // a second request would now fail
+    r->SongIsLoading = true;
+    r->SetClipFromRequest(audio.string());
+    EXPECT_FALSE(r->SongIsLoading) << "served in the first step, no wait";
+    EXPECT_TRUE(r->SongDataIntilialized);
+    EXPECT_EQ(r->SongClip(), firstClip);
+
+    // Destroying the record drops the cache but not a clip someone else plays.
+    std::weak_ptr<engine::AudioClip> weak = firstClip;
+    engine::Object::DestroyImmediate(r->gameObject());
+    EXPECT_FALSE(weak.expired());
+}
+
+TEST_F(SongRecordTest, BuiltInSongTakesItsClipThroughTheNameKeys)
+{
+    auto* r = Record<Game_Track_Kelvo>();
+    r->m_name = "Demo";
+    r->m_author = "Us";
+    auto clip = engine::AudioClip::Create("demo", 8000 * 4, 1, 8000, false);
+    std::vector<std::string> loaded;
+    r->AudioClipIsLoaded.Add([&](std::string name) { loaded.push_back(name); });
+
+    r->InitAudioClip();  // no key entry: nothing happens
+    EXPECT_FALSE(r->SongDataIntilialized);
+    EXPECT_TRUE(loaded.empty());
+
+    SongRecordLinks::nameCacheKey = [](const std::string& key) -> std::optional<std::string> {
+        if (key == "Us-Demo") return "demo-file";
+        return std::nullopt;
+    };
+    SongRecordLinks::getAudioFromCache = [&](const std::string& file) { return file == "demo-file" ? clip : nullptr; };
+    r->InitAudioClip();
+    EXPECT_TRUE(r->SongDataIntilialized);
+    EXPECT_EQ(r->SongClip(), clip);
+    EXPECT_EQ(r->TrackDuration(), "00:04");
+    EXPECT_EQ(loaded, std::vector<std::string>{"Demo"});
+}
+
+TEST_F(SongRecordTest, ExperienceTag)
+{
+    auto* r = Record<Game_Track_Kelvo>();
+    struct Case {
+        std::vector<std::string> tags;
+        bool custom;
+        bool expected;
+    };
+    for (const Case& c : {Case{{}, false, false}, Case{{"pop", "Experience-abc"}, true, true},
+                          Case{{"experience-abcdef"}, true, false}, Case{{"experience-abcdef"}, false, true}}) {
+        r->Tags = c.tags;
+        r->IsCustomSong = c.custom;
+        EXPECT_EQ(r->IsExperience(), c.expected) << (c.tags.empty() ? "" : c.tags.back());
+    }
+}
+
+}  // namespace
