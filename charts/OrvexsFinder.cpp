@@ -1,0 +1,650 @@
+#include "charts/OrvexsFinder.h"
+
+#include "charts/OSTMiddleware.h"
+#include "charts/OrvexFileManager.h"
+#include "charts/Serializer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/util/Collator.h"
+#include "engine/util/Crypto.h"
+#include "engine/util/Files.h"
+#include "engine/util/Utf.h"
+#include "shell/Game_InfoProvider.h"
+#include "stages/CustomStageInfo.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+namespace orvex {
+
+namespace files = engine::files;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Inserts of one scan are committed this many songs at a time: a commit per
+// song waits on the disk each time, and one commit for the whole scan would
+// lose every row of a scan cut short.
+constexpr int SONGS_PER_COMMIT = 64;
+
+std::int64_t UnixSecondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(engine::Time::UtcNow().time_since_epoch()).count();
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Keeps the scan's database inserts grouped, and closes the group however the
+// scan ends. A failing commit costs only cache rows: log it and go on.
+class InsertBatch {
+public:
+    explicit InsertBatch(SongCacheDatabase* db) : m_db(db) { Run(&SongCacheDatabase::BeginBatch); }
+    ~InsertBatch() { Run(&SongCacheDatabase::EndBatch); }
+    void Split()
+    {
+        Run(&SongCacheDatabase::EndBatch);
+        Run(&SongCacheDatabase::BeginBatch);
+    }
+
+private:
+    void Run(void (SongCacheDatabase::*step)())
+    {
+        if (!m_db) return;
+        try {
+            (m_db->*step)();
+        } catch (const std::exception& e) {
+            Game_InfoProvider::WriteToLogFile(std::string("There was a error on the songs cache: ") + e.what());
+        }
+    }
+    SongCacheDatabase* m_db;
+};
+
+}  // namespace
+
+// --- caches ------------------------------------------------------------------------
+
+void OrvexsFinder::AddToCache(const std::string& key, std::shared_ptr<engine::Texture2D> texture)
+{
+    std::lock_guard lock(s_cacheMutex);
+    s_chartTexCache.emplace(key, std::move(texture));
+}
+
+void OrvexsFinder::AddToCache(const std::string& key, engine::AudioClipPtr clip)
+{
+    std::lock_guard lock(s_cacheMutex);
+    s_chartAudioCache.emplace(key, std::move(clip));
+}
+
+void OrvexsFinder::AddToCache(const std::string& key, std::shared_ptr<Chart> chart)
+{
+    std::lock_guard lock(s_cacheMutex);
+    s_chartCache.emplace(key, std::move(chart));
+}
+
+void OrvexsFinder::AddToCache(const std::string& key, std::shared_ptr<engine::Sprite> sprite)
+{
+    std::lock_guard lock(s_cacheMutex);
+    s_chartSpriteCache.emplace(key, std::move(sprite));
+}
+
+namespace {
+
+template <class Map>
+typename Map::mapped_type Find(std::mutex& mutex, const Map& map, const std::string& key)
+{
+    std::lock_guard lock(mutex);
+    auto it = map.find(key);
+    return it != map.end() ? it->second : typename Map::mapped_type{};
+}
+
+}  // namespace
+
+std::shared_ptr<Chart> OrvexsFinder::GetFromCache(const std::string& key)
+{
+    return Find(s_cacheMutex, s_chartCache, key);
+}
+
+std::shared_ptr<engine::Texture2D> OrvexsFinder::GetTextureFromCache(const std::string& key)
+{
+    return Find(s_cacheMutex, s_chartTexCache, key);
+}
+
+std::shared_ptr<engine::Sprite> OrvexsFinder::GetSpriteFromCache(const std::string& key)
+{
+    return Find(s_cacheMutex, s_chartSpriteCache, key);
+}
+
+engine::AudioClipPtr OrvexsFinder::GetAudioFromCache(const std::string& key)
+{
+    return Find(s_cacheMutex, s_chartAudioCache, key);
+}
+
+bool OrvexsFinder::RemoveFromCache(const std::string& key)
+{
+    std::lock_guard lock(s_cacheMutex);
+    return s_chartCache.erase(key) > 0;
+}
+
+void OrvexsFinder::AddStageBundleToCache(const std::string& key, std::shared_ptr<engine::AssetBundle> bundle)
+{
+    std::lock_guard lock(s_cacheMutex);
+    s_stageBundleCache.emplace(key, std::move(bundle));
+}
+
+std::shared_ptr<engine::AssetBundle> OrvexsFinder::GetStageBundleFromCache(const std::string& key)
+{
+    return Find(s_cacheMutex, s_stageBundleCache, key);
+}
+
+std::optional<std::string> OrvexsFinder::GetNameCacheKey(const std::string& authorAndName)
+{
+    std::lock_guard lock(s_cacheMutex);
+    auto it = s_nameCacheKeys.find(authorAndName);
+    if (it == s_nameCacheKeys.end()) return std::nullopt;
+    return it->second;
+}
+
+void OrvexsFinder::AddNameCacheKey(const std::string& authorAndName, const std::string& key)
+{
+    std::lock_guard lock(s_cacheMutex);
+    s_nameCacheKeys.emplace(authorAndName, key);
+}
+
+std::size_t OrvexsFinder::ChartCacheCount()
+{
+    std::lock_guard lock(s_cacheMutex);
+    return s_chartCache.size();
+}
+
+void OrvexsFinder::SetSongsToFilter(std::vector<std::string> paths) { s_filterTracks = std::move(paths); }
+
+bool OrvexsFinder::IsOnFilterList(const std::string& path)
+{
+    return std::find(s_filterTracks.begin(), s_filterTracks.end(), path) != s_filterTracks.end();
+}
+
+std::string OrvexsFinder::CUSTOM_STAGES_PATH()
+{
+    if (s_customStagesPath.empty() && s_instance) s_customStagesPath = s_instance->PathToUse + "/" + stages_save_path;
+    return s_customStagesPath;
+}
+
+void OrvexsFinder::ResetStatics()
+{
+    s_instance = nullptr;
+    s_orvexsList.clear();
+    s_customOrvexsList.clear();
+    s_customStagesList.clear();
+    s_customSpinStagesList.clear();
+    s_filterTracks.clear();
+    s_customStagesPath.clear();
+    std::lock_guard lock(s_cacheMutex);
+    s_chartCache.clear();
+    s_chartSpriteCache.clear();
+    s_chartTexCache.clear();
+    s_chartAudioCache.clear();
+    s_stageBundleCache.clear();
+    s_nameCacheKeys.clear();
+}
+
+// --- life ----------------------------------------------------------------------------
+
+void OrvexsFinder::Awake()
+{
+    if (s_instance && s_instance != this) {
+        m_isDuplicate = true;
+        Destroy(gameObject());
+        return;
+    }
+    static bool resetRegistered = false;
+    if (!resetRegistered) {
+        engine::Runtime::AddResetHandler(&OrvexsFinder::ResetStatics);
+        resetRegistered = true;
+    }
+
+    ResetStatics();
+    s_instance = this;
+    CustomStagesListCached.clear();
+
+    for (std::size_t i = 0; i < dicKeys.size(); ++i) {
+        if (i < OSTTextures.size()) AddToCache(dicKeys[i], OSTTextures[i]);
+        if (i < OSTAudioFiles.size()) AddToCache(dicKeys[i], OSTAudioFiles[i]);
+    }
+    // The caches own them now.
+    OSTTextures.clear();
+    OSTAudioFiles.clear();
+
+    PathToUse = OrvexFileManager::GetUserContentSaveFolder("/");
+    OrvexFileManager::InitDefaultFiles();
+    SetDBConnectionAndTable();
+
+    if (GetFilesOnStart) StartCoroutine(WaitForSerializer());
+    DontDestroyOnLoad(gameObject());
+}
+
+void OrvexsFinder::OnDestroy()
+{
+    if (m_isDuplicate) return;
+    StopScans();
+    CloseDBConnection();
+    if (s_instance == this) s_instance = nullptr;
+}
+
+engine::Routine OrvexsFinder::WaitForSerializer()
+{
+    while (!Serializer::Initialized()) co_await engine::NextFrame{};
+    try {
+        if (tutorialMiddleWare) tutorialOrvex = tutorialMiddleWare->GetOSTChart();
+    } catch (const std::exception& e) {
+        // A broken tutorial must not keep the whole library from loading.
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error converting the tutorial ") + e.what());
+    }
+    UpdateOrvexsLists(false);
+}
+
+// --- scanning ------------------------------------------------------------------------
+
+void OrvexsFinder::UpdateOrvexsLists(bool isRefresh)
+{
+    OrvexsFinder* self = s_instance;
+    if (!self) return;
+    if (self->filesLoaded && !isRefresh) return;
+    self->StartScan(isRefresh);
+}
+
+void OrvexsFinder::RefreshCustomSongs(bool deleteCache)
+{
+    OrvexsFinder* self = s_instance;
+    if (!self) return;
+    // A scan still running would write the lists and the database this clears.
+    self->StopScans();
+    self->filesLoaded = false;
+    self->isLoadThreadFinished = false;
+    {
+        std::lock_guard lock(s_cacheMutex);
+        for (const OrvexFileEntry& entry : s_customOrvexsList) s_chartCache.erase(entry.Name);
+    }
+    s_customOrvexsList.clear();
+    if (deleteCache) self->DeleteDBCache();
+    UpdateOrvexsLists(true);
+}
+
+void OrvexsFinder::StopScans()
+{
+    if (CustomStagesLoadRoutine.running()) StopCoroutine(CustomStagesLoadRoutine);
+    CustomStagesLoadRoutine = {};
+    if (m_bundleInFlight) {
+        m_bundleInFlight->Unload(true);
+        m_bundleInFlight.reset();
+    }
+    if (eT.joinable()) {
+        m_stopScan = true;
+        eT.join();
+    }
+    m_stopScan = false;
+}
+
+void OrvexsFinder::StartScan(bool isRefresh)
+{
+    // Only one scan at a time: two would share the database connection and
+    // the lists. The old one stops at its next file.
+    StopScans();
+    filesLoaded = false;
+    isLoadThreadFinished = false;
+    CanStartCustomStagesLoad = false;
+
+    if (isRefresh && !dbcon) SetDBConnectionAndTable();
+
+    s_customStagesList = ListFiles(CUSTOM_STAGES_PATH(), STAGE_EXTENSION);
+    s_customSpinStagesList = ListFiles(CUSTOM_STAGES_PATH(), SPIN_STAGE_EXTENSION);
+
+    ScanJob job;
+    job.isRefresh = isRefresh;
+    job.customSongsPath = Serializer::CHART_SAVE_PATH();
+    m_scanTime = UnixSecondsNow();
+    if (!isRefresh) {
+        // The built-in songs are scene components: they are read here, on the
+        // main thread, and the scan thread gets the finished charts.
+        try {
+            for (OSTMiddleware* song : ostOrvexFiles) {
+                if (!song || song->RemoveFromBuild) continue;
+                job.builtIn.push_back(song->GetOSTChart());
+            }
+        } catch (...) {
+            job.builtInFailure = std::current_exception();
+        }
+    }
+
+    if (!UseThreadForTrackLoad) {
+        FilesLoadThread(std::move(job));
+        return;
+    }
+    eT = std::thread(&OrvexsFinder::FilesLoadThread, this, std::move(job));
+}
+
+std::vector<OrvexFileEntry> OrvexsFinder::ListFiles(const std::string& folder, const std::string& extension)
+{
+    std::vector<OrvexFileEntry> entries;
+    if (folder.empty() || !files::isFolder(folder)) return entries;
+    for (const fs::path& file : files::listFiles(folder, extension))
+        entries.push_back({file.string(), file.filename().string()});
+    return entries;
+}
+
+void OrvexsFinder::FilesLoadThread(ScanJob job)
+{
+    std::vector<OrvexFileEntry> builtIn;
+    std::vector<OrvexFileEntry> custom;
+    // Whatever was read stays listed, also when the scan fails part-way.
+    auto publish = [&] {
+        std::stable_sort(custom.begin(), custom.end(), [collator = engine::Collator::current()](const auto& a, const auto& b) {
+            return collator->less(a.Name, b.Name);
+        });
+        if (!job.isRefresh) s_orvexsList = std::move(builtIn);
+        s_customOrvexsList = std::move(custom);
+    };
+
+    try {
+        if (!job.isRefresh) {
+            for (const std::shared_ptr<Chart>& chart : job.builtIn) {
+                AddToCache(chart->OrvexFileName, chart);
+                AddNameCacheKey(NameKey(*chart), chart->OrvexFileName);
+                // A built-in song has no file of its own: its entry is its key.
+                builtIn.push_back({chart->OrvexFileName, chart->OrvexFileName});
+                CreateTexAndSprite(chart->OrvexFileName, chart->OrvexFileName, false);
+                ++currentLoadedSong;
+            }
+            if (job.builtInFailure) std::rethrow_exception(job.builtInFailure);
+        }
+        currentLoadedSong = 0;
+
+        if (files::isFolder(job.customSongsPath)) {
+            std::vector<OrvexFileEntry> found = ListFiles(job.customSongsPath, "." + Serializer::CHART_FILE_EXT);
+            currentTotalSongs = static_cast<int>(found.size());
+            InsertBatch batch(dbcon.get());
+            int sinceCommit = 0;
+            for (const OrvexFileEntry& entry : found) {
+                if (m_stopScan) break;
+                custom.push_back(entry);
+                CreateTexAndSprite(entry.FullName, entry.Name, false);
+                ++currentLoadedSong;
+                if (++sinceCommit == SONGS_PER_COMMIT) {
+                    batch.Split();
+                    sinceCommit = 0;
+                }
+            }
+        }
+        publish();
+        isLoadThreadFinished = true;
+    } catch (const std::exception& e) {
+        engine::Log::Error("There was a error on load thread");
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error on load thread ") + e.what());
+        publish();
+        filesLoaded = false;
+        isLoadThreadFinished = true;
+    }
+
+    // The scan's last read is of no use to anyone now; let it go, unless the
+    // main thread has read a chart of its own since.
+    if (std::shared_ptr<Chart> last = std::move(m_lastReadChart)) {
+        engine::MainThreadQueue::Post([last] {
+            if (Serializer::ChartData() == last) Serializer::SetChartData(nullptr);
+        });
+    }
+    CanStartCustomStagesLoad = true;
+}
+
+std::shared_ptr<Chart> OrvexsFinder::ReadContainer(const std::string& path)
+{
+    for (bool waited = false;; waited = true) {
+        std::shared_ptr<Chart> chart;
+        bool busy = false;
+        if (Serializer::LoadFronFile(path, &chart, &busy)) {
+            m_lastReadChart = chart;
+            return chart;
+        }
+        // Another read or a save holds the reader: wait for it instead of
+        // dropping the song. On the main thread nothing could end that wait.
+        if (!busy || m_stopScan || engine::MainThreadQueue::IsMainThread()) return nullptr;
+        if (!waited) engine::Log::Info("The song scan waits for the container reader to read " + path);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TracksCacheRow OrvexsFinder::RowFromContainer(const Chart& chart, const std::string& key, std::int64_t scanTime) const
+{
+    std::array<int, 6> counts{};
+    for (std::size_t i = 0; i < ALL_TRACK_DIFFICULTIES.size(); ++i) {
+        // Distinct note times, not notes: a chord counts once.
+        const NoteMap* notes = chart.Track ? chart.Track->get(ALL_TRACK_DIFFICULTIES[i]) : nullptr;
+        counts[i] = notes ? static_cast<int>(notes->size()) : 0;
+    }
+    TracksCacheRow row;
+    row.file_name = key;
+    row.song_name = chart.Name;
+    row.author = chart.Author;
+    row.beatmapper = chart.Beatmapper;
+    row.bpm = chart.BPM;
+    row.image_file = ImagesCachePath + chart.LeaderboardHash + ".png";
+    row.leaderboard_hash = chart.LeaderboardHash;
+    row.notes_count = SongCacheDatabase::JoinNotesCount(counts);
+    row.duration = chart.DurationInSectonds;
+    row.date_created = chart.ModifiedTime < 1 ? scanTime : chart.ModifiedTime;
+    return row;
+}
+
+void OrvexsFinder::WriteCover(const Chart& chart, const std::string& imagePath) const
+{
+    // One file per chart hash: the first container with that hash writes it.
+    if (chart.ArtworkBytes.empty() || !files::isFolder(ImagesCachePath) || files::isFile(imagePath)) return;
+    auto bytes = engine::crypto::base64Decode(chart.ArtworkBytes);
+    engine::Status written = bytes ? files::writeAtomic(imagePath, engine::ByteView(*bytes))
+                                   : engine::Status(bytes.error());
+    // The song is listed all the same; it shows no cover.
+    if (!written)
+        Game_InfoProvider::WriteToLogFile("There was a error writing the cover " + imagePath + ". " + written.message());
+}
+
+void OrvexsFinder::CreateTexAndSprite(const std::string& fileToLoad, const std::string& key, bool /*calculateHash*/)
+{
+    try {
+        if (std::shared_ptr<Chart> cached = GetFromCache(key)) {
+            if (cached->FilePath.empty()) cached->FilePath = fileToLoad;
+            return;
+        }
+
+        std::optional<TracksCacheRow> row;
+        if (dbcon) {
+            for (TracksCacheRow& found : dbcon->FindTracks(key))
+                if (!found.file_name.empty()) row = std::move(found);  // the last row read wins
+        }
+        if (!row) {
+            std::shared_ptr<Chart> chart = ReadContainer(fileToLoad);
+            if (!chart) return;  // the reader has said why
+            row = RowFromContainer(*chart, key, m_scanTime);
+            if (dbcon) dbcon->InsertTrack(*row);
+            WriteCover(*chart, row->image_file);
+        }
+
+        auto counts = SongCacheDatabase::ParseNotesCount(row->notes_count);
+        if (!counts) throw std::runtime_error("the note counts \"" + row->notes_count + "\" are not six integers");
+
+        auto header = std::make_shared<Chart>();
+        header->Name = row->song_name;
+        header->Author = row->author;
+        header->Beatmapper = row->beatmapper;
+        header->LeaderboardHash = row->leaderboard_hash;
+        header->BPM = row->bpm;
+        header->OrvexFileName = key;
+        header->ModifiedTime = row->date_created;
+        header->FilePath = fileToLoad;
+        header->ImageURI = ReplaceAll(row->image_file, "/ImagesCache/", "/.ImagesCache/");
+        header->IsAdminOnly = false;
+        header->DurationInSectonds = row->duration;
+        header->TotalEasyNotes = (*counts)[0];
+        header->TotalNormalNotes = (*counts)[1];
+        header->TotalHardNotes = (*counts)[2];
+        header->TotalExpertNotes = (*counts)[3];
+        header->TotalMasterNotes = (*counts)[4];
+        header->TotalCustomNotes = (*counts)[5];
+        header->IsInit = false;
+        AddNameCacheKey(NameKey(*header), key);
+        AddToCache(key, std::move(header));
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile("There was a error loading the file " + key + ". " + e.what());
+    }
+}
+
+void OrvexsFinder::LateUpdate()
+{
+    if (!isLoadThreadFinished || !CanStartCustomStagesLoad.exchange(false)) return;
+    // The thread has done its last step; collect it.
+    if (eT.joinable()) eT.join();
+    if (CustomStagesLoadRoutine.running()) StopCoroutine(CustomStagesLoadRoutine);
+    currentLoadedStage = 0;
+    currentTotalStages = static_cast<int>(s_customStagesList.size() + s_customSpinStagesList.size());
+    CustomStagesListCached.clear();
+    CustomStagesLoadRoutine = StartCoroutine(CustomStagesLoad());
+}
+
+engine::Routine OrvexsFinder::CustomStagesLoad()
+{
+    CustomStageInfo::RegisterBundleReader();
+    for (const bool spin : {false, true}) {
+        // A copy: a refresh replaces the lists.
+        const std::vector<OrvexFileEntry> list = spin ? s_customSpinStagesList : s_customStagesList;
+        for (const OrvexFileEntry& entry : list) {
+            const std::string path = entry.FullName;
+            if (path.empty()) continue;
+            ++currentLoadedStage;
+
+            if (dbcon) {
+                std::vector<StagesCacheRow> rows = TryGetCustomStageFromDB(path);
+                if (!rows.empty()) {
+                    const StagesCacheRow& row = rows.back();
+                    StageModel stage;
+                    stage.isCustomStage = true;
+                    stage.BundeAssetRoute = row.file_name;
+                    stage.name = row.stage_name;
+                    stage.author = row.author;
+                    stage.imagePath = row.image_file;
+                    stage.IsSpingStage = row.is_sping > 0;
+                    stage.ExperienceTag = spin ? std::string() : row.experience_tag;
+                    stage.createdDate = row.date_created;
+                    CustomStagesListCached.push_back(std::move(stage));
+                    continue;
+                }
+            }
+
+            auto bundleRequest = engine::AssetBundle::LoadFromFileAsync(path);
+            co_await bundleRequest;
+            std::shared_ptr<engine::AssetBundle> bundle = bundleRequest->assetBundle;
+            if (!bundle) continue;
+            m_bundleInFlight = bundle;
+
+            // A bundle without its info object is listed by its file name.
+            StageModel stage;
+            stage.name = fs::path(path).stem().string();
+            auto infoRequest = bundle->LoadAssetAsync(STAGE_INFO_ASSET);
+            co_await infoRequest;
+            if (engine::GameObject* object = infoRequest->asset.object()) {
+                if (auto* info = object->GetComponent<CustomStageInfo>()) {
+                    stage.name = info->StageName;
+                    stage.author = info->Author;
+                    stage.ExperienceTag = engine::utf::substringUtf16(info->ExperienceTag, 0, EXPERIENCE_TAG_MAX_LENGHT);
+                }
+            }
+            stage.isCustomStage = true;
+            stage.BundeAssetRoute = path;
+            if (spin) stage.ExperienceTag.clear();
+            stage.imagePath.clear();
+            stage.IsSpingStage = spin;
+            stage.createdDate = 0;
+            AddCustomStageToDBCache(stage);
+            bundle->Unload(true);
+            m_bundleInFlight.reset();
+            CustomStagesListCached.push_back(std::move(stage));
+        }
+    }
+    CloseDBConnection();
+    filesLoaded = true;
+    co_await engine::NextFrame{};
+}
+
+// --- database ------------------------------------------------------------------------
+
+void OrvexsFinder::SetDBConnectionAndTable()
+{
+    try {
+        dbcon = std::make_unique<SongCacheDatabase>(PathToUse + "/" + SongCacheDatabase::DB_FILE_NAME);
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error on SetDBConnectionAndTable: ") + e.what());
+        CloseDBConnection();
+    }
+    try {
+        ImagesCachePath = PathToUse + "/.ImagesCache/";
+        AudioFileCachePath = PathToUse + "/.tempExt";
+        const std::string oldImages = PathToUse + "/ImagesCache/";
+        if (files::isFolder(oldImages)) fs::rename(fs::path(oldImages).parent_path(), fs::path(ImagesCachePath).parent_path());
+        const std::string oldAudio = PathToUse + "/tempExt";
+        if (files::isFolder(oldAudio)) {
+            if (auto removed = files::removeFolder(oldAudio); !removed) throw std::runtime_error(removed.message());
+        }
+        if (auto made = files::createFolders(ImagesCachePath); !made) throw std::runtime_error(made.message());
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error on ImagesCachePath set: ") + e.what());
+    }
+}
+
+void OrvexsFinder::CloseDBConnection() { dbcon.reset(); }
+
+void OrvexsFinder::DeleteDBCache()
+{
+    try {
+        if (!dbcon) dbcon = std::make_unique<SongCacheDatabase>(PathToUse + "/" + SongCacheDatabase::DB_FILE_NAME);
+        dbcon->DeleteAll();
+        CloseDBConnection();
+        for (const std::string& folder : {ImagesCachePath, AudioFileCachePath}) {
+            if (folder.empty()) continue;
+            if (auto removed = files::removeFolder(folder); !removed) throw std::runtime_error(removed.message());
+        }
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error on DeleteDBCache: ") + e.what());
+        CloseDBConnection();
+    }
+}
+
+std::vector<StagesCacheRow> OrvexsFinder::TryGetCustomStageFromDB(const std::string& path)
+{
+    if (!dbcon) return {};
+    try {
+        return dbcon->FindStages(path);
+    } catch (const std::exception& e) {
+        // The bundle is read instead, as if it had no row.
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error on TryGetCustomStageFromDB: ") + e.what());
+        return {};
+    }
+}
+
+void OrvexsFinder::AddCustomStageToDBCache(const StageModel& stage)
+{
+    if (!dbcon) return;
+    try {
+        dbcon->InsertStage({stage.BundeAssetRoute, stage.name, stage.author, stage.imagePath,
+                            stage.IsSpingStage ? 1 : 0, stage.ExperienceTag, UnixSecondsNow()});
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error on AddCustomStageToDBCache: ") + e.what());
+    }
+}
+
+}  // namespace orvex
