@@ -1,8 +1,55 @@
 #include "shell/Game_InfoProvider.h"
 
 #include "charts/OrvexFileManager.h"
+#include "charts/PacksProvider.h"
+#include "charts/SongsProvider.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/math/Mathf.h"
+#include "engine/tween/Tweens.h"
 #include "engine/util/Crypto.h"
+#include "modes/Modifiers.h"
+#include "multiplayer/MultiplayerRoomController.h"
+#include "multiplayer/MultiplayerRoomProvider.h"
+#include "multiplayer/OrvexSessionPlayer.h"
+#include "notes/Game_ObstacleEmiter.h"
+#include "notes/Game_ScoreManager.h"
+#include "notes/Game_ScoreSceneController.h"
+#include "notes/LifeBarHelper.h"
+#include "notes/LineScoreDisplayController.h"
+#include "notes/PartyModeKeyboard.h"
+#include "notes/PartyModeModel.h"
+#include "notes/ScoreInterfaceController.h"
+#include "notes/UserSongStats.h"
+#include "notes/Util_NoteHitEffectsStack.h"
+#include "online/ControlNewsUpdates.h"
+#include "online/LeaderboardManagementController.h"
+#include "online/TwitchAuthSettings.h"
+#include "online/TwitchBot.h"
+#include "online/Util_PlatformManager.h"
+#include "play/GameControlManager.h"
+#include "powerups/ControlInvaders.h"
+#include "powerups/PowerupEffects.h"
+#include "powerups/PowerupManager.h"
+#include "rig/HeadPositionToUserHeight.h"
+#include "rig/Util_FailSFXSource.h"
+#include "rig/Util_HitSFXSource.h"
+#include "selection/PlaylistManagementController.h"
+#include "selection/ProfilesManagementController.h"
+#include "selection/SongSelectionManager.h"
+#include "shell/FavoritesSongs.h"
+#include "shell/OrvexAvatarsSettings.h"
+#include "shell/PlayedSongs.h"
+#include "stages/CustomStageBundleLoader.h"
+#include "stages/Game_TileManager.h"
+#include "stages/ReactionsController.h"
+#include "stages/StagesProvider.h"
+#include "stages/Util_StageInteractions.h"
+#include "ui/Game_PauseMenu.h"
+#include "ui/OnboardingManagementController.h"
+#include "ui/SafetyWelcomeController.h"
+#include "ui/Strings.h"
+#include "ui/Util_ColorPicker.h"
 
 #include <mutex>
 
@@ -12,6 +59,30 @@ namespace detail {
 std::mutex& LogLock();
 void StartLogClock();
 }  // namespace detail
+
+namespace {
+
+template <class R>
+std::unique_ptr<R> CopyOf(const std::unique_ptr<R>& record)
+{
+    return record ? std::make_unique<R>(*record) : nullptr;
+}
+
+}  // namespace
+
+Game_InfoProvider::Game_InfoProvider() = default;
+Game_InfoProvider::~Game_InfoProvider() = default;
+
+// A copy (Instantiate of the scene object) carries its own records; it is a
+// second instance and removes itself when it wakes.
+Game_InfoProvider::Game_InfoProvider(const Game_InfoProvider& other)
+    : engine::Behaviour(other), CurrentSongState(other), orvexSettings(CopyOf(other.orvexSettings)),
+      orvexAvatarsSettings(CopyOf(other.orvexAvatarsSettings)), playedSongs(CopyOf(other.playedSongs)),
+      favoritesSongs(CopyOf(other.favoritesSongs)), orvexStrings(CopyOf(other.orvexStrings)),
+      twitchAuth(CopyOf(other.twitchAuth)), partyModeScores(CopyOf(other.partyModeScores)),
+      songStats(CopyOf(other.songStats)), multiPlayerDecalData(other.multiPlayerDecalData)
+{
+}
 
 Game_InfoProvider* Game_InfoProvider::Create()
 {
@@ -25,7 +96,82 @@ void Game_InfoProvider::SetInstance(Game_InfoProvider* instance)
     s_instance = instance;
 }
 
-void Game_InfoProvider::ResetStatics() { SetInstance(nullptr); }
+void Game_InfoProvider::ResetStatics()
+{
+    SetInstance(nullptr);
+    NextSceneToLoad.clear();
+    TutorialMode = false;
+    TutorialType = TType::Basic;
+    ShowWaterBreak = false;
+    HasInternetConection = false;
+    PlayButtonEnable = false;
+    LasPlayID.clear();
+    LasPlayAuthorID.clear();
+    LastPlayHash.clear();
+    LastStageExperienceOnPlay = false;
+    PartyScoreTemp = ScoreUser{};
+    PartyModeUserName.clear();
+    PartyModeUserLastScore = 0;
+    PartyModeUserLastTimeStamp = 0;
+    CabinetSessionHighScore = 0;
+    CurrentSearchFilter = 0;
+    CurrentSearchQuery.clear();
+    FirstSearchOpened = false;
+    PunchIntesityThreshold = 0.0f;
+    PuchForceAverage = 0.0f;
+    VanishMode = 0;
+    CurrentTimeDisplayType = 0;
+    ExitingTutorial = false;
+    const engine::Vector3 roomOrigin(0.0f, 0.0f, -3.83f);
+    RoomAdjustOculusOriginalPosition = roomOrigin;
+    RoomAdjustOVRSetupOriginalPosition = roomOrigin;
+    RoomAdjustSteamVRSetupOriginalPosition = roomOrigin;
+    RoomAdjustSimulatorOriginalPosition = roomOrigin;
+    IsOnDebugMode = false;
+    EmitterGhostBaseline = 6.0f;
+    PlayerBanned = 5;
+    UserAuthenticationCompleteAction.Clear();
+}
+
+void Game_InfoProvider::OnAuthenticationComplete() { UserAuthenticationCompleteAction.Raise(); }
+
+void Game_InfoProvider::ClearAllStaticRef()
+{
+    SongSelectionManager::s_instance = nullptr;
+    PlaylistManagementController::s_instance = nullptr;
+    ProfilesManagementController::s_instance = nullptr;
+    LeaderboardManagementController::s_instance = nullptr;
+    GameControlManager::s_instance = nullptr;
+    Util_StageInteractions::s_instance = nullptr;
+    Util_HitSFXSource::s_instance = nullptr;
+    Game_ObstacleEmiter::s_instance = nullptr;
+    Game_ScoreManager::s_instance = nullptr;
+    Game_ScoreSceneController::s_instance = nullptr;
+    Util_NoteHitEffectsStack::s_instance = nullptr;
+    ControlNewsUpdates::s_instance = nullptr;
+    SongsProvider::s_instance = nullptr;
+    PacksProvider::s_instance = nullptr;
+    StagesProvider::s_instance = nullptr;
+    ControlInvaders::s_instance = nullptr;
+    OnboardingManagementController::s_instance = nullptr;
+    PowerupEffects::s_instance = nullptr;
+    MultiplayerRoomProvider::s_instance = nullptr;
+    MultiplayerRoomController::Instance = nullptr;
+    TwitchBot::s_instance = nullptr;
+    ReactionsController::s_instance = nullptr;
+    HeadPositionToUserHeight::s_instance = nullptr;
+    Game_PauseMenu::s_instance = nullptr;
+    Game_TileManager::s_instance = nullptr;
+    Util_ColorPicker::s_instance = nullptr;
+    Util_FailSFXSource::s_instance = nullptr;
+    CustomStageBundleLoader::s_instance = nullptr;
+    LifeBarHelper::s_instance = nullptr;
+    LineScoreDisplayController::s_instance = nullptr;
+    Modifiers::s_instance = nullptr;
+    PartyModeKeyboard::s_instance = nullptr;
+    SafetyWelcomeController::s_instance = nullptr;
+    ScoreInterfaceController::s_instance = nullptr;
+}
 
 void Game_InfoProvider::Awake()
 {
@@ -43,6 +189,19 @@ void Game_InfoProvider::Awake()
 
     // Asked once so the user content folder exists from the first start.
     (void)OrvexFileManager::GetUserContentSaveFolder("/", false);
+
+    ReadUserFiles();
+    ApplySettingsDefaults();
+    MakeDefaultUserBadges();
+
+    HasInternetConection = true;
+    PlayButtonEnable = true;
+    TutorialMode = false;
+    TutorialType = TType::Basic;
+
+    WritePowerupDefaults();
+    orvexSettings->TimesOpenedBeforeCanShowNews += 1;
+    RepairModifiersProfile();
 }
 
 void Game_InfoProvider::OnEnable()
@@ -55,6 +214,11 @@ void Game_InfoProvider::OnEnable()
             [](const std::string& message, const std::string& stack, engine::LogType type) {
                 HandleLog(message, stack, type);
             });
+    const engine::Vector3 roomOrigin(0.0f, 0.0f, -3.83f);
+    RoomAdjustOculusOriginalPosition = roomOrigin;
+    RoomAdjustOVRSetupOriginalPosition = roomOrigin;
+    RoomAdjustSteamVRSetupOriginalPosition = roomOrigin;
+    RoomAdjustSimulatorOriginalPosition = roomOrigin;
 }
 
 void Game_InfoProvider::OnDestroy()
@@ -64,6 +228,118 @@ void Game_InfoProvider::OnDestroy()
         m_logHandler = 0;
     }
     if (s_instance == this) SetInstance(nullptr);
+}
+
+void Game_InfoProvider::OnApplicationQuit()
+{
+    // Nothing is saved here: the user's files are written only by the saves.
+    try {
+        engine::Tweens::KillAll();
+    } catch (...) {
+        WriteToLogFile("There was a error killing all tweens");
+    }
+}
+
+void Game_InfoProvider::ApplySettingsDefaults()
+{
+    try {
+        SetSettingsDefaults();
+    } catch (...) {
+        WriteToLogFile("Settins defaults parsing error");
+        orvexSettings = std::make_unique<OrvexSettings>();
+        SetSettingsDefaults();
+    }
+}
+
+void Game_InfoProvider::MakeDefaultUserBadges()
+{
+    // Our own staff and community names: platform (0 headset store, 1 Steam,
+    // 2 Viveport, 3 arcade, 4 PlayStation) and badge kind (1 mapper, 2
+    // developer, 3 bot, 4 tester, 5 modder).
+    defaultUserBadges = {
+        {"maren.vold", 0, 2},   {"tobiaskrell", 0, 2},  {"ilsa_fenwick", 1, 2}, {"quillon", 0, 1},
+        {"beatsmith_ro", 0, 1}, {"noctavia", 1, 1},     {"harrowlane", 0, 1},   {"orvexbot", 0, 3},
+        {"orvexbot", 1, 3},     {"pell.amsel", 0, 4},   {"wrenna_t", 2, 4},     {"kodiak.lune", 0, 5},
+        {"skiffwright", 1, 5},  {"dunmore_ia", 3, 4},   {"vesperkai", 4, 1},
+    };
+}
+
+void Game_InfoProvider::WritePowerupDefaults()
+{
+    PowerupManager::scoreMultiplierDisabled = true;
+    PowerupManager::scoreMultiplier = true;
+    PowerupManager::scoreMultiplierBonus = 3;
+    PowerupManager::scoreMultiplierBonusDuration = 15;
+    PowerupManager::scoreMultiplierBonusOptions = {0, 3, 6, 9};
+    PowerupManager::zWarp = true;
+    PowerupManager::zWarpBonusScale = 3;
+    PowerupManager::zWarpBonusScaleMin = 0.35f;
+    PowerupManager::zWarpBonusDuration = 15;
+    PowerupManager::vanishNotes = true;
+    PowerupManager::vanishDistance = 0.75f;
+    PowerupManager::vanishBonusDuration = 15;
+    PowerupManager::shieldPowerup = true;
+    PowerupManager::shieldDeflects = true;
+    PowerupManager::shieldDeflectDuration = 1;
+    PowerupManager::shieldBonusDuration = 5;
+    PowerupManager::colorPowerup = true;
+    PowerupManager::colorMax = 224;
+    PowerupManager::colorMin = 32;
+    PowerupManager::colorRandom = engine::Color::white;
+    PowerupManager::colorBonusDuration = 15;
+    PowerupManager::prismatic = true;
+    PowerupManager::prismaticBonusDuration = 15;
+    PowerupManager::zorbits = true;
+    PowerupManager::zorbitsCount = 3;
+    PowerupManager::zorbitsBonusDuration = 15;
+    PowerupManager::smol = true;
+    PowerupManager::smolScale = 0.5f;
+    PowerupManager::smolBonusDuration = 15;
+    PowerupManager::enbiggen = true;
+    PowerupManager::enbiggenScale = 3;
+    PowerupManager::enbiggenBonusDuration = 15;
+}
+
+void Game_InfoProvider::RepairModifiersProfile()
+{
+    const ModifiersProfile& stored = orvexSettings->CurrentSelectedModifiersProfile;
+    constexpr std::size_t supported = ProfilesManagementController::TOTAL_AMOUNT_MODIFIERS_SUPPORTED;
+    if (!stored.ModIndexValue || stored.ModIndexValue->size() == supported) return;
+
+    WriteToLogFile("CurrentSelectedModifiersProfile List and DB is incompatible, trying to fix");
+    const std::vector<std::int32_t>& values = *stored.ModIndexValue;
+    if (values.size() > supported) {
+        // The values do not fit the supported list; the stored profile stays.
+        WriteToLogFile("There was a error fixing CurrentSelectedModifiersProfile the stored list holds " +
+                       std::to_string(values.size()) + " values, more than " + std::to_string(supported));
+        return;
+    }
+    ModifiersProfile fixed = stored;
+    std::vector<std::int32_t> list(supported, 0);
+    std::copy(values.begin(), values.end(), list.begin());
+    fixed.ModIndexValue = std::move(list);
+    SetCurrentSelectedModifiersProfile(fixed);
+}
+
+float Game_InfoProvider::PauseButtonDelayValue()
+{
+    const int delay = PauseButtonDelay();
+    return delay >= 0 && delay <= 3 ? static_cast<float>(delay) : 3.0f;
+}
+
+int Game_InfoProvider::TotalFailNotes() const { return engine::Mathf::RoundToInt(NotesTotal - NotesComplete); }
+
+bool Game_InfoProvider::AllowFriendsLeaderboards()
+{
+    const auto platform = Util_PlatformManager::CurrentBoardPlatform();
+    return platform == Util_PlatformManager::LeaderboardPlatform::OCULUS ||
+           platform == Util_PlatformManager::LeaderboardPlatform::STEAM;
+}
+
+void Game_InfoProvider::ResetPrefs()
+{
+    engine::Prefs::DeleteAll();
+    engine::Log::Info("Player preferences deleted");
 }
 
 std::string Game_InfoProvider::sha256_hash(const std::string& value) { return engine::crypto::sha256Hex(value); }

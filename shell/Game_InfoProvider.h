@@ -1,11 +1,39 @@
 #pragma once
 
+#include "charts/SongListSortFilterSaveObject.h"
+#include "charts/TrackDifficulty.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/math/Vector3.h"
+#include "multiplayer/PlayerDecalData.h"
+#include "notes/ScoreUser.h"
+#include "online/DefaultUsersBadges.h"
+#include "online/TwitchAuthSettings.h"
+#include "shell/OrvexAvatarsSettings.h"
+#include "shell/CurrentSongState.h"
+#include "shell/OrvexSettings.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
+
+namespace engine {
+class Texture;
+}
 
 namespace orvex {
+
+struct FavoritesSongs;
+struct PartyModeModel;
+struct PlayedSongs;
+struct Strings;
+struct UserSongStats;
+class OrvexSessionPlayer;
 
 // The one object that lives for the whole run: the user's settings and
 // records, the live copies of the settings, the song chosen for play and the
@@ -15,37 +43,269 @@ namespace orvex {
 // scene loads; later copies of that object destroy themselves before they read
 // any file.
 //
-// Other code reaches it through s_instance or through static accessors, some of
-// which answer a default while no instance exists. Further members (current
+// When created it reads the user's files from the internal data folder
+// ("settings.bin", "Avatars/avatars.settings.bin", "played.bin",
+// "favorites.bin", "strings.bin", "twith.auth.bin", "partymode.bin",
+// "songstats.bin", "decal.bin"): a missing file leaves the defaults, a broken
+// one the defaults and a log line; creation never stops on a file. Files are
+// written only by Save and the single-record writers, each by atomic replace.
+//
+// Other code reaches it through s_instance or through static accessors. A few
+// answer a default while no instance exists; the others need the instance (and
+// the settings record, for settings): asking one without them is a caller
+// error and throws engine::MissingReferenceError. Further members (current
 // song, run results, modifier and spin rules, graphics, body adjustments…) are
 // added beside these by the code that owns them.
 //
 // Threads: everything runs on the main thread except WriteToLogFile, which any
 // thread may call (the engine's log callback runs on the thread that logged).
-class Game_InfoProvider : public engine::Behaviour {
+class Game_InfoProvider : public engine::Behaviour, public CurrentSongState {
 public:
     static constexpr const char* OBJECT_NAME = "[InfoProvider]";
 
-    Game_InfoProvider() = default;
+    Game_InfoProvider();
+    ~Game_InfoProvider() override;
+    Game_InfoProvider(const Game_InfoProvider&);
 
     // Makes "[InfoProvider]" with this component in the current scene (or the
-    // scene being built); its creation runs inside this call.
+    // scene being built); outside a scene builder its creation runs inside
+    // this call.
     static Game_InfoProvider* Create();
 
-    // --- process-wide statics -------------------------------------------------
+    // --- constants ------------------------------------------------------------
+
+    static constexpr float MIN_TOP_POS = 0.3501f;
+    static constexpr float MIN_BOTTOM_POS = -0.25f;
+    static constexpr float OFFSET_STEP = 0.01f;
+    static constexpr float CENTER_STEP_MAX = 2.3f;
+    static constexpr float TOP_STEP_MAX = 1.15f;
+    static constexpr float BOTTOM_STEP_MAX = 1.18f;
+    static constexpr float MIN_NOTES_DISTANCE_ALLOWED = 0.15f;
+    static constexpr float NOTE_AUTOSEPARATION_OFFSET = 0.25f;
+    static constexpr float MAX_LATENCY_OFFSET_ALLOWED = 2.0f;
+    static constexpr float MIN_RENDER_SCALE = 0.6f;
+    static constexpr float DEFAULT_HEIGHT = 1.68f;
+    static constexpr float MIN_INTERVAL_BETWEEN_LOGS = 1.0f;
+    static constexpr float seatedModeHorizontalDefault = 1.76f;
+    static constexpr float seatedModeVerticalDefault = 1.32f;
+    static constexpr float MAX_ORB_POSITION = 0.05f;
+    static constexpr float MAX_ORB_ROTATION = 360.0f;
+    static constexpr int maxNetPlayers = 10;
+
+    // Room event codes.
+    static constexpr std::uint8_t ResetWinsEvent = 3;
+    static constexpr std::uint8_t HostWasChanged = 4;
+    static constexpr std::uint8_t FinalSyncCountdown = 6;
+    static constexpr std::uint8_t PowerupActivated = 7;
+    static constexpr std::uint8_t GlobalMuteEvent = 9;
+    static constexpr std::uint8_t TeleportRoomEvent = 10;
+    static constexpr std::uint8_t DisintegrateRoomEvent = 11;
+    static constexpr std::uint8_t AllocateBallID = 12;
+    static constexpr std::uint8_t DecalChangeEvent = 13;
+
+    // --- process-wide statics (kept across scene loads; ResetStatics restores them)
+
+    enum class TType { Basic, Rhythm, Force };
 
     // The first instance. Written only on the main thread, under the log lock,
     // so the log writer on another thread never sees a half-gone instance.
     static inline Game_InfoProvider* s_instance = nullptr;
 
+    // The scene the loading hub loads next.
+    static inline std::string NextSceneToLoad;
+    static inline bool TutorialMode = false;
+    static inline TType TutorialType = TType::Basic;
+    static inline bool ShowWaterBreak = false;
+    static inline bool HasInternetConection = false;
+    static inline bool PlayButtonEnable = false;
+    static inline std::string LasPlayID;
+    static inline std::string LasPlayAuthorID;
+    static inline std::string LastPlayHash;
+    static inline bool LastStageExperienceOnPlay = false;
+    static inline ScoreUser PartyScoreTemp;
+    static inline std::string PartyModeUserName;
+    static inline int PartyModeUserLastScore = 0;
+    static inline std::int64_t PartyModeUserLastTimeStamp = 0;
+    static inline int CabinetSessionHighScore = 0;
+    static inline int CurrentSearchFilter = 0;
+    static inline std::string CurrentSearchQuery;
+    static inline bool FirstSearchOpened = false;
+    static inline float PunchIntesityThreshold = 0.0f;
+    static inline float PuchForceAverage = 0.0f;
+    static inline int VanishMode = 0;
+    static inline int CurrentTimeDisplayType = 0;
+    static inline bool ExitingTutorial = false;
+    static inline engine::Vector3 RoomAdjustOculusOriginalPosition{0.0f, 0.0f, -3.83f};
+    static inline engine::Vector3 RoomAdjustOVRSetupOriginalPosition{0.0f, 0.0f, -3.83f};
+    static inline engine::Vector3 RoomAdjustSteamVRSetupOriginalPosition{0.0f, 0.0f, -3.83f};
+    static inline engine::Vector3 RoomAdjustSimulatorOriginalPosition{0.0f, 0.0f, -3.83f};
+    // Never set in this build.
+    static inline bool IsOnDebugMode = false;
+    static inline float EmitterGhostBaseline = 6.0f;
+    static inline std::uint8_t PlayerBanned = 5;
+
+    // Raised when the game server's login sequence has ended.
+    static inline engine::Event<> UserAuthenticationCompleteAction;
+    static void OnAuthenticationComplete();
+
     static bool ImAlive() { return s_instance != nullptr; }
+
+    // Sets the static instance of every per-scene singleton to none (nothing
+    // is destroyed). The loading hub calls it when it starts, so a scene never
+    // sees the singletons of the scene before it. The persistent singletons,
+    // this one among them, are not touched.
+    static void ClearAllStaticRef();
 
     // Every static of this class back to its value at process start (tests).
     static void ResetStatics();
 
-    // --- error log ------------------------------------------------------------
+    // --- records read from the user's files (null: not there) -----------------
 
-    static constexpr float MIN_INTERVAL_BETWEEN_LOGS = 1.0f;
+    std::unique_ptr<OrvexSettings> orvexSettings;
+    std::unique_ptr<OrvexAvatarsSettings> orvexAvatarsSettings;
+    std::unique_ptr<PlayedSongs> playedSongs;
+    std::unique_ptr<FavoritesSongs> favoritesSongs;
+    std::unique_ptr<Strings> orvexStrings;
+    std::unique_ptr<TwitchAuthSettings> twitchAuth;
+    std::unique_ptr<PartyModeModel> partyModeScores;
+    std::unique_ptr<UserSongStats> songStats;
+    PlayerDecalData multiPlayerDecalData;
+
+    // Path of the folder that holds the user's files (empty before creation).
+    const std::string& recordFolder() const { return m_recordFolder; }
+
+    // --- live copies of settings (copied in at creation, back on Save) --------
+
+    int tip = 0;
+    int SFXEnabled = 1;
+    bool GlichEnabled = false;
+    float CenterOffset = 0.0f;
+    float TopOffset = 0.0f;
+    float BottomOffset = 0.0f;
+    bool UseSongTime = false;
+    float MusicVolume = 0.0f;
+    float SFXVolume = 0.0f;
+    float RenderViewportScale = 0.0f;
+    bool AllowGlow = false;
+    bool SwitchControllColors = false;
+    bool ImmersionMode = false;
+    int LinesQuality = 0;
+    bool StaticBackground = false;
+    float GripScale = 0.0f;
+    int ScaleUnit = 0;
+    float SavedHeight = 0.0f;
+    bool AutoHeight = false;
+    std::string DefaultIndicatorColorLeft;
+    std::string DefaultIndicatorColorRight;
+    std::string OneHandSpecialIndicatorColor;
+    std::string TwoHandSpecialIndicatorColor;
+    bool LineColorFill = false;
+    float RoomAdjustX = 0.0f;
+    float RoomAdjustY = 0.0f;
+    float RoomAdjustZ = 0.0f;
+    float RoomAdjustRotation = 0.0f;
+    bool showTimeRemainingStage = true;
+    bool showTimeRemainingPractice = false;
+    bool seatedModeEnabled = false;
+    float seatedModeHorizontal = seatedModeHorizontalDefault;
+    float seatedModeVertical = seatedModeVerticalDefault;
+    float seatedModeVerticalObstacleAdjustment = 0.25f;
+    float seatedModeHorizontalObstacleAdjustment = 0.25f;
+    bool bHapticsEnabled = false;
+    int spiralUnlockLevel = 1;
+    int spiralHighestLevelAnimated = 0;
+    int spiralHighestLevelAnimatedCheck = 0;
+    bool showSpiralTutorialPanel = true;
+    bool arcadeGiftOpened = false;
+    bool showMultiPlayerDecal = true;
+    int showSinglePlayerDecal = 1;
+    int currentLanguageIndex = 0;
+
+    // --- other live values of the session (never saved) ----------------------
+
+    TrackDifficulty CurrentDifficulty = TrackDifficulty::Easy;
+    bool CanUpdateLeaderboard = false;
+    bool HasBeenInitialized = false;
+    // (The current song's fields and the run results live in CurrentSongState.)
+    bool LeaderBoardsEnabled = true;
+    int TotalBadNotes = 0;
+    int TotalNormalNotes = 0;
+    int TotalPerfectNotes = 0;
+    bool DoOhGlowFlash = false;
+    bool DoOhGlowFadeOut = false;
+    bool DoOhGlowFadeIn = false;
+    std::vector<std::shared_ptr<engine::Texture>> NotesTexture;
+    int UserMultiplayerBanStatus = 0;
+    float lastRenderScale = 1.0f;
+    bool canSaveWhenBackground = true;
+    float psvrLastSave = 0.0f;
+    float PSVR_MAX_SAVE_TIME = 5.0f;
+    bool AllowExperienceInMultiplayer = true;
+    std::vector<std::string> FriendsLUT;
+
+    bool practiceMode = false;
+    bool practiceLoopEnabled = false;
+    bool practiceFlagForJump = false;
+    bool practiceFlagForLoop = false;
+    bool practiceFlagLoopDisabled = false;
+    int practiceTimeToLoop = 0;
+    float practicePlaySpeed = 1.0f;
+    int practiceTimeToStart = 0;
+    int spinChallengeModeEnabled = 0;
+    bool powerupModeEnabled = false;
+    SongListSortFilterSaveObject savedSongListSortFilterSettings;
+
+    // The built-in special users whose board rows carry a badge.
+    std::vector<orvex::DefaultUsersBadges> defaultUserBadges;
+    // The local player's networked object while in a room.
+    engine::Handle<OrvexSessionPlayer> CurrentSessionPlayer;
+
+    // Tables indexed by settings values.
+    const std::array<float, 6> m_waterBreakTimes = {0, 10, 15, 30, 45, 60};  // minutes, by WaterBreakTimer
+    const std::array<int, 4> wallsIntensityValues = {1000, 500, 200, 50};    // by WallsIntesity
+    const std::array<int, 3> antiAliasingValues = {0, 2, 4};                 // by AntiAliasing
+    const std::array<const char*, 4> texQualityLabels = {"valueLow", "valueNorm", "valueHigh", "valueMax"};
+    const std::array<const char*, 3> antiAlisingLabels = {"valueOFF", "value2X", "value4X"};
+    const std::array<const char*, 3> anisotropicFilteringLabels = {"valueOFF", "valuePerTex", "valueForOn"};
+    const std::array<const char*, 4> glowLevelLabels = {"valueOFF", "valueLow", "valueMedium", "valueHigh"};
+    const std::array<const char*, 4> showPowerUpsSendingUserNameLabels = {"valueOFF", "powerUpsBoth",
+                                                                          "powerUpsOnSend", "powerUpsOnReceive"};
+
+    // --- settings file ----------------------------------------------------------
+
+    // Copies the record into the live fields (a stored SavedHeight of 0 or
+    // less gives DEFAULT_HEIGHT), sets CurrentDifficulty Normal, resets the
+    // saved song-list position before onboarding is complete, and replaces a
+    // blank badge by a preset. Throws when there is no settings record.
+    void SetSettingsDefaults();
+    // Copies the live fields back into the record and writes every user file.
+    void Save();
+    // Writes, in this order, "settings.bin", "played.bin", "favorites.bin",
+    // "partymode.bin", "songstats.bin", "decal.bin" and
+    // "Avatars/avatars.settings.bin"; the first failure is logged and stops
+    // the rest (the later files keep their contents).
+    void FlushDataToDisk();
+
+    // --- played songs, favourites, badge ---------------------------------------
+
+    static bool IsOnPlayedList(const std::string& song);
+    // Adds a name once and writes "played.bin" at once.
+    static void AddToPlayedList(const std::string& song);
+    // False for an empty name or author.
+    static bool IsFavoritesList(const std::string& song, const std::string& author, const std::string& hash);
+    static void AddToFavoritesList(const std::string& song, const std::string& artist, const std::string& hash);
+    static void RemoveFromFavoritesList(const std::string& song, const std::string& artist, const std::string& hash);
+    // The badge; all zero without an instance.
+    static PlayerDecalData MultiPlayerDecalData();
+    // Stores the badge and hands it to the current session player.
+    static void SetMultiPlayerDecalData(const PlayerDecalData& decal);
+    // Reads "decal.bin" into the badge.
+    void LoadPlayerDecalData();
+    static void SavePlayedToDisk();
+    static void SaveFavoiteToDisk();
+    static void SaveDecalToDisk();
+
+    // --- error log ------------------------------------------------------------
 
     // Real time since start-up of the last written entry, and its message.
     float LastErrorLogTime = 0.0f;
@@ -74,13 +334,210 @@ public:
     // Lower-case hexadecimal SHA-256 of the UTF-8 bytes of `value`.
     static std::string sha256_hash(const std::string& value);
 
+    // --- settings accessors -----------------------------------------------------
+    //
+    // Statics that need the instance (and its settings record) throw
+    // engine::MissingReferenceError without them; the ones with a fallback say so.
+
+#define ORVEX_SETTING_STATIC(T, Name, Field)                         \
+    static T Name() { return Settings().Field; }                     \
+    static void Set##Name(const T& value) { Settings().Field = value; }
+#define ORVEX_SETTING_INSTANCE(T, Name, Field)                        \
+    T Name() const { return Record(orvexSettings).Field; }            \
+    void Set##Name(const T& value) { Record(orvexSettings).Field = value; }
+#define ORVEX_SETTING_OR(T, Name, Field, whenNoRecord)                                       \
+    static T Name()                                                                          \
+    {                                                                                        \
+        Game_InfoProvider& self = Self();                                                    \
+        return self.orvexSettings ? static_cast<T>(self.orvexSettings->Field) : whenNoRecord; \
+    }                                                                                        \
+    static void Set##Name(const T& value) { Settings().Field = value; }
+#define ORVEX_LIVE_STATIC(T, Name, field)            \
+    static T Name() { return Self().field; }         \
+    static void Set##Name(const T& value) { Self().field = value; }
+#define ORVEX_LIVE_OR(T, Name, field, whenMissing)                          \
+    static T Name() { return s_instance ? s_instance->field : whenMissing; } \
+    static void Set##Name(const T& value) { Self().field = value; }
+#define ORVEX_AVATAR_INSTANCE(T, Name)                                   \
+    T Name() const { return Record(orvexAvatarsSettings).Name; }         \
+    void Set##Name(const T& value) { Record(orvexAvatarsSettings).Name = value; }
+#define ORVEX_AVATAR_OR(T, Name, whenMissing)                                                     \
+    static T Name() { return s_instance ? Record(s_instance->orvexAvatarsSettings).Name : whenMissing; } \
+    static void Set##Name(const T& value) { Record(Self().orvexAvatarsSettings).Name = value; }
+#define ORVEX_CREDENTIAL(Name, Field)                                                  \
+    static std::string Name() { return Record(Self().twitchAuth).Field; }             \
+    static void Set##Name(const std::string& value) { Record(Self().twitchAuth).Field = value; }
+
+    // live, reached through the instance
+    ORVEX_LIVE_STATIC(float, PracticePlaySpeed, practicePlaySpeed)
+    ORVEX_LIVE_STATIC(int, PracticeTimeToStart, practiceTimeToStart)
+    ORVEX_LIVE_STATIC(int, SpinChallengeModeEnabled, spinChallengeModeEnabled)
+    ORVEX_LIVE_STATIC(float, SeatedModeHorizontal, seatedModeHorizontal)
+    ORVEX_LIVE_STATIC(bool, ShowMultiPlayerDecal, showMultiPlayerDecal)
+    // 0 no badge, 1 the composed badge, 2 the user's own image.
+    ORVEX_LIVE_STATIC(int, ShowSinglePlayerDecal, showSinglePlayerDecal)
+    ORVEX_LIVE_STATIC(int, CurrentLanguageIndex, currentLanguageIndex)
+    static const std::vector<orvex::DefaultUsersBadges>& DefaultUsersBadges() { return Self().defaultUserBadges; }
+
+    // live, with a value while the instance is missing
+    ORVEX_LIVE_OR(bool, PracticeMode, practiceMode, false)
+    ORVEX_LIVE_OR(bool, PracticeLoopEnabled, practiceLoopEnabled, false)
+    ORVEX_LIVE_OR(bool, PracticeFlagForJump, practiceFlagForJump, false)
+    ORVEX_LIVE_OR(bool, PracticeFlagForLoop, practiceFlagForLoop, false)
+    ORVEX_LIVE_OR(bool, PracticeFlagLoopDisabled, practiceFlagLoopDisabled, false)
+    ORVEX_LIVE_OR(int, PracticeTimeToLoop, practiceTimeToLoop, 0)
+    ORVEX_LIVE_OR(bool, ShowTimeRemainingStage, showTimeRemainingStage, false)
+    ORVEX_LIVE_OR(bool, ShowTimeRemainingPractice, showTimeRemainingPractice, false)
+    ORVEX_LIVE_OR(bool, BHapticsEnabled, bHapticsEnabled, false)
+    ORVEX_LIVE_OR(bool, PowerupModeEnabled, powerupModeEnabled, false)
+    ORVEX_LIVE_OR(bool, ShowSpiralTutorialPanel, showSpiralTutorialPanel, true)
+    ORVEX_LIVE_OR(bool, ArcadeGiftOpened, arcadeGiftOpened, true)
+    ORVEX_LIVE_OR(SongListSortFilterSaveObject, SavedSongListSortFilterSettings, savedSongListSortFilterSettings,
+                  SongListSortFilterSaveObject{})
+    static TrackDifficulty CurrentDifficultyS() { return s_instance ? s_instance->CurrentDifficulty : TrackDifficulty::Normal; }
+    static bool IsCustomSongS() { return s_instance ? s_instance->IsCustomSong : false; }
+
+    // settings, reached through the instance
+    ORVEX_SETTING_STATIC(bool, ChromaControlls, ChromaControlls)
+    ORVEX_SETTING_STATIC(bool, DisplayNotesPointCounter, DisplayNotesPointCounter)
+    ORVEX_SETTING_STATIC(bool, DirectionalNotes, DirectionalNotes)
+    ORVEX_SETTING_STATIC(bool, AudioPreview, AudioPreview)
+    ORVEX_SETTING_STATIC(bool, AllowFlashLights, AllowFlashLights)
+    ORVEX_SETTING_STATIC(bool, WelcomeShow, WelcomeShow)
+    ORVEX_SETTING_STATIC(int, ObstaclesReaction, ObstaclesReaction)
+    ORVEX_SETTING_STATIC(int, LightsIntensity, LightsIntensity)
+    ORVEX_SETTING_STATIC(int, WaterBreakTimer, WaterBreakTimer)
+    ORVEX_SETTING_STATIC(int, PauseButtonDelay, PauseButtonDelay)
+    ORVEX_SETTING_STATIC(int, CurrentStage, CurrentStage)
+    ORVEX_SETTING_STATIC(int, CurrentSpinStage, CurrentSpinStage)
+    ORVEX_SETTING_STATIC(int, CurrentSpiralStage, CurrentSpiralStage)
+    ORVEX_SETTING_STATIC(int, CurrentVinyl, CurrentSong)
+    ORVEX_SETTING_STATIC(std::vector<float>, SteamRotationOffset, SteamRotationOffset)
+    ORVEX_SETTING_STATIC(std::vector<float>, LeftColorPickerPos, LeftColorPickerPos)
+    ORVEX_SETTING_STATIC(std::vector<float>, RightColorPickerPos, RightColorPickerPos)
+    ORVEX_SETTING_STATIC(std::vector<float>, SpecialOnePcikerPos, SpecialOnePcikerPos)
+    ORVEX_SETTING_STATIC(std::vector<float>, SpecialTwoPickerPos, SpecialTwoPickerPos)
+    ORVEX_SETTING_STATIC(std::vector<float>, ObstaclesPickerPos, ObstaclesPickerPos)
+    ORVEX_SETTING_STATIC(std::vector<float>, PerfectColorPickerPos, PerfectColorPickerPos)
+    ORVEX_SETTING_STATIC(std::vector<float>, GoodColorPickerPos, GoodColorPickerPos)
+    ORVEX_SETTING_STATIC(std::vector<float>, BadColorPcikerPos, BadColorPcikerPos)
+    ORVEX_SETTING_STATIC(float, ObstaclesOpacity, ObstaclesOpacity)
+    ORVEX_SETTING_STATIC(float, AudioPreviewVolume, AudioPreviewVolume)
+    ORVEX_SETTING_STATIC(float, NotesHeightAutoAdjustBreak, NotesHeightAutoAdjustBreak)
+    ORVEX_SETTING_STATIC(float, NotesHeightAutoAdjustPos, NotesHeightAutoAdjustPos)
+    ORVEX_SETTING_STATIC(float, LatencyOffset, LatencyOffset)
+    ORVEX_SETTING_STATIC(std::string, DefaultPerfectPointsColor, DefaultPerfectPointsColor)
+    ORVEX_SETTING_STATIC(std::string, DefaultGoodPointsColor, DefaultGoodPointsColor)
+    ORVEX_SETTING_STATIC(std::string, DefaultBadPointsColor, DefaultBadPointsColor)
+    ORVEX_SETTING_STATIC(std::string, ObstaclesColor, ObstaclesColor)
+    ORVEX_SETTING_STATIC(std::string, ObstaclesRimColor, ObstaclesRimColor)
+    ORVEX_SETTING_STATIC(std::string, CurrentLangString, CurrentLan)
+    ORVEX_SETTING_STATIC(bool, OrvexIntroEnable, OrvexIntroEnable)
+    ORVEX_SETTING_STATIC(bool, DisplayScoreCounter, DisplayScoreCounter)
+    ORVEX_SETTING_STATIC(bool, DisplayMultiplierCounter, DisplayMultiplierCounter)
+    ORVEX_SETTING_STATIC(bool, DisplayComboCounter, DisplayComboCounter)
+    ORVEX_SETTING_STATIC(bool, DisplayEndOfSpecialCounter, DisplayEndOfSpecialCounter)
+    ORVEX_SETTING_STATIC(bool, DisplayLinesCounter, DisplayLinesCounter)
+    ORVEX_SETTING_STATIC(bool, DisplayHealthBar, DisplayHealthBar)
+    ORVEX_SETTING_STATIC(bool, DisplayForceBar, DisplayForceBar)
+    ORVEX_SETTING_STATIC(bool, DisplayTimeCounter, DisplayTimeCounter)
+    ORVEX_SETTING_STATIC(bool, DisplaySpiralCentimeter, DisplaySpiralCentimeter)
+    ORVEX_SETTING_STATIC(bool, NoteSpawnEffect, NoteSpawnEffect)
+    ORVEX_SETTING_STATIC(bool, NotesHeightAutoAdjust, NotesHeightAutoAdjust)
+    ORVEX_SETTING_STATIC(bool, NotesWidhtAutoAdjust, NotesHeightWidhtAdjust)
+    ORVEX_SETTING_STATIC(bool, SafetyShow, SafetyShowAndHealth)
+    ORVEX_SETTING_STATIC(int, TextureIdNote, TextureIdNote)
+    ORVEX_SETTING_STATIC(int, TextureIdNote01, TextureIdNote01)
+    ORVEX_SETTING_STATIC(int, TextureIdNote02, TextureIdNote02)
+    ORVEX_SETTING_STATIC(int, TextureIdNote03, TextureIdNote03)
+
+    // settings, with a value while the record (and for MenuScene the instance) is missing
+    static int MenuScene() { return s_instance && s_instance->orvexSettings ? s_instance->orvexSettings->MenuScene : 0; }
+    static void SetMenuScene(int value) { Settings().MenuScene = value; }
+    ORVEX_SETTING_OR(int, VoiceChat, VoiceChatType, 0)
+    ORVEX_SETTING_OR(float, VoiceChatVolume, VoiceChatVolume, 1.0f)
+    ORVEX_SETTING_OR(int, ActivatePowerupButton, ActivatePowerupButton, 4)
+    ORVEX_SETTING_OR(int, PushToTalk, PushToTalkType, 0)
+    ORVEX_SETTING_OR(bool, VoiceIngame, VoiceIngame, false)
+    ORVEX_SETTING_OR(int, AnnouncerVoice, AnnouncerVoice, 0)
+    ORVEX_SETTING_OR(bool, ProtectPersonalSpace, ProtectPersonalSpace, true)
+    ORVEX_SETTING_OR(int, MusicFadeForVoiceChatEnabled, MusicFadeForVoiceChatEnabled, 0)
+    ORVEX_SETTING_OR(int, DisplayYURWatch, DisplayYURWatch, 0)
+
+    // settings, on the instance
+    ORVEX_SETTING_INSTANCE(int, HitParticles, HitParticlesType)
+    ORVEX_SETTING_INSTANCE(int, PointerController, PointerController)
+    ORVEX_SETTING_INSTANCE(float, HapticsIntensity, HapticsIntensity)
+    ORVEX_SETTING_INSTANCE(float, HapticsIntensityLine, HapticsIntensityLine)
+    ORVEX_SETTING_INSTANCE(int, LeaderboardViewFilterType, LeaderboardViewFilterType)
+    ORVEX_SETTING_INSTANCE(bool, OnboardingComplete, OnboardingComplete)
+    ORVEX_SETTING_INSTANCE(int, DisplayFrecuencySelected, DisplayFrecuencySelected)
+    ORVEX_SETTING_INSTANCE(int, TimesOpenedBeforeCanShowNews, TimesOpenedBeforeCanShowNews)
+    // The selected modifier profile, stored whole.
+    ORVEX_SETTING_INSTANCE(ModifiersProfile, CurrentSelectedModifiersProfile, CurrentSelectedModifiersProfile)
+
+    // avatar options
+    ORVEX_AVATAR_INSTANCE(bool, SupportAvatar)
+    ORVEX_AVATAR_INSTANCE(bool, HideInFirtPersonView)
+    ORVEX_AVATAR_INSTANCE(int, CameraType)
+    ORVEX_AVATAR_OR(bool, ShowAvatarMenu, true)
+    ORVEX_AVATAR_OR(bool, ShowOculusAvatar, true)
+    ORVEX_AVATAR_OR(bool, ShowOtherOculusAvatars, true)
+
+    // chat-bot credentials, in memory only
+    ORVEX_CREDENTIAL(TwitchUserName, Username)
+    ORVEX_CREDENTIAL(TwitchChannel, Channel)
+    ORVEX_CREDENTIAL(TwitchOAuth, OauthKey)
+
+#undef ORVEX_SETTING_STATIC
+#undef ORVEX_SETTING_INSTANCE
+#undef ORVEX_SETTING_OR
+#undef ORVEX_LIVE_STATIC
+#undef ORVEX_LIVE_OR
+#undef ORVEX_AVATAR_INSTANCE
+#undef ORVEX_AVATAR_OR
+#undef ORVEX_CREDENTIAL
+
+    // Seconds before the pause button acts: 0 to 3 by the setting, 3 for any other value.
+    static float PauseButtonDelayValue();
+    bool PowerupModeActivated() const { return powerupModeEnabled; }
+    void SetPowerupModeActivated(bool value) { powerupModeEnabled = value; }
+    // Notes of the song not completed, to the nearest integer.
+    int TotalFailNotes() const;
+    // Friends boards exist on the headset store and on Steam only.
+    static bool AllowFriendsLeaderboards();
+    // Deletes every engine preference (the game keeps no setting there).
+    static void ResetPrefs();
+
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
+    // The current song's statistics and tip counter (shell/Game_InfoProviderTrack.cpp).
+    std::pair<int, int> StatOf(const std::string& key) const override;
+    int& TipCounter() override { return tip; }
 
 private:
     static void SetInstance(Game_InfoProvider* instance);
+    static Game_InfoProvider& Self()
+    {
+        if (!s_instance) throw engine::MissingReferenceError("Game_InfoProvider does not exist");
+        return *s_instance;
+    }
+    template <class R>
+    static R& Record(const std::unique_ptr<R>& record)
+    {
+        if (!record) throw engine::MissingReferenceError("Game_InfoProvider record is missing");
+        return *record;
+    }
+    static OrvexSettings& Settings() { return Record(Self().orvexSettings); }
+
+    void ReadUserFiles();
+    void ApplySettingsDefaults();
+    void MakeDefaultUserBadges();
+    void WritePowerupDefaults();
+    void RepairModifiersProfile();
 
     std::string m_recordFolder;
     std::string m_logFilePath;

@@ -66,3 +66,113 @@ TEST(InfoProviderHash, Sha256IsLowerCaseHexOfTheUtf8Bytes)
 
 }  // namespace
 }  // namespace shelltest
+
+#include "charts/PacksProvider.h"
+#include "charts/SongsProvider.h"
+#include "modes/Modifiers.h"
+#include "multiplayer/MultiplayerRoomController.h"
+#include "multiplayer/MultiplayerRoomProvider.h"
+#include "notes/Game_ObstacleEmiter.h"
+#include "notes/Game_ScoreManager.h"
+#include "notes/Game_ScoreSceneController.h"
+#include "notes/LifeBarHelper.h"
+#include "notes/LineScoreDisplayController.h"
+#include "notes/PartyModeKeyboard.h"
+#include "notes/ScoreInterfaceController.h"
+#include "notes/Util_NoteHitEffectsStack.h"
+#include "online/ControlNewsUpdates.h"
+#include "online/LeaderboardManagementController.h"
+#include "online/TwitchBot.h"
+#include "play/GameControlManager.h"
+#include "powerups/ControlInvaders.h"
+#include "powerups/PowerupEffects.h"
+#include "powerups/PowerupManager.h"
+#include "rig/HeadPositionToUserHeight.h"
+#include "rig/Util_FailSFXSource.h"
+#include "rig/Util_HitSFXSource.h"
+#include "selection/PlaylistManagementController.h"
+#include "selection/ProfilesManagementController.h"
+#include "selection/SongSelectionManager.h"
+#include "stages/CustomStageBundleLoader.h"
+#include "stages/Game_TileManager.h"
+#include "stages/ReactionsController.h"
+#include "stages/StagesProvider.h"
+#include "stages/Util_StageInteractions.h"
+#include "ui/Game_PauseMenu.h"
+#include "ui/OnboardingManagementController.h"
+#include "ui/SafetyWelcomeController.h"
+#include "ui/Util_ColorPicker.h"
+
+namespace shelltest {
+namespace {
+
+#define ORVEX_PER_SCENE_SINGLETONS(X)                                                                            \
+    X(SongSelectionManager, s_instance) X(PlaylistManagementController, s_instance)                             \
+    X(ProfilesManagementController, s_instance) X(LeaderboardManagementController, s_instance)                  \
+    X(GameControlManager, s_instance) X(Util_StageInteractions, s_instance) X(Util_HitSFXSource, s_instance)    \
+    X(Game_ObstacleEmiter, s_instance) X(Game_ScoreManager, s_instance) X(Game_ScoreSceneController, s_instance) \
+    X(Util_NoteHitEffectsStack, s_instance) X(ControlNewsUpdates, s_instance) X(SongsProvider, s_instance)       \
+    X(PacksProvider, s_instance) X(StagesProvider, s_instance) X(ControlInvaders, s_instance)                   \
+    X(OnboardingManagementController, s_instance) X(PowerupEffects, s_instance)                                 \
+    X(MultiplayerRoomProvider, s_instance) X(MultiplayerRoomController, Instance) X(TwitchBot, s_instance)       \
+    X(ReactionsController, s_instance) X(HeadPositionToUserHeight, s_instance) X(Game_PauseMenu, s_instance)     \
+    X(Game_TileManager, s_instance) X(Util_ColorPicker, s_instance) X(Util_FailSFXSource, s_instance)           \
+    X(CustomStageBundleLoader, s_instance) X(LifeBarHelper, s_instance) X(LineScoreDisplayController, s_instance) \
+    X(Modifiers, s_instance) X(PartyModeKeyboard, s_instance) X(SafetyWelcomeController, s_instance)             \
+    X(ScoreInterfaceController, s_instance)
+
+TEST_F(InfoProviderLifeTest, ClearAllStaticRefClearsTheSceneSingletonsAndNoOther)
+{
+    Game_InfoProvider* provider = CreateProvider();
+    engine::GameObject* scene = engine::GameObject::Create("scene singletons");
+    int count = 0;
+#define SET(Type, field)                                            \
+    orvex::Type::field = scene->AddComponent<orvex::Type>();       \
+    ++count;
+    ORVEX_PER_SCENE_SINGLETONS(SET)
+#undef SET
+    EXPECT_EQ(count, 34);
+    auto* powerups = scene->AddComponent<orvex::PowerupManager>();
+    orvex::PowerupManager::s_instance = powerups;
+
+    Game_InfoProvider::ClearAllStaticRef();
+
+#define CHECK(Type, field) EXPECT_EQ(orvex::Type::field, nullptr) << #Type;
+    ORVEX_PER_SCENE_SINGLETONS(CHECK)
+#undef CHECK
+    EXPECT_EQ(Game_InfoProvider::s_instance, provider);
+    EXPECT_EQ(orvex::PowerupManager::s_instance, powerups);  // lives with its play, not listed
+    EXPECT_FALSE(scene->isDestroyed());                      // nothing is destroyed
+    orvex::PowerupManager::s_instance = nullptr;
+}
+
+TEST_F(InfoProviderLifeTest, ACopyReadsNoFile)
+{
+    engine::SceneManager::LoadSceneNow("Start");
+    Game_InfoProvider* first = Game_InfoProvider::s_instance;
+    first->MusicVolume = 0.4f;
+    // A broken settings file would be logged by anyone reading it.
+    writeFile(data() / "settings.bin", "{broken");
+    engine::SceneManager::LoadScene("Start");
+    Frame();
+    Frame();
+    EXPECT_EQ(Game_InfoProvider::s_instance, first);
+    EXPECT_FLOAT_EQ(first->MusicVolume, 0.4f);
+    EXPECT_FALSE(fs::exists(errorLog()));
+}
+
+TEST_F(InfoProviderLifeTest, CreationWritesThePowerupDefaultsAndCountsTheStart)
+{
+    orvex::PowerupManager::zorbitsCount = 99;
+    orvex::PowerupManager::scoreMultiplierBonusOptions = {1, 1, 1, 1};
+    orvex::PowerupManager::colorRandom = engine::Color::red;
+    writeFile(data() / "settings.bin", R"({"TimesOpenedBeforeCanShowNews": 4})");
+    Game_InfoProvider* p = CreateProvider();
+    EXPECT_EQ(orvex::PowerupManager::zorbitsCount, 3);
+    EXPECT_EQ(orvex::PowerupManager::scoreMultiplierBonusOptions, (std::array<int, 4>{0, 3, 6, 9}));
+    EXPECT_EQ(orvex::PowerupManager::colorRandom, engine::Color::white);
+    EXPECT_EQ(p->orvexSettings->TimesOpenedBeforeCanShowNews, 5);
+}
+
+}  // namespace
+}  // namespace shelltest

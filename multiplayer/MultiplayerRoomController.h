@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace orvex {
+
+// The menu's room controller. Its scene-wide instance is cleared by every
+// scene change, so a scene never sees the one of the scene before it.
+class MultiplayerRoomController : public engine::Behaviour {
+public:
+    static inline MultiplayerRoomController* Instance = nullptr;
+};
+
+}  // namespace orvex

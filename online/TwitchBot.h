@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace orvex {
+
+// The chat-bot shell. Its scene-wide instance is cleared by every
+// scene change, so a scene never sees the one of the scene before it.
+class TwitchBot : public engine::Behaviour {
+public:
+    static inline TwitchBot* s_instance = nullptr;
+};
+
+}  // namespace orvex

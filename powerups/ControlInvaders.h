@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace orvex {
+
+// The drone swarm of the power-ups. Its scene-wide instance is cleared by every
+// scene change, so a scene never sees the one of the scene before it.
+class ControlInvaders : public engine::Behaviour {
+public:
+    static inline ControlInvaders* s_instance = nullptr;
+};
+
+}  // namespace orvex

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace orvex {
+
+// Reads the player's height from the headset. Its scene-wide instance is cleared by every
+// scene change, so a scene never sees the one of the scene before it.
+class HeadPositionToUserHeight : public engine::Behaviour {
+public:
+    static inline HeadPositionToUserHeight* s_instance = nullptr;
+};
+
+}  // namespace orvex

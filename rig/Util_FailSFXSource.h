@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace orvex {
+
+// The miss sound player. Its scene-wide instance is cleared by every
+// scene change, so a scene never sees the one of the scene before it.
+class Util_FailSFXSource : public engine::Behaviour {
+public:
+    static inline Util_FailSFXSource* s_instance = nullptr;
+};
+
+}  // namespace orvex

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace orvex {
+
+// The modifier profiles panel of the menu. Its scene-wide instance is cleared
+// by every scene change.
+class ProfilesManagementController : public engine::Behaviour {
+public:
+    // Values a profile holds, one per modifier position.
+    static constexpr int TOTAL_AMOUNT_MODIFIERS_SUPPORTED = 11;
+
+    static inline ProfilesManagementController* s_instance = nullptr;
+};
+
+}  // namespace orvex

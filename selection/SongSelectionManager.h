@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace orvex {
+
+// The menu's main controller: panels, song, difficulty, modifier and stage choice. Its scene-wide instance is cleared by every
+// scene change, so a scene never sees the one of the scene before it.
+class SongSelectionManager : public engine::Behaviour {
+public:
+    static inline SongSelectionManager* s_instance = nullptr;
+};
+
+}  // namespace orvex

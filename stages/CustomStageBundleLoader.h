@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace orvex {
+
+// Places a custom stage bundle in a stage scene. Its scene-wide instance is cleared by every
+// scene change, so a scene never sees the one of the scene before it.
+class CustomStageBundleLoader : public engine::Behaviour {
+public:
+    static inline CustomStageBundleLoader* s_instance = nullptr;
+};
+
+}  // namespace orvex

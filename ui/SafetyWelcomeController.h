@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace orvex {
+
+// The safety, welcome and water-break screens. Its scene-wide instance is cleared by every
+// scene change, so a scene never sees the one of the scene before it.
+class SafetyWelcomeController : public engine::Behaviour {
+public:
+    static inline SafetyWelcomeController* s_instance = nullptr;
+};
+
+}  // namespace orvex

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/util/Json.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orvex {
+
+// The table of localised texts read from "strings.bin": language key ("en",
+// "fr", …) to string id to text. The game never writes the file.
+struct Strings {
+    std::map<std::string, std::map<std::string, std::string>> Languages;
+
+    ORVEX_JSON_FIELDS(Languages)
+
+    // The text of `stringID` in `targetLang`; "" when the language or the id is missing.
+    std::string GetString(const std::string& targetLang, const std::string& stringID) const;
+    // The language keys in alphabetical order, "en" first when present.
+    std::vector<std::string> SupportedLanguages() const;
+    std::string SerializeToJSON() const { return engine::json::write(*this); }
+};
+
+}  // namespace orvex
