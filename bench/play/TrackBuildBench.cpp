@@ -1,0 +1,156 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "charts/BuiltInSongs.h"
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "play/GameControlManager.h"
+#include "play/PlayInputs.h"
+#include "play/StageScene.h"
+#include "play/TrackController.h"
+#include "shell/Game_InfoProvider.h"
+
+// The track build makes every note and rail object before the song starts,
+// while the player looks at a dark view: how long does that take?
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ContentDir() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content"; }
+
+struct Scratch {
+    fs::path dir = fs::temp_directory_path() / ("orvex-trackbench-" + std::to_string(::getpid()));
+    Scratch() { fs::create_directories(dir); }
+    ~Scratch()
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+void ConfigureEngine(const Scratch& scratch)
+{
+    engine::ResetEngine();
+    orvex::Game_InfoProvider::ResetStatics();
+    engine::Application::Settings s;
+    s.persistentDataPath = (scratch.dir / "data").string();
+    s.storageRoots = {(scratch.dir / "storage").string()};
+    s.streamingAssetsPath = ContentDir().string();
+    engine::Application::Configure(s);
+}
+
+// The built-in difficulty with the most notes, as the chart's note map.
+std::shared_ptr<orvex::NoteMap> DensestShippedChart(const Scratch& scratch, std::string* label, float* bpm,
+                                                     bool* beatMeasure)
+{
+    ConfigureEngine(scratch);
+    auto* holder = engine::GameObject::Create("[Songs]");
+    auto components = orvex::BuiltInSongs::AddComponents(*holder);
+    std::shared_ptr<orvex::NoteMap> best = std::make_shared<orvex::NoteMap>();
+    std::size_t bestCount = 0;
+    if (!components) return best;
+    for (const auto& chart : orvex::BuiltInSongs::GetCharts(components->songs)) {
+        if (!chart || !chart->Track) continue;
+        for (auto d : orvex::ALL_TRACK_DIFFICULTIES) {
+            const orvex::NoteMap* notes = chart->Track->get(d);
+            if (!notes) continue;
+            std::size_t count = 0;
+            for (const auto& [key, list] : *notes) count += list.size();
+            if (count > bestCount) {
+                bestCount = count;
+                *best = *notes;
+                *bpm = chart->BPM;
+                *beatMeasure = chart->UsingBeatMeasure;
+                *label = chart->Name + " " + std::string(orvex::TrackDifficultyName(d)) + " " +
+                         std::to_string(count) + " notes";
+            }
+        }
+    }
+    return best;
+}
+
+// `notes` single notes and `rails` rails of 8 points over five minutes.
+std::shared_ptr<orvex::NoteMap> GeneratedChart(int notes, int rails)
+{
+    std::mt19937 random(1234);
+    std::uniform_real_distribution<float> x(-0.6f, 0.6f), y(0.9f, 1.6f);
+    auto map = std::make_shared<orvex::NoteMap>();
+    const float songMs = 300000;
+    for (int i = 0; i < notes; ++i) {
+        float ms = std::floor(songMs * i / notes) + 250;
+        auto type = static_cast<orvex::Note::NoteType>(i % 4);
+        (*map)[ms].push_back(orvex::Note(x(random), y(random), ms / 1000 * 20, std::to_string(i), -1, type));
+    }
+    for (int i = 0; i < rails; ++i) {
+        float ms = std::floor(songMs * i / rails) + 125;
+        orvex::Note rail(x(random), y(random), ms / 1000 * 20, "r" + std::to_string(i), -1,
+                         static_cast<orvex::Note::NoteType>(i % 2));
+        std::vector<orvex::Note::Point> points;
+        for (int k = 0; k < 8; ++k) points.push_back({x(random), y(random), (ms + k * 150) / 1000 * 20});
+        rail.Segments = points;
+        (*map)[ms].push_back(rail);
+    }
+    return map;
+}
+
+// One iteration: a fresh stage set up to the moment the view fades in, then
+// the build itself, timed.
+void BuildTrack(benchmark::State& state, const std::shared_ptr<orvex::NoteMap>& notes, const Scratch& scratch,
+                float bpm = 120, bool beatMeasure = false)
+{
+    std::size_t created = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ConfigureEngine(scratch);
+        orvex::RegisterStageScenes();
+        orvex::Game_InfoProvider::Create();
+        orvex::PlayInputs& in = orvex::PlayInputs::Current();
+        in.SongDataIntilialized = true;
+        in.source = engine::AudioClip::Create("song", 8000 * 310, 1, 8000, false);
+        in.DurationOnSeconds = 310;
+        in.SavedHeight = 1.7f;
+        in.beats = orvex::Beats{};
+        in.beats->Normal = *notes;
+        in.SongBPMFloat = bpm;
+        in.UsingBeatMeasure = beatMeasure;
+        engine::SceneManager::LoadSceneNow(orvex::DEFAULT_STAGE_SCENE);
+        orvex::TrackController* track = orvex::GameControlManager::s_instance->trackController;
+        state.ResumeTiming();
+
+        track->InitChart();
+
+        state.PauseTiming();
+        created = orvex::GameControlManager::s_instance->notesPool.size();
+        engine::ResetEngine();
+        orvex::Game_InfoProvider::ResetStatics();
+        state.ResumeTiming();
+    }
+    state.counters["notes"] = static_cast<double>(created);
+}
+
+void BM_TrackBuildDensestShipped(benchmark::State& state)
+{
+    Scratch scratch;
+    std::string label;
+    float bpm = 120;
+    bool beatMeasure = false;
+    auto notes = DensestShippedChart(scratch, &label, &bpm, &beatMeasure);
+    state.SetLabel(label);
+    BuildTrack(state, notes, scratch, bpm, beatMeasure);
+}
+BENCHMARK(BM_TrackBuildDensestShipped)->Unit(benchmark::kMillisecond);
+
+void BM_TrackBuildGenerated3000Notes300Rails(benchmark::State& state)
+{
+    Scratch scratch;
+    BuildTrack(state, GeneratedChart(3000, 300), scratch);
+}
+BENCHMARK(BM_TrackBuildGenerated3000Notes300Rails)->Unit(benchmark::kMillisecond);
+
+}  // namespace
