@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "play/StageScene.h"
+#include "shell/ShellScreenScenes.h"
 
 namespace orvex {
 
@@ -28,6 +29,7 @@ void RegisterGameScenes()
         engine::GameObject::Create("[Boot]")->AddComponent<BootPlaceholder>();
     });
     RegisterStageScenes();
+    RegisterShellScreenScenes();
 }
 
 }  // namespace orvex

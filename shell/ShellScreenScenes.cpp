@@ -1,0 +1,88 @@
+#include "shell/ShellScreenScenes.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "shell/PreloaderController.h"
+#include "shell/Util_FadeOverlay.h"
+
+namespace orvex {
+
+namespace {
+
+engine::Text* makeText(engine::GameObject* parent, const std::string& name)
+{
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent->transform(), false);
+    return go->AddComponent<engine::Text>();
+}
+
+engine::AudioClipPtr click(const std::string& name)
+{
+    return engine::AudioClip::Create(name, 441, 1, 44100, false);
+}
+
+}  // namespace
+
+Util_FadeOverlay* BuildFadeOverlay(engine::GameObject* parent)
+{
+    auto* go = engine::GameObject::Create("[FadeOverlay]");
+    go->transform()->SetParent(parent->transform(), false);
+    go->SetActive(false);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->transform()->SetParent(go->transform(), false);
+    canvas->AddComponent<engine::Canvas>();
+    auto* img = engine::GameObject::Create("Fade");
+    img->transform()->SetParent(canvas->transform(), false);
+    img->AddComponent<engine::Image>()->setColor(engine::Color(0, 0, 0, 1));
+    auto* overlay = go->AddComponent<Util_FadeOverlay>();
+    overlay->statFromZero = false;
+    go->SetActive(true);
+    return overlay;
+}
+
+PreloadSceneManager* BuildLoadingScreen(PreloadSceneManager::Variant variant, const std::string& gameScene)
+{
+    auto* root = engine::GameObject::Create("[Preloader]");
+    root->SetActive(false);
+    root->AddComponent<PreloaderController>();
+    root->AddComponent<engine::AudioSource>();
+    PreloadSceneManager* screen = nullptr;
+    switch (variant) {
+    case PreloadSceneManager::Variant::Full: screen = root->AddComponent<PreloadSceneManager>(); break;
+    case PreloadSceneManager::Variant::Mini: screen = root->AddComponent<PreloadSceneManagerMini>(); break;
+    case PreloadSceneManager::Variant::MiniStage: screen = root->AddComponent<PreloadSceneManagerMiniStage>(); break;
+    }
+    screen->gameScene = gameScene;
+    screen->m_loadingField = makeText(root, "Loading");
+    screen->m_loadCompleteField = makeText(root, "Prompt");
+    if (variant == PreloadSceneManager::Variant::Full) {
+        screen->m_artistField = makeText(root, "Artist");
+        screen->m_songField = makeText(root, "Song");
+        screen->m_difficultyField = makeText(root, "Difficulty");
+        screen->m_tipsField = makeText(root, "Tips");
+        screen->m_BPMField = makeText(root, "BPM");
+        screen->m_DurationField = makeText(root, "Duration");
+    }
+    screen->m_textAnimationClip = click("type");
+    screen->m_loadCompleteClip = click("complete");
+    screen->m_buttonPressClip = click("press");
+    BuildFadeOverlay(root);
+    root->SetActive(true);
+    return screen;
+}
+
+void RegisterShellScreenScenes()
+{
+    // Without a current song the screens go on to the menu room.
+    engine::SceneManager::RegisterScene(LOADING_SCENE, [] { BuildLoadingScreen(PreloadSceneManager::Variant::Full, "1.Room"); });
+    engine::SceneManager::RegisterScene(LOADING_MINI_SCENE,
+                                        [] { BuildLoadingScreen(PreloadSceneManager::Variant::Mini, "1.Room"); });
+    engine::SceneManager::RegisterScene(LOADING_MINI_STAGE_SCENE,
+                                        [] { BuildLoadingScreen(PreloadSceneManager::Variant::MiniStage, "1.Room"); });
+}
+
+}  // namespace orvex

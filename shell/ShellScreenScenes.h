@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "shell/PreloadSceneManager.h"
+
+namespace orvex {
+
+// Scene names of the loading, title and credits screens.
+inline constexpr const char* LOADING_SCENE = "5.Loading";
+inline constexpr const char* LOADING_MINI_SCENE = "5.LoadingMini";
+inline constexpr const char* LOADING_MINI_STAGE_SCENE = "5.LoadingMiniStage";
+inline constexpr const char* TITLE_SCENE = "0.Title";
+inline constexpr const char* CREDITS_SCENE = "5.Credits";
+
+// Builds a loading screen into the current scene: the manager and its
+// preloader on "[Preloader]", its text fields, an audio source and a fade
+// overlay child that starts opaque. `gameScene` is the scene value loaded
+// when there is no current song (and always by the mini variant).
+PreloadSceneManager* BuildLoadingScreen(PreloadSceneManager::Variant variant, const std::string& gameScene);
+
+// A fade overlay child of `parent` that starts opaque (a canvas and a black image).
+Util_FadeOverlay* BuildFadeOverlay(engine::GameObject* parent);
+
+// Registers the loading, title and credits scenes.
+void RegisterShellScreenScenes();
+
+}  // namespace orvex
