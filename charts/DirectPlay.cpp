@@ -1,0 +1,460 @@
+#include "charts/DirectPlay.h"
+
+#include "charts/Game_Track.h"
+#include "charts/OSTMiddleware.h"
+#include "charts/OrvexsFinder.h"
+#include "charts/Serializer.h"
+#include "charts/SongListSortFilterSaveObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/util/Crypto.h"
+#include "engine/util/NumberText.h"
+#include "shell/Game_InfoProvider.h"
+#include "shell/Room_SceneManager.h"
+#include "shell/SceneFlowLinks.h"
+#include "shell/SessionPlayState.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace orvex {
+
+namespace {
+
+void LogLine(const std::string& line) { Game_InfoProvider::WriteToLogFile(line); }
+
+// Random play draws from inside PlayTrackDirect; a draw that lands on a played
+// song again must not draw once more, or a wrong hash could loop for ever.
+int s_randomDepth = 0;
+
+struct DepthGuard {
+    DepthGuard() { ++s_randomDepth; }
+    ~DepthGuard() { --s_randomDepth; }
+};
+
+const std::vector<std::string>& StageList(bool spin)
+{
+    static const std::vector<std::string> none;
+    if (!OrvexsFinder::s_instance) return none;
+    return spin ? OrvexsFinder::s_instance->spinStageScene : OrvexsFinder::s_instance->stageScenes;
+}
+
+std::string KeyOfIndex(int track)
+{
+    const auto& builtIn = OrvexsFinder::OrvexsList();
+    const auto& custom = OrvexsFinder::CustomOrvexsList();
+    if (track < 0) throw std::out_of_range("song index " + std::to_string(track) + " is negative");
+    auto index = static_cast<std::size_t>(track);
+    if (index < builtIn.size()) return builtIn[index].Name;
+    index -= builtIn.size();
+    if (index < custom.size()) return custom[index].Name;
+    throw std::out_of_range("song index " + std::to_string(track) + " is past the library");
+}
+
+}  // namespace
+
+// --- song identity ---------------------------------------------------------------
+
+std::string DirectPlay::SanitizeString(std::string_view text)
+{
+    // One rule with the built-in songs' identity, or their boards would split.
+    return OSTMiddleware::SanitizeString(text);
+}
+
+DirectPlay::BoardNames DirectPlay::MakeBoardNames(const Chart& chart, TrackDifficulty d)
+{
+    BoardNames names;
+    const std::string name = SanitizeString(chart.Name);
+    const std::string dName(TrackDifficultyName(d));
+    names.LeaderBoardRoot = name + "-" + SanitizeString(chart.Author);
+    if (chart.LeaderboardSuffix.empty()) {
+        const bool custom = !chart.IsAdminOnly;
+        names.m_LeaderboardName = Game_InfoProvider::sha256_hash(
+            custom ? names.LeaderBoardRoot + "-" + chart.Beatmapper : names.LeaderBoardRoot);
+        names.OculusLeaderboardName = name + "-" + dName;
+    } else {
+        names.m_LeaderboardName = Game_InfoProvider::sha256_hash(chart.LeaderboardSuffix + "-" + names.LeaderBoardRoot);
+        names.OculusLeaderboardName = chart.LeaderboardSuffix + "-" + name + "-" + dName;
+    }
+    return names;
+}
+
+TrackDifficulty DirectPlay::IndexToDifficulty(int index)
+{
+    return index >= 1 && index <= 5 ? static_cast<TrackDifficulty>(index) : TrackDifficulty::Easy;
+}
+
+int DirectPlay::DifficultyToIndex(TrackDifficulty difficulty)
+{
+    const int index = static_cast<int>(difficulty);
+    return index >= 1 && index <= 5 ? index : 0;
+}
+
+std::string DirectPlay::GetFileHash(const std::string& path)
+{
+    auto hash = engine::crypto::sha256HexOfFile(path);
+    if (!hash.ok()) {
+        LogLine("Error making leaderbaord hash");
+        return "";
+    }
+    return hash.value();
+}
+
+const std::vector<DirectPlay::ContentPack>& DirectPlay::ContentPacks()
+{
+    // Content data of the built-in songs: the tag each pack's charts carry.
+    static const std::vector<ContentPack> packs = {
+        {"OST", "Orvex Originals", 2},
+        {"PACK_NEON", "Neon Nights", 3},
+        {"PACK_RETRO", "Retro Wave", 4},
+    };
+    return packs;
+}
+
+DirectPlay::ContentPack DirectPlay::PackOf(const Chart& chart)
+{
+    if (!chart.Tags || chart.Tags->empty()) return ContentPacks().front();
+    for (const auto& pack : ContentPacks())
+        if (std::find(chart.Tags->begin(), chart.Tags->end(), pack.tag) != chart.Tags->end()) return pack;
+    return {};
+}
+
+// --- shared steps ----------------------------------------------------------------
+
+engine::RandomGenerator& DirectPlay::random()
+{
+    static engine::RandomGenerator generator(20251231);
+    return generator;
+}
+
+std::optional<int> DirectPlay::DrawUnplayed(const std::vector<std::string>& hashes,
+                                            const std::vector<std::string>& played, engine::RandomGenerator& random)
+{
+    std::vector<int> open;
+    for (std::size_t i = 0; i < hashes.size(); ++i)
+        if (std::find(played.begin(), played.end(), hashes[i]) == played.end()) open.push_back(static_cast<int>(i));
+    if (open.empty()) return std::nullopt;
+    return open[static_cast<std::size_t>(random.Range(0, static_cast<int>(open.size())))];
+}
+
+std::string DirectPlay::MenuSceneName()
+{
+    if (SceneFlowLinks::currentMainStageSelected) return SceneFlowLinks::currentMainStageSelected();
+    return Game_InfoProvider::MenuScene() != 0 ? "1.Room 2" : "1.Room";
+}
+
+void DirectPlay::GoBackToMenu()
+{
+    Game_InfoProvider::NextSceneToLoad = MenuSceneName();
+    engine::SceneManager::LoadScene(HUB_SCENE);
+}
+
+std::shared_ptr<Chart> DirectPlay::FullChart(const std::shared_ptr<Chart>& cached)
+{
+    if (!cached || cached->IsInit) return cached;
+    return LoadNotInitChart(*cached);
+}
+
+std::shared_ptr<Chart> DirectPlay::SoonStandIn()
+{
+    const auto& builtIn = OrvexsFinder::OrvexsList();
+    if (builtIn.size() <= SOON_STAND_IN_INDEX) throw std::out_of_range("no built-in song stands in for coming-soon songs");
+    auto chart = FullChart(OrvexsFinder::GetFromCache(builtIn[SOON_STAND_IN_INDEX].Name));
+    if (!chart) throw std::runtime_error("the coming-soon stand-in could not be loaded");
+    return chart;
+}
+
+std::string DirectPlay::EffectiveHash(const std::string& key)
+{
+    auto chart = OrvexsFinder::GetFromCache(key);
+    // A song with no chart cannot be played, but must not share a hash with
+    // another song either, or it would hide that one from the draw.
+    if (!chart) return "\x01" + key;
+    if (chart->DisplayAsSoon) {
+        const auto& builtIn = OrvexsFinder::OrvexsList();
+        if (builtIn.size() <= SOON_STAND_IN_INDEX) return "\x01" + key;
+        auto standIn = OrvexsFinder::GetFromCache(builtIn[SOON_STAND_IN_INDEX].Name);
+        return standIn ? standIn->LeaderboardHash : "\x01" + key;
+    }
+    return chart->LeaderboardHash;
+}
+
+Game_Track* DirectPlay::BuildTrack(const Chart& chart, TrackDifficulty boardDifficulty)
+{
+    auto* object = engine::GameObject::Create("Cube");
+    object->transform()->SetPosition(engine::Vector3(0, 0, 0));
+    auto* track = object->AddComponent<Game_Track>();
+    track->m_name = chart.Name;
+    track->m_author = chart.Author;
+    track->m_BPM = engine::text::toString(chart.BPM);
+    track->SongBPMFloat = chart.BPM;
+    track->UsingBeatMeasure = chart.UsingBeatMeasure;
+    track->ProductionMode = chart.ProductionMode;
+    track->m_clip = nullptr;
+    track->SongData.clear();
+    track->SongDataChannels = chart.AudioChannels;
+    track->SongDataFrecuency = chart.AudioFrecuency;
+    track->SongDataName = chart.AudioName;
+    track->SongDataIntilialized = false;
+    track->TrackBeats = chart.Track;
+    track->StartOffset = chart.Offset;
+    track->TrackEffects = chart.Effects;
+    track->TrackJumps = chart.Jumps;
+    track->TrackCrouchs = chart.Crouchs;
+    track->TrackSlides = chart.Slides;
+    track->TrackLights = chart.Lights;
+    track->TrackSquares = chart.Squares;
+    track->TrackTriangles = chart.Triangles;
+    track->Bookmarks = chart.Bookmarks;
+    track->FilePath = chart.FilePath;
+    track->Beatmapper = chart.Beatmapper;
+    track->Tags = chart.Tags.value_or(std::vector<std::string>{});
+    track->LeaderboardHash = chart.LeaderboardHash;
+    track->LeaderboardSuffix = chart.LeaderboardSuffix;
+    track->CustomDiffName = chart.CustomDifficultyName;
+    track->CustomDiffSpeed = chart.CustomDifficultySpeed;
+    track->IsCustomSong = !chart.IsAdminOnly;
+    const BoardNames names = MakeBoardNames(chart, boardDifficulty);
+    track->LeaderBoardRoot = names.LeaderBoardRoot;
+    track->m_LeaderboardName = names.m_LeaderboardName;
+    track->OculusLeaderboardName = names.OculusLeaderboardName;
+    return track;
+}
+
+void DirectPlay::SetListPosition(const Chart& chart)
+{
+    SongSelectedItem pos;
+    pos.scrollIndex = 0;
+    pos.playlistIndex = -1;
+    pos.challengeIndex = 0;
+    pos.isInit = true;
+    if (chart.IsAdminOnly) {
+        pos.filter = static_cast<std::int32_t>(SongListFilter::Pack);
+        pos.songIndex = chart.SortOrder;
+        pos.packIndex = PackOf(chart).position;
+        pos.lastSearchTerm = "";
+    } else {
+        pos.filter = static_cast<std::int32_t>(SongListFilter::Search);
+        pos.lastSearchTerm = chart.Name;
+        pos.songIndex = 0;
+        pos.packIndex = 0;
+    }
+    auto* info = Game_InfoProvider::s_instance;
+    if (!info || !info->orvexSettings) throw engine::MissingReferenceError("Game_InfoProvider settings are missing");
+    info->orvexSettings->SongSelected = pos;
+}
+
+void DirectPlay::SendSongSelected(const Game_Track& track, const Chart& chart, const std::string& origin,
+                                  bool isNonStop)
+{
+    using Mode = OrvexSettings::ModifiersMode;
+    Mode mode = Mode::None;
+    if (auto* info = Game_InfoProvider::s_instance; info && info->orvexSettings) mode = info->orvexSettings->SelModsMode;
+    const bool rhythm = mode == Mode::Normal || mode == Mode::Challenge;
+    engine::Analytics::Instance().SendCustomEvent(
+        "song_selected",
+        {
+            {"song_name", track.m_name + " by " + track.m_author},
+            {"game_mode", "Singleplayer"},
+            {"difficulty", std::string(TrackDifficultyName(track.m_difficulty))},
+            {"modifiers_mode", rhythm ? "Rhythm" : "Force"},
+            {"modifiers_submode", mode == Mode::Challenge ? "Challenge" : "Normal"},
+            {"music_pack", track.IsCustomSong ? std::string("Custom Songs") : PackOf(chart).displayName},
+            {"origin", origin},
+            {"is_nonstop", isNonStop},
+        });
+}
+
+void DirectPlay::HandOver(Game_Track& track)
+{
+    Game_InfoProvider::NextSceneToLoad = track.m_defaultScene;
+    SessionPlayState::SetTrack(track);
+    engine::SceneManager::LoadScene(HUB_SCENE);
+}
+
+// --- entry points ------------------------------------------------------------------
+
+void DirectPlay::SetNewPlayingTrack(const std::string& key)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    try {
+        auto cached = OrvexsFinder::GetFromCache(key);
+        if (!cached) throw std::runtime_error("no chart is cached under " + key);
+        auto chart = FullChart(cached);
+        if (!chart) {
+            LogLine("Track index " + key + " could't be loaded");
+            GoBackToMenu();
+            return;
+        }
+        if (chart->DisplayAsSoon) chart = SoonStandIn();
+        if (!SessionPlayState::IsPlayedThisSession(chart->LeaderboardHash))
+            SessionPlayState::PlayedCurrentSession.push_back(chart->LeaderboardHash);
+
+        Game_Track* track = BuildTrack(*chart, Game_InfoProvider::CurrentDifficultyS());
+        track->m_difficulty = SessionPlayState::playDifficulty;
+        track->m_defaultScene = SessionPlayState::scene;
+        Game_InfoProvider::SetCurrentVinyl(-1);
+        SendSongSelected(*track, *chart, "Non Stop Queue", true);
+        HandOver(*track);
+    } catch (const std::exception& e) {
+        Game_InfoProvider::NextSceneToLoad = MenuSceneName();
+        LogLine("Error in direct playback of song on index " + key);
+        LogLine(e.what());
+        engine::SceneManager::LoadScene(HUB_SCENE);
+    }
+}
+
+void DirectPlay::PlayTrackDirect(int track, int stage, bool spinMode)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    if (Room_SceneManager::ImActive()) {
+        Room_SceneManager::StartGameDirect(track, stage, SessionPlayState::playDifficulty);
+        return;
+    }
+    try {
+        std::string stageScene;
+        if (SessionPlayState::SpiralModeEnabled) {
+            stageScene = SPIRAL_STAGE_SCENE;
+            SessionPlayState::IsCustomStage = false;
+        } else if (SessionPlayState::RandomStage || SessionPlayState::scene.empty()) {
+            const auto& list = StageList(spinMode);
+            if (stage < 0 || static_cast<std::size_t>(stage) >= list.size())
+                throw std::out_of_range("stage index " + std::to_string(stage) + " is not in the stage list");
+            stageScene = list[static_cast<std::size_t>(stage)];
+            SessionPlayState::IsCustomStage = false;
+        } else {
+            stageScene = SessionPlayState::scene;
+        }
+
+        auto chart = FullChart(OrvexsFinder::GetFromCache(KeyOfIndex(track)));
+        if (!chart) {
+            LogLine("Track index " + std::to_string(track) + " could't be loaded");
+            GoBackToMenu();
+            return;
+        }
+        if (chart->DisplayAsSoon) chart = SoonStandIn();
+
+        if (SessionPlayState::IsPlayedThisSession(chart->LeaderboardHash)) {
+            if (s_randomDepth == 0) {
+                PlayRandomTrack();
+            } else {
+                LogLine("All tracks played in the current session, random prevented");
+                GoBackToMenu();
+            }
+            return;
+        }
+        SessionPlayState::PlayedCurrentSession.push_back(chart->LeaderboardHash);
+
+        Game_Track* record = BuildTrack(*chart, Game_InfoProvider::CurrentDifficultyS());
+        record->InitLeaderboard();
+        record->m_defaultScene = stageScene;
+        SessionPlayState::playDifficulty = SessionPlayState::randomPlayDifficultyTarget;
+        record->m_difficulty = SessionPlayState::randomPlayDifficultyTarget;
+        Game_InfoProvider::SetCurrentVinyl(-1);
+        SetListPosition(*chart);
+        Game_InfoProvider::NextSceneToLoad = record->m_defaultScene;
+        SessionPlayState::SetTrack(*record);
+        SendSongSelected(*record, *chart, "Random Song", false);
+        engine::SceneManager::LoadScene(HUB_SCENE);
+    } catch (const std::exception& e) {
+        Game_InfoProvider::NextSceneToLoad = MenuSceneName();
+        LogLine("Error in direct playback of song on index " + std::to_string(track));
+        LogLine(e.what());
+        engine::SceneManager::LoadScene(HUB_SCENE);
+    }
+}
+
+void DirectPlay::PlayRandomTrack()
+{
+    // Only songs whose hash is not yet played are drawn, so the draw always
+    // ends: when none is left the player goes back to the menu.
+    std::vector<std::string> hashes;
+    for (const auto& entry : OrvexsFinder::OrvexsList()) hashes.push_back(EffectiveHash(entry.Name));
+    for (const auto& entry : OrvexsFinder::CustomOrvexsList()) hashes.push_back(EffectiveHash(entry.Name));
+    const auto song = DrawUnplayed(hashes, SessionPlayState::PlayedCurrentSession, random());
+    if (!song) {
+        LogLine("All tracks played in the current session, random prevented");
+        GoBackToMenu();
+        return;
+    }
+    const auto& stages = StageList(SessionPlayState::SpinPlay);
+    const int stage = stages.empty() ? 0 : random().Range(0, static_cast<int>(stages.size()));
+    DepthGuard guard;
+    PlayTrackDirect(*song, stage, SessionPlayState::SpinPlay);
+}
+
+void DirectPlay::PlayTrackFromMiddleware(int middlewareIndex, bool spinMode, TrackDifficulty difficulty,
+                                         bool SetPlayMetadata, const std::string& TargetStage, bool customStage)
+{
+    try {
+        auto* finder = OrvexsFinder::s_instance;
+        if (!finder) throw std::runtime_error("the song library does not exist");
+        if (middlewareIndex < 0 || static_cast<std::size_t>(middlewareIndex) >= finder->ostOrvexFiles.size() ||
+            !finder->ostOrvexFiles[static_cast<std::size_t>(middlewareIndex)])
+            throw std::out_of_range("no built-in song at index " + std::to_string(middlewareIndex));
+        const OSTMiddleware& component = *finder->ostOrvexFiles[static_cast<std::size_t>(middlewareIndex)];
+
+        SessionPlayState::playDifficulty = difficulty;
+        auto* info = Game_InfoProvider::s_instance;
+        if (!info) throw engine::MissingReferenceError("Game_InfoProvider does not exist");
+        info->CurrentDifficulty = difficulty;
+        SessionPlayState::OnPartyMode = false;
+        if (info->orvexSettings) info->orvexSettings->OnPartyMode = false;
+
+        std::string stageScene;
+        if (TargetStage.empty()) {
+            const auto& list = StageList(spinMode);
+            if (list.empty()) throw std::out_of_range("the stage list is empty");
+            stageScene = list[static_cast<std::size_t>(random().Range(0, static_cast<int>(list.size())))];
+            SessionPlayState::IsCustomStage = false;
+        } else {
+            stageScene = TargetStage;
+            SessionPlayState::IsCustomStage = customStage;
+        }
+
+        auto cached = OrvexsFinder::GetFromCache(component.OrvexFileName);
+        if (!cached) throw std::runtime_error("no chart is cached under " + component.OrvexFileName);
+        if (cached->DisplayAsSoon) {
+            LogLine("Trying to play a soon song " + component.Name);
+            GoBackToMenu();
+            return;
+        }
+        auto chart = FullChart(cached);
+        if (!chart) throw std::runtime_error("the chart of " + component.OrvexFileName + " could not be loaded");
+
+        Game_Track* track = BuildTrack(*chart, difficulty);
+        track->InitLeaderboard();
+        track->m_defaultScene = stageScene;
+        track->m_difficulty = SessionPlayState::playDifficulty;
+        if (SetPlayMetadata) {
+            Game_InfoProvider::SetCurrentVinyl(-1);
+            info->HasBeenInitialized = true;
+            SetListPosition(*chart);
+        }
+        HandOver(*track);
+    } catch (const std::exception& e) {
+        Game_InfoProvider::NextSceneToLoad = MenuSceneName();
+        LogLine("Error in direct playback of middleware on index " + std::to_string(middlewareIndex));
+        LogLine(e.what());
+        engine::SceneManager::LoadScene(HUB_SCENE);
+    }
+}
+
+std::shared_ptr<Chart> DirectPlay::LoadNotInitChart(const Chart& header)
+{
+    if (!Serializer::Initialized() || Serializer::IsBusy()) return nullptr;
+    std::shared_ptr<Chart> loaded;
+    if (!Serializer::LoadFronFile(header.FilePath, &loaded) || !loaded) return nullptr;
+    // The reader's own copy is released below; the caller gets a chart of its own.
+    auto chart = std::make_shared<Chart>(*loaded);
+    chart->ImageURI = header.ImageURI;
+    chart->Artwork.clear();
+    chart->ArtworkBytes.clear();
+    chart->IsAdminOnly = header.IsAdminOnly;
+    chart->DurationInSectonds = header.DurationInSectonds;
+    Serializer::SetChartData(nullptr);
+    return chart;
+}
+
+}  // namespace orvex

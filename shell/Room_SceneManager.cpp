@@ -1,0 +1,358 @@
+#include "shell/Room_SceneManager.h"
+
+#include "charts/Game_Track.h"
+#include "charts/OrvexsFinder.h"
+#include "charts/Serializer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/math/ColorUtility.h"
+#include "engine/math/Random.h"
+#include "shell/Game_InfoProvider.h"
+#include "shell/Game_TracksLoad.h"
+#include "shell/PreloaderController.h"
+#include "shell/SessionPlayState.h"
+#include "shell/Util_FadeOverlay.h"
+#include "shell/Util_ModFinder.h"
+
+namespace orvex {
+
+namespace {
+
+engine::Color Opaque(int r, int g, int b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
+
+void SetActive(engine::GameObject* object, bool active)
+{
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+engine::Color Room_SceneManager::DefaultLeftColor() { return Opaque(0x00, 0xDF, 0xFF); }
+engine::Color Room_SceneManager::DefaultRightColor() { return Opaque(0xEC, 0x05, 0x73); }
+engine::Color Room_SceneManager::DefaultOneHandColor() { return Opaque(0x4A, 0xBC, 0x08); }
+engine::Color Room_SceneManager::DefaultTwoHandColor() { return Opaque(0xFB, 0x9D, 0x11); }
+engine::Color Room_SceneManager::DefaultObstaclesColor() { return Opaque(0xEC, 0x05, 0x73); }
+
+engine::Color Room_SceneManager::ParseStoredColor(const std::string& stored, const engine::Color& fallback)
+{
+    engine::Color color = fallback;
+    if (!stored.empty()) engine::ColorUtility::TryParseHtmlString("#" + stored, color);
+    return color;
+}
+
+// --- relayed settings ------------------------------------------------------------------
+
+void Room_SceneManager::SetMusicVolume(float value)
+{
+    if (!s_instance) throw engine::MissingReferenceError("Room_SceneManager does not exist");
+    s_instance->musicVolume = value;
+}
+
+void Room_SceneManager::SetSFXVolume(float value)
+{
+    if (!s_instance) return;
+    if (s_instance->m_rainSound) s_instance->m_rainSound->setVolume(value);
+    if (s_instance->m_ambientSound) s_instance->m_ambientSound->setVolume(value);
+    s_instance->sfxVolume = value;
+}
+
+float Room_SceneManager::SpeedLevel()
+{
+    if (!s_instance) return 20.0f;
+    const int index = s_instance->speedSelected;
+    // A stored level past the table must not read outside it.
+    return index >= 0 && index < 3 ? s_instance->speedLevels[index] : s_instance->speedLevels[0];
+}
+
+// --- life --------------------------------------------------------------------------------
+
+void Room_SceneManager::Awake()
+{
+    if (!OrvexsFinder::Initialized() || !Serializer::Initialized()) {
+        PreloaderController* controller = preloaderController;
+        if (!controller && loader) controller = loader->m_loadController;
+        if (controller) controller->LoadScene(WARNING_SCENE);
+        else engine::SceneManager::LoadScene(WARNING_SCENE);
+        return;
+    }
+    m_active = true;
+    s_instance = this;
+
+    auto* infoObject = engine::GameObject::Find(Game_InfoProvider::OBJECT_NAME);
+    Game_InfoProvider* info = infoObject ? infoObject->GetComponent<Game_InfoProvider>() : nullptr;
+    if (info) {
+        infoProvider = info;
+        ReadSettings(*info);
+        if (info->HasBeenInitialized && m_mainSound) m_mainSound->setVolume(0.0f);
+        newMenuScene = Game_InfoProvider::MenuScene();
+        info->HasBeenInitialized = true;
+    } else {
+        engine::Log::Info("There is not a [InfoProvider] game object in the scene, the score will no be saved");
+    }
+
+    if (m_fadeOutOverlay) m_fadeOutToken = m_fadeOutOverlay->FadeComplete.Add([this] { OnFadeOutComplete(); });
+    if (m_vinylStartSound) delayBeforePlayingSong = m_vinylStartSound->length();
+
+    SetActive(m_creditsScreen, false);
+    SetActive(platFormHolder, false);
+    SetActive(sceneObjects, false);
+    SetActive(m_roomMenu, false);
+}
+
+void Room_SceneManager::ReadSettings(Game_InfoProvider& info)
+{
+    musicVolume = info.MusicVolume;
+    sfxVolume = info.SFXVolume;
+    sfxType = info.SFXEnabled;
+    if (m_mainSound) m_mainSound->setVolume(musicVolume);
+    allowGlow = info.AllowGlow;
+    switchControlsCollors = info.SwitchControllColors;
+    staticBackground = info.StaticBackground;
+    renderViewScale = info.RenderViewportScale;
+    glichShaderEnabled = info.GlichEnabled;
+    if (info.orvexSettings) {
+        notePunchThreshold = info.orvexSettings->NotePunchThreshold;
+        notLoseMode = info.orvexSettings->NotLoseMode;
+        m_AllowObstacles = info.orvexSettings->Obstacles;
+        latencyOffset = static_cast<int>(info.orvexSettings->LatencyOffset);
+        speedSelected = info.orvexSettings->SpeedLevel;
+        hitParticles = info.orvexSettings->HitParticlesType;
+    }
+    doAutoHeight = info.AutoHeight;
+    savedHeight = info.SavedHeight;
+    eyeCenterOffset = info.CenterOffset;
+    eyeBottomOffset = info.BottomOffset;
+    eyeTopOffset = info.TopOffset;
+    gripScale = info.GripScale;
+    scaleInMeters = info.ScaleUnit > 0;
+    // The song clock never follows the audio position in this build.
+    useSongTime = false;
+    immersionMode = info.ImmersionMode;
+    lineQualitySelected = info.LinesQuality;
+
+    const OrvexSettings* s = info.orvexSettings.get();
+    DefaultIndicatorColorLeft = ParseStoredColor(info.DefaultIndicatorColorLeft, DefaultLeftColor());
+    DefaultIndicatorColorRight = ParseStoredColor(info.DefaultIndicatorColorRight, DefaultRightColor());
+    OneHandSpecialIndicatorColor = ParseStoredColor(info.OneHandSpecialIndicatorColor, DefaultOneHandColor());
+    TwoHandSpecialIndicatorColor = ParseStoredColor(info.TwoHandSpecialIndicatorColor, DefaultTwoHandColor());
+    ObstaclesColor = ParseStoredColor(s ? s->ObstaclesColor : "", DefaultObstaclesColor());
+    PerfectPromtColor = ParseStoredColor(s ? s->DefaultPerfectPointsColor : "", engine::Color::white);
+    GoodPromtColor = ParseStoredColor(s ? s->DefaultGoodPointsColor : "", engine::Color::white);
+    BadPromtColor = ParseStoredColor(s ? s->DefaultBadPointsColor : "", engine::Color::white);
+}
+
+void Room_SceneManager::OnEnable()
+{
+    if (!m_active) return;
+    if (doAutoHeight || savedHeight <= 0.0f) calcHeightMedia = true;
+    isStarted = true;
+}
+
+void Room_SceneManager::OnDisable() { StopAllCoroutines(); }
+
+void Room_SceneManager::OnDestroy()
+{
+    if (m_fadeOutOverlay && m_fadeOutToken) m_fadeOutOverlay->FadeComplete.Remove(m_fadeOutToken);
+    if (s_instance == this) s_instance = nullptr;
+}
+
+// --- saving ------------------------------------------------------------------------------
+
+void Room_SceneManager::SaveSystemSettings()
+{
+    if (!infoProvider) return;
+    Game_InfoProvider& info = *infoProvider;
+    info.SFXEnabled = sfxType;
+    info.MusicVolume = musicVolume;
+    info.SFXVolume = sfxVolume;
+    info.GlichEnabled = glichShaderEnabled;
+    info.CenterOffset = eyeCenterOffset;
+    info.BottomOffset = eyeBottomOffset;
+    info.TopOffset = eyeTopOffset;
+    info.GripScale = gripScale;
+    info.RenderViewportScale = renderViewScale;
+    info.ScaleUnit = scaleInMeters ? 1 : 0;
+    info.UseSongTime = false;
+    info.ImmersionMode = immersionMode;
+    if (info.orvexSettings) info.orvexSettings->HitParticlesType = hitParticles;
+    info.AllowGlow = allowGlow;
+    info.SwitchControllColors = switchControlsCollors;
+    info.StaticBackground = staticBackground;
+    info.LinesQuality = lineQualitySelected;
+    info.AutoHeight = doAutoHeight;
+    info.SavedHeight = savedHeight;
+    info.DefaultIndicatorColorLeft = engine::ColorUtility::ToHtmlStringRGBA(DefaultIndicatorColorLeft);
+    info.DefaultIndicatorColorRight = engine::ColorUtility::ToHtmlStringRGBA(DefaultIndicatorColorRight);
+    info.OneHandSpecialIndicatorColor = engine::ColorUtility::ToHtmlStringRGBA(OneHandSpecialIndicatorColor);
+    info.TwoHandSpecialIndicatorColor = engine::ColorUtility::ToHtmlStringRGBA(TwoHandSpecialIndicatorColor);
+    if (info.orvexSettings) {
+        info.orvexSettings->ObstaclesColor = engine::ColorUtility::ToHtmlStringRGBA(ObstaclesColor);
+        info.orvexSettings->DefaultPerfectPointsColor = engine::ColorUtility::ToHtmlStringRGBA(PerfectPromtColor);
+        info.orvexSettings->DefaultGoodPointsColor = engine::ColorUtility::ToHtmlStringRGBA(GoodPromtColor);
+        info.orvexSettings->DefaultBadPointsColor = engine::ColorUtility::ToHtmlStringRGBA(BadPromtColor);
+    }
+    info.Save();
+}
+
+void Room_SceneManager::SaveSystemSettingsDirect()
+{
+    if (Game_InfoProvider::ImAlive() && s_instance) s_instance->SaveSystemSettings();
+}
+
+// --- standing height ---------------------------------------------------------------------
+
+void Room_SceneManager::GetStandingHeightMedian()
+{
+    if (!calcHeightMedia || !headset) return;
+    standingHeightMedia += headset->position().y;
+    if (++currentCalc < HEIGHT_CALC_MIN_FRAMES) return;
+    standingHeightMedia /= static_cast<float>(HEIGHT_CALC_MIN_FRAMES);
+    savedHeight = standingHeightMedia;
+    calcHeightMedia = false;
+    currentCalc = 0;
+}
+
+void Room_SceneManager::QuickStandingUpdate()
+{
+    if (!s_instance || !s_instance->headset) return;
+    s_instance->standingHeightMedia = s_instance->headset->position().y;
+    s_instance->savedHeight = s_instance->standingHeightMedia;
+}
+
+// --- scene changes -----------------------------------------------------------------------
+
+void Room_SceneManager::DoFadeInScene()
+{
+    if (!s_instance) return;
+    if (s_instance->m_fadeInOverlay) s_instance->m_fadeInOverlay->DoFadeOut();
+    s_instance->StartCoroutine(s_instance->EnableElementsAfterFade());
+    SetActive(s_instance->platFormHolder, true);
+}
+
+engine::Routine Room_SceneManager::EnableElementsAfterFade()
+{
+    co_await engine::WaitForSeconds{0.8f};
+    SetActive(sceneObjects, true);
+    SetActive(m_roomMenu, true);
+}
+
+void Room_SceneManager::StartGame()
+{
+    if (onLoadOperation) return;
+    onLoadOperation = true;
+    if (savedHeight <= 0.2f) QuickStandingUpdate();
+    SaveSystemSettings();
+    Util_ModFinder::CallProxyMethodsEvents("OnRoomUnloaded");
+    SetActive(avatarWrap, false);
+    // The fade last: an overlay that cannot fade completes at once, and the
+    // hand-over must see the settings saved.
+    if (m_fadeOutOverlay) m_fadeOutOverlay->DoFadeIn();
+    else OnFadeOutComplete();
+}
+
+void Room_SceneManager::StartGameDirect(int track, int stage, TrackDifficulty difficulty)
+{
+    if (!s_instance) return;
+    Room_SceneManager& room = *s_instance;
+    if (room.StagesProvider) room.selectedStage = room.StagesProvider(stage);
+    Game_Track* record = room.TracksProvider ? room.TracksProvider(track) : nullptr;
+    if (!record) {
+        Game_InfoProvider::WriteToLogFile("Error in direct playback of song on index " + std::to_string(track));
+        return;
+    }
+    room.selectedTrack = record;
+    record->m_difficulty = difficulty;
+    room.StartGame();
+}
+
+void Room_SceneManager::OnFadeOutComplete()
+{
+    std::string target;
+    if (isReloadMenu) {
+        target = newMenuScene != 0 ? "1.Room 2" : "1.Room";
+    } else {
+        Game_Stage stage = selectedStage;
+        if (stage.IsRandom && StagesProvider && StagesTotal && StagesTotal() > 0)
+            stage = StagesProvider(engine::Random::Range(0, StagesTotal()));
+        if (!selectedTrack) {
+            // Nothing chosen: the room stays where it is rather than load an empty scene.
+            engine::Log::Warning("Room_SceneManager: no song selected to start");
+            onLoadOperation = false;
+            return;
+        }
+        selectedTrack->m_defaultScene = stage.m_scene;
+        SessionPlayState::IsCustomStage = stage.IsCustomStage;
+        SessionPlayState::CustomStageBundlePath = stage.IsCustomStage ? stage.BundeAssetRoute : "";
+        SessionPlayState::scene = stage.m_scene;
+        if (Game_InfoProvider::ImAlive()) {
+            Game_InfoProvider::AddToPlayedList(selectedTrack->m_name);
+            SessionPlayState::SetTrack(*selectedTrack);
+            Game_InfoProvider::s_instance->CanUpdateLeaderboard = selectedTrack->CanUpdateLeaderboard;
+        }
+        target = selectedTrack->m_defaultScene;
+    }
+
+    SetActive(platFormHolder, false);
+    SetActive(sceneObjects, false);
+    SetActive(m_roomMenu, false);
+    if (!loader) {
+        Game_InfoProvider::NextSceneToLoad = target;
+        engine::SceneManager::LoadScene(Game_TracksLoad::HUB_SCENE);
+        return;
+    }
+    loader->SetPreloaderScene(target);
+    loader->LoadTrack();
+    loader->ShowLoadedScene();
+}
+
+void Room_SceneManager::RestartGame()
+{
+    if (onLoadOperation || !loader) return;
+    onLoadOperation = true;
+    loader->SetPreloaderScene(engine::SceneManager::GetActiveScene().name());
+    loader->LoadTrack();
+}
+
+void Room_SceneManager::ReloadNewMenuScene()
+{
+    if (Game_InfoProvider::MenuScene() == newMenuScene || isReloadMenu) return;
+    isReloadMenu = true;
+    newMenuScene = Game_InfoProvider::MenuScene();
+    if (m_fadeOutOverlay) m_fadeOutOverlay->DoFadeIn();
+    else OnFadeOutComplete();
+}
+
+// --- pause -------------------------------------------------------------------------------
+
+void Room_SceneManager::TogglePause()
+{
+    if (!isPauseActive) return;
+    if (!isPlaying) {
+        GameResume();
+        return;
+    }
+    isPlaying = false;
+    if (savedHeight <= 0.2f) QuickStandingUpdate();
+}
+
+void Room_SceneManager::GameResume()
+{
+    isPlaying = true;
+    SaveSystemSettings();
+}
+
+void Room_SceneManager::AutoPlayAfterInit()
+{
+    if (!infoProvider || !infoProvider->HasBeenInitialized || !infoProvider->orvexSettings) return;
+    if (!Game_InfoProvider::WelcomeShow()) {
+        Game_InfoProvider::SetWelcomeShow(true);
+        return;
+    }
+    if (!Game_InfoProvider::SafetyShow()) Game_InfoProvider::SetSafetyShow(true);
+    else if (Game_InfoProvider::ShowWaterBreak) Game_InfoProvider::ShowWaterBreak = false;
+}
+
+}  // namespace orvex

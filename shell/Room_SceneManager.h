@@ -1,0 +1,191 @@
+#pragma once
+
+#include "charts/TrackDifficulty.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/math/Color.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace orvex {
+
+class Game_InfoProvider;
+class Game_TracksLoad;
+class Game_Track;
+class PreloaderController;
+class Util_FadeOverlay;
+
+// A stage as the room's stage list hands it out.
+struct Game_Stage {
+    std::string m_scene;
+    bool IsRandom = false;  // the "random stage" item
+    bool IsCustomStage = false;
+    std::string BundeAssetRoute;
+};
+
+// The scene component of the menu rooms "1.Room" and "1.Room 2". At creation
+// it sends the game back to "0.AWarning" unless the song library and the
+// chart reader are running; otherwise it takes a working copy of the user's
+// settings (colours parsed from their stored text), and gives it back, saved,
+// on every start of a song and every resume from the pause menu. It starts a
+// song by fading to black and handing the chosen stage scene to the hub, and
+// reloads the menu when the menu-scene setting changes.
+//
+// A scene singleton: s_instance lives as long as its scene. The statics that
+// relay settings answer a default without an instance where said.
+class Room_SceneManager : public engine::Behaviour {
+public:
+    static constexpr const char* WARNING_SCENE = "0.AWarning";
+    static constexpr unsigned HEIGHT_CALC_MIN_FRAMES = 45;
+
+    static inline Room_SceneManager* s_instance = nullptr;
+    static bool ImActive() { return s_instance != nullptr; }
+
+    // --- scene references (set before Awake) --------------------------------------
+    Util_FadeOverlay* m_fadeOutOverlay = nullptr;
+    Util_FadeOverlay* m_fadeInOverlay = nullptr;
+    Game_TracksLoad* loader = nullptr;
+    // The scene's controller for the way back to the warning scene (else the loader's).
+    PreloaderController* preloaderController = nullptr;
+    engine::AudioSource* m_mainSound = nullptr;
+    engine::AudioSource* m_rainSound = nullptr;
+    engine::AudioSource* m_ambientSound = nullptr;
+    engine::AudioClipPtr m_vinylStartSound;
+    engine::GameObject* m_roomMenu = nullptr;
+    engine::GameObject* m_menuTooltip = nullptr;
+    engine::GameObject* m_creditsScreen = nullptr;
+    engine::GameObject* platFormHolder = nullptr;
+    engine::GameObject* sceneObjects = nullptr;
+    engine::GameObject* avatarWrap = nullptr;
+    engine::Transform* headset = nullptr;
+    float delayBeforePlayingSong = 0.1f;
+    // The room's song and stage lists (the providers of the room's lists).
+    std::function<Game_Track*(int index)> TracksProvider;
+    std::function<Game_Stage(int index)> StagesProvider;
+    std::function<int()> StagesTotal;
+
+    // --- state ---------------------------------------------------------------------
+    Game_Track* selectedTrack = nullptr;
+    Game_Stage selectedStage;
+    bool isStarted = false;
+    bool isPlaying = true;  // false while the pause menu is open
+    bool isPauseActive = true;
+    bool areTooltipsEnabled = true;
+    bool onLoadOperation = false;
+    bool isReloadMenu = false;
+    int newMenuScene = 0;
+    bool calcHeightMedia = false;
+    unsigned currentCalc = 0;
+    float standingHeightMedia = 0.0f;
+    Game_InfoProvider* infoProvider = nullptr;
+
+    // --- working copy of the settings ------------------------------------------------
+    float musicVolume = 1.0f;
+    float sfxVolume = 1.0f;
+    int sfxType = 1;
+    bool glichShaderEnabled = false;
+    bool noteHitSFXEnabled = true;
+    bool noteNeedBePunched = true;
+    int notePunchThreshold = 1;
+    int latencyOffset = 0;
+    float eyeCenterOffset = 0.45f;
+    float eyeTopOffset = 0.0f;
+    float eyeBottomOffset = 0.0f;
+    float gripScale = 1.0f;
+    bool scaleInMeters = true;
+    bool doAutoHeight = false;
+    float savedHeight = 0.0f;
+    bool notLoseMode = true;
+    bool allowGlow = true;
+    int lineQualitySelected = 0;
+    bool switchControlsCollors = true;
+    float speedLevels[3] = {20.0f, 18.0f, 15.0f};
+    int speedSelected = 0;
+    bool staticBackground = false;
+    bool m_AllowObstacles = false;
+    float renderViewScale = 1.0f;
+    bool useSongTime = false;
+    bool immersionMode = false;
+    int hitParticles = 1;
+
+    // Colours every note, wall and prompt of the next play takes.
+    static inline engine::Color DefaultIndicatorColorLeft;
+    static inline engine::Color DefaultIndicatorColorRight;
+    static inline engine::Color OneHandSpecialIndicatorColor;
+    static inline engine::Color TwoHandSpecialIndicatorColor;
+    static inline engine::Color ObstaclesColor;
+    static inline engine::Color PerfectPromtColor;
+    static inline engine::Color GoodPromtColor;
+    static inline engine::Color BadPromtColor;
+
+    // The built-in colours a setting falls back to.
+    static engine::Color DefaultLeftColor();
+    static engine::Color DefaultRightColor();
+    static engine::Color DefaultOneHandColor();
+    static engine::Color DefaultTwoHandColor();
+    static engine::Color DefaultObstaclesColor();
+    // "#" + the stored text as an HTML colour, else the fallback.
+    static engine::Color ParseStoredColor(const std::string& stored, const engine::Color& fallback);
+
+    // --- relayed settings (defaults without an instance) ----------------------------
+    static float MusicVolume() { return s_instance ? s_instance->musicVolume : 0.2f; }
+    static void SetMusicVolume(float value);
+    static float SFXVolume() { return s_instance ? s_instance->sfxVolume : 0.5f; }
+    static void SetSFXVolume(float value);
+    static bool NoteHitSFXEnabled() { return s_instance ? s_instance->noteHitSFXEnabled : false; }
+    static bool NoteNeedBePunched() { return s_instance ? s_instance->notePunchThreshold > 0 : false; }
+    static int NotePunchThreshold() { return s_instance ? s_instance->notePunchThreshold : 0; }
+    static int SpeedSelected() { return s_instance ? s_instance->speedSelected : 0; }
+    // The speed of the selected level; an index past the table reads the first level.
+    static float SpeedLevel();
+    static bool GlichShaderEnabled() { return s_instance ? s_instance->glichShaderEnabled : false; }
+    static bool StaticBackground() { return s_instance ? s_instance->staticBackground : false; }
+    static int LinesQualityIndex() { return s_instance ? s_instance->lineQualitySelected : 0; }
+    static bool UseSongTime() { return s_instance ? s_instance->useSongTime : false; }
+    static bool OnLoadOperation() { return s_instance ? s_instance->onLoadOperation : false; }
+
+    // --- operations ------------------------------------------------------------------
+    // The song library's direct play while the room is up: track and stage by
+    // their list numbers, at this difficulty.
+    static void StartGameDirect(int track, int stage, TrackDifficulty difficulty);
+    // Saves when both the process-wide object and the room exist.
+    static void SaveSystemSettingsDirect();
+    static void QuickStandingUpdate();
+    static void DoFadeInScene();
+
+    // Fades to black, saves, tells the mods the room goes, then the hand-over
+    // runs when the fade completes. Once per room.
+    void StartGame();
+    void RestartGame();
+    void ReloadNewMenuScene();
+    void TogglePause();
+    void GameResume();
+    void SaveSystemSettings();
+    void GetStandingHeightMedian();
+    void AutoPlayAfterInit();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ReadSettings(Game_InfoProvider& info);
+    void OnFadeOutComplete();
+    engine::Routine EnableElementsAfterFade();
+
+    bool m_active = false;  // passed the ready check
+    std::uint64_t m_fadeOutToken = 0;
+};
+
+}  // namespace orvex

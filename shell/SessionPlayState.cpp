@@ -1,0 +1,48 @@
+#include "shell/SessionPlayState.h"
+
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+namespace orvex {
+
+namespace {
+
+// The engine reset brings these back too, so no test sees the last one's launch.
+const bool s_resetRegistered = [] {
+    engine::Runtime::AddResetHandler([] { SessionPlayState::Reset(); });
+    return true;
+}();
+
+}  // namespace
+
+void SessionPlayState::SetTrack(Game_Track& track)
+{
+    (void)s_resetRegistered;
+    if (setTrack) setTrack(track);
+}
+
+bool SessionPlayState::IsPlayedThisSession(const std::string& hash)
+{
+    return std::find(PlayedCurrentSession.begin(), PlayedCurrentSession.end(), hash) != PlayedCurrentSession.end();
+}
+
+void SessionPlayState::Reset()
+{
+    FirstLoadAction = ActionAfterFirstLoad::NONE;
+    DeeplinkData = {};
+    DeepLinkOculusChallengeApiName.clear();
+    playDifficulty = TrackDifficulty::Normal;
+    randomPlayDifficultyTarget = TrackDifficulty::Normal;
+    scene.clear();
+    IsCustomStage = false;
+    CustomStageBundlePath.clear();
+    PlayedCurrentSession.clear();
+    SpiralModeEnabled = false;
+    RandomStage = false;
+    SpinPlay = false;
+    OnPartyMode = false;
+    setTrack = nullptr;
+}
+
+}  // namespace orvex

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "charts/TrackDifficulty.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvex {
+
+class Game_Track;
+
+// What the process-wide object tells the menu about how the game was
+// launched: nothing special, a multiplayer lobby (joined at random, to a
+// private room, or named by DeeplinkData.RoomID), or a song.
+enum class ActionAfterFirstLoad : std::int32_t {
+    NONE = 0,
+    MULTIPLAYER_LOBBY = 1,
+    MULTIPLAYER_LOBBY_RANDOM = 2,
+    MULTIPLAYER_LOBBY_PRIVATE = 3,
+    SONG = 4,
+};
+
+// The JSON message of a launch deep link; keys are the field names and
+// missing keys keep these defaults.
+struct DeepLinkMessageData {
+    int SongIndex = 0;
+    bool IsChallenge = false;
+    std::string ChallengeLeaderboardName;
+    int Difficulty = 0;  // a TrackDifficulty value
+
+    bool operator==(const DeepLinkMessageData&) const = default;
+};
+
+// The launch deep link as the start-up scene understood it.
+struct DeeplinkData {
+    std::string MessageString;
+    DeepLinkMessageData Message;
+    std::string ApiName;
+    std::string LaunchType;
+    std::uint64_t RoomID = 0;
+    bool IsPrivate = false;
+
+    bool operator==(const DeeplinkData&) const = default;
+};
+
+// The session values that the start-up scene, the menu room and direct play
+// hand to one another through the process-wide object: the launch action and
+// deep link, the play difficulty and stage, the songs started this session.
+// They live for the whole run; Reset (also run by the engine reset) restores
+// them. A few settings the direct-play rules read (spiral mode, random stage,
+// spin play, party mode) are mirrored here too, so the rules can be driven
+// without the settings screens that own them.
+struct SessionPlayState {
+    // --- launch -----------------------------------------------------------------
+    static inline ActionAfterFirstLoad FirstLoadAction = ActionAfterFirstLoad::NONE;
+    static inline orvex::DeeplinkData DeeplinkData;
+    // The store's board of a challenge link; the challenge panel opens and clears it.
+    static inline std::string DeepLinkOculusChallengeApiName;
+
+    // --- the play being handed over ---------------------------------------------
+    static inline TrackDifficulty playDifficulty = TrackDifficulty::Normal;
+    static inline TrackDifficulty randomPlayDifficultyTarget = TrackDifficulty::Normal;
+    // The stage scene of the current play.
+    static inline std::string scene;
+    static inline bool IsCustomStage = false;
+    static inline std::string CustomStageBundlePath;
+    // Leaderboard hashes of the songs started by non-stop and random play.
+    static inline std::vector<std::string> PlayedCurrentSession;
+
+    // --- settings the rules read -------------------------------------------------
+    static inline bool SpiralModeEnabled = false;
+    static inline bool RandomStage = false;
+    static inline bool SpinPlay = false;
+    static inline bool OnPartyMode = false;
+
+    // Hands the record of the song to play to the current-song state (linked
+    // by its owner; unlinked, the hand-over only keeps the record's stage).
+    static inline std::function<void(Game_Track&)> setTrack;
+    static void SetTrack(Game_Track& track);
+
+    static bool IsPlayedThisSession(const std::string& hash);
+    static void Reset();
+};
+
+}  // namespace orvex
