@@ -58,6 +58,7 @@ namespace orvex {
 namespace detail {
 std::mutex& LogLock();
 void StartLogClock();
+const char* PlatformNewline();
 }  // namespace detail
 
 namespace {
@@ -183,6 +184,7 @@ void Game_InfoProvider::Awake()
     }
     m_recordFolder = OrvexFileManager::GetUserContentSaveFolder("/", true);
     m_logFilePath = m_recordFolder + "ErrorLog.txt";
+    m_logNewline = detail::PlatformNewline();
     detail::StartLogClock();
     SetInstance(this);
     engine::Object::DontDestroyOnLoad(gameObject());

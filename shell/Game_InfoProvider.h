@@ -541,6 +541,7 @@ private:
 
     std::string m_recordFolder;
     std::string m_logFilePath;
+    std::string m_logNewline = "\n";  // the platform's, fixed at creation for writers on any thread
     engine::Log::Token m_logHandler = 0;
 };
 

@@ -46,12 +46,12 @@ void SnapshotClock()
     Clock().localTicks.store(engine::text::DateTime::fromTimePoint(engine::Time::LocalNow()).ticks());
 }
 
+}  // namespace
+
 const char* PlatformNewline()
 {
     return engine::Application::platform() == engine::RuntimePlatform::WindowsPlayer ? "\r\n" : "\n";
 }
-
-}  // namespace
 
 // Main thread: takes a fresh reading and starts the per-frame refresh.
 void StartLogClock()
@@ -85,7 +85,7 @@ void Game_InfoProvider::WriteToLogFile(const std::string& msg, bool forceWrite)
         entry += ": ";
         entry += msg;
         entry += "\n";
-        entry += detail::PlatformNewline();
+        entry += self->m_logNewline;
         (void)engine::files::appendText(self->m_logFilePath, entry);
     } catch (...) {
         // The log is the last resort for errors: a failure inside it has
