@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/physics/Collider.h"
+#include "engine/services/RoomService.h"
 #include "engine/util/Strings.h"
 #include "engine/vr/XRRig.h"
 #include "engine/web/WebRequest.h"
@@ -21,6 +22,7 @@
 #include "play/PlaySpeed.h"
 #include "play/TrackController.h"
 #include "shell/Game_InfoProvider.h"
+#include "shell/Util_FadeOverlay.h"
 
 namespace orvex {
 
@@ -75,6 +77,12 @@ float GameControlManager::SpeedLevel() const
     if (!hasStateObject()) return PlaySpeed::speedLevels[0];
     const PlayInputs& in = inputs();
     return PlaySpeed::SpeedLevel(in.CurrentDifficulty, in.CustomDiffSpeed, speedSelected);
+}
+
+bool GameControlManager::InRoom()
+{
+    const auto& rooms = engine::RoomService::Instance();
+    return rooms.isConnected() && rooms.inRoom();
 }
 
 bool GameControlManager::OneHandMode() const { return hasStateObject() ? inputs().OneHandMode : m_IsOneHandMode; }
@@ -402,12 +410,14 @@ void GameControlManager::CompleteInitialization(bool checkHeight)
 void GameControlManager::FadeCameraIn()
 {
     setupTrace.push_back("camera fade-in");
+    if (!hasStateObject() && m_fadeInOverlay) m_fadeInOverlay->DoFadeOut();
     if (viewDark && oculusHeadSetCamera) {
         oculusHeadSetCamera->cullingMask = m_HMDCullingMask;
         oculusHeadSetCamera->clearFlags = m_HMDClearFlags;
         oculusHeadSetCamera->backgroundColor = m_HMDBackgroundColor;
     }
     viewDark = false;
+    if (m_fadeInOverlay) m_fadeInOverlay->DoFadeOut();
     if (hasStateObject() && trackController) trackController->InitChart();
 }
 
@@ -488,7 +498,11 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
         }
         pauseMenuOpen = false;
         if (isCounterDown) return;
-        if (InRoom()) return;
+        // In a room the song starts together with the others.
+        if (InRoom()) {
+            setupTrace.push_back("waiting for the room");
+            return;
+        }
         isPlaying = true;
         if (trackController) trackController->Play();
         setupTrace.push_back("StartGame");

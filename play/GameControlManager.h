@@ -21,7 +21,9 @@ namespace orvex {
 class TrackController;
 class Game_Note;
 class SpinObstacle;
+class Game_ControllIndicator;
 class Game_InfoProvider;
+class Util_FadeOverlay;
 struct PlayInputs;
 
 // The driver of one song in a stage scene, reached through s_instance.
@@ -53,6 +55,9 @@ public:
     engine::Camera* oculusHeadSetCamera = nullptr;
     engine::GameObject* NoRenderCamera = nullptr;
     engine::GameObject* headSetFollowerAvatarCollider = nullptr;
+    // The fade to black on leaving, and the one from black on arrival.
+    Util_FadeOverlay* m_fadeOutOverlay = nullptr;
+    Util_FadeOverlay* m_fadeInOverlay = nullptr;
     std::string m_GameOverScene = "3.GameEnd";
     std::string m_MenuScene = "1.Room";
     bool tutorialMode = false;
@@ -89,6 +94,12 @@ public:
     float savedHeight = 0;
     float eyeCenterOffset = 0;
     int notePunchThreshold = 0;
+    // 0 normal, 1 small, 2 big: what the song was set up with; the score reads it.
+    int noteSize = 0;
+
+    // The two controller orbs (scene values).
+    Game_ControllIndicator* rightControllerIndicator = nullptr;
+    Game_ControllIndicator* leftControllerIndicator = nullptr;
 
     // --- colours ---
     engine::Color m_defaultIndicatorColorLeft = engine::Color::white;
@@ -135,9 +146,10 @@ public:
     int PointerController() const;
     bool MirrorMode() const;
     bool NoteNeedBePunched() const { return notePunchThreshold > 0; }
-    // Power-ups need a room; there are none yet.
+    // Power-ups come with room play; none are active yet.
     bool PowerupModeActive() const { return false; }
-    bool InRoom() const { return false; }
+    // Connected to the room service and in a room.
+    static bool InRoom();
     bool IsExperienceStage() const { return false; }
     bool IsPaused() const { return pauseMenuOpen; }
 

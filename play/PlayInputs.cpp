@@ -1,5 +1,6 @@
 #include "play/PlayInputs.h"
 
+#include "charts/Serializer.h"
 #include "engine/core/Runtime.h"
 
 namespace orvex {
@@ -13,6 +14,12 @@ PlayInputs& PlayInputs::Current()
         engine::Runtime::AddResetHandler([] { inputs = PlayInputs{}; });
     }
     return inputs;
+}
+
+void PlayInputs::DefaultGetAudioClipFromZip(const std::string& zipPath, std::function<void(std::string)> callback)
+{
+    Serializer::GetAudioClipFromZip(
+        zipPath, [callback = std::move(callback)](const std::string& path) { callback(path); }, false);
 }
 
 void PlayInputs::Reset() { Current() = PlayInputs{}; }

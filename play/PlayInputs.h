@@ -86,7 +86,10 @@ struct PlayInputs {
     // Song library and container reader.
     std::function<std::optional<std::string>(const std::string& authorDashName)> NameCacheKey;
     std::function<engine::AudioClipPtr(const std::string& key)> GetAudioFromCache;
-    std::function<void(const std::string& zipPath, std::function<void(std::string)> callback)> GetAudioClipFromZip;
+    // Defaults to the container reader, extracting inline.
+    std::function<void(const std::string& zipPath, std::function<void(std::string)> callback)> GetAudioClipFromZip =
+        DefaultGetAudioClipFromZip;
+    static void DefaultGetAudioClipFromZip(const std::string& zipPath, std::function<void(std::string)> callback);
 
     static constexpr float GRID_SCALES[6] = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
     float GridScaleFactor() const

@@ -6,12 +6,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/vr/XRRig.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_ObstacleEmiter.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
+#include "shell/Util_FadeOverlay.h"
 
 namespace orvex {
 
@@ -46,6 +49,19 @@ engine::GameObject* NoteTemplate(const char* name, bool canBeRail)
     Trigger(contact, 0.15f);
     if (canBeRail) Child(note, "Rail")->AddComponent<Game_LineWaveCustom>();
     return note;
+}
+
+// A full-view fade: a canvas with one black image.
+Util_FadeOverlay* FadeOverlay(const char* name, bool startClear)
+{
+    auto* overlay = engine::GameObject::Create(name);
+    auto* canvas = Child(overlay, "Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    Child(canvas, "Fade")->AddComponent<engine::Image>()->setColor(engine::Color::black);
+    auto* fade = overlay->AddComponent<Util_FadeOverlay>();
+    fade->statFromZero = startClear;
+    fade->m_fadeDuration = 1.0f;
+    return fade;
 }
 
 }  // namespace
@@ -107,6 +123,8 @@ void BuildStage()
     driver->oculusHeadSetCamera = camera;
     driver->NoRenderCamera = noRender;
     driver->headSetFollowerAvatarCollider = headCollider;
+    driver->m_fadeInOverlay = FadeOverlay("FadeInOverlay", false);
+    driver->m_fadeOutOverlay = FadeOverlay("FadeOutOverlay", true);
 }
 
 void RegisterStageScenes() { engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage); }

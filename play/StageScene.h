@@ -7,8 +7,9 @@ namespace orvex {
 // "Right Indicator", the track root with the track controller and the song
 // source, the note and wall holders, the four note templates (each with its
 // enabler and contact point; the rail-capable ones with a rail line), the
-// wall pool, the trigger marker behind the player and the no-render camera
-// that keeps the view dark while the stage sets up.
+// wall pool, the trigger marker behind the player, the no-render camera
+// that keeps the view dark while the stage sets up, and the two fade
+// overlays (from black on arrival, to black on leaving).
 void RegisterStageScenes();
 
 // Builds the stage into the scene being loaded (the builder of "01.Stage").

@@ -5,6 +5,7 @@
 #include "charts/SongsProvider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Crypto.h"
@@ -186,6 +187,9 @@ void Game_InfoProvider::Awake()
     m_logFilePath = m_recordFolder + "ErrorLog.txt";
     m_logNewline = detail::PlatformNewline();
     detail::StartLogClock();
+    // The engine's reset (between tests) also brings these statics back.
+    static std::once_flag resettable;
+    std::call_once(resettable, [] { engine::Runtime::AddResetHandler(&Game_InfoProvider::ResetStatics); });
     SetInstance(this);
     engine::Object::DontDestroyOnLoad(gameObject());
 

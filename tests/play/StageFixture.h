@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/services/RoomService.h"
 #include "engine/vr/XR.h"
 #include "engine/web/WebClient.h"
 #include "engine/vr/XRDevice.h"
@@ -53,6 +54,7 @@ protected:
     void SetUp() override
     {
         engine::ResetEngine();
+        engine::RoomService::ResetInstance();
         Game_InfoProvider::ResetStatics();
         engine::Application::Settings s;
         s.persistentDataPath = (dir / "data").string();
@@ -73,6 +75,7 @@ protected:
     void TearDown() override
     {
         engine::ResetEngine();
+        engine::RoomService::ResetInstance();
         Game_InfoProvider::ResetStatics();
     }
 

@@ -6,7 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/services/RoomService.h"
 #include "notes/SpinObstacle.h"
+#include "engine/ui/Graphic.h"
+#include "shell/Util_FadeOverlay.h"
 
 namespace orvex::testing {
 namespace {
@@ -34,6 +37,8 @@ TEST_F(StartSequenceTest, StartsInOrderWithTheViewDarkUntilTheFadeAndControlsLiv
     normalNotes()[1000] = {At(1000)};
     GameControlManager* driver = LoadStage();
     engine::Camera* camera = driver->oculusHeadSetCamera;
+    auto overlayAlpha = [&] { return driver->m_fadeInOverlay->fadeImage->color().a; };
+    EXPECT_EQ(overlayAlpha(), 1.0f);
     EXPECT_EQ(camera->cullingMask, 0);
     EXPECT_EQ(camera->backgroundColor, engine::Color::black);
     EXPECT_FALSE(driver->canUsePaseButton);
@@ -42,6 +47,9 @@ TEST_F(StartSequenceTest, StartsInOrderWithTheViewDarkUntilTheFadeAndControlsLiv
     EXPECT_EQ(camera->cullingMask, 0) << "dark until the fade";
     clock.Step(72);
     EXPECT_EQ(camera->cullingMask, -1);
+    EXPECT_LT(overlayAlpha(), 1.0f) << "the arrival fade reveals the stage";
+    clock.Step(36);
+    EXPECT_EQ(overlayAlpha(), 0.0f);
     EXPECT_EQ(driver->setupTrace,
               (std::vector<std::string>{"created", "enabled", "height known", "initialisation complete",
                                         "camera fade-in", "chart built", "track loaded", "StartGame",
@@ -102,7 +110,7 @@ TEST_F(StartSequenceTest, AudioThatCanNeverArriveReturnsToTheMenu)
     struct Case {
         const char* what;
         bool custom;
-        bool callBack;  // the extraction calls back with ""
+        bool callBack;  // the extraction calls back with ""; else the container reader finds no file
         bool cacheKey;
         const char* line;
     };
@@ -166,6 +174,39 @@ TEST_F(StartSequenceTest, StartGameTogglesPauseAndResumesOnlyThroughTheCountDown
     driver->StartGame(true);
     EXPECT_TRUE(driver->isPlaying);
     EXPECT_TRUE(song->isPlaying());
+}
+
+TEST_F(StartSequenceTest, InARoomTheSongWaitsForTheRoomAndThePauseButtonNeverStopsIt)
+{
+    auto& rooms = engine::RoomService::Instance();
+    rooms.ConnectUsingSettings();
+    rooms.DispatchCallbacks();
+    ASSERT_TRUE(rooms.CreateRoom("stage"));
+    rooms.DispatchCallbacks();
+    ASSERT_TRUE(GameControlManager::InRoom());
+
+    GameControlManager* driver = LoadStage();
+    ASSERT_TRUE(StepUntil([&] {
+        auto& t = driver->setupTrace;
+        return std::find(t.begin(), t.end(), "waiting for the room") != t.end();
+    }));
+    EXPECT_FALSE(driver->isPlaying) << "the room starts it";
+    // The room's start.
+    driver->isPlaying = true;
+    driver->trackController->Play();
+    auto* song = driver->trackController->Song();
+
+    driver->StartGame(true);
+    EXPECT_TRUE(driver->IsPaused());
+    EXPECT_TRUE(driver->isPlaying);
+    EXPECT_TRUE(song->isPlaying());
+    driver->StartGame(true);
+    EXPECT_FALSE(driver->IsPaused());
+    EXPECT_TRUE(song->isPlaying());
+    driver->isOnGameOver = true;
+    driver->StartGame(true);
+    EXPECT_FALSE(driver->isPlaying);
+    engine::RoomService::ResetInstance();
 }
 
 TEST_F(StartSequenceTest, StartDisablesCollidersOfWallsBehindThePlayer)
