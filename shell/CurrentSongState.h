@@ -1,0 +1,144 @@
+#pragma once
+
+#include "charts/ChartCollections.h"
+#include "charts/TrackDifficulty.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvex {
+
+class SongRecord;
+class Game_Track;
+class Game_Track_Kelvo;
+
+// The song chosen for play, carried from the menu to the stage scene, and the
+// results of the last run, carried on to the results scene. Game_InfoProvider
+// holds it (it derives from this); the chooser calls SetTrack, the gameplay
+// driver reads the song and writes the results.
+//
+// The audio clip is shared with the song record that handed it over: neither
+// the record's clip cache nor ClearTrackData can free a clip the other still
+// plays, since each only lets go of its own reference.
+class CurrentSongState {
+public:
+    // --- current song -------------------------------------------------------
+    std::string Scene;
+    std::string TrackName;
+    std::string Author;
+    std::shared_ptr<engine::Texture2D> Cover;
+    std::string ChartText;
+    engine::AudioClipPtr Track;
+    float Volume = 1.0f;
+    float Pitch = 1.0f;
+    float Speed = 5.0f;
+    std::string SongDifficulty;  // upper case
+    TrackDifficulty PlayDifficulty = TrackDifficulty::Easy;
+    std::string SongDuration;
+    std::string SongBPM;
+    float SongBPMFloat = 0.0f;
+    bool UsingBeatMeasure = false;
+    float SongOffset = 0.0f;
+    int DurationOnSeconds = 0;
+    std::optional<Beats> TrackBeats;
+    std::optional<Effects> TrackEffects;
+    std::optional<Jumps> TrackJumps;
+    std::optional<Crouchs> TrackCrouchs;
+    std::optional<Slides> TrackSlides;
+    std::optional<Lights> TrackLights;
+    std::optional<Squares> TrackSquares;
+    std::optional<Triangles> TrackTriangles;
+    std::optional<orvex::Bookmarks> Bookmarks;
+    std::string LeaderboardName;
+    std::string OculusLeaderboardName;
+    std::string LeaderboardHash;
+    bool IsCustomSong = false;
+    std::string Beatmapper;
+    std::string FilePath;
+    bool SongDataIntilialized = false;
+    std::string CustomDiffName;
+    float CustomDiffSpeed = 1.0f;
+    bool ProductionMode = false;
+    std::vector<std::string> SongTags;
+    std::string maxComboKey;
+    std::string highScoreKey;
+    std::string stageCompleteKey;
+
+    // --- run results --------------------------------------------------------
+    int CurrentScore = 0;
+    int HighScore = 0;
+    int CurrentCombo = 0;
+    int MaxCombo = 0;
+    bool NewHighScore = false;
+    bool NewMaxCombo = false;
+    float NotesTotal = 0.0f;
+    float NotesComplete = 0.0f;
+    int MaxMultiplier = 0;
+    int CompletionBonus = 0;
+    int SpecialTotals = 0;
+    int SpecialsCompleted = 0;
+    std::string AchievementKey;
+    int MinPointsToComplete = 0;
+    int TotalStagesComplete = 0;
+    int WasStageComplete = 0;
+    bool AchievementUlocked = false;
+    bool WasBailedOut = false;
+    TrackDifficulty RandomPlayDifficultyTarget = TrackDifficulty::Easy;
+    bool IsCustomStage = false;
+    std::string CustomStageBundlePath;
+
+    // Writing adds to the stored total.
+    int GlobalScore() const { return m_globalScore; }
+    void SetGlobalScore(int value) { m_globalScore += value; }
+
+    // Multiplayer and upload state that a new song resets.
+    bool wasDisconnetedWhildePlaying = false;
+    std::optional<std::vector<std::string>> clientsConnectedAtStart;
+    bool isOnUploadRetry = false;
+    int OnRetryAttemp = 0;
+
+    void SetTrack(const Game_Track& track);
+    void SetTrack(const Game_Track_Kelvo& track);
+    // Forgets the current song; scores, bookmarks and tags stay.
+    void ClearTrackData();
+
+    // The two built-in songs ("name-author") whose statistics ids carry "-OST";
+    // data of the built-in soundtrack, shared with the gameplay driver.
+    static inline std::vector<std::string> OST_STAT_PAIRS;
+    // The platform user id (the online layer fills it in).
+    static inline std::function<std::string()> userId;
+    // A difficulty's label text (the string table fills it in; the label id
+    // itself while it is missing, as a missing string reads).
+    static inline std::function<std::string(int)> localizedDiff;
+    static std::string LocalizedDiff(int difficulty);
+
+    // The statistics id text and its hashed key.
+    static std::string SongStatID(const std::string& trackName, const std::string& author, bool isCustom);
+    static std::string SongStatKey(const std::string& trackName, const std::string& author, bool isCustom);
+
+    std::string GetHighScoreByTrackNameString(const std::string& trackName, const std::string& author, bool isCustom);
+
+    static void ResetLinks()
+    {
+        OST_STAT_PAIRS.clear();
+        userId = nullptr;
+        localizedDiff = nullptr;
+    }
+
+protected:
+    // The statistics record's best score and selected difficulty of a key.
+    virtual std::pair<int, int> StatOf(const std::string& key) const = 0;
+    virtual int& TipCounter() = 0;
+
+private:
+    void CopyShared(const SongRecord& track);
+    int m_globalScore = 0;
+};
+
+}  // namespace orvex
