@@ -291,8 +291,8 @@ void TrackController::SpawnNotes(bool dynamic, const NoteMap* workingTrack, cons
         loadWalls(triangles, driver->triangleQueue, driver->triangleQueueFull);
     }
 
-    // Spin events, the spiral pass and the power-up hosts plug in here once
-    // spin play, spiral play and rooms exist; none of them is on yet.
+    if (spiral && !experience) SpawnSpiralPass(notes);
+    if (driver && driver->PowerupModeActive()) FindPowerupHosts(notes);
 
     if (tutorial) {
         if (!dynamic) m_beatSounds.clear(), m_beatSoundIndex.clear();
@@ -304,6 +304,21 @@ void TrackController::SpawnNotes(bool dynamic, const NoteMap* workingTrack, cons
         SpwanEndMarker(1);
     }
     isChartLoadedFirstTime = true;
+}
+
+void TrackController::SpawnSpiralPass(const NoteMap* notes)
+{
+    // Spiral play builds its turned rails here once its tuning and manager
+    // exist; until then a spiral chart creates no notes. Its end time follows
+    // the same rule as the end marker: the latest end of any note or rail.
+    (void)notes;
+    spiralEndSeconds = std::max(lastNoteTime, latestNoteEndTime) / 1000;
+}
+
+void TrackController::FindPowerupHosts(const NoteMap* notes)
+{
+    // Power-up hosts are picked here once room play has power-ups.
+    (void)notes;
 }
 
 void TrackController::SpawnTemplate(float x, float y, float z, const Note& noteRef, float ms,

@@ -78,6 +78,11 @@ public:
                     const std::vector<Slide>* workingSlides);
     void SpawnTemplate(float x, float y, float z, const Note& noteRef, float ms,
                        const std::vector<Note::Point>* nodePositions, float railStartAngle);
+    // Spiral play's pass over the notes (a placeholder until spiral play).
+    void SpawnSpiralPass(const NoteMap* notes);
+    // Power-up host notes of room play (a placeholder until power-ups).
+    void FindPowerupHosts(const NoteMap* notes);
+    float SpiralEndSeconds() const { return spiralEndSeconds; }
     void SpawnEndMarker(float delay) { SpwanEndMarker(delay); }
     void SpwanEndMarker(float delay);
     // Settles TrackDifficulty on a difficulty that has notes: the chosen one,
@@ -159,6 +164,7 @@ private:
     bool isChartLoaded = false, isChartLoadedFirstTime = false;
     float endMarkerSeconds = 0;
     float latestNoteEndTime = 0;
+    float spiralEndSeconds = 0;
     engine::Handle<Game_Note> lastSpinRail;
     engine::Handle<Game_Note> lastNoteCheck;
 
