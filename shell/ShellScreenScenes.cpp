@@ -6,6 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Renderer.h"
+#include "engine/vr/VRControllerEvents.h"
+#include "shell/Init_SceneManager.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
 
@@ -27,7 +30,7 @@ engine::AudioClipPtr click(const std::string& name)
 
 }  // namespace
 
-Util_FadeOverlay* BuildFadeOverlay(engine::GameObject* parent)
+Util_FadeOverlay* BuildFadeOverlay(engine::GameObject* parent, bool startOpaque)
 {
     auto* go = engine::GameObject::Create("[FadeOverlay]");
     go->transform()->SetParent(parent->transform(), false);
@@ -39,7 +42,7 @@ Util_FadeOverlay* BuildFadeOverlay(engine::GameObject* parent)
     img->transform()->SetParent(canvas->transform(), false);
     img->AddComponent<engine::Image>()->setColor(engine::Color(0, 0, 0, 1));
     auto* overlay = go->AddComponent<Util_FadeOverlay>();
-    overlay->statFromZero = false;
+    overlay->statFromZero = !startOpaque;
     go->SetActive(true);
     return overlay;
 }
@@ -70,13 +73,71 @@ PreloadSceneManager* BuildLoadingScreen(PreloadSceneManager::Variant variant, co
     screen->m_textAnimationClip = click("type");
     screen->m_loadCompleteClip = click("complete");
     screen->m_buttonPressClip = click("press");
-    BuildFadeOverlay(root);
+    BuildFadeOverlay(root, false);
     root->SetActive(true);
     return screen;
 }
 
+Init_SceneManager* BuildTitleScreen()
+{
+    auto* root = engine::GameObject::Create("[Title]");
+    root->SetActive(false);
+    root->AddComponent<PreloaderController>();
+    root->AddComponent<engine::AudioSource>();
+    auto* title = root->AddComponent<Init_SceneManager>();
+
+    auto* overlayRoot = engine::GameObject::Create("[TitleFade]");
+    overlayRoot->transform()->SetParent(root->transform(), false);
+    auto* overlay = BuildFadeOverlay(overlayRoot, false);  // the title shows at once; only the start fades
+    title->m_fadeOverlay = overlay;
+
+    auto* logo = engine::GameObject::Create("Logo");
+    logo->transform()->SetParent(root->transform(), false);
+    title->m_orvexLogo = logo;
+    title->m_orvexLogoSprite = logo->AddComponent<engine::SpriteRenderer>();
+
+    auto* buttons = engine::GameObject::Create("Buttons");
+    buttons->transform()->SetParent(root->transform(), false);
+    title->m_buttonsContainer = buttons;
+    title->m_buttonsGroup = buttons->AddComponent<engine::CanvasGroup>();
+    makeText(buttons, "Start")->setText("Start");
+    makeText(buttons, "Credits")->setText("Credits");
+
+    auto* credits = engine::GameObject::Create("Credits");
+    credits->transform()->SetParent(root->transform(), false);
+    title->m_creditsContainer = credits;
+    title->m_creditsGroup = credits->AddComponent<engine::CanvasGroup>();
+    makeText(credits, "CreditsText")->setText("ORVEX");
+
+    auto controllers = engine::Object::FindObjectsOfType<engine::VRControllerEvents>();
+    if (controllers.size() > 0) title->m_controllerEventsR = controllers[0];
+    if (controllers.size() > 1) title->m_controllerEventsL = controllers[1];
+    title->m_buttonPressClip = click("press");
+    title->m_buttonSelectClip = click("select");
+    root->SetActive(true);
+    return title;
+}
+
+Game_CreditsSceneController* BuildCreditsScreen()
+{
+    auto* root = engine::GameObject::Create("[Credits]");
+    root->SetActive(false);
+    root->AddComponent<PreloaderController>();
+    root->AddComponent<engine::AudioSource>();
+    auto* credits = root->AddComponent<Game_CreditsSceneController>();
+    makeText(root, "CreditsText")->setText("ORVEX");
+    auto controllers = engine::Object::FindObjectsOfType<engine::VRControllerEvents>();
+    if (!controllers.empty()) credits->m_controllerEvents = controllers[0];
+    credits->m_buttonPressClip = click("press");
+    BuildFadeOverlay(root, false);
+    root->SetActive(true);
+    return credits;
+}
+
 void RegisterShellScreenScenes()
 {
+    engine::SceneManager::RegisterScene(TITLE_SCENE, [] { BuildTitleScreen(); });
+    engine::SceneManager::RegisterScene(CREDITS_SCENE, [] { BuildCreditsScreen(); });
     // Without a current song the screens go on to the menu room.
     engine::SceneManager::RegisterScene(LOADING_SCENE, [] { BuildLoadingScreen(PreloadSceneManager::Variant::Full, "1.Room"); });
     engine::SceneManager::RegisterScene(LOADING_MINI_SCENE,

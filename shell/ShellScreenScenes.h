@@ -19,8 +19,17 @@ inline constexpr const char* CREDITS_SCENE = "5.Credits";
 // when there is no current song (and always by the mini variant).
 PreloadSceneManager* BuildLoadingScreen(PreloadSceneManager::Variant variant, const std::string& gameScene);
 
-// A fade overlay child of `parent` that starts opaque (a canvas and a black image).
-Util_FadeOverlay* BuildFadeOverlay(engine::GameObject* parent);
+// A fade overlay child of `parent` (a canvas and a black image), opaque or clear at start.
+Util_FadeOverlay* BuildFadeOverlay(engine::GameObject* parent, bool startOpaque);
+
+class Init_SceneManager;
+class Game_CreditsSceneController;
+
+// The title screen (logo, buttons "Start" and "Credits", credits panel, a
+// transparent fade overlay) and the credits screen, built into the current
+// scene. Controller event sources are the first ones the scene holds, if any.
+Init_SceneManager* BuildTitleScreen();
+Game_CreditsSceneController* BuildCreditsScreen();
 
 // Registers the loading, title and credits scenes.
 void RegisterShellScreenScenes();
