@@ -1,0 +1,57 @@
+#include "shell/HubScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "shell/Game_TracksLoad.h"
+#include "shell/MiniPreloader.h"
+#include "shell/PreloaderController.h"
+#include "shell/Util_FadeOverlay.h"
+
+namespace orvex {
+
+namespace {
+
+// A black full-view overlay under `parent` that starts transparent.
+Util_FadeOverlay* MakeOverlay(engine::GameObject* parent)
+{
+    auto* overlayObject = engine::GameObject::Create("[FadeOverlay]");
+    overlayObject->transform()->SetParent(parent->transform(), false);
+    auto* canvasObject = engine::GameObject::Create("Canvas");
+    canvasObject->transform()->SetParent(overlayObject->transform(), false);
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* imageObject = engine::GameObject::Create("Fade");
+    imageObject->transform()->SetParent(canvasObject->transform(), false);
+    imageObject->AddComponent<engine::Image>()->setColor(engine::Color::black);
+    return overlayObject->AddComponent<Util_FadeOverlay>();
+}
+
+}  // namespace
+
+void BuildPreloaderRoom()
+{
+    auto* root = engine::GameObject::Create("[Preloader]");
+    auto* wrap = engine::GameObject::Create("PreloaderWrap");
+    wrap->transform()->SetParent(root->transform(), false);
+    auto* rig = engine::GameObject::Create("[Oculus]");
+    auto* controller = root->AddComponent<PreloaderController>();
+    auto* loader = root->AddComponent<Utils::MiniPreloader>();
+    loader->preloader = controller;
+    loader->preloaderWrap = wrap;
+    loader->roomAdjustOculus = rig;
+}
+
+void RegisterHubScenes()
+{
+    engine::SceneManager::RegisterScene("4.PreloaderRoom", BuildPreloaderRoom);
+    engine::SceneManager::RegisterScene("1.Room", [] {
+        auto* root = engine::GameObject::Create("[MenuRoot]");
+        auto* controller = root->AddComponent<PreloaderController>();
+        auto* load = root->AddComponent<Game_TracksLoad>();
+        load->m_loadController = controller;
+        MakeOverlay(root);
+    });
+}
+
+}  // namespace orvex

@@ -1,0 +1,141 @@
+#include "shell/MiniPreloader.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "shell/Game_InfoProvider.h"
+#include "shell/PreloaderController.h"
+#include "shell/SceneFlowLinks.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace orvex::Utils {
+
+void MiniPreloader::Awake()
+{
+    if (preloaderWrap) preloaderWrap->SetActive(false);
+    if (preloader) {
+        preloader->PreloadProgress.Add(this, &MiniPreloader::OnProgress);
+        m_listening = true;
+    }
+    m_oneSecondWait = SWITCH_WAIT;
+    Game_InfoProvider::ClearAllStaticRef();
+    // The hub shows an empty room: give the target's uploads more of each frame.
+    engine::LoadingSettings::SetAsyncUploadTimeSlice(4);
+    engine::LoadingSettings::SetAsyncUploadBufferSize(16);
+    engine::LoadingSettings::SetAsyncUploadPersistentBuffer(true);
+}
+
+void MiniPreloader::OnEnable()
+{
+    doPreloaderCheck = true;
+    lastPreloaderCheck = 0.0f;
+}
+
+void MiniPreloader::Start() { StartCoroutine(StartRoutine()); }
+
+void MiniPreloader::AdjustRigRoots(std::initializer_list<engine::GameObject*> roots)
+{
+    if (!Game_InfoProvider::ImAlive()) throw std::runtime_error("no info provider");
+    if (!SceneFlowLinks::roomAdjust) throw std::runtime_error("room adjustment unavailable");
+    SceneFlowLinks::RoomAdjust adjust = SceneFlowLinks::roomAdjust();
+    for (engine::GameObject* root : roots) {
+        if (!root) continue;
+        root->transform()->SetPosition(engine::Vector3(-adjust.x, -adjust.y, -adjust.z));
+        root->transform()->SetEulerAngles(engine::Vector3(0.0f, -adjust.rotation, 0.0f));
+    }
+}
+
+engine::Routine MiniPreloader::StartRoutine()
+{
+    co_await engine::NextFrame{};
+    try {
+        AdjustRigRoots({roomAdjustOculus, roomAdjustOVRSetup, roomAdjustSteamVRSetup, roomAdjustSimulator,
+                        roomAdjustPSVR});
+    } catch (...) {
+        // The roots stay where the scene put them; nothing to report.
+    }
+    try {
+        if (!preloader) throw std::runtime_error("the hub has no preloader");
+        if (Game_InfoProvider::ImAlive())
+            preloader->StartPreloadOperation(Game_InfoProvider::NextSceneToLoad);
+        else if (SceneFlowLinks::SongLibraryExists() && SceneFlowLinks::currentMainStageSelected)
+            preloader->StartPreloadOperation(SceneFlowLinks::currentMainStageSelected());
+        else
+            preloader->StartPreloadOperation(WARNING_SCENE);
+    } catch (const std::exception&) {
+        DirectLoadFallback();
+    }
+}
+
+void MiniPreloader::OnProgress()
+{
+    try {
+        if (!preloader || preloader->GetProgress() < 90.0f) return;
+        preloader->PreloadProgress.Remove(this, &MiniPreloader::OnProgress);
+        m_listening = false;
+        if (_switchSceneStart) return;
+        _switchSceneStart = true;
+        if (preloaderWrap) preloaderWrap->SetActive(false);
+        StartCoroutine(FinishRoutine());
+    } catch (const std::exception&) {
+        DirectLoadFallback();
+    }
+}
+
+engine::Routine MiniPreloader::FinishRoutine()
+{
+    co_await engine::WaitForSeconds{m_oneSecondWait};
+    try {
+        if (!preloader) throw std::runtime_error("the hub has no preloader");
+        preloader->ShowPreloadedScene();
+    } catch (const std::exception&) {
+        DirectLoadFallback();
+    }
+}
+
+void MiniPreloader::DirectLoadFallback()
+{
+    Game_InfoProvider::WriteToLogFile("Loader fail, trying direct load");
+    // The menu scene when the library can name it and the engine knows it;
+    // otherwise the start-up scene. NextSceneToLoad is not tried again.
+    std::string menu;
+    if (SceneFlowLinks::SongLibraryExists() && SceneFlowLinks::currentMainStageSelected) {
+        try {
+            menu = SceneFlowLinks::currentMainStageSelected();
+        } catch (const std::exception&) {
+            menu.clear();
+        }
+    }
+    engine::SceneManager::LoadScene(!menu.empty() && engine::SceneManager::HasScene(menu) ? menu : WARNING_SCENE);
+}
+
+void MiniPreloader::LateUpdate()
+{
+    if (!doPreloaderCheck) return;
+    lastPreloaderCheck += engine::Time::deltaTime();
+    if (lastPreloaderCheck < PRELOADER_SHOW_WAIT) return;
+    lastPreloaderCheck = 0.0f;
+    if (preloaderWrap && !preloaderWrap->activeSelf() && !_switchSceneStart) preloaderWrap->SetActive(true);
+    doPreloaderCheck = false;
+}
+
+void MiniPreloader::OnDestroy()
+{
+    if (m_listening && preloader) preloader->PreloadProgress.Remove(this, &MiniPreloader::OnProgress);
+    engine::LoadingSettings::SetAsyncUploadTimeSlice(2);
+    engine::LoadingSettings::SetAsyncUploadBufferSize(16);
+    engine::LoadingSettings::SetAsyncUploadPersistentBuffer(true);
+}
+
+void MiniPreloader::FadeCameraIn()
+{
+    if (!PSVRCameraObject) return;
+    PSVRCameraObject->cullingMask = HMDCullingMask;
+    PSVRCameraObject->clearFlags = HMDClearFlags;
+    PSVRCameraObject->backgroundColor = HMDBackgroundColor;
+}
+
+}  // namespace orvex::Utils
