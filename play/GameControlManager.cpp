@@ -115,6 +115,8 @@ void GameControlManager::Awake()
     }
     if (!infoProvider)
         engine::Log::Info("There is not a [InfoProvider] game object in the scene, the score will no be saved");
+    else if (PlayInputs::readFromState)
+        PlayInputs::Current() = PlayInputs::FromState(*infoProvider);
 
     // Spiral stages need their spiral manager, which comes with spiral play.
     if (currentStageIsSpiral) {
@@ -174,6 +176,7 @@ void GameControlManager::OnEnable()
             in.playDifficulty = track.TrackDifficulty;
             in.CurrentDifficulty = track.TrackDifficulty;
             in.songDifficulty = Upper(TrackDifficultyName(track.TrackDifficulty));
+            StoreInputs();
         }
         track.TrackLights = in.lights;
         track.TrackBPM = in.SongBPMFloat;
@@ -202,6 +205,13 @@ void GameControlManager::OnEnable()
     setupTrace.push_back("enabled");
     calcHeightMedia = true;
     if (!doAutoHeight && savedHeight >= MIN_ALLOWED_HEIGHT) CompleteInitialization(true);
+}
+
+void GameControlManager::StoreInputs()
+{
+    // The state object outlives the stage; read it afresh all the same.
+    if (auto* state = Game_InfoProvider::s_instance; state && PlayInputs::readFromState)
+        PlayInputs::Current().StoreInState(*state);
 }
 
 void GameControlManager::ApplyColourSettings()
@@ -520,6 +530,7 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
                 in.PracticeFlagLoopDisabled = false;
                 SetLoopTime(static_cast<int>(std::ceil(trackController ? trackController->TrackDuration : 0)));
             }
+            StoreInputs();
         }
         return;
     }

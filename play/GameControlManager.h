@@ -197,6 +197,8 @@ private:
     void ChooseSongAudio();
     void AbortStageLoad(const std::string& logLine);
     void ApplyColourSettings();
+    // Hands the settled difficulty and the served practice requests back to the state object.
+    void StoreInputs();
     engine::Routine UnzipWait();
     engine::Routine OrvexLoadedWait();
     engine::Routine M_fadeOverlay_FadeInComplete();

@@ -11,7 +11,10 @@ PlayInputs& PlayInputs::Current()
     static bool registered = false;
     if (!registered) {
         registered = true;
-        engine::Runtime::AddResetHandler([] { inputs = PlayInputs{}; });
+        engine::Runtime::AddResetHandler([] {
+            inputs = PlayInputs{};
+            readFromState = true;
+        });
     }
     return inputs;
 }
@@ -22,6 +25,10 @@ void PlayInputs::DefaultGetAudioClipFromZip(const std::string& zipPath, std::fun
         zipPath, [callback = std::move(callback)](const std::string& path) { callback(path); }, false);
 }
 
-void PlayInputs::Reset() { Current() = PlayInputs{}; }
+void PlayInputs::Reset()
+{
+    Current() = PlayInputs{};
+    readFromState = true;
+}
 
 }  // namespace orvex

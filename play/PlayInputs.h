@@ -10,11 +10,15 @@
 
 namespace orvex {
 
+class Game_InfoProvider;
+
 // What a stage scene reads of the process-wide state when it starts: the
 // chart and song the menu chose, the play flags and the settings the driver
-// and the track controller use. The menu (through the scene flow) writes
-// Current() before the stage loads; tests write it directly. Values are the
-// ones the game uses while nothing was chosen.
+// and the track controller use. The driver takes Current() from the state
+// object when it is created (FromState) and hands back what the play changes
+// there (StoreInState: the settled difficulty, the practice requests it
+// served). With readFromState off, Current() is used as it stands: tests pin
+// a play that way. Values are the ones the game uses while nothing was chosen.
 //
 // Three hooks stand for the song library and the container reader: the cache
 // key of a built-in song, its cached clip, and the extraction of a custom
@@ -97,6 +101,10 @@ struct PlayInputs {
         int index = TutorialMode ? 0 : GridScale;
         return index >= 0 && index < 6 ? GRID_SCALES[index] : 1.0f;
     }
+
+    static PlayInputs FromState(const Game_InfoProvider& state);
+    void StoreInState(Game_InfoProvider& state) const;
+    static inline bool readFromState = true;
 
     static PlayInputs& Current();
     // Back to the defaults (tests, and the engine reset).

@@ -63,6 +63,7 @@ protected:
         engine::SceneManager::RegisterScene("1.Room", [] { engine::GameObject::Create("[Menu]"); });
         RegisterStageScenes();
         Game_InfoProvider::Create();
+        PlayInputs::readFromState = false;  // the tests pin the play directly
         PlayInputs& in = PlayInputs::Current();
         in.SongDataIntilialized = true;
         in.source = SilentClip(60);

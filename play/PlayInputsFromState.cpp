@@ -1,0 +1,93 @@
+#include "charts/OrvexsFinder.h"
+#include "shell/BodyAdjustments.h"
+#include "shell/OrvexSettings.h"
+#include "play/PlayInputs.h"
+#include "shell/Game_InfoProvider.h"
+
+namespace orvex {
+
+PlayInputs PlayInputs::FromState(const Game_InfoProvider& state)
+{
+    PlayInputs in;
+    in.beats = state.TrackBeats;
+    in.effects = state.TrackEffects;
+    in.jumps = state.TrackJumps;
+    in.crouchs = state.TrackCrouchs;
+    in.slides = state.TrackSlides;
+    in.squares = state.TrackSquares;
+    in.triangles = state.TrackTriangles;
+    in.bookmarks = state.Bookmarks;
+    in.lights = state.TrackLights;
+    in.SongOffset = state.SongOffset;
+    in.SongBPMFloat = state.SongBPMFloat;
+    in.UsingBeatMeasure = state.UsingBeatMeasure;
+    in.playDifficulty = state.PlayDifficulty;
+    in.CurrentDifficulty = state.CurrentDifficulty;
+    in.songDifficulty = state.SongDifficulty;
+    in.CustomDiffSpeed = state.CustomDiffSpeed;
+
+    in.SongDataIntilialized = state.SongDataIntilialized;
+    in.source = state.Track;
+    in.pitch = state.Pitch;
+    in.DurationOnSeconds = state.DurationOnSeconds;
+    in.IsCustomSong = state.IsCustomSong;
+    in.FilePath = state.FilePath;
+    in.name = state.TrackName;
+    in.author = state.Author;
+
+    in.TutorialMode = Game_InfoProvider::TutorialMode;
+    in.TutorialType = static_cast<int>(Game_InfoProvider::TutorialType);
+    if (OrvexsFinder::s_instance) in.tutorialClip = OrvexsFinder::s_instance->tutorialClip;
+    in.PracticeMode = state.practiceMode;
+    in.PracticePlaySpeed = state.practicePlaySpeed;
+    in.PracticeTimeToStart = state.practiceTimeToStart;
+    in.PracticeTimeToLoop = state.practiceTimeToLoop;
+    in.PracticeLoopEnabled = state.practiceLoopEnabled;
+    in.PracticeFlagForJump = state.practiceFlagForJump;
+    in.PracticeFlagForLoop = state.practiceFlagForLoop;
+    in.PracticeFlagLoopDisabled = state.practiceFlagLoopDisabled;
+    // The spin amount is not read yet: spin play comes later.
+
+    // The user's settings record (the defaults stand without one).
+    if (const OrvexSettings* settings = state.orvexSettings.get()) {
+        in.SpeedLevel = settings->SpeedLevel;
+        in.OneHandMode = settings->OneHandMode;
+        in.PointerController = settings->PointerController;
+        in.MirrorMode = settings->MirrorMode;
+        in.SeatedModeEnabled = settings->SeatedModeEnabled;
+        in.SeatedModeHorizontalScale = BodyAdjustments::SeatedModeHorizontalScale(settings->SeatedModeHorizontal);
+        in.SeatedModeVerticalScale = settings->SeatedModeEnabled
+                                         ? BodyAdjustments::SeatedModeVerticalScale(settings->SeatedModeVertical)
+                                         : 1.32f;
+        in.GridScale = settings->GridScale;  // the tutorial plays at scale 0 (GridScaleFactor)
+        in.Obstacles = settings->Obstacles;
+        in.MusicFadeForVoiceChatEnabled = settings->MusicFadeForVoiceChatEnabled;
+        in.ObstaclesColor = settings->ObstaclesColor;
+        in.ObstaclesRimColor = settings->ObstaclesRimColor;
+    }
+    in.SwitchControllColors = state.SwitchControllColors;
+    in.MusicVolume = state.MusicVolume;
+    in.AutoHeight = state.AutoHeight;
+    in.SavedHeight = state.SavedHeight;
+    in.CenterOffset = state.CenterOffset;
+    in.DefaultIndicatorColorLeft = state.DefaultIndicatorColorLeft;
+    in.DefaultIndicatorColorRight = state.DefaultIndicatorColorRight;
+    in.OneHandSpecialIndicatorColor = state.OneHandSpecialIndicatorColor;
+    in.TwoHandSpecialIndicatorColor = state.TwoHandSpecialIndicatorColor;
+
+    in.NameCacheKey = [](const std::string& key) { return OrvexsFinder::GetNameCacheKey(key); };
+    in.GetAudioFromCache = [](const std::string& key) { return OrvexsFinder::GetAudioFromCache(key); };
+    return in;
+}
+
+void PlayInputs::StoreInState(Game_InfoProvider& state) const
+{
+    state.PlayDifficulty = playDifficulty;
+    state.CurrentDifficulty = CurrentDifficulty;
+    state.SongDifficulty = songDifficulty;
+    state.practiceFlagForJump = PracticeFlagForJump;
+    state.practiceFlagForLoop = PracticeFlagForLoop;
+    state.practiceFlagLoopDisabled = PracticeFlagLoopDisabled;
+}
+
+}  // namespace orvex
