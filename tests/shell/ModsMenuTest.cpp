@@ -1,0 +1,177 @@
+#include "shell/Util_ModsAdmin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/Interactable.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using orvex::Util_ModFinder;
+using orvex::Util_ModItemInfo;
+using orvex::Util_ModsAdmin;
+using orvex::testing::readFile;
+using orvex::testing::writeFile;
+
+class ModsMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::ResetEngine();
+        engine::Log::SetConsoleEnabled(false);
+        engine::Application::Settings s;
+        s.persistentDataPath = (dir / "data").string();
+        s.dataPath = (dir / "app").string();
+        engine::Application::Configure(s);
+        fs::create_directories(dir / "app");
+        setenv("ORVEX_SAMPLE_MOD_LOG", (dir / "mod.log").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        engine::ResetEngine();
+        unsetenv("ORVEX_SAMPLE_MOD_LOG");
+    }
+
+    void install(const std::string& name, const std::string& library = "libsample.so")
+    {
+        fs::path folder = dir / "Mods" / name;
+        fs::create_directories(folder);
+        fs::copy_file(ORVEX_SAMPLE_MOD_PATH, folder / "libsample.so", fs::copy_options::overwrite_existing);
+        writeFile(folder / "mod.json", R"({"name": ")" + name + R"(", "author": "Tester", "description": "About )" + name +
+                                           R"(", "library": ")" + library + R"("})");
+    }
+
+    Util_ModsAdmin* openMenu()
+    {
+        engine::GameObject::Create("[ModFinder]")->AddComponent<Util_ModFinder>();
+        auto* row = engine::GameObject::CreateTemplate("Row");
+        for (const char* child : {"Name", "Description", "ButtonLabel"}) {
+            auto* go = engine::GameObject::Create(child);
+            go->transform()->SetParent(row->transform(), false);
+            go->AddComponent<engine::Text>();
+        }
+        row->AddComponent<engine::Interactable>();
+        row->AddComponent<Util_ModItemInfo>();
+        auto* panel = engine::GameObject::Create("[ModsMenu]");
+        auto* admin = panel->AddComponent<Util_ModsAdmin>();
+        admin->m_ModItem = row;
+        admin->m_ModWrapper = child(panel, "Rows");
+        admin->m_UpButton = child(panel, "Up");
+        admin->m_DownButton = child(panel, "Down");
+        admin->m_NoFoundLayer = child(panel, "NoMods");
+        admin->m_NoFoundLayer->SetActive(false);
+        admin->m_PreloaderLayer = child(panel, "Preloader");
+        engine::Runtime::Step(0.1);
+        return admin;
+    }
+    static engine::GameObject* child(engine::GameObject* parent, const char* name)
+    {
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        return go;
+    }
+    static std::vector<std::string> rows(Util_ModsAdmin* admin)
+    {
+        std::vector<std::string> names;
+        auto* t = admin->m_ModWrapper->transform();
+        for (std::size_t i = 0; i < t->childCount(); ++i) names.push_back(t->GetChild(i)->gameObject()->name());
+        return names;
+    }
+    static Util_ModItemInfo* row(Util_ModsAdmin* admin, const std::string& mod) { return admin->GetItemInfoByModName("[" + mod + "]").second; }
+    static std::string label(Util_ModItemInfo* info) { return info->m_ButtonLabel->text(); }
+    static void use(Util_ModItemInfo* info) { info->m_Interactable->InteractableObjectUsed.Raise(*info->m_Interactable, {}); }
+
+    orvex::testing::TempDir dir;
+};
+
+TEST_F(ModsMenuTest, FiveModsPageFourAtATime)
+{
+    for (const char* m : {"m0", "m1", "m2", "m3", "m4"}) install(m);
+    auto* admin = openMenu();
+    EXPECT_EQ(rows(admin), (std::vector<std::string>{"[m0]", "[m1]", "[m2]", "[m3]"}));
+    EXPECT_TRUE(admin->m_DownButton->activeSelf());
+    EXPECT_FALSE(admin->m_UpButton->activeSelf());
+    EXPECT_FALSE(admin->m_PreloaderLayer->activeSelf());
+    EXPECT_FLOAT_EQ(row(admin, "m3")->transform()->localPosition().y, -6.0f);
+
+    admin->ScrollDown();
+    engine::Runtime::Step(0.1);
+    EXPECT_EQ(Util_ModFinder::LookupIndex, 4);
+    EXPECT_EQ(rows(admin), (std::vector<std::string>{"[m4]"}));
+    EXPECT_FLOAT_EQ(row(admin, "m4")->transform()->localPosition().y, 0.0f);
+    EXPECT_FALSE(admin->m_DownButton->activeSelf());
+    EXPECT_TRUE(admin->m_UpButton->activeSelf());
+
+    admin->ScrollDown();  // already on the last page
+    EXPECT_EQ(Util_ModFinder::LookupIndex, 4);
+    admin->ScrollUp();
+    engine::Runtime::Step(0.1);
+    EXPECT_EQ(Util_ModFinder::LookupIndex, 0);
+    EXPECT_EQ(rows(admin).size(), 4u);
+}
+
+TEST_F(ModsMenuTest, RowsShowTheStateOfEachMod)
+{
+    install("on");
+    install("off");
+    fs::create_directories(dir / "Mods" / "zbroken");
+    writeFile(dir / "Mods" / "zbroken" / "mod.json", R"({"name": "broken", "author": "X", "library": "libnone.so"})");
+    writeFile(dir / "Mods" / "autoload.json", R"({"Mods": ["on", "broken"]})");
+    auto* admin = openMenu();
+    EXPECT_EQ(row(admin, "on")->m_nameField->text(), "on <size=60%>by Tester</size>");
+    EXPECT_EQ(row(admin, "on")->m_descField->text(), "<color=white>About on</color>");
+    EXPECT_EQ(label(row(admin, "on")), "Deactivate");
+    EXPECT_EQ(label(row(admin, "off")), "Activate");
+    auto* broken = row(admin, "broken");
+    EXPECT_EQ(label(broken), "Can't be loaded");
+    EXPECT_FALSE(broken->MountedError().empty());
+    EXPECT_EQ(broken->m_descField->text(), "<color=red>" + broken->MountedError() + "</color>");
+    use(broken);  // no longer reacts
+    engine::Runtime::StepFrames(3, 0.1);
+    EXPECT_EQ(label(broken), "Can't be loaded");
+}
+
+TEST_F(ModsMenuTest, SwitchingAModOnAndOffUpdatesTheAutoloadList)
+{
+    install("alpha");
+    auto* admin = openMenu();
+    auto* info = row(admin, "alpha");
+    ASSERT_NE(info, nullptr);
+    use(info);
+    EXPECT_EQ(label(info), "Loading...");
+    use(info);  // ignored while loading
+    engine::Runtime::Step(0.1);
+    EXPECT_EQ(label(info), "Deactivate");
+    EXPECT_EQ(Util_ModFinder::AutoloadModsList()->Mods, (std::vector<std::string>{"alpha"}));
+    EXPECT_TRUE(Util_ModFinder::GetModByIndex(0).loadedHost->IsLoaded());
+    engine::Runtime::StepFrames(6, 0.1);
+    std::string log = readFile(dir / "mod.log");
+    EXPECT_NE(log.find("alpha/Recorder: OnRoomLoaded"), std::string::npos);
+    EXPECT_EQ(log.find("alpha/Recorder: OnRoomLoaded"), log.rfind("alpha/Recorder: OnRoomLoaded"));  // one load only
+
+    use(info);
+    EXPECT_EQ(label(info), "Activate");
+    EXPECT_TRUE(Util_ModFinder::AutoloadModsList()->Mods.empty());
+    EXPECT_FALSE(Util_ModFinder::GetModByIndex(0).loadedHost->IsLoaded());
+    log = readFile(dir / "mod.log");
+    EXPECT_NE(log.find("alpha/Recorder: released"), std::string::npos);
+}
+
+TEST_F(ModsMenuTest, NoModsShowsTheEmptyLayer)
+{
+    auto* admin = openMenu();
+    EXPECT_TRUE(admin->m_NoFoundLayer->activeSelf());
+    EXPECT_TRUE(rows(admin).empty());
+    EXPECT_FALSE(admin->m_DownButton->activeSelf());
+}
+
+}  // namespace
