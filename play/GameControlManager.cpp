@@ -1,6 +1,7 @@
 #include "play/GameControlManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -13,7 +14,6 @@
 #include "engine/math/ColorUtility.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/RoomService.h"
-#include "engine/util/Strings.h"
 #include "engine/vr/XRRig.h"
 #include "engine/web/WebRequest.h"
 #include "notes/Game_ObstacleEmiter.h"

@@ -295,7 +295,10 @@ void TrackController::SpawnNotes(bool dynamic, const NoteMap* workingTrack, cons
     if (driver && driver->PowerupModeActive()) FindPowerupHosts(notes);
 
     if (tutorial) {
-        if (!dynamic) m_beatSounds.clear(), m_beatSoundIndex.clear();
+        if (!dynamic) {
+            m_beatSounds.clear();
+            m_beatSoundIndex.clear();
+        }
         ResetAndSetHitSndQueue(0, (_currentPlayTime + TrackDuration + 1) * 1000);
         if (!dynamic) OnTrackLoaded();
     } else if (isChartLoadedFirstTime) {
