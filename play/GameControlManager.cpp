@@ -129,7 +129,7 @@ void GameControlManager::Awake()
     crouchQueue.clear(), crouchQueueFull.clear(), slideQueue.clear(), slideQueueFull.clear();
     squareQueue.clear(), squareQueueFull.clear(), triangleQueue.clear(), triangleQueueFull.clear();
     notesPool.clear(), notesPoolFull.clear();
-    if (hasStateObject()) eyeCenterOffset = inputs().CenterOffset;
+    SetOffsetValues();
     if (m_trackObject) trackController = m_trackObject->GetComponent<TrackController>();
     m_trackHandle = engine::Handle<TrackController>(trackController);
     setupTrace.push_back("created");
@@ -187,9 +187,16 @@ void GameControlManager::OnEnable()
         notLoseMode = IsExperienceStage();
         m_AllowObstacles = in.Obstacles && !IsExperienceStage();
         track.UseSongTime = false;
+        roomAdjustX = in.RoomAdjustX;
+        roomAdjustY = in.RoomAdjustY;
+        roomAdjustZ = in.RoomAdjustZ;
+        roomAdjustRotation = in.RoomAdjustRotation;
         doAutoHeight = in.AutoHeight;
         savedHeight = in.SavedHeight;
         eyeCenterOffset = in.CenterOffset;
+        // Top and bottom offsets are not used in play; latency and grip
+        // keep the values SetOffsetValues took.
+        eyeTopOffset = eyeBottomOffset = 0;
         speedSelected = in.SpeedLevel;
         ApplyColourSettings();
         track.m_speed = std::min(SpeedLevel(), PlaySpeed::MAX_SPEED);
@@ -198,6 +205,7 @@ void GameControlManager::OnEnable()
         isOnNonStopPlay = false;
     }
 
+    AdjustRoom();
     if (savedHeight < MIN_ALLOWED_HEIGHT) {
         standingHeightMedia = GetUserHeight();
         savedHeight = standingHeightMedia;
@@ -355,6 +363,67 @@ void GameControlManager::ReturnToMenu()
     if (onLoadOperation) return;
     onLoadOperation = true;
     engine::SceneManager::LoadScene(m_MenuScene);
+}
+
+// ---------------------------------------------------------------- placement
+
+float GameControlManager::BaseSpeedLevel() const { return PlaySpeed::speedLevels[0]; }
+float GameControlManager::HyperBaseSpeed() const { return PlaySpeed::hyperSpeed[SpeedSelected()]; }
+
+void GameControlManager::SetOffsetValues()
+{
+    if (!hasStateObject()) return;
+    const PlayInputs& in = inputs();
+    eyeCenterOffset = in.CenterOffset;
+    eyeTopOffset = in.TopOffset;
+    eyeBottomOffset = in.BottomOffset;
+    gripScale = in.GripScale;
+    latencyOffset = static_cast<int>(in.LatencyOffset);
+}
+
+void GameControlManager::AdjustRoom()
+{
+    for (auto* root : {roomAdjustOculus, roomAdjustOVRSetup, roomAdjustSteamVRSetup, roomAdjustSimulator, roomAdjustPSVR}) {
+        if (!root) continue;
+        root->transform()->SetPosition(engine::Vector3(-roomAdjustX, -roomAdjustY, -roomAdjustZ));
+        root->transform()->SetEulerAngles(engine::Vector3(0, -roomAdjustRotation, 0));
+    }
+}
+
+void GameControlManager::QuickStandingUpdate()
+{
+    standingHeightMedia = GetUserHeight();
+    savedHeight = standingHeightMedia;
+}
+
+engine::Vector3 GameControlManager::SeatedObstaclePosition(int kind, engine::Vector3 pos, float h, float v)
+{
+    // The centre of each wall kind, from which "outwards" is measured.
+    static constexpr float CENTRES[9][2] = {
+        {0, 0}, {0, 0.833f}, {-0.54f, 0}, {0.552f, 0}, {0, 0}, {-0.339f, 0.3f}, {0.339f, 0.3f}, {0, -0.25475f},
+        {0, -0.6388f},
+    };
+    float cx = 0, cy = 0;
+    if (kind >= 0 && kind < 9) cx = CENTRES[kind][0], cy = CENTRES[kind][1];
+    if (pos.x + cx > 0) pos.x += h;
+    else if (pos.x + cx < 0) pos.x -= h;
+    if (pos.y + cy > 0) pos.y += v;
+    else if (pos.y + cy < 0) pos.y -= v;
+    else if (kind == static_cast<int>(ObstacleKind::WALL_CENTER)) pos.y += 2 * v;
+    return pos;
+}
+
+engine::Vector3 GameControlManager::AdjustObstaclePositionForSeatedMode(int kind, engine::Vector3 pos) const
+{
+    const PlayInputs& in = inputs();
+    if (!in.SeatedModeEnabled) return pos;
+    return SeatedObstaclePosition(kind, pos, in.SeatedModeHorizontalObstacleAdjustment,
+                                  in.SeatedModeVerticalObstacleAdjustment);
+}
+
+engine::Vector3 GameControlManager::CalcObstPosition(float timeMs, engine::Vector3 pos) const
+{
+    return engine::Vector3(pos.x, pos.y, timeMs / 1000 * SpeedLevel());
 }
 
 // ---------------------------------------------------------------- height

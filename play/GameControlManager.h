@@ -59,6 +59,12 @@ public:
     bool currentStageIsSpiral = false;
     bool m_IsOneHandMode = false;
     float shadownCenterOffset = 0.3f;
+    // Rig roots moved by the room adjustment (those the scene has).
+    engine::GameObject* roomAdjustOculus = nullptr;
+    engine::GameObject* roomAdjustOVRSetup = nullptr;
+    engine::GameObject* roomAdjustSteamVRSetup = nullptr;
+    engine::GameObject* roomAdjustSimulator = nullptr;
+    engine::GameObject* roomAdjustPSVR = nullptr;
     // How long a custom song's container may take to hand back its audio.
     float audioExtractionTimeout = 30;
 
@@ -88,6 +94,10 @@ public:
     bool doAutoHeight = false;
     float savedHeight = 0;
     float eyeCenterOffset = 0;
+    float eyeTopOffset = 0, eyeBottomOffset = 0;
+    float gripScale = 1;
+    int latencyOffset = 0;  // ms
+    float roomAdjustX = 0, roomAdjustY = 0, roomAdjustZ = 0, roomAdjustRotation = 0;
     int notePunchThreshold = 0;
     // 0 normal, 1 small, 2 big: what the song was set up with; the score reads it.
     int noteSize = 0;
@@ -157,9 +167,26 @@ public:
     void StartGame(bool showPauseMenu);
 
     // --- height and placement ---
+    float BaseSpeedLevel() const;
+    float SpeedLevelFactor() const { return SpeedLevel() / BaseSpeedLevel(); }
+    float HyperBaseSpeed() const;
+    void SetOffsetValues();
+    // Shifts and turns the rig roots by the player's room adjustment.
+    void AdjustRoom();
     void GetStandingHeightMedian();
     void UpdateTrackOffset();
+    // The reset-height action: the follower height becomes the standing height.
+    void QuickStandingUpdate();
+    void PreviewHeightChange() {}
     static float GetUserHeight();
+
+    enum class ObstacleKind { JUMP = 0, CROUCH, WALL_LEFT, WALL_RIGHT, WALL_CENTER, WALL_DIAG_LEFT, WALL_DIAG_RIGHT,
+                              SQUARE, TRIANGLE };
+    // Seated play pushes walls away from the centre by H sideways and V up or
+    // down (a centre wall on the line is lifted by 2 V); z stays.
+    static engine::Vector3 SeatedObstaclePosition(int kind, engine::Vector3 pos, float h, float v);
+    engine::Vector3 AdjustObstaclePositionForSeatedMode(int kind, engine::Vector3 pos) const;
+    engine::Vector3 CalcObstPosition(float timeMs, engine::Vector3 pos) const;
 
     // --- queue hand-over from the track controller ---
     void AddToNotesPool(Game_Note* note) { notesPool.push_back(note); }

@@ -83,6 +83,10 @@ struct PlayInputs {
     bool AutoHeight = false;
     float SavedHeight = 0;
     float CenterOffset = 0;
+    float TopOffset = 0, BottomOffset = 0, GripScale = 1;
+    float LatencyOffset = 0;  // ms
+    float RoomAdjustX = 0, RoomAdjustY = 0, RoomAdjustZ = 0, RoomAdjustRotation = 0;
+    float SeatedModeHorizontalObstacleAdjustment = 0, SeatedModeVerticalObstacleAdjustment = 0;
     std::string DefaultIndicatorColorLeft, DefaultIndicatorColorRight;
     std::string OneHandSpecialIndicatorColor, TwoHandSpecialIndicatorColor;
     std::string ObstaclesColor, ObstaclesRimColor;

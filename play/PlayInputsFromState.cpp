@@ -64,7 +64,17 @@ PlayInputs PlayInputs::FromState(const Game_InfoProvider& state)
         in.MusicFadeForVoiceChatEnabled = settings->MusicFadeForVoiceChatEnabled;
         in.ObstaclesColor = settings->ObstaclesColor;
         in.ObstaclesRimColor = settings->ObstaclesRimColor;
+        in.LatencyOffset = settings->LatencyOffset;
     }
+    in.TopOffset = state.TopOffset;
+    in.BottomOffset = state.BottomOffset;
+    in.GripScale = state.GripScale;
+    in.RoomAdjustX = state.RoomAdjustX;
+    in.RoomAdjustY = state.RoomAdjustY;
+    in.RoomAdjustZ = state.RoomAdjustZ;
+    in.RoomAdjustRotation = state.RoomAdjustRotation;
+    in.SeatedModeHorizontalObstacleAdjustment = state.seatedModeHorizontalObstacleAdjustment;
+    in.SeatedModeVerticalObstacleAdjustment = state.seatedModeVerticalObstacleAdjustment;
     in.SwitchControllColors = state.SwitchControllColors;
     in.MusicVolume = state.MusicVolume;
     in.AutoHeight = state.AutoHeight;

@@ -123,6 +123,7 @@ void BuildStage()
     driver->oculusHeadSetCamera = camera;
     driver->NoRenderCamera = noRender;
     driver->headSetFollowerAvatarCollider = headCollider;
+    driver->roomAdjustSimulator = rig->gameObject();
     driver->m_fadeInOverlay = FadeOverlay("FadeInOverlay", false);
     driver->m_fadeOutOverlay = FadeOverlay("FadeOutOverlay", true);
 }
