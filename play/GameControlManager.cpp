@@ -130,6 +130,11 @@ void GameControlManager::Awake()
     squareQueue.clear(), squareQueueFull.clear(), triangleQueue.clear(), triangleQueueFull.clear();
     notesPool.clear(), notesPoolFull.clear();
     SetOffsetValues();
+    if (hasStateObject()) {
+        // Practice runs pause quickly: the player pauses there to change settings.
+        if (inputs().PracticeMode) DisableScoreUpload();
+        m_pauseButtonHold = inputs().PracticeMode ? 0.5f : inputs().PauseButtonDelayValue;
+    }
     if (m_trackObject) trackController = m_trackObject->GetComponent<TrackController>();
     m_trackHandle = engine::Handle<TrackController>(trackController);
     setupTrace.push_back("created");
@@ -202,7 +207,7 @@ void GameControlManager::OnEnable()
         track.m_speed = std::min(SpeedLevel(), PlaySpeed::MAX_SPEED);
 
         ChooseSongAudio();
-        isOnNonStopPlay = false;
+        StoreInputs();
     }
 
     AdjustRoom();

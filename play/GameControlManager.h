@@ -67,6 +67,8 @@ public:
     engine::GameObject* roomAdjustPSVR = nullptr;
     // How long a custom song's container may take to hand back its audio.
     float audioExtractionTimeout = 30;
+    // Seconds the pause button must be held; from the settings at creation.
+    float m_pauseButtonHold = 3;
 
     // --- flags ---
     bool isPlaying = false;

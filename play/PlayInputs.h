@@ -58,6 +58,7 @@ struct PlayInputs {
     int TutorialType = 0;  // 0 basic, 1 rhythm, 2 force
     engine::AudioClipPtr tutorialClip;
     bool PracticeMode = false;
+    float PauseButtonDelayValue = 3;  // s the pause button is held
     float PracticePlaySpeed = 1;
     int PracticeTimeToStart = 0;
     int PracticeTimeToLoop = 0;

@@ -39,6 +39,7 @@ PlayInputs PlayInputs::FromState(const Game_InfoProvider& state)
     in.TutorialType = static_cast<int>(Game_InfoProvider::TutorialType);
     if (OrvexsFinder::s_instance) in.tutorialClip = OrvexsFinder::s_instance->tutorialClip;
     in.PracticeMode = state.practiceMode;
+    in.PauseButtonDelayValue = Game_InfoProvider::PauseButtonDelayValue();
     in.PracticePlaySpeed = state.practicePlaySpeed;
     in.PracticeTimeToStart = state.practiceTimeToStart;
     in.PracticeTimeToLoop = state.practiceTimeToLoop;
@@ -98,6 +99,7 @@ void PlayInputs::StoreInState(Game_InfoProvider& state) const
     state.practiceFlagForJump = PracticeFlagForJump;
     state.practiceFlagForLoop = PracticeFlagForLoop;
     state.practiceFlagLoopDisabled = PracticeFlagLoopDisabled;
+    state.WasBailedOut = false;  // a new play has not bailed out
 }
 
 }  // namespace orvex

@@ -303,3 +303,38 @@ TEST_F(StartSequenceTest, StandingHeightIsMeasuredOver45FramesBeforeTheViewIsSho
 
 }  // namespace
 }  // namespace orvex::testing
+
+namespace orvex::testing {
+namespace {
+
+TEST_F(StartSequenceTest, PauseControlsGoLiveEarlyInTheTutorialAndWithoutAStartForTheNextNonStopSong)
+{
+    inputs().TutorialMode = true;
+    inputs().tutorialClip = SilentClip(30);
+    GameControlManager* driver = LoadStage();
+    EXPECT_TRUE(driver->canUsePaseButton) << "live from the audio choice on";
+
+    SetUp();
+    GameControlManager* next = LoadStage();
+    next->LoadingNextNonStopSong = true;
+    ASSERT_TRUE(StepUntil([&] { return next->canUsePaseButton; }));
+    engine::Runtime::StepFrames(72, FRAME);
+    EXPECT_FALSE(next->isPlaying);
+    EXPECT_FALSE(next->LoadingNextNonStopSong);
+}
+
+TEST_F(StartSequenceTest, PracticeRunsHoldThePauseButtonHalfASecondAndUploadNoScore)
+{
+    for (bool practice : {false, true}) {
+        SetUp();
+        inputs().PracticeMode = practice;
+        inputs().PauseButtonDelayValue = 2;
+        GameControlManager* driver = LoadStage();
+        EXPECT_FLOAT_EQ(driver->m_pauseButtonHold, practice ? 0.5f : 2.0f);
+        EXPECT_EQ(driver->scoreUploadDisabled, practice);
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace orvex::testing
