@@ -200,13 +200,18 @@ void Game_InfoProvider::Awake()
     ApplySettingsDefaults();
     MakeDefaultUserBadges();
 
+    checkInternetConnection();
     HasInternetConection = true;
     PlayButtonEnable = true;
     TutorialMode = false;
     TutorialType = TType::Basic;
 
+    InitFilterWordsList();
+    SetGraphicsQualtyValues();
+
     WritePowerupDefaults();
     orvexSettings->TimesOpenedBeforeCanShowNews += 1;
+    SetDisplayFrecuency();
     RepairModifiersProfile();
 }
 

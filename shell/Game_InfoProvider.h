@@ -14,6 +14,13 @@
 #include "shell/OrvexAvatarsSettings.h"
 #include "shell/CurrentSongState.h"
 #include "shell/OrvexSettings.h"
+#include "engine/math/Quaternion.h"
+#include "engine/tween/Tween.h"
+#include "shell/BannedWordFilter.h"
+#include "shell/BodyAdjustments.h"
+#include "shell/InternetCheck.h"
+#include "shell/PeriodicShellTasks.h"
+#include "shell/SpinSettings.h"
 
 #include <array>
 #include <cstdint>
@@ -509,11 +516,284 @@ public:
     // Deletes every engine preference (the game keeps no setting there).
     static void ResetPrefs();
 
+    // --- modifiers ----------------------------------------------------------------
+    //
+    // The menu's modifier selection, in the settings record. Setters store the
+    // value as given (no check, no save). While TutorialMode is set the reads
+    // are neutral (no-fail on, walls off, every other modifier off); the stored
+    // choice is untouched and reads back once the tutorial ends.
+
+    static OrvexSettings::ModifiersMode ModifiersMode();
+    static void SetModifiersMode(OrvexSettings::ModifiersMode value);
+    // 0 when the instance or its settings record is missing.
+    static int ModfierSubMode();
+    static void SetModfierSubMode(int value);
+    static bool ModifiersEnable();
+    static void SetModifiersEnable(bool value);
+    static bool OneHandMode();
+    static void SetOneHandMode(bool value);
+    static int AccuracityRadius();
+    static void SetAccuracityRadius(int value);
+    static int NotePunchThreshold();
+    static void SetNotePunchThreshold(int value);
+    // No-fail.
+    static bool NotLoseMode();
+    static void SetNotLoseMode(bool value);
+    // 0 normal, 1 small, 2 big.
+    static int NoteSize();
+    static void SetNoteSize(int value);
+    // 0 normal, 1 to 3 faster.
+    static int SpeedLevel();
+    static void SetSpeedLevel(int value);
+    static bool Obstacles();
+    static void SetObstacles(bool value);
+    static bool MirrorMode();
+    static void SetMirrorMode(bool value);
+    // A flag kept as an int (settings field EnergyLimited).
+    static int SuddenDeath();
+    static void SetSuddenDeath(int value);
+    static bool HoloMode();
+    static void SetHoloMode(bool value);
+    // One miss ends the song.
+    static bool TamselMode();
+    static void SetTamselMode(bool value);
+    static bool RainbowMode();
+    static void SetRainbowMode(bool value);
+    static int ColliderSizeTest();
+    static void SetColliderSizeTest(int value);
+    static int BoxingIntensity();
+    static void SetBoxingIntensity(int value);
+    static float VanishModSpeed();
+    static void SetVanishModSpeed(float value);
+    static float VanishModDistance();
+    static void SetVanishModDistance(float value);
+
+    // The default selection (a song started by a launch deep link): Challenge
+    // mode, every modifier off, walls on, no spin or spiral, spin intensity 2.
+    // One-hand, mirror, one-miss, directional notes and boxing intensity keep
+    // their values.
+    static void ResetAllSelectedModifiers();
+    // The points of one hit of `baseValue` under the current selection, and
+    // {sum of the addons, multiplier}. Only while a song plays: they read the
+    // note size the gameplay driver runs with (normal without a driver).
+    static int ApplyModifiersValueToBase(int baseValue, bool overrideNotLose);
+    static std::array<float, 2> GetTotalModifiersAndMultipliersValue(bool overrideNotLose);
+
+    // --- spin and spiral ------------------------------------------------------------
+
+    using RotationMode = orvex::RotationMode;
+    using SpiralIntensity = orvex::SpiralIntensity;
+
+    // Live for the session, never saved.
+    RotationMode rotationModeEnabled = RotationMode::NONE;
+    SpiralIntensity currentSpiralIntensity = SpiralIntensity::None;
+
+    // NONE without the instance.
+    static RotationMode RotationModeEnabled();
+    static void SetRotationModeEnabled(RotationMode value);
+    // None while a spin amount is chosen (the stored level returns with NONE);
+    // the setter stores at most the unlocked level.
+    static SpiralIntensity CurrentSpiralIntensity();
+    static void SetCurrentSpiralIntensity(SpiralIntensity value);
+    // 1 without the instance; the setter stores 1 for anything below 2.
+    static int SpiralUnlockLevel();
+    static void SetSpiralUnlockLevel(int value);
+    // 0 without the instance.
+    static int SpiralHighestLevelAnimated();
+    static void SetSpiralHighestLevelAnimated(int value);
+    static int SpiralHighestLevelAnimatedCheck();
+    static void SetSpiralHighestLevelAnimatedCheck(int value);
+
+    static bool SpiralModeEnabled();
+    static float RotationModeAngle();
+    static float SpinIntervalAngle();
+    static float MinSpinMagnitude();
+    static float MaxSpinMagnitude();
+    static int SpinModeTypeToInt();
+
+    // --- graphics, display and audio -------------------------------------------------
+
+    static int TexQuality();
+    static void SetTexQuality(int value);
+    static int AntiAliasing();
+    static void SetAntiAliasing(int value);
+    static int AnisoLevel();
+    static void SetAnisoLevel(int value);
+    static int SoftParticles();
+    static void SetSoftParticles(int value);
+    static int GlowLevel();
+    static void SetGlowLevel(int value);
+    static int WallsIntesity();
+    static void SetWallsIntesity(int value);
+    static int ShowCosmeticWalls();
+    static void SetShowCosmeticWalls(int value);
+    // False when the settings record is missing.
+    static bool ContrastCorridor();
+    static void SetContrastCorridor(bool value);
+    // Effect volumes and the values below read 0 when the instance or its
+    // settings record is missing.
+    static float SFXMasterVol();
+    static void SetSFXMasterVol(float value);
+    static float NoteHitVol();
+    static void SetNoteHitVol(float value);
+    static float RailHitVol();
+    static void SetRailHitVol(float value);
+    static float SpecialHitVol();
+    static void SetSpecialHitVol(float value);
+    static float SpecialCompleteVol();
+    static void SetSpecialCompleteVol(float value);
+    static float SpecialFailVol();
+    static void SetSpecialFailVol(float value);
+    static float NoteFailVol();
+    static void SetNoteFailVol(float value);
+    static float WallHitVol();
+    static void SetWallHitVol(float value);
+    static float x6NotifVol();
+    static void Setx6NotifVol(float value);
+    static float GameOverVol();
+    static void SetGameOverVol(float value);
+    static float PowerupVol();
+    static void SetPowerupVol(float value);
+    static float MenuUIVol();
+    static void SetMenuUIVol(float value);
+    static float ArcadeMusicVol();
+    static void SetArcadeMusicVol(float value);
+    static float ArcadeSFXVol();
+    static void SetArcadeSFXVol(float value);
+    static int MissNoteParticle();
+    static void SetMissNoteParticle(int value);
+    static int HitObstacleParticle();
+    static void SetHitObstacleParticle(int value);
+    static int ShowPowerUpsSendingUserName();
+    static void SetShowPowerUpsSendingUserName(int value);
+    static int MultiplayerAudioPreview();
+    static void SetMultiplayerAudioPreview(int value);
+    // A local date and time in ticks.
+    static std::int64_t LastNewsPrompt();
+    static void SetLastNewsPrompt(std::int64_t value);
+
+    // Applies the options to the engine: texture mip limit 3 − TexQuality, the
+    // anti-aliasing samples (a stored value outside 0..2 is first stored as
+    // 1), anisotropic filtering, soft particles, eye texture scale 1.
+    void SetGraphicsQualtyValues();
+    // The pause menu's reset of the graphics options, then applies them.
+    void SetAdvanceGraphicsSettingsToDefault();
+    static int GetAntiAliasingValue(int antiAliasing);
+    static int GetAnisoLevelValue(int anisoLevel);
+    static int GetWallsIntensityValue(int intensity);
+    // Localised labels of the current options.
+    std::string GetTexQualityLabelValue() const;
+    std::string GetAntiAliasingLabelValue() const;
+    std::string GetAnisoLevelLabelVale() const;
+    std::string GetGlowLevelLabelValue() const;
+    std::string GetShowUsernameLabelValue() const;
+    std::string GetWallsIntesityLabelValue() const;
+    std::string GetSoftParticlesLabelValue() const;
+    std::string GetShowCosmeticWallsLabelValue() const;
+    // Chooses the headset refresh rate. Left alone while other players'
+    // avatars are shown in a room outside a song; an error goes to the log.
+    void SetDisplayFrecuency();
+    void UpdateViewportScale() {}
+    // One mute fade at a time: each call stops the running one first.
+    void MuteAllAudio();
+    void UnmuteAllAudio();
+    static bool ShowNewsPrompt();
+
+    // --- localised strings and word filter -------------------------------------------
+
+    // The text of `stringID` in the current language: the id itself without
+    // the instance or on an error (logged), "Empty" for an empty id, "" when
+    // the table lacks the language or the id.
+    static std::string GetString(const std::string& stringID);
+    static std::string GetLocalizedDiff(int diff);
+    static std::string GetLocalizedGameMode(OrvexSettings::ModifiersMode mode);
+
+    // The banned-word list (a scene value): words separated by line breaks or
+    // blanks. Empty: the list is read from "BannedWords.txt" in the packaged
+    // assets when the object starts.
+    std::string bannedWordsList;
+    // Builds the mask from the list; called once when the object starts.
+    void InitFilterWordsList();
+    // `target` with every banned whole word (same case) masked by '*'.
+    static std::string FilterTextOfBannedWords(const std::string& target);
+
+    // --- body, room and controller adjustments ----------------------------------------
+
+    static constexpr const std::array<float, 6>& HEIGHT_TO_GRIDSCALE = BodyAdjustments::HEIGHT_TO_GRIDSCALE;
+    static constexpr const std::array<float, 6>& GRID_SCALES = BodyAdjustments::GRID_SCALES;
+
+    // Index into GRID_SCALES; 0 while TutorialMode is set.
+    static int GridScale();
+    static void SetGridScale(int value);
+    // Sets GridScale from SavedHeight and returns it as read afterwards.
+    static int SetGridScaleToUserHeight();
+
+    // The zero vector without the instance.
+    static engine::Vector3 RoomAdjustPositionVector();
+    static engine::Vector3 RoomAdjustRotationVector();
+    static engine::Quaternion RoomAdjustRotationQuaternion();
+
+    // Reads clamp each element (positions to ±MAX_ORB_POSITION, rotations to
+    // 0..MAX_ORB_ROTATION) and keep the clamped copy; the stored array keeps
+    // what was written until a setter writes it.
+    static engine::Vector3 ControllersOrbsPositionRight();
+    static void SetControllersOrbsPositionRight(const engine::Vector3& value);
+    static engine::Vector3 ControllersOrbsPositionLeft();
+    static void SetControllersOrbsPositionLeft(const engine::Vector3& value);
+    static engine::Vector3 ControllersOrbsRotationRight();
+    static void SetControllersOrbsRotationRight(const engine::Vector3& value);
+    static engine::Vector3 ControllersOrbsRotationLeft();
+    static void SetControllersOrbsRotationLeft(const engine::Vector3& value);
+    engine::Vector3 m_controllersOrbsPositionRight;
+    engine::Vector3 m_controllersOrbsPositionLeft;
+    engine::Vector3 m_controllersOrbsRotationRight;
+    engine::Vector3 m_controllersOrbsRotationLeft;
+    // Places the orb indicators of the menu's calibration preview and of the
+    // running song.
+    static void SetControllersOrbsPositions();
+
+    // False without the instance.
+    static bool SeatedModeEnabled();
+    static void SetSeatedModeEnabled(bool value);
+    static float SeatedModeHorizontalDefault() { return seatedModeHorizontalDefault; }
+    static float SeatedModeVerticalDefault() { return seatedModeVerticalDefault; }
+    // The stored value while seated mode is on, the default otherwise.
+    static float SeatedModeVertical();
+    static void SetSeatedModeVertical(float value);
+    static float SeatedModeHorizontalScale();
+    static float SeatedModeVerticalScale();
+    // 0 without the instance.
+    static float SeatedModeHorizontalObstacleAdjustment();
+    static void SetSeatedModeHorizontalObstacleAdjustment(float value);
+    static float SeatedModeVerticalObstacleAdjustment();
+    static void SetSeatedModeVerticalObstacleAdjustment(float value);
+
+    // The texture of a note kind (1..3 their own choice, any other kind the
+    // first); a choice past NotesTexture shows the first texture. Null without
+    // the instance or without textures.
+    std::shared_ptr<engine::Texture> GetSelectedNoteTexture(int index) const;
+
+    // --- periodic tasks -----------------------------------------------------------
+
+    // The water-break and winner-tally timers (lastWaterBreak, lastTally).
+    PeriodicShellTasks periodicTasks;
+    static constexpr float TALLY_INTERVAL = PeriodicShellTasks::TALLY_INTERVAL;
+    // Set and cleared by the room code while the winners of a song are counted.
+    bool doTallyWinners = false;
+    // Counts the win of the song just played once every room player is done.
+    void TallyingWinners();
+
+    // The page the one internet check asks (see InternetCheck::ConfiguredUrl).
+    std::string internetCheckUrl = InternetCheck::ConfiguredUrl();
+    // Sends the check; a network error turns HasInternetConection off.
+    void checkInternetConnection();
+
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
+    void LateUpdate() override;
     // The current song's statistics and tip counter (shell/Game_InfoProviderTrack.cpp).
     std::pair<int, int> StatOf(const std::string& key) const override;
     int& TipCounter() override { return tip; }
@@ -543,6 +823,10 @@ private:
     std::string m_logFilePath;
     std::string m_logNewline = "\n";  // the platform's, fixed at creation for writers on any thread
     engine::Log::Token m_logHandler = 0;
+
+    BannedWordFilter m_bannedWordFilter;
+    engine::Tween m_muteTween;
+    InternetCheck m_internetCheck;
 };
 
 }  // namespace orvex

@@ -2,7 +2,9 @@
 
 #include "notes/PartyModeModel.h"
 #include "notes/UserSongStats.h"
+#include "engine/vr/XR.h"
 #include "shell/FavoritesSongs.h"
+#include "shell/GraphicsSettings.h"
 #include "shell/PlayedSongs.h"
 #include "ui/Strings.h"
 
@@ -24,6 +26,10 @@ protected:
     static std::string AfterCreation(OrvexSettings record)
     {
         record.TimesOpenedBeforeCanShowNews += 1;
+        // Creation applies the graphics options and picks the refresh rate.
+        record.AntiAliasing = orvex::GraphicsSettings::RepairedAntiAliasing(record.AntiAliasing);
+        record.DisplayFrecuencySelected = orvex::GraphicsSettings::ChooseDisplayFrequency(
+            record.DisplayFrecuencySelected, engine::XR::headset().availableRefreshRates);
         if (!record.OnboardingComplete) {
             record.SongSelected = {2, 0, 1, 2, 0, 0, true, std::nullopt};
         }
@@ -259,8 +265,8 @@ TEST_F(SettingsFileTest, EverySettingSurvivesASaveAndARead)
 
     Game_InfoProvider* p = CreateProvider();
     p->Save();
-    record.TimesOpenedBeforeCanShowNews += 1;  // creation counts the start
-    EXPECT_EQ(Stored("settings.bin"), record.SerializeToJSON());
+    // Creation counts the start and repairs the anti-aliasing and refresh-rate choices.
+    EXPECT_EQ(Stored("settings.bin"), AfterCreation(record));
 }
 
 TEST_F(SettingsFileTest, FloatsAreWrittenShort)
