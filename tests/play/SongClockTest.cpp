@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "StageFixture.h"
+#include "engine/audio/AudioReverbFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "play/PlaySpeed.h"
@@ -126,6 +127,23 @@ TEST_F(SongClockTest, JumpSeeksTheAudioAndTheClockSnapsOnItsNextRead)
     EXPECT_GT(track->CurrentPlayTime(), 30);
     Step(80);
     EXPECT_FLOAT_EQ(song->volume(), 0.8f);
+}
+
+TEST_F(SongClockTest, LoopFadeTakesTheSongToSilenceOverTwoSecondsThenPausesIt)
+{
+    track->Play();
+    Step(10);
+    track->FadeMusicForLoop();
+    auto* reverb = song->gameObject()->GetComponent<engine::AudioReverbFilter>();
+    ASSERT_NE(reverb, nullptr);
+    EXPECT_TRUE(reverb->enabled()) << "the fading song echoes";
+    Step(72);
+    EXPECT_TRUE(song->isPlaying());
+    EXPECT_GT(song->volume(), 0);
+    Step(80);
+    EXPECT_FALSE(song->isPlaying());
+    EXPECT_FALSE(track->isPlaying());
+    EXPECT_FALSE(reverb->enabled());
 }
 
 TEST_F(SongClockTest, SongProgressNeverGoesBelowZero)

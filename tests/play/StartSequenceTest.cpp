@@ -323,6 +323,20 @@ TEST_F(StartSequenceTest, PauseControlsGoLiveEarlyInTheTutorialAndWithoutAStartF
     EXPECT_FALSE(next->LoadingNextNonStopSong);
 }
 
+TEST_F(StartSequenceTest, MusicDucksForVoiceChatOnlyWithTheFadeSettingAtTwo)
+{
+    for (int setting : {1, 2}) {
+        SetUp();
+        inputs().MusicFadeForVoiceChatEnabled = setting;
+        GameControlManager* driver = LoadStage();
+        ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+        driver->trackController->FadeSongForVoiceChat(0.4f);
+        engine::Runtime::StepFrames(36, FRAME);
+        EXPECT_FLOAT_EQ(driver->trackController->Song()->volume(), setting == 2 ? 0.4f : 1.0f) << setting;
+        TearDown();
+    }
+}
+
 TEST_F(StartSequenceTest, PracticeRunsHoldThePauseButtonHalfASecondAndUploadNoScore)
 {
     for (bool practice : {false, true}) {
