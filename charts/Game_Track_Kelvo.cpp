@@ -1,6 +1,6 @@
 #include "charts/Game_Track_Kelvo.h"
 
-#include "charts/SongRecordLinks.h"
+#include "charts/OrvexsFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/web/WebRequest.h"
 
@@ -23,10 +23,9 @@ void Game_Track_Kelvo::LoadOSTAudioClip()
 {
     try {
         std::string key = m_author + "-" + m_name;
-        std::optional<std::string> file =
-            SongRecordLinks::nameCacheKey ? SongRecordLinks::nameCacheKey(key) : std::nullopt;
+        std::optional<std::string> file = OrvexsFinder::GetNameCacheKey(key);
         if (!file) return;
-        m_clip = SongRecordLinks::getAudioFromCache ? SongRecordLinks::getAudioFromCache(*file) : nullptr;
+        m_clip = OrvexsFinder::GetAudioFromCache(*file);
         if (!m_clip) {
             Log("There was a error loading OST Audio key " + *file);
             SongDataIntilialized = false;

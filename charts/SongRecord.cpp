@@ -1,7 +1,8 @@
 #include "charts/SongRecord.h"
 
 #include "charts/Chart.h"
-#include "charts/SongRecordLinks.h"
+#include "charts/OrvexsFinder.h"
+#include "charts/Serializer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/util/Crypto.h"
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 
 namespace orvex {
 
@@ -67,7 +67,7 @@ void SongRecord::FillFromChart(const Chart& chart)
 
 void SongRecord::IntTrackData()
 {
-    appendSB = SongRecordLinks::ChartTempPath() + "/";
+    appendSB = Serializer::CHART_TEMP_PATH() + "/";
     if (m_newRibbon) m_newRibbon->SetActive(!WasPlayed);
     if (!isArtworkSet) {
         isArtworkSet = true;
@@ -83,20 +83,20 @@ void SongRecord::IntTrackData()
 void SongRecord::InitCover()
 {
     if (ArtworkBytes.empty()) return;
-    if (SongRecordLinks::getTextureFromCache) m_cover = SongRecordLinks::getTextureFromCache(TextureKey);
+    m_cover = OrvexsFinder::GetTextureFromCache(TextureKey);
     if (!m_cover) {
         auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::ASTC_6x6, false);
         auto bytes = engine::crypto::base64Decode(ArtworkBytes);
         if (bytes.ok() && texture->LoadImage(bytes.value())) {
             texture->Apply();
             m_cover = texture;
-            if (SongRecordLinks::addTextureToCache) SongRecordLinks::addTextureToCache(TextureKey, texture);
+            OrvexsFinder::AddToCache(TextureKey, texture);
             if (MakesCoverSprite()) {
                 CoverSprite = engine::Sprite::Create(
                     texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
                                           static_cast<float>(texture->height())),
                     engine::Vector2(0.0f, 0.0f), 100.0f);
-                if (SongRecordLinks::addSpriteToCache) SongRecordLinks::addSpriteToCache(TextureKey, CoverSprite);
+                OrvexsFinder::AddToCache(TextureKey, CoverSprite);
             }
         }
     }
@@ -153,20 +153,19 @@ void SongRecord::LoadCustomAudio()
             SetClipFromRequest(mediaFilePath);
             return;
         }
-        mediaFilePath = ExtractedAudioPath(SongRecordLinks::ChartTempPath(), FilePath, SongDataName);
+        mediaFilePath = ExtractedAudioPath(Serializer::CHART_TEMP_PATH(), FilePath, SongDataName);
         std::error_code ec;
         if (!mediaFilePath.empty() && fs::is_regular_file(mediaFilePath, ec)) {
             SetClipFromRequest(mediaFilePath);
-        } else if (SongRecordLinks::getAudioClipFromZip) {
+        } else {
+            // The record may be gone by the time the extraction calls back.
             engine::Handle<SongRecord> self(this);
-            SongRecordLinks::getAudioClipFromZip(
+            Serializer::GetAudioClipFromZip(
                 FilePath,
                 [self](const std::string& path) {
                     if (SongRecord* record = self.get()) record->SetClipFromRequest(path);
                 },
                 true);
-        } else {
-            throw std::runtime_error("no container reader to extract " + FilePath);
         }
     } catch (const std::exception& e) {
         Log(std::string("InitAudioClip error ") + e.what());

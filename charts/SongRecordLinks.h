@@ -11,11 +11,10 @@
 
 namespace orvex {
 
-// What the song records ask of the container reader and of the song library:
-// where extracted audio lives, the extraction itself, and the library's caches
-// of covers, built-in clips and author-name keys. The reader and the library
-// fill these in when they start; an empty link answers "none" (no folder, no
-// cached value, an extraction that hands back "").
+// The song records once reached the container reader and the library's
+// caches through these; they now call Serializer and OrvexsFinder directly,
+// so nothing here is read any more. Kept only while the library still fills
+// it in; remove it together with those lines.
 struct SongRecordLinks {
     using ExtractCallback = std::function<void(const std::string& extractedPath)>;
 

@@ -1,19 +1,23 @@
 #include "charts/CustomSongClipsCache.h"
 #include "charts/Game_Track.h"
 #include "charts/Game_Track_Kelvo.h"
-#include "charts/SongRecordLinks.h"
+#include "charts/OrvexsFinder.h"
+#include "charts/Serializer.h"
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundTask.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/util/ZipArchive.h"
+#include "engine/web/WebClient.h"
 #include "support/TempDir.h"
-#include <chrono>
-#include <thread>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -34,6 +38,14 @@ void WriteWav(const fs::path& file, int seconds)
     out.write(silence.data(), silence.size());
 }
 
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
 engine::AudioClipPtr Clip(const std::string& name) { return engine::AudioClip::Create(name, 100, 1, 100, false); }
 
 class SongRecordTest : public ::testing::Test {
@@ -41,30 +53,55 @@ protected:
     void SetUp() override
     {
         engine::ResetEngine();
-        SongRecordLinks::Reset();
+        Serializer::ResetStatics();
+        OrvexsFinder::ResetStatics();
         engine::Application::Settings s;
         s.persistentDataPath = (dir / "data").string();
         engine::Application::Configure(s);
-        SongRecordLinks::chartTempPath = [this] { return (dir / ".tempExt").string(); };
+        Serializer::SetPathToUse(dir.path().string());
     }
     void TearDown() override
     {
+        engine::WaitForBackgroundWork();
         engine::ResetEngine();
-        SongRecordLinks::Reset();
+        Serializer::ResetStatics();
+        OrvexsFinder::ResetStatics();
     }
     template <class T>
     T* Record()
     {
         return engine::GameObject::Create("Record")->AddComponent<T>();
     }
+    // Where the container reader extracts the audio of `container`.
+    static fs::path ExtractFolder(const std::string& container) { return fs::path(Serializer::CHART_TEMP_PATH()) / container; }
+    // A song container under "CustomSongs", with a 2 s audio entry `audioEntry` when given.
+    fs::path Container(const std::string& name, const std::string& audioEntry) const
+    {
+        fs::path path = dir / "CustomSongs" / name;
+        fs::create_directories(path.parent_path());
+        auto zip = engine::ZipArchive::open(path, engine::ZipArchive::Mode::Create);
+        EXPECT_TRUE(zip.ok());
+        EXPECT_TRUE(zip->writeText(Serializer::CHART_ENTRY, "{}").ok());
+        if (!audioEntry.empty()) {
+            WriteWav(dir / "audio.wav", 2);
+            EXPECT_TRUE(zip->writeText(audioEntry, ReadBytes(dir / "audio.wav")).ok());
+        }
+        EXPECT_TRUE(zip->close().ok());
+        return path;
+    }
+    // The extraction thread finishes and its answer reaches the main thread.
+    static void FinishExtraction()
+    {
+        engine::WaitForBackgroundWork();
+        engine::Runtime::Step(1.0 / 72.0);
+    }
     // Frames until the record's load ends: the file is read on the web
-    // client's worker, so this waits on the flag with a generous deadline.
+    // client's worker, so each frame first lets it finish what it holds.
     static void RunUntilIdle(SongRecord* r)
     {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (r->SongIsLoading && std::chrono::steady_clock::now() < deadline) {
+        for (int i = 0; i < 720 && r->SongIsLoading; ++i) {
+            engine::WebClient::Default().WaitUntilIdle(std::chrono::seconds(10));
             engine::Runtime::Step(1.0 / 72.0);
-            std::this_thread::yield();
         }
     }
     orvex::testing::TempDir dir;
@@ -96,7 +133,7 @@ TEST_F(SongRecordTest, ExtractedAudioInAnAwkwardlyNamedContainerLoads)
     r->m_name = "Song";
     r->FilePath = (dir / "CustomSongs" / "A #1 100%.orvex").string();
     r->SongDataName = "sub/../track.wav";
-    WriteWav(dir / ".tempExt" / "A #1 100%.orvex" / "track.wav", 3);
+    WriteWav(ExtractFolder("A #1 100%.orvex") / "track.wav", 3);
     std::vector<std::string> loaded;
     r->AudioClipIsLoaded.Add([&](std::string name) { loaded.push_back(name); });
     r->InitAudioClip();
@@ -112,44 +149,67 @@ TEST_F(SongRecordTest, ExtractedAudioInAnAwkwardlyNamedContainerLoads)
 TEST_F(SongRecordTest, AudioLoadStateMachine)
 {
     auto* r = Record<Game_Track>();
-    r->FilePath = (dir / "x.orvex").string();
-    r->SongDataName = "a.ogg";
-    SongRecordLinks::ExtractCallback pending;
-    int extractions = 0;
-    SongRecordLinks::getAudioClipFromZip = [&](const std::string&, SongRecordLinks::ExtractCallback cb, bool) {
-        ++extractions;
-        pending = cb;
-    };
-    // An empty extraction result ends loading with both flags false, nothing raised.
-    bool raised = false;
-    r->AudioClipIsLoaded.Add([&](std::string) { raised = true; });
+    r->m_name = "Song";
+    r->SongDataName = "track.wav";
+    int raised = 0;
+    r->AudioClipIsLoaded.Add([&](std::string) { ++raised; });
+
+    // A container without audio: the extraction hands back "", both flags end false.
+    r->FilePath = Container("silent.orvex", "").string();
     r->InitAudioClip();
-    ASSERT_TRUE(pending);
-    pending("");
+    EXPECT_TRUE(r->SongIsLoading);
+    FinishExtraction();
     EXPECT_FALSE(r->SongIsLoading);
     EXPECT_FALSE(r->SongDataIntilialized);
-    EXPECT_FALSE(raised);
+    EXPECT_EQ(raised, 0);
 
-    // An inactive record stays loading; three more calls clear it, the next loads again.
+    // An inactive record ignores the extraction's answer and stays loading;
+    // three more calls clear it without starting anything.
+    r->FilePath = Container("song.orvex", "track.wav").string();
     r->InitAudioClip();
     r->gameObject()->SetActive(false);
-    pending((dir / "missing.wav").string());
+    FinishExtraction();
     r->gameObject()->SetActive(true);
     EXPECT_TRUE(r->SongIsLoading);
     for (int i = 1; i <= 3; ++i) {
         r->InitAudioClip();
         EXPECT_EQ(r->SongIsLoading, i < 3) << i;
     }
-    EXPECT_EQ(extractions, 2);
-    r->InitAudioClip();
-    EXPECT_EQ(extractions, 3);
+    EXPECT_FALSE(r->SongDataIntilialized);
 
-    // A request error is logged and fails the load.
-    pending((dir / "missing.wav").string());
+    // The next call finds the audio the extraction left in the song's folder.
+    ASSERT_TRUE(fs::is_regular_file(ExtractFolder("song.orvex") / "track.wav"));
+    r->InitAudioClip();
+    EXPECT_TRUE(r->SongIsLoading);
+    RunUntilIdle(r);
+    EXPECT_TRUE(r->SongDataIntilialized);
+    EXPECT_EQ(r->DurationOnSeconds, 2);
+    EXPECT_EQ(raised, 1);
+
+    // A request that fails (the extracted file is gone) fails the load, nothing raised.
+    fs::remove(ExtractFolder("song.orvex") / "track.wav");
+    r->InitAudioClip();
     RunUntilIdle(r);
     EXPECT_FALSE(r->SongIsLoading);
     EXPECT_FALSE(r->SongDataIntilialized);
-    EXPECT_FALSE(raised);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(SongRecordTest, ExtractionThroughTheReaderOpensOnlyTheEntrysBaseName)
+{
+    // The chart names its audio with a path; the reader extracts the entry
+    // under its base name into the song's own folder, and that is what loads.
+    auto* r = Record<Game_Track_Kelvo>();
+    r->IsCustomSong = true;
+    r->FilePath = Container("My #2 50%.orvex", "inner/track.wav").string();
+    r->SongDataName = "../../inner/track.wav";
+    r->InitAudioClip();
+    FinishExtraction();
+    RunUntilIdle(r);
+    ASSERT_TRUE(r->SongDataIntilialized);
+    EXPECT_EQ(fs::path(r->mediaFilePath).lexically_normal(),
+              (ExtractFolder("My #2 50%.orvex") / "track.wav").lexically_normal());
+    EXPECT_EQ(r->DurationOnSeconds, 2);
 }
 
 TEST_F(SongRecordTest, NoteAndObstacleCounts)
@@ -271,11 +331,8 @@ TEST_F(SongRecordTest, BuiltInSongTakesItsClipThroughTheNameKeys)
     EXPECT_FALSE(r->SongDataIntilialized);
     EXPECT_TRUE(loaded.empty());
 
-    SongRecordLinks::nameCacheKey = [](const std::string& key) -> std::optional<std::string> {
-        if (key == "Us-Demo") return "demo-file";
-        return std::nullopt;
-    };
-    SongRecordLinks::getAudioFromCache = [&](const std::string& file) { return file == "demo-file" ? clip : nullptr; };
+    OrvexsFinder::AddNameCacheKey("Us-Demo", "demo-file");
+    OrvexsFinder::AddToCache("demo-file", clip);
     r->InitAudioClip();
     EXPECT_TRUE(r->SongDataIntilialized);
     EXPECT_EQ(r->SongClip(), clip);
