@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "play/StageScene.h"
+#include "shell/HubScenes.h"
 #include "shell/ShellScreenScenes.h"
 
 namespace orvex {
@@ -30,6 +31,7 @@ void RegisterGameScenes()
     });
     RegisterStageScenes();
     RegisterShellScreenScenes();
+    RegisterHubScenes();
 }
 
 }  // namespace orvex

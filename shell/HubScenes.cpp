@@ -45,6 +45,8 @@ void BuildPreloaderRoom()
 void RegisterHubScenes()
 {
     engine::SceneManager::RegisterScene("4.PreloaderRoom", BuildPreloaderRoom);
+    // The menu room's own builder wins, whichever registers first.
+    if (engine::SceneManager::HasScene("1.Room")) return;
     engine::SceneManager::RegisterScene("1.Room", [] {
         auto* root = engine::GameObject::Create("[MenuRoot]");
         auto* controller = root->AddComponent<PreloaderController>();

@@ -2,8 +2,8 @@
 
 namespace orvex {
 
-// Registers the hub "4.PreloaderRoom" with its loader, and the least menu room
-// "1.Room" that lets the scene flow run until the menu room fills it.
+// Registers the hub "4.PreloaderRoom" with its loader, and, unless a menu room
+// is registered already, the least "1.Room" that lets the scene flow run.
 void RegisterHubScenes();
 
 // Builds the hub's objects into the scene being built (the registered builder).

@@ -38,13 +38,12 @@ void MiniPreloader::Start() { StartCoroutine(StartRoutine()); }
 
 void MiniPreloader::AdjustRigRoots(std::initializer_list<engine::GameObject*> roots)
 {
-    if (!Game_InfoProvider::ImAlive()) throw std::runtime_error("no info provider");
-    if (!SceneFlowLinks::roomAdjust) throw std::runtime_error("room adjustment unavailable");
-    SceneFlowLinks::RoomAdjust adjust = SceneFlowLinks::roomAdjust();
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info) throw std::runtime_error("no info provider");
     for (engine::GameObject* root : roots) {
         if (!root) continue;
-        root->transform()->SetPosition(engine::Vector3(-adjust.x, -adjust.y, -adjust.z));
-        root->transform()->SetEulerAngles(engine::Vector3(0.0f, -adjust.rotation, 0.0f));
+        root->transform()->SetPosition(engine::Vector3(-info->RoomAdjustX, -info->RoomAdjustY, -info->RoomAdjustZ));
+        root->transform()->SetEulerAngles(engine::Vector3(0.0f, -info->RoomAdjustRotation, 0.0f));
     }
 }
 
@@ -61,8 +60,8 @@ engine::Routine MiniPreloader::StartRoutine()
         if (!preloader) throw std::runtime_error("the hub has no preloader");
         if (Game_InfoProvider::ImAlive())
             preloader->StartPreloadOperation(Game_InfoProvider::NextSceneToLoad);
-        else if (SceneFlowLinks::SongLibraryExists() && SceneFlowLinks::currentMainStageSelected)
-            preloader->StartPreloadOperation(SceneFlowLinks::currentMainStageSelected());
+        else if (SceneFlowLinks::SongLibraryExists())
+            preloader->StartPreloadOperation(SceneFlowLinks::MainStageSelected());
         else
             preloader->StartPreloadOperation(WARNING_SCENE);
     } catch (const std::exception&) {
@@ -102,12 +101,10 @@ void MiniPreloader::DirectLoadFallback()
     // The menu scene when the library can name it and the engine knows it;
     // otherwise the start-up scene. NextSceneToLoad is not tried again.
     std::string menu;
-    if (SceneFlowLinks::SongLibraryExists() && SceneFlowLinks::currentMainStageSelected) {
-        try {
-            menu = SceneFlowLinks::currentMainStageSelected();
-        } catch (const std::exception&) {
-            menu.clear();
-        }
+    try {
+        menu = SceneFlowLinks::MainStageSelected();
+    } catch (const std::exception&) {
+        menu.clear();
     }
     engine::SceneManager::LoadScene(!menu.empty() && engine::SceneManager::HasScene(menu) ? menu : WARNING_SCENE);
 }

@@ -1,3 +1,4 @@
+#include "charts/OrvexsFinder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -55,10 +56,16 @@ protected:
         }
         return -1;
     }
-    static void WithLibrary(std::string menu = "1.Room 2")
+    // A song library that scans nothing and names `menu` as its menu scene.
+    void WithLibrary(std::string menu = "1.Room 2")
     {
-        SceneFlowLinks::songLibraryExists = [] { return true; };
-        SceneFlowLinks::currentMainStageSelected = [menu] { return menu; };
+        Configure({0});
+        auto* object = engine::GameObject::Create("[OrvexsFinder]");
+        object->SetActive(false);
+        auto* library = object->AddComponent<orvex::OrvexsFinder>();
+        library->GetFilesOnStart = false;
+        library->mainStageAvailable = {menu};
+        object->SetActive(true);
     }
 };
 
@@ -77,7 +84,11 @@ TEST_F(SceneFlowTest, HubStartClearsSingletonsPlacesRigAndRaisesUploadsWhileUp)
     CreateProvider();
     Game_InfoProvider::NextSceneToLoad = "Stage";
     orvex::GameControlManager::s_instance = reinterpret_cast<orvex::GameControlManager*>(0x10);
-    SceneFlowLinks::roomAdjust = [] { return SceneFlowLinks::RoomAdjust{1.0f, 2.0f, 3.0f, 90.0f}; };
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    info->RoomAdjustX = 1.0f;
+    info->RoomAdjustY = 2.0f;
+    info->RoomAdjustZ = 3.0f;
+    info->RoomAdjustRotation = 90.0f;
 
     SceneManager::LoadSceneNow("4.PreloaderRoom");
     EXPECT_EQ(orvex::GameControlManager::s_instance, nullptr);
@@ -102,14 +113,17 @@ TEST_F(SceneFlowTest, HubStartClearsSingletonsPlacesRigAndRaisesUploadsWhileUp)
 
 TEST_F(SceneFlowTest, RigAdjustmentFailureIsSwallowedAndTheHubGoesOn)
 {
-    CreateProvider();
-    Game_InfoProvider::NextSceneToLoad = "Stage";
-    SceneFlowLinks::roomAdjust = []() -> SceneFlowLinks::RoomAdjust { throw std::runtime_error("no settings"); };
+    // Without the info provider the room values cannot be read: the roots
+    // stay where the scene put them and the hub goes on, with nothing logged.
+    WithLibrary();
     SceneManager::LoadSceneNow("4.PreloaderRoom");
     auto* root = engine::GameObject::Find("[Oculus]");
     root->transform()->SetPosition(engine::Vector3(0, 0, 5));
-    EXPECT_GT(FramesUntil("Stage"), 0);
-    EXPECT_EQ(logText().find("Loader fail"), std::string::npos);
+    Frame(DT);
+    Frame(DT);
+    EXPECT_EQ(root->transform()->position(), engine::Vector3(0, 0, 5));
+    EXPECT_GT(FramesUntil("1.Room 2"), 0);
+    EXPECT_FALSE(std::filesystem::exists(errorLog()) && logText().find("Loader fail") != std::string::npos);
 }
 
 TEST_F(SceneFlowTest, SwitchStartsAtRoundedNinetyAndActivatesPointTwoSecondsLater)
@@ -172,6 +186,21 @@ TEST_F(SceneFlowTest, HubTargetByWhatExists)
         SceneManager::LoadSceneNow("4.PreloaderRoom");
         EXPECT_GT(FramesUntil(c.expected), 0) << c.provider << c.library;
     }
+}
+
+TEST_F(SceneFlowTest, LibraryMenuSceneFollowsTheMenuSetting)
+{
+    EXPECT_THROW(SceneFlowLinks::MainStageSelected(), std::runtime_error) << "no library";
+    CreateProvider();
+    WithLibrary();
+    orvex::OrvexsFinder::s_instance->mainStageAvailable = {"1.Room", "1.Room 2"};
+    for (auto [setting, expected] : {std::pair{0, "1.Room"}, std::pair{1, "1.Room 2"}, std::pair{2, "1.Room"},
+                                     std::pair{-1, "1.Room"}}) {
+        Game_InfoProvider::s_instance->orvexSettings->MenuScene = setting;
+        EXPECT_EQ(SceneFlowLinks::MainStageSelected(), expected) << setting;
+    }
+    orvex::OrvexsFinder::s_instance->mainStageAvailable.clear();
+    EXPECT_THROW(SceneFlowLinks::MainStageSelected(), std::runtime_error) << "no menu scene named";
 }
 
 TEST_F(SceneFlowTest, FailedPreloadLogsAndLoadsDirectly)
