@@ -166,6 +166,8 @@ std::size_t OrvexsFinder::ChartCacheCount()
     return s_chartCache.size();
 }
 
+// The older song room, whose own load this must not disturb, is not part of
+// this game, so the list is always replaced.
 void OrvexsFinder::SetSongsToFilter(std::vector<std::string> paths) { s_filterTracks = std::move(paths); }
 
 bool OrvexsFinder::IsOnFilterList(const std::string& path)
@@ -230,6 +232,15 @@ void OrvexsFinder::Awake()
 
     if (GetFilesOnStart) StartCoroutine(WaitForSerializer());
     DontDestroyOnLoad(gameObject());
+}
+
+std::string OrvexsFinder::GetCurrentMainStageSelected() const
+{
+    if (mainStageAvailable.empty()) return {};
+    const int index = Game_InfoProvider::MenuScene();
+    if (index >= 0 && static_cast<std::size_t>(index) < mainStageAvailable.size())
+        return mainStageAvailable[static_cast<std::size_t>(index)];
+    return mainStageAvailable.front();
 }
 
 void OrvexsFinder::OnDestroy()

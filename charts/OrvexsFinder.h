@@ -141,6 +141,9 @@ public:
     std::vector<StageModel> CustomStagesListCached;
 
     std::shared_ptr<Chart> TutorialOrvex() const { return tutorialOrvex; }
+    // The menu scene to go back to: the one the MenuScene setting picks, the
+    // first when the setting is out of range, "" when none is set.
+    std::string GetCurrentMainStageSelected() const;
     SongCacheDatabase* Dbcon() { return dbcon.get(); }
 
     // Opens "OrvexDB" (a failure is logged and leaves the library on its

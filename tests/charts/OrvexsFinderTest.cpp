@@ -499,14 +499,14 @@ TEST_F(OrvexsFinderStagesTest, SongScanThenStageScanThenLoadedWithRowsReusedOnTh
     ASSERT_TRUE(RunUntilLoaded());
 
     ASSERT_EQ(StageNames(*finder), (std::vector<std::string>{"Neon Hall", "Whirl"}));
-    const orvex::StageModel& neon = finder->CustomStagesListCached[0];
+    const orvex::StageModel neon = finder->CustomStagesListCached[0];  // copies: the next start destroys this library
     EXPECT_EQ(neon.ExperienceTag, "experience-neon-");  // cut to 16 characters
     EXPECT_EQ(neon.author, "Kestrel");
     EXPECT_TRUE(neon.isCustomStage);
     EXPECT_FALSE(neon.IsSpingStage);
     EXPECT_EQ(neon.createdDate, 0);
     EXPECT_EQ(fs::path(neon.BundeAssetRoute), stages() / "neon.stagequest");
-    const orvex::StageModel& whirl = finder->CustomStagesListCached[1];
+    const orvex::StageModel whirl = finder->CustomStagesListCached[1];
     EXPECT_TRUE(whirl.IsSpingStage);
     EXPECT_EQ(whirl.ExperienceTag, "");
     EXPECT_EQ(OrvexsFinder::CurrentLoadedStage(), 3);
@@ -591,6 +591,21 @@ TEST_F(OrvexsFinderTest, RefreshWithCacheDeletionEmptiesBothTablesAndBothFolders
     EXPECT_TRUE(db.FindTracks("gone.orvex").empty());
     EXPECT_TRUE(db.FindStages("/nowhere/old.stagequest").empty());
     EXPECT_EQ(db.FindTracks("song.orvex").size(), 1u);
+}
+
+TEST_F(OrvexsFinderTest, TheMenuSceneToGoBackToFollowsTheSettingAndFallsBackToTheFirst)
+{
+    OrvexsFinder* finder = CreateLibrary(true, {}, /*scanOnStart=*/false);
+    EXPECT_EQ(finder->GetCurrentMainStageSelected(), "");
+    finder->mainStageAvailable = {"1.Room", "1.Room 2"};
+    const struct {
+        int setting;
+        const char* scene;
+    } cases[] = {{0, "1.Room"}, {1, "1.Room 2"}, {2, "1.Room"}, {-1, "1.Room"}};
+    for (const auto& c : cases) {
+        orvex::Game_InfoProvider::SetMenuScene(c.setting);
+        EXPECT_EQ(finder->GetCurrentMainStageSelected(), c.scene) << c.setting;
+    }
 }
 
 TEST_F(OrvexsFinderTest, ASecondLibraryDestroysItselfAndTheFirstKeepsItsState)
