@@ -1,5 +1,7 @@
 #include "ShellTestFixture.h"
 
+#include "ClosedPort.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Texture.h"
@@ -9,12 +11,11 @@
 #include "engine/vr/XR.h"
 #include "engine/web/LocalServer.h"
 #include "engine/web/WebClient.h"
+#include "notes/Game_ControllIndicator.h"
+#include "play/GameControlManager.h"
+#include "selection/SongSelectionManager.h"
+#include "ui/ControllerCalibrationMenuPreview.h"
 #include "ui/Strings.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <functional>
 #include <sstream>
@@ -325,6 +326,56 @@ TEST_F(InfoProviderSettingsRulesTest, OrbReadsClampAndLeaveTheStoredArray)
     EXPECT_EQ(settings().ControllersOrbsRotation, (std::vector<float>{400.0f, -1.0f, 90.0f, 10.0f, 20.0f, 30.0f}));
 }
 
+// Stands in for the menu's song selection and a running song: both register
+// only through their static instance, which the guard clears again.
+struct MenuAndSong {
+    orvex::GameControlManager* driver =
+        engine::GameObject::CreateTemplate("driver")->AddComponent<orvex::GameControlManager>();
+    MenuAndSong()
+    {
+        orvex::SongSelectionManager::s_instance =
+            engine::GameObject::Create("menu")->AddComponent<orvex::SongSelectionManager>();
+        orvex::GameControlManager::s_instance = driver;
+    }
+    ~MenuAndSong()
+    {
+        orvex::SongSelectionManager::s_instance = nullptr;
+        orvex::GameControlManager::s_instance = nullptr;
+    }
+};
+
+TEST_F(InfoProviderSettingsRulesTest, OrbsArePlacedOnTheMenuPreviewAndOnTheRunningSong)
+{
+    CreateProvider();
+    settings().ControllersOrbsPosition = {0.01f, 0.02f, 0.2f, -0.01f, -0.02f, -0.03f};
+    settings().ControllersOrbsRotation = {10.0f, 20.0f, 30.0f, 40.0f, 50.0f, 60.0f};
+    G::SetControllersOrbsPositions();  // nothing to place yet
+
+    MenuAndSong scene;
+    auto* preview = engine::GameObject::Create("preview")->AddComponent<orvex::ControllerCalibrationMenuPreview>();
+    engine::Transform* previewLeft = engine::GameObject::Create("previewLeft")->transform();
+    preview->leftControllerIndicator = previewLeft;  // the right one is missing
+    auto* rightOrb = engine::GameObject::Create("rightOrb")->AddComponent<orvex::Game_ControllIndicator>();
+    scene.driver->rightControllerIndicator = rightOrb;
+
+    G::SetControllersOrbsPositions();
+    EXPECT_EQ(previewLeft->localPosition(), engine::Vector3(-0.01f, -0.02f, -0.03f));
+    EXPECT_EQ(previewLeft->localEulerAngles(), engine::Vector3(40.0f, 50.0f, 60.0f));
+    EXPECT_EQ(rightOrb->transform()->localPosition(), engine::Vector3(0.01f, 0.02f, 0.05f));  // clamped
+    EXPECT_EQ(rightOrb->transform()->localEulerAngles(), engine::Vector3(10.0f, 20.0f, 30.0f));
+}
+
+TEST_F(InfoProviderSettingsRulesTest, BigNotesCostPointsOnlyWhenTheSongRunsWithThem)
+{
+    CreateProvider();
+    G::SetNoteSize(2);
+    EXPECT_EQ(G::GetTotalModifiersAndMultipliersValue(false)[0], 100.0f);  // no song: normal notes
+    MenuAndSong scene;
+    scene.driver->noteSize = 2;
+    EXPECT_EQ(G::GetTotalModifiersAndMultipliersValue(false)[0], -100.0f);
+    EXPECT_EQ(G::ApplyModifiersValueToBase(150, false), 50);
+}
+
 TEST_F(InfoProviderSettingsRulesTest, SeatedVerticalReadsTheDefaultWhileSeatedModeIsOff)
 {
     CreateProvider();
@@ -628,21 +679,6 @@ TEST_F(InfoProviderSettingsRulesTest, TallyOutsideARoomStopsAtItsFirstRun)
     Frame(0.25);
     Frame(0.25);
     EXPECT_FALSE(provider()->doTallyWinners);
-}
-
-// A loopback port that nothing listens on.
-int ClosedPort()
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
 }
 
 class InfoProviderInternetTest : public InfoProviderSettingsRulesTest {

@@ -1,15 +1,12 @@
 #include "shell/InternetCheck.h"
 
+#include "ClosedPort.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/web/LocalServer.h"
 #include "engine/web/WebClient.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 
@@ -17,21 +14,7 @@ namespace {
 
 using orvex::InternetCheck;
 using orvex::testing::LocalServer;
-
-// A loopback port that nothing listens on.
-int ClosedPort()
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
+using shelltest::ClosedPort;
 
 class InternetCheckTest : public ::testing::Test {
 protected:
