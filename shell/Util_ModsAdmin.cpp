@@ -180,10 +180,13 @@ void Util_ModsAdmin::ToggleMod(int ModIndex, int /*ModState*/)
             return;
         }
         // Instances and their pending hand-over go first: their code lives
-        // in the library that closes after them.
-        record.loadedHost->Deactivate();
+        // in the library that closes after them. The record keeps no host, so
+        // a refreshed row offers "Activate" again rather than "Can't be loaded".
+        auto host = record.loadedHost;
+        host->Deactivate();
+        record.loadedHost = nullptr;
         Util_ModFinder::UpdateItemRef(record);
-        record.loadedHost->Unload();
+        host->Unload();
         if (auto [row, info] = GetItemInfoByModName(record.modObjectName); info) info->SetModState(Util_ModItemInfo::Activate);
         if (auto* list = Util_ModFinder::AutoloadModsList()) list->Remove(record.modInfo->name);
         return;

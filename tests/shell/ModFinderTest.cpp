@@ -101,9 +101,11 @@ protected:
     static void switchOff(int index)
     {
         ModItemHelper record = Util_ModFinder::GetModByIndex(index);
-        record.loadedHost->Deactivate();
+        auto host = record.loadedHost;
+        host->Deactivate();
+        record.loadedHost = nullptr;
         Util_ModFinder::UpdateItemRef(record);
-        record.loadedHost->Unload();
+        host->Unload();
     }
 
     orvex::testing::TempDir dir;
@@ -249,7 +251,7 @@ TEST_F(ModFinderTest, UnloadingRightAfterLoadingCancelsTheHandOver)
     switchOff(0);
     EXPECT_TRUE(childNames().empty());
     EXPECT_EQ(count(received(), "a/Recorder: released"), 2);
-    EXPECT_FALSE(Util_ModFinder::GetModByIndex(0).loadedHost->IsLoaded());
+    EXPECT_EQ(Util_ModFinder::GetModByIndex(0).loadedHost, nullptr);
     step(2.0f);
     EXPECT_EQ(received().size(), 4u);  // created twice, released twice; no hand-over ran
 

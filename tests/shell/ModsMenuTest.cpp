@@ -161,9 +161,17 @@ TEST_F(ModsMenuTest, SwitchingAModOnAndOffUpdatesTheAutoloadList)
     use(info);
     EXPECT_EQ(label(info), "Activate");
     EXPECT_TRUE(Util_ModFinder::AutoloadModsList()->Mods.empty());
-    EXPECT_FALSE(Util_ModFinder::GetModByIndex(0).loadedHost->IsLoaded());
+    EXPECT_EQ(Util_ModFinder::GetModByIndex(0).loadedHost, nullptr);
     log = readFile(dir / "mod.log");
     EXPECT_NE(log.find("alpha/Recorder: released"), std::string::npos);
+
+    admin->RefreshModList();  // a redrawn row can switch it on again
+    engine::Runtime::Step(0.1);
+    info = row(admin, "alpha");
+    EXPECT_EQ(label(info), "Activate");
+    use(info);
+    engine::Runtime::Step(0.1);
+    EXPECT_EQ(label(info), "Deactivate");
 }
 
 TEST_F(ModsMenuTest, NoModsShowsTheEmptyLayer)
