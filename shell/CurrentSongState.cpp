@@ -3,6 +3,7 @@
 #include "charts/Game_Track.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/util/Crypto.h"
+#include "shell/Game_InfoProvider.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,19 +31,6 @@ std::string Thousands(int value)
     return value < 0 ? "-" + out : out;
 }
 }  // namespace
-
-std::string CurrentSongState::LocalizedDiff(int difficulty)
-{
-    if (localizedDiff) return localizedDiff(difficulty);
-    switch (difficulty) {
-    case 1: return "labelNormalDiff";
-    case 2: return "labelHardDiff";
-    case 3: return "labelExpertDiff";
-    case 4: return "labelMasterDiff";
-    case 5: return "labelCustomDiff";
-    default: return "labelEasyDiff";
-    }
-}
 
 std::string CurrentSongState::SongStatID(const std::string& trackName, const std::string& author, bool isCustom)
 {
@@ -153,13 +141,19 @@ void CurrentSongState::ClearTrackData()
     Track.reset();
 }
 
+int CurrentSongState::GetHighScoreByTrackName(const std::string& trackName, const std::string& author,
+                                              bool isCustom) const
+{
+    return StatOf(SongStatKey(trackName, author, isCustom)).first;
+}
+
 std::string CurrentSongState::GetHighScoreByTrackNameString(const std::string& trackName, const std::string& author,
                                                             bool isCustom)
 {
     highScoreKey = trackName + "-highScore";
     auto [best, difficulty] = StatOf(SongStatKey(trackName, author, isCustom));
     std::string text = Thousands(best);
-    if (best > 0) text += "(" + LocalizedDiff(difficulty) + ")";
+    if (best > 0) text += "(" + Game_InfoProvider::GetLocalizedDiff(difficulty) + ")";
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -108,28 +109,25 @@ public:
     // Forgets the current song; scores, bookmarks and tags stay.
     void ClearTrackData();
 
-    // The two built-in songs ("name-author") whose statistics ids carry "-OST";
-    // data of the built-in soundtrack, shared with the gameplay driver.
-    static inline std::vector<std::string> OST_STAT_PAIRS;
-    // The platform user id (the online layer fills it in).
+    // The two built-in songs ("name-author") whose statistics ids carry
+    // "-OST": data of the built-in soundtrack. The gameplay driver records a
+    // run's statistics under SongStatKey, so both sides read this one list.
+    static inline const std::array<std::string, 2> OST_STAT_PAIRS = {"Lantern Run-Mirela Voss",
+                                                                     "Copper Tide-Fen Arbor"};
+    // The platform user id; empty until the online layer fills it in.
     static inline std::function<std::string()> userId;
-    // A difficulty's label text (the string table fills it in; the label id
-    // itself while it is missing, as a missing string reads).
-    static inline std::function<std::string(int)> localizedDiff;
-    static std::string LocalizedDiff(int difficulty);
 
     // The statistics id text and its hashed key.
     static std::string SongStatID(const std::string& trackName, const std::string& author, bool isCustom);
     static std::string SongStatKey(const std::string& trackName, const std::string& author, bool isCustom);
 
+    // The best score of a song's statistics (0 when unplayed).
+    int GetHighScoreByTrackName(const std::string& trackName, const std::string& author, bool isCustom) const;
+    // The best score as "n0" text, with "(" + the localised name of the
+    // difficulty last chosen + ")" when above 0. Sets highScoreKey.
     std::string GetHighScoreByTrackNameString(const std::string& trackName, const std::string& author, bool isCustom);
 
-    static void ResetLinks()
-    {
-        OST_STAT_PAIRS.clear();
-        userId = nullptr;
-        localizedDiff = nullptr;
-    }
+    static void ResetLinks() { userId = nullptr; }
 
 protected:
     // The statistics record's best score and selected difficulty of a key.
