@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "play/GameControlManager.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -186,6 +187,10 @@ TEST_F(ModFinderTest, ModSwitchedOnGetsItsHandOverInOrder)
             {engine::Color(1, 0, 0, 1), engine::Color(0, 0, 1, 1), engine::Color(0, 1, 0, 1), engine::Color(1, 1, 0, 1)}};
     };
 
+    int selected = -1;
+    Util_ModFinder::songFinder.SetCurrentSong = [&](int index) { selected = index; };
+    setenv("ORVEX_SAMPLE_MOD_SELECT", "1", 1);  // the mod picks song 2 through its callback
+
     switchOn(0);
     EXPECT_EQ(Util_ModFinder::GetModByIndex(0).loadedHost->IsLoaded(), true);
     step(0.4f);
@@ -205,6 +210,7 @@ TEST_F(ModFinderTest, ModSwitchedOnGetsItsHandOverInOrder)
               (std::vector<std::string>{"a/Clicker: SetUICanvasCallback set", "a/Clicker: SetPlayTrackCallback set",
                                         "a/Clicker: SetRefreshCallback set", "a/Clicker: SetSelectedTrackCallback set",
                                         "a/Clicker: SetFilterTrackCallback set"}));
+    EXPECT_EQ(selected, 2);
 
     step(1.0f);  // the info instance still waits for the song list
     EXPECT_EQ(received().size(), 10u);
@@ -220,6 +226,33 @@ TEST_F(ModFinderTest, ModSwitchedOnGetsItsHandOverInOrder)
     Util_ModFinder::CallProxyMethodsInfo("SetLoadedTracks");
     EXPECT_EQ(received().back(), got[10]);
     EXPECT_EQ(trackListReads, 1);
+}
+
+TEST_F(ModFinderTest, ColoursComeFromTheDriverBeforeTheRoom)
+{
+    install("a", "Alpha");
+    autoload(R"({"Mods": ["Alpha"]})");
+    startHost();
+    Util_ModFinder::roomColors = [] {
+        return std::optional<std::array<engine::Color, 4>>{
+            {engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1)}};
+    };
+    // A driver that never wakes: only its colours and its static instance matter here.
+    auto* holder = engine::GameObject::Create("[Driver]");
+    holder->SetActive(false);
+    auto* driver = holder->AddComponent<orvex::GameControlManager>();
+    driver->m_defaultIndicatorColorLeft = engine::Color(0, 0, 1, 1);
+    driver->m_defaultIndicatorColorRight = engine::Color(0, 1, 0, 1);
+    driver->m_OneHandSpecialIndicatorColor = engine::Color(0, 1, 1, 1);
+    driver->m_TwoHandSpecialIndicatorColor = engine::Color(1, 1, 0, 0.5f);
+    orvex::GameControlManager::s_instance = driver;
+    Util_ModFinder::CallProxyMethodsInfo("SetUserSelectedColors");
+    orvex::GameControlManager::s_instance = nullptr;
+    Util_ModFinder::CallProxyMethodsInfo("SetUserSelectedColors");
+    auto got = received();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[2], "a/Recorder: SetUserSelectedColors (0,0,1,1)(0,1,0,1)(0,1,1,1)(1,1,0,0.5)");
+    EXPECT_EQ(got[3], "a/Recorder: SetUserSelectedColors (1,0,0,1)(1,0,0,1)(1,0,0,1)(1,0,0,1)");
 }
 
 TEST_F(ModFinderTest, ThrowingModEndsTheCallForTheRemainingModsAndIsLogged)
