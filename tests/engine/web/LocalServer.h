@@ -26,6 +26,11 @@ public:
     ~LocalServer()
     {
         Release();
+        // stop() only ends a loop that is already running: one issued before the
+        // thread reaches it would be lost and the join below would never return.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (m_thread.joinable() && !server.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
         server.stop();
         if (m_thread.joinable()) m_thread.join();
     }
