@@ -2,7 +2,9 @@
 
 #include "charts/Game_Track.h"
 #include "charts/Game_Track_Kelvo.h"
+#include "engine/core/Time.h"
 #include "engine/util/Crypto.h"
+#include "notes/UserSongStats.h"
 #include "shell/Game_InfoProvider.h"
 
 #include <algorithm>
@@ -139,6 +141,36 @@ void CurrentSongState::ClearTrackData()
     // Only the play state's reference goes: a custom clip is freed once no
     // record or cache holds it, a built-in clip stays in the library's cache.
     Track.reset();
+}
+
+SongStat CurrentSongState::GetSongStat(const std::string& trackName, const std::string& author, bool isCustom)
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info || !info->songStats) return SongStat{};
+    return info->songStats->GetStats(SongStatKey(trackName, author, isCustom));
+}
+
+std::string CurrentSongState::CurrentPlayTimeSTR()
+{
+    const auto total = static_cast<long long>(engine::Time::realtimeSinceStartupAsDouble());
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(total / 3600 % 24), static_cast<int>(total / 60 % 60));
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
+        info->m_playTimeText = text;
+        return info->m_playTimeText;
+    }
+    return text;
+}
+
+std::string CurrentSongState::PartyModeDifficulty()
+{
+    return std::string(TrackDifficultyName(Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->CurrentDifficulty
+                                                                          : TrackDifficulty::Easy));
+}
+
+std::string CurrentSongState::GetCustomStageBundle()
+{
+    return Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->CustomStageBundlePath : std::string();
 }
 
 int CurrentSongState::GetHighScoreByTrackName(const std::string& trackName, const std::string& author,

@@ -4,6 +4,7 @@
 #include "charts/TrackDifficulty.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
+#include "notes/SongStat.h"
 
 #include <array>
 #include <functional>
@@ -121,11 +122,21 @@ public:
     static std::string SongStatID(const std::string& trackName, const std::string& author, bool isCustom);
     static std::string SongStatKey(const std::string& trackName, const std::string& author, bool isCustom);
 
+    // A song's statistics record; all zero without the info provider or when unplayed.
+    static SongStat GetSongStat(const std::string& trackName, const std::string& author, bool isCustom);
     // The best score of a song's statistics (0 when unplayed).
     int GetHighScoreByTrackName(const std::string& trackName, const std::string& author, bool isCustom) const;
     // The best score as "n0" text, with "(" + the localised name of the
     // difficulty last chosen + ")" when above 0. Sets highScoreKey.
     std::string GetHighScoreByTrackNameString(const std::string& trackName, const std::string& author, bool isCustom);
+
+    // Hours (of the day part, so it wraps after 24 h) and minutes of the real
+    // time since start-up, "hh:mm".
+    static std::string CurrentPlayTimeSTR();
+    // The current difficulty's enumeration name ("Easy" without the info provider).
+    static std::string PartyModeDifficulty();
+    // The custom stage bundle chosen for the run ("" without the info provider).
+    static std::string GetCustomStageBundle();
 
     static void ResetLinks() { userId = nullptr; }
 
@@ -137,6 +148,7 @@ protected:
 private:
     void CopyShared(const SongRecord& track);
     int m_globalScore = 0;
+    std::string m_playTimeText = "00:00";
 };
 
 }  // namespace orvex

@@ -228,4 +228,28 @@ TEST_F(CurrentSongTest, ClearTrackDataLetsGoOfTheSongButNeverFreesAClipInUse)
     EXPECT_EQ(orvex::OrvexsFinder::GetAudioFromCache("lantern"), builtInClip.lock());
 }
 
+TEST_F(CurrentSongTest, SessionValuesReadTheInfoProvider)
+{
+    Played("Glass Road", "Ana", true, 321, 4);
+    EXPECT_EQ(Game_InfoProvider::GetSongStat("Glass Road", "Ana", true).BestScore, 321);
+    EXPECT_EQ(Game_InfoProvider::GetSongStat("Glass Road", "Someone", true).BestScore, 0) << "another key";
+
+    info->CurrentDifficulty = TrackDifficulty::Master;
+    EXPECT_EQ(Game_InfoProvider::PartyModeDifficulty(), "Master");
+    info->CustomStageBundlePath = "/stages/a.stagequest";
+    EXPECT_EQ(Game_InfoProvider::GetCustomStageBundle(), "/stages/a.stagequest");
+
+    // Real time since start-up as hours of the day and minutes.
+    EXPECT_EQ(Game_InfoProvider::CurrentPlayTimeSTR(), "00:00");
+    Frame(2 * 3600 + 5 * 60 + 30);
+    EXPECT_EQ(Game_InfoProvider::CurrentPlayTimeSTR(), "02:05");
+    Frame(23 * 3600);
+    EXPECT_EQ(Game_InfoProvider::CurrentPlayTimeSTR(), "01:05") << "wraps after a day";
+
+    Game_InfoProvider::ResetStatics();  // no instance any more
+    EXPECT_EQ(Game_InfoProvider::GetSongStat("Glass Road", "Ana", true).BestScore, 0);
+    EXPECT_EQ(Game_InfoProvider::PartyModeDifficulty(), "Easy");
+    EXPECT_EQ(Game_InfoProvider::GetCustomStageBundle(), "");
+}
+
 }  // namespace
