@@ -279,6 +279,16 @@ int SongRecord::GetCurrentObstaclesTotal()
     return TotalCountObscatlesByDiff[d];
 }
 
+engine::GameObject* SongRecord::TopParent()
+{
+    if (!m_topParentLooked) {
+        m_topParentLooked = true;
+        engine::Transform* parent = transform()->parent();
+        if (parent && parent->parent()) _topParent = engine::Handle<engine::GameObject>(parent->parent()->gameObject());
+    }
+    return _topParent.get();
+}
+
 void SongRecord::Initialize()
 {
     if (m_trackIsActive && m_inactiveHolder) m_inactiveHolder->SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -162,6 +163,10 @@ public:
     static std::string ExtractedAudioPath(const std::string& tempPath, const std::string& containerPath,
                                           const std::string& entryName);
 
+    // The object two levels above the record's own (the sleeve a list
+    // arranges), looked up once; null when the record sits higher than that.
+    engine::GameObject* TopParent();
+
     // Difficulty index for the counts: 1..5 as they are, anything else Easy.
     int CountIndex() const;
 
@@ -177,6 +182,10 @@ protected:
     static void Log(const std::string& line);
 
     std::shared_ptr<engine::WebRequest> audioClipWebRequest;
+
+private:
+    engine::Handle<engine::GameObject> _topParent;
+    bool m_topParentLooked = false;
 };
 
 }  // namespace orvex

@@ -1,5 +1,6 @@
 #include "charts/CustomSongClipsCache.h"
 #include "charts/Game_Track.h"
+#include "charts/Game_TrackProvider.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/Serializer.h"
@@ -354,6 +355,78 @@ TEST_F(SongRecordTest, ExperienceTag)
         r->IsCustomSong = c.custom;
         EXPECT_EQ(r->IsExperience(), c.expected) << (c.tags.empty() ? "" : c.tags.back());
     }
+}
+
+}  // namespace
+
+namespace {
+
+class TrackProviderTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::ResetEngine(); }
+    void TearDown() override { engine::ResetEngine(); }
+
+    // provider / Sleeve i / Holder i / record, and beside the holder a "[Display Layer]".
+    Game_TrackProvider* Build(const std::vector<std::string>& names, bool initOnAwake = true)
+    {
+        auto* root = engine::GameObject::Create("[Provider]");
+        root->SetActive(false);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto* sleeve = engine::GameObject::Create("Sleeve " + std::to_string(i));
+            sleeve->transform()->SetParent(root->transform(), false);
+            auto* layer = engine::GameObject::Create("[Display Layer]");
+            layer->transform()->SetParent(sleeve->transform(), false);
+            auto* holder = engine::GameObject::Create("Holder");
+            holder->transform()->SetParent(sleeve->transform(), false);
+            auto* record = engine::GameObject::Create("Record");
+            record->transform()->SetParent(holder->transform(), false);
+            record->AddComponent<Game_Track>()->m_name = names[i];
+            if (i == 1) record->SetActive(false);  // inactive records count too
+        }
+        auto* provider = root->AddComponent<Game_TrackProvider>();
+        provider->m_InitOnAwake = initOnAwake;
+        root->SetActive(true);
+        return provider;
+    }
+};
+
+TEST_F(TrackProviderTest, CollectsRecordsInHierarchyOrderAndHidesTheirSleeves)
+{
+    Game_TrackProvider* p = Build({"A", "B", "A", "C"});
+    ASSERT_EQ(p->GetTotalTracks(), 4);
+    EXPECT_EQ(p->tracksRenderers.size(), 4u);
+    EXPECT_EQ(p->GetTrackByIndex(1)->TrackName(), "B");
+    EXPECT_EQ(p->GetTrackByName("A"), p->GetTrackByIndex(0)) << "the first of two with one name";
+    EXPECT_EQ(p->GetTrackByName("a"), nullptr);
+    EXPECT_EQ(p->GetGameObjectByIndex(2, false), p->GetTrackByIndex(2)->gameObject());
+    engine::GameObject* sleeve = p->GetGameObjectByIndex(2, true);
+    ASSERT_NE(sleeve, nullptr);
+    EXPECT_EQ(sleeve->name(), "Sleeve 2");
+    EXPECT_FALSE(sleeve->activeSelf()) << "arranged: every sleeve starts hidden";
+
+    for (int bad : {-1, 4}) {
+        EXPECT_THROW(p->GetTrackByIndex(bad), std::out_of_range) << bad;
+        EXPECT_THROW(p->GetGameObjectByIndex(bad, true), std::out_of_range) << bad;
+        EXPECT_THROW(p->GetRendererByTrackIndex(bad), std::out_of_range) << bad;
+    }
+
+    // The visible sleeve is the first whose display layer shows.
+    EXPECT_EQ(p->GetGameObjectByVisibilty(), nullptr);
+    p->GetGameObjectByIndex(3, true)->SetActive(true);
+    p->GetGameObjectByIndex(1, true)->SetActive(true);
+    engine::GameObject* shown = p->GetGameObjectByVisibilty();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->transform()->parent()->gameObject()->name(), "Sleeve 1");
+}
+
+TEST_F(TrackProviderTest, GivenListIsTakenAsItIs)
+{
+    Game_TrackProvider* p = Build({"A", "B"}, false);
+    EXPECT_EQ(p->GetTotalTracks(), 0);
+    std::vector<Game_Track*> list = {engine::Object::FindObjectsOfType<Game_Track>(true).back()};
+    p->InitProvider(&list);
+    ASSERT_EQ(p->GetTotalTracks(), 1);
+    EXPECT_EQ(p->GetTrackByIndex(0), list[0]);
 }
 
 }  // namespace
