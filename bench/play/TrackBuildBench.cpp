@@ -10,7 +10,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
 #include "play/StageScene.h"
 #include "play/TrackController.h"
 #include "shell/Game_InfoProvider.h"
@@ -109,16 +108,17 @@ void BuildTrack(benchmark::State& state, const std::shared_ptr<orvex::NoteMap>& 
         state.PauseTiming();
         ConfigureEngine(scratch);
         orvex::RegisterStageScenes();
-        orvex::Game_InfoProvider::Create();
-        orvex::PlayInputs& in = orvex::PlayInputs::Current();
-        in.SongDataIntilialized = true;
-        in.source = engine::AudioClip::Create("song", 8000 * 310, 1, 8000, false);
-        in.DurationOnSeconds = 310;
-        in.SavedHeight = 1.7f;
-        in.beats = orvex::Beats{};
-        in.beats->Normal = *notes;
-        in.SongBPMFloat = bpm;
-        in.UsingBeatMeasure = beatMeasure;
+        // The chosen song as the menu leaves it in the state object.
+        orvex::Game_InfoProvider& song = *orvex::Game_InfoProvider::Create();
+        song.SongDataIntilialized = true;
+        song.Track = engine::AudioClip::Create("song", 8000 * 310, 1, 8000, false);
+        song.DurationOnSeconds = 310;
+        song.SavedHeight = 1.7f;
+        song.TrackBeats = orvex::Beats{};
+        song.TrackBeats->Normal = *notes;
+        song.PlayDifficulty = song.CurrentDifficulty = orvex::TrackDifficulty::Normal;
+        song.SongBPMFloat = bpm;
+        song.UsingBeatMeasure = beatMeasure;
         engine::SceneManager::LoadSceneNow(orvex::DEFAULT_STAGE_SCENE);
         orvex::TrackController* track = orvex::GameControlManager::s_instance->trackController;
         state.ResumeTiming();
