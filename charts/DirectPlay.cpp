@@ -250,7 +250,11 @@ void DirectPlay::SendSongSelected(const Game_Track& track, const Chart& chart, c
 {
     using Mode = OrvexSettings::ModifiersMode;
     Mode mode = Mode::None;
-    if (auto* info = Game_InfoProvider::s_instance; info && info->orvexSettings) mode = info->orvexSettings->SelModsMode;
+    bool subMode = false;
+    if (auto* info = Game_InfoProvider::s_instance; info && info->orvexSettings) {
+        mode = info->orvexSettings->SelModsMode;
+        subMode = info->orvexSettings->ModfierSubMode != 0;
+    }
     const bool rhythm = mode == Mode::Normal || mode == Mode::Challenge;
     engine::Analytics::Instance().SendCustomEvent(
         "song_selected",
@@ -259,7 +263,7 @@ void DirectPlay::SendSongSelected(const Game_Track& track, const Chart& chart, c
             {"game_mode", "Singleplayer"},
             {"difficulty", std::string(TrackDifficultyName(track.m_difficulty))},
             {"modifiers_mode", rhythm ? "Rhythm" : "Force"},
-            {"modifiers_submode", mode == Mode::Challenge ? "Challenge" : "Normal"},
+            {"modifiers_submode", subMode ? "Challenge" : "Normal"},
             {"music_pack", track.IsCustomSong ? std::string("Custom Songs") : PackOf(chart).displayName},
             {"origin", origin},
             {"is_nonstop", isNonStop},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/TrackDifficulty.h"
+#include "engine/util/Json.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,7 @@ struct DeepLinkMessageData {
     int Difficulty = 0;  // a TrackDifficulty value
 
     bool operator==(const DeepLinkMessageData&) const = default;
+    ORVEX_JSON_FIELDS(SongIndex, IsChallenge, ChallengeLeaderboardName, Difficulty)
 };
 
 // The launch deep link as the start-up scene understood it.

@@ -244,6 +244,7 @@ TEST_F(DirectPlayTest, NonStopEntrySendsTheEventWithItsKeysInOrder)
     StartLibrary(7, {3});
     orvex::Game_InfoProvider::s_instance->CurrentDifficulty = TrackDifficulty::Expert;
     orvex::Game_InfoProvider::s_instance->orvexSettings->SelModsMode = orvex::OrvexSettings::ModifiersMode::Boxing;
+    orvex::Game_InfoProvider::s_instance->orvexSettings->ModfierSubMode = 1;
     SessionPlayState::playDifficulty = TrackDifficulty::Master;
     SessionPlayState::scene = "Stage B";
 
@@ -261,7 +262,7 @@ TEST_F(DirectPlayTest, NonStopEntrySendsTheEventWithItsKeysInOrder)
     ASSERT_EQ(events.size(), 1u);
     const engine::AnalyticsValues expected = {
         {"song_name", "Song 1 by Orvex"}, {"game_mode", "Singleplayer"},   {"difficulty", "Master"},
-        {"modifiers_mode", "Force"},      {"modifiers_submode", "Normal"}, {"music_pack", "Neon Nights"},
+        {"modifiers_mode", "Force"},      {"modifiers_submode", "Challenge"}, {"music_pack", "Neon Nights"},
         {"origin", "Non Stop Queue"},     {"is_nonstop", true},
     };
     EXPECT_EQ(events[0].values, expected);

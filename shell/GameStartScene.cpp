@@ -1,0 +1,28 @@
+#include "shell/GameStartScene.h"
+
+#include "engine/ui/RecycledList.h"
+#include "shell/Game_InfoProvider.h"
+#include "shell/PreloaderController.h"
+
+namespace orvex {
+
+void GameStartScene::Start() { StartCoroutine(StartSequence()); }
+
+engine::Routine GameStartScene::StartSequence()
+{
+    co_await engine::WaitForEndOfFrame{};
+    Game_InfoProvider::NextSceneToLoad = NEXT_SCENE;
+    if (preloaderController) preloaderController->StartPreloadOperation(HUB_SCENE);
+    co_await engine::WaitForEndOfFrame{};
+    for (engine::RecycledList* list : {targetScrollSongs, targetScrollProfiles, targetScrollPlaylist,
+                                       targetScrollMultiplayerRooms, targetScrollMultiplayerPlayers})
+        if (list) list->ClearCells();
+    ShowNextScene();
+}
+
+void GameStartScene::ShowNextScene()
+{
+    if (preloaderController) preloaderController->ShowPreloadedScene();
+}
+
+}  // namespace orvex

@@ -1,0 +1,154 @@
+#include "shell/StartupScenes.h"
+
+#include "charts/BuiltInSongs.h"
+#include "charts/DirectPlay.h"
+#include "charts/Game_Track.h"
+#include "charts/OrvexsFinder.h"
+#include "charts/Serializer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "shell/GameStartScene.h"
+#include "shell/Game_InfoProvider.h"
+#include "shell/Game_TracksLoad.h"
+#include "shell/HubScenes.h"
+#include "shell/PreloaderController.h"
+#include "shell/Room_SceneManager.h"
+#include "shell/Util_FadeOverlay.h"
+#include "shell/Warn_SceneManager.h"
+
+namespace orvex {
+
+namespace {
+
+// The stage scenes random and direct play choose from (scene data).
+const std::vector<std::string> STAGE_SCENES = {"01.Stage"};
+
+// A black full-view overlay under `parent` that starts transparent.
+Util_FadeOverlay* MakeOverlay(engine::GameObject* parent, const char* name)
+{
+    auto* overlayObject = engine::GameObject::Create(name);
+    overlayObject->transform()->SetParent(parent->transform(), false);
+    auto* canvasObject = engine::GameObject::Create("Canvas");
+    canvasObject->transform()->SetParent(overlayObject->transform(), false);
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* imageObject = engine::GameObject::Create("Fade");
+    imageObject->transform()->SetParent(canvasObject->transform(), false);
+    imageObject->AddComponent<engine::Image>()->setColor(engine::Color::black);
+    return overlayObject->AddComponent<Util_FadeOverlay>();
+}
+
+void BuildFirstScene()
+{
+    BuildPersistentObjects();
+    auto* root = engine::GameObject::Create("[GameStart]");
+    auto* start = root->AddComponent<GameStartScene>();
+    start->preloaderController = root->AddComponent<PreloaderController>();
+}
+
+void BuildWarningScene()
+{
+    engine::GameObject::Create("[Oculus]");
+    auto* root = engine::GameObject::Create("[WarnScene]");
+    auto* overlay = MakeOverlay(root, "[FadeOverlay]");
+    overlay->m_fadeDuration = 1.0f;
+    auto* controller = root->AddComponent<PreloaderController>();
+    auto* manager = root->AddComponent<Warn_SceneManager>();
+    manager->m_fadeOverlay = overlay;
+    manager->preloaderController = controller;
+}
+
+void BuildMenuRoom()
+{
+    engine::GameObject::Create("[Oculus]");
+    auto* root = engine::GameObject::Create("[MenuRoot]");
+    auto* controller = root->AddComponent<PreloaderController>();
+    auto* load = root->AddComponent<Game_TracksLoad>();
+    load->m_loadController = controller;
+    auto* fadeOut = MakeOverlay(root, "[FadeOutOverlay]");
+    fadeOut->m_fadeDuration = 1.0f;
+    auto* fadeIn = MakeOverlay(root, "[FadeInOverlay]");
+    auto* soundObject = engine::GameObject::Create("MainSound");
+    soundObject->transform()->SetParent(root->transform(), false);
+
+    auto* room = root->AddComponent<Room_SceneManager>();
+    room->m_fadeOutOverlay = fadeOut;
+    room->m_fadeInOverlay = fadeIn;
+    room->loader = load;
+    room->preloaderController = controller;
+    room->m_mainSound = soundObject->AddComponent<engine::AudioSource>();
+    // The room's lists: songs in library order, the library's stage scenes.
+    room->TracksProvider = [](int index) -> Game_Track* {
+        const auto& builtIn = OrvexsFinder::OrvexsList();
+        const auto& custom = OrvexsFinder::CustomOrvexsList();
+        if (index < 0) return nullptr;
+        auto at = static_cast<std::size_t>(index);
+        std::string key;
+        if (at < builtIn.size()) key = builtIn[at].Name;
+        else if (at - builtIn.size() < custom.size()) key = custom[at - builtIn.size()].Name;
+        else return nullptr;
+        auto chart = OrvexsFinder::GetFromCache(key);
+        if (chart && !chart->IsInit) chart = DirectPlay::LoadNotInitChart(*chart);
+        return chart ? DirectPlay::BuildTrack(*chart, Game_InfoProvider::CurrentDifficultyS()) : nullptr;
+    };
+    room->StagesProvider = [](int index) {
+        Game_Stage stage;
+        const auto* finder = OrvexsFinder::s_instance;
+        if (finder && index >= 0 && static_cast<std::size_t>(index) < finder->stageScenes.size())
+            stage.m_scene = finder->stageScenes[static_cast<std::size_t>(index)];
+        return stage;
+    };
+    room->StagesTotal = [] {
+        return OrvexsFinder::s_instance ? static_cast<int>(OrvexsFinder::s_instance->stageScenes.size()) : 0;
+    };
+}
+
+}  // namespace
+
+void BuildPersistentObjects()
+{
+    Game_InfoProvider::Create();
+    engine::GameObject::Create("[Serializer]")->AddComponent<Serializer>();
+
+    // Built inactive so the song components and values are in place before
+    // the library wakes up and starts its scan.
+    auto* libraryObject = engine::GameObject::Create("[OrvexsFinder]");
+    libraryObject->SetActive(false);
+    auto* library = libraryObject->AddComponent<OrvexsFinder>();
+    library->stageScenes = STAGE_SCENES;
+    library->spinStageScene = STAGE_SCENES;
+    library->mainStageAvailable = {"1.Room", "1.Room 2"};
+    auto songs = BuiltInSongs::AddComponents(*libraryObject);
+    if (songs.ok()) {
+        library->ostOrvexFiles = songs.value().songs;
+        library->tutorialMiddleWare = songs.value().tutorial;
+        for (OSTMiddleware* song : library->ostOrvexFiles) {
+            Chart chart;
+            chart.Name = song->Name;
+            chart.Author = song->Author;
+            chart.AudioName = song->AudioName;
+            auto clip = engine::AudioClip::LoadFromFile(BuiltInSongs::AudioPath(chart));
+            if (!clip.ok()) continue;
+            library->dicKeys.push_back(song->OrvexFileName);
+            library->OSTAudioFiles.push_back(clip.value());
+        }
+    } else {
+        engine::Log::Error("The built-in songs could not be read: " + songs.message());
+    }
+    libraryObject->SetActive(true);
+}
+
+void RegisterStartupScenes()
+{
+    RegisterHubScenes();
+    engine::SceneManager::RegisterScene(FIRST_SCENE, BuildFirstScene);
+    engine::SceneManager::RegisterScene(WARNING_SCENE, BuildWarningScene);
+    engine::SceneManager::RegisterScene("1.Room", BuildMenuRoom);
+    engine::SceneManager::RegisterScene("1.Room 2", BuildMenuRoom);
+}
+
+}  // namespace orvex
