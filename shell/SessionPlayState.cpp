@@ -1,6 +1,7 @@
 #include "shell/SessionPlayState.h"
 
 #include "engine/core/Runtime.h"
+#include "shell/Game_InfoProvider.h"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ void SessionPlayState::SetTrack(Game_Track& track)
 {
     (void)s_resetRegistered;
     if (setTrack) setTrack(track);
+    else if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->SetTrack(track);
 }
 
 bool SessionPlayState::IsPlayedThisSession(const std::string& hash)

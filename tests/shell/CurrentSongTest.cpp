@@ -4,6 +4,7 @@
 #include "engine/util/Crypto.h"
 #include "notes/UserSongStats.h"
 #include "shell/Game_InfoProvider.h"
+#include "shell/SessionPlayState.h"
 #include "ShellTestFixture.h"
 
 #include <memory>
@@ -130,6 +131,16 @@ TEST_F(CurrentSongTest, SetTrackCopiesTheRecordAndSharesItsClip)
     EXPECT_EQ(info->maxComboKey, "Glass Road-maxCombo");
     EXPECT_EQ(info->HighScore, 0) << "unplayed";
     EXPECT_EQ(info->tip, tip + 2);
+}
+
+TEST_F(CurrentSongTest, DirectPlayHandOverReachesTheCurrentSong)
+{
+    orvex::SessionPlayState::Reset();
+    auto* r = Record<Game_Track>("Handed", "Over", false);
+    const int tip = info->tip;
+    orvex::SessionPlayState::SetTrack(*r);
+    EXPECT_EQ(info->TrackName, "Handed");
+    EXPECT_EQ(info->tip, tip + 1);
 }
 
 TEST_F(CurrentSongTest, CustomSpeedIsClampedToOneToThree)
