@@ -115,7 +115,7 @@ void MiniPreloader::LateUpdate()
     lastPreloaderCheck += engine::Time::deltaTime();
     if (lastPreloaderCheck < PRELOADER_SHOW_WAIT) return;
     lastPreloaderCheck = 0.0f;
-    if (preloaderWrap && !preloaderWrap->activeSelf() && !_switchSceneStart) preloaderWrap->SetActive(true);
+    if (preloaderWrap && !preloaderWrap->activeSelf()) preloaderWrap->SetActive(true);
     doPreloaderCheck = false;
 }
 
