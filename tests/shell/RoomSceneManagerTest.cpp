@@ -1,0 +1,259 @@
+#include "shell/Room_SceneManager.h"
+
+#include "charts/DirectPlay.h"
+#include "charts/Game_Track.h"
+#include "charts/OrvexsFinder.h"
+#include "charts/SerializerFixture.h"
+#include "engine/math/ColorUtility.h"
+#include "shell/SessionPlayState.h"
+#include "shell/StartupScenes.h"
+
+#include <set>
+
+namespace {
+
+using orvex::Game_InfoProvider;
+using orvex::Room_SceneManager;
+using orvex::SessionPlayState;
+namespace fs = std::filesystem;
+
+using shelltest::readFile;
+
+void StepUntil(const std::function<bool()>& done, int maxFrames = 72 * 20)
+{
+    for (int i = 0; i < maxFrames && !done(); ++i) engine::Runtime::Step(1.0 / 72.0);
+}
+
+std::string Html(const engine::Color& c) { return engine::ColorUtility::ToHtmlStringRGBA(c); }
+
+TEST(RoomSceneManagerStatics, RelayedSettingsReadDefaultsWithoutARoom)
+{
+    ASSERT_FALSE(Room_SceneManager::ImActive());
+    EXPECT_FLOAT_EQ(Room_SceneManager::MusicVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(Room_SceneManager::SFXVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(Room_SceneManager::SpeedLevel(), 20.0f);
+    EXPECT_FALSE(Room_SceneManager::NoteNeedBePunched());
+    EXPECT_EQ(Room_SceneManager::NotePunchThreshold(), 0);
+    EXPECT_FALSE(Room_SceneManager::OnLoadOperation());
+    Room_SceneManager::SetSFXVolume(0.9f);  // ignored without a room
+    EXPECT_FLOAT_EQ(Room_SceneManager::SFXVolume(), 0.5f);
+    EXPECT_THROW(Room_SceneManager::SetMusicVolume(0.9f), engine::MissingReferenceError);
+}
+
+class RoomTest : public charttest::SerializerTest {
+protected:
+    void SetUp() override
+    {
+        SerializerTest::SetUp();
+        orvex::RegisterStartupScenes();
+        for (const char* scene : {"4.PreloaderRoom", "0.AWarning"})
+            engine::SceneManager::RegisterScene(scene, [this, scene] { reached.push_back(scene); });
+        SessionPlayState::setTrack = [this](orvex::Game_Track& t) { handed.push_back(t.m_name); };
+    }
+    void TearDown() override
+    {
+        SessionPlayState::Reset();
+        SerializerTest::TearDown();
+    }
+
+    void MakeLibrary()
+    {
+        auto* object = engine::GameObject::Create("[OrvexsFinder]");
+        object->SetActive(false);
+        object->AddComponent<orvex::OrvexsFinder>()->GetFilesOnStart = false;
+        object->SetActive(true);
+    }
+
+    Room_SceneManager* LoadRoom(const char* scene = "1.Room")
+    {
+        engine::SceneManager::LoadSceneNow(scene);
+        return Room_SceneManager::s_instance;
+    }
+
+    orvex::Game_Track* Track(const std::string& name)
+    {
+        orvex::Chart chart;
+        chart.Name = name;
+        chart.Author = "Band";
+        return orvex::DirectPlay::BuildTrack(chart, orvex::TrackDifficulty::Normal);
+    }
+
+    std::vector<std::string> reached;
+    std::vector<std::string> handed;
+};
+
+TEST_F(RoomTest, RoomGoesBackToTheWarningSceneWithoutLibraryOrReader)
+{
+    for (bool withLibrary : {false, true}) {
+        SCOPED_TRACE(withLibrary ? "no reader" : "no library");
+        reached.clear();
+        if (withLibrary) {
+            MakeLibrary();
+            engine::Object::DestroyImmediate(m_serializer->gameObject());
+        }
+        EXPECT_EQ(LoadRoom(), nullptr);
+        engine::Runtime::Step(1.0 / 72.0);
+        EXPECT_EQ(reached, std::vector<std::string>{"0.AWarning"});
+        EXPECT_FALSE(Game_InfoProvider::s_instance->HasBeenInitialized);
+    }
+}
+
+TEST_F(RoomTest, SettingsComeInAsAWorkingCopyAndGoBackAsEightDigitColours)
+{
+    MakeLibrary();
+    auto* info = Game_InfoProvider::s_instance;
+    info->MusicVolume = 0.7f;
+    info->SFXVolume = 0.3f;
+    info->SFXEnabled = 2;
+    info->ScaleUnit = 0;
+    info->UseSongTime = true;
+    info->SavedHeight = 1.5f;
+    info->DefaultIndicatorColorLeft = "FF0000";        // six digits: opaque
+    info->DefaultIndicatorColorRight = "00FF0080";     // eight digits keep their alpha
+    info->OneHandSpecialIndicatorColor = "";           // the built-in colour
+    info->TwoHandSpecialIndicatorColor = "not a colour";
+    info->orvexSettings->DefaultGoodPointsColor = "0000FF";
+    info->orvexSettings->NotePunchThreshold = 3;
+    info->orvexSettings->NotLoseMode = false;
+    info->orvexSettings->SpeedLevel = 2;
+    info->orvexSettings->Obstacles = true;
+
+    auto* room = LoadRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_FLOAT_EQ(Room_SceneManager::MusicVolume(), 0.7f);
+    EXPECT_FLOAT_EQ(Room_SceneManager::SFXVolume(), 0.3f);
+    EXPECT_EQ(room->sfxType, 2);
+    EXPECT_FALSE(room->scaleInMeters);
+    EXPECT_FALSE(Room_SceneManager::UseSongTime()) << "forced off whatever was stored";
+    EXPECT_EQ(Room_SceneManager::NotePunchThreshold(), 3);
+    EXPECT_TRUE(Room_SceneManager::NoteNeedBePunched());
+    EXPECT_FLOAT_EQ(Room_SceneManager::SpeedLevel(), 15.0f);
+    EXPECT_TRUE(room->m_AllowObstacles);
+    EXPECT_EQ(Html(Room_SceneManager::DefaultIndicatorColorLeft), "FF0000FF");
+    EXPECT_EQ(Html(Room_SceneManager::DefaultIndicatorColorRight), "00FF0080");
+    EXPECT_EQ(Html(Room_SceneManager::OneHandSpecialIndicatorColor), "4ABC08FF");
+    EXPECT_EQ(Html(Room_SceneManager::TwoHandSpecialIndicatorColor), "FB9D11FF");
+    EXPECT_EQ(Html(Room_SceneManager::ObstaclesColor), "EC0573FF");
+    EXPECT_EQ(Html(Room_SceneManager::GoodPromtColor), "0000FFFF");
+    EXPECT_EQ(Html(Room_SceneManager::PerfectPromtColor), "FFFFFFFF");
+
+    // Changes in the room; only some go back.
+    room->musicVolume = 0.4f;
+    room->notePunchThreshold = 9;
+    room->notLoseMode = true;
+    room->speedSelected = 0;
+    info->UseSongTime = true;
+    room->SaveSystemSettings();
+    EXPECT_FLOAT_EQ(info->MusicVolume, 0.4f);
+    EXPECT_EQ(info->SFXEnabled, 2);
+    EXPECT_EQ(info->ScaleUnit, 0);
+    EXPECT_FALSE(info->UseSongTime);
+    EXPECT_EQ(info->DefaultIndicatorColorLeft, "FF0000FF");
+    EXPECT_EQ(info->DefaultIndicatorColorRight, "00FF0080");
+    EXPECT_EQ(info->OneHandSpecialIndicatorColor, "4ABC08FF");
+    EXPECT_EQ(info->orvexSettings->DefaultGoodPointsColor, "0000FFFF");
+    EXPECT_EQ(info->orvexSettings->NotePunchThreshold, 3);
+    EXPECT_FALSE(info->orvexSettings->NotLoseMode);
+    EXPECT_EQ(info->orvexSettings->SpeedLevel, 2);
+
+    // Saving rewrites the user's files.
+    const std::string settings = readFile(data() / "settings.bin");
+    EXPECT_NE(settings.find("\"DefaultIndicatorColorLeft\": \"FF0000FF\""), std::string::npos);
+    EXPECT_NE(settings.find("\"MusicVolume\": 0.4"), std::string::npos);
+
+    // Resuming from the pause menu saves too.
+    room->musicVolume = 0.25f;
+    room->TogglePause();
+    EXPECT_FALSE(room->isPlaying);
+    room->TogglePause();
+    EXPECT_TRUE(room->isPlaying);
+    EXPECT_FLOAT_EQ(info->MusicVolume, 0.25f);
+}
+
+TEST_F(RoomTest, StartGameRunsOnceAndHandsTheStageToTheHub)
+{
+    MakeLibrary();
+    auto* room = LoadRoom();
+    ASSERT_NE(room, nullptr);
+    room->selectedTrack = Track("Song A");
+    room->selectedStage.m_scene = "01.Stage";
+    room->StartGame();
+    room->StartGame();
+    EXPECT_TRUE(Room_SceneManager::OnLoadOperation());
+    EXPECT_TRUE(fs::exists(data() / "settings.bin")) << "settings are saved before the fade";
+    StepUntil([this] { return !reached.empty(); });
+
+    EXPECT_EQ(reached, std::vector<std::string>{"4.PreloaderRoom"});
+    EXPECT_EQ(handed, std::vector<std::string>{"Song A"});
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "01.Stage");
+    EXPECT_TRUE(Game_InfoProvider::IsOnPlayedList("Song A")) << "the room's own played-songs record";
+    EXPECT_NE(readFile(data() / "played.bin").find("Song A"), std::string::npos);
+    EXPECT_TRUE(SessionPlayState::PlayedCurrentSession.empty()) << "not the session's list of hashes";
+    engine::Runtime::StepFrames(72 * 3, 1.0 / 72.0);
+    EXPECT_EQ(handed.size(), 1u);
+}
+
+TEST_F(RoomTest, RandomStageIsDrawnAnewOnEveryStart)
+{
+    MakeLibrary();
+    std::set<std::string> scenes;
+    for (int round = 0; round < 12; ++round) {
+        auto* room = LoadRoom();
+        ASSERT_NE(room, nullptr);
+        room->StagesProvider = [](int i) { return orvex::Game_Stage{"Stage " + std::to_string(i), false, false, ""}; };
+        room->StagesTotal = [] { return 4; };
+        room->selectedStage.IsRandom = true;
+        auto* track = Track("Song");
+        room->selectedTrack = track;
+        room->StartGame();
+        reached.clear();
+        StepUntil([this] { return !reached.empty(); });
+        scenes.insert(Game_InfoProvider::NextSceneToLoad);
+    }
+    EXPECT_GT(scenes.size(), 1u);
+    for (const auto& scene : scenes) EXPECT_EQ(scene.rfind("Stage ", 0), 0u) << scene;
+}
+
+TEST_F(RoomTest, MenuReloadOnlyWhenTheSettingChanged)
+{
+    MakeLibrary();
+    auto* room = LoadRoom();
+    ASSERT_NE(room, nullptr);
+    room->ReloadNewMenuScene();
+    EXPECT_FALSE(room->isReloadMenu);
+    engine::Runtime::StepFrames(72 * 2, 1.0 / 72.0);
+    EXPECT_TRUE(reached.empty());
+
+    Game_InfoProvider::SetMenuScene(1);
+    room->ReloadNewMenuScene();
+    EXPECT_TRUE(room->isReloadMenu);
+    StepUntil([this] { return !reached.empty(); });
+    EXPECT_EQ(reached, std::vector<std::string>{"4.PreloaderRoom"});
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room 2");
+    EXPECT_TRUE(handed.empty());
+}
+
+TEST_F(RoomTest, DirectPlayInTheRoomStartsThroughTheRoom)
+{
+    MakeLibrary();
+    auto* room = LoadRoom();
+    ASSERT_NE(room, nullptr);
+    std::vector<int> asked;
+    room->TracksProvider = [&](int i) {
+        asked.push_back(i);
+        return Track("Listed " + std::to_string(i));
+    };
+    room->StagesProvider = [](int i) { return orvex::Game_Stage{"Stage " + std::to_string(i), false, false, ""}; };
+    SessionPlayState::playDifficulty = orvex::TrackDifficulty::Master;
+    orvex::DirectPlay::PlayTrackDirect(4, 2, false);
+
+    EXPECT_EQ(asked, std::vector<int>{4});
+    ASSERT_NE(room->selectedTrack, nullptr);
+    EXPECT_EQ(room->selectedTrack->m_difficulty, orvex::TrackDifficulty::Master);
+    EXPECT_TRUE(Room_SceneManager::OnLoadOperation());
+    StepUntil([this] { return !reached.empty(); });
+    EXPECT_EQ(handed, std::vector<std::string>{"Listed 4"});
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "Stage 2");
+}
+
+}  // namespace
