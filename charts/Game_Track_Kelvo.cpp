@@ -2,7 +2,6 @@
 
 #include "charts/OrvexsFinder.h"
 #include "engine/core/GameObject.h"
-#include "engine/web/WebRequest.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,35 +50,15 @@ void Game_Track_Kelvo::SetClipFromRequest(const std::string& url)
     }
 }
 
-engine::Routine Game_Track_Kelvo::GetAudioClip(std::string url, std::string trackName)
+engine::AudioClipPtr Game_Track_Kelvo::KeptClip(const std::string& url)
 {
-    if (customSongCache.Contains(url)) {
-        m_clip = customSongCache.Get(url);
-        FinishClip(trackName);
-        co_return;
-    }
-    auto request = engine::WebRequest::GetAudioClip(FileUrl(url), true);
-    audioClipWebRequest = request;
-    request->SendWebRequest();
-    co_await std::shared_ptr<engine::AsyncOperation>(request);
-    if (request->result() != engine::WebResult::Success) {
-        Log("GetAudioClip Error " + request->error());
-        SongIsLoading = false;
-        SongDataIntilialized = false;
-        audioClipWebRequest.reset();
-        co_return;
-    }
-    if (!request->audioClip()) {
-        Log("GetAudioClip error the request gave no clip");
-        SongIsLoading = false;
-        SongDataIntilialized = false;
-        audioClipWebRequest.reset();
-        co_return;
-    }
+    return customSongCache.Contains(url) ? customSongCache.Get(url) : nullptr;
+}
+
+engine::AudioClipPtr Game_Track_Kelvo::KeepClip(const std::string& url, engine::AudioClipPtr clip)
+{
     // The cache's clip for this path wins, so a second copy never lingers.
-    m_clip = customSongCache.Add(url, request->audioClip());
-    audioClipWebRequest.reset();
-    FinishClip(trackName);
+    return customSongCache.Add(url, std::move(clip));
 }
 
 float Game_Track_Kelvo::GetTimeByMeasure(float key) const { return key * 60.0f / SongBPMFloat * 0.015625f * 1000.0f; }

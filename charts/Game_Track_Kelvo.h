@@ -29,7 +29,9 @@ public:
 
 protected:
     void OnDestroy() override;
-    engine::Routine GetAudioClip(std::string url, std::string trackName) override;
+    // The last custom clips, so going back to one needs no request.
+    engine::AudioClipPtr KeptClip(const std::string& url) override;
+    engine::AudioClipPtr KeepClip(const std::string& url, engine::AudioClipPtr clip) override;
     bool MakesCoverSprite() const override { return false; }
 };
 

@@ -197,19 +197,30 @@ void SongRecord::SetClipFromRequest(const std::string& url)
 
 engine::Routine SongRecord::GetAudioClip(std::string url, std::string trackName)
 {
+    if (engine::AudioClipPtr kept = KeptClip(url)) {
+        m_clip = std::move(kept);
+        FinishClip(trackName);
+        co_return;
+    }
     auto request = engine::WebRequest::GetAudioClip(FileUrl(url), true);
     audioClipWebRequest = request;
     request->SendWebRequest();
     co_await std::shared_ptr<engine::AsyncOperation>(request);
+    audioClipWebRequest.reset();
     if (request->result() != engine::WebResult::Success) {
         Log("GetAudioClip Error " + request->error());
         SongIsLoading = false;
         SongDataIntilialized = false;
-        audioClipWebRequest.reset();
         co_return;
     }
-    m_clip = request->audioClip();
-    audioClipWebRequest.reset();
+    if (!request->audioClip()) {
+        // Never report a song loaded without its clip.
+        Log("GetAudioClip error the request gave no clip");
+        SongIsLoading = false;
+        SongDataIntilialized = false;
+        co_return;
+    }
+    m_clip = KeepClip(url, request->audioClip());
     FinishClip(trackName);
 }
 

@@ -174,8 +174,13 @@ protected:
     void Awake() override;
     void OnDisable() override;
 
-    // Loads the file at `url` (a path) into the clip; one step per frame.
-    virtual engine::Routine GetAudioClip(std::string url, std::string trackName);
+    // Loads the file at `url` (a path) into the clip; one step per frame. A
+    // clip KeptClip already has for `url` is taken at once, without a request.
+    engine::Routine GetAudioClip(std::string url, std::string trackName);
+    // A clip kept from an earlier load of `url`; the plain record keeps none.
+    virtual engine::AudioClipPtr KeptClip(const std::string& /*url*/) { return nullptr; }
+    // The clip a finished request hands the record: the plain record keeps its own.
+    virtual engine::AudioClipPtr KeepClip(const std::string& /*url*/, engine::AudioClipPtr clip) { return clip; }
     virtual bool MakesCoverSprite() const { return true; }
     void LoadCustomAudio();
     void FinishClip(const std::string& trackName);

@@ -11,12 +11,9 @@
 
 namespace orvex {
 
-namespace {
-
-// A black full-view overlay under `parent` that starts transparent.
-Util_FadeOverlay* MakeOverlay(engine::GameObject* parent)
+Util_FadeOverlay* MakeFadeOverlay(engine::GameObject* parent, const char* name)
 {
-    auto* overlayObject = engine::GameObject::Create("[FadeOverlay]");
+    auto* overlayObject = engine::GameObject::Create(name);
     overlayObject->transform()->SetParent(parent->transform(), false);
     auto* canvasObject = engine::GameObject::Create("Canvas");
     canvasObject->transform()->SetParent(overlayObject->transform(), false);
@@ -26,8 +23,6 @@ Util_FadeOverlay* MakeOverlay(engine::GameObject* parent)
     imageObject->AddComponent<engine::Image>()->setColor(engine::Color::black);
     return overlayObject->AddComponent<Util_FadeOverlay>();
 }
-
-}  // namespace
 
 void BuildPreloaderRoom()
 {
@@ -52,7 +47,7 @@ void RegisterHubScenes()
         auto* controller = root->AddComponent<PreloaderController>();
         auto* load = root->AddComponent<Game_TracksLoad>();
         load->m_loadController = controller;
-        MakeOverlay(root);
+        MakeFadeOverlay(root);
     });
 }
 
