@@ -141,6 +141,10 @@ std::optional<int> DirectPlay::DrawUnplayed(const std::vector<std::string>& hash
 std::string DirectPlay::MenuSceneName()
 {
     if (SceneFlowLinks::currentMainStageSelected) return SceneFlowLinks::currentMainStageSelected();
+    if (const OrvexsFinder* library = OrvexsFinder::s_instance) {
+        std::string scene = library->GetCurrentMainStageSelected();
+        if (!scene.empty()) return scene;
+    }
     return Game_InfoProvider::MenuScene() != 0 ? "1.Room 2" : "1.Room";
 }
 
@@ -296,8 +300,8 @@ void DirectPlay::SetNewPlayingTrack(const std::string& key)
             SessionPlayState::PlayedCurrentSession.push_back(chart->LeaderboardHash);
 
         Game_Track* track = BuildTrack(*chart, Game_InfoProvider::CurrentDifficultyS());
-        track->m_difficulty = SessionPlayState::playDifficulty;
-        track->m_defaultScene = SessionPlayState::scene;
+        track->m_difficulty = Game_InfoProvider::s_instance->PlayDifficulty;
+        track->m_defaultScene = Game_InfoProvider::s_instance->Scene;
         Game_InfoProvider::SetCurrentVinyl(-1);
         SendSongSelected(*track, *chart, "Non Stop Queue", true);
         HandOver(*track);
@@ -313,22 +317,23 @@ void DirectPlay::PlayTrackDirect(int track, int stage, bool spinMode)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     if (Room_SceneManager::ImActive()) {
-        Room_SceneManager::StartGameDirect(track, stage, SessionPlayState::playDifficulty);
+        Room_SceneManager::StartGameDirect(track, stage, Game_InfoProvider::s_instance->PlayDifficulty);
         return;
     }
+    Game_InfoProvider& info = *Game_InfoProvider::s_instance;
     try {
         std::string stageScene;
         if (SessionPlayState::SpiralModeEnabled) {
             stageScene = SPIRAL_STAGE_SCENE;
-            SessionPlayState::IsCustomStage = false;
-        } else if (SessionPlayState::RandomStage || SessionPlayState::scene.empty()) {
+            info.IsCustomStage = false;
+        } else if (SessionPlayState::RandomStage || info.Scene.empty()) {
             const auto& list = StageList(spinMode);
             if (stage < 0 || static_cast<std::size_t>(stage) >= list.size())
                 throw std::out_of_range("stage index " + std::to_string(stage) + " is not in the stage list");
             stageScene = list[static_cast<std::size_t>(stage)];
-            SessionPlayState::IsCustomStage = false;
+            info.IsCustomStage = false;
         } else {
-            stageScene = SessionPlayState::scene;
+            stageScene = info.Scene;
         }
 
         auto chart = FullChart(OrvexsFinder::GetFromCache(KeyOfIndex(track)));
@@ -353,8 +358,8 @@ void DirectPlay::PlayTrackDirect(int track, int stage, bool spinMode)
         Game_Track* record = BuildTrack(*chart, Game_InfoProvider::CurrentDifficultyS());
         record->InitLeaderboard();
         record->m_defaultScene = stageScene;
-        SessionPlayState::playDifficulty = SessionPlayState::randomPlayDifficultyTarget;
-        record->m_difficulty = SessionPlayState::randomPlayDifficultyTarget;
+        info.PlayDifficulty = info.RandomPlayDifficultyTarget;
+        record->m_difficulty = info.RandomPlayDifficultyTarget;
         Game_InfoProvider::SetCurrentVinyl(-1);
         SetListPosition(*chart);
         Game_InfoProvider::NextSceneToLoad = record->m_defaultScene;
@@ -399,9 +404,9 @@ void DirectPlay::PlayTrackFromMiddleware(int middlewareIndex, bool spinMode, Tra
             throw std::out_of_range("no built-in song at index " + std::to_string(middlewareIndex));
         const OSTMiddleware& component = *finder->ostOrvexFiles[static_cast<std::size_t>(middlewareIndex)];
 
-        SessionPlayState::playDifficulty = difficulty;
         auto* info = Game_InfoProvider::s_instance;
         if (!info) throw engine::MissingReferenceError("Game_InfoProvider does not exist");
+        info->PlayDifficulty = difficulty;
         info->CurrentDifficulty = difficulty;
         SessionPlayState::OnPartyMode = false;
         if (info->orvexSettings) info->orvexSettings->OnPartyMode = false;
@@ -411,10 +416,10 @@ void DirectPlay::PlayTrackFromMiddleware(int middlewareIndex, bool spinMode, Tra
             const auto& list = StageList(spinMode);
             if (list.empty()) throw std::out_of_range("the stage list is empty");
             stageScene = list[static_cast<std::size_t>(random().Range(0, static_cast<int>(list.size())))];
-            SessionPlayState::IsCustomStage = false;
+            info->IsCustomStage = false;
         } else {
             stageScene = TargetStage;
-            SessionPlayState::IsCustomStage = customStage;
+            info->IsCustomStage = customStage;
         }
 
         auto cached = OrvexsFinder::GetFromCache(component.OrvexFileName);
@@ -430,7 +435,7 @@ void DirectPlay::PlayTrackFromMiddleware(int middlewareIndex, bool spinMode, Tra
         Game_Track* track = BuildTrack(*chart, difficulty);
         track->InitLeaderboard();
         track->m_defaultScene = stageScene;
-        track->m_difficulty = SessionPlayState::playDifficulty;
+        track->m_difficulty = info->PlayDifficulty;
         if (SetPlayMetadata) {
             Game_InfoProvider::SetCurrentVinyl(-1);
             info->HasBeenInitialized = true;

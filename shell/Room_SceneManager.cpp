@@ -284,10 +284,9 @@ void Room_SceneManager::OnFadeOutComplete()
             return;
         }
         selectedTrack->m_defaultScene = stage.m_scene;
-        SessionPlayState::IsCustomStage = stage.IsCustomStage;
-        SessionPlayState::CustomStageBundlePath = stage.IsCustomStage ? stage.BundeAssetRoute : "";
-        SessionPlayState::scene = stage.m_scene;
         if (Game_InfoProvider::ImAlive()) {
+            Game_InfoProvider::s_instance->IsCustomStage = stage.IsCustomStage;
+            Game_InfoProvider::s_instance->CustomStageBundlePath = stage.IsCustomStage ? stage.BundeAssetRoute : "";
             Game_InfoProvider::AddToPlayedList(selectedTrack->m_name);
             SessionPlayState::SetTrack(*selectedTrack);
             Game_InfoProvider::s_instance->CanUpdateLeaderboard = selectedTrack->CanUpdateLeaderboard;

@@ -34,11 +34,6 @@ void SessionPlayState::Reset()
     FirstLoadAction = ActionAfterFirstLoad::NONE;
     DeeplinkData = {};
     DeepLinkOculusChallengeApiName.clear();
-    playDifficulty = TrackDifficulty::Normal;
-    randomPlayDifficultyTarget = TrackDifficulty::Normal;
-    scene.clear();
-    IsCustomStage = false;
-    CustomStageBundlePath.clear();
     PlayedCurrentSession.clear();
     SpiralModeEnabled = false;
     RandomStage = false;

@@ -49,7 +49,7 @@ struct DeeplinkData {
 
 // The session values that the start-up scene, the menu room and direct play
 // hand to one another through the process-wide object: the launch action and
-// deep link, the play difficulty and stage, the songs started this session.
+// deep link, the songs started this session.
 // They live for the whole run; Reset (also run by the engine reset) restores
 // them. A few settings the direct-play rules read (spiral mode, random stage,
 // spin play, party mode) are mirrored here too, so the rules can be driven
@@ -62,12 +62,8 @@ struct SessionPlayState {
     static inline std::string DeepLinkOculusChallengeApiName;
 
     // --- the play being handed over ---------------------------------------------
-    static inline TrackDifficulty playDifficulty = TrackDifficulty::Normal;
-    static inline TrackDifficulty randomPlayDifficultyTarget = TrackDifficulty::Normal;
-    // The stage scene of the current play.
-    static inline std::string scene;
-    static inline bool IsCustomStage = false;
-    static inline std::string CustomStageBundlePath;
+    // (the difficulty, stage and custom-stage flag are the current song's, in
+    // the process-wide object)
     // Leaderboard hashes of the songs started by non-stop and random play.
     static inline std::vector<std::string> PlayedCurrentSession;
 
@@ -77,8 +73,8 @@ struct SessionPlayState {
     static inline bool SpinPlay = false;
     static inline bool OnPartyMode = false;
 
-    // Hands the record of the song to play to the current-song state (linked
-    // by its owner; unlinked, the hand-over only keeps the record's stage).
+    // Hands the record of the song to play on: to `setTrack` when linked
+    // (tests), else to the process-wide object's current song.
     static inline std::function<void(Game_Track&)> setTrack;
     static void SetTrack(Game_Track& track);
 

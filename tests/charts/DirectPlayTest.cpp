@@ -187,7 +187,7 @@ TEST_F(DirectPlayTest, RandomPlayEndsInTheMenuOnceEveryDistinctSongIsPlayed)
     // Eight entries, but the two coming-soon ones play as the sixth song and
     // share its hash: six distinct songs.
     StartLibrary(8, {6, 7});
-    SessionPlayState::randomPlayDifficultyTarget = TrackDifficulty::Hard;
+    orvex::Game_InfoProvider::s_instance->RandomPlayDifficultyTarget = TrackDifficulty::Hard;
     std::set<std::string> played;
     for (int i = 0; i < 6; ++i) {
         DirectPlay::PlayRandomTrack();
@@ -245,8 +245,8 @@ TEST_F(DirectPlayTest, NonStopEntrySendsTheEventWithItsKeysInOrder)
     orvex::Game_InfoProvider::s_instance->CurrentDifficulty = TrackDifficulty::Expert;
     orvex::Game_InfoProvider::s_instance->orvexSettings->SelModsMode = orvex::OrvexSettings::ModifiersMode::Boxing;
     orvex::Game_InfoProvider::s_instance->orvexSettings->ModfierSubMode = 1;
-    SessionPlayState::playDifficulty = TrackDifficulty::Master;
-    SessionPlayState::scene = "Stage B";
+    orvex::Game_InfoProvider::s_instance->PlayDifficulty = TrackDifficulty::Master;
+    orvex::Game_InfoProvider::s_instance->Scene = "Stage B";
 
     DirectPlay::SetNewPlayingTrack("song1.orvex");
     ASSERT_EQ(handed.size(), 1u);
@@ -291,7 +291,7 @@ TEST_F(DirectPlayTest, MiddlewareStartSendsNoEventAndLeavesThePlayedListAlone)
     EXPECT_EQ(handed[0].difficulty, TrackDifficulty::Hard);
     EXPECT_EQ(handed[0].oculus, "Song1-Hard");
     EXPECT_TRUE(handed[0].canUpdate);
-    EXPECT_TRUE(SessionPlayState::IsCustomStage);
+    EXPECT_TRUE(orvex::Game_InfoProvider::s_instance->IsCustomStage);
     EXPECT_TRUE(SessionPlayState::PlayedCurrentSession.empty());
     EXPECT_TRUE(engine::Analytics::Instance().EventsNamed("song_selected").empty());
 
@@ -310,7 +310,7 @@ TEST_F(DirectPlayTest, MiddlewareStartSendsNoEventAndLeavesThePlayedListAlone)
     DirectPlay::PlayTrackFromMiddleware(2, true, TrackDifficulty::Easy, false, "", true);
     ASSERT_EQ(handed.size(), 2u);
     EXPECT_EQ(handed[1].scene, "Spin A");
-    EXPECT_FALSE(SessionPlayState::IsCustomStage);
+    EXPECT_FALSE(orvex::Game_InfoProvider::s_instance->IsCustomStage);
 
     DirectPlay::PlayTrackFromMiddleware(4, false, TrackDifficulty::Easy, false, "", false);
     EXPECT_EQ(handed.size(), 2u);

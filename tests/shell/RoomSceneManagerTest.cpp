@@ -244,7 +244,7 @@ TEST_F(RoomTest, DirectPlayInTheRoomStartsThroughTheRoom)
         return Track("Listed " + std::to_string(i));
     };
     room->StagesProvider = [](int i) { return orvex::Game_Stage{"Stage " + std::to_string(i), false, false, ""}; };
-    SessionPlayState::playDifficulty = orvex::TrackDifficulty::Master;
+    Game_InfoProvider::s_instance->PlayDifficulty = orvex::TrackDifficulty::Master;
     orvex::DirectPlay::PlayTrackDirect(4, 2, false);
 
     EXPECT_EQ(asked, std::vector<int>{4});
