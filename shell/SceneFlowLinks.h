@@ -15,9 +15,8 @@ struct SceneFlowLinks {
     // True while the song library object exists.
     static bool SongLibraryExists();
     // The menu scene to return to: the override when set, else the library's
-    // menu scenes at the position of the MenuScene setting, the first one when
-    // that position is out of range. Throws std::runtime_error when there is
-    // no library or it names no menu scene, so callers take their fallback.
+    // GetCurrentMainStageSelected. Throws std::runtime_error when there is no
+    // library or it names no menu scene, so callers take their fallback.
     static std::string MainStageSelected();
 
     static void Reset() { currentMainStageSelected = nullptr; }
