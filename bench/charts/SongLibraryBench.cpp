@@ -25,6 +25,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -183,7 +185,12 @@ void StartAndLoad(const BenchLibrary& library)
     orvex::Game_InfoProvider::Create();
     engine::GameObject::Create("[Serializer]")->AddComponent<orvex::Serializer>();
     engine::GameObject::Create("[OrvexsFinder]")->AddComponent<orvex::OrvexsFinder>();
-    while (!orvex::OrvexsFinder::FilesLoaded()) engine::Runtime::Step(1.0 / 72.0);
+    // Frames at a few thousand a second: often enough not to add to the
+    // time measured, rarely enough not to take a core from the scan thread.
+    while (!orvex::OrvexsFinder::FilesLoaded()) {
+        engine::Runtime::Step(1.0 / 72.0);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     if (orvex::OrvexsFinder::ChartCacheCount() != library.containers.size())
         throw std::runtime_error("the scan lost songs");
 }
