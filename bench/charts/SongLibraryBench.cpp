@@ -172,8 +172,8 @@ const BenchLibrary& Library(int songs)
     return store.libraries.emplace(songs, std::move(library)).first->second;
 }
 
-// A start of the game on the library's folder, up to the library's loaded report.
-void StartAndLoad(const BenchLibrary& library)
+// A fresh engine on the library's folder with the shell and the container reader.
+void BootShell(const BenchLibrary& library)
 {
     engine::ResetEngine();
     engine::Log::SetConsoleEnabled(false);
@@ -184,6 +184,12 @@ void StartAndLoad(const BenchLibrary& library)
     engine::Application::Configure(settings);
     orvex::Game_InfoProvider::Create();
     engine::GameObject::Create("[Serializer]")->AddComponent<orvex::Serializer>();
+}
+
+// A start of the game on the library's folder, up to the library's loaded report.
+void StartAndLoad(const BenchLibrary& library)
+{
+    BootShell(library);
     engine::GameObject::Create("[OrvexsFinder]")->AddComponent<orvex::OrvexsFinder>();
     // Frames at a few thousand a second: often enough not to add to the
     // time measured, rarely enough not to take a core from the scan thread.
@@ -250,15 +256,7 @@ void BM_LibraryScanWarm(benchmark::State& state)
 void BM_ContainerFullRead(benchmark::State& state)
 {
     const BenchLibrary& library = Library(static_cast<int>(state.range(0)));
-    engine::ResetEngine();
-    engine::Log::SetConsoleEnabled(false);
-    engine::Application::Settings settings;
-    settings.persistentDataPath = (library.root / "data").string();
-    settings.streamingAssetsPath = (library.root / "assets").string();
-    settings.storageRoots = {(library.root / "sdcard").string()};
-    engine::Application::Configure(settings);
-    orvex::Game_InfoProvider::Create();
-    engine::GameObject::Create("[Serializer]")->AddComponent<orvex::Serializer>();
+    BootShell(library);
     engine::Runtime::Step(1.0 / 72.0);  // the reader starts
     for (auto _ : state) {
         for (const fs::path& file : library.containers) {

@@ -67,6 +67,17 @@ void WriteContainer(const fs::path& file, const Chart& chart, const std::string&
     ASSERT_TRUE(zip->close());
 }
 
+// A built-in song as the scene holds it.
+orvex::OSTMiddleware* BuiltInSong(const std::string& key, const std::string& name = "Paper Moons", bool withTags = true)
+{
+    auto* song = engine::GameObject::Create(key)->AddComponent<orvex::OSTMiddleware>();
+    song->Name = name;
+    song->Author = "Orvex Band";
+    song->OrvexFileName = key;
+    if (withTags) song->Tags = std::vector<std::string>{};
+    return song;
+}
+
 std::vector<std::string> Names(const std::vector<OrvexFileEntry>& entries)
 {
     std::vector<std::string> names;
@@ -416,11 +427,7 @@ TEST_F(OrvexsFinderTest, ABrokenContainerStaysListedWithoutAHeaderAndTheScanGoes
 
 TEST_F(OrvexsFinderTest, WithoutACustomSongsFolderTheBuiltInSongsAreListed)
 {
-    auto* song = engine::GameObject::Create("Song")->AddComponent<orvex::OSTMiddleware>();
-    song->Name = "Paper Moons";
-    song->Author = "Orvex Band";
-    song->OrvexFileName = "papermoons.orvex";
-    song->Tags = std::vector<std::string>{};
+    orvex::OSTMiddleware* song = BuiltInSong("papermoons.orvex");
     song->_easyBeats = std::vector<orvex::OSTMiddleware::SimpleBeat>{};
 
     CreateLibrary(true, {song});
@@ -438,19 +445,12 @@ TEST_F(OrvexsFinderTest, WithoutACustomSongsFolderTheBuiltInSongsAreListed)
 
 TEST_F(OrvexsFinderTest, AFailedScanStillReachesLoadedWithTheSongsReadBeforeIt)
 {
-    auto makeSong = [](const std::string& key, bool withTags) {
-        auto* song = engine::GameObject::Create(key)->AddComponent<orvex::OSTMiddleware>();
-        song->Name = key;
-        song->Author = "Orvex Band";
-        song->OrvexFileName = key;
-        if (withTags) song->Tags = std::vector<std::string>{};
-        return song;
-    };
-    auto* skipped = makeSong("skipped.orvex", true);
+    orvex::OSTMiddleware* skipped = BuiltInSong("skipped.orvex", "Skipped");
     skipped->RemoveFromBuild = true;
     WriteContainer(songs() / "custom.orvex", SongChart("Custom"));
 
-    StartLibrary(true, {makeSong("first.orvex", true), skipped, makeSong("broken.orvex", false)});
+    // A built-in song without its tags cannot be converted: the scan ends there.
+    StartLibrary(true, {BuiltInSong("first.orvex", "First"), skipped, BuiltInSong("broken.orvex", "Broken", false)});
     EXPECT_EQ(Names(OrvexsFinder::OrvexsList()), std::vector<std::string>{"first.orvex"});
     EXPECT_TRUE(OrvexsFinder::CustomOrvexsList().empty());  // the scan ended before the folder
     EXPECT_NE(ErrorLog().find("There was a error on load thread "), std::string::npos) << ErrorLog();
@@ -541,11 +541,7 @@ TEST_F(OrvexsFinderStagesTest, WithoutStagesTheStageScanEndsAtOnce)
 
 TEST_F(OrvexsFinderTest, RefreshForgetsOnlyTheCustomSongs)
 {
-    auto* song = engine::GameObject::Create("Song")->AddComponent<orvex::OSTMiddleware>();
-    song->Name = "Paper Moons";
-    song->Author = "Orvex Band";
-    song->OrvexFileName = "papermoons.orvex";
-    song->Tags = std::vector<std::string>{};
+    orvex::OSTMiddleware* song = BuiltInSong("papermoons.orvex");
     WriteContainer(songs() / "b.orvex", SongChart("B"));
     WriteContainer(songs() / "gone.orvex", SongChart("Gone"));
     StartLibrary(true, {song});
