@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/util/Unicode.h"
+#include "selection/PlaylistItem.h"
+
+#include <string>
 
 namespace orvex {
 
@@ -9,6 +13,30 @@ namespace orvex {
 class PlaylistManagementController : public engine::Behaviour {
 public:
     static inline PlaylistManagementController* s_instance = nullptr;
+
+    // The playlist the player has selected (no songs: none).
+    PlaylistItem currentSelectedPlaylist;
+
+    // The index of the first song of the selected playlist that is this song:
+    // by hash when the entry has one, else by lower-cased name and artist; -1
+    // when the selected playlist is fixed, has no songs or lacks the song.
+    int GetCurrentSelectedPlaylistSongIndex(const std::string& hash, const std::string& name,
+                                            const std::string& artist) const
+    {
+        const PlaylistItem& playlist = currentSelectedPlaylist;
+        if (playlist.FixedPlaylist || !playlist.Songs) return -1;
+        const std::string lowerName = engine::unicode::toLower(name);
+        const std::string lowerArtist = engine::unicode::toLower(artist);
+        for (std::size_t i = 0; i < playlist.Songs->size(); ++i) {
+            const PlaylistSong& song = (*playlist.Songs)[i];
+            const bool same = !song.hash.empty()
+                                  ? song.hash == hash
+                                  : engine::unicode::toLower(song.name) == lowerName &&
+                                        engine::unicode::toLower(song.author) == lowerArtist;
+            if (same) return static_cast<int>(i);
+        }
+        return -1;
+    }
 };
 
 }  // namespace orvex

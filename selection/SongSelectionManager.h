@@ -9,6 +9,10 @@ namespace orvex {
 class SongSelectionManager : public engine::Behaviour {
 public:
     static inline SongSelectionManager* s_instance = nullptr;
+
+    // Whether the song list's sort and filter panel is shown.
+    bool sortFilterPanelShown = false;
+    bool IsSongListSortFilterPanelActive() const { return sortFilterPanelShown; }
 };
 
 }  // namespace orvex

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,7 @@ class Texture;
 
 namespace orvex {
 
+struct Chart;
 struct FavoritesSongs;
 struct PartyModeModel;
 struct PlayedSongs;
@@ -772,6 +774,32 @@ public:
     // first); a choice past NotesTexture shows the first texture. Null without
     // the instance or without textures.
     std::shared_ptr<engine::Texture> GetSelectedNoteTexture(int index) const;
+
+    // --- non-stop play -------------------------------------------------------------
+    //
+    // The songs of a non-stop run still to play (file names) and the
+    // difficulty of each, in the same order. They live here so they outlast
+    // the scene changes between songs (shell/Game_InfoProviderNonStop.cpp).
+
+    std::deque<std::string> NonStopPlayList;
+    std::deque<TrackDifficulty> NonStopDifficulty;
+    int TotalNonStopSongsToPlay = 0;
+    bool ShuffleNonStop = false;
+    bool isOnNonStopPlay = false;
+
+    // Queues the charts of `songs` that the song list provider's library
+    // holds (by name) and that are playable (not coming soon), each with the
+    // entry of `DifficultyList` at its position in `songs`, or the current
+    // difficulty without a list; then drops the first `startIndex` entries
+    // when that many were queued. With ShuffleNonStop, `songs` and
+    // `DifficultyList` are shuffled in place together, so each song keeps its
+    // difficulty. A DifficultyList shorter than `songs` queues nothing (log
+    // line, both queues empty, total 0).
+    void FillNonStopList(std::vector<std::shared_ptr<Chart>>& songs, std::vector<int>* DifficultyList, int startIndex);
+    // Removes and returns the next file name; "" when the queue is empty.
+    std::string GetNextNonStopSongInQueue();
+    // Removes and returns the next difficulty; PlayDifficulty when empty.
+    TrackDifficulty GetNextNonStopSongDifficultyInQueue();
 
     // --- periodic tasks -----------------------------------------------------------
 

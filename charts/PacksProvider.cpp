@@ -1,0 +1,145 @@
+#include "charts/PacksProvider.h"
+
+#include "charts/SongListSortFilterSaveObject.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RecycledList.h"
+#include "shell/Game_InfoProvider.h"
+#include "shell/OrvexSettings.h"
+
+#include <fmt/format.h>
+
+namespace orvex {
+
+namespace {
+
+constexpr float PICTURE_FADE_SECONDS = 0.25f;
+constexpr float PICTURE_FADE_DELAY = 0.15f;
+
+void SetActive(const engine::Handle<engine::GameObject>& object, bool active)
+{
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void PacksProvider::Awake()
+{
+    s_instance = this;
+    currentScrollpage = 1;
+}
+
+void PacksProvider::OnEnable()
+{
+    if (loadDataOnEnable) LoadData();
+}
+
+void PacksProvider::OnDestroy()
+{
+    packList.clear();
+    filledList.clear();
+    if (s_instance == this) s_instance = nullptr;
+}
+
+engine::RecycledList* PacksProvider::TargetScroll() const { return targetScroll.get(); }
+void PacksProvider::SetTargetScroll(engine::RecycledList* value) { targetScroll = value; }
+
+void PacksProvider::LoadData()
+{
+    if (filledList.empty()) {
+        FillPackList();
+        isListInitialized = true;
+    }
+    OnItemsLoaded(static_cast<int>(filledList.size()));
+}
+
+void PacksProvider::OnItemClicked(int packIndex)
+{
+    currentPack = packIndex;
+    m_itemClicked.Raise(packIndex);
+}
+
+void PacksProvider::FillPackList()
+{
+    filledList.assign(packList.begin(), packList.end());
+    IsCurrentItemVisible();
+}
+
+void PacksProvider::IsCurrentItemVisible()
+{
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info || !info->orvexSettings) return;
+    const SongSelectedItem& saved = info->orvexSettings->SongSelected;
+    if (saved.filter != static_cast<int>(SongListFilter::Pack)) return;
+
+    const bool inRange = saved.packIndex >= 0 && saved.packIndex < static_cast<int>(filledList.size());
+    currentPack = inRange ? saved.packIndex : 0;
+    const int page = PageOf(currentPack);
+    if (page != currentScrollpage) {
+        currentScrollpage = page;
+        DoScrollAnimation();
+    }
+}
+
+void PacksProvider::DoScrollUp()
+{
+    if (currentScrollpage != 1) return;
+    currentScrollpage = 2;
+    DoScrollAnimation();
+}
+
+void PacksProvider::DoScrollDown()
+{
+    if (currentScrollpage != 2) return;
+    currentScrollpage = 1;
+    DoScrollAnimation();
+}
+
+void PacksProvider::DoScrollAnimation()
+{
+    if (!PacksScrollAnimator) return;
+    PacksScrollAnimator->SetTrigger(fmt::format("Page0{}", currentScrollpage));
+    if (currentScrollpage == 1) {
+        const std::vector<engine::Handle<engine::SpriteRenderer>>* pictures[3] = {&SprRend1Page01, &SprRend2Page01,
+                                                                                  &SprRend3Page01};
+        ShowPage(MainWrapPage01, ExtraPage01, pictures);
+        HidePage(MainWrapPage02, ExtraPage02, SprRend1Page02.size());
+    } else if (currentScrollpage == 2) {
+        const std::vector<engine::Handle<engine::SpriteRenderer>>* pictures[3] = {&SprRend1Page02, &SprRend2Page02,
+                                                                                  &SprRend3Page02};
+        ShowPage(MainWrapPage02, ExtraPage02, pictures);
+        HidePage(MainWrapPage01, ExtraPage01, SprRend1Page01.size());
+    }
+}
+
+void PacksProvider::ShowPage(const std::vector<engine::Handle<engine::GameObject>>& wraps,
+                             const std::vector<engine::Handle<engine::GameObject>>& extras,
+                             const std::vector<engine::Handle<engine::SpriteRenderer>>* pictures[3])
+{
+    for (std::size_t i = 0; i < wraps.size(); ++i) {
+        SetActive(wraps[i], true);
+        for (int p = 0; p < 3; ++p) {
+            if (i >= pictures[p]->size() || !(*pictures[p])[i]) continue;
+            engine::Handle<engine::SpriteRenderer> picture = (*pictures[p])[i];
+            engine::Tweens::To([picture] { return picture ? picture->color.a : 0.0f; },
+                               [picture](float a) {
+                                   if (picture) picture->color.a = a;
+                               },
+                               1.0f, PICTURE_FADE_SECONDS)
+                .SetDelay(PICTURE_FADE_DELAY);
+        }
+        if (i < extras.size()) SetActive(extras[i], true);
+    }
+}
+
+void PacksProvider::HidePage(const std::vector<engine::Handle<engine::GameObject>>& wraps,
+                             const std::vector<engine::Handle<engine::GameObject>>& extras, std::size_t slots)
+{
+    for (std::size_t i = 0; i < slots; ++i) {
+        if (i < wraps.size()) SetActive(wraps[i], false);
+        if (i < extras.size()) SetActive(extras[i], false);
+    }
+}
+
+}  // namespace orvex
