@@ -1,14 +1,127 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "notes/Game_Note.h"
+#include "notes/ScoreRules.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace orvex {
 
+class GameControlManager;
+class TrackController;
+
 // Score, combo, multiplier and life display of the running song. Its scene-wide instance is cleared by every
 // scene change, so a scene never sees the one of the scene before it.
+//
+// The driver hands it every scored hit (UpdateScore) and every combo break
+// (BreakCombo). The raw figures go into the play's packet, the totals after
+// the modifiers into the driver, and the score shown is computed again from
+// the packet on every hit. A break only takes effect at the end of the frame,
+// so a hit and a miss in one frame keep the hit's multiplier.
 class Game_ScoreManager : public engine::Behaviour {
 public:
     static inline Game_ScoreManager* s_instance = nullptr;
+    // The play's raw score figures; the driver resets it when a play is set up.
+    static inline LeaderboardScoreCalculationPacket CurrentGameScorePacket;
+    static void ResetStatics() { s_instance = nullptr; CurrentGameScorePacket.Reset(); }
+
+    // --- scene values ---
+    std::vector<int> m_comboToInspire{10, 20, 60, 90, 100};
+    std::vector<int> m_comboToScoreMultiplier{1, 2, 3, 4, 5};
+    std::vector<engine::Color> m_comboToColor{
+        {1, 0.92156863f, 0.015686275f, 1}, {0, 1, 1, 1}, {0, 0, 1, 1}, {1, 0, 1, 1}, {0, 1, 0, 1}};
+    bool m_comboToColorChangeScore = true;
+    int m_showTextAfterComboOf = 5;
+    std::string m_scoreBeforeText = "Score: ", m_comboAfterText = "combo", m_scoreMultiplierAfterText = "x";
+    float m_updateProgressEvery = 1;
+    engine::Color m_poitsMarkerColor = engine::Color::white;
+    static inline const std::vector<std::string> m_endTextVariables{"greatLabel", "awesomeLabel", "perfectLabel"};
+
+    GameControlManager* m_gameController = nullptr;
+    TrackController* m_trackController = nullptr;
+    engine::Text* m_scoreTextField = nullptr;
+    engine::Text* m_comboTextField = nullptr;
+    engine::Text* m_scoreTotalMultiplierField = nullptr;
+    engine::Text* m_updateProgressField = nullptr;
+    engine::Text* m_endTextField = nullptr;
+    engine::GameObject* m_endTextWrap = nullptr;
+    engine::GameObject* m_perfectAnimation = nullptr;
+    engine::GameObject* m_LivesBar = nullptr;
+    engine::GameObject* m_LivesBarInfinite = nullptr;
+    engine::GameObject* m_LivesBarSuddenDeath = nullptr;
+    engine::GameObject* multiplier6XEffects = nullptr;
+
+    // --- run state ---
+    std::int32_t currentScore = 0;
+    std::int32_t currentCombo = 0;
+    std::int32_t shadowCurrentCombo = 0;
+    std::int32_t maxCombo = 0;
+    std::int32_t maxMultiplier = 1;
+    float notesCompleted = 0;
+    Game_Note::ContactState pointsState = Game_Note::ContactState::Perfect;
+    float shadowSpecialScore = 0;
+    bool updateScore = false, comboWasBreaked = false;
+    bool wrongHandWasUsed = false, wereHandSeparated = false;
+    std::int32_t lastCombo = 0;
+    std::int32_t currentComboMulti = 1;
+    bool scoreMultiplierPowerupActive = false;
+    int scoreMultiplierBonus = 1;  // the power-up manager's bonus while its multiplier runs
+    float completion = 0;
+    int lastEndText = -1;  // the end text shown, -1 for none
+
+    // Resets the run state, the texts, the play's packet and the driver's
+    // quality totals. Without the packet and totals, the first hit after a
+    // failed-practice reset would bring the old score back.
+    void Init();
+    void UpdateScore(int points, bool isCombo, engine::GameObject* controller, Game_Note::ContactState cstate);
+    int GetScoreMultiplier() const;
+    int TotalMultiplier() const;
+    void BreakCombo(bool wrongHand, bool wasNotHandsClose);
+    // Halves the shown score and the driver's totals once no-fail saves the
+    // player; the packet stays whole, so the next hit recomputes from it.
+    void BailOut();
+    engine::Color GetColorToCombo() const;
+    int GetCompletionBonus() const;
+    std::string GetNoteHitStatus() const;
+    void ResetShadowSpecialScore() { shadowSpecialScore = 0; }
+
+    void ShowEndTextMessage(int textIndex);
+    void TurOffLivesBar(bool force);
+    void TurnOffSuddenDeath();
+    void Show6XEffect();
+    void Hide6XEffect();
+
+    std::int32_t Score() const { return currentScore; }
+    std::int32_t MaxCombo() const { return maxCombo; }
+    std::int32_t MaxMultiplier() const { return maxMultiplier; }
+    std::int32_t CurrentCombo() const { return currentCombo; }
+    void SetCurrentCombo(std::int32_t v) { currentCombo = v; }
+    float NotesCompleted() const { return notesCompleted; }
+    float CompletionProgressInNotesComplete() const;
+
+    // "1,234,567": whole numbers with group separators.
+    static std::string FormatN0(long long value);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void DrawScore();
+    void DrawComboAndMultiplier();
+    void ResetComboText();
+    void ResetMultiplierText();
 };
 
 }  // namespace orvex

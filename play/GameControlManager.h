@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,11 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
 
 namespace orvex {
 
@@ -206,6 +213,70 @@ public:
 
     // Leaves the stage for the menu (a plain scene change for now), once.
     void ReturnToMenu();
+
+    // --- hits, fails, life and game over (GameControlManager_Hits.cpp) ---
+    // Note and wall fails of this play; fractional because hits heal them, and
+    // they may end slightly below 0.
+    float TotalFailNotes = 0;
+    float TotalFailWalls = 0;
+    // Element 0 is the number of fails allowed in normal play.
+    std::array<float, 5> notLoseThrehold{6, 6, 6, 6, 6};
+    bool bailedOut = false;
+    bool onGameOver = false;
+    bool justFailedPractice = false;
+    bool wasRewardPlayed = false;
+    bool firstNoteHit = false;
+    bool isInSlowMotion = false;
+    bool SongFinishedCorrectly = false;
+    // Developer switch: misses and walls count nothing while on.
+    bool isOnNotFailMode = false;
+    int accuracityLevel = 0;
+    AllowedControl allowedControl = AllowedControl::Both;
+    bool isOnSpecialMode = false;
+    bool isType2Special = false;
+    // Seconds since the last accepted wall contact; the per-frame loop adds the frame time while playing.
+    float lastWallHitCheck = 0;
+    std::array<float, 4> m_puchThreshold{0, 2.2f, 2.2f, 2.2f};
+    float m_targetPitch = -3;
+    float m_effectDurationInInSeconds = 1, m_effectDurationOutInSeconds = 1;
+    float defaultPitch = 1;
+    static constexpr float WALL_HIT_COOLDOWN = 0.15f;
+    std::shared_ptr<engine::AudioClip> m_GameOverClip;
+    engine::AudioSource* m_SpecialsAudioSource = nullptr;
+    engine::GameObject* scoreDisplayObject = nullptr;
+    std::string theTargetSceneToLoad;
+    // Driver totals of the play by quality, after the modifiers.
+    int totalPerfectPoints = 0, totalGoodPoints = 0, totalPoorPoints = 0;
+    int TotalPerfectNotes = 0, TotalNormalNotes = 0, TotalBadNotes = 0;
+    // How many times the fail-out steps ran (once per play at most), and the
+    // colour of the last platform flash of a hit.
+    int failOutCount = 0;
+    engine::Color lastPlatformFlashColor = engine::Color::white;
+
+    bool OverrideNotLose() const { return notLoseMode && !bailedOut; }
+    bool NotLoseMode() const { return notLoseMode; }
+    void SetNotLoseMode(bool value) { notLoseMode = value; }
+    bool BailedOut() const { return bailedOut; }
+    void SetBailedOut(bool value) { bailedOut = value; }
+    bool IsOnGameOver() const { return isOnGameOver; }
+    bool OnGameOver() const { return onGameOver; }
+    void SetOnGameOver(bool value) { onGameOver = value; }
+    static bool TamselMode();
+    int SuddenDeath() const;
+
+    void OnScore(int points, bool isCombo, engine::GameObject* controller, int cstate, bool isLine);
+    void OnComboBreak(bool wrongHand, bool wasNotHandsClose, int eventID, bool removeSpecial);
+    void CheckForGameOverAction();
+    float GetMaxFailsAllowed() const;
+    void BailOut();
+    void ForceGameOver();
+    void OnMovementCheck(engine::Transform* wallTransform, bool wasFailed);
+    void GameOver();
+    void LoopForSongEnd();
+    void DoFadeInGameOverQuick();
+    void PlaySpecialClip(const std::shared_ptr<engine::AudioClip>& clip, float volume);
+    void DoSlowMotionIn();
+    void DoSlowMotionOut();
 
     // The start sequence as it happened, for tests and diagnostics.
     std::vector<std::string> setupTrace;

@@ -1,0 +1,271 @@
+#include "notes/Game_ScoreManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "play/GameControlManager.h"
+#include "play/TrackController.h"
+#include "shell/Game_InfoProvider.h"
+
+namespace orvex {
+
+namespace {
+
+bool Immersion() { return Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->ImmersionMode; }
+
+void SetActive(engine::GameObject* object, bool active)
+{
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+std::string Game_ScoreManager::FormatN0(long long value)
+{
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+void Game_ScoreManager::Awake() { s_instance = this; }
+
+void Game_ScoreManager::OnDestroy()
+{
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void Game_ScoreManager::Start()
+{
+    if (!m_gameController) m_gameController = GameControlManager::s_instance;
+    if (m_gameController && !m_trackController) m_trackController = m_gameController->trackController;
+    Init();
+}
+
+void Game_ScoreManager::Init()
+{
+    currentScore = 0;
+    currentCombo = shadowCurrentCombo = 0;
+    maxCombo = 0;
+    maxMultiplier = 1;
+    notesCompleted = 0;
+    shadowSpecialScore = 0;
+    lastCombo = 0;
+    currentComboMulti = 1;
+    updateScore = comboWasBreaked = false;
+    completion = 0;
+    CurrentGameScorePacket.Reset();
+    if (m_gameController) {
+        GameControlManager& d = *m_gameController;
+        d.totalPerfectPoints = d.totalGoodPoints = d.totalPoorPoints = 0;
+        d.TotalPerfectNotes = d.TotalNormalNotes = d.TotalBadNotes = 0;
+    }
+    if (m_scoreTextField) {
+        m_scoreTextField->setText(m_scoreBeforeText.empty() ? "0" : m_scoreBeforeText + " 0");
+    }
+    if (m_comboTextField) {
+        m_comboTextField->setText("0");
+        m_comboTextField->setColor(m_poitsMarkerColor);
+    }
+    if (m_scoreTotalMultiplierField) {
+        m_scoreTotalMultiplierField->setText("1" + m_scoreMultiplierAfterText);
+        m_scoreTotalMultiplierField->setColor(m_poitsMarkerColor);
+    }
+    SetActive(m_endTextWrap, false);
+    lastEndText = -1;
+}
+
+int Game_ScoreManager::GetScoreMultiplier() const
+{
+    if (scoreMultiplierPowerupActive) return scoreMultiplierBonus;
+    return ScoreRules::ComboMultiplier(shadowCurrentCombo, m_comboToInspire, m_comboToScoreMultiplier);
+}
+
+int Game_ScoreManager::TotalMultiplier() const { return std::max(1, GetScoreMultiplier()); }
+
+void Game_ScoreManager::UpdateScore(int points, bool isCombo, engine::GameObject*, Game_Note::ContactState cstate)
+{
+    if (isCombo) {
+        notesCompleted += 1;
+        currentCombo += 1;
+        shadowCurrentCombo += 1;
+        if (currentCombo > maxCombo) {
+            maxCombo = currentCombo;
+            maxMultiplier = std::max(TotalMultiplier(), maxMultiplier);
+        }
+    }
+    pointsState = cstate;
+    updateScore = true;
+    const std::int32_t p = points * TotalMultiplier();
+    CurrentGameScorePacket.Add(cstate, p);
+
+    const bool overrideNotLose = m_gameController && m_gameController->OverrideNotLose();
+    const int p2 = Game_InfoProvider::ApplyModifiersValueToBase(p, overrideNotLose);
+    if (m_gameController) {
+        GameControlManager& d = *m_gameController;
+        switch (cstate) {
+        case Game_Note::ContactState::Perfect: d.totalPerfectPoints += p2, d.TotalPerfectNotes += 1; break;
+        case Game_Note::ContactState::Good: d.totalGoodPoints += p2, d.TotalNormalNotes += 1; break;
+        case Game_Note::ContactState::Bad: d.totalPoorPoints += p2, d.TotalBadNotes += 1; break;
+        case Game_Note::ContactState::Safe: break;
+        }
+    }
+    const auto v = Game_InfoProvider::GetTotalModifiersAndMultipliersValue(overrideNotLose);
+    currentScore = ScoreRules::ScoreFromPacket(CurrentGameScorePacket, v);
+
+    if (m_gameController && m_gameController->isOnSpecialMode)
+        shadowSpecialScore += static_cast<float>(p2);
+    else if (shadowSpecialScore > 0)
+        shadowSpecialScore = 0;
+}
+
+void Game_ScoreManager::BreakCombo(bool wrongHand, bool wasNotHandsClose)
+{
+    comboWasBreaked = true;
+    wrongHandWasUsed = wrongHand;
+    wereHandSeparated = wasNotHandsClose;
+}
+
+void Game_ScoreManager::BailOut()
+{
+    if (m_gameController) {
+        GameControlManager& d = *m_gameController;
+        d.totalPerfectPoints /= 2;
+        d.totalGoodPoints /= 2;
+        d.totalPoorPoints /= 2;
+    }
+    currentScore /= 2;
+    updateScore = true;
+}
+
+engine::Color Game_ScoreManager::GetColorToCombo() const
+{
+    if (m_comboToColor.empty()) return engine::Color::white;
+    engine::Color color = m_comboToColor.front();
+    for (size_t i = 0; i < m_comboToColor.size() && i < m_comboToInspire.size(); ++i)
+        if (m_comboToInspire[i] <= currentCombo) color = m_comboToColor[i];
+    return color;
+}
+
+int Game_ScoreManager::GetCompletionBonus() const
+{
+    const float total = m_trackController ? m_trackController->TotalNotes() : 0.0f;
+    if (total <= 0) return 0;
+    return static_cast<int>(std::nearbyint(notesCompleted / total * static_cast<float>(currentScore) * 0.2f));
+}
+
+float Game_ScoreManager::CompletionProgressInNotesComplete() const
+{
+    const float total = m_trackController ? m_trackController->TotalNotes() : 0.0f;
+    return total > 0 ? notesCompleted / total : 0.0f;
+}
+
+std::string Game_ScoreManager::GetNoteHitStatus() const
+{
+    switch (pointsState) {
+    case Game_Note::ContactState::Perfect: return "Perfect";
+    case Game_Note::ContactState::Good: return "Good";
+    case Game_Note::ContactState::Safe: return "Safe";
+    case Game_Note::ContactState::Bad: return "Bad";
+    }
+    return "Perfect";
+}
+
+void Game_ScoreManager::LateUpdate()
+{
+    const bool immersion = Immersion();
+    if (comboWasBreaked) {
+        currentCombo = shadowCurrentCombo = 0;
+        comboWasBreaked = false;
+        if (!immersion) {
+            if (Game_InfoProvider::DisplayComboCounter()) ResetComboText();
+            if (Game_InfoProvider::DisplayMultiplierCounter()) ResetMultiplierText();
+        }
+    }
+    if (updateScore) {
+        updateScore = false;
+        if (!immersion && Game_InfoProvider::DisplayScoreCounter()) DrawScore();
+        DrawComboAndMultiplier();
+    }
+    if (!immersion && Game_InfoProvider::DisplayTimeCounter() && completion >= m_updateProgressEvery) completion = 0;
+    if (m_gameController && m_gameController->isPlaying) completion += engine::Time::deltaTime();
+}
+
+void Game_ScoreManager::DrawScore()
+{
+    if (!m_scoreTextField) return;
+    const std::string number = FormatN0(currentScore);
+    m_scoreTextField->setText(m_scoreBeforeText.empty() ? number : m_scoreBeforeText + " " + number);
+    if (m_comboToColorChangeScore) m_scoreTextField->setColor(GetColorToCombo());
+}
+
+void Game_ScoreManager::ResetComboText()
+{
+    if (lastCombo == 0) return;
+    lastCombo = 0;
+    if (m_comboTextField) m_comboTextField->setText("0");
+}
+
+void Game_ScoreManager::ResetMultiplierText()
+{
+    if (scoreMultiplierPowerupActive || currentComboMulti == 1) return;
+    if (m_scoreTotalMultiplierField) m_scoreTotalMultiplierField->setText("1" + m_scoreMultiplierAfterText);
+    currentComboMulti = 1;
+}
+
+void Game_ScoreManager::DrawComboAndMultiplier()
+{
+    if (currentCombo == lastCombo) return;
+    lastCombo = currentCombo;
+    if (Game_InfoProvider::DisplayComboCounter() && !wrongHandWasUsed && currentCombo > m_showTextAfterComboOf &&
+        m_comboTextField)
+        m_comboTextField->setText(FormatN0(currentCombo) + m_comboAfterText);
+    const bool reached = !m_comboToInspire.empty() && shadowCurrentCombo >= m_comboToInspire.front();
+    if (Game_InfoProvider::DisplayMultiplierCounter() && (reached || scoreMultiplierPowerupActive) &&
+        currentComboMulti != TotalMultiplier()) {
+        currentComboMulti = TotalMultiplier();
+        if (m_scoreTotalMultiplierField)
+            m_scoreTotalMultiplierField->setText(std::to_string(currentComboMulti) + m_scoreMultiplierAfterText);
+    }
+}
+
+void Game_ScoreManager::ShowEndTextMessage(int textIndex)
+{
+    if (m_gameController && m_gameController->IsExperienceStage()) return;
+    const float total = m_trackController ? m_trackController->TotalNotes() : 0.0f;
+    const int perfect = m_gameController ? m_gameController->TotalPerfectNotes : 0;
+    std::string key;
+    if (total <= static_cast<float>(perfect) && !Game_InfoProvider::PracticeMode())
+        key = "totalPerfectLabel";
+    else if (textIndex >= 0 && textIndex < static_cast<int>(m_endTextVariables.size()))
+        key = m_endTextVariables[static_cast<size_t>(textIndex)];
+    if (m_endTextField && !key.empty()) m_endTextField->setText(Game_InfoProvider::GetString(key));
+    lastEndText = textIndex;
+    SetActive(m_endTextWrap, true);
+    if (textIndex > 1) SetActive(m_perfectAnimation, true);
+}
+
+void Game_ScoreManager::TurOffLivesBar(bool force)
+{
+    if ((m_LivesBar && m_LivesBar->activeSelf()) || force) {
+        SetActive(m_LivesBar, false);
+        SetActive(m_LivesBarInfinite, true);
+    }
+}
+
+void Game_ScoreManager::TurnOffSuddenDeath()
+{
+    SetActive(m_LivesBarSuddenDeath, m_gameController && m_gameController->SuddenDeath() > 0);
+}
+
+void Game_ScoreManager::Show6XEffect() { SetActive(multiplier6XEffects, true); }
+void Game_ScoreManager::Hide6XEffect() { SetActive(multiplier6XEffects, false); }
+
+}  // namespace orvex

@@ -1,0 +1,266 @@
+// Hits, fails, life and game over of the driver, and the song's end.
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/tween/Tweens.h"
+#include "charts/OrvexsFinder.h"
+#include "notes/Game_ControllIndicator.h"
+#include "notes/Game_ScoreManager.h"
+#include "notes/LifeBarHelper.h"
+#include "play/FailRules.h"
+#include "play/GameControlManager.h"
+#include "play/PlayInputs.h"
+#include "play/TrackController.h"
+#include "shell/Game_InfoProvider.h"
+#include "shell/Util_FadeOverlay.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr const char* RIGHT_CONTROLLER_ALIAS = "RightController";
+
+TrackDifficulty CurrentTrackDifficulty(const GameControlManager& d)
+{
+    return d.trackController ? d.trackController->TrackDifficulty : TrackDifficulty::Normal;
+}
+
+void SendPlayResult(const GameControlManager& d, bool bailedOut)
+{
+    const PlayInputs& in = d.inputs();
+    engine::Analytics::Instance().SendCustomEvent(
+        "song_play_result", {{"song_name", in.name + " by " + in.author},
+                             {"practice_mode", in.PracticeMode},
+                             {"difficulty", std::string(TrackDifficultyName(CurrentTrackDifficulty(d)))},
+                             {"IsCustomSong", in.IsCustomSong},
+                             {"play_result", bailedOut ? "No fail mode bailed out" : "game over"}});
+}
+
+}  // namespace
+
+bool GameControlManager::TamselMode() { return Game_InfoProvider::s_instance && Game_InfoProvider::TamselMode(); }
+
+int GameControlManager::SuddenDeath() const
+{
+    if (!Game_InfoProvider::s_instance || IsExperienceStage() || tutorialMode) return 0;
+    return Game_InfoProvider::SuddenDeath();
+}
+
+float GameControlManager::GetMaxFailsAllowed() const
+{
+    return FailRules::MaxFailsAllowed(bailedOut, SuddenDeath(), TamselMode(), notLoseThrehold[0]);
+}
+
+void GameControlManager::OnScore(int points, bool isCombo, engine::GameObject* controller, int cstate, bool)
+{
+    Game_ScoreManager* score = Game_ScoreManager::s_instance;
+    if (SuddenDeath() == 0) {
+        const auto step = FailRules::HealStep(CurrentTrackDifficulty(*this), Game_InfoProvider::s_instance != nullptr);
+        for (float* count : {&TotalFailNotes, &TotalFailWalls}) {
+            FailRules::HealInput in{0, *count, score ? score->currentCombo : 0, bailedOut, IsExperienceStage(),
+                                    TamselMode()};
+            if (!step || !FailRules::CanHeal(in)) continue;
+            *count += *step;  // no clamp: a count may end just below 0, which the bar shows as full
+            LifeBarHelper::SetScalePercent((TotalFailNotes + TotalFailWalls) / GetMaxFailsAllowed());
+        }
+    }
+
+    if (score) score->UpdateScore(points, isCombo, controller, static_cast<Game_Note::ContactState>(cstate));
+
+    if (isOnSpecialMode)
+        lastPlatformFlashColor = isType2Special ? m_TwoHandSpecialIndicatorColor : m_OneHandSpecialIndicatorColor;
+    else if (controller && controller->name() == RIGHT_CONTROLLER_ALIAS)
+        lastPlatformFlashColor = m_defaultIndicatorColorRight;
+    else
+        lastPlatformFlashColor = m_defaultIndicatorColorLeft;
+
+    firstNoteHit = true;
+
+    if (PowerupModeActive() || !score) return;
+    if (score->TotalMultiplier() == 6) {
+        if (!wasRewardPlayed) {
+            wasRewardPlayed = true;
+            if (!IsExperienceStage()) score->Show6XEffect();
+        }
+    } else if (wasRewardPlayed) {
+        wasRewardPlayed = false;
+        score->Hide6XEffect();
+    }
+}
+
+void GameControlManager::OnComboBreak(bool, bool, int, bool removeSpecial)
+{
+    if (isOnNotFailMode) return;
+    if (removeSpecial) {
+        TotalFailNotes += 1;
+        if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->BreakCombo(false, false);
+    } else {
+        TotalFailWalls += 1;
+    }
+    if (!tutorialMode) CheckForGameOverAction();
+}
+
+void GameControlManager::CheckForGameOverAction()
+{
+    if (tutorialMode) return;
+    Game_ScoreManager* score = Game_ScoreManager::s_instance;
+    if (bailedOut || IsExperienceStage()) {
+        if (score) score->TurOffLivesBar(false);
+        return;
+    }
+    const float total = TotalFailNotes + TotalFailWalls;
+    const auto outcome =
+        FailRules::OnLimit(total, GetMaxFailsAllowed(), notLoseMode, inputs().PracticeMode);
+    switch (outcome) {
+    case FailRules::Outcome::None: break;
+    case FailRules::Outcome::BailOut:
+        BailOut();
+        SendPlayResult(*this, bailedOut);
+        break;
+    case FailRules::Outcome::PracticeReset:
+        isOnGameOver = false;
+        justFailedPractice = true;
+        PlayInputs::Current().PracticeFlagForJump = true;
+        if (Game_InfoProvider::s_instance) Game_InfoProvider::SetPracticeFlagForJump(true);
+        TotalFailNotes = TotalFailWalls = 0;
+        if (score) score->Init();
+        StartGame(false);
+        SendPlayResult(*this, bailedOut);
+        break;
+    case FailRules::Outcome::FailOut:
+        // Walls still count after failing out; the stop, the sound, the
+        // slow motion, the event and the un-pause happen once.
+        if (isOnGameOver) break;
+        isOnGameOver = true;
+        ++failOutCount;
+        if (trackController) trackController->Stop();
+        PlaySpecialClip(m_GameOverClip, Game_InfoProvider::GameOverVol());
+        DoSlowMotionIn();
+        ToggleNotesLayerOff();
+        if (scoreDisplayObject) scoreDisplayObject->SetActive(false);
+        if (pauseMenuOpen) pauseMenuOpen = false;
+        SendPlayResult(*this, bailedOut);
+        break;
+    }
+    LifeBarHelper::SetScalePercent((TotalFailNotes + TotalFailWalls) / GetMaxFailsAllowed());
+}
+
+void GameControlManager::BailOut()
+{
+    if (bailedOut) return;
+    bailedOut = true;
+    if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->WasBailedOut = true;
+    if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->BailOut();
+}
+
+void GameControlManager::ForceGameOver()
+{
+    if (isOnGameOver) return;
+    isOnGameOver = true;
+    ++failOutCount;
+    if (trackController) trackController->Stop();
+    PlaySpecialClip(m_GameOverClip, Game_InfoProvider::GameOverVol());
+    DoSlowMotionIn();
+    ToggleNotesLayerOff();
+    if (scoreDisplayObject) scoreDisplayObject->SetActive(false);
+}
+
+void GameControlManager::PlaySpecialClip(const std::shared_ptr<engine::AudioClip>& clip, float volume)
+{
+    if (!m_SpecialsAudioSource || !clip) return;
+    m_SpecialsAudioSource->Stop();
+    m_SpecialsAudioSource->setClip(clip);
+    m_SpecialsAudioSource->setVolume(volume * Game_InfoProvider::SFXMasterVol());
+    m_SpecialsAudioSource->Play();
+}
+
+void GameControlManager::DoSlowMotionIn()
+{
+    if (isInSlowMotion || !isPlaying) return;
+    isInSlowMotion = true;
+    engine::AudioSource* song = trackController ? trackController->Song() : nullptr;
+    auto done = [this] {
+        if (isOnGameOver) StartGame(false);
+        DoSlowMotionOut();
+    };
+    if (!song) {
+        done();
+        return;
+    }
+    engine::Tweens::To([song] { return song->pitch(); }, [song](float p) { song->setPitch(p); }, m_targetPitch,
+                       m_effectDurationInInSeconds)
+        .SetTarget(this)
+        .OnComplete(done);
+}
+
+void GameControlManager::DoSlowMotionOut()
+{
+    if (!isInSlowMotion) return;
+    engine::AudioSource* song = trackController ? trackController->Song() : nullptr;
+    if (!song) {
+        isInSlowMotion = false;
+        return;
+    }
+    engine::Tweens::To([song] { return song->pitch(); }, [song](float p) { song->setPitch(p); }, defaultPitch,
+                       m_effectDurationOutInSeconds)
+        .SetTarget(this)
+        .OnComplete([this] { isInSlowMotion = false; });
+}
+
+void GameControlManager::OnMovementCheck(engine::Transform*, bool wasFailed)
+{
+    if (lastWallHitCheck <= WALL_HIT_COOLDOWN) return;
+    lastWallHitCheck = 0;  // a contact that does not fail restarts the window too
+    if (!wasFailed) return;
+    OnComboBreak(false, false, -1, false);
+}
+
+void GameControlManager::LoopForSongEnd()
+{
+    if (inputs().PracticeMode && inputs().PracticeLoopEnabled) {
+        if (trackController) trackController->Pause();
+        isPlaying = false;
+        GameRestartForLoop();
+        DisableScoreUpload();
+        return;
+    }
+    GameOver();
+}
+
+void GameControlManager::GameOver()
+{
+    if (onGameOver || onLoadOperation) return;
+    onGameOver = true;
+    if (inputs().PracticeMode) DisableScoreUpload();
+
+    Game_ScoreManager* score = Game_ScoreManager::s_instance;
+    const float total = trackController ? trackController->TotalNotes() : 0.0f;
+    if (score) {
+        if (auto index = FailRules::EndTextIndex(score->notesCompleted, total)) score->ShowEndTextMessage(*index);
+    }
+
+    for (Game_ControllIndicator* orb : {rightControllerIndicator, leftControllerIndicator})
+        if (orb) orb->gameObject()->SetActive(false);
+    theTargetSceneToLoad = m_GameOverScene;
+    SongFinishedCorrectly = true;
+    Invoke([this] { DoFadeInGameOverQuick(); }, 3.0f);
+}
+
+void GameControlManager::DoFadeInGameOverQuick()
+{
+    if (onLoadOperation) return;
+    onLoadOperation = true;
+    theTargetSceneToLoad = m_GameOverScene;
+    if (inputs().PracticeMode || IsExperienceStage()) {
+        std::string stage;
+        if (OrvexsFinder::s_instance) stage = OrvexsFinder::s_instance->GetCurrentMainStageSelected();
+        theTargetSceneToLoad = stage.empty() ? m_MenuScene : stage;
+    }
+    if (m_fadeOutOverlay) m_fadeOutOverlay->DoFadeIn();
+}
+
+}  // namespace orvex

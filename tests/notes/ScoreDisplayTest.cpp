@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "notes/Game_ScoreManager.h"
+#include "notes/LifeBarHelper.h"
+#include "notes/ScoreInterfaceController.h"
+#include "shell/Game_InfoProvider.h"
+#include "support/TempDir.h"
+
+namespace orvex {
+namespace {
+
+using CS = Game_Note::ContactState;
+
+class ScoreDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::ResetEngine();
+        Game_InfoProvider::ResetStatics();
+        Game_ScoreManager::ResetStatics();
+        engine::Application::Settings s;
+        s.persistentDataPath = (dir.path() / "data").string();
+        s.storageRoots = {(dir.path() / "storage").string()};
+        engine::Application::Configure(s);
+        Game_InfoProvider::Create();
+    }
+    void TearDown() override
+    {
+        engine::ResetEngine();
+        Game_InfoProvider::ResetStatics();
+        Game_ScoreManager::ResetStatics();
+    }
+    orvex::testing::TempDir dir;
+};
+
+TEST_F(ScoreDisplayTest, SwitchboardFollowsTheDisplaySettings)
+{
+    auto* hud = engine::GameObject::Create("HUD")->AddComponent<ScoreInterfaceController>();
+    std::vector<engine::GameObject*> parts;
+    for (auto** slot : {&hud->ScoreObject, &hud->MultiplierObject, &hud->ComboObject, &hud->EndOfSpecialObject,
+                        &hud->LinesCounter, &hud->HealthBarObject, &hud->ForceBarObject, &hud->TimeObject,
+                        &hud->VersusObject, &hud->SpiralCentimeterObject})
+        parts.push_back(*slot = engine::GameObject::Create("part"));
+
+    Game_InfoProvider::SetDisplayScoreCounter(false);
+    Game_InfoProvider::SetDisplayComboCounter(true);
+    Game_InfoProvider::SetDisplaySpiralCentimeter(true);
+    hud->RefreshDisplayedInterface();
+    EXPECT_FALSE(hud->ScoreObject->activeSelf());
+    EXPECT_FALSE(hud->VersusObject->activeSelf()) << "the versus board follows the score setting";
+    EXPECT_TRUE(hud->ComboObject->activeSelf());
+    EXPECT_EQ(hud->SpiralCentimeterObject->activeSelf(), Game_InfoProvider::SpiralModeEnabled())
+        << "the spiral gauge needs spiral mode";
+}
+
+TEST_F(ScoreDisplayTest, LifeBarBlinksFromHalfTheLifeAndClampsAtZero)
+{
+    auto* object = engine::GameObject::Create("Life");
+    auto* left = engine::GameObject::Create("L");
+    auto* right = engine::GameObject::Create("R");
+    left->transform()->SetLocalScale({2, 3, 4});
+    auto* bar = object->AddComponent<LifeBarHelper>();
+    bar->leftMaskScaler = left->transform();
+    bar->rightMaskScaler = right->transform();
+
+    struct Case { float used; float life; bool blink; };
+    const Case cases[] = {{2.0f / 6, 4.0f / 6, false}, {0.5f, 0.5f, true}, {7.0f / 6, 0, true}, {-0.1f, 1, false}};
+    for (const Case& c : cases) {
+        LifeBarHelper::SetScalePercent(c.used);
+        EXPECT_FLOAT_EQ(LifeBarHelper::GetScalePercent(0), c.life) << c.used;
+        EXPECT_FLOAT_EQ(left->transform()->localScale().x, c.life) << c.used;
+        EXPECT_FLOAT_EQ(left->transform()->localScale().y, 3) << "only x shows the life";
+        EXPECT_EQ(bar->animating, c.blink) << c.used;
+    }
+    engine::GameObject::DestroyImmediate(object);
+    LifeBarHelper::SetScalePercent(1);  // no bar: nothing happens
+    EXPECT_EQ(LifeBarHelper::GetScalePercent(0), 0);
+}
+
+TEST_F(ScoreDisplayTest, SafeAndComboLessEventsCountOnlyWhereTheyShould)
+{
+    auto* manager = engine::GameObject::Create("Score")->AddComponent<Game_ScoreManager>();
+    manager->UpdateScore(500, false, nullptr, CS::Safe);  // the jump check
+    manager->UpdateScore(300, false, nullptr, CS::Perfect);  // a crouch
+    const auto& packet = Game_ScoreManager::CurrentGameScorePacket;
+    EXPECT_EQ(packet.TotalPoorNotesScore, 500);
+    EXPECT_EQ(packet.TotalPerfectNotesScore, 300);
+    EXPECT_EQ(packet.TotalHittedNotes, 2);
+    EXPECT_EQ(manager->currentCombo, 0);
+    EXPECT_EQ(manager->notesCompleted, 0);
+    EXPECT_EQ(manager->currentScore, 800);
+    EXPECT_EQ(manager->GetNoteHitStatus(), "Perfect");
+    manager->Init();
+    EXPECT_EQ(packet.TotalHittedNotes, 0) << "Init starts the packet over";
+}
+
+TEST_F(ScoreDisplayTest, ScoreTextUsesGroupSeparatorsAndTheComboColour)
+{
+    EXPECT_EQ(Game_ScoreManager::FormatN0(0), "0");
+    EXPECT_EQ(Game_ScoreManager::FormatN0(999), "999");
+    EXPECT_EQ(Game_ScoreManager::FormatN0(1234567), "1,234,567");
+    EXPECT_EQ(Game_ScoreManager::FormatN0(-1000), "-1,000");
+
+    auto* object = engine::GameObject::Create("Score");
+    auto* manager = object->AddComponent<Game_ScoreManager>();
+    auto* text = object->AddComponent<engine::Text>();
+    manager->m_scoreTextField = text;
+    engine::Runtime::Step(1.0 / 72);  // Start resets the run
+    manager->shadowCurrentCombo = manager->currentCombo = 59;
+    manager->UpdateScore(1000, true, nullptr, CS::Perfect);
+    engine::Runtime::Step(1.0 / 72);
+    EXPECT_EQ(text->text(), "Score:  3,000") << "the prefix keeps its blank before the joining one";
+    EXPECT_EQ(text->color(), engine::Color::blue) << "combo 60 colours the score blue";
+}
+
+}  // namespace
+}  // namespace orvex

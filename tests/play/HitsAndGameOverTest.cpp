@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/Text.h"
+#include "notes/Game_ScoreManager.h"
+#include "notes/LifeBarHelper.h"
+#include "notes/ScoreInterfaceController.h"
+#include "play/GameControlManager.h"
+#include "play/StageFixture.h"
+#include "play/TrackController.h"
+#include "shell/Game_InfoProvider.h"
+
+namespace orvex::testing {
+namespace {
+
+using CS = Game_Note::ContactState;
+
+// A playing stage with a score manager and a life bar beside the driver.
+class HitsTest : public StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        engine::Analytics::Reset();
+        Game_ScoreManager::ResetStatics();
+    }
+    void TearDown() override
+    {
+        StageTest::TearDown();
+        engine::Analytics::Reset();
+        Game_ScoreManager::ResetStatics();
+    }
+    GameControlManager* Play()
+    {
+        for (int t = 1000; t <= 10000; t += 1000) normalNotes()[t] = {At(static_cast<float>(t))};
+        GameControlManager* d = LoadStage();
+        EXPECT_TRUE(StepUntil([&] { return d->isPlaying; }));
+        auto* hud = engine::GameObject::Create("Score");
+        score = hud->AddComponent<Game_ScoreManager>();
+        score->m_gameController = d;
+        combo = hud->AddComponent<engine::Text>();
+        score->m_comboTextField = combo;
+        lifeBar = engine::GameObject::Create("Life")->AddComponent<LifeBarHelper>();
+        engine::Runtime::Step(FRAME);  // Start: the score manager takes the track and resets
+        return d;
+    }
+    static Note At(float ms) { return Note(0, 0, ms / 1000 * 20, "n", -1, Note::NoteType::RightHanded); }
+    static std::vector<engine::AnalyticsEvent> Results()
+    {
+        return engine::Analytics::Instance().EventsNamed("song_play_result");
+    }
+    static std::string ResultOf(const engine::AnalyticsEvent& e)
+    {
+        for (const auto& [name, value] : e.values)
+            if (name == "play_result") return std::get<std::string>(value.value());
+        return {};
+    }
+    void Fail(GameControlManager* d, int times = 1)
+    {
+        for (int i = 0; i < times; ++i) d->OnComboBreak(false, false, -1, true);
+    }
+
+    Game_ScoreManager* score = nullptr;
+    engine::Text* combo = nullptr;
+    LifeBarHelper* lifeBar = nullptr;
+};
+
+TEST_F(HitsTest, HealingNeedsAStreakOfSixAndHealsBothCountsWithoutAClamp)
+{
+    GameControlManager* d = Play();
+    d->TotalFailNotes = 1;
+    d->TotalFailWalls = 0.5f;
+    for (int i = 0; i < 6; ++i) d->OnScore(100, true, nullptr, 0, false);
+    EXPECT_FLOAT_EQ(d->TotalFailNotes, 1) << "the hit taking the combo from 5 to 6 does not heal";
+    d->OnScore(100, true, nullptr, 0, false);
+    EXPECT_NEAR(d->TotalFailNotes, 0.15f, 1e-5);
+    EXPECT_NEAR(d->TotalFailWalls, -0.35f, 1e-5) << "Normal heals 0.85 a hit, below 0 too";
+    d->OnScore(100, true, nullptr, 0, false);
+    EXPECT_NEAR(d->TotalFailNotes, -0.7f, 1e-5);
+    EXPECT_NEAR(d->TotalFailWalls, -0.35f, 1e-5);
+    d->OnScore(100, true, nullptr, 0, false);
+    EXPECT_NEAR(d->TotalFailNotes, -0.7f, 1e-5);
+    EXPECT_FLOAT_EQ(LifeBarHelper::GetScalePercent(0), 1.0f) << "a count below 0 shows a full bar";
+}
+
+TEST_F(HitsTest, SuddenDeathAndOneMissNeverHealAndFailOnTheFirstMiss)
+{
+    for (auto mode : {"sudden death", "one-miss"}) {
+        SCOPED_TRACE(mode);
+        GameControlManager* d = Play();
+        if (std::string(mode) == "sudden death")
+            Game_InfoProvider::SetSuddenDeath(1);
+        else
+            Game_InfoProvider::SetTamselMode(true);
+        EXPECT_FLOAT_EQ(d->GetMaxFailsAllowed(), 1);
+        Fail(d);
+        EXPECT_TRUE(d->isOnGameOver);
+        Game_InfoProvider::SetSuddenDeath(0);
+        Game_InfoProvider::SetTamselMode(false);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(HitsTest, SixthFailFailsOutOnceThenSlowMotionOpensTheGameOverMenu)
+{
+    GameControlManager* d = Play();
+    Fail(d, 5);
+    EXPECT_FALSE(d->isOnGameOver);
+    EXPECT_TRUE(Results().empty());
+    EXPECT_FLOAT_EQ(LifeBarHelper::GetScalePercent(1), 1.0f / 6.0f);
+    EXPECT_TRUE(lifeBar->animating) << "life at a sixth blinks";
+    Fail(d);
+    EXPECT_TRUE(d->isOnGameOver);
+    EXPECT_FALSE(d->trackController->isPlaying());
+    EXPECT_TRUE(d->areNotesHide);
+    ASSERT_EQ(Results().size(), 1u);
+    EXPECT_EQ(ResultOf(Results()[0]), "game over");
+    EXPECT_FALSE(d->SongFinishedCorrectly);
+
+    // Walls still count after failing out; the fail-out steps do not repeat.
+    d->lastWallHitCheck = 1;
+    d->OnMovementCheck(nullptr, true);
+    EXPECT_FLOAT_EQ(d->TotalFailWalls, 1);
+    EXPECT_EQ(d->failOutCount, 1);
+    EXPECT_EQ(Results().size(), 1u);
+
+    engine::AudioSource* song = d->trackController->Song();
+    EXPECT_TRUE(d->isInSlowMotion);
+    for (int i = 0; i < 80; ++i) engine::Runtime::Step(FRAME);
+    EXPECT_TRUE(d->pauseMenuOpen) << "the slow motion ends in the game-over pause menu";
+    EXPECT_FALSE(d->isPlaying);
+    for (int i = 0; i < 80; ++i) engine::Runtime::Step(FRAME);
+    EXPECT_FALSE(d->isInSlowMotion);
+    EXPECT_FLOAT_EQ(song->pitch(), d->defaultPitch);
+}
+
+TEST_F(HitsTest, NoFailBailsOutOnceHalvingTheScoreAndTheSongGoesOn)
+{
+    GameControlManager* d = Play();
+    d->notLoseMode = true;
+    Game_InfoProvider::SetNotLoseMode(true);
+    d->OnScore(1001, false, nullptr, 0, false);
+    EXPECT_EQ(score->currentScore, 1001) << "no-fail costs nothing until it saves the player";
+    Fail(d, 6);
+    EXPECT_TRUE(d->bailedOut);
+    EXPECT_FALSE(d->isOnGameOver);
+    EXPECT_TRUE(d->isPlaying);
+    EXPECT_EQ(score->currentScore, 500);
+    EXPECT_EQ(d->totalPerfectPoints, 500);
+    EXPECT_TRUE(Game_InfoProvider::s_instance->WasBailedOut);
+    ASSERT_EQ(Results().size(), 1u);
+    EXPECT_EQ(ResultOf(Results()[0]), "No fail mode bailed out");
+    EXPECT_FLOAT_EQ(d->GetMaxFailsAllowed(), 1);
+
+    Fail(d, 3);
+    EXPECT_EQ(Results().size(), 1u);
+    EXPECT_FALSE(d->isOnGameOver);
+    // The next hit is computed from the whole packet with the no-fail factor.
+    d->OnScore(1, false, nullptr, 0, false);
+    EXPECT_EQ(score->currentScore, 501);
+}
+
+TEST_F(HitsTest, PracticeFailResetsCountsScoreAndPacketIntoThePauseMenu)
+{
+    inputs().PracticeMode = true;
+    GameControlManager* d = Play();
+    d->OnScore(700, true, nullptr, 0, false);
+    engine::Runtime::Step(FRAME);
+    Fail(d, 6);
+    EXPECT_FALSE(d->isOnGameOver);
+    EXPECT_TRUE(d->justFailedPractice);
+    EXPECT_TRUE(inputs().PracticeFlagForJump);
+    EXPECT_FLOAT_EQ(d->TotalFailNotes + d->TotalFailWalls, 0);
+    EXPECT_TRUE(d->pauseMenuOpen);
+    ASSERT_EQ(Results().size(), 1u);
+    EXPECT_EQ(ResultOf(Results()[0]), "game over");
+    EXPECT_EQ(score->currentScore, 0);
+    EXPECT_EQ(d->totalPerfectPoints, 0);
+    // Without the packet reset the old total would come back with the next hit.
+    d->OnScore(100, true, nullptr, 0, false);
+    EXPECT_EQ(score->currentScore, 100);
+}
+
+TEST_F(HitsTest, WallContactsCountOnceInACoolDownThatEveryAcceptedContactRestarts)
+{
+    GameControlManager* d = Play();
+    // `elapsed` is the frame time the per-frame loop adds before each contact.
+    struct Step { float elapsed; bool fails; float wallFails; };
+    const Step steps[] = {
+        {0.5f, true, 1},    // accepted
+        {0.1f, true, 1},    // 0.1 s after it: ignored
+        {0.05f, true, 1},   // 0.15 s: still ignored, the window is inclusive
+        {0.01f, false, 1},  // 0.16 s: accepted but not failing, restarts the window
+        {0.1f, true, 1},    // 0.1 s after that: ignored
+        {0.1f, true, 2},    // 0.2 s: counts
+    };
+    d->lastWallHitCheck = 0;
+    for (const Step& s : steps) {
+        d->lastWallHitCheck += s.elapsed;
+        d->OnMovementCheck(nullptr, s.fails);
+        EXPECT_FLOAT_EQ(d->TotalFailWalls, s.wallFails) << "after " << s.elapsed;
+    }
+    EXPECT_FLOAT_EQ(d->TotalFailNotes, 0) << "walls leave the note fails and the combo alone";
+}
+
+TEST_F(HitsTest, AHitAndAMissInOneFrameKeepTheHitsMultiplier)
+{
+    GameControlManager* d = Play();
+    score->shadowCurrentCombo = score->currentCombo = 19;
+    d->OnScore(100, true, nullptr, 0, false);
+    Fail(d);
+    EXPECT_EQ(score->currentScore, 200) << "the 20th hit scores at ×2";
+    EXPECT_EQ(score->currentCombo, 20) << "the break waits for the end of the frame";
+    engine::Runtime::Step(FRAME);
+    EXPECT_EQ(score->currentCombo, 0);
+    EXPECT_EQ(score->maxCombo, 20);
+    EXPECT_EQ(combo->text(), "0");
+}
+
+TEST_F(HitsTest, PlatformFlashTakesTheHittingHandsColour)
+{
+    GameControlManager* d = Play();
+    d->m_defaultIndicatorColorRight = engine::Color::red;
+    d->m_defaultIndicatorColorLeft = engine::Color::blue;
+    auto* right = engine::GameObject::Create("RightController");
+    d->OnScore(10, true, right, 0, false);
+    EXPECT_EQ(d->lastPlatformFlashColor, engine::Color::red);
+    d->OnScore(10, true, nullptr, 0, false);
+    EXPECT_EQ(d->lastPlatformFlashColor, engine::Color::blue);
+}
+
+TEST_F(HitsTest, SongEndShowsTheEndTextOnceAndFadesThreeSecondsLater)
+{
+    struct Case { float completed; int text; };
+    for (const Case& c : {Case{9, 0}, Case{9.5f, 1}, Case{10, 2}}) {
+        SCOPED_TRACE(c.completed);
+        GameControlManager* d = Play();
+        ASSERT_FLOAT_EQ(d->trackController->TotalNotes(), 10);
+        score->notesCompleted = c.completed;
+        d->GameOver();
+        d->GameOver();
+        EXPECT_EQ(score->lastEndText, c.text);
+        EXPECT_TRUE(d->SongFinishedCorrectly);
+        EXPECT_EQ(d->theTargetSceneToLoad, "3.GameEnd");
+        for (int i = 0; i < 72 * 3 - 4; ++i) engine::Runtime::Step(FRAME);
+        EXPECT_FALSE(d->onLoadOperation);
+        for (int i = 0; i < 8; ++i) engine::Runtime::Step(FRAME);
+        EXPECT_TRUE(d->onLoadOperation);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(HitsTest, ImmersionModeHidesEveryDisplayElementDuringPlay)
+{
+    Play();
+    auto* hud = engine::GameObject::Create("HUD")->AddComponent<ScoreInterfaceController>();
+    hud->ScoreObject = engine::GameObject::Create("score");
+    hud->HealthBarObject = engine::GameObject::Create("health");
+    Game_InfoProvider::s_instance->ImmersionMode = true;
+    hud->RefreshDisplayedInterface();
+    EXPECT_FALSE(hud->ScoreObject->activeSelf());
+    EXPECT_FALSE(hud->HealthBarObject->activeSelf());
+    Game_InfoProvider::s_instance->ImmersionMode = false;
+    hud->RefreshDisplayedInterface();
+    EXPECT_TRUE(hud->ScoreObject->activeSelf());
+    EXPECT_EQ(hud->HealthBarObject->activeSelf(), Game_InfoProvider::DisplayHealthBar());
+}
+
+}  // namespace
+}  // namespace orvex::testing
