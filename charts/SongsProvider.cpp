@@ -367,20 +367,25 @@ void SongsProvider::ScrollToIndex(int index)
 
 // --- look-ups ---------------------------------------------------------------------------
 
+std::shared_ptr<Chart> SongsProvider::FindByName(const std::string& songName, const std::string* author) const
+{
+    const std::string name = engine::unicode::toLower(songName);
+    const std::string artist = author ? engine::unicode::toLower(*author) : std::string();
+    for (const auto& chart : songsList) {
+        if (engine::unicode::toLower(chart->Name) != name) continue;
+        if (author && engine::unicode::toLower(chart->Author) != artist) continue;
+        return chart;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<Chart> SongsProvider::GetSongByName(const std::string& songName)
 {
     if (songsList.empty()) {
         currentFilter = SongListFilter::None;
         LoadData();
     }
-    const std::string name = engine::unicode::toLower(songName);
-    std::shared_ptr<Chart> found;
-    for (const auto& chart : songsList) {
-        if (engine::unicode::toLower(chart->Name) == name) {
-            found = chart;
-            break;
-        }
-    }
+    auto found = FindByName(songName, nullptr);
     isListInitialized = false;
     return found;
 }
@@ -391,15 +396,7 @@ std::shared_ptr<Chart> SongsProvider::GetSongByNameAndAutor(const std::string& s
         currentFilter = SongListFilter::None;
         LoadData();
     }
-    const std::string name = engine::unicode::toLower(songName);
-    const std::string artist = engine::unicode::toLower(author);
-    std::shared_ptr<Chart> found;
-    for (const auto& chart : songsList) {
-        if (engine::unicode::toLower(chart->Name) == name && engine::unicode::toLower(chart->Author) == artist) {
-            found = chart;
-            break;
-        }
-    }
+    auto found = FindByName(songName, &author);
     isListInitialized = false;
     return found;
 }
@@ -407,11 +404,7 @@ std::shared_ptr<Chart> SongsProvider::GetSongByNameAndAutor(const std::string& s
 bool SongsProvider::HasSongByNameAndAutor(const std::string& songName, const std::string& author)
 {
     if (songsList.empty()) return false;
-    const std::string name = engine::unicode::toLower(songName);
-    const std::string artist = engine::unicode::toLower(author);
-    const bool found = std::any_of(songsList.begin(), songsList.end(), [&](const auto& chart) {
-        return engine::unicode::toLower(chart->Name) == name && engine::unicode::toLower(chart->Author) == artist;
-    });
+    const bool found = FindByName(songName, &author) != nullptr;
     isListInitialized = false;
     return found;
 }

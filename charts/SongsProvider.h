@@ -154,6 +154,8 @@ private:
     ChartList PackCandidates() const;
     bool PlaylistCandidates(ChartList& out) const;
     void SortBy(ChartList& list, SongListSort sort) const;
+    // The first library chart of this lower-cased name (and author, when given).
+    std::shared_ptr<Chart> FindByName(const std::string& songName, const std::string* author) const;
 
     ChartList songsList;
     ChartList filterList;
