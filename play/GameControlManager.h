@@ -278,6 +278,21 @@ public:
     void DoSlowMotionIn();
     void DoSlowMotionOut();
 
+    // --- active modifiers (GameControlManager_Modifiers.cpp) ---
+    // How each modifier was used in this play (0 off); the results store them.
+    int usingAccuracy = 0, usingBoxing = 0, usingHalo = 0, usingMirror = 0, usingNoFail = 0, usingJump = 0;
+    int usingNoteSize = 0, usingObstacles = 0, usingEnergy = 0, usingRainbow = 0, usingGridScale = 0,
+        usingCollSize = 0;
+    bool IsCustomStage() const { return false; }
+    bool HoloMode() const;
+    bool RainbowMode() const;
+    int GridScale() const;
+    int ColliderSizeTest() const;
+    // Counts the modifiers in effect, sends one "set_moddifier" event for
+    // each that has one and returns their labels. Once per play.
+    std::vector<std::string> GetActiveModifers();
+    void DisableModsForTutorial();
+
     // The start sequence as it happened, for tests and diagnostics.
     std::vector<std::string> setupTrace;
 

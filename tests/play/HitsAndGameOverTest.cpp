@@ -271,5 +271,27 @@ TEST_F(HitsTest, ImmersionModeHidesEveryDisplayElementDuringPlay)
     EXPECT_EQ(hud->HealthBarObject->activeSelf(), Game_InfoProvider::DisplayHealthBar());
 }
 
+TEST_F(HitsTest, ActiveModifiersReportFromTheDriverAndTheSettings)
+{
+    GameControlManager* d = Play();
+    engine::Analytics::Instance().Clear();
+    d->notePunchThreshold = 3;
+    d->m_AllowObstacles = false;
+    Game_InfoProvider::SetSuddenDeath(2);
+    Game_InfoProvider::SetColliderSizeTest(1);
+    std::vector<std::string> labels = d->GetActiveModifers();
+    EXPECT_EQ(labels, (std::vector<std::string>{"Punch Mode - Intense", "Obstacles - OFF", "Collider Size - Medium"}));
+    auto events = engine::Analytics::Instance().EventsNamed("set_moddifier");
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].values, (engine::AnalyticsValues{{"force", "intense"}}));
+    EXPECT_EQ(d->usingBoxing, 3);
+    EXPECT_EQ(d->usingEnergy, 2);
+    EXPECT_EQ(d->usingObstacles, 1);
+    EXPECT_EQ(d->usingCollSize, 1);
+    d->DisableModsForTutorial();
+    EXPECT_EQ(d->usingBoxing + d->usingEnergy + d->usingObstacles + d->usingCollSize, 0);
+    EXPECT_TRUE(d->m_AllowObstacles);
+}
+
 }  // namespace
 }  // namespace orvex::testing

@@ -1,0 +1,77 @@
+// The modifier report of a play and the tutorial's modifier switch.
+#include "play/ActiveModifiers.h"
+#include "play/GameControlManager.h"
+#include "play/PlayInputs.h"
+#include "shell/Game_InfoProvider.h"
+
+namespace orvex {
+
+bool GameControlManager::HoloMode() const
+{
+    return Game_InfoProvider::s_instance && !IsExperienceStage() && Game_InfoProvider::HoloMode();
+}
+
+bool GameControlManager::RainbowMode() const
+{
+    return Game_InfoProvider::s_instance && !IsExperienceStage() && Game_InfoProvider::RainbowMode();
+}
+
+int GameControlManager::GridScale() const { return Game_InfoProvider::s_instance ? Game_InfoProvider::GridScale() : 0; }
+
+int GameControlManager::ColliderSizeTest() const
+{
+    return Game_InfoProvider::s_instance ? Game_InfoProvider::ColliderSizeTest() : 0;
+}
+
+std::vector<std::string> GameControlManager::GetActiveModifers()
+{
+    ActiveModifierInput in;
+    in.accuracityLevel = accuracityLevel;
+    in.notePunchThreshold = notePunchThreshold;
+    in.notLoseMode = notLoseMode;
+    in.noteSize = noteSize;
+    in.speedSelected = SpeedSelected();
+    in.customDifficulty = inputs().CurrentDifficulty == TrackDifficulty::Custom;
+    in.customDiffSpeed = inputs().CustomDiffSpeed;
+    in.allowObstacles = m_AllowObstacles;
+    in.mirrorMode = MirrorMode();
+    in.suddenDeath = SuddenDeath();
+    in.holoMode = HoloMode();
+    in.rainbowMode = RainbowMode();
+    in.gridScale = GridScale();
+    in.colliderSize = ColliderSizeTest();
+    in.customStage = IsCustomStage();
+    if (Game_InfoProvider::s_instance) {
+        in.spinMode = Game_InfoProvider::RotationModeEnabled();
+        in.spinChallengeMode = Game_InfoProvider::SpinChallengeModeEnabled();
+        in.spiralIntensity = Game_InfoProvider::CurrentSpiralIntensity();
+    }
+    ActiveModifierReport r = ActiveModifierReport::From(in);
+    usingAccuracy = r.usingAccuracy;
+    if (r.usingBoxing > 0) usingBoxing = r.usingBoxing;
+    if (r.usingNoFail) usingNoFail = r.usingNoFail;
+    usingNoteSize = r.usingNoteSize;
+    usingJump = r.usingJump;
+    if (r.usingObstacles) usingObstacles = r.usingObstacles;
+    if (r.usingMirror) usingMirror = r.usingMirror;
+    usingEnergy = r.usingEnergy;
+    if (r.usingHalo) usingHalo = r.usingHalo;
+    if (r.usingRainbow) usingRainbow = r.usingRainbow;
+    if (r.usingGridScale > 0) usingGridScale = r.usingGridScale;
+    if (r.usingCollSize > 0) usingCollSize = r.usingCollSize;
+    for (const engine::AnalyticsEvent& event : r.events)
+        engine::Analytics::Instance().SendCustomEvent(event.name, event.values);
+    return r.labels;
+}
+
+void GameControlManager::DisableModsForTutorial()
+{
+    notePunchThreshold = 0;
+    m_IsOneHandMode = false;
+    usingAccuracy = usingBoxing = usingHalo = usingMirror = usingNoFail = usingJump = 0;
+    usingNoteSize = usingObstacles = usingEnergy = usingRainbow = usingGridScale = usingCollSize = 0;
+    m_AllowObstacles = true;
+    spiralMode = false;
+}
+
+}  // namespace orvex
