@@ -85,6 +85,8 @@ public:
     int CompletionBonus = 0;
     int SpecialTotals = 0;
     int SpecialsCompleted = 0;
+    // The song's best score before the last play (the results compare against it).
+    int LastHightScore = 0;
     std::string AchievementKey;
     int MinPointsToComplete = 0;
     int TotalStagesComplete = 0;
