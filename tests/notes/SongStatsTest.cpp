@@ -137,3 +137,25 @@ TEST(SongStats, AChartWithoutNotesStoresZeroSharesAndTheFileReadsBack)
 }
 
 }  // namespace
+
+#include "notes/LocalStatsUser.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(LocalStatsUser, OneIdIsKeptAcrossStartsAndABrokenFileIsReplaced)
+{
+    orvex::testing::TempDir dir;
+    const std::string folder = (dir / "records").string();
+    const std::string first = orvex::LocalStatsUser::Id(folder);
+    EXPECT_EQ(first.size(), 32u);
+    EXPECT_EQ(orvex::LocalStatsUser::Id(folder), first);  // the next start finds the same id
+
+    orvex::testing::writeFile(dir / "records" / orvex::LocalStatsUser::FILE_NAME, "not an id");
+    const std::string second = orvex::LocalStatsUser::Id(folder);
+    EXPECT_EQ(second.size(), 32u);
+    EXPECT_NE(second, "not an id");
+    EXPECT_EQ(orvex::LocalStatsUser::Id(folder), second);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/util/Crypto.h"
+#include "notes/LocalStatsUser.h"
 #include "notes/UserSongStats.h"
 #include "play/SongEndResults.h"
 #include "shell/Game_InfoProvider.h"
@@ -139,6 +140,21 @@ TEST_F(SongEndResultsTest, ForcePlayAveragesOverTheForceNotes)
     play.totalPunchNotes = 0;  // no force notes: no average, not a division by zero
     SongEndResults::WriteResults(*info, play);
     EXPECT_EQ(Game_InfoProvider::PuchForceAverage, 0.0f);
+}
+
+// Without a platform the statistics key must not change between starts, or
+// offline plays are filed where no later start finds them.
+TEST_F(SongEndResultsTest, WithoutAPlatformTheStatisticsKeyUsesTheStoredLocalId)
+{
+    std::string platform;
+    orvex::LocalStatsUser::Install([&] { return platform; });
+    const std::string offline = Game_InfoProvider::SongStatKey("A", "B", true);
+    const std::string local = orvex::LocalStatsUser::Id(info->recordFolder());
+    EXPECT_EQ(offline, engine::crypto::sha256Hex(local + "-A-B"));
+    orvex::LocalStatsUser::Install([&] { return platform; });  // a later start
+    EXPECT_EQ(Game_InfoProvider::SongStatKey("A", "B", true), offline);
+    platform = "p7";
+    EXPECT_EQ(Game_InfoProvider::SongStatKey("A", "B", true), engine::crypto::sha256Hex("p7-A-B"));
 }
 
 TEST(SongEndUpload, OnlyARealFinishedPlayWithAScoreIsUploaded)

@@ -1,0 +1,58 @@
+#include "notes/LocalStatsUser.h"
+
+#include "engine/util/Files.h"
+#include "shell/Game_InfoProvider.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <random>
+
+namespace orvex {
+
+namespace {
+bool IsId(const std::string& text)
+{
+    return text.size() == 32 &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) && !std::isupper(c); });
+}
+
+std::string NewId()
+{
+    std::random_device device;
+    static const char* digits = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 32; ++i) id += digits[device() % 16];
+    return id;
+}
+}  // namespace
+
+std::string LocalStatsUser::Id(const std::string& folder)
+{
+    const std::filesystem::path file = std::filesystem::path(folder) / FILE_NAME;
+    auto text = engine::files::readText(file);
+    if (text.ok()) {
+        std::string id = *text;
+        id.erase(std::remove_if(id.begin(), id.end(), [](unsigned char c) { return std::isspace(c); }), id.end());
+        if (IsId(id)) return id;
+    }
+    std::string id = NewId();
+    engine::files::createFolders(folder);
+    engine::files::writeAtomic(file, id);
+    return id;
+}
+
+void LocalStatsUser::Install(std::function<std::string()> platformId)
+{
+    Game_InfoProvider::userId = [platformId = std::move(platformId), cached = std::string()]() mutable {
+        if (platformId) {
+            std::string id = platformId();
+            if (!id.empty()) return id;
+        }
+        if (cached.empty() && Game_InfoProvider::s_instance)
+            cached = Id(Game_InfoProvider::s_instance->recordFolder());
+        return cached;
+    };
+}
+
+}  // namespace orvex
