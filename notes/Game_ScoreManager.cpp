@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
@@ -194,7 +195,10 @@ void Game_ScoreManager::LateUpdate()
         if (!immersion && Game_InfoProvider::DisplayScoreCounter()) DrawScore();
         DrawComboAndMultiplier();
     }
-    if (!immersion && Game_InfoProvider::DisplayTimeCounter() && completion >= m_updateProgressEvery) completion = 0;
+    if (!immersion && Game_InfoProvider::DisplayTimeCounter() && completion >= m_updateProgressEvery) {
+        completion = 0;
+        DrawTime();
+    }
     if (m_gameController && m_gameController->isPlaying) completion += engine::Time::deltaTime();
 }
 
@@ -204,6 +208,25 @@ void Game_ScoreManager::DrawScore()
     const std::string number = FormatN0(currentScore);
     m_scoreTextField->setText(m_scoreBeforeText.empty() ? number : m_scoreBeforeText + " " + number);
     if (m_comboToColorChangeScore) m_scoreTextField->setColor(GetColorToCombo());
+}
+
+std::string Game_ScoreManager::FormatClock(float seconds)
+{
+    // Minutes and seconds of the time span; hours are not shown.
+    const long long whole = seconds > 0 ? static_cast<long long>(seconds) : 0;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", (whole / 60) % 60, whole % 60);
+    return buffer;
+}
+
+void Game_ScoreManager::DrawTime()
+{
+    if (!m_updateProgressField || !m_trackController) return;
+    const bool practice = Game_InfoProvider::PracticeMode();
+    const bool remaining = practice ? Game_InfoProvider::ShowTimeRemainingPractice()
+                                    : Game_InfoProvider::ShowTimeRemainingStage();
+    const float toPlay = m_trackController->SongProgressOnSeconds();
+    m_updateProgressField->setText(FormatClock(remaining ? toPlay : m_trackController->TrackDuration - toPlay));
 }
 
 void Game_ScoreManager::ResetComboText()

@@ -110,6 +110,8 @@ public:
 
     // "1,234,567": whole numbers with group separators.
     static std::string FormatN0(long long value);
+    // "mm:ss" of a time span in seconds.
+    static std::string FormatClock(float seconds);
 
 protected:
     void Awake() override;
@@ -120,6 +122,7 @@ protected:
 private:
     void DrawScore();
     void DrawComboAndMultiplier();
+    void DrawTime();
     void ResetComboText();
     void ResetMultiplierText();
 };

@@ -105,6 +105,9 @@ TEST_F(ScoreDisplayTest, ScoreTextUsesGroupSeparatorsAndTheComboColour)
     EXPECT_EQ(Game_ScoreManager::FormatN0(999), "999");
     EXPECT_EQ(Game_ScoreManager::FormatN0(1234567), "1,234,567");
     EXPECT_EQ(Game_ScoreManager::FormatN0(-1000), "-1,000");
+    EXPECT_EQ(Game_ScoreManager::FormatClock(0), "00:00");
+    EXPECT_EQ(Game_ScoreManager::FormatClock(65.9f), "01:05");
+    EXPECT_EQ(Game_ScoreManager::FormatClock(3725), "02:05") << "hours are not shown";
 
     auto* object = engine::GameObject::Create("Score");
     auto* manager = object->AddComponent<Game_ScoreManager>();
