@@ -243,6 +243,11 @@ void GameControlManager::GameOver()
         if (auto index = FailRules::EndTextIndex(score->notesCompleted, total)) score->ShowEndTextMessage(*index);
     }
 
+    if (spiralMode && Game_InfoProvider::s_instance) {
+        const int reached = static_cast<int>(Game_InfoProvider::CurrentSpiralIntensity()) + 1;
+        Game_InfoProvider::SetSpiralUnlockLevel(std::max(Game_InfoProvider::SpiralUnlockLevel(), reached));
+    }
+
     for (Game_ControllIndicator* orb : {rightControllerIndicator, leftControllerIndicator})
         if (orb) orb->gameObject()->SetActive(false);
     theTargetSceneToLoad = m_GameOverScene;

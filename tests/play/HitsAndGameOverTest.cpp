@@ -293,5 +293,34 @@ TEST_F(HitsTest, ActiveModifiersReportFromTheDriverAndTheSettings)
     EXPECT_TRUE(d->m_AllowObstacles);
 }
 
+TEST_F(HitsTest, ForcedGameOverRunsOnceWithoutAnEvent)
+{
+    GameControlManager* d = Play();
+    d->ForceGameOver();
+    d->ForceGameOver();
+    EXPECT_TRUE(d->isOnGameOver);
+    EXPECT_EQ(d->failOutCount, 1);
+    EXPECT_FALSE(d->trackController->isPlaying());
+    EXPECT_TRUE(Results().empty());
+    // Later contacts are not reported either.
+    Fail(d, 6);
+    EXPECT_TRUE(Results().empty());
+    EXPECT_EQ(d->failOutCount, 1);
+}
+
+TEST_F(HitsTest, FinishedSpiralSongUnlocksTheNextIntensity)
+{
+    GameControlManager* d = Play();
+    d->spiralMode = true;
+    Game_InfoProvider::SetSpiralUnlockLevel(2);
+    Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::Styled);
+    d->GameOver();
+    EXPECT_EQ(Game_InfoProvider::SpiralUnlockLevel(), 3);
+    Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::Mild);
+    d->onGameOver = false;
+    d->GameOver();
+    EXPECT_EQ(Game_InfoProvider::SpiralUnlockLevel(), 3) << "an easier song never lowers the level";
+}
+
 }  // namespace
 }  // namespace orvex::testing
