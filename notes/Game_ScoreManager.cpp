@@ -288,6 +288,12 @@ void Game_ScoreManager::TurnOffSuddenDeath()
     SetActive(m_LivesBarSuddenDeath, m_gameController && m_gameController->SuddenDeath() > 0);
 }
 
+void Game_ScoreManager::OnSpecialScoreEndOut()
+{
+    specialScoreShown = false;
+    if (m_specialScoreTextField) m_specialScoreTextField->gameObject()->SetActive(false);
+}
+
 void Game_ScoreManager::Show6XEffect() { SetActive(multiplier6XEffects, true); }
 void Game_ScoreManager::Hide6XEffect() { SetActive(multiplier6XEffects, false); }
 

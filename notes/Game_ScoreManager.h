@@ -53,6 +53,7 @@ public:
     engine::Text* m_scoreTotalMultiplierField = nullptr;
     engine::Text* m_updateProgressField = nullptr;
     engine::Text* m_endTextField = nullptr;
+    engine::Text* m_specialScoreTextField = nullptr;
     engine::GameObject* m_endTextWrap = nullptr;
     engine::GameObject* m_perfectAnimation = nullptr;
     engine::GameObject* m_LivesBar = nullptr;
@@ -73,6 +74,8 @@ public:
     bool wrongHandWasUsed = false, wereHandSeparated = false;
     std::int32_t lastCombo = 0;
     std::int32_t currentComboMulti = 1;
+    bool isMultiplierChanging = false;
+    bool specialScoreShown = false;
     bool scoreMultiplierPowerupActive = false;
     int scoreMultiplierBonus = 1;  // the power-up manager's bonus while its multiplier runs
     float completion = 0;
@@ -93,6 +96,9 @@ public:
     int GetCompletionBonus() const;
     std::string GetNoteHitStatus() const;
     void ResetShadowSpecialScore() { shadowSpecialScore = 0; }
+    // Animation events of the multiplier and special-score animations.
+    void MultiplierAnimationEnd() { isMultiplierChanging = false; }
+    void OnSpecialScoreEndOut();
 
     void ShowEndTextMessage(int textIndex);
     void TurOffLivesBar(bool force);

@@ -5,9 +5,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Text.h"
+#include "notes/Game_MainDisplay.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/LifeBarHelper.h"
 #include "notes/ScoreInterfaceController.h"
+#include "notes/Util_AnimationEventHandler.h"
 #include "play/GameControlManager.h"
 #include "play/StageFixture.h"
 #include "play/TrackController.h"
@@ -320,6 +322,27 @@ TEST_F(HitsTest, FinishedSpiralSongUnlocksTheNextIntensity)
     d->onGameOver = false;
     d->GameOver();
     EXPECT_EQ(Game_InfoProvider::SpiralUnlockLevel(), 3) << "an easier song never lowers the level";
+}
+
+TEST_F(HitsTest, SongNamePanelAndAnimationEventsReachTheirTargets)
+{
+    inputs().name = "Song";
+    inputs().author = "Band";
+    GameControlManager* d = Play();
+    auto* panel = engine::GameObject::Create("Panel");
+    auto* display = panel->AddComponent<Game_MainDisplay>();
+    display->m_gameManager = d;
+    display->m_trackName = panel->AddComponent<engine::Text>();
+    engine::Runtime::Step(FRAME);
+    EXPECT_EQ(display->m_trackName->text(), "Song by Band");
+
+    auto* relay = panel->AddComponent<Util_AnimationEventHandler>();
+    score->isMultiplierChanging = true;
+    relay->OnAnimationEnd();
+    EXPECT_FALSE(score->isMultiplierChanging);
+    engine::GameObject::DestroyImmediate(score->gameObject());
+    relay->OnAnimationEnd();  // no score manager: nothing happens
+    relay->OnSpecialScoreAniEnd();
 }
 
 }  // namespace
