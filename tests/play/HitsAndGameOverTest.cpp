@@ -109,6 +109,8 @@ TEST_F(HitsTest, SuddenDeathAndOneMissNeverHealAndFailOnTheFirstMiss)
 
 TEST_F(HitsTest, SixthFailFailsOutOnceThenSlowMotionOpensTheGameOverMenu)
 {
+    inputs().name = "Song";
+    inputs().author = "Band";
     GameControlManager* d = Play();
     Fail(d, 5);
     EXPECT_FALSE(d->isOnGameOver);
@@ -120,7 +122,10 @@ TEST_F(HitsTest, SixthFailFailsOutOnceThenSlowMotionOpensTheGameOverMenu)
     EXPECT_FALSE(d->trackController->isPlaying());
     EXPECT_TRUE(d->areNotesHide);
     ASSERT_EQ(Results().size(), 1u);
-    EXPECT_EQ(ResultOf(Results()[0]), "game over");
+    EXPECT_EQ(Results()[0].values,
+              (engine::AnalyticsValues{{"song_name", "Song by Band"}, {"practice_mode", false},
+                                       {"difficulty", "Normal"}, {"IsCustomSong", false},
+                                       {"play_result", "game over"}}));
     EXPECT_FALSE(d->SongFinishedCorrectly);
 
     // Walls still count after failing out; the fail-out steps do not repeat.
@@ -343,6 +348,44 @@ TEST_F(HitsTest, SongNamePanelAndAnimationEventsReachTheirTargets)
     engine::GameObject::DestroyImmediate(score->gameObject());
     relay->OnAnimationEnd();  // no score manager: nothing happens
     relay->OnSpecialScoreAniEnd();
+}
+
+TEST_F(HitsTest, RewardShowsOncePerRiseToSixAndHidesWhenTheMultiplierDrops)
+{
+    GameControlManager* d = Play();
+    score->m_comboToScoreMultiplier = {1, 2, 3, 4, 6};
+    score->multiplier6XEffects = engine::GameObject::Create("x6");
+    score->multiplier6XEffects->SetActive(false);
+    score->shadowCurrentCombo = score->currentCombo = 98;
+    d->OnScore(10, true, nullptr, 0, false);
+    EXPECT_FALSE(d->wasRewardPlayed);
+    d->OnScore(10, true, nullptr, 0, false);
+    EXPECT_TRUE(d->wasRewardPlayed);
+    EXPECT_TRUE(score->multiplier6XEffects->activeSelf());
+    score->multiplier6XEffects->SetActive(false);
+    d->OnScore(10, true, nullptr, 0, false);
+    EXPECT_FALSE(score->multiplier6XEffects->activeSelf()) << "once per rise";
+    Fail(d);
+    engine::Runtime::Step(FRAME);
+    d->OnScore(10, true, nullptr, 0, false);
+    EXPECT_FALSE(d->wasRewardPlayed);
+}
+
+TEST_F(HitsTest, PracticeLoopAtTheSongsEndRestartsInsteadOfEnding)
+{
+    inputs().PracticeMode = true;
+    inputs().PracticeLoopEnabled = true;
+    GameControlManager* d = Play();
+    d->LoopForSongEnd();
+    EXPECT_FALSE(d->isPlaying);
+    EXPECT_FALSE(d->trackController->isPlaying());
+    EXPECT_TRUE(d->scoreUploadDisabled);
+    EXPECT_FALSE(d->onGameOver);
+    EXPECT_FALSE(d->SongFinishedCorrectly);
+    inputs().PracticeLoopEnabled = false;
+    d->LoopForSongEnd();
+    EXPECT_TRUE(d->onGameOver);
+    EXPECT_TRUE(d->SongFinishedCorrectly);
 }
 
 }  // namespace
