@@ -163,9 +163,14 @@ TEST_F(HitsTest, NoFailBailsOutOnceHalvingTheScoreAndTheSongGoesOn)
     EXPECT_EQ(ResultOf(Results()[0]), "No fail mode bailed out");
     EXPECT_FLOAT_EQ(d->GetMaxFailsAllowed(), 1);
 
+    score->m_LivesBar = engine::GameObject::Create("bar");
+    score->m_LivesBarInfinite = engine::GameObject::Create("endless");
+    score->m_LivesBarInfinite->SetActive(false);
     Fail(d, 3);
     EXPECT_EQ(Results().size(), 1u);
     EXPECT_FALSE(d->isOnGameOver);
+    EXPECT_FALSE(score->m_LivesBar->activeSelf()) << "after a bail-out the endless bar replaces the life bar";
+    EXPECT_TRUE(score->m_LivesBarInfinite->activeSelf());
     // The next hit is computed from the whole packet with the no-fail factor.
     d->OnScore(1, false, nullptr, 0, false);
     EXPECT_EQ(score->currentScore, 501);
