@@ -2,13 +2,95 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace orvex {
 
-// The results scene. Its scene-wide instance is cleared by every
-// scene change, so a scene never sees the one of the scene before it.
+class Util_FadeOverlay;
+
+// The results scene "3.GameEnd": shows the figures of the last play from the
+// info provider (dummy figures without it), the previous best when this play
+// beat it, asks for the achievements the play earned, takes a party name in
+// party mode (the name keyboard blocks the ways on until it is saved), and
+// offers four ways on: retry, exit to the menu, a random song, the selected
+// challenge. Each way on fades to black once; the fade's end picks the next
+// scene, which loads through the hub.
+//
+// Headless, the texts are kept as strings in `shown`.
+// Its scene-wide instance is cleared by every scene change, so a scene never
+// sees the one of the scene before it.
 class Game_ScoreSceneController : public engine::Behaviour {
 public:
     static inline Game_ScoreSceneController* s_instance = nullptr;
+    static constexpr const char* SCENE = "3.GameEnd";
+    static constexpr const char* HUB_SCENE = "4.PreloaderRoom";
+
+    // Figures of the play (the defaults are the dummy figures of a scene
+    // without the info provider).
+    int _score = 1234567890;
+    int _combo = 100;
+    float _totalNotes = 475;
+    float _completeNotes = 450;
+    int _maxMultiplier = 6;
+    int _specialsCompleted = 10;
+    int _specialsTotal = 25;
+    int _perfectNotes = 200;
+    int _goodNotes = 100;
+    int _badNotes = 150;
+    bool isBoxingMode = false;
+    float forceNeed = 0;
+    float avgForce = 0;
+    int lastHighScore = 0;
+
+    // What the scene's labels show.
+    struct Shown {
+        std::string totalScore, longestStreak, specialCombo, maxMultiplier, notesHit, perfectField, goodField,
+            badField, previousBestScoreField, songTitle, accuracyTitle;
+        float forceBarScale = 0;
+        bool displayWrap = true;
+    } shown;
+
+    bool isRetry = false, isRandom = false, isChallengePlay = false;
+    bool onLoadOperation = false;
+    bool keyboardIsOpen = false;
+    std::string m_menuScene = "1.Room";
+    std::vector<int> achievementsAsked;
+    Util_FadeOverlay* fadeOverlayOUT = nullptr;
+
+    // A random song and the selected challenge take over the scene change
+    // themselves; not linked, they act like exit.
+    static inline std::function<void()> playRandomTrack;
+    static inline std::function<void()> playSelectedChallenge;
+
+    // count / total × 100 as "0.##" and "%"; 0% when there were no notes.
+    static std::string Percent(float count, float total);
+
+    void InitScore();
+    void ShowAsPercent(int target);
+    void ShowAsFullValue(int target);
+    void RetryAction();
+    void ExitAction();
+    void RandomAction();
+    void PlayChallengeAction();
+    // The party keyboard's callback with the entered text.
+    void OnPartyName(const std::string& entered);
+    // Stores the party score of the play, closes the keyboard, shows the board.
+    void SaveLocalScore();
+    void M_fadeOverlay_FadeComplete();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void CopyFigures();
+    void AskAchievements();
+    void BeginWayOn();
+    std::uint64_t m_fadeToken = 0;
 };
 
 }  // namespace orvex

@@ -1,0 +1,258 @@
+#include "notes/Game_ScoreSceneController.h"
+
+#include "charts/OrvexsFinder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/util/Format.h"
+#include "engine/util/NumberText.h"
+#include "notes/PartyModeKeyboard.h"
+#include "notes/PartyModeModel.h"
+#include "notes/UserSongStats.h"
+#include "shell/Game_InfoProvider.h"
+#include "shell/Util_FadeOverlay.h"
+
+namespace orvex {
+
+namespace {
+std::string Whole(float value) { return engine::text::toString(value); }
+
+std::string MenuStage()
+{
+    std::string stage;
+    if (OrvexsFinder::s_instance) stage = OrvexsFinder::s_instance->GetCurrentMainStageSelected();
+    return stage.empty() ? "1.Room" : stage;
+}
+
+bool PartyMode()
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    return info && info->orvexSettings && info->orvexSettings->OnPartyMode;
+}
+}  // namespace
+
+std::string Game_ScoreSceneController::Percent(float count, float total)
+{
+    // A chart without notes shows 0%, not "NaN%".
+    return engine::text::toString(UserSongStats::SharePercent(count, total), "0.##") + "%";
+}
+
+void Game_ScoreSceneController::Awake()
+{
+    s_instance = this;
+    if (!Game_InfoProvider::s_instance)
+        engine::Log::Info("There is not a [InfoProvider] game object in the scene, Dummy values will be used");
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+        shown.songTitle = engine::text::format("{0} - {1}<size=80%>\n<color=#575454>{2}</color>", info->Author,
+                                         info->TrackName, std::string(TrackDifficultyName(info->CurrentDifficulty)));
+}
+
+void Game_ScoreSceneController::OnEnable()
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info) return;
+    shown.displayWrap = true;
+    // A party-mode play of a production chart asks for the player's name first.
+    if (PartyMode() && info->ProductionMode && !info->practiceMode) {
+        shown.displayWrap = false;
+        keyboardIsOpen = true;
+        PartyModeKeyboard::ShowKeyboard([this](const std::string& text) { OnPartyName(text); });
+    }
+}
+
+void Game_ScoreSceneController::Start()
+{
+    if (fadeOverlayOUT && !m_fadeToken)
+        m_fadeToken = fadeOverlayOUT->FadeComplete.Add([this] { M_fadeOverlay_FadeComplete(); });
+    CopyFigures();
+    InitScore();
+}
+
+void Game_ScoreSceneController::OnDestroy()
+{
+    if (fadeOverlayOUT && m_fadeToken) fadeOverlayOUT->FadeComplete.Remove(m_fadeToken);
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void Game_ScoreSceneController::CopyFigures()
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info) return;
+    _score = info->CurrentScore;
+    _combo = info->CurrentCombo;
+    _totalNotes = info->NotesTotal;
+    _completeNotes = info->NotesComplete;
+    _maxMultiplier = info->MaxMultiplier < 1 ? 6 : info->MaxMultiplier;
+    _specialsCompleted = info->SpecialsCompleted;
+    _specialsTotal = info->SpecialTotals;
+    _perfectNotes = info->TotalPerfectNotes;
+    _goodNotes = info->TotalNormalNotes;
+    _badNotes = info->TotalBadNotes;
+    isBoxingMode = info->orvexSettings && info->orvexSettings->NotePunchThreshold > 0;
+    forceNeed = Game_InfoProvider::PunchIntesityThreshold;
+    avgForce = Game_InfoProvider::PuchForceAverage;
+    lastHighScore = info->LastHightScore;
+}
+
+void Game_ScoreSceneController::InitScore()
+{
+    ShowAsPercent(3);
+    shown.totalScore = engine::text::formatNumber(static_cast<std::int64_t>(_score));
+    shown.longestStreak = std::to_string(_combo);
+    shown.specialCombo = engine::text::format("{0}/{1}", _specialsCompleted, _specialsTotal);
+    shown.maxMultiplier = engine::text::format("{0}X", _maxMultiplier);
+    shown.notesHit = Whole(_completeNotes) + "/" + Whole(_totalNotes);
+    const float f = forceNeed > 0 ? avgForce / forceNeed : 0;
+    shown.forceBarScale = f < 0 ? -f : f;
+
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    shown.accuracyTitle = info ? Game_InfoProvider::GetString(isBoxingMode ? "labelForceMeter" : "labelAccuracyMeter")
+                               : std::string();
+    shown.previousBestScoreField.clear();
+    if (info && lastHighScore >= 1 && lastHighScore < _score)
+        shown.previousBestScoreField = Game_InfoProvider::GetString("labelPreviousHighScore") + " <color=#FF1D6B>" +
+                                       engine::text::formatNumber(static_cast<std::int64_t>(lastHighScore));
+    if (info) AskAchievements();
+}
+
+void Game_ScoreSceneController::AskAchievements()
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    try {
+        achievementsAsked.push_back(0);
+        if (isBoxingMode) achievementsAsked.push_back(1);
+        if (Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE) achievementsAsked.push_back(2);
+        if (_completeNotes == _totalNotes) achievementsAsked.push_back(3);
+        if (info->songStats) {
+            UserSongStats& stats = *info->songStats;
+            auto count = [](const auto& lists, const std::string& key) -> std::size_t {
+                if (!lists) return 0;
+                auto it = lists->find(key);
+                return it == lists->end() ? 0 : it->second.size();
+            };
+            if (count(stats.totalPerfectSongsByDiff, "Master") >= 3) achievementsAsked.push_back(4);
+            if (count(stats.totalPlayedSongsByPack, UserSongStats::PackPriority()[2]) >= 17)
+                achievementsAsked.push_back(5);
+            if (stats.totalPlayedSongsByPack && stats.totalPlayedSongsByPack->size() >= 7) achievementsAsked.push_back(6);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("There was a error unloking achievements ") + e.what());
+    }
+}
+
+void Game_ScoreSceneController::ShowAsPercent(int target)
+{
+    if (target == 0 || target > 2 || target < 0) shown.perfectField = Percent(static_cast<float>(_perfectNotes), _totalNotes);
+    if (target == 1 || target > 2 || target < 0) shown.goodField = Percent(static_cast<float>(_goodNotes), _totalNotes);
+    if (target == 2 || target > 2 || target < 0) shown.badField = Percent(static_cast<float>(_badNotes), _totalNotes);
+}
+
+void Game_ScoreSceneController::ShowAsFullValue(int target)
+{
+    if (target == 0 || target > 2 || target < 0) shown.perfectField = std::to_string(_perfectNotes);
+    if (target == 1 || target > 2 || target < 0) shown.goodField = std::to_string(_goodNotes);
+    if (target == 2 || target > 2 || target < 0) shown.badField = std::to_string(_badNotes);
+}
+
+void Game_ScoreSceneController::OnPartyName(const std::string& entered)
+{
+    if (!Game_InfoProvider::s_instance) return;
+    const std::string clean = entered.empty() ? entered : Game_InfoProvider::FilterTextOfBannedWords(entered);
+    Game_InfoProvider::PartyModeUserName = PartyModeModel::NameFromKeyboard(clean, Game_InfoProvider::PartyModeUserName);
+    SaveLocalScore();
+    if (Game_InfoProvider::PartyModeUserName != "None") {
+        Game_InfoProvider* info = Game_InfoProvider::s_instance;
+        if (info->orvexSettings) {
+            auto& names = info->orvexSettings->LastPartyModeUsers;
+            if (!names) names.emplace();
+            PartyModeModel::AddNameToUserList(*names, Game_InfoProvider::PartyModeUserName);
+        }
+    }
+}
+
+void Game_ScoreSceneController::SaveLocalScore()
+{
+    PartyModeKeyboard::HideKeyBoard();
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
+        ScoreUser row = Game_InfoProvider::PartyScoreTemp;
+        row.username = Game_InfoProvider::PartyModeUserName;
+        row.position = 0;
+        if (!info->partyModeScores) info->partyModeScores = std::make_unique<PartyModeModel>();
+        info->partyModeScores->UpdateScore(
+            PartyModeModel::BoardKey(info->LeaderboardName, Game_InfoProvider::PartyModeDifficulty()), row);
+        Game_InfoProvider::PartyModeUserLastScore = row.score;
+        Game_InfoProvider::PartyModeUserLastTimeStamp = row.timeStamp;
+        try {
+            info->Save();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("Party score save error ") + e.what());
+        }
+    }
+    keyboardIsOpen = false;
+    Invoke([this] { shown.displayWrap = true; }, 0.2f);
+}
+
+void Game_ScoreSceneController::BeginWayOn()
+{
+    onLoadOperation = true;
+    if (fadeOverlayOUT) fadeOverlayOUT->DoFadeIn();
+    else M_fadeOverlay_FadeComplete();
+}
+
+void Game_ScoreSceneController::RetryAction()
+{
+    if (onLoadOperation || keyboardIsOpen) return;
+    isRetry = true;
+    isRandom = isChallengePlay = false;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) m_menuScene = info->Scene;
+    BeginWayOn();
+}
+
+void Game_ScoreSceneController::ExitAction()
+{
+    if (onLoadOperation || keyboardIsOpen) return;
+    isRetry = isRandom = isChallengePlay = false;
+    BeginWayOn();
+}
+
+void Game_ScoreSceneController::RandomAction()
+{
+    if (onLoadOperation || keyboardIsOpen) return;
+    isRetry = isChallengePlay = false;
+    isRandom = true;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) m_menuScene = info->Scene;
+    BeginWayOn();
+}
+
+void Game_ScoreSceneController::PlayChallengeAction()
+{
+    if (onLoadOperation || keyboardIsOpen) return;
+    isRetry = isRandom = false;
+    isChallengePlay = true;
+    BeginWayOn();
+}
+
+void Game_ScoreSceneController::M_fadeOverlay_FadeComplete()
+{
+    std::string target;
+    if (isRetry) {
+        target = m_menuScene;
+    } else if (isRandom && playRandomTrack) {
+        if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
+            info->isOnNonStopPlay = false;
+            info->practiceMode = false;
+        }
+        Game_InfoProvider::TutorialMode = false;
+        playRandomTrack();
+        return;
+    } else if (isChallengePlay && playSelectedChallenge) {
+        playSelectedChallenge();
+        return;
+    } else {
+        target = MenuStage();
+    }
+    Game_InfoProvider::NextSceneToLoad = target;
+    Invoke([] { engine::SceneManager::LoadScene(HUB_SCENE); }, 0.25f);
+}
+
+}  // namespace orvex

@@ -1,0 +1,165 @@
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "notes/Game_ScoreSceneController.h"
+#include "notes/PartyModeKeyboard.h"
+#include "notes/PartyModeModel.h"
+#include "notes/ResultsScene.h"
+#include "shell/Game_InfoProvider.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using orvex::Game_InfoProvider;
+using orvex::Game_ScoreSceneController;
+
+TEST(ResultsPercent, SharesShowWithTwoDecimalsAndZeroWithoutNotes)
+{
+    struct Case {
+        float count, total;
+        const char* text;
+    } cases[] = {{200, 475, "42.11%"}, {0, 0, "0%"}, {5, 0, "0%"}, {1, 3, "33.33%"}, {475, 475, "100%"}, {1, 8, "12.5%"}};
+    for (const Case& c : cases) EXPECT_EQ(Game_ScoreSceneController::Percent(c.count, c.total), c.text) << c.count;
+}
+
+class ResultsSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::ResetEngine();
+        Game_InfoProvider::ResetStatics();
+        engine::Application::Settings s;
+        s.persistentDataPath = (dir / "data").string();
+        s.storageRoots = {(dir / "storage").string()};
+        engine::Application::Configure(s);
+        engine::SceneManager::RegisterScene(Game_ScoreSceneController::HUB_SCENE,
+                                            [] { engine::GameObject::Create("[Hub]"); });
+        orvex::RegisterResultsScene();
+        info = Game_InfoProvider::Create();
+        ASSERT_NE(info, nullptr);
+        ASSERT_TRUE(info->orvexSettings);
+        info->TrackName = "Glass Road";
+        info->Author = "Ana";
+        info->Scene = "01.Stage";
+        info->LeaderboardName = "GlassBoard";
+        info->CurrentScore = 5000;
+        info->CurrentCombo = 31;
+        info->NotesTotal = 475;
+        info->NotesComplete = 470;
+        info->TotalPerfectNotes = 200;
+        info->TotalNormalNotes = 250;
+        info->TotalBadNotes = 20;
+        info->MaxMultiplier = 0;
+        info->SpecialTotals = 4;
+        info->SpecialsCompleted = 3;
+    }
+    void TearDown() override
+    {
+        engine::ResetEngine();
+        Game_InfoProvider::ResetStatics();
+    }
+    Game_ScoreSceneController* Open()
+    {
+        engine::SceneManager::LoadScene(Game_ScoreSceneController::SCENE);
+        Frame();
+        Frame();
+        return Game_ScoreSceneController::s_instance;
+    }
+    static void Frame(double dt = 1.0 / 72.0) { engine::Runtime::Step(dt); }
+
+    orvex::testing::TempDir dir;
+    Game_InfoProvider* info = nullptr;
+};
+
+TEST_F(ResultsSceneTest, ShowsTheFiguresOfThePlayAndThePreviousBestOnlyWhenBeaten)
+{
+    struct Case {
+        int lastBest;
+        bool shown;
+    } cases[] = {{0, false}, {6000, false}, {5000, false}, {4000, true}};
+    for (const Case& c : cases) {
+        info->LastHightScore = c.lastBest;
+        Game_ScoreSceneController* results = Open();
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "3.GameEnd");
+        EXPECT_EQ(results->shown.totalScore, "5,000");
+        EXPECT_EQ(results->shown.longestStreak, "31");
+        EXPECT_EQ(results->shown.maxMultiplier, "6X");  // a stored 0 shows the top multiplier
+        EXPECT_EQ(results->shown.specialCombo, "3/4");
+        EXPECT_EQ(results->shown.notesHit, "470/475");
+        EXPECT_EQ(results->shown.perfectField, "42.11%");
+        EXPECT_EQ(results->shown.badField, "4.21%");
+        EXPECT_EQ(results->shown.previousBestScoreField.empty(), !c.shown) << c.lastBest;
+        if (c.shown) {
+            EXPECT_NE(results->shown.previousBestScoreField.find("<color=#FF1D6B>4,000"), std::string::npos);
+        }
+        results->ShowAsFullValue(0);
+        EXPECT_EQ(results->shown.perfectField, "200");
+        EXPECT_EQ(results->shown.goodField, "52.63%");
+    }
+}
+
+TEST_F(ResultsSceneTest, ExitAndRetryGoThroughTheHubOnce)
+{
+    Game_ScoreSceneController* results = Open();
+    results->RetryAction();
+    results->ExitAction();  // ignored: a way on is under way
+    for (int i = 0; i < 72 * 5 && engine::SceneManager::GetActiveScene().name() != "4.PreloaderRoom"; ++i) Frame();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "4.PreloaderRoom");
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "01.Stage");
+
+    results = Open();
+    results->ExitAction();
+    for (int i = 0; i < 72 * 5 && engine::SceneManager::GetActiveScene().name() != "4.PreloaderRoom"; ++i) Frame();
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
+}
+
+TEST_F(ResultsSceneTest, PartyModeAsksForANameThatBlocksTheWaysOnUntilSaved)
+{
+    info->orvexSettings->OnPartyMode = true;
+    info->ProductionMode = true;
+    info->CurrentDifficulty = orvex::TrackDifficulty::Expert;
+    Game_InfoProvider::PartyScoreTemp.score = 5000;
+    Game_InfoProvider::PartyScoreTemp.timeStamp = 77;
+    Game_InfoProvider::PartyModeUserName = "";
+
+    Game_ScoreSceneController* results = Open();
+    ASSERT_TRUE(orvex::PartyModeKeyboard::IsOpen());
+    EXPECT_FALSE(results->shown.displayWrap);
+    results->ExitAction();
+    for (int i = 0; i < 72 * 4; ++i) Frame();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "3.GameEnd");  // blocked
+
+    orvex::PartyModeKeyboard::Submit("");  // no name yet: "None", not kept as a last name
+    EXPECT_FALSE(orvex::PartyModeKeyboard::IsOpen());
+    EXPECT_EQ(Game_InfoProvider::PartyModeUserName, "None");
+    const auto board = info->partyModeScores->GetScores("GlassBoard-Expert");
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(board.at(0).username, "None");
+    EXPECT_EQ(board.at(0).score, 5000);
+    EXPECT_EQ(Game_InfoProvider::PartyModeUserLastScore, 5000);
+    EXPECT_FALSE(info->orvexSettings->LastPartyModeUsers && !info->orvexSettings->LastPartyModeUsers->empty());
+    EXPECT_TRUE(orvex::testing::readFile(dir / "data" / "partymode.bin").find("GlassBoard-Expert") != std::string::npos);
+
+    results->ExitAction();
+    for (int i = 0; i < 72 * 5 && engine::SceneManager::GetActiveScene().name() != "4.PreloaderRoom"; ++i) Frame();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "4.PreloaderRoom");
+}
+
+TEST_F(ResultsSceneTest, ATypedPartyNameIsStoredAndKeptAmongTheLastNames)
+{
+    info->orvexSettings->OnPartyMode = true;
+    info->ProductionMode = true;
+    Game_ScoreSceneController* results = Open();
+    ASSERT_NE(results, nullptr);
+    orvex::PartyModeKeyboard::Submit("Zoe");
+    EXPECT_EQ(Game_InfoProvider::PartyModeUserName, "Zoe");
+    ASSERT_TRUE(info->orvexSettings->LastPartyModeUsers);
+    EXPECT_EQ(info->orvexSettings->LastPartyModeUsers->front(), "Zoe");
+}
+
+}  // namespace
