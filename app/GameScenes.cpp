@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "notes/ResultsScene.h"
 #include "play/StageScene.h"
 #include "shell/HubScenes.h"
 #include "shell/ShellScreenScenes.h"
@@ -30,6 +31,7 @@ void RegisterGameScenes()
         engine::GameObject::Create("[Boot]")->AddComponent<BootPlaceholder>();
     });
     RegisterStageScenes();
+    RegisterResultsScene();
     RegisterShellScreenScenes();
     RegisterHubScenes();
 }
