@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "play/GameControlManager.h"
@@ -292,6 +293,75 @@ void Game_ScoreManager::OnSpecialScoreEndOut()
 {
     specialScoreShown = false;
     if (m_specialScoreTextField) m_specialScoreTextField->gameObject()->SetActive(false);
+}
+
+void Game_ScoreManager::ActivateScoreMultiplierPowerup()
+{
+    scoreMultiplierPowerupActive = true;
+    SetActive(multiplier6XEffects, true);
+    maxMultiplier = std::max(TotalMultiplier(), maxMultiplier);
+    if (Game_InfoProvider::DisplayMultiplierCounter()) {
+        currentComboMulti = TotalMultiplier();
+        if (m_scoreTotalMultiplierField)
+            m_scoreTotalMultiplierField->setText(std::to_string(currentComboMulti) + m_scoreMultiplierAfterText);
+    }
+}
+
+void Game_ScoreManager::DeactivateScoreMultiplierPowerup()
+{
+    scoreMultiplierPowerupActive = false;
+    if (!m_comboToScoreMultiplier.empty() && TotalMultiplier() < m_comboToScoreMultiplier.back())
+        SetActive(multiplier6XEffects, false);
+    if (Game_InfoProvider::DisplayMultiplierCounter()) {
+        currentComboMulti = TotalMultiplier();
+        if (m_scoreTotalMultiplierField)
+            m_scoreTotalMultiplierField->setText(std::to_string(currentComboMulti) + m_scoreMultiplierAfterText);
+    }
+}
+
+namespace {
+
+// Index of the last threshold ≤ value, -1 for none.
+int LastReached(const std::vector<int>& thresholds, int value)
+{
+    int found = -1;
+    for (size_t i = 0; i < thresholds.size(); ++i)
+        if (thresholds[i] <= value) found = static_cast<int>(i);
+    return found;
+}
+
+}  // namespace
+
+int Game_ScoreManager::GetIncrementRatio(int checkValue) const
+{
+    const int i = LastReached(m_comboToInspire, checkValue);
+    if (i < 0) return 1;
+    const size_t at = static_cast<size_t>(i);
+    if (at + 1 >= m_comboToInspire.size()) return 1;
+    return (m_comboToInspire[at + 1] - m_comboToInspire[at]) / 10;
+}
+
+float Game_ScoreManager::GetIncrementPitch(int checkValue) const
+{
+    const int i = LastReached(m_comboToInspire, checkValue);
+    return i >= 1 ? 0.2f * static_cast<float>(i) : 0.0f;
+}
+
+int Game_ScoreManager::GetPreviousMultiplier(int checkValue) const
+{
+    const int i = LastReached(m_comboToInspire, checkValue);
+    return i >= 1 ? m_comboToInspire[static_cast<size_t>(i - 1)] : 0;
+}
+
+void Game_ScoreManager::UpdateLifesbar(float shrinkPercent)
+{
+    SetActive(m_LivesBarInfinite, false);
+    SetActive(m_LivesBar, true);
+    if (!m_LivesBar) return;
+    engine::Vector3 scale = m_LivesBar->transform()->localScale();
+    if (lifeBarWidth < 0) lifeBarWidth = scale.x;
+    scale.x = lifeBarWidth * std::max(1.0f - shrinkPercent, 0.0f);
+    m_LivesBar->transform()->SetLocalScale(scale);
 }
 
 void Game_ScoreManager::Show6XEffect() { SetActive(multiplier6XEffects, true); }

@@ -60,6 +60,7 @@ public:
     engine::GameObject* m_LivesBarInfinite = nullptr;
     engine::GameObject* m_LivesBarSuddenDeath = nullptr;
     engine::GameObject* multiplier6XEffects = nullptr;
+    float lifeBarWidth = -1;  // the bar's x scale when first used
 
     // --- run state ---
     std::int32_t currentScore = 0;
@@ -100,7 +101,17 @@ public:
     void MultiplierAnimationEnd() { isMultiplierChanging = false; }
     void OnSpecialScoreEndOut();
 
+    // The score-multiplier power-up: its bonus replaces the combo multiplier while it runs.
+    void ActivateScoreMultiplierPowerup();
+    void DeactivateScoreMultiplierPowerup();
+    // Lookups over the combo thresholds (no part of the play calls them yet).
+    int GetIncrementRatio(int checkValue) const;
+    float GetIncrementPitch(int checkValue) const;
+    int GetPreviousMultiplier(int checkValue) const;
+
     void ShowEndTextMessage(int textIndex);
+    // The score manager's own life bar: x scale = width × max(1 − shrink, 0).
+    void UpdateLifesbar(float shrinkPercent);
     void TurOffLivesBar(bool force);
     void TurnOffSuddenDeath();
     void Show6XEffect();

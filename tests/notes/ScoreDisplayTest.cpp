@@ -121,5 +121,26 @@ TEST_F(ScoreDisplayTest, ScoreTextUsesGroupSeparatorsAndTheComboColour)
     EXPECT_EQ(text->color(), engine::Color::blue) << "combo 60 colours the score blue";
 }
 
+TEST_F(ScoreDisplayTest, ThresholdLookupsAndTheMultiplierPowerup)
+{
+    auto* manager = engine::GameObject::Create("Score")->AddComponent<Game_ScoreManager>();
+    struct Case { int value; int ratio; float pitch; int previous; };
+    const Case cases[] = {{5, 1, 0, 0}, {10, 1, 0, 0}, {25, 4, 0.2f, 10}, {60, 3, 0.4f, 20}, {95, 1, 0.6f, 60}, {500, 1, 0.8f, 90}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(manager->GetIncrementRatio(c.value), c.ratio) << c.value;
+        EXPECT_FLOAT_EQ(manager->GetIncrementPitch(c.value), c.pitch) << c.value;
+        EXPECT_EQ(manager->GetPreviousMultiplier(c.value), c.previous) << c.value;
+    }
+
+    manager->scoreMultiplierBonus = 8;
+    manager->ActivateScoreMultiplierPowerup();
+    EXPECT_EQ(manager->TotalMultiplier(), 8);
+    EXPECT_EQ(manager->maxMultiplier, 8);
+    manager->UpdateScore(10, true, nullptr, CS::Good);
+    EXPECT_EQ(Game_ScoreManager::CurrentGameScorePacket.TotalGoodNotesScore, 80);
+    manager->DeactivateScoreMultiplierPowerup();
+    EXPECT_EQ(manager->TotalMultiplier(), 1);
+}
+
 }  // namespace
 }  // namespace orvex
