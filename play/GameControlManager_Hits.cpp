@@ -40,6 +40,19 @@ void SendPlayResult(const GameControlManager& d, bool bailedOut)
                              {"play_result", bailedOut ? "No fail mode bailed out" : "game over"}});
 }
 
+// The steps of failing out shared by the fail limit and a forced game over:
+// the song stops, the game-over sound and the slow motion run, notes and score hide.
+void StopForFailOut(GameControlManager& d)
+{
+    d.isOnGameOver = true;
+    ++d.failOutCount;
+    if (d.trackController) d.trackController->Stop();
+    d.PlaySpecialClip(d.m_GameOverClip, Game_InfoProvider::GameOverVol());
+    d.DoSlowMotionIn();
+    d.ToggleNotesLayerOff();
+    if (d.scoreDisplayObject) d.scoreDisplayObject->SetActive(false);
+}
+
 }  // namespace
 
 bool GameControlManager::TamselMode() { return Game_InfoProvider::s_instance && Game_InfoProvider::TamselMode(); }
@@ -135,13 +148,7 @@ void GameControlManager::CheckForGameOverAction()
         // Walls still count after failing out; the stop, the sound, the
         // slow motion, the event and the un-pause happen once.
         if (isOnGameOver) break;
-        isOnGameOver = true;
-        ++failOutCount;
-        if (trackController) trackController->Stop();
-        PlaySpecialClip(m_GameOverClip, Game_InfoProvider::GameOverVol());
-        DoSlowMotionIn();
-        ToggleNotesLayerOff();
-        if (scoreDisplayObject) scoreDisplayObject->SetActive(false);
+        StopForFailOut(*this);
         if (pauseMenuOpen) pauseMenuOpen = false;
         SendPlayResult(*this, bailedOut);
         break;
@@ -159,14 +166,7 @@ void GameControlManager::BailOut()
 
 void GameControlManager::ForceGameOver()
 {
-    if (isOnGameOver) return;
-    isOnGameOver = true;
-    ++failOutCount;
-    if (trackController) trackController->Stop();
-    PlaySpecialClip(m_GameOverClip, Game_InfoProvider::GameOverVol());
-    DoSlowMotionIn();
-    ToggleNotesLayerOff();
-    if (scoreDisplayObject) scoreDisplayObject->SetActive(false);
+    if (!isOnGameOver) StopForFailOut(*this);
 }
 
 void GameControlManager::PlaySpecialClip(const std::shared_ptr<engine::AudioClip>& clip, float volume)
