@@ -64,12 +64,17 @@ std::string DirectPlay::SanitizeString(std::string_view text)
 
 DirectPlay::BoardNames DirectPlay::MakeBoardNames(const Chart& chart, TrackDifficulty d)
 {
+    return MakeBoardNames(chart, d, chart.IsAdminOnly);
+}
+
+DirectPlay::BoardNames DirectPlay::MakeBoardNames(const Chart& chart, TrackDifficulty d, bool builtIn)
+{
     BoardNames names;
     const std::string name = SanitizeString(chart.Name);
     const std::string dName(TrackDifficultyName(d));
     names.LeaderBoardRoot = name + "-" + SanitizeString(chart.Author);
     if (chart.LeaderboardSuffix.empty()) {
-        const bool custom = !chart.IsAdminOnly;
+        const bool custom = !builtIn;
         names.m_LeaderboardName = Game_InfoProvider::sha256_hash(
             custom ? names.LeaderBoardRoot + "-" + chart.Beatmapper : names.LeaderBoardRoot);
         names.OculusLeaderboardName = name + "-" + dName;
@@ -184,7 +189,20 @@ std::string DirectPlay::EffectiveHash(const std::string& key)
     return chart->LeaderboardHash;
 }
 
+bool DirectPlay::IsBuiltIn(const Chart& chart)
+{
+    if (chart.IsAdminOnly) return true;
+    for (const auto& entry : OrvexsFinder::OrvexsList())
+        if (entry.Name == chart.OrvexFileName || entry.FullName == chart.OrvexFileName) return true;
+    return false;
+}
+
 Game_Track* DirectPlay::BuildTrack(const Chart& chart, TrackDifficulty boardDifficulty)
+{
+    return BuildTrack(chart, boardDifficulty, IsBuiltIn(chart));
+}
+
+Game_Track* DirectPlay::BuildTrack(const Chart& chart, TrackDifficulty boardDifficulty, bool builtIn)
 {
     auto* object = engine::GameObject::Create("Cube");
     object->transform()->SetPosition(engine::Vector3(0, 0, 0));
@@ -218,22 +236,24 @@ Game_Track* DirectPlay::BuildTrack(const Chart& chart, TrackDifficulty boardDiff
     track->LeaderboardSuffix = chart.LeaderboardSuffix;
     track->CustomDiffName = chart.CustomDifficultyName;
     track->CustomDiffSpeed = chart.CustomDifficultySpeed;
-    track->IsCustomSong = !chart.IsAdminOnly;
-    const BoardNames names = MakeBoardNames(chart, boardDifficulty);
+    track->IsCustomSong = !builtIn;
+    const BoardNames names = MakeBoardNames(chart, boardDifficulty, builtIn);
     track->LeaderBoardRoot = names.LeaderBoardRoot;
     track->m_LeaderboardName = names.m_LeaderboardName;
     track->OculusLeaderboardName = names.OculusLeaderboardName;
     return track;
 }
 
-void DirectPlay::SetListPosition(const Chart& chart)
+void DirectPlay::SetListPosition(const Chart& chart) { SetListPosition(chart, IsBuiltIn(chart)); }
+
+void DirectPlay::SetListPosition(const Chart& chart, bool builtIn)
 {
     SongSelectedItem pos;
     pos.scrollIndex = 0;
     pos.playlistIndex = -1;
     pos.challengeIndex = 0;
     pos.isInit = true;
-    if (chart.IsAdminOnly) {
+    if (builtIn) {
         pos.filter = static_cast<std::int32_t>(SongListFilter::Pack);
         pos.songIndex = chart.SortOrder;
         pos.packIndex = PackOf(chart).position;
@@ -432,14 +452,14 @@ void DirectPlay::PlayTrackFromMiddleware(int middlewareIndex, bool spinMode, Tra
         auto chart = FullChart(cached);
         if (!chart) throw std::runtime_error("the chart of " + component.OrvexFileName + " could not be loaded");
 
-        Game_Track* track = BuildTrack(*chart, difficulty);
+        Game_Track* track = BuildTrack(*chart, difficulty, true);
         track->InitLeaderboard();
         track->m_defaultScene = stageScene;
         track->m_difficulty = info->PlayDifficulty;
         if (SetPlayMetadata) {
             Game_InfoProvider::SetCurrentVinyl(-1);
             info->HasBeenInitialized = true;
-            SetListPosition(*chart);
+            SetListPosition(*chart, true);
         }
         HandOver(*track);
     } catch (const std::exception& e) {

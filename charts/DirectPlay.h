@@ -53,8 +53,10 @@ public:
     // unit, as the boards were named when they were made: letters outside the
     // basic plane are dropped with everything else.
     static std::string SanitizeString(std::string_view text);
-    // Root and board names of a chart at difficulty `d`.
+    // Root and board names of a chart at difficulty `d`; `builtIn` by default
+    // from the chart's IsAdminOnly.
     static BoardNames MakeBoardNames(const Chart& chart, TrackDifficulty d);
+    static BoardNames MakeBoardNames(const Chart& chart, TrackDifficulty d, bool builtIn);
     // 1..5 map to themselves; every other value (NONE too) to Easy.
     static TrackDifficulty IndexToDifficulty(int index);
     static int DifficultyToIndex(TrackDifficulty difficulty);
@@ -94,8 +96,13 @@ public:
     static void GoBackToMenu();
     // The record filled from the chart, on a new object at the world origin.
     static Game_Track* BuildTrack(const Chart& chart, TrackDifficulty boardDifficulty);
+    static Game_Track* BuildTrack(const Chart& chart, TrackDifficulty boardDifficulty, bool builtIn);
+    // A song of the built-in list. Its chart's IsAdminOnly is set only once
+    // the song list has been built, so direct play asks the library instead.
+    static bool IsBuiltIn(const Chart& chart);
     // The song list position a direct start leaves for the menu.
     static void SetListPosition(const Chart& chart);
+    static void SetListPosition(const Chart& chart, bool builtIn);
     // "song_selected" with the record's song, difficulty and the play mode.
     static void SendSongSelected(const Game_Track& track, const Chart& chart, const std::string& origin, bool isNonStop);
 

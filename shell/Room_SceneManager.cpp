@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/math/Random.h"
+#include "engine/vr/LaserPointer.h"
 #include "shell/Game_InfoProvider.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/PreloaderController.h"
@@ -80,11 +81,16 @@ void Room_SceneManager::Awake()
     }
     m_active = true;
     s_instance = this;
+    for (engine::LaserPointer* pointer : {m_controlPointer, m_controlPointerL})
+        if (pointer) pointer->activationButton = engine::ButtonAlias::None;
+    selectedPointer = m_controlPointer;
 
     auto* infoObject = engine::GameObject::Find(Game_InfoProvider::OBJECT_NAME);
     Game_InfoProvider* info = infoObject ? infoObject->GetComponent<Game_InfoProvider>() : nullptr;
     if (info) {
         infoProvider = info;
+        if (info->orvexSettings && info->PointerController() == 1) selectedPointer = m_controlPointerL;
+        if (selectedPointer) selectedPointer->activationButton = engine::ButtonAlias::ButtonOnePress;
         ReadSettings(*info);
         if (info->HasBeenInitialized && m_mainSound) m_mainSound->setVolume(0.0f);
         newMenuScene = Game_InfoProvider::MenuScene();
@@ -97,6 +103,7 @@ void Room_SceneManager::Awake()
     if (m_vinylStartSound) delayBeforePlayingSong = m_vinylStartSound->length();
 
     SetActive(m_creditsScreen, false);
+    if (selectedPointer) selectedPointer->TurnOn();
     SetActive(platFormHolder, false);
     SetActive(sceneObjects, false);
     SetActive(m_roomMenu, false);
@@ -247,6 +254,10 @@ void Room_SceneManager::StartGame()
     SaveSystemSettings();
     Util_ModFinder::CallProxyMethodsEvents("OnRoomUnloaded");
     SetActive(avatarWrap, false);
+    if (selectedPointer) {
+        selectedPointer->ForceOff();
+        selectedPointer->activationButton = engine::ButtonAlias::None;
+    }
     // The fade last: an overlay that cannot fade completes at once, and the
     // hand-over must see the settings saved.
     if (m_fadeOutOverlay) m_fadeOutOverlay->DoFadeIn();
@@ -341,6 +352,49 @@ void Room_SceneManager::GameResume()
 {
     isPlaying = true;
     SaveSystemSettings();
+}
+
+void Room_SceneManager::SwitPointerHand()
+{
+    if (!s_instance) return;
+    Room_SceneManager& room = *s_instance;
+    if (room.selectedPointer) {
+        room.selectedPointer->ForceOff();
+        room.selectedPointer->activationButton = engine::ButtonAlias::None;
+    }
+    const bool left = room.infoProvider && room.infoProvider->orvexSettings && room.infoProvider->PointerController() != 0;
+    room.selectedPointer = left ? room.m_controlPointerL : room.m_controlPointer;
+    if (room.selectedPointer) {
+        room.selectedPointer->activationButton = engine::ButtonAlias::ButtonOnePress;
+        room.selectedPointer->TurnOn();
+    }
+}
+
+void Room_SceneManager::ToggleTooltips()
+{
+    areTooltipsEnabled = !areTooltipsEnabled;
+    if (!areTooltipsEnabled) SetActive(m_menuTooltip, false);
+}
+
+void Room_SceneManager::TooltipMenuOn()
+{
+    if (areTooltipsEnabled) SetActive(m_menuTooltip, true);
+}
+
+void Room_SceneManager::TooltipMenuOff() { SetActive(m_menuTooltip, false); }
+
+void Room_SceneManager::OnInputFocus(bool hasFocus) { SetActive(m_roomMenu, hasFocus); }
+
+void Room_SceneManager::MainSoundSourcePlay()
+{
+    if (selectedTrack) PlayBGM(selectedTrack->m_clip);
+}
+
+void Room_SceneManager::PlayBGM(engine::AudioClipPtr clip)
+{
+    if (!m_mainSound) return;
+    m_mainSound->setClip(std::move(clip));
+    m_mainSound->Play();
 }
 
 void Room_SceneManager::AutoPlayAfterInit()

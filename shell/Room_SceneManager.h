@@ -13,6 +13,7 @@
 namespace engine {
 class AudioSource;
 class GameObject;
+class LaserPointer;
 class Transform;
 }  // namespace engine
 
@@ -67,6 +68,8 @@ public:
     engine::GameObject* sceneObjects = nullptr;
     engine::GameObject* avatarWrap = nullptr;
     engine::Transform* headset = nullptr;
+    engine::LaserPointer* m_controlPointer = nullptr;   // right hand
+    engine::LaserPointer* m_controlPointerL = nullptr;  // left hand
     float delayBeforePlayingSong = 0.1f;
     // The room's song and stage lists (the providers of the room's lists).
     std::function<Game_Track*(int index)> TracksProvider;
@@ -75,6 +78,7 @@ public:
 
     // --- state ---------------------------------------------------------------------
     Game_Track* selectedTrack = nullptr;
+    engine::LaserPointer* selectedPointer = nullptr;
     Game_Stage selectedStage;
     bool isStarted = false;
     bool isPlaying = true;  // false while the pause menu is open
@@ -172,6 +176,17 @@ public:
     void SaveSystemSettings();
     void GetStandingHeightMedian();
     void AutoPlayAfterInit();
+    // The pointer of the hand the PointerController setting names, activated
+    // by the first face button; the other one is turned off.
+    static void SwitPointerHand();
+    void ToggleTooltips();
+    void TooltipMenuOn();
+    void TooltipMenuOff();
+    // The room menu shows while the headset has input focus.
+    void OnInputFocus(bool hasFocus);
+    // Plays the selected song's clip on the main source.
+    void MainSoundSourcePlay();
+    void PlayBGM(engine::AudioClipPtr clip);
 
 protected:
     void Awake() override;

@@ -16,6 +16,7 @@
 #include "shell/Game_InfoProvider.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
+#include "shell/PVRSetupScene.h"
 #include "shell/PreloaderController.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/Util_FadeOverlay.h"
@@ -60,6 +61,23 @@ void BuildWarningScene()
     auto* manager = root->AddComponent<Warn_SceneManager>();
     manager->m_fadeOverlay = overlay;
     manager->preloaderController = controller;
+}
+
+void BuildPSVRSetup()
+{
+    auto* root = engine::GameObject::Create("[PSVRSetup]");
+    auto* scene = root->AddComponent<PVRSetupScene>();
+    scene->preloaderController = root->AddComponent<PreloaderController>();
+}
+
+void BuildPSVRSetupFail()
+{
+    auto* root = engine::GameObject::Create("[PSVRSetupFail]");
+    auto* sceneCamera = engine::GameObject::Create("SceneCamera");
+    auto* noRender = engine::GameObject::Create("NoRenderCamera");
+    auto* scene = root->AddComponent<PVRSetupFailScene>();
+    scene->SceneCamera = sceneCamera;
+    scene->NoRenderCamera = noRender;
 }
 
 void BuildMenuRoom()
@@ -144,11 +162,14 @@ void BuildPersistentObjects()
 
 void RegisterStartupScenes()
 {
-    RegisterHubScenes();
     engine::SceneManager::RegisterScene(FIRST_SCENE, BuildFirstScene);
     engine::SceneManager::RegisterScene(WARNING_SCENE, BuildWarningScene);
+    // The rooms before the hub, so the hub keeps these and adds no stand-in.
     engine::SceneManager::RegisterScene("1.Room", BuildMenuRoom);
     engine::SceneManager::RegisterScene("1.Room 2", BuildMenuRoom);
+    engine::SceneManager::RegisterScene(PVRSetupScene::SCENE, BuildPSVRSetup);
+    engine::SceneManager::RegisterScene(PVRSetupFailScene::SCENE, BuildPSVRSetupFail);
+    RegisterHubScenes();
 }
 
 }  // namespace orvex

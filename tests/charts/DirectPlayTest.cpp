@@ -160,7 +160,8 @@ protected:
             song->Name = "Song " + std::to_string(i);
             song->Author = "Orvex";
             song->OrvexFileName = "song" + std::to_string(i) + ".orvex";
-            song->IsAdminOnly = true;
+            // The content leaves the flag to the song list; built-in is built-in anyway.
+            song->IsAdminOnly = i % 2 == 0;
             song->SortOrder = 10 + i;
             song->Tags = std::vector<std::string>{i == 1 ? "PACK_NEON" : "OST"};
             song->displayAsSoon = soon.count(i) > 0;
@@ -254,6 +255,7 @@ TEST_F(DirectPlayTest, NonStopEntrySendsTheEventWithItsKeysInOrder)
     EXPECT_EQ(handed[0].difficulty, TrackDifficulty::Master);
     EXPECT_EQ(handed[0].oculus, "Song1-Expert") << "boards take the difficulty of the process-wide object";
     EXPECT_EQ(handed[0].scene, "Stage B");
+    EXPECT_FALSE(handed[0].custom);
     EXPECT_FALSE(handed[0].canUpdate);
     EXPECT_EQ(orvex::Game_InfoProvider::CurrentVinyl(), -1);
     EXPECT_EQ(SessionPlayState::PlayedCurrentSession, std::vector<std::string>{Hash(1)});
@@ -290,6 +292,8 @@ TEST_F(DirectPlayTest, MiddlewareStartSendsNoEventAndLeavesThePlayedListAlone)
     EXPECT_EQ(handed[0].scene, "Custom Stage");
     EXPECT_EQ(handed[0].difficulty, TrackDifficulty::Hard);
     EXPECT_EQ(handed[0].oculus, "Song1-Hard");
+    EXPECT_EQ(handed[0].board, orvex::Game_InfoProvider::sha256_hash("Song1-Orvex"));
+    EXPECT_FALSE(handed[0].custom);
     EXPECT_TRUE(handed[0].canUpdate);
     EXPECT_TRUE(orvex::Game_InfoProvider::s_instance->IsCustomStage);
     EXPECT_TRUE(SessionPlayState::PlayedCurrentSession.empty());

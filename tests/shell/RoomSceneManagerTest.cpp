@@ -5,6 +5,7 @@
 #include "charts/OrvexsFinder.h"
 #include "charts/SerializerFixture.h"
 #include "engine/math/ColorUtility.h"
+#include "engine/vr/LaserPointer.h"
 #include "shell/SessionPlayState.h"
 #include "shell/StartupScenes.h"
 
@@ -254,6 +255,39 @@ TEST_F(RoomTest, DirectPlayInTheRoomStartsThroughTheRoom)
     StepUntil([this] { return !reached.empty(); });
     EXPECT_EQ(handed, std::vector<std::string>{"Listed 4"});
     EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "Stage 2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomTest, PointerOfTheChosenHandIsTheOneTheButtonActivates)
+{
+    MakeLibrary();
+    Game_InfoProvider::s_instance->orvexSettings->PointerController = 1;
+    auto* right = engine::GameObject::Create("Right")->AddComponent<engine::LaserPointer>();
+    auto* left = engine::GameObject::Create("Left")->AddComponent<engine::LaserPointer>();
+    auto* object = engine::GameObject::Create("[Room]");
+    object->SetActive(false);
+    auto* room = object->AddComponent<Room_SceneManager>();
+    room->m_controlPointer = right;
+    room->m_controlPointerL = left;
+    object->SetActive(true);
+
+    EXPECT_EQ(room->selectedPointer, left);
+    EXPECT_EQ(left->activationButton, engine::ButtonAlias::ButtonOnePress);
+    EXPECT_EQ(right->activationButton, engine::ButtonAlias::None);
+
+    Game_InfoProvider::s_instance->orvexSettings->PointerController = 0;
+    Room_SceneManager::SwitPointerHand();
+    EXPECT_EQ(room->selectedPointer, right);
+    EXPECT_EQ(right->activationButton, engine::ButtonAlias::ButtonOnePress);
+    EXPECT_EQ(left->activationButton, engine::ButtonAlias::None);
+
+    room->selectedTrack = Track("Song");
+    room->selectedStage.m_scene = "01.Stage";
+    room->StartGame();
+    EXPECT_EQ(right->activationButton, engine::ButtonAlias::None) << "no pointer during the hand-over";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "charts/SerializerFixture.h"
 #include "engine/audio/Permission.h"
 #include "engine/services/StorePlatform.h"
+#include "shell/PVRSetupScene.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/SessionPlayState.h"
 #include "shell/Warn_SceneManager.h"
@@ -104,6 +105,27 @@ TEST_F(StartupFlowTest, PlatformThatNeverComesUpStopsInTheWarningScene)
     // Nothing fades and nothing moves on, however long it waits.
     engine::Runtime::StepFrames(72 * 10, 1.0 / 72.0);
     EXPECT_EQ(Active(), "0.AWarning");
+}
+
+TEST_F(StartupFlowTest, HeadsetSetUpScenesLeadToTheWarningSceneAndBack)
+{
+    engine::StorePlatform::Instance().InitializeAsync("orvex", {});
+    orvex::BuildPersistentObjects();
+    SceneTrail trail;
+    engine::SceneManager::LoadSceneNow(orvex::PVRSetupFailScene::SCENE);
+    auto* fail = engine::Object::FindObjectOfType<orvex::PVRSetupFailScene>();
+    ASSERT_NE(fail, nullptr);
+    EXPECT_TRUE(fail->SceneCamera->activeSelf());
+    fail->TryChangingScene();
+    fail->TryChangingScene();
+    EXPECT_FALSE(fail->SceneCamera->activeSelf());
+    EXPECT_TRUE(fail->NoRenderCamera->activeSelf());
+    engine::Runtime::StepFrames(36, 1.0 / 72.0);
+    EXPECT_EQ(Active(), orvex::PVRSetupFailScene::SCENE) << "1 s before going back";
+    StepUntil([] { return Active() == "0.AWarning"; });
+    const std::vector<std::string> expected = {orvex::PVRSetupFailScene::SCENE, orvex::PVRSetupScene::SCENE,
+                                               "4.PreloaderRoom", "0.AWarning"};
+    EXPECT_EQ(trail.names, expected);
 }
 
 // --- the launch deep link ---------------------------------------------------------------
