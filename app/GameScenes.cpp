@@ -8,28 +8,15 @@
 #include "play/StageScene.h"
 #include "shell/HubScenes.h"
 #include "shell/ShellScreenScenes.h"
+#include "shell/StartupScenes.h"
 
 namespace orvex {
 
-namespace {
-
-// Stands in for the start-up scene until the shell provides it: reports that
-// the loop runs and ends the run after its first frame.
-class BootPlaceholder : public engine::Behaviour {
-protected:
-    void Start() override { engine::Log::Info("orvex: engine loop running in scene " + engine::SceneManager::GetActiveScene().name()); }
-    void Update() override { engine::Application::Quit(); }
-};
-
-}  // namespace
-
-const char* FirstSceneName() { return "0.Start"; }
+const char* FirstSceneName() { return FIRST_SCENE; }
 
 void RegisterGameScenes()
 {
-    engine::SceneManager::RegisterScene(FirstSceneName(), [] {
-        engine::GameObject::Create("[Boot]")->AddComponent<BootPlaceholder>();
-    });
+    RegisterStartupScenes();
     RegisterStageScenes();
     RegisterResultsScene();
     RegisterShellScreenScenes();

@@ -1,4 +1,5 @@
 #include "app/GameScenes.h"
+#include "app/LaunchOptions.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,15 @@ int main(int argc, char** argv)
     app.add_option("--storage-root", storageRoots, "A shared-storage root (repeatable); default $ORVEX_STORAGE_ROOTS");
     app.add_option("--content-dir", contentDir, "Packaged assets folder; default $ORVEX_CONTENT_DIR or content/");
     app.add_option("--platform", platform, "Platform to report (Android, LinuxPlayer, WindowsPlayer, …)");
+    orvex::LaunchOptions launch;
+    app.add_option("--deeplink", launch.deeplink,
+                   "Arrive by the store's launch deep link to this destination (orvex_lobby, orvex_song, …)");
+    app.add_option("--deeplink-message", launch.deeplinkMessage,
+                   R"(The link's JSON message, e.g. {"SongIndex":0,"Difficulty":3})");
+    app.add_option("--deeplink-room", launch.deeplinkRoom, "The link's room id");
+    app.add_option("--song", launch.song, "Start this song (built-in or user song name) once the menu room is up");
+    app.add_option("--difficulty", launch.difficulty, "Difficulty of --song: Easy … Custom or 0-5")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     engine::Application::Settings settings = engine::Application::FromEnvironment();
@@ -68,6 +78,11 @@ int main(int argc, char** argv)
     engine::Application::Configure(settings);
     engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(hz)));
 
+    launch.stopByItself = frames <= 0 && seconds <= 0.0;
+    if (std::string error; !orvex::ApplyLaunchOptions(launch, error)) {
+        std::fprintf(stderr, "orvex: %s\n", error.c_str());
+        return 2;
+    }
     orvex::RegisterGameScenes();
     engine::SceneManager::LoadSceneNow(orvex::FirstSceneName());
 
@@ -88,5 +103,5 @@ int main(int argc, char** argv)
     engine::Prefs::Save();
     engine::Runtime::Shutdown();
     (void)headless;
-    return 0;
+    return orvex::LaunchExitCode();
 }

@@ -1,0 +1,149 @@
+#include "app/LaunchOptions.h"
+
+#include "charts/DirectPlay.h"
+#include "charts/OSTMiddleware.h"
+#include "charts/OrvexsFinder.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/services/StorePlatform.h"
+#include "engine/util/Unicode.h"
+#include "shell/Game_InfoProvider.h"
+#include "shell/Room_SceneManager.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace orvex {
+
+namespace {
+
+struct Watch {
+    LaunchOptions options;
+    TrackDifficulty difficulty = TrackDifficulty::Normal;
+    bool songStarted = false;
+    std::string stageScene;  // the first stage scene that came up
+    bool stageReached = false;
+    int exitCode = 0;
+};
+
+std::unique_ptr<Watch> s_watch;
+
+std::optional<TrackDifficulty> ParseDifficulty(const std::string& text)
+{
+    for (TrackDifficulty d : ALL_TRACK_DIFFICULTIES) {
+        if (engine::unicode::compareOrdinalIgnoreCase(text, TrackDifficultyName(d)) == 0) return d;
+        if (text == std::to_string(static_cast<int>(d))) return d;
+    }
+    return std::nullopt;
+}
+
+bool IsMenuRoom(const std::string& scene) { return scene == "1.Room" || scene == "1.Room 2"; }
+
+void Stop(int code)
+{
+    s_watch->exitCode = code;
+    engine::Application::Quit();
+}
+
+// Starts the asked song through the library's direct entry points.
+void StartSong(Watch& w)
+{
+    w.songStarted = true;
+    OrvexsFinder* library = OrvexsFinder::s_instance;
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!library || !info) {
+        std::fprintf(stderr, "orvex: no song library to start '%s' from\n", w.options.song.c_str());
+        Stop(1);
+        return;
+    }
+    for (std::size_t i = 0; i < library->ostOrvexFiles.size(); ++i) {
+        if (library->ostOrvexFiles[i] && library->ostOrvexFiles[i]->Name == w.options.song) {
+            DirectPlay::PlayTrackFromMiddleware(static_cast<int>(i), false, w.difficulty, true, "", false);
+            return;
+        }
+    }
+    for (const OrvexFileEntry& entry : OrvexsFinder::CustomOrvexsList()) {
+        auto chart = OrvexsFinder::GetFromCache(entry.Name);
+        if (!chart || chart->Name != w.options.song) continue;
+        info->PlayDifficulty = w.difficulty;
+        info->CurrentDifficulty = w.difficulty;
+        if (info->Scene.empty() && !library->stageScenes.empty()) info->Scene = library->stageScenes.front();
+        DirectPlay::SetNewPlayingTrack(entry.Name);
+        return;
+    }
+    std::fprintf(stderr, "orvex: no song named '%s' in the library\n", w.options.song.c_str());
+    Stop(1);
+}
+
+// The scenes of start-up and the menu; any other is a song's stage.
+bool IsStage(const std::string& scene)
+{
+    return !IsMenuRoom(scene) && scene != "0.Start" && scene != "0.AWarning" && scene != "4.PreloaderRoom";
+}
+
+void OnSceneLoaded(const std::string& scene)
+{
+    engine::Log::Info("orvex: scene " + scene);
+    if (!s_watch) return;
+    Watch& w = *s_watch;
+    if (IsStage(scene) && !w.stageReached) {
+        w.stageReached = true;
+        w.stageScene = scene;
+        return;
+    }
+    if (!w.options.stopByItself) return;
+    if (w.stageReached && scene != "4.PreloaderRoom") Stop(w.exitCode);  // the song's stage is left
+    else if (IsMenuRoom(scene) && w.songStarted && !w.stageReached) {
+        std::fprintf(stderr, "orvex: '%s' did not reach its stage\n", w.options.song.c_str());
+        Stop(1);
+    }
+}
+
+void EachFrame()
+{
+    if (!s_watch) return;
+    Watch& w = *s_watch;
+    const bool roomUp = Room_SceneManager::ImActive();
+    if (!w.options.song.empty() && !w.songStarted && roomUp && OrvexsFinder::FilesLoaded()) StartSong(w);
+    if (w.options.stopByItself && w.options.song.empty() && roomUp && !w.stageReached) Stop(0);
+}
+
+}  // namespace
+
+bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
+{
+    s_watch = std::make_unique<Watch>();
+    s_watch->options = options;
+    if (!options.song.empty()) {
+        auto difficulty = ParseDifficulty(options.difficulty);
+        if (!difficulty) {
+            error = "unknown difficulty '" + options.difficulty + "' (Easy, Normal, Hard, Expert, Master, Custom or 0-5)";
+            return false;
+        }
+        s_watch->difficulty = *difficulty;
+    }
+
+    auto& platform = engine::StorePlatform::Instance();
+    if (!options.deeplink.empty() || options.deeplinkRoom != 0) {
+        engine::LaunchDetails launch;
+        launch.launchType = engine::LaunchType::Deeplink;
+        launch.destinationApiName = options.deeplink;
+        launch.deeplinkMessage = options.deeplinkMessage;
+        launch.roomId = options.deeplinkRoom;
+        platform.script().launch = launch;
+    }
+    // The headless store answers at once, so the warning scene never waits out its time.
+    platform.InitializeAsync("orvex", {});
+
+    engine::SceneManager::sceneLoaded().Add(
+        [](engine::Scene scene, engine::LoadSceneMode) { OnSceneLoaded(scene.name()); });
+    engine::Runtime::AddHook(engine::FramePhase::EndOfFrame, EachFrame, 0, true);
+    return true;
+}
+
+int LaunchExitCode() { return s_watch ? s_watch->exitCode : 0; }
+
+}  // namespace orvex
