@@ -17,6 +17,15 @@ public:
 
     // Draws the line through `targetOptional` (adds the line renderer when missing).
     void BuildLine();
+
+    // The segment colliders a rail's contacts are counted on: one per gap
+    // between two points until the rail work builds the real colliders.
+    int TotalColliders() const { return targetOptional.size() > 1 ? static_cast<int>(targetOptional.size()) - 1 : 0; }
+    // The object holding the segment colliders; null until they are built.
+    engine::GameObject* collidersObject() const { return m_collidersObject; }
+
+private:
+    engine::GameObject* m_collidersObject = nullptr;
 };
 
 }  // namespace orvex

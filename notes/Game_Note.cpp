@@ -1,16 +1,435 @@
 #include "notes/Game_Note.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "notes/Game_LineWaveCustom.h"
+#include "notes/Game_NoteContactPoint.h"
+#include "notes/Game_NoteEndPoint.h"
+#include "notes/NoteDirection.h"
+#include "notes/NoteEnabler.h"
+#include "play/GameControlManager.h"
+#include "play/PlayInputs.h"
+#include "play/TrackController.h"
 
 namespace orvex {
 
-void Game_Note::Init(GameControlManager* driver)
+namespace {
+
+void Scale(engine::Transform* t, float factor)
 {
-    m_driver = driver;
-    if (!IsRail()) return;
-    if (auto* line = gameObject()->GetComponentInChildren<Game_LineWaveCustom>(true)) {
-        line->targetOptional = SpiralNodePositions ? *SpiralNodePositions : *NoteRef.Segments;
-        line->BuildLine();
+    if (t) t->SetLocalScale(t->localScale() * factor);
+}
+
+int HalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- values
+
+int Game_Note::ScoringValue() const
+{
+    const bool sectionStands = gameManager && gameManager->FailedEventsList &&
+                               std::find(gameManager->FailedEventsList->begin(), gameManager->FailedEventsList->end(),
+                                         NoteRef.ComboId) == gameManager->FailedEventsList->end();
+    if (IsEventNote() && sectionStands) return IsType2() ? m_noteValueSp2 : m_noteValueSp1;
+    return m_noteValue;
+}
+
+int Game_Note::RailValuePerSecond() const
+{
+    const bool sectionStands = gameManager && gameManager->FailedEventsList &&
+                               std::find(gameManager->FailedEventsList->begin(), gameManager->FailedEventsList->end(),
+                                         NoteRef.ComboId) == gameManager->FailedEventsList->end();
+    if (IsEventNote() && sectionStands) return IsType2() ? m_noteValueSp2Rail : m_noteValueSp1Rail;
+    return m_noteValueRail;
+}
+
+int Game_Note::LineTotalValue() const
+{
+    return HalfEven(std::max(_durationOnSeconds, 1.0f) * static_cast<float>(RailValuePerSecond()));
+}
+
+float Game_Note::GetCompletionPercent() const
+{
+    return static_cast<float>(currentColliders * maxPercent) / totalColliders;
+}
+
+void Game_Note::Score(int points, engine::GameObject* controller, ContactState state)
+{
+    if (!gameManager) return;
+    if (gameManager->outcomes.OnScore)
+        gameManager->outcomes.OnScore(points, true, controller, static_cast<int>(state), false);
+    else
+        gameManager->OnScore(points, true, controller, static_cast<int>(state), false);
+}
+
+// ---------------------------------------------------------------- set-up
+
+void Game_Note::CollectContactPoints()
+{
+    _contactPoint = gameObject()->GetComponentsInChildren<Game_NoteContactPoint>(true);
+    for (Game_NoteContactPoint* point : _contactPoint) {
+        point->parentNote = this;
+        point->isActive = true;
+        if (gameManager) gameManager->SaveToCache(point->gameObject()->GetInstanceID(), point);
+    }
+}
+
+void Game_Note::Init(GameControlManager* controller)
+{
+    gameManager = controller;
+    m_noteValue = 1000;
+    m_noteValueRail = 2000;
+    m_noteValueSp1 = 1500;
+    m_noteValueSp1Rail = 3000;
+    m_noteValueSp2 = 2000;
+    m_noteValueSp2Rail = 4000;
+    _currContactState = ContactState::Good;
+
+    if (!m_line) m_line = gameObject()->GetComponentInChildren<Game_LineWaveCustom>(true);
+    if (!m_longSegment && m_line) m_longSegment = m_line->gameObject();
+    if (!ColliderObject) {
+        if (auto* point = gameObject()->GetComponentInChildren<Game_NoteContactPoint>(true))
+            ColliderObject = point->gameObject();
+    }
+
+    // Re-arming after a practice jump runs Init again: sizes change once.
+    if (!NoteSizeSet && gameManager) {
+        NoteSizeSet = true;
+        const float factor = gameManager->noteSize == 1 ? 0.9f : gameManager->noteSize == 2 ? 1.35f : 1.0f;
+        if (factor != 1.0f) {
+            if (outherSphereRenderer) Scale(outherSphereRenderer->transform(), factor);
+            if (ColliderObject) Scale(ColliderObject->transform(), factor);
+        }
+    }
+
+    if (!m_directionScript && m_directionObject) m_directionScript = m_directionObject->GetComponent<NoteDirection>();
+    const bool directional = gameManager && gameManager->DirectionalNotes() &&
+                             NoteRef.Direction != Note::NoteDirection::None;
+    if (directional && m_directionScript) {
+        m_directionScript->DirectionType = static_cast<int>(NoteRef.Direction) - 1;
+        m_directionScript->ParentColor = NoteColor;
+        m_directionScript->gameManager = gameManager;
+        m_directionScript->indicatorTarget = nullptr;
+        if (NoteRef.Type == Note::NoteType::RightHanded || NoteRef.Type == Note::NoteType::BothHandsSpecial)
+            m_directionScript->indicatorTarget = gameManager->rightControllerIndicator;
+        else if (NoteRef.Type == Note::NoteType::LeftHanded)
+            m_directionScript->indicatorTarget = gameManager->leftControllerIndicator;
+    }
+    if (m_directionObject) m_directionObject->SetActive(directional);
+
+    if (IsRail()) {
+        hasLongSegment = true;
+        if (m_line) {
+            const bool spiral = gameManager && gameManager->spiralMode;
+            m_line->targetOptional =
+                spiral && SpiralNodePositions && !SpiralNodePositions->empty() ? *SpiralNodePositions : *NoteRef.Segments;
+            m_line->BuildLine();
+        }
+        // The line's segment colliders, the head and the end point.
+        totalColliders = static_cast<float>((m_line ? m_line->TotalColliders() : 0) + 2);
+        CollectContactPoints();
+        if (m_longSegment) _noteEndPoint = m_longSegment->GetComponentInChildren<Game_NoteEndPoint>(true);
+        if (!_noteEndPoint) _noteEndPoint = gameObject()->GetComponentInChildren<Game_NoteEndPoint>(true);
+        if (_noteEndPoint) {
+            _noteEndPoint->parentNote = this;
+            if (gameManager) gameManager->SaveToCache(_noteEndPoint->gameObject()->GetInstanceID(), _noteEndPoint);
+        }
+    } else {
+        CollectContactPoints();
+        hasLongSegment = false;
+        totalColliders = 1;
+        if (m_longSegment) {
+            m_longSegment->SetActive(false);
+            engine::Object::Destroy(m_longSegment);
+            m_longSegment = nullptr;
+            m_line = nullptr;
+        }
+    }
+
+    if (gameManager && !gameManager->NoteNeedBePunched()) IsBoxingNote = false;
+
+    _noteEnabler = gameObject()->GetComponentInChildren<NoteEnabler>(true);
+    if (_noteEnabler) {
+        _noteEnabler->parentNote = this;
+        if (gameManager) gameManager->SaveToCache(_noteEnabler->gameObject()->GetInstanceID(), _noteEnabler);
+    }
+
+    // Faster and harder play gets a larger hit collider, once per note.
+    if (!ColliderEnlarged && gameManager && ColliderObject) {
+        const TrackDifficulty difficulty =
+            gameManager->hasStateObject() ? gameManager->inputs().CurrentDifficulty : TrackDifficulty::Normal;
+        const bool hard = difficulty == TrackDifficulty::Hard || difficulty == TrackDifficulty::Expert ||
+                          difficulty == TrackDifficulty::Master || difficulty == TrackDifficulty::Custom;
+        if (gameManager->SpeedSelected() > 0 || hard) {
+            ColliderEnlarged = true;
+            Scale(ColliderObject->transform(), 1.65f);
+        }
+    }
+
+    originalNoteValue = m_noteValue;
+    originalNoteValueSp1 = m_noteValueSp1;
+    originalNoteValueSp2 = m_noteValueSp2;
+    originalSegmentValue = m_segementValue;
+    originalMaxCompletionBonus = m_maxCompletionBonus;
+    unspunVector = transform()->localPosition();
+
+    if (NoteTimeOnMS <= RELEASE_AT_ONCE_MS) OnEnableTrigger();
+    else gameObject()->SetActive(false);
+
+    if (m_wrapContainer) cumulativeContainerScale = m_wrapContainer->transform()->localScale();
+}
+
+// ---------------------------------------------------------------- release
+
+void Game_Note::OnEnableTrigger()
+{
+    if (noteIsActive || noteWasFailed) return;
+    noteIsActive = true;
+    noteWasFailed = false;
+    TrackController* track = gameManager ? gameManager->trackController : nullptr;
+    if (!isOnOtherRail && track) {
+        if (engine::Transform* holder = track->noteHolder.get()) transform()->SetParent(holder, false);
+    }
+    const bool spinPlay = gameManager && gameManager->hasStateObject() && gameManager->inputs().RotationModeEnabled != 0;
+    engine::Transform* head = gameManager ? gameManager->headset : nullptr;
+    if (head && !spinPlay && transform()->position().z < head->position().z) {
+        // Released after it has passed the player: nothing could hit it.
+        Score(ScoringValue(), nullptr, ContactState::Perfect);
+        OnDisableTrigger(false, false, 0);
+        return;
+    }
+    if (m_wrapContainer) m_wrapContainer->SetActive(true);
+    if (gameManager) gameManager->AddNoteToActiveList(this);
+}
+
+void Game_Note::OnEnablerCollision(bool enable)
+{
+    if (enable) {
+        OnEnableTrigger();
+        return;
+    }
+    if (!noteIsActive) return;
+    if (hostingPowerup) {
+        SetCurrContactState(ContactState::Perfect);
+        OnScorePoint(static_cast<engine::GameObject*>(nullptr));
+    } else if (!hasLongSegment && !noteWasFailed) {
+        noteWasFailed = true;
+        OnDisableTrigger(false, false, 0);
+    }
+    NormaliceSpecialsVars();
+}
+
+void Game_Note::HostPowerup(engine::GameObject* powerup)
+{
+    hostingPowerup = true;
+    hostedPowerup = powerup;
+    if (powerup) {
+        powerup->transform()->SetParent(transform(), false);
+        powerup->transform()->SetLocalPosition(engine::Vector3::zero);
+    }
+    if (outherSphereRenderer) outherSphereRenderer->SetEnabled(false);
+}
+
+// ---------------------------------------------------------------- hits and misses
+
+void Game_Note::OnScorePoint(engine::GameObject* controller)
+{
+    if (!noteIsActive || totalColliders != 1) return;
+    Score(ScoringValue(), controller, _currContactState);
+    OnDisableTrigger(false, false, 0);
+}
+
+void Game_Note::OnScorePoint(bool /*notClose*/)
+{
+    if (hostingPowerup) {
+        OnScorePoint(static_cast<engine::GameObject*>(nullptr));
+        return;
+    }
+    if (noteWasFailed || !noteIsActive) return;
+    noteWasFailed = true;
+    OnDisableTrigger(true, true, 0);
+}
+
+void Game_Note::NoTypeOfHand()
+{
+    if (noteWasFailed || hostingPowerup || !noteIsActive) return;
+    noteWasFailed = true;
+    OnDisableTrigger(true, false, 0);
+}
+
+void Game_Note::NoteNotPunched()
+{
+    if (hostingPowerup || !noteIsActive) return;
+    noteWasFailed = true;
+    OnDisableTrigger(false, false, 0);
+}
+
+void Game_Note::ParentEventWasFailed()
+{
+    if (hostingPowerup) return;
+    noteWasFailed = true;
+    noteIsActive = false;
+}
+
+void Game_Note::ShowPerfectChance()
+{
+    ++perfectChanceShown;
+    if (!m_perfectSignal) return;
+    if (!m_perfectSignal->isPlaying()) m_perfectSignal->Simulate(0, true, true);
+    m_perfectSignal->Play();
+}
+
+// ---------------------------------------------------------------- rails
+
+void Game_Note::UpdateLineContactCount()
+{
+    currentColliders += 1;
+    totalContinousSegmetsFail = std::max(0, totalContinousSegmetsFail - 1);
+    DoLineScoreSetting(true);
+}
+
+void Game_Note::DoLineScoreSetting(bool show)
+{
+    if (LowPointsLine) SetCurrContactState(ContactState::Bad);
+    if (show) m_segementValue = HalfEven(static_cast<float>(LineTotalValue()) / totalColliders);
+}
+
+void Game_Note::DoLineColorBlink()
+{
+    if (!hasLongSegment || wasColorBlinked) return;
+    // Every touched segment lowers the count again, so a run of failed
+    // segments longer than this is what marks the rail as failed.
+    if (totalContinousSegmetsFail < MAX_CONTINUOUS_SEGMENT_FAILS) {
+        ++totalContinousSegmetsFail;
+        return;
+    }
+    wasColorBlinked = true;
+    m_maxCompletionBonus = 0;
+}
+
+void Game_Note::StartPointMiss()
+{
+    if (startPointActive) DoLineColorBlink();
+}
+
+void Game_Note::OnEndPointFromIndicator(engine::GameObject* controller, float /*delayGO*/)
+{
+    CheckDisableAction(controller, 1);
+}
+
+void Game_Note::OnEndPointCollision()
+{
+    if (hasLongSegment && noteIsActive) CheckDisableAction(nullptr, 1);
+}
+
+void Game_Note::OnLongSegmentExit()
+{
+    if (hasLongSegment && noteIsActive) CheckDisableAction(nullptr, 1);
+}
+
+void Game_Note::CheckDisableAction(engine::GameObject* controller, float delayGO)
+{
+    // A settled rail stays on the track for its removal delay, and its end
+    // point can still pass the marker then: it must not score a second time.
+    if (!noteIsActive) return;
+    const int points = LineTotalValue();
+    if (GetCompletionPercent() >= m_minContactPercent) {
+        Score(points, controller, _currContactState);
+    } else {
+        noteWasFailed = true;
+    }
+    OnDisableTrigger(false, false, delayGO);
+}
+
+// ---------------------------------------------------------------- removal
+
+void Game_Note::OnDisableTrigger(bool wasWrongHand, bool wasNotHandsClose, float delayGO)
+{
+    if (!noteIsActive) return;
+    noteIsActive = false;
+    if (noteWasFailed) {
+        if (gameManager && gameManager->outcomes.OnComboBreak)
+            gameManager->outcomes.OnComboBreak(wasWrongHand, wasNotHandsClose, NoteRef.ComboId, true);
+        else if (gameManager)
+            gameManager->OnComboBreak(wasWrongHand, wasNotHandsClose, NoteRef.ComboId, true);
+        if (hasLongSegment) {
+            if (m_line) {
+                if (auto* colliders = m_line->collidersObject()) colliders->SetActive(false);
+            }
+            if (_noteEndPoint) _noteEndPoint->gameObject()->SetActive(false);
+        }
+    }
+    if (m_wrapContainer) m_wrapContainer->SetActive(false);
+    noteCurrentController.clear();
+    if (hasLongSegment) DoLineScoreSetting(false);
+    if (delayGO == 0) {
+        DisableNote();
+    } else {
+        doDisableCheck = true;
+        lastDisableCheck = 0;
+    }
+}
+
+void Game_Note::LateUpdate()
+{
+    if (!doDisableCheck) return;
+    lastDisableCheck += engine::Time::smoothDeltaTime();
+    if (lastDisableCheck < DISABLE_CHECK_WAIT) return;
+    doDisableCheck = false;
+    lastDisableCheck = 0;
+    DisableNote();
+}
+
+void Game_Note::DisableNote()
+{
+    if (isDestroyed() || destroyRequested()) return;
+    if (gameManager) gameManager->RemoveNoteFromActiveList(this);
+    gameObject()->SetActive(false);
+    if (!isOnOtherRail && gameManager && gameManager->trackController)
+        transform()->SetParent(gameManager->trackController->DisabledTrackNotesHolder(), false);
+}
+
+void Game_Note::DoDisableNote()
+{
+    noteIsActive = false;
+    doDisableCheck = false;
+    DisableNote();
+}
+
+void Game_Note::ResetNoteOnTimeJump()
+{
+    try {
+        noteIsActive = false;
+        noteWasFailed = false;
+        doDisableCheck = false;
+        if (hasLongSegment) {
+            if (m_line) {
+                if (auto* colliders = m_line->collidersObject()) colliders->SetActive(true);
+            }
+            if (_noteEndPoint) _noteEndPoint->gameObject()->SetActive(true);
+            wasColorBlinked = false;
+            totalContinousSegmetsFail = 0;
+            currentColliders = 0;
+            m_segementValue = originalSegmentValue;
+            m_maxCompletionBonus = originalMaxCompletionBonus;
+        }
+        if (IsEventNote()) canSendEventSpecial = true;
+        m_noteValue = originalNoteValue;
+        m_noteValueSp1 = originalNoteValueSp1;
+        m_noteValueSp2 = originalNoteValueSp2;
+        if (m_wrapContainer) m_wrapContainer->SetActive(true);
+        noteCurrentController.clear();
+        isFirstHit = true;
+        startPointActive = true;
+        Init(gameManager);
+    } catch (...) {
+        // An abandoned reset leaves the note as far as it got.
     }
 }
 

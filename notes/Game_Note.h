@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "charts/Note.h"
@@ -9,18 +10,36 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Renderer;
+class ParticleSystem;
+}  // namespace engine
+
 namespace orvex {
 
 class GameControlManager;
+class Game_LineWaveCustom;
+class Game_NoteContactPoint;
+class Game_NoteEndPoint;
+class NoteEnabler;
+class NoteDirection;
 
 // One note or rail of the running chart, made from a note template by the
-// track controller before the song starts. This is the set-up half only:
-// what the track build writes and what the driver's queues and the hit-sound
-// records hold. Hits, misses and scoring come with the note-object work.
+// track controller before the song starts and released by the driver shortly
+// before its time. It holds its point values, its rail progress and its hit
+// quality, and reports the outcome to the driver: a hit through OnScore, a
+// miss through OnComboBreak, each exactly once between two releases.
+//
+// Lifecycle: Init (values, caches; notes due within 2 s released at once) →
+// released (OnEnablerCollision(true)) → hit, or missed when its enabler passes
+// the marker behind the player (single notes) or when its end point settles it
+// (rails) → removed under the waiting holder; only a practice jump
+// (ResetNoteOnTimeJump) brings it back.
 class Game_Note : public engine::Behaviour {
 public:
     enum class ContactState { Perfect = 0, Good = 1, Safe = 2, Bad = 3 };
 
+    // --- written by the track controller ---
     Note NoteRef;
     engine::Color NoteColor = engine::Color::white;
     engine::Color LineColor = engine::Color::white;
@@ -29,31 +48,151 @@ public:
     float NoteTimeOnMS = 0;
     // x-y distance to the other note of the same time, 0 without one.
     float TwinNoteDistance = 0;
-    bool isEndSpecialNote = false;
+    bool isSpecialNote = false;     // opens its special section
+    bool isEndSpecialNote = false;  // closes it
     bool canSendEventSpecial = false;
+    int belongsToEvent = 0;
+    // Rail length in seconds; the track controller sets it for rails.
+    float _durationOnSeconds = 0;
 
     // Riding on an earlier rail (spin and power-up play).
     bool isOnOtherRail = false;
     engine::Handle<Game_Note> railParent;
     engine::Vector3 unspunVector;
-    float spin = 0;
+    float spin = 0, spinVertical = 0;
+    bool spinSet = false;
 
     // Spiral play: the rail's start roll and its turned points.
     float PredictedRailStartAngle = 0;
     std::optional<std::vector<Note::Point>> SpiralNodePositions;
 
+    // --- template references (null when the template has none) ---
+    engine::GameObject* m_wrapContainer = nullptr;  // the visible body
+    engine::GameObject* m_longSegment = nullptr;    // the rail part; defaults to the line's object
+    Game_LineWaveCustom* m_line = nullptr;          // defaults to the line in the hierarchy
+    engine::GameObject* ColliderObject = nullptr;   // the hit collider; defaults to the first contact point's object
+    engine::Renderer* outherSphereRenderer = nullptr;
+    engine::ParticleSystem* m_perfectSignal = nullptr;
+    engine::GameObject* m_directionObject = nullptr;
+    NoteDirection* m_directionScript = nullptr;
+    bool LowPointsLine = false;  // the rail always shows and scores as Bad
+
+    // --- values ---
+    int m_noteValue = 100, m_noteValueRail = 100, originalNoteValue = 100;
+    int m_noteValueSp1 = 1000, m_noteValueSp1Rail = 1000, originalNoteValueSp1 = 1000;
+    int m_noteValueSp2 = 2000, m_noteValueSp2Rail = 2000, originalNoteValueSp2 = 2000;
+    int m_segementValue = 10, originalSegmentValue = 10;
+    int m_maxCompletionBonus = 1500, originalMaxCompletionBonus = 1500;
+    float m_minContactPercent = 80;
+    int maxPercent = 100;
+    static constexpr int MAX_CONTINUOUS_SEGMENT_FAILS = 30;
+    static constexpr float DISABLE_CHECK_WAIT = 1;
+    static constexpr float RELEASE_AT_ONCE_MS = 2000;
+
+    // --- state ---
+    bool hasLongSegment = true;
+    float totalColliders = 1;
+    int currentColliders = 0;
+    bool noteIsActive = false;
+    bool noteWasFailed = false;
+    std::string noteCurrentController;  // alias of the holding orb
+    std::string LineSideInDisplay;
+    bool _canChangeState = true;
+    bool wasColorBlinked = false;
+    bool colorDown = true;
+    bool isFirstHit = true;
+    bool isEndPoint = false;
+    bool startPointActive = true;
+    int totalContinousSegmetsFail = 0;
+    bool NoteSizeSet = false;
+    bool ColliderEnlarged = false;
+    bool hostingPowerup = false;
+    engine::GameObject* hostedPowerup = nullptr;
+    bool doDisableCheck = false;
+    float lastDisableCheck = 0;
+    engine::Vector3 cumulativeContainerScale{1, 1, 1};
+    int perfectChanceShown = 0;
+
+    static constexpr const char* rightControllerAlias = "RightController";
+    static constexpr const char* leftControllerAlias = "LeftController";
+
+    // --- kind ---
     bool IsRail() const { return NoteRef.Segments.has_value() && !NoteRef.Segments->empty(); }
     bool IsEventNote() const
     {
         return NoteRef.Type == Note::NoteType::OneHandSpecial || NoteRef.Type == Note::NoteType::BothHandsSpecial;
     }
+    bool IsType2() const { return NoteRef.Type == Note::NoteType::BothHandsSpecial; }
+    bool HasLongSegment() const { return hasLongSegment; }
+    bool NoteIsActive() const { return noteIsActive; }
+    bool NoteWasFailed() const { return noteWasFailed; }
+    Game_Note* RailParent() { return railParent.get() ? railParent.get() : this; }
 
-    // Binds the note to the driver; a rail hands its points to its line.
+    ContactState CurrContactState() const { return _currContactState; }
+    // Writes only while the note lets its state change.
+    void SetCurrContactState(ContactState state)
+    {
+        if (_canChangeState) _currContactState = state;
+    }
+
+    // What a hit is worth: the special value while the note's section has
+    // not failed, else the plain value.
+    int ScoringValue() const;
+    int RailValuePerSecond() const;
+    // max(duration, 1) × the per-second value, halves to even.
+    int LineTotalValue() const;
+    float GetCompletionPercent() const;
+
+    // --- set-up and release ---
     void Init(GameControlManager* driver);
-    GameControlManager* driver() const { return m_driver; }
+    GameControlManager* driver() const { return gameManager; }
+    void OnEnablerCollision(bool enable);
+    void ResetNoteOnTimeJump();
+    void DoDisableNote();
+    void HostPowerup(engine::GameObject* powerup);
+
+    // --- from the orbs ---
+    void OnScorePoint(engine::GameObject* controller);
+    void OnScorePoint(bool notClose);
+    void UpdateLineContactCount();
+    void OnEndPointFromIndicator(engine::GameObject* controller, float delayGO);
+    void DoLineColorBlink();
+
+    // --- from markers and colliders ---
+    void OnEndPointCollision();
+    void OnLongSegmentExit();
+    void StartPointMiss();
+    void NormaliceSpecialsVars() {}
+    void ShowPerfectChance();
+    void NoTypeOfHand();
+    void NoteNotPunched();
+    void ParentEventWasFailed();
+
+    // The rail has reached its end (end point, marker, segment exit).
+    void CheckDisableAction(engine::GameObject* controller, float delayGO);
+
+    NoteEnabler* noteEnabler() const { return _noteEnabler; }
+    Game_NoteEndPoint* noteEndPoint() const { return _noteEndPoint; }
+    const std::vector<Game_NoteContactPoint*>& contactPoints() const { return _contactPoint; }
+    Game_LineWaveCustom* GetLine() const { return m_line; }
+
+protected:
+    void LateUpdate() override;
 
 private:
-    GameControlManager* m_driver = nullptr;
+    void OnEnableTrigger();
+    void OnDisableTrigger(bool wasWrongHand, bool wasNotHandsClose, float delayGO);
+    void DisableNote();
+    void DoLineScoreSetting(bool show);
+    void CollectContactPoints();
+    // Hands a hit to the driver.
+    void Score(int points, engine::GameObject* controller, ContactState state);
+
+    GameControlManager* gameManager = nullptr;
+    ContactState _currContactState = ContactState::Perfect;
+    NoteEnabler* _noteEnabler = nullptr;
+    Game_NoteEndPoint* _noteEndPoint = nullptr;
+    std::vector<Game_NoteContactPoint*> _contactPoint;
 };
 
 }  // namespace orvex

@@ -1,9 +1,12 @@
 #include "notes/Game_ObstacleEmiter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/math/Quaternion.h"
 #include "notes/SpinObstacle.h"
+#include "play/GameControlManager.h"
 
 namespace orvex {
 
@@ -42,6 +45,38 @@ SpinObstacle* Game_ObstacleEmiter::Lend(ObstacleType type)
     pool.pop_front();
     pool.push_back(wall);
     return wall;
+}
+
+SpinObstacle* Game_ObstacleEmiter::GetNext(ObstacleType type, const engine::Vector3& placement, float time, float rotation)
+{
+    SpinObstacle* wall = Lend(type);
+    if (!wall) return nullptr;
+    auto& placed = m_placed[static_cast<int>(type)];
+    // A lent wall still on the track is taken back first: the pool never grows.
+    if (auto it = std::find(placed.begin(), placed.end(), wall); it != placed.end()) placed.erase(it);
+    wall->transform()->SetLocalPosition(placement);
+    wall->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, rotation));
+    wall->gameObject()->SetActive(true);
+    placed.push_back(wall);
+    if (auto* driver = GameControlManager::s_instance) driver->AddWallToActiveList(wall, time);
+    return wall;
+}
+
+void Game_ObstacleEmiter::DoRecicle(ObstacleType type, bool all)
+{
+    auto& placed = m_placed[static_cast<int>(type)];
+    while (!placed.empty()) {
+        SpinObstacle* wall = placed.front();
+        placed.pop_front();
+        wall->gameObject()->SetActive(false);
+        if (auto* driver = GameControlManager::s_instance) driver->RemoveWallFromActiveList(wall);
+        if (!all) break;
+    }
+}
+
+void Game_ObstacleEmiter::ClearAll()
+{
+    for (int kind = 0; kind < KINDS; ++kind) DoRecicle(static_cast<ObstacleType>(kind), true);
 }
 
 }  // namespace orvex

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace orvex {
 
@@ -37,6 +38,16 @@ public:
     SpinObstacle* Lend(ObstacleType type);
     int pooled(ObstacleType type) const { return static_cast<int>(m_pools[static_cast<int>(type)].size()); }
 
+    // What the driver's wall release needs of the pool until the wall work
+    // lands: GetNext places the next wall of a kind at a local position of
+    // the wall holder (turned by `rotation` about z) and reports it to the
+    // driver's active list; DoRecicle takes back the oldest placed wall of a
+    // kind; ClearAll hides every wall.
+    SpinObstacle* GetNext(ObstacleType type, const engine::Vector3& placement, float time, float rotation);
+    void DoRecicle(ObstacleType type, bool all);
+    void ClearAll();
+    const std::deque<SpinObstacle*>& placed(ObstacleType type) const { return m_placed[static_cast<int>(type)]; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -45,6 +56,7 @@ private:
     static inline engine::Color s_body = engine::Color::black;
     static inline engine::Color s_rim = engine::Color::black;
     std::array<std::deque<SpinObstacle*>, KINDS> m_pools;
+    std::array<std::deque<SpinObstacle*>, KINDS> m_placed;
 };
 
 }  // namespace orvex

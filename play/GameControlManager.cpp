@@ -617,11 +617,6 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
     }
 }
 
-void GameControlManager::JumpToTime(int seconds)
-{
-    if (trackController) trackController->JumpToTime(seconds);
-}
-
 void GameControlManager::ToggleNotesLayerOn()
 {
     areNotesHide = false;

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <deque>
+#include <functional>
+#include <optional>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +30,9 @@ class Game_ControllIndicator;
 class Game_InfoProvider;
 class Util_FadeOverlay;
 struct PlayInputs;
+class NoteEnabler;
+class Game_NoteEndPoint;
+class Game_NoteContactPoint;
 
 // The driver of one song in a stage scene, reached through s_instance.
 //
@@ -205,14 +211,133 @@ public:
 
     // --- practice and the notes layer ---
     void JumpToTime(int seconds);
-    void SetLoopTime(int seconds) { loopTimeSeconds = static_cast<float>(seconds); }
-    // The practice loop's restart; comes with the per-frame advance.
-    void GameRestartForLoop() {}
+    void SetLoopTime(int seconds);
+    // The practice loop's restart: the reloaded stage jumps (and loops) again.
+    void GameRestartForLoop();
     void ToggleNotesLayerOn();
     void ToggleNotesLayerOff();
 
     // Leaves the stage for the menu (a plain scene change for now), once.
     void ReturnToMenu();
+
+    // ================================================================
+    // Per-frame advance, release queues, object caches and driver queries
+    // (GameControlManager_Advance.cpp).
+    //
+    // Every frame after all updates, while playing with the set-up complete,
+    // the holders move towards the player and each queue releases at most one
+    // item: notes SHOW_NOTES_THRESHOLD ms before their time, walls
+    // SECONDS_FOR_OBSTACLE_INSTANCE ms before theirs (dropped when more than
+    // 3 s late or closer than MinObsclesDistFilter to the last wall of their
+    // kind), effects and lights when due (dropped when more than 3 s late).
+    static constexpr float SHOW_NOTES_THRESHOLD = 3500;
+    static constexpr float LATE_RELEASE_LIMIT = 3000;
+    static constexpr float RECYCLE_WINDOW = 5000;
+    static constexpr float SONG_OVER_WAIT = 2;
+    float SECONDS_FOR_OBSTACLE_INSTANCE = 10000;
+    float OBSTACLE_OFFSET_CHECK = 0;
+    // Least spacing (ms) of two walls of one kind; negative: from the walls-intensity setting.
+    float MinObsclesDistFilter = -1;
+    float lastCrouchTime = 0, lastSquareTime = 0, lastTriangleTime = 0;
+    std::array<float, 7> lastSlideTime{};
+    int currentSlideType = 0;
+    std::deque<float> jumpQueue, jumpQueueFull, jumpQueueCheck;
+    std::deque<Crouch> crouchQueueCheck;
+    std::deque<Slide> slideQueueCheck;
+    std::deque<Square> squareQueueCheck;
+    std::deque<Triangle> triangleQueueCheck;
+    std::vector<Game_Note*> activeListNotes;
+    bool m_cameraAutoStep = true;
+    bool fadingForLoop = false;
+    float playTime = 0, loopPlayTime = 0;
+    float lastSongOverTimeCheck = 0, lastWallHitCheck = 0;
+    float practiceStartOffset = 2;
+    int totalEventsCompleted = 0, totalEventsToFilter = 0;
+    bool isOnSpecialMode = false;
+    bool isType2Special = false;
+    // Combo ids of failed special sections; their notes score the plain value.
+    std::optional<std::vector<int>> FailedEventsList = std::vector<int>{};
+    engine::Vector3 moveVector, moveWallsVector;
+    int lightsPlayed = 0;  // due lights, until the stage light interactions exist
+
+    // Stand-ins for the driver's own hit, fail and end handling and the score
+    // manager's restart: when a hook is set it is called instead (tests count
+    // the outcomes through them).
+    struct PlayOutcomeHooks {
+        std::function<void(int points, bool isCombo, engine::GameObject* controller, int contactState, bool isLine)>
+            OnScore;
+        std::function<void(bool wrongHand, bool wasNotHandsClose, int eventID, bool removeSpecial)> OnComboBreak;
+        std::function<void()> GameOver;
+        std::function<void()> LoopForSongEnd;
+        // Practice jump: fail counts to 0, the life bar redrawn, the score manager started over.
+        std::function<void()> ResetFailsAndScore;
+    };
+    PlayOutcomeHooks outcomes;
+
+    void DoMovePlayArea(float seconds);
+    void CheckNotesQueue(float ms);
+    void CheckEffectsQueue(float ms);
+    void CheckLightsQueue(float ms);
+    void CheckCrouchQueue(float ms);
+    void CheckSlideQueue(float ms);
+    void CheckSquareQueue(float ms);
+    void CheckTriangleQueue(float ms);
+    void CheckJumpQueue(float ms);
+    void ClearAllQueues();
+    void RefreshQueues(float targetTime, float loopTime);
+    // The number of notes the last refill put back into notesPool.
+    int refilledNotes = 0;
+    void RestartGame();
+    void DoLoop();
+    void RemoveOldNoteObjects();
+    static int GetWallType(int slideType);
+    static int SlideSlot(int slideType);
+    float WallSpacing() const;
+
+    void AddNoteToActiveList(Game_Note* note);
+    void RemoveNoteFromActiveList(Game_Note* note);
+    void AddWallToActiveList(SpinObstacle* wall, float wallTime);
+    void RemoveWallFromActiveList(SpinObstacle* wall);
+
+    // Caches of the components met in trigger events, by the instance id of
+    // their scene object; the first entry for a key stays.
+    std::unordered_map<int, NoteEnabler*> enablerCache;
+    std::unordered_map<int, Game_NoteEndPoint*> endPointCache;
+    std::unordered_map<int, Game_NoteContactPoint*> contacPointCache;
+    void SaveToCache(int key, NoteEnabler* enabler);
+    void SaveToCache(int key, Game_NoteEndPoint* endPoint);
+    void SaveToCache(int key, Game_NoteContactPoint* contactPoint);
+    NoteEnabler* GetEnablerFromCache(int key) const;
+    Game_NoteEndPoint* GetEndPointFromCache(int key) const;
+    Game_NoteContactPoint* GetContactPointFromCache(int key) const;
+
+    // Power-up looks: every note released while a flag is set takes that look.
+    bool colorPowerupActive = false, prismaticPowerupActive = false, vanishPowerupActive = false;
+    bool smolPowerupActive = false, enbiggenPowerupActive = false;
+    int baseVanishMode = 0;
+    bool baseRainbowMode = false;
+    void ActivateColorPowerup() { colorPowerupActive = true; }
+    void DeactivateColorPowerup() { colorPowerupActive = false; }
+    void ActivateVanishPowerup();
+    void DeactivateVanishPowerup() { vanishPowerupActive = false; }
+    void ActivatePrismaticPowerup();
+    void DeactivatePrismaticPowerup() { prismaticPowerupActive = false; }
+    void ActivateSmolPowerup();
+    void DeactivateSmolPowerup() { smolPowerupActive = false; }
+    void ActivateEnbiggenPowerup();
+    void DeactivateEnbiggenPowerup() { enbiggenPowerupActive = false; }
+
+    static bool ImPlaying() { return s_instance && s_instance->isPlaying; }
+    float PlayTime() const { return playTime; }
+    float PlayTimeMS() const { return playTime * 1000; }
+    float ShowNotesThreshold() const { return SHOW_NOTES_THRESHOLD; }
+    float SecondsForObstacleInstance() const { return SECONDS_FOR_OBSTACLE_INSTANCE; }
+    float PracticeStartOffset() const { return practiceStartOffset; }
+    void SetPracticeStartOffset(float seconds) { practiceStartOffset = seconds; }
+    float PlayDelay() const { return m_playDelay; }
+    bool DirectionalNotes() const;
+    bool AllowFlashLights() const;
+
 
     // --- hits, fails, life and game over (GameControlManager_Hits.cpp) ---
     // Note and wall fails of this play; fractional because hits heal them, and
@@ -232,10 +357,6 @@ public:
     bool isOnNotFailMode = false;
     int accuracityLevel = 0;
     AllowedControl allowedControl = AllowedControl::Both;
-    bool isOnSpecialMode = false;
-    bool isType2Special = false;
-    // Seconds since the last accepted wall contact; the per-frame loop adds the frame time while playing.
-    float lastWallHitCheck = 0;
     std::array<float, 4> m_puchThreshold{0, 2.2f, 2.2f, 2.2f};
     float m_targetPitch = -3;
     float m_effectDurationInInSeconds = 1, m_effectDurationOutInSeconds = 1;
@@ -300,6 +421,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    // The per-frame advance (GameControlManager_Advance.cpp).
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 

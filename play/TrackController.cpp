@@ -588,12 +588,17 @@ void TrackController::JumpToTime(int seconds)
     firstSync = true;
     _currentSongPlayTime = static_cast<float>(seconds);
     songProgressOnSeconds = std::max(0.0f, TrackDuration - seconds);
-    constexpr float practiceStartOffset = 2;
+    const float practiceStartOffset = gameController ? gameController->PracticeStartOffset() : 2.0f;
     float from = (practiceStartOffset + seconds) * 1000;
     float loopEnd = TrackDuration + 1;
     if (gameController && gameController->hasStateObject() && gameController->inputs().PracticeLoopEnabled)
         loopEnd = static_cast<float>(gameController->inputs().PracticeTimeToLoop);
-    // The driver's queues are refilled from `from` with the per-frame advance.
+    if (gameController) {
+        gameController->RefreshQueues(from, loopEnd * 1000);
+        // The completion ratio of the score and of the end text divides by
+        // this: after a jump it is the notes that can still be played.
+        _totalNotes = static_cast<float>(gameController->refilledNotes);
+    }
     ResetAndSetHitSndQueue(from, loopEnd * 1000);
     if (m_song) {
         m_song->setVolume(0);

@@ -387,7 +387,14 @@ TEST_F(HitsTest, PracticeLoopAtTheSongsEndRestartsInsteadOfEnding)
     EXPECT_TRUE(d->scoreUploadDisabled);
     EXPECT_FALSE(d->onGameOver);
     EXPECT_FALSE(d->SongFinishedCorrectly);
-    inputs().PracticeLoopEnabled = false;
+    EXPECT_TRUE(d->onLoadOperation) << "the stage restarts for the loop";
+
+    // Without the loop the song ends (a fresh stage: the restart above has
+    // latched the way out).
+    TearDown();
+    SetUp();
+    inputs().PracticeMode = true;
+    d = Play();
     d->LoopForSongEnd();
     EXPECT_TRUE(d->onGameOver);
     EXPECT_TRUE(d->SongFinishedCorrectly);

@@ -12,7 +12,7 @@ TEST_F(PlayInputsFromStateTest, StageTakesTheChosenSongAndSettingsFromTheStateOb
     PlayInputs::readFromState = true;
     Game_InfoProvider& state = *Game_InfoProvider::s_instance;
     state.TrackBeats = Beats{};
-    state.TrackBeats->Hard = NoteMap{{2000.0f, {Note(0.4f, 0.2f, 40, "a", -1, Note::NoteType::LeftHanded)}}};
+    state.TrackBeats->Hard = NoteMap{{20000.0f, {Note(0.4f, 0.2f, 40, "a", -1, Note::NoteType::LeftHanded)}}};
     state.PlayDifficulty = TrackDifficulty::Hard;
     state.CurrentDifficulty = TrackDifficulty::Hard;
     state.SongDataIntilialized = true;

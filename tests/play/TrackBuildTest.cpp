@@ -111,7 +111,8 @@ TEST_F(TrackBuildTest, BeatMeasureKeysBecomeMillisecondsAndTwinNotesAreBothBuilt
     EXPECT_TRUE(sounds[1].hasMultipleNotes);
     EXPECT_EQ(sounds[1].notes.size(), 2u);
     EXPECT_EQ(notes[0]->gameObject()->name(), "[GameNote][0]");
-    EXPECT_EQ(notes[0]->transform()->parent(), driver->trackController->DisabledTrackNotesHolder());
+    // Due within the first 2 s: released at once, onto the moving holder.
+    EXPECT_EQ(notes[0]->transform()->parent(), driver->trackController->noteHolder.get());
 }
 
 TEST_F(TrackBuildTest, FiltersSkipLateOneHandAndNaNNotesAndCountTheRest)

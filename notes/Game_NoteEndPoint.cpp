@@ -1,0 +1,20 @@
+#include "notes/Game_NoteEndPoint.h"
+
+#include "engine/core/Log.h"
+#include "notes/Game_Note.h"
+
+namespace orvex {
+
+void Game_NoteEndPoint::Start()
+{
+    if (!parentNote) engine::Log::Error("Game_NoteEndPoint on " + gameObject()->name() + " needs its parent note assigned");
+}
+
+std::string Game_NoteEndPoint::NoteName() const { return parentNote ? parentNote->gameObject()->name() : ""; }
+
+void Game_NoteEndPoint::DoTrigger()
+{
+    if (parentNote) parentNote->CheckDisableAction(nullptr, 1);
+}
+
+}  // namespace orvex

@@ -1,0 +1,492 @@
+// The driver's per-frame advance: the holders move towards the player and the
+// time-ordered queues release notes, walls, effects and lights; practice
+// jumps and loops refill the queues from their full copies. Also the caches
+// of the components met in trigger events and the small driver queries.
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "notes/Game_Note.h"
+#include "notes/Game_NoteContactPoint.h"
+#include "notes/Game_NoteEndPoint.h"
+#include "notes/Game_ObstacleEmiter.h"
+#include "notes/Game_ScoreManager.h"
+#include "notes/NoteEnabler.h"
+#include "notes/SpinObstacle.h"
+#include "play/GameControlManager.h"
+#include "play/PlayInputs.h"
+#include "play/TrackController.h"
+#include "play/Util_HitSFXSource.h"
+#include "shell/Game_InfoProvider.h"
+#include "shell/Util_FadeOverlay.h"
+
+namespace orvex {
+
+namespace {
+
+using Kind = Game_ObstacleEmiter::ObstacleType;
+
+engine::Vector3 ItemPosition(const std::optional<Point3>& position)
+{
+    return position ? engine::Vector3((*position)[0], (*position)[1], (*position)[2]) : engine::Vector3::zero;
+}
+
+template <class T>
+void Refill(const std::deque<T>& full, std::deque<T>& live, float from, float to)
+{
+    for (const T& item : full)
+        if (item.time >= from && item.time <= to) live.push_back(item);
+}
+
+void Refill(const std::deque<float>& full, std::deque<float>& live, float from, float to)
+{
+    for (float time : full)
+        if (time >= from && time <= to) live.push_back(time);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the frame
+
+void GameControlManager::LateUpdate()
+{
+    const float dt = engine::Time::deltaTime();
+    if (isPlaying && m_cameraAutoStep && stageInitializationComplete && trackController) {
+        loopPlayTime = trackController->GetPlayTime();
+        playTime = loopPlayTime;
+        const PlayInputs& in = inputs();
+        if (!fadingForLoop && hasStateObject() && in.PracticeMode && in.PracticeLoopEnabled &&
+            playTime >= static_cast<float>(in.PracticeTimeToLoop)) {
+            // The loop end: the music fades out over 2 s, then the stage restarts.
+            fadingForLoop = true;
+            canUsePaseButton = false;
+            trackController->FadeMusicForLoop();
+        } else {
+            DoMovePlayArea(playTime);
+            const float m = playTime * 1000;
+            if (hasStateObject() && AllowFlashLights()) {
+                CheckEffectsQueue(m);
+                CheckLightsQueue(m);
+            }
+            CheckNotesQueue(m);
+            CheckCrouchQueue(m);
+            CheckSlideQueue(m);
+            CheckSquareQueue(m);
+            CheckTriangleQueue(m);
+            if (!isOnGameOver) Util_HitSFXSource::CheckSFXBeatQueue(m);
+        }
+    }
+    if (!hasStateObject()) return;
+    if (isPlaying) {
+        if (trackController && trackController->SongProgressOnSeconds() <= 0 && !isOnGameOver && !tutorialMode) {
+            lastSongOverTimeCheck += dt;
+            if (lastSongOverTimeCheck >= SONG_OVER_WAIT) {
+                const PlayInputs& in = inputs();
+                if (in.PracticeMode && in.PracticeLoopEnabled) {
+                    if (outcomes.LoopForSongEnd) outcomes.LoopForSongEnd();
+                    else LoopForSongEnd();
+                } else if (outcomes.GameOver) {
+                    outcomes.GameOver();
+                } else {
+                    GameOver();
+                }
+            }
+        }
+        lastWallHitCheck += dt;
+    }
+}
+
+void GameControlManager::DoMovePlayArea(float seconds)
+{
+    const float d = SpeedLevel() * seconds;
+    moveVector = engine::Vector3(0, 0, -d);
+    moveWallsVector = engine::Vector3(0, 0, -d);
+    if (m_trackNotesObject) m_trackNotesObject->transform()->SetLocalPosition(moveVector);
+    if (m_trackWallsObject) m_trackWallsObject->transform()->SetLocalPosition(moveWallsVector);
+}
+
+// ---------------------------------------------------------------- notes
+
+void GameControlManager::CheckNotesQueue(float ms)
+{
+    if (notesPool.empty()) return;
+    Game_Note* note = notesPool.front();
+    if (!note) {
+        notesPool.pop_front();
+        return;
+    }
+    if (ms < note->NoteTimeOnMS - SHOW_NOTES_THRESHOLD) return;
+    notesPool.pop_front();
+    note->gameObject()->SetActive(true);
+    note->OnEnablerCollision(true);
+}
+
+void GameControlManager::AddNoteToActiveList(Game_Note* note)
+{
+    if (!note || note->isOnOtherRail) return;
+    if (std::find(activeListNotes.begin(), activeListNotes.end(), note) == activeListNotes.end())
+        activeListNotes.push_back(note);
+}
+
+void GameControlManager::RemoveNoteFromActiveList(Game_Note* note)
+{
+    auto it = std::find(activeListNotes.begin(), activeListNotes.end(), note);
+    if (it != activeListNotes.end()) activeListNotes.erase(it);
+}
+
+void GameControlManager::RemoveOldNoteObjects()
+{
+    if (!m_trackNotesObject) return;
+    engine::Transform* holder = m_trackNotesObject->transform();
+    for (int i = holder->childCount() - 1; i >= 0; --i) engine::Object::Destroy(holder->GetChild(i)->gameObject());
+    activeListNotes.clear();
+}
+
+// ---------------------------------------------------------------- effects and lights
+
+void GameControlManager::CheckEffectsQueue(float ms)
+{
+    if (effectsStack.empty() || ms < effectsStack.front()) return;
+    const float time = effectsStack.front();
+    effectsStack.pop_front();
+    if (ms - time <= LATE_RELEASE_LIMIT && !isOnSpecialMode && infoProvider) infoProvider->DoOhGlowFlash = true;
+}
+
+void GameControlManager::CheckLightsQueue(float ms)
+{
+    if (lightsStack.empty() || ms < lightsStack.front()) return;
+    const float time = lightsStack.front();
+    lightsStack.pop_front();
+    // The stage light interactions come with the stage work; the colour is
+    // black outside a special section and the section's colour during one.
+    if (ms - time <= LATE_RELEASE_LIMIT) ++lightsPlayed;
+}
+
+// ---------------------------------------------------------------- walls
+
+int GameControlManager::GetWallType(int slideType)
+{
+    switch (slideType) {
+    case 0: return static_cast<int>(Kind::WALL_RIGHT);
+    case 1: return static_cast<int>(Kind::WALL_LEFT);
+    case 2: return static_cast<int>(Kind::WALL_DIAG_RIGHT);
+    case 4: return static_cast<int>(Kind::WALL_DIAG_LEFT);
+    case 6: return static_cast<int>(Kind::SQUARE);
+    case 7: return static_cast<int>(Kind::TRIANGLE);
+    default: return static_cast<int>(Kind::WALL_CENTER);
+    }
+}
+
+int GameControlManager::SlideSlot(int slideType)
+{
+    switch (slideType) {
+    case 0: return 1;
+    case 1: return 0;
+    case 2: return 3;
+    case 4: return 2;
+    case 6: return 5;
+    case 7: return 6;
+    default: return 4;
+    }
+}
+
+float GameControlManager::WallSpacing() const
+{
+    if (MinObsclesDistFilter >= 0) return MinObsclesDistFilter;
+    if (!hasStateObject()) return static_cast<float>(Game_InfoProvider::GetWallsIntensityValue(2));
+    return static_cast<float>(Game_InfoProvider::GetWallsIntensityValue(Game_InfoProvider::WallsIntesity()));
+}
+
+namespace {
+
+// One release stage and one check stage of a wall queue. `kindOf` gives the
+// wall kind of an item, `last` its kind's last release time, `offset` the
+// height added to y, `rotation` the item's z turn.
+template <class T, class KindOf, class Last, class Rotation>
+void ReleaseWalls(GameControlManager& d, float m, std::deque<T>& live, std::deque<T>& check, KindOf kindOf, Last last,
+                  float offset, Rotation rotation)
+{
+    if (!live.empty() && m >= live.front().time - d.SECONDS_FOR_OBSTACLE_INSTANCE) {
+        T item = live.front();
+        live.pop_front();
+        float& lastRelease = last(item);
+        // The spacing is measured from the last release, which starts at 0:
+        // walls taken before the song has run that long are dropped.
+        if (m - item.time <= GameControlManager::LATE_RELEASE_LIMIT && m - lastRelease >= d.WallSpacing()) {
+            lastRelease = m;
+            check.push_back(item);
+            const int kind = kindOf(item);
+            engine::Vector3 position = d.AdjustObstaclePositionForSeatedMode(kind, ItemPosition(item.position));
+            engine::Vector3 placement = d.CalcObstPosition(item.time, position);
+            placement.y += offset;
+            if (auto* pool = Game_ObstacleEmiter::s_instance)
+                pool->GetNext(static_cast<Kind>(kind), placement, item.time, rotation(item));
+        }
+    }
+    if (!check.empty() && m >= check.front().time + d.OBSTACLE_OFFSET_CHECK) {
+        T item = check.front();
+        check.pop_front();
+        if (m - item.time <= GameControlManager::RECYCLE_WINDOW) {
+            if constexpr (std::is_same_v<T, Slide>) d.currentSlideType = static_cast<int>(item.slideType);
+            if (auto* pool = Game_ObstacleEmiter::s_instance) pool->DoRecicle(static_cast<Kind>(kindOf(item)), false);
+        }
+    }
+}
+
+}  // namespace
+
+void GameControlManager::CheckCrouchQueue(float ms)
+{
+    ReleaseWalls(
+        *this, ms, crouchQueue, crouchQueueCheck, [](const Crouch&) { return static_cast<int>(Kind::CROUCH); },
+        [this](const Crouch&) -> float& { return lastCrouchTime; }, savedHeight + 0.2f,
+        [](const Crouch&) { return 0.0f; });
+}
+
+void GameControlManager::CheckSlideQueue(float ms)
+{
+    ReleaseWalls(
+        *this, ms, slideQueue, slideQueueCheck,
+        [](const Slide& s) { return GetWallType(static_cast<int>(s.slideType)); },
+        [this](const Slide& s) -> float& { return lastSlideTime[SlideSlot(static_cast<int>(s.slideType))]; },
+        savedHeight, [](const Slide& s) { return s.zRotation; });
+}
+
+void GameControlManager::CheckSquareQueue(float ms)
+{
+    ReleaseWalls(
+        *this, ms, squareQueue, squareQueueCheck, [](const Square&) { return static_cast<int>(Kind::SQUARE); },
+        [this](const Square&) -> float& { return lastSquareTime; }, savedHeight - shadownCenterOffset,
+        [](const Square& s) { return s.zRotation; });
+}
+
+void GameControlManager::CheckTriangleQueue(float ms)
+{
+    ReleaseWalls(
+        *this, ms, triangleQueue, triangleQueueCheck, [](const Triangle&) { return static_cast<int>(Kind::TRIANGLE); },
+        [this](const Triangle&) -> float& { return lastTriangleTime; }, savedHeight - shadownCenterOffset,
+        [](const Triangle& t) { return t.zRotation; });
+}
+
+void GameControlManager::CheckJumpQueue(float ms)
+{
+    if (!jumpQueue.empty() && ms >= jumpQueue.front() - SECONDS_FOR_OBSTACLE_INSTANCE) {
+        const float time = jumpQueue.front();
+        jumpQueue.pop_front();
+        if (ms - time <= LATE_RELEASE_LIMIT) {
+            jumpQueueCheck.push_back(time);
+            if (auto* pool = Game_ObstacleEmiter::s_instance)
+                pool->GetNext(Kind::JUMP, CalcObstPosition(time, engine::Vector3::zero), time, 0);
+        }
+    }
+    if (!jumpQueueCheck.empty() && ms >= jumpQueueCheck.front() + OBSTACLE_OFFSET_CHECK) {
+        const float time = jumpQueueCheck.front();
+        jumpQueueCheck.pop_front();
+        if (ms - time <= RECYCLE_WINDOW) {
+            if (auto* pool = Game_ObstacleEmiter::s_instance) pool->DoRecicle(Kind::JUMP, false);
+        }
+    }
+}
+
+void GameControlManager::AddWallToActiveList(SpinObstacle* wall, float /*wallTime*/)
+{
+    if (!wall) return;
+    // The resume check reads this as a world point.
+    wall->unspunVector = wall->transform()->position();
+    if (std::find(activeListWalls.begin(), activeListWalls.end(), wall) == activeListWalls.end())
+        activeListWalls.push_back(wall);
+}
+
+void GameControlManager::RemoveWallFromActiveList(SpinObstacle* wall)
+{
+    auto it = std::find(activeListWalls.begin(), activeListWalls.end(), wall);
+    if (it != activeListWalls.end()) activeListWalls.erase(it);
+}
+
+// ---------------------------------------------------------------- practice
+
+void GameControlManager::ClearAllQueues()
+{
+    notesPool.clear();
+    effectsStack.clear();
+    lightsStack.clear();
+    jumpQueue.clear(), jumpQueueCheck.clear();
+    crouchQueue.clear(), crouchQueueCheck.clear();
+    slideQueue.clear(), slideQueueCheck.clear();
+    squareQueue.clear(), squareQueueCheck.clear();
+    triangleQueue.clear(), triangleQueueCheck.clear();
+}
+
+void GameControlManager::RefreshQueues(float targetTime, float loopTime)
+{
+    if (!hasStateObject() || !inputs().PracticeMode) return;
+    ClearAllQueues();
+    if (auto* pool = Game_ObstacleEmiter::s_instance) pool->ClearAll();
+    const float lower = spiralMode && targetTime > 2000 ? targetTime + 4000 : targetTime;
+    refilledNotes = 0;
+    for (Game_Note* note : notesPoolFull) {
+        if (!note) continue;
+        if (note->NoteTimeOnMS >= lower && note->NoteTimeOnMS <= loopTime) {
+            note->ResetNoteOnTimeJump();
+            notesPool.push_back(note);
+            ++refilledNotes;
+        } else {
+            note->DoDisableNote();
+        }
+    }
+    Refill(effectsStackFull, effectsStack, targetTime, loopTime);
+    Refill(jumpQueueFull, jumpQueue, targetTime, loopTime);
+    Refill(crouchQueueFull, crouchQueue, targetTime, loopTime);
+    Refill(slideQueueFull, slideQueue, targetTime, loopTime);
+    Refill(squareQueueFull, squareQueue, targetTime, loopTime);
+    Refill(triangleQueueFull, triangleQueue, targetTime, loopTime);
+    Refill(lightsStackFull, lightsStack, targetTime, loopTime);
+}
+
+void GameControlManager::JumpToTime(int seconds)
+{
+    const int whole = trackController ? static_cast<int>(trackController->EndMarkerSeconds()) : 0;
+    const int target = seconds < whole ? seconds : 0;
+    enablerCache.clear();
+    endPointCache.clear();
+    contacPointCache.clear();
+    totalEventsCompleted = 0;
+    totalEventsToFilter = 0;
+    if (hasStateObject() && inputs().PracticeMode && trackController) {
+        trackController->JumpToTime(target);
+        DisableScoreUpload();
+    }
+    DoMovePlayArea(static_cast<float>(target));
+    const float m = playTime * 1000;
+    if (hasStateObject() && AllowFlashLights()) {
+        CheckEffectsQueue(m);
+        CheckLightsQueue(m);
+    }
+    CheckNotesQueue(m);
+    CheckCrouchQueue(m);
+    CheckSlideQueue(m);
+    CheckSquareQueue(m);
+    CheckTriangleQueue(m);
+    if (outcomes.ResetFailsAndScore) {
+        outcomes.ResetFailsAndScore();
+    } else {
+        TotalFailNotes = 0;
+        TotalFailWalls = 0;
+        if (auto* score = Game_ScoreManager::s_instance) score->Init();
+    }
+    if (hasStateObject()) {
+        PlayInputs& in = PlayInputs::Current();
+        in.PracticeFlagForJump = in.PracticeFlagForLoop = in.PracticeFlagLoopDisabled = false;
+        StoreInputs();
+    }
+}
+
+void GameControlManager::SetLoopTime(int seconds)
+{
+    loopTimeSeconds = static_cast<float>(seconds);
+    DisableScoreUpload();
+    if (hasStateObject() && inputs().PracticeMode)
+        RefreshQueues((practiceStartOffset + static_cast<float>(inputs().PracticeTimeToStart)) * 1000,
+                      static_cast<float>(seconds) * 1000);
+}
+
+void GameControlManager::GameRestartForLoop()
+{
+    if (hasStateObject() && inputs().PracticeMode) {
+        // The reloaded stage serves the jump back to the loop start.
+        PlayInputs& in = PlayInputs::Current();
+        in.PracticeFlagForJump = true;
+        StoreInputs();
+    }
+    RestartGame();
+}
+
+void GameControlManager::DoLoop()
+{
+    isPlaying = false;
+    fadingForLoop = false;
+    GameRestartForLoop();
+}
+
+void GameControlManager::RestartGame()
+{
+    if (onLoadOperation) return;
+    onLoadOperation = true;
+    theTargetSceneToLoad = engine::SceneManager::GetActiveScene().name();
+    setupTrace.push_back("restart");
+    const std::string scene = theTargetSceneToLoad;
+    if (!m_fadeOutOverlay) {
+        engine::SceneManager::LoadScene(scene);
+        return;
+    }
+    m_fadeOutOverlay->FadeComplete.Add([scene] { engine::SceneManager::LoadScene(scene); });
+    m_fadeOutOverlay->DoFadeIn();
+}
+
+// ---------------------------------------------------------------- caches
+
+void GameControlManager::SaveToCache(int key, NoteEnabler* enabler) { enablerCache.try_emplace(key, enabler); }
+void GameControlManager::SaveToCache(int key, Game_NoteEndPoint* endPoint) { endPointCache.try_emplace(key, endPoint); }
+void GameControlManager::SaveToCache(int key, Game_NoteContactPoint* contactPoint)
+{
+    contacPointCache.try_emplace(key, contactPoint);
+}
+
+NoteEnabler* GameControlManager::GetEnablerFromCache(int key) const
+{
+    auto it = enablerCache.find(key);
+    return it == enablerCache.end() ? nullptr : it->second;
+}
+
+Game_NoteEndPoint* GameControlManager::GetEndPointFromCache(int key) const
+{
+    auto it = endPointCache.find(key);
+    return it == endPointCache.end() ? nullptr : it->second;
+}
+
+Game_NoteContactPoint* GameControlManager::GetContactPointFromCache(int key) const
+{
+    auto it = contacPointCache.find(key);
+    return it == contacPointCache.end() ? nullptr : it->second;
+}
+
+// ---------------------------------------------------------------- power-ups and queries
+
+void GameControlManager::ActivateVanishPowerup()
+{
+    vanishPowerupActive = true;
+    if (baseVanishMode != 0) DisableScoreUpload();
+}
+
+void GameControlManager::ActivatePrismaticPowerup()
+{
+    prismaticPowerupActive = true;
+    if (baseRainbowMode) DisableScoreUpload();
+}
+
+void GameControlManager::ActivateSmolPowerup()
+{
+    smolPowerupActive = true;
+    DisableScoreUpload();
+}
+
+void GameControlManager::ActivateEnbiggenPowerup()
+{
+    enbiggenPowerupActive = true;
+    DisableScoreUpload();
+}
+
+bool GameControlManager::DirectionalNotes() const
+{
+    return Game_InfoProvider::s_instance && Game_InfoProvider::DirectionalNotes();
+}
+
+bool GameControlManager::AllowFlashLights() const
+{
+    return Game_InfoProvider::s_instance && Game_InfoProvider::AllowFlashLights();
+}
+
+}  // namespace orvex

@@ -1,0 +1,365 @@
+#include <algorithm>
+#include <cmath>
+
+#include "StageFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "notes/Game_Note.h"
+#include "notes/Game_ObstacleEmiter.h"
+#include "notes/NoteEnabler.h"
+#include "notes/NoteEnablerController.h"
+#include "notes/SpinObstacle.h"
+
+namespace orvex::testing {
+namespace {
+
+using NT = Note::NoteType;
+using Kind = Game_ObstacleEmiter::ObstacleType;
+
+Note At(float ms, NT type = NT::RightHanded) { return Note(0, 0, ms / 1000 * 20, "n", -1, type); }
+
+Crouch CrouchAt(float ms, std::optional<Point3> position = std::nullopt)
+{
+    Crouch c;
+    c.time = ms;
+    c.position = position;
+    return c;
+}
+
+Slide SlideAt(float ms, NT type, float rotation = 0)
+{
+    Slide s;
+    s.time = ms;
+    s.slideType = type;
+    s.zRotation = rotation;
+    return s;
+}
+
+// Counts what the notes hand to the driver's hit and fail handling.
+struct Outcomes {
+    std::vector<std::pair<int, int>> scores;  // points, contact state
+    int fails = 0, gameOvers = 0, loops = 0, resets = 0;
+    void Hook(GameControlManager* driver)
+    {
+        driver->outcomes.OnScore = [this](int points, bool, engine::GameObject*, int state, bool) {
+            scores.emplace_back(points, state);
+        };
+        driver->outcomes.OnComboBreak = [this](bool, bool, int, bool) { ++fails; };
+        driver->outcomes.GameOver = [this] { ++gameOvers; };
+        driver->outcomes.LoopForSongEnd = [this] { ++loops; };
+        driver->outcomes.ResetFailsAndScore = [this] { ++resets; };
+    }
+};
+
+class AdvanceTest : public StageTest {
+protected:
+    GameControlManager* Build()
+    {
+        GameControlManager* driver = BuildTrack();
+        outcomes.Hook(driver);
+        return driver;
+    }
+    Outcomes outcomes;
+};
+
+TEST_F(AdvanceTest, OneNoteAFrameFromItsTimeLessTheLeadTime)
+{
+    normalNotes()[5000] = {At(5000), At(5000, NT::LeftHanded)};
+    normalNotes()[2000] = {At(2000)};
+    normalNotes()[2000.5f] = {At(2000.5f)};
+    GameControlManager* driver = Build();
+    ASSERT_EQ(driver->notesPool.size(), 4u);
+    Game_Note* at2000 = driver->notesPool[0];
+    Game_Note* late = driver->notesPool[1];
+    // Notes due within the first 2 s are live from the start.
+    EXPECT_TRUE(at2000->NoteIsActive());
+    EXPECT_FALSE(late->NoteIsActive());
+    EXPECT_FALSE(late->gameObject()->activeSelf());
+
+    driver->CheckNotesQueue(0);  // the 2000 ms note leaves the queue, already live
+    EXPECT_FALSE(late->NoteIsActive());
+    driver->CheckNotesQueue(0);
+    EXPECT_TRUE(late->NoteIsActive());
+    ASSERT_EQ(driver->notesPool.size(), 2u);
+    Game_Note* first = driver->notesPool[0];
+    Game_Note* second = driver->notesPool[1];
+    driver->CheckNotesQueue(1499.9f);
+    EXPECT_FALSE(first->NoteIsActive());
+    driver->CheckNotesQueue(1500);
+    EXPECT_TRUE(first->NoteIsActive());
+    EXPECT_FALSE(second->NoteIsActive()) << "only one note a frame";
+    driver->CheckNotesQueue(1500);
+    EXPECT_TRUE(second->NoteIsActive());
+    EXPECT_EQ(first->transform()->parent(), driver->trackController->noteHolder.get());
+    EXPECT_NE(std::find(driver->activeListNotes.begin(), driver->activeListNotes.end(), second),
+              driver->activeListNotes.end());
+}
+
+TEST_F(AdvanceTest, FrameLoopMovesTheHoldersAndReleasesNotesWhilePlaying)
+{
+    normalNotes()[6000] = {At(6000)};
+    GameControlManager* driver = Build();
+    Game_Note* note = driver->notesPool.front();
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+    ASSERT_TRUE(StepUntil([&] { return note->NoteIsActive(); }, 72 * 5));
+    EXPECT_GE(driver->PlayTimeMS(), 6000 - GameControlManager::SHOW_NOTES_THRESHOLD);
+    EXPECT_LT(driver->PlayTimeMS(), 6000 - GameControlManager::SHOW_NOTES_THRESHOLD + 100);
+    const float z = driver->m_trackNotesObject->transform()->localPosition().z;
+    EXPECT_NEAR(z, -driver->SpeedLevel() * driver->PlayTime(), 1e-3f);
+    EXPECT_FLOAT_EQ(driver->m_trackWallsObject->transform()->localPosition().z, z);
+}
+
+TEST_F(AdvanceTest, NoteReleasedBehindTheHeadScoresPerfectWithoutAnOrb)
+{
+    normalNotes()[5000] = {At(5000)};
+    GameControlManager* driver = Build();
+    Game_Note* note = driver->notesPool.front();
+    driver->DoMovePlayArea(8);  // the track has moved past the note
+    driver->CheckNotesQueue(8000);
+    ASSERT_EQ(outcomes.scores.size(), 1u);
+    EXPECT_EQ(outcomes.scores[0], std::make_pair(1000, static_cast<int>(Game_Note::ContactState::Perfect)));
+    EXPECT_EQ(outcomes.fails, 0);
+    EXPECT_FALSE(note->NoteIsActive());
+    EXPECT_FALSE(note->gameObject()->activeSelf());
+    EXPECT_EQ(note->transform()->parent(), driver->trackController->DisabledTrackNotesHolder());
+}
+
+TEST_F(AdvanceTest, WallsArePlacedTenSecondsEarlyAtTheirKindsHeightAndSpacing)
+{
+    GameControlManager* driver = Build();
+    driver->MinObsclesDistFilter = 500;
+    const float speed = driver->SpeedLevel();
+    const float h = driver->savedHeight;
+    auto* pool = Game_ObstacleEmiter::s_instance;
+    ASSERT_NE(pool, nullptr);
+
+    // Taken 10 s early, but the song time is less than the spacing past the
+    // kind's last release (0): dropped.
+    driver->crouchQueue = {CrouchAt(10300, Point3{0.1f, 0.2f, 0})};
+    driver->CheckCrouchQueue(300);
+    EXPECT_TRUE(driver->crouchQueue.empty());
+    EXPECT_TRUE(pool->placed(Kind::CROUCH).empty());
+
+    driver->crouchQueue = {CrouchAt(12000, Point3{0.1f, 0.2f, 0}), CrouchAt(12100)};
+    driver->CheckCrouchQueue(1999);
+    EXPECT_EQ(driver->crouchQueue.size(), 2u) << "not yet 10 s before";
+    driver->CheckCrouchQueue(2000);
+    ASSERT_EQ(pool->placed(Kind::CROUCH).size(), 1u);
+    engine::Vector3 p = pool->placed(Kind::CROUCH).back()->transform()->localPosition();
+    EXPECT_NEAR(p.x, 0.1f, 1e-5f);
+    EXPECT_NEAR(p.y, 0.2f + h + 0.2f, 1e-5f);
+    EXPECT_NEAR(p.z, 12000.0f / 1000 * speed, 1e-4f);
+    driver->CheckCrouchQueue(2200);  // 200 ms after the last crouch: too close
+    EXPECT_EQ(pool->placed(Kind::CROUCH).size(), 1u);
+
+    struct Case {
+        NT slideType;
+        Kind kind;
+        float rotation;
+    };
+    const Case slides[] = {{NT::RightHanded, Kind::WALL_RIGHT, 10}, {NT::LeftHanded, Kind::WALL_LEFT, 0},
+                           {NT::OneHandSpecial, Kind::WALL_DIAG_RIGHT, 0}, {NT::SeparateHandSpecial, Kind::WALL_DIAG_LEFT, 0},
+                           {NT::NoHand, Kind::WALL_CENTER, 0}, {NT::SquareObstacle, Kind::SQUARE, 0},
+                           {NT::TriangleObstacle, Kind::TRIANGLE, 0}};
+    // Slides of different kinds in consecutive frames do not limit each other.
+    float m = 3000;
+    for (const Case& c : slides) {
+        driver->slideQueue = {SlideAt(m + 1000, c.slideType, c.rotation)};
+        driver->CheckSlideQueue(m);
+        ASSERT_EQ(pool->placed(c.kind).size(), 1u) << static_cast<int>(c.kind);
+        engine::Transform* wall = pool->placed(c.kind).back()->transform();
+        EXPECT_NEAR(wall->localPosition().y, h, 1e-5f);
+        EXPECT_NEAR(wall->localPosition().x, 0, 1e-5f) << "no position: x = y = 0";
+        EXPECT_NEAR(wall->localEulerAngles().z, c.rotation, 1e-3f);
+        m += 1;
+    }
+    // A second right slide 100 ms after the first keeps only the first; a
+    // third one 3.5 s late is dropped although it is far enough apart.
+    driver->slideQueue = {SlideAt(4100, NT::RightHanded), SlideAt(100, NT::RightHanded)};
+    driver->CheckSlideQueue(3100);
+    driver->CheckSlideQueue(3600);
+    EXPECT_EQ(pool->placed(Kind::WALL_RIGHT).size(), 1u);
+
+    driver->squareQueue = {Square{9000, Point3{0, 1, 0}, 45}};
+    driver->CheckSquareQueue(5000);
+    ASSERT_EQ(pool->placed(Kind::SQUARE).size(), 2u);
+    EXPECT_NEAR(pool->placed(Kind::SQUARE).back()->transform()->localPosition().y,
+                1 + h - driver->shadownCenterOffset, 1e-5f);
+}
+
+TEST_F(AdvanceTest, PlacedWallsAreRecycledWhenTheirTimeHasPassed)
+{
+    GameControlManager* driver = Build();
+    driver->MinObsclesDistFilter = 50;
+    auto* pool = Game_ObstacleEmiter::s_instance;
+    driver->crouchQueue = {CrouchAt(11000), CrouchAt(11500)};
+    driver->CheckCrouchQueue(1000);
+    driver->CheckCrouchQueue(1500);
+    ASSERT_EQ(pool->placed(Kind::CROUCH).size(), 2u);
+    SpinObstacle* oldest = pool->placed(Kind::CROUCH).front();
+    EXPECT_EQ(driver->activeListWalls.size(), 2u);
+    driver->CheckCrouchQueue(10999);
+    EXPECT_EQ(pool->placed(Kind::CROUCH).size(), 2u);
+    driver->CheckCrouchQueue(11000);
+    ASSERT_EQ(pool->placed(Kind::CROUCH).size(), 1u);
+    EXPECT_FALSE(oldest->gameObject()->activeSelf());
+    EXPECT_EQ(driver->activeListWalls.size(), 1u);
+    // More than 5 s late: the record is taken but no wall comes back.
+    driver->CheckCrouchQueue(16600);
+    EXPECT_EQ(pool->placed(Kind::CROUCH).size(), 1u);
+    EXPECT_TRUE(driver->crouchQueueCheck.empty());
+}
+
+TEST_F(AdvanceTest, EffectsAndLightsFollowFlashSettingLatenessAndSpecialSections)
+{
+    GameControlManager* driver = Build();
+    auto* state = Game_InfoProvider::s_instance;
+    driver->effectsStack = {1000, 2000, 9000};
+    driver->CheckEffectsQueue(5000);  // 4 s late: dropped
+    EXPECT_FALSE(state->DoOhGlowFlash);
+    driver->CheckEffectsQueue(5000);
+    EXPECT_TRUE(state->DoOhGlowFlash);
+    state->DoOhGlowFlash = false;
+    driver->isOnSpecialMode = true;
+    driver->CheckEffectsQueue(9000);
+    EXPECT_FALSE(state->DoOhGlowFlash) << "consumed without a flash during a section";
+    EXPECT_TRUE(driver->effectsStack.empty());
+
+    driver->lightsStack = {1000, 4500};
+    driver->CheckLightsQueue(4500);
+    driver->CheckLightsQueue(4500);
+    EXPECT_EQ(driver->lightsPlayed, 1);
+
+    // With flashing lights off the frame leaves both queues alone.
+    Game_InfoProvider::SetAllowFlashLights(false);
+    driver->effectsStack = {0};
+    driver->lightsStack = {0};
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying && driver->PlayTime() > 0.1f; }));
+    EXPECT_EQ(driver->effectsStack.size(), 1u);
+    EXPECT_EQ(driver->lightsStack.size(), 1u);
+}
+
+TEST_F(AdvanceTest, SongOverEndsTheSongTwoSecondsLaterOrLoopsInPractice)
+{
+    for (bool practiceLoop : {false, true}) {
+        SetUp();
+        inputs().source = SilentClip(1);
+        inputs().DurationOnSeconds = 1;
+        inputs().PracticeMode = practiceLoop;
+        inputs().PracticeLoopEnabled = practiceLoop;
+        inputs().PracticeTimeToLoop = 100;  // beyond the song: the song-over check decides
+        GameControlManager* driver = Build();
+        // Only the song-over check: the end marker passing the marker is another way out.
+        engine::Object::FindObjectOfType<NoteEnablerController>()->m_targetTag.clear();
+        ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+        ASSERT_TRUE(StepUntil([&] { return driver->trackController->SongProgressOnSeconds() <= 0; }));
+        engine::Runtime::StepFrames(static_cast<int>(1.9 / FRAME), FRAME);
+        EXPECT_EQ(outcomes.gameOvers + outcomes.loops, 0);
+        engine::Runtime::StepFrames(static_cast<int>(0.2 / FRAME), FRAME);
+        EXPECT_GT(practiceLoop ? outcomes.loops : outcomes.gameOvers, 0);
+        EXPECT_EQ(practiceLoop ? outcomes.gameOvers : outcomes.loops, 0);
+        TearDown();
+        outcomes = {};
+    }
+}
+
+class PracticeTest : public AdvanceTest {
+protected:
+    void SetUp() override
+    {
+        AdvanceTest::SetUp();
+        inputs().PracticeMode = true;
+        for (float ms : {1000.0f, 5000.0f, 9000.0f, 20000.0f}) normalNotes()[ms] = {At(ms)};
+    }
+};
+
+TEST_F(PracticeTest, JumpRefillsTheQueuesAndTheTotalIsTheRefilledNotes)
+{
+    GameControlManager* driver = Build();
+    driver->crouchQueueFull = {CrouchAt(3000), CrouchAt(12000)};
+    driver->effectsStackFull = {4000, 15000};
+    ASSERT_EQ(driver->trackController->TotalNotes(), 4);
+    const std::vector<Game_Note*> notes(driver->notesPoolFull.begin(), driver->notesPoolFull.end());
+    const int cachedBefore = static_cast<int>(driver->enablerCache.size());
+    EXPECT_EQ(cachedBefore, 4);
+
+    driver->JumpToTime(4);  // refill from (2 + 4) s to the end of the song + 1 s
+    ASSERT_EQ(driver->notesPool.size(), 2u);
+    EXPECT_EQ(driver->notesPool[0], notes[2]);
+    EXPECT_EQ(driver->notesPool[1], notes[3]);
+    EXPECT_EQ(driver->trackController->TotalNotes(), 2) << "a jump must not leave a zero total";
+    EXPECT_FALSE(notes[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(notes[1]->NoteIsActive());
+    EXPECT_EQ(driver->crouchQueue.size(), 1u);
+    EXPECT_EQ(driver->crouchQueue.front().time, 12000);
+    EXPECT_EQ(driver->effectsStack.size(), 1u);
+    EXPECT_EQ(driver->enablerCache.size(), 2u) << "caches emptied, the refilled notes cached again";
+    EXPECT_EQ(outcomes.resets, 1);
+    EXPECT_TRUE(driver->scoreUploadDisabled);
+    EXPECT_FALSE(inputs().PracticeFlagForJump);
+    EXPECT_FLOAT_EQ(driver->trackController->Song()->time(), 4);
+}
+
+TEST_F(PracticeTest, JumpToOrPastTheEndMarkersWholeSecondsGoesToTheStart)
+{
+    GameControlManager* driver = Build();
+    const int end = static_cast<int>(driver->trackController->EndMarkerSeconds());
+    ASSERT_EQ(end, 21);
+    for (int target : {end, end + 5}) {
+        driver->JumpToTime(target);
+        EXPECT_FLOAT_EQ(driver->trackController->Song()->time(), 0) << target;
+        // From 2 s on: the note at 1 s stays out.
+        EXPECT_EQ(driver->notesPool.size(), 3u) << target;
+    }
+    driver->JumpToTime(end - 1);
+    EXPECT_FLOAT_EQ(driver->trackController->Song()->time(), static_cast<float>(end - 1));
+}
+
+TEST_F(PracticeTest, ReArmedNoteIsEnlargedOnlyOnce)
+{
+    inputs().CurrentDifficulty = TrackDifficulty::Hard;
+    inputs().playDifficulty = TrackDifficulty::Hard;
+    inputs().beats->Hard = inputs().beats->Normal;
+    GameControlManager* driver = Build();
+    Game_Note* note = driver->notesPoolFull.back();
+    ASSERT_NE(note->ColliderObject, nullptr);
+    const float once = note->ColliderObject->transform()->localScale().x;
+    for (int i = 0; i < 3; ++i) driver->JumpToTime(5);
+    EXPECT_FLOAT_EQ(note->ColliderObject->transform()->localScale().x, once);
+    EXPECT_TRUE(note->ColliderEnlarged);
+}
+
+TEST_F(PracticeTest, LoopEndFadesTheMusicForTwoSecondsAndRestartsAtTheLoopStart)
+{
+    inputs().PracticeLoopEnabled = true;
+    inputs().PracticeTimeToLoop = 2;
+    GameControlManager* driver = Build();
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+    ASSERT_TRUE(StepUntil([&] { return driver->fadingForLoop; }));
+    EXPECT_GE(driver->trackController->CurrentPlayTime(), 2);
+    EXPECT_FALSE(driver->canUsePaseButton);
+    auto* song = driver->trackController->Song();
+    engine::Runtime::StepFrames(static_cast<int>(1.0 / FRAME), FRAME);
+    EXPECT_GT(song->volume(), 0.1f);
+    EXPECT_TRUE(driver->setupTrace.back() != "restart");
+    ASSERT_TRUE(StepUntil([&] { return driver->onLoadOperation; }, static_cast<int>(1.5 / FRAME)));
+    EXPECT_FALSE(song->isPlaying());
+    EXPECT_TRUE(inputs().PracticeFlagForJump) << "the reloaded stage jumps back";
+    ASSERT_TRUE(StepUntil([] { return GameControlManager::s_instance && !GameControlManager::s_instance->onLoadOperation; }));
+    EXPECT_EQ(ActiveScene(), DEFAULT_STAGE_SCENE);
+}
+
+TEST_F(AdvanceTest, CachesKeepTheFirstEntryAndAnswerNullForUnknownKeys)
+{
+    GameControlManager* driver = Build();
+    auto* a = engine::GameObject::Create("a")->AddComponent<NoteEnabler>();
+    auto* b = engine::GameObject::Create("b")->AddComponent<NoteEnabler>();
+    driver->SaveToCache(7, a);
+    driver->SaveToCache(7, b);
+    EXPECT_EQ(driver->GetEnablerFromCache(7), a);
+    EXPECT_EQ(driver->GetEnablerFromCache(8), nullptr);
+    EXPECT_EQ(driver->GetEndPointFromCache(7), nullptr);
+    EXPECT_EQ(driver->GetContactPointFromCache(7), nullptr);
+}
+
+}  // namespace
+}  // namespace orvex::testing
