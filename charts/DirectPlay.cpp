@@ -343,7 +343,7 @@ void DirectPlay::PlayTrackDirect(int track, int stage, bool spinMode)
     Game_InfoProvider& info = *Game_InfoProvider::s_instance;
     try {
         std::string stageScene;
-        if (SessionPlayState::SpiralModeEnabled) {
+        if (Game_InfoProvider::SpiralModeEnabled()) {
             stageScene = SPIRAL_STAGE_SCENE;
             info.IsCustomStage = false;
         } else if (SessionPlayState::RandomStage || info.Scene.empty()) {
@@ -407,10 +407,11 @@ void DirectPlay::PlayRandomTrack()
         GoBackToMenu();
         return;
     }
-    const auto& stages = StageList(SessionPlayState::SpinPlay);
+    const bool spinPlay = Game_InfoProvider::ImAlive() && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE;
+    const auto& stages = StageList(spinPlay);
     const int stage = stages.empty() ? 0 : random().Range(0, static_cast<int>(stages.size()));
     DepthGuard guard;
-    PlayTrackDirect(*song, stage, SessionPlayState::SpinPlay);
+    PlayTrackDirect(*song, stage, spinPlay);
 }
 
 void DirectPlay::PlayTrackFromMiddleware(int middlewareIndex, bool spinMode, TrackDifficulty difficulty,
@@ -428,7 +429,6 @@ void DirectPlay::PlayTrackFromMiddleware(int middlewareIndex, bool spinMode, Tra
         if (!info) throw engine::MissingReferenceError("Game_InfoProvider does not exist");
         info->PlayDifficulty = difficulty;
         info->CurrentDifficulty = difficulty;
-        SessionPlayState::OnPartyMode = false;
         if (info->orvexSettings) info->orvexSettings->OnPartyMode = false;
 
         std::string stageScene;

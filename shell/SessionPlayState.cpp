@@ -35,10 +35,7 @@ void SessionPlayState::Reset()
     DeeplinkData = {};
     DeepLinkOculusChallengeApiName.clear();
     PlayedCurrentSession.clear();
-    SpiralModeEnabled = false;
     RandomStage = false;
-    SpinPlay = false;
-    OnPartyMode = false;
     setTrack = nullptr;
 }
 

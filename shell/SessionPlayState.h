@@ -51,9 +51,7 @@ struct DeeplinkData {
 // hand to one another through the process-wide object: the launch action and
 // deep link, the songs started this session.
 // They live for the whole run; Reset (also run by the engine reset) restores
-// them. A few settings the direct-play rules read (spiral mode, random stage,
-// spin play, party mode) are mirrored here too, so the rules can be driven
-// without the settings screens that own them.
+// them.
 struct SessionPlayState {
     // --- launch -----------------------------------------------------------------
     static inline ActionAfterFirstLoad FirstLoadAction = ActionAfterFirstLoad::NONE;
@@ -67,11 +65,9 @@ struct SessionPlayState {
     // Leaderboard hashes of the songs started by non-stop and random play.
     static inline std::vector<std::string> PlayedCurrentSession;
 
-    // --- settings the rules read -------------------------------------------------
-    static inline bool SpiralModeEnabled = false;
+    // The random-stage choice of the stage menu: direct play draws the stage
+    // even when a stage scene is set.
     static inline bool RandomStage = false;
-    static inline bool SpinPlay = false;
-    static inline bool OnPartyMode = false;
 
     // Hands the record of the song to play on: to `setTrack` when linked
     // (tests), else to the process-wide object's current song.

@@ -224,6 +224,18 @@ TEST_F(DirectPlayTest, RandomStagesAreDrawnAnewForEverySong)
         stages.insert(handed.back().scene);
     }
     EXPECT_EQ(stages, (std::set<std::string>{"Stage A", "Stage B"}));
+
+    // Spin play draws from the spin stages; spiral mode has its own stage.
+    SessionPlayState::PlayedCurrentSession.clear();
+    orvex::Game_InfoProvider::SetRotationModeEnabled(orvex::RotationMode::HALF);
+    DirectPlay::PlayRandomTrack();
+    EXPECT_EQ(handed.back().scene, "Spin A");
+    orvex::Game_InfoProvider::SetRotationModeEnabled(orvex::RotationMode::NONE);
+    orvex::Game_InfoProvider::SetSpiralUnlockLevel(4);
+    orvex::Game_InfoProvider::SetCurrentSpiralIntensity(orvex::SpiralIntensity::Mild);
+    ASSERT_TRUE(orvex::Game_InfoProvider::SpiralModeEnabled());
+    DirectPlay::PlayRandomTrack();
+    EXPECT_EQ(handed.back().scene, DirectPlay::SPIRAL_STAGE_SCENE);
 }
 
 TEST_F(DirectPlayTest, PlayingAPlayedSongDirectlyDrawsAnother)

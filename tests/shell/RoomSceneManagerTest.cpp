@@ -291,3 +291,31 @@ TEST_F(RoomTest, PointerOfTheChosenHandIsTheOneTheButtonActivates)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomTest, StandingHeightIsTheMeanOf45SamplesAndALowHeightIsTakenAtStart)
+{
+    MakeLibrary();
+    Game_InfoProvider::s_instance->SavedHeight = 0.0f;
+    auto* room = LoadRoom();
+    ASSERT_NE(room, nullptr);
+    auto* head = engine::GameObject::Create("Head")->transform();
+    room->headset = head;
+    ASSERT_TRUE(room->calcHeightMedia) << "auto height off, but no usable height stored";
+    for (unsigned i = 0; i < Room_SceneManager::HEIGHT_CALC_MIN_FRAMES; ++i) {
+        head->SetPosition(engine::Vector3(0, i % 2 ? 1.5f : 1.7f, 0));
+        room->GetStandingHeightMedian();
+    }
+    EXPECT_NEAR(room->savedHeight, (23 * 1.7f + 22 * 1.5f) / 45.0f, 1e-4f);
+    EXPECT_FALSE(room->calcHeightMedia);
+
+    room->savedHeight = 0.15f;
+    head->SetPosition(engine::Vector3(0, 1.75f, 0));
+    room->selectedTrack = Track("Song");
+    room->selectedStage.m_scene = "01.Stage";
+    room->StartGame();
+    EXPECT_FLOAT_EQ(Game_InfoProvider::s_instance->SavedHeight, 1.75f) << "measured, then saved";
+}
+
+}  // namespace
