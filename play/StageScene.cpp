@@ -11,8 +11,14 @@
 #include "engine/vr/XRRig.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
+#include "notes/Game_NoteContactPoint.h"
+#include "notes/Game_NoteEndPoint.h"
 #include "notes/Game_ObstacleEmiter.h"
+#include "notes/NoteEnabler.h"
+#include "notes/NoteEnablerController.h"
+#include "engine/physics/Rigidbody.h"
 #include "play/GameControlManager.h"
+#include "play/SongEndChain.h"
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
 #include "shell/Util_FadeOverlay.h"
@@ -45,10 +51,19 @@ engine::GameObject* NoteTemplate(const char* name, bool canBeRail)
     auto* enabler = Child(note, "Enabler");
     enabler->SetTag("EnablerPoint");
     Trigger(enabler, 0.1f);
+    enabler->AddComponent<NoteEnabler>();
     auto* contact = Child(note, "ContactPoint");
     contact->SetTag("ContactPoint");
     Trigger(contact, 0.15f);
-    if (canBeRail) Child(note, "Rail")->AddComponent<Game_LineWaveCustom>();
+    contact->AddComponent<Game_NoteContactPoint>();
+    if (canBeRail) {
+        auto* rail = Child(note, "Rail");
+        rail->AddComponent<Game_LineWaveCustom>();
+        auto* end = Child(rail, "EndPoint");
+        end->SetTag("EndPoint");
+        Trigger(end, 0.1f);
+        end->AddComponent<Game_NoteEndPoint>();
+    }
     return note;
 }
 
@@ -105,6 +120,13 @@ void BuildStage()
     auto* markerBox = marker->AddComponent<engine::BoxCollider>();
     markerBox->SetIsTrigger(true);
     markerBox->SetSize(engine::Vector3(4, 4, 0.2f));
+    // Kinematic, so the marker meets the colliders of the moving track.
+    auto* markerBody = marker->AddComponent<engine::Rigidbody>();
+    markerBody->SetIsKinematic(true);
+    markerBody->SetUseGravity(false);
+    auto* markerLogic = marker->AddComponent<NoteEnablerController>();
+    markerLogic->m_targetTag = {"EnablerPoint", "ContactPoint", "StartPoint", "EndPoint", "EndMarker"};
+    markerLogic->m_action = NoteEnablerController::Action::Disable;
 
     auto* controller = track->AddComponent<TrackController>();
     controller->noteHolder = engine::Handle<engine::Transform>(notes->transform());
@@ -117,6 +139,7 @@ void BuildStage()
     auto* driverObject = engine::GameObject::Create("[GameControlManager]");
     auto* driver = driverObject->AddComponent<GameControlManager>();
     controller->gameController = driver;
+    markerLogic->m_gameManager = driver;
     driver->m_trackObject = track;
     driver->m_trackNotesObject = notes;
     driver->m_trackWallsObject = walls;
@@ -127,6 +150,7 @@ void BuildStage()
     driver->roomAdjustSimulator = rig->gameObject();
     driver->m_fadeInOverlay = FadeOverlay("FadeInOverlay", false);
     driver->m_fadeOutOverlay = FadeOverlay("FadeOutOverlay", true);
+    driverObject->AddComponent<SongEndChain>()->driver = driver;
     driverObject->AddComponent<SongEndChain>()->driver = driver;
 }
 
