@@ -338,6 +338,27 @@ public:
     bool DirectionalNotes() const;
     bool AllowFlashLights() const;
 
+    // Objects on demand, settings actions and pass-through queries.
+    std::vector<float> linesQuality{0.8f, 1.2f, 1.5f};
+    int lineQualitySelected = 0;
+    float LinesQuality() const;
+    bool SongIsPlaying() const;
+    engine::GameObject* ZorbitsParent();
+    engine::GameObject* PowerupAttackParent();
+    engine::Handle<engine::GameObject> m_zorbitsParent, m_powerupAttackParent;
+    void UpdateTrackVolume();
+    void SetControllerIndicator(const std::string& alias, Game_ControllIndicator* indicator);
+    // Practice scales it by the play speed; always within 0.5 … 2.5.
+    void SetPitch(float pitch);
+    void ActivateScoreMultiplierReward();
+    // Objects to switch off later, ten at a time every intervalGCCheck seconds.
+    std::vector<engine::GameObject*> gcStack;
+    float intervalGCCheck = 1.5f, gcCheckTime = 0;
+    void AddToGCStack(engine::GameObject* object);
+    void CheckGCStack();
+    float lastYPost = 0;
+    void MoveTrackToEyeLevel();
+
 
     // --- hits, fails, life and game over (GameControlManager_Hits.cpp) ---
     // Note and wall fails of this play; fractional because hits heal them, and

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -487,6 +488,88 @@ bool GameControlManager::DirectionalNotes() const
 bool GameControlManager::AllowFlashLights() const
 {
     return Game_InfoProvider::s_instance && Game_InfoProvider::AllowFlashLights();
+}
+
+float GameControlManager::LinesQuality() const
+{
+    return lineQualitySelected >= 0 && lineQualitySelected < static_cast<int>(linesQuality.size())
+               ? linesQuality[lineQualitySelected]
+               : 1.0f;
+}
+
+bool GameControlManager::SongIsPlaying() const
+{
+    return trackController && trackController->Song() && trackController->Song()->isPlaying();
+}
+
+engine::GameObject* GameControlManager::ZorbitsParent()
+{
+    if (!m_zorbitsParent.get()) m_zorbitsParent = engine::Handle<engine::GameObject>(engine::GameObject::Create("Zorbits Parent"));
+    return m_zorbitsParent.get();
+}
+
+engine::GameObject* GameControlManager::PowerupAttackParent()
+{
+    if (!m_powerupAttackParent.get())
+        m_powerupAttackParent = engine::Handle<engine::GameObject>(engine::GameObject::Create("Powerup Attack Parent"));
+    return m_powerupAttackParent.get();
+}
+
+void GameControlManager::UpdateTrackVolume()
+{
+    if (!trackController) return;
+    trackController->SetTargetVolume(musicVolume);
+    if (auto* song = trackController->Song()) song->setVolume(musicVolume);
+}
+
+void GameControlManager::SetControllerIndicator(const std::string& alias, Game_ControllIndicator* indicator)
+{
+    if (alias == Game_Note::leftControllerAlias) leftControllerIndicator = indicator;
+    else if (alias == Game_Note::rightControllerAlias) rightControllerIndicator = indicator;
+}
+
+void GameControlManager::SetPitch(float pitch)
+{
+    if (hasStateObject() && inputs().PracticeMode) pitch *= inputs().PracticePlaySpeed;
+    pitch = std::clamp(pitch, 0.5f, 2.5f);
+    if (trackController && trackController->Song()) trackController->Song()->setPitch(pitch);
+}
+
+void GameControlManager::ActivateScoreMultiplierReward()
+{
+    DisableScoreUpload();
+    // Keeps the x6 reward from firing again until the multiplier drops.
+    wasRewardPlayed = true;
+}
+
+void GameControlManager::AddToGCStack(engine::GameObject* object)
+{
+    if (object && std::find(gcStack.begin(), gcStack.end(), object) == gcStack.end()) gcStack.push_back(object);
+}
+
+void GameControlManager::CheckGCStack()
+{
+    if (gcStack.empty()) {
+        gcCheckTime = 0;
+        return;
+    }
+    gcCheckTime += engine::Time::deltaTime();
+    if (gcCheckTime < intervalGCCheck) return;
+    gcCheckTime = 0;
+    for (int i = 0; i < 10 && !gcStack.empty(); ++i) {
+        engine::GameObject* object = gcStack.back();
+        gcStack.pop_back();
+        object->SetActive(false);
+    }
+}
+
+void GameControlManager::MoveTrackToEyeLevel()
+{
+    if (!headset || !m_platformObject) return;
+    engine::Transform* platform = m_platformObject->transform();
+    const engine::Vector3 p = platform->position();
+    lastYPost = headset->position().y;
+    platform->SetPosition(engine::Vector3(p.x, lastYPost, p.z));
 }
 
 }  // namespace orvex

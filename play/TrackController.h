@@ -133,6 +133,7 @@ public:
     engine::AudioSource* Song() const { return m_song; }
     float SongProgressOnSeconds() const { return songProgressOnSeconds; }
     float TargetVolumen() const { return targetVolumen; }
+    void SetTargetVolume(float volume) { targetVolumen = volume; }
     float CurrentPlayTime() const { return _currentPlayTime; }
     float CurrentSongPlayTime() const { return _currentSongPlayTime; }
     bool FirstSync() const { return firstSync; }

@@ -361,5 +361,55 @@ TEST_F(AdvanceTest, CachesKeepTheFirstEntryAndAnswerNullForUnknownKeys)
     EXPECT_EQ(driver->GetContactPointFromCache(7), nullptr);
 }
 
+TEST_F(PracticeTest, LoopTimeRefillsFromTheStartOffsetToTheLoopEnd)
+{
+    inputs().PracticeTimeToStart = 2;
+    GameControlManager* driver = Build();
+    driver->slideQueueFull = {SlideAt(3000, NT::LeftHanded), SlideAt(7000, NT::LeftHanded),
+                              SlideAt(12000, NT::LeftHanded)};
+    driver->SetLoopTime(10);  // from (2 + 2) s to 10 s
+    ASSERT_EQ(driver->notesPool.size(), 2u);
+    EXPECT_FLOAT_EQ(driver->notesPool[0]->NoteTimeOnMS, 5000);
+    EXPECT_FLOAT_EQ(driver->notesPool[1]->NoteTimeOnMS, 9000);
+    ASSERT_EQ(driver->slideQueue.size(), 1u);
+    EXPECT_FLOAT_EQ(driver->slideQueue.front().time, 7000);
+    EXPECT_FLOAT_EQ(driver->loopTimeSeconds, 10);
+    EXPECT_TRUE(driver->scoreUploadDisabled);
+}
+
+TEST_F(AdvanceTest, SmallServicesOfTheDriver)
+{
+    GameControlManager* driver = Build();
+    EXPECT_EQ(driver->ZorbitsParent(), driver->ZorbitsParent()) << "made once";
+    EXPECT_EQ(driver->ZorbitsParent()->name(), "Zorbits Parent");
+    EXPECT_EQ(driver->PowerupAttackParent()->name(), "Powerup Attack Parent");
+    EXPECT_FLOAT_EQ(driver->LinesQuality(), 0.8f);
+
+    struct Case {
+        bool practice;
+        float speed, asked, pitch;
+    };
+    for (Case c : {Case{false, 1, 3, 2.5f}, Case{false, 1, 0.2f, 0.5f}, Case{true, 0.5f, 1.5f, 0.75f}}) {
+        inputs().PracticeMode = c.practice;
+        inputs().PracticePlaySpeed = c.speed;
+        driver->SetPitch(c.asked);
+        EXPECT_FLOAT_EQ(driver->trackController->Song()->pitch(), c.pitch) << c.asked;
+    }
+
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < 12; ++i) {
+        objects.push_back(engine::GameObject::Create("gc"));
+        driver->AddToGCStack(objects.back());
+        driver->AddToGCStack(objects.back());
+    }
+    EXPECT_EQ(driver->gcStack.size(), 12u);
+    for (int i = 0; i < static_cast<int>(1.6 / FRAME) + 1; ++i) {
+        engine::Runtime::Step(FRAME);
+        driver->CheckGCStack();
+    }
+    EXPECT_EQ(driver->gcStack.size(), 2u);
+    EXPECT_EQ(std::count_if(objects.begin(), objects.end(), [](auto* o) { return !o->activeSelf(); }), 10);
+}
+
 }  // namespace
 }  // namespace orvex::testing
