@@ -7,7 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/vr/XR.h"
+#include "engine/core/Log.h"
 #include "notes/Game_Note.h"
+#include "notes/Game_NoteContactPoint.h"
+#include "notes/Game_NoteEndPoint.h"
+#include "notes/OrbContactDecision.h"
+#include "play/GameControlManager.h"
 
 namespace orvex {
 
@@ -84,10 +89,135 @@ engine::GameObject* Game_ControllIndicator::GetScoringControllerObject()
     return m_aliasObject;
 }
 
+int Game_ControllIndicator::HandsApartTwoHandValue(int value)
+{
+    return static_cast<int>(std::nearbyint(static_cast<float>(value) * 0.01f));
+}
+
 void Game_ControllIndicator::OnTriggerEnter(engine::Collider& other)
 {
     ResetGrade();
-    if (other.gameObject()->CompareTag(ORB_TAG)) areControllsClose = true;
+    engine::GameObject* object = other.gameObject();
+    GameControlManager* driver = m_gameManager ? m_gameManager : GameControlManager::s_instance;
+    const int key = object->GetInstanceID();
+    if (object->CompareTag("EndPoint")) {
+        Game_NoteEndPoint* end = driver ? driver->GetEndPointFromCache(key) : nullptr;
+        if (!end && (end = object->GetComponent<Game_NoteEndPoint>()) && driver) driver->SaveToCache(key, end);
+        gameNote = end ? end->GameNote() : nullptr;
+        _cp = nullptr;
+        if (!gameNote) return;
+        gameNote->isEndPoint = true;
+        CheckNoteCollition();
+    } else if (object->CompareTag("ContactPoint")) {
+        Game_NoteContactPoint* point = driver ? driver->GetContactPointFromCache(key) : nullptr;
+        if (!point && (point = object->GetComponent<Game_NoteContactPoint>()) && driver) driver->SaveToCache(key, point);
+        _cp = point;
+        gameNote = point ? point->GameNote() : nullptr;
+        if (!gameNote) return;
+        entryVelocity = std::fabs(GetEnterVelocity());
+        overlapDistance = GetOverlapDistance(false);
+        overlapPoint = GetOverlapPointForTutorial();
+        CheckNoteCollition();
+    } else if (object->CompareTag(ORB_TAG)) {
+        areControllsClose = true;
+    } else if (object->CompareTag("StartPoint")) {
+        if (Game_Note* note = object->GetComponentInParent<Game_Note>(true))
+            note->startPointActive = false;
+        else
+            engine::Log::Info("StartPoint indicator error no rail note above the start point");
+    }
+}
+
+void Game_ControllIndicator::CheckNoteCollition()
+{
+    Game_Note* note = gameNote;
+    GameControlManager* d = m_gameManager ? m_gameManager : GameControlManager::s_instance;
+    if (!note || !d) return;
+
+    OrbContactDecision::NoteView view;
+    view.type = note->NoteRef.Type;
+    view.isRail = note->IsRail();
+    view.active = note->NoteIsActive();
+    view.failed = note->NoteWasFailed();
+    view.powerupHost = note->hostingPowerup;
+    view.isFirstEventNote = note->isSpecialNote;
+    view.closesSection = note->isEndSpecialNote;
+    view.canSendEventSpecial = note->canSendEventSpecial;
+    view.isFirstHit = note->isFirstHit;
+    view.holder = note->noteCurrentController;
+    OrbContactDecision::DriverView driver;
+    driver.gameOver = d->isOnGameOver;
+    driver.playing = d->isPlaying;
+    driver.allowedControl = static_cast<int>(d->allowedControl);
+    driver.specialRunning = d->isOnSpecialMode;
+    driver.tutorial = d->tutorialMode;
+    OrbContactDecision::OrbView orb{isLeftController, getGrabingControllerName(), areControllsClose, overlapDistance,
+                                    sibilingController ? GetOverlapDistance(true) : overlapDistance};
+
+    const auto r = OrbContactDecision::Decide(view, driver, orb, rightControllerAlias);
+    if (r.kind == OrbContactDecision::Kind::Ignore || r.kind == OrbContactDecision::Kind::Refused) {
+        if (r.kind == OrbContactDecision::Kind::Refused) note->noteCurrentController = r.holder;
+        return;
+    }
+    note->noteCurrentController = r.holder;
+    if (r.kind == OrbContactDecision::Kind::YieldToCloser) return;
+    if (r.kind == OrbContactDecision::Kind::HandsApartFail) {
+        if (!view.isRail) {
+            note->OnScorePoint(true);
+        } else {
+            d->OnComboBreak(false, true, note->NoteRef.ComboId, true);
+            note->DoLineColorBlink();
+        }
+        return;
+    }
+
+    if (r.grade) {
+        OrbContact contact;
+        contact.overlapDistance = overlapDistance;
+        contact.hardAccuracy = d->accuracityLevel == 1;
+        contact.forcePlay = d->NoteNeedBePunched();
+        contact.mustBePunched = note->IsBoxingNote;
+        contact.forceLevel = d->notePunchThreshold;
+        contact.punchThreshold = d->m_puchThreshold;
+        contact.powerupHost = note->hostingPowerup;
+        if (contact.forcePlay && contact.mustBePunched) {
+            const bool twoHandSection = d->isOnSpecialMode && d->isType2Special &&
+                                        note->NoteRef.Type == Note::NoteType::BothHandsSpecial;
+            siblingVelocity = twoHandSection && sibilingController ? sibilingController->GetEnterVelocity() : entryVelocity;
+            contact.force = (entryVelocity + siblingVelocity) / 2;
+        }
+        const OrbGrade grade = OrbHitGrading::Grade(contact);
+        ApplyGrade(grade);
+        for (int* value : {&note->m_noteValue, &note->m_noteValueSp1, &note->m_noteValueSp2, &note->m_noteValueRail,
+                           &note->m_noteValueSp1Rail, &note->m_noteValueSp2Rail})
+            *value = GetTotalValue(*value);
+        if (note->NoteRef.Type == Note::NoteType::BothHandsSpecial && !note->hostingPowerup && !areControllsClose)
+            note->m_noteValueSp2 = HandsApartTwoHandValue(note->m_noteValueSp2);
+        if (!view.isRail) {
+            note->SetCurrContactState(grade.State());
+            note->OnScorePoint(GetScoringControllerObject());
+        }
+    }
+
+    if (view.isRail) {
+        if (note->isEndPoint) {
+            note->isEndPoint = false;
+            note->UpdateLineContactCount();
+            if (note->LowPointsLine && !note->hostingPowerup) {
+                wasBadNote = true;
+                wasPerfectHit = false;
+            }
+            note->OnEndPointFromIndicator(GetScoringControllerObject(), 1);
+        } else {
+            if (note->isFirstHit) {
+                note->isFirstHit = false;
+                note->SetCurrContactState(OrbGrade{velocityIncrement, overlapIncrement, wasPerfectHit, wasPerfectSpeed,
+                                                   wasBadNote}.State());
+            }
+            note->UpdateLineContactCount();
+        }
+    }
+    if (_cp) _cp->isActive = false;
 }
 
 void Game_ControllIndicator::OnTriggerExit(engine::Collider& other)

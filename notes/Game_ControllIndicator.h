@@ -15,6 +15,7 @@ class GameObject;
 namespace orvex {
 
 class Game_Note;
+class Game_NoteContactPoint;
 class GameControlManager;
 
 // The hit orb on a controller. Its transform is placed from the player's orb
@@ -39,6 +40,7 @@ public:
 
     // --- the last contact ---
     Game_Note* gameNote = nullptr;
+    Game_NoteContactPoint* _cp = nullptr;
     bool areControllsClose = false;
     float entryVelocity = 0;
     float overlapDistance = 1;
@@ -88,6 +90,13 @@ public:
     void ApplyGrade(const OrbGrade& grade);
     // Wider reach at higher speeds and difficulties.
     void InitCollidersSize(bool wider);
+
+    // The contact check for `gameNote`: decides, grades, scales the note's
+    // values, scores a single note and counts a rail's progress.
+    void CheckNoteCollition();
+    // A two-hand note graded with the hands apart keeps a hundredth of its
+    // two-hand value (rounding that to a whole 0 would drop it altogether).
+    static int HandsApartTwoHandValue(int value);
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
