@@ -1,20 +1,153 @@
 #include "notes/Game_LineWaveCustom.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/math/Random.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
+#include "notes/Game_NoteContactPoint.h"
+#include "notes/LineSmoother.h"
+#include "play/GameControlManager.h"
+#include "shell/Game_InfoProvider.h"
+
+#include <algorithm>
 
 namespace orvex {
 
-void Game_LineWaveCustom::BuildLine()
+namespace {
+constexpr float GRID_CENTER_X = 0.001999974f;
+constexpr float GRID_CENTER_Y = 0.00120002f;
+
+float Grid(float v, float centre)
 {
-    auto* line = gameObject()->GetComponent<engine::LineRenderer>();
-    if (!line) line = gameObject()->AddComponent<engine::LineRenderer>();
-    line->useWorldSpace = false;
-    line->startWidth = traceWidth;
-    line->endWidth = traceWidth;
+    const int index = Game_InfoProvider::s_instance ? Game_InfoProvider::GridScale() : 0;
+    const auto& scales = Game_InfoProvider::GRID_SCALES;
+    const float scale = index >= 0 && index < static_cast<int>(scales.size()) ? scales[static_cast<std::size_t>(index)] : 1.0f;
+    return (v - centre) * scale + centre;
+}
+
+float Seated(float v, float centre, bool horizontal)
+{
+    if (!Game_InfoProvider::s_instance || !Game_InfoProvider::SeatedModeEnabled()) return v;
+    const float a = v - centre;
+    const float k = horizontal ? Game_InfoProvider::SeatedModeHorizontalScale() : Game_InfoProvider::SeatedModeVerticalScale();
+    return v - a * (a * a * k);
+}
+}  // namespace
+
+void Game_LineWaveCustom::Awake() { EnsureParts(); }
+
+void Game_LineWaveCustom::EnsureParts()
+{
+    if (!m_line) {
+        auto* line = gameObject()->GetComponent<engine::LineRenderer>();
+        if (!line) line = gameObject()->AddComponent<engine::LineRenderer>();
+        line->useWorldSpace = false;
+        m_line = line;
+    }
+    auto holder = [this](const char* name) {
+        auto* object = engine::GameObject::Create(name);
+        object->transform()->SetParent(transform());
+        object->transform()->SetLocalPosition(engine::Vector3::zero);
+        return object;
+    };
+    if (!m_collidersObject) m_collidersObject = holder("Colliders");
+    if (!colliderGO) {
+        auto* col = engine::GameObject::Create("col");
+        col->transform()->SetParent(m_collidersObject->transform());
+        col->transform()->SetLocalPosition(engine::Vector3::zero);
+        auto* sphere = col->AddComponent<engine::SphereCollider>();
+        sphere->SetIsTrigger(true);
+        sphere->SetRadius(0.1f);
+        col->AddComponent<Game_NoteContactPoint>();
+        // The template itself is no segment: it stays off and is not counted.
+        col->SetActive(false);
+        colliderGO = col;
+    }
+    if (!m_ringsWrap) m_ringsWrap = holder("RingsWrap");
+    if (!endPointGO) {
+        if (engine::Transform* end = transform()->Find("EndPoint")) endPointGO = end->gameObject();
+    }
+}
+
+void Game_LineWaveCustom::RenderLine()
+{
+    if (isLineInit) return;
+    isLineInit = true;
+    EnsureParts();
+    m_line->startWidth = traceWidth;
+    m_line->endWidth = traceWidth;
+    transform()->SetLocalScale(engine::Vector3::one);
+
+    const GameControlManager* driver = GameControlManager::s_instance;
+    const int n = static_cast<int>(targetOptional.size());
+    const int first = n > size ? n - size : 0;
+
     std::vector<engine::Vector3> points;
-    points.reserve(targetOptional.size());
-    for (const auto& p : targetOptional) points.emplace_back(p[0], p[1], p[2]);
-    line->SetPositions(points);
+    float base = 0;
+    const float saved = driver ? driver->savedHeight : 0;
+    const float shadow = driver ? driver->shadownCenterOffset : 0;
+    if (StartPos.size() >= 3) {
+        base = transform()->position().y + saved - shadow;
+        points.push_back(transform()->InverseTransformPoint(engine::Vector3(StartPos[0], base + StartPos[1], StartPos[2])));
+    } else {
+        points.push_back(transform()->localPosition());
+        base = saved - shadow + (driver ? driver->eyeCenterOffset : 0);
+    }
+    const bool spiral = Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled();
+    const float speed = driver ? driver->SpeedLevel() : 20.0f;
+    const bool mirror = driver && driver->MirrorMode();
+    for (int i = first; i < n; ++i) {
+        const Note::Point& row = targetOptional[static_cast<std::size_t>(i)];
+        engine::Vector3 world;
+        world.z = speed * row[2] / 20.0f;
+        if (spiral) {
+            world.x = row[0];
+            world.y = row[1];
+        } else {
+            const float x = Seated(Grid(row[0], GRID_CENTER_X), GRID_CENTER_X, true);
+            world.x = mirror ? -x : x;
+            world.y = base + Seated(Grid(row[1], GRID_CENTER_Y), GRID_CENTER_Y, false);
+        }
+        points.push_back(transform()->InverseTransformPoint(world));
+    }
+
+    smoothedPoints = LineSmoother::SmoothLine(points, driver ? driver->LinesQuality() : 1.0f);
+    std::stable_sort(smoothedPoints.begin(), smoothedPoints.end(),
+                     [](const engine::Vector3& a, const engine::Vector3& b) { return a.z < b.z; });
+    m_line->SetPositions(smoothedPoints);
+
+    if (auto* point = colliderGO->GetComponent<Game_NoteContactPoint>()) point->parentNote = parentNote;
+    collidersGap = std::clamp(collidersGap, 1, 20);
+    const int last = static_cast<int>(smoothedPoints.size()) - 1;
+    engine::GameObject* newCol = nullptr;
+    for (int j = 1; j <= last; ++j) {
+        if (j % collidersGap != 0) continue;
+        if (j != last) {
+            newCol = engine::GameObject::Instantiate(colliderGO.get(), m_collidersObject->transform());
+            newCol->SetActive(true);
+            newCol->SetTag(collitionTag);
+            newCol->SetLayer(SEGMENT_LAYER);
+            newCol->transform()->SetLocalPosition(smoothedPoints[static_cast<std::size_t>(j)]);
+            colliders.push_back(newCol);
+        }
+        if (m_RingObject && newCol && (j == 1 || j % std::max(1, m_ringEvery) == 0)) {
+            auto* ring = engine::GameObject::Instantiate(m_RingObject.get(), m_ringsWrap->transform());
+            if (auto* renderer = ring->GetComponent<engine::Renderer>(); renderer && renderer->sharedMaterial()) {
+                for (const char* name : {"_Color", "_MKGlowColor", "_MKGlowTexColor"})
+                    renderer->sharedMaterial()->SetColor(name, RingColor);
+            }
+            ring->transform()->SetLocalPosition(newCol->transform()->localPosition());
+            ring->transform()->SetLocalEulerAngles(engine::Vector3(90, 0, 0));
+            const float s = m_randomizeScale ? engine::Random::Range(1.0f, m_RingScale) : m_RingScale;
+            ring->transform()->SetLocalScale(engine::Vector3::one * s);
+        }
+    }
+
+    if (endPointGO && !smoothedPoints.empty()) {
+        engine::Vector3 end = smoothedPoints.back();
+        if (Game_InfoProvider::s_instance && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE) end.z -= 0.15f;
+        endPointGO->transform()->SetLocalPosition(end);
+    }
 }
 
 }  // namespace orvex

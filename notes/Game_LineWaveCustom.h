@@ -4,28 +4,66 @@
 
 #include "charts/Note.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Renderer.h"
 
 namespace orvex {
 
-// The line of a rail note: for now it only draws its line renderer through
-// the rail's points in the object's local space. Smoothing, the segment
-// colliders and the rings come with the rail work.
+class Game_Note;
+
+// The body of a rail note, built once when the note is set up: the line
+// through the smoothed node path, a segment collider every `collidersGap`
+// smoothed points (never at the head, point 0, nor at the last point), a ring
+// per collider and the end point at the far end of the path.
 class Game_LineWaveCustom : public engine::Behaviour {
 public:
+    // The rail nodes, in the track's chart units (x, y, z): the chart's
+    // segments, or in spiral mode the spiral node positions.
     std::vector<Note::Point> targetOptional;
     float traceWidth = 0.3f;
+    int size = 300;  // at most this many rows, the last ones, are used
+    int collidersGap = 5;
+    std::string collitionTag = "ContactPoint";
+    static constexpr int SEGMENT_LAYER = 22;
+    // Scene references are handles so that a copied note points at its own
+    // parts. Without a template an inactive "col" is made under "Colliders";
+    // without an end point the child "EndPoint" serves.
+    engine::Handle<engine::GameObject> colliderGO;
+    engine::Handle<engine::GameObject> endPointGO;
+    engine::Handle<engine::GameObject> m_RingObject;  // no rings without it
+    float m_RingScale = 2;
+    int m_ringEvery = 1;
+    bool m_randomizeScale = false;
+    engine::Color RingColor = engine::Color::white;
+    std::vector<float> StartPos;  // an optional start position (x, y, z)
+    Game_Note* parentNote = nullptr;
 
-    // Draws the line through `targetOptional` (adds the line renderer when missing).
-    void BuildLine();
+    std::vector<engine::Vector3> smoothedPoints;
+    std::vector<engine::GameObject*> colliders;  // made by RenderLine on this copy
+    bool isLineInit = false;
 
-    // The segment colliders a rail's contacts are counted on: one per gap
-    // between two points until the rail work builds the real colliders.
-    int TotalColliders() const { return targetOptional.size() > 1 ? static_cast<int>(targetOptional.size()) - 1 : 0; }
-    // The object holding the segment colliders; null until they are built.
-    engine::GameObject* collidersObject() const { return m_collidersObject; }
+    // Builds the rail; only the first call does anything.
+    void RenderLine();
+    // The same, kept for the note's set-up.
+    void BuildLine() { RenderLine(); }
+
+    // The segment colliders made (the note adds its head and end point).
+    int TotalColliders() const { return static_cast<int>(colliders.size()); }
+    // The holder "Colliders" of the segment colliders.
+    engine::GameObject* collidersObject() const { return m_collidersObject.get(); }
+    engine::GameObject* ringsWrap() const { return m_ringsWrap.get(); }
+    engine::LineRenderer* lrComp() const { return m_line.get(); }
+
+protected:
+    void Awake() override;
 
 private:
-    engine::GameObject* m_collidersObject = nullptr;
+    void EnsureParts();
+    engine::Handle<engine::LineRenderer> m_line;
+    engine::Handle<engine::GameObject> m_collidersObject;
+    engine::Handle<engine::GameObject> m_ringsWrap;
 };
 
 }  // namespace orvex

@@ -61,6 +61,8 @@ std::string MenuStage(const GameControlManager& d)
 
 void SongEndChain::Start()
 {
+    // One chain per driver: a second copy on the object stays idle.
+    if (gameObject()->GetComponent<SongEndChain>() != this) return;
     trace.clear();
     if (!driver) driver = gameObject()->GetComponent<GameControlManager>();
     if (!driver || !driver->m_fadeOutOverlay) return;

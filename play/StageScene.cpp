@@ -19,7 +19,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
-#include "play/SongEndChain.h"
 #include "play/TrackController.h"
 #include "shell/Util_FadeOverlay.h"
 
@@ -150,7 +149,6 @@ void BuildStage()
     driver->roomAdjustSimulator = rig->gameObject();
     driver->m_fadeInOverlay = FadeOverlay("FadeInOverlay", false);
     driver->m_fadeOutOverlay = FadeOverlay("FadeOutOverlay", true);
-    driverObject->AddComponent<SongEndChain>()->driver = driver;
     driverObject->AddComponent<SongEndChain>()->driver = driver;
 }
 

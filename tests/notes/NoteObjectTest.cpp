@@ -193,7 +193,7 @@ TEST_F(NoteObjectTest, LowPointsRailEndsBad)
     GameControlManager* driver = Build();
     Game_Note* rail = Release(driver);
     rail->LowPointsLine = true;
-    for (int i = 0; i < 3; ++i) rail->UpdateLineContactCount();
+    for (int i = 0; i < static_cast<int>(rail->totalColliders); ++i) rail->UpdateLineContactCount();
     rail->OnEndPointFromIndicator(nullptr, 0);
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0].second, static_cast<int>(CS::Bad));
