@@ -195,6 +195,11 @@ TEST_F(HitsTest, PracticeFailResetsCountsScoreAndPacketIntoThePauseMenu)
     // Without the packet reset the old total would come back with the next hit.
     d->OnScore(100, true, nullptr, 0, false);
     EXPECT_EQ(score->currentScore, 100);
+    // A second failed run resets again: the fail-out latch does not hold practice resets.
+    Fail(d, 6);
+    EXPECT_EQ(Results().size(), 2u);
+    EXPECT_FLOAT_EQ(d->TotalFailNotes, 0);
+    EXPECT_EQ(d->failOutCount, 0);
 }
 
 TEST_F(HitsTest, WallContactsCountOnceInACoolDownThatEveryAcceptedContactRestarts)
