@@ -290,6 +290,17 @@ TEST_F(DeepLinkTest, SongLinkWithManyUserSongsStillLoadingSearchesInstead)
               std::optional<std::string>(Warn_SceneManager::FALLBACK_SEARCH_TITLE));
 }
 
+TEST_F(DeepLinkTest, SongLinkWithFewUserSongsStartsWhileTheLibraryIsStillLoading)
+{
+    StartLibrary(10, /*waitLoaded=*/false);
+    ASSERT_FALSE(orvex::OrvexsFinder::FilesLoaded());
+    auto* manager = MakeManager();
+    EXPECT_TRUE(manager->HandleLaunchDeepLink(Link("orvex_song", R"({"SongIndex":0,"Difficulty":9})")));
+    EXPECT_EQ(manager->targetDestinationDifficulty, orvex::TrackDifficulty::Easy) << "no such difficulty";
+    EXPECT_TRUE(manager->DirectSongStartRoutine);
+    EXPECT_FALSE(Game_InfoProvider::s_instance->orvexSettings->SongSelected.lastSearchTerm.has_value());
+}
+
 // Through the scene: the fade, then the link.
 class WarningSceneTest : public DeepLinkTest {
 protected:
