@@ -125,3 +125,40 @@ TEST_F(RailTest, OnlyTheLastRowsUpToTheSizeAreUsed)
 }
 
 }  // namespace
+
+#include "engine/ui/Text.h"
+#include "notes/LineScoreDisplayController.h"
+
+namespace {
+
+TEST(RailScoreLabels, EachSideAddsUpToTheRailsWorthAndHidesAtTheEnd)
+{
+    engine::ResetEngine();
+    auto* root = engine::GameObject::Create("Labels");
+    auto* left = engine::GameObject::Create("Left");
+    auto* right = engine::GameObject::Create("Right");
+    auto* labels = root->AddComponent<orvex::LineScoreDisplayController>();
+    labels->LeftLineScoreHolder = left;
+    labels->RightLineScoreHolder = right;
+    labels->LeftScoreField = left->AddComponent<engine::Text>();
+    labels->RightScoreField = right->AddComponent<engine::Text>();
+    left->SetActive(false);  // as the scene's creation leaves them
+    right->SetActive(false);
+
+    labels->SetLineScore(0, 1, engine::Color::red, 100);  // below 1: nothing
+    EXPECT_FALSE(right->activeSelf());
+    for (int i = 0; i < 4; ++i) labels->SetLineScore(30, 1, engine::Color::red, 100);
+    EXPECT_TRUE(right->activeSelf());
+    EXPECT_EQ(labels->RightScoreField->text(), "100");  // capped at the rail's worth
+    EXPECT_EQ(labels->RightScoreField->color(), engine::Color::red);
+    labels->SetLineScore(5, 0, engine::Color::blue, 100);
+    EXPECT_EQ(labels->LeftScoreField->text(), "5");
+
+    labels->HideLineScore(1);
+    EXPECT_FALSE(right->activeSelf());
+    EXPECT_EQ(labels->currentRightScore, 0);
+    EXPECT_TRUE(left->activeSelf());
+    engine::ResetEngine();
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "notes/LineScoreDisplayController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "play/GameControlManager.h"
+#include "shell/Game_InfoProvider.h"
+
+#include <algorithm>
+
+namespace orvex {
+
+void LineScoreDisplayController::Awake()
+{
+    s_instance = this;
+    for (engine::GameObject* holder : {LeftLineScoreHolder, RightLineScoreHolder})
+        if (holder) holder->SetActive(false);
+}
+
+bool LineScoreDisplayController::Muted()
+{
+    const GameControlManager* driver = GameControlManager::s_instance;
+    const bool immersion = Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->ImmersionMode;
+    return driver && (immersion || driver->IsExperienceStage());
+}
+
+void LineScoreDisplayController::SetLineScore(int score, int side, const engine::Color& colour, int maxValue)
+{
+    if (Muted() || score < 1) return;
+    int& current = side == 0 ? currentLeftScore : currentRightScore;
+    engine::GameObject* holder = side == 0 ? LeftLineScoreHolder : RightLineScoreHolder;
+    engine::Text* field = side == 0 ? LeftScoreField : RightScoreField;
+    current = std::min(maxValue, current + score);
+    if (holder && !holder->activeSelf()) holder->SetActive(true);
+    if (field) {
+        field->setColor(colour);
+        field->setText(std::to_string(current));
+    }
+}
+
+void LineScoreDisplayController::HideLineScore(int side)
+{
+    if (Muted()) return;
+    (side == 0 ? currentLeftScore : currentRightScore) = 0;
+    engine::GameObject* holder = side == 0 ? LeftLineScoreHolder : RightLineScoreHolder;
+    if (holder && holder->activeSelf()) holder->SetActive(false);
+}
+
+}  // namespace orvex
