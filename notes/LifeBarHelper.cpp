@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -64,7 +65,8 @@ void LifeBarHelper::DoBlink()
         engine::Tweens::To([fill] { return fill->color; }, [fill](engine::Color c) { fill->color = c; },
                            bar.lifeDangerColor, bar.blinkDuration)
             .SetLoops(-1, engine::LoopType::Yoyo)
-            .SetTarget(fill);
+            .SetTarget(fill)
+            .SetLink(engine::Handle<engine::SpriteRenderer>(fill));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Analytics.h"
@@ -191,9 +192,13 @@ void GameControlManager::DoSlowMotionIn()
         done();
         return;
     }
+    // The stage may be left while the pitch runs: the tween dies with the song or the driver.
+    engine::Handle<engine::AudioSource> songAlive(song);
+    engine::Handle<GameControlManager> driverAlive(this);
     engine::Tweens::To([song] { return song->pitch(); }, [song](float p) { song->setPitch(p); }, m_targetPitch,
                        m_effectDurationInInSeconds)
         .SetTarget(this)
+        .SetLink([songAlive, driverAlive] { return songAlive && driverAlive; })
         .OnComplete(done);
 }
 
@@ -205,9 +210,12 @@ void GameControlManager::DoSlowMotionOut()
         isInSlowMotion = false;
         return;
     }
+    engine::Handle<engine::AudioSource> songAlive(song);
+    engine::Handle<GameControlManager> driverAlive(this);
     engine::Tweens::To([song] { return song->pitch(); }, [song](float p) { song->setPitch(p); }, defaultPitch,
                        m_effectDurationOutInSeconds)
         .SetTarget(this)
+        .SetLink([songAlive, driverAlive] { return songAlive && driverAlive; })
         .OnComplete([this] { isInSlowMotion = false; });
 }
 
