@@ -16,9 +16,15 @@
 #include "stages/CustomStageInfo.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace orvex {
 
@@ -46,10 +52,19 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 // Keeps the scan's database inserts grouped, and closes the group however the
 // scan ends. A failing commit costs only cache rows: log it and go on.
+// `beforeLastCommit` runs before the commit that closes the group.
 class InsertBatch {
 public:
-    explicit InsertBatch(SongCacheDatabase* db) : m_db(db) { Run(&SongCacheDatabase::BeginBatch); }
-    ~InsertBatch() { Run(&SongCacheDatabase::EndBatch); }
+    InsertBatch(SongCacheDatabase* db, std::function<void()> beforeLastCommit)
+        : m_db(db), m_beforeLastCommit(std::move(beforeLastCommit))
+    {
+        Run(&SongCacheDatabase::BeginBatch);
+    }
+    ~InsertBatch()
+    {
+        m_beforeLastCommit();
+        Run(&SongCacheDatabase::EndBatch);
+    }
     void Split()
     {
         Run(&SongCacheDatabase::EndBatch);
@@ -67,7 +82,44 @@ private:
         }
     }
     SongCacheDatabase* m_db;
+    std::function<void()> m_beforeLastCommit;
 };
+
+// Writes a cache file whole under its name (through a temporary file and a
+// rename) without waiting for the disk: the caller flushes a group at once.
+engine::Status WriteCacheFile(const std::string& path, engine::ByteView data)
+{
+    const fs::path target(path);
+    const fs::path temp = target.parent_path() / ("." + target.filename().string() + ".part" + std::to_string(::getpid()));
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return engine::makeError(engine::ErrorKind::Io, "cannot create " + temp.string() + ": " + std::strerror(errno));
+    const auto* at = reinterpret_cast<const char*>(data.data());
+    std::size_t left = data.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        const ssize_t written = ::write(fd, at, left);
+        if (written < 0 && errno == EINTR) continue;
+        ok = written > 0;
+        if (ok) {
+            at += written;
+            left -= static_cast<std::size_t>(written);
+        }
+    }
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return engine::makeError(engine::ErrorKind::Io, "cannot write " + path + ": " + std::strerror(err));
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -382,7 +434,7 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
         if (files::isFolder(job.customSongsPath)) {
             std::vector<OrvexFileEntry> found = ListFiles(job.customSongsPath, "." + Serializer::CHART_FILE_EXT);
             currentTotalSongs = static_cast<int>(found.size());
-            InsertBatch batch(dbcon.get());
+            InsertBatch batch(dbcon.get(), [this] { FlushCovers(); });
             int sinceCommit = 0;
             for (const OrvexFileEntry& entry : found) {
                 if (m_stopScan) break;
@@ -415,31 +467,30 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
     CanStartCustomStagesLoad = true;
 }
 
-std::shared_ptr<Chart> OrvexsFinder::ReadContainer(const std::string& path)
+std::optional<ChartHeader> OrvexsFinder::ReadContainer(const std::string& path)
 {
     for (bool waited = false;; waited = true) {
+        ChartHeader header;
         std::shared_ptr<Chart> chart;
         bool busy = false;
-        if (Serializer::LoadFronFile(path, &chart, &busy)) {
-            m_lastReadChart = chart;
-            return chart;
+        if (Serializer::LoadHeaderFromFile(path, header, &chart, &busy)) {
+            // Only a chart that needed the full reader was published.
+            if (chart) m_lastReadChart = std::move(chart);
+            return header;
         }
         // Another read or a save holds the reader: wait for it instead of
         // dropping the song. On the main thread nothing could end that wait.
-        if (!busy || m_stopScan || engine::MainThreadQueue::IsMainThread()) return nullptr;
+        if (!busy || m_stopScan || engine::MainThreadQueue::IsMainThread()) return std::nullopt;
         if (!waited) engine::Log::Info("The song scan waits for the container reader to read " + path);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
-TracksCacheRow OrvexsFinder::RowFromContainer(const Chart& chart, const std::string& key, std::int64_t scanTime) const
+TracksCacheRow OrvexsFinder::RowFromContainer(const ChartHeader& chart, const std::string& key,
+                                              std::int64_t scanTime) const
 {
-    std::array<int, 6> counts{};
-    for (std::size_t i = 0; i < ALL_TRACK_DIFFICULTIES.size(); ++i) {
-        // Distinct note times, not notes: a chord counts once.
-        const NoteMap* notes = chart.Track ? chart.Track->get(ALL_TRACK_DIFFICULTIES[i]) : nullptr;
-        counts[i] = notes ? static_cast<int>(notes->size()) : 0;
-    }
+    // Distinct note times, not notes: a chord counts once.
+    const std::array<int, 6>& counts = chart.NoteTimes;
     TracksCacheRow row;
     row.file_name = key;
     row.song_name = chart.Name;
@@ -454,16 +505,31 @@ TracksCacheRow OrvexsFinder::RowFromContainer(const Chart& chart, const std::str
     return row;
 }
 
-void OrvexsFinder::WriteCover(const Chart& chart, const std::string& imagePath) const
+void OrvexsFinder::WriteCover(const ChartHeader& chart, const std::string& imagePath)
 {
     // One file per chart hash: the first container with that hash writes it.
     if (chart.ArtworkBytes.empty() || !files::isFolder(ImagesCachePath) || files::isFile(imagePath)) return;
     auto bytes = engine::crypto::base64Decode(chart.ArtworkBytes);
-    engine::Status written = bytes ? files::writeAtomic(imagePath, engine::ByteView(*bytes))
+    // Waiting for the disk on every cover cost more than reading the song:
+    // the scan flushes its covers once, at its end. A cover is complete under
+    // its name or absent; only a power loss during the scan can lose one.
+    engine::Status written = bytes ? WriteCacheFile(imagePath, engine::ByteView(*bytes))
                                    : engine::Status(bytes.error());
+    if (written) m_coversToFlush = true;
     // The song is listed all the same; it shows no cover.
     if (!written)
         Game_InfoProvider::WriteToLogFile("There was a error writing the cover " + imagePath + ". " + written.message());
+}
+
+void OrvexsFinder::FlushCovers()
+{
+    if (!m_coversToFlush) return;
+    m_coversToFlush = false;
+    // One flush of the file system for all of them, not a wait per file.
+    int folder = ::open(ImagesCachePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::syncfs(folder);
+    ::close(folder);
 }
 
 void OrvexsFinder::CreateTexAndSprite(const std::string& fileToLoad, const std::string& key, bool /*calculateHash*/)
@@ -480,7 +546,7 @@ void OrvexsFinder::CreateTexAndSprite(const std::string& fileToLoad, const std::
                 if (!found.file_name.empty()) row = std::move(found);  // the last row read wins
         }
         if (!row) {
-            std::shared_ptr<Chart> chart = ReadContainer(fileToLoad);
+            std::optional<ChartHeader> chart = ReadContainer(fileToLoad);
             if (!chart) return;  // the reader has said why
             row = RowFromContainer(*chart, key, m_scanTime);
             if (dbcon) dbcon->InsertTrack(*row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/Chart.h"
+#include "charts/ChartHeader.h"
 #include "charts/SongCacheDatabase.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -183,11 +184,14 @@ private:
     void StartScan(bool isRefresh);
     void StopScans();
     void FilesLoadThread(ScanJob job);
-    // The container read in full, waiting while another read holds the
-    // reader; null when the read failed or the scan is being stopped.
-    std::shared_ptr<Chart> ReadContainer(const std::string& path);
-    TracksCacheRow RowFromContainer(const Chart& chart, const std::string& key, std::int64_t scanTime) const;
-    void WriteCover(const Chart& chart, const std::string& imagePath) const;
+    // The container's header, waiting while another read holds the reader;
+    // nothing when the read failed or the scan is being stopped.
+    std::optional<ChartHeader> ReadContainer(const std::string& path);
+    TracksCacheRow RowFromContainer(const ChartHeader& chart, const std::string& key, std::int64_t scanTime) const;
+    void WriteCover(const ChartHeader& chart, const std::string& imagePath);
+    // Makes the covers written since the last call durable (the scan runs it
+    // once, at its end).
+    void FlushCovers();
     static std::vector<OrvexFileEntry> ListFiles(const std::string& folder, const std::string& extension);
 
     std::unique_ptr<SongCacheDatabase> dbcon;
@@ -195,6 +199,7 @@ private:
     std::atomic<bool> m_stopScan{false};
     std::int64_t m_scanTime = 0;  // of the scan running inline or on eT
     std::shared_ptr<Chart> m_lastReadChart;
+    bool m_coversToFlush = false;  // of the scan running inline or on eT
 
     std::atomic<int> currentLoadedSong{0};
     std::atomic<int> currentTotalSongs{0};

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 
+#include <simdjson.h>
+
 #include "charts/DurationText.h"
 #include "charts/OrvexFileManager.h"
 #include "charts/TrackInfo.h"
@@ -81,6 +83,9 @@ std::string DecodeText(const engine::Bytes& bytes)
     }
     std::size_t skip = bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF ? 3 : 0;
     std::string_view raw(reinterpret_cast<const char*>(bytes.data()) + skip, bytes.size() - skip);
+    // Almost every chart is valid UTF-8 already; a vector check says so many
+    // times faster than decoding it code point by code point.
+    if (simdjson::validate_utf8(raw.data(), raw.size())) return std::string(raw);
     return engine::utf::sanitize(raw);
 }
 
@@ -157,6 +162,24 @@ bool ReadContainer(const std::string& filePath, const std::string& password, Cha
     chart.LeaderboardHash = hash;
     if (info) chart.DurationInSectonds = static_cast<float>(GetDurationOnSecondsFromString(info->duration));
     return true;
+}
+
+// The header of a container by the quick header read; nullopt when the
+// container must be read in full, for its answer or for its failure.
+std::optional<ChartHeader> ReadContainerHeader(const std::string& filePath, const std::string& password)
+{
+    auto zip = ZipArchive::open(filePath, ZipArchive::Mode::Read);
+    if (!zip) return std::nullopt;
+    zip->setPassword(password);
+    auto bytes = zip->read(Serializer::CHART_ENTRY);
+    if (!bytes) return std::nullopt;
+    const std::string text = DecodeText(*bytes);
+    auto header = ReadChartHeader(text);
+    if (!header) return std::nullopt;
+    header->LeaderboardHash = Game_InfoProvider::sha256_hash(text);
+    if (const auto info = ReadTrackInfo(*zip))
+        header->DurationInSectonds = static_cast<float>(GetDurationOnSecondsFromString(info->duration));
+    return header;
 }
 
 bool IsAudioEntry(std::string_view name)
@@ -380,7 +403,11 @@ bool Serializer::LoadFronFile(const std::string& filePath, std::shared_ptr<Chart
         return false;
     }
     BusyRelease release{s_isBusy};
+    return ReadAndPublish(filePath, *settings, loaded);
+}
 
+bool Serializer::ReadAndPublish(const std::string& filePath, const Settings& settings, std::shared_ptr<Chart>* loaded)
+{
     if (!engine::files::isFile(filePath)) {
         ShowAlert(&StringVault::Alert_FileLoadError);
         return false;
@@ -388,12 +415,12 @@ bool Serializer::LoadFronFile(const std::string& filePath, std::shared_ptr<Chart
 
     auto chart = std::make_shared<Chart>();
     std::string failure;
-    if (!ReadContainer(filePath, settings->zipPassword, *chart, failure)) {
+    if (!ReadContainer(filePath, settings.zipPassword, *chart, failure)) {
         Game_InfoProvider::WriteToLogFile("There was an error while extracting " + filePath);
         Game_InfoProvider::WriteToLogFile(failure);
         return false;
     }
-    if (chart->IsAdminOnly && !settings->isAdminMode) {
+    if (chart->IsAdminOnly && !settings.isAdminMode) {
         ShowAlert(&StringVault::Alert_FileLoadNotAdmin);
         SetChartData(nullptr);
         return false;
@@ -403,6 +430,37 @@ bool Serializer::LoadFronFile(const std::string& filePath, std::shared_ptr<Chart
     // Published whole: a reader on another thread sees the old chart or this one.
     SetChartData(chart);
     if (loaded) *loaded = chart;
+    return true;
+}
+
+bool Serializer::LoadHeaderFromFile(const std::string& filePath, ChartHeader& header, std::shared_ptr<Chart>* fullRead,
+                                    bool* refusedBusy)
+{
+    if (refusedBusy) *refusedBusy = false;
+    if (fullRead) fullRead->reset();
+    auto settings = InstanceSettings();
+    if (!settings) {
+        engine::Log::Error("Serializer class not initialized");
+        return false;
+    }
+    bool idle = false;
+    if (!s_isBusy.compare_exchange_strong(idle, true)) {
+        if (refusedBusy) *refusedBusy = true;
+        return false;
+    }
+    BusyRelease release{s_isBusy};
+
+    if (auto quick = ReadContainerHeader(filePath, settings->zipPassword)) {
+        // An admin-only chart outside admin mode is refused by the full read.
+        if (!quick->IsAdminOnly || settings->isAdminMode) {
+            header = std::move(*quick);
+            return true;
+        }
+    }
+    std::shared_ptr<Chart> chart;
+    if (!ReadAndPublish(filePath, *settings, &chart)) return false;
+    header = ChartHeader::FromChart(*chart);
+    if (fullRead) *fullRead = std::move(chart);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "charts/Chart.h"
+#include "charts/ChartHeader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/util/Result.h"
@@ -62,6 +63,15 @@ public:
     // write held the reader (worth a retry) from a failed read.
     static bool LoadFronFile(const std::string& filePath, std::shared_ptr<Chart>* loaded = nullptr,
                              bool* refusedBusy = nullptr);
+
+    // The header of a container for the song library, without building its
+    // notes and without touching ChartData: held by IsBusy like a read, with
+    // the same refusals. A chart the quick header read cannot vouch for (an
+    // unusual form, or any failure) is read by LoadFronFile instead, with its
+    // log lines, alerts and ChartData; `fullRead` (when given) then receives
+    // that chart, and stays empty otherwise.
+    static bool LoadHeaderFromFile(const std::string& filePath, ChartHeader& header,
+                                   std::shared_ptr<Chart>* fullRead = nullptr, bool* refusedBusy = nullptr);
 
     // Writes ChartData into a container: at `pathToSave`, or, without one, at
     // CHART_SAVE_PATH + CleanInput(Name) + ".orvex" (and FilePath is set to
@@ -121,6 +131,8 @@ private:
     };
     // The instance's settings, or nothing without a started instance.
     static std::optional<Settings> InstanceSettings();
+    // LoadFronFile once it holds the reader.
+    static bool ReadAndPublish(const std::string& filePath, const Settings& settings, std::shared_ptr<Chart>* loaded);
 
     static inline std::atomic<bool> s_isBusy{false};
     static inline std::atomic<bool> s_isExtratingClip{false};

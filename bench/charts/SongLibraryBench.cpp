@@ -251,8 +251,8 @@ void BM_LibraryScanWarm(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// What the cold scan spends most of its time on: the container reader's
-// full read (chart text mapped into a whole chart) of each song, alone.
+// What the cold scan spent most of its time on before it read headers only:
+// the container reader's full read (chart text mapped into a whole chart).
 void BM_ContainerFullRead(benchmark::State& state)
 {
     const BenchLibrary& library = Library(static_cast<int>(state.range(0)));
@@ -268,8 +268,43 @@ void BM_ContainerFullRead(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The scan's own read of each song: the header alone, no notes built.
+void BM_ContainerHeaderRead(benchmark::State& state)
+{
+    const BenchLibrary& library = Library(static_cast<int>(state.range(0)));
+    BootShell(library);
+    engine::Runtime::Step(1.0 / 72.0);  // the reader starts
+    for (auto _ : state) {
+        for (const fs::path& file : library.containers) {
+            orvex::ChartHeader header;
+            std::shared_ptr<orvex::Chart> fullRead;
+            if (!orvex::Serializer::LoadHeaderFromFile(file.string(), header, &fullRead) || fullRead)
+                throw std::runtime_error("a header read failed or needed the full reader");
+            benchmark::DoNotOptimize(header.NoteTimes);
+        }
+    }
+    engine::ResetEngine();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The header read of one chart text alone, after the container is read.
+void BM_ChartHeaderText(benchmark::State& state)
+{
+    const BenchLibrary& library = Library(200);
+    auto zip = engine::ZipArchive::open(library.containers.front());
+    const std::string text = *zip->readText("beatmap.meta.bin");
+    for (auto _ : state) {
+        auto header = orvex::ReadChartHeader(text);
+        if (!header) throw std::runtime_error("the header read gave up");
+        benchmark::DoNotOptimize(header->NoteTimes);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
 BENCHMARK(BM_HeaderEntriesFloor)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ContainerFullRead)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ContainerHeaderRead)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChartHeaderText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibraryScanCold)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_LibraryScanWarm)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
