@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "notes/DontGoThroughThings.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
@@ -158,6 +159,12 @@ void Game_Note::Init(GameControlManager* controller)
     if (_noteEnabler) {
         _noteEnabler->parentNote = this;
         if (gameManager) gameManager->SaveToCache(_noteEnabler->gameObject()->GetInstanceID(), _noteEnabler);
+    }
+
+    if (!dontGoThrough) dontGoThrough = gameObject()->GetComponentInChildren<DontGoThroughThings>(true);
+    if (dontGoThrough && gameManager) {
+        dontGoThrough->myEvenHandlerLeft = gameManager->leftControllerIndicator;
+        dontGoThrough->myEvenHandlerRight = gameManager->rightControllerIndicator;
     }
 
     // Faster and harder play gets a larger hit collider, once per note.

@@ -23,6 +23,7 @@ class Game_NoteContactPoint;
 class Game_NoteEndPoint;
 class NoteEnabler;
 class NoteDirection;
+class DontGoThroughThings;
 
 // One note or rail of the running chart, made from a note template by the
 // track controller before the song starts and released by the driver shortly
@@ -76,6 +77,7 @@ public:
     engine::GameObject* m_directionObject = nullptr;
     NoteDirection* m_directionScript = nullptr;
     bool LowPointsLine = false;  // the rail always shows and scores as Bad
+    DontGoThroughThings* dontGoThrough = nullptr;  // defaults to the one in the hierarchy
 
     // --- values ---
     int m_noteValue = 100, m_noteValueRail = 100, originalNoteValue = 100;

@@ -11,6 +11,7 @@
 #include "engine/vr/XRRig.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
+#include "notes/DontGoThroughThings.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
 #include "notes/Game_ObstacleEmiter.h"
@@ -55,6 +56,7 @@ engine::GameObject* NoteTemplate(const char* name, bool canBeRail)
     contact->SetTag("ContactPoint");
     Trigger(contact, 0.15f);
     contact->AddComponent<Game_NoteContactPoint>();
+    contact->AddComponent<DontGoThroughThings>();
     if (canBeRail) {
         auto* rail = Child(note, "Rail");
         rail->AddComponent<Game_LineWaveCustom>();

@@ -6,6 +6,8 @@
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "notes/BackColliderController.h"
+#include "notes/DontGoThroughThings.h"
+#include "notes/Game_ControllIndicator.h"
 #include "notes/Game_BeatController.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
@@ -410,6 +412,33 @@ TEST_F(NoteObjectTest, HidingCollidersHideTaggedNotesWithoutScoring)
     EXPECT_FLOAT_EQ(pulses[0].strength, 0.5f);
     EXPECT_FLOAT_EQ(pulses[0].duration, 0.2f);
     EXPECT_FLOAT_EQ(pulses[0].interval, 0.05f);
+}
+
+TEST_F(NoteObjectTest, SweepHandsTheSkippedOrbTheContactItMissed)
+{
+    engine::ResetEngine();
+    auto* orb = engine::GameObject::Create("Right Indicator");
+    auto* orbCollider = orb->AddComponent<engine::SphereCollider>();
+    orbCollider->SetIsTrigger(true);
+    orbCollider->SetRadius(0.06f);
+    auto* handler = orb->AddComponent<Game_ControllIndicator>();
+
+    auto* note = engine::GameObject::Create("Contact");
+    note->transform()->SetPosition(engine::Vector3(0, 0, 2));
+    note->AddComponent<engine::SphereCollider>()->SetRadius(0.15f);
+    auto* sweep = note->AddComponent<DontGoThroughThings>();
+    sweep->myEvenHandlerRight = handler;
+    engine::Runtime::Step(FRAME);
+    EXPECT_NEAR(sweep->minimumExtent, 0.15f, 1e-5f);
+
+    note->transform()->SetPosition(engine::Vector3(0, 0, 1.9f));  // short move, nothing in its way
+    engine::Runtime::Step(FRAME);
+    note->transform()->SetPosition(engine::Vector3(0, 0, -1));  // jumps over the orb
+    engine::Runtime::Step(FRAME);
+    EXPECT_EQ(sweep->sweptContacts, 1);
+    note->transform()->SetPosition(engine::Vector3(0, 0, -3));  // the orb is behind it now
+    engine::Runtime::Step(FRAME);
+    EXPECT_EQ(sweep->sweptContacts, 1);
 }
 
 }  // namespace

@@ -299,6 +299,17 @@ TEST_F(PracticeTest, JumpRefillsTheQueuesAndTheTotalIsTheRefilledNotes)
     EXPECT_FLOAT_EQ(driver->trackController->Song()->time(), 4);
 }
 
+TEST_F(PracticeTest, SpiralPlayRefillsNotesOnlyFromFourSecondsAfterAJumpPastTwoSeconds)
+{
+    GameControlManager* driver = Build();
+    driver->spiralMode = true;
+    driver->JumpToTime(4);  // refill from 6 s: notes from 10 s
+    ASSERT_EQ(driver->notesPool.size(), 1u);
+    EXPECT_FLOAT_EQ(driver->notesPool[0]->NoteTimeOnMS, 20000);
+    driver->RefreshQueues(1000, 30000);  // a target of 2 s or less keeps its own bound
+    EXPECT_EQ(driver->notesPool.size(), 4u);
+}
+
 TEST_F(PracticeTest, JumpToOrPastTheEndMarkersWholeSecondsGoesToTheStart)
 {
     GameControlManager* driver = Build();

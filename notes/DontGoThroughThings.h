@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
+
+namespace orvex {
+
+class Game_ControllIndicator;
+
+// The sweep test on a note's moving collider. Physics tests overlaps only at
+// each step, so a fast note can pass an orb between two steps: when the
+// collider has moved further than its own smallest extent, a ray along the
+// movement finds the orb it skipped ("Left Indicator", "Right Indicator") and
+// that orb gets the trigger entry it missed.
+class DontGoThroughThings : public engine::Behaviour {
+public:
+    std::uint32_t layerMask = engine::Physics::AllLayers;
+    float skinWidth = 0.1f;
+    float minimumExtent = 0, partialExtent = 0, sqrMinimumExtent = 0;
+    engine::Vector3 previousPosition;
+    engine::Collider* myCollider = nullptr;
+    Game_ControllIndicator* myEvenHandlerLeft = nullptr;
+    Game_ControllIndicator* myEvenHandlerRight = nullptr;
+    bool CheckCollisions = true;
+    int sweptContacts = 0;
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+};
+
+}  // namespace orvex
