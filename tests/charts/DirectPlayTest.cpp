@@ -238,6 +238,26 @@ TEST_F(DirectPlayTest, RandomStagesAreDrawnAnewForEverySong)
     EXPECT_EQ(handed.back().scene, DirectPlay::SPIRAL_STAGE_SCENE);
 }
 
+TEST_F(DirectPlayTest, EmptySongOrStageListsEndInTheMenu)
+{
+    StartLibrary(0);
+    DirectPlay::PlayRandomTrack();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(ErrorLogLines().back(), "All tracks played in the current session, random prevented");
+
+    engine::Object::DestroyImmediate(finder->gameObject());
+    StartLibrary(2);
+    finder->stageScenes.clear();
+    orvex::Game_InfoProvider::NextSceneToLoad.clear();
+    DirectPlay::PlayRandomTrack();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(orvex::Game_InfoProvider::NextSceneToLoad, "1.Room");
+    auto lines = ErrorLogLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].rfind("Error in direct playback of song on index ", 0), 0u);
+    EXPECT_TRUE(SessionPlayState::PlayedCurrentSession.empty());
+}
+
 TEST_F(DirectPlayTest, PlayingAPlayedSongDirectlyDrawsAnother)
 {
     StartLibrary(3);
