@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 #include "app/LaunchOptions.h"
+#include "app/PlayReport.h"
+#include "notes/LocalStatsUser.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -76,6 +78,8 @@ int main(int argc, char** argv)
         return 2;
     }
     engine::Application::Configure(settings);
+    // No platform account here: the statistics key uses the id kept with the user's records.
+    orvex::LocalStatsUser::Install(nullptr);
     engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(hz)));
 
     launch.stopByItself = frames <= 0 && seconds <= 0.0;
@@ -83,6 +87,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "orvex: %s\n", error.c_str());
         return 2;
     }
+    orvex::InstallPlayReport();
     orvex::RegisterGameScenes();
     engine::SceneManager::LoadSceneNow(orvex::FirstSceneName());
 
