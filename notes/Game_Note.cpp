@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "notes/DontGoThroughThings.h"
 #include "notes/Game_LineWaveCustom.h"
+#include "notes/LineScoreDisplayController.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
 #include "notes/NoteDirection.h"
@@ -304,7 +305,30 @@ void Game_Note::UpdateLineContactCount()
 void Game_Note::DoLineScoreSetting(bool show)
 {
     if (LowPointsLine) SetCurrContactState(ContactState::Bad);
-    if (show) m_segementValue = HalfEven(static_cast<float>(LineTotalValue()) / totalColliders);
+    m_segementValue = HalfEven(static_cast<float>(LineTotalValue()) / totalColliders);
+
+    // Sides of the rail score labels: 0 left, 1 right.
+    int sides[2] = {-1, -1};
+    switch (NoteRef.Type) {
+    case Note::NoteType::RightHanded: sides[0] = 1; break;
+    case Note::NoteType::LeftHanded: sides[0] = 0; break;
+    case Note::NoteType::OneHandSpecial:
+        if (!noteCurrentController.empty()) LineSideInDisplay = noteCurrentController;
+        if (LineSideInDisplay.empty()) return;
+        sides[0] = LineSideInDisplay == leftControllerAlias ? 0 : 1;
+        break;
+    case Note::NoteType::BothHandsSpecial: sides[0] = 0, sides[1] = 1; break;
+    default: return;
+    }
+    auto* display = LineScoreDisplayController::s_instance;
+    if (!display) return;
+    // The prompt colours of the hit qualities come with the colour settings.
+    const engine::Color colour = engine::Color::white;
+    for (int side : sides) {
+        if (side < 0) continue;
+        if (show) display->SetLineScore(m_segementValue, side, colour, LineTotalValue());
+        else display->HideLineScore(side);
+    }
 }
 
 void Game_Note::DoLineColorBlink()

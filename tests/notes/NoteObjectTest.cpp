@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -13,6 +15,7 @@
 #include "notes/Game_Note.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
+#include "notes/LineScoreDisplayController.h"
 #include "notes/NoteDirection.h"
 #include "notes/NoteEnabler.h"
 #include "notes/NoteEnablerController.h"
@@ -439,6 +442,36 @@ TEST_F(NoteObjectTest, SweepHandsTheSkippedOrbTheContactItMissed)
     note->transform()->SetPosition(engine::Vector3(0, 0, -3));  // the orb is behind it now
     engine::Runtime::Step(FRAME);
     EXPECT_EQ(sweep->sweptContacts, 1);
+}
+
+TEST_F(NoteObjectTest, RailScoreLabelsFollowTheKindAndTheHoldingHand)
+{
+    normalNotes()[3000] = {Rail(3000, 5000, 3, NT::OneHandSpecial)};
+    normalNotes()[6000] = {Rail(6000, 8000, 3, NT::BothHandsSpecial)};
+    GameControlManager* driver = Build();
+    auto* display = engine::GameObject::Create("Labels")->AddComponent<LineScoreDisplayController>();
+    display->LeftLineScoreHolder = engine::GameObject::Create("L");
+    display->RightLineScoreHolder = engine::GameObject::Create("R");
+    display->LeftLineScoreHolder->SetActive(false);
+    display->RightLineScoreHolder->SetActive(false);
+
+    Game_Note* oneHand = Release(driver);
+    oneHand->_durationOnSeconds = 2;
+    oneHand->UpdateLineContactCount();  // no holder yet: nothing shows
+    EXPECT_EQ(display->currentLeftScore + display->currentRightScore, 0);
+    oneHand->noteCurrentController = Game_Note::leftControllerAlias;
+    oneHand->UpdateLineContactCount();
+    const int segment = oneHand->m_segementValue;
+    EXPECT_EQ(segment, static_cast<int>(std::nearbyint(oneHand->LineTotalValue() / oneHand->totalColliders)));
+    EXPECT_EQ(display->currentLeftScore, segment);
+    EXPECT_EQ(display->currentRightScore, 0);
+
+    Game_Note* twoHand = Release(driver);
+    twoHand->UpdateLineContactCount();
+    EXPECT_EQ(display->currentRightScore, twoHand->m_segementValue) << "both sides";
+    EXPECT_EQ(display->currentLeftScore, segment + twoHand->m_segementValue);
+    // The labels' scene-wide instance outlives an engine reset otherwise.
+    LineScoreDisplayController::s_instance = nullptr;
 }
 
 }  // namespace
