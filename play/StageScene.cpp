@@ -1,5 +1,7 @@
 #include "play/StageScene.h"
 
+#include <array>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/vr/XRRig.h"
+#include "notes/Game_ControllIndicator.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
 #include "notes/DontGoThroughThings.h"
@@ -90,13 +93,24 @@ void BuildStage()
     auto* camera = rig->headsetCamera();
     auto* headCollider = Child(rig->head->gameObject(), "HeadCollider");
     Trigger(headCollider, 0.12f);
+    std::array<Game_ControllIndicator*, 2> orbs{};
     for (auto [hand, name] : {std::pair{engine::HandSide::Left, "Left Indicator"},
                               std::pair{engine::HandSide::Right, "Right Indicator"}}) {
         auto* orb = engine::GameObject::Create(name);
         orb->transform()->SetParent(rig->controller(hand), false);
         orb->SetTag("ControllIndicator");
         Trigger(orb, 0.06f);
+        // Kinematic, so the orb meets the contact points of the moving notes.
+        auto* body = orb->AddComponent<engine::Rigidbody>();
+        body->SetIsKinematic(true);
+        body->SetUseGravity(false);
+        Child(orb, "[Model]");
+        auto* indicator = orb->AddComponent<Game_ControllIndicator>();
+        indicator->isLeftController = hand == engine::HandSide::Left;
+        orbs[hand == engine::HandSide::Left ? 0 : 1] = indicator;
     }
+    orbs[0]->sibilingController = orbs[1];
+    orbs[1]->sibilingController = orbs[0];
     auto* noRender = engine::GameObject::Create("NoRenderCamera");
     auto* noRenderCamera = noRender->AddComponent<engine::Camera>();
     noRenderCamera->cullingMask = 0;
@@ -152,6 +166,9 @@ void BuildStage()
     driver->m_fadeInOverlay = FadeOverlay("FadeInOverlay", false);
     driver->m_fadeOutOverlay = FadeOverlay("FadeOutOverlay", true);
     driverObject->AddComponent<SongEndChain>()->driver = driver;
+    driver->leftControllerIndicator = orbs[0];
+    driver->rightControllerIndicator = orbs[1];
+    for (Game_ControllIndicator* orb : orbs) orb->m_gameManager = driver;
 }
 
 void RegisterStageScenes() { engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage); }
