@@ -142,8 +142,18 @@ void GameControlManager::RemoveOldNoteObjects()
 {
     if (!m_trackNotesObject) return;
     engine::Transform* holder = m_trackNotesObject->transform();
-    for (int i = holder->childCount() - 1; i >= 0; --i) engine::Object::Destroy(holder->GetChild(i)->gameObject());
-    activeListNotes.clear();
+    std::vector<engine::GameObject*> gone;
+    for (int i = holder->childCount() - 1; i >= 0; --i) gone.push_back(holder->GetChild(i)->gameObject());
+    // The queues hold the notes by pointer: none may keep a note that is going away.
+    auto removed = [&](Game_Note* note) {
+        return !note || std::find(gone.begin(), gone.end(), note->gameObject()) != gone.end();
+    };
+    std::erase_if(notesPool, removed);
+    std::erase_if(notesPoolFull, removed);
+    std::erase_if(activeListNotes, removed);
+    if (trackEndMarker && std::find(gone.begin(), gone.end(), trackEndMarker->gameObject()) != gone.end())
+        trackEndMarker = nullptr;
+    for (engine::GameObject* object : gone) engine::Object::Destroy(object);
 }
 
 // ---------------------------------------------------------------- effects and lights

@@ -359,6 +359,20 @@ TEST_F(PracticeTest, LoopEndFadesTheMusicForTwoSecondsAndRestartsAtTheLoopStart)
     EXPECT_EQ(ActiveScene(), DEFAULT_STAGE_SCENE);
 }
 
+TEST_F(AdvanceTest, RemovingOldNoteObjectsLeavesNoQueueHoldingThem)
+{
+    normalNotes()[1000] = {At(1000)};  // live at once, on the note holder
+    normalNotes()[9000] = {At(9000)};  // still waiting
+    GameControlManager* driver = Build();
+    driver->RemoveOldNoteObjects();
+    engine::Runtime::Step(FRAME);
+    ASSERT_EQ(driver->notesPool.size(), 1u);
+    EXPECT_FLOAT_EQ(driver->notesPool.front()->NoteTimeOnMS, 9000);
+    EXPECT_TRUE(driver->activeListNotes.empty());
+    EXPECT_EQ(driver->m_trackNotesObject->transform()->childCount(), 0) << "the end marker goes too";
+    EXPECT_EQ(driver->trackEndMarker, nullptr);
+}
+
 TEST_F(AdvanceTest, CachesKeepTheFirstEntryAndAnswerNullForUnknownKeys)
 {
     GameControlManager* driver = Build();
