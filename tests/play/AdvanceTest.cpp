@@ -310,6 +310,19 @@ TEST_F(PracticeTest, SpiralPlayRefillsNotesOnlyFromFourSecondsAfterAJumpPastTwoS
     EXPECT_EQ(driver->notesPool.size(), 4u);
 }
 
+TEST_F(PracticeTest, JumpStartsTheFailCountsOver)
+{
+    GameControlManager* driver = Build();
+    driver->outcomes = {};  // the driver's own fail handling
+    driver->TotalFailNotes = 3;
+    driver->TotalFailWalls = 2;
+    driver->totalEventsCompleted = 4;
+    driver->JumpToTime(4);
+    EXPECT_FLOAT_EQ(driver->TotalFailNotes, 0);
+    EXPECT_FLOAT_EQ(driver->TotalFailWalls, 0);
+    EXPECT_EQ(driver->totalEventsCompleted, 0);
+}
+
 TEST_F(PracticeTest, JumpToOrPastTheEndMarkersWholeSecondsGoesToTheStart)
 {
     GameControlManager* driver = Build();
