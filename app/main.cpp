@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 #include "app/LaunchOptions.h"
+#include "app/NotePlayer.h"
 #include "app/PlayReport.h"
 #include "notes/LocalStatsUser.h"
 
@@ -63,6 +64,12 @@ int main(int argc, char** argv)
     app.add_option("--song", launch.song, "Start this song (built-in or user song name) once the menu room is up");
     app.add_option("--difficulty", launch.difficulty, "Difficulty of --song: Easy … Custom or 0-5")
         ->capture_default_str();
+    orvex::NotePlayerOptions player;
+    app.add_option("--miss-chance", player.missChance, "Share of notes the simulated player lets pass (0-1)")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--aim-noise", player.aimNoise, "Aim error of the simulated player in metres")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", player.seed, "Seed of the simulated player's misses and noise")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     engine::Application::Settings settings = engine::Application::FromEnvironment();
@@ -88,6 +95,7 @@ int main(int argc, char** argv)
         return 2;
     }
     orvex::InstallPlayReport();
+    orvex::InstallNotePlayer(player);
     orvex::RegisterGameScenes();
     engine::SceneManager::LoadSceneNow(orvex::FirstSceneName());
 

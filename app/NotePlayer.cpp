@@ -1,0 +1,128 @@
+#include "app/NotePlayer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/vr/SimulatedPlayer.h"
+#include "engine/vr/XR.h"
+#include "engine/vr/XRDevice.h"
+#include "engine/vr/XRRig.h"
+#include "notes/Game_LineWaveCustom.h"
+#include "notes/Game_Note.h"
+#include "play/GameControlManager.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <unordered_map>
+
+namespace orvex {
+
+namespace {
+using engine::Vector3;
+
+constexpr float REACH_WINDOW = 0.5f;  // metres before the orb plane a hand moves onto a note
+const Vector3 LEFT_REST(-0.45f, 0.9f, 0.35f);
+const Vector3 RIGHT_REST(0.45f, 0.9f, 0.35f);
+
+struct PlayerState {
+    NotePlayerOptions options;
+    std::mt19937 random;
+    std::unordered_map<int, bool> skipped;  // note instance id -> the player lets it pass
+    std::unordered_map<int, Vector3> noise;
+    int specialCombo = -1;
+    bool specialLeft = false;
+};
+PlayerState* s_state = nullptr;
+
+bool Skipped(Game_Note* note)
+{
+    auto [it, added] = s_state->skipped.try_emplace(note->GetInstanceID(), false);
+    if (added && s_state->options.missChance > 0)
+        it->second = std::uniform_real_distribution<double>(0, 1)(s_state->random) < s_state->options.missChance;
+    return it->second;
+}
+
+Vector3 Noise(Game_Note* note)
+{
+    auto [it, added] = s_state->noise.try_emplace(note->GetInstanceID(), Vector3::zero);
+    if (added && s_state->options.aimNoise > 0) {
+        std::normal_distribution<float> n(0, static_cast<float>(s_state->options.aimNoise));
+        it->second = Vector3(n(s_state->random), n(s_state->random), 0);
+    }
+    return it->second;
+}
+
+// The world point of a rail's path where it crosses the plane z.
+bool RailPointAt(Game_Note* note, float z, Vector3& out)
+{
+    Game_LineWaveCustom* line = note->gameObject()->GetComponentInChildren<Game_LineWaveCustom>(true);
+    if (!line || line->smoothedPoints.size() < 2) return false;
+    engine::Transform* t = line->transform();
+    Vector3 prev = t->TransformPoint(line->smoothedPoints.front());
+    for (std::size_t i = 1; i < line->smoothedPoints.size(); ++i) {
+        const Vector3 next = t->TransformPoint(line->smoothedPoints[i]);
+        if ((prev.z - z) * (next.z - z) <= 0 && prev.z != next.z) {
+            const float f = (z - prev.z) / (next.z - prev.z);
+            out = prev + (next - prev) * f;
+            return true;
+        }
+        prev = next;
+    }
+    return false;
+}
+
+void Drive(engine::XRDevice& device, double, float)
+{
+    engine::XRRig* rig = engine::XR::rig();
+    GameControlManager* driver = GameControlManager::s_instance;
+    Vector3 left = LEFT_REST, right = RIGHT_REST;
+    if (rig && driver && driver->isPlaying) {
+        engine::Transform* space = rig->transform();
+        const float plane = space->TransformPoint(RIGHT_REST).z;
+        float bestLeft = std::numeric_limits<float>::max(), bestRight = bestLeft;
+        Vector3 worldLeft, worldRight;
+        for (Game_Note* note : engine::Object::FindObjectsOfType<Game_Note>()) {
+            if (!note->gameObject()->activeInHierarchy() || Skipped(note)) continue;
+            const Vector3 at = note->transform()->position();
+            Vector3 target(at.x, at.y, plane);
+            float ahead = std::fabs(at.z - plane);
+            const bool onRail = note->IsRail() && note->NoteIsActive() && RailPointAt(note, plane, target);
+            if (onRail) ahead = 0;
+            else if (!note->NoteIsActive() || ahead > REACH_WINDOW) continue;
+            target = target + Noise(note);
+            const Note::NoteType type = note->NoteRef.Type;
+            bool useLeft = type == Note::NoteType::LeftHanded;
+            const bool both = type == Note::NoteType::BothHandsSpecial;
+            if (type == Note::NoteType::OneHandSpecial) {
+                if (note->NoteRef.ComboId != s_state->specialCombo) {
+                    s_state->specialCombo = note->NoteRef.ComboId;
+                    s_state->specialLeft = false;  // the right hand opens a section
+                }
+                useLeft = s_state->specialLeft;
+            }
+            if ((both || useLeft) && ahead < bestLeft) {
+                bestLeft = ahead;
+                worldLeft = both ? target + Vector3(-0.03f, 0, 0) : target;
+            }
+            if ((both || !useLeft) && ahead < bestRight) {
+                bestRight = ahead;
+                worldRight = both ? target + Vector3(0.03f, 0, 0) : target;
+            }
+        }
+        if (bestLeft < std::numeric_limits<float>::max()) left = space->InverseTransformPoint(worldLeft);
+        if (bestRight < std::numeric_limits<float>::max()) right = space->InverseTransformPoint(worldRight);
+    }
+    device.input(engine::HandSide::Left).pose.position = left;
+    device.input(engine::HandSide::Right).pose.position = right;
+}
+}  // namespace
+
+void InstallNotePlayer(const NotePlayerOptions& options)
+{
+    static PlayerState state;
+    state.options = options;
+    state.random.seed(options.seed);
+    s_state = &state;
+    engine::XR::simulatedPlayer().Drive(Drive);
+}
+
+}  // namespace orvex
