@@ -1,14 +1,51 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+
+#include <array>
+#include <vector>
 
 namespace orvex {
 
-// The pooled hit effects of the notes. Its scene-wide instance is cleared by every
-// scene change, so a scene never sees the one of the scene before it.
+class GameControlManager;
+
+// The pooled hit and miss effects of a stage: ten of each kind, made once
+// when the driver is enabled and reused without growing. The next effect of
+// a kind is the first inactive one; with all ten in use a hit shows none.
+// Kinds 0-3 (left, right, one-hand special, two-hand special) take the
+// driver's colour of the kind on their particles (except "glow" and
+// "SparksSmall"); the fail effect keeps its template's colours.
+// Its scene-wide instance is cleared by every scene change, so a scene never
+// sees the one of the scene before it.
 class Util_NoteHitEffectsStack : public engine::Behaviour {
 public:
     static inline Util_NoteHitEffectsStack* s_instance = nullptr;
+    static constexpr int MIN_STACK_VALUE = 10;
+    static constexpr int MAX_STACK_VALUE = 10;
+
+    // Templates per kind (scene values; one is picked at random per slot).
+    std::vector<engine::GameObject*> m_channelEffectLeftController, m_channelEffectRightController,
+        m_channelEffectOneHandSpecial, m_channelEffectBothHandSpecial, m_failEffect;
+    GameControlManager* m_gameManager = nullptr;
+
+    using Stack = std::array<engine::GameObject*, MAX_STACK_VALUE>;
+    Stack NormalEffectsLeft{}, NormalEffectsRight{}, Spc1Effects{}, Spc2Effects{}, FailEffects{};
+    bool isInitilized = false;
+
+    static void FillStacks();
+    // The effect for a hit (or a miss with isFailed), or null when all ten
+    // of its kind are in use or the pool is not filled.
+    static engine::GameObject* GetNextEffectOnTheQueue(bool OnSpecialMode, bool Type2, bool isFailed,
+                                                      bool isLeftController);
+    engine::Color GetColorByType(int kind) const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::GameObject* GetNewEffectInstance(const std::vector<engine::GameObject*>& templates, int kind);
 };
 
 }  // namespace orvex

@@ -1,0 +1,82 @@
+#include "notes/Util_NoteHitEffectsStack.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "play/GameControlManager.h"
+
+namespace orvex {
+
+void Util_NoteHitEffectsStack::Awake()
+{
+    isInitilized = true;
+    s_instance = this;
+}
+
+void Util_NoteHitEffectsStack::OnDestroy()
+{
+    if (s_instance == this) s_instance = nullptr;
+}
+
+engine::Color Util_NoteHitEffectsStack::GetColorByType(int kind) const
+{
+    const GameControlManager* d = m_gameManager ? m_gameManager : GameControlManager::s_instance;
+    if (!d) return engine::Color::white;
+    switch (kind) {
+    case 0: return d->m_defaultIndicatorColorLeft;
+    case 1: return d->m_defaultIndicatorColorRight;
+    case 2: return d->m_OneHandSpecialIndicatorColor;
+    case 3: return d->m_TwoHandSpecialIndicatorColor;
+    default: return engine::Color::white;
+    }
+}
+
+engine::GameObject* Util_NoteHitEffectsStack::GetNewEffectInstance(const std::vector<engine::GameObject*>& templates,
+                                                                   int kind)
+{
+    if (templates.empty()) return nullptr;
+    const int pick = engine::Random::Range(0, static_cast<int>(templates.size()));
+    engine::GameObject* source = templates[static_cast<std::size_t>(pick)];
+    if (!source) return nullptr;
+    engine::GameObject* effect = engine::GameObject::Instantiate(source, engine::Vector3::zero, engine::Quaternion::identity);
+    if (kind <= 3) {
+        const engine::Color colour = GetColorByType(kind);
+        for (engine::ParticleSystem* ps : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+            const std::string& name = ps->gameObject()->name();
+            if (name == "glow" || name == "SparksSmall") continue;
+            ps->main.startColor = engine::MinMaxGradient(colour);
+        }
+    }
+    effect->SetActive(false);
+    return effect;
+}
+
+void Util_NoteHitEffectsStack::FillStacks()
+{
+    Util_NoteHitEffectsStack* pool = s_instance;
+    if (!pool || !pool->isInitilized) return;
+    for (int i = 0; i < MAX_STACK_VALUE; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        pool->NormalEffectsLeft[slot] = pool->GetNewEffectInstance(pool->m_channelEffectLeftController, 0);
+        pool->NormalEffectsRight[slot] = pool->GetNewEffectInstance(pool->m_channelEffectRightController, 1);
+        pool->Spc1Effects[slot] = pool->GetNewEffectInstance(pool->m_channelEffectOneHandSpecial, 2);
+        pool->Spc2Effects[slot] = pool->GetNewEffectInstance(pool->m_channelEffectBothHandSpecial, 3);
+        pool->FailEffects[slot] = pool->GetNewEffectInstance(pool->m_failEffect, 4);
+    }
+}
+
+engine::GameObject* Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(bool OnSpecialMode, bool Type2, bool isFailed,
+                                                                     bool isLeftController)
+{
+    Util_NoteHitEffectsStack* pool = s_instance;
+    if (!pool) return nullptr;
+    const Stack& stack = isFailed            ? pool->FailEffects
+                         : OnSpecialMode     ? (Type2 ? pool->Spc2Effects : pool->Spc1Effects)
+                         : isLeftController  ? pool->NormalEffectsLeft
+                                             : pool->NormalEffectsRight;
+    for (engine::GameObject* effect : stack)
+        if (effect && !effect->activeSelf()) return effect;
+    return nullptr;
+}
+
+}  // namespace orvex
