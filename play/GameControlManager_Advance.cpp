@@ -20,7 +20,7 @@
 #include "play/GameControlManager.h"
 #include "play/PlayInputs.h"
 #include "play/TrackController.h"
-#include "play/Util_HitSFXSource.h"
+#include "rig/Util_HitSFXSource.h"
 #include "shell/Game_InfoProvider.h"
 #include "shell/Util_FadeOverlay.h"
 

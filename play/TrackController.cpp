@@ -17,7 +17,7 @@
 #include "notes/Game_Note.h"
 #include "play/GameControlManager.h"
 #include "play/PlayInputs.h"
-#include "play/Util_HitSFXSource.h"
+#include "rig/Util_HitSFXSource.h"
 
 namespace orvex {
 

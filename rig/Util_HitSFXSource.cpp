@@ -1,4 +1,4 @@
-#include "play/Util_HitSFXSource.h"
+#include "rig/Util_HitSFXSource.h"
 
 #include "engine/core/Runtime.h"
 

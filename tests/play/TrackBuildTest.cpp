@@ -5,7 +5,7 @@
 #include "charts/Chart.h"
 #include "engine/core/Log.h"
 #include "notes/Game_Note.h"
-#include "play/Util_HitSFXSource.h"
+#include "rig/Util_HitSFXSource.h"
 
 namespace orvex::testing {
 namespace {
