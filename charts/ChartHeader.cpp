@@ -474,6 +474,7 @@ std::optional<ChartHeader> ReadChartHeader(std::string_view text)
             // The container's track information, when it has one, overrides this.
             header.DurationInSectonds = 0;
             if (!null) ReadFloat(member, header.DurationInSectonds);
+            if (header.DurationInSectonds == 0 && std::signbit(header.DurationInSectonds)) return std::nullopt;
         } else if (field->key == "IsAdminOnly") {
             header.IsAdminOnly = !null && member.get_bool().value_unsafe();
         }

@@ -19,9 +19,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <stdexcept>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -37,6 +40,10 @@ namespace {
 // song waits on the disk each time, and one commit for the whole scan would
 // lose every row of a scan cut short.
 constexpr int SONGS_PER_COMMIT = 64;
+
+// How many songs ahead of the scan their headers are read, each on a thread
+// of its own: the scan's own step per song is a small part of the read.
+constexpr std::size_t READ_AHEAD = 8;
 
 std::int64_t UnixSecondsNow()
 {
@@ -90,7 +97,11 @@ private:
 engine::Status WriteCacheFile(const std::string& path, engine::ByteView data)
 {
     const fs::path target(path);
-    const fs::path temp = target.parent_path() / ("." + target.filename().string() + ".part" + std::to_string(::getpid()));
+    std::string tempName = ".";
+    tempName += target.filename().string();
+    tempName += ".part";
+    tempName += std::to_string(::getpid());
+    const fs::path temp = target.parent_path() / tempName;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return engine::makeError(engine::ErrorKind::Io, "cannot create " + temp.string() + ": " + std::strerror(errno));
     const auto* at = reinterpret_cast<const char*>(data.data());
@@ -435,11 +446,49 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
             std::vector<OrvexFileEntry> found = ListFiles(job.customSongsPath, "." + Serializer::CHART_FILE_EXT);
             currentTotalSongs = static_cast<int>(found.size());
             InsertBatch batch(dbcon.get(), [this] { FlushCovers(); });
+            // The songs that need their container have their headers read
+            // a few songs ahead on other cores; the scan takes them in order.
+            std::deque<std::future<std::optional<ChartHeader>>> ahead;
+            std::size_t nextAhead = 0;
+            auto needsRead = [this](const OrvexFileEntry& entry) {
+                if (GetFromCache(entry.Name)) return false;
+                if (!dbcon) return true;
+                try {
+                    for (const TracksCacheRow& row : dbcon->FindTracks(entry.Name))
+                        if (!row.file_name.empty()) return false;
+                } catch (const std::exception&) {
+                    // CreateTexAndSprite meets the same failure and logs it.
+                    return false;
+                }
+                return true;
+            };
+            std::vector<bool> readAhead(found.size(), false);
             int sinceCommit = 0;
-            for (const OrvexFileEntry& entry : found) {
+            for (std::size_t i = 0; i < found.size(); ++i) {
+                const OrvexFileEntry& entry = found[i];
                 if (m_stopScan) break;
+                for (; nextAhead < found.size() && nextAhead < i + READ_AHEAD; ++nextAhead) {
+                    if (!needsRead(found[nextAhead])) continue;
+                    try {
+                        ahead.push_back(std::async(std::launch::async, &Serializer::ReadHeaderAhead, found[nextAhead].FullName));
+                        readAhead[nextAhead] = true;
+                    } catch (const std::system_error&) {
+                        // No thread to spare: the scan reads this one itself.
+                    }
+                }
+                std::optional<std::optional<ChartHeader>> header;
+                if (readAhead[i]) {
+                    try {
+                        header.emplace(ahead.front().get());
+                    } catch (const std::exception&) {
+                        header.reset();  // read again, by the scan itself
+                    }
+                    ahead.pop_front();
+                }
                 custom.push_back(entry);
+                m_readAhead = header ? &*header : nullptr;
                 CreateTexAndSprite(entry.FullName, entry.Name, false);
+                m_readAhead = nullptr;
                 ++currentLoadedSong;
                 if (++sinceCommit == SONGS_PER_COMMIT) {
                     batch.Split();
@@ -473,7 +522,7 @@ std::optional<ChartHeader> OrvexsFinder::ReadContainer(const std::string& path)
         ChartHeader header;
         std::shared_ptr<Chart> chart;
         bool busy = false;
-        if (Serializer::LoadHeaderFromFile(path, header, &chart, &busy)) {
+        if (Serializer::LoadHeaderFromFile(path, header, &chart, &busy, m_readAhead)) {
             // Only a chart that needed the full reader was published.
             if (chart) m_lastReadChart = std::move(chart);
             return header;

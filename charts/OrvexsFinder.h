@@ -42,7 +42,9 @@ struct OrvexFileEntry {
 // reader and scans the built-in songs and "CustomSongs" on a background
 // thread. Each container's header comes from the memory cache, else from its
 // database row, else from the container itself (then a row and a cover file
-// are written). After the song scan a routine on the main thread reads the
+// are written). The containers a scan must read have their headers read a few
+// songs ahead on other threads (Serializer::ReadHeaderAhead); the scan takes
+// them in order, holding the reader for each as a read does. After the song scan a routine on the main thread reads the
 // custom stage bundles (each once: later starts take their "StagesCache" row),
 // closes the database and only then reports FilesLoaded. The library reaches
 // that state also when the song scan fails.
@@ -200,6 +202,8 @@ private:
     std::int64_t m_scanTime = 0;  // of the scan running inline or on eT
     std::shared_ptr<Chart> m_lastReadChart;
     bool m_coversToFlush = false;  // of the scan running inline or on eT
+    // The header read ahead for the song CreateTexAndSprite is given, if any.
+    const std::optional<ChartHeader>* m_readAhead = nullptr;
 
     std::atomic<int> currentLoadedSong{0};
     std::atomic<int> currentTotalSongs{0};

@@ -433,8 +433,15 @@ bool Serializer::ReadAndPublish(const std::string& filePath, const Settings& set
     return true;
 }
 
+std::optional<ChartHeader> Serializer::ReadHeaderAhead(const std::string& filePath)
+{
+    auto settings = InstanceSettings();
+    if (!settings) return std::nullopt;
+    return ReadContainerHeader(filePath, settings->zipPassword);
+}
+
 bool Serializer::LoadHeaderFromFile(const std::string& filePath, ChartHeader& header, std::shared_ptr<Chart>* fullRead,
-                                    bool* refusedBusy)
+                                    bool* refusedBusy, const std::optional<ChartHeader>* readAhead)
 {
     if (refusedBusy) *refusedBusy = false;
     if (fullRead) fullRead->reset();
@@ -450,7 +457,7 @@ bool Serializer::LoadHeaderFromFile(const std::string& filePath, ChartHeader& he
     }
     BusyRelease release{s_isBusy};
 
-    if (auto quick = ReadContainerHeader(filePath, settings->zipPassword)) {
+    if (auto quick = readAhead ? *readAhead : ReadContainerHeader(filePath, settings->zipPassword)) {
         // An admin-only chart outside admin mode is refused by the full read.
         if (!quick->IsAdminOnly || settings->isAdminMode) {
             header = std::move(*quick);

@@ -70,8 +70,16 @@ public:
     // unusual form, or any failure) is read by LoadFronFile instead, with its
     // log lines, alerts and ChartData; `fullRead` (when given) then receives
     // that chart, and stays empty otherwise.
+    // `readAhead` (when given) is what ReadHeaderAhead gave for this file,
+    // used instead of reading the container again.
     static bool LoadHeaderFromFile(const std::string& filePath, ChartHeader& header,
-                                   std::shared_ptr<Chart>* fullRead = nullptr, bool* refusedBusy = nullptr);
+                                   std::shared_ptr<Chart>* fullRead = nullptr, bool* refusedBusy = nullptr,
+                                   const std::optional<ChartHeader>* readAhead = nullptr);
+    // The quick header read of a container alone, nothing when it needs the
+    // full reader (or there is no started instance). It takes no flag, logs
+    // nothing and touches no shared state, so it may run on any thread at any
+    // time: the song scan runs it ahead on other cores.
+    static std::optional<ChartHeader> ReadHeaderAhead(const std::string& filePath);
 
     // Writes ChartData into a container: at `pathToSave`, or, without one, at
     // CHART_SAVE_PATH + CleanInput(Name) + ".orvex" (and FilePath is set to
