@@ -1,0 +1,61 @@
+#include "notes/Game_IndicatorHaptics.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/vr/XR.h"
+#include "notes/Game_Note.h"
+#include "shell/Game_InfoProvider.h"
+
+#include <exception>
+
+namespace orvex {
+
+namespace {
+float Strength(bool isLine)
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info || !info->orvexSettings) return 0;
+    return isLine ? info->HapticsIntensityLine() : info->HapticsIntensity();
+}
+}  // namespace
+
+void Game_IndicatorHaptics::DoHapticPulse(const Game_Note* note, bool orbsClose, bool ignoreLine)
+{
+    try {
+        if (!note) {
+            StartHaptipcs(false);
+            if (sibling) sibling->StartHaptipcs(false);
+            return;
+        }
+        const bool isLine = note->IsRail() && !ignoreLine;
+        StartHaptipcs(isLine);
+        if (note->IsType2() && orbsClose && sibling) sibling->StartHaptipcs(isLine);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("There was an error while Haptic pulse ") + e.what());
+    }
+}
+
+void Game_IndicatorHaptics::StartHaptipcs(bool isLine)
+{
+    const float s = Strength(isLine);
+    if (s <= 0) return;
+    const engine::HandSide hand = isLeftController ? engine::HandSide::Left : engine::HandSide::Right;
+    if (!useRuntimeVibration) {
+        engine::XR::TriggerHapticPulse(hand, s, haptipcsInterval, 0.05f);
+        return;
+    }
+    engine::XR::SetControllerVibration(s, s, static_cast<engine::ControllerMask>(haptipMask()));
+    lastHaptics = 0;
+    checkHaptipcs = true;
+}
+
+void Game_IndicatorHaptics::LateUpdate()
+{
+    if (!checkHaptipcs) return;
+    lastHaptics += engine::Time::deltaTime();
+    if (lastHaptics < haptipcsInterval) return;
+    checkHaptipcs = false;
+    engine::XR::SetControllerVibration(0, 0, static_cast<engine::ControllerMask>(haptipMask()));
+}
+
+}  // namespace orvex
