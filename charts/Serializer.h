@@ -71,7 +71,8 @@ public:
     // log lines, alerts and ChartData; `fullRead` (when given) then receives
     // that chart, and stays empty otherwise.
     // `readAhead` (when given) is what ReadHeaderAhead gave for this file,
-    // used instead of reading the container again.
+    // used instead of reading the container again (a save since then reads
+    // as if the song had been read before it).
     static bool LoadHeaderFromFile(const std::string& filePath, ChartHeader& header,
                                    std::shared_ptr<Chart>* fullRead = nullptr, bool* refusedBusy = nullptr,
                                    const std::optional<ChartHeader>* readAhead = nullptr);
