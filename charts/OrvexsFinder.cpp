@@ -450,17 +450,22 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
             // a few songs ahead on other cores; the scan takes them in order.
             std::deque<std::future<std::optional<ChartHeader>>> ahead;
             std::size_t nextAhead = 0;
-            auto needsRead = [this](const OrvexFileEntry& entry) {
-                if (GetFromCache(entry.Name)) return false;
+            // The row lookup of each song, kept for CreateTexAndSprite.
+            std::vector<std::optional<std::optional<TracksCacheRow>>> rows(found.size());
+            auto needsRead = [this, &rows, &found](std::size_t at) {
+                if (GetFromCache(found[at].Name)) return false;
                 if (!dbcon) return true;
+                std::optional<TracksCacheRow> row;
                 try {
-                    for (const TracksCacheRow& row : dbcon->FindTracks(entry.Name))
-                        if (!row.file_name.empty()) return false;
+                    for (TracksCacheRow& one : dbcon->FindTracks(found[at].Name))
+                        if (!one.file_name.empty()) row = std::move(one);  // the last row read wins
                 } catch (const std::exception&) {
-                    // CreateTexAndSprite meets the same failure and logs it.
+                    // CreateTexAndSprite looks again, meets the failure and logs it.
                     return false;
                 }
-                return true;
+                const bool none = !row;
+                rows[at].emplace(std::move(row));
+                return none;
             };
             std::vector<bool> readAhead(found.size(), false);
             int sinceCommit = 0;
@@ -468,7 +473,7 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
                 const OrvexFileEntry& entry = found[i];
                 if (m_stopScan) break;
                 for (; nextAhead < found.size() && nextAhead < i + READ_AHEAD; ++nextAhead) {
-                    if (!needsRead(found[nextAhead])) continue;
+                    if (!needsRead(nextAhead)) continue;
                     try {
                         ahead.push_back(std::async(std::launch::async, &Serializer::ReadHeaderAhead, found[nextAhead].FullName));
                         readAhead[nextAhead] = true;
@@ -487,8 +492,10 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
                 }
                 custom.push_back(entry);
                 m_readAhead = header ? &*header : nullptr;
+                m_rowsFound = rows[i] ? &*rows[i] : nullptr;
                 CreateTexAndSprite(entry.FullName, entry.Name, false);
                 m_readAhead = nullptr;
+                m_rowsFound = nullptr;
                 ++currentLoadedSong;
                 if (++sinceCommit == SONGS_PER_COMMIT) {
                     batch.Split();
@@ -590,7 +597,9 @@ void OrvexsFinder::CreateTexAndSprite(const std::string& fileToLoad, const std::
         }
 
         std::optional<TracksCacheRow> row;
-        if (dbcon) {
+        if (m_rowsFound) {
+            row = std::move(*m_rowsFound);  // looked up by the scan already
+        } else if (dbcon) {
             for (TracksCacheRow& found : dbcon->FindTracks(key))
                 if (!found.file_name.empty()) row = std::move(found);  // the last row read wins
         }

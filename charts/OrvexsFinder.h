@@ -204,6 +204,8 @@ private:
     bool m_coversToFlush = false;  // of the scan running inline or on eT
     // The header read ahead for the song CreateTexAndSprite is given, if any.
     const std::optional<ChartHeader>* m_readAhead = nullptr;
+    // The database row the scan looked up for that song (none: no row), if it did.
+    std::optional<TracksCacheRow>* m_rowsFound = nullptr;
 
     std::atomic<int> currentLoadedSong{0};
     std::atomic<int> currentTotalSongs{0};
