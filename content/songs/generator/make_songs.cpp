@@ -204,15 +204,22 @@ struct ChartMaker {
         return Round3(beat * 60000.0 / plan.bpm);
     }
 
-    Json NoteJson(const Placed& p, int id) const
+    // Chart depth counts 20 units per second of song time: the track build
+    // places a note by it and a rail ends at the depth of its last point.
+    double Depth(double beat) const { return beat * 60.0 / plan.bpm * 20.0; }
+
+    Json NoteJson(const Placed& p, int id, double beat) const
     {
+        const double z = Depth(beat);
         Json n;
         n["Id"] = std::to_string(id);
         n["ComboId"] = p.combo;
-        n["Position"] = {Round3(p.x), Round3(p.y), 0.0};
+        n["Position"] = {Round3(p.x), Round3(p.y), Round3(z)};
         if (p.rail) {
+            // Segment depths are given in beats after the rail's start.
             Json rows = Json::array();
-            for (const auto& s : p.segments) rows.push_back({{"x", Round3(s[0])}, {"y", Round3(s[1])}, {"z", Round3(s[2])}});
+            for (const auto& s : p.segments)
+                rows.push_back({{"x", Round3(s[0])}, {"y", Round3(s[1])}, {"z", Round3(z + Depth(s[2]))}});
             n["Segments"] = rows;
         } else {
             n["Segments"] = nullptr;
@@ -252,7 +259,7 @@ struct ChartMaker {
                 if (inBar == 0) {
                     Placed rail{0.3, 1.2, RightHanded, 0, -1, {}};
                     rail.rail = true;
-                    rail.segments = {{0.3, 1.2, 0.0}, {0.1, 1.45, 1.0}, {-0.2, 1.3, 2.0}, {-0.35, 1.0, 3.0}};
+                    rail.segments = {{0.3, 1.2, 0.0}, {0.1, 1.45, 2.0 / 3.0}, {-0.2, 1.3, 4.0 / 3.0}, {-0.35, 1.0, 2.0}};
                     notes[b].push_back(rail);
                 }
                 continue;
@@ -277,7 +284,7 @@ struct ChartMaker {
         int id = 1;
         for (const auto& [beat, placed] : Notes(level)) {
             Json list = Json::array();
-            for (const auto& p : placed) list.push_back(NoteJson(p, id++));
+            for (const auto& p : placed) list.push_back(NoteJson(p, id++, beat));
             beats.push_back({{"key", Key(beat)}, {"notes", list}});
         }
         return beats;
