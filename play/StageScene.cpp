@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/vr/XRRig.h"
 #include "notes/Game_ControllIndicator.h"
+#include "notes/Game_ScoreManager.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
 #include "notes/DontGoThroughThings.h"
@@ -169,6 +170,11 @@ void BuildStage()
     driver->leftControllerIndicator = orbs[0];
     driver->rightControllerIndicator = orbs[1];
     for (Game_ControllIndicator* orb : orbs) orb->m_gameManager = driver;
+
+    // The score manager counts every hit the orbs report to the driver.
+    auto* scoreObject = engine::GameObject::Create("[ScoreManager]");
+    auto* score = scoreObject->AddComponent<Game_ScoreManager>();
+    score->m_gameController = driver;
 }
 
 void RegisterStageScenes() { engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage); }
