@@ -1,5 +1,6 @@
 #include "app/PlayReport.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/util/NumberText.h"
@@ -27,6 +28,18 @@ std::string Clock(float seconds)
 void Progress()
 {
     GameControlManager* driver = GameControlManager::s_instance;
+    // A failed-out play stops in the game-over pause menu, which waits for a
+    // player's choice: report it and end the run rather than wait for ever.
+    if (driver && driver->isOnGameOver && driver->pauseMenuOpen && driver->trackController) {
+        Game_ScoreManager* score = Game_ScoreManager::s_instance;
+        std::printf("orvex: game over at %s  score %d  notes %s/%s\n",
+                    Clock(driver->trackController->TrackDuration - driver->trackController->SongProgressOnSeconds()).c_str(),
+                    score ? score->Score() : 0, engine::text::toString(score ? score->NotesCompleted() : 0.0f).c_str(),
+                    engine::text::toString(driver->trackController->TotalNotes()).c_str());
+        std::fflush(stdout);
+        engine::Application::Quit();
+        return;
+    }
     if (!driver || !driver->isPlaying || !driver->trackController) {
         s_lastReported = -1;
         return;
