@@ -52,9 +52,9 @@ std::string formatArgs(std::string_view pattern, std::span<const FormatArg> args
             break;
         }
         std::string_view body = pattern.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view formatSpec;
         if (size_t colon = body.find(':'); colon != std::string_view::npos) {
-            spec = body.substr(colon + 1);
+            formatSpec = body.substr(colon + 1);
             body = body.substr(0, colon);
         }
         int alignment = 0;
@@ -82,7 +82,7 @@ std::string formatArgs(std::string_view pattern, std::span<const FormatArg> args
             i = close + 1;
             continue;
         }
-        std::string value = args[index].toString(spec);
+        std::string value = args[index].toString(formatSpec);
         // Alignment counts characters, not UTF-8 bytes.
         size_t width = static_cast<size_t>(std::abs(alignment));
         size_t chars = 0;
