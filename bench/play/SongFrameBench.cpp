@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "bench/play/BenchSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -29,44 +30,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Scratch {
-    fs::path dir = fs::temp_directory_path() / ("orvex-framebench-" + std::to_string(::getpid()));
-    Scratch() { fs::create_directories(dir); }
-    ~Scratch()
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
+using orvex::bench::Scratch;
 
 // Ten notes a second and a rail every second, for five minutes.
 std::shared_ptr<orvex::NoteMap> DenseChart()
 {
-    std::mt19937 random(1234);
-    std::uniform_real_distribution<float> x(-0.6f, 0.6f), y(0.9f, 1.6f);
-    auto map = std::make_shared<orvex::NoteMap>();
-    const float songMs = 300000;
-    const int notes = 3000, rails = 300;
-    for (int i = 0; i < notes; ++i) {
-        float ms = std::floor(songMs * i / notes) + 2250;
-        auto type = static_cast<orvex::Note::NoteType>(i % 2);
-        (*map)[ms].push_back(orvex::Note(x(random), y(random), ms / 1000 * 20, std::to_string(i), -1, type));
-    }
-    for (int i = 0; i < rails; ++i) {
-        float ms = std::floor(songMs * i / rails) + 2125;
-        orvex::Note rail(x(random), y(random), ms / 1000 * 20, "r" + std::to_string(i), -1,
-                         static_cast<orvex::Note::NoteType>(i % 2));
-        std::vector<orvex::Note::Point> points;
-        for (int k = 0; k < 8; ++k) points.push_back({x(random), y(random), (ms + k * 100) / 1000 * 20});
-        rail.Segments = points;
-        (*map)[ms].push_back(rail);
-    }
-    return map;
+    return orvex::bench::GeneratedChart(3000, 300, {.firstNoteMs = 2250, .firstRailMs = 2125, .noteTypes = 2,
+                                                    .railPointStepMs = 100});
 }
 
 void BM_RunningSongFrame(benchmark::State& state)
 {
-    Scratch scratch;
+    Scratch scratch("framebench");
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
     engine::Application::Settings s;

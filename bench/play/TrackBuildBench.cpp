@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "bench/play/BenchSupport.h"
 #include "charts/BuiltInSongs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -23,15 +24,8 @@ namespace fs = std::filesystem;
 
 fs::path ContentDir() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content"; }
 
-struct Scratch {
-    fs::path dir = fs::temp_directory_path() / ("orvex-trackbench-" + std::to_string(::getpid()));
-    Scratch() { fs::create_directories(dir); }
-    ~Scratch()
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
+using orvex::bench::GeneratedChart;
+using orvex::bench::Scratch;
 
 void ConfigureEngine(const Scratch& scratch)
 {
@@ -74,30 +68,6 @@ std::shared_ptr<orvex::NoteMap> DensestShippedChart(const Scratch& scratch, std:
     return best;
 }
 
-// `notes` single notes and `rails` rails of 8 points over five minutes.
-std::shared_ptr<orvex::NoteMap> GeneratedChart(int notes, int rails)
-{
-    std::mt19937 random(1234);
-    std::uniform_real_distribution<float> x(-0.6f, 0.6f), y(0.9f, 1.6f);
-    auto map = std::make_shared<orvex::NoteMap>();
-    const float songMs = 300000;
-    for (int i = 0; i < notes; ++i) {
-        float ms = std::floor(songMs * i / notes) + 250;
-        auto type = static_cast<orvex::Note::NoteType>(i % 4);
-        (*map)[ms].push_back(orvex::Note(x(random), y(random), ms / 1000 * 20, std::to_string(i), -1, type));
-    }
-    for (int i = 0; i < rails; ++i) {
-        float ms = std::floor(songMs * i / rails) + 125;
-        orvex::Note rail(x(random), y(random), ms / 1000 * 20, "r" + std::to_string(i), -1,
-                         static_cast<orvex::Note::NoteType>(i % 2));
-        std::vector<orvex::Note::Point> points;
-        for (int k = 0; k < 8; ++k) points.push_back({x(random), y(random), (ms + k * 150) / 1000 * 20});
-        rail.Segments = points;
-        (*map)[ms].push_back(rail);
-    }
-    return map;
-}
-
 // One iteration: a fresh stage set up to the moment the view fades in, then
 // the build itself, timed.
 void BuildTrack(benchmark::State& state, const std::shared_ptr<orvex::NoteMap>& notes, const Scratch& scratch,
@@ -136,7 +106,7 @@ void BuildTrack(benchmark::State& state, const std::shared_ptr<orvex::NoteMap>& 
 
 void BM_TrackBuildDensestShipped(benchmark::State& state)
 {
-    Scratch scratch;
+    Scratch scratch("trackbench");
     std::string label;
     float bpm = 120;
     bool beatMeasure = false;
@@ -148,7 +118,7 @@ BENCHMARK(BM_TrackBuildDensestShipped)->Unit(benchmark::kMillisecond);
 
 void BM_TrackBuildGenerated3000Notes300Rails(benchmark::State& state)
 {
-    Scratch scratch;
+    Scratch scratch("trackbench");
     BuildTrack(state, GeneratedChart(3000, 300), scratch);
 }
 BENCHMARK(BM_TrackBuildGenerated3000Notes300Rails)->Unit(benchmark::kMillisecond);
