@@ -450,32 +450,19 @@ void World::RunStarts()
     }
 }
 
-void World::RunFixedUpdate()
+// One phase over every started, enabled behaviour, in creation order.
+void World::RunStartedPhase(const char* phase, void (Behaviour::*callback)())
 {
     for (std::size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
         Behaviour* b = m_behaviours[i];
         if (!b || !b->m_started || !b->m_enableState || !Alive(b)) continue;
-        Call(b, "FixedUpdate", [b] { b->FixedUpdate(); });
+        Call(b, phase, [b, callback] { (b->*callback)(); });
     }
 }
 
-void World::RunUpdate()
-{
-    for (std::size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (!b || !b->m_started || !b->m_enableState || !Alive(b)) continue;
-        Call(b, "Update", [b] { b->Update(); });
-    }
-}
-
-void World::RunLateUpdate()
-{
-    for (std::size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (!b || !b->m_started || !b->m_enableState || !Alive(b)) continue;
-        Call(b, "LateUpdate", [b] { b->LateUpdate(); });
-    }
-}
+void World::RunFixedUpdate() { RunStartedPhase("FixedUpdate", &Behaviour::FixedUpdate); }
+void World::RunUpdate() { RunStartedPhase("Update", &Behaviour::Update); }
+void World::RunLateUpdate() { RunStartedPhase("LateUpdate", &Behaviour::LateUpdate); }
 
 void World::SendApplicationQuit()
 {

@@ -77,6 +77,7 @@ public:
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
+    void RunStartedPhase(const char* phase, void (Behaviour::*callback)());
     void ProcessDestroys();
     void FlushGraveyard();
     void SendApplicationQuit();
