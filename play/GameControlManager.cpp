@@ -189,7 +189,10 @@ void GameControlManager::OnEnable()
 
         musicVolume = in.MusicVolume;
         switchControlsCollors = in.SwitchControllColors;
-        notLoseMode = IsExperienceStage();
+        notePunchThreshold = in.NotePunchThreshold;
+        notLoseMode = in.NotLoseMode || IsExperienceStage();
+        accuracityLevel = in.AccuracityRadius;
+        noteSize = in.NoteSize;
         m_AllowObstacles = in.Obstacles && !IsExperienceStage();
         track.UseSongTime = false;
         roomAdjustX = in.RoomAdjustX;

@@ -78,6 +78,11 @@ struct PlayInputs {
     float SeatedModeVerticalScale = 1.32f;
     int GridScale = 0;  // index into GRID_SCALES
     bool Obstacles = true;
+    // The play's modifiers (the tutorial reads them all as off).
+    int NotePunchThreshold = 0;  // force level, 0 off
+    bool NotLoseMode = false;
+    int AccuracityRadius = 0;  // 1 hard precision
+    int NoteSize = 0;          // 0 normal, 1 small, 2 big
     bool SwitchControllColors = false;
     float MusicVolume = 1;
     int MusicFadeForVoiceChatEnabled = 0;

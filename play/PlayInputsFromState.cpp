@@ -62,6 +62,10 @@ PlayInputs PlayInputs::FromState(const Game_InfoProvider& state)
                                          : 1.32f;
         in.GridScale = settings->GridScale;  // the tutorial plays at scale 0 (GridScaleFactor)
         in.Obstacles = settings->Obstacles;
+        in.NotePunchThreshold = Game_InfoProvider::NotePunchThreshold();
+        in.NotLoseMode = Game_InfoProvider::NotLoseMode();
+        in.AccuracityRadius = Game_InfoProvider::AccuracityRadius();
+        in.NoteSize = Game_InfoProvider::NoteSize();
         in.MusicFadeForVoiceChatEnabled = settings->MusicFadeForVoiceChatEnabled;
         in.ObstaclesColor = settings->ObstaclesColor;
         in.ObstaclesRimColor = settings->ObstaclesRimColor;
