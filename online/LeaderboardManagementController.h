@@ -2,6 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <string>
+
 namespace orvex {
 
 // The leaderboard and challenge panel. Its scene-wide instance is cleared by every
@@ -9,6 +11,9 @@ namespace orvex {
 class LeaderboardManagementController : public engine::Behaviour {
 public:
     static inline LeaderboardManagementController* s_instance = nullptr;
+    // The session key that encrypts uploads, made by the game server login;
+    // empty until then and after a failed login. Never logged.
+    static inline std::string SALTED_KEY;
 };
 
 }  // namespace orvex

@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -800,6 +801,27 @@ public:
     std::string GetNextNonStopSongInQueue();
     // Removes and returns the next difficulty; PlayDifficulty when empty.
     TrackDifficulty GetNextNonStopSongDifficultyInQueue();
+
+    // --- experience stages and the score upload -----------------------------------
+
+    // The next play is an experience stage chosen in spin, in spiral mode.
+    bool WasASpinExperience = false;
+    bool WasASpiralExperience = false;
+    // The play is one of the online challenges.
+    bool OnChallengePlay = false;
+
+    // Starts the upload of the finished play's score (shell/Game_InfoProviderUpload.cpp).
+    // Nothing in party mode; after more than 2 failed retries it writes the
+    // limit line (forced) and stops; nothing while the platform's user proof
+    // or the session key is empty; else ScoreUploadSender sends it.
+    void TrySendScoreToLeaderboard();
+    // Re-arms the retries (the results scene calls it).
+    void ClearRetryAttemps();
+    // Set by the online boards' client: sends the play's score (the challenge
+    // upload when `challenge`), restarting a send in progress. On a failure
+    // outside non-stop play it sets isOnUploadRetry, counts OnRetryAttemp up
+    // and calls TrySendScoreToLeaderboard again. Unset: nothing is sent.
+    static inline std::function<void(Game_InfoProvider& info, bool challenge)> ScoreUploadSender;
 
     // --- periodic tasks -----------------------------------------------------------
 

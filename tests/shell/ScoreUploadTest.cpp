@@ -1,0 +1,138 @@
+#include "ShellTestFixture.h"
+
+#include "online/LeaderboardManagementController.h"
+#include "online/Util_PlatformManager.h"
+
+#include <algorithm>
+
+namespace shelltest {
+namespace {
+
+using orvex::Game_InfoProvider;
+using orvex::LeaderboardManagementController;
+using orvex::Util_PlatformManager;
+
+constexpr const char* LIMIT_LINE = "The maximun num of attempts for score upload was reached. Song: Glass Road - User "
+                                   "ana_vr id user-7";
+
+class ScoreUploadTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Reset();
+        info = CreateProvider();
+        ASSERT_NE(info, nullptr);
+        info->TrackName = "Glass Road";
+        Game_InfoProvider::userId = [] { return std::string("user-7"); };
+        Util_PlatformManager::SetMyUserName("ana_vr");
+        Util_PlatformManager::SetUserNonce("proof");
+        LeaderboardManagementController::SALTED_KEY = "0123456789abcdef0123456789abcdef";
+        Game_InfoProvider::ScoreUploadSender = [this](Game_InfoProvider&, bool challenge) {
+            sends.push_back(challenge);
+        };
+    }
+    void TearDown() override
+    {
+        Reset();
+        ShellTest::TearDown();
+    }
+    static void Reset()
+    {
+        Game_InfoProvider::ScoreUploadSender = nullptr;
+        Game_InfoProvider::userId = nullptr;
+        LeaderboardManagementController::SALTED_KEY.clear();
+        Util_PlatformManager::ResetStatics();
+    }
+    int LimitLines() const
+    {
+        auto lines = LogMessages(logText());
+        return static_cast<int>(std::count(lines.begin(), lines.end(), std::string(LIMIT_LINE)));
+    }
+
+    Game_InfoProvider* info = nullptr;
+    std::vector<bool> sends;  // one entry per send: whether it was the challenge upload
+};
+
+TEST_F(ScoreUploadTest, SendsOnlyOutsidePartyModeWithTheUserProofAndTheSessionKey)
+{
+    struct Case {
+        const char* what;
+        bool partyMode;
+        const char* nonce;
+        const char* key;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"logged in", false, "proof", "0123456789abcdef0123456789abcdef", true},
+        {"party mode", true, "proof", "0123456789abcdef0123456789abcdef", false},
+        {"no user proof", false, "", "0123456789abcdef0123456789abcdef", false},
+        {"no session key", false, "proof", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sends.clear();
+        info->orvexSettings->OnPartyMode = c.partyMode;
+        Util_PlatformManager::SetUserNonce(c.nonce);
+        LeaderboardManagementController::SALTED_KEY = c.key;
+        info->TrySendScoreToLeaderboard();
+        EXPECT_EQ(sends.size(), c.sent ? 1u : 0u);
+    }
+    EXPECT_EQ(logText(), "") << "a skipped upload writes nothing, and no key or proof is logged";
+}
+
+TEST_F(ScoreUploadTest, AChallengePlayAsksForTheChallengeUpload)
+{
+    info->OnChallengePlay = true;
+    info->TrySendScoreToLeaderboard();
+    EXPECT_EQ(sends, std::vector<bool>{true});
+}
+
+TEST_F(ScoreUploadTest, WithoutTheSenderNothingHappens)
+{
+    Game_InfoProvider::ScoreUploadSender = nullptr;
+    info->TrySendScoreToLeaderboard();
+    EXPECT_EQ(logText(), "");
+}
+
+TEST_F(ScoreUploadTest, AFailingSendGoesOutThreeTimesThenWritesTheLimitLineOnce)
+{
+    // A sender whose every request fails, retrying as the online client does.
+    Game_InfoProvider::ScoreUploadSender = [this](Game_InfoProvider& state, bool challenge) {
+        sends.push_back(challenge);
+        state.isOnUploadRetry = true;
+        ++state.OnRetryAttemp;
+        state.TrySendScoreToLeaderboard();
+    };
+    info->TrySendScoreToLeaderboard();
+    EXPECT_EQ(sends.size(), 3u);
+    EXPECT_EQ(LimitLines(), 1);
+
+    // The limit line is forced: a repeat right away is not dropped even outside debug mode.
+    info->OnDebugMode = false;
+    info->TrySendScoreToLeaderboard();
+    EXPECT_EQ(sends.size(), 3u);
+    EXPECT_EQ(LimitLines(), 2);
+
+    // The results scene re-arms the retries.
+    info->ClearRetryAttemps();
+    EXPECT_FALSE(info->isOnUploadRetry);
+    info->TrySendScoreToLeaderboard();
+    EXPECT_EQ(sends.size(), 6u);
+}
+
+TEST_F(ScoreUploadTest, PartyModeIsCheckedBeforeTheRetryLimit)
+{
+    info->isOnUploadRetry = true;
+    info->OnRetryAttemp = 3;
+    info->orvexSettings->OnPartyMode = true;
+    info->TrySendScoreToLeaderboard();
+    EXPECT_EQ(LimitLines(), 0);
+    info->orvexSettings->OnPartyMode = false;
+    info->TrySendScoreToLeaderboard();
+    EXPECT_EQ(LimitLines(), 1);
+    EXPECT_TRUE(sends.empty());
+}
+
+}  // namespace
+}  // namespace shelltest
