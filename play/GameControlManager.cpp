@@ -20,6 +20,7 @@
 #include "notes/SpinObstacle.h"
 #include "play/PlayInputs.h"
 #include "play/PlaySpeed.h"
+#include "play/SongEndChain.h"
 #include "play/TrackController.h"
 #include "shell/Game_InfoProvider.h"
 #include "shell/Util_FadeOverlay.h"
@@ -368,9 +369,38 @@ void GameControlManager::AbortStageLoad(const std::string& logLine)
 
 void GameControlManager::ReturnToMenu()
 {
+    if (auto* chain = gameObject()->GetComponent<SongEndChain>()) {
+        chain->LeaveForMenu();
+        return;
+    }
+    // A stage without the chain still leaves, once.
     if (onLoadOperation) return;
     onLoadOperation = true;
     engine::SceneManager::LoadScene(m_MenuScene);
+}
+
+void GameControlManager::M_pauseMenu_GameExit()
+{
+    if (onLoadOperation) return;
+    // The room's finish bookkeeping and the room player's flags come with room
+    // play; the network queue is stopped by the chain after the fade.
+    PlayInputs& in = PlayInputs::Current();
+    if (Game_InfoProvider::TutorialMode || in.TutorialMode) {
+        Game_InfoProvider::ExitingTutorial = true;
+        tutorialMode = false;
+        if (Game_InfoProvider::s_instance) Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::None);
+        Game_InfoProvider::TutorialMode = false;
+        Game_InfoProvider::TutorialType = Game_InfoProvider::TType::Basic;
+        in.TutorialMode = false;
+        in.TutorialType = 0;
+    }
+    // The practice mode itself is cleared by ReturnToMenu, after its event
+    // has said whether this was a practice run.
+    in.PracticeFlagForJump = in.PracticeFlagForLoop = false;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+        info->practiceFlagForJump = info->practiceFlagForLoop = false;
+    isUserDirectAction = true;
+    ReturnToMenu();
 }
 
 // ---------------------------------------------------------------- placement

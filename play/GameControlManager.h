@@ -15,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "shell/SpinSettings.h"
 
 namespace engine {
 class AudioClip;
@@ -29,6 +30,7 @@ class SpinObstacle;
 class Game_ControllIndicator;
 class Game_InfoProvider;
 class Util_FadeOverlay;
+class PreloaderController;
 struct PlayInputs;
 class NoteEnabler;
 class Game_NoteEndPoint;
@@ -217,8 +219,25 @@ public:
     void ToggleNotesLayerOn();
     void ToggleNotesLayerOff();
 
-    // Leaves the stage for the menu (a plain scene change for now), once.
+    // Leaves the stage for the menu room's current main stage through the
+    // end-of-song chain (fade, no results, settings saved, the hub), once:
+    // nothing while another way out has started (onLoadOperation).
     void ReturnToMenu();
+    // The pause menu's exit: leaves the room's play and the tutorial, clears
+    // the practice requests, marks the exit as the player's own, then ReturnToMenu.
+    void M_pauseMenu_GameExit();
+    // Called 8 s after the room host quit.
+    void DelayQuitFromHost() { ReturnToMenu(); }
+    // The player chose to restart or leave: no non-stop continuation, and the
+    // "returned to main menu" analytics event.
+    bool isUserDirectAction = false;
+    // Loads the next scene with its activation held (a scene value; without
+    // one the chain loads the scene directly).
+    PreloaderController* m_preloadController = nullptr;
+    // The spin and spiral settings an experience stage replaced, restored
+    // after its fade.
+    RotationMode PreExperienceRotationMode = RotationMode::NONE;
+    SpiralIntensity PreExperienceSpiralIntensity = SpiralIntensity::None;
 
     // ================================================================
     // Per-frame advance, release queues, object caches and driver queries

@@ -2,17 +2,29 @@
 
 #include "charts/DirectPlay.h"
 #include "charts/OrvexsFinder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RoomService.h"
+#include "engine/tween/Tweens.h"
+#include "engine/vr/LaserPointer.h"
+#include "engine/vr/XR.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
 #include "play/GameControlManager.h"
 #include "play/PlayInputs.h"
 #include "play/SongEndResults.h"
 #include "play/TrackController.h"
+#include "online/Util_PlatformManager.h"
 #include "shell/Game_InfoProvider.h"
+#include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
+
+#include <stdexcept>
 
 namespace orvex {
 
@@ -48,6 +60,8 @@ PlayFigures FiguresOf(const GameControlManager& d)
     p.usingRainbow = d.usingRainbow;
     p.usingGridScale = d.usingGridScale;
     p.usingCollSize = d.usingCollSize;
+    p.specialsCompleted = d.totalEventsCompleted;
+    if (Game_InfoProvider::s_instance) p.spiralIntensity = static_cast<int>(Game_InfoProvider::CurrentSpiralIntensity());
     return p;
 }
 
@@ -57,15 +71,58 @@ std::string MenuStage(const GameControlManager& d)
     if (OrvexsFinder::s_instance) stage = OrvexsFinder::s_instance->GetCurrentMainStageSelected();
     return stage.empty() ? d.m_MenuScene : stage;
 }
+
+bool PracticeNow()
+{
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    return (info && info->practiceMode) || PlayInputs::Current().PracticeMode;
+}
+
+bool TutorialNow() { return Game_InfoProvider::TutorialMode || PlayInputs::Current().TutorialMode; }
+
+void SendPlayResult(const GameControlManager& d, const char* result)
+{
+    const PlayInputs& in = d.inputs();
+    const TrackDifficulty difficulty = d.trackController ? d.trackController->TrackDifficulty : in.playDifficulty;
+    engine::Analytics::Instance().SendCustomEvent(
+        "song_play_result", {{"song_name", in.name + " by " + in.author},
+                             {"practice_mode", PracticeNow()},
+                             {"difficulty", std::string(TrackDifficultyName(difficulty))},
+                             {"IsCustomSong", in.IsCustomSong},
+                             {"play_result", result}});
+}
+
+// The pointers stay off in the dark, and a held activation button must not
+// bring one back before the next scene.
+void SwitchPointersOff()
+{
+    for (engine::LaserPointer* pointer : engine::Object::FindObjectsOfType<engine::LaserPointer>(true)) {
+        pointer->ForceOff();
+        pointer->activationButton = engine::ButtonAlias::None;
+    }
+}
 }  // namespace
+
+void SongEndChain::ResetStatics()
+{
+    nextNonStopSong = nullptr;
+    killSpinTweens = nullptr;
+    trace.clear();
+}
 
 void SongEndChain::Start()
 {
     // One chain per driver: a second copy on the object stays idle.
     if (gameObject()->GetComponent<SongEndChain>() != this) return;
-    trace.clear();
+    // A stage that failed while it was set up may have left already.
+    if (!m_leaving && !m_ran) trace.clear();
+    Subscribe();
+}
+
+void SongEndChain::Subscribe()
+{
     if (!driver) driver = gameObject()->GetComponent<GameControlManager>();
-    if (!driver || !driver->m_fadeOutOverlay) return;
+    if (!driver || !driver->m_fadeOutOverlay || m_completeToken) return;
     m_startToken = driver->m_fadeOutOverlay->FadeStart.Add([this] { M_fadeOverlay_FadeOutStart(); });
     m_completeToken = driver->m_fadeOutOverlay->FadeComplete.Add([this] { M_fadeOverlay_FadeOutComplete(); });
 }
@@ -80,13 +137,39 @@ void SongEndChain::OnDestroy()
 
 void SongEndChain::LeaveForMenu()
 {
+    if (!driver) driver = gameObject()->GetComponent<GameControlManager>();
     if (!driver || driver->onLoadOperation) return;
     driver->onLoadOperation = true;
     m_leaving = true;
+    trace.clear();
+    trace.push_back("leaving for the menu");
+    // Leaving can come before this component's first frame (a song whose
+    // audio fails while the stage is set up).
+    Subscribe();
+    if (driver->isUserDirectAction) SendPlayResult(*driver, "returned to main menu");
+    m_practiceRun = PracticeNow();
+
     driver->theTargetSceneToLoad = MenuStage(*driver);
     for (Game_ControllIndicator* orb : {driver->rightControllerIndicator, driver->leftControllerIndicator})
         if (orb) orb->gameObject()->SetActive(false);
-    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->practiceMode = false;
+    SwitchPointersOff();
+
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    PlayInputs& in = PlayInputs::Current();
+    if (TutorialNow()) {
+        if (engine::AudioSource* song = driver->trackController ? driver->trackController->Song() : nullptr)
+            engine::Tweens::Volume(*song, 0.0f, 1.0f);
+        Game_InfoProvider::TutorialMode = false;
+        in.TutorialMode = false;
+        if (info) Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::None);
+        trace.push_back("tutorial ended");
+    }
+    in.PracticeMode = in.PracticeFlagForJump = in.PracticeFlagForLoop = false;
+    if (info) {
+        info->practiceMode = info->practiceFlagForJump = info->practiceFlagForLoop = false;
+        info->WasASpinExperience = info->WasASpiralExperience = false;
+    }
+
     if (driver->m_fadeOutOverlay) driver->m_fadeOutOverlay->DoFadeIn();
     else M_fadeOverlay_FadeOutComplete();
 }
@@ -106,6 +189,11 @@ void SongEndChain::M_fadeOverlay_FadeOutComplete()
     // still marked as playing, which would keep its settings from being saved.
     driver->isPlaying = false;
     trace.push_back("fade complete");
+    // The view stays black while the next scene loads.
+    if (driver->NoRenderCamera) {
+        if (driver->oculusHeadSetCamera) driver->oculusHeadSetCamera->gameObject()->SetActive(false);
+        driver->NoRenderCamera->SetActive(true);
+    }
     StartCoroutine(AfterFadeWait());
 }
 
@@ -113,15 +201,27 @@ engine::Routine SongEndChain::AfterFadeWait()
 {
     co_await engine::WaitForSeconds{MiniWaitAfterFade};
     LeaderboardAndStatsMangement();
+    try {
+        if (killSpinTweens) killSpinTweens();
+    } catch (const std::exception&) {
+        Game_InfoProvider::WriteToLogFile("There was a error killing the spin tweens");
+    }
     if (driver->trackController) driver->trackController->Stop();
     trace.push_back("song stopped");
     if (driver->m_trackObject) {
         engine::Object::Destroy(driver->m_trackObject);
         driver->m_trackObject = nullptr;
     }
+    // The room's messages wait for the next scene, which starts the queue again.
+    if (GameControlManager::InRoom()) engine::RoomService::Instance().SetMessageQueueRunning(false);
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (info && driver->IsExperienceStage()) {
+        if (info->WasASpinExperience) Game_InfoProvider::SetRotationModeEnabled(driver->PreExperienceRotationMode);
+        if (info->WasASpiralExperience)
+            Game_InfoProvider::SetCurrentSpiralIntensity(driver->PreExperienceSpiralIntensity);
+    }
     // Non-stop play goes on with the next queued song unless the player left.
-    if (info && info->isOnNonStopPlay && !m_leaving) {
+    if (info && info->isOnNonStopPlay && !m_leaving && !driver->isUserDirectAction) {
         const std::string next = info->GetNextNonStopSongInQueue();
         if (!next.empty()) {
             info->PlayDifficulty = info->GetNextNonStopSongDifficultyInQueue();
@@ -136,22 +236,66 @@ engine::Routine SongEndChain::AfterFadeWait()
     trace.push_back("load " + target);
     if (info) {
         Game_InfoProvider::NextSceneToLoad = target;
-        engine::SceneManager::LoadScene(HUB_SCENE);
+        LoadNextScene(HUB_SCENE);
     } else {
-        engine::SceneManager::LoadScene(target);
+        LoadNextScene(target);
     }
+}
+
+void SongEndChain::LoadNextScene(const std::string& scene)
+{
+    if (PreloaderController* preloader = driver->m_preloadController) {
+        try {
+            preloader->StartPreloadOperation(scene);
+            InvokePreloader();
+            return;
+        } catch (const std::invalid_argument&) {
+            // Not a scene the engine knows: the direct load below logs it.
+        }
+    }
+    InvokePreloader();
+    engine::SceneManager::LoadScene(scene);
+}
+
+void SongEndChain::InvokePreloader()
+{
+    if (Util_PlatformManager::CurrentVRPlatform() == Util_PlatformManager::VRPlatform::OCULUS) {
+        engine::XR::headset().cpuLevel = 0;
+        engine::XR::headset().gpuLevel = 0;
+    }
+    if (driver && driver->m_preloadController) driver->m_preloadController->ShowPreloadedScene();
 }
 
 void SongEndChain::LeaderboardAndStatsMangement()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (driver->SongFinishedCorrectly) {
-        const bool practice = (info && info->practiceMode) || PlayInputs::Current().PracticeMode;
-        if (practice) driver->DisableScoreUpload();
+        const bool practice = m_practiceRun || PracticeNow();
+        if (practice) {
+            driver->DisableScoreUpload();
+            if (info) info->CanUpdateLeaderboard = false;
+        }
         if (info && !practice) {
             const PlayFigures play = FiguresOf(*driver);
             const int finalScore = SongEndResults::WriteResults(*info, play);
             trace.push_back("results " + std::to_string(finalScore));
+            try {
+                SongEndResults::UploadGate gate;
+                gate.partyMode = info->orvexSettings && info->orvexSettings->OnPartyMode;
+                gate.canUpdateLeaderboard = info->CanUpdateLeaderboard && !driver->scoreUploadDisabled;
+                gate.productionMode = info->ProductionMode;
+                gate.practice = practice;
+                gate.experienceStage = driver->IsExperienceStage();
+                gate.platformReady =
+                    Util_PlatformManager::CurrentState() != Util_PlatformManager::State::INITIALIZING;
+                gate.score = finalScore;
+                if (SongEndResults::ShouldUpload(gate)) {
+                    info->TrySendScoreToLeaderboard();
+                    trace.push_back("upload");
+                }
+            } catch (const std::exception&) {
+                // Dropped: the statistics and the save still follow.
+            }
             try {
                 SongEndResults::RecordStatistics(*info, play, finalScore);
                 trace.push_back("statistics");
@@ -159,6 +303,7 @@ void SongEndChain::LeaderboardAndStatsMangement()
                 engine::Log::Error(std::string("Update stats error ") + e.what());
             }
         }
+        SendPlayResult(*driver, "completed");
     }
     SaveSystemSettings();
 }

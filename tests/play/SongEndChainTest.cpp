@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Analytics.h"
 #include "engine/util/Json.h"
+#include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/UserSongStats.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/StageFixture.h"
+#include "online/LeaderboardManagementController.h"
+#include "online/Util_PlatformManager.h"
 #include "play/TrackController.h"
 #include "shell/Game_InfoProvider.h"
+
+#include <algorithm>
 
 namespace orvex::testing {
 namespace {
@@ -20,6 +28,7 @@ protected:
     {
         StageTest::SetUp();
         Game_ScoreManager::ResetStatics();
+        ResetLinks();
         engine::SceneManager::RegisterScene(SongEndChain::HUB_SCENE, [] { engine::GameObject::Create("[Hub]"); });
         Game_InfoProvider* info = Game_InfoProvider::s_instance;
         info->TrackName = "Glass Road";
@@ -30,6 +39,29 @@ protected:
     {
         StageTest::TearDown();
         Game_ScoreManager::ResetStatics();
+        ResetLinks();
+    }
+    static void ResetLinks()
+    {
+        engine::Analytics::Reset();
+        SongEndChain::ResetStatics();
+        Util_PlatformManager::ResetStatics();
+        LeaderboardManagementController::SALTED_KEY.clear();
+        Game_InfoProvider::ScoreUploadSender = nullptr;
+    }
+    // The "play_result" of every "song_play_result" event sent so far.
+    static std::vector<std::string> PlayResults()
+    {
+        std::vector<std::string> out;
+        for (const engine::AnalyticsEvent& e : engine::Analytics::Instance().EventsNamed("song_play_result"))
+            for (const auto& [name, value] : e.values)
+                if (name == "play_result") out.push_back(std::get<std::string>(value.value()));
+        return out;
+    }
+    static bool Traced(const std::string& step)
+    {
+        const auto& seen = SongEndChain::trace;
+        return std::find(seen.begin(), seen.end(), step) != seen.end();
     }
     GameControlManager* Play(int notes)
     {
@@ -126,6 +158,193 @@ TEST_F(SongEndChainTest, LeavingAFailedOutPlayWritesNothingButSavesTheSettings)
     EXPECT_EQ(StatsFile().find("Glass Road"), std::string::npos);
     EXPECT_FLOAT_EQ(Game_InfoProvider::s_instance->MusicVolume, 0.25f);
     EXPECT_NE(readFile(dir / "data" / "settings.bin").find("0.25"), std::string::npos);
+}
+
+TEST_F(SongEndChainTest, ExitFromThePauseMenuFadesWritesNoResultsSavesTheSettingsAndReachesTheMenuThroughTheHub)
+{
+    inputs().PracticeFlagForJump = inputs().PracticeFlagForLoop = true;
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    info->WasASpinExperience = info->WasASpiralExperience = true;
+    GameControlManager* d = Play(2);
+    d->StartGame(true);  // paused: the pause menu is open
+    ASSERT_FALSE(d->isPlaying);
+    d->musicVolume = 0.25f;
+    d->M_pauseMenu_GameExit();
+    d->M_pauseMenu_GameExit();  // once
+    d->ReturnToMenu();
+    EXPECT_FALSE(d->rightControllerIndicator->gameObject()->activeSelf());
+    EXPECT_FALSE(d->leftControllerIndicator->gameObject()->activeSelf());
+    EXPECT_FALSE(inputs().PracticeFlagForJump || inputs().PracticeFlagForLoop);
+    EXPECT_FALSE(info->WasASpinExperience || info->WasASpiralExperience);
+    // The fade takes its second: nothing is loaded before it completes.
+    StepUntil([] { return false; }, 36);
+    EXPECT_FALSE(Traced("fade complete"));
+    EXPECT_EQ(ActiveScene(), DEFAULT_STAGE_SCENE);
+
+    ASSERT_TRUE(ReachedHub());
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
+    EXPECT_EQ(SongEndChain::trace, (std::vector<std::string>{"leaving for the menu", "fade complete", "settings saved",
+                                                             "song stopped", "load 1.Room"}));
+    EXPECT_EQ(PlayResults(), std::vector<std::string>{"returned to main menu"});
+    EXPECT_EQ(StatsFile().find("Glass Road"), std::string::npos);
+    EXPECT_FLOAT_EQ(info->MusicVolume, 0.25f);
+    EXPECT_NE(readFile(dir / "data" / "settings.bin").find("0.25"), std::string::npos);
+}
+
+TEST_F(SongEndChainTest, LeavingThroughTheRealHubEndsInTheMenuRoom)
+{
+    engine::SceneManager::RegisterScene(SongEndChain::HUB_SCENE, BuildPreloaderRoom);
+    GameControlManager* d = Play(2);
+    d->M_pauseMenu_GameExit();
+    EXPECT_TRUE(StepUntil([] { return ActiveScene() == "1.Room"; }, 72 * 6));
+}
+
+TEST_F(SongEndChainTest, ATutorialExitEndsTheTutorialAndStillSavesTheSettings)
+{
+    struct Case {
+        const char* what;
+        bool fromPauseMenu;
+    };
+    for (const Case& c : {Case{"tutorial finished", false}, Case{"pause menu exit", true}}) {
+        SCOPED_TRACE(c.what);
+        inputs().TutorialMode = true;
+        inputs().tutorialClip = SilentClip(60);
+        Game_InfoProvider::TutorialMode = true;
+        Game_InfoProvider::TutorialType = Game_InfoProvider::TType::Rhythm;
+        Game_InfoProvider::SetSpiralUnlockLevel(3);
+        Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::Styled);
+        GameControlManager* d = Play(2);
+        d->tutorialMode = true;
+        d->isPlaying = false;
+        d->musicVolume = 0.5f;
+        engine::AudioSource* song = d->trackController->Song();
+        ASSERT_NE(song, nullptr);
+        const float before = song->volume();
+        if (c.fromPauseMenu) d->M_pauseMenu_GameExit();
+        else d->ReturnToMenu();
+        EXPECT_FALSE(Game_InfoProvider::TutorialMode);
+        EXPECT_FALSE(inputs().TutorialMode);
+        EXPECT_EQ(Game_InfoProvider::CurrentSpiralIntensity(), SpiralIntensity::None);
+        StepUntil([] { return false; }, 80);  // a little over the 1 s fade
+        if (c.fromPauseMenu) {
+            // The menu opens the playable-tutorial panel next.
+            EXPECT_TRUE(Game_InfoProvider::ExitingTutorial);
+            EXPECT_EQ(Game_InfoProvider::TutorialType, Game_InfoProvider::TType::Basic);
+            EXPECT_FALSE(d->tutorialMode);
+            EXPECT_EQ(PlayResults(), std::vector<std::string>{"returned to main menu"});
+        } else {
+            EXPECT_GT(before, 0.0f);
+            EXPECT_FLOAT_EQ(song->volume(), 0.0f) << "the song fades out over 1 s";
+            EXPECT_TRUE(PlayResults().empty());
+        }
+        ASSERT_TRUE(ReachedHub());
+        EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
+        EXPECT_TRUE(Traced("settings saved"));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SongEndChainTest, AnAudioFailureOnAStageWithoutAFadeOverlayStillGoesBackToTheMenu)
+{
+    engine::SceneManager::RegisterScene("01.NoFade", [] {
+        BuildStage();
+        engine::GameObject::Find("[GameControlManager]")->GetComponent<GameControlManager>()->m_fadeOutOverlay = nullptr;
+    });
+    inputs().SongDataIntilialized = false;
+    inputs().IsCustomSong = false;  // a built-in song without its clip
+    inputs().name = "Song";
+    inputs().author = "Band";
+    engine::SceneManager::LoadSceneNow("01.NoFade");
+    GameControlManager* d = GameControlManager::s_instance;
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(ReachedHub());
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
+    EXPECT_FALSE(Traced("results 0"));
+    EXPECT_TRUE(PlayResults().empty()) << "not the player's choice";
+}
+
+TEST_F(SongEndChainTest, AFinishedSongSendsCompletedAndSwitchesToTheCameraThatRendersNothing)
+{
+    GameControlManager* d = Play(2);
+    engine::GameObject* headset = d->oculusHeadSetCamera->gameObject();
+    d->GameOver();
+    ASSERT_TRUE(StepUntil([] { return Traced("fade complete"); }, 72 * 6));
+    EXPECT_FALSE(headset->activeSelf());
+    EXPECT_TRUE(d->NoRenderCamera->activeSelf());
+    EXPECT_TRUE(PlayResults().empty()) << "the event follows the results, after the fade";
+    ASSERT_TRUE(ReachedHub());
+    EXPECT_EQ(PlayResults(), std::vector<std::string>{"completed"});
+}
+
+TEST_F(SongEndChainTest, AFinishedPracticeRunSendsCompletedAndUploadsNothing)
+{
+    inputs().PracticeMode = true;
+    Game_InfoProvider::s_instance->CanUpdateLeaderboard = true;
+    GameControlManager* d = Play(2);
+    d->GameOver();
+    ASSERT_TRUE(ReachedHub());
+    EXPECT_EQ(PlayResults(), std::vector<std::string>{"completed"});
+    EXPECT_FALSE(Game_InfoProvider::s_instance->CanUpdateLeaderboard);
+    EXPECT_FALSE(Traced("upload"));
+}
+
+TEST_F(SongEndChainTest, TheScoreOfAFinishedProductionSongIsUploadedOnceWhenTheGateAllows)
+{
+    struct Case {
+        const char* what;
+        bool partyMode, practice, production, platformReady;
+        int perfectScore;
+        int uploads;
+    };
+    const Case cases[] = {
+        {"finished production song", false, false, true, true, 300, 1},
+        {"party mode", true, false, true, true, 300, 0},
+        {"practice", false, true, true, true, 300, 0},
+        {"draft chart", false, false, false, true, 300, 0},
+        {"platform initializing", false, false, true, false, 300, 0},
+        {"score 0", false, false, true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int sent = 0;
+        Game_InfoProvider::ScoreUploadSender = [&](Game_InfoProvider&, bool) { ++sent; };
+        Util_PlatformManager::SetUserNonce("proof");
+        LeaderboardManagementController::SALTED_KEY = "0123456789abcdef0123456789abcdef";
+        if (c.platformReady)
+            Util_PlatformManager::SetCurrentState(Util_PlatformManager::State::WAITING_TO_PRACTICE_OR_MATCHMAKE);
+        Game_InfoProvider* info = Game_InfoProvider::s_instance;
+        info->orvexSettings->OnPartyMode = c.partyMode;
+        info->ProductionMode = c.production;
+        info->CanUpdateLeaderboard = true;
+        inputs().PracticeMode = c.practice;
+        GameControlManager* d = Play(2);
+        Game_ScoreManager::CurrentGameScorePacket.TotalPerfectNotesScore = c.perfectScore;
+        d->GameOver();
+        ASSERT_TRUE(ReachedHub());
+        EXPECT_EQ(sent, c.uploads);
+        if (c.uploads) {
+            // After the results are written, before the statistics.
+            const auto& seen = SongEndChain::trace;
+            auto upload = std::find(seen.begin(), seen.end(), "upload");
+            ASSERT_NE(upload, seen.end());
+            EXPECT_EQ(upload[-1].rfind("results ", 0), 0u);
+            EXPECT_EQ(upload[1], "statistics");
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SongEndChainTest, AnErrorKillingTheSpinTweensIsLoggedAndTheChainGoesOn)
+{
+    SongEndChain::killSpinTweens = [] { throw std::runtime_error("tween gone"); };
+    GameControlManager* d = Play(2);
+    d->GameOver();
+    ASSERT_TRUE(ReachedHub());
+    EXPECT_NE(readFile(Game_InfoProvider::s_instance->logFilePath()).find("There was a error killing the spin tweens"),
+              std::string::npos);
+    EXPECT_TRUE(Traced("song stopped"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "play/StageScene.h"
 #include "play/TrackController.h"
 #include "shell/Game_InfoProvider.h"
+#include "shell/HubScenes.h"
 #include "support/TempDir.h"
 
 namespace orvex::testing {
@@ -61,6 +62,8 @@ protected:
         s.storageRoots = {(dir / "storage").string()};
         engine::Application::Configure(s);
         engine::SceneManager::RegisterScene("1.Room", [] { engine::GameObject::Create("[Menu]"); });
+        // Leaving a stage goes through the loading hub to the menu.
+        RegisterHubScenes();
         RegisterStageScenes();
         Game_InfoProvider::Create();
         PlayInputs::readFromState = false;  // the tests pin the play directly
