@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/Analytics.h"
 #include "engine/util/Json.h"
+#include "engine/vr/XR.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/UserSongStats.h"
@@ -16,6 +17,7 @@
 #include "online/Util_PlatformManager.h"
 #include "play/TrackController.h"
 #include "shell/Game_InfoProvider.h"
+#include "shell/PreloaderController.h"
 
 #include <algorithm>
 
@@ -345,6 +347,61 @@ TEST_F(SongEndChainTest, AnErrorKillingTheSpinTweensIsLoggedAndTheChainGoesOn)
     EXPECT_NE(readFile(Game_InfoProvider::s_instance->logFilePath()).find("There was a error killing the spin tweens"),
               std::string::npos);
     EXPECT_TRUE(Traced("song stopped"));
+}
+
+TEST_F(SongEndChainTest, NonStopPlayGoesOnAfterAFinishedSongButNotAfterThePlayerLeft)
+{
+    for (bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "left through the pause menu" : "finished");
+        std::vector<std::string> started;
+        SongEndChain::nextNonStopSong = [&](const std::string& key) { started.push_back(key); };
+        Game_InfoProvider* info = Game_InfoProvider::s_instance;
+        info->isOnNonStopPlay = true;
+        info->NonStopPlayList = {"next.orvex"};
+        info->NonStopDifficulty = {TrackDifficulty::Hard};
+        GameControlManager* d = Play(2);
+        if (leave) d->M_pauseMenu_GameExit();
+        else d->GameOver();
+        ASSERT_TRUE(StepUntil([&] { return !started.empty() || ActiveScene() == SongEndChain::HUB_SCENE; }, 72 * 8));
+        if (leave) {
+            EXPECT_TRUE(started.empty());
+            EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
+            EXPECT_EQ(info->NonStopPlayList.size(), 1u) << "the queue is left for the menu to clear";
+        } else {
+            EXPECT_EQ(started, std::vector<std::string>{"next.orvex"});
+            EXPECT_EQ(info->PlayDifficulty, TrackDifficulty::Hard);
+            EXPECT_EQ(ActiveScene(), DEFAULT_STAGE_SCENE) << "the next song goes through the hub itself";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SongEndChainTest, InARoomTheMessageQueueWaitsForTheNextScene)
+{
+    GameControlManager* d = Play(2);
+    auto& rooms = engine::RoomService::Instance();
+    rooms.ConnectUsingSettings();
+    rooms.DispatchCallbacks();
+    ASSERT_TRUE(rooms.CreateRoom("stage"));
+    rooms.DispatchCallbacks();
+    ASSERT_TRUE(rooms.isMessageQueueRunning());
+    d->M_pauseMenu_GameExit();
+    ASSERT_TRUE(ReachedHub());
+    EXPECT_FALSE(rooms.isMessageQueueRunning());
+}
+
+TEST_F(SongEndChainTest, ThePreloaderActivatesTheHubAndTheStoreHeadsetDropsItsPerformanceLevels)
+{
+    Util_PlatformManager::SetCurrentVRPlatform(Util_PlatformManager::VRPlatform::OCULUS);
+    engine::XR::headset().cpuLevel = engine::XR::headset().gpuLevel = 2;
+    GameControlManager* d = Play(2);
+    d->m_preloadController = d->gameObject()->AddComponent<PreloaderController>();
+    d->M_pauseMenu_GameExit();
+    ASSERT_TRUE(ReachedHub());
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
+    EXPECT_EQ(engine::XR::headset().cpuLevel, 0);
+    EXPECT_EQ(engine::XR::headset().gpuLevel, 0);
 }
 
 }  // namespace
