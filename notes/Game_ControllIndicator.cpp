@@ -2,22 +2,313 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <filesystem>
 
+#include "charts/OrvexFileManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
-#include "engine/vr/XR.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/ColorUtility.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/Tweens.h"
+#include "engine/vr/XR.h"
+#include "engine/web/WebRequest.h"
+#include "notes/FlyingScoreBox.h"
+#include "notes/Game_IndicatorEffects.h"
+#include "notes/Game_IndicatorHaptics.h"
+#include "notes/Game_LineDestroyer.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
 #include "notes/OrbContactDecision.h"
+#include "notes/Util_NoteHitEffectsStack.h"
+#include "online/Util_PlatformManager.h"
 #include "play/GameControlManager.h"
+#include "play/PlayInputs.h"
+#include "shell/Game_InfoProvider.h"
 
 namespace orvex {
 
 namespace {
 constexpr const char* ORB_TAG = "ControllIndicator";
+
+bool SpinPlay(const GameControlManager* d)
+{
+    return d && d->hasStateObject() && d->inputs().RotationModeEnabled != 0 && !d->spiralMode;
+}
+}  // namespace
+
+GameControlManager* Game_ControllIndicator::Driver() const
+{
+    return m_gameManager ? m_gameManager : GameControlManager::s_instance;
+}
+
+// ---------------------------------------------------------------- set-up
+
+void Game_ControllIndicator::Awake()
+{
+    if (engine::Transform* model = transform()->Find("[Model]")) modelTransform = model;
+    m_haptics = GetComponent<Game_IndicatorHaptics>();
+    if (!m_haptics) m_haptics = gameObject()->AddComponent<Game_IndicatorHaptics>();
+    m_haptics->isLeftController = isLeftController;
+    // The store headset's runtime vibrates each touch controller by mask.
+    if (Util_PlatformManager::CurrentVRPlatform() == Util_PlatformManager::VRPlatform::OCULUS)
+        m_haptics->useRuntimeVibration = true;
+
+    indicatorTex = std::make_shared<engine::Texture2D>(4, 4, engine::TextureFormat::ASTC_6x6, false);
+    try {
+        indicatorPathTexSB = OrvexFileManager::GetUserContentSaveFolder("/", false) + "/" + "/IndicatorTex/" + "/";
+        const std::string file = FindIndicatorTexture(indicatorPathTexSB, m_TextureName);
+        if (!file.empty()) StartCoroutine(GetIndicatorTexture(file));
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error gettin Indicator Textures ") + e.what());
+    }
+
+    // Where no rig exists nothing ever loads a set-up, and the toolkit would
+    // keep the orb switched off for good (headless tools, bare test scenes).
+    if (engine::XR::isSetupLoaded() || engine::XR::rig()) engine::XR::RegisterToggleOnSetupChange(this);
+}
+
+bool Game_ControllIndicator::MatchesPattern(const std::string& name, const std::string& pattern)
+{
+    // Iterative glob with one backtrack point: "*" any run, "?" any one character.
+    std::size_t n = 0, p = 0, star = std::string::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n, ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::string Game_ControllIndicator::FindIndicatorTexture(const std::string& folder, const std::string& pattern)
+{
+    namespace fs = std::filesystem;
+    if (!fs::is_directory(fs::path(folder))) return {};
+    std::vector<std::string> matches;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(folder))) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        if (MatchesPattern(name, pattern)) matches.push_back(entry.path().string());
+    }
+    if (matches.empty()) return {};
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+engine::Routine Game_ControllIndicator::GetIndicatorTexture(std::string path)
+{
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::GetTexture("file://" + path);
+    request->SendWebRequest();
+    co_await request;
+    if (request->result() != engine::WebResult::Success || !request->texture()) {
+        Game_InfoProvider::WriteToLogFile("GetAudioClip Error " + request->error());
+        co_return;
+    }
+    indicatorTex = request->texture();
+    if (m_IndicatorRenderer) {
+        if (std::shared_ptr<engine::Material> body = m_IndicatorRenderer->material()) {
+            body->SetTexture("_MainTex", indicatorTex);
+            body->SetTexture("_EmissionTex", indicatorTex);
+        }
+    }
+}
+
+void Game_ControllIndicator::OnEnable()
+{
+    if (m_destroyer) m_destroyer->parentOrb = this;
+    const engine::HandSide hand = isLeftController ? engine::HandSide::Left : engine::HandSide::Right;
+    if (engine::GameObject* handObject = engine::XR::controllerObject(hand)) controllerOrigin = handObject->transform();
+    SetControllersPosition();
+    Invoke(
+        [this] {
+            const GameControlManager* d = Driver();
+            const TrackDifficulty difficulty = Game_InfoProvider::CurrentDifficultyS();
+            const bool hardChart = difficulty == TrackDifficulty::Hard || difficulty == TrackDifficulty::Expert ||
+                                   difficulty == TrackDifficulty::Master || difficulty == TrackDifficulty::Custom;
+            InitCollidersSize((d && d->SpeedSelected() > 0) || hardChart);
+        },
+        0.5f);
+}
+
+void Game_ControllIndicator::SetControllersPosition()
+{
+    if (controllerOrigin) {
+        transform()->SetParent(controllerOrigin, false);
+        transform()->SetLocalPosition(engine::Vector3::zero);
+    }
+    if (Game_InfoProvider::s_instance) Game_InfoProvider::SetControllersOrbsPositions();
+}
+
+void Game_ControllIndicator::OnDestroy()
+{
+    axisTween.Kill();
+    engine::XR::UnregisterToggleOnSetupChange(this);
+}
+
+// ---------------------------------------------------------------- looks
+
+void Game_ControllIndicator::StartModelSpin()
+{
+    rotAxis = 1;
+    axisTween.Kill();
+    engine::Handle<Game_ControllIndicator> self(this);
+    axisTween = engine::Tweens::To([self] { return self ? self->rotAxis : 0.0f; },
+                                   [self](float value) {
+                                       if (Game_ControllIndicator* orb = self.get()) orb->rotAxis = value;
+                                   },
+                                   0.0f, axisRotationStopTime)
+                    .SetLink(self);
+}
+
+void Game_ControllIndicator::LateUpdate()
+{
+    if (rotAxis != 0 && modelTransform)
+        modelTransform->Rotate(engine::Vector3::up, rotAxis * rotAngle * engine::Time::deltaTime() * rotSpeed);
+}
+
+void Game_ControllIndicator::ToggleChromaColors()
+{
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info || !info->orvexSettings) return;
+    const std::shared_ptr<engine::Material>& ring = Game_InfoProvider::ChromaControlls() ? chromaControlMat : defaultControlMat;
+    for (engine::Renderer* renderer : {ringRenderer, boxingRingRenderer})
+        if (renderer && ring) renderer->setSharedMaterial(ring);
+}
+
+engine::Color Game_ControllIndicator::PromptColor(int contactState) const
+{
+    // The driver's prompt colours as it sets them up: perfect amber, good and
+    // bad white, each replaced by the player's stored colour when it parses.
+    engine::Color colour = contactState == static_cast<int>(Game_Note::ContactState::Perfect)
+                               ? engine::Color(0.9843137f, 0.6156863f, 0.06666667f, 1)
+                               : engine::Color::white;
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info || !info->orvexSettings) return colour;
+    std::string stored;
+    switch (static_cast<Game_Note::ContactState>(contactState)) {
+    case Game_Note::ContactState::Perfect: stored = Game_InfoProvider::DefaultPerfectPointsColor(); break;
+    case Game_Note::ContactState::Bad: stored = Game_InfoProvider::DefaultBadPointsColor(); break;
+    default: stored = Game_InfoProvider::DefaultGoodPointsColor(); break;
+    }
+    engine::Color parsed;
+    if (!stored.empty() && engine::ColorUtility::TryParseHtmlString("#" + stored, parsed)) colour = parsed;
+    return colour;
+}
+
+void Game_ControllIndicator::InstantiateNoteEffect(Game_Note* note, bool endLine, bool isLongLine)
+{
+    try {
+        if (!note) return;
+        if (!endLine)
+            note->SetCurrContactState(OrbGrade{velocityIncrement, overlapIncrement, wasPerfectHit, wasPerfectSpeed,
+                                               wasBadNote}.State());
+        const GameControlManager* d = Driver();
+        const bool special = d && d->isOnSpecialMode;
+        const bool swapColours = d && d->switchControlsCollors;
+        engine::GameObject* effect = Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(
+            special, d && d->isType2Special, false, isLeftController != swapColours);
+        if (!effect) return;
+
+        engine::Vector3 at = note->transform()->position();
+        if (endLine && note->noteEndPoint()) at = note->noteEndPoint()->transform()->position();
+        effect->transform()->SetPosition(at);
+        if (SpinPlay(d)) effect->transform()->SetRotation(note->transform()->rotation());
+
+        // An effect without its score label is dropped, never shown half made.
+        FlyingScoreBox* box = effect->GetComponentInChildren<FlyingScoreBox>(true);
+        if (!box) return;
+        const int level = FlyingScoreBox::HitEffectLevel();
+        box->SetParticlesIntensity(level);
+        if (level > 0) {
+            if (wasPerfectHit && wasPerfectSpeed) box->ShowPerfect(note->NoteColor);
+            box->SetIntesityColor(note->NoteColor);
+        } else {
+            box->HideParticles();
+        }
+
+        int value = note->m_noteValue;
+        if (special) value = d->isType2Special ? note->m_noteValueSp2 : note->m_noteValueSp1;
+        if (endLine) value = note->LineTotalValue();
+        box->SetScore(std::to_string(value), PromptColor(static_cast<int>(note->CurrContactState())), endLine);
+
+        const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+        const bool immersion = info && info->ImmersionMode;
+        const bool counterOff = info && info->orvexSettings && !Game_InfoProvider::DisplayNotesPointCounter();
+        if (immersion || isLongLine || counterOff || (d && d->IsExperienceStage())) box->HideScore();
+
+        effect->SetActive(true);
+    } catch (const std::exception&) {
+        // A broken effect must never cost the hit: the score goes on without it.
+    }
+}
+
+// ---------------------------------------------------------------- haptics
+
+void Game_ControllIndicator::DoHapticPulse(bool IgnoreLineHaptic)
+{
+    if (!m_haptics) return;
+    m_haptics->isLeftController = isLeftController;
+    m_haptics->sibling = sibilingController ? sibilingController->m_haptics : nullptr;
+    if (m_haptics->sibling) m_haptics->sibling->isLeftController = sibilingController->isLeftController;
+    m_haptics->DoHapticPulse(gameNote, areControllsClose, IgnoreLineHaptic);
+}
+
+void Game_ControllIndicator::StartHaptipcs(bool isLine)
+{
+    if (!m_haptics) return;
+    m_haptics->isLeftController = isLeftController;
+    m_haptics->StartHaptipcs(isLine);
+}
+
+void Game_ControllIndicator::PowerupActivateHaptics()
+{
+    if (m_haptics) m_haptics->PowerupPulse(0.15f);
+}
+
+void Game_ControllIndicator::PowerupAttackHaptics()
+{
+    if (m_haptics) m_haptics->PowerupPulse(0.3f);
+}
+
+void Game_ControllIndicator::ForceNoPunchOn()
+{
+    const GameControlManager* d = Driver();
+    if (!d || !d->NoteNeedBePunched() || !d->isPlaying) return;
+    DoHapticPulse(false);
+    forceNoPunch = true;
+}
+
+// ---------------------------------------------------------------- rail consume
+
+void Game_ControllIndicator::LineConsumerFromDestroyer()
+{
+    if (!m_effects) return;
+    if (!gameNote || !gameNote->IsRail()) {
+        m_effects->StopConsumeNoteQuick();
+        return;
+    }
+    if (SpinPlay(Driver())) {
+        if (engine::Transform* pivot = m_effects->rotationPivot.get()) pivot->SetRotation(gameNote->transform()->rotation());
+    }
+    m_effects->PlayConsumeNote();
+}
+
+void Game_ControllIndicator::ConsumeEffectForceStop()
+{
+    if (m_effects) m_effects->StopConsumeNoteQuick();
 }
 
 float Game_ControllIndicator::GetEnterVelocity() const
@@ -114,6 +405,7 @@ void Game_ControllIndicator::OnTriggerEnter(engine::Collider& other)
         _cp = point;
         gameNote = point ? point->GameNote() : nullptr;
         if (!gameNote) return;
+        StartModelSpin();
         entryVelocity = std::fabs(GetEnterVelocity());
         overlapDistance = GetOverlapDistance(false);
         overlapPoint = GetOverlapPointForTutorial();
@@ -125,6 +417,8 @@ void Game_ControllIndicator::OnTriggerEnter(engine::Collider& other)
             note->startPointActive = false;
         else
             engine::Log::Info("StartPoint indicator error no rail note above the start point");
+    } else if (object->CompareTag("PowerupActivator")) {
+        PowerupActivateHaptics();
     }
 }
 
@@ -195,10 +489,12 @@ void Game_ControllIndicator::CheckNoteCollition()
             note->m_noteValueSp2 = HandsApartTwoHandValue(note->m_noteValueSp2);
         if (!view.isRail) {
             note->SetCurrContactState(grade.State());
+            InstantiateNoteEffect(note, false, false);
             note->OnScorePoint(GetScoringControllerObject());
         }
     }
 
+    bool ignoreLineHaptic = false;
     if (view.isRail) {
         if (note->isEndPoint) {
             note->isEndPoint = false;
@@ -207,16 +503,20 @@ void Game_ControllIndicator::CheckNoteCollition()
                 wasBadNote = true;
                 wasPerfectHit = false;
             }
+            if (note->GetCompletionPercent() >= note->m_minContactPercent) InstantiateNoteEffect(note, true, false);
+            ignoreLineHaptic = true;
             note->OnEndPointFromIndicator(GetScoringControllerObject(), 1);
         } else {
             if (note->isFirstHit) {
                 note->isFirstHit = false;
-                note->SetCurrContactState(OrbGrade{velocityIncrement, overlapIncrement, wasPerfectHit, wasPerfectSpeed,
-                                                   wasBadNote}.State());
+                // Sets the hit quality from the grade; the start shows no number.
+                InstantiateNoteEffect(note, false, true);
+                ignoreLineHaptic = true;
             }
             note->UpdateLineContactCount();
         }
     }
+    DoHapticPulse(ignoreLineHaptic);
     if (_cp) _cp->isActive = false;
 }
 

@@ -49,6 +49,20 @@ void Game_IndicatorHaptics::StartHaptipcs(bool isLine)
     checkHaptipcs = true;
 }
 
+void Game_IndicatorHaptics::PowerupPulse(float pulseInterval)
+{
+    const float s = Strength(false);
+    if (s <= 0) return;
+    const engine::HandSide hand = isLeftController ? engine::HandSide::Left : engine::HandSide::Right;
+    if (!useRuntimeVibration) {
+        engine::XR::TriggerHapticPulse(hand, s, haptipcsInterval * 0.1f, pulseInterval);
+        return;
+    }
+    engine::XR::SetControllerVibration(s, s, static_cast<engine::ControllerMask>(haptipMask()));
+    lastHaptics = 0;
+    checkHaptipcs = true;
+}
+
 void Game_IndicatorHaptics::LateUpdate()
 {
     if (!checkHaptipcs) return;

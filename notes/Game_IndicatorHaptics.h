@@ -28,6 +28,10 @@ public:
     // the rail intensity unless ignoreLine.
     void DoHapticPulse(const Game_Note* note, bool orbsClose, bool ignoreLine);
     void StartHaptipcs(bool isLine);
+    // A short power-up pulse at the note intensity: the toolkit's pulse of a
+    // tenth of the interval with `pulseInterval` between pulses, or the
+    // runtime's vibration for the usual length on the store's headset.
+    void PowerupPulse(float pulseInterval);
 
 protected:
     void LateUpdate() override;

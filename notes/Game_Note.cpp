@@ -14,6 +14,7 @@
 #include "notes/Game_NoteEndPoint.h"
 #include "notes/NoteDirection.h"
 #include "notes/NoteEnabler.h"
+#include "notes/Util_NoteHitEffectsStack.h"
 #include "play/GameControlManager.h"
 #include "play/PlayInputs.h"
 #include "play/TrackController.h"
@@ -395,6 +396,7 @@ void Game_Note::OnDisableTrigger(bool wasWrongHand, bool wasNotHandsClose, float
             }
             if (_noteEndPoint) _noteEndPoint->gameObject()->SetActive(false);
         }
+        Util_NoteHitEffectsStack::InstantiateFailEffect(*this);
     }
     if (m_wrapContainer) m_wrapContainer->SetActive(false);
     noteCurrentController.clear();

@@ -3,7 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/vr/XR.h"
+#include "engine/core/Transform.h"
+#include "notes/Game_Note.h"
 #include "play/GameControlManager.h"
+#include "play/PlayInputs.h"
+#include "shell/Game_InfoProvider.h"
 
 namespace orvex {
 
@@ -16,6 +21,11 @@ void Util_NoteHitEffectsStack::Awake()
 void Util_NoteHitEffectsStack::OnDestroy()
 {
     if (s_instance == this) s_instance = nullptr;
+    for (Stack* stack : {&NormalEffectsLeft, &NormalEffectsRight, &Spc1Effects, &Spc2Effects, &FailEffects})
+        for (auto& effect : *stack) {
+            if (engine::GameObject* object = effect.get()) engine::Object::Destroy(object);
+            effect = nullptr;
+        }
 }
 
 engine::Color Util_NoteHitEffectsStack::GetColorByType(int kind) const
@@ -55,13 +65,17 @@ void Util_NoteHitEffectsStack::FillStacks()
 {
     Util_NoteHitEffectsStack* pool = s_instance;
     if (!pool || !pool->isInitilized) return;
+    auto fill = [pool](engine::Handle<engine::GameObject>& slot, const std::vector<engine::GameObject*>& templates,
+                       int kind) {
+        if (!slot) slot = pool->GetNewEffectInstance(templates, kind);
+    };
     for (int i = 0; i < MAX_STACK_VALUE; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        pool->NormalEffectsLeft[slot] = pool->GetNewEffectInstance(pool->m_channelEffectLeftController, 0);
-        pool->NormalEffectsRight[slot] = pool->GetNewEffectInstance(pool->m_channelEffectRightController, 1);
-        pool->Spc1Effects[slot] = pool->GetNewEffectInstance(pool->m_channelEffectOneHandSpecial, 2);
-        pool->Spc2Effects[slot] = pool->GetNewEffectInstance(pool->m_channelEffectBothHandSpecial, 3);
-        pool->FailEffects[slot] = pool->GetNewEffectInstance(pool->m_failEffect, 4);
+        fill(pool->NormalEffectsLeft[slot], pool->m_channelEffectLeftController, 0);
+        fill(pool->NormalEffectsRight[slot], pool->m_channelEffectRightController, 1);
+        fill(pool->Spc1Effects[slot], pool->m_channelEffectOneHandSpecial, 2);
+        fill(pool->Spc2Effects[slot], pool->m_channelEffectBothHandSpecial, 3);
+        fill(pool->FailEffects[slot], pool->m_failEffect, 4);
     }
 }
 
@@ -74,9 +88,32 @@ engine::GameObject* Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(bool OnSpe
                          : OnSpecialMode     ? (Type2 ? pool->Spc2Effects : pool->Spc1Effects)
                          : isLeftController  ? pool->NormalEffectsLeft
                                              : pool->NormalEffectsRight;
-    for (engine::GameObject* effect : stack)
-        if (effect && !effect->activeSelf()) return effect;
+    for (const auto& handle : stack)
+        if (engine::GameObject* effect = handle.get(); effect && !effect->activeSelf()) return effect;
     return nullptr;
+}
+
+engine::GameObject* Util_NoteHitEffectsStack::InstantiateFailEffect(const Game_Note& note)
+{
+    const GameControlManager* d = note.driver();
+    if (d && d->IsExperienceStage()) return nullptr;
+    if (!Game_InfoProvider::s_instance || Game_InfoProvider::MissNoteParticle() <= 0) return nullptr;
+    engine::GameObject* effect = GetNextEffectOnTheQueue(false, false, true, false);
+    if (!effect) return nullptr;
+    const bool spin = d && d->hasStateObject() && d->inputs().RotationModeEnabled != 0;
+    const bool spiral = d && d->spiralMode;
+    engine::Transform* t = effect->transform();
+    if (!spin && !spiral) {
+        t->SetPosition(engine::Vector3::zero);
+        t->SetRotation(engine::Quaternion::identity);
+    } else if (note.IsRail()) {
+        if (engine::Transform* head = engine::XR::headsetTransform()) {
+            t->SetPosition(head->position());
+            t->SetRotation(head->rotation());
+        }
+    }
+    effect->SetActive(true);
+    return effect;
 }
 
 }  // namespace orvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 namespace orvex {
 
 class GameControlManager;
+class Game_Note;
 
 // The pooled hit and miss effects of a stage: ten of each kind, made once
 // when the driver is enabled and reused without growing. The next effect of
@@ -17,7 +19,8 @@ class GameControlManager;
 // driver's colour of the kind on their particles (except "glow" and
 // "SparksSmall"); the fail effect keeps its template's colours.
 // Its scene-wide instance is cleared by every scene change, so a scene never
-// sees the one of the scene before it.
+// sees the one of the scene before it; destroying the pool destroys its
+// effects with it.
 class Util_NoteHitEffectsStack : public engine::Behaviour {
 public:
     static inline Util_NoteHitEffectsStack* s_instance = nullptr;
@@ -29,16 +32,23 @@ public:
         m_channelEffectOneHandSpecial, m_channelEffectBothHandSpecial, m_failEffect;
     GameControlManager* m_gameManager = nullptr;
 
-    using Stack = std::array<engine::GameObject*, MAX_STACK_VALUE>;
+    // Handles: a scene change may destroy an effect before the pool.
+    using Stack = std::array<engine::Handle<engine::GameObject>, MAX_STACK_VALUE>;
     Stack NormalEffectsLeft{}, NormalEffectsRight{}, Spc1Effects{}, Spc2Effects{}, FailEffects{};
     bool isInitilized = false;
 
+    // Fills every empty slot; once filled, later calls leave the pool alone.
     static void FillStacks();
     // The effect for a hit (or a miss with isFailed), or null when all ten
     // of its kind are in use or the pool is not filled.
     static engine::GameObject* GetNextEffectOnTheQueue(bool OnSpecialMode, bool Type2, bool isFailed,
                                                       bool isLeftController);
     engine::Color GetColorByType(int kind) const;
+    // The miss effect of a failed note, when the miss-particle setting is on
+    // and not on an experience stage: at the world origin, or in spin and
+    // spiral play at the headset for a rail and where it last played for any
+    // other note. Null when none is shown.
+    static engine::GameObject* InstantiateFailEffect(const Game_Note& note);
 
 protected:
     void Awake() override;

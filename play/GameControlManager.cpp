@@ -18,6 +18,7 @@
 #include "engine/web/WebRequest.h"
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/SpinObstacle.h"
+#include "notes/Util_NoteHitEffectsStack.h"
 #include "play/PlayInputs.h"
 #include "play/PlaySpeed.h"
 #include "play/SongEndChain.h"
@@ -219,6 +220,8 @@ void GameControlManager::OnEnable()
         standingHeightMedia = GetUserHeight();
         savedHeight = standingHeightMedia;
     }
+    // The stage's hit and miss effects are made now, never during play.
+    Util_NoteHitEffectsStack::FillStacks();
     setupTrace.push_back("enabled");
     calcHeightMedia = true;
     if (!doAutoHeight && savedHeight >= MIN_ALLOWED_HEIGHT) CompleteInitialization(true);

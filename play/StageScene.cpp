@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/vr/XRRig.h"
 #include "notes/Game_ControllIndicator.h"
+#include "notes/HitEffectTemplates.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
@@ -108,6 +109,7 @@ void BuildStage()
         Child(orb, "[Model]");
         auto* indicator = orb->AddComponent<Game_ControllIndicator>();
         indicator->isLeftController = hand == engine::HandSide::Left;
+        DressOrb(*indicator);
         orbs[hand == engine::HandSide::Left ? 0 : 1] = indicator;
     }
     orbs[0]->sibilingController = orbs[1];
@@ -175,6 +177,9 @@ void BuildStage()
     auto* scoreObject = engine::GameObject::Create("[ScoreManager]");
     auto* score = scoreObject->AddComponent<Game_ScoreManager>();
     score->m_gameController = driver;
+
+    // Hit and miss effects, pooled; the driver fills the pool when enabled.
+    MakeStageHitEffects(driver);
 }
 
 void RegisterStageScenes() { engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage); }

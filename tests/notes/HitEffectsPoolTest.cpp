@@ -44,14 +44,15 @@ TEST_F(HitEffectsPoolTest, TenPerKindTheFirstInactiveIsTakenAndAnEleventhGetsNon
     Util_NoteHitEffectsStack* pool = Pool();
     for (auto* stack : {&pool->NormalEffectsLeft, &pool->NormalEffectsRight, &pool->Spc1Effects, &pool->Spc2Effects,
                         &pool->FailEffects})
-        for (engine::GameObject* e : *stack) {
+        for (const auto& slot : *stack) {
+            engine::GameObject* e = slot.get();
             ASSERT_NE(e, nullptr);
             EXPECT_FALSE(e->activeSelf());
         }
     std::vector<engine::GameObject*> taken;
     for (int i = 0; i < 10; ++i) {
         engine::GameObject* e = Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(false, false, false, true);
-        ASSERT_EQ(e, pool->NormalEffectsLeft[static_cast<std::size_t>(i)]);  // first inactive, in order
+        ASSERT_EQ(e, pool->NormalEffectsLeft[static_cast<std::size_t>(i)].get());  // first inactive, in order
         e->SetActive(true);
         taken.push_back(e);
     }
@@ -67,7 +68,7 @@ TEST_F(HitEffectsPoolTest, TenPerKindTheFirstInactiveIsTakenAndAnEleventhGetsNon
                  {true, true, false, false, &pool->Spc2Effects},
                  {true, true, true, true, &pool->FailEffects}};
     for (const Case& c : cases)
-        EXPECT_EQ(Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(c.special, c.type2, c.failed, c.left), (*c.stack)[0]);
+        EXPECT_EQ(Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(c.special, c.type2, c.failed, c.left), (*c.stack)[0].get());
 }
 
 TEST_F(HitEffectsPoolTest, KindsTakeTheDriversColoursExceptGlowAndTheFailEffect)
@@ -84,12 +85,12 @@ TEST_F(HitEffectsPoolTest, KindsTakeTheDriversColoursExceptGlowAndTheFailEffect)
     auto colourOf = [](engine::GameObject* effect, const char* child) {
         return effect->transform()->Find(child)->gameObject()->GetComponent<engine::ParticleSystem>()->main.startColor.color();
     };
-    EXPECT_EQ(colourOf(pool->NormalEffectsLeft[0], "spark"), engine::Color::red);
-    EXPECT_EQ(colourOf(pool->NormalEffectsRight[9], "spark"), engine::Color::blue);
-    EXPECT_EQ(colourOf(pool->Spc1Effects[0], "spark"), engine::Color::yellow);
-    EXPECT_EQ(colourOf(pool->Spc2Effects[0], "spark"), engine::Color::cyan);
-    EXPECT_EQ(colourOf(pool->NormalEffectsLeft[0], "glow"), engine::Color::green);
-    EXPECT_EQ(colourOf(pool->FailEffects[0], "spark"), engine::Color::green);
+    EXPECT_EQ(colourOf(pool->NormalEffectsLeft[0].get(), "spark"), engine::Color::red);
+    EXPECT_EQ(colourOf(pool->NormalEffectsRight[9].get(), "spark"), engine::Color::blue);
+    EXPECT_EQ(colourOf(pool->Spc1Effects[0].get(), "spark"), engine::Color::yellow);
+    EXPECT_EQ(colourOf(pool->Spc2Effects[0].get(), "spark"), engine::Color::cyan);
+    EXPECT_EQ(colourOf(pool->NormalEffectsLeft[0].get(), "glow"), engine::Color::green);
+    EXPECT_EQ(colourOf(pool->FailEffects[0].get(), "spark"), engine::Color::green);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
+#include "notes/Game_ControllIndicator.h"
 #include "notes/Game_IndicatorHaptics.h"
 #include "notes/Game_Note.h"
+#include "online/Util_PlatformManager.h"
 #include "shell/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
@@ -40,6 +42,7 @@ protected:
     {
         engine::ResetEngine();
         Game_InfoProvider::ResetStatics();
+        orvex::Util_PlatformManager::ResetStatics();
     }
     // A note object that is never woken: only its chart record is read.
     orvex::Game_Note* Note(orvex::Note::NoteType type, bool rail)
@@ -98,6 +101,70 @@ TEST_F(OrbHapticsTest, OnTheStoreHeadsetTheVibrationRunsOnTheHandsMaskAndStopsAf
     for (int i = 0; i < 5; ++i) engine::Runtime::Step(1.0 / 72.0);
     EXPECT_FALSE(right->checkHaptipcs);
     EXPECT_EQ(engine::XR::device().CurrentVibration(HandSide::Right), 0.0f);
+}
+
+// Orbs made on hidden objects, so that their side is set when they are created.
+struct OrbPair {
+    orvex::Game_ControllIndicator* left = nullptr;
+    orvex::Game_ControllIndicator* right = nullptr;
+    OrbPair()
+    {
+        for (bool isLeft : {true, false}) {
+            auto* object = engine::GameObject::Create(isLeft ? "Left Orb" : "Right Orb");
+            object->SetActive(false);
+            auto* orb = object->AddComponent<orvex::Game_ControllIndicator>();
+            orb->isLeftController = isLeft;
+            object->SetActive(true);
+            (isLeft ? left : right) = orb;
+        }
+        left->sibilingController = right;
+        right->sibilingController = left;
+    }
+};
+
+TEST_F(OrbHapticsTest, AnOrbPulsesItsOwnHandAndBothForATwoHandNoteWhileTheOrbsTouch)
+{
+    using NT = orvex::Note::NoteType;
+    OrbPair orbs;
+    orbs.left->gameNote = Note(NT::LeftHanded, false);
+    orbs.left->DoHapticPulse(false);
+    EXPECT_EQ(Pulses(HandSide::Left).size(), 1u);
+    EXPECT_TRUE(Pulses(HandSide::Right).empty());
+
+    orbs.right->gameNote = Note(NT::BothHandsSpecial, false);
+    orbs.right->areControllsClose = true;
+    orbs.right->DoHapticPulse(false);
+    EXPECT_EQ(Pulses(HandSide::Left).size(), 2u);
+    EXPECT_EQ(Pulses(HandSide::Right).size(), 1u);
+
+    orbs.right->gameNote = nullptr;  // no note: both hands
+    orbs.right->DoHapticPulse(false);
+    EXPECT_EQ(Pulses(HandSide::Left).size(), 3u);
+    EXPECT_EQ(Pulses(HandSide::Right).size(), 2u);
+}
+
+TEST_F(OrbHapticsTest, OnTheStoreHeadsetPlatformTheRightOrbVibratesMaskTwoForATenthOfASecond)
+{
+    orvex::Util_PlatformManager::SetCurrentVRPlatform(orvex::Util_PlatformManager::VRPlatform::OCULUS);
+    OrbPair orbs;
+    ASSERT_NE(orbs.right->m_haptics, nullptr);
+    EXPECT_EQ(orbs.right->m_haptics->haptipMask(), 2);
+    EXPECT_EQ(orbs.left->m_haptics->haptipMask(), 1);
+    orbs.right->gameNote = Note(orvex::Note::NoteType::RightHanded, false);
+    orbs.right->DoHapticPulse(false);
+    ASSERT_FALSE(Pulses(HandSide::Right).empty());
+    for (const engine::HapticPulse& p : Pulses(HandSide::Right))
+        EXPECT_EQ(p.kind, engine::HapticPulse::Kind::Vibration) << "no toolkit pulse on that platform";
+    EXPECT_FLOAT_EQ(engine::XR::device().CurrentVibration(HandSide::Right), 0.6f);
+    EXPECT_EQ(engine::XR::device().CurrentVibration(HandSide::Left), 0.0f);
+
+    orbs.right->gameNote = Note(orvex::Note::NoteType::RightHanded, true);  // a later rail contact
+    orbs.right->DoHapticPulse(false);
+    EXPECT_FLOAT_EQ(engine::XR::device().CurrentVibration(HandSide::Right), 0.3f);
+    for (int i = 0; i < 6; ++i) engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_GT(engine::XR::device().CurrentVibration(HandSide::Right), 0.0f);
+    for (int i = 0; i < 2; ++i) engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_EQ(engine::XR::device().CurrentVibration(HandSide::Right), 0.0f) << "stopped once 0.1 s has passed";
 }
 
 }  // namespace
