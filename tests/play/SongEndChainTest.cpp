@@ -281,14 +281,25 @@ TEST_F(SongEndChainTest, AFinishedSongSendsCompletedAndSwitchesToTheCameraThatRe
 
 TEST_F(SongEndChainTest, AFinishedPracticeRunSendsCompletedAndUploadsNothing)
 {
-    inputs().PracticeMode = true;
-    Game_InfoProvider::s_instance->CanUpdateLeaderboard = true;
-    GameControlManager* d = Play(2);
-    d->GameOver();
-    ASSERT_TRUE(ReachedHub());
-    EXPECT_EQ(PlayResults(), std::vector<std::string>{"completed"});
-    EXPECT_FALSE(Game_InfoProvider::s_instance->CanUpdateLeaderboard);
-    EXPECT_FALSE(Traced("upload"));
+    // Leaving in the seconds between the end and its fade clears the practice
+    // flag, and must still not file the practice run's results.
+    for (bool leftBeforeTheFade : {false, true}) {
+        SCOPED_TRACE(leftBeforeTheFade ? "left before the fade" : "to the end");
+        inputs().PracticeMode = true;
+        Game_InfoProvider::s_instance->CanUpdateLeaderboard = true;
+        GameControlManager* d = Play(2);
+        d->GameOver();
+        if (leftBeforeTheFade) d->M_pauseMenu_GameExit();
+        ASSERT_TRUE(ReachedHub());
+        EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
+        EXPECT_EQ(PlayResults().back(), "completed");
+        EXPECT_FALSE(Game_InfoProvider::s_instance->CanUpdateLeaderboard);
+        EXPECT_FALSE(Traced("upload"));
+        EXPECT_EQ(Game_InfoProvider::s_instance->NotesTotal, 0);
+        EXPECT_EQ(StatsFile().find("Glass Road"), std::string::npos);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(SongEndChainTest, TheScoreOfAFinishedProductionSongIsUploadedOnceWhenTheGateAllows)
