@@ -14,8 +14,14 @@
 #include "engine/vr/XR.h"
 #include "engine/vr/XRRig.h"
 #include "engine/web/WebClient.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "notes/Game_ControllIndicator.h"
+#include "notes/Game_IndicatorEffects.h"
+#include "notes/Game_LineDestroyer.h"
+#include "notes/Game_Note.h"
 #include "notes/HitEffectTemplates.h"
+#include "play/GameControlManager.h"
 #include "shell/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
@@ -209,6 +215,57 @@ TEST_F(OrbSetupTest, AContactSpinsTheModelWhichSlowsToAStopAndRingsFollowTheChro
     Game_InfoProvider::SetChromaControlls(false);
     orb->ToggleChromaColors();
     EXPECT_EQ(orb->ringRenderer->sharedMaterial(), orb->defaultControlMat);
+}
+
+TEST_F(OrbSetupTest, TheRailConsumerRunsTheConsumeParticlesOnlyWhileTheOrbHoldsARail)
+{
+    engine::XR::headset().type = engine::HeadsetType::Quest;  // the lighter variant
+    Game_ControllIndicator* orb = Orb(false);
+    Game_IndicatorEffects* effects = orb->Effects();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_EQ(effects->m_lineConsumed, effects->m_lineConsumedQ1);
+    engine::ParticleSystem* consume = effects->m_lineConsumed.get();
+
+    auto* driverObject = engine::GameObject::Create("Driver");
+    driverObject->SetActive(false);
+    auto* driver = driverObject->AddComponent<GameControlManager>();
+    driver->isPlaying = true;
+    orb->m_destroyer->m_gameManager = driver;
+    EXPECT_EQ(orb->m_destroyer->parentOrb, orb) << "set when the orb was enabled";
+
+    auto* railObject = engine::GameObject::Create("Rail");
+    railObject->SetActive(false);
+    Game_Note* rail = railObject->AddComponent<Game_Note>();
+    rail->NoteRef.Segments = std::vector<Note::Point>{{0, 0, 0}, {0, 0, 20}};
+    auto* segment = engine::GameObject::Create("segment");
+    segment->SetTag("ContactPoint");
+    auto* segmentCollider = segment->AddComponent<engine::SphereCollider>();
+    auto* wall = engine::GameObject::Create("wall");
+    wall->SetTag("WallObstacles");
+    auto* wallCollider = wall->AddComponent<engine::SphereCollider>();
+
+    orb->gameNote = rail;
+    orb->m_destroyer->OnTriggerEnter(*wallCollider);
+    EXPECT_FALSE(consume->gameObject()->activeSelf()) << "the policy leaves walls out";
+    orb->m_destroyer->OnTriggerEnter(*segmentCollider);
+    EXPECT_TRUE(consume->gameObject()->activeSelf());
+    EXPECT_TRUE(consume->isPlaying());
+    EXPECT_TRUE(consume->main.loop);
+
+    driver->isPlaying = false;  // paused: nothing changes
+    orb->gameNote = nullptr;
+    orb->m_destroyer->OnTriggerEnter(*segmentCollider);
+    EXPECT_TRUE(consume->isPlaying());
+    driver->isPlaying = true;
+    orb->m_destroyer->OnTriggerEnter(*segmentCollider);
+    EXPECT_FALSE(consume->gameObject()->activeSelf()) << "no rail held: stopped at once";
+    EXPECT_FALSE(consume->isPlaying());
+
+    ASSERT_TRUE(info->orvexSettings);
+    info->SetHitParticles(0);
+    orb->gameNote = rail;
+    orb->LineConsumerFromDestroyer();
+    EXPECT_FALSE(consume->gameObject()->activeSelf()) << "hit effects off";
 }
 
 }  // namespace
