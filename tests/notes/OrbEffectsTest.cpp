@@ -159,6 +159,8 @@ TEST_F(OrbEffectsTest, PerfectAndIntenseParticlesFollowTheHitEffectLevel)
         ASSERT_NE(effect, nullptr);
         FlyingScoreBox* box = Box(effect);
         const std::string label = "level " + std::to_string(c.level) + " perfect " + std::to_string(c.perfect);
+        for (const auto& sparks : box->SparkParticles)
+            ASSERT_EQ(sparks->transform()->root(), effect->transform()) << "the copy drives its own sparks";
         EXPECT_EQ(box->ParticlesContainer->activeSelf(), c.particles) << label;
         EXPECT_EQ(box->PerfectContainer->activeSelf(), c.perfectShown) << label;
         EXPECT_EQ(box->IntenseContainer->activeSelf(), c.intenseShown) << label;
