@@ -372,6 +372,8 @@ void TrackController::SpawnTemplate(float x, float y, float z, const Note& noteR
         float ey = GetGridScaledPositionY(GetSeatedModePositionY(last[1]));
         engine::Vector3 local = transform()->InverseTransformPoint(engine::Vector3(mirror ? -ex : ex, ey, last[2]));
         end = local.z / 20 * 1000;
+        // A rail is worth its value per second over its whole length.
+        note->_durationOnSeconds = (end - ms) / 1000;
         lastSpinRail = engine::Handle<Game_Note>(note);
         lastLongNoteTime = end;
         // Rails of 10 s or more get no end sound.
