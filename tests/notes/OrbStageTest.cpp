@@ -8,6 +8,10 @@
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_Note.h"
 #include "notes/Util_NoteHitEffectsStack.h"
+#include "engine/physics/Collider.h"
+#include "notes/Game_NoteContactPoint.h"
+#include "notes/Game_NoteEndPoint.h"
+#include "online/Util_PlatformManager.h"
 #include "play/StageFixture.h"
 
 namespace orvex::testing {
@@ -15,7 +19,27 @@ namespace {
 
 using NT = Note::NoteType;
 
-class OrbStageTest : public StageTest {};
+class OrbStageTest : public StageTest {
+protected:
+    void TearDown() override
+    {
+        StageTest::TearDown();
+        Util_PlatformManager::ResetStatics();
+    }
+    // The orb sits on the collider's object and its trigger meets it.
+    static void Touch(Game_ControllIndicator* orb, engine::GameObject* target)
+    {
+        orb->transform()->SetPosition(target->transform()->position());
+        orb->OnTriggerEnter(*target->GetComponent<engine::Collider>());
+    }
+    static std::vector<FlyingScoreBox*> ShownRight()
+    {
+        std::vector<FlyingScoreBox*> shown;
+        for (const auto& slot : Util_NoteHitEffectsStack::s_instance->NormalEffectsRight)
+            if (slot->activeSelf()) shown.push_back(slot->GetComponent<FlyingScoreBox>());
+        return shown;
+    }
+};
 
 // The player's right hand follows a right note from the moment it is
 // released: the stage's own orb meets its contact point through the physics
@@ -66,6 +90,56 @@ TEST_F(OrbStageTest, AHitOnTheStageShowsAnEffectAndPulsesTheHandThatHit)
     EXPECT_FLOAT_EQ(pulses[0].duration, 0.1f);
     EXPECT_TRUE(engine::XR::device().haptics(engine::HandSide::Left).empty());
     EXPECT_GT(orb->rotAxis, 0.5f) << "the model spins after the contact";
+}
+
+// On the store headset a rail pulses its holder's controller at the note
+// intensity where it is graded (its first contact and its end) and at the
+// rail intensity on every contact between; the start shows an effect without
+// a number and the end one with the rail's total.
+TEST_F(OrbStageTest, ARailVibratesAtTheNoteIntensityWhereItIsGradedAndShowsItsTotalAtTheEnd)
+{
+    Util_PlatformManager::SetCurrentVRPlatform(Util_PlatformManager::VRPlatform::OCULUS);
+    Note rail(0, 0, 21 * 20, "n", -1, NT::RightHanded);
+    rail.Segments = std::vector<Note::Point>{{0, 0, 21 * 20}, {0, 0, 23 * 20}};
+    normalNotes()[21000] = {rail};
+    Game_InfoProvider::s_instance->SetHapticsIntensity(0.6f);
+    Game_InfoProvider::s_instance->SetHapticsIntensityLine(0.3f);
+    GameControlManager* d = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return d->isPlaying; }));
+    Game_Note* note = d->notesPool.front();
+    d->CheckNotesQueue(note->NoteTimeOnMS);
+    ASSERT_TRUE(note->NoteIsActive());
+    ASSERT_TRUE(note->IsRail());
+    Game_ControllIndicator* orb = d->rightControllerIndicator;
+    const auto vibration = [] { return engine::XR::device().CurrentVibration(engine::HandSide::Right); };
+
+    const std::vector<Game_NoteContactPoint*>& points = note->contactPoints();
+    ASSERT_GE(points.size(), 3u);
+
+    Touch(orb, points[0]->gameObject());
+    EXPECT_FLOAT_EQ(vibration(), 0.6f) << "the first contact grades the rail";
+    ASSERT_EQ(ShownRight().size(), 1u);
+    EXPECT_FALSE(ShownRight()[0]->ScoreObject->activeSelf()) << "no number at a rail's start";
+    EXPECT_FALSE(ShownRight()[0]->ScoreObjectEndLine->activeSelf());
+
+    // The segment colliders (the line's own collider template sits at the head).
+    for (std::size_t i = 2; i < points.size(); ++i) {
+        Touch(orb, points[i]->gameObject());
+        EXPECT_FLOAT_EQ(vibration(), 0.3f) << "contact " << i;
+    }
+    EXPECT_EQ(engine::XR::device().CurrentVibration(engine::HandSide::Left), 0.0f);
+    EXPECT_EQ(ShownRight().size(), 1u) << "the contacts between show nothing";
+
+    const int total = note->LineTotalValue();
+    ASSERT_NE(note->noteEndPoint(), nullptr);
+    Touch(orb, note->noteEndPoint()->gameObject());
+    EXPECT_FLOAT_EQ(vibration(), 0.6f) << "the end is a graded contact";
+    const std::vector<FlyingScoreBox*> shown = ShownRight();
+    ASSERT_EQ(shown.size(), 2u);
+    FlyingScoreBox* end = shown[0]->ScoreObjectEndLine->activeSelf() ? shown[0] : shown[1];
+    EXPECT_TRUE(end->ScoreObjectEndLine->activeSelf());
+    EXPECT_EQ(end->scoreFieldEndLine->text(), std::to_string(total));
+    EXPECT_EQ(total, 4000) << "two seconds of a rail worth 2000 a second";
 }
 
 }  // namespace
