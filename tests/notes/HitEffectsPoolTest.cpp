@@ -93,4 +93,21 @@ TEST_F(HitEffectsPoolTest, KindsTakeTheDriversColoursExceptGlowAndTheFailEffect)
     EXPECT_EQ(colourOf(pool->FailEffects[0].get(), "spark"), engine::Color::green);
 }
 
+TEST_F(HitEffectsPoolTest, ASecondFillKeepsTheEffectsAndDestroyingThePoolTakesThemWithIt)
+{
+    Util_NoteHitEffectsStack* pool = Pool();
+    engine::GameObject* first = pool->FailEffects[0].get();
+    const std::size_t objects = engine::Object::FindObjectsOfType<engine::GameObject>(true).size();
+    Util_NoteHitEffectsStack::FillStacks();  // the driver enabled again
+    EXPECT_EQ(pool->FailEffects[0].get(), first);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<engine::GameObject>(true).size(), objects) << "nothing made twice";
+
+    engine::Handle<engine::GameObject> effect(first);
+    engine::Object::Destroy(pool->gameObject());
+    engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_EQ(effect.get(), nullptr);
+    EXPECT_EQ(Util_NoteHitEffectsStack::s_instance, nullptr);
+    EXPECT_EQ(Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(false, false, true, false), nullptr);
+}
+
 }  // namespace
