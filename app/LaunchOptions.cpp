@@ -31,6 +31,37 @@ struct Watch {
 
 std::unique_ptr<Watch> s_watch;
 
+struct ModifierName {
+    const char* name;
+    void (*apply)();
+};
+
+// Walls are left out: the simulated player does not dodge them yet.
+constexpr ModifierName MODIFIERS[] = {
+    {"hard-accuracy", [] { Game_InfoProvider::SetAccuracityRadius(1); }},
+    {"force-normal", [] { Game_InfoProvider::SetNotePunchThreshold(1); }},
+    {"force-hard", [] { Game_InfoProvider::SetNotePunchThreshold(2); }},
+    {"force-intense", [] { Game_InfoProvider::SetNotePunchThreshold(3); }},
+    {"no-fail", [] { Game_InfoProvider::SetNotLoseMode(true); }},
+    {"small-notes", [] { Game_InfoProvider::SetNoteSize(1); }},
+    {"big-notes", [] { Game_InfoProvider::SetNoteSize(2); }},
+    {"fast-notes", [] { Game_InfoProvider::SetSpeedLevel(1); }},
+    {"mirror", [] { Game_InfoProvider::SetMirrorMode(true); }},
+    {"sudden-death", [] { Game_InfoProvider::SetSuddenDeath(1); }},
+    {"halo", [] { Game_InfoProvider::SetHoloMode(true); }},
+    {"rainbow", [] { Game_InfoProvider::SetRainbowMode(true); }},
+    {"wide-grid", [] { Game_InfoProvider::SetGridScale(1); }},
+    {"medium-colliders", [] { Game_InfoProvider::SetColliderSizeTest(1); }},
+    {"small-colliders", [] { Game_InfoProvider::SetColliderSizeTest(2); }},
+};
+
+const ModifierName* FindModifier(const std::string& name)
+{
+    for (const ModifierName& m : MODIFIERS)
+        if (engine::unicode::compareOrdinalIgnoreCase(name, m.name) == 0) return &m;
+    return nullptr;
+}
+
 std::optional<TrackDifficulty> ParseDifficulty(const std::string& text)
 {
     for (TrackDifficulty d : ALL_TRACK_DIFFICULTIES) {
@@ -57,6 +88,11 @@ void StartSong(Watch& w)
     if (!library || !info) {
         std::fprintf(stderr, "orvex: no song library to start '%s' from\n", w.options.song.c_str());
         Stop(1);
+        return;
+    }
+    if (std::string error; !ApplyModifierNames(w.options.modifiers, error)) {
+        std::fprintf(stderr, "orvex: %s\n", error.c_str());
+        Stop(2);
         return;
     }
     for (std::size_t i = 0; i < library->ostOrvexFiles.size(); ++i) {
@@ -125,6 +161,12 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
         }
         s_watch->difficulty = *difficulty;
     }
+    for (const std::string& name : options.modifiers) {
+        if (!FindModifier(name)) {
+            error = "unknown modifier '" + name + "' (" + ModifierNamesHelp() + ")";
+            return false;
+        }
+    }
 
     auto& platform = engine::StorePlatform::Instance();
     if (!options.deeplink.empty() || options.deeplinkRoom != 0) {
@@ -140,7 +182,37 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
 
     engine::SceneManager::sceneLoaded().Add(
         [](engine::Scene scene, engine::LoadSceneMode) { OnSceneLoaded(scene.name()); });
-    engine::Runtime::AddHook(engine::FramePhase::EndOfFrame, EachFrame, 0, true);
+    // Not a persistent hook: an engine reset between runs takes it away with the watch's scenes.
+    engine::Runtime::AddHook(engine::FramePhase::EndOfFrame, EachFrame);
+    return true;
+}
+
+std::string ModifierNamesHelp()
+{
+    std::string text;
+    for (const ModifierName& m : MODIFIERS) {
+        if (!text.empty()) text += ", ";
+        text += m.name;
+    }
+    return text;
+}
+
+bool ApplyModifierNames(const std::vector<std::string>& names, std::string& error)
+{
+    if (!Game_InfoProvider::s_instance) {
+        error = "no settings to choose modifiers in";
+        return false;
+    }
+    Game_InfoProvider::ResetAllSelectedModifiers();
+    Game_InfoProvider::SetObstacles(false);
+    for (const std::string& name : names) {
+        const ModifierName* m = FindModifier(name);
+        if (!m) {
+            error = "unknown modifier '" + name + "'";
+            return false;
+        }
+        m->apply();
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvex {
 
@@ -16,14 +17,25 @@ struct LaunchOptions {
     // A song by its name (built-in or the user's) and a difficulty name or number.
     std::string song;
     std::string difficulty = "Normal";
+    // The song's modifiers by their runner names (see ModifierNamesHelp).
+    // Walls are always off: the simulated player does not dodge them.
+    std::vector<std::string> modifiers;
     // Stop on our own: at the menu room when no song is asked for, else when
     // the song's stage is left. Off when the run has a frame or time limit.
     bool stopByItself = true;
 };
 
+// The modifiers a run can ask for, as "name (label), …" for the help text.
+std::string ModifierNamesHelp();
+
+// Chooses the modifiers of the next song in the settings: every modifier off
+// first, walls off, then each named one on. False, with the reason, on a
+// name that is not a modifier. Needs the info provider.
+bool ApplyModifierNames(const std::vector<std::string>& names, std::string& error);
+
 // Sets up the store platform stand-in (initialised, with the launch deep link)
 // and the runner's watch over the scenes. False, with the reason, on an option
-// that cannot be met (an unknown difficulty).
+// that cannot be met (an unknown difficulty or modifier).
 bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error);
 
 // The exit code the run ends with: 1 when the asked song was not in the library.

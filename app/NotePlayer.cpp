@@ -20,6 +20,16 @@ namespace {
 using engine::Vector3;
 
 constexpr float REACH_WINDOW = 0.5f;  // metres before the orb plane a hand moves onto a note
+// A note is only met in a physics step, and those run at their own rate: a
+// note that crossed the plane since the last one must still find the hand
+// there, so the hand stays until the note is well past (or scored).
+constexpr float BEHIND_WINDOW = 1.5f;
+// Force play: the hand meets a note with a punch. It waits this far behind
+// the orb plane and drives forward as the note comes, so it moves at
+// PUNCH_DEPTH / REACH_WINDOW of the note's speed when they meet: 4 m/s at
+// 20 m/s, well above the punch threshold, yet slow enough that the orb is
+// still where the note passes at the next physics step.
+constexpr float PUNCH_DEPTH = 0.1f;
 const Vector3 LEFT_REST(-0.45f, 0.9f, 0.35f);
 const Vector3 RIGHT_REST(0.45f, 0.9f, 0.35f);
 
@@ -51,12 +61,16 @@ Vector3 Noise(Game_Note* note)
     return it->second;
 }
 
-// The world point of a rail's path where it crosses the plane z.
-bool RailPointAt(Game_Note* note, float z, Vector3& out)
+// The world point of a rail's path where it crosses the plane z, and how far
+// past the plane the rail's end already is (0 while the plane is inside the
+// rail). After the end has passed the hand stays on it a little: the end point
+// is only met in a physics step, like any note.
+bool RailPointAt(Game_Note* note, float z, Vector3& out, float& endPassed)
 {
     Game_LineWaveCustom* line = note->gameObject()->GetComponentInChildren<Game_LineWaveCustom>(true);
     if (!line || line->smoothedPoints.size() < 2) return false;
     engine::Transform* t = line->transform();
+    endPassed = 0;
     Vector3 prev = t->TransformPoint(line->smoothedPoints.front());
     for (std::size_t i = 1; i < line->smoothedPoints.size(); ++i) {
         const Vector3 next = t->TransformPoint(line->smoothedPoints[i]);
@@ -66,6 +80,11 @@ bool RailPointAt(Game_Note* note, float z, Vector3& out)
             return true;
         }
         prev = next;
+    }
+    if (prev.z < z && z - prev.z <= BEHIND_WINDOW) {
+        out = Vector3(prev.x, prev.y, z);
+        endPassed = z - prev.z;
+        return true;
     }
     return false;
 }
@@ -78,17 +97,22 @@ void Drive(engine::XRDevice& device, double, float)
     if (rig && driver && driver->isPlaying) {
         engine::Transform* space = rig->transform();
         const float plane = space->TransformPoint(RIGHT_REST).z;
+        const bool punch = driver->NoteNeedBePunched();
         float bestLeft = std::numeric_limits<float>::max(), bestRight = bestLeft;
         Vector3 worldLeft, worldRight;
         for (Game_Note* note : engine::Object::FindObjectsOfType<Game_Note>()) {
             if (!note->gameObject()->activeInHierarchy() || Skipped(note)) continue;
             const Vector3 at = note->transform()->position();
             Vector3 target(at.x, at.y, plane);
-            float ahead = std::fabs(at.z - plane);
-            const bool onRail = note->IsRail() && note->NoteIsActive() && RailPointAt(note, plane, target);
-            if (onRail) ahead = 0;
-            else if (!note->NoteIsActive() || ahead > REACH_WINDOW) continue;
+            const float signedAhead = at.z - plane;
+            float ahead = std::fabs(signedAhead);
+            float endPassed = 0;
+            const bool onRail = note->IsRail() && note->NoteIsActive() && RailPointAt(note, plane, target, endPassed);
+            if (onRail) ahead = endPassed;
+            else if (!note->NoteIsActive() || signedAhead > REACH_WINDOW || -signedAhead > BEHIND_WINDOW) continue;
             target = target + Noise(note);
+            // A rail's head is punched like a note; after its first contact the hand just follows.
+            if (punch && (!onRail || note->isFirstHit)) target.z = plane - PUNCH_DEPTH * signedAhead / REACH_WINDOW;
             const Note::NoteType type = note->NoteRef.Type;
             bool useLeft = type == Note::NoteType::LeftHanded;
             const bool both = type == Note::NoteType::BothHandsSpecial;

@@ -8,8 +8,9 @@ namespace orvex {
 // note about to cross the orb plane it puts the orb of the hand the note
 // allows on the note's line (both orbs side by side for a two-hand note; in
 // a one-hand special section the hand that opened it), keeps a hand on a
-// rail along its path until the rail's end, and otherwise rests both hands
-// beside the track. An imperfect player skips a share of the notes and aims
+// rail along its path until the rail's end, in force play meets each note
+// with a punch, and otherwise rests both hands beside the track. Walls are
+// not dodged: runs play with walls off. An imperfect player skips a share of the notes and aims
 // with noise, so misses and game over can be seen.
 struct NotePlayerOptions {
     double missChance = 0;     // 0..1, per note

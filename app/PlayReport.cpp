@@ -6,6 +6,7 @@
 #include "engine/util/NumberText.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/Game_ScoreSceneController.h"
+#include "play/ActiveModifiers.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
 #include "shell/Game_InfoProvider.h"
@@ -16,6 +17,23 @@ namespace orvex {
 
 namespace {
 int s_lastReported = -1;
+bool s_print = true;
+bool s_modifiersReported = false;
+PlayOutcome s_outcome;
+
+void Say(const char* format, auto... values)
+{
+    if (!s_print) return;
+    std::printf(format, values...);
+    std::fflush(stdout);
+}
+
+std::string Joined(const std::vector<std::string>& labels)
+{
+    std::string text;
+    for (const std::string& label : labels) text += (text.empty() ? "" : ", ") + label;
+    return text.empty() ? "none" : text;
+}
 
 std::string Clock(float seconds)
 {
@@ -32,11 +50,14 @@ void Progress()
     // player's choice: report it and end the run rather than wait for ever.
     if (driver && driver->isOnGameOver && driver->pauseMenuOpen && driver->trackController) {
         Game_ScoreManager* score = Game_ScoreManager::s_instance;
-        std::printf("orvex: game over at %s  score %d  notes %s/%s\n",
-                    Clock(driver->trackController->TrackDuration - driver->trackController->SongProgressOnSeconds()).c_str(),
-                    score ? score->Score() : 0, engine::text::toString(score ? score->NotesCompleted() : 0.0f).c_str(),
-                    engine::text::toString(driver->trackController->TotalNotes()).c_str());
-        std::fflush(stdout);
+        s_outcome.gameOver = true;
+        s_outcome.score = score ? score->Score() : 0;
+        s_outcome.notesHit = score ? score->NotesCompleted() : 0.0f;
+        s_outcome.notesTotal = driver->trackController->TotalNotes();
+        Say("orvex: game over at %s  score %d  notes %s/%s\n",
+            Clock(driver->trackController->TrackDuration - driver->trackController->SongProgressOnSeconds()).c_str(),
+            s_outcome.score, engine::text::toString(s_outcome.notesHit).c_str(),
+            engine::text::toString(s_outcome.notesTotal).c_str());
         engine::Application::Quit();
         return;
     }
@@ -44,51 +65,67 @@ void Progress()
         s_lastReported = -1;
         return;
     }
+    if (!s_modifiersReported) {
+        s_modifiersReported = true;
+        s_outcome.modifiers = ActiveModifierReport::From(driver->CurrentModifierInput()).labels;
+        Say("orvex: modifiers %s\n", Joined(s_outcome.modifiers).c_str());
+        if (!driver->m_AllowObstacles) Say("orvex:   walls are off: the simulated player does not dodge them yet\n");
+    }
     const TrackController& track = *driver->trackController;
     const float played = track.TrackDuration - track.SongProgressOnSeconds();
     const int step = static_cast<int>(played / 10);
     if (step == s_lastReported) return;
     s_lastReported = step;
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
-    std::printf("orvex: playing %s / %s  score %d  combo %d  notes %s/%s\n", Clock(played).c_str(),
-                Clock(track.TrackDuration).c_str(), score ? score->Score() : 0, score ? score->currentCombo : 0,
-                engine::text::toString(score ? score->NotesCompleted() : 0.0f).c_str(),
-                engine::text::toString(track.TotalNotes()).c_str());
-    std::fflush(stdout);
+    Say("orvex: playing %s / %s  score %d  combo %d  notes %s/%s\n", Clock(played).c_str(),
+        Clock(track.TrackDuration).c_str(), score ? score->Score() : 0, score ? score->currentCombo : 0,
+        engine::text::toString(score ? score->NotesCompleted() : 0.0f).c_str(),
+        engine::text::toString(track.TotalNotes()).c_str());
 }
 
 void Results()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info) return;
-    const float total = info->NotesTotal;
-    std::printf("orvex: results %s - %s (%s)\n", info->Author.c_str(), info->TrackName.c_str(),
-                std::string(TrackDifficultyName(info->CurrentDifficulty)).c_str());
-    std::printf("orvex:   score %s  longest combo %d  multiplier %dX\n",
-                engine::text::formatNumber(static_cast<std::int64_t>(info->CurrentScore)).c_str(), info->CurrentCombo,
-                info->MaxMultiplier < 1 ? 6 : info->MaxMultiplier);
-    std::printf("orvex:   notes hit %s/%s  perfect %d (%s)  good %d (%s)  bad %d (%s)\n",
-                engine::text::toString(info->NotesComplete).c_str(), engine::text::toString(total).c_str(),
-                info->TotalPerfectNotes,
-                Game_ScoreSceneController::Percent(static_cast<float>(info->TotalPerfectNotes), total).c_str(),
-                info->TotalNormalNotes,
-                Game_ScoreSceneController::Percent(static_cast<float>(info->TotalNormalNotes), total).c_str(),
-                info->TotalBadNotes,
-                Game_ScoreSceneController::Percent(static_cast<float>(info->TotalBadNotes), total).c_str());
-    std::printf("orvex:   best score %s (before this play %s)\n",
-                engine::text::formatNumber(static_cast<std::int64_t>(
-                    info->GetHighScoreByTrackName(info->TrackName, info->Author, info->IsCustomSong))).c_str(),
-                engine::text::formatNumber(static_cast<std::int64_t>(info->LastHightScore)).c_str());
-    std::fflush(stdout);
+    PlayOutcome& o = s_outcome;
+    o.reachedResults = true;
+    o.score = info->CurrentScore;
+    o.longestCombo = info->CurrentCombo;
+    o.maxMultiplier = info->MaxMultiplier < 1 ? 6 : info->MaxMultiplier;
+    o.notesHit = info->NotesComplete;
+    o.notesTotal = info->NotesTotal;
+    o.perfect = info->TotalPerfectNotes;
+    o.good = info->TotalNormalNotes;
+    o.bad = info->TotalBadNotes;
+    o.bestScore = info->GetHighScoreByTrackName(info->TrackName, info->Author, info->IsCustomSong);
+    o.previousBest = info->LastHightScore;
+    const float total = o.notesTotal;
+    auto share = [total](int count) { return Game_ScoreSceneController::Percent(static_cast<float>(count), total); };
+    Say("orvex: results %s - %s (%s)\n", info->Author.c_str(), info->TrackName.c_str(),
+        std::string(TrackDifficultyName(info->CurrentDifficulty)).c_str());
+    Say("orvex:   score %s  longest combo %d  multiplier %dX\n",
+        engine::text::formatNumber(static_cast<std::int64_t>(o.score)).c_str(), o.longestCombo, o.maxMultiplier);
+    Say("orvex:   notes hit %s/%s  perfect %d (%s)  good %d (%s)  bad %d (%s)\n",
+        engine::text::toString(o.notesHit).c_str(), engine::text::toString(total).c_str(), o.perfect,
+        share(o.perfect).c_str(), o.good, share(o.good).c_str(), o.bad, share(o.bad).c_str());
+    Say("orvex:   best score %s (before this play %s)\n",
+        engine::text::formatNumber(static_cast<std::int64_t>(o.bestScore)).c_str(),
+        engine::text::formatNumber(static_cast<std::int64_t>(o.previousBest)).c_str());
 }
 }  // namespace
 
-void InstallPlayReport()
+void InstallPlayReport(bool print)
 {
+    s_print = print;
+    s_lastReported = -1;
+    s_modifiersReported = false;
+    s_outcome = {};
     engine::SceneManager::sceneLoaded().Add([](engine::Scene scene, engine::LoadSceneMode) {
         if (scene.name() == Game_ScoreSceneController::SCENE) Results();
     });
-    engine::Runtime::AddHook(engine::FramePhase::EndOfFrame, Progress, 0, true);
+    engine::Runtime::AddHook(engine::FramePhase::EndOfFrame, Progress);
 }
+
+const PlayOutcome& LastPlayOutcome() { return s_outcome; }
 
 }  // namespace orvex

@@ -1,10 +1,31 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace orvex {
 
-// The runner's console report of a play: a progress line every ten seconds
-// of song time while a song plays, and, when the results scene loads, what
-// it shows (score, longest combo, notes hit, hit shares, best score).
-void InstallPlayReport();
+// What the runner saw of the last play: what the results scene showed, or
+// where the play failed out.
+struct PlayOutcome {
+    bool reachedResults = false;
+    bool gameOver = false;
+    std::vector<std::string> modifiers;  // the labels of the play's modifiers
+    int score = 0;
+    int longestCombo = 0;
+    int maxMultiplier = 0;
+    float notesHit = 0;
+    float notesTotal = 0;
+    int perfect = 0, good = 0, bad = 0;
+    int bestScore = 0, previousBest = 0;
+};
+
+// The runner's report of a play: a line with the modifiers when the song
+// starts, a progress line every ten seconds of song time, and, when the
+// results scene loads, what it shows (score, longest combo, notes hit, hit
+// shares, best score). A failed-out play is reported and ends the run. With
+// `print` off nothing is written; the outcome is kept either way.
+void InstallPlayReport(bool print = true);
+const PlayOutcome& LastPlayOutcome();
 
 }  // namespace orvex

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/LineSmoother.h"
@@ -55,9 +55,12 @@ void Game_LineWaveCustom::EnsureParts()
         auto* col = engine::GameObject::Create("col");
         col->transform()->SetParent(m_collidersObject->transform());
         col->transform()->SetLocalPosition(engine::Vector3::zero);
-        auto* sphere = col->AddComponent<engine::SphereCollider>();
-        sphere->SetIsTrigger(true);
-        sphere->SetRadius(0.1f);
+        // Long along the rail: contacts are only found in physics steps, and
+        // between two of them (50 a second) a rail at 20 m/s moves 0.4 m. A
+        // short segment would slip past an orb that follows the rail exactly.
+        auto* box = col->AddComponent<engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize(engine::Vector3(0.2f, 0.2f, SEGMENT_COLLIDER_LENGTH));
         col->AddComponent<Game_NoteContactPoint>();
         // The template itself is no segment: it stays off and is not counted.
         col->SetActive(false);

@@ -25,6 +25,8 @@ public:
     float traceWidth = 0.3f;
     int size = 300;  // at most this many rows, the last ones, are used
     int collidersGap = 5;
+    // Depth of the default segment collider along the rail, in metres.
+    static constexpr float SEGMENT_COLLIDER_LENGTH = 0.8f;
     std::string collitionTag = "ContactPoint";
     static constexpr int SEGMENT_LAYER = 22;
     // Scene references are handles so that a copied note points at its own

@@ -16,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "shell/SpinSettings.h"
+#include "play/ActiveModifiers.h"
 
 namespace engine {
 class AudioClip;
@@ -452,6 +453,8 @@ public:
     // Counts the modifiers in effect, sends one "set_moddifier" event for
     // each that has one and returns their labels. Once per play.
     std::vector<std::string> GetActiveModifers();
+    // The modifiers of this play as the report reads them, with no report sent.
+    ActiveModifierInput CurrentModifierInput() const;
     void DisableModsForTutorial();
 
     // The start sequence as it happened, for tests and diagnostics.

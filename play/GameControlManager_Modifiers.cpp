@@ -23,7 +23,7 @@ int GameControlManager::ColliderSizeTest() const
     return Game_InfoProvider::s_instance ? Game_InfoProvider::ColliderSizeTest() : 0;
 }
 
-std::vector<std::string> GameControlManager::GetActiveModifers()
+ActiveModifierInput GameControlManager::CurrentModifierInput() const
 {
     ActiveModifierInput in;
     in.accuracityLevel = accuracityLevel;
@@ -46,7 +46,12 @@ std::vector<std::string> GameControlManager::GetActiveModifers()
         in.spinChallengeMode = Game_InfoProvider::SpinChallengeModeEnabled();
         in.spiralIntensity = Game_InfoProvider::CurrentSpiralIntensity();
     }
-    ActiveModifierReport r = ActiveModifierReport::From(in);
+    return in;
+}
+
+std::vector<std::string> GameControlManager::GetActiveModifers()
+{
+    ActiveModifierReport r = ActiveModifierReport::From(CurrentModifierInput());
     usingAccuracy = r.usingAccuracy;
     if (r.usingBoxing > 0) usingBoxing = r.usingBoxing;
     if (r.usingNoFail) usingNoFail = r.usingNoFail;

@@ -255,8 +255,12 @@ struct ChartMaker {
                 notes[b].push_back({inBar == 3 ? 0.0 : lanesX[1 + int(inBar) % 2], 1.25, type, 0, combo, {}});
                 continue;
             }
-            if (bar == railBar && inBar < 2) {
+            // The rail takes the right hand for two beats; the beat after it is
+            // left free and the left hand plays next, so no note waits at the
+            // rail's end where the right hand still is.
+            if (bar == railBar && inBar < 3) {
                 if (inBar == 0) {
+                    right = false;
                     Placed rail{0.3, 1.2, RightHanded, 0, -1, {}};
                     rail.rail = true;
                     rail.segments = {{0.3, 1.2, 0.0}, {0.1, 1.45, 2.0 / 3.0}, {-0.2, 1.3, 4.0 / 3.0}, {-0.35, 1.0, 2.0}};

@@ -1,0 +1,90 @@
+#include "app/Runner.h"
+
+#include "app/GameScenes.h"
+#include "app/PlayReport.h"
+#include "notes/LocalStatsUser.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#ifndef ORVEX_CONTENT_DIR
+#define ORVEX_CONTENT_DIR "content"
+#endif
+
+namespace orvex {
+
+namespace {
+
+std::string DefaultDataDir()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/orvex";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/orvex";
+    return (std::filesystem::current_path() / "orvex-data").string();
+}
+
+bool Configure(const RunOptions& options, std::string& error)
+{
+    engine::Application::Settings settings = engine::Application::FromEnvironment();
+    if (!std::getenv("ORVEX_DATA_DIR")) settings.persistentDataPath = DefaultDataDir();
+    if (!options.dataDir.empty()) settings.persistentDataPath = options.dataDir;
+    if (!std::getenv("ORVEX_APP_DATA_DIR")) settings.dataPath.clear();  // follows the data folder
+    if (!options.storageRoots.empty()) settings.storageRoots = options.storageRoots;
+    else if (!std::getenv("ORVEX_STORAGE_ROOTS")) settings.storageRoots.clear();
+    if (!std::getenv("ORVEX_CONTENT_DIR")) settings.streamingAssetsPath = ORVEX_CONTENT_DIR;
+    if (!options.contentDir.empty()) settings.streamingAssetsPath = options.contentDir;
+    if (!options.platform.empty() && !engine::ParseRuntimePlatform(options.platform, settings.platform)) {
+        error = "unknown platform '" + options.platform + "'";
+        return false;
+    }
+    engine::Application::Configure(settings);
+    return true;
+}
+
+}  // namespace
+
+int RunGame(const RunOptions& options, std::string& error)
+{
+    if (!Configure(options, error)) return 2;
+    // No platform account here: the statistics key uses the id kept with the user's records.
+    LocalStatsUser::Install(nullptr);
+    engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(options.hz)));
+
+    LaunchOptions launch = options.launch;
+    launch.stopByItself = options.frames <= 0 && options.seconds <= 0.0;
+    if (!ApplyLaunchOptions(launch, error)) return 2;
+    InstallPlayReport(options.printReport);
+    InstallNotePlayer(options.player);
+    RegisterGameScenes();
+    engine::SceneManager::LoadSceneNow(FirstSceneName());
+
+    const std::int64_t limit = options.frames > 0 ? options.frames
+                               : options.seconds > 0.0
+                                   ? static_cast<std::int64_t>(std::ceil(options.seconds * options.hz))
+                                   : -1;
+    const double dt = 1.0 / options.hz;
+    const auto frameDuration =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
+    auto next = std::chrono::steady_clock::now();
+    for (std::int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
+        engine::Runtime::Step(dt);
+        if (engine::Runtime::quitRequested()) break;
+        if (options.realtime) {
+            next += frameDuration;
+            std::this_thread::sleep_until(next);
+        }
+    }
+
+    engine::Prefs::Save();
+    engine::Runtime::Shutdown();
+    return LaunchExitCode();
+}
+
+}  // namespace orvex

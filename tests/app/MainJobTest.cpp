@@ -1,0 +1,204 @@
+// The game's main job, end to end: the runner starts the game at its first
+// scene, the simulated player plays a built-in song, and the results scene
+// shows the play. The expected scores are worked out here from the chart file
+// itself, apart from the game's chart reader and score keeper.
+#include "app/PlayReport.h"
+#include "app/Runner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "shell/Game_InfoProvider.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using orvex::PlayOutcome;
+
+const std::string LANTERN_RUN = std::string(ORVEX_CONTENT_DIR) + "/songs/Mirela Voss-Lantern Run/song.json";
+
+struct ChartScore {
+    int events = 0;
+    long long fullCombo = 0;  // before modifiers
+};
+
+// A full combo: every note and rail scored perfect, one event each, a rail at
+// its end. Points: 1000 a note, 1500 a one-hand special, 2000 a two-hand
+// special, 2000 a second of rail (at least one second). The combo multiplier
+// takes each threshold the combo reaches: 10 → 1, 20 → 2, 60 → 3, 90 → 4, 100 → 5.
+ChartScore FullCombo(const std::string& file, const std::string& beatsKey)
+{
+    std::ifstream in(file);
+    const nlohmann::json chart = nlohmann::json::parse(in);
+    struct Event {
+        double time;
+        int order;
+        long long points;
+    };
+    std::vector<Event> events;
+    constexpr double UNITS_PER_SECOND = 20;  // chart depth of one second of song
+    for (const auto& beat : chart.at(beatsKey)) {
+        for (const auto& note : beat.at("notes")) {
+            const double time = beat.at("key").get<double>() / 1000.0;
+            const int order = static_cast<int>(events.size());
+            const auto& segments = note.at("Segments");
+            if (segments.is_array() && !segments.empty()) {
+                const double seconds =
+                    (segments.back().at("z").get<double>() - segments.front().at("z").get<double>()) / UNITS_PER_SECOND;
+                events.push_back({time + seconds, order, std::llrint(std::max(seconds, 1.0) * 2000)});
+            } else {
+                static const long long VALUES[] = {1000, 1000, 1500, 2000};
+                events.push_back({time, order, VALUES[note.at("Type").get<int>()]});
+            }
+        }
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+    ChartScore score;
+    for (const Event& e : events) {
+        ++score.events;
+        int multiplier = 1;
+        const int thresholds[] = {10, 20, 60, 90, 100};
+        for (int i = 0; i < 5; ++i)
+            if (score.events >= thresholds[i]) multiplier = i + 1;
+        score.fullCombo += e.points * multiplier;
+    }
+    return score;
+}
+
+class MainJobTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset()
+    {
+        engine::ResetEngine();
+        orvex::Game_InfoProvider::ResetStatics();
+        engine::Log::SetConsoleEnabled(false);
+    }
+
+    // One whole run, start-up to the end, in this test's folders.
+    PlayOutcome Play(const std::string& song, const std::string& difficulty, orvex::NotePlayerOptions player = {},
+                     std::vector<std::string> modifiers = {})
+    {
+        orvex::RunOptions run;
+        run.dataDir = (m_tmp / "data").string();
+        run.storageRoots = {(m_tmp / "storage").string()};
+        run.contentDir = ORVEX_CONTENT_DIR;
+        run.printReport = false;
+        run.launch.song = song;
+        run.launch.difficulty = difficulty;
+        run.launch.modifiers = std::move(modifiers);
+        run.player = player;
+        // A limit far beyond the song, so a run that hangs fails rather than waits.
+        run.frames = 72 * 60 * 5;
+        run.launch.stopByItself = true;
+        std::string error;
+        m_exitCode = orvex::RunGame(run, error);
+        EXPECT_EQ(error, "");
+        return orvex::LastPlayOutcome();
+    }
+
+    orvex::testing::TempDir m_tmp;
+    int m_exitCode = -1;
+};
+
+TEST_F(MainJobTest, PerfectPlayerScoresTheChartsFullCombo)
+{
+    const ChartScore chart = FullCombo(LANTERN_RUN, "_normalBeats");
+    ASSERT_GT(chart.events, 20);  // reaches the 2x multiplier
+
+    const PlayOutcome play = Play("Lantern Run", "Normal");
+
+    EXPECT_EQ(m_exitCode, 0);
+    ASSERT_TRUE(play.reachedResults);
+    EXPECT_FALSE(play.gameOver);
+    EXPECT_EQ(play.notesTotal, chart.events);
+    EXPECT_EQ(play.notesHit, chart.events);
+    EXPECT_EQ(play.perfect, chart.events);
+    EXPECT_EQ(play.good + play.bad, 0);
+    EXPECT_EQ(play.longestCombo, chart.events);
+    // Walls are off, which keeps three quarters of the score.
+    EXPECT_EQ(play.modifiers, std::vector<std::string>{"Obstacles - OFF"});
+    EXPECT_EQ(play.score, std::llrint(chart.fullCombo * 0.75));
+    EXPECT_EQ(play.bestScore, play.score);
+    EXPECT_EQ(play.previousBest, 0);
+}
+
+TEST_F(MainJobTest, PunchesScoreFullInForcePlayAndASecondPlayKnowsTheBest)
+{
+    const ChartScore chart = FullCombo(LANTERN_RUN, "_normalBeats");
+    const int expected = static_cast<int>(std::llrint(chart.fullCombo * 0.75));
+
+    const PlayOutcome first = Play("Lantern Run", "Normal", {}, {"force-normal"});
+    ASSERT_TRUE(first.reachedResults);
+    EXPECT_EQ(first.modifiers, (std::vector<std::string>{"Punch Mode - Normal", "Obstacles - OFF"}));
+    EXPECT_EQ(first.perfect, chart.events);
+    EXPECT_EQ(first.score, expected);
+
+    Reset();
+    const PlayOutcome second = Play("Lantern Run", "Normal");
+    ASSERT_TRUE(second.reachedResults);
+    EXPECT_EQ(second.modifiers, std::vector<std::string>{"Obstacles - OFF"});  // each run chooses its own
+    EXPECT_EQ(second.previousBest, expected);
+    EXPECT_EQ(second.bestScore, expected);
+}
+
+TEST_F(MainJobTest, ImperfectPlayerEndsWithMissesAndLessScore)
+{
+    const ChartScore chart = FullCombo(LANTERN_RUN, "_normalBeats");
+    orvex::NotePlayerOptions player;
+    player.missChance = 0.08;
+    player.seed = 11;
+
+    const PlayOutcome play = Play("Lantern Run", "Normal", player, {"no-fail"});
+
+    ASSERT_TRUE(play.reachedResults);
+    EXPECT_GT(play.notesHit, 0);
+    EXPECT_LT(play.notesHit, chart.events);
+    EXPECT_EQ(play.perfect + play.good + play.bad, play.notesHit);
+    EXPECT_LT(play.longestCombo, chart.events);
+    EXPECT_LT(play.score, std::llrint(chart.fullCombo * 0.75));
+}
+
+TEST_F(MainJobTest, PlayerWhoMissesEverythingFailsOut)
+{
+    orvex::NotePlayerOptions player;
+    player.missChance = 1;
+
+    const PlayOutcome play = Play("Lantern Run", "Normal", player);
+
+    EXPECT_TRUE(play.gameOver);
+    EXPECT_FALSE(play.reachedResults);
+    EXPECT_EQ(play.notesHit, 0);
+    EXPECT_EQ(play.score, 0);
+}
+
+TEST_F(MainJobTest, UnknownSongAndModifierAreRefused)
+{
+    orvex::RunOptions run;
+    run.dataDir = (m_tmp / "data").string();
+    run.contentDir = ORVEX_CONTENT_DIR;
+    run.printReport = false;
+    run.frames = 72 * 60;
+    run.launch.song = "Lantern Run";
+    run.launch.modifiers = {"walls-please"};
+    std::string error;
+    EXPECT_EQ(orvex::RunGame(run, error), 2);
+    EXPECT_NE(error.find("unknown modifier 'walls-please'"), std::string::npos);
+
+    Reset();
+    run.launch.modifiers.clear();
+    run.launch.song = "No Such Song";
+    error.clear();
+    EXPECT_EQ(orvex::RunGame(run, error), 1);
+    EXPECT_FALSE(orvex::LastPlayOutcome().reachedResults);
+}
+
+}  // namespace
