@@ -24,6 +24,10 @@ constexpr float REACH_WINDOW = 0.5f;  // metres before the orb plane a hand move
 // note that crossed the plane since the last one must still find the hand
 // there, so the hand stays until the note is well past (or scored).
 constexpr float BEHIND_WINDOW = 1.5f;
+// The orbs know they touch only from their own contact, found in a physics
+// step like any other: for a two-hand note the hands come together early, so
+// that they already touch when the note arrives.
+constexpr float TWO_HAND_WINDOW = 2.0f;
 // Force play: the hand meets a note with a punch. It waits this far behind
 // the orb plane and drives forward as the note comes, so it moves at
 // PUNCH_DEPTH / REACH_WINDOW of the note's speed when they meet: 4 m/s at
@@ -108,14 +112,16 @@ void Drive(engine::XRDevice& device, double, float)
             float ahead = std::fabs(signedAhead);
             float endPassed = 0;
             const bool onRail = note->IsRail() && note->NoteIsActive() && RailPointAt(note, plane, target, endPassed);
+            const Note::NoteType type = note->NoteRef.Type;
+            const bool both = type == Note::NoteType::BothHandsSpecial;
+            const float reach = both ? TWO_HAND_WINDOW : REACH_WINDOW;
             if (onRail) ahead = endPassed;
-            else if (!note->NoteIsActive() || signedAhead > REACH_WINDOW || -signedAhead > BEHIND_WINDOW) continue;
+            else if (!note->NoteIsActive() || signedAhead > reach || -signedAhead > BEHIND_WINDOW) continue;
             target = target + Noise(note);
             // A rail's head is punched like a note; after its first contact the hand just follows.
-            if (punch && (!onRail || note->isFirstHit)) target.z = plane - PUNCH_DEPTH * signedAhead / REACH_WINDOW;
-            const Note::NoteType type = note->NoteRef.Type;
+            if (punch && (!onRail || note->isFirstHit))
+                target.z = plane - PUNCH_DEPTH * std::min(signedAhead, REACH_WINDOW) / REACH_WINDOW;
             bool useLeft = type == Note::NoteType::LeftHanded;
-            const bool both = type == Note::NoteType::BothHandsSpecial;
             if (type == Note::NoteType::OneHandSpecial) {
                 if (note->NoteRef.ComboId != s_state->specialCombo) {
                     s_state->specialCombo = note->NoteRef.ComboId;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -44,9 +45,12 @@ ChartScore FullCombo(const std::string& file, const std::string& beatsKey)
     };
     std::vector<Event> events;
     constexpr double UNITS_PER_SECOND = 20;  // chart depth of one second of song
+    // Keys are milliseconds, or 1/64 beats in a beat-measure chart.
+    const double keySeconds = chart.value("UsingBeatMeasure", false) ? 60.0 / chart.at("BPM").get<double>() / 64.0
+                                                                     : 1.0 / 1000.0;
     for (const auto& beat : chart.at(beatsKey)) {
         for (const auto& note : beat.at("notes")) {
-            const double time = beat.at("key").get<double>() / 1000.0;
+            const double time = beat.at("key").get<double>() * keySeconds;
             const int order = static_cast<int>(events.size());
             const auto& segments = note.at("Segments");
             if (segments.is_array() && !segments.empty()) {
@@ -85,9 +89,10 @@ protected:
 
     // One whole run, start-up to the end, in this test's folders.
     PlayOutcome Play(const std::string& song, const std::string& difficulty, orvex::NotePlayerOptions player = {},
-                     std::vector<std::string> modifiers = {})
+                     std::vector<std::string> modifiers = {}, double hz = 72)
     {
         orvex::RunOptions run;
+        run.hz = hz;
         run.dataDir = (m_tmp / "data").string();
         run.storageRoots = {(m_tmp / "storage").string()};
         run.contentDir = ORVEX_CONTENT_DIR;
@@ -97,7 +102,7 @@ protected:
         run.launch.modifiers = std::move(modifiers);
         run.player = player;
         // A limit far beyond the song, so a run that hangs fails rather than waits.
-        run.frames = 72 * 60 * 5;
+        run.frames = static_cast<std::int64_t>(hz * 60 * 5);
         run.launch.stopByItself = true;
         std::string error;
         m_exitCode = orvex::RunGame(run, error);
@@ -149,6 +154,25 @@ TEST_F(MainJobTest, PunchesScoreFullInForcePlayAndASecondPlayKnowsTheBest)
     EXPECT_EQ(second.previousBest, expected);
     EXPECT_EQ(second.bestScore, expected);
 }
+
+// Contacts are only found in physics steps, which run at their own rate, so
+// each headset rate meets notes and rails at other moments of their flight.
+class MainJobAtRate : public MainJobTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(MainJobAtRate, PerfectPlayerMissesNothingOnTheDensestChart)
+{
+    const std::string copperTide = std::string(ORVEX_CONTENT_DIR) + "/songs/Fen Arbor-Copper Tide/song.json";
+    const ChartScore chart = FullCombo(copperTide, "_expertBeats");
+
+    const PlayOutcome play = Play("Copper Tide", "Expert", {}, {}, GetParam());
+
+    ASSERT_TRUE(play.reachedResults);
+    EXPECT_EQ(play.notesHit, chart.events);
+    EXPECT_EQ(play.perfect, chart.events);
+    EXPECT_EQ(play.score, std::llrint(chart.fullCombo * 0.75));
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadsetRates, MainJobAtRate, ::testing::Values(60.0, 72.0, 90.0, 120.0));
 
 TEST_F(MainJobTest, ImperfectPlayerEndsWithMissesAndLessScore)
 {
