@@ -42,6 +42,8 @@ struct PlayerState {
     std::mt19937 random;
     std::unordered_map<int, bool> skipped;  // note instance id -> the player lets it pass
     std::unordered_map<int, Vector3> noise;
+    std::unordered_map<int, float> lateness;  // note instance id -> seconds late
+    std::unordered_map<int, float> lastZ;     // note instance id -> depth last frame
     int specialCombo = -1;
     bool specialLeft = false;
 };
@@ -63,6 +65,26 @@ Vector3 Noise(Game_Note* note)
         it->second = Vector3(n(s_state->random), n(s_state->random), 0);
     }
     return it->second;
+}
+
+// How late the hand comes to a note, in seconds (timing noise, never early).
+float Lateness(Game_Note* note)
+{
+    auto [it, added] = s_state->lateness.try_emplace(note->GetInstanceID(), 0.0f);
+    if (added && s_state->options.timingNoise > 0) {
+        std::normal_distribution<float> n(0, static_cast<float>(s_state->options.timingNoise));
+        it->second = std::fabs(n(s_state->random));
+    }
+    return it->second;
+}
+
+// The note's speed towards the player from its depth a frame ago (0 at first sight).
+float Approach(Game_Note* note, float z, float dt)
+{
+    auto [it, added] = s_state->lastZ.try_emplace(note->GetInstanceID(), z);
+    const float speed = !added && dt > 0 ? (it->second - z) / dt : 0.0f;
+    it->second = z;
+    return speed;
 }
 
 // The world point of a rail's path where it crosses the plane z, and how far
@@ -93,7 +115,7 @@ bool RailPointAt(Game_Note* note, float z, Vector3& out, float& endPassed)
     return false;
 }
 
-void Drive(engine::XRDevice& device, double, float)
+void Drive(engine::XRDevice& device, double, float dt)
 {
     engine::XRRig* rig = engine::XR::rig();
     GameControlManager* driver = GameControlManager::s_instance;
@@ -115,8 +137,10 @@ void Drive(engine::XRDevice& device, double, float)
             const Note::NoteType type = note->NoteRef.Type;
             const bool both = type == Note::NoteType::BothHandsSpecial;
             const float reach = both ? TWO_HAND_WINDOW : REACH_WINDOW;
+            // A late hand reaches the note's line that much later in its flight.
+            const float late = Lateness(note) * Approach(note, at.z, dt);
             if (onRail) ahead = endPassed;
-            else if (!note->NoteIsActive() || signedAhead > reach || -signedAhead > BEHIND_WINDOW) continue;
+            else if (!note->NoteIsActive() || signedAhead > reach - late || -signedAhead > BEHIND_WINDOW) continue;
             target = target + Noise(note);
             // A rail's head is punched like a note; after its first contact the hand just follows.
             if (punch && (!onRail || note->isFirstHit))

@@ -10,11 +10,13 @@ namespace orvex {
 // a one-hand special section the hand that opened it), keeps a hand on a
 // rail along its path until the rail's end, in force play meets each note
 // with a punch, and otherwise rests both hands beside the track. Walls are
-// not dodged: runs play with walls off. An imperfect player skips a share of the notes and aims
-// with noise, so misses and game over can be seen.
+// not dodged: runs play with walls off. An imperfect player skips a share of
+// the notes, aims with noise and comes late, so misses and game over can be
+// seen.
 struct NotePlayerOptions {
     double missChance = 0;     // 0..1, per note
     double aimNoise = 0;       // metres of aim error in the note plane (standard deviation)
+    double timingNoise = 0;    // seconds the hand comes late to a note (standard deviation)
     std::uint32_t seed = 1;
 };
 

@@ -37,6 +37,9 @@ int main(int argc, char** argv)
         ->check(CLI::Range(0.0, 1.0));
     app.add_option("--aim-noise", player.aimNoise, "Aim error of the simulated player in metres")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--timing-noise", player.timingNoise,
+                   "How late the simulated player comes to a note, in seconds (standard deviation)")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", player.seed, "Seed of the simulated player's misses and noise")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     (void)headless;  // there is no headset here: every run is headless

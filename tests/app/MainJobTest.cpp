@@ -191,6 +191,22 @@ TEST_F(MainJobTest, ImperfectPlayerEndsWithMissesAndLessScore)
     EXPECT_LT(play.score, std::llrint(chart.fullCombo * 0.75));
 }
 
+TEST_F(MainJobTest, NoisyPlayerScoresLessThanPerfectHits)
+{
+    const ChartScore chart = FullCombo(LANTERN_RUN, "_normalBeats");
+    orvex::NotePlayerOptions player;
+    player.aimNoise = 0.12;    // beyond the perfect limit of 0.1 m about half the time
+    player.timingNoise = 0.04; // a hand late by 25 ms or more misses the note's line
+    player.seed = 5;
+
+    const PlayOutcome play = Play("Lantern Run", "Normal", player, {"no-fail"});
+
+    ASSERT_TRUE(play.reachedResults);
+    EXPECT_LT(play.perfect, play.notesHit);        // aim: some hits are good or bad
+    EXPECT_LT(play.notesHit, chart.events);        // timing: some notes pass the hand
+    EXPECT_LT(play.score, std::llrint(chart.fullCombo * 0.75));
+}
+
 TEST_F(MainJobTest, PlayerWhoMissesEverythingFailsOut)
 {
     orvex::NotePlayerOptions player;
