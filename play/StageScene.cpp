@@ -137,7 +137,13 @@ void BuildStage()
     marker->transform()->SetPosition(engine::Vector3(0, 1, -1.5f));
     auto* markerBox = marker->AddComponent<engine::BoxCollider>();
     markerBox->SetIsTrigger(true);
-    markerBox->SetSize(engine::Vector3(4, 4, 0.2f));
+    // Contacts are tested only at physics steps, and the track moves once a
+    // frame, so a thin marker lets notes through unseen (a fast track crosses
+    // more than half a unit between two steps) and they are never counted as
+    // missed. The front face stays 1.4 behind the player; the volume is 4
+    // units deep, more than even the fastest track crosses between two steps.
+    markerBox->SetSize(engine::Vector3(4, 4, 4));
+    markerBox->SetCenter(engine::Vector3(0, 0, -1.9f));
     // Kinematic, so the marker meets the colliders of the moving track.
     auto* markerBody = marker->AddComponent<engine::Rigidbody>();
     markerBody->SetIsKinematic(true);

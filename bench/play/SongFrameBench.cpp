@@ -89,7 +89,9 @@ void BM_RunningSongFrame(benchmark::State& state)
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
 }
-// 72 × 30 frames: the first half minute of the song.
+// 72 × 30 frames: the first half minute of the song; 72 × 120: two minutes,
+// where any cost that grows with the notes already played shows.
 BENCHMARK(BM_RunningSongFrame)->Iterations(72 * 30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunningSongFrame)->Iterations(72 * 120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
