@@ -9,10 +9,25 @@
 
 namespace engine {
 
+void Transform::UpdateWorldPose() const
+{
+    if (m_poseStamp == s_poseEpoch) return;
+    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    if (m_parent) {
+        m_parent->UpdateWorldPose();
+        m_worldMatrix = m_parent->m_worldMatrix * local;
+        m_worldRotation = (m_parent->m_worldRotation * m_localRotation).normalized();
+    } else {
+        m_worldMatrix = local;
+        m_worldRotation = m_localRotation;
+    }
+    m_poseStamp = s_poseEpoch;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const
 {
-    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+    UpdateWorldPose();
+    return m_worldMatrix;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
@@ -25,16 +40,19 @@ Vector3 Transform::position() const
 void Transform::SetPosition(const Vector3& world)
 {
     m_localPosition = m_parent ? m_parent->worldToLocalMatrix().MultiplyPoint3x4(world) : world;
+    Moved();
 }
 
 Quaternion Transform::rotation() const
 {
-    return m_parent ? (m_parent->rotation() * m_localRotation).normalized() : m_localRotation;
+    UpdateWorldPose();
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& world)
 {
     m_localRotation = (m_parent ? Quaternion::Inverse(m_parent->rotation()) * world : world).normalized();
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r)
@@ -46,12 +64,15 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r)
 Vector3 Transform::lossyScale() const
 {
     if (!m_parent) return m_localScale;
+    if (m_scaleStamp == s_poseEpoch) return m_lossyScale;
     // Take the rotation out of the world matrix; what is left is the scale
     // (with its signs), plus shear when a rotated parent scales unevenly.
     Matrix4x4 m = localToWorldMatrix();
     Matrix4x4 unrotate = Matrix4x4::Rotate(Quaternion::Inverse(rotation()));
     Matrix4x4 s = unrotate * m;
-    return {s(0, 0), s(1, 1), s(2, 2)};
+    m_lossyScale = {s(0, 0), s(1, 1), s(2, 2)};
+    m_scaleStamp = s_poseEpoch;
+    return m_lossyScale;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
@@ -132,6 +153,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
             roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
         }
         m_parent = parent;
+        Moved();
         if (parent)
             parent->m_children.push_back(this);
         else if (go->m_scene)
@@ -143,6 +165,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
             auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
             m_localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                             divide(worldScale.z, parentScale.z)};
+            Moved();
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,21 @@ enum class Space { World, Self };
 // parent.localToWorld * TRS(local); the world rotation is the product of the
 // local rotations; a rotated parent with non-uniform scale shears, which
 // lossyScale() can only approximate (it is exact without shear).
+//
+// The world pose is kept once computed until any transform anywhere changes
+// (one counter for all of them), so the many reads of a frame phase in which
+// nothing moves (sweep tests, the physics step) each cost a lookup; the
+// values are the same as computed afresh.
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& v) { m_localPosition = v; }
+    void SetLocalPosition(const Vector3& v) { m_localPosition = v; Moved(); }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& q) { m_localRotation = q.normalized(); }
+    void SetLocalRotation(const Quaternion& q) { m_localRotation = q.normalized(); Moved(); }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); Moved(); }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+    void SetLocalScale(const Vector3& s) { m_localScale = s; Moved(); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -97,11 +103,23 @@ private:
     friend class GameObject;
     friend class detail::World;
 
+    // Every change of a local pose or a parent makes every kept world pose stale.
+    static void Moved() { ++s_poseEpoch; }
+    // The world matrix and rotation, computed when stale.
+    void UpdateWorldPose() const;
+
     Vector3 m_localPosition = Vector3::zero;
     Quaternion m_localRotation = Quaternion::identity;
     Vector3 m_localScale = Vector3::one;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+
+    static inline std::uint64_t s_poseEpoch = 1;
+    mutable std::uint64_t m_poseStamp = 0;   // the epoch m_world* were computed in
+    mutable std::uint64_t m_scaleStamp = 0;  // the epoch m_lossyScale was computed in
+    mutable Matrix4x4 m_worldMatrix;
+    mutable Quaternion m_worldRotation;
+    mutable Vector3 m_lossyScale;
 };
 
 }  // namespace engine

@@ -22,14 +22,14 @@ TEST_F(TrackMarkerTest, EveryUntouchedNoteCountsOneMissAtAnyFrameRateAndSpeed)
     };
     const Case cases[] = {{72, 0}, {72, 1}, {90, 0}, {120, 1}, {60, 1}, {30, 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("hz " + std::to_string(c.hz) + ", speed choice " + std::to_string(c.speedChoice));
+        SCOPED_TRACE(::testing::Message() << c.hz << " Hz, speed choice " << c.speedChoice);
         TearDown();
         SetUp();
         inputs().SpeedLevel = c.speedChoice;
         const int singles = 30;
         for (int i = 0; i < singles; ++i) {
             const float ms = 3000 + 110.0f * i;
-            normalNotes()[ms] = {Note(0, 0, ms / 1000 * 20, "n" + std::to_string(i), -1, NT::RightHanded)};
+            normalNotes()[ms] = {Note(0, 0, ms / 1000 * 20, std::to_string(i), -1, NT::RightHanded)};
         }
         // Two rails, settled by their end points passing the marker.
         for (float ms : {7000.0f, 8000.0f}) {

@@ -14,6 +14,7 @@ void World::Link(Transform* child, Transform* parent)
     GameObject* go = child->gameObject();
     DetachFromParentOrScene(go);
     child->m_parent = parent;
+    Transform::Moved();
     parent->m_children.push_back(child);
     SetSceneRecursive(go, parent->gameObject()->m_scene);
 }
@@ -30,6 +31,7 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent,
     to->m_localPosition = from->m_localPosition;
     to->m_localRotation = from->m_localRotation;
     to->m_localScale = from->m_localScale;
+    Transform::Moved();
     // Placed before its components arrive, so they see the final activity.
     if (parent) Link(to, parent);
     copies[original] = copy;
