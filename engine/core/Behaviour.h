@@ -75,6 +75,7 @@ private:
     bool m_enableState = false;  // OnEnable delivered and not yet undone
     bool m_started = false;
     bool m_silenced = false;     // destroyed itself in Awake: no further callbacks
+    bool m_startQueued = false;  // waits in the runtime's list of Starts to run
     std::size_t m_slot = 0;      // place in the runtime's creation-order list
 };
 

@@ -67,6 +67,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> component, Compone
     if (!b) return;
     b->m_slot = m_behaviours.size();
     m_behaviours.push_back(b);
+    m_running.push_back(0);
     if (go->activeInHierarchy() && go->m_destroyState == DestroyState::None) QueueOrActivate({b});
 }
 
@@ -103,6 +104,8 @@ void World::ActivateBehaviours(const std::vector<Behaviour*>& list)
         if (!Alive(b) || !b->m_awoken || !b->m_enabled || b->m_enableState) continue;
         if (!b->gameObject()->activeInHierarchy()) continue;
         b->m_enableState = true;
+        MarkRunning(b);
+        if (!b->m_started) QueueStart(b);
         Call(b, "OnEnable", [b] { b->OnEnable(); });
     }
 }
@@ -123,6 +126,7 @@ void World::DeactivateObjects(const std::vector<GameObject*>& objects)
             StopRoutinesOf(b);
             if (!b->m_enableState) continue;
             b->m_enableState = false;
+            MarkRunning(b);
             if (!b->m_silenced) Call(b, "OnDisable", [b] { b->OnDisable(); });
         }
     }
@@ -158,6 +162,7 @@ void World::SetEnabled(Behaviour* b, bool value)
         if (b->gameObject()->activeInHierarchy()) QueueOrActivate({b});
     } else if (b->m_enableState) {
         b->m_enableState = false;
+        MarkRunning(b);
         if (!b->m_silenced) Call(b, "OnDisable", [b] { b->OnDisable(); });
     }
 }
@@ -271,10 +276,15 @@ void World::DestroyComponent(Component* c)
         StopRoutinesOf(b);
         if (b->m_enableState) {
             b->m_enableState = false;
+            MarkRunning(b);
             if (!b->m_silenced) Call(b, "OnDisable", [b] { b->OnDisable(); });
         }
         if (b->m_awoken && !b->m_silenced) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
-        m_behaviours[b->m_slot] = nullptr;
+        if (m_behaviours[b->m_slot] == b) {
+            m_behaviours[b->m_slot] = nullptr;
+            m_running[b->m_slot] = 0;
+            m_holes = true;
+        }
     }
     c->m_destroyState = DestroyState::Dead;
     c->m_liveness->alive = false;
@@ -313,6 +323,7 @@ void World::DestroyObjects(const std::vector<GameObject*>& roots)
         StopRoutinesOf(b);
         if (!b->m_enableState) continue;
         b->m_enableState = false;
+        MarkRunning(b);
         if (!b->m_silenced) Call(b, "OnDisable", [b] { b->OnDisable(); });
     }
     for (Behaviour* b : behaviours)
@@ -324,8 +335,10 @@ void World::DestroyObjects(const std::vector<GameObject*>& roots)
 void World::Bury(GameObject* go)
 {
     for (auto& c : go->m_components) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && m_behaviours[b->m_slot] == b)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && m_behaviours[b->m_slot] == b) {
             m_behaviours[b->m_slot] = nullptr;
+            m_running[b->m_slot] = 0;
+        }
         c->m_destroyState = DestroyState::Dead;
         c->m_liveness->alive = false;
     }
@@ -333,6 +346,7 @@ void World::Bury(GameObject* go)
     go->m_liveness->alive = false;
     auto& slot = m_objects[go->m_slot];
     if (slot.get() == go) m_graveyard.push_back(std::move(slot));
+    m_holes = true;
 }
 
 void World::ProcessDestroys()
@@ -361,13 +375,16 @@ void World::FlushGraveyard()
     while (!m_graveyard.empty()) {
         std::vector<std::unique_ptr<Object>> dead;
         dead.swap(m_graveyard);
+        // No Start waits for a behaviour that is about to be freed.
+        std::erase_if(m_startQueue, [](const Behaviour* b) { return b->m_destroyState == DestroyState::Dead; });
         dead.clear();
     }
-    Compact();
+    if (m_holes) Compact();
 }
 
 void World::Compact()
 {
+    m_holes = false;
     std::size_t n = 0;
     for (auto& o : m_objects) {
         if (!o) continue;
@@ -376,12 +393,15 @@ void World::Compact()
     }
     m_objects.resize(n);
     n = 0;
-    for (Behaviour* b : m_behaviours) {
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
+        Behaviour* b = m_behaviours[i];
         if (!b) continue;
         b->m_slot = n;
+        m_running[n] = m_running[i];
         m_behaviours[n++] = b;
     }
     m_behaviours.resize(n);
+    m_running.resize(n);
 }
 
 std::vector<GameObject*> World::LiveObjects() const
@@ -441,13 +461,45 @@ SceneData* World::ReplaceActiveScene(std::string name, int buildIndex)
 
 // --- frame phases ---------------------------------------------------------
 
+void World::QueueStart(Behaviour* b)
+{
+    if (b->m_startQueued) return;
+    b->m_startQueued = true;
+    m_startQueue.push_back(b);
+}
+
+// The pending Starts of the behaviours there when the pass begins, in creation
+// order. One enabled during the pass starts in it when its turn is still to
+// come; one made during the pass, or whose turn has passed, waits for the next.
 void World::RunStarts()
 {
-    for (std::size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (!b || b->m_started || !b->m_enableState || !Alive(b)) continue;
+    if (m_startQueue.empty()) return;
+    const std::size_t n = m_behaviours.size();
+    auto bySlot = [](const Behaviour* a, const Behaviour* b) { return a->m_slot < b->m_slot; };
+    std::vector<Behaviour*> due;
+    due.swap(m_startQueue);
+    std::sort(due.begin(), due.end(), bySlot);
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        Behaviour* b = due[i];
+        if (b->m_slot >= n) {
+            m_startQueue.push_back(b);  // still queued: made during this pass
+            continue;
+        }
+        b->m_startQueued = false;
+        if (b->m_started || !b->m_enableState || !Alive(b)) continue;
         b->m_started = true;
+        MarkRunning(b);
+        const std::size_t queued = m_startQueue.size();
         Call(b, "Start", [b] { b->Start(); });
+        if (m_startQueue.size() == queued) continue;
+        // Enabled by that Start: the ones whose turn is still to come join this pass.
+        auto later = std::stable_partition(m_startQueue.begin() + static_cast<std::ptrdiff_t>(queued),
+                                           m_startQueue.end(),
+                                           [&](const Behaviour* q) { return q->m_slot <= b->m_slot || q->m_slot >= n; });
+        if (later == m_startQueue.end()) continue;
+        due.insert(due.end(), later, m_startQueue.end());
+        m_startQueue.erase(later, m_startQueue.end());
+        std::sort(due.begin() + static_cast<std::ptrdiff_t>(i) + 1, due.end(), bySlot);
     }
 }
 
@@ -455,6 +507,7 @@ void World::RunStarts()
 void World::RunStartedPhase(const char* phase, void (Behaviour::*callback)())
 {
     for (std::size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
+        if (!m_running[i]) continue;
         Behaviour* b = m_behaviours[i];
         if (!b || !b->m_started || !b->m_enableState || !Alive(b)) continue;
         Call(b, phase, [b, callback] { (b->*callback)(); });
@@ -519,6 +572,9 @@ void World::Reset()
     FlushGraveyard();
     m_objects.clear();
     m_behaviours.clear();
+    m_running.clear();
+    m_startQueue.clear();
+    m_holes = false;
     m_scenes.clear();
     m_keep = nullptr;
     m_buildTarget = nullptr;

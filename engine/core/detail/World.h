@@ -117,9 +117,24 @@ private:
     static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool activeOnly);
     static bool Alive(const Behaviour* b);
     void Compact();
+    // Keeps m_running[b's slot] equal to "started and enabled" (while b holds its slot).
+    void MarkRunning(const Behaviour* b)
+    {
+        if (b->m_slot < m_behaviours.size() && m_behaviours[b->m_slot] == b)
+            m_running[b->m_slot] = b->m_started && b->m_enableState;
+    }
+    void QueueStart(Behaviour* b);
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Behaviour*> m_behaviours;
+    // Beside m_behaviours, slot for slot: 1 where the behaviour has started and
+    // is enabled. The frame phases skip the rest (most objects of a scene wait
+    // inactive) without touching them.
+    std::vector<std::uint8_t> m_running;
+    // Enabled behaviours whose Start has not run, in no order; RunStarts takes
+    // them in creation order, so a frame does not look at every behaviour.
+    std::vector<Behaviour*> m_startQueue;
+    bool m_holes = false;  // a slot of m_objects or m_behaviours was emptied
     std::vector<std::unique_ptr<SceneData>> m_scenes;
     SceneData* m_active = nullptr;
     SceneData* m_keep = nullptr;
