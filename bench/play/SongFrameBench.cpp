@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,7 +18,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "notes/Game_ScoreManager.h"
 #include "play/GameControlManager.h"
 #include "play/StageScene.h"
 #include "shell/Game_InfoProvider.h"
@@ -29,6 +29,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Resident memory now, in MB (Linux).
+double ResidentMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 using orvex::bench::Scratch;
 
@@ -63,10 +72,9 @@ void BM_RunningSongFrame(benchmark::State& state)
         engine::Runtime::Step(dt);
     // Nobody plays: misses must not end the song before the frames are measured.
     if (orvex::GameControlManager::s_instance) orvex::GameControlManager::s_instance->isOnNotFailMode = true;
-    engine::GameObject::Create("Score")->AddComponent<orvex::Game_ScoreManager>()->m_gameController =
-        orvex::GameControlManager::s_instance;
 
     const bool started = orvex::GameControlManager::s_instance && orvex::GameControlManager::s_instance->isPlaying;
+    const double residentBefore = ResidentMb();
     double worst = 0;
     long frames = 0;
     for (auto _ : state) {
@@ -80,6 +88,11 @@ void BM_RunningSongFrame(benchmark::State& state)
     getrusage(RUSAGE_SELF, &usage);
     state.counters["worst_ms"] = worst;
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    // What the measured frames added: settled notes must not pile up anywhere.
+    state.counters["rss_growth_mb"] = ResidentMb() - residentBefore;
+    state.counters["active_notes"] = orvex::GameControlManager::s_instance
+                                         ? static_cast<double>(orvex::GameControlManager::s_instance->activeListNotes.size())
+                                         : -1;
     state.counters["started"] = started;
     state.counters["notes_left"] = orvex::GameControlManager::s_instance
                                        ? static_cast<double>(orvex::GameControlManager::s_instance->notesPool.size())
