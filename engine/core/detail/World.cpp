@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine::detail {
 
@@ -507,6 +508,15 @@ void World::RunStarts()
 void World::RunStartedPhase(const char* phase, void (Behaviour::*callback)())
 {
     for (std::size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
+        if (i + 8 <= n) {
+            // Eight flags at a time over the long runs of waiting objects.
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, m_running.data() + i, sizeof eight);
+            if (eight == 0) {
+                i += 7;
+                continue;
+            }
+        }
         if (!m_running[i]) continue;
         Behaviour* b = m_behaviours[i];
         if (!b || !b->m_started || !b->m_enableState || !Alive(b)) continue;

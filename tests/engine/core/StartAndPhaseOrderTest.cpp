@@ -2,6 +2,10 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using coretest::Journal;
@@ -122,6 +126,29 @@ TEST_F(StartAndPhaseOrderTest, HiddenBehavioursSkipThePhasesAndComeBackInOrderWi
     EXPECT_EQ(Calls(".Update"), (Lines{"b.Update", "c.Update"}));
     EXPECT_EQ(b->updates, 2);
     EXPECT_EQ(c->updates, 4);
+}
+
+TEST_F(StartAndPhaseOrderTest, RunningBehavioursAmongLongRunsOfWaitingOnesAllUpdateInOrder)
+{
+    // Runs of eight and more waiting ones, a running one right after each.
+    const std::vector<int> running = {0, 9, 10, 19, 37, 38, 47, 58};
+    std::vector<Recorder*> all;
+    for (int i = 0; i < 60; ++i) {
+        std::string id = "r";
+        id += std::to_string(i);
+        const bool on = std::find(running.begin(), running.end(), i) != running.end();
+        all.push_back(Make(id.c_str(), on));
+    }
+    Frame();
+    Lines expected;
+    for (int i : running) {
+        std::string line = "r";
+        line += std::to_string(i);
+        expected.push_back(line + ".Update");
+    }
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Calls(".Update"), expected);
 }
 
 }  // namespace
