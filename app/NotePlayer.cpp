@@ -173,6 +173,9 @@ void Drive(engine::XRDevice& device, double, float dt)
 void InstallNotePlayer(const NotePlayerOptions& options)
 {
     static PlayerState state;
+    // A fresh player each run: instance ids start again after an engine reset,
+    // so decisions kept from an earlier run would fall on other notes.
+    state = PlayerState{};
     state.options = options;
     state.random.seed(options.seed);
     s_state = &state;
