@@ -68,7 +68,8 @@ int RunGame(const RunOptions& options, std::string& error)
     const std::int64_t limit = options.frames > 0 ? options.frames
                                : options.seconds > 0.0
                                    ? static_cast<std::int64_t>(std::ceil(options.seconds * options.hz))
-                                   : -1;
+                               : options.frameGuard > 0 ? options.frameGuard
+                                                        : -1;
     const double dt = 1.0 / options.hz;
     const auto frameDuration =
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));

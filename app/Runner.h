@@ -13,6 +13,9 @@ namespace orvex {
 // the frames advance, what to play and how the simulated player plays.
 struct RunOptions {
     std::int64_t frames = 0;   // stop after this many frames (0: no limit)
+    // An upper bound for a run that should end by itself (tests): unlike
+    // `frames` it leaves the run's own end in place.
+    std::int64_t frameGuard = 0;
     double seconds = 0;        // or after this much frame time
     double hz = 72;
     bool realtime = false;     // pace frames to the wall clock

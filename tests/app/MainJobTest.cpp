@@ -102,8 +102,7 @@ protected:
         run.launch.modifiers = std::move(modifiers);
         run.player = player;
         // A limit far beyond the song, so a run that hangs fails rather than waits.
-        run.frames = static_cast<std::int64_t>(hz * 60 * 5);
-        run.launch.stopByItself = true;
+        run.frameGuard = static_cast<std::int64_t>(hz * 60 * 5);
         std::string error;
         m_exitCode = orvex::RunGame(run, error);
         EXPECT_EQ(error, "");
@@ -226,7 +225,7 @@ TEST_F(MainJobTest, UnknownSongAndModifierAreRefused)
     run.dataDir = (m_tmp / "data").string();
     run.contentDir = ORVEX_CONTENT_DIR;
     run.printReport = false;
-    run.frames = 72 * 60;
+    run.frameGuard = 72 * 60;
     run.launch.song = "Lantern Run";
     run.launch.modifiers = {"walls-please"};
     std::string error;
