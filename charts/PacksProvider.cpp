@@ -1,6 +1,7 @@
 #include "charts/PacksProvider.h"
 
 #include "charts/SongListSortFilterSaveObject.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -27,6 +28,7 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active)
 void PacksProvider::Awake()
 {
     s_instance = this;
+    engine::SceneSingletons::Register(&s_instance);
     currentScrollpage = 1;
 }
 

@@ -1,6 +1,7 @@
 #include "charts/SongsProvider.h"
 
 #include "charts/PacksProvider.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/util/Collator.h"
@@ -116,7 +117,11 @@ const std::array<std::string, 10>& SongsProvider::OtherPackTags()
 
 // --- life -------------------------------------------------------------------------------
 
-void SongsProvider::Awake() { s_instance = this; }
+void SongsProvider::Awake()
+{
+    s_instance = this;
+    engine::SceneSingletons::Register(&s_instance);
+}
 
 void SongsProvider::OnEnable()
 {

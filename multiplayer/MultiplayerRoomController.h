@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingletons.h"
 
 namespace orvex {
 
@@ -9,6 +10,9 @@ namespace orvex {
 class MultiplayerRoomController : public engine::Behaviour {
 public:
     static inline MultiplayerRoomController* Instance = nullptr;
+
+protected:
+    void Awake() override { engine::SceneSingletons::Register(&Instance); }
 };
 
 }  // namespace orvex

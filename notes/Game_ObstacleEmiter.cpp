@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/physics/BoxCollider.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "notes/SpinObstacle.h"
 #include "play/GameControlManager.h"
 
@@ -19,6 +20,7 @@ void Game_ObstacleEmiter::SetColors(const engine::Color& body, const engine::Col
 void Game_ObstacleEmiter::Awake()
 {
     s_instance = this;
+    engine::SceneSingletons::Register(&s_instance);
     for (int kind = 0; kind < KINDS; ++kind) {
         for (int i = 0; i < poolSizePerKind; ++i) {
             auto* wall = engine::GameObject::Create("[Wall " + std::to_string(kind) + "]");

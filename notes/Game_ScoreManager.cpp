@@ -6,8 +6,9 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
@@ -37,7 +38,11 @@ std::string Game_ScoreManager::FormatN0(long long value)
     return value < 0 ? "-" + out : out;
 }
 
-void Game_ScoreManager::Awake() { s_instance = this; }
+void Game_ScoreManager::Awake()
+{
+    s_instance = this;
+    engine::SceneSingletons::Register(&s_instance);
+}
 
 void Game_ScoreManager::OnDestroy()
 {

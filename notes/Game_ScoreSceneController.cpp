@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/util/Format.h"
 #include "engine/util/NumberText.h"
 #include "notes/PartyModeKeyboard.h"
@@ -40,6 +41,7 @@ std::string Game_ScoreSceneController::Percent(float count, float total)
 void Game_ScoreSceneController::Awake()
 {
     s_instance = this;
+    engine::SceneSingletons::Register(&s_instance);
     if (!Game_InfoProvider::s_instance)
         engine::Log::Info("There is not a [InfoProvider] game object in the scene, Dummy values will be used");
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance)

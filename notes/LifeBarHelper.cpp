@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +14,7 @@ namespace orvex {
 void LifeBarHelper::Awake()
 {
     s_instance = this;
+    engine::SceneSingletons::Register(&s_instance);
     TakeScales();
 }
 

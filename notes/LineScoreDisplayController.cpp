@@ -1,6 +1,7 @@
 #include "notes/LineScoreDisplayController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/ui/Text.h"
 #include "play/GameControlManager.h"
 #include "shell/Game_InfoProvider.h"
@@ -12,6 +13,7 @@ namespace orvex {
 void LineScoreDisplayController::Awake()
 {
     s_instance = this;
+    engine::SceneSingletons::Register(&s_instance);
     for (engine::GameObject* holder : {LeftLineScoreHolder, RightLineScoreHolder})
         if (holder) holder->SetActive(false);
 }

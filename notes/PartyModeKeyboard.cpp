@@ -1,6 +1,7 @@
 #include "notes/PartyModeKeyboard.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneSingletons.h"
 
 namespace orvex {
 
@@ -8,6 +9,7 @@ void PartyModeKeyboard::Awake()
 {
     if (wrap) wrap->SetActive(false);
     s_instance = this;
+    engine::SceneSingletons::Register(&s_instance);
 }
 
 void PartyModeKeyboard::OnDestroy()

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingletons.h"
 
 namespace engine {
 class GameObject;
@@ -33,7 +34,11 @@ public:
     void RefreshDisplayedInterface();
 
 protected:
-    void Awake() override { s_instance = this; }
+    void Awake() override
+    {
+        s_instance = this;
+        engine::SceneSingletons::Register(&s_instance);
+    }
     void OnDestroy() override
     {
         if (s_instance == this) s_instance = nullptr;

@@ -1,10 +1,11 @@
 #include "notes/Util_NoteHitEffectsStack.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneSingletons.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/vr/XR.h"
-#include "engine/core/Transform.h"
 #include "notes/Game_Note.h"
 #include "play/GameControlManager.h"
 #include "play/PlayInputs.h"
@@ -16,6 +17,7 @@ void Util_NoteHitEffectsStack::Awake()
 {
     isInitilized = true;
     s_instance = this;
+    engine::SceneSingletons::Register(&s_instance);
 }
 
 void Util_NoteHitEffectsStack::OnDestroy()

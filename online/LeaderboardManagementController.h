@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingletons.h"
 
 #include <string>
 
@@ -14,6 +15,9 @@ public:
     // The session key that encrypts uploads, made by the game server login;
     // empty until then and after a failed login. Never logged.
     static inline std::string SALTED_KEY;
+
+protected:
+    void Awake() override { engine::SceneSingletons::Register(&s_instance); }
 };
 
 }  // namespace orvex

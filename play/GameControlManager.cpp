@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Time.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/physics/Collider.h"
@@ -96,6 +97,7 @@ bool GameControlManager::MirrorMode() const { return hasStateObject() && inputs(
 void GameControlManager::Awake()
 {
     s_instance = this;
+    engine::SceneSingletons::Register(&s_instance);
 
     // The view stays dark until the track is ready to be seen.
     if (NoRenderCamera && oculusHeadSetCamera) {

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingletons.h"
 #include "play/SoundBeatHelper.h"
 
 namespace orvex {
@@ -25,6 +26,9 @@ public:
     static void CheckSFXBeatQueue(float currentPlayTime);
     static inline float latencyOffset = 0;  // ms
     static inline int playedCount = 0;
+
+protected:
+    void Awake() override { engine::SceneSingletons::Register(&s_instance); }
 };
 
 }  // namespace orvex

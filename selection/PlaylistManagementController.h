@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/util/Unicode.h"
 #include "selection/PlaylistItem.h"
 
@@ -37,6 +38,9 @@ public:
         }
         return -1;
     }
+
+protected:
+    void Awake() override { engine::SceneSingletons::Register(&s_instance); }
 };
 
 }  // namespace orvex

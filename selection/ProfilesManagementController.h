@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingletons.h"
 
 namespace orvex {
 
@@ -12,6 +13,9 @@ public:
     static constexpr int TOTAL_AMOUNT_MODIFIERS_SUPPORTED = 11;
 
     static inline ProfilesManagementController* s_instance = nullptr;
+
+protected:
+    void Awake() override { engine::SceneSingletons::Register(&s_instance); }
 };
 
 }  // namespace orvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingletons.h"
 
 namespace orvex {
 
@@ -13,6 +14,9 @@ public:
     // Whether the song list's sort and filter panel is shown.
     bool sortFilterPanelShown = false;
     bool IsSongListSortFilterPanelActive() const { return sortFilterPanelShown; }
+
+protected:
+    void Awake() override { engine::SceneSingletons::Register(&s_instance); }
 };
 
 }  // namespace orvex

@@ -1,56 +1,24 @@
 #include "shell/Game_InfoProvider.h"
 
 #include "charts/OrvexFileManager.h"
-#include "charts/PacksProvider.h"
-#include "charts/SongsProvider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Crypto.h"
-#include "modes/Modifiers.h"
-#include "multiplayer/MultiplayerRoomController.h"
-#include "multiplayer/MultiplayerRoomProvider.h"
 #include "multiplayer/OrvexSessionPlayer.h"
-#include "notes/Game_ObstacleEmiter.h"
-#include "notes/Game_ScoreManager.h"
-#include "notes/Game_ScoreSceneController.h"
-#include "notes/LifeBarHelper.h"
-#include "notes/LineScoreDisplayController.h"
-#include "notes/PartyModeKeyboard.h"
 #include "notes/PartyModeModel.h"
-#include "notes/ScoreInterfaceController.h"
 #include "notes/UserSongStats.h"
-#include "notes/Util_NoteHitEffectsStack.h"
-#include "online/ControlNewsUpdates.h"
-#include "online/LeaderboardManagementController.h"
 #include "online/TwitchAuthSettings.h"
-#include "online/TwitchBot.h"
 #include "online/Util_PlatformManager.h"
-#include "play/GameControlManager.h"
-#include "powerups/ControlInvaders.h"
-#include "powerups/PowerupEffects.h"
 #include "powerups/PowerupManager.h"
-#include "rig/HeadPositionToUserHeight.h"
-#include "rig/Util_FailSFXSource.h"
-#include "rig/Util_HitSFXSource.h"
-#include "selection/PlaylistManagementController.h"
 #include "selection/ProfilesManagementController.h"
-#include "selection/SongSelectionManager.h"
 #include "shell/FavoritesSongs.h"
 #include "shell/OrvexAvatarsSettings.h"
 #include "shell/PlayedSongs.h"
-#include "stages/CustomStageBundleLoader.h"
-#include "stages/Game_TileManager.h"
-#include "stages/ReactionsController.h"
-#include "stages/StagesProvider.h"
-#include "stages/Util_StageInteractions.h"
-#include "ui/Game_PauseMenu.h"
-#include "ui/OnboardingManagementController.h"
-#include "ui/SafetyWelcomeController.h"
 #include "ui/Strings.h"
-#include "ui/Util_ColorPicker.h"
 
 #include <mutex>
 
@@ -139,40 +107,8 @@ void Game_InfoProvider::OnAuthenticationComplete() { UserAuthenticationCompleteA
 
 void Game_InfoProvider::ClearAllStaticRef()
 {
-    SongSelectionManager::s_instance = nullptr;
-    PlaylistManagementController::s_instance = nullptr;
-    ProfilesManagementController::s_instance = nullptr;
-    LeaderboardManagementController::s_instance = nullptr;
-    GameControlManager::s_instance = nullptr;
-    Util_StageInteractions::s_instance = nullptr;
-    Util_HitSFXSource::s_instance = nullptr;
-    Game_ObstacleEmiter::s_instance = nullptr;
-    Game_ScoreManager::s_instance = nullptr;
-    Game_ScoreSceneController::s_instance = nullptr;
-    Util_NoteHitEffectsStack::s_instance = nullptr;
-    ControlNewsUpdates::s_instance = nullptr;
-    SongsProvider::s_instance = nullptr;
-    PacksProvider::s_instance = nullptr;
-    StagesProvider::s_instance = nullptr;
-    ControlInvaders::s_instance = nullptr;
-    OnboardingManagementController::s_instance = nullptr;
-    PowerupEffects::s_instance = nullptr;
-    MultiplayerRoomProvider::s_instance = nullptr;
-    MultiplayerRoomController::Instance = nullptr;
-    TwitchBot::s_instance = nullptr;
-    ReactionsController::s_instance = nullptr;
-    HeadPositionToUserHeight::s_instance = nullptr;
-    Game_PauseMenu::s_instance = nullptr;
-    Game_TileManager::s_instance = nullptr;
-    Util_ColorPicker::s_instance = nullptr;
-    Util_FailSFXSource::s_instance = nullptr;
-    CustomStageBundleLoader::s_instance = nullptr;
-    LifeBarHelper::s_instance = nullptr;
-    LineScoreDisplayController::s_instance = nullptr;
-    Modifiers::s_instance = nullptr;
-    PartyModeKeyboard::s_instance = nullptr;
-    SafetyWelcomeController::s_instance = nullptr;
-    ScoreInterfaceController::s_instance = nullptr;
+    // Every per-scene singleton registered its instance pointer when it woke.
+    engine::SceneSingletons::ClearAll();
 }
 
 void Game_InfoProvider::Awake()

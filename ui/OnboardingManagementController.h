@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingletons.h"
 
 namespace orvex {
 
@@ -9,6 +10,9 @@ namespace orvex {
 class OnboardingManagementController : public engine::Behaviour {
 public:
     static inline OnboardingManagementController* s_instance = nullptr;
+
+protected:
+    void Awake() override { engine::SceneSingletons::Register(&s_instance); }
 };
 
 }  // namespace orvex

@@ -1,5 +1,7 @@
+#include "ShellTestFixture.h"
 #include "charts/OrvexsFinder.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "play/GameControlManager.h"
@@ -9,7 +11,6 @@
 #include "shell/PreloaderController.h"
 #include "shell/SceneFlowLinks.h"
 #include "shell/Util_FadeOverlay.h"
-#include "ShellTestFixture.h"
 
 #include <stdexcept>
 
@@ -83,6 +84,8 @@ TEST_F(SceneFlowTest, HubStartClearsSingletonsPlacesRigAndRaisesUploadsWhileUp)
 {
     CreateProvider();
     Game_InfoProvider::NextSceneToLoad = "Stage";
+    // A driver of the scene before: its instance registered when it woke.
+    engine::SceneSingletons::Register(&orvex::GameControlManager::s_instance);
     orvex::GameControlManager::s_instance = reinterpret_cast<orvex::GameControlManager*>(0x10);
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     info->RoomAdjustX = 1.0f;
