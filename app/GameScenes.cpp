@@ -4,10 +4,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "notes/ResultsScene.h"
-#include "play/StageScene.h"
 #include "shell/HubScenes.h"
+#include "shell/ResultsScene.h"
 #include "shell/ShellScreenScenes.h"
+#include "shell/StageScene.h"
 #include "shell/StartupScenes.h"
 
 namespace orvex {

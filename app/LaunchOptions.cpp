@@ -9,8 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/util/Unicode.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/Room_SceneManager.h"
+#include "state/Game_InfoProvider.h"
 
 #include <cstdio>
 #include <memory>

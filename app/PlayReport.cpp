@@ -9,7 +9,7 @@
 #include "play/ActiveModifiers.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 
 #include <cstdio>
 
@@ -94,9 +94,10 @@ void Results()
     o.maxMultiplier = info->MaxMultiplier < 1 ? 6 : info->MaxMultiplier;
     o.notesHit = info->NotesComplete;
     o.notesTotal = info->NotesTotal;
-    o.perfect = info->TotalPerfectNotes;
-    o.good = info->TotalNormalNotes;
-    o.bad = info->TotalBadNotes;
+    const PlayHitTotals& hits = Game_ScoreManager::CurrentPlayTotals;
+    o.perfect = hits.TotalPerfectNotes;
+    o.good = hits.TotalNormalNotes;
+    o.bad = hits.TotalBadNotes;
     o.bestScore = info->GetHighScoreByTrackName(info->TrackName, info->Author, info->IsCustomSong);
     o.previousBest = info->LastHightScore;
     const float total = o.notesTotal;

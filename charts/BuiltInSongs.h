@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 #include "charts/OSTMiddleware.h"
 #include "engine/core/GameObject.h"
 #include "engine/util/Result.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 
 namespace orvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 
 #include <memory>
 #include <string>

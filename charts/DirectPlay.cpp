@@ -3,17 +3,17 @@
 #include "charts/Game_Track.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
+#include "charts/SceneFlowLinks.h"
 #include "charts/Serializer.h"
-#include "charts/SongListSortFilterSaveObject.h"
+#include "charts/SessionPlayState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/services/Analytics.h"
 #include "engine/util/Crypto.h"
 #include "engine/util/NumberText.h"
-#include "shell/Game_InfoProvider.h"
-#include "shell/Room_SceneManager.h"
-#include "shell/SceneFlowLinks.h"
-#include "shell/SessionPlayState.h"
+#include "state/Game_InfoProvider.h"
+#include "state/SongListSortFilterSaveObject.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -336,8 +336,8 @@ void DirectPlay::SetNewPlayingTrack(const std::string& key)
 void DirectPlay::PlayTrackDirect(int track, int stage, bool spinMode)
 {
     if (!Game_InfoProvider::ImAlive()) return;
-    if (Room_SceneManager::ImActive()) {
-        Room_SceneManager::StartGameDirect(track, stage, Game_InfoProvider::s_instance->PlayDifficulty);
+    if (DirectPlayRoom* room = engine::SceneSingletons::Find<DirectPlayRoom>()) {
+        room->PlayDirect(track, stage, Game_InfoProvider::s_instance->PlayDifficulty);
         return;
     }
     Game_InfoProvider& info = *Game_InfoProvider::s_instance;

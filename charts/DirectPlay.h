@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charts/Chart.h"
-#include "charts/TrackDifficulty.h"
+#include "chartdata/Chart.h"
+#include "chartdata/TrackDifficulty.h"
 #include "engine/math/Random.h"
 
 #include <memory>
@@ -13,6 +13,16 @@
 namespace orvex {
 
 class Game_Track;
+
+// The menu room that plays a song of PlayTrackDirect itself while it is up:
+// the older menu room controller, a singleton of the scene flow found through
+// engine::SceneSingletons.
+class DirectPlayRoom {
+public:
+    virtual ~DirectPlayRoom() = default;
+    // Plays built-in song `track` on stage `stage` at `difficulty`.
+    virtual void PlayDirect(int track, int stage, TrackDifficulty difficulty) = 0;
+};
 
 // The song library's direct ways into a song, past the song selection menu:
 // the next song of a non-stop list, a random song from the results scene, and

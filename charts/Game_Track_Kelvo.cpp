@@ -98,6 +98,13 @@ int Game_Track_Kelvo::GetCurrentObstaclesTotal()
     return TotalCountObscatlesByDiff[d];
 }
 
+TrackSelection Game_Track_Kelvo::ForPlay() const
+{
+    TrackSelection t = SongRecord::ForPlay();
+    t.source = TrackSelection::Source::SelectedTrack;
+    return t;
+}
+
 bool Game_Track_Kelvo::IsExperience()
 {
     if (Tags.empty()) return false;

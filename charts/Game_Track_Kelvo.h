@@ -26,6 +26,7 @@ public:
     // Milliseconds of a 1/64-beat key at the song's BPM.
     float GetTimeByMeasure(float key) const;
     bool IsExperience();
+    TrackSelection ForPlay() const override;
 
 protected:
     void OnDestroy() override;

@@ -4,7 +4,7 @@
 
 #include "engine/util/Unicode.h"
 #include "engine/util/Utf.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 

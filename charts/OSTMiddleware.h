@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 #include "engine/core/Behaviour.h"
 #include "engine/util/Json.h"
 

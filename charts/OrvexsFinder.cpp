@@ -1,7 +1,7 @@
 #include "charts/OrvexsFinder.h"
 
+#include "charts/CustomStageInfo.h"
 #include "charts/OSTMiddleware.h"
-#include "charts/OrvexFileManager.h"
 #include "charts/Serializer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,8 +12,8 @@
 #include "engine/util/Crypto.h"
 #include "engine/util/Files.h"
 #include "engine/util/Utf.h"
-#include "shell/Game_InfoProvider.h"
-#include "stages/CustomStageInfo.h"
+#include "state/Game_InfoProvider.h"
+#include "state/OrvexFileManager.h"
 
 #include <algorithm>
 #include <cerrno>

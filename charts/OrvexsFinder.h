@@ -1,14 +1,14 @@
 #pragma once
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 #include "charts/ChartHeader.h"
 #include "charts/SongCacheDatabase.h"
+#include "charts/StageModel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/render/AssetBundle.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "stages/StageModel.h"
 
 #include <array>
 #include <atomic>

@@ -1,13 +1,13 @@
 #include "charts/PacksProvider.h"
 
-#include "charts/SongListSortFilterSaveObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RecycledList.h"
-#include "shell/Game_InfoProvider.h"
-#include "shell/OrvexSettings.h"
+#include "state/Game_InfoProvider.h"
+#include "state/OrvexSettings.h"
+#include "state/SongListSortFilterSaveObject.h"
 
 #include <fmt/format.h>
 

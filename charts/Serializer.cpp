@@ -7,10 +7,7 @@
 #include <simdjson.h>
 
 #include "charts/DurationText.h"
-#include "charts/OrvexFileManager.h"
 #include "charts/TrackInfo.h"
-#include "editor/Navu_DialogManager.h"
-#include "editor/StringVault.h"
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,7 +17,8 @@
 #include "engine/util/Strings.h"
 #include "engine/util/Utf.h"
 #include "engine/util/ZipArchive.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
+#include "state/OrvexFileManager.h"
 
 namespace orvex {
 
@@ -59,9 +57,16 @@ struct BusyRelease {
 };
 
 // Alerts touch the scene, so a read on the scan thread hands them over.
-void ShowAlert(std::string (*text)())
+void ShowAlert(Serializer::Alert alert)
 {
-    auto show = [text] { Navu_DialogManager::ShowDialog(Navu_DialogManager::DialogType::Alert, text()); };
+    auto show = [alert] {
+        if (Serializer::showAlert) {
+            Serializer::showAlert(alert);
+            return;
+        }
+        engine::Log::Info(alert == Serializer::Alert::FileLoadError ? Serializer::FILE_LOAD_ERROR_TEXT
+                                                                     : Serializer::FILE_LOAD_NOT_ADMIN_TEXT);
+    };
     if (engine::MainThreadQueue::IsMainThread()) show();
     else engine::MainThreadQueue::Post(show);
 }
@@ -378,6 +383,7 @@ void Serializer::ResetStatics()
     }
     s_isBusy = false;
     s_isExtratingClip = false;
+    showAlert = nullptr;
     s_clipExtratedComplete = false;
 }
 
@@ -409,7 +415,7 @@ bool Serializer::LoadFronFile(const std::string& filePath, std::shared_ptr<Chart
 bool Serializer::ReadAndPublish(const std::string& filePath, const Settings& settings, std::shared_ptr<Chart>* loaded)
 {
     if (!engine::files::isFile(filePath)) {
-        ShowAlert(&StringVault::Alert_FileLoadError);
+        ShowAlert(Alert::FileLoadError);
         return false;
     }
 
@@ -421,7 +427,7 @@ bool Serializer::ReadAndPublish(const std::string& filePath, const Settings& set
         return false;
     }
     if (chart->IsAdminOnly && !settings.isAdminMode) {
-        ShowAlert(&StringVault::Alert_FileLoadNotAdmin);
+        ShowAlert(Alert::FileLoadNotAdmin);
         SetChartData(nullptr);
         return false;
     }

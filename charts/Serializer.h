@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 #include "charts/ChartHeader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -41,6 +41,15 @@ public:
     static constexpr const char* ZIP_PASSWORD_FILE_ENV = "ORVEX_ZIP_PASSWORD_FILE";
 
     using ExtractCallback = std::function<void(const std::string& extractedPath)>;
+
+    // The alerts a read shows the player, and their built-in texts.
+    enum class Alert { FileLoadError, FileLoadNotAdmin };
+    static inline const std::string FILE_LOAD_ERROR_TEXT = "The selected file doesn't exist";
+    static inline const std::string FILE_LOAD_NOT_ADMIN_TEXT = "The selected file can't be loaded";
+    // Shows an alert, on the main thread: the editor's banner links itself
+    // here, in its own words. Unlinked, the built-in text goes to the console,
+    // as the banner does with no banner in the scene.
+    static inline std::function<void(Alert)> showAlert;
 
     // --- scene values ---------------------------------------------------------
     void SetZipPassword(std::string password);

@@ -1,6 +1,6 @@
 #include "charts/SongRecord.h"
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/Serializer.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +8,7 @@
 #include "engine/util/Crypto.h"
 #include "engine/web/UrlEscape.h"
 #include "engine/web/WebRequest.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 
 #include <cstdio>
 #include <exception>
@@ -244,6 +244,49 @@ std::string SongRecord::GetDurationFormated(int seconds)
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
     return buf;
+}
+
+TrackSelection SongRecord::ForPlay() const
+{
+    TrackSelection t;
+    t.source = TrackSelection::Source::Track;
+    t.Scene = Scene();
+    t.TrackName = TrackName();
+    t.Author = Author();
+    t.Cover = Cover();
+    t.ChartText = ChartText();
+    t.Clip = SongClip();
+    t.Volume = Volume();
+    t.Pitch = Pitch();
+    t.Speed = Speed();
+    t.Difficulty = Difficulty();
+    t.Duration = TrackDuration();
+    t.BPM = TrackBPM();
+    t.SongBPMFloat = SongBPMFloat;
+    t.UsingBeatMeasure = UsingBeatMeasure;
+    t.StartOffset = StartOffset;
+    t.DurationOnSeconds = DurationOnSeconds;
+    t.TrackBeats = TrackBeats;
+    t.TrackEffects = TrackEffects;
+    t.TrackJumps = TrackJumps;
+    t.TrackCrouchs = TrackCrouchs;
+    t.TrackSlides = TrackSlides;
+    t.TrackLights = TrackLights;
+    t.TrackSquares = TrackSquares;
+    t.TrackTriangles = TrackTriangles;
+    t.Bookmarks = Bookmarks;
+    t.LeaderboardName = LeaderboardName();
+    t.OculusLeaderboardName = OculusLeaderboardName;
+    t.LeaderboardHash = LeaderboardHash;
+    t.IsCustomSong = IsCustomSong;
+    t.Beatmapper = Beatmapper;
+    t.FilePath = FilePath;
+    t.SongDataIntilialized = SongDataIntilialized;
+    t.CustomDiffName = CustomDiffName;
+    t.CustomDiffSpeed = CustomDiffSpeed;
+    t.ProductionMode = ProductionMode;
+    t.Tags = Tags;
+    return t;
 }
 
 int SongRecord::CountIndex() const

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "charts/ChartCollections.h"
-#include "charts/TrackDifficulty.h"
+#include "chartdata/ChartCollections.h"
+#include "chartdata/TrackDifficulty.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "state/CurrentSongState.h"
 
 #include <array>
 #include <cstdint>
@@ -151,6 +152,9 @@ public:
     void PreloaderOn();
     void PreloaderOff();
     void InitLeaderboard() { CanUpdateLeaderboard = true; }
+    // What the current song takes of this record when it is chosen for play
+    // (Game_InfoProvider::SetTrack).
+    virtual TrackSelection ForPlay() const;
     void RefreshLeaderBoard() {}
     void DisableLeaderboardPanel();
 

@@ -1,16 +1,14 @@
 #include "charts/SongsProvider.h"
 
 #include "charts/PacksProvider.h"
+#include "charts/SongListMenu.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/util/Collator.h"
 #include "engine/util/Unicode.h"
-#include "selection/PlaylistManagementController.h"
-#include "selection/SongSelectionManager.h"
-#include "shell/Game_InfoProvider.h"
-#include "shell/OrvexSettings.h"
-#include "ui/LoopScrollArrowController.h"
+#include "state/Game_InfoProvider.h"
+#include "state/OrvexSettings.h"
 
 #include <algorithm>
 #include <numeric>
@@ -120,7 +118,12 @@ const std::array<std::string, 10>& SongsProvider::OtherPackTags()
 void SongsProvider::Awake()
 {
     s_instance = this;
-    engine::SceneSingletons::Register(&s_instance);
+    engine::SceneSingletons::Register<SongsProvider, SongListLibrary>(&s_instance);
+}
+
+bool SongsProvider::HoldsSongNamed(const std::string& name) const
+{
+    return std::any_of(songsList.begin(), songsList.end(), [&](const auto& chart) { return chart->Name == name; });
 }
 
 void SongsProvider::OnEnable()
@@ -223,8 +226,8 @@ ChartList SongsProvider::PackCandidates() const
 
 bool SongsProvider::PlaylistCandidates(ChartList& out) const
 {
-    const PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
-    const PlaylistItem playlist = playlists ? playlists->currentSelectedPlaylist : PlaylistItem{};
+    const SongListPlaylists* playlists = engine::SceneSingletons::Find<SongListPlaylists>();
+    const PlaylistItem playlist = playlists ? playlists->SelectedPlaylist() : PlaylistItem{};
     if (playlist.Songs && !playlist.Songs->empty()) {
         out = Where(songsList, [&](const Chart& c) {
             const std::string name = engine::unicode::toLower(c.Name);
@@ -298,9 +301,8 @@ void SongsProvider::SortBy(ChartList& list, SongListSort sort) const
         SortDescendingByNumber(list, [](const Chart& c) { return c.BPM; });
         break;
     default: {
-        const PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
-        if (currentFilter != SongListFilter::PlayerPlaylist || !playlists ||
-            playlists->currentSelectedPlaylist.FixedPlaylist)
+        const SongListPlaylists* playlists = engine::SceneSingletons::Find<SongListPlaylists>();
+        if (currentFilter != SongListFilter::PlayerPlaylist || !playlists || playlists->SelectedPlaylist().FixedPlaylist)
             break;
         std::vector<int> positions;
         positions.reserve(list.size());
@@ -486,10 +488,10 @@ void SongsProvider::SaveSettings()
         saved.ScrollIndex = ScrollIndex();
         const PacksProvider* packs = packsProvider ? packsProvider.get() : PacksProvider::s_instance;
         saved.SelectedPack = packs ? packs->CurrentPack() : 0;
-        if (PlaylistManagementController::s_instance)
-            saved.SelectedPlaylist = PlaylistManagementController::s_instance->currentSelectedPlaylist;
-        saved.SortFilterPanelOpen =
-            SongSelectionManager::s_instance && SongSelectionManager::s_instance->IsSongListSortFilterPanelActive();
+        if (const SongListPlaylists* playlists = engine::SceneSingletons::Find<SongListPlaylists>())
+            saved.SelectedPlaylist = playlists->SelectedPlaylist();
+        const SongListSortPanel* selection = engine::SceneSingletons::Find<SongListSortPanel>();
+        saved.SortFilterPanelOpen = selection && selection->IsSongListSortFilterPanelActive();
         Game_InfoProvider::SetSavedSongListSortFilterSettings(saved);
     } catch (const std::exception&) {
         // Only a convenience for the session: losing it loses nothing stored.

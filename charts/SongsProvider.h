@@ -1,12 +1,13 @@
 #pragma once
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 #include "charts/IProvider.h"
 #include "charts/OrvexsFinder.h"
-#include "charts/SongListSortFilterSaveObject.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/util/Regex.h"
+#include "state/SongListLibrary.h"
+#include "state/SongListSortFilterSaveObject.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +20,7 @@ class RecycledList;
 
 namespace orvex {
 
-class LoopScrollArrowController;
+class ListScrollArrows;
 class PacksProvider;
 struct SongSelectedItem;
 
@@ -41,7 +42,7 @@ struct SongSelectedItem;
 // computed once per load; every sort is stable. The search is a plain
 // lower-cased substring test: the typed text is never a pattern. Only the
 // ":keyword" test is a regular expression.
-class SongsProvider : public engine::Behaviour, public IProvider {
+class SongsProvider : public engine::Behaviour, public IProvider, public SongListLibrary {
 public:
     using SongListFilter = orvex::SongListFilter;
     using SongListSort = orvex::SongListSort;
@@ -61,7 +62,7 @@ public:
     // --- scene values ---------------------------------------------------------
     engine::Handle<engine::RecycledList> targetScroll;
     bool loadDataOnEnable = false;
-    engine::Handle<LoopScrollArrowController> scrollArrowsController;
+    engine::Handle<ListScrollArrows> scrollArrowsController;  // the menu's LoopScrollArrowController
     engine::Handle<PacksProvider> packsProvider;
 
     // --- state ----------------------------------------------------------------
@@ -117,6 +118,9 @@ public:
     bool HasSongByNameAndAutor(const std::string& songName, const std::string& author);
     std::shared_ptr<Chart> GetSongByLeaderboardHash(const std::string& hash);
     bool HasSongByLeaderboardHash(const std::string& hash);
+    // Whether the library holds a chart of this name, exactly as written (the
+    // non-stop queue asks); unlike the look-ups it loads nothing.
+    bool HoldsSongNamed(const std::string& name) const override;
 
     // --- the sort and filter panel ------------------------------------------------
     void ApplySongListSort(SongListSort sort, bool reverse);

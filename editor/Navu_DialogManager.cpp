@@ -1,5 +1,7 @@
 #include "editor/Navu_DialogManager.h"
 
+#include "charts/Serializer.h"
+#include "editor/StringVault.h"
 #include "engine/core/Log.h"
 
 namespace orvex {
@@ -13,9 +15,18 @@ void Navu_DialogManager::ShowDialog(DialogType type, const std::string& message)
     s_instance->Show(type, message);
 }
 
+void Navu_DialogManager::LinkReaderAlerts()
+{
+    Serializer::showAlert = [](Serializer::Alert alert) {
+        ShowDialog(DialogType::Alert, alert == Serializer::Alert::FileLoadError ? StringVault::Alert_FileLoadError()
+                                                                                : StringVault::Alert_FileLoadNotAdmin());
+    };
+}
+
 void Navu_DialogManager::Awake()
 {
     if (!s_instance) s_instance = this;
+    LinkReaderAlerts();
 }
 
 void Navu_DialogManager::OnDestroy()

@@ -15,6 +15,9 @@ public:
     enum class DialogType { Info = 0, Alert = 1 };
 
     static void ShowDialog(DialogType type, const std::string& message);
+    // Makes the container reader's alerts show here, in the string table's
+    // words. The banner and the string table each do it when they wake.
+    static void LinkReaderAlerts();
 
     static Navu_DialogManager* instance() { return s_instance; }
 

@@ -1,5 +1,7 @@
 #include "editor/StringVault.h"
 
+#include "editor/Navu_DialogManager.h"
+
 namespace orvex {
 
 std::string StringVault::Alert_FileLoadError()
@@ -15,6 +17,7 @@ std::string StringVault::Alert_FileLoadNotAdmin()
 void StringVault::Awake()
 {
     if (!s_instance) s_instance = this;
+    Navu_DialogManager::LinkReaderAlerts();
 }
 
 void StringVault::OnDestroy()

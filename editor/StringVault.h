@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "charts/Serializer.h"
 #include "engine/core/Behaviour.h"
 
 namespace orvex {
@@ -10,8 +11,8 @@ namespace orvex {
 // properties read the single instance, or the built-in text without one.
 class StringVault : public engine::Behaviour {
 public:
-    static inline const std::string DEFAULT_FILE_LOAD_ERROR = "The selected file doesn't exist";
-    static inline const std::string DEFAULT_FILE_LOAD_NOT_ADMIN = "The selected file can't be loaded";
+    static inline const std::string DEFAULT_FILE_LOAD_ERROR = Serializer::FILE_LOAD_ERROR_TEXT;
+    static inline const std::string DEFAULT_FILE_LOAD_NOT_ADMIN = Serializer::FILE_LOAD_NOT_ADMIN_TEXT;
 
     static std::string Alert_FileLoadError();
     static std::string Alert_FileLoadNotAdmin();

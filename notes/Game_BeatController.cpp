@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/vr/PolicyList.h"
 #include "notes/NoteEnabler.h"
-#include "play/GameControlManager.h"
+#include "notes/PlayDriverView.h"
 
 namespace orvex {
 

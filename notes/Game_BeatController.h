@@ -9,7 +9,7 @@ class PolicyList;
 
 namespace orvex {
 
-class GameControlManager;
+class PlayDriverView;
 
 // A trigger zone on the track that stamps a hit quality on the notes whose
 // enabler passes it; a Perfect zone also shows the note's perfect signal.
@@ -17,7 +17,7 @@ class GameControlManager;
 class Game_BeatController : public engine::Behaviour {
 public:
     Game_Note* note = nullptr;  // the last note stamped
-    GameControlManager* m_gameManager = nullptr;
+    PlayDriverView* m_gameManager = nullptr;
     bool hideOnRun = true;
     Game_Note::ContactState m_state = Game_Note::ContactState::Perfect;
     engine::PolicyList* policy = nullptr;

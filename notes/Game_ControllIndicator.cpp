@@ -5,7 +5,6 @@
 #include <exception>
 #include <filesystem>
 
-#include "charts/OrvexFileManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,27 +24,30 @@
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
 #include "notes/OrbContactDecision.h"
+#include "notes/PlayDriverView.h"
 #include "notes/Util_NoteHitEffectsStack.h"
-#include "online/Util_PlatformManager.h"
-#include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
+#include "state/OrvexFileManager.h"
+#include "state/PlatformStatus.h"
+#include "state/PlayInputs.h"
 
 namespace orvex {
 
 namespace {
 constexpr const char* ORB_TAG = "ControllIndicator";
 
-bool SpinPlay(const GameControlManager* d)
+bool SpinPlay(const PlayDriverView* d)
 {
     return d && d->hasStateObject() && d->inputs().RotationModeEnabled != 0 && !d->spiralMode;
 }
 }  // namespace
 
-GameControlManager* Game_ControllIndicator::Driver() const
+PlayDriverView* Game_ControllIndicator::Driver() const
 {
-    return m_gameManager ? m_gameManager : GameControlManager::s_instance;
+    return m_gameManager ? m_gameManager : PlayDriverView::Current();
 }
+
+HitHand Game_ControllIndicator::Hand() const { return isLeftController ? HitHand::Left : HitHand::Right; }
 
 // ---------------------------------------------------------------- set-up
 
@@ -56,7 +58,7 @@ void Game_ControllIndicator::Awake()
     if (!m_haptics) m_haptics = gameObject()->AddComponent<Game_IndicatorHaptics>();
     m_haptics->isLeftController = isLeftController;
     // The store headset's runtime vibrates each touch controller by mask.
-    if (Util_PlatformManager::CurrentVRPlatform() == Util_PlatformManager::VRPlatform::OCULUS)
+    if (PlatformStatus::CurrentVRPlatform() == PlatformStatus::VRPlatform::OCULUS)
         m_haptics->useRuntimeVibration = true;
 
     indicatorTex = std::make_shared<engine::Texture2D>(4, 4, engine::TextureFormat::ASTC_6x6, false);
@@ -134,7 +136,7 @@ void Game_ControllIndicator::OnEnable()
     SetControllersPosition();
     Invoke(
         [this] {
-            const GameControlManager* d = Driver();
+            const PlayDriverView* d = Driver();
             const TrackDifficulty difficulty = Game_InfoProvider::CurrentDifficultyS();
             const bool hardChart = difficulty == TrackDifficulty::Hard || difficulty == TrackDifficulty::Expert ||
                                    difficulty == TrackDifficulty::Master || difficulty == TrackDifficulty::Custom;
@@ -215,7 +217,7 @@ void Game_ControllIndicator::InstantiateNoteEffect(Game_Note* note, bool endLine
         if (!endLine)
             note->SetCurrContactState(OrbGrade{velocityIncrement, overlapIncrement, wasPerfectHit, wasPerfectSpeed,
                                                wasBadNote}.State());
-        const GameControlManager* d = Driver();
+        const PlayDriverView* d = Driver();
         const bool special = d && d->isOnSpecialMode;
         const bool swapColours = d && d->switchControlsCollors;
         engine::GameObject* effect = Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(
@@ -285,7 +287,7 @@ void Game_ControllIndicator::PowerupAttackHaptics()
 
 void Game_ControllIndicator::ForceNoPunchOn()
 {
-    const GameControlManager* d = Driver();
+    const PlayDriverView* d = Driver();
     if (!d || !d->NoteNeedBePunched() || !d->isPlaying) return;
     DoHapticPulse(false);
     forceNoPunch = true;
@@ -389,7 +391,7 @@ void Game_ControllIndicator::OnTriggerEnter(engine::Collider& other)
 {
     ResetGrade();
     engine::GameObject* object = other.gameObject();
-    GameControlManager* driver = m_gameManager ? m_gameManager : GameControlManager::s_instance;
+    PlayDriverView* driver = Driver();
     const int key = object->GetInstanceID();
     if (object->CompareTag("EndPoint")) {
         Game_NoteEndPoint* end = driver ? driver->GetEndPointFromCache(key) : nullptr;
@@ -425,7 +427,7 @@ void Game_ControllIndicator::OnTriggerEnter(engine::Collider& other)
 void Game_ControllIndicator::CheckNoteCollition()
 {
     Game_Note* note = gameNote;
-    GameControlManager* d = m_gameManager ? m_gameManager : GameControlManager::s_instance;
+    PlayDriverView* d = Driver();
     if (!note || !d) return;
 
     OrbContactDecision::NoteView view;
@@ -459,7 +461,7 @@ void Game_ControllIndicator::CheckNoteCollition()
         if (!view.isRail) {
             note->OnScorePoint(true);
         } else {
-            d->OnComboBreak(false, true, note->NoteRef.ComboId, true);
+            d->OnComboBreak(HitMiss{false, true, note->NoteRef.ComboId, true});
             note->DoLineColorBlink();
         }
         return;
@@ -490,7 +492,7 @@ void Game_ControllIndicator::CheckNoteCollition()
         if (!view.isRail) {
             note->SetCurrContactState(grade.State());
             InstantiateNoteEffect(note, false, false);
-            note->OnScorePoint(GetScoringControllerObject());
+            note->OnScorePoint(Hand());
         }
     }
 
@@ -505,7 +507,7 @@ void Game_ControllIndicator::CheckNoteCollition()
             }
             if (note->GetCompletionPercent() >= note->m_minContactPercent) InstantiateNoteEffect(note, true, false);
             ignoreLineHaptic = true;
-            note->OnEndPointFromIndicator(GetScoringControllerObject(), 1);
+            note->OnEndPointFromIndicator(Hand(), 1);
         } else {
             if (note->isFirstHit) {
                 note->isFirstHit = false;

@@ -27,7 +27,8 @@ class Game_NoteContactPoint;
 class Game_IndicatorEffects;
 class Game_IndicatorHaptics;
 class Game_LineDestroyer;
-class GameControlManager;
+class PlayDriverView;
+enum class HitHand;
 
 // The hit orb on a controller. Its transform is placed from the player's orb
 // position and rotation settings. When its trigger meets a note it decides
@@ -50,7 +51,7 @@ public:
 
     // --- scene values ---
     std::vector<std::string> m_targetTag{"ControllIndicator"};
-    GameControlManager* m_gameManager = nullptr;
+    PlayDriverView* m_gameManager = nullptr;
     engine::GameObject* ColliderObject = nullptr;
     engine::Vector3 DefaultCollider{1, 1, 1};
     Game_ControllIndicator* sibilingController = nullptr;
@@ -133,10 +134,11 @@ public:
 
     const std::string& getGrabingControllerName() const { return isLeftController ? leftControllerAlias : rightControllerAlias; }
     int getGrabingControllerType() const { return isLeftController ? 0 : 1; }
-    // The scene object the driver tells the hands apart by: the hand's
-    // controller object, or when the rig has none, a stand-in named after this
-    // orb's alias, so a valid hit is still scored with the right hand's colour.
+    // The hand's controller object, or when the rig has none, a stand-in
+    // named after this orb's alias.
     engine::GameObject* GetScoringControllerObject();
+    // The hand this orb's hits are made with.
+    HitHand Hand() const;
 
     // |hand velocity| − |headset velocity|.
     float GetEnterVelocity() const;
@@ -175,7 +177,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    GameControlManager* Driver() const;
+    PlayDriverView* Driver() const;
     engine::Color PromptColor(int contactState) const;
     engine::Routine GetIndicatorTexture(std::string path);
     engine::Vector3 MeasuredPoint(bool ofSibling) const;

@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/vr/XR.h"
 #include "notes/FlyingScoreBox.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 

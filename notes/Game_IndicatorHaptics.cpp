@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/vr/XR.h"
 #include "notes/Game_Note.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 
 #include <exception>
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/vr/PolicyList.h"
 #include "notes/Game_ControllIndicator.h"
-#include "play/GameControlManager.h"
+#include "notes/PlayDriverView.h"
 
 namespace orvex {
 
@@ -13,7 +13,7 @@ void Game_LineDestroyer::Awake() { policy = GetComponent<engine::PolicyList>(); 
 void Game_LineDestroyer::OnTriggerEnter(engine::Collider& other)
 {
     if (engine::PolicyList::Check(other.gameObject(), policy)) return;
-    const GameControlManager* driver = m_gameManager ? m_gameManager : GameControlManager::s_instance;
+    const PlayDriverView* driver = m_gameManager ? m_gameManager : PlayDriverView::Current();
     if (!driver || !driver->isPlaying || !parentOrb) return;
     parentOrb->LineConsumerFromDestroyer();
 }

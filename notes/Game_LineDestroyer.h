@@ -9,7 +9,7 @@ class PolicyList;
 namespace orvex {
 
 class Game_ControllIndicator;
-class GameControlManager;
+class PlayDriverView;
 
 // The rail consumer on an orb's trigger: every contact it is allowed to see
 // (its policy list on the same object) while the song plays lets the parent
@@ -17,7 +17,7 @@ class GameControlManager;
 // no rail.
 class Game_LineDestroyer : public engine::Behaviour {
 public:
-    GameControlManager* m_gameManager = nullptr;
+    PlayDriverView* m_gameManager = nullptr;
     // Set by the orb whenever the orb is enabled.
     Game_ControllIndicator* parentOrb = nullptr;
     engine::PolicyList* policy = nullptr;

@@ -6,8 +6,8 @@
 #include "engine/render/Renderer.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/LineSmoother.h"
-#include "play/GameControlManager.h"
-#include "shell/Game_InfoProvider.h"
+#include "notes/PlayDriverView.h"
+#include "state/Game_InfoProvider.h"
 
 #include <algorithm>
 
@@ -81,7 +81,7 @@ void Game_LineWaveCustom::RenderLine()
     m_line->endWidth = traceWidth;
     transform()->SetLocalScale(engine::Vector3::one);
 
-    const GameControlManager* driver = GameControlManager::s_instance;
+    const PlayDriverView* driver = PlayDriverView::Current();
     const int n = static_cast<int>(targetOptional.size());
     const int first = n > size ? n - size : 0;
 

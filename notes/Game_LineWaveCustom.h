@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "charts/Note.h"
+#include "chartdata/Note.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"

@@ -9,12 +9,12 @@ class Text;
 
 namespace orvex {
 
-class GameControlManager;
+class PlayDriverView;
 
 // The song-name panel of the stage: "<song> by <author>" once the play starts.
 class Game_MainDisplay : public engine::Behaviour {
 public:
-    GameControlManager* m_gameManager = nullptr;
+    PlayDriverView* m_gameManager = nullptr;
     engine::Text* m_trackName = nullptr;
     engine::Image* m_cover = nullptr;
 

@@ -9,15 +9,13 @@
 #include "engine/render/Renderer.h"
 #include "notes/DontGoThroughThings.h"
 #include "notes/Game_LineWaveCustom.h"
-#include "notes/LineScoreDisplayController.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
+#include "notes/LineScoreDisplayController.h"
 #include "notes/NoteDirection.h"
 #include "notes/NoteEnabler.h"
+#include "notes/PlayDriverView.h"
 #include "notes/Util_NoteHitEffectsStack.h"
-#include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
-#include "play/TrackController.h"
 
 namespace orvex {
 
@@ -62,13 +60,16 @@ float Game_Note::GetCompletionPercent() const
     return static_cast<float>(currentColliders * maxPercent) / totalColliders;
 }
 
-void Game_Note::Score(int points, engine::GameObject* controller, ContactState state)
+void Game_Note::Score(int points, HitHand hand, ContactState state)
 {
     if (!gameManager) return;
-    if (gameManager->outcomes.OnScore)
-        gameManager->outcomes.OnScore(points, true, controller, static_cast<int>(state), false);
-    else
-        gameManager->OnScore(points, true, controller, static_cast<int>(state), false);
+    HitResult hit;
+    hit.quality = state;
+    hit.points = points;
+    hit.hand = hand;
+    hit.kind = IsRail() ? HitResult::Kind::RailEnd : HitResult::Kind::Note;
+    hit.note = this;
+    gameManager->OnScore(hit);
 }
 
 // ---------------------------------------------------------------- set-up
@@ -83,7 +84,7 @@ void Game_Note::CollectContactPoints()
     }
 }
 
-void Game_Note::Init(GameControlManager* controller)
+void Game_Note::Init(PlayDriverView* controller)
 {
     gameManager = controller;
     m_noteValue = 1000;
@@ -201,15 +202,15 @@ void Game_Note::OnEnableTrigger()
     if (noteIsActive || noteWasFailed) return;
     noteIsActive = true;
     noteWasFailed = false;
-    TrackController* track = gameManager ? gameManager->trackController : nullptr;
+    PlayTrackView* track = gameManager ? gameManager->Track() : nullptr;
     if (!isOnOtherRail && track) {
-        if (engine::Transform* holder = track->noteHolder.get()) transform()->SetParent(holder, false);
+        if (engine::Transform* holder = track->ReleasedNotesHolder()) transform()->SetParent(holder, false);
     }
     const bool spinPlay = gameManager && gameManager->hasStateObject() && gameManager->inputs().RotationModeEnabled != 0;
     engine::Transform* head = gameManager ? gameManager->headset : nullptr;
     if (head && !spinPlay && transform()->position().z < head->position().z) {
         // Released after it has passed the player: nothing could hit it.
-        Score(ScoringValue(), nullptr, ContactState::Perfect);
+        Score(ScoringValue(), HitHand::None, ContactState::Perfect);
         OnDisableTrigger(false, false, 0);
         return;
     }
@@ -226,7 +227,7 @@ void Game_Note::OnEnablerCollision(bool enable)
     if (!noteIsActive) return;
     if (hostingPowerup) {
         SetCurrContactState(ContactState::Perfect);
-        OnScorePoint(static_cast<engine::GameObject*>(nullptr));
+        OnScorePoint(HitHand::None);
     } else if (!hasLongSegment && !noteWasFailed) {
         noteWasFailed = true;
         OnDisableTrigger(false, false, 0);
@@ -247,17 +248,17 @@ void Game_Note::HostPowerup(engine::GameObject* powerup)
 
 // ---------------------------------------------------------------- hits and misses
 
-void Game_Note::OnScorePoint(engine::GameObject* controller)
+void Game_Note::OnScorePoint(HitHand hand)
 {
     if (!noteIsActive || totalColliders != 1) return;
-    Score(ScoringValue(), controller, _currContactState);
+    Score(ScoringValue(), hand, _currContactState);
     OnDisableTrigger(false, false, 0);
 }
 
 void Game_Note::OnScorePoint(bool /*notClose*/)
 {
     if (hostingPowerup) {
-        OnScorePoint(static_cast<engine::GameObject*>(nullptr));
+        OnScorePoint(HitHand::None);
         return;
     }
     if (noteWasFailed || !noteIsActive) return;
@@ -350,29 +351,29 @@ void Game_Note::StartPointMiss()
     if (startPointActive) DoLineColorBlink();
 }
 
-void Game_Note::OnEndPointFromIndicator(engine::GameObject* controller, float /*delayGO*/)
+void Game_Note::OnEndPointFromIndicator(HitHand hand, float /*delayGO*/)
 {
-    CheckDisableAction(controller, 1);
+    CheckDisableAction(hand, 1);
 }
 
 void Game_Note::OnEndPointCollision()
 {
-    if (hasLongSegment && noteIsActive) CheckDisableAction(nullptr, 1);
+    if (hasLongSegment && noteIsActive) CheckDisableAction(HitHand::None, 1);
 }
 
 void Game_Note::OnLongSegmentExit()
 {
-    if (hasLongSegment && noteIsActive) CheckDisableAction(nullptr, 1);
+    if (hasLongSegment && noteIsActive) CheckDisableAction(HitHand::None, 1);
 }
 
-void Game_Note::CheckDisableAction(engine::GameObject* controller, float delayGO)
+void Game_Note::CheckDisableAction(HitHand hand, float delayGO)
 {
     // A settled rail stays on the track for its removal delay, and its end
     // point can still pass the marker then: it must not score a second time.
     if (!noteIsActive) return;
     const int points = LineTotalValue();
     if (GetCompletionPercent() >= m_minContactPercent) {
-        Score(points, controller, _currContactState);
+        Score(points, hand, _currContactState);
     } else {
         noteWasFailed = true;
     }
@@ -386,10 +387,7 @@ void Game_Note::OnDisableTrigger(bool wasWrongHand, bool wasNotHandsClose, float
     if (!noteIsActive) return;
     noteIsActive = false;
     if (noteWasFailed) {
-        if (gameManager && gameManager->outcomes.OnComboBreak)
-            gameManager->outcomes.OnComboBreak(wasWrongHand, wasNotHandsClose, NoteRef.ComboId, true);
-        else if (gameManager)
-            gameManager->OnComboBreak(wasWrongHand, wasNotHandsClose, NoteRef.ComboId, true);
+        if (gameManager) gameManager->OnComboBreak(HitMiss{wasWrongHand, wasNotHandsClose, NoteRef.ComboId, true});
         if (hasLongSegment) {
             if (m_line) {
                 if (auto* colliders = m_line->collidersObject()) colliders->SetActive(false);
@@ -424,8 +422,8 @@ void Game_Note::DisableNote()
     if (isDestroyed() || destroyRequested()) return;
     if (gameManager) gameManager->RemoveNoteFromActiveList(this);
     gameObject()->SetActive(false);
-    if (!isOnOtherRail && gameManager && gameManager->trackController)
-        transform()->SetParent(gameManager->trackController->DisabledTrackNotesHolder(), false);
+    if (!isOnOtherRail && gameManager && gameManager->Track())
+        transform()->SetParent(gameManager->Track()->DisabledTrackNotesHolder(), false);
 }
 
 void Game_Note::DoDisableNote()

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/Note.h"
+#include "chartdata/Note.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -17,7 +17,8 @@ class ParticleSystem;
 
 namespace orvex {
 
-class GameControlManager;
+class PlayDriverView;
+enum class HitHand;
 class Game_LineWaveCustom;
 class Game_NoteContactPoint;
 class Game_NoteEndPoint;
@@ -146,18 +147,19 @@ public:
     float GetCompletionPercent() const;
 
     // --- set-up and release ---
-    void Init(GameControlManager* driver);
-    GameControlManager* driver() const { return gameManager; }
+    void Init(PlayDriverView* driver);
+    PlayDriverView* driver() const { return gameManager; }
     void OnEnablerCollision(bool enable);
     void ResetNoteOnTimeJump();
     void DoDisableNote();
     void HostPowerup(engine::GameObject* powerup);
 
     // --- from the orbs ---
-    void OnScorePoint(engine::GameObject* controller);
+    // Scores the note, made with `hand` (the orb's, or none).
+    void OnScorePoint(HitHand hand);
     void OnScorePoint(bool notClose);
     void UpdateLineContactCount();
-    void OnEndPointFromIndicator(engine::GameObject* controller, float delayGO);
+    void OnEndPointFromIndicator(HitHand hand, float delayGO);
     void DoLineColorBlink();
 
     // --- from markers and colliders ---
@@ -171,7 +173,7 @@ public:
     void ParentEventWasFailed();
 
     // The rail has reached its end (end point, marker, segment exit).
-    void CheckDisableAction(engine::GameObject* controller, float delayGO);
+    void CheckDisableAction(HitHand hand, float delayGO);
 
     NoteEnabler* noteEnabler() const { return _noteEnabler; }
     Game_NoteEndPoint* noteEndPoint() const { return _noteEndPoint; }
@@ -188,9 +190,9 @@ private:
     void DoLineScoreSetting(bool show);
     void CollectContactPoints();
     // Hands a hit to the driver.
-    void Score(int points, engine::GameObject* controller, ContactState state);
+    void Score(int points, HitHand hand, ContactState state);
 
-    GameControlManager* gameManager = nullptr;
+    PlayDriverView* gameManager = nullptr;
     ContactState _currContactState = ContactState::Perfect;
     NoteEnabler* _noteEnabler = nullptr;
     Game_NoteEndPoint* _noteEndPoint = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "notes/Game_Note.h"
+#include "notes/HitResult.h"
 
 namespace orvex {
 
@@ -14,7 +15,7 @@ std::string Game_NoteEndPoint::NoteName() const { return parentNote ? parentNote
 
 void Game_NoteEndPoint::DoTrigger()
 {
-    if (parentNote) parentNote->CheckDisableAction(nullptr, 1);
+    if (parentNote) parentNote->CheckDisableAction(HitHand::None, 1);
 }
 
 }  // namespace orvex

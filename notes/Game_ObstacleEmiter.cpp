@@ -6,8 +6,8 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "notes/PlayDriverView.h"
 #include "notes/SpinObstacle.h"
-#include "play/GameControlManager.h"
 
 namespace orvex {
 
@@ -60,7 +60,7 @@ SpinObstacle* Game_ObstacleEmiter::GetNext(ObstacleType type, const engine::Vect
     wall->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, rotation));
     wall->gameObject()->SetActive(true);
     placed.push_back(wall);
-    if (auto* driver = GameControlManager::s_instance) driver->AddWallToActiveList(wall, time);
+    if (auto* driver = PlayDriverView::Current()) driver->AddWallToActiveList(wall, time);
     return wall;
 }
 
@@ -71,7 +71,7 @@ void Game_ObstacleEmiter::DoRecicle(ObstacleType type, bool all)
         SpinObstacle* wall = placed.front();
         placed.pop_front();
         wall->gameObject()->SetActive(false);
-        if (auto* driver = GameControlManager::s_instance) driver->RemoveWallFromActiveList(wall);
+        if (auto* driver = PlayDriverView::Current()) driver->RemoveWallFromActiveList(wall);
         if (!all) break;
     }
 }

@@ -10,9 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "play/GameControlManager.h"
-#include "play/TrackController.h"
-#include "shell/Game_InfoProvider.h"
+#include "notes/PlayDriverView.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 
@@ -51,8 +50,8 @@ void Game_ScoreManager::OnDestroy()
 
 void Game_ScoreManager::Start()
 {
-    if (!m_gameController) m_gameController = GameControlManager::s_instance;
-    if (m_gameController && !m_trackController) m_trackController = m_gameController->trackController;
+    if (!m_gameController) m_gameController = PlayDriverView::Current();
+    if (m_gameController && !m_trackController) m_trackController = m_gameController->Track();
     Init();
 }
 
@@ -68,12 +67,7 @@ void Game_ScoreManager::Init()
     currentComboMulti = 1;
     updateScore = comboWasBreaked = false;
     completion = 0;
-    CurrentGameScorePacket.Reset();
-    if (m_gameController) {
-        GameControlManager& d = *m_gameController;
-        d.totalPerfectPoints = d.totalGoodPoints = d.totalPoorPoints = 0;
-        d.TotalPerfectNotes = d.TotalNormalNotes = d.TotalBadNotes = 0;
-    }
+    CurrentPlayTotals.Reset();
     if (m_scoreTextField) {
         m_scoreTextField->setText(m_scoreBeforeText.empty() ? "0" : m_scoreBeforeText + " 0");
     }
@@ -97,9 +91,10 @@ int Game_ScoreManager::GetScoreMultiplier() const
 
 int Game_ScoreManager::TotalMultiplier() const { return std::max(1, GetScoreMultiplier()); }
 
-void Game_ScoreManager::UpdateScore(int points, bool isCombo, engine::GameObject*, Game_Note::ContactState cstate)
+void Game_ScoreManager::UpdateScore(const HitResult& hit)
 {
-    if (isCombo) {
+    const Game_Note::ContactState cstate = hit.quality;
+    if (hit.isCombo) {
         notesCompleted += 1;
         currentCombo += 1;
         shadowCurrentCombo += 1;
@@ -110,22 +105,12 @@ void Game_ScoreManager::UpdateScore(int points, bool isCombo, engine::GameObject
     }
     pointsState = cstate;
     updateScore = true;
-    const std::int32_t p = points * TotalMultiplier();
-    CurrentGameScorePacket.Add(cstate, p);
-
+    const std::int32_t p = hit.points * TotalMultiplier();
     const bool overrideNotLose = m_gameController && m_gameController->OverrideNotLose();
     const int p2 = Game_InfoProvider::ApplyModifiersValueToBase(p, overrideNotLose);
-    if (m_gameController) {
-        GameControlManager& d = *m_gameController;
-        switch (cstate) {
-        case Game_Note::ContactState::Perfect: d.totalPerfectPoints += p2, d.TotalPerfectNotes += 1; break;
-        case Game_Note::ContactState::Good: d.totalGoodPoints += p2, d.TotalNormalNotes += 1; break;
-        case Game_Note::ContactState::Bad: d.totalPoorPoints += p2, d.TotalBadNotes += 1; break;
-        case Game_Note::ContactState::Safe: break;
-        }
-    }
+    CurrentPlayTotals.Add(cstate, p, p2);
     const auto v = Game_InfoProvider::GetTotalModifiersAndMultipliersValue(overrideNotLose);
-    currentScore = ScoreRules::ScoreFromPacket(CurrentGameScorePacket, v);
+    currentScore = ScoreRules::ScoreFromPacket(CurrentPlayTotals.packet, v);
 
     if (m_gameController && m_gameController->isOnSpecialMode)
         shadowSpecialScore += static_cast<float>(p2);
@@ -142,12 +127,7 @@ void Game_ScoreManager::BreakCombo(bool wrongHand, bool wasNotHandsClose)
 
 void Game_ScoreManager::BailOut()
 {
-    if (m_gameController) {
-        GameControlManager& d = *m_gameController;
-        d.totalPerfectPoints /= 2;
-        d.totalGoodPoints /= 2;
-        d.totalPoorPoints /= 2;
-    }
+    CurrentPlayTotals.BailOut();
     currentScore /= 2;
     updateScore = true;
 }
@@ -232,7 +212,7 @@ void Game_ScoreManager::DrawTime()
     const bool remaining = practice ? Game_InfoProvider::ShowTimeRemainingPractice()
                                     : Game_InfoProvider::ShowTimeRemainingStage();
     const float toPlay = m_trackController->SongProgressOnSeconds();
-    m_updateProgressField->setText(FormatClock(remaining ? toPlay : m_trackController->TrackDuration - toPlay));
+    m_updateProgressField->setText(FormatClock(remaining ? toPlay : m_trackController->SongDurationSeconds() - toPlay));
 }
 
 void Game_ScoreManager::ResetComboText()
@@ -269,7 +249,7 @@ void Game_ScoreManager::ShowEndTextMessage(int textIndex)
 {
     if (m_gameController && m_gameController->IsExperienceStage()) return;
     const float total = m_trackController ? m_trackController->TotalNotes() : 0.0f;
-    const int perfect = m_gameController ? m_gameController->TotalPerfectNotes : 0;
+    const int perfect = CurrentPlayTotals.TotalPerfectNotes;
     std::string key;
     if (total <= static_cast<float>(perfect) && !Game_InfoProvider::PracticeMode())
         key = "totalPerfectLabel";

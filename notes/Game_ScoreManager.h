@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "notes/Game_Note.h"
+#include "notes/HitResult.h"
 #include "notes/ScoreRules.h"
 
 namespace engine {
@@ -16,23 +17,24 @@ class Text;
 
 namespace orvex {
 
-class GameControlManager;
-class TrackController;
+class PlayDriverView;
+class PlayTrackView;
 
 // Score, combo, multiplier and life display of the running song. Its scene-wide instance is cleared by every
 // scene change, so a scene never sees the one of the scene before it.
 //
 // The driver hands it every scored hit (UpdateScore) and every combo break
-// (BreakCombo). The raw figures go into the play's packet, the totals after
-// the modifiers into the driver, and the score shown is computed again from
-// the packet on every hit. A break only takes effect at the end of the frame,
-// so a hit and a miss in one frame keep the hit's multiplier.
+// (BreakCombo). Each hit goes into the play's totals (CurrentPlayTotals: the
+// raw packet and, after the modifiers, the points and counts by quality),
+// which outlive the stage for the results; the score shown is computed again
+// from the packet on every hit. A break only takes effect at the end of the
+// frame, so a hit and a miss in one frame keep the hit's multiplier.
 class Game_ScoreManager : public engine::Behaviour {
 public:
     static inline Game_ScoreManager* s_instance = nullptr;
-    // The play's raw score figures; the driver resets it when a play is set up.
-    static inline LeaderboardScoreCalculationPacket CurrentGameScorePacket;
-    static void ResetStatics() { s_instance = nullptr; CurrentGameScorePacket.Reset(); }
+    // The totals of the play; Init starts them over when a play is set up.
+    static inline PlayHitTotals CurrentPlayTotals;
+    static void ResetStatics() { s_instance = nullptr; CurrentPlayTotals.Reset(); }
 
     // --- scene values ---
     std::vector<int> m_comboToInspire{10, 20, 60, 90, 100};
@@ -46,8 +48,8 @@ public:
     engine::Color m_poitsMarkerColor = engine::Color::white;
     static inline const std::vector<std::string> m_endTextVariables{"greatLabel", "awesomeLabel", "perfectLabel"};
 
-    GameControlManager* m_gameController = nullptr;
-    TrackController* m_trackController = nullptr;
+    PlayDriverView* m_gameController = nullptr;  // the driver
+    PlayTrackView* m_trackController = nullptr;  // its track controller
     engine::Text* m_scoreTextField = nullptr;
     engine::Text* m_comboTextField = nullptr;
     engine::Text* m_scoreTotalMultiplierField = nullptr;
@@ -82,16 +84,17 @@ public:
     float completion = 0;
     int lastEndText = -1;  // the end text shown, -1 for none
 
-    // Resets the run state, the texts, the play's packet and the driver's
-    // quality totals. Without the packet and totals, the first hit after a
-    // failed-practice reset would bring the old score back.
+    // Resets the run state, the texts and the play's totals. Without the
+    // totals, the first hit after a failed-practice reset would bring the old
+    // score back.
     void Init();
-    void UpdateScore(int points, bool isCombo, engine::GameObject* controller, Game_Note::ContactState cstate);
+    void UpdateScore(const HitResult& hit);
     int GetScoreMultiplier() const;
     int TotalMultiplier() const;
     void BreakCombo(bool wrongHand, bool wasNotHandsClose);
-    // Halves the shown score and the driver's totals once no-fail saves the
-    // player; the packet stays whole, so the next hit recomputes from it.
+    // Halves the shown score and the points after the modifiers once no-fail
+    // saves the player; the packet stays whole, so the next hit recomputes
+    // from it.
     void BailOut();
     engine::Color GetColorToCombo() const;
     int GetCompletionBonus() const;

@@ -1,5 +1,7 @@
 #include "notes/Game_ScoreSceneController.h"
 
+#include "notes/Game_ScoreManager.h"
+
 #include "charts/OrvexsFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,10 +10,10 @@
 #include "engine/util/Format.h"
 #include "engine/util/NumberText.h"
 #include "notes/PartyModeKeyboard.h"
-#include "notes/PartyModeModel.h"
-#include "notes/UserSongStats.h"
-#include "shell/Game_InfoProvider.h"
-#include "shell/Util_FadeOverlay.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PartyModeModel.h"
+#include "state/SceneFade.h"
+#include "state/UserSongStats.h"
 
 namespace orvex {
 
@@ -87,9 +89,11 @@ void Game_ScoreSceneController::CopyFigures()
     _maxMultiplier = info->MaxMultiplier < 1 ? 6 : info->MaxMultiplier;
     _specialsCompleted = info->SpecialsCompleted;
     _specialsTotal = info->SpecialTotals;
-    _perfectNotes = info->TotalPerfectNotes;
-    _goodNotes = info->TotalNormalNotes;
-    _badNotes = info->TotalBadNotes;
+    // The play's hits by quality, as the score manager counted them.
+    const PlayHitTotals& hits = Game_ScoreManager::CurrentPlayTotals;
+    _perfectNotes = hits.TotalPerfectNotes;
+    _goodNotes = hits.TotalNormalNotes;
+    _badNotes = hits.TotalBadNotes;
     isBoxingMode = info->orvexSettings && info->orvexSettings->NotePunchThreshold > 0;
     forceNeed = Game_InfoProvider::PunchIntesityThreshold;
     avgForce = Game_InfoProvider::PuchForceAverage;

@@ -8,7 +8,7 @@
 
 namespace orvex {
 
-class Util_FadeOverlay;
+class SceneFade;
 
 // The results scene "3.GameEnd": shows the figures of the last play from the
 // info provider (dummy figures without it), the previous best when this play
@@ -57,7 +57,7 @@ public:
     bool keyboardIsOpen = false;
     std::string m_menuScene = "1.Room";
     std::vector<int> achievementsAsked;
-    Util_FadeOverlay* fadeOverlayOUT = nullptr;
+    SceneFade* fadeOverlayOUT = nullptr;
 
     // A random song and the selected challenge take over the scene change
     // themselves; not linked, they act like exit.

@@ -96,7 +96,7 @@ engine::GameObject* MakeMissEffectTemplate(const std::string& name, float lifeti
     return effect;
 }
 
-Util_NoteHitEffectsStack* MakeStageHitEffects(GameControlManager* driver)
+Util_NoteHitEffectsStack* MakeStageHitEffects(PlayDriverView* driver)
 {
     auto* pool = engine::GameObject::Create("[HitEffects]")->AddComponent<Util_NoteHitEffectsStack>();
     pool->m_gameManager = driver;

@@ -9,7 +9,7 @@ class GameObject;
 namespace orvex {
 
 class Game_ControllIndicator;
-class GameControlManager;
+class PlayDriverView;
 class Util_NoteHitEffectsStack;
 
 // The built-in hit and miss effects and orb looks of our stages.
@@ -24,7 +24,7 @@ engine::GameObject* MakeMissEffectTemplate(const std::string& name, float lifeti
 
 // The stage's effect pool on a new object "[HitEffects]", one template per
 // kind; the driver fills it when it is enabled.
-Util_NoteHitEffectsStack* MakeStageHitEffects(GameControlManager* driver);
+Util_NoteHitEffectsStack* MakeStageHitEffects(PlayDriverView* driver);
 
 // Gives an orb its body, rings, particle set and rail consumer, and the
 // file pattern of its custom texture ("LeftIndicatorTex.*" or

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/ui/Text.h"
-#include "play/GameControlManager.h"
-#include "shell/Game_InfoProvider.h"
+#include "notes/PlayDriverView.h"
+#include "state/Game_InfoProvider.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ void LineScoreDisplayController::Awake()
 
 bool LineScoreDisplayController::Muted()
 {
-    const GameControlManager* driver = GameControlManager::s_instance;
+    const PlayDriverView* driver = PlayDriverView::Current();
     const bool immersion = Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->ImmersionMode;
     return driver && (immersion || driver->IsExperienceStage());
 }

@@ -1,7 +1,7 @@
 #include "notes/LocalStatsUser.h"
 
 #include "engine/util/Files.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 
 #include <algorithm>
 #include <cctype>

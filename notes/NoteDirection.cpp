@@ -6,7 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "notes/Game_ControllIndicator.h"
-#include "play/GameControlManager.h"
+#include "notes/PlayDriverView.h"
 
 namespace orvex {
 

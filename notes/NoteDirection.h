@@ -9,7 +9,7 @@ class SpriteRenderer;
 
 namespace orvex {
 
-class GameControlManager;
+class PlayDriverView;
 class Game_ControllIndicator;
 
 // The direction arrow of a note, shown when directional notes are on. It is
@@ -30,7 +30,7 @@ public:
     bool IntroComplete = false;
     float TargetAngle = 0;
     Game_ControllIndicator* indicatorTarget = nullptr;
-    GameControlManager* gameManager = nullptr;
+    PlayDriverView* gameManager = nullptr;
     // The orb's angle; the orbs do not report one yet, so the arrows keep
     // their enabled colours unless something sets it.
     float orbAngle = 0;

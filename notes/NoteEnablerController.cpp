@@ -12,9 +12,9 @@
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
 #include "notes/NoteEnabler.h"
-#include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
-#include "shell/Game_InfoProvider.h"
+#include "notes/PlayDriverView.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PlayInputs.h"
 
 namespace orvex {
 
@@ -64,7 +64,7 @@ void NoteEnablerController::EnterExitTrigger(engine::Collider& other)
     const std::string& tag = object->tag();
     if (!Listed(m_targetTag, tag)) return;
     const int id = object->GetInstanceID();
-    GameControlManager* driver = m_gameManager;
+    PlayDriverView* driver = m_gameManager;
 
     if (tag == "StageTile") {
         tileUpdate = true;
@@ -72,14 +72,8 @@ void NoteEnablerController::EnterExitTrigger(engine::Collider& other)
     } else if (tag == "EndMarker") {
         if (driver) {
             const PlayInputs& in = driver->inputs();
-            if (driver->hasStateObject() && in.PracticeMode && in.PracticeLoopEnabled) {
-                if (driver->outcomes.LoopForSongEnd) driver->outcomes.LoopForSongEnd();
-                else driver->LoopForSongEnd();
-            } else {
-                wasGameOver = true;
-                if (driver->outcomes.GameOver) driver->outcomes.GameOver();
-                else driver->GameOver();
-            }
+            if (!(driver->hasStateObject() && in.PracticeMode && in.PracticeLoopEnabled)) wasGameOver = true;
+            driver->OnTrackEnd();
         }
     } else if (tag == "EnablerPoint") {
         if (!noteEnabler && driver) noteEnabler = driver->GetEnablerFromCache(id);

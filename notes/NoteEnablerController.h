@@ -7,7 +7,7 @@
 
 namespace orvex {
 
-class GameControlManager;
+class PlayDriverView;
 class NoteEnabler;
 class Game_NoteEndPoint;
 class Game_NoteContactPoint;
@@ -30,7 +30,7 @@ public:
     // --- scene values ---
     std::vector<std::string> m_targetTag;
     Action m_action = Action::Enable;
-    GameControlManager* m_gameManager = nullptr;
+    PlayDriverView* m_gameManager = nullptr;
     bool removeLongLineOnMiss = false;
     bool hideOnRun = true;
     bool enabledForRotationMode = false;
@@ -62,7 +62,7 @@ protected:
 class NoteEnablerControllerSpecials : public engine::Behaviour {
 public:
     std::vector<std::string> m_targetTag;
-    GameControlManager* m_gameManager = nullptr;
+    PlayDriverView* m_gameManager = nullptr;
     bool hideOnRun = true;
     NoteEnabler* noteEnabler = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "charts/Note.h"
+#include "chartdata/Note.h"
 
 namespace orvex {
 

@@ -1,8 +1,8 @@
 #include "notes/ScoreInterfaceController.h"
 
 #include "engine/core/GameObject.h"
-#include "play/GameControlManager.h"
-#include "shell/Game_InfoProvider.h"
+#include "notes/PlayDriverView.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 
@@ -10,7 +10,7 @@ void ScoreInterfaceController::RefreshDisplayedInterface()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info) return;
-    GameControlManager* driver = GameControlManager::s_instance;
+    PlayDriverView* driver = PlayDriverView::Current();
     const bool hideAll = driver && (info->ImmersionMode || driver->IsExperienceStage());
     const std::pair<engine::GameObject*, bool> table[] = {
         {ScoreObject, Game_InfoProvider::DisplayScoreCounter()},

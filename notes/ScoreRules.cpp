@@ -15,6 +15,24 @@ void LeaderboardScoreCalculationPacket::Add(Game_Note::ContactState state, std::
     }
 }
 
+void PlayHitTotals::Add(Game_Note::ContactState state, std::int32_t points, std::int32_t modifiedPoints)
+{
+    packet.Add(state, points);
+    switch (state) {
+    case Game_Note::ContactState::Perfect: totalPerfectPoints += modifiedPoints, TotalPerfectNotes += 1; break;
+    case Game_Note::ContactState::Good: totalGoodPoints += modifiedPoints, TotalNormalNotes += 1; break;
+    case Game_Note::ContactState::Bad: totalPoorPoints += modifiedPoints, TotalBadNotes += 1; break;
+    case Game_Note::ContactState::Safe: break;
+    }
+}
+
+void PlayHitTotals::BailOut()
+{
+    totalPerfectPoints /= 2;
+    totalGoodPoints /= 2;
+    totalPoorPoints /= 2;
+}
+
 int ScoreRules::ComboMultiplier(int combo, const std::vector<int>& thresholds, const std::vector<int>& multipliers)
 {
     int multiplier = 1;

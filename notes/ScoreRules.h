@@ -22,6 +22,25 @@ struct LeaderboardScoreCalculationPacket {
     void Add(Game_Note::ContactState state, std::int32_t points);
 };
 
+// Everything the scored events of one play add up to, by quality: the raw
+// packet, and after the modifiers the points and the number of events of each
+// quality (Safe events count in the packet only). The score manager keeps the
+// one of the running play (Game_ScoreManager::CurrentPlayTotals); the end of
+// the song, the results scene and the report read it there.
+struct PlayHitTotals {
+    LeaderboardScoreCalculationPacket packet;
+    std::int32_t totalPerfectPoints = 0, totalGoodPoints = 0, totalPoorPoints = 0;
+    std::int32_t TotalPerfectNotes = 0, TotalNormalNotes = 0, TotalBadNotes = 0;
+
+    void Reset() { *this = {}; }
+    // One scored event: `points` after the combo multiplier, `modifiedPoints`
+    // after the modifiers too.
+    void Add(Game_Note::ContactState state, std::int32_t points, std::int32_t modifiedPoints);
+    // No-fail saved the player: the points after the modifiers are halved
+    // (towards zero); the packet stays whole.
+    void BailOut();
+};
+
 // Combo multiplier and score formula of the score manager.
 class ScoreRules {
 public:

@@ -7,9 +7,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/vr/XR.h"
 #include "notes/Game_Note.h"
-#include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
-#include "shell/Game_InfoProvider.h"
+#include "notes/PlayDriverView.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PlayInputs.h"
 
 namespace orvex {
 
@@ -32,7 +32,7 @@ void Util_NoteHitEffectsStack::OnDestroy()
 
 engine::Color Util_NoteHitEffectsStack::GetColorByType(int kind) const
 {
-    const GameControlManager* d = m_gameManager ? m_gameManager : GameControlManager::s_instance;
+    const PlayDriverView* d = m_gameManager ? m_gameManager : PlayDriverView::Current();
     if (!d) return engine::Color::white;
     switch (kind) {
     case 0: return d->m_defaultIndicatorColorLeft;
@@ -97,7 +97,7 @@ engine::GameObject* Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(bool OnSpe
 
 engine::GameObject* Util_NoteHitEffectsStack::InstantiateFailEffect(const Game_Note& note)
 {
-    const GameControlManager* d = note.driver();
+    const PlayDriverView* d = note.driver();
     if (d && d->IsExperienceStage()) return nullptr;
     if (!Game_InfoProvider::s_instance || Game_InfoProvider::MissNoteParticle() <= 0) return nullptr;
     engine::GameObject* effect = GetNextEffectOnTheQueue(false, false, true, false);

@@ -9,7 +9,7 @@
 
 namespace orvex {
 
-class GameControlManager;
+class PlayDriverView;
 class Game_Note;
 
 // The pooled hit and miss effects of a stage: ten of each kind, made once
@@ -30,7 +30,7 @@ public:
     // Templates per kind (scene values; one is picked at random per slot).
     std::vector<engine::GameObject*> m_channelEffectLeftController, m_channelEffectRightController,
         m_channelEffectOneHandSpecial, m_channelEffectBothHandSpecial, m_failEffect;
-    GameControlManager* m_gameManager = nullptr;
+    PlayDriverView* m_gameManager = nullptr;
 
     // Handles: a scene change may destroy an effect before the pool.
     using Stack = std::array<engine::Handle<engine::GameObject>, MAX_STACK_VALUE>;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/services/Analytics.h"
-#include "shell/SpinSettings.h"
+#include "state/SpinSettings.h"
 
 namespace orvex {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "charts/TrackDifficulty.h"
+#include "chartdata/TrackDifficulty.h"
 
 namespace orvex {
 

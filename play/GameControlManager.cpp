@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "charts/OrvexFileManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -17,25 +16,22 @@
 #include "engine/services/RoomService.h"
 #include "engine/vr/XRRig.h"
 #include "engine/web/WebRequest.h"
+#include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/SpinObstacle.h"
 #include "notes/Util_NoteHitEffectsStack.h"
-#include "play/PlayInputs.h"
-#include "play/PlaySpeed.h"
 #include "play/SongEndChain.h"
+#include "play/SongLibraryLinks.h"
 #include "play/TrackController.h"
-#include "shell/Game_InfoProvider.h"
-#include "shell/Util_FadeOverlay.h"
+#include "state/Game_InfoProvider.h"
+#include "state/OrvexFileManager.h"
+#include "state/PlayInputs.h"
+#include "state/PlaySpeed.h"
+#include "state/SceneFade.h"
 
 namespace orvex {
 
 namespace {
-
-const PlayInputs& DefaultInputs()
-{
-    static const PlayInputs defaults;
-    return defaults;
-}
 
 // "#"-prefixed HTML colour text; `color` is kept when the text is empty or bad.
 void ReadColour(const std::string& text, engine::Color& color)
@@ -63,25 +59,6 @@ std::string Upper(std::string_view text)
 
 // ---------------------------------------------------------------- queries
 
-const PlayInputs& GameControlManager::inputs() const
-{
-    return hasStateObject() ? PlayInputs::Current() : DefaultInputs();
-}
-
-int GameControlManager::SpeedSelected() const
-{
-    if (!hasStateObject()) return 0;
-    const PlayInputs& in = inputs();
-    return PlaySpeed::SpeedSelected(in.CurrentDifficulty, in.CustomDiffSpeed, speedSelected);
-}
-
-float GameControlManager::SpeedLevel() const
-{
-    if (!hasStateObject()) return PlaySpeed::speedLevels[0];
-    const PlayInputs& in = inputs();
-    return PlaySpeed::SpeedLevel(in.CurrentDifficulty, in.CustomDiffSpeed, speedSelected);
-}
-
 bool GameControlManager::InRoom()
 {
     const auto& rooms = engine::RoomService::Instance();
@@ -90,14 +67,26 @@ bool GameControlManager::InRoom()
 
 bool GameControlManager::OneHandMode() const { return hasStateObject() ? inputs().OneHandMode : m_IsOneHandMode; }
 int GameControlManager::PointerController() const { return hasStateObject() ? inputs().PointerController : 0; }
-bool GameControlManager::MirrorMode() const { return hasStateObject() && inputs().MirrorMode; }
+
+PlayTrackView* GameControlManager::Track() const { return trackController; }
+
+engine::Transform* GameControlManager::OrbToPlace(bool left) const
+{
+    const Game_ControllIndicator* orb = left ? leftControllerIndicator : rightControllerIndicator;
+    return orb ? orb->transform() : nullptr;
+}
 
 // ---------------------------------------------------------------- creation
+
+void GameControlManager::RegisterInstance()
+{
+    engine::SceneSingletons::Register<GameControlManager, PlayDriverView, RunningSong, ControllerOrbsHolder>(&s_instance);
+}
 
 void GameControlManager::Awake()
 {
     s_instance = this;
-    engine::SceneSingletons::Register(&s_instance);
+    RegisterInstance();
 
     // The view stays dark until the track is ready to be seen.
     if (NoRenderCamera && oculusHeadSetCamera) {
@@ -119,8 +108,10 @@ void GameControlManager::Awake()
     }
     if (!infoProvider)
         engine::Log::Info("There is not a [InfoProvider] game object in the scene, the score will no be saved");
-    else if (PlayInputs::readFromState)
+    else if (PlayInputs::readFromState) {
         PlayInputs::Current() = PlayInputs::FromState(*infoProvider);
+        LinkSongLibrary(PlayInputs::Current());
+    }
 
     // Spiral stages need their spiral manager, which comes with spiral play.
     if (currentStageIsSpiral) {

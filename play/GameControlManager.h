@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "charts/ChartCollections.h"
+#include "chartdata/ChartCollections.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
-#include "shell/SpinSettings.h"
+#include "notes/PlayDriverView.h"
 #include "play/ActiveModifiers.h"
+#include "state/RunningSong.h"
+#include "state/SpinSettings.h"
 
 namespace engine {
 class AudioClip;
@@ -26,16 +28,8 @@ class AudioSource;
 namespace orvex {
 
 class TrackController;
-class Game_Note;
-class SpinObstacle;
-class Game_ControllIndicator;
-class Game_InfoProvider;
-class Util_FadeOverlay;
-class PreloaderController;
-struct PlayInputs;
-class NoteEnabler;
-class Game_NoteEndPoint;
-class Game_NoteContactPoint;
+class SceneFade;
+class ScenePreloader;
 
 // The driver of one song in a stage scene, reached through s_instance.
 //
@@ -50,12 +44,18 @@ class Game_NoteContactPoint;
 // A song whose audio can never arrive (a failed request, a built-in song
 // without its clip, a container whose extraction never calls back) is logged
 // and the stage returns to the menu instead of waiting for ever.
-class GameControlManager : public engine::Behaviour {
+//
+// What the notes, the orbs and the score manager read of it is its
+// PlayDriverView part, and they report hits to it as a HitSink. It is also
+// the RunningSong the state object asks for the song's note size and orbs.
+class GameControlManager : public engine::Behaviour, public PlayDriverView, public RunningSong {
 public:
-    enum class AllowedControl { Left = 0, Right = 1, Both = 2 };
-
     static inline GameControlManager* s_instance = nullptr;
     static bool ImActive() { return s_instance != nullptr; }
+    // Registers s_instance with the scene singletons, as the driver and the
+    // views the layers below read of it. Awake does it; code that sets
+    // s_instance without one calls it first.
+    static void RegisterInstance();
 
     // --- scene values ---
     float m_playDelay = 5;
@@ -67,14 +67,12 @@ public:
     engine::GameObject* NoRenderCamera = nullptr;
     engine::GameObject* headSetFollowerAvatarCollider = nullptr;
     // The fade to black on leaving, and the one from black on arrival.
-    Util_FadeOverlay* m_fadeOutOverlay = nullptr;
-    Util_FadeOverlay* m_fadeInOverlay = nullptr;
+    SceneFade* m_fadeOutOverlay = nullptr;
+    SceneFade* m_fadeInOverlay = nullptr;
     std::string m_GameOverScene = "3.GameEnd";
     std::string m_MenuScene = "1.Room";
-    bool tutorialMode = false;
     bool currentStageIsSpiral = false;
     bool m_IsOneHandMode = false;
-    float shadownCenterOffset = 0.3f;
     // Rig roots moved by the room adjustment (those the scene has).
     engine::GameObject* roomAdjustOculus = nullptr;
     engine::GameObject* roomAdjustOVRSetup = nullptr;
@@ -86,10 +84,8 @@ public:
     // Seconds the pause button must be held; from the settings at creation.
     float m_pauseButtonHold = 3;
 
-    // --- flags ---
-    bool isPlaying = false;
+    // --- flags (those the notes read are in PlayDriverView) ---
     bool isCounterDown = false;
-    bool isOnGameOver = false;
     bool areNotesHide = false;
     bool canUsePaseButton = false;
     bool stageInitializationComplete = false;
@@ -97,10 +93,7 @@ public:
     bool LoadingNextNonStopSong = false;
     bool isOnNonStopPlay = false;
     bool onLoadOperation = false;
-    bool spiralMode = false;
     bool m_AllowObstacles = true;
-    bool switchControlsCollors = false;
-    bool notLoseMode = true;
     bool pauseMenuOpen = false;  // stands for the pause menu until it exists
     bool scoreUploadDisabled = false;
     // The view was made dark at creation and is shown again by FadeCameraIn.
@@ -108,27 +101,13 @@ public:
 
     // --- settings copied at set-up ---
     float musicVolume = 1;
-    int speedSelected = 0;
     bool doAutoHeight = false;
-    float savedHeight = 0;
-    float eyeCenterOffset = 0;
     float eyeTopOffset = 0, eyeBottomOffset = 0;
     float gripScale = 1;
     int latencyOffset = 0;  // ms
     float roomAdjustX = 0, roomAdjustY = 0, roomAdjustZ = 0, roomAdjustRotation = 0;
-    int notePunchThreshold = 0;
-    // 0 normal, 1 small, 2 big: what the song was set up with; the score reads it.
-    int noteSize = 0;
 
-    // The two controller orbs (scene values).
-    Game_ControllIndicator* rightControllerIndicator = nullptr;
-    Game_ControllIndicator* leftControllerIndicator = nullptr;
-
-    // --- colours ---
-    engine::Color m_defaultIndicatorColorLeft = engine::Color::white;
-    engine::Color m_defaultIndicatorColorRight = engine::Color::white;
-    engine::Color m_OneHandSpecialIndicatorColor = engine::Color::black;
-    engine::Color m_TwoHandSpecialIndicatorColor = engine::Color::black;
+    // --- colours (the orbs' in PlayDriverView) ---
     engine::Color m_obstaclesColor = engine::Color::black;
     engine::Color m_obstaclesRimColor = engine::Color::black;
     float m_disabledColorVMultipler = 0.75f;
@@ -151,30 +130,23 @@ public:
     std::deque<Square> squareQueue, squareQueueFull;
     std::deque<Triangle> triangleQueue, triangleQueueFull;
     std::deque<Game_Note*> notesPool, notesPoolFull;
-    std::vector<SpinObstacle*> activeListWalls;
     int totalMovementSections = 0;
     engine::Transform* trackEndMarker = nullptr;
     float loopTimeSeconds = -1;  // the practice loop end set by SetLoopTime
 
     TrackController* trackController = nullptr;
-    engine::Transform* headset = nullptr;
-    Game_InfoProvider* infoProvider = nullptr;
 
-    // --- queries ---
-    bool hasStateObject() const { return infoProvider != nullptr; }
-    const PlayInputs& inputs() const;
-    float SpeedLevel() const;
-    int SpeedSelected() const;
+    // --- queries (the ones the notes ask are in PlayDriverView) ---
     bool OneHandMode() const;
     int PointerController() const;
-    bool MirrorMode() const;
-    bool NoteNeedBePunched() const { return notePunchThreshold > 0; }
     // Power-ups come with room play; none are active yet.
     bool PowerupModeActive() const { return false; }
     // Connected to the room service and in a room.
     static bool InRoom();
-    bool IsExperienceStage() const { return false; }
     bool IsPaused() const { return pauseMenuOpen; }
+    PlayTrackView* Track() const override;
+    int SetUpNoteSize() const override { return noteSize; }
+    engine::Transform* OrbToPlace(bool left) const override;
 
     // --- set-up ---
     void CompleteInitialization(bool checkHeight);
@@ -234,7 +206,7 @@ public:
     bool isUserDirectAction = false;
     // Loads the next scene with its activation held (a scene value; without
     // one the chain loads the scene directly).
-    PreloaderController* m_preloadController = nullptr;
+    ScenePreloader* m_preloadController = nullptr;
     // The spin and spiral settings an experience stage replaced, restored
     // after its fade.
     RotationMode PreExperienceRotationMode = RotationMode::NONE;
@@ -266,17 +238,12 @@ public:
     std::deque<Slide> slideQueueCheck;
     std::deque<Square> squareQueueCheck;
     std::deque<Triangle> triangleQueueCheck;
-    std::vector<Game_Note*> activeListNotes;
     bool m_cameraAutoStep = true;
     bool fadingForLoop = false;
     float playTime = 0, loopPlayTime = 0;
     float lastSongOverTimeCheck = 0, lastWallHitCheck = 0;
     float practiceStartOffset = 2;
     int totalEventsCompleted = 0, totalEventsToFilter = 0;
-    bool isOnSpecialMode = false;
-    bool isType2Special = false;
-    // Combo ids of failed special sections; their notes score the plain value.
-    std::optional<std::vector<int>> FailedEventsList = std::vector<int>{};
     engine::Vector3 moveVector, moveWallsVector;
     int lightsPlayed = 0;  // due lights, until the stage light interactions exist
 
@@ -284,9 +251,8 @@ public:
     // manager's restart: when a hook is set it is called instead (tests count
     // the outcomes through them).
     struct PlayOutcomeHooks {
-        std::function<void(int points, bool isCombo, engine::GameObject* controller, int contactState, bool isLine)>
-            OnScore;
-        std::function<void(bool wrongHand, bool wasNotHandsClose, int eventID, bool removeSpecial)> OnComboBreak;
+        std::function<void(const HitResult& hit)> OnScore;
+        std::function<void(const HitMiss& miss)> OnComboBreak;
         std::function<void()> GameOver;
         std::function<void()> LoopForSongEnd;
         // Practice jump: fail counts to 0, the life bar redrawn, the score manager started over.
@@ -314,22 +280,6 @@ public:
     static int SlideSlot(int slideType);
     float WallSpacing() const;
 
-    void AddNoteToActiveList(Game_Note* note);
-    void RemoveNoteFromActiveList(Game_Note* note);
-    void AddWallToActiveList(SpinObstacle* wall, float wallTime);
-    void RemoveWallFromActiveList(SpinObstacle* wall);
-
-    // Caches of the components met in trigger events, by the instance id of
-    // their scene object; the first entry for a key stays.
-    std::unordered_map<int, NoteEnabler*> enablerCache;
-    std::unordered_map<int, Game_NoteEndPoint*> endPointCache;
-    std::unordered_map<int, Game_NoteContactPoint*> contacPointCache;
-    void SaveToCache(int key, NoteEnabler* enabler);
-    void SaveToCache(int key, Game_NoteEndPoint* endPoint);
-    void SaveToCache(int key, Game_NoteContactPoint* contactPoint);
-    NoteEnabler* GetEnablerFromCache(int key) const;
-    Game_NoteEndPoint* GetEndPointFromCache(int key) const;
-    Game_NoteContactPoint* GetContactPointFromCache(int key) const;
 
     // Power-up looks: every note released while a flag is set takes that look.
     bool colorPowerupActive = false, prismaticPowerupActive = false, vanishPowerupActive = false;
@@ -355,13 +305,9 @@ public:
     float PracticeStartOffset() const { return practiceStartOffset; }
     void SetPracticeStartOffset(float seconds) { practiceStartOffset = seconds; }
     float PlayDelay() const { return m_playDelay; }
-    bool DirectionalNotes() const;
     bool AllowFlashLights() const;
 
     // Objects on demand, settings actions and pass-through queries.
-    std::vector<float> linesQuality{0.8f, 1.2f, 1.5f};
-    int lineQualitySelected = 0;
-    float LinesQuality() const;
     bool SongIsPlaying() const;
     engine::GameObject* ZorbitsParent();
     engine::GameObject* PowerupAttackParent();
@@ -387,7 +333,6 @@ public:
     float TotalFailWalls = 0;
     // Element 0 is the number of fails allowed in normal play.
     std::array<float, 5> notLoseThrehold{6, 6, 6, 6, 6};
-    bool bailedOut = false;
     bool onGameOver = false;
     bool justFailedPractice = false;
     bool wasRewardPlayed = false;
@@ -396,9 +341,6 @@ public:
     bool SongFinishedCorrectly = false;
     // Developer switch: misses and walls count nothing while on.
     bool isOnNotFailMode = false;
-    int accuracityLevel = 0;
-    AllowedControl allowedControl = AllowedControl::Both;
-    std::array<float, 4> m_puchThreshold{0, 2.2f, 2.2f, 2.2f};
     float m_targetPitch = -3;
     float m_effectDurationInInSeconds = 1, m_effectDurationOutInSeconds = 1;
     float defaultPitch = 1;
@@ -407,15 +349,11 @@ public:
     engine::AudioSource* m_SpecialsAudioSource = nullptr;
     engine::GameObject* scoreDisplayObject = nullptr;
     std::string theTargetSceneToLoad;
-    // Driver totals of the play by quality, after the modifiers.
-    int totalPerfectPoints = 0, totalGoodPoints = 0, totalPoorPoints = 0;
-    int TotalPerfectNotes = 0, TotalNormalNotes = 0, TotalBadNotes = 0;
     // How many times the fail-out steps ran (once per play at most), and the
     // colour of the last platform flash of a hit.
     int failOutCount = 0;
     engine::Color lastPlatformFlashColor = engine::Color::white;
 
-    bool OverrideNotLose() const { return notLoseMode && !bailedOut; }
     bool NotLoseMode() const { return notLoseMode; }
     void SetNotLoseMode(bool value) { notLoseMode = value; }
     bool BailedOut() const { return bailedOut; }
@@ -424,10 +362,14 @@ public:
     bool OnGameOver() const { return onGameOver; }
     void SetOnGameOver(bool value) { onGameOver = value; }
     static bool TamselMode();
-    int SuddenDeath() const;
 
-    void OnScore(int points, bool isCombo, engine::GameObject* controller, int cstate, bool isLine);
-    void OnComboBreak(bool wrongHand, bool wasNotHandsClose, int eventID, bool removeSpecial);
+    // The notes' reports (HitSink): through the outcome hooks when set.
+    void OnScore(const HitResult& hit) override;
+    void OnComboBreak(const HitMiss& miss) override;
+    void OnTrackEnd() override;
+    // The song has ended (the track's end marker, or the audio is over): loops
+    // in a practice loop, else the game is over.
+    void SongEndReached();
     void CheckForGameOverAction();
     float GetMaxFailsAllowed() const;
     void BailOut();

@@ -18,11 +18,11 @@
 #include "notes/NoteEnabler.h"
 #include "notes/SpinObstacle.h"
 #include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
 #include "play/TrackController.h"
 #include "rig/Util_HitSFXSource.h"
-#include "shell/Game_InfoProvider.h"
-#include "shell/Util_FadeOverlay.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PlayInputs.h"
+#include "state/SceneFade.h"
 
 namespace orvex {
 
@@ -85,15 +85,7 @@ void GameControlManager::LateUpdate()
         if (trackController && trackController->SongProgressOnSeconds() <= 0 && !isOnGameOver && !tutorialMode) {
             lastSongOverTimeCheck += dt;
             if (lastSongOverTimeCheck >= SONG_OVER_WAIT) {
-                const PlayInputs& in = inputs();
-                if (in.PracticeMode && in.PracticeLoopEnabled) {
-                    if (outcomes.LoopForSongEnd) outcomes.LoopForSongEnd();
-                    else LoopForSongEnd();
-                } else if (outcomes.GameOver) {
-                    outcomes.GameOver();
-                } else {
-                    GameOver();
-                }
+                SongEndReached();
             }
         }
         lastWallHitCheck += dt;
@@ -123,19 +115,6 @@ void GameControlManager::CheckNotesQueue(float ms)
     notesPool.pop_front();
     note->gameObject()->SetActive(true);
     note->OnEnablerCollision(true);
-}
-
-void GameControlManager::AddNoteToActiveList(Game_Note* note)
-{
-    if (!note || note->isOnOtherRail) return;
-    if (std::find(activeListNotes.begin(), activeListNotes.end(), note) == activeListNotes.end())
-        activeListNotes.push_back(note);
-}
-
-void GameControlManager::RemoveNoteFromActiveList(Game_Note* note)
-{
-    auto it = std::find(activeListNotes.begin(), activeListNotes.end(), note);
-    if (it != activeListNotes.end()) activeListNotes.erase(it);
 }
 
 void GameControlManager::RemoveOldNoteObjects()
@@ -302,21 +281,6 @@ void GameControlManager::CheckJumpQueue(float ms)
     }
 }
 
-void GameControlManager::AddWallToActiveList(SpinObstacle* wall, float /*wallTime*/)
-{
-    if (!wall) return;
-    // The resume check reads this as a world point.
-    wall->unspunVector = wall->transform()->position();
-    if (std::find(activeListWalls.begin(), activeListWalls.end(), wall) == activeListWalls.end())
-        activeListWalls.push_back(wall);
-}
-
-void GameControlManager::RemoveWallFromActiveList(SpinObstacle* wall)
-{
-    auto it = std::find(activeListWalls.begin(), activeListWalls.end(), wall);
-    if (it != activeListWalls.end()) activeListWalls.erase(it);
-}
-
 // ---------------------------------------------------------------- practice
 
 void GameControlManager::ClearAllQueues()
@@ -437,33 +401,6 @@ void GameControlManager::RestartGame()
     m_fadeOutOverlay->DoFadeIn();
 }
 
-// ---------------------------------------------------------------- caches
-
-void GameControlManager::SaveToCache(int key, NoteEnabler* enabler) { enablerCache.try_emplace(key, enabler); }
-void GameControlManager::SaveToCache(int key, Game_NoteEndPoint* endPoint) { endPointCache.try_emplace(key, endPoint); }
-void GameControlManager::SaveToCache(int key, Game_NoteContactPoint* contactPoint)
-{
-    contacPointCache.try_emplace(key, contactPoint);
-}
-
-NoteEnabler* GameControlManager::GetEnablerFromCache(int key) const
-{
-    auto it = enablerCache.find(key);
-    return it == enablerCache.end() ? nullptr : it->second;
-}
-
-Game_NoteEndPoint* GameControlManager::GetEndPointFromCache(int key) const
-{
-    auto it = endPointCache.find(key);
-    return it == endPointCache.end() ? nullptr : it->second;
-}
-
-Game_NoteContactPoint* GameControlManager::GetContactPointFromCache(int key) const
-{
-    auto it = contacPointCache.find(key);
-    return it == contacPointCache.end() ? nullptr : it->second;
-}
-
 // ---------------------------------------------------------------- power-ups and queries
 
 void GameControlManager::ActivateVanishPowerup()
@@ -490,21 +427,9 @@ void GameControlManager::ActivateEnbiggenPowerup()
     DisableScoreUpload();
 }
 
-bool GameControlManager::DirectionalNotes() const
-{
-    return Game_InfoProvider::s_instance && Game_InfoProvider::DirectionalNotes();
-}
-
 bool GameControlManager::AllowFlashLights() const
 {
     return Game_InfoProvider::s_instance && Game_InfoProvider::AllowFlashLights();
-}
-
-float GameControlManager::LinesQuality() const
-{
-    return lineQualitySelected >= 0 && lineQualitySelected < static_cast<int>(linesQuality.size())
-               ? linesQuality[lineQualitySelected]
-               : 1.0f;
 }
 
 bool GameControlManager::SongIsPlaying() const

@@ -1,6 +1,7 @@
 // Hits, fails, life and game over of the driver, and the song's end.
 #include <algorithm>
 
+#include "charts/OrvexsFinder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -8,22 +9,19 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/tween/Tweens.h"
-#include "charts/OrvexsFinder.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/LifeBarHelper.h"
 #include "play/FailRules.h"
 #include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
 #include "play/TrackController.h"
-#include "shell/Game_InfoProvider.h"
-#include "shell/Util_FadeOverlay.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PlayInputs.h"
+#include "state/SceneFade.h"
 
 namespace orvex {
 
 namespace {
-
-constexpr const char* RIGHT_CONTROLLER_ALIAS = "RightController";
 
 TrackDifficulty CurrentTrackDifficulty(const GameControlManager& d)
 {
@@ -58,19 +56,17 @@ void StopForFailOut(GameControlManager& d)
 
 bool GameControlManager::TamselMode() { return Game_InfoProvider::s_instance && Game_InfoProvider::TamselMode(); }
 
-int GameControlManager::SuddenDeath() const
-{
-    if (!Game_InfoProvider::s_instance || IsExperienceStage() || tutorialMode) return 0;
-    return Game_InfoProvider::SuddenDeath();
-}
-
 float GameControlManager::GetMaxFailsAllowed() const
 {
     return FailRules::MaxFailsAllowed(bailedOut, SuddenDeath(), TamselMode(), notLoseThrehold[0]);
 }
 
-void GameControlManager::OnScore(int points, bool isCombo, engine::GameObject* controller, int cstate, bool)
+void GameControlManager::OnScore(const HitResult& hit)
 {
+    if (outcomes.OnScore) {
+        outcomes.OnScore(hit);
+        return;
+    }
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
     if (SuddenDeath() == 0) {
         const auto step = FailRules::HealStep(CurrentTrackDifficulty(*this), Game_InfoProvider::s_instance != nullptr);
@@ -83,11 +79,11 @@ void GameControlManager::OnScore(int points, bool isCombo, engine::GameObject* c
         }
     }
 
-    if (score) score->UpdateScore(points, isCombo, controller, static_cast<Game_Note::ContactState>(cstate));
+    if (score) score->UpdateScore(hit);
 
     if (isOnSpecialMode)
         lastPlatformFlashColor = isType2Special ? m_TwoHandSpecialIndicatorColor : m_OneHandSpecialIndicatorColor;
-    else if (controller && controller->name() == RIGHT_CONTROLLER_ALIAS)
+    else if (hit.hand == HitHand::Right)
         lastPlatformFlashColor = m_defaultIndicatorColorRight;
     else
         lastPlatformFlashColor = m_defaultIndicatorColorLeft;
@@ -106,10 +102,14 @@ void GameControlManager::OnScore(int points, bool isCombo, engine::GameObject* c
     }
 }
 
-void GameControlManager::OnComboBreak(bool, bool, int, bool removeSpecial)
+void GameControlManager::OnComboBreak(const HitMiss& miss)
 {
+    if (outcomes.OnComboBreak) {
+        outcomes.OnComboBreak(miss);
+        return;
+    }
     if (isOnNotFailMode) return;
-    if (removeSpecial) {
+    if (miss.noteMissed) {
         TotalFailNotes += 1;
         if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->BreakCombo(false, false);
     } else {
@@ -224,7 +224,22 @@ void GameControlManager::OnMovementCheck(engine::Transform*, bool wasFailed)
     if (lastWallHitCheck <= WALL_HIT_COOLDOWN) return;
     lastWallHitCheck = 0;  // a contact that does not fail restarts the window too
     if (!wasFailed) return;
-    OnComboBreak(false, false, -1, false);
+    OnComboBreak(HitMiss{false, false, -1, false});
+}
+
+void GameControlManager::OnTrackEnd() { SongEndReached(); }
+
+void GameControlManager::SongEndReached()
+{
+    const PlayInputs& in = inputs();
+    if (hasStateObject() && in.PracticeMode && in.PracticeLoopEnabled) {
+        if (outcomes.LoopForSongEnd) outcomes.LoopForSongEnd();
+        else LoopForSongEnd();
+    } else if (outcomes.GameOver) {
+        outcomes.GameOver();
+    } else {
+        GameOver();
+    }
 }
 
 void GameControlManager::LoopForSongEnd()

@@ -1,8 +1,8 @@
 // The modifier report of a play and the tutorial's modifier switch.
 #include "play/ActiveModifiers.h"
 #include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PlayInputs.h"
 
 namespace orvex {
 

@@ -16,13 +16,12 @@
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
 #include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
 #include "play/SongEndResults.h"
 #include "play/TrackController.h"
-#include "online/Util_PlatformManager.h"
-#include "shell/Game_InfoProvider.h"
-#include "shell/PreloaderController.h"
-#include "shell/Util_FadeOverlay.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PlatformStatus.h"
+#include "state/PlayInputs.h"
+#include "state/SceneFade.h"
 
 #include <stdexcept>
 
@@ -38,11 +37,8 @@ PlayFigures FiguresOf(const GameControlManager& d)
         p.notesComplete = score->NotesCompleted();
         p.maxMultiplier = score->MaxMultiplier();
     }
-    p.packet = Game_ScoreManager::CurrentGameScorePacket;
+    p.totals = Game_ScoreManager::CurrentPlayTotals;
     p.notesTotal = d.trackController ? d.trackController->TotalNotes() : 0;
-    p.totalPerfectNotes = d.TotalPerfectNotes;
-    p.totalNormalNotes = d.TotalNormalNotes;
-    p.totalBadNotes = d.TotalBadNotes;
     p.notePunchThreshold = d.notePunchThreshold;
     p.punchThresholds = d.m_puchThreshold;
     if (d.rightControllerIndicator) p.rightAverageVelocity = d.rightControllerIndicator->AverageVelocity();
@@ -244,7 +240,7 @@ engine::Routine SongEndChain::AfterFadeWait()
 
 void SongEndChain::LoadNextScene(const std::string& scene)
 {
-    if (PreloaderController* preloader = driver->m_preloadController) {
+    if (ScenePreloader* preloader = driver->m_preloadController) {
         try {
             preloader->StartPreloadOperation(scene);
             InvokePreloader();
@@ -259,7 +255,7 @@ void SongEndChain::LoadNextScene(const std::string& scene)
 
 void SongEndChain::InvokePreloader()
 {
-    if (Util_PlatformManager::CurrentVRPlatform() == Util_PlatformManager::VRPlatform::OCULUS) {
+    if (PlatformStatus::CurrentVRPlatform() == PlatformStatus::VRPlatform::OCULUS) {
         engine::XR::headset().cpuLevel = 0;
         engine::XR::headset().gpuLevel = 0;
     }
@@ -287,7 +283,7 @@ void SongEndChain::LeaderboardAndStatsMangement()
                 gate.practice = practice;
                 gate.experienceStage = driver->IsExperienceStage();
                 gate.platformReady =
-                    Util_PlatformManager::CurrentState() != Util_PlatformManager::State::INITIALIZING;
+                    PlatformStatus::CurrentState() != PlatformStatus::State::INITIALIZING;
                 gate.score = finalScore;
                 if (SongEndResults::ShouldUpload(gate)) {
                     info->TrySendScoreToLeaderboard();

@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/util/DateTime.h"
-#include "notes/UserSongStats.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
+#include "state/UserSongStats.h"
 
 #include <exception>
 
@@ -11,7 +11,7 @@ namespace orvex {
 
 std::int32_t SongEndResults::FinalScore(const PlayFigures& play)
 {
-    return ScoreRules::ScoreFromPacket(play.packet, play.modifierValues);
+    return ScoreRules::ScoreFromPacket(play.totals.packet, play.modifierValues);
 }
 
 bool SongEndResults::ShouldUpload(const UploadGate& g)
@@ -63,9 +63,6 @@ int SongEndResults::WriteResults(Game_InfoProvider& info, const PlayFigures& pla
         }
         info.NotesTotal = play.notesTotal;
         info.NotesComplete = play.notesComplete;
-        info.TotalBadNotes = play.totalBadNotes;
-        info.TotalNormalNotes = play.totalNormalNotes;
-        info.TotalPerfectNotes = play.totalPerfectNotes;
         info.MaxMultiplier = play.maxMultiplier;
         info.CompletionBonus = 0;
         info.SpecialTotals = play.specialTotals;
@@ -96,9 +93,10 @@ void SongEndResults::RecordStatistics(Game_InfoProvider& info, const PlayFigures
     info.LastHightScore = info.GetHighScoreByTrackName(info.TrackName, info.Author, info.IsCustomSong);
 
     // Shares of a chart without notes are 0, never NaN.
-    const float perfect = UserSongStats::SharePercent(static_cast<float>(info.TotalPerfectNotes), info.NotesTotal);
-    const float good = UserSongStats::SharePercent(static_cast<float>(info.TotalNormalNotes), info.NotesTotal);
-    const float poor = UserSongStats::SharePercent(static_cast<float>(info.TotalBadNotes), info.NotesTotal);
+    const PlayHitTotals& hits = play.totals;
+    const float perfect = UserSongStats::SharePercent(static_cast<float>(hits.TotalPerfectNotes), info.NotesTotal);
+    const float good = UserSongStats::SharePercent(static_cast<float>(hits.TotalNormalNotes), info.NotesTotal);
+    const float poor = UserSongStats::SharePercent(static_cast<float>(hits.TotalBadNotes), info.NotesTotal);
     const float force =
         ForcePercent(Game_InfoProvider::PuchForceAverage, Game_InfoProvider::PunchIntesityThreshold);
     if (info.songStats) {

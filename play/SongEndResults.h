@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notes/ScoreRules.h"
-#include "notes/ScoreUser.h"
+#include "state/ScoreUser.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +18,6 @@ struct PlayFigures {
     int maxCombo = 0;
     float notesTotal = 0;
     float notesComplete = 0;
-    int totalPerfectNotes = 0, totalNormalNotes = 0, totalBadNotes = 0;
     int maxMultiplier = 0;
     int specialTotals = 0;
     int specialsCompleted = 0;
@@ -27,7 +26,8 @@ struct PlayFigures {
     std::array<float, 4> punchThresholds{0, 2.2f, 2.2f, 2.2f};
     float rightAverageVelocity = 0, leftAverageVelocity = 0;
     int totalPunchNotes = 0;
-    LeaderboardScoreCalculationPacket packet;
+    // The score manager's totals of the play (the packet and the counts by quality).
+    PlayHitTotals totals;
     // The modifier points per hit and the overall factor of the play.
     std::array<float, 2> modifierValues{0, 1};
     bool bailedOut = false;
@@ -57,7 +57,7 @@ public:
     // The average punch speed in percent of the required one (0 without a threshold).
     static float ForcePercent(float average, float threshold);
 
-    // Results into the info provider (score, combo, counts, multiplier,
+    // Results into the info provider (score, combo, notes, multiplier,
     // specials, force figures), then the final score from the packet. A
     // failure while writing is dropped so the statistics still run. Returns
     // the final score.

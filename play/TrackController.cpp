@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 #include "engine/audio/AudioReverbFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -16,8 +16,8 @@
 #include "engine/tween/Tweens.h"
 #include "notes/Game_Note.h"
 #include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
 #include "rig/Util_HitSFXSource.h"
+#include "state/PlayInputs.h"
 
 namespace orvex {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "charts/ChartCollections.h"
+#include "chartdata/ChartCollections.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -13,7 +13,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "play/SoundBeatHelper.h"
+#include "notes/PlayDriverView.h"
+#include "rig/SoundBeatHelper.h"
 
 namespace engine {
 class AudioSource;
@@ -37,7 +38,7 @@ class Game_Note;
 // The song clock: GetPlayTime advances with the smoothed frame time × pitch
 // and snaps to the audio position (plus the chart offset) once the two drift
 // 0.5 s apart. Play waits out a positive chart offset in real time first.
-class TrackController : public engine::Behaviour {
+class TrackController : public engine::Behaviour, public PlayTrackView {
 public:
     // --- scene values ---
     engine::Handle<engine::Transform> noteHolder;  // released notes; the driver moves it
@@ -102,9 +103,10 @@ public:
     void ResetAndSetHitSndQueue(float time, float endTime);
     const std::vector<SoundBeatHelper>& BeatSoundsList() const { return m_beatSounds; }
 
-    engine::Transform* DisabledTrackNotesHolder() const;
+    engine::Transform* DisabledTrackNotesHolder() const override;
+    engine::Transform* ReleasedNotesHolder() const override { return noteHolder.get(); }
     bool IsChartLoaded() const { return isChartLoaded; }
-    float TotalNotes() const { return _totalNotes; }
+    float TotalNotes() const override { return _totalNotes; }
     float EndMarkerSeconds() const { return endMarkerSeconds; }
     // The latest end (ms) of any note or rail built so far.
     float LatestNoteEndTime() const { return latestNoteEndTime; }
@@ -131,7 +133,8 @@ public:
     void EnableSongLoop();
 
     engine::AudioSource* Song() const { return m_song; }
-    float SongProgressOnSeconds() const { return songProgressOnSeconds; }
+    float SongProgressOnSeconds() const override { return songProgressOnSeconds; }
+    float SongDurationSeconds() const override { return TrackDuration; }
     float TargetVolumen() const { return targetVolumen; }
     void SetTargetVolume(float volume) { targetVolumen = volume; }
     float CurrentPlayTime() const { return _currentPlayTime; }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingletons.h"
-#include "play/SoundBeatHelper.h"
+#include "rig/SoundBeatHelper.h"
 
 namespace orvex {
 

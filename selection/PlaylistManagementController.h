@@ -1,9 +1,10 @@
 #pragma once
 
+#include "charts/SongListMenu.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/util/Unicode.h"
-#include "selection/PlaylistItem.h"
+#include "state/PlaylistItem.h"
 
 #include <string>
 
@@ -11,18 +12,19 @@ namespace orvex {
 
 // The playlists panel of the menu. Its scene-wide instance is cleared by every
 // scene change, so a scene never sees the one of the scene before it.
-class PlaylistManagementController : public engine::Behaviour {
+class PlaylistManagementController : public engine::Behaviour, public SongListPlaylists {
 public:
     static inline PlaylistManagementController* s_instance = nullptr;
 
     // The playlist the player has selected (no songs: none).
     PlaylistItem currentSelectedPlaylist;
+    const PlaylistItem& SelectedPlaylist() const override { return currentSelectedPlaylist; }
 
     // The index of the first song of the selected playlist that is this song:
     // by hash when the entry has one, else by lower-cased name and artist; -1
     // when the selected playlist is fixed, has no songs or lacks the song.
     int GetCurrentSelectedPlaylistSongIndex(const std::string& hash, const std::string& name,
-                                            const std::string& artist) const
+                                            const std::string& artist) const override
     {
         const PlaylistItem& playlist = currentSelectedPlaylist;
         if (playlist.FixedPlaylist || !playlist.Songs) return -1;
@@ -40,7 +42,10 @@ public:
     }
 
 protected:
-    void Awake() override { engine::SceneSingletons::Register(&s_instance); }
+    void Awake() override
+    {
+        engine::SceneSingletons::Register<PlaylistManagementController, SongListPlaylists>(&s_instance);
+    }
 };
 
 }  // namespace orvex

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingletons.h"
+#include "state/ModifiersProfile.h"
 
 namespace orvex {
 
@@ -10,7 +11,7 @@ namespace orvex {
 class ProfilesManagementController : public engine::Behaviour {
 public:
     // Values a profile holds, one per modifier position.
-    static constexpr int TOTAL_AMOUNT_MODIFIERS_SUPPORTED = 11;
+    static constexpr int TOTAL_AMOUNT_MODIFIERS_SUPPORTED = ModifiersProfile::TOTAL_AMOUNT_MODIFIERS_SUPPORTED;
 
     static inline ProfilesManagementController* s_instance = nullptr;
 

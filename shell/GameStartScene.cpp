@@ -1,8 +1,8 @@
 #include "shell/GameStartScene.h"
 
 #include "engine/ui/RecycledList.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/PreloaderController.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 

@@ -1,7 +1,7 @@
 #include "shell/Game_TracksLoad.h"
 
-#include "shell/Game_InfoProvider.h"
 #include "shell/PreloaderController.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 

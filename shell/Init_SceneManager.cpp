@@ -11,9 +11,9 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/Input.h"
 #include "engine/vr/VRControllerEvents.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 

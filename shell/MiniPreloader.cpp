@@ -1,12 +1,12 @@
 #include "shell/MiniPreloader.h"
 
+#include "charts/SceneFlowLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/PreloaderController.h"
-#include "shell/SceneFlowLinks.h"
+#include "state/Game_InfoProvider.h"
 
 #include <exception>
 #include <stdexcept>

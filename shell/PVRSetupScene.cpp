@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "rig/SDK_PlayStationVRManager.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/PreloaderController.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 

@@ -6,9 +6,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/SceneManager.h"
+#include "state/SceneFade.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ namespace orvex {
 // 90 while activation is held. Once the load is done (only a controller that
 // survives the switch sees it) unused assets are unloaded, a collection runs,
 // and PreloadComplete is raised with progress 100.
-class PreloaderController : public engine::Behaviour {
+class PreloaderController : public engine::Behaviour, public ScenePreloader {
 public:
     using PreloaderEventHandler = engine::Event<>;
 
@@ -34,9 +35,9 @@ public:
     // latest load. Throws std::invalid_argument for a scene the engine does
     // not know, so callers can fall back.
     void StartPreloadOperation(const char* scene = nullptr);
-    void StartPreloadOperation(const std::string& scene) { StartPreloadOperation(scene.c_str()); }
+    void StartPreloadOperation(const std::string& scene) override { StartPreloadOperation(scene.c_str()); }
     // Lets the held load switch. Nothing without a running preload.
-    void ShowPreloadedScene();
+    void ShowPreloadedScene() override;
     // Loads at once, without preloading.
     void LoadScene(const char* sceneName = nullptr);
     void LoadSceneSteam(const std::string& sceneName);

@@ -3,20 +3,21 @@
 #include "charts/Game_Track.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/Serializer.h"
+#include "charts/SessionPlayState.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/math/Random.h"
 #include "engine/vr/LaserPointer.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/PreloaderController.h"
-#include "shell/SessionPlayState.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 
@@ -81,6 +82,8 @@ void Room_SceneManager::Awake()
     }
     m_active = true;
     s_instance = this;
+    // Clears itself when it goes; direct play finds it while it is up.
+    engine::SceneSingletons::Expose<Room_SceneManager, DirectPlayRoom>(&s_instance);
     for (engine::LaserPointer* pointer : {m_controlPointer, m_controlPointerL})
         if (pointer) pointer->activationButton = engine::ButtonAlias::None;
     selectedPointer = m_controlPointer;

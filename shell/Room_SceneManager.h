@@ -1,6 +1,7 @@
 #pragma once
 
-#include "charts/TrackDifficulty.h"
+#include "chartdata/TrackDifficulty.h"
+#include "charts/DirectPlay.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -43,7 +44,7 @@ struct Game_Stage {
 //
 // A scene singleton: s_instance lives as long as its scene. The statics that
 // relay settings answer a default without an instance where said.
-class Room_SceneManager : public engine::Behaviour {
+class Room_SceneManager : public engine::Behaviour, public DirectPlayRoom {
 public:
     static constexpr const char* WARNING_SCENE = "0.AWarning";
     static constexpr unsigned HEIGHT_CALC_MIN_FRAMES = 45;
@@ -161,6 +162,7 @@ public:
     // The song library's direct play while the room is up: track and stage by
     // their list numbers, at this difficulty.
     static void StartGameDirect(int track, int stage, TrackDifficulty difficulty);
+    void PlayDirect(int track, int stage, TrackDifficulty difficulty) override { StartGameDirect(track, stage, difficulty); }
     // Saves when both the process-wide object and the room exist.
     static void SaveSystemSettingsDirect();
     static void QuickStandingUpdate();

@@ -13,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "shell/GameStartScene.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
 #include "shell/PVRSetupScene.h"
@@ -21,6 +20,7 @@
 #include "shell/Room_SceneManager.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Warn_SceneManager.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "state/SceneFade.h"
 
 #include <string>
 
@@ -25,11 +26,10 @@ class FadeCamera;
 //
 // "Fade in" takes the view to black (image alpha 1); "fade out" reveals the
 // scene. A negative duration means the overlay's own (`m_fadeDuration`).
-// FadeComplete is raised exactly once per fade, also when the fade cannot
-// start, so the caller's next step always runs.
-class Util_FadeOverlay : public engine::Behaviour {
+// FadeComplete (of its SceneFade part) is raised exactly once per fade, also
+// when the fade cannot start, so the caller's next step always runs.
+class Util_FadeOverlay : public engine::Behaviour, public SceneFade {
 public:
-    using FadeOverlayEventHandler = engine::Event<>;
 
     // Scene values, set before Awake.
     float m_fadeDuration = 3.0f;
@@ -47,9 +47,6 @@ public:
     engine::Image* fadeImage = nullptr;
     FadeCamera* fadeCamera = nullptr;  // the headset camera's, found when enabled
 
-    FadeOverlayEventHandler FadeComplete;
-    FadeOverlayEventHandler FadeStart;
-
     float FadeDuration() const { return m_fadeDuration; }
     float outDelay() const { return _outDelay; }
     engine::AudioSource* audioSource() const { return _audioSource; }
@@ -57,9 +54,9 @@ public:
 
     // To black over `duration` (negative: the overlay's own); the camera fade
     // always takes one second.
-    void DoFadeIn(float duration = -1.0f);
+    void DoFadeIn(float duration = -1.0f) override;
     // Reveals the scene over `duration`.
-    void DoFadeOut(float duration = -1.0f);
+    void DoFadeOut(float duration = -1.0f) override;
     // Only the given camera's fade to the colour, over the overlay's duration.
     void DoFadeOut(FadeCamera& camera);
     void DoFade(float target, float duration);

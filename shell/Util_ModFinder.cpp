@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 #include "charts/OrvexsFinder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -12,8 +12,8 @@
 #include "engine/util/Files.h"
 #include "engine/util/NumberText.h"
 #include "play/GameControlManager.h"
-#include "shell/Game_InfoProvider.h"
-#include "shell/OrvexSettings.h"
+#include "state/Game_InfoProvider.h"
+#include "state/OrvexSettings.h"
 
 namespace orvex {
 

@@ -3,17 +3,17 @@
 #include "charts/DirectPlay.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
-#include "charts/SongListSortFilterSaveObject.h"
 #include "engine/audio/Permission.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/vr/LaserPointer.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/MiniPreloader.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
+#include "state/Game_InfoProvider.h"
+#include "state/SongListSortFilterSaveObject.h"
 
 #include <stdexcept>
 

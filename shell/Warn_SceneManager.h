@@ -1,9 +1,9 @@
 #pragma once
 
-#include "charts/TrackDifficulty.h"
+#include "chartdata/TrackDifficulty.h"
+#include "charts/SessionPlayState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/services/StoreTypes.h"
-#include "shell/SessionPlayState.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "state/RunningSong.h"
 
 namespace engine {
 class Transform;
@@ -9,8 +10,9 @@ class Transform;
 namespace orvex {
 
 // The menu's preview of the controller orbs: the settings place its two
-// indicators wherever the player has put the orbs.
-class ControllerCalibrationMenuPreview : public engine::Behaviour {
+// indicators wherever the player has put the orbs, while the menu's song
+// selection is up.
+class ControllerCalibrationMenuPreview : public engine::Behaviour, public ControllerOrbsHolder {
 public:
     static inline ControllerCalibrationMenuPreview* s_instansce = nullptr;
 
@@ -18,8 +20,10 @@ public:
     engine::Transform* leftControllerIndicator = nullptr;
     engine::Transform* rightControllerIndicator = nullptr;
 
+    engine::Transform* OrbToPlace(bool left) const override;
+
 protected:
-    void Awake() override { s_instansce = this; }
+    void Awake() override;
     void OnDestroy() override
     {
         if (s_instansce == this) s_instansce = nullptr;

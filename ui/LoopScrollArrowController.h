@@ -1,17 +1,12 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-
-#include <cstdint>
+#include "charts/SongListMenu.h"
 
 namespace orvex {
 
 // The arrows of a menu scroll list: the list position and the rows of one
-// page. The song list provider reads and writes the position.
-class LoopScrollArrowController : public engine::Behaviour {
-public:
-    std::int32_t currentIndex = 0;
-    std::int32_t stepCount = 1;
-};
+// page (its ListScrollArrows part). The song list provider reads and writes
+// the position.
+class LoopScrollArrowController : public ListScrollArrows {};
 
 }  // namespace orvex

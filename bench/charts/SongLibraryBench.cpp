@@ -8,7 +8,7 @@
 // (five difficulties, chords, rails, walls, lights), a JPEG cover, and a real
 // Ogg Vorbis entry of our own synthesised tone, stored as a packer stores it.
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/Serializer.h"
 #include "engine/core/Application.h"
@@ -19,7 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/util/Crypto.h"
 #include "engine/util/ZipArchive.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 
 #include <benchmark/benchmark.h>
 #include <sndfile.h>

@@ -12,7 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/util/Collator.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 
 #include <benchmark/benchmark.h>
 

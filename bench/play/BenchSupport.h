@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "charts/ChartCollections.h"
+#include "chartdata/ChartCollections.h"
 
 // Shared by the play benchmarks: a scratch folder and a generated chart.
 namespace orvex::bench {

@@ -19,8 +19,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "play/GameControlManager.h"
-#include "play/StageScene.h"
-#include "shell/Game_InfoProvider.h"
+#include "shell/StageScene.h"
+#include "state/Game_InfoProvider.h"
 
 // The logic cost of one frame of a running song, as fast as possible, with a
 // dense chart: each iteration is one frame at 72 Hz. The budget of a 120 Hz

@@ -11,9 +11,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "play/GameControlManager.h"
-#include "play/StageScene.h"
 #include "play/TrackController.h"
-#include "shell/Game_InfoProvider.h"
+#include "shell/StageScene.h"
+#include "state/Game_InfoProvider.h"
 
 // The track build makes every note and rail object before the song starts,
 // while the player looks at a dark view: how long does that take?

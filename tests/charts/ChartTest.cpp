@@ -1,4 +1,4 @@
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SerializerFixture.h"
+#include "charts/SessionPlayState.h"
 #include "engine/services/Analytics.h"
-#include "shell/SessionPlayState.h"
 
 #include <set>
 

@@ -1,8 +1,8 @@
 #include "shell/ShellTestFixture.h"
 
-#include "charts/OrvexDefaultFiles.h"
-#include "charts/OrvexFileManager.h"
 #include "engine/util/Json.h"
+#include "state/OrvexDefaultFiles.h"
+#include "state/OrvexFileManager.h"
 
 namespace shelltest {
 namespace {

@@ -3,6 +3,7 @@
 #include "charts/OSTMiddleware.h"
 #include "charts/Serializer.h"
 #include "charts/SongCacheDatabase.h"
+#include "charts/StageModel.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -11,8 +12,7 @@
 #include "engine/util/Collator.h"
 #include "engine/util/Crypto.h"
 #include "engine/util/ZipArchive.h"
-#include "shell/Game_InfoProvider.h"
-#include "stages/StageModel.h"
+#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "charts/SongListFixture.h"
 
 #include "engine/render/Animator.h"
-#include "shell/OrvexSettings.h"
+#include "state/OrvexSettings.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "charts/SongListFixture.h"
 
-#include "notes/UserSongStats.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/SongSelectionManager.h"
-#include "shell/OrvexSettings.h"
+#include "state/OrvexSettings.h"
+#include "state/UserSongStats.h"
 
 #include <stdexcept>
 

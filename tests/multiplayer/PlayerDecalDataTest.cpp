@@ -1,4 +1,4 @@
-#include "multiplayer/PlayerDecalData.h"
+#include "state/PlayerDecalData.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "engine/vr/XRDevice.h"
 #include "notes/BackColliderController.h"
 #include "notes/DontGoThroughThings.h"
-#include "notes/Game_ControllIndicator.h"
 #include "notes/Game_BeatController.h"
+#include "notes/Game_ControllIndicator.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_NoteContactPoint.h"
@@ -47,10 +47,10 @@ protected:
     GameControlManager* Build()
     {
         GameControlManager* driver = BuildTrack();
-        driver->outcomes.OnScore = [this](int points, bool, engine::GameObject*, int state, bool) {
-            scores.emplace_back(points, state);
+        driver->outcomes.OnScore = [this](const HitResult& hit) {
+            scores.emplace_back(hit.points, static_cast<int>(hit.quality));
         };
-        driver->outcomes.OnComboBreak = [this](bool, bool, int, bool) { ++fails; };
+        driver->outcomes.OnComboBreak = [this](const HitMiss&) { ++fails; };
         driver->outcomes.GameOver = [this] { ++gameOvers; };
         return driver;
     }
@@ -87,11 +87,11 @@ TEST_F(NoteObjectTest, KindsScoreTheirValuesAndFailedSectionsScoreThePlainValue)
     for (const Case& c : cases) {
         Game_Note* note = Release(driver);
         note->SetCurrContactState(CS::Perfect);
-        note->OnScorePoint(static_cast<engine::GameObject*>(nullptr));
+        note->OnScorePoint(HitHand::None);
         ASSERT_FALSE(scores.empty());
         EXPECT_EQ(scores.back().first, c.value) << static_cast<int>(c.type) << " failed " << c.sectionFailed;
         EXPECT_FALSE(note->NoteIsActive());
-        note->OnScorePoint(static_cast<engine::GameObject*>(nullptr));  // a second hit does nothing
+        note->OnScorePoint(HitHand::None);  // a second hit does nothing
     }
     EXPECT_EQ(scores.size(), std::size(cases));
 }
@@ -199,7 +199,7 @@ TEST_F(NoteObjectTest, LowPointsRailEndsBad)
     Game_Note* rail = Release(driver);
     rail->LowPointsLine = true;
     for (int i = 0; i < static_cast<int>(rail->totalColliders); ++i) rail->UpdateLineContactCount();
-    rail->OnEndPointFromIndicator(nullptr, 0);
+    rail->OnEndPointFromIndicator(HitHand::None, 0);
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0].second, static_cast<int>(CS::Bad));
 }

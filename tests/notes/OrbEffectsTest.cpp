@@ -11,7 +11,7 @@
 #include "notes/HitEffectTemplates.h"
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/GameControlManager.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 namespace orvex {

@@ -7,7 +7,7 @@
 #include "notes/Game_IndicatorHaptics.h"
 #include "notes/Game_Note.h"
 #include "online/Util_PlatformManager.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

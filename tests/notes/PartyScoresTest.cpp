@@ -1,4 +1,4 @@
-#include "notes/PartyModeModel.h"
+#include "state/PartyModeModel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "notes/Game_ScoreManager.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "notes/PartyModeKeyboard.h"
-#include "notes/PartyModeModel.h"
-#include "notes/ResultsScene.h"
-#include "shell/Game_InfoProvider.h"
+#include "shell/ResultsScene.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PartyModeModel.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 namespace {
 
 using orvex::Game_InfoProvider;
+using orvex::Game_ScoreManager;
 using orvex::Game_ScoreSceneController;
 
 TEST(ResultsPercent, SharesShowWithTwoDecimalsAndZeroWithoutNotes)
@@ -32,6 +34,7 @@ protected:
     {
         engine::ResetEngine();
         Game_InfoProvider::ResetStatics();
+        Game_ScoreManager::ResetStatics();
         engine::Application::Settings s;
         s.persistentDataPath = (dir / "data").string();
         s.storageRoots = {(dir / "storage").string()};
@@ -50,9 +53,9 @@ protected:
         info->CurrentCombo = 31;
         info->NotesTotal = 475;
         info->NotesComplete = 470;
-        info->TotalPerfectNotes = 200;
-        info->TotalNormalNotes = 250;
-        info->TotalBadNotes = 20;
+        Game_ScoreManager::CurrentPlayTotals.TotalPerfectNotes = 200;
+        Game_ScoreManager::CurrentPlayTotals.TotalNormalNotes = 250;
+        Game_ScoreManager::CurrentPlayTotals.TotalBadNotes = 20;
         info->MaxMultiplier = 0;
         info->SpecialTotals = 4;
         info->SpecialsCompleted = 3;
@@ -61,6 +64,7 @@ protected:
     {
         engine::ResetEngine();
         Game_InfoProvider::ResetStatics();
+        Game_ScoreManager::ResetStatics();
     }
     Game_ScoreSceneController* Open()
     {

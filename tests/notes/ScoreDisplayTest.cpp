@@ -8,7 +8,7 @@
 #include "notes/Game_ScoreManager.h"
 #include "notes/LifeBarHelper.h"
 #include "notes/ScoreInterfaceController.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 namespace orvex {
@@ -85,9 +85,9 @@ TEST_F(ScoreDisplayTest, LifeBarBlinksFromHalfTheLifeAndClampsAtZero)
 TEST_F(ScoreDisplayTest, SafeAndComboLessEventsCountOnlyWhereTheyShould)
 {
     auto* manager = engine::GameObject::Create("Score")->AddComponent<Game_ScoreManager>();
-    manager->UpdateScore(500, false, nullptr, CS::Safe);  // the jump check
-    manager->UpdateScore(300, false, nullptr, CS::Perfect);  // a crouch
-    const auto& packet = Game_ScoreManager::CurrentGameScorePacket;
+    manager->UpdateScore({.quality = CS::Safe, .points = 500, .isCombo = false});  // the jump check
+    manager->UpdateScore({.quality = CS::Perfect, .points = 300, .isCombo = false});  // a crouch
+    const auto& packet = Game_ScoreManager::CurrentPlayTotals.packet;
     EXPECT_EQ(packet.TotalPoorNotesScore, 500);
     EXPECT_EQ(packet.TotalPerfectNotesScore, 300);
     EXPECT_EQ(packet.TotalHittedNotes, 2);
@@ -115,7 +115,7 @@ TEST_F(ScoreDisplayTest, ScoreTextUsesGroupSeparatorsAndTheComboColour)
     manager->m_scoreTextField = text;
     engine::Runtime::Step(1.0 / 72);  // Start resets the run
     manager->shadowCurrentCombo = manager->currentCombo = 59;
-    manager->UpdateScore(1000, true, nullptr, CS::Perfect);
+    manager->UpdateScore({.quality = CS::Perfect, .points = 1000, .isCombo = true});
     engine::Runtime::Step(1.0 / 72);
     EXPECT_EQ(text->text(), "Score:  3,000") << "the prefix keeps its blank before the joining one";
     EXPECT_EQ(text->color(), engine::Color::blue) << "combo 60 colours the score blue";
@@ -136,8 +136,8 @@ TEST_F(ScoreDisplayTest, ThresholdLookupsAndTheMultiplierPowerup)
     manager->ActivateScoreMultiplierPowerup();
     EXPECT_EQ(manager->TotalMultiplier(), 8);
     EXPECT_EQ(manager->maxMultiplier, 8);
-    manager->UpdateScore(10, true, nullptr, CS::Good);
-    EXPECT_EQ(Game_ScoreManager::CurrentGameScorePacket.TotalGoodNotesScore, 80);
+    manager->UpdateScore({.quality = CS::Good, .points = 10, .isCombo = true});
+    EXPECT_EQ(Game_ScoreManager::CurrentPlayTotals.packet.TotalGoodNotesScore, 80);
     manager->DeactivateScoreMultiplierPowerup();
     EXPECT_EQ(manager->TotalMultiplier(), 1);
 }

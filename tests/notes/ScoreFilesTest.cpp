@@ -1,5 +1,5 @@
-#include "notes/PartyModeModel.h"
-#include "notes/UserSongStats.h"
+#include "state/PartyModeModel.h"
+#include "state/UserSongStats.h"
 
 #include <gtest/gtest.h>
 

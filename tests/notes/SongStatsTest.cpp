@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/util/Json.h"
-#include "notes/UserSongStats.h"
+#include "state/UserSongStats.h"
 
 #include <gtest/gtest.h>
 

@@ -40,10 +40,10 @@ struct Outcomes {
     int fails = 0, gameOvers = 0, loops = 0, resets = 0;
     void Hook(GameControlManager* driver)
     {
-        driver->outcomes.OnScore = [this](int points, bool, engine::GameObject*, int state, bool) {
-            scores.emplace_back(points, state);
+        driver->outcomes.OnScore = [this](const HitResult& hit) {
+            scores.emplace_back(hit.points, static_cast<int>(hit.quality));
         };
-        driver->outcomes.OnComboBreak = [this](bool, bool, int, bool) { ++fails; };
+        driver->outcomes.OnComboBreak = [this](const HitMiss&) { ++fails; };
         driver->outcomes.GameOver = [this] { ++gameOvers; };
         driver->outcomes.LoopForSongEnd = [this] { ++loops; };
         driver->outcomes.ResetFailsAndScore = [this] { ++resets; };

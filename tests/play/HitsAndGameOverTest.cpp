@@ -13,7 +13,7 @@
 #include "play/GameControlManager.h"
 #include "play/StageFixture.h"
 #include "play/TrackController.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex::testing {
 namespace {
@@ -50,6 +50,15 @@ protected:
         return d;
     }
     static Note At(float ms) { return Note(0, 0, ms / 1000 * 20, "n", -1, Note::NoteType::RightHanded); }
+    // A perfect hit of `points`.
+    static HitResult Hit(int points, bool isCombo = true, HitHand hand = HitHand::None)
+    {
+        HitResult hit;
+        hit.points = points;
+        hit.isCombo = isCombo;
+        hit.hand = hand;
+        return hit;
+    }
     static std::vector<engine::AnalyticsEvent> Results()
     {
         return engine::Analytics::Instance().EventsNamed("song_play_result");
@@ -62,7 +71,7 @@ protected:
     }
     void Fail(GameControlManager* d, int times = 1)
     {
-        for (int i = 0; i < times; ++i) d->OnComboBreak(false, false, -1, true);
+        for (int i = 0; i < times; ++i) d->OnComboBreak(HitMiss{false, false, -1, true});
     }
 
     Game_ScoreManager* score = nullptr;
@@ -75,15 +84,15 @@ TEST_F(HitsTest, HealingNeedsAStreakOfSixAndHealsBothCountsWithoutAClamp)
     GameControlManager* d = Play();
     d->TotalFailNotes = 1;
     d->TotalFailWalls = 0.5f;
-    for (int i = 0; i < 6; ++i) d->OnScore(100, true, nullptr, 0, false);
+    for (int i = 0; i < 6; ++i) d->OnScore(Hit(100));
     EXPECT_FLOAT_EQ(d->TotalFailNotes, 1) << "the hit taking the combo from 5 to 6 does not heal";
-    d->OnScore(100, true, nullptr, 0, false);
+    d->OnScore(Hit(100));
     EXPECT_NEAR(d->TotalFailNotes, 0.15f, 1e-5);
     EXPECT_NEAR(d->TotalFailWalls, -0.35f, 1e-5) << "Normal heals 0.85 a hit, below 0 too";
-    d->OnScore(100, true, nullptr, 0, false);
+    d->OnScore(Hit(100));
     EXPECT_NEAR(d->TotalFailNotes, -0.7f, 1e-5);
     EXPECT_NEAR(d->TotalFailWalls, -0.35f, 1e-5);
-    d->OnScore(100, true, nullptr, 0, false);
+    d->OnScore(Hit(100));
     EXPECT_NEAR(d->TotalFailNotes, -0.7f, 1e-5);
     EXPECT_FLOAT_EQ(LifeBarHelper::GetScalePercent(0), 1.0f) << "a count below 0 shows a full bar";
 }
@@ -150,14 +159,14 @@ TEST_F(HitsTest, NoFailBailsOutOnceHalvingTheScoreAndTheSongGoesOn)
     GameControlManager* d = Play();
     d->notLoseMode = true;
     Game_InfoProvider::SetNotLoseMode(true);
-    d->OnScore(1001, false, nullptr, 0, false);
+    d->OnScore(Hit(1001, false));
     EXPECT_EQ(score->currentScore, 1001) << "no-fail costs nothing until it saves the player";
     Fail(d, 6);
     EXPECT_TRUE(d->bailedOut);
     EXPECT_FALSE(d->isOnGameOver);
     EXPECT_TRUE(d->isPlaying);
     EXPECT_EQ(score->currentScore, 500);
-    EXPECT_EQ(d->totalPerfectPoints, 500);
+    EXPECT_EQ(Game_ScoreManager::CurrentPlayTotals.totalPerfectPoints, 500);
     EXPECT_TRUE(Game_InfoProvider::s_instance->WasBailedOut);
     ASSERT_EQ(Results().size(), 1u);
     EXPECT_EQ(ResultOf(Results()[0]), "No fail mode bailed out");
@@ -172,7 +181,7 @@ TEST_F(HitsTest, NoFailBailsOutOnceHalvingTheScoreAndTheSongGoesOn)
     EXPECT_FALSE(score->m_LivesBar->activeSelf()) << "after a bail-out the endless bar replaces the life bar";
     EXPECT_TRUE(score->m_LivesBarInfinite->activeSelf());
     // The next hit is computed from the whole packet with the no-fail factor.
-    d->OnScore(1, false, nullptr, 0, false);
+    d->OnScore(Hit(1, false));
     EXPECT_EQ(score->currentScore, 501);
 }
 
@@ -180,7 +189,7 @@ TEST_F(HitsTest, PracticeFailResetsCountsScoreAndPacketIntoThePauseMenu)
 {
     inputs().PracticeMode = true;
     GameControlManager* d = Play();
-    d->OnScore(700, true, nullptr, 0, false);
+    d->OnScore(Hit(700));
     engine::Runtime::Step(FRAME);
     Fail(d, 6);
     EXPECT_FALSE(d->isOnGameOver);
@@ -191,9 +200,9 @@ TEST_F(HitsTest, PracticeFailResetsCountsScoreAndPacketIntoThePauseMenu)
     ASSERT_EQ(Results().size(), 1u);
     EXPECT_EQ(ResultOf(Results()[0]), "game over");
     EXPECT_EQ(score->currentScore, 0);
-    EXPECT_EQ(d->totalPerfectPoints, 0);
+    EXPECT_EQ(Game_ScoreManager::CurrentPlayTotals.totalPerfectPoints, 0);
     // Without the packet reset the old total would come back with the next hit.
-    d->OnScore(100, true, nullptr, 0, false);
+    d->OnScore(Hit(100));
     EXPECT_EQ(score->currentScore, 100);
     // A second failed run resets again: the fail-out latch does not hold practice resets.
     Fail(d, 6);
@@ -228,7 +237,7 @@ TEST_F(HitsTest, AHitAndAMissInOneFrameKeepTheHitsMultiplier)
 {
     GameControlManager* d = Play();
     score->shadowCurrentCombo = score->currentCombo = 19;
-    d->OnScore(100, true, nullptr, 0, false);
+    d->OnScore(Hit(100));
     Fail(d);
     EXPECT_EQ(score->currentScore, 200) << "the 20th hit scores at ×2";
     EXPECT_EQ(score->currentCombo, 20) << "the break waits for the end of the frame";
@@ -243,10 +252,9 @@ TEST_F(HitsTest, PlatformFlashTakesTheHittingHandsColour)
     GameControlManager* d = Play();
     d->m_defaultIndicatorColorRight = engine::Color::red;
     d->m_defaultIndicatorColorLeft = engine::Color::blue;
-    auto* right = engine::GameObject::Create("RightController");
-    d->OnScore(10, true, right, 0, false);
+    d->OnScore(Hit(10, true, HitHand::Right));
     EXPECT_EQ(d->lastPlatformFlashColor, engine::Color::red);
-    d->OnScore(10, true, nullptr, 0, false);
+    d->OnScore(Hit(10));
     EXPECT_EQ(d->lastPlatformFlashColor, engine::Color::blue);
 }
 
@@ -367,17 +375,17 @@ TEST_F(HitsTest, RewardShowsOncePerRiseToSixAndHidesWhenTheMultiplierDrops)
     score->multiplier6XEffects = engine::GameObject::Create("x6");
     score->multiplier6XEffects->SetActive(false);
     score->shadowCurrentCombo = score->currentCombo = 98;
-    d->OnScore(10, true, nullptr, 0, false);
+    d->OnScore(Hit(10));
     EXPECT_FALSE(d->wasRewardPlayed);
-    d->OnScore(10, true, nullptr, 0, false);
+    d->OnScore(Hit(10));
     EXPECT_TRUE(d->wasRewardPlayed);
     EXPECT_TRUE(score->multiplier6XEffects->activeSelf());
     score->multiplier6XEffects->SetActive(false);
-    d->OnScore(10, true, nullptr, 0, false);
+    d->OnScore(Hit(10));
     EXPECT_FALSE(score->multiplier6XEffects->activeSelf()) << "once per rise";
     Fail(d);
     engine::Runtime::Step(FRAME);
-    d->OnScore(10, true, nullptr, 0, false);
+    d->OnScore(Hit(10));
     EXPECT_FALSE(d->wasRewardPlayed);
 }
 

@@ -29,10 +29,8 @@ protected:
         }
         GameControlManager* d = LoadStage();
         EXPECT_TRUE(StepUntil([&] { return d->isPlaying; }));
-        d->outcomes.OnScore = [this](int points, bool, engine::GameObject* controller, int state, bool) {
-            hits.push_back({points, static_cast<CS>(state), controller ? controller->name() : ""});
-        };
-        d->outcomes.OnComboBreak = [this](bool, bool, int, bool) { ++fails; };
+        d->outcomes.OnScore = [this](const HitResult& hit) { hits.push_back({hit.points, hit.quality, hit.hand}); };
+        d->outcomes.OnComboBreak = [this](const HitMiss&) { ++fails; };
         for (bool isLeft : {true, false}) {
             auto* orb = engine::GameObject::Create(isLeft ? "Left Orb" : "Right Orb")->AddComponent<Game_ControllIndicator>();
             orb->isLeftController = isLeft;
@@ -60,7 +58,7 @@ protected:
     struct Hit {
         int points;
         CS state;
-        std::string controller;
+        HitHand hand;
     };
     std::vector<Hit> hits;
     int fails = 0;
@@ -82,7 +80,7 @@ TEST_F(OrbHitTest, ContactsAreGradedByTheOffsetInTheNotesPlane)
         ASSERT_FALSE(hits.empty()) << c.offset;
         EXPECT_EQ(hits.back().points, c.points) << c.offset << " accuracy " << c.accuracy;
         EXPECT_EQ(hits.back().state, c.state) << c.offset << " accuracy " << c.accuracy;
-        EXPECT_EQ(hits.back().controller, "RightController") << "scored with the orb's alias";
+        EXPECT_EQ(hits.back().hand, HitHand::Right) << "scored with the orb's hand";
         EXPECT_FALSE(note->NoteIsActive());
     }
     EXPECT_EQ(fails, 0);

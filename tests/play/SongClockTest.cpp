@@ -4,7 +4,7 @@
 #include "engine/audio/AudioReverbFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "play/PlaySpeed.h"
+#include "state/PlaySpeed.h"
 
 namespace orvex::testing {
 namespace {

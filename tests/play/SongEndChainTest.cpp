@@ -9,15 +9,15 @@
 #include "engine/vr/XR.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
-#include "notes/UserSongStats.h"
+#include "online/LeaderboardManagementController.h"
+#include "online/Util_PlatformManager.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/StageFixture.h"
-#include "online/LeaderboardManagementController.h"
-#include "online/Util_PlatformManager.h"
 #include "play/TrackController.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/PreloaderController.h"
+#include "state/Game_InfoProvider.h"
+#include "state/UserSongStats.h"
 
 #include <algorithm>
 
@@ -100,9 +100,9 @@ TEST_F(SongEndChainTest, AFinishedSongWritesResultsAndStatisticsThenGoesToTheRes
         SCOPED_TRACE(notes);
         GameControlManager* d = Play(notes);
         score->notesCompleted = static_cast<float>(notes);
-        d->TotalPerfectNotes = notes;
-        Game_ScoreManager::CurrentGameScorePacket.TotalPerfectNotesScore = 300;
-        Game_ScoreManager::CurrentGameScorePacket.TotalHittedNotes = notes;
+        Game_ScoreManager::CurrentPlayTotals.TotalPerfectNotes = notes;
+        Game_ScoreManager::CurrentPlayTotals.packet.TotalPerfectNotesScore = 300;
+        Game_ScoreManager::CurrentPlayTotals.packet.TotalHittedNotes = notes;
         d->GameOver();
         ASSERT_TRUE(ReachedHub());
         EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "3.GameEnd");
@@ -332,7 +332,7 @@ TEST_F(SongEndChainTest, TheScoreOfAFinishedProductionSongIsUploadedOnceWhenTheG
         info->CanUpdateLeaderboard = true;
         inputs().PracticeMode = c.practice;
         GameControlManager* d = Play(2);
-        Game_ScoreManager::CurrentGameScorePacket.TotalPerfectNotesScore = c.perfectScore;
+        Game_ScoreManager::CurrentPlayTotals.packet.TotalPerfectNotesScore = c.perfectScore;
         d->GameOver();
         ASSERT_TRUE(ReachedHub());
         EXPECT_EQ(sent, c.uploads);

@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/util/Crypto.h"
 #include "notes/LocalStatsUser.h"
-#include "notes/UserSongStats.h"
 #include "play/SongEndResults.h"
-#include "shell/Game_InfoProvider.h"
+#include "state/Game_InfoProvider.h"
+#include "state/UserSongStats.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +54,10 @@ protected:
         p.maxCombo = 40;
         p.notesTotal = total;
         p.notesComplete = complete;
-        p.totalPerfectNotes = static_cast<int>(complete);
-        p.packet.TotalPerfectNotesScore = 1000;
-        p.packet.TotalGoodNotesScore = 201;
-        p.packet.TotalHittedNotes = 10;
+        p.totals.TotalPerfectNotes = static_cast<int>(complete);
+        p.totals.packet.TotalPerfectNotesScore = 1000;
+        p.totals.packet.TotalGoodNotesScore = 201;
+        p.totals.packet.TotalHittedNotes = 10;
         p.modifierValues = {5, 0.5f};
         return p;
     }
@@ -89,7 +89,7 @@ TEST_F(SongEndResultsTest, StatisticsAreFiledUnderTheHashedIdWithTheOldBoardKeyM
     (*info->songStats->statsBySong)["LanternBoard"] = old;
 
     PlayFigures play = Finished(475, 475);
-    play.totalPerfectNotes = 200;
+    play.totals.TotalPerfectNotes = 200;
     SongEndResults::WriteResults(*info, play);
     SongEndResults::RecordStatistics(*info, play, 700);
 

@@ -13,14 +13,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/RoomService.h"
 #include "engine/vr/XR.h"
-#include "engine/web/WebClient.h"
 #include "engine/vr/XRDevice.h"
+#include "engine/web/WebClient.h"
 #include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
-#include "play/StageScene.h"
 #include "play/TrackController.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/HubScenes.h"
+#include "shell/StageScene.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PlayInputs.h"
 #include "support/TempDir.h"
 
 namespace orvex::testing {

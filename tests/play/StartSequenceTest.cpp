@@ -1,15 +1,15 @@
 #include <algorithm>
 
 #include "StageFixture.h"
-#include "charts/OrvexFileManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/RoomService.h"
-#include "notes/SpinObstacle.h"
 #include "engine/ui/Graphic.h"
+#include "notes/SpinObstacle.h"
 #include "shell/Util_FadeOverlay.h"
+#include "state/OrvexFileManager.h"
 
 namespace orvex::testing {
 namespace {
@@ -37,7 +37,7 @@ TEST_F(StartSequenceTest, StartsInOrderWithTheViewDarkUntilTheFadeAndControlsLiv
     normalNotes()[1000] = {At(1000)};
     GameControlManager* driver = LoadStage();
     engine::Camera* camera = driver->oculusHeadSetCamera;
-    auto overlayAlpha = [&] { return driver->m_fadeInOverlay->fadeImage->color().a; };
+    auto overlayAlpha = [&] { return dynamic_cast<Util_FadeOverlay*>(driver->m_fadeInOverlay)->fadeImage->color().a; };
     EXPECT_EQ(overlayAlpha(), 1.0f);
     EXPECT_EQ(camera->cullingMask, 0);
     EXPECT_EQ(camera->backgroundColor, engine::Color::black);

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "StageFixture.h"
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 #include "engine/core/Log.h"
 #include "notes/Game_Note.h"
 #include "rig/Util_HitSFXSource.h"

@@ -39,7 +39,7 @@ TEST_F(TrackMarkerTest, EveryUntouchedNoteCountsOneMissAtAnyFrameRateAndSpeed)
         }
         GameControlManager* driver = BuildTrack();
         int misses = 0;
-        driver->outcomes.OnComboBreak = [&](bool, bool, int, bool) { ++misses; };
+        driver->outcomes.OnComboBreak = [&](const HitMiss&) { ++misses; };
         driver->outcomes.GameOver = [] {};
         const double frame = 1.0 / c.hz;
         ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));

@@ -1,4 +1,4 @@
-#include "shell/BannedWordFilter.h"
+#include "state/BannedWordFilter.h"
 
 #include <gtest/gtest.h>
 

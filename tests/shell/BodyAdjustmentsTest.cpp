@@ -1,4 +1,4 @@
-#include "shell/BodyAdjustments.h"
+#include "state/BodyAdjustments.h"
 
 #include <gtest/gtest.h>
 

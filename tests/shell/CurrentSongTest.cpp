@@ -1,11 +1,11 @@
+#include "ShellTestFixture.h"
 #include "charts/Game_Track.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/OrvexsFinder.h"
+#include "charts/SessionPlayState.h"
 #include "engine/util/Crypto.h"
-#include "notes/UserSongStats.h"
-#include "shell/Game_InfoProvider.h"
-#include "shell/SessionPlayState.h"
-#include "ShellTestFixture.h"
+#include "state/Game_InfoProvider.h"
+#include "state/UserSongStats.h"
 
 #include <memory>
 
@@ -87,7 +87,7 @@ TEST_F(CurrentSongTest, SetTrackCopiesTheRecordAndSharesItsClip)
     info->wasDisconnetedWhildePlaying = info->isOnUploadRetry = true;
     info->OnRetryAttemp = 3;
     const int tip = info->tip;
-    info->SetTrack(*r);
+    info->SetTrack(r->ForPlay());
 
     EXPECT_EQ(info->Scene, "01.Stage");
     EXPECT_EQ(info->TrackName, "Glass Road");
@@ -124,7 +124,7 @@ TEST_F(CurrentSongTest, SetTrackCopiesTheRecordAndSharesItsClip)
     // The selected-song record resets the combo and stage result and leaves the keys.
     auto* k = Record<Game_Track_Kelvo>("Other", "Bo", false);
     info->WasStageComplete = 1;
-    info->SetTrack(*k);
+    info->SetTrack(k->ForPlay());
     EXPECT_EQ(info->TrackName, "Other");
     EXPECT_EQ(info->MaxCombo, 0);
     EXPECT_EQ(info->WasStageComplete, 0);
@@ -151,7 +151,7 @@ TEST_F(CurrentSongTest, CustomSpeedIsClampedToOneToThree)
     };
     for (Case c : {Case{5.0f, 3.0f}, Case{0.0f, 1.0f}, Case{-2.0f, 1.0f}, Case{2.5f, 2.5f}, Case{3.0f, 3.0f}}) {
         r->CustomDiffSpeed = c.given;
-        info->SetTrack(*r);
+        info->SetTrack(r->ForPlay());
         EXPECT_EQ(info->CustomDiffSpeed, c.stored) << c.given;
     }
 }
@@ -207,7 +207,7 @@ TEST_F(CurrentSongTest, ClearTrackDataLetsGoOfTheSongButNeverFreesAClipInUse)
     custom->m_clip = custom->customSongCache.Add("/x/mine.wav", engine::AudioClip::Create("mine", 100, 1, 100, false));
     custom->Tags = {"t"};
     custom->Bookmarks = orvex::Bookmarks{};
-    info->SetTrack(*custom);
+    info->SetTrack(custom->ForPlay());
     info->CurrentScore = 77;
     std::weak_ptr<engine::AudioClip> customClip = info->Track;
     info->ClearTrackData();
@@ -230,7 +230,7 @@ TEST_F(CurrentSongTest, ClearTrackDataLetsGoOfTheSongButNeverFreesAClipInUse)
     auto* builtIn = Record<Game_Track_Kelvo>("Lantern Run", "Mirela Voss", false);
     builtIn->InitAudioClip();
     ASSERT_NE(builtIn->SongClip(), nullptr);
-    info->SetTrack(*builtIn);
+    info->SetTrack(builtIn->ForPlay());
     std::weak_ptr<engine::AudioClip> builtInClip = info->Track;
     info->ClearTrackData();
     engine::Object::DestroyImmediate(builtIn->gameObject());

@@ -1,4 +1,4 @@
-#include "shell/GraphicsSettings.h"
+#include "state/GraphicsSettings.h"
 
 #include "engine/util/DateTime.h"
 

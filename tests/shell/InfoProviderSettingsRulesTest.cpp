@@ -14,8 +14,8 @@
 #include "notes/Game_ControllIndicator.h"
 #include "play/GameControlManager.h"
 #include "selection/SongSelectionManager.h"
+#include "state/Strings.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
-#include "ui/Strings.h"
 
 #include <functional>
 #include <sstream>
@@ -326,7 +326,7 @@ TEST_F(InfoProviderSettingsRulesTest, OrbReadsClampAndLeaveTheStoredArray)
     EXPECT_EQ(settings().ControllersOrbsRotation, (std::vector<float>{400.0f, -1.0f, 90.0f, 10.0f, 20.0f, 30.0f}));
 }
 
-// Stands in for the menu's song selection and a running song: both register
+// Stands in for the menu's song selection and a running song: both are found
 // only through their static instance, which the guard clears again.
 struct MenuAndSong {
     orvex::GameControlManager* driver =
@@ -335,6 +335,7 @@ struct MenuAndSong {
     {
         orvex::SongSelectionManager::s_instance =
             engine::GameObject::Create("menu")->AddComponent<orvex::SongSelectionManager>();
+        orvex::GameControlManager::RegisterInstance();  // a template never wakes
         orvex::GameControlManager::s_instance = driver;
     }
     ~MenuAndSong()

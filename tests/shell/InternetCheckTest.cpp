@@ -1,4 +1,4 @@
-#include "shell/InternetCheck.h"
+#include "state/InternetCheck.h"
 
 #include "ClosedPort.h"
 

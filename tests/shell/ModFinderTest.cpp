@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "charts/Chart.h"
+#include "chartdata/Chart.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

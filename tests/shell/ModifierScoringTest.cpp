@@ -1,4 +1,4 @@
-#include "shell/ModifierScoring.h"
+#include "state/ModifierScoring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/PeriodicShellTasks.h"
+#include "state/PeriodicShellTasks.h"
 
 #include <gtest/gtest.h>
 

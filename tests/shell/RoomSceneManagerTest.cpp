@@ -4,9 +4,9 @@
 #include "charts/Game_Track.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SerializerFixture.h"
+#include "charts/SessionPlayState.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/vr/LaserPointer.h"
-#include "shell/SessionPlayState.h"
 #include "shell/StartupScenes.h"
 
 #include <set>

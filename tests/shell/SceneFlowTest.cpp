@@ -1,5 +1,6 @@
 #include "ShellTestFixture.h"
 #include "charts/OrvexsFinder.h"
+#include "charts/SceneFlowLinks.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/ui/Canvas.h"
@@ -9,7 +10,6 @@
 #include "shell/HubScenes.h"
 #include "shell/MiniPreloader.h"
 #include "shell/PreloaderController.h"
-#include "shell/SceneFlowLinks.h"
 #include "shell/Util_FadeOverlay.h"
 
 #include <stdexcept>

@@ -1,12 +1,12 @@
 #include "ShellTestFixture.h"
 
-#include "notes/PartyModeModel.h"
-#include "notes/UserSongStats.h"
 #include "engine/vr/XR.h"
-#include "shell/FavoritesSongs.h"
-#include "shell/GraphicsSettings.h"
-#include "shell/PlayedSongs.h"
-#include "ui/Strings.h"
+#include "state/FavoritesSongs.h"
+#include "state/GraphicsSettings.h"
+#include "state/PartyModeModel.h"
+#include "state/PlayedSongs.h"
+#include "state/Strings.h"
+#include "state/UserSongStats.h"
 
 #include <csignal>
 #include <sys/resource.h>

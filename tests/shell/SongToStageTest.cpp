@@ -12,13 +12,13 @@
 #include "engine/services/RoomService.h"
 #include "engine/web/WebClient.h"
 #include "play/GameControlManager.h"
-#include "play/PlayInputs.h"
-#include "play/StageScene.h"
 #include "play/TrackController.h"
-#include "shell/Game_InfoProvider.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
+#include "shell/StageScene.h"
 #include "shell/Util_FadeOverlay.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PlayInputs.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +135,7 @@ TEST_F(SongToStageTest, BuiltInSongChosenInTheMenuPlaysInTheStageAfterTheHub)
     selected->InitAudioClip();
     ASSERT_TRUE(selected->SongDataIntilialized) << "the built-in clip comes from the library's cache";
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    info->SetTrack(*selected);
+    info->SetTrack(selected->ForPlay());
     const engine::AudioClipPtr clip = info->Track;
     ASSERT_NE(clip, nullptr);
 

@@ -1,4 +1,4 @@
-#include "shell/SpinSettings.h"
+#include "state/SpinSettings.h"
 
 #include <gtest/gtest.h>
 

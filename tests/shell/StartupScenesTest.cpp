@@ -5,11 +5,11 @@
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SerializerFixture.h"
+#include "charts/SessionPlayState.h"
 #include "engine/audio/Permission.h"
 #include "engine/services/StorePlatform.h"
 #include "shell/PVRSetupScene.h"
 #include "shell/Room_SceneManager.h"
-#include "shell/SessionPlayState.h"
 #include "shell/Warn_SceneManager.h"
 
 namespace {

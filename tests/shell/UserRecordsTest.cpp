@@ -1,8 +1,8 @@
 #include "ShellTestFixture.h"
 
 #include "multiplayer/OrvexSessionPlayer.h"
-#include "shell/FavoritesSongs.h"
-#include "shell/PlayedSongs.h"
+#include "state/FavoritesSongs.h"
+#include "state/PlayedSongs.h"
 
 namespace shelltest {
 namespace {

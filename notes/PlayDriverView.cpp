@@ -1,0 +1,124 @@
+#include "notes/PlayDriverView.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneSingletons.h"
+#include "engine/core/Transform.h"
+#include "notes/Game_Note.h"
+#include "notes/SpinObstacle.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PlaySpeed.h"
+
+namespace orvex {
+
+namespace {
+
+const PlayInputs& DefaultInputs()
+{
+    static const PlayInputs defaults;
+    return defaults;
+}
+
+}  // namespace
+
+PlayDriverView* PlayDriverView::Current() { return engine::SceneSingletons::Find<PlayDriverView>(); }
+
+// ---------------------------------------------------------------- queries
+
+const PlayInputs& PlayDriverView::inputs() const
+{
+    return hasStateObject() ? PlayInputs::Current() : DefaultInputs();
+}
+
+int PlayDriverView::SpeedSelected() const
+{
+    if (!hasStateObject()) return 0;
+    const PlayInputs& in = inputs();
+    return PlaySpeed::SpeedSelected(in.CurrentDifficulty, in.CustomDiffSpeed, speedSelected);
+}
+
+float PlayDriverView::SpeedLevel() const
+{
+    if (!hasStateObject()) return PlaySpeed::speedLevels[0];
+    const PlayInputs& in = inputs();
+    return PlaySpeed::SpeedLevel(in.CurrentDifficulty, in.CustomDiffSpeed, speedSelected);
+}
+
+bool PlayDriverView::MirrorMode() const { return hasStateObject() && inputs().MirrorMode; }
+
+int PlayDriverView::SuddenDeath() const
+{
+    if (!Game_InfoProvider::s_instance || IsExperienceStage() || tutorialMode) return 0;
+    return Game_InfoProvider::SuddenDeath();
+}
+
+bool PlayDriverView::DirectionalNotes() const
+{
+    return Game_InfoProvider::s_instance && Game_InfoProvider::DirectionalNotes();
+}
+
+float PlayDriverView::LinesQuality() const
+{
+    return lineQualitySelected >= 0 && lineQualitySelected < static_cast<int>(linesQuality.size())
+               ? linesQuality[lineQualitySelected]
+               : 1.0f;
+}
+
+// ---------------------------------------------------------------- released notes and walls
+
+void PlayDriverView::AddNoteToActiveList(Game_Note* note)
+{
+    if (!note || note->isOnOtherRail) return;
+    if (std::find(activeListNotes.begin(), activeListNotes.end(), note) == activeListNotes.end())
+        activeListNotes.push_back(note);
+}
+
+void PlayDriverView::RemoveNoteFromActiveList(Game_Note* note)
+{
+    auto it = std::find(activeListNotes.begin(), activeListNotes.end(), note);
+    if (it != activeListNotes.end()) activeListNotes.erase(it);
+}
+
+void PlayDriverView::AddWallToActiveList(SpinObstacle* wall, float /*wallTime*/)
+{
+    if (!wall) return;
+    // The resume check reads this as a world point.
+    wall->unspunVector = wall->transform()->position();
+    if (std::find(activeListWalls.begin(), activeListWalls.end(), wall) == activeListWalls.end())
+        activeListWalls.push_back(wall);
+}
+
+void PlayDriverView::RemoveWallFromActiveList(SpinObstacle* wall)
+{
+    auto it = std::find(activeListWalls.begin(), activeListWalls.end(), wall);
+    if (it != activeListWalls.end()) activeListWalls.erase(it);
+}
+
+// ---------------------------------------------------------------- caches
+
+void PlayDriverView::SaveToCache(int key, NoteEnabler* enabler) { enablerCache.try_emplace(key, enabler); }
+void PlayDriverView::SaveToCache(int key, Game_NoteEndPoint* endPoint) { endPointCache.try_emplace(key, endPoint); }
+void PlayDriverView::SaveToCache(int key, Game_NoteContactPoint* contactPoint)
+{
+    contacPointCache.try_emplace(key, contactPoint);
+}
+
+NoteEnabler* PlayDriverView::GetEnablerFromCache(int key) const
+{
+    auto it = enablerCache.find(key);
+    return it == enablerCache.end() ? nullptr : it->second;
+}
+
+Game_NoteEndPoint* PlayDriverView::GetEndPointFromCache(int key) const
+{
+    auto it = endPointCache.find(key);
+    return it == endPointCache.end() ? nullptr : it->second;
+}
+
+Game_NoteContactPoint* PlayDriverView::GetContactPointFromCache(int key) const
+{
+    auto it = contacPointCache.find(key);
+    return it == contacPointCache.end() ? nullptr : it->second;
+}
+
+}  // namespace orvex

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "notes/HitResult.h"
+#include "state/PlayInputs.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace orvex {
+
+class Game_ControllIndicator;
+class Game_InfoProvider;
+class Game_Note;
+class Game_NoteContactPoint;
+class Game_NoteEndPoint;
+class NoteEnabler;
+class SpinObstacle;
+
+// The song's track as the notes and the score manager read it; the track
+// controller is the one kind.
+class PlayTrackView {
+public:
+    virtual ~PlayTrackView() = default;
+    virtual float TotalNotes() const = 0;
+    virtual float SongProgressOnSeconds() const = 0;
+    // The song's length in seconds.
+    virtual float SongDurationSeconds() const = 0;
+    // Where a released note rides, and where a settled one waits.
+    virtual engine::Transform* ReleasedNotesHolder() const = 0;
+    virtual engine::Transform* DisabledTrackNotesHolder() const = 0;
+};
+
+// The part of the gameplay driver that the notes, the orbs and the score
+// manager read and call: the flags and set-up values of the song, the orbs,
+// the caches of note components met in trigger events and the lists of
+// released notes and walls. The driver (GameControlManager) derives from it,
+// so these are the driver's own fields, and it is the HitSink the notes report
+// to. While a driver lives it is found through engine::SceneSingletons
+// (Current).
+class PlayDriverView : public HitSink {
+public:
+    enum class AllowedControl { Left = 0, Right = 1, Both = 2 };
+
+    // The running driver, or null.
+    static PlayDriverView* Current();
+
+    // --- flags ---
+    bool isPlaying = false;
+    bool isOnGameOver = false;
+    bool tutorialMode = false;
+    bool spiralMode = false;
+    bool switchControlsCollors = false;
+    bool notLoseMode = true;
+    bool bailedOut = false;
+    bool isOnSpecialMode = false;
+    bool isType2Special = false;
+    // Combo ids of failed special sections; their notes score the plain value.
+    std::optional<std::vector<int>> FailedEventsList = std::vector<int>{};
+
+    // --- set-up values ---
+    AllowedControl allowedControl = AllowedControl::Both;
+    int accuracityLevel = 0;
+    int notePunchThreshold = 0;
+    std::array<float, 4> m_puchThreshold{0, 2.2f, 2.2f, 2.2f};
+    // 0 normal, 1 small, 2 big: what the song was set up with; the score reads it.
+    int noteSize = 0;
+    int speedSelected = 0;
+    std::vector<float> linesQuality{0.8f, 1.2f, 1.5f};
+    int lineQualitySelected = 0;
+    float savedHeight = 0;
+    float shadownCenterOffset = 0.3f;
+    float eyeCenterOffset = 0;
+
+    // --- colours ---
+    engine::Color m_defaultIndicatorColorLeft = engine::Color::white;
+    engine::Color m_defaultIndicatorColorRight = engine::Color::white;
+    engine::Color m_OneHandSpecialIndicatorColor = engine::Color::black;
+    engine::Color m_TwoHandSpecialIndicatorColor = engine::Color::black;
+
+    // The two controller orbs (scene values) and the headset.
+    Game_ControllIndicator* rightControllerIndicator = nullptr;
+    Game_ControllIndicator* leftControllerIndicator = nullptr;
+    engine::Transform* headset = nullptr;
+    Game_InfoProvider* infoProvider = nullptr;
+
+    // --- queries ---
+    bool hasStateObject() const { return infoProvider != nullptr; }
+    const PlayInputs& inputs() const;
+    float SpeedLevel() const;
+    int SpeedSelected() const;
+    bool MirrorMode() const;
+    bool NoteNeedBePunched() const { return notePunchThreshold > 0; }
+    bool IsExperienceStage() const { return false; }
+    bool OverrideNotLose() const { return notLoseMode && !bailedOut; }
+    int SuddenDeath() const;
+    bool DirectionalNotes() const;
+    float LinesQuality() const;
+    virtual PlayTrackView* Track() const = 0;
+
+    // --- released notes and walls ---
+    std::vector<Game_Note*> activeListNotes;
+    std::vector<SpinObstacle*> activeListWalls;
+    void AddNoteToActiveList(Game_Note* note);
+    void RemoveNoteFromActiveList(Game_Note* note);
+    void AddWallToActiveList(SpinObstacle* wall, float wallTime);
+    void RemoveWallFromActiveList(SpinObstacle* wall);
+
+    // Caches of the components met in trigger events, by the instance id of
+    // their scene object; the first entry for a key stays.
+    std::unordered_map<int, NoteEnabler*> enablerCache;
+    std::unordered_map<int, Game_NoteEndPoint*> endPointCache;
+    std::unordered_map<int, Game_NoteContactPoint*> contacPointCache;
+    void SaveToCache(int key, NoteEnabler* enabler);
+    void SaveToCache(int key, Game_NoteEndPoint* endPoint);
+    void SaveToCache(int key, Game_NoteContactPoint* contactPoint);
+    NoteEnabler* GetEnablerFromCache(int key) const;
+    Game_NoteEndPoint* GetEndPointFromCache(int key) const;
+    Game_NoteContactPoint* GetContactPointFromCache(int key) const;
+};
+
+}  // namespace orvex

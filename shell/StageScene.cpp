@@ -1,0 +1,193 @@
+#include "shell/StageScene.h"
+
+#include <array>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/vr/XRRig.h"
+#include "notes/DontGoThroughThings.h"
+#include "notes/Game_ControllIndicator.h"
+#include "notes/Game_LineWaveCustom.h"
+#include "notes/Game_Note.h"
+#include "notes/Game_NoteContactPoint.h"
+#include "notes/Game_NoteEndPoint.h"
+#include "notes/Game_ObstacleEmiter.h"
+#include "notes/Game_ScoreManager.h"
+#include "notes/HitEffectTemplates.h"
+#include "notes/NoteEnabler.h"
+#include "notes/NoteEnablerController.h"
+#include "play/GameControlManager.h"
+#include "play/SongEndChain.h"
+#include "play/TrackController.h"
+#include "shell/Util_FadeOverlay.h"
+
+namespace orvex {
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name)
+{
+    auto* child = engine::GameObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+engine::SphereCollider* Trigger(engine::GameObject* object, float radius)
+{
+    auto* collider = object->AddComponent<engine::SphereCollider>();
+    collider->SetIsTrigger(true);
+    collider->SetRadius(radius);
+    return collider;
+}
+
+// A note template: the note, the enabler the trigger marker touches, the
+// contact point the orbs touch and, for notes that can be rails, the line.
+engine::GameObject* NoteTemplate(const char* name, bool canBeRail)
+{
+    auto* note = engine::GameObject::CreateTemplate(name);
+    note->AddComponent<Game_Note>();
+    auto* enabler = Child(note, "Enabler");
+    enabler->SetTag("EnablerPoint");
+    Trigger(enabler, 0.1f);
+    enabler->AddComponent<NoteEnabler>();
+    auto* contact = Child(note, "ContactPoint");
+    contact->SetTag("ContactPoint");
+    Trigger(contact, 0.15f);
+    contact->AddComponent<Game_NoteContactPoint>();
+    contact->AddComponent<DontGoThroughThings>();
+    if (canBeRail) {
+        auto* rail = Child(note, "Rail");
+        rail->AddComponent<Game_LineWaveCustom>();
+        auto* end = Child(rail, "EndPoint");
+        end->SetTag("EndPoint");
+        Trigger(end, 0.1f);
+        end->AddComponent<Game_NoteEndPoint>();
+    }
+    return note;
+}
+
+// A full-view fade: a canvas with one black image.
+Util_FadeOverlay* FadeOverlay(const char* name, bool startClear)
+{
+    auto* overlay = engine::GameObject::Create(name);
+    auto* canvas = Child(overlay, "Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    Child(canvas, "Fade")->AddComponent<engine::Image>()->setColor(engine::Color::black);
+    auto* fade = overlay->AddComponent<Util_FadeOverlay>();
+    fade->statFromZero = startClear;
+    fade->m_fadeDuration = 1.0f;
+    return fade;
+}
+
+}  // namespace
+
+void BuildStage()
+{
+    // Rig: headset camera with the head collider, orbs on the controllers.
+    auto* rig = engine::XRRig::Create("Simulator");
+    auto* camera = rig->headsetCamera();
+    auto* headCollider = Child(rig->head->gameObject(), "HeadCollider");
+    Trigger(headCollider, 0.12f);
+    std::array<Game_ControllIndicator*, 2> orbs{};
+    for (auto [hand, name] : {std::pair{engine::HandSide::Left, "Left Indicator"},
+                              std::pair{engine::HandSide::Right, "Right Indicator"}}) {
+        auto* orb = engine::GameObject::Create(name);
+        orb->transform()->SetParent(rig->controller(hand), false);
+        orb->SetTag("ControllIndicator");
+        Trigger(orb, 0.06f);
+        // Kinematic, so the orb meets the contact points of the moving notes.
+        auto* body = orb->AddComponent<engine::Rigidbody>();
+        body->SetIsKinematic(true);
+        body->SetUseGravity(false);
+        Child(orb, "[Model]");
+        auto* indicator = orb->AddComponent<Game_ControllIndicator>();
+        indicator->isLeftController = hand == engine::HandSide::Left;
+        DressOrb(*indicator);
+        orbs[hand == engine::HandSide::Left ? 0 : 1] = indicator;
+    }
+    orbs[0]->sibilingController = orbs[1];
+    orbs[1]->sibilingController = orbs[0];
+    auto* noRender = engine::GameObject::Create("NoRenderCamera");
+    auto* noRenderCamera = noRender->AddComponent<engine::Camera>();
+    noRenderCamera->cullingMask = 0;
+    noRenderCamera->clearFlags = engine::CameraClearFlags::SolidColor;
+    noRenderCamera->backgroundColor = engine::Color::black;
+    noRender->SetActive(false);
+
+    // Track: root with the controller and the song; holders under a wrap so
+    // the waiting holder can sit beside the wrap.
+    auto* track = engine::GameObject::Create("[Track]");
+    auto* song = track->AddComponent<engine::AudioSource>();
+    song->setPlayOnAwake(false);
+    auto* wrap = Child(track, "Track Wrap");
+    auto* notes = Child(wrap, "Notes Holder");
+    auto* walls = Child(wrap, "Walls Holder");
+    walls->AddComponent<Game_ObstacleEmiter>();
+
+    auto* platform = engine::GameObject::Create("Platform");
+    // Behind the player: notes and the end marker passing it are done.
+    auto* marker = engine::GameObject::Create("Track Trigger Marker");
+    marker->transform()->SetPosition(engine::Vector3(0, 1, -1.5f));
+    auto* markerBox = marker->AddComponent<engine::BoxCollider>();
+    markerBox->SetIsTrigger(true);
+    // Contacts are tested only at physics steps, and the track moves once a
+    // frame, so a thin marker lets notes through unseen (a fast track crosses
+    // more than half a unit between two steps) and they are never counted as
+    // missed. The front face stays 1.4 behind the player; the volume is 4
+    // units deep, more than even the fastest track crosses between two steps.
+    markerBox->SetSize(engine::Vector3(4, 4, 4));
+    markerBox->SetCenter(engine::Vector3(0, 0, -1.9f));
+    // Kinematic, so the marker meets the colliders of the moving track.
+    auto* markerBody = marker->AddComponent<engine::Rigidbody>();
+    markerBody->SetIsKinematic(true);
+    markerBody->SetUseGravity(false);
+    auto* markerLogic = marker->AddComponent<NoteEnablerController>();
+    markerLogic->m_targetTag = {"EnablerPoint", "ContactPoint", "StartPoint", "EndPoint", "EndMarker"};
+    markerLogic->m_action = NoteEnablerController::Action::Disable;
+
+    auto* controller = track->AddComponent<TrackController>();
+    controller->noteHolder = engine::Handle<engine::Transform>(notes->transform());
+    controller->m_song = song;
+    controller->m_rightHandNote = NoteTemplate("Note Right", true);
+    controller->m_leftHandNote = NoteTemplate("Note Left", true);
+    controller->m_OneHandSpecialNote = NoteTemplate("Note One Hand Special", true);
+    controller->m_BothHandsNote = NoteTemplate("Note Both Hands Special", true);
+
+    auto* driverObject = engine::GameObject::Create("[GameControlManager]");
+    auto* driver = driverObject->AddComponent<GameControlManager>();
+    controller->gameController = driver;
+    markerLogic->m_gameManager = driver;
+    driver->m_trackObject = track;
+    driver->m_trackNotesObject = notes;
+    driver->m_trackWallsObject = walls;
+    driver->m_platformObject = platform;
+    driver->oculusHeadSetCamera = camera;
+    driver->NoRenderCamera = noRender;
+    driver->headSetFollowerAvatarCollider = headCollider;
+    driver->roomAdjustSimulator = rig->gameObject();
+    driver->m_fadeInOverlay = FadeOverlay("FadeInOverlay", false);
+    driver->m_fadeOutOverlay = FadeOverlay("FadeOutOverlay", true);
+    driverObject->AddComponent<SongEndChain>()->driver = driver;
+    driver->leftControllerIndicator = orbs[0];
+    driver->rightControllerIndicator = orbs[1];
+    for (Game_ControllIndicator* orb : orbs) orb->m_gameManager = driver;
+
+    // The score manager counts every hit the orbs report to the driver.
+    auto* scoreObject = engine::GameObject::Create("[ScoreManager]");
+    auto* score = scoreObject->AddComponent<Game_ScoreManager>();
+    score->m_gameController = driver;
+
+    // Hit and miss effects, pooled; the driver fills the pool when enabled.
+    MakeStageHitEffects(driver);
+}
+
+void RegisterStageScenes() { engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage); }
+
+}  // namespace orvex

@@ -1,0 +1,92 @@
+#include "state/Game_InfoProvider.h"
+
+#include "chartdata/Chart.h"
+#include "engine/core/SceneSingletons.h"
+#include "engine/math/Random.h"
+#include "state/SongListLibrary.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace orvex {
+
+namespace {
+
+// Whether the song list's library holds a chart of this name.
+bool Listed(const std::string& name)
+{
+    const SongListLibrary* list = engine::SceneSingletons::Find<SongListLibrary>();
+    return list && list->HoldsSongNamed(name);
+}
+
+}  // namespace
+
+void Game_InfoProvider::FillNonStopList(std::vector<std::shared_ptr<Chart>>& songs, std::vector<int>* DifficultyList,
+                                        int startIndex)
+{
+    NonStopPlayList.clear();
+    NonStopDifficulty.clear();
+    TotalNonStopSongsToPlay = 0;
+
+    // A short difficulty list once left a half-built queue that still played;
+    // now nothing is queued and the run falls back to the menu.
+    if (DifficultyList && DifficultyList->size() < songs.size()) {
+        WriteToLogFile("Non stop list not built: " + std::to_string(DifficultyList->size()) + " difficulties for " +
+                       std::to_string(songs.size()) + " songs");
+        return;
+    }
+
+    if (ShuffleNonStop && songs.size() > 1) {
+        // Songs and difficulties move as pairs: shuffling only the songs put
+        // playlist difficulties on the wrong songs (even ones without notes).
+        std::vector<std::size_t> order(songs.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        auto& random = engine::Random::global();
+        for (std::size_t i = order.size() - 1; i > 0; --i) {
+            const auto j = static_cast<std::size_t>(random.Range(0, static_cast<int>(i) + 1));
+            std::swap(order[i], order[j]);
+        }
+        std::vector<std::shared_ptr<Chart>> shuffled;
+        std::vector<int> shuffledDifficulties;
+        for (std::size_t i : order) {
+            shuffled.push_back(songs[i]);
+            if (DifficultyList) shuffledDifficulties.push_back((*DifficultyList)[i]);
+        }
+        songs = std::move(shuffled);
+        if (DifficultyList) {
+            std::copy(shuffledDifficulties.begin(), shuffledDifficulties.end(), DifficultyList->begin());
+        }
+    }
+
+    for (std::size_t position = 0; position < songs.size(); ++position) {
+        const auto& chart = songs[position];
+        if (!chart || chart->DisplayAsSoon || !Listed(chart->Name)) continue;
+        NonStopPlayList.push_back(chart->OrvexFileName);
+        NonStopDifficulty.push_back(DifficultyList ? static_cast<TrackDifficulty>((*DifficultyList)[position])
+                                                   : CurrentDifficulty);
+    }
+    TotalNonStopSongsToPlay = static_cast<int>(NonStopPlayList.size());
+
+    if (startIndex > 0 && startIndex < TotalNonStopSongsToPlay) {
+        NonStopPlayList.erase(NonStopPlayList.begin(), NonStopPlayList.begin() + startIndex);
+        NonStopDifficulty.erase(NonStopDifficulty.begin(), NonStopDifficulty.begin() + startIndex);
+    }
+}
+
+std::string Game_InfoProvider::GetNextNonStopSongInQueue()
+{
+    if (NonStopPlayList.empty()) return {};
+    std::string next = std::move(NonStopPlayList.front());
+    NonStopPlayList.pop_front();
+    return next;
+}
+
+TrackDifficulty Game_InfoProvider::GetNextNonStopSongDifficultyInQueue()
+{
+    if (NonStopDifficulty.empty()) return PlayDifficulty;
+    const TrackDifficulty next = NonStopDifficulty.front();
+    NonStopDifficulty.pop_front();
+    return next;
+}
+
+}  // namespace orvex
