@@ -5,7 +5,7 @@
 #include "engine/core/BackgroundTask.h"
 #include "engine/util/Crypto.h"
 #include "engine/util/ZipArchive.h"
-#include "shell/ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ using orvex::Serializer;
 
 // A started Serializer over a user content folder in a temporary folder,
 // with an error log (Game_InfoProvider) and a dialog banner to catch alerts.
-class SerializerTest : public shelltest::ShellTest {
+class SerializerTest : public statetest::StateTest {
 protected:
     static constexpr const char* PASSWORD = "test-container-pass";
 
@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override
     {
-        ShellTest::SetUp();
+        StateTest::SetUp();
         Serializer::ResetStatics();
         Configure({0});
         fs::create_directories(root(0));
@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         engine::WaitForBackgroundWork();
-        ShellTest::TearDown();
+        StateTest::TearDown();
         Serializer::ResetStatics();
     }
 
@@ -77,7 +77,7 @@ protected:
 
     std::vector<std::string> ErrorLogLines() const
     {
-        return fs::exists(errorLog()) ? shelltest::LogMessages(logText()) : std::vector<std::string>{};
+        return fs::exists(errorLog()) ? statetest::LogMessages(logText()) : std::vector<std::string>{};
     }
 
     Serializer* m_serializer = nullptr;

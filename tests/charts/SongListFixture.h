@@ -7,7 +7,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/util/Collator.h"
 #include "engine/util/Unicode.h"
-#include "shell/ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 #include "ui/LoopScrollArrowController.h"
 
 #include <optional>
@@ -44,11 +44,11 @@ struct Song {
 // each test puts its charts in the finder's chart cache and hands the
 // provider the file lists), with a recycled scroll list of four visible rows
 // and arrows of four rows a page. The culture is fixed to the root order.
-class SongListTest : public shelltest::ShellTest {
+class SongListTest : public statetest::StateTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        StateTest::SetUp();
         engine::RoomService::ResetInstance();
         engine::Collator::setCurrentLocale("");
         engine::unicode::setCurrentCulture("");
@@ -75,7 +75,7 @@ protected:
     {
         // The menu's singletons a test set by hand (playlists, selection).
         orvex::Game_InfoProvider::ClearAllStaticRef();
-        ShellTest::TearDown();
+        StateTest::TearDown();
         engine::RoomService::ResetInstance();
         OrvexsFinder::ResetStatics();
     }

@@ -328,7 +328,7 @@ TEST_F(SongsProviderTest, AFailedRefillIsLoggedAndTheLoadStillFinishes)
     Load(Filter::None);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(orvex::Game_InfoProvider::SavedSongListSortFilterSettings().SongsSort, Sort::BPM) << "saved anyway";
-    const auto lines = shelltest::LogMessages(logText());
+    const auto lines = statetest::LogMessages(logText());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Error while loading songs no cell template");
 }

@@ -6,8 +6,8 @@
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_IndicatorHaptics.h"
 #include "notes/Game_Note.h"
-#include "online/Util_PlatformManager.h"
 #include "state/Game_InfoProvider.h"
+#include "state/PlatformStatus.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
     {
         engine::ResetEngine();
         Game_InfoProvider::ResetStatics();
-        orvex::Util_PlatformManager::ResetStatics();
+        orvex::PlatformStatus::ResetStatics();
     }
     // A note object that is never woken: only its chart record is read.
     orvex::Game_Note* Note(orvex::Note::NoteType type, bool rail)
@@ -145,7 +145,7 @@ TEST_F(OrbHapticsTest, AnOrbPulsesItsOwnHandAndBothForATwoHandNoteWhileTheOrbsTo
 
 TEST_F(OrbHapticsTest, OnTheStoreHeadsetPlatformTheRightOrbVibratesMaskTwoForATenthOfASecond)
 {
-    orvex::Util_PlatformManager::SetCurrentVRPlatform(orvex::Util_PlatformManager::VRPlatform::OCULUS);
+    orvex::PlatformStatus::SetCurrentVRPlatform(orvex::PlatformStatus::VRPlatform::OCULUS);
     OrbPair orbs;
     ASSERT_NE(orbs.right->m_haptics, nullptr);
     EXPECT_EQ(orbs.right->m_haptics->haptipMask(), 2);

@@ -2,17 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/XRRig.h"
 #include "notes/FlyingScoreBox.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_Note.h"
-#include "notes/Util_NoteHitEffectsStack.h"
-#include "engine/physics/Collider.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
-#include "online/Util_PlatformManager.h"
+#include "notes/Util_NoteHitEffectsStack.h"
 #include "play/StageFixture.h"
+#include "state/PlatformStatus.h"
 
 namespace orvex::testing {
 namespace {
@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         StageTest::TearDown();
-        Util_PlatformManager::ResetStatics();
+        PlatformStatus::ResetStatics();
     }
     // The orb sits on the collider's object and its trigger meets it.
     static void Touch(Game_ControllIndicator* orb, engine::GameObject* target)
@@ -98,7 +98,7 @@ TEST_F(OrbStageTest, AHitOnTheStageShowsAnEffectAndPulsesTheHandThatHit)
 // a number and the end one with the rail's total.
 TEST_F(OrbStageTest, ARailVibratesAtTheNoteIntensityWhereItIsGradedAndShowsItsTotalAtTheEnd)
 {
-    Util_PlatformManager::SetCurrentVRPlatform(Util_PlatformManager::VRPlatform::OCULUS);
+    PlatformStatus::SetCurrentVRPlatform(PlatformStatus::VRPlatform::OCULUS);
     Note rail(0, 0, 21 * 20, "n", -1, NT::RightHanded);
     rail.Segments = std::vector<Note::Point>{{0, 0, 21 * 20}, {0, 0, 23 * 20}};
     normalNotes()[21000] = {rail};

@@ -5,7 +5,7 @@
 #include "shell/FadeCamera.h"
 #include "shell/Util_FadeCloner.h"
 #include "shell/Util_FadeOverlay.h"
-#include "ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using orvex::FadeCamera;
 using orvex::Util_FadeCloner;
 using orvex::Util_FadeOverlay;
 
-class FadeClonerTest : public shelltest::ShellTest {
+class FadeClonerTest : public statetest::StateTest {
 protected:
     // An overlay template: canvas and a black image, fading over `seconds`.
     static engine::GameObject* OverlayTemplate(const char* name, float seconds, bool statFromZero)

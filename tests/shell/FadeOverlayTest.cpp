@@ -7,7 +7,7 @@
 #include "engine/vr/XRRig.h"
 #include "shell/FadeCamera.h"
 #include "shell/Util_FadeOverlay.h"
-#include "ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using orvex::Util_FadeOverlay;
 
 constexpr double DT = 0.05;
 
-class FadeOverlayTest : public shelltest::ShellTest {
+class FadeOverlayTest : public statetest::StateTest {
 protected:
     // An overlay with a canvas and a black image under it; `setup` runs before
     // Awake (scene values).

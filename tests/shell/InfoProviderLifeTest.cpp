@@ -1,18 +1,18 @@
-#include "ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
 #include "engine/core/Object.h"
 #include "engine/util/Crypto.h"
 
-namespace shelltest {
+namespace statetest {
 namespace {
 
 using orvex::Game_InfoProvider;
 
-class InfoProviderLifeTest : public ShellTest {
+class InfoProviderLifeTest : public StateTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        StateTest::SetUp();
         engine::SceneManager::RegisterScene("Start", [] { Game_InfoProvider::Create(); });
         engine::SceneManager::RegisterScene("Other", [] { engine::GameObject::Create("thing"); });
     }
@@ -65,7 +65,7 @@ TEST(InfoProviderHash, Sha256IsLowerCaseHexOfTheUtf8Bytes)
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace statetest
 
 #include "charts/PacksProvider.h"
 #include "charts/SongsProvider.h"
@@ -103,7 +103,7 @@ TEST(InfoProviderHash, Sha256IsLowerCaseHexOfTheUtf8Bytes)
 #include "ui/SafetyWelcomeController.h"
 #include "ui/Util_ColorPicker.h"
 
-namespace shelltest {
+namespace statetest {
 namespace {
 
 #define ORVEX_PER_SCENE_SINGLETONS(X)                                                                            \
@@ -175,4 +175,4 @@ TEST_F(InfoProviderLifeTest, CreationWritesThePowerupDefaultsAndCountsTheStart)
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace statetest

@@ -1,6 +1,6 @@
-#include "ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
-#include "ClosedPort.h"
+#include "support/ClosedPort.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/render/QualitySettings.h"
@@ -20,7 +20,7 @@
 #include <functional>
 #include <sstream>
 
-namespace shelltest {
+namespace statetest {
 namespace {
 
 using orvex::Game_InfoProvider;
@@ -53,18 +53,18 @@ std::string Read(F getter)
     }
 }
 
-class InfoProviderSettingsRulesTest : public ShellTest {
+class InfoProviderSettingsRulesTest : public StateTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        StateTest::SetUp();
         engine::XR::Reset();
         engine::QualitySettings::Reset();
         engine::RoomService::ResetInstance();
     }
     void TearDown() override
     {
-        ShellTest::TearDown();
+        StateTest::TearDown();
         engine::XR::Reset();
         engine::QualitySettings::Reset();
         engine::RoomService::ResetInstance();
@@ -727,4 +727,4 @@ TEST_F(InfoProviderInternetTest, ANetworkErrorMeansOfflineAndOneLogLine)
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace statetest

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "shell/PreloaderController.h"
 #include "shell/ShellScreenScenes.h"
-#include "ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ using orvex::PreloadSceneManager;
 
 constexpr double DT = 0.1;
 
-class LoadingScreenTest : public shelltest::ShellTest {
+class LoadingScreenTest : public statetest::StateTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        StateTest::SetUp();
         engine::SceneManager::RegisterScene("Target", [] { engine::GameObject::Create("[Target]"); });
         engine::SceneManager::RegisterScene("Screen", [] {});
         engine::SceneManager::LoadSceneNow("Screen");

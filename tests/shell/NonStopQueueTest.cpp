@@ -2,7 +2,7 @@
 #include "charts/OrvexsFinder.h"
 #include "charts/SongsProvider.h"
 #include "engine/math/Random.h"
-#include "shell/ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
 #include <map>
 
@@ -14,11 +14,11 @@ using orvex::TrackDifficulty;
 // A song list whose library holds "s0" … "s9" (file names "s0.orvex" …),
 // "soon" marked coming soon; the charts handed to the queue are copies, as
 // the menu's lists hold them.
-class NonStopQueueTest : public shelltest::ShellTest {
+class NonStopQueueTest : public statetest::StateTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        StateTest::SetUp();
         info = CreateProvider();
         std::vector<orvex::OrvexFileEntry> entries;
         for (int i = 0; i < 10; ++i) entries.push_back(Cache("s" + std::to_string(i)));
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        ShellTest::TearDown();
+        StateTest::TearDown();
         orvex::OrvexsFinder::ResetStatics();
     }
 
@@ -139,7 +139,7 @@ TEST_F(NonStopQueueTest, AShortDifficultyListQueuesNothingAndTheRunGoesBackToThe
     EXPECT_EQ(info->TotalNonStopSongsToPlay, 0);
     EXPECT_TRUE(info->NonStopPlayList.empty());
     EXPECT_TRUE(info->NonStopDifficulty.empty());
-    const auto lines = shelltest::LogMessages(logText());
+    const auto lines = statetest::LogMessages(logText());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Non stop list not built: 2 difficulties for 3 songs");
 

@@ -18,7 +18,7 @@ using orvex::Room_SceneManager;
 using orvex::SessionPlayState;
 namespace fs = std::filesystem;
 
-using shelltest::readFile;
+using statetest::readFile;
 
 void StepUntil(const std::function<bool()>& done, int maxFrames = 72 * 20)
 {

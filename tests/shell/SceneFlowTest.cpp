@@ -1,4 +1,3 @@
-#include "ShellTestFixture.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SceneFlowLinks.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +10,7 @@
 #include "shell/MiniPreloader.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
+#include "support/StateTestFixture.h"
 
 #include <stdexcept>
 
@@ -26,11 +26,11 @@ using engine::SceneManager;
 
 constexpr double DT = 0.05;
 
-class SceneFlowTest : public shelltest::ShellTest {
+class SceneFlowTest : public statetest::StateTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        StateTest::SetUp();
         SceneFlowLinks::Reset();
         for (const char* name : {"Stage", "0.AWarning", "Leave", "1.Room 2"})
             SceneManager::RegisterScene(name, [name] { engine::GameObject::Create(std::string("[") + name + "]"); });
@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         SceneFlowLinks::Reset();
-        ShellTest::TearDown();
+        StateTest::TearDown();
     }
 
     static std::string Active() { return SceneManager::GetActiveScene().name(); }
@@ -218,7 +218,7 @@ TEST_F(SceneFlowTest, FailedPreloadLogsAndLoadsDirectly)
         SceneManager::LoadSceneNow("4.PreloaderRoom");
         const char* expected = library ? "1.Room 2" : "0.AWarning";
         EXPECT_EQ(FramesUntil(expected, 4), 2) << "direct load, no preload wait";
-        auto lines = shelltest::LogMessages(logText());
+        auto lines = statetest::LogMessages(logText());
         ASSERT_EQ(std::count(lines.begin(), lines.end(), "Loader fail, trying direct load"), 1);
     }
 }

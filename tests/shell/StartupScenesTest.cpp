@@ -40,11 +40,11 @@ void StepUntil(const std::function<bool()>& done, int maxFrames = 72 * 60)
 
 // --- the whole start-up, from the first scene ---------------------------------------------
 
-class StartupFlowTest : public shelltest::ShellTest {
+class StartupFlowTest : public statetest::StateTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        StateTest::SetUp();
         engine::StorePlatform::ResetInstance();
         orvex::Serializer::ResetStatics();
         Configure({0});
@@ -55,7 +55,7 @@ protected:
     void TearDown() override
     {
         engine::WaitForBackgroundWork();
-        ShellTest::TearDown();
+        StateTest::TearDown();
         SessionPlayState::Reset();
         orvex::Serializer::ResetStatics();
         engine::StorePlatform::ResetInstance();

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "shell/ShellScreenScenes.h"
-#include "ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ using orvex::Init_SceneManager;
 
 constexpr double DT = 0.1;
 
-class TitleScreenTest : public shelltest::ShellTest {
+class TitleScreenTest : public statetest::StateTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        StateTest::SetUp();
         engine::SceneManager::RegisterScene("4.PreloaderRoom", [] { engine::GameObject::Create("[Hub]"); });
         engine::SceneManager::RegisterScene("1.Room", [] { engine::GameObject::Create("[Room]"); });
         engine::SceneManager::RegisterScene("Screen", [] {});

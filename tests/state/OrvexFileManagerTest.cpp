@@ -1,17 +1,17 @@
-#include "shell/ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
 #include "engine/util/Json.h"
 #include "state/OrvexDefaultFiles.h"
 #include "state/OrvexFileManager.h"
 
-namespace shelltest {
+namespace statetest {
 namespace {
 
 using orvex::Game_InfoProvider;
 using orvex::OrvexDefaultFiles;
 using orvex::OrvexFileManager;
 
-class OrvexFileManagerTest : public ShellTest {
+class OrvexFileManagerTest : public StateTest {
 protected:
     fs::path internal() const { return data(); }
     // The folders a refresh empties, each with a file and a sub-folder in it.
@@ -178,4 +178,4 @@ TEST_F(OrvexFileManagerTest, MissingPackagedFileGivesTheDestinationAnyway)
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace statetest

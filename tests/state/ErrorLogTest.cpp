@@ -1,4 +1,4 @@
-#include "ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <thread>
 
-namespace shelltest {
+namespace statetest {
 namespace {
 
 using orvex::Game_InfoProvider;
 
-class ErrorLogTest : public ShellTest {};
+class ErrorLogTest : public StateTest {};
 
 TEST_F(ErrorLogTest, EntryIsTimeColonMessageThenPlatformNewline)
 {
@@ -139,4 +139,4 @@ TEST_F(ErrorLogTest, ThreadsLoggingAtOnceNeverMixTheirEntries)
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace statetest

@@ -1,4 +1,3 @@
-#include "ShellTestFixture.h"
 #include "charts/Game_Track.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/OrvexsFinder.h"
@@ -6,6 +5,7 @@
 #include "engine/util/Crypto.h"
 #include "state/Game_InfoProvider.h"
 #include "state/UserSongStats.h"
+#include "support/StateTestFixture.h"
 
 #include <memory>
 
@@ -17,11 +17,11 @@ using orvex::Game_Track_Kelvo;
 using orvex::SongRecord;
 using orvex::TrackDifficulty;
 
-class CurrentSongTest : public shelltest::ShellTest {
+class CurrentSongTest : public statetest::StateTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        StateTest::SetUp();
         orvex::OrvexsFinder::ResetStatics();
         Game_InfoProvider::ResetLinks();
         info = CreateProvider();
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         Game_InfoProvider::ResetLinks();
-        ShellTest::TearDown();
+        StateTest::TearDown();
         orvex::OrvexsFinder::ResetStatics();
     }
 

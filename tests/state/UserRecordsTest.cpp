@@ -1,15 +1,15 @@
-#include "ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
-#include "multiplayer/OrvexSessionPlayer.h"
 #include "state/FavoritesSongs.h"
 #include "state/PlayedSongs.h"
+#include "state/SessionPlayerBadge.h"
 
-namespace shelltest {
+namespace statetest {
 namespace {
 
 using orvex::Game_InfoProvider;
 
-class UserRecordsTest : public ShellTest {
+class UserRecordsTest : public StateTest {
 protected:
     std::string Stored(const std::string& name) const { return readFile(data() / name); }
 };
@@ -93,7 +93,7 @@ TEST_F(UserRecordsTest, ABrokenFavouritesFileIsReplacedByTheNextFullSave)
 TEST_F(UserRecordsTest, ANewBadgeGoesToTheSessionPlayerAndItsOwnFile)
 {
     Game_InfoProvider* p = CreateProvider();
-    auto* player = engine::GameObject::Create("OrvexSessionPlayer")->AddComponent<orvex::OrvexSessionPlayer>();
+    auto* player = engine::GameObject::Create("OrvexSessionPlayer")->AddComponent<orvex::SessionPlayerBadge>();
     p->CurrentSessionPlayer = player;
     orvex::PlayerDecalData badge = orvex::PlayerDecalData::Preset(2);
     badge.enabled = false;
@@ -108,4 +108,4 @@ TEST_F(UserRecordsTest, ANewBadgeGoesToTheSessionPlayerAndItsOwnFile)
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace statetest

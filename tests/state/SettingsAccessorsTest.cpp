@@ -1,17 +1,17 @@
-#include "ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
-#include "online/Util_PlatformManager.h"
+#include "state/PlatformStatus.h"
 
 #include <functional>
 #include <sstream>
 
-namespace shelltest {
+namespace statetest {
 namespace {
 
 using orvex::Game_InfoProvider;
 using G = Game_InfoProvider;
 
-class SettingsAccessorsTest : public ShellTest {};
+class SettingsAccessorsTest : public StateTest {};
 
 std::string Text(bool v) { return v ? "true" : "false"; }
 std::string Text(int v) { return std::to_string(v); }
@@ -131,18 +131,18 @@ TEST_F(SettingsAccessorsTest, ComputedValues)
         EXPECT_EQ(p->TotalFailNotes(), expected) << total << " - " << complete;
     }
 
-    using P = orvex::Util_PlatformManager::LeaderboardPlatform;
+    using P = orvex::PlatformStatus::LeaderboardPlatform;
     const std::pair<P, bool> boards[] = {
         {P::OCULUS, true}, {P::STEAM, true}, {P::VIVEPORT, false}, {P::SPRINGBOARD, false}, {P::PLAYSTATION, false}};
     for (auto [platform, allowed] : boards) {
-        orvex::Util_PlatformManager::SetCurrentBoardPlatform(platform);
+        orvex::PlatformStatus::SetCurrentBoardPlatform(platform);
         EXPECT_EQ(G::AllowFriendsLeaderboards(), allowed) << static_cast<int>(platform);
     }
-    orvex::Util_PlatformManager::SetCurrentBoardPlatform(P::OCULUS);
+    orvex::PlatformStatus::SetCurrentBoardPlatform(P::OCULUS);
 
     p->SetPowerupModeActivated(true);
     EXPECT_TRUE(G::PowerupModeEnabled());
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace statetest

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace shelltest {
+namespace statetest {
 
 namespace fs = std::filesystem;
 using orvex::testing::readFile;
@@ -28,7 +28,7 @@ using orvex::testing::writeFile;
 //   <tmp>/assets    packaged assets
 //   <tmp>/roots/N   storage roots; only the ones a test makes exist
 // The wall clock is fixed so log entries have a known time.
-class ShellTest : public ::testing::Test {
+class StateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -99,4 +99,4 @@ inline std::vector<std::string> LogMessages(const std::string& text)
     return out;
 }
 
-}  // namespace shelltest
+}  // namespace statetest

@@ -1,6 +1,6 @@
 #include "state/InternetCheck.h"
 
-#include "ClosedPort.h"
+#include "support/ClosedPort.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/web/LocalServer.h"
@@ -14,7 +14,7 @@ namespace {
 
 using orvex::InternetCheck;
 using orvex::testing::LocalServer;
-using shelltest::ClosedPort;
+using statetest::ClosedPort;
 
 class InternetCheckTest : public ::testing::Test {
 protected:

@@ -5,7 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace shelltest {
+namespace statetest {
 
 // A loopback port that nothing listens on: bound, read and let go.
 inline int ClosedPort()
@@ -22,4 +22,4 @@ inline int ClosedPort()
     return ntohs(addr.sin_port);
 }
 
-}  // namespace shelltest
+}  // namespace statetest

@@ -1,4 +1,4 @@
-#include "ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
 #include "engine/vr/XR.h"
 #include "state/FavoritesSongs.h"
@@ -11,13 +11,13 @@
 #include <csignal>
 #include <sys/resource.h>
 
-namespace shelltest {
+namespace statetest {
 namespace {
 
 using orvex::Game_InfoProvider;
 using orvex::OrvexSettings;
 
-class SettingsFileTest : public ShellTest {
+class SettingsFileTest : public StateTest {
 protected:
     void Put(const std::string& name, const std::string& text) { writeFile(data() / name, text); }
     std::string Stored(const std::string& name) const { return readFile(data() / name); }
@@ -398,4 +398,4 @@ TEST_F(SettingsFileTest, StoredModifierProfileIsBroughtToTheSupportedLength)
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace statetest

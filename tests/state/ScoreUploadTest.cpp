@@ -1,33 +1,33 @@
-#include "ShellTestFixture.h"
+#include "support/StateTestFixture.h"
 
-#include "online/LeaderboardManagementController.h"
-#include "online/Util_PlatformManager.h"
+#include "state/GameServerSession.h"
+#include "state/PlatformStatus.h"
 
 #include <algorithm>
 
-namespace shelltest {
+namespace statetest {
 namespace {
 
 using orvex::Game_InfoProvider;
-using orvex::LeaderboardManagementController;
-using orvex::Util_PlatformManager;
+using orvex::GameServerSession;
+using orvex::PlatformStatus;
 
 constexpr const char* LIMIT_LINE = "The maximun num of attempts for score upload was reached. Song: Glass Road - User "
                                    "ana_vr id user-7";
 
-class ScoreUploadTest : public ShellTest {
+class ScoreUploadTest : public StateTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        StateTest::SetUp();
         Reset();
         info = CreateProvider();
         ASSERT_NE(info, nullptr);
         info->TrackName = "Glass Road";
         Game_InfoProvider::userId = [] { return std::string("user-7"); };
-        Util_PlatformManager::SetMyUserName("ana_vr");
-        Util_PlatformManager::SetUserNonce("proof");
-        LeaderboardManagementController::SALTED_KEY = "0123456789abcdef0123456789abcdef";
+        PlatformStatus::SetMyUserName("ana_vr");
+        PlatformStatus::SetUserNonce("proof");
+        GameServerSession::SALTED_KEY = "0123456789abcdef0123456789abcdef";
         Game_InfoProvider::ScoreUploadSender = [this](Game_InfoProvider&, bool challenge) {
             sends.push_back(challenge);
         };
@@ -35,14 +35,14 @@ protected:
     void TearDown() override
     {
         Reset();
-        ShellTest::TearDown();
+        StateTest::TearDown();
     }
     static void Reset()
     {
         Game_InfoProvider::ScoreUploadSender = nullptr;
         Game_InfoProvider::userId = nullptr;
-        LeaderboardManagementController::SALTED_KEY.clear();
-        Util_PlatformManager::ResetStatics();
+        GameServerSession::SALTED_KEY.clear();
+        PlatformStatus::ResetStatics();
     }
     int LimitLines() const
     {
@@ -73,8 +73,8 @@ TEST_F(ScoreUploadTest, SendsOnlyOutsidePartyModeWithTheUserProofAndTheSessionKe
         SCOPED_TRACE(c.what);
         sends.clear();
         info->orvexSettings->OnPartyMode = c.partyMode;
-        Util_PlatformManager::SetUserNonce(c.nonce);
-        LeaderboardManagementController::SALTED_KEY = c.key;
+        PlatformStatus::SetUserNonce(c.nonce);
+        GameServerSession::SALTED_KEY = c.key;
         info->TrySendScoreToLeaderboard();
         EXPECT_EQ(sends.size(), c.sent ? 1u : 0u);
     }
@@ -135,4 +135,4 @@ TEST_F(ScoreUploadTest, PartyModeIsCheckedBeforeTheRetryLimit)
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace statetest
