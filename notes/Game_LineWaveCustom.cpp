@@ -8,6 +8,7 @@
 #include "notes/LineSmoother.h"
 #include "notes/PlayDriverView.h"
 #include "state/Game_InfoProvider.h"
+#include "state/PlaySpeed.h"
 
 #include <algorithm>
 
@@ -97,12 +98,12 @@ void Game_LineWaveCustom::RenderLine()
         base = saved - shadow + (driver ? driver->eyeCenterOffset : 0);
     }
     const bool spiral = Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled();
-    const float speed = driver ? driver->SpeedLevel() : 20.0f;
+    const float speed = driver ? driver->SpeedLevel() : PlaySpeed::BASE_SPEED;
     const bool mirror = driver && driver->MirrorMode();
     for (int i = first; i < n; ++i) {
         const Note::Point& row = targetOptional[static_cast<std::size_t>(i)];
         engine::Vector3 world;
-        world.z = speed * row[2] / 20.0f;
+        world.z = speed * row[2] / PlaySpeed::BASE_SPEED;
         if (spiral) {
             world.x = row[0];
             world.y = row[1];

@@ -107,15 +107,24 @@ void Game_ScoreManager::UpdateScore(const HitResult& hit)
     updateScore = true;
     const std::int32_t p = hit.points * TotalMultiplier();
     const bool overrideNotLose = m_gameController && m_gameController->OverrideNotLose();
-    const int p2 = Game_InfoProvider::ApplyModifiersValueToBase(p, overrideNotLose);
+    const ModifierScoreInput modifiers = ModifierInput();
+    const int p2 = ModifierScoring::ApplyToBase(modifiers, p, overrideNotLose);
     CurrentPlayTotals.Add(cstate, p, p2);
-    const auto v = Game_InfoProvider::GetTotalModifiersAndMultipliersValue(overrideNotLose);
+    const auto v = ModifierScoring::TotalAddonsAndMultiplier(modifiers, overrideNotLose);
     currentScore = ScoreRules::ScoreFromPacket(CurrentPlayTotals.packet, v);
 
     if (m_gameController && m_gameController->isOnSpecialMode)
         shadowSpecialScore += static_cast<float>(p2);
     else if (shadowSpecialScore > 0)
         shadowSpecialScore = 0;
+}
+
+ModifierScoreInput Game_ScoreManager::ModifierInput() const
+{
+    // The play's modifiers, handed over with the driver; a score manager on
+    // its own scores with none.
+    return m_gameController ? m_gameController->ScoreInput()
+                            : PlayModifiers{}.ScoreInput(TrackDifficulty::Normal, 1.0f, 0, false);
 }
 
 void Game_ScoreManager::BreakCombo(bool wrongHand, bool wasNotHandsClose)

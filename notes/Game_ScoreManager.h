@@ -9,6 +9,7 @@
 #include "notes/Game_Note.h"
 #include "notes/HitResult.h"
 #include "notes/ScoreRules.h"
+#include "state/ModifierScoring.h"
 
 namespace engine {
 class GameObject;
@@ -140,6 +141,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    ModifierScoreInput ModifierInput() const;
     void DrawScore();
     void DrawComboAndMultiplier();
     void DrawTime();

@@ -39,17 +39,24 @@ int PlayDriverView::SpeedSelected() const
 
 float PlayDriverView::SpeedLevel() const
 {
-    if (!hasStateObject()) return PlaySpeed::speedLevels[0];
+    if (!hasStateObject()) return PlaySpeed::BASE_SPEED;
     const PlayInputs& in = inputs();
     return PlaySpeed::SpeedLevel(in.CurrentDifficulty, in.CustomDiffSpeed, speedSelected);
 }
 
-bool PlayDriverView::MirrorMode() const { return hasStateObject() && inputs().MirrorMode; }
+bool PlayDriverView::MirrorMode() const { return hasStateObject() && inputs().modifiers.MirrorMode; }
 
 int PlayDriverView::SuddenDeath() const
 {
-    if (!Game_InfoProvider::s_instance || IsExperienceStage() || tutorialMode) return 0;
-    return Game_InfoProvider::SuddenDeath();
+    if (!hasStateObject() || IsExperienceStage() || tutorialMode) return 0;
+    return inputs().modifiers.SuddenDeath;
+}
+
+ModifierScoreInput PlayDriverView::ScoreInput() const
+{
+    const PlayInputs& in = inputs();
+    return in.modifiers.ScoreInput(in.CurrentDifficulty, in.CustomDiffSpeed, Game_InfoProvider::VanishMode,
+                                   in.TutorialMode);
 }
 
 bool PlayDriverView::DirectionalNotes() const

@@ -99,6 +99,8 @@ public:
     bool NoteNeedBePunched() const { return notePunchThreshold > 0; }
     bool IsExperienceStage() const { return false; }
     bool OverrideNotLose() const { return notLoseMode && !bailedOut; }
+    // What a hit is worth under the play's modifiers, now.
+    ModifierScoreInput ScoreInput() const;
     int SuddenDeath() const;
     bool DirectionalNotes() const;
     float LinesQuality() const;

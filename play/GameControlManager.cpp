@@ -65,7 +65,10 @@ bool GameControlManager::InRoom()
     return rooms.isConnected() && rooms.inRoom();
 }
 
-bool GameControlManager::OneHandMode() const { return hasStateObject() ? inputs().OneHandMode : m_IsOneHandMode; }
+bool GameControlManager::OneHandMode() const
+{
+    return hasStateObject() ? inputs().modifiers.OneHandMode : m_IsOneHandMode;
+}
 int GameControlManager::PointerController() const { return hasStateObject() ? inputs().PointerController : 0; }
 
 PlayTrackView* GameControlManager::Track() const { return trackController; }
@@ -184,11 +187,12 @@ void GameControlManager::OnEnable()
 
         musicVolume = in.MusicVolume;
         switchControlsCollors = in.SwitchControllColors;
-        notePunchThreshold = in.NotePunchThreshold;
-        notLoseMode = in.NotLoseMode || IsExperienceStage();
-        accuracityLevel = in.AccuracityRadius;
-        noteSize = in.NoteSize;
-        m_AllowObstacles = in.Obstacles && !IsExperienceStage();
+        const PlayModifiers& mods = in.modifiers;
+        notePunchThreshold = mods.NotePunchThreshold;
+        notLoseMode = mods.NotLoseMode || IsExperienceStage();
+        accuracityLevel = mods.AccuracityRadius;
+        noteSize = mods.NoteSize;
+        m_AllowObstacles = mods.Obstacles && !IsExperienceStage();
         track.UseSongTime = false;
         roomAdjustX = in.RoomAdjustX;
         roomAdjustY = in.RoomAdjustY;
@@ -200,7 +204,7 @@ void GameControlManager::OnEnable()
         // Top and bottom offsets are not used in play; latency and grip
         // keep the values SetOffsetValues took.
         eyeTopOffset = eyeBottomOffset = 0;
-        speedSelected = in.SpeedLevel;
+        speedSelected = mods.SpeedLevel;
         ApplyColourSettings();
         track.m_speed = std::min(SpeedLevel(), PlaySpeed::MAX_SPEED);
 
@@ -401,7 +405,7 @@ void GameControlManager::M_pauseMenu_GameExit()
 
 // ---------------------------------------------------------------- placement
 
-float GameControlManager::BaseSpeedLevel() const { return PlaySpeed::speedLevels[0]; }
+float GameControlManager::BaseSpeedLevel() const { return PlaySpeed::BASE_SPEED; }
 float GameControlManager::HyperBaseSpeed() const { return PlaySpeed::hyperSpeed[SpeedSelected()]; }
 
 void GameControlManager::SetOffsetValues()

@@ -361,7 +361,7 @@ public:
     bool IsOnGameOver() const { return isOnGameOver; }
     bool OnGameOver() const { return onGameOver; }
     void SetOnGameOver(bool value) { onGameOver = value; }
-    static bool TamselMode();
+    bool TamselMode() const;
 
     // The notes' reports (HitSink): through the outcome hooks when set.
     void OnScore(const HitResult& hit) override;

@@ -54,7 +54,7 @@ void StopForFailOut(GameControlManager& d)
 
 }  // namespace
 
-bool GameControlManager::TamselMode() { return Game_InfoProvider::s_instance && Game_InfoProvider::TamselMode(); }
+bool GameControlManager::TamselMode() const { return hasStateObject() && inputs().modifiers.TamselMode; }
 
 float GameControlManager::GetMaxFailsAllowed() const
 {

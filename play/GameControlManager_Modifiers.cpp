@@ -8,20 +8,17 @@ namespace orvex {
 
 bool GameControlManager::HoloMode() const
 {
-    return Game_InfoProvider::s_instance && !IsExperienceStage() && Game_InfoProvider::HoloMode();
+    return hasStateObject() && !IsExperienceStage() && inputs().modifiers.HoloMode;
 }
 
 bool GameControlManager::RainbowMode() const
 {
-    return Game_InfoProvider::s_instance && !IsExperienceStage() && Game_InfoProvider::RainbowMode();
+    return hasStateObject() && !IsExperienceStage() && inputs().modifiers.RainbowMode;
 }
 
-int GameControlManager::GridScale() const { return Game_InfoProvider::s_instance ? Game_InfoProvider::GridScale() : 0; }
+int GameControlManager::GridScale() const { return hasStateObject() ? inputs().modifiers.GridScale : 0; }
 
-int GameControlManager::ColliderSizeTest() const
-{
-    return Game_InfoProvider::s_instance ? Game_InfoProvider::ColliderSizeTest() : 0;
-}
+int GameControlManager::ColliderSizeTest() const { return hasStateObject() ? inputs().modifiers.ColliderSizeTest : 0; }
 
 ActiveModifierInput GameControlManager::CurrentModifierInput() const
 {

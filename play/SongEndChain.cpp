@@ -44,7 +44,7 @@ PlayFigures FiguresOf(const GameControlManager& d)
     if (d.rightControllerIndicator) p.rightAverageVelocity = d.rightControllerIndicator->AverageVelocity();
     if (d.leftControllerIndicator) p.leftAverageVelocity = d.leftControllerIndicator->AverageVelocity();
     p.bailedOut = d.BailedOut();
-    if (Game_InfoProvider::s_instance) p.modifierValues = Game_InfoProvider::GetTotalModifiersAndMultipliersValue(d.OverrideNotLose());
+    if (d.hasStateObject()) p.modifierValues = ModifierScoring::TotalAddonsAndMultiplier(d.ScoreInput(), d.OverrideNotLose());
     p.usingAccuracy = d.usingAccuracy;
     p.usingBoxing = d.usingBoxing;
     p.usingHalo = d.usingHalo;

@@ -63,7 +63,7 @@ void Room_SceneManager::SetSFXVolume(float value)
 
 float Room_SceneManager::SpeedLevel()
 {
-    if (!s_instance) return 20.0f;
+    if (!s_instance) return MENU_SPEED_LEVELS[0];
     const int index = s_instance->speedSelected;
     // A stored level past the table must not read outside it.
     return index >= 0 && index < 3 ? s_instance->speedLevels[index] : s_instance->speedLevels[0];

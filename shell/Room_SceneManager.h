@@ -113,7 +113,9 @@ public:
     bool allowGlow = true;
     int lineQualitySelected = 0;
     bool switchControlsCollors = true;
-    float speedLevels[3] = {20.0f, 18.0f, 15.0f};
+    // The menu room's own speed table (the play's is PlaySpeed::speedLevels).
+    static constexpr float MENU_SPEED_LEVELS[3] = {20.0f, 18.0f, 15.0f};
+    float speedLevels[3] = {MENU_SPEED_LEVELS[0], MENU_SPEED_LEVELS[1], MENU_SPEED_LEVELS[2]};
     int speedSelected = 0;
     bool staticBackground = false;
     bool m_AllowObstacles = false;

@@ -7,6 +7,7 @@
 #include "chartdata/ChartCollections.h"
 #include "chartdata/TrackDifficulty.h"
 #include "engine/audio/AudioClip.h"
+#include "state/PlayModifiers.h"
 
 namespace orvex {
 
@@ -70,21 +71,14 @@ struct PlayInputs {
     bool PracticeFlagLoopDisabled = false;
     int RotationModeEnabled = 0;  // spin amount, 0 none
 
+    // The play's modifiers, read once through the state object's accessors.
+    PlayModifiers modifiers;
+
     // Settings.
-    int SpeedLevel = 0;  // the speed choice
-    bool OneHandMode = false;
     int PointerController = 0;  // 0 right, 1 left
-    bool MirrorMode = false;
     bool SeatedModeEnabled = false;
     float SeatedModeHorizontalScale = 0;
     float SeatedModeVerticalScale = 1.32f;
-    int GridScale = 0;  // index into GRID_SCALES
-    bool Obstacles = true;
-    // The play's modifiers (the tutorial reads them all as off).
-    int NotePunchThreshold = 0;  // force level, 0 off
-    bool NotLoseMode = false;
-    int AccuracityRadius = 0;  // 1 hard precision
-    int NoteSize = 0;          // 0 normal, 1 small, 2 big
     bool SwitchControllColors = false;
     float MusicVolume = 1;
     int MusicFadeForVoiceChatEnabled = 0;
@@ -107,7 +101,7 @@ struct PlayInputs {
     static constexpr float GRID_SCALES[6] = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
     float GridScaleFactor() const
     {
-        int index = TutorialMode ? 0 : GridScale;
+        int index = TutorialMode ? 0 : modifiers.GridScale;
         return index >= 0 && index < 6 ? GRID_SCALES[index] : 1.0f;
     }
 

@@ -49,21 +49,13 @@ PlayInputs PlayInputs::FromState(const Game_InfoProvider& state)
 
     // The user's settings record (the defaults stand without one).
     if (const OrvexSettings* settings = state.orvexSettings.get()) {
-        in.SpeedLevel = settings->SpeedLevel;
-        in.OneHandMode = settings->OneHandMode;
+        in.modifiers = PlayModifiers::FromState();
         in.PointerController = settings->PointerController;
-        in.MirrorMode = settings->MirrorMode;
         in.SeatedModeEnabled = settings->SeatedModeEnabled;
         in.SeatedModeHorizontalScale = BodyAdjustments::SeatedModeHorizontalScale(settings->SeatedModeHorizontal);
         in.SeatedModeVerticalScale = settings->SeatedModeEnabled
                                          ? BodyAdjustments::SeatedModeVerticalScale(settings->SeatedModeVertical)
                                          : 1.32f;
-        in.GridScale = settings->GridScale;  // the tutorial plays at scale 0 (GridScaleFactor)
-        in.Obstacles = settings->Obstacles;
-        in.NotePunchThreshold = Game_InfoProvider::NotePunchThreshold();
-        in.NotLoseMode = Game_InfoProvider::NotLoseMode();
-        in.AccuracityRadius = Game_InfoProvider::AccuracityRadius();
-        in.NoteSize = Game_InfoProvider::NoteSize();
         in.MusicFadeForVoiceChatEnabled = settings->MusicFadeForVoiceChatEnabled;
         in.ObstaclesColor = settings->ObstaclesColor;
         in.ObstaclesRimColor = settings->ObstaclesRimColor;

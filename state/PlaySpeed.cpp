@@ -9,7 +9,7 @@ int PlaySpeed::SpeedSelected(TrackDifficulty difficulty, float customDiffSpeed, 
     int a = std::clamp(speedSelected, 0, 1);
     if (difficulty != TrackDifficulty::Custom) return a;
     float c = std::clamp(customDiffSpeed, 1.0f, 1.5f);
-    return speedLevels[a] > c * 20 ? a : 0;
+    return speedLevels[a] > c * BASE_SPEED ? a : 0;
 }
 
 float PlaySpeed::SpeedLevel(TrackDifficulty difficulty, float customDiffSpeed, int speedSelected)
@@ -19,7 +19,7 @@ float PlaySpeed::SpeedLevel(TrackDifficulty difficulty, float customDiffSpeed, i
     switch (difficulty) {
     case TrackDifficulty::Expert: return 25;
     case TrackDifficulty::Master: return 30;
-    case TrackDifficulty::Custom: return std::clamp(customDiffSpeed, 1.0f, 1.5f) * 20;
+    case TrackDifficulty::Custom: return std::clamp(customDiffSpeed, 1.0f, 1.5f) * BASE_SPEED;
     default: return speedLevels[0];
     }
 }

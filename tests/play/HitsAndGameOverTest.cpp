@@ -101,16 +101,14 @@ TEST_F(HitsTest, SuddenDeathAndOneMissNeverHealAndFailOnTheFirstMiss)
 {
     for (auto mode : {"sudden death", "one-miss"}) {
         SCOPED_TRACE(mode);
-        GameControlManager* d = Play();
         if (std::string(mode) == "sudden death")
-            Game_InfoProvider::SetSuddenDeath(1);
+            inputs().modifiers.SuddenDeath = 1;
         else
-            Game_InfoProvider::SetTamselMode(true);
+            inputs().modifiers.TamselMode = true;
+        GameControlManager* d = Play();
         EXPECT_FLOAT_EQ(d->GetMaxFailsAllowed(), 1);
         Fail(d);
         EXPECT_TRUE(d->isOnGameOver);
-        Game_InfoProvider::SetSuddenDeath(0);
-        Game_InfoProvider::SetTamselMode(false);
         TearDown();
         SetUp();
     }
@@ -156,9 +154,8 @@ TEST_F(HitsTest, SixthFailFailsOutOnceThenSlowMotionOpensTheGameOverMenu)
 
 TEST_F(HitsTest, NoFailBailsOutOnceHalvingTheScoreAndTheSongGoesOn)
 {
+    inputs().modifiers.NotLoseMode = true;
     GameControlManager* d = Play();
-    d->notLoseMode = true;
-    Game_InfoProvider::SetNotLoseMode(true);
     d->OnScore(Hit(1001, false));
     EXPECT_EQ(score->currentScore, 1001) << "no-fail costs nothing until it saves the player";
     Fail(d, 6);
@@ -298,12 +295,13 @@ TEST_F(HitsTest, ImmersionModeHidesEveryDisplayElementDuringPlay)
 
 TEST_F(HitsTest, ActiveModifiersReportFromTheDriverAndTheSettings)
 {
+    // The settings' choices as the stage took them when it set up.
+    inputs().modifiers.SuddenDeath = 2;
+    inputs().modifiers.ColliderSizeTest = 1;
     GameControlManager* d = Play();
     engine::Analytics::Instance().Clear();
     d->notePunchThreshold = 3;
     d->m_AllowObstacles = false;
-    Game_InfoProvider::SetSuddenDeath(2);
-    Game_InfoProvider::SetColliderSizeTest(1);
     std::vector<std::string> labels = d->GetActiveModifers();
     EXPECT_EQ(labels, (std::vector<std::string>{"Punch Mode - Intense", "Obstacles - OFF", "Collider Size - Medium"}));
     auto events = engine::Analytics::Instance().EventsNamed("set_moddifier");

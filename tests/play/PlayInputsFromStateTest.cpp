@@ -40,5 +40,50 @@ TEST_F(PlayInputsFromStateTest, StageTakesTheChosenSongAndSettingsFromTheStateOb
     EXPECT_FALSE(state.practiceFlagForJump) << "the served jump is cleared in the state object";
 }
 
+// The tutorial starts from the menu with whatever modifiers the player has
+// chosen; they stay stored, but the tutorial plays and scores without them.
+TEST_F(PlayInputsFromStateTest, ATutorialStartedWithModifiersOnPlaysAndScoresWithoutThem)
+{
+    PlayInputs::readFromState = true;
+    Game_InfoProvider& state = *Game_InfoProvider::s_instance;
+    ASSERT_NE(state.orvexSettings, nullptr);
+    state.SongDataIntilialized = true;
+    state.Track = SilentClip(30);
+    state.SavedHeight = 1.7f;
+    OrvexSettings& chosen = *state.orvexSettings;
+    chosen.MirrorMode = true;
+    chosen.OneHandMode = true;
+    chosen.SpeedLevel = 1;
+    chosen.Obstacles = true;
+    chosen.NoteSize = 1;
+    chosen.RainbowMode = true;
+    chosen.NotLoseMode = false;
+
+    struct Case {
+        bool tutorial;
+        bool mirror, oneHand, walls;
+        int speed;
+        std::array<float, 2> scoring;  // addons per hit, factor
+    };
+    const Case cases[] = {
+        {false, true, true, true, 1, {300, 1.0f}},  // speed, small notes and rainbow add 100 each
+        {true, false, false, false, 0, {0, 0.25f}},  // no-fail reads on and walls off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tutorial ? "tutorial" : "normal play");
+        Game_InfoProvider::TutorialMode = c.tutorial;
+        GameControlManager* driver = LoadStage();
+        ASSERT_NE(driver, nullptr);
+        EXPECT_EQ(driver->MirrorMode(), c.mirror);
+        EXPECT_EQ(driver->OneHandMode(), c.oneHand);
+        EXPECT_EQ(driver->m_AllowObstacles, c.walls);
+        EXPECT_EQ(driver->SpeedSelected(), c.speed);
+        EXPECT_EQ(ModifierScoring::TotalAddonsAndMultiplier(driver->ScoreInput(), false), c.scoring);
+    }
+    EXPECT_TRUE(chosen.MirrorMode && chosen.OneHandMode && chosen.Obstacles && chosen.SpeedLevel == 1)
+        << "the stored choice stays for the next song";
+    Game_InfoProvider::TutorialMode = false;
+}
+
 }  // namespace
 }  // namespace orvex::testing

@@ -136,7 +136,7 @@ TEST_F(TrackBuildTest, FiltersSkipLateOneHandAndNaNNotesAndCountTheRest)
     for (const Case& c : cases) {
         SetUp();
         inputs().DurationOnSeconds = c.duration;
-        inputs().OneHandMode = c.oneHand;
+        inputs().modifiers.OneHandMode = c.oneHand;
         inputs().PointerController = c.pointer;
         inputs().TutorialMode = c.tutorial;
         inputs().tutorialClip = SilentClip(60);
@@ -180,8 +180,8 @@ TEST_F(TrackBuildTest, SeatedGridAndMirrorMapTheChartPosition)
         inputs().SeatedModeEnabled = c.seated;
         inputs().SeatedModeHorizontalScale = 0.8f;
         inputs().SeatedModeVerticalScale = 1.1f;
-        inputs().MirrorMode = c.mirror;
-        inputs().GridScale = c.grid;
+        inputs().modifiers.MirrorMode = c.mirror;
+        inputs().modifiers.GridScale = c.grid;
         normalNotes()[2000] = {At(2000, NT::RightHanded, 0.5f, 0.4f)};
         GameControlManager* driver = BuildTrack();
         engine::Vector3 p = Built(driver).at(0)->transform()->localPosition();
@@ -225,7 +225,7 @@ TEST_F(TrackBuildTest, EffectsLightsAndWallsGoSortedIntoTheQueuesWithPracticeCop
         TearDown();
     }
     SetUp();
-    inputs().Obstacles = false;
+    inputs().modifiers.Obstacles = false;
     inputs().crouchs = Crouchs{};
     inputs().crouchs->Normal = std::vector<Crouch>{{640, {}}};
     GameControlManager* driver = BuildTrack();

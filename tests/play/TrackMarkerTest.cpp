@@ -25,7 +25,7 @@ TEST_F(TrackMarkerTest, EveryUntouchedNoteCountsOneMissAtAnyFrameRateAndSpeed)
         SCOPED_TRACE(::testing::Message() << c.hz << " Hz, speed choice " << c.speedChoice);
         TearDown();
         SetUp();
-        inputs().SpeedLevel = c.speedChoice;
+        inputs().modifiers.SpeedLevel = c.speedChoice;
         const int singles = 30;
         for (int i = 0; i < singles; ++i) {
             const float ms = 3000 + 110.0f * i;
