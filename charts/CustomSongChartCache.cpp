@@ -1,5 +1,7 @@
 #include "charts/CustomSongChartCache.h"
 
+#include "charts/CacheAging.h"
+
 #include <algorithm>
 
 namespace orvex {
@@ -20,15 +22,7 @@ void CustomSongChartCache::Add(const std::string& url, std::shared_ptr<Chart> it
     for (auto& entry : cache) --entry.second.lifeTime;
 
     if (cache.size() >= CACHE_MAXSIZE) {
-        auto oldest = cache.end();
-        int lowest = DEFAULT_LIFETIME;
-        for (auto it = cache.begin(); it != cache.end(); ++it) {
-            if (it->second.lifeTime < lowest) {
-                lowest = it->second.lifeTime;
-                oldest = it;
-            }
-        }
-        if (oldest != cache.end()) {
+        if (auto oldest = LowestLifetime(cache, DEFAULT_LIFETIME); oldest != cache.end()) {
             if (oldest->second.item) oldest->second.item->Clean();
             cache.erase(oldest);
         }

@@ -1,5 +1,7 @@
 #include "charts/CustomSongClipsCache.h"
 
+#include "charts/CacheAging.h"
+
 namespace orvex {
 
 engine::AudioClipPtr CustomSongClipsCache::Add(const std::string& url, engine::AudioClipPtr clip)
@@ -29,14 +31,7 @@ void CustomSongClipsCache::ReduceLifeTime()
 
 void CustomSongClipsCache::RemoveOldestItem()
 {
-    auto oldest = cache.end();
-    int lowest = DEFAULT_LIFETIME;
-    for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if (it->second.lifeTime < lowest) {
-            lowest = it->second.lifeTime;
-            oldest = it;
-        }
-    }
+    auto oldest = LowestLifetime(cache, DEFAULT_LIFETIME);
     if (oldest == cache.end()) return;
     oldest->second.Destroy();
     cache.erase(oldest);

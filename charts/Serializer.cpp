@@ -45,15 +45,29 @@ SharedState& shared()
     return state;
 }
 
-// Clears IsBusy (and, for a write, the audio to add) on every way out.
-struct BusyRelease {
-    std::atomic<bool>& busy;
-    bool clearAudio = false;
-    ~BusyRelease()
+// One read or write at a time: takes IsBusy when it is free, and on every way
+// out of a turn that took it clears it (and, for a write, the audio to add).
+class BusyTurn {
+public:
+    explicit BusyTurn(std::atomic<bool>& busy, bool clearAudio = false) : m_busy(busy), m_clearAudio(clearAudio)
     {
-        if (clearAudio) Serializer::SetCurrentAudioFileToCompress("");
-        busy.store(false);
+        bool idle = false;
+        m_taken = busy.compare_exchange_strong(idle, true);
     }
+    BusyTurn(const BusyTurn&) = delete;
+    BusyTurn& operator=(const BusyTurn&) = delete;
+    ~BusyTurn()
+    {
+        if (!m_taken) return;
+        if (m_clearAudio) Serializer::SetCurrentAudioFileToCompress("");
+        m_busy.store(false);
+    }
+    bool Taken() const { return m_taken; }
+
+private:
+    std::atomic<bool>& m_busy;
+    bool m_clearAudio;
+    bool m_taken = false;
 };
 
 // Alerts touch the scene, so a read on the scan thread hands them over.
@@ -403,12 +417,11 @@ bool Serializer::LoadFronFile(const std::string& filePath, std::shared_ptr<Chart
         engine::Log::Error("Serializer class not initialized");
         return false;
     }
-    bool idle = false;
-    if (!s_isBusy.compare_exchange_strong(idle, true)) {
+    BusyTurn turn{s_isBusy};
+    if (!turn.Taken()) {
         if (refusedBusy) *refusedBusy = true;
         return false;
     }
-    BusyRelease release{s_isBusy};
     return ReadAndPublish(filePath, *settings, loaded);
 }
 
@@ -456,12 +469,11 @@ bool Serializer::LoadHeaderFromFile(const std::string& filePath, ChartHeader& he
         engine::Log::Error("Serializer class not initialized");
         return false;
     }
-    bool idle = false;
-    if (!s_isBusy.compare_exchange_strong(idle, true)) {
+    BusyTurn turn{s_isBusy};
+    if (!turn.Taken()) {
         if (refusedBusy) *refusedBusy = true;
         return false;
     }
-    BusyRelease release{s_isBusy};
 
     if (auto quick = readAhead ? *readAhead : ReadContainerHeader(filePath, settings->zipPassword)) {
         // An admin-only chart outside admin mode is refused by the full read.
@@ -486,11 +498,8 @@ engine::Status Serializer::SerializeToFile(const std::string& pathToSave)
         engine::Log::Error("Serializer class not initialized");
         return engine::makeError(ErrorKind::Unsupported, "Serializer class not initialized");
     }
-    bool idle = false;
-    if (!s_isBusy.compare_exchange_strong(idle, true)) {
-        return engine::makeError(ErrorKind::Unsupported, "another chart read or write is running");
-    }
-    BusyRelease release{s_isBusy, true};
+    BusyTurn turn{s_isBusy, /*clearAudio*/ true};
+    if (!turn.Taken()) return engine::makeError(ErrorKind::Unsupported, "another chart read or write is running");
 
     auto chart = ChartData();
     if (!chart) return engine::makeError(ErrorKind::InvalidArgument, "there is no chart to save");

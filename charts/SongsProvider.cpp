@@ -107,7 +107,7 @@ bool GuestInRoom()
 
 const std::array<std::string, 10>& SongsProvider::OtherPackTags()
 {
-    static const std::array<std::string, 10> tags = {"PACK_NEON",  "PACK_RETRO",  "PACK_SYNTH", "PACK_ROCK",
+    static const std::array<std::string, 10> tags = {"PACK_NEON",  "PACK_RETRO",  "PACK_TIDAL", "PACK_ROCK",
                                                      "PACK_LATIN", "PACK_CLASSIC", "PACK_ANIME", "PACK_HIPHOP",
                                                      "PACK_EDM",   "PACK_HOLIDAY"};
     return tags;

@@ -20,17 +20,10 @@ namespace orvex {
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* parent, const char* name)
-{
-    auto* child = engine::GameObject::Create(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 // A short one-shot system: what it emits dies well within the effect's life.
 engine::ParticleSystem* Burst(engine::GameObject* parent, const char* name, float rate = 0)
 {
-    auto* ps = Child(parent, name)->AddComponent<engine::ParticleSystem>();
+    auto* ps = engine::GameObject::CreateChild(parent, name)->AddComponent<engine::ParticleSystem>();
     ps->main.loop = false;
     ps->main.duration = 0.3f;
     ps->main.startLifetime = 0.5f;
@@ -40,7 +33,7 @@ engine::ParticleSystem* Burst(engine::GameObject* parent, const char* name, floa
 
 engine::Text* Label(engine::GameObject* parent, const char* name)
 {
-    auto* text = Child(parent, name)->AddComponent<engine::Text>();
+    auto* text = engine::GameObject::CreateChild(parent, name)->AddComponent<engine::Text>();
     text->setFontSize(0.1f);
     text->alignment = engine::TextAlignment::Center;
     return text;
@@ -63,20 +56,20 @@ engine::GameObject* MakeHitEffectTemplate(const std::string& name, float lifetim
     effect->AddComponent<HitEffectLifetime>()->lifetime = lifetime;
     auto* box = effect->AddComponent<FlyingScoreBox>();
 
-    auto* particles = Child(effect, "Particles");
+    auto* particles = engine::GameObject::CreateChild(effect, "Particles");
     box->ParticlesContainer = particles;
     box->ElectricityParticles = Burst(particles, "Electricity", box->ElectricityNormalCount);
     box->SparkParticles = {Burst(particles, "Sparks"), Burst(particles, "SparksSmall")};
     Burst(particles, "glow");
 
-    auto* perfect = Child(effect, "Perfect");
+    auto* perfect = engine::GameObject::CreateChild(effect, "Perfect");
     box->PerfectContainer = perfect;
     box->PerfectParticles = {Burst(perfect, "PerfectRing", 20)};
-    auto* intense = Child(effect, "Intense");
+    auto* intense = engine::GameObject::CreateChild(effect, "Intense");
     intense->SetActive(false);
     box->IntenseContainer = intense;
     box->IntenseParticles = {Burst(intense, "IntenseFlare", 40)};
-    auto* direction = Child(effect, "Direction");
+    auto* direction = engine::GameObject::CreateChild(effect, "Direction");
     direction->SetActive(false);
     box->DirectionContainer = direction;
 
@@ -115,22 +108,22 @@ void DressOrb(Game_ControllIndicator& orb)
     orb.ColliderObject = object;
 
     engine::Transform* model = object->transform()->Find("[Model]");
-    engine::GameObject* body = model ? model->gameObject() : Child(object, "[Model]");
+    engine::GameObject* body = model ? model->gameObject() : engine::GameObject::CreateChild(object, "[Model]");
     orb.m_IndicatorRenderer = Body(body, "Orb Body");
     orb.defaultControlMat = std::make_shared<engine::Material>("Orvex/OrbRing");
     orb.defaultControlMat->name = "Orb Ring";
     orb.chromaControlMat = std::make_shared<engine::Material>("Orvex/OrbRingChroma");
     orb.chromaControlMat->name = "Orb Ring Chroma";
-    orb.ringRenderer = Body(Child(body, "Ring"), "Orb Ring");
+    orb.ringRenderer = Body(engine::GameObject::CreateChild(body, "Ring"), "Orb Ring");
     orb.ringRenderer->setSharedMaterial(orb.defaultControlMat);
-    orb.boxingRingRenderer = Body(Child(body, "BoxingRing"), "Orb Ring");
+    orb.boxingRingRenderer = Body(engine::GameObject::CreateChild(body, "BoxingRing"), "Orb Ring");
     orb.boxingRingRenderer->setSharedMaterial(orb.defaultControlMat);
 
-    auto* effectsObject = Child(object, "[Effects]");
+    auto* effectsObject = engine::GameObject::CreateChild(object, "[Effects]");
     auto* effects = effectsObject->AddComponent<Game_IndicatorEffects>();
-    effects->rotationPivot = Child(effectsObject, "RotationPivot")->transform();
+    effects->rotationPivot = engine::GameObject::CreateChild(effectsObject, "RotationPivot")->transform();
     for (const char* name : {"ConsumeQ1", "ConsumeQ2"}) {
-        auto* consume = Child(effects->rotationPivot->gameObject(), name)->AddComponent<engine::ParticleSystem>();
+        auto* consume = engine::GameObject::CreateChild(effects->rotationPivot->gameObject(), name)->AddComponent<engine::ParticleSystem>();
         consume->main.playOnAwake = false;
         consume->main.startLifetime = 0.4f;
         consume->emission.rateOverTime = 30.0f;
@@ -138,7 +131,7 @@ void DressOrb(Game_ControllIndicator& orb)
         (name[8] == '1' ? effects->m_lineConsumedQ1 : effects->m_lineConsumedQ2) = consume;
         effects->m_ConsumeSimulationSpaceChange.push_back(consume);
     }
-    auto* contact = Child(effectsObject, "Contact")->AddComponent<engine::ParticleSystem>();
+    auto* contact = engine::GameObject::CreateChild(effectsObject, "Contact")->AddComponent<engine::ParticleSystem>();
     contact->main.playOnAwake = false;
     contact->main.loop = false;
     effects->m_contact = {contact};

@@ -1,7 +1,7 @@
 // The driver's per-frame advance: the holders move towards the player and the
 // time-ordered queues release notes, walls, effects and lights; practice
-// jumps and loops refill the queues from their full copies. Also the caches
-// of the components met in trigger events and the small driver queries.
+// jumps and loops refill the queues from their full copies. Also the power-up
+// switches, the clean-up stack and the small driver queries.
 #include <algorithm>
 #include <cmath>
 #include <type_traits>

@@ -13,13 +13,10 @@ namespace orvex {
 
 Util_FadeOverlay* MakeFadeOverlay(engine::GameObject* parent, const char* name)
 {
-    auto* overlayObject = engine::GameObject::Create(name);
-    overlayObject->transform()->SetParent(parent->transform(), false);
-    auto* canvasObject = engine::GameObject::Create("Canvas");
-    canvasObject->transform()->SetParent(overlayObject->transform(), false);
+    auto* overlayObject = engine::GameObject::CreateChild(parent, name);
+    auto* canvasObject = engine::GameObject::CreateChild(overlayObject, "Canvas");
     canvasObject->AddComponent<engine::Canvas>();
-    auto* imageObject = engine::GameObject::Create("Fade");
-    imageObject->transform()->SetParent(canvasObject->transform(), false);
+    auto* imageObject = engine::GameObject::CreateChild(canvasObject, "Fade");
     imageObject->AddComponent<engine::Image>()->setColor(engine::Color::black);
     return overlayObject->AddComponent<Util_FadeOverlay>();
 }

@@ -32,13 +32,6 @@ namespace orvex {
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* parent, const char* name)
-{
-    auto* child = engine::GameObject::Create(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 engine::SphereCollider* Trigger(engine::GameObject* object, float radius)
 {
     auto* collider = object->AddComponent<engine::SphereCollider>();
@@ -53,19 +46,19 @@ engine::GameObject* NoteTemplate(const char* name, bool canBeRail)
 {
     auto* note = engine::GameObject::CreateTemplate(name);
     note->AddComponent<Game_Note>();
-    auto* enabler = Child(note, "Enabler");
+    auto* enabler = engine::GameObject::CreateChild(note, "Enabler");
     enabler->SetTag("EnablerPoint");
     Trigger(enabler, 0.1f);
     enabler->AddComponent<NoteEnabler>();
-    auto* contact = Child(note, "ContactPoint");
+    auto* contact = engine::GameObject::CreateChild(note, "ContactPoint");
     contact->SetTag("ContactPoint");
     Trigger(contact, 0.15f);
     contact->AddComponent<Game_NoteContactPoint>();
     contact->AddComponent<DontGoThroughThings>();
     if (canBeRail) {
-        auto* rail = Child(note, "Rail");
+        auto* rail = engine::GameObject::CreateChild(note, "Rail");
         rail->AddComponent<Game_LineWaveCustom>();
-        auto* end = Child(rail, "EndPoint");
+        auto* end = engine::GameObject::CreateChild(rail, "EndPoint");
         end->SetTag("EndPoint");
         Trigger(end, 0.1f);
         end->AddComponent<Game_NoteEndPoint>();
@@ -77,9 +70,9 @@ engine::GameObject* NoteTemplate(const char* name, bool canBeRail)
 Util_FadeOverlay* FadeOverlay(const char* name, bool startClear)
 {
     auto* overlay = engine::GameObject::Create(name);
-    auto* canvas = Child(overlay, "Canvas");
+    auto* canvas = engine::GameObject::CreateChild(overlay, "Canvas");
     canvas->AddComponent<engine::Canvas>();
-    Child(canvas, "Fade")->AddComponent<engine::Image>()->setColor(engine::Color::black);
+    engine::GameObject::CreateChild(canvas, "Fade")->AddComponent<engine::Image>()->setColor(engine::Color::black);
     auto* fade = overlay->AddComponent<Util_FadeOverlay>();
     fade->statFromZero = startClear;
     fade->m_fadeDuration = 1.0f;
@@ -93,7 +86,7 @@ void BuildStage()
     // Rig: headset camera with the head collider, orbs on the controllers.
     auto* rig = engine::XRRig::Create("Simulator");
     auto* camera = rig->headsetCamera();
-    auto* headCollider = Child(rig->head->gameObject(), "HeadCollider");
+    auto* headCollider = engine::GameObject::CreateChild(rig->head->gameObject(), "HeadCollider");
     Trigger(headCollider, 0.12f);
     std::array<Game_ControllIndicator*, 2> orbs{};
     for (auto [hand, name] : {std::pair{engine::HandSide::Left, "Left Indicator"},
@@ -106,7 +99,7 @@ void BuildStage()
         auto* body = orb->AddComponent<engine::Rigidbody>();
         body->SetIsKinematic(true);
         body->SetUseGravity(false);
-        Child(orb, "[Model]");
+        engine::GameObject::CreateChild(orb, "[Model]");
         auto* indicator = orb->AddComponent<Game_ControllIndicator>();
         indicator->isLeftController = hand == engine::HandSide::Left;
         DressOrb(*indicator);
@@ -126,9 +119,9 @@ void BuildStage()
     auto* track = engine::GameObject::Create("[Track]");
     auto* song = track->AddComponent<engine::AudioSource>();
     song->setPlayOnAwake(false);
-    auto* wrap = Child(track, "Track Wrap");
-    auto* notes = Child(wrap, "Notes Holder");
-    auto* walls = Child(wrap, "Walls Holder");
+    auto* wrap = engine::GameObject::CreateChild(track, "Track Wrap");
+    auto* notes = engine::GameObject::CreateChild(wrap, "Notes Holder");
+    auto* walls = engine::GameObject::CreateChild(wrap, "Walls Holder");
     walls->AddComponent<Game_ObstacleEmiter>();
 
     auto* platform = engine::GameObject::Create("Platform");

@@ -10,8 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "shell/GameStartScene.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
@@ -29,20 +27,6 @@ namespace {
 // The stage scenes random and direct play choose from (scene data).
 const std::vector<std::string> STAGE_SCENES = {"01.Stage"};
 
-// A black full-view overlay under `parent` that starts transparent.
-Util_FadeOverlay* MakeOverlay(engine::GameObject* parent, const char* name)
-{
-    auto* overlayObject = engine::GameObject::Create(name);
-    overlayObject->transform()->SetParent(parent->transform(), false);
-    auto* canvasObject = engine::GameObject::Create("Canvas");
-    canvasObject->transform()->SetParent(overlayObject->transform(), false);
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* imageObject = engine::GameObject::Create("Fade");
-    imageObject->transform()->SetParent(canvasObject->transform(), false);
-    imageObject->AddComponent<engine::Image>()->setColor(engine::Color::black);
-    return overlayObject->AddComponent<Util_FadeOverlay>();
-}
-
 void BuildFirstScene()
 {
     BuildPersistentObjects();
@@ -55,7 +39,7 @@ void BuildWarningScene()
 {
     engine::GameObject::Create("[Oculus]");
     auto* root = engine::GameObject::Create("[WarnScene]");
-    auto* overlay = MakeOverlay(root, "[FadeOverlay]");
+    auto* overlay = MakeFadeOverlay(root, "[FadeOverlay]");
     overlay->m_fadeDuration = 1.0f;
     auto* controller = root->AddComponent<PreloaderController>();
     auto* manager = root->AddComponent<Warn_SceneManager>();
@@ -87,9 +71,9 @@ void BuildMenuRoom()
     auto* controller = root->AddComponent<PreloaderController>();
     auto* load = root->AddComponent<Game_TracksLoad>();
     load->m_loadController = controller;
-    auto* fadeOut = MakeOverlay(root, "[FadeOutOverlay]");
+    auto* fadeOut = MakeFadeOverlay(root, "[FadeOutOverlay]");
     fadeOut->m_fadeDuration = 1.0f;
-    auto* fadeIn = MakeOverlay(root, "[FadeInOverlay]");
+    auto* fadeIn = MakeFadeOverlay(root, "[FadeInOverlay]");
     auto* soundObject = engine::GameObject::Create("MainSound");
     soundObject->transform()->SetParent(root->transform(), false);
 

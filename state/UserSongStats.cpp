@@ -27,7 +27,7 @@ void AddOnce(std::map<std::string, NumberedList<std::string>>& lists, const std:
 
 const std::array<std::string, 9>& UserSongStats::PackPriority()
 {
-    static const std::array<std::string, 9> keys = {"PACK_NEON", "PACK_RETRO", "KELDORINE",  "PACK_SYNTH", "PACK_ROCK",
+    static const std::array<std::string, 9> keys = {"PACK_NEON", "PACK_RETRO", "KELDORINE",  "PACK_TIDAL", "PACK_ROCK",
                                                     "PACK_LATIN", "PACK_CLASSIC", "PACK_ANIME", "PACK_HIPHOP"};
     return keys;
 }

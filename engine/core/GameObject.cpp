@@ -22,6 +22,13 @@ GameObject::~GameObject()
 
 GameObject* GameObject::Create(std::string name) { return detail::World::get().CreateGameObject(std::move(name), false); }
 
+GameObject* GameObject::CreateChild(GameObject* parent, std::string name)
+{
+    auto* child = Create(std::move(name));
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
 GameObject* GameObject::CreateTemplate(std::string name)
 {
     return detail::World::get().CreateGameObject(std::move(name), true);

@@ -27,6 +27,8 @@ class GameObject final : public Object {
 public:
     // Made in the scene being built or, outside a scene builder, the active scene.
     static GameObject* Create(std::string name = "New Game Object");
+    // Made like Create, then parented under `parent` keeping its local place.
+    static GameObject* CreateChild(GameObject* parent, std::string name);
     static GameObject* CreateTemplate(std::string name);
     ~GameObject() override;
 

@@ -12,7 +12,7 @@
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/GameControlManager.h"
 #include "state/Game_InfoProvider.h"
-#include "support/TempDir.h"
+#include "support/GameTestFixture.h"
 
 namespace orvex {
 namespace {
@@ -22,16 +22,11 @@ using NT = Note::NoteType;
 
 // Two orbs, the stage's effect pool filled with the built-in effects, and a
 // driver that only lends its flags and colours (its object stays inactive).
-class OrbEffectsTest : public ::testing::Test {
+class OrbEffectsTest : public orvex::testing::GameTest {
 protected:
     void SetUp() override
     {
-        engine::ResetEngine();
-        Game_InfoProvider::ResetStatics();
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir / "data").string();
-        s.storageRoots = {(dir / "storage").string()};
-        engine::Application::Configure(s);
+        GameTest::SetUp();
         info = Game_InfoProvider::Create();
         ASSERT_TRUE(info && info->orvexSettings);
         auto* driverObject = engine::GameObject::Create("Driver");
@@ -46,8 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        engine::ResetEngine();
-        Game_InfoProvider::ResetStatics();
+        GameTest::TearDown();
     }
 
     // A note that is never woken: only its values, colour and place are read.
@@ -93,7 +87,6 @@ protected:
         for (int i = 0; i < 80; ++i) engine::Runtime::Step(1.0 / 72.0);  // every effect has played
     }
 
-    orvex::testing::TempDir dir;
     Game_InfoProvider* info = nullptr;
     GameControlManager* driver = nullptr;
     Util_NoteHitEffectsStack* pool = nullptr;

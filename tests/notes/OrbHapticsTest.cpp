@@ -8,7 +8,7 @@
 #include "notes/Game_Note.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
-#include "support/TempDir.h"
+#include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,11 @@ using orvex::Game_IndicatorHaptics;
 using orvex::Game_InfoProvider;
 using engine::HandSide;
 
-class OrbHapticsTest : public ::testing::Test {
+class OrbHapticsTest : public orvex::testing::GameTest {
 protected:
     void SetUp() override
     {
-        engine::ResetEngine();
-        Game_InfoProvider::ResetStatics();
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir / "data").string();
-        s.storageRoots = {(dir / "storage").string()};
-        engine::Application::Configure(s);
+        GameTest::SetUp();
         info = Game_InfoProvider::Create();
         ASSERT_TRUE(info && info->orvexSettings);
         info->SetHapticsIntensity(0.6f);
@@ -40,8 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        engine::ResetEngine();
-        Game_InfoProvider::ResetStatics();
+        GameTest::TearDown();
         orvex::PlatformStatus::ResetStatics();
     }
     // A note object that is never woken: only its chart record is read.
@@ -56,7 +50,6 @@ protected:
     }
     static const std::vector<engine::HapticPulse>& Pulses(HandSide hand) { return engine::XR::device().haptics(hand); }
 
-    orvex::testing::TempDir dir;
     Game_InfoProvider* info = nullptr;
     Game_IndicatorHaptics* left = nullptr;
     Game_IndicatorHaptics* right = nullptr;

@@ -23,33 +23,27 @@
 #include "notes/HitEffectTemplates.h"
 #include "play/GameControlManager.h"
 #include "state/Game_InfoProvider.h"
-#include "support/TempDir.h"
+#include "support/GameTestFixture.h"
 
 namespace orvex {
 namespace {
 
 namespace fs = std::filesystem;
 
-class OrbSetupTest : public ::testing::Test {
+class OrbSetupTest : public orvex::testing::GameTest {
 protected:
     void SetUp() override
     {
-        engine::ResetEngine();
+        GameTest::SetUp();
         engine::WebClient::ResetDefault();
-        Game_InfoProvider::ResetStatics();
         fs::create_directories(dir / "storage");
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir / "data").string();
-        s.storageRoots = {(dir / "storage").string()};
-        engine::Application::Configure(s);
         info = Game_InfoProvider::Create();
         ASSERT_TRUE(info);
     }
     void TearDown() override
     {
-        engine::ResetEngine();
+        GameTest::TearDown();
         engine::WebClient::ResetDefault();
-        Game_InfoProvider::ResetStatics();
     }
 
     fs::path TextureFolder() const { return dir / "storage" / "OrvexTullasUC" / "IndicatorTex"; }
@@ -98,7 +92,6 @@ protected:
         return text.str();
     }
 
-    orvex::testing::TempDir dir;
     Game_InfoProvider* info = nullptr;
 };
 

@@ -9,33 +9,26 @@
 #include "notes/LifeBarHelper.h"
 #include "notes/ScoreInterfaceController.h"
 #include "state/Game_InfoProvider.h"
-#include "support/TempDir.h"
+#include "support/GameTestFixture.h"
 
 namespace orvex {
 namespace {
 
 using CS = Game_Note::ContactState;
 
-class ScoreDisplayTest : public ::testing::Test {
+class ScoreDisplayTest : public orvex::testing::GameTest {
 protected:
     void SetUp() override
     {
-        engine::ResetEngine();
-        Game_InfoProvider::ResetStatics();
+        GameTest::SetUp();
         Game_ScoreManager::ResetStatics();
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir.path() / "data").string();
-        s.storageRoots = {(dir.path() / "storage").string()};
-        engine::Application::Configure(s);
         Game_InfoProvider::Create();
     }
     void TearDown() override
     {
-        engine::ResetEngine();
-        Game_InfoProvider::ResetStatics();
+        GameTest::TearDown();
         Game_ScoreManager::ResetStatics();
     }
-    orvex::testing::TempDir dir;
 };
 
 TEST_F(ScoreDisplayTest, SwitchboardFollowsTheDisplaySettings)

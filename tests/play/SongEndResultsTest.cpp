@@ -7,7 +7,7 @@
 #include "play/SongEndResults.h"
 #include "state/Game_InfoProvider.h"
 #include "state/UserSongStats.h"
-#include "support/TempDir.h"
+#include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +19,12 @@ using orvex::Game_InfoProvider;
 using orvex::PlayFigures;
 using orvex::SongEndResults;
 
-class SongEndResultsTest : public ::testing::Test {
+class SongEndResultsTest : public orvex::testing::GameTest {
 protected:
     void SetUp() override
     {
-        engine::ResetEngine();
-        Game_InfoProvider::ResetStatics();
+        GameTest::SetUp();
         Game_InfoProvider::ResetLinks();
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir / "data").string();
-        s.storageRoots = {(dir / "storage").string()};
-        engine::Application::Configure(s);
         engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(1767225600), 0);
         info = Game_InfoProvider::Create();
         ASSERT_NE(info, nullptr);
@@ -42,8 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        engine::ResetEngine();
-        Game_InfoProvider::ResetStatics();
+        GameTest::TearDown();
         Game_InfoProvider::ResetLinks();
     }
 
@@ -62,7 +56,6 @@ protected:
         return p;
     }
 
-    orvex::testing::TempDir dir;
     Game_InfoProvider* info = nullptr;
 };
 

@@ -21,7 +21,7 @@
 #include "shell/StageScene.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlayInputs.h"
-#include "support/TempDir.h"
+#include "support/GameTestFixture.h"
 
 namespace orvex::testing {
 
@@ -50,17 +50,12 @@ inline void WriteSilentWav(const std::filesystem::path& file, float seconds, int
 
 // An engine with the state object, the stage and an empty menu scene
 // registered, and the play inputs of a built-in song whose audio is loaded.
-class StageTest : public ::testing::Test {
+class StageTest : public orvex::testing::GameTest {
 protected:
     void SetUp() override
     {
-        engine::ResetEngine();
+        GameTest::SetUp();
         engine::RoomService::ResetInstance();
-        Game_InfoProvider::ResetStatics();
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir / "data").string();
-        s.storageRoots = {(dir / "storage").string()};
-        engine::Application::Configure(s);
         engine::SceneManager::RegisterScene("1.Room", [] { engine::GameObject::Create("[Menu]"); });
         // Leaving a stage goes through the loading hub to the menu.
         RegisterHubScenes();
@@ -78,9 +73,8 @@ protected:
     }
     void TearDown() override
     {
-        engine::ResetEngine();
+        GameTest::TearDown();
         engine::RoomService::ResetInstance();
-        Game_InfoProvider::ResetStatics();
     }
 
     static PlayInputs& inputs() { return PlayInputs::Current(); }
@@ -112,8 +106,6 @@ protected:
         return driver;
     }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
-
-    TempDir dir;
 };
 
 }  // namespace orvex::testing

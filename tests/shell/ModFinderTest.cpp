@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "play/GameControlManager.h"
+#include "shell/ModFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -37,41 +38,13 @@ int count(const std::vector<std::string>& ls, const std::string& line)
     return n;
 }
 
-class ModFinderTest : public ::testing::Test {
+class ModFinderTest : public orvex::testing::ModTest {
 protected:
-    void SetUp() override
-    {
-        engine::ResetEngine();
-        engine::Log::SetConsoleEnabled(false);
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir / "data").string();
-        s.dataPath = (dir / "app").string();
-        engine::Application::Configure(s);
-        fs::create_directories(dir / "app");
-        setenv("ORVEX_SAMPLE_MOD_LOG", modLog().c_str(), 1);
-        unsetenv("ORVEX_SAMPLE_MOD_THROW");
-        unsetenv("ORVEX_SAMPLE_MOD_SELECT");
-    }
-    void TearDown() override
-    {
-        engine::ResetEngine();
-        unsetenv("ORVEX_SAMPLE_MOD_LOG");
-        unsetenv("ORVEX_SAMPLE_MOD_THROW");
-        unsetenv("ORVEX_SAMPLE_MOD_SELECT");
-    }
-
-    fs::path modsFolder() const { return dir / "Mods"; }
-    std::string modLog() const { return (dir / "mod.log").string(); }
     std::vector<std::string> received() const { return lines(readFile(modLog())); }
 
-    // Installs the sample mod under `folder`, named `name` in its manifest.
     void install(const std::string& folder, const std::string& name, const std::string& library = "libsample.so")
     {
-        fs::create_directories(modsFolder() / folder);
-        fs::copy_file(ORVEX_SAMPLE_MOD_PATH, modsFolder() / folder / "libsample.so", fs::copy_options::overwrite_existing);
-        writeFile(modsFolder() / folder / "mod.json",
-                  R"({"name": ")" + name + R"(", "author": "Tester", "description": "Records calls", "library": ")" +
-                      library + R"("})");
+        ModTest::install(folder, name, library, "Records calls");
     }
     void autoload(const std::string& json) { writeFile(modsFolder() / "autoload.json", json); }
 
@@ -109,7 +82,6 @@ protected:
         host->Unload();
     }
 
-    orvex::testing::TempDir dir;
     engine::GameObject* host = nullptr;
 };
 
@@ -172,7 +144,7 @@ TEST_F(ModFinderTest, ModSwitchedOnGetsItsHandOverInOrder)
     bool songsLoaded = false;
     auto chart = std::make_shared<orvex::Chart>();
     chart->Name = "Night Drive";
-    chart->Author = "Synth";
+    chart->Author = "Corvin";
     chart->BPM = 128.5f;
     chart->Beatmapper = "Mapper";
     chart->IsAdminOnly = true;
@@ -218,7 +190,7 @@ TEST_F(ModFinderTest, ModSwitchedOnGetsItsHandOverInOrder)
     step(0.1f);
     got = received();
     ASSERT_EQ(got.size(), 12u);
-    EXPECT_EQ(got[10], "a/Recorder: SetLoadedTracks 1 Night Drive|Synth|128.5|Mapper|NONE|custom|/songs/night.orvex");
+    EXPECT_EQ(got[10], "a/Recorder: SetLoadedTracks 1 Night Drive|Corvin|128.5|Mapper|NONE|custom|/songs/night.orvex");
     EXPECT_EQ(got[11], "a/Recorder: SetCurrentSongSelected 0");
 
     // The list is built once: a later call hands the same list out again.

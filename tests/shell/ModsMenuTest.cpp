@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
+#include "shell/ModFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,32 +23,11 @@ using orvex::Util_ModsAdmin;
 using orvex::testing::readFile;
 using orvex::testing::writeFile;
 
-class ModsMenuTest : public ::testing::Test {
+class ModsMenuTest : public orvex::testing::ModTest {
 protected:
-    void SetUp() override
-    {
-        engine::ResetEngine();
-        engine::Log::SetConsoleEnabled(false);
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir / "data").string();
-        s.dataPath = (dir / "app").string();
-        engine::Application::Configure(s);
-        fs::create_directories(dir / "app");
-        setenv("ORVEX_SAMPLE_MOD_LOG", (dir / "mod.log").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        engine::ResetEngine();
-        unsetenv("ORVEX_SAMPLE_MOD_LOG");
-    }
-
     void install(const std::string& name, const std::string& library = "libsample.so")
     {
-        fs::path folder = dir / "Mods" / name;
-        fs::create_directories(folder);
-        fs::copy_file(ORVEX_SAMPLE_MOD_PATH, folder / "libsample.so", fs::copy_options::overwrite_existing);
-        writeFile(folder / "mod.json", R"({"name": ")" + name + R"(", "author": "Tester", "description": "About )" + name +
-                                           R"(", "library": ")" + library + R"("})");
+        ModTest::install(name, name, library, "About " + name);
     }
 
     Util_ModsAdmin* openMenu()
@@ -90,7 +70,6 @@ protected:
     static std::string label(Util_ModItemInfo* info) { return info->m_ButtonLabel->text(); }
     static void use(Util_ModItemInfo* info) { info->m_Interactable->InteractableObjectUsed.Raise(*info->m_Interactable, {}); }
 
-    orvex::testing::TempDir dir;
 };
 
 TEST_F(ModsMenuTest, FiveModsPageFourAtATime)

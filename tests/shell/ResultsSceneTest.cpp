@@ -9,6 +9,7 @@
 #include "shell/ResultsScene.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PartyModeModel.h"
+#include "support/GameTestFixture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,12 @@ TEST(ResultsPercent, SharesShowWithTwoDecimalsAndZeroWithoutNotes)
     for (const Case& c : cases) EXPECT_EQ(Game_ScoreSceneController::Percent(c.count, c.total), c.text) << c.count;
 }
 
-class ResultsSceneTest : public ::testing::Test {
+class ResultsSceneTest : public orvex::testing::GameTest {
 protected:
     void SetUp() override
     {
-        engine::ResetEngine();
-        Game_InfoProvider::ResetStatics();
+        GameTest::SetUp();
         Game_ScoreManager::ResetStatics();
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir / "data").string();
-        s.storageRoots = {(dir / "storage").string()};
-        engine::Application::Configure(s);
         engine::SceneManager::RegisterScene(Game_ScoreSceneController::HUB_SCENE,
                                             [] { engine::GameObject::Create("[Hub]"); });
         orvex::RegisterResultsScene();
@@ -62,8 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        engine::ResetEngine();
-        Game_InfoProvider::ResetStatics();
+        GameTest::TearDown();
         Game_ScoreManager::ResetStatics();
     }
     Game_ScoreSceneController* Open()
@@ -75,7 +70,6 @@ protected:
     }
     static void Frame(double dt = 1.0 / 72.0) { engine::Runtime::Step(dt); }
 
-    orvex::testing::TempDir dir;
     Game_InfoProvider* info = nullptr;
 };
 

@@ -19,7 +19,7 @@
 #include "shell/Util_FadeOverlay.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlayInputs.h"
-#include "support/TempDir.h"
+#include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +36,13 @@ constexpr double FRAME = 1.0 / 72.0;
 // The main road from the menu to a stage with the real pieces: the info
 // provider, the container reader, the song library over the packaged
 // built-in songs, the hub and the stage scene.
-class SongToStageTest : public ::testing::Test {
+class SongToStageTest : public orvex::testing::GameTest {
 protected:
     void SetUp() override
     {
-        Reset();
+        GameTest::SetUp();  // the packaged content stays the default
+        ResetLibrary();
         engine::Log::SetConsoleEnabled(false);
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir / "data").string();
-        s.storageRoots = {(dir / "storage").string()};  // the packaged content stays the default
-        engine::Application::Configure(s);
         fs::create_directories(dir / "storage");
         RegisterHubScenes();
         RegisterStageScenes();
@@ -54,13 +51,12 @@ protected:
     void TearDown() override
     {
         engine::WaitForBackgroundWork();
-        Reset();
+        GameTest::TearDown();
+        ResetLibrary();
     }
-    static void Reset()
+    static void ResetLibrary()
     {
-        engine::ResetEngine();
         engine::RoomService::ResetInstance();
-        Game_InfoProvider::ResetStatics();
         Serializer::ResetStatics();
         OrvexsFinder::ResetStatics();
         PlayInputs::Reset();
@@ -106,8 +102,6 @@ protected:
         return done();
     }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
-
-    orvex::testing::TempDir dir;
 };
 
 TEST_F(SongToStageTest, BuiltInSongChosenInTheMenuPlaysInTheStageAfterTheHub)
