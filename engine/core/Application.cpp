@@ -37,11 +37,7 @@ std::string DefaultDataDir()
     return (fs::temp_directory_path() / ("orvex-" + std::to_string(::getuid())) / "data").string();
 }
 
-std::string DefaultContentDir()
-{
-    // engine/core/Application.cpp -> the repository root.
-    return (fs::path(__FILE__).parent_path().parent_path().parent_path() / "content").string();
-}
+std::string DefaultContentDir() { return ORVEX_DEFAULT_CONTENT_DIR; }
 
 std::vector<std::string> SplitRoots(const std::string& text)
 {
