@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
 #include "shell/PreloaderController.h"
+#include "shell/Util_FadeCloner.h"
 #include "shell/Util_FadeOverlay.h"
 #include "state/Game_InfoProvider.h"
 
@@ -142,6 +143,7 @@ void PreloadSceneManager::OnPreloadComplete()
             if (m_audioSource && m_loadCompleteClip) m_audioSource->PlayOneShot(m_loadCompleteClip);
             m_controllersActive = true;
             if (m_fadeOverlay) m_fadeOverlay->DoFadeIn(-1.0f);
+            Util_FadeCloner::DoFadeIn();
         });
     });
 }
@@ -152,6 +154,7 @@ void PreloadSceneManager::OnAnyButtonPress()
     m_controllersActive = false;
     if (m_audioSource && m_buttonPressClip) m_audioSource->PlayOneShot(m_buttonPressClip);
     if (m_fadeOverlay) m_fadeOverlay->DoFadeIn(-1.0f);
+    Util_FadeCloner::DoFadeIn();
 }
 
 void PreloadSceneManager::OnFadeComplete()

@@ -5,6 +5,7 @@
 #include "charts/Serializer.h"
 #include "charts/SessionPlayState.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -12,12 +13,20 @@
 #include "engine/core/Transform.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/math/Random.h"
+#include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/LaserPointer.h"
+#include "engine/vr/XR.h"
+#include "engine/vr/XRRig.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
 #include "state/Game_InfoProvider.h"
+#include "state/OrvexSettings.h"
+#include "ui/Game_PauseMenu.h"
+
+#include <array>
+#include <optional>
 
 namespace orvex {
 
@@ -47,11 +56,36 @@ engine::Color Room_SceneManager::ParseStoredColor(const std::string& stored, con
 
 // --- relayed settings ------------------------------------------------------------------
 
-void Room_SceneManager::SetMusicVolume(float value)
+namespace {
+
+Room_SceneManager& RoomOrThrow()
 {
-    if (!s_instance) throw engine::MissingReferenceError("Room_SceneManager does not exist");
-    s_instance->musicVolume = value;
+    if (!Room_SceneManager::s_instance) throw engine::MissingReferenceError("Room_SceneManager does not exist");
+    return *Room_SceneManager::s_instance;
 }
+
+// The process-wide object with its settings record, or null.
+Game_InfoProvider* ProviderWithSettings()
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    return info && info->orvexSettings ? info : nullptr;
+}
+
+float RoomAdjust(float Game_InfoProvider::*field)
+{
+    Room_SceneManager* room = Room_SceneManager::s_instance;
+    return room && room->infoProvider ? room->infoProvider->*field : 0.0f;
+}
+
+void SetRoomAdjust(float Game_InfoProvider::*field, float value)
+{
+    Room_SceneManager& room = RoomOrThrow();
+    if (room.infoProvider) room.infoProvider->*field = value;
+}
+
+}  // namespace
+
+void Room_SceneManager::SetMusicVolume(float value) { RoomOrThrow().musicVolume = value; }
 
 void Room_SceneManager::SetSFXVolume(float value)
 {
@@ -59,6 +93,68 @@ void Room_SceneManager::SetSFXVolume(float value)
     if (s_instance->m_rainSound) s_instance->m_rainSound->setVolume(value);
     if (s_instance->m_ambientSound) s_instance->m_ambientSound->setVolume(value);
     s_instance->sfxVolume = value;
+}
+
+float Room_SceneManager::RoomAdjustX() { return RoomAdjust(&Game_InfoProvider::RoomAdjustX); }
+float Room_SceneManager::RoomAdjustY() { return RoomAdjust(&Game_InfoProvider::RoomAdjustY); }
+float Room_SceneManager::RoomAdjustZ() { return RoomAdjust(&Game_InfoProvider::RoomAdjustZ); }
+float Room_SceneManager::RoomAdjustRotation() { return RoomAdjust(&Game_InfoProvider::RoomAdjustRotation); }
+void Room_SceneManager::SetRoomAdjustX(float value) { SetRoomAdjust(&Game_InfoProvider::RoomAdjustX, value); }
+void Room_SceneManager::SetRoomAdjustY(float value) { SetRoomAdjust(&Game_InfoProvider::RoomAdjustY, value); }
+void Room_SceneManager::SetRoomAdjustZ(float value) { SetRoomAdjust(&Game_InfoProvider::RoomAdjustZ, value); }
+void Room_SceneManager::SetRoomAdjustRotation(float value)
+{
+    SetRoomAdjust(&Game_InfoProvider::RoomAdjustRotation, value);
+}
+
+int Room_SceneManager::PointerController()
+{
+    Game_InfoProvider* info = ProviderWithSettings();
+    return info ? info->PointerController() : 0;
+}
+
+void Room_SceneManager::SetPointerController(int value)
+{
+    if (Game_InfoProvider* info = ProviderWithSettings()) info->SetPointerController(value);
+}
+
+float Room_SceneManager::HapticsIntensity()
+{
+    Game_InfoProvider* info = ProviderWithSettings();
+    return info ? info->HapticsIntensity() : 0.0f;
+}
+
+void Room_SceneManager::SetHapticsIntensity(float value)
+{
+    if (Game_InfoProvider* info = ProviderWithSettings()) info->SetHapticsIntensity(value);
+}
+
+float Room_SceneManager::HapticsIntensityLine()
+{
+    Game_InfoProvider* info = ProviderWithSettings();
+    return info ? info->HapticsIntensityLine() : 0.0f;
+}
+
+void Room_SceneManager::SetHapticsIntensityLine(float value)
+{
+    if (Game_InfoProvider* info = ProviderWithSettings()) info->SetHapticsIntensityLine(value);
+}
+
+bool Room_SceneManager::OneHandMode() { return ProviderWithSettings() ? Game_InfoProvider::OneHandMode() : false; }
+
+void Room_SceneManager::SetOneHandMode(bool value)
+{
+    if (ProviderWithSettings()) Game_InfoProvider::SetOneHandMode(value);
+}
+
+bool Room_SceneManager::OrvexIntroEnable()
+{
+    return ProviderWithSettings() ? Game_InfoProvider::OrvexIntroEnable() : false;
+}
+
+void Room_SceneManager::SetOrvexIntroEnable(bool value)
+{
+    if (ProviderWithSettings()) Game_InfoProvider::SetOrvexIntroEnable(value);
 }
 
 float Room_SceneManager::SpeedLevel()
@@ -82,6 +178,7 @@ void Room_SceneManager::Awake()
     }
     m_active = true;
     s_instance = this;
+    MainSoundSourcePlayDelayedWait = delayBeforePlayingSong;
     // Clears itself when it goes; direct play finds it while it is up.
     engine::SceneSingletons::Expose<Room_SceneManager, DirectPlayRoom>(&s_instance);
     for (engine::LaserPointer* pointer : {m_controlPointer, m_controlPointerL})
@@ -110,6 +207,30 @@ void Room_SceneManager::Awake()
     SetActive(platFormHolder, false);
     SetActive(sceneObjects, false);
     SetActive(m_roomMenu, false);
+
+    LinkModHost();
+    // Switched off and on again when the VR set-up changes, so OnEnable takes
+    // the new headset. Without a rig nothing ever loads a set-up, and the room
+    // would stay off for good (bare scenes, headless tools). The scene's rig
+    // may not have woken yet: it loads its set-up when it is enabled.
+    if (engine::XR::isSetupLoaded() || engine::Object::FindObjectOfType<engine::XRRig>()) {
+        m_followsSetup = true;
+        engine::XR::RegisterToggleOnSetupChange(this);
+    }
+}
+
+void Room_SceneManager::LinkModHost()
+{
+    Util_ModFinder::roomColors = []() -> std::optional<std::array<engine::Color, 4>> {
+        if (!ImActive()) return std::nullopt;
+        return std::array<engine::Color, 4>{DefaultIndicatorColorLeft, DefaultIndicatorColorRight,
+                                            OneHandSpecialIndicatorColor, TwoHandSpecialIndicatorColor};
+    };
+    // The room's list is complete once the library has loaded its files.
+    Util_ModFinder::songFinder.LoadComplete = [] { return ImActive() && OrvexsFinder::FilesLoaded(); };
+    Util_ModFinder::songFinder.TrackList = [] {
+        return ImActive() && s_instance->SongCharts ? s_instance->SongCharts() : std::vector<std::shared_ptr<Chart>>{};
+    };
 }
 
 void Room_SceneManager::ReadSettings(Game_InfoProvider& info)
@@ -157,8 +278,14 @@ void Room_SceneManager::ReadSettings(Game_InfoProvider& info)
 void Room_SceneManager::OnEnable()
 {
     if (!m_active) return;
+    headset = engine::XR::headsetTransform();
     if (doAutoHeight || savedHeight <= 0.0f) calcHeightMedia = true;
     isStarted = true;
+}
+
+void Room_SceneManager::Update()
+{
+    if (m_active) GetStandingHeightMedian();
 }
 
 void Room_SceneManager::OnDisable() { StopAllCoroutines(); }
@@ -166,7 +293,13 @@ void Room_SceneManager::OnDisable() { StopAllCoroutines(); }
 void Room_SceneManager::OnDestroy()
 {
     if (m_fadeOutOverlay && m_fadeOutToken) m_fadeOutOverlay->FadeComplete.Remove(m_fadeOutToken);
-    if (s_instance == this) s_instance = nullptr;
+    if (m_followsSetup) engine::XR::UnregisterToggleOnSetupChange(this);
+    if (s_instance == this) {
+        s_instance = nullptr;
+        Util_ModFinder::roomColors = nullptr;
+        Util_ModFinder::songFinder.LoadComplete = nullptr;
+        Util_ModFinder::songFinder.TrackList = nullptr;
+    }
 }
 
 // --- saving ------------------------------------------------------------------------------
@@ -376,7 +509,20 @@ void Room_SceneManager::SwitPointerHand()
 void Room_SceneManager::ToggleTooltips()
 {
     areTooltipsEnabled = !areTooltipsEnabled;
+    for (engine::ControllerTooltips* tips : m_controllersToolTips) {
+        if (!tips) continue;
+        // Switched off, a controller's tips stay hidden through every reset below.
+        tips->SetEnabled(areTooltipsEnabled);
+        tips->ToggleTips(areTooltipsEnabled);
+    }
+    ResetToolTips();
     if (!areTooltipsEnabled) SetActive(m_menuTooltip, false);
+}
+
+void Room_SceneManager::ResetToolTips()
+{
+    for (engine::ControllerTooltips* tips : m_controllersToolTips)
+        if (tips && tips->isActiveAndEnabled()) tips->ResetTooltip();
 }
 
 void Room_SceneManager::TooltipMenuOn()
@@ -386,7 +532,20 @@ void Room_SceneManager::TooltipMenuOn()
 
 void Room_SceneManager::TooltipMenuOff() { SetActive(m_menuTooltip, false); }
 
-void Room_SceneManager::OnInputFocus(bool hasFocus) { SetActive(m_roomMenu, hasFocus); }
+void Room_SceneManager::OnInputFocus(bool hasFocus)
+{
+    if (m_pauseMenu) m_pauseMenu->gameObject()->SetActive(hasFocus);
+    SetActive(m_roomMenu, hasFocus);
+}
+
+void Room_SceneManager::ShowCredits() { SetActive(m_creditsScreen, true); }
+
+void Room_SceneManager::QuitGame() { engine::Application::Quit(); }
+
+void Room_SceneManager::MainSoundSourcePlayDelayed()
+{
+    Invoke([this] { MainSoundSourcePlay(); }, MainSoundSourcePlayDelayedWait);
+}
 
 void Room_SceneManager::MainSoundSourcePlay()
 {

@@ -9,10 +9,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class AudioSource;
+class ControllerTooltips;
 class GameObject;
 class LaserPointer;
 class Transform;
@@ -20,7 +23,9 @@ class Transform;
 
 namespace orvex {
 
+class Chart;
 class Game_InfoProvider;
+class Game_PauseMenu;
 class Game_TracksLoad;
 class Game_Track;
 class PreloaderController;
@@ -65,10 +70,11 @@ public:
     engine::GameObject* m_roomMenu = nullptr;
     engine::GameObject* m_menuTooltip = nullptr;
     engine::GameObject* m_creditsScreen = nullptr;
+    Game_PauseMenu* m_pauseMenu = nullptr;
+    std::vector<engine::ControllerTooltips*> m_controllersToolTips;
     engine::GameObject* platFormHolder = nullptr;
     engine::GameObject* sceneObjects = nullptr;
     engine::GameObject* avatarWrap = nullptr;
-    engine::Transform* headset = nullptr;
     engine::LaserPointer* m_controlPointer = nullptr;   // right hand
     engine::LaserPointer* m_controlPointerL = nullptr;  // left hand
     float delayBeforePlayingSong = 0.1f;
@@ -76,6 +82,8 @@ public:
     std::function<Game_Track*(int index)> TracksProvider;
     std::function<Game_Stage(int index)> StagesProvider;
     std::function<int()> StagesTotal;
+    // The room's song list in list order, as the mods are told of it.
+    std::function<std::vector<std::shared_ptr<Chart>>()> SongCharts;
 
     // --- state ---------------------------------------------------------------------
     Game_Track* selectedTrack = nullptr;
@@ -91,6 +99,8 @@ public:
     bool calcHeightMedia = false;
     unsigned currentCalc = 0;
     float standingHeightMedia = 0.0f;
+    // The headset of the loaded VR set-up, taken each time the room is enabled.
+    engine::Transform* headset = nullptr;
     Game_InfoProvider* infoProvider = nullptr;
 
     // --- working copy of the settings ------------------------------------------------
@@ -159,6 +169,27 @@ public:
     static int LinesQualityIndex() { return s_instance ? s_instance->lineQualitySelected : 0; }
     static bool UseSongTime() { return s_instance ? s_instance->useSongTime : false; }
     static bool OnLoadOperation() { return s_instance ? s_instance->onLoadOperation : false; }
+    // The room adjustments live in the process-wide object; setting one needs the room.
+    static float RoomAdjustX();
+    static float RoomAdjustY();
+    static float RoomAdjustZ();
+    static float RoomAdjustRotation();
+    static void SetRoomAdjustX(float value);
+    static void SetRoomAdjustY(float value);
+    static void SetRoomAdjustZ(float value);
+    static void SetRoomAdjustRotation(float value);
+    // Written through to the user's settings; without them the getters read
+    // the default and the setters do nothing.
+    static int PointerController();
+    static void SetPointerController(int value);
+    static float HapticsIntensity();
+    static void SetHapticsIntensity(float value);
+    static float HapticsIntensityLine();
+    static void SetHapticsIntensityLine(float value);
+    static bool OneHandMode();
+    static void SetOneHandMode(bool value);
+    static bool OrvexIntroEnable();
+    static void SetOrvexIntroEnable(bool value);
 
     // --- operations ------------------------------------------------------------------
     // The song library's direct play while the room is up: track and stage by
@@ -183,27 +214,42 @@ public:
     // The pointer of the hand the PointerController setting names, activated
     // by the first face button; the other one is turned off.
     static void SwitPointerHand();
+    // Switches the controllers' tool tips on or off; off also hides the menu's tip.
     void ToggleTooltips();
     void TooltipMenuOn();
     void TooltipMenuOff();
-    // The room menu shows while the headset has input focus.
+    // Re-shows the tips of the tool-tip components that are switched on.
+    void ResetToolTips();
+    void FirstRunViewed() { ResetToolTips(); }
+    // The pause menu and the room menu show while the headset has input focus.
     void OnInputFocus(bool hasFocus);
     // Plays the selected song's clip on the main source.
     void MainSoundSourcePlay();
+    // The same after the wait fixed as the room woke (the scene's delayBeforePlayingSong).
+    void MainSoundSourcePlayDelayed();
     void PlayBGM(engine::AudioClipPtr clip);
+    void ShowCredits();
+    void QuitGame();
+    void ExitFromRoomMenu() { QuitGame(); }
 
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override { OnInputFocus(hasFocus); }
 
 private:
     void ReadSettings(Game_InfoProvider& info);
+    // Gives the mod host the room's colours and song list while the room lives.
+    void LinkModHost();
     void OnFadeOutComplete();
     engine::Routine EnableElementsAfterFade();
 
     bool m_active = false;  // passed the ready check
+    bool m_followsSetup = false;
+    float MainSoundSourcePlayDelayedWait = 0.1f;
     std::uint64_t m_fadeOutToken = 0;
 };
 

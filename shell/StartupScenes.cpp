@@ -10,6 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/ControllerTooltips.h"
+#include "engine/vr/Interactable.h"
+#include "engine/vr/XRRig.h"
 #include "shell/GameStartScene.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
@@ -17,8 +21,11 @@
 #include "shell/PreloaderController.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/Util_FadeOverlay.h"
+#include "shell/Util_ModFinder.h"
+#include "shell/Util_ModsAdmin.h"
 #include "shell/Warn_SceneManager.h"
 #include "state/Game_InfoProvider.h"
+#include "ui/Game_PauseMenu.h"
 
 namespace orvex {
 
@@ -64,9 +71,31 @@ void BuildPSVRSetupFail()
     scene->NoRenderCamera = noRender;
 }
 
+// The room's song list: built-in songs in library order, then the custom ones.
+std::vector<std::shared_ptr<Chart>> RoomSongCharts()
+{
+    std::vector<std::shared_ptr<Chart>> charts;
+    for (const auto* list : {&OrvexsFinder::OrvexsList(), &OrvexsFinder::CustomOrvexsList()})
+        for (const auto& entry : *list)
+            if (auto chart = OrvexsFinder::GetFromCache(entry.Name)) charts.push_back(std::move(chart));
+    return charts;
+}
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name)
+{
+    auto* go = engine::GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    return go;
+}
+
 void BuildMenuRoom()
 {
     engine::GameObject::Create("[Oculus]");
+    // The rig first: its set-up is loaded when the room wakes and takes the headset.
+    engine::XRRig* rig = engine::XRRig::Create("Simulator");
+    std::vector<engine::ControllerTooltips*> tooltips;
+    for (auto hand : {engine::HandSide::Left, engine::HandSide::Right})
+        tooltips.push_back(rig->controller(hand)->gameObject()->AddComponent<engine::ControllerTooltips>());
     auto* root = engine::GameObject::Create("[MenuRoot]");
     auto* controller = root->AddComponent<PreloaderController>();
     auto* load = root->AddComponent<Game_TracksLoad>();
@@ -77,7 +106,18 @@ void BuildMenuRoom()
     auto* soundObject = engine::GameObject::Create("MainSound");
     soundObject->transform()->SetParent(root->transform(), false);
 
+    auto* roomMenu = engine::GameObject::Create("[RoomMenu]");
+    auto* modsMenu = BuildModsMenu(nullptr);
+    modsMenu->gameObject()->SetActive(false);
+    roomMenu->AddComponent<Util_NoodlesMenu>()->m_ModsMenu = modsMenu->gameObject();
+    auto* pauseMenu = engine::GameObject::Create("[PauseMenu]")->AddComponent<Game_PauseMenu>();
+
     auto* room = root->AddComponent<Room_SceneManager>();
+    room->m_roomMenu = roomMenu;
+    room->m_menuTooltip = Child(roomMenu, "[MenuTooltip]");
+    room->m_creditsScreen = engine::GameObject::Create("[CreditsScreen]");
+    room->m_pauseMenu = pauseMenu;
+    room->m_controllersToolTips = tooltips;
     room->m_fadeOutOverlay = fadeOut;
     room->m_fadeInOverlay = fadeIn;
     room->loader = load;
@@ -107,6 +147,7 @@ void BuildMenuRoom()
     room->StagesTotal = [] {
         return OrvexsFinder::s_instance ? static_cast<int>(OrvexsFinder::s_instance->stageScenes.size()) : 0;
     };
+    room->SongCharts = RoomSongCharts;
 }
 
 }  // namespace
@@ -142,6 +183,33 @@ void BuildPersistentObjects()
         engine::Log::Error("The built-in songs could not be read: " + songs.message());
     }
     libraryObject->SetActive(true);
+
+    // The mod host after the library, whose song list it hands to the mods.
+    auto* modHost = engine::GameObject::Create("[ModFinder]");
+    modHost->AddComponent<Util_ModFinder>();
+    auto* modInitializer = engine::GameObject::Create("[uModInitializer]");
+    modInitializer->AddComponent<Util_uModInitializer>();
+    engine::Object::DontDestroyOnLoad(modInitializer);
+}
+
+Util_ModsAdmin* BuildModsMenu(engine::GameObject* parent)
+{
+    // The row template: name, description and button label texts, used through its Interactable.
+    auto* row = engine::GameObject::CreateTemplate("[ModRow]");
+    for (const char* name : {"Name", "Description", "ButtonLabel"}) Child(row, name)->AddComponent<engine::Text>();
+    row->AddComponent<engine::Interactable>();
+    row->AddComponent<Util_ModItemInfo>();
+
+    auto* panel = Child(parent, "[ModsMenu]");
+    auto* admin = panel->AddComponent<Util_ModsAdmin>();
+    admin->m_ModItem = row;
+    admin->m_ModWrapper = Child(panel, "Rows");
+    admin->m_UpButton = Child(panel, "Up");
+    admin->m_DownButton = Child(panel, "Down");
+    admin->m_NoFoundLayer = Child(panel, "NoMods");
+    admin->m_NoFoundLayer->SetActive(false);
+    admin->m_PreloaderLayer = Child(panel, "Preloader");
+    return admin;
 }
 
 void RegisterStartupScenes()

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
 #include "shell/ModFixture.h"
+#include "shell/StartupScenes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -33,31 +34,9 @@ protected:
     Util_ModsAdmin* openMenu()
     {
         engine::GameObject::Create("[ModFinder]")->AddComponent<Util_ModFinder>();
-        auto* row = engine::GameObject::CreateTemplate("Row");
-        for (const char* child : {"Name", "Description", "ButtonLabel"}) {
-            auto* go = engine::GameObject::Create(child);
-            go->transform()->SetParent(row->transform(), false);
-            go->AddComponent<engine::Text>();
-        }
-        row->AddComponent<engine::Interactable>();
-        row->AddComponent<Util_ModItemInfo>();
-        auto* panel = engine::GameObject::Create("[ModsMenu]");
-        auto* admin = panel->AddComponent<Util_ModsAdmin>();
-        admin->m_ModItem = row;
-        admin->m_ModWrapper = child(panel, "Rows");
-        admin->m_UpButton = child(panel, "Up");
-        admin->m_DownButton = child(panel, "Down");
-        admin->m_NoFoundLayer = child(panel, "NoMods");
-        admin->m_NoFoundLayer->SetActive(false);
-        admin->m_PreloaderLayer = child(panel, "Preloader");
+        Util_ModsAdmin* admin = orvex::BuildModsMenu(nullptr);
         engine::Runtime::Step(0.1);
         return admin;
-    }
-    static engine::GameObject* child(engine::GameObject* parent, const char* name)
-    {
-        auto* go = engine::GameObject::Create(name);
-        go->transform()->SetParent(parent->transform(), false);
-        return go;
     }
     static std::vector<std::string> rows(Util_ModsAdmin* admin)
     {

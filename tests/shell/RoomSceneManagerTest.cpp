@@ -6,7 +6,12 @@
 #include "charts/SerializerFixture.h"
 #include "charts/SessionPlayState.h"
 #include "engine/math/ColorUtility.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/LaserPointer.h"
+#include "engine/vr/ObjectTooltip.h"
+#include "engine/vr/XR.h"
+#include "ui/Game_PauseMenu.h"
 #include "shell/StartupScenes.h"
 
 #include <set>
@@ -294,28 +299,149 @@ TEST_F(RoomTest, PointerOfTheChosenHandIsTheOneTheButtonActivates)
 
 namespace {
 
-TEST_F(RoomTest, StandingHeightIsTheMeanOf45SamplesAndALowHeightIsTakenAtStart)
+TEST_F(RoomTest, StandingHeightIsSampledFromTheHeadsetOver45FramesAndALowHeightIsTakenAtStart)
 {
     MakeLibrary();
     Game_InfoProvider::s_instance->SavedHeight = 0.0f;
     auto* room = LoadRoom();
     ASSERT_NE(room, nullptr);
-    auto* head = engine::GameObject::Create("Head")->transform();
-    room->headset = head;
+    ASSERT_NE(engine::XR::headsetTransform(), nullptr);
+    EXPECT_EQ(room->headset, engine::XR::headsetTransform()) << "the room's own rig";
     ASSERT_TRUE(room->calcHeightMedia) << "auto height off, but no usable height stored";
     for (unsigned i = 0; i < Room_SceneManager::HEIGHT_CALC_MIN_FRAMES; ++i) {
-        head->SetPosition(engine::Vector3(0, i % 2 ? 1.5f : 1.7f, 0));
-        room->GetStandingHeightMedian();
+        engine::XR::device().headInput.pose = engine::Pose{engine::Vector3(0, i % 2 ? 1.5f : 1.7f, 0), {}};
+        engine::Runtime::Step(1.0 / 72.0);
     }
     EXPECT_NEAR(room->savedHeight, (23 * 1.7f + 22 * 1.5f) / 45.0f, 1e-4f);
     EXPECT_FALSE(room->calcHeightMedia);
+    engine::XR::device().headInput.pose = engine::Pose{engine::Vector3(0, 0.4f, 0), {}};
+    engine::Runtime::StepFrames(10, 1.0 / 72.0);
+    EXPECT_NEAR(room->savedHeight, (23 * 1.7f + 22 * 1.5f) / 45.0f, 1e-4f) << "sampled once per room";
+
+    // A new set-up switches the room off and on again; it takes that headset.
+    engine::XR::UnloadSetup();
+    EXPECT_FALSE(room->isActiveAndEnabled());
+    engine::XR::LoadSetup("Simulator");
+    EXPECT_TRUE(room->isActiveAndEnabled());
+    EXPECT_EQ(room->headset, engine::XR::headsetTransform());
 
     room->savedHeight = 0.15f;
-    head->SetPosition(engine::Vector3(0, 1.75f, 0));
+    engine::XR::device().headInput.pose = engine::Pose{engine::Vector3(0, 1.75f, 0), {}};
+    engine::Runtime::Step(1.0 / 72.0);
     room->selectedTrack = Track("Song");
     room->selectedStage.m_scene = "01.Stage";
     room->StartGame();
     EXPECT_FLOAT_EQ(Game_InfoProvider::s_instance->SavedHeight, 1.75f) << "measured, then saved";
+}
+
+TEST(RoomSceneManagerStatics, RelayedProviderSettingsReadDefaultsWithoutRoomOrProvider)
+{
+    ASSERT_FALSE(Room_SceneManager::ImActive());
+    ASSERT_FALSE(Game_InfoProvider::ImAlive());
+    EXPECT_EQ(Room_SceneManager::RoomAdjustX(), 0.0f);
+    EXPECT_EQ(Room_SceneManager::RoomAdjustRotation(), 0.0f);
+    EXPECT_EQ(Room_SceneManager::PointerController(), 0);
+    EXPECT_EQ(Room_SceneManager::HapticsIntensity(), 0.0f);
+    EXPECT_EQ(Room_SceneManager::HapticsIntensityLine(), 0.0f);
+    EXPECT_FALSE(Room_SceneManager::OneHandMode());
+    EXPECT_FALSE(Room_SceneManager::OrvexIntroEnable());
+    EXPECT_THROW(Room_SceneManager::SetRoomAdjustZ(1.0f), engine::MissingReferenceError);
+    EXPECT_NO_THROW(Room_SceneManager::SetPointerController(1));
+    EXPECT_NO_THROW(Room_SceneManager::SetOrvexIntroEnable(true));
+}
+
+TEST_F(RoomTest, RelayedSettingsWriteThroughAndAreSavedWithTheRoom)
+{
+    MakeLibrary();
+    auto* room = LoadRoom();
+    ASSERT_NE(room, nullptr);
+    auto* info = Game_InfoProvider::s_instance;
+    Room_SceneManager::SetRoomAdjustX(0.25f);
+    Room_SceneManager::SetRoomAdjustY(-0.5f);
+    Room_SceneManager::SetRoomAdjustZ(1.5f);
+    Room_SceneManager::SetRoomAdjustRotation(90.0f);
+    Room_SceneManager::SetPointerController(1);
+    Room_SceneManager::SetHapticsIntensity(0.6f);
+    Room_SceneManager::SetHapticsIntensityLine(0.3f);
+    Room_SceneManager::SetOneHandMode(true);
+    Room_SceneManager::SetOrvexIntroEnable(true);
+
+    EXPECT_FLOAT_EQ(info->RoomAdjustX, 0.25f);
+    EXPECT_FLOAT_EQ(info->RoomAdjustY, -0.5f);
+    EXPECT_FLOAT_EQ(info->RoomAdjustZ, 1.5f);
+    EXPECT_FLOAT_EQ(info->RoomAdjustRotation, 90.0f);
+    EXPECT_FLOAT_EQ(Room_SceneManager::RoomAdjustRotation(), 90.0f);
+    EXPECT_EQ(info->PointerController(), 1);
+    EXPECT_FLOAT_EQ(info->HapticsIntensity(), 0.6f);
+    EXPECT_FLOAT_EQ(Room_SceneManager::HapticsIntensityLine(), 0.3f);
+    EXPECT_TRUE(Room_SceneManager::OneHandMode());
+    EXPECT_TRUE(Game_InfoProvider::OrvexIntroEnable());
+    Game_InfoProvider::TutorialMode = true;
+    EXPECT_FALSE(Room_SceneManager::OneHandMode()) << "the tutorial's rule holds through the room";
+    Game_InfoProvider::TutorialMode = false;
+
+    room->SaveSystemSettings();
+    const std::string settings = readFile(data() / "settings.bin");
+    for (const char* stored : {"\"RoomAdjustX\": 0.25", "\"RoomAdjustRotation\": 90", "\"PointerController\": 1",
+                               "\"OneHandMode\": true", "\"OrvexIntroEnable\": true"})
+        EXPECT_NE(settings.find(stored), std::string::npos) << stored;
+}
+
+TEST_F(RoomTest, ToolTipsFocusCreditsMusicAndQuitAct)
+{
+    MakeLibrary();
+    auto* room = LoadRoom();
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->m_controllersToolTips.size(), 2u);
+    engine::ControllerTooltips* left = room->m_controllersToolTips[0];
+    left->buttonTwoText = "Tool tips";
+    auto* tipObject = engine::GameObject::Create("ButtonTwoTooltip");
+    tipObject->transform()->SetParent(left->transform(), false);
+    tipObject->AddComponent<engine::ObjectTooltip>();
+    engine::Runtime::Step(1.0 / 72.0);
+    using Tip = engine::ControllerTooltips::TooltipButtons;
+    ASSERT_TRUE(left->IsShown(Tip::ButtonTwoTooltip));
+
+    // Off: the controllers' tips hide and stay hidden through a reset; on: back.
+    room->TooltipMenuOn();
+    ASSERT_TRUE(room->m_menuTooltip->activeSelf());
+    room->ToggleTooltips();
+    EXPECT_FALSE(left->IsShown(Tip::ButtonTwoTooltip));
+    EXPECT_FALSE(room->m_menuTooltip->activeSelf());
+    room->ResetToolTips();
+    EXPECT_FALSE(left->IsShown(Tip::ButtonTwoTooltip));
+    room->TooltipMenuOn();
+    EXPECT_FALSE(room->m_menuTooltip->activeSelf());
+    room->ToggleTooltips();
+    EXPECT_TRUE(left->IsShown(Tip::ButtonTwoTooltip));
+
+    // The headset's input focus shows and hides the pause menu and the room menu.
+    engine::XR::SetInputFocus(false);
+    EXPECT_FALSE(room->m_roomMenu->activeSelf());
+    EXPECT_FALSE(room->m_pauseMenu->gameObject()->activeSelf());
+    engine::XR::SetInputFocus(true);
+    EXPECT_TRUE(room->m_roomMenu->activeSelf());
+    EXPECT_TRUE(room->m_pauseMenu->gameObject()->activeSelf());
+
+    EXPECT_FALSE(room->m_creditsScreen->activeSelf());
+    room->ShowCredits();
+    EXPECT_TRUE(room->m_creditsScreen->activeSelf());
+
+    // The selected song's clip plays after the wait fixed when the room woke.
+    auto* track = Track("Song");
+    track->m_clip = engine::AudioClip::Create("song", 44100, 1, 44100, false);
+    room->selectedTrack = track;
+    room->MainSoundSourcePlayDelayed();
+    EXPECT_FALSE(room->m_mainSound->isPlaying());
+    engine::Runtime::StepFrames(4, 1.0 / 72.0);
+    EXPECT_FALSE(room->m_mainSound->isPlaying()) << "0.1 s not yet passed";
+    engine::Runtime::StepFrames(6, 1.0 / 72.0);
+    EXPECT_TRUE(room->m_mainSound->isPlaying());
+    EXPECT_EQ(room->m_mainSound->clip(), track->m_clip);
+
+    room->ExitFromRoomMenu();
+    engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_TRUE(engine::Runtime::quitRequested());
 }
 
 }  // namespace
