@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/Input.h"
 #include "engine/vr/VRControllerEvents.h"
+#include "engine/vr/XR.h"
+#include "engine/vr/XRRig.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
 #include "state/Game_InfoProvider.h"
@@ -52,15 +54,26 @@ void Init_SceneManager::Awake()
     }
     if (m_fadeOverlay) m_fadeToken = m_fadeOverlay->FadeComplete.Add([this] { OnFadeComplete(); });
     if (m_creditsContainer) m_creditsContainer->SetActive(false);
+    // Switched off and on again when the VR set-up changes, so OnEnable takes
+    // the new rig's camera and hands; without a rig nothing would switch it on.
+    if (engine::XR::isSetupLoaded() || engine::Object::FindObjectOfType<engine::XRRig>()) {
+        m_followsSetup = true;
+        engine::XR::RegisterToggleOnSetupChange(this);
+    }
 }
 
 void Init_SceneManager::OnEnable()
 {
+    headSetCamera = engine::XR::headsetCamera();
+    _leftHandController = engine::XR::controllerObject(engine::HandSide::Left);
+    _rightHandController = engine::XR::controllerObject(engine::HandSide::Right);
     m_buttons.clear();
     if (m_buttonsContainer) m_buttons = m_buttonsContainer->GetComponentsInChildren<engine::Text>(true);
     using E = engine::VRControllerEvents;
+    // Once: a set-up change enables the screen again.
+    const bool subscribed = !m_buttonTokens.empty();
     for (auto* events : {m_controllerEventsR, m_controllerEventsL}) {
-        if (!events) continue;
+        if (!events || subscribed) continue;
         for (auto member : {&E::ButtonOnePressed, &E::ButtonTwoPressed, &E::TriggerPressed, &E::GripPressed})
             m_buttonTokens.push_back({engine::Handle<E>(events), member,
                                       (events->*member).Add([this](E&, const auto&) { OnControllerButton(); })});
@@ -77,6 +90,7 @@ void Init_SceneManager::OnDisable() { StopAllCoroutines(); }
 
 void Init_SceneManager::OnDestroy()
 {
+    if (m_followsSetup) engine::XR::UnregisterToggleOnSetupChange(this);
     if (m_fadeOverlay) m_fadeOverlay->FadeComplete.Remove(m_fadeToken);
     for (auto& sub : m_buttonTokens)
         if (auto* e = sub.events.get()) (e->*sub.event).Remove(sub.token);

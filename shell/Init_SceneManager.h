@@ -12,6 +12,7 @@
 
 namespace engine {
 class AudioSource;
+class Camera;
 class CanvasGroup;
 class SpriteRenderer;
 class Text;
@@ -49,8 +50,10 @@ public:
     engine::GameObject* m_creditsContainer = nullptr;
     engine::CanvasGroup* m_creditsGroup = nullptr;
     float m_activateButtonsAfter = 15.0f;
+    // Taken from the rig of the loaded VR set-up each time the screen is enabled.
     engine::GameObject* _leftHandController = nullptr;
     engine::GameObject* _rightHandController = nullptr;
+    engine::Camera* headSetCamera = nullptr;
 
     void SetSelectedButton(int index, bool playSound);
     void OnActionButtonPressed();
@@ -96,6 +99,7 @@ private:
         std::uint64_t token;
     };
     std::vector<ButtonSubscription> m_buttonTokens;
+    bool m_followsSetup = false;
 };
 
 // The credits scene: each button-one press fades to black, and the fade's

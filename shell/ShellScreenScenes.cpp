@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/vr/VRControllerEvents.h"
+#include "engine/vr/XRRig.h"
 #include "shell/Init_SceneManager.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
@@ -80,6 +81,9 @@ PreloadSceneManager* BuildLoadingScreen(PreloadSceneManager::Variant variant, co
 
 Init_SceneManager* BuildTitleScreen()
 {
+    // The player's rig, unless the scene has one: its hands and controller buttons.
+    engine::XRRig* rig = engine::Object::FindObjectOfType<engine::XRRig>();
+    if (!rig) rig = engine::XRRig::Create("Simulator");
     auto* root = engine::GameObject::Create("[Title]");
     root->SetActive(false);
     root->AddComponent<PreloaderController>();
@@ -109,9 +113,11 @@ Init_SceneManager* BuildTitleScreen()
     title->m_creditsGroup = credits->AddComponent<engine::CanvasGroup>();
     makeText(credits, "CreditsText")->setText("ORVEX");
 
-    auto controllers = engine::Object::FindObjectsOfType<engine::VRControllerEvents>();
-    if (controllers.size() > 0) title->m_controllerEventsR = controllers[0];
-    if (controllers.size() > 1) title->m_controllerEventsL = controllers[1];
+    for (auto hand : {engine::HandSide::Right, engine::HandSide::Left}) {
+        auto* controller = rig->controller(hand);
+        auto* events = controller ? controller->gameObject()->GetComponent<engine::VRControllerEvents>() : nullptr;
+        (hand == engine::HandSide::Right ? title->m_controllerEventsR : title->m_controllerEventsL) = events;
+    }
     title->m_buttonPressClip = click("press");
     title->m_buttonSelectClip = click("select");
     root->SetActive(true);

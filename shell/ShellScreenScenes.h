@@ -26,8 +26,9 @@ class Init_SceneManager;
 class Game_CreditsSceneController;
 
 // The title screen (logo, buttons "Start" and "Credits", credits panel, a
-// transparent fade overlay) and the credits screen, built into the current
-// scene. Controller event sources are the first ones the scene holds, if any.
+// transparent fade overlay, with the scene's rig or a new one for its hands
+// and controller buttons) and the credits screen, built into the current
+// scene. The credits' controller event source is the first one the scene holds.
 Init_SceneManager* BuildTitleScreen();
 Game_CreditsSceneController* BuildCreditsScreen();
 

@@ -3,7 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "shell/PreloaderController.h"
+#include "shell/Util_FadeCloner.h"
 #include "shell/ShellScreenScenes.h"
 #include "support/StateTestFixture.h"
 
@@ -113,6 +116,38 @@ TEST_F(LoadingScreenTest, FullScreenWithoutInfoProviderTypesTheDummySong)
     EXPECT_EQ(text(screen->m_tipsField), ">\n\n" + screen->m_tips + "\n../");
     Run(0.2);
     EXPECT_TRUE(screen->preloaderController()->async);
+}
+
+TEST_F(LoadingScreenTest, SpectatorViewFadesWithTheScreenWhenLoadedAndOnTheKeyPress)
+{
+    engine::SceneManager::SetProgressPerFrame(0.3f);
+    // A mixed-reality capture is running: the cloner has put its copy on the spectator camera.
+    auto* clonerObject = engine::GameObject::Create("[FadeCloner]");
+    clonerObject->SetActive(false);
+    auto* cloner = clonerObject->AddComponent<orvex::Util_FadeCloner>();
+    cloner->ObjectToClone = orvex::BuildFadeOverlay(clonerObject, false)->gameObject();
+    clonerObject->SetActive(true);
+    orvex::Util_FadeCloner::CloneAndSetup(engine::GameObject::Create("LIV Camera")->AddComponent<engine::Camera>());
+    ASSERT_NE(cloner->FadeOverlay, nullptr);
+    cloner->FadeOverlay->m_fadeDuration = 0.5f;
+    auto spectatorAlpha = [&] { return cloner->FadeOverlay->fadeImage->color().a; };
+
+    auto* screen = orvex::BuildLoadingScreen(PreloadSceneManager::Variant::Full, "Target");
+    screen->m_animationType = engine::ScrambleMode::None;
+    screen->m_textAnimationDuration = 0.2f;
+    screen->waitBeforeText = 0.1f;
+    Run(1.0);
+    EXPECT_EQ(spectatorAlpha(), 0.0f) << "typing, not loaded";
+    for (int i = 0; i < 200 && !screen->controllersActive(); ++i) Frame(DT);
+    ASSERT_TRUE(screen->controllersActive());
+    Run(0.6);
+    EXPECT_EQ(spectatorAlpha(), 1.0f) << "the headset's fade to black, repeated on the spectator's view";
+
+    // The key press fades again; the copy follows it too.
+    cloner->FadeOverlay->fadeImage->setColor(engine::Color(0, 0, 0, 0));
+    screen->OnAnyButtonPress();
+    Run(0.6);
+    EXPECT_EQ(spectatorAlpha(), 1.0f);
 }
 
 }  // namespace

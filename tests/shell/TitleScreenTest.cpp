@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/XR.h"
 #include "shell/ShellScreenScenes.h"
 #include "support/StateTestFixture.h"
 
@@ -115,6 +116,35 @@ TEST_F(TitleScreenTest, CreditsFadeOnEveryPressAndLoadTheRoom)
     EXPECT_EQ(credits->audioSource()->oneShotCount(), 2);
     Run(3.3);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "1.Room");
+}
+
+TEST_F(TitleScreenTest, HandsOfTheRigShowWithTheButtonsAndHideWhenAControllerButtonStarts)
+{
+    auto* title = orvex::BuildTitleScreen();
+    engine::GameObject* left = engine::XR::controllerObject(engine::HandSide::Left);
+    engine::GameObject* right = engine::XR::controllerObject(engine::HandSide::Right);
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(title->_leftHandController, left);
+    EXPECT_EQ(title->_rightHandController, right);
+    EXPECT_EQ(title->headSetCamera, engine::XR::headsetCamera());
+
+    Run(15.1);
+    ASSERT_TRUE(title->buttonsActive());
+    EXPECT_TRUE(left->activeSelf());
+    EXPECT_TRUE(right->activeSelf());
+
+    // A set-up change switches the screen off and on; a press still starts it once.
+    engine::XR::UnloadSetup();
+    EXPECT_FALSE(title->isActiveAndEnabled());
+    engine::XR::LoadSetup("Simulator");
+    EXPECT_TRUE(title->isActiveAndEnabled());
+    title->m_buttonPressClip = longClip("press");
+    engine::XR::device().input(engine::HandSide::Left).Press(engine::ControllerButton::Trigger);
+    Frame(DT);
+    EXPECT_TRUE(title->isStarted());
+    EXPECT_EQ(title->audioSource()->oneShotCount(), 1) << "one handler per button, however often enabled";
+    EXPECT_FALSE(left->activeSelf());
+    EXPECT_FALSE(right->activeSelf());
 }
 
 }  // namespace
