@@ -183,8 +183,7 @@ void Game_ScoreSceneController::SaveLocalScore()
         ScoreUser row = Game_InfoProvider::PartyScoreTemp;
         row.username = Game_InfoProvider::PartyModeUserName;
         row.position = 0;
-        if (!info->partyModeScores) info->partyModeScores = std::make_unique<PartyModeModel>();
-        info->partyModeScores->UpdateScore(
+        Game_InfoProvider::UpdateScoreParty(
             PartyModeModel::BoardKey(info->LeaderboardName, Game_InfoProvider::PartyModeDifficulty()), row);
         Game_InfoProvider::PartyModeUserLastScore = row.score;
         Game_InfoProvider::PartyModeUserLastTimeStamp = row.timeStamp;

@@ -99,11 +99,9 @@ void SongEndResults::RecordStatistics(Game_InfoProvider& info, const PlayFigures
     const float poor = UserSongStats::SharePercent(static_cast<float>(hits.TotalBadNotes), info.NotesTotal);
     const float force =
         ForcePercent(Game_InfoProvider::PuchForceAverage, Game_InfoProvider::PunchIntesityThreshold);
-    if (info.songStats) {
-        info.songStats->UpdateSongStat(scoreID, record, perfect, good, poor, force, info.TrackName,
-                                       info.LeaderboardName, info.Author);
-        info.songStats->UpdateStageStat(info.Scene);
-    }
+    Game_InfoProvider::UpdateSongStat(scoreID, record, perfect, good, poor, force, info.TrackName, info.LeaderboardName,
+                                      info.Author);
+    Game_InfoProvider::UpdateStageStat(info.Scene);
 }
 
 }  // namespace orvex

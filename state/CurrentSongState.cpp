@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/util/Crypto.h"
 #include "state/Game_InfoProvider.h"
+#include "state/PartyModeModel.h"
 #include "state/UserSongStats.h"
 
 #include <algorithm>
@@ -144,6 +145,38 @@ SongStat CurrentSongState::GetSongStat(const std::string& trackName, const std::
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info || !info->songStats) return SongStat{};
     return info->songStats->GetStats(SongStatKey(trackName, author, isCustom));
+}
+
+void CurrentSongState::UpdateSongStat(const std::string& scoreID, const ScoreUser& score, float perfect, float good,
+                                      float poor, float force, const std::string& songName, const std::string& oldID,
+                                      const std::string& artist)
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (info && info->songStats)
+        info->songStats->UpdateSongStat(scoreID, score, perfect, good, poor, force, songName, oldID, artist);
+}
+
+void CurrentSongState::UpdateStageStat(const std::string& stageID)
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (info && info->songStats) info->songStats->UpdateStageStat(stageID);
+}
+
+void CurrentSongState::UpdateScoreParty(const std::string& scoreID, const ScoreUser& score)
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info) return;
+    // A record that never came from a file starts as an empty one.
+    if (!info->partyModeScores) info->partyModeScores = std::make_unique<PartyModeModel>();
+    info->partyModeScores->UpdateScore(scoreID, score);
+}
+
+std::optional<std::map<int, ScoreUser>> CurrentSongState::GetScoreParty(const std::string& scoreID)
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info) return std::nullopt;
+    if (!info->partyModeScores) return std::map<int, ScoreUser>{};
+    return info->partyModeScores->GetScores(scoreID);
 }
 
 std::string CurrentSongState::CurrentPlayTimeSTR()

@@ -4,10 +4,12 @@
 #include "chartdata/TrackDifficulty.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
+#include "state/ScoreUser.h"
 #include "state/SongStat.h"
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -175,6 +177,16 @@ public:
     // The best score as "n0" text, with "(" + the localised name of the
     // difficulty last chosen + ")" when above 0. Sets highScoreKey.
     std::string GetHighScoreByTrackNameString(const std::string& trackName, const std::string& author, bool isCustom);
+
+    // The user's records, through the process-wide object; nothing (null)
+    // without it. A play's statistics, a stage's play count, a party row.
+    static void UpdateSongStat(const std::string& scoreID, const ScoreUser& score, float perfect, float good, float poor,
+                               float force, const std::string& songName, const std::string& oldID,
+                               const std::string& artist);
+    static void UpdateStageStat(const std::string& stageID);
+    static void UpdateScoreParty(const std::string& scoreID, const ScoreUser& score);
+    // The party board of that id by 0-based rank.
+    static std::optional<std::map<int, ScoreUser>> GetScoreParty(const std::string& scoreID);
 
     // Hours (of the day part, so it wraps after 24 h) and minutes of the real
     // time since start-up, "hh:mm".

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Mathf.h"
+#include "engine/services/RoomService.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Crypto.h"
 #include "state/FavoritesSongs.h"
@@ -164,10 +165,15 @@ void Game_InfoProvider::OnEnable()
     RoomAdjustOVRSetupOriginalPosition = roomOrigin;
     RoomAdjustSteamVRSetupOriginalPosition = roomOrigin;
     RoomAdjustSimulatorOriginalPosition = roomOrigin;
+    engine::RoomService::Instance().AddCallbackTarget(this);
 }
+
+void Game_InfoProvider::OnDisable() { engine::RoomService::Instance().RemoveCallbackTarget(this); }
 
 void Game_InfoProvider::OnDestroy()
 {
+    // The service must never call an object that is gone.
+    engine::RoomService::Instance().RemoveCallbackTarget(this);
     if (m_logHandler != 0) {
         engine::Log::RemoveCallback(m_logHandler);
         m_logHandler = 0;

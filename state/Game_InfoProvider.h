@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/services/RoomService.h"
 #include "engine/tween/Tween.h"
 #include "state/BannedWordFilter.h"
 #include "state/BodyAdjustments.h"
@@ -69,7 +70,7 @@ struct UserSongStats;
 //
 // Threads: everything runs on the main thread except WriteToLogFile, which any
 // thread may call (the engine's log callback runs on the thread that logged).
-class Game_InfoProvider : public engine::Behaviour, public CurrentSongState {
+class Game_InfoProvider : public engine::Behaviour, public CurrentSongState, public engine::RoomCallbacks {
 public:
     static constexpr const char* OBJECT_NAME = "[InfoProvider]";
 
@@ -840,6 +841,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
     void LateUpdate() override;

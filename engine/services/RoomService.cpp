@@ -84,6 +84,11 @@ void RoomService::AddCallbackTarget(RoomCallbacks* target)
 
 void RoomService::RemoveCallbackTarget(RoomCallbacks* target) { std::erase(m_targets, target); }
 
+bool RoomService::HasCallbackTarget(const RoomCallbacks* target) const
+{
+    return std::find(m_targets.begin(), m_targets.end(), target) != m_targets.end();
+}
+
 std::size_t RoomService::DispatchCallbacks()
 {
     if (!m_queueRunning) return 0;

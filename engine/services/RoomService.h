@@ -151,6 +151,7 @@ public:
     // --- callback targets ---
     void AddCallbackTarget(RoomCallbacks* target);
     void RemoveCallbackTarget(RoomCallbacks* target);
+    bool HasCallbackTarget(const RoomCallbacks* target) const;
 
     // Main thread: answers requests and delivers what arrived; nothing while paused.
     std::size_t DispatchCallbacks();

@@ -1,6 +1,7 @@
 #include "support/StateTestFixture.h"
 
 #include "engine/core/Object.h"
+#include "engine/services/RoomService.h"
 #include "engine/util/Crypto.h"
 
 namespace statetest {
@@ -48,6 +49,39 @@ TEST_F(InfoProviderLifeTest, EnablingAgainDoesNotHookTheLogTwice)
     provider->gameObject()->SetActive(true);
     engine::Log::Write(engine::LogType::Exception, "once", "");
     EXPECT_EQ(LogMessages(logText()).size(), 1u);
+}
+
+TEST_F(InfoProviderLifeTest, HearsTheRoomServiceWhileEnabledAndNeverAfterItIsGone)
+{
+    engine::SceneManager::LoadSceneNow("Start");
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    auto& rooms = engine::RoomService::Instance();
+    EXPECT_TRUE(rooms.HasCallbackTarget(info));
+    info->SetEnabled(false);
+    EXPECT_FALSE(rooms.HasCallbackTarget(info));
+    info->SetEnabled(true);
+    EXPECT_TRUE(rooms.HasCallbackTarget(info));
+
+    engine::SceneManager::LoadScene("Start");  // the copy never registers
+    Frame();
+    Frame();
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Game_InfoProvider>().size(), 1u);
+    engine::Object::DestroyImmediate(info->gameObject());
+    EXPECT_FALSE(rooms.HasCallbackTarget(info));
+    EXPECT_TRUE(rooms.ConnectUsingSettings());
+    rooms.DispatchCallbacks();  // answers the connection to every target still there
+    EXPECT_TRUE(rooms.isConnected());
+}
+
+TEST(InfoProviderRecords, WrappersDoNothingWithoutTheProcessWideObject)
+{
+    ASSERT_FALSE(Game_InfoProvider::ImAlive());
+    orvex::ScoreUser row;
+    row.score = 10;
+    Game_InfoProvider::UpdateSongStat("id", row, 100, 0, 0, 0, "Song", "", "Band");
+    Game_InfoProvider::UpdateStageStat("01.Stage");
+    Game_InfoProvider::UpdateScoreParty("Board-Easy", row);
+    EXPECT_FALSE(Game_InfoProvider::GetScoreParty("Board-Easy").has_value());
 }
 
 TEST_F(InfoProviderLifeTest, CreationMakesTheUserContentFolder)

@@ -135,7 +135,9 @@ TEST_F(ResultsSceneTest, PartyModeAsksForANameThatBlocksTheWaysOnUntilSaved)
     orvex::PartyModeKeyboard::Submit("");  // no name yet: "None", not kept as a last name
     EXPECT_FALSE(orvex::PartyModeKeyboard::IsOpen());
     EXPECT_EQ(Game_InfoProvider::PartyModeUserName, "None");
-    const auto board = info->partyModeScores->GetScores("GlassBoard-Expert");
+    const auto party = Game_InfoProvider::GetScoreParty("GlassBoard-Expert");
+    ASSERT_TRUE(party);
+    const auto& board = *party;
     ASSERT_EQ(board.size(), 1u);
     EXPECT_EQ(board.at(0).username, "None");
     EXPECT_EQ(board.at(0).score, 5000);
