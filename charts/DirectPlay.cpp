@@ -1,5 +1,6 @@
 #include "charts/DirectPlay.h"
 
+#include "charts/ContentPacks.h"
 #include "charts/Game_Track.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
@@ -104,25 +105,6 @@ std::string DirectPlay::GetFileHash(const std::string& path)
         return "";
     }
     return hash.value();
-}
-
-const std::vector<DirectPlay::ContentPack>& DirectPlay::ContentPacks()
-{
-    // Content data of the built-in songs: the tag each pack's charts carry.
-    static const std::vector<ContentPack> packs = {
-        {"OST", "Orvex Originals", 2},
-        {"PACK_NEON", "Neon Nights", 3},
-        {"PACK_RETRO", "Retro Wave", 4},
-    };
-    return packs;
-}
-
-DirectPlay::ContentPack DirectPlay::PackOf(const Chart& chart)
-{
-    if (!chart.Tags || chart.Tags->empty()) return ContentPacks().front();
-    for (const auto& pack : ContentPacks())
-        if (std::find(chart.Tags->begin(), chart.Tags->end(), pack.tag) != chart.Tags->end()) return pack;
-    return {};
 }
 
 // --- shared steps ----------------------------------------------------------------
@@ -256,7 +238,7 @@ void DirectPlay::SetListPosition(const Chart& chart, bool builtIn)
     if (builtIn) {
         pos.filter = static_cast<std::int32_t>(SongListFilter::Pack);
         pos.songIndex = chart.SortOrder;
-        pos.packIndex = PackOf(chart).position;
+        pos.packIndex = ContentPacks::Of(chart).position;
         pos.lastSearchTerm = "";
     } else {
         pos.filter = static_cast<std::int32_t>(SongListFilter::Search);
@@ -288,7 +270,7 @@ void DirectPlay::SendSongSelected(const Game_Track& track, const Chart& chart, c
             {"difficulty", std::string(TrackDifficultyName(track.m_difficulty))},
             {"modifiers_mode", rhythm ? "Rhythm" : "Force"},
             {"modifiers_submode", subMode ? "Challenge" : "Normal"},
-            {"music_pack", track.IsCustomSong ? std::string("Custom Songs") : PackOf(chart).displayName},
+            {"music_pack", track.IsCustomSong ? ContentPacks::Custom().displayName : ContentPacks::Of(chart).displayName},
             {"origin", origin},
             {"is_nonstop", isNonStop},
         });

@@ -49,14 +49,6 @@ public:
         std::string OculusLeaderboardName;
     };
 
-    // A built-in song's content pack: its display name in analytics and its
-    // position in the pack list.
-    struct ContentPack {
-        std::string tag;
-        std::string displayName;
-        int position = 0;
-    };
-
     // --- song identity ------------------------------------------------------------
 
     // The letters and decimal digits of the text, in order. Judged per UTF-16
@@ -73,11 +65,6 @@ public:
     // Lower-case hex SHA-256 of the file's bytes; "" (and a log line) on failure.
     static std::string GetFileHash(const std::string& path);
 
-    // The pack table of the built-in songs, in the order their tags are checked.
-    static const std::vector<ContentPack>& ContentPacks();
-    // The first pack whose tag the chart carries; without tags the base pack;
-    // tags that name no pack give position 0 and no name.
-    static ContentPack PackOf(const Chart& chart);
 
     // --- entry points ---------------------------------------------------------------
 

@@ -105,14 +105,6 @@ bool GuestInRoom()
 
 }  // namespace
 
-const std::array<std::string, 10>& SongsProvider::OtherPackTags()
-{
-    static const std::array<std::string, 10> tags = {"PACK_NEON",  "PACK_RETRO",  "PACK_TIDAL", "PACK_ROCK",
-                                                     "PACK_LATIN", "PACK_CLASSIC", "PACK_ANIME", "PACK_HIPHOP",
-                                                     "PACK_EDM",   "PACK_HOLIDAY"};
-    return tags;
-}
-
 // --- life -------------------------------------------------------------------------------
 
 void SongsProvider::Awake()
@@ -209,14 +201,7 @@ ChartList SongsProvider::PackCandidates() const
         return out;
     }
     if (pack.filterName == BASE_PACK) {
-        out = Where(songsList, [](const Chart& c) {
-            if (!c.IsAdminOnly) return false;
-            if (!c.Tags) return true;
-            if (HasTag(c, CUSTOM_TEST_TAG)) return false;
-            for (const auto& tag : OtherPackTags())
-                if (HasTag(c, tag)) return false;
-            return true;
-        });
+        out = Where(songsList, [](const Chart& c) { return ContentPacks::InBasePack(c); });
     } else {
         out = Where(songsList, [&](const Chart& c) { return c.IsAdminOnly && HasTag(c, pack.filterName); });
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chartdata/Chart.h"
+#include "charts/ContentPacks.h"
 #include "charts/IProvider.h"
 #include "charts/OrvexsFinder.h"
 #include "engine/core/Behaviour.h"
@@ -48,12 +49,10 @@ public:
     using SongListSort = orvex::SongListSort;
     using ChartList = std::vector<std::shared_ptr<Chart>>;
 
-    // The tags of the content packs other than the base pack: a built-in
-    // chart with any of them (or "CUSTOMTEST") is not in the base pack.
-    static const std::array<std::string, 10>& OtherPackTags();
-    static constexpr const char* CUSTOM_PACK = "CUSTOMSONGS";
-    static constexpr const char* BASE_PACK = "KELDORINE";
-    static constexpr const char* CUSTOM_TEST_TAG = "CUSTOMTEST";
+    // The pack filters with a meaning of their own (the table is ContentPacks).
+    static constexpr const char* CUSTOM_PACK = ContentPacks::CUSTOM_PACK;
+    static constexpr const char* BASE_PACK = ContentPacks::BASE_PACK;
+    static constexpr const char* CUSTOM_TEST_TAG = ContentPacks::CUSTOM_TEST_TAG;
 
     static inline SongsProvider* s_instance = nullptr;
     static SongsProvider* GetInstance() { return s_instance; }

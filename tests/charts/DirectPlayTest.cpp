@@ -89,16 +89,6 @@ TEST(DirectPlayIdentity, DifficultyIndexAndDurationText)
     for (auto [text, seconds] : durations) EXPECT_EQ(orvex::GetDurationOnSecondsFromString(text), seconds) << text;
 }
 
-TEST(DirectPlayIdentity, PackComesFromTheFirstKnownTag)
-{
-    Chart chart;
-    EXPECT_EQ(DirectPlay::PackOf(chart).position, 2) << "no tags: the base pack";
-    chart.Tags = std::vector<std::string>{"chill", "PACK_RETRO", "PACK_NEON"};
-    EXPECT_EQ(DirectPlay::PackOf(chart).tag, "PACK_NEON") << "the table's order decides, not the chart's";
-    chart.Tags = std::vector<std::string>{"chill"};
-    EXPECT_EQ(DirectPlay::PackOf(chart).position, 0);
-}
-
 TEST(DirectPlayIdentity, DrawOnlyAmongUnplayedAndNoneWhenAllPlayed)
 {
     engine::RandomGenerator random(3);
@@ -337,7 +327,7 @@ TEST_F(DirectPlayTest, MiddlewareStartSendsNoEventAndLeavesThePlayedListAlone)
     const auto& pos = info->orvexSettings->SongSelected;
     EXPECT_EQ(pos.filter, static_cast<int>(orvex::SongListFilter::Pack));
     EXPECT_EQ(pos.songIndex, 11);
-    EXPECT_EQ(pos.packIndex, 3);
+    EXPECT_EQ(pos.packIndex, 0) << "the neon pack opens the list";
     EXPECT_EQ(pos.playlistIndex, -1);
     EXPECT_TRUE(pos.isInit);
     EXPECT_EQ(pos.lastSearchTerm, std::optional<std::string>(""));

@@ -1,5 +1,8 @@
 #include "charts/SongListFixture.h"
 
+#include "charts/ContentPacks.h"
+#include "charts/DirectPlay.h"
+
 #include "selection/PlaylistManagementController.h"
 #include "selection/SongSelectionManager.h"
 #include "state/OrvexSettings.h"
@@ -127,6 +130,48 @@ TEST_F(SongsProviderTest, PacksSelectTheirChartsAndAClickedPackReloadsTheList)
     // A pack index outside the list shows the whole library by name instead of reading past the list.
     packs->SetCurrentPack(7);
     EXPECT_EQ(Load(Filter::Pack), (Names{"Base1", "Base2", "Base3", "Mine", "Neon1", "Neon2", "Tested"}));
+}
+
+TEST_F(SongsProviderTest, DirectPlayFilesABuiltInSongUnderThePackWhoseListShowsIt)
+{
+    using Tags = std::optional<std::vector<std::string>>;
+    const struct {
+        const char* name;
+        Tags tags;
+        const char* pack;
+    } cases[] = {
+        {"Untagged", std::nullopt, "KELDORINE"},
+        {"NoTags", Tags{std::vector<std::string>{}}, "KELDORINE"},
+        {"Originals", Tags{{"orvex-originals"}}, "KELDORINE"},  // as the packaged songs are tagged
+        {"Tidal", Tags{{"PACK_TIDAL"}}, "PACK_TIDAL"},
+        {"Holiday", Tags{{"chill", "PACK_HOLIDAY"}}, "PACK_HOLIDAY"},
+        {"Both", Tags{{"PACK_RETRO", "PACK_NEON"}}, "PACK_NEON"},  // the list's order, not the chart's
+        {"Tested", Tags{{"CUSTOMTEST"}}, "CUSTOMSONGS"},
+    };
+    std::vector<Song> songs;
+    for (const auto& c : cases) songs.push_back({.name = c.name, .tags = c.tags});
+    Library(songs);
+    std::vector<std::string> tags;
+    for (const auto& pack : orvex::ContentPacks::PackList()) tags.push_back(pack.tag);
+    auto* packs = MakePacks(tags);
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chart = OrvexsFinder::GetFromCache(c.name);
+        ASSERT_NE(chart, nullptr);
+        orvex::DirectPlay::SetListPosition(*chart, true);
+        const orvex::SongSelectedItem& saved = info->orvexSettings->SongSelected;
+        ASSERT_EQ(saved.filter, static_cast<std::int32_t>(Filter::Pack));
+        ASSERT_GE(saved.packIndex, 0);
+        ASSERT_LT(saved.packIndex, static_cast<int>(tags.size()));
+        EXPECT_EQ(tags[static_cast<std::size_t>(saved.packIndex)], c.pack);
+        EXPECT_FALSE(orvex::ContentPacks::Of(*chart).displayName.empty()) << "named in the song_selected event";
+
+        // The selection screen restores the pack from the saved position.
+        packs->SetCurrentPack(saved.packIndex);
+        const Names shown = Load(Filter::Pack);
+        EXPECT_NE(std::find(shown.begin(), shown.end(), c.name), shown.end()) << "the restored pack lists the song";
+    }
 }
 
 TEST_F(SongsProviderTest, SortsAreStableAndReverseComesAfterTheSort)
