@@ -2,6 +2,7 @@
 
 #include "charts/OrvexsFinder.h"
 #include "engine/core/GameObject.h"
+#include "engine/util/Utf.h"
 
 #include <algorithm>
 #include <cctype>
@@ -120,7 +121,8 @@ bool Game_Track_Kelvo::IsExperience()
             break;
         }
     }
-    if (found && IsCustomSong && ExperienceTagTarget.size() > 16) return false;
+    // Characters as the game counts them, not bytes: an accented tag is no longer than it reads.
+    if (found && IsCustomSong && engine::utf::utf16Length(ExperienceTagTarget) > 16) return false;
     return found;
 }
 

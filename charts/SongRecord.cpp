@@ -1,11 +1,13 @@
 #include "charts/SongRecord.h"
 
 #include "chartdata/Chart.h"
+#include "charts/DirectPlay.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/Serializer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/util/Crypto.h"
+#include "engine/util/NumberText.h"
 #include "engine/web/UrlEscape.h"
 #include "engine/web/WebRequest.h"
 #include "state/Game_InfoProvider.h"
@@ -36,7 +38,7 @@ void SongRecord::FillFromChart(const Chart& chart)
 {
     m_name = chart.Name;
     m_author = chart.Author;
-    m_BPM = std::to_string(static_cast<int>(chart.BPM));
+    m_BPM = engine::text::toString(chart.BPM);
     SongBPMFloat = chart.BPM;
     UsingBeatMeasure = chart.UsingBeatMeasure;
     StartOffset = chart.Offset;
@@ -62,7 +64,8 @@ void SongRecord::FillFromChart(const Chart& chart)
     LeaderboardHash = chart.LeaderboardHash;
     Tags = chart.Tags.value_or(std::vector<std::string>{});
     TextureKey = chart.OrvexFileName;
-    LeaderBoardRoot = chart.Name + "-" + chart.Author;
+    // The same root the board names are made from, or a song's boards split.
+    LeaderBoardRoot = DirectPlay::SanitizeString(chart.Name) + "-" + DirectPlay::SanitizeString(chart.Author);
 }
 
 void SongRecord::IntTrackData()

@@ -1,4 +1,5 @@
 #include "charts/Game_Track.h"
+#include "charts/DirectPlay.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SessionPlayState.h"
@@ -131,6 +132,24 @@ TEST_F(CurrentSongTest, SetTrackCopiesTheRecordAndSharesItsClip)
     EXPECT_EQ(info->maxComboKey, "Glass Road-maxCombo");
     EXPECT_EQ(info->HighScore, 0) << "unplayed";
     EXPECT_EQ(info->tip, tip + 2);
+}
+
+TEST_F(CurrentSongTest, MenuRecordFilledFromAChartKeepsTheBpmAndTheBoardsRoot)
+{
+    orvex::Chart chart;
+    chart.Name = "Glass: Road!";
+    chart.Author = "\u00c1na & Co";
+    chart.BPM = 128.5f;
+    auto* selected = engine::GameObject::Create("[Selected]")->AddComponent<orvex::Game_Track_Kelvo>();
+    selected->FillFromChart(chart);
+    EXPECT_EQ(selected->m_BPM, "128.5");
+    EXPECT_EQ(selected->LeaderBoardRoot, "GlassRoad-\u00c1naCo");
+    EXPECT_EQ(selected->LeaderBoardRoot, orvex::DirectPlay::MakeBoardNames(chart, TrackDifficulty::Hard).LeaderBoardRoot)
+        << "the root direct play names the song's boards from";
+
+    info->SetTrack(selected->ForPlay());
+    EXPECT_EQ(info->SongBPM, "128.5") << "what the loading screen shows";
+    EXPECT_FLOAT_EQ(info->SongBPMFloat, 128.5f);
 }
 
 TEST_F(CurrentSongTest, DirectPlayHandOverReachesTheCurrentSong)

@@ -341,7 +341,7 @@ TEST_F(SongRecordTest, BuiltInSongTakesItsClipThroughTheNameKeys)
     EXPECT_EQ(loaded, std::vector<std::string>{"Demo"});
 }
 
-TEST_F(SongRecordTest, ExperienceTag)
+TEST_F(SongRecordTest, ExperienceTagOfTheChartCountsCharactersForACustomSong)
 {
     auto* r = Record<Game_Track_Kelvo>();
     struct Case {
@@ -349,9 +349,19 @@ TEST_F(SongRecordTest, ExperienceTag)
         bool custom;
         bool expected;
     };
-    for (const Case& c : {Case{{}, false, false}, Case{{"pop", "Experience-abc"}, true, true},
-                          Case{{"experience-abcdef"}, true, false}, Case{{"experience-abcdef"}, false, true}}) {
-        r->Tags = c.tags;
+    const Case cases[] = {
+        {{}, false, false},
+        {{"pop", "Experience-abc"}, true, true},
+        {{"experience-abcdef"}, true, false},   // 17 characters
+        {{"experience-abcdef"}, false, true},   // a built-in song has no limit
+        {{"experience-\u00f1and\u00fa"}, true, true},   // 16 characters in 18 bytes
+        {{"experience-\u00f1and\u00fas"}, true, false},
+    };
+    for (const Case& c : cases) {
+        Chart chart;
+        chart.Name = "Song";
+        chart.Tags = c.tags;
+        r->FillFromChart(chart);
         r->IsCustomSong = c.custom;
         EXPECT_EQ(r->IsExperience(), c.expected) << (c.tags.empty() ? "" : c.tags.back());
     }
