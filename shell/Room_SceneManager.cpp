@@ -22,7 +22,6 @@
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
 #include "state/Game_InfoProvider.h"
-#include "state/OrvexSettings.h"
 #include "ui/Game_PauseMenu.h"
 
 #include <array>

@@ -184,12 +184,11 @@ void BuildPersistentObjects()
     }
     libraryObject->SetActive(true);
 
-    // The mod host after the library, whose song list it hands to the mods.
+    // The mod host after the library, whose song list it hands to the mods;
+    // the initializer rides on the host's object, which the host keeps.
     auto* modHost = engine::GameObject::Create("[ModFinder]");
     modHost->AddComponent<Util_ModFinder>();
-    auto* modInitializer = engine::GameObject::Create("[uModInitializer]");
-    modInitializer->AddComponent<Util_uModInitializer>();
-    engine::Object::DontDestroyOnLoad(modInitializer);
+    modHost->AddComponent<Util_uModInitializer>();
 }
 
 Util_ModsAdmin* BuildModsMenu(engine::GameObject* parent)
