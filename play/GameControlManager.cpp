@@ -18,6 +18,8 @@
 #include "engine/web/WebRequest.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ObstacleEmiter.h"
+#include "notes/LifeBarHelper.h"
+#include "notes/ScoreInterfaceController.h"
 #include "notes/SpinObstacle.h"
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/SongEndChain.h"
@@ -222,6 +224,13 @@ void GameControlManager::OnEnable()
     setupTrace.push_back("enabled");
     calcHeightMedia = true;
     if (!doAutoHeight && savedHeight >= MIN_ALLOWED_HEIGHT) CompleteInitialization(true);
+
+    // The play's modifier counters feed the results, the party row and the
+    // statistics; the report is sent once, as the stage sets up.
+    GetActiveModifers();
+    if (ScoreInterfaceController* display = ScoreInterfaceController::s_instance) display->RefreshDisplayedInterface();
+    // The stage before (or the menu) faded the listener out on leaving.
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->UnmuteAllAudio();
 }
 
 void GameControlManager::StoreInputs()
@@ -515,6 +524,7 @@ void GameControlManager::CompleteInitialization(bool checkHeight)
         setupTrace.push_back("height known");
         UpdateTrackOffset();
     }
+    if (SuddenDeath() > 0) LifeBarHelper::DoBlink();
     Game_ObstacleEmiter::SetColors(m_obstaclesColor, m_obstaclesRimColor);
     stageInitializationComplete = true;
     setupTrace.push_back("initialisation complete");
