@@ -157,6 +157,11 @@ void Game_Note::Init(PlayDriverView* controller)
     }
 
     if (gameManager && !gameManager->NoteNeedBePunched()) IsBoxingNote = false;
+    // Once per note, though re-arming runs this again.
+    if (IsBoxingNote && gameManager && !CountedAsPunchNote) {
+        CountedAsPunchNote = true;
+        ++gameManager->totalPuchNotes;
+    }
 
     _noteEnabler = gameObject()->GetComponentInChildren<NoteEnabler>(true);
     if (_noteEnabler) {

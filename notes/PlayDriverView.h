@@ -69,6 +69,9 @@ public:
     int accuracityLevel = 0;
     int notePunchThreshold = 0;
     std::array<float, 4> m_puchThreshold{0, 2.2f, 2.2f, 2.2f};
+    // Force notes of the play's chart, each counted once when it is set up;
+    // the punch-force average of the results divides by it.
+    int totalPuchNotes = 0;
     // 0 normal, 1 small, 2 big: what the song was set up with; the score reads it.
     int noteSize = 0;
     int speedSelected = 0;

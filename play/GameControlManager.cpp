@@ -196,6 +196,8 @@ void GameControlManager::OnEnable()
         noteSize = mods.NoteSize;
         m_AllowObstacles = mods.Obstacles && !IsExperienceStage();
         track.UseSongTime = false;
+        // An earlier force play's average must not be filed for this one.
+        Game_InfoProvider::PuchForceAverage = 0;
         roomAdjustX = in.RoomAdjustX;
         roomAdjustY = in.RoomAdjustY;
         roomAdjustZ = in.RoomAdjustZ;

@@ -41,6 +41,7 @@ PlayFigures FiguresOf(const GameControlManager& d)
     p.notesTotal = d.trackController ? d.trackController->TotalNotes() : 0;
     p.notePunchThreshold = d.notePunchThreshold;
     p.punchThresholds = d.m_puchThreshold;
+    p.totalPunchNotes = d.totalPuchNotes;
     if (d.rightControllerIndicator) p.rightAverageVelocity = d.rightControllerIndicator->AverageVelocity();
     if (d.leftControllerIndicator) p.leftAverageVelocity = d.leftControllerIndicator->AverageVelocity();
     p.bailedOut = d.BailedOut();

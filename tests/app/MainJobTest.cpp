@@ -6,7 +6,9 @@
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/util/Json.h"
 #include "state/Game_InfoProvider.h"
+#include "state/UserSongStats.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,14 @@ protected:
         return orvex::LastPlayOutcome();
     }
 
+    // The statistics the runs so far filed for a built-in song.
+    orvex::SongStat StatsOf(const std::string& name, const std::string& author) const
+    {
+        orvex::UserSongStats stats;
+        EXPECT_TRUE(engine::json::read(orvex::testing::readFile(m_tmp / "data" / "songstats.bin"), stats));
+        return stats.GetStats(orvex::Game_InfoProvider::SongStatKey(name, author, false));
+    }
+
     orvex::testing::TempDir m_tmp;
     int m_exitCode = -1;
 };
@@ -145,6 +155,8 @@ TEST_F(MainJobTest, PunchesScoreFullInForcePlayAndASecondPlayKnowsTheBest)
     EXPECT_EQ(first.modifiers, (std::vector<std::string>{"Punch Mode - Normal", "Obstacles - OFF"}));
     EXPECT_EQ(first.perfect, chart.events);
     EXPECT_EQ(first.score, expected);
+    // Every punch reached the threshold: the force share is full.
+    EXPECT_FLOAT_EQ(StatsOf("Lantern Run", "Mirela Voss").PunchIntesityAVG, 100);
 
     Reset();
     const PlayOutcome second = Play("Lantern Run", "Normal");

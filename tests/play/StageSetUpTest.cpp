@@ -14,7 +14,9 @@
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/StageFixture.h"
+#include "engine/util/Json.h"
 #include "state/Game_InfoProvider.h"
+#include "state/UserSongStats.h"
 
 namespace orvex::testing {
 namespace {
@@ -82,6 +84,21 @@ TEST_F(StageSetUpTest, TheModifiersAreReportedOnceAsTheStageSetsUpAndReachTheFin
     EXPECT_EQ(row.usingNotesize, 2);
     EXPECT_EQ(row.usingMirror, 1);
     EXPECT_EQ(ModifierEvents().size(), 3u) << "not again at the end";
+}
+
+TEST_F(StageSetUpTest, APlayAfterAForcePlayFilesNoForceOfItsOwn)
+{
+    // What an earlier force play in this run left behind.
+    Game_InfoProvider::PunchIntesityThreshold = 2.2f;
+    Game_InfoProvider::PuchForceAverage = 2.2f;
+    Game_InfoProvider::s_instance->TrackName = "Glass Road";
+    Game_InfoProvider::s_instance->Author = "Ana";
+    GameControlManager* d = Play(1);
+    d->GameOver();
+    ASSERT_TRUE(ReachedHub());
+    UserSongStats stats;
+    ASSERT_TRUE(engine::json::read(readFile(dir / "data" / "songstats.bin"), stats));
+    EXPECT_EQ(stats.GetStats(Game_InfoProvider::SongStatKey("Glass Road", "Ana", false)).PunchIntesityAVG, 0.0f);
 }
 
 TEST_F(StageSetUpTest, TheStagesScoreDisplayFollowsTheDisplaySettingsAndItsLifeBarTheMisses)
