@@ -171,6 +171,25 @@ void SongEndChain::LeaveForMenu()
     else M_fadeOverlay_FadeOutComplete();
 }
 
+void SongEndChain::RestartStage()
+{
+    if (!driver) driver = gameObject()->GetComponent<GameControlManager>();
+    if (!driver || driver->onLoadOperation) return;
+    driver->onLoadOperation = true;
+    m_leaving = m_restarting = true;
+    trace.clear();
+    trace.push_back("restart");
+    Subscribe();
+    SendPlayResult(*driver, "retry");
+    driver->theTargetSceneToLoad = engine::SceneManager::GetActiveScene().name();
+    m_practiceRun = PracticeNow();
+    if (driver->m_fadeOutOverlay) driver->m_fadeOutOverlay->DoFadeIn();
+    for (Game_ControllIndicator* orb : {driver->rightControllerIndicator, driver->leftControllerIndicator})
+        if (orb) orb->gameObject()->SetActive(false);
+    SwitchPointersOff();
+    if (!driver->m_fadeOutOverlay) M_fadeOverlay_FadeOutComplete();
+}
+
 void SongEndChain::M_fadeOverlay_FadeOutStart()
 {
     if (!driver || !(driver->SongFinishedCorrectly || m_leaving)) return;
@@ -179,7 +198,6 @@ void SongEndChain::M_fadeOverlay_FadeOutStart()
 
 void SongEndChain::M_fadeOverlay_FadeOutComplete()
 {
-    // A restart or a practice loop also fades; those reload the stage themselves.
     if (!driver || m_ran || !(driver->SongFinishedCorrectly || m_leaving)) return;
     m_ran = true;
     // The view is black and the play frozen from here; a song that ran out is
@@ -217,7 +235,8 @@ engine::Routine SongEndChain::AfterFadeWait()
         if (info->WasASpiralExperience)
             Game_InfoProvider::SetCurrentSpiralIntensity(driver->PreExperienceSpiralIntensity);
     }
-    // Non-stop play goes on with the next queued song unless the player left.
+    // Non-stop play goes on with the next queued song unless the player left
+    // or the stage restarts.
     if (info && info->isOnNonStopPlay && !m_leaving && !driver->isUserDirectAction) {
         const std::string next = info->GetNextNonStopSongInQueue();
         if (!next.empty()) {

@@ -193,6 +193,30 @@ TEST_F(SongEndChainTest, ExitFromThePauseMenuFadesWritesNoResultsSavesTheSetting
     EXPECT_NE(readFile(dir / "data" / "settings.bin").find("0.25"), std::string::npos);
 }
 
+TEST_F(SongEndChainTest, ARestartSendsRetryHidesTheOrbsAndReloadsTheStageThroughTheChainAndTheHub)
+{
+    inputs().PracticeMode = true;
+    GameControlManager* d = Play(2);
+    inputs().PracticeFlagForJump = true;  // a jump the reloaded stage serves
+    d->musicVolume = 0.25f;
+    d->isPlaying = false;  // paused: the pause menu's restart
+    d->RestartGame();
+    d->RestartGame();  // once
+    d->ReturnToMenu();  // nor another way out
+    EXPECT_EQ(PlayResults(), std::vector<std::string>{"retry"});
+    EXPECT_FALSE(d->rightControllerIndicator->gameObject()->activeSelf());
+    EXPECT_FALSE(d->leftControllerIndicator->gameObject()->activeSelf());
+    EXPECT_EQ(ActiveScene(), DEFAULT_STAGE_SCENE) << "the fade comes first";
+
+    ASSERT_TRUE(ReachedHub());
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, DEFAULT_STAGE_SCENE);
+    EXPECT_EQ(SongEndChain::trace, (std::vector<std::string>{"restart", "fade complete", "settings saved",
+                                                             "song stopped", "load " + std::string(DEFAULT_STAGE_SCENE)}));
+    EXPECT_FLOAT_EQ(Game_InfoProvider::s_instance->MusicVolume, 0.25f);
+    EXPECT_TRUE(inputs().PracticeMode && inputs().PracticeFlagForJump) << "practice goes on in the reloaded stage";
+    EXPECT_EQ(StatsFile().find("Glass Road"), std::string::npos);
+}
+
 TEST_F(SongEndChainTest, LeavingThroughTheRealHubEndsInTheMenuRoom)
 {
     engine::SceneManager::RegisterScene(SongEndChain::HUB_SCENE, BuildPreloaderRoom);
