@@ -188,7 +188,12 @@ void GameControlManager::OnEnable()
         track.UsingBeatMeasure = in.UsingBeatMeasure;
 
         musicVolume = in.MusicVolume;
+        sfxVolume = in.SFXVolume;
+        sfxType = in.SFXEnabled;
         switchControlsCollors = in.SwitchControllColors;
+        staticBackground = in.StaticBackground;
+        renderViewScale = in.RenderViewportScale;
+        glichShaderEnabled = in.GlichEnabled;
         const PlayModifiers& mods = in.modifiers;
         notePunchThreshold = mods.NotePunchThreshold;
         notLoseMode = mods.NotLoseMode || IsExperienceStage();
@@ -208,7 +213,12 @@ void GameControlManager::OnEnable()
         // Top and bottom offsets are not used in play; latency and grip
         // keep the values SetOffsetValues took.
         eyeTopOffset = eyeBottomOffset = 0;
+        scaleInMeters = in.ScaleUnit > 0;
+        immersionMode = in.ImmersionMode;
+        hitParticles = in.HitParticles;
+        lineQualitySelected = in.LinesQuality;
         speedSelected = mods.SpeedLevel;
+        m_lineColorFill = in.LineColorFill;
         ApplyColourSettings();
         track.m_speed = std::min(SpeedLevel(), PlaySpeed::MAX_SPEED);
 
@@ -252,6 +262,11 @@ void GameControlManager::ApplyColourSettings()
     ReadColour(in.TwoHandSpecialIndicatorColor, m_TwoHandSpecialIndicatorColor);
     ReadColour(in.ObstaclesColor, m_obstaclesColor);
     ReadColour(in.ObstaclesRimColor, m_obstaclesRimColor);
+    m_perfectPromtColor = engine::Color(0.9843137f, 0.6156863f, 0.06666667f, 1);
+    m_goodPromtColor = m_badPromtColor = engine::Color::white;
+    ReadColour(in.DefaultPerfectPointsColor, m_perfectPromtColor);
+    ReadColour(in.DefaultGoodPointsColor, m_goodPromtColor);
+    ReadColour(in.DefaultBadPointsColor, m_badPromtColor);
     m_disabledColorLeft = Darker(m_defaultIndicatorColorLeft, m_disabledColorVMultipler);
     m_disabledColorRight = Darker(m_defaultIndicatorColorRight, m_disabledColorVMultipler);
     m_disabledSPC1Color = Darker(m_OneHandSpecialIndicatorColor, m_disabledColorVMultipler);

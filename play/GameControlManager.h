@@ -99,8 +99,17 @@ public:
     // The view was made dark at creation and is shown again by FadeCameraIn.
     bool viewDark = false;
 
-    // --- settings copied at set-up ---
+    // --- settings copied at set-up (and saved back by the end of the song) ---
     float musicVolume = 1;
+    float sfxVolume = 0.5f;
+    int sfxType = 1;
+    bool glichShaderEnabled = false;
+    float renderViewScale = 1;
+    bool scaleInMeters = true;
+    bool immersionMode = false;
+    int hitParticles = 1;
+    bool staticBackground = false;
+    bool m_lineColorFill = true;
     bool doAutoHeight = false;
     float eyeTopOffset = 0, eyeBottomOffset = 0;
     float gripScale = 1;
@@ -110,6 +119,9 @@ public:
     // --- colours (the orbs' in PlayDriverView) ---
     engine::Color m_obstaclesColor = engine::Color::black;
     engine::Color m_obstaclesRimColor = engine::Color::black;
+    // The colours of the hit prompts.
+    engine::Color m_perfectPromtColor = engine::Color(0.9843137f, 0.6156863f, 0.06666667f, 1);
+    engine::Color m_goodPromtColor = engine::Color::white, m_badPromtColor = engine::Color::white;
     float m_disabledColorVMultipler = 0.75f;
     engine::Color m_disabledColorLeft = engine::Color::black, m_disabledColorRight = engine::Color::black;
     engine::Color m_disabledSPC1Color = engine::Color::black, m_disabledSPC2Color = engine::Color::black;

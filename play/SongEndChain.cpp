@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/math/ColorUtility.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/RoomService.h"
@@ -316,7 +317,7 @@ void SongEndChain::LeaderboardAndStatsMangement()
                 SongEndResults::RecordStatistics(*info, play, finalScore);
                 trace.push_back("statistics");
             } catch (const std::exception& e) {
-                engine::Log::Error(std::string("Update stats error ") + e.what());
+                Game_InfoProvider::WriteToLogFile(std::string("Update stats error ") + e.what());
             }
         }
         SendPlayResult(*driver, "completed");
@@ -328,23 +329,47 @@ void SongEndChain::SaveSystemSettings()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!driver || driver->isPlaying || !info || Game_InfoProvider::TutorialMode) return;
+    const GameControlManager& d = *driver;
+    // Colours as eight upper-case hex digits, red, green, blue, alpha.
+    auto hex = [](const engine::Color& c) { return engine::ColorUtility::ToHtmlStringRGBA(c); };
     try {
-        info->MusicVolume = driver->musicVolume;
-        info->CenterOffset = driver->eyeCenterOffset;
-        info->TopOffset = driver->eyeTopOffset;
-        info->BottomOffset = driver->eyeBottomOffset;
-        info->GripScale = driver->gripScale;
+        info->SFXEnabled = d.sfxType;
+        info->MusicVolume = d.musicVolume;
+        info->SFXVolume = d.sfxVolume;
+        info->GlichEnabled = d.glichShaderEnabled;
+        info->CenterOffset = d.eyeCenterOffset;
+        info->BottomOffset = d.eyeBottomOffset;
+        info->TopOffset = d.eyeTopOffset;
+        info->GripScale = d.gripScale;
         info->UseSongTime = false;
-        info->AutoHeight = driver->doAutoHeight;
-        info->SavedHeight = driver->savedHeight;
-        info->RoomAdjustX = driver->roomAdjustX;
-        info->RoomAdjustY = driver->roomAdjustY;
-        info->RoomAdjustZ = driver->roomAdjustZ;
-        info->RoomAdjustRotation = driver->roomAdjustRotation;
+        info->RenderViewportScale = d.renderViewScale;
+        info->ScaleUnit = d.scaleInMeters ? 1 : 0;
+        info->ImmersionMode = d.immersionMode;
+        if (info->orvexSettings) info->orvexSettings->HitParticlesType = d.hitParticles;
+        info->SwitchControllColors = d.switchControlsCollors;
+        info->StaticBackground = d.staticBackground;
+        info->LinesQuality = d.lineQualitySelected;
+        info->AutoHeight = d.doAutoHeight;
+        info->SavedHeight = d.savedHeight;
+        info->RoomAdjustX = d.roomAdjustX;
+        info->RoomAdjustY = d.roomAdjustY;
+        info->RoomAdjustZ = d.roomAdjustZ;
+        info->RoomAdjustRotation = d.roomAdjustRotation;
+        info->DefaultIndicatorColorLeft = hex(d.m_defaultIndicatorColorLeft);
+        info->DefaultIndicatorColorRight = hex(d.m_defaultIndicatorColorRight);
+        info->OneHandSpecialIndicatorColor = hex(d.m_OneHandSpecialIndicatorColor);
+        info->TwoHandSpecialIndicatorColor = hex(d.m_TwoHandSpecialIndicatorColor);
+        if (OrvexSettings* settings = info->orvexSettings.get()) {
+            settings->ObstaclesColor = hex(d.m_obstaclesColor);
+            settings->DefaultPerfectPointsColor = hex(d.m_perfectPromtColor);
+            settings->DefaultGoodPointsColor = hex(d.m_goodPromtColor);
+            settings->DefaultBadPointsColor = hex(d.m_badPromtColor);
+            settings->ObstaclesRimColor = hex(d.m_obstaclesRimColor);
+        }
         info->Save();
         trace.push_back("settings saved");
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("SaveSystemSettings exception ") + e.what());
+        Game_InfoProvider::WriteToLogFile(std::string("SaveSystemSettings exception ") + e.what());
     }
 }
 
