@@ -392,6 +392,26 @@ TEST(NoteDirectionTest, AnglesAndNormalizeAngle)
     EXPECT_EQ(NoteDirection::PointerColor(100, 69, parent), engine::Color::white);
 }
 
+TEST_F(NoteObjectTest, AnArrowWithoutAnOrbFollowsTheHandTheRunningSectionAllows)
+{
+    using AC = PlayDriverView::AllowedControl;
+    struct Case {
+        AC allowed;
+        bool left;
+    };
+    GameControlManager* driver = Build();
+    driver->isOnSpecialMode = true;
+    for (const Case c : {Case{AC::Left, true}, Case{AC::Right, false}, Case{AC::Both, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.allowed));
+        driver->allowedControl = c.allowed;
+        auto* arrow = engine::GameObject::Create("Arrow")->AddComponent<NoteDirection>();
+        arrow->gameManager = driver;
+        arrow->IntroComplete = true;
+        for (int i = 0; i < 3; ++i) engine::Runtime::Step(FRAME);  // a physics step among them
+        EXPECT_EQ(arrow->indicatorTarget, c.left ? driver->leftControllerIndicator : driver->rightControllerIndicator);
+    }
+}
+
 TEST_F(NoteObjectTest, HidingCollidersHideTaggedNotesWithoutScoring)
 {
     engine::ResetEngine();
