@@ -124,11 +124,16 @@ void Game_ScoreSceneController::InitScore()
 void Game_ScoreSceneController::AskAchievements()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    auto ask = [this](int id) {
+        achievementsAsked.push_back(id);
+        if (unlockAchievement) unlockAchievement(id);
+    };
     try {
-        achievementsAsked.push_back(0);
-        if (isBoxingMode) achievementsAsked.push_back(1);
-        if (Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE) achievementsAsked.push_back(2);
-        if (_completeNotes == _totalNotes) achievementsAsked.push_back(3);
+        ask(0);
+        if (isBoxingMode) ask(1);
+        if (Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE) ask(2);
+        if (_completeNotes == _totalNotes) ask(3);
+        if (info->OnChallengePlay) ask(7);
         if (info->songStats) {
             UserSongStats& stats = *info->songStats;
             auto count = [](const auto& lists, const std::string& key) -> std::size_t {
@@ -136,13 +141,16 @@ void Game_ScoreSceneController::AskAchievements()
                 auto it = lists->find(key);
                 return it == lists->end() ? 0 : it->second.size();
             };
-            if (count(stats.totalPerfectSongsByDiff, "Master") >= 3) achievementsAsked.push_back(4);
-            if (count(stats.totalPlayedSongsByPack, UserSongStats::PackPriority()[2]) >= 17)
-                achievementsAsked.push_back(5);
-            if (stats.totalPlayedSongsByPack && stats.totalPlayedSongsByPack->size() >= 7) achievementsAsked.push_back(6);
+            if (count(stats.totalPerfectSongsByDiff, "Master") >= 3) ask(4);
+            if (count(stats.totalPlayedSongsByPack, UserSongStats::PackPriority()[2]) >= 17) ask(5);
+            if (stats.totalPlayedSongsByPack && stats.totalPlayedSongsByPack->size() >= 7) ask(6);
+        }
+        if (info->orvexSettings) {
+            if (info->CurrentSelectedModifiersProfile().OwnershipLevel == OwnershipLevel::CUSTOM) ask(8);
+            if (info->orvexSettings->SongSelected.filter == static_cast<int>(SongListFilter::PlayerPlaylist)) ask(9);
         }
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("There was a error unloking achievements ") + e.what());
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error unloking achievements ") + e.what());
     }
 }
 
