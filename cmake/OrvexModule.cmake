@@ -26,6 +26,9 @@ function(orvex_module name)
       add_executable(${name}_tests ${tests})
       target_compile_options(${name}_tests PRIVATE ${ORVEX_WARNINGS})
       target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+      # The repository root for tests that read what it holds (a compiler cache
+      # may compile by relative paths, so __FILE__ cannot tell).
+      target_compile_definitions(${name}_tests PRIVATE ORVEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
       target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} orvex_testing GTest::gtest GTest::gmock)
       gtest_discover_tests(${name}_tests
         DISCOVERY_TIMEOUT 60
