@@ -86,6 +86,9 @@ public:
     engine::Color m_defaultIndicatorColorRight = engine::Color::white;
     engine::Color m_OneHandSpecialIndicatorColor = engine::Color::black;
     engine::Color m_TwoHandSpecialIndicatorColor = engine::Color::black;
+    // The colours of the hit prompts by quality; the rail score labels take them too.
+    engine::Color PerfectPromtColor = engine::Color(0.9843137f, 0.6156863f, 0.06666667f, 1);
+    engine::Color GoodPromtColor = engine::Color::white, BadPromtColor = engine::Color::white;
 
     // The two controller orbs (scene values) and the headset.
     Game_ControllIndicator* rightControllerIndicator = nullptr;

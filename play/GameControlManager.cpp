@@ -262,11 +262,11 @@ void GameControlManager::ApplyColourSettings()
     ReadColour(in.TwoHandSpecialIndicatorColor, m_TwoHandSpecialIndicatorColor);
     ReadColour(in.ObstaclesColor, m_obstaclesColor);
     ReadColour(in.ObstaclesRimColor, m_obstaclesRimColor);
-    m_perfectPromtColor = engine::Color(0.9843137f, 0.6156863f, 0.06666667f, 1);
-    m_goodPromtColor = m_badPromtColor = engine::Color::white;
-    ReadColour(in.DefaultPerfectPointsColor, m_perfectPromtColor);
-    ReadColour(in.DefaultGoodPointsColor, m_goodPromtColor);
-    ReadColour(in.DefaultBadPointsColor, m_badPromtColor);
+    PerfectPromtColor = engine::Color(0.9843137f, 0.6156863f, 0.06666667f, 1);
+    GoodPromtColor = BadPromtColor = engine::Color::white;
+    ReadColour(in.DefaultPerfectPointsColor, PerfectPromtColor);
+    ReadColour(in.DefaultGoodPointsColor, GoodPromtColor);
+    ReadColour(in.DefaultBadPointsColor, BadPromtColor);
     m_disabledColorLeft = Darker(m_defaultIndicatorColorLeft, m_disabledColorVMultipler);
     m_disabledColorRight = Darker(m_defaultIndicatorColorRight, m_disabledColorVMultipler);
     m_disabledSPC1Color = Darker(m_OneHandSpecialIndicatorColor, m_disabledColorVMultipler);

@@ -119,9 +119,6 @@ public:
     // --- colours (the orbs' in PlayDriverView) ---
     engine::Color m_obstaclesColor = engine::Color::black;
     engine::Color m_obstaclesRimColor = engine::Color::black;
-    // The colours of the hit prompts.
-    engine::Color m_perfectPromtColor = engine::Color(0.9843137f, 0.6156863f, 0.06666667f, 1);
-    engine::Color m_goodPromtColor = engine::Color::white, m_badPromtColor = engine::Color::white;
     float m_disabledColorVMultipler = 0.75f;
     engine::Color m_disabledColorLeft = engine::Color::black, m_disabledColorRight = engine::Color::black;
     engine::Color m_disabledSPC1Color = engine::Color::black, m_disabledSPC2Color = engine::Color::black;

@@ -361,9 +361,9 @@ void SongEndChain::SaveSystemSettings()
         info->TwoHandSpecialIndicatorColor = hex(d.m_TwoHandSpecialIndicatorColor);
         if (OrvexSettings* settings = info->orvexSettings.get()) {
             settings->ObstaclesColor = hex(d.m_obstaclesColor);
-            settings->DefaultPerfectPointsColor = hex(d.m_perfectPromtColor);
-            settings->DefaultGoodPointsColor = hex(d.m_goodPromtColor);
-            settings->DefaultBadPointsColor = hex(d.m_badPromtColor);
+            settings->DefaultPerfectPointsColor = hex(d.PerfectPromtColor);
+            settings->DefaultGoodPointsColor = hex(d.GoodPromtColor);
+            settings->DefaultBadPointsColor = hex(d.BadPromtColor);
             settings->ObstaclesRimColor = hex(d.m_obstaclesRimColor);
         }
         info->Save();
