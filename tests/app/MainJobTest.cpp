@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -149,6 +150,10 @@ TEST_F(MainJobTest, PerfectPlayerScoresTheChartsFullCombo)
 
 TEST_F(MainJobTest, TheRunsModifiersAreTheSongsAloneAndTheSavedSettingsKeepTheUsersChoice)
 {
+    // The user's own choice, as the modifiers panel saved it.
+    std::filesystem::create_directories(m_tmp / "data");
+    std::ofstream(m_tmp / "data" / "settings.bin") << R"({"RainbowMode": true, "SpeedLevel": 1})";
+
     const PlayOutcome play = Play("Lantern Run", "Normal", {}, {"mirror", "small-notes"});
     ASSERT_TRUE(play.reachedResults);
     EXPECT_EQ(play.modifiers, (std::vector<std::string>{"Notes size - Small", "Obstacles - OFF", "Mirror Notes - On"}));
@@ -157,6 +162,8 @@ TEST_F(MainJobTest, TheRunsModifiersAreTheSongsAloneAndTheSavedSettingsKeepTheUs
     EXPECT_EQ(saved.at("Obstacles"), true);
     EXPECT_EQ(saved.at("MirrorMode"), false);
     EXPECT_EQ(saved.at("NoteSize"), 0);
+    EXPECT_EQ(saved.at("RainbowMode"), true);
+    EXPECT_EQ(saved.at("SpeedLevel"), 1);
 }
 
 TEST_F(MainJobTest, TheTitleMatchesInAnyCaseAndAMissingDifficultyPlaysTheOneThereIs)
