@@ -62,12 +62,18 @@ void Game_ScoreSceneController::OnEnable()
         keyboardIsOpen = true;
         PartyModeKeyboard::ShowKeyboard([this](const std::string& text) { OnPartyName(text); });
     }
+    // The stage faded the listener out on leaving.
+    info->UnmuteAllAudio();
 }
 
 void Game_ScoreSceneController::Start()
 {
-    if (fadeOverlayOUT && !m_fadeToken)
+    if (fadeOverlayOUT && !m_fadeToken) {
         m_fadeToken = fadeOverlayOUT->FadeComplete.Add([this] { M_fadeOverlay_FadeComplete(); });
+        m_fadeStartToken = fadeOverlayOUT->FadeStart.Add([] {
+            if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->MuteAllAudio();
+        });
+    }
     CopyFigures();
     InitScore();
 }
@@ -75,6 +81,7 @@ void Game_ScoreSceneController::Start()
 void Game_ScoreSceneController::OnDestroy()
 {
     if (fadeOverlayOUT && m_fadeToken) fadeOverlayOUT->FadeComplete.Remove(m_fadeToken);
+    if (fadeOverlayOUT && m_fadeStartToken) fadeOverlayOUT->FadeStart.Remove(m_fadeStartToken);
     if (s_instance == this) s_instance = nullptr;
 }
 

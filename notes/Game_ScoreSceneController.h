@@ -93,7 +93,7 @@ private:
     void CopyFigures();
     void AskAchievements();
     void BeginWayOn();
-    std::uint64_t m_fadeToken = 0;
+    std::uint64_t m_fadeToken = 0, m_fadeStartToken = 0;
 };
 
 }  // namespace orvex

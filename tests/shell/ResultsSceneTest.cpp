@@ -1,3 +1,4 @@
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -119,6 +120,18 @@ TEST_F(ResultsSceneTest, ExitAndRetryGoThroughTheHubOnce)
     results->ExitAction();
     for (int i = 0; i < 72 * 5 && engine::SceneManager::GetActiveScene().name() != "4.PreloaderRoom"; ++i) Frame();
     EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
+}
+
+TEST_F(ResultsSceneTest, TheSceneIsHeardAfterTheStagesFadeAndFadesOutOnItsWayOn)
+{
+    engine::AudioListener::setVolume(0);  // as the stage's fade-out left it
+    Game_ScoreSceneController* results = Open();
+    for (int i = 0; i < 72 * 2 && engine::AudioListener::volume() < 1; ++i) Frame();
+    EXPECT_EQ(engine::AudioListener::volume(), 1.0f);
+
+    results->ExitAction();
+    for (int i = 0; i < 72 && engine::AudioListener::volume() > 0; ++i) Frame();
+    EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
 }
 
 TEST_F(ResultsSceneTest, TheEarnedAchievementsGoToTheServiceInTheirOrder)
