@@ -127,7 +127,10 @@ void GiveBackUserModifiers()
     s_watch->userModifiers.reset();
 }
 
-bool SameTitle(const std::string& a, const std::string& b) { return engine::unicode::compareOrdinalIgnoreCase(a, b) == 0; }
+bool SameTitle(const std::string& a, const std::string& b)
+{
+    return engine::unicode::compareOrdinalIgnoreCase(a, b) == 0;
+}
 
 std::string SongTitles(const OrvexsFinder& library)
 {

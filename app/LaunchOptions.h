@@ -45,7 +45,7 @@ bool ApplyModifierNames(const std::vector<std::string>& names, std::string& erro
 bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error);
 
 // The exit code the run ends with: 1 when the asked song was not in the
-// library (the titles there are are listed), did not reach its stage, or a
+// library (the titles there are listed), did not reach its stage, or a
 // modifier could not be chosen.
 int LaunchExitCode();
 

@@ -65,8 +65,8 @@ void Progress()
         s_outcome.score = score ? score->Score() : 0;
         s_outcome.notesHit = score ? score->NotesCompleted() : 0.0f;
         s_outcome.notesTotal = driver->trackController->TotalNotes();
-        Say("orvex: game over at %s  score %d  notes %s/%s\n", Clock(s_outcome.gameOverAt).c_str(), s_outcome.score, engine::text::toString(s_outcome.notesHit).c_str(),
-            engine::text::toString(s_outcome.notesTotal).c_str());
+        Say("orvex: game over at %s  score %d  notes %s/%s\n", Clock(s_outcome.gameOverAt).c_str(), s_outcome.score,
+            engine::text::toString(s_outcome.notesHit).c_str(), engine::text::toString(s_outcome.notesTotal).c_str());
         engine::Application::Quit();
         return;
     }

@@ -109,12 +109,14 @@ void ScoreDisplay()
                                       std::tuple{"Right", &life->rightFillRenderer, &life->rightMaskScaler}}) {
         auto* mask = engine::GameObject::CreateChild(board->HealthBarObject, std::string(name) + " Mask");
         *scaler = mask->transform();
-        *fill = engine::GameObject::CreateChild(mask, std::string(name) + " Fill")->AddComponent<engine::SpriteRenderer>();
+        auto* fillObject = engine::GameObject::CreateChild(mask, std::string(name) + " Fill");
+        *fill = fillObject->AddComponent<engine::SpriteRenderer>();
     }
 
     auto* labels = engine::GameObject::Create("[LineScoreDisplay]")->AddComponent<LineScoreDisplayController>();
-    for (auto [name, holder, field] : {std::tuple{"Left Line Score", &labels->LeftLineScoreHolder, &labels->LeftScoreField},
-                                       std::tuple{"Right Line Score", &labels->RightLineScoreHolder, &labels->RightScoreField}}) {
+    for (auto [name, holder, field] :
+         {std::tuple{"Left Line Score", &labels->LeftLineScoreHolder, &labels->LeftScoreField},
+          std::tuple{"Right Line Score", &labels->RightLineScoreHolder, &labels->RightScoreField}}) {
         *holder = engine::GameObject::CreateChild(labels->gameObject(), name);
         *field = engine::GameObject::CreateChild(*holder, "Score")->AddComponent<engine::Text>();
         // A label shows only while its hand's rail is scoring.

@@ -194,7 +194,8 @@ TEST_F(MainJobTest, TheRunSaysWhatItPlaysAndWhereItStopped)
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, orvex::EXIT_OK);
     EXPECT_NE(out.find("orvex: 'Copper Tide' has no Master chart; playing Expert\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("orvex: stopped at the run's limit: 1080 frames, 15 s of frame time\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("orvex: stopped at the run's limit: 1080 frames, 15 s of frame time\n"), std::string::npos)
+        << out;
     EXPECT_TRUE(orvex::LastPlayOutcome().stoppedAtLimit);
     EXPECT_FALSE(orvex::LastPlayOutcome().reachedResults);
 }

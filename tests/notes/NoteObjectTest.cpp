@@ -490,7 +490,8 @@ TEST_F(NoteObjectTest, RailScoreLabelsFollowTheKindAndTheHoldingHand)
     EXPECT_EQ(display->currentRightScore, 0);
     EXPECT_TRUE(display->LeftLineScoreHolder->activeSelf());
     EXPECT_EQ(display->LeftScoreField->text(), std::to_string(segment));
-    EXPECT_EQ(display->LeftScoreField->color(), engine::Color(0, 1, 0, 1)) << "a Good rail takes the Good prompt colour";
+    EXPECT_EQ(display->LeftScoreField->color(), engine::Color(0, 1, 0, 1))
+        << "a Good rail takes the Good prompt colour";
 
     Game_Note* twoHand = Release(driver);
     twoHand->UpdateLineContactCount();

@@ -212,8 +212,9 @@ TEST_F(SongEndChainTest, ARestartSendsRetryHidesTheOrbsAndReloadsTheStageThrough
 
     ASSERT_TRUE(ReachedHub());
     EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, DEFAULT_STAGE_SCENE);
-    EXPECT_EQ(SongEndChain::trace, (std::vector<std::string>{"restart", "fade complete", "settings saved",
-                                                             "song stopped", "load " + std::string(DEFAULT_STAGE_SCENE)}));
+    const std::string reload = "load " + std::string(DEFAULT_STAGE_SCENE);
+    EXPECT_EQ(SongEndChain::trace,
+              (std::vector<std::string>{"restart", "fade complete", "settings saved", "song stopped", reload}));
     EXPECT_FLOAT_EQ(Game_InfoProvider::s_instance->MusicVolume, 0.25f);
     EXPECT_TRUE(inputs().PracticeMode && inputs().PracticeFlagForJump) << "practice goes on in the reloaded stage";
     EXPECT_EQ(StatsFile().find("Glass Road"), std::string::npos);
