@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/util/Unicode.h"
+#include "play/GameControlManager.h"
 #include "shell/Room_SceneManager.h"
 #include "state/Game_InfoProvider.h"
 
@@ -20,6 +21,46 @@ namespace orvex {
 
 namespace {
 
+// The modifier choice of the user's settings, as the modifiers panel leaves
+// it: what a run's --modifier options replace for the run's song only.
+struct ModifierChoice {
+    OrvexSettings::ModifiersMode mode = OrvexSettings::ModifiersMode::None;
+    int accuracy = 0, colliderSize = 0, punch = 0, speed = 0, suddenDeath = 0, noteSize = 0, gridScale = 0;
+    bool notLose = false, obstacles = true, holo = false, rainbow = false, mirror = false;
+    int vanish = 0, spinChallenge = 0;
+    RotationMode rotation = RotationMode::NONE;
+    SpiralIntensity spiral = SpiralIntensity::None;
+
+    static ModifierChoice Take(Game_InfoProvider& info)
+    {
+        const OrvexSettings& s = *info.orvexSettings;
+        ModifierChoice c;
+        c.mode = s.SelModsMode;
+        c.accuracy = s.AccuracityRadius, c.colliderSize = s.ColliderSizeTest, c.punch = s.NotePunchThreshold;
+        c.speed = s.SpeedLevel, c.suddenDeath = s.EnergyLimited, c.noteSize = s.NoteSize, c.gridScale = s.GridScale;
+        c.notLose = s.NotLoseMode, c.obstacles = s.Obstacles, c.holo = s.HoloMode, c.rainbow = s.RainbowMode;
+        c.mirror = s.MirrorMode;
+        c.vanish = Game_InfoProvider::VanishMode;
+        c.spinChallenge = Game_InfoProvider::SpinChallengeModeEnabled();
+        c.rotation = Game_InfoProvider::RotationModeEnabled();
+        c.spiral = Game_InfoProvider::CurrentSpiralIntensity();
+        return c;
+    }
+    void Put(Game_InfoProvider& info) const
+    {
+        OrvexSettings& s = *info.orvexSettings;
+        s.SelModsMode = mode;
+        s.AccuracityRadius = accuracy, s.ColliderSizeTest = colliderSize, s.NotePunchThreshold = punch;
+        s.SpeedLevel = speed, s.EnergyLimited = suddenDeath, s.NoteSize = noteSize, s.GridScale = gridScale;
+        s.NotLoseMode = notLose, s.Obstacles = obstacles, s.HoloMode = holo, s.RainbowMode = rainbow;
+        s.MirrorMode = mirror;
+        Game_InfoProvider::VanishMode = vanish;
+        Game_InfoProvider::SetSpinChallengeModeEnabled(spinChallenge);
+        Game_InfoProvider::SetRotationModeEnabled(rotation);
+        Game_InfoProvider::SetCurrentSpiralIntensity(spiral);
+    }
+};
+
 struct Watch {
     LaunchOptions options;
     TrackDifficulty difficulty = TrackDifficulty::Normal;
@@ -27,6 +68,8 @@ struct Watch {
     std::string stageScene;  // the first stage scene that came up
     bool stageReached = false;
     int exitCode = 0;
+    // The user's own choice while the run's song plays with the run's.
+    std::optional<ModifierChoice> userModifiers;
 };
 
 std::unique_ptr<Watch> s_watch;
@@ -73,6 +116,33 @@ std::optional<TrackDifficulty> ParseDifficulty(const std::string& text)
 
 bool IsMenuRoom(const std::string& scene) { return scene == "1.Room" || scene == "1.Room 2"; }
 
+// The stage read the run's modifiers when it was set up; from the moment
+// it is left (before the end of the song saves the settings) the user's
+// own choice is back.
+void GiveBackUserModifiers()
+{
+    if (!s_watch || !s_watch->userModifiers) return;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
+        s_watch->userModifiers->Put(*info);
+    s_watch->userModifiers.reset();
+}
+
+bool SameTitle(const std::string& a, const std::string& b)
+{
+    return engine::unicode::compareOrdinalIgnoreCase(a, b) == 0;
+}
+
+std::string SongTitles(const OrvexsFinder& library)
+{
+    std::string titles;
+    auto add = [&titles](const std::string& title) { titles += (titles.empty() ? "" : ", ") + ("'" + title + "'"); };
+    for (const OSTMiddleware* song : library.ostOrvexFiles)
+        if (song) add(song->Name);
+    for (const OrvexFileEntry& entry : OrvexsFinder::CustomOrvexsList())
+        if (auto chart = OrvexsFinder::GetFromCache(entry.Name)) add(chart->Name);
+    return titles.empty() ? "none" : titles;
+}
+
 void Stop(int code)
 {
     s_watch->exitCode = code;
@@ -90,27 +160,31 @@ void StartSong(Watch& w)
         Stop(1);
         return;
     }
+    if (info->orvexSettings) w.userModifiers = ModifierChoice::Take(*info);
     if (std::string error; !ApplyModifierNames(w.options.modifiers, error)) {
+        GiveBackUserModifiers();
         std::fprintf(stderr, "orvex: %s\n", error.c_str());
-        Stop(2);
+        Stop(1);
         return;
     }
     for (std::size_t i = 0; i < library->ostOrvexFiles.size(); ++i) {
-        if (library->ostOrvexFiles[i] && library->ostOrvexFiles[i]->Name == w.options.song) {
+        if (library->ostOrvexFiles[i] && SameTitle(library->ostOrvexFiles[i]->Name, w.options.song)) {
             DirectPlay::PlayTrackFromMiddleware(static_cast<int>(i), false, w.difficulty, true, "", false);
             return;
         }
     }
     for (const OrvexFileEntry& entry : OrvexsFinder::CustomOrvexsList()) {
         auto chart = OrvexsFinder::GetFromCache(entry.Name);
-        if (!chart || chart->Name != w.options.song) continue;
+        if (!chart || !SameTitle(chart->Name, w.options.song)) continue;
         info->PlayDifficulty = w.difficulty;
         info->CurrentDifficulty = w.difficulty;
         if (info->Scene.empty() && !library->stageScenes.empty()) info->Scene = library->stageScenes.front();
         DirectPlay::SetNewPlayingTrack(entry.Name);
         return;
     }
-    std::fprintf(stderr, "orvex: no song named '%s' in the library\n", w.options.song.c_str());
+    GiveBackUserModifiers();
+    std::fprintf(stderr, "orvex: no song named '%s' in the library; the songs are %s\n", w.options.song.c_str(),
+                 SongTitles(*library).c_str());
     Stop(1);
 }
 
@@ -144,6 +218,10 @@ void EachFrame()
     Watch& w = *s_watch;
     const bool roomUp = Room_SceneManager::ImActive();
     if (!w.options.song.empty() && !w.songStarted && roomUp && OrvexsFinder::FilesLoaded()) StartSong(w);
+    if (w.stageReached && w.userModifiers) {
+        const GameControlManager* driver = GameControlManager::s_instance;
+        if (!driver || driver->onLoadOperation) GiveBackUserModifiers();
+    }
     if (w.options.stopByItself && w.options.song.empty() && roomUp && !w.stageReached) Stop(0);
 }
 
@@ -217,5 +295,13 @@ bool ApplyModifierNames(const std::vector<std::string>& names, std::string& erro
 }
 
 int LaunchExitCode() { return s_watch ? s_watch->exitCode : 0; }
+
+std::optional<TrackDifficulty> AskedDifficulty()
+{
+    if (!s_watch || s_watch->options.song.empty()) return std::nullopt;
+    return s_watch->difficulty;
+}
+
+void EndLaunch() { GiveBackUserModifiers(); }
 
 }  // namespace orvex

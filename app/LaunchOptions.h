@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "chartdata/TrackDifficulty.h"
 
 namespace orvex {
 
@@ -14,11 +17,14 @@ struct LaunchOptions {
     // The link's JSON message, as the store hands it over.
     std::string deeplinkMessage;
     std::uint64_t deeplinkRoom = 0;
-    // A song by its name (built-in or the user's) and a difficulty name or number.
+    // A song by its title, in any case (built-in or the user's), and a
+    // difficulty name or number.
     std::string song;
     std::string difficulty = "Normal";
-    // The song's modifiers by their runner names (see ModifierNamesHelp).
-    // Walls are always off: the simulated player does not dodge them.
+    // The song's modifiers by their runner names (see ModifierNamesHelp),
+    // with walls off: the simulated player does not dodge them. They are the
+    // song's alone: the user's own choice in the settings comes back when
+    // its stage is left, before the game saves the settings.
     std::vector<std::string> modifiers;
     // Stop on our own: at the menu room when no song is asked for, else when
     // the song's stage is left. Off when the run has a frame or time limit.
@@ -38,7 +44,16 @@ bool ApplyModifierNames(const std::vector<std::string>& names, std::string& erro
 // that cannot be met (an unknown difficulty or modifier).
 bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error);
 
-// The exit code the run ends with: 1 when the asked song was not in the library.
+// The exit code the run ends with: 1 when the asked song was not in the
+// library (the titles there are listed), did not reach its stage, or a
+// modifier could not be chosen.
 int LaunchExitCode();
+
+// The difficulty --song asked for; none without --song.
+std::optional<TrackDifficulty> AskedDifficulty();
+
+// The run is over: the user's modifier choice is back in the settings if the
+// song's stage was never left.
+void EndLaunch();
 
 }  // namespace orvex

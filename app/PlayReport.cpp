@@ -1,5 +1,7 @@
 #include "app/PlayReport.h"
 
+#include "app/LaunchOptions.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +21,11 @@ namespace {
 int s_lastReported = -1;
 bool s_print = true;
 bool s_modifiersReported = false;
+// Song seconds played at the last frame before the play failed out: the
+// slow motion that follows runs the song clock on (and back) before the
+// game-over menu opens.
+float s_lastPlayed = 0;
+bool s_gameOverSeen = false;
 PlayOutcome s_outcome;
 
 void Say(const char* format, auto... values)
@@ -46,6 +53,10 @@ std::string Clock(float seconds)
 void Progress()
 {
     GameControlManager* driver = GameControlManager::s_instance;
+    if (driver && driver->isOnGameOver && !s_gameOverSeen) {
+        s_gameOverSeen = true;
+        s_outcome.gameOverAt = s_lastPlayed;
+    }
     // A failed-out play stops in the game-over pause menu, which waits for a
     // player's choice: report it and end the run rather than wait for ever.
     if (driver && driver->isOnGameOver && driver->pauseMenuOpen && driver->trackController) {
@@ -54,10 +65,8 @@ void Progress()
         s_outcome.score = score ? score->Score() : 0;
         s_outcome.notesHit = score ? score->NotesCompleted() : 0.0f;
         s_outcome.notesTotal = driver->trackController->TotalNotes();
-        Say("orvex: game over at %s  score %d  notes %s/%s\n",
-            Clock(driver->trackController->TrackDuration - driver->trackController->SongProgressOnSeconds()).c_str(),
-            s_outcome.score, engine::text::toString(s_outcome.notesHit).c_str(),
-            engine::text::toString(s_outcome.notesTotal).c_str());
+        Say("orvex: game over at %s  score %d  notes %s/%s\n", Clock(s_outcome.gameOverAt).c_str(), s_outcome.score,
+            engine::text::toString(s_outcome.notesHit).c_str(), engine::text::toString(s_outcome.notesTotal).c_str());
         engine::Application::Quit();
         return;
     }
@@ -67,12 +76,19 @@ void Progress()
     }
     if (!s_modifiersReported) {
         s_modifiersReported = true;
+        TrackDifficulty played = driver->trackController->TrackDifficulty;
+        if (played == TrackDifficulty::NONE) played = TrackDifficulty::Easy;  // what the track plays then
+        s_outcome.difficulty = TrackDifficultyName(played);
+        if (auto asked = AskedDifficulty(); asked && *asked != played)
+            Say("orvex: '%s' has no %s chart; playing %s\n", driver->inputs().name.c_str(),
+                std::string(TrackDifficultyName(*asked)).c_str(), s_outcome.difficulty.c_str());
         s_outcome.modifiers = ActiveModifierReport::From(driver->CurrentModifierInput()).labels;
         Say("orvex: modifiers %s\n", Joined(s_outcome.modifiers).c_str());
         if (!driver->m_AllowObstacles) Say("orvex:   walls are off: the simulated player does not dodge them yet\n");
     }
     const TrackController& track = *driver->trackController;
     const float played = track.TrackDuration - track.SongProgressOnSeconds();
+    if (!driver->isOnGameOver) s_lastPlayed = played;
     const int step = static_cast<int>(played / 10);
     if (step == s_lastReported) return;
     s_lastReported = step;
@@ -120,6 +136,8 @@ void InstallPlayReport(bool print)
     s_print = print;
     s_lastReported = -1;
     s_modifiersReported = false;
+    s_lastPlayed = 0;
+    s_gameOverSeen = false;
     s_outcome = {};
     engine::SceneManager::sceneLoaded().Add([](engine::Scene scene, engine::LoadSceneMode) {
         if (scene.name() == Game_ScoreSceneController::SCENE) Results();
@@ -128,5 +146,12 @@ void InstallPlayReport(bool print)
 }
 
 const PlayOutcome& LastPlayOutcome() { return s_outcome; }
+
+void ReportRunLimit(std::int64_t frames, double hz)
+{
+    s_outcome.stoppedAtLimit = true;
+    Say("orvex: stopped at the run's limit: %lld frames, %s s of frame time\n", static_cast<long long>(frames),
+        engine::text::toString(static_cast<float>(static_cast<double>(frames) / hz)).c_str());
+}
 
 }  // namespace orvex

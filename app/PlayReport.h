@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,12 @@ namespace orvex {
 struct PlayOutcome {
     bool reachedResults = false;
     bool gameOver = false;
+    float gameOverAt = 0;  // song seconds played when the play failed out
+    // The difficulty the song played on (another than the asked one when the
+    // song lacks that one); empty before the song starts.
+    std::string difficulty;
+    // The run ended at its --frames or --seconds limit.
+    bool stoppedAtLimit = false;
     std::vector<std::string> modifiers;  // the labels of the play's modifiers
     int score = 0;
     int longestCombo = 0;
@@ -27,5 +34,9 @@ struct PlayOutcome {
 // `print` off nothing is written; the outcome is kept either way.
 void InstallPlayReport(bool print = true);
 const PlayOutcome& LastPlayOutcome();
+
+// The run stopped at its limit before it ended by itself: says so (the
+// frames run and the frame time they make).
+void ReportRunLimit(std::int64_t frames, double hz);
 
 }  // namespace orvex

@@ -52,14 +52,14 @@ bool Configure(const RunOptions& options, std::string& error)
 
 int RunGame(const RunOptions& options, std::string& error)
 {
-    if (!Configure(options, error)) return 2;
+    if (!Configure(options, error)) return EXIT_ERROR;
     // No platform account here: the statistics key uses the id kept with the user's records.
     LocalStatsUser::Install(nullptr);
     engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(options.hz)));
 
     LaunchOptions launch = options.launch;
     launch.stopByItself = options.frames <= 0 && options.seconds <= 0.0;
-    if (!ApplyLaunchOptions(launch, error)) return 2;
+    if (!ApplyLaunchOptions(launch, error)) return EXIT_ERROR;
     InstallPlayReport(options.printReport);
     InstallNotePlayer(options.player);
     RegisterGameScenes();
@@ -74,7 +74,8 @@ int RunGame(const RunOptions& options, std::string& error)
     const auto frameDuration =
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
     auto next = std::chrono::steady_clock::now();
-    for (std::int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
+    std::int64_t frame = 0;
+    for (; limit < 0 || frame < limit; ++frame) {
         engine::Runtime::Step(dt);
         if (engine::Runtime::quitRequested()) break;
         if (options.realtime) {
@@ -82,10 +83,14 @@ int RunGame(const RunOptions& options, std::string& error)
             std::this_thread::sleep_until(next);
         }
     }
+    if (frame == limit && (options.frames > 0 || options.seconds > 0.0)) ReportRunLimit(frame, options.hz);
 
+    EndLaunch();
     engine::Prefs::Save();
     engine::Runtime::Shutdown();
-    return LaunchExitCode();
+    const int code = LaunchExitCode();
+    if (code == EXIT_OK && LastPlayOutcome().gameOver) return EXIT_FAILED_OUT;
+    return code;
 }
 
 }  // namespace orvex

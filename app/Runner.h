@@ -28,10 +28,16 @@ struct RunOptions {
     bool printReport = true;   // the progress and results lines on standard output
 };
 
+// The process exit codes of a run.
+inline constexpr int EXIT_OK = 0;
+// A bad option (`error` says which), or the asked song is not in the
+// library or never reached its stage.
+inline constexpr int EXIT_ERROR = 1;
+// The song was played and the player failed out of it.
+inline constexpr int EXIT_FAILED_OUT = 2;
+
 // Runs the game from its first scene until it stops by itself or the frame
-// limit is reached. Returns the process exit code: 0, 1 when the asked song
-// is not in the library or never reached its stage, 2 on a bad option
-// (`error` says which).
+// limit is reached. Returns one of the exit codes above.
 int RunGame(const RunOptions& options, std::string& error);
 
 }  // namespace orvex

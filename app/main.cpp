@@ -8,6 +8,9 @@
 int main(int argc, char** argv)
 {
     CLI::App app{"orvex: the game's runner"};
+    app.footer("Exit status: 0 when the run ends as asked (also at its --frames or --seconds limit), 1 on a bad "
+               "option or when the song is not in the library or does not start, 2 when the player failed out "
+               "of the song.\n");
     orvex::RunOptions run;
     bool headless = false;
     app.add_flag("--headless", headless, "Run without a headset, driven by the simulated player");
@@ -41,7 +44,12 @@ int main(int argc, char** argv)
                    "How late the simulated player comes to a note, in seconds (standard deviation)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", player.seed, "Seed of the simulated player's misses and noise")->capture_default_str();
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help prints and ends well; a bad command line is a bad option like any other.
+        return app.exit(e) == 0 ? orvex::EXIT_OK : orvex::EXIT_ERROR;
+    }
     (void)headless;  // there is no headset here: every run is headless
 
     std::string error;

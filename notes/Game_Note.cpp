@@ -157,6 +157,11 @@ void Game_Note::Init(PlayDriverView* controller)
     }
 
     if (gameManager && !gameManager->NoteNeedBePunched()) IsBoxingNote = false;
+    // Once per note, though re-arming runs this again.
+    if (IsBoxingNote && gameManager && !CountedAsPunchNote) {
+        CountedAsPunchNote = true;
+        ++gameManager->totalPuchNotes;
+    }
 
     _noteEnabler = gameObject()->GetComponentInChildren<NoteEnabler>(true);
     if (_noteEnabler) {
@@ -324,8 +329,13 @@ void Game_Note::DoLineScoreSetting(bool show)
     }
     auto* display = LineScoreDisplayController::s_instance;
     if (!display) return;
-    // The prompt colours of the hit qualities come with the colour settings.
-    const engine::Color colour = engine::Color::white;
+    engine::Color colour = engine::Color::white;
+    if (gameManager) {
+        const ContactState state = LowPointsLine ? ContactState::Bad : CurrContactState();
+        colour = state == ContactState::Bad       ? gameManager->BadPromtColor
+                 : state == ContactState::Perfect ? gameManager->PerfectPromtColor
+                                                  : gameManager->GoodPromtColor;
+    }
     for (int side : sides) {
         if (side < 0) continue;
         if (show) display->SetLineScore(m_segementValue, side, colour, LineTotalValue());

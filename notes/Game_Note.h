@@ -109,6 +109,7 @@ public:
     int totalContinousSegmetsFail = 0;
     bool NoteSizeSet = false;
     bool ColliderEnlarged = false;
+    bool CountedAsPunchNote = false;
     bool hostingPowerup = false;
     engine::GameObject* hostedPowerup = nullptr;
     bool doDisableCheck = false;

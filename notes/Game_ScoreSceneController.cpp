@@ -62,12 +62,18 @@ void Game_ScoreSceneController::OnEnable()
         keyboardIsOpen = true;
         PartyModeKeyboard::ShowKeyboard([this](const std::string& text) { OnPartyName(text); });
     }
+    // The stage faded the listener out on leaving.
+    info->UnmuteAllAudio();
 }
 
 void Game_ScoreSceneController::Start()
 {
-    if (fadeOverlayOUT && !m_fadeToken)
+    if (fadeOverlayOUT && !m_fadeToken) {
         m_fadeToken = fadeOverlayOUT->FadeComplete.Add([this] { M_fadeOverlay_FadeComplete(); });
+        m_fadeStartToken = fadeOverlayOUT->FadeStart.Add([] {
+            if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->MuteAllAudio();
+        });
+    }
     CopyFigures();
     InitScore();
 }
@@ -75,6 +81,7 @@ void Game_ScoreSceneController::Start()
 void Game_ScoreSceneController::OnDestroy()
 {
     if (fadeOverlayOUT && m_fadeToken) fadeOverlayOUT->FadeComplete.Remove(m_fadeToken);
+    if (fadeOverlayOUT && m_fadeStartToken) fadeOverlayOUT->FadeStart.Remove(m_fadeStartToken);
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -124,11 +131,16 @@ void Game_ScoreSceneController::InitScore()
 void Game_ScoreSceneController::AskAchievements()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    auto ask = [this](int id) {
+        achievementsAsked.push_back(id);
+        if (unlockAchievement) unlockAchievement(id);
+    };
     try {
-        achievementsAsked.push_back(0);
-        if (isBoxingMode) achievementsAsked.push_back(1);
-        if (Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE) achievementsAsked.push_back(2);
-        if (_completeNotes == _totalNotes) achievementsAsked.push_back(3);
+        ask(0);
+        if (isBoxingMode) ask(1);
+        if (Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE) ask(2);
+        if (_completeNotes == _totalNotes) ask(3);
+        if (info->OnChallengePlay) ask(7);
         if (info->songStats) {
             UserSongStats& stats = *info->songStats;
             auto count = [](const auto& lists, const std::string& key) -> std::size_t {
@@ -136,13 +148,16 @@ void Game_ScoreSceneController::AskAchievements()
                 auto it = lists->find(key);
                 return it == lists->end() ? 0 : it->second.size();
             };
-            if (count(stats.totalPerfectSongsByDiff, "Master") >= 3) achievementsAsked.push_back(4);
-            if (count(stats.totalPlayedSongsByPack, UserSongStats::PackPriority()[2]) >= 17)
-                achievementsAsked.push_back(5);
-            if (stats.totalPlayedSongsByPack && stats.totalPlayedSongsByPack->size() >= 7) achievementsAsked.push_back(6);
+            if (count(stats.totalPerfectSongsByDiff, "Master") >= 3) ask(4);
+            if (count(stats.totalPlayedSongsByPack, UserSongStats::PackPriority()[2]) >= 17) ask(5);
+            if (stats.totalPlayedSongsByPack && stats.totalPlayedSongsByPack->size() >= 7) ask(6);
+        }
+        if (info->orvexSettings) {
+            if (info->CurrentSelectedModifiersProfile().OwnershipLevel == OwnershipLevel::CUSTOM) ask(8);
+            if (info->orvexSettings->SongSelected.filter == static_cast<int>(SongListFilter::PlayerPlaylist)) ask(9);
         }
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("There was a error unloking achievements ") + e.what());
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error unloking achievements ") + e.what());
     }
 }
 

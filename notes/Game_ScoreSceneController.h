@@ -63,6 +63,9 @@ public:
     // themselves; not linked, they act like exit.
     static inline std::function<void()> playRandomTrack;
     static inline std::function<void()> playSelectedChallenge;
+    // Where the achievements the play earned go, one id at a time, in the
+    // order they are asked (the achievements service, linked by the shell).
+    static inline std::function<void(int)> unlockAchievement;
 
     // count / total × 100 as "0.##" and "%"; 0% when there were no notes.
     static std::string Percent(float count, float total);
@@ -90,7 +93,7 @@ private:
     void CopyFigures();
     void AskAchievements();
     void BeginWayOn();
-    std::uint64_t m_fadeToken = 0;
+    std::uint64_t m_fadeToken = 0, m_fadeStartToken = 0;
 };
 
 }  // namespace orvex

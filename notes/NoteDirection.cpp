@@ -36,8 +36,12 @@ void NoteDirection::OnEnable()
 void NoteDirection::FixedUpdate()
 {
     if (!IntroComplete) return;
-    // One-hand specials have no orb of their own; a running section lends the right one.
-    if (!indicatorTarget && gameManager && gameManager->isOnSpecialMode) indicatorTarget = gameManager->rightControllerIndicator;
+    // One-hand specials have no orb of their own; a running section lends the
+    // orb of the hand it allows (the right one unless it allows only the left).
+    if (!indicatorTarget && gameManager && gameManager->isOnSpecialMode)
+        indicatorTarget = gameManager->allowedControl == PlayDriverView::AllowedControl::Left
+                              ? gameManager->leftControllerIndicator
+                              : gameManager->rightControllerIndicator;
     if (!indicatorTarget || !hasOrbAngle || !IndicatorRenderer) return;
     const float arrow = RotationPoint ? RotationPoint->eulerAngles().z : TargetAngle;
     IndicatorRenderer->color = PointerColor(orbAngle, arrow, ParentColor);

@@ -69,6 +69,9 @@ public:
     int accuracityLevel = 0;
     int notePunchThreshold = 0;
     std::array<float, 4> m_puchThreshold{0, 2.2f, 2.2f, 2.2f};
+    // Force notes of the play's chart, each counted once when it is set up;
+    // the punch-force average of the results divides by it.
+    int totalPuchNotes = 0;
     // 0 normal, 1 small, 2 big: what the song was set up with; the score reads it.
     int noteSize = 0;
     int speedSelected = 0;
@@ -83,6 +86,9 @@ public:
     engine::Color m_defaultIndicatorColorRight = engine::Color::white;
     engine::Color m_OneHandSpecialIndicatorColor = engine::Color::black;
     engine::Color m_TwoHandSpecialIndicatorColor = engine::Color::black;
+    // The colours of the hit prompts by quality; the rail score labels take them too.
+    engine::Color PerfectPromtColor = engine::Color(0.9843137f, 0.6156863f, 0.06666667f, 1);
+    engine::Color GoodPromtColor = engine::Color::white, BadPromtColor = engine::Color::white;
 
     // The two controller orbs (scene values) and the headset.
     Game_ControllIndicator* rightControllerIndicator = nullptr;

@@ -18,6 +18,8 @@
 #include "engine/web/WebRequest.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ObstacleEmiter.h"
+#include "notes/LifeBarHelper.h"
+#include "notes/ScoreInterfaceController.h"
 #include "notes/SpinObstacle.h"
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/SongEndChain.h"
@@ -186,7 +188,12 @@ void GameControlManager::OnEnable()
         track.UsingBeatMeasure = in.UsingBeatMeasure;
 
         musicVolume = in.MusicVolume;
+        sfxVolume = in.SFXVolume;
+        sfxType = in.SFXEnabled;
         switchControlsCollors = in.SwitchControllColors;
+        staticBackground = in.StaticBackground;
+        renderViewScale = in.RenderViewportScale;
+        glichShaderEnabled = in.GlichEnabled;
         const PlayModifiers& mods = in.modifiers;
         notePunchThreshold = mods.NotePunchThreshold;
         notLoseMode = mods.NotLoseMode || IsExperienceStage();
@@ -194,6 +201,8 @@ void GameControlManager::OnEnable()
         noteSize = mods.NoteSize;
         m_AllowObstacles = mods.Obstacles && !IsExperienceStage();
         track.UseSongTime = false;
+        // An earlier force play's average must not be filed for this one.
+        Game_InfoProvider::PuchForceAverage = 0;
         roomAdjustX = in.RoomAdjustX;
         roomAdjustY = in.RoomAdjustY;
         roomAdjustZ = in.RoomAdjustZ;
@@ -204,7 +213,12 @@ void GameControlManager::OnEnable()
         // Top and bottom offsets are not used in play; latency and grip
         // keep the values SetOffsetValues took.
         eyeTopOffset = eyeBottomOffset = 0;
+        scaleInMeters = in.ScaleUnit > 0;
+        immersionMode = in.ImmersionMode;
+        hitParticles = in.HitParticles;
+        lineQualitySelected = in.LinesQuality;
         speedSelected = mods.SpeedLevel;
+        m_lineColorFill = in.LineColorFill;
         ApplyColourSettings();
         track.m_speed = std::min(SpeedLevel(), PlaySpeed::MAX_SPEED);
 
@@ -222,6 +236,13 @@ void GameControlManager::OnEnable()
     setupTrace.push_back("enabled");
     calcHeightMedia = true;
     if (!doAutoHeight && savedHeight >= MIN_ALLOWED_HEIGHT) CompleteInitialization(true);
+
+    // The play's modifier counters feed the results, the party row and the
+    // statistics; the report is sent once, as the stage sets up.
+    GetActiveModifers();
+    if (ScoreInterfaceController* display = ScoreInterfaceController::s_instance) display->RefreshDisplayedInterface();
+    // The stage before (or the menu) faded the listener out on leaving.
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->UnmuteAllAudio();
 }
 
 void GameControlManager::StoreInputs()
@@ -241,6 +262,11 @@ void GameControlManager::ApplyColourSettings()
     ReadColour(in.TwoHandSpecialIndicatorColor, m_TwoHandSpecialIndicatorColor);
     ReadColour(in.ObstaclesColor, m_obstaclesColor);
     ReadColour(in.ObstaclesRimColor, m_obstaclesRimColor);
+    PerfectPromtColor = engine::Color(0.9843137f, 0.6156863f, 0.06666667f, 1);
+    GoodPromtColor = BadPromtColor = engine::Color::white;
+    ReadColour(in.DefaultPerfectPointsColor, PerfectPromtColor);
+    ReadColour(in.DefaultGoodPointsColor, GoodPromtColor);
+    ReadColour(in.DefaultBadPointsColor, BadPromtColor);
     m_disabledColorLeft = Darker(m_defaultIndicatorColorLeft, m_disabledColorVMultipler);
     m_disabledColorRight = Darker(m_defaultIndicatorColorRight, m_disabledColorVMultipler);
     m_disabledSPC1Color = Darker(m_OneHandSpecialIndicatorColor, m_disabledColorVMultipler);
@@ -515,6 +541,7 @@ void GameControlManager::CompleteInitialization(bool checkHeight)
         setupTrace.push_back("height known");
         UpdateTrackOffset();
     }
+    if (SuddenDeath() > 0) LifeBarHelper::DoBlink();
     Game_ObstacleEmiter::SetColors(m_obstaclesColor, m_obstaclesRimColor);
     stageInitializationComplete = true;
     setupTrace.push_back("initialisation complete");

@@ -99,8 +99,17 @@ public:
     // The view was made dark at creation and is shown again by FadeCameraIn.
     bool viewDark = false;
 
-    // --- settings copied at set-up ---
+    // --- settings copied at set-up (and saved back by the end of the song) ---
     float musicVolume = 1;
+    float sfxVolume = 0.5f;
+    int sfxType = 1;
+    bool glichShaderEnabled = false;
+    float renderViewScale = 1;
+    bool scaleInMeters = true;
+    bool immersionMode = false;
+    int hitParticles = 1;
+    bool staticBackground = false;
+    bool m_lineColorFill = true;
     bool doAutoHeight = false;
     float eyeTopOffset = 0, eyeBottomOffset = 0;
     float gripScale = 1;

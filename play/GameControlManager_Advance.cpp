@@ -18,6 +18,7 @@
 #include "notes/NoteEnabler.h"
 #include "notes/SpinObstacle.h"
 #include "play/GameControlManager.h"
+#include "play/SongEndChain.h"
 #include "play/TrackController.h"
 #include "rig/Util_HitSFXSource.h"
 #include "state/Game_InfoProvider.h"
@@ -389,16 +390,15 @@ void GameControlManager::DoLoop()
 void GameControlManager::RestartGame()
 {
     if (onLoadOperation) return;
-    onLoadOperation = true;
-    theTargetSceneToLoad = engine::SceneManager::GetActiveScene().name();
     setupTrace.push_back("restart");
-    const std::string scene = theTargetSceneToLoad;
-    if (!m_fadeOutOverlay) {
-        engine::SceneManager::LoadScene(scene);
+    if (auto* chain = gameObject()->GetComponent<SongEndChain>()) {
+        chain->RestartStage();
         return;
     }
-    m_fadeOutOverlay->FadeComplete.Add([scene] { engine::SceneManager::LoadScene(scene); });
-    m_fadeOutOverlay->DoFadeIn();
+    // A stage without the chain still restarts, once.
+    onLoadOperation = true;
+    theTargetSceneToLoad = engine::SceneManager::GetActiveScene().name();
+    engine::SceneManager::LoadScene(theTargetSceneToLoad);
 }
 
 // ---------------------------------------------------------------- power-ups and queries

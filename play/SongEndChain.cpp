@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/math/ColorUtility.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/RoomService.h"
@@ -41,6 +42,7 @@ PlayFigures FiguresOf(const GameControlManager& d)
     p.notesTotal = d.trackController ? d.trackController->TotalNotes() : 0;
     p.notePunchThreshold = d.notePunchThreshold;
     p.punchThresholds = d.m_puchThreshold;
+    p.totalPunchNotes = d.totalPuchNotes;
     if (d.rightControllerIndicator) p.rightAverageVelocity = d.rightControllerIndicator->AverageVelocity();
     if (d.leftControllerIndicator) p.leftAverageVelocity = d.leftControllerIndicator->AverageVelocity();
     p.bailedOut = d.BailedOut();
@@ -170,6 +172,25 @@ void SongEndChain::LeaveForMenu()
     else M_fadeOverlay_FadeOutComplete();
 }
 
+void SongEndChain::RestartStage()
+{
+    if (!driver) driver = gameObject()->GetComponent<GameControlManager>();
+    if (!driver || driver->onLoadOperation) return;
+    driver->onLoadOperation = true;
+    m_leaving = m_restarting = true;
+    trace.clear();
+    trace.push_back("restart");
+    Subscribe();
+    SendPlayResult(*driver, "retry");
+    driver->theTargetSceneToLoad = engine::SceneManager::GetActiveScene().name();
+    m_practiceRun = PracticeNow();
+    if (driver->m_fadeOutOverlay) driver->m_fadeOutOverlay->DoFadeIn();
+    for (Game_ControllIndicator* orb : {driver->rightControllerIndicator, driver->leftControllerIndicator})
+        if (orb) orb->gameObject()->SetActive(false);
+    SwitchPointersOff();
+    if (!driver->m_fadeOutOverlay) M_fadeOverlay_FadeOutComplete();
+}
+
 void SongEndChain::M_fadeOverlay_FadeOutStart()
 {
     if (!driver || !(driver->SongFinishedCorrectly || m_leaving)) return;
@@ -178,7 +199,6 @@ void SongEndChain::M_fadeOverlay_FadeOutStart()
 
 void SongEndChain::M_fadeOverlay_FadeOutComplete()
 {
-    // A restart or a practice loop also fades; those reload the stage themselves.
     if (!driver || m_ran || !(driver->SongFinishedCorrectly || m_leaving)) return;
     m_ran = true;
     // The view is black and the play frozen from here; a song that ran out is
@@ -216,7 +236,8 @@ engine::Routine SongEndChain::AfterFadeWait()
         if (info->WasASpiralExperience)
             Game_InfoProvider::SetCurrentSpiralIntensity(driver->PreExperienceSpiralIntensity);
     }
-    // Non-stop play goes on with the next queued song unless the player left.
+    // Non-stop play goes on with the next queued song unless the player left
+    // or the stage restarts.
     if (info && info->isOnNonStopPlay && !m_leaving && !driver->isUserDirectAction) {
         const std::string next = info->GetNextNonStopSongInQueue();
         if (!next.empty()) {
@@ -296,7 +317,7 @@ void SongEndChain::LeaderboardAndStatsMangement()
                 SongEndResults::RecordStatistics(*info, play, finalScore);
                 trace.push_back("statistics");
             } catch (const std::exception& e) {
-                engine::Log::Error(std::string("Update stats error ") + e.what());
+                Game_InfoProvider::WriteToLogFile(std::string("Update stats error ") + e.what());
             }
         }
         SendPlayResult(*driver, "completed");
@@ -308,23 +329,47 @@ void SongEndChain::SaveSystemSettings()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!driver || driver->isPlaying || !info || Game_InfoProvider::TutorialMode) return;
+    const GameControlManager& d = *driver;
+    // Colours as eight upper-case hex digits, red, green, blue, alpha.
+    auto hex = [](const engine::Color& c) { return engine::ColorUtility::ToHtmlStringRGBA(c); };
     try {
-        info->MusicVolume = driver->musicVolume;
-        info->CenterOffset = driver->eyeCenterOffset;
-        info->TopOffset = driver->eyeTopOffset;
-        info->BottomOffset = driver->eyeBottomOffset;
-        info->GripScale = driver->gripScale;
+        info->SFXEnabled = d.sfxType;
+        info->MusicVolume = d.musicVolume;
+        info->SFXVolume = d.sfxVolume;
+        info->GlichEnabled = d.glichShaderEnabled;
+        info->CenterOffset = d.eyeCenterOffset;
+        info->BottomOffset = d.eyeBottomOffset;
+        info->TopOffset = d.eyeTopOffset;
+        info->GripScale = d.gripScale;
         info->UseSongTime = false;
-        info->AutoHeight = driver->doAutoHeight;
-        info->SavedHeight = driver->savedHeight;
-        info->RoomAdjustX = driver->roomAdjustX;
-        info->RoomAdjustY = driver->roomAdjustY;
-        info->RoomAdjustZ = driver->roomAdjustZ;
-        info->RoomAdjustRotation = driver->roomAdjustRotation;
+        info->RenderViewportScale = d.renderViewScale;
+        info->ScaleUnit = d.scaleInMeters ? 1 : 0;
+        info->ImmersionMode = d.immersionMode;
+        if (info->orvexSettings) info->orvexSettings->HitParticlesType = d.hitParticles;
+        info->SwitchControllColors = d.switchControlsCollors;
+        info->StaticBackground = d.staticBackground;
+        info->LinesQuality = d.lineQualitySelected;
+        info->AutoHeight = d.doAutoHeight;
+        info->SavedHeight = d.savedHeight;
+        info->RoomAdjustX = d.roomAdjustX;
+        info->RoomAdjustY = d.roomAdjustY;
+        info->RoomAdjustZ = d.roomAdjustZ;
+        info->RoomAdjustRotation = d.roomAdjustRotation;
+        info->DefaultIndicatorColorLeft = hex(d.m_defaultIndicatorColorLeft);
+        info->DefaultIndicatorColorRight = hex(d.m_defaultIndicatorColorRight);
+        info->OneHandSpecialIndicatorColor = hex(d.m_OneHandSpecialIndicatorColor);
+        info->TwoHandSpecialIndicatorColor = hex(d.m_TwoHandSpecialIndicatorColor);
+        if (OrvexSettings* settings = info->orvexSettings.get()) {
+            settings->ObstaclesColor = hex(d.m_obstaclesColor);
+            settings->DefaultPerfectPointsColor = hex(d.PerfectPromtColor);
+            settings->DefaultGoodPointsColor = hex(d.GoodPromtColor);
+            settings->DefaultBadPointsColor = hex(d.BadPromtColor);
+            settings->ObstaclesRimColor = hex(d.m_obstaclesRimColor);
+        }
         info->Save();
         trace.push_back("settings saved");
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("SaveSystemSettings exception ") + e.what());
+        Game_InfoProvider::WriteToLogFile(std::string("SaveSystemSettings exception ") + e.what());
     }
 }
 

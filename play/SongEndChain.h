@@ -22,7 +22,8 @@ class GameControlManager;
 // die, the song stops, the track is destroyed, a room's message queue stops,
 // an experience stage's spin and spiral settings come back and the next scene
 // loads through the hub (or, in non-stop play, the next queued song starts).
-// The chain runs once; a restart of the stage is left to the driver.
+// The chain runs once. A restart takes the same way to the same stage: no
+// results, the settings saved, through the hub.
 class SongEndChain : public engine::Behaviour {
 public:
     static constexpr const char* HUB_SCENE = "4.PreloaderRoom";
@@ -46,6 +47,10 @@ public:
     // 1 s) and clears practice and the experience flags. Without a fade
     // overlay the chain goes on at once.
     void LeaveForMenu();
+    // The driver's RestartGame: the same stage again through the fade and the
+    // hub, once. Sends "retry", hides the orbs and the UI pointers; practice
+    // and its pending requests stay for the reloaded stage.
+    void RestartStage();
     void M_fadeOverlay_FadeOutStart();
     void M_fadeOverlay_FadeOutComplete();
     // Results, upload, score record, statistics and the "completed" event
@@ -68,6 +73,7 @@ private:
     void Subscribe();
     void LoadNextScene(const std::string& scene);
     bool m_leaving = false;
+    bool m_restarting = false;
     bool m_ran = false;
     // Practice as it stood when the player left (leaving clears it).
     bool m_practiceRun = false;

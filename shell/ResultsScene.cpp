@@ -1,9 +1,11 @@
 #include "shell/ResultsScene.h"
 
+#include "charts/DirectPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "notes/PartyModeKeyboard.h"
+#include "online/AchievementsController.h"
 #include "shell/HubScenes.h"
 #include "shell/Util_FadeOverlay.h"
 
@@ -11,6 +13,10 @@ namespace orvex {
 
 void RegisterResultsScene()
 {
+    // The random way on draws a song itself; the selected challenge has no
+    // flow to take over yet, so that way on stays the way to the menu.
+    Game_ScoreSceneController::playRandomTrack = DirectPlay::PlayRandomTrack;
+    Game_ScoreSceneController::unlockAchievement = AchievementsController::UnlockAchievement;
     engine::SceneManager::RegisterScene(Game_ScoreSceneController::SCENE, [] {
         auto* root = engine::GameObject::Create("[GameEnd]");
         auto* keyboardObject = engine::GameObject::Create("PartyModeKeyboard");

@@ -1,6 +1,8 @@
 #include "shell/StageScene.h"
 
 #include <array>
+#include <string>
+#include <tuple>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -9,8 +11,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/vr/XRRig.h"
 #include "notes/DontGoThroughThings.h"
 #include "notes/Game_ControllIndicator.h"
@@ -21,8 +25,11 @@
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/HitEffectTemplates.h"
+#include "notes/LifeBarHelper.h"
+#include "notes/LineScoreDisplayController.h"
 #include "notes/NoteEnabler.h"
 #include "notes/NoteEnablerController.h"
+#include "notes/ScoreInterfaceController.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
@@ -77,6 +84,44 @@ Util_FadeOverlay* FadeOverlay(const char* name, bool startClear)
     fade->statFromZero = startClear;
     fade->m_fadeDuration = 1.0f;
     return fade;
+}
+
+// The score display: the switchboard over its elements, the life bar among
+// them, and the rail score labels of both hands.
+void ScoreDisplay()
+{
+    auto* display = engine::GameObject::Create("[ScoreInterface]");
+    auto* board = display->AddComponent<ScoreInterfaceController>();
+    auto element = [display](const char* name) { return engine::GameObject::CreateChild(display, name); };
+    board->ScoreObject = element("Score");
+    board->MultiplierObject = element("Multiplier");
+    board->ComboObject = element("Combo");
+    board->EndOfSpecialObject = element("End Of Special");
+    board->LinesCounter = element("Lines Counter");
+    board->HealthBarObject = element("Health Bar");
+    board->ForceBarObject = element("Force Bar");
+    board->TimeObject = element("Time");
+    board->VersusObject = element("Versus");
+    board->SpiralCentimeterObject = element("Spiral Centimeter");
+
+    auto* life = board->HealthBarObject->AddComponent<LifeBarHelper>();
+    for (auto [name, fill, scaler] : {std::tuple{"Left", &life->leftFillRenderer, &life->leftMaskScaler},
+                                      std::tuple{"Right", &life->rightFillRenderer, &life->rightMaskScaler}}) {
+        auto* mask = engine::GameObject::CreateChild(board->HealthBarObject, std::string(name) + " Mask");
+        *scaler = mask->transform();
+        auto* fillObject = engine::GameObject::CreateChild(mask, std::string(name) + " Fill");
+        *fill = fillObject->AddComponent<engine::SpriteRenderer>();
+    }
+
+    auto* labels = engine::GameObject::Create("[LineScoreDisplay]")->AddComponent<LineScoreDisplayController>();
+    for (auto [name, holder, field] :
+         {std::tuple{"Left Line Score", &labels->LeftLineScoreHolder, &labels->LeftScoreField},
+          std::tuple{"Right Line Score", &labels->RightLineScoreHolder, &labels->RightScoreField}}) {
+        *holder = engine::GameObject::CreateChild(labels->gameObject(), name);
+        *field = engine::GameObject::CreateChild(*holder, "Score")->AddComponent<engine::Text>();
+        // A label shows only while its hand's rail is scoring.
+        (*holder)->SetActive(false);
+    }
 }
 
 }  // namespace
@@ -152,6 +197,9 @@ void BuildStage()
     controller->m_leftHandNote = NoteTemplate("Note Left", true);
     controller->m_OneHandSpecialNote = NoteTemplate("Note One Hand Special", true);
     controller->m_BothHandsNote = NoteTemplate("Note Both Hands Special", true);
+
+    // Before the driver, which refreshes the display when it is enabled.
+    ScoreDisplay();
 
     auto* driverObject = engine::GameObject::Create("[GameControlManager]");
     auto* driver = driverObject->AddComponent<GameControlManager>();

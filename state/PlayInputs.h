@@ -92,6 +92,18 @@ struct PlayInputs {
     std::string DefaultIndicatorColorLeft, DefaultIndicatorColorRight;
     std::string OneHandSpecialIndicatorColor, TwoHandSpecialIndicatorColor;
     std::string ObstaclesColor, ObstaclesRimColor;
+    std::string DefaultPerfectPointsColor, DefaultGoodPointsColor, DefaultBadPointsColor;
+    // What the play keeps and writes back when it saves the settings.
+    int SFXEnabled = 1;  // the hit-sound type
+    float SFXVolume = 0.5f;
+    bool GlichEnabled = false;
+    float RenderViewportScale = 1;
+    int ScaleUnit = 1;  // 1 metres
+    bool ImmersionMode = false;
+    int HitParticles = 1;
+    bool StaticBackground = false;
+    int LinesQuality = 0;
+    bool LineColorFill = true;
 
     // Song library and container reader.
     std::function<std::optional<std::string>(const std::string& authorDashName)> NameCacheKey;

@@ -59,8 +59,21 @@ PlayInputs PlayInputs::FromState(const Game_InfoProvider& state)
         in.MusicFadeForVoiceChatEnabled = settings->MusicFadeForVoiceChatEnabled;
         in.ObstaclesColor = settings->ObstaclesColor;
         in.ObstaclesRimColor = settings->ObstaclesRimColor;
+        in.DefaultPerfectPointsColor = settings->DefaultPerfectPointsColor;
+        in.DefaultGoodPointsColor = settings->DefaultGoodPointsColor;
+        in.DefaultBadPointsColor = settings->DefaultBadPointsColor;
         in.LatencyOffset = settings->LatencyOffset;
+        in.HitParticles = settings->HitParticlesType;
     }
+    in.SFXEnabled = state.SFXEnabled;
+    in.SFXVolume = state.SFXVolume;
+    in.GlichEnabled = state.GlichEnabled;
+    in.RenderViewportScale = state.RenderViewportScale;
+    in.ScaleUnit = state.ScaleUnit;
+    in.ImmersionMode = state.ImmersionMode;
+    in.StaticBackground = state.StaticBackground;
+    in.LinesQuality = state.LinesQuality;
+    in.LineColorFill = state.LineColorFill;
     in.TopOffset = state.TopOffset;
     in.BottomOffset = state.BottomOffset;
     in.GripScale = state.GripScale;

@@ -124,7 +124,7 @@ void UserSongStats::UpdateSongStat(const PlayContext& context, const std::string
             AddOnce(*totalPlayedSongsByPack, key, scoreID);
         }
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Update stats error ") + e.what());
+        Game_InfoProvider::WriteToLogFile(std::string("Update stats error ") + e.what());
     }
 }
 
@@ -141,7 +141,7 @@ SongStat UserSongStats::GetStats(const std::string& scoreID)
         auto it = statsBySong->find(scoreID);
         return it == statsBySong->end() ? SongStat{} : it->second;
     } catch (const std::exception&) {
-        engine::Log::Error("There was a error getting stats");
+        Game_InfoProvider::WriteToLogFile("There was a error getting stats");
         return SongStat{};
     }
 }

@@ -6,7 +6,9 @@
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/util/Json.h"
 #include "state/Game_InfoProvider.h"
+#include "state/UserSongStats.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -109,6 +112,14 @@ protected:
         return orvex::LastPlayOutcome();
     }
 
+    // The statistics the runs so far filed for a built-in song.
+    orvex::SongStat StatsOf(const std::string& name, const std::string& author) const
+    {
+        orvex::UserSongStats stats;
+        EXPECT_TRUE(engine::json::read(orvex::testing::readFile(m_tmp / "data" / "songstats.bin"), stats));
+        return stats.GetStats(orvex::Game_InfoProvider::SongStatKey(name, author, false));
+    }
+
     orvex::testing::TempDir m_tmp;
     int m_exitCode = -1;
 };
@@ -133,6 +144,60 @@ TEST_F(MainJobTest, PerfectPlayerScoresTheChartsFullCombo)
     EXPECT_EQ(play.score, std::llrint(chart.fullCombo * 0.75));
     EXPECT_EQ(play.bestScore, play.score);
     EXPECT_EQ(play.previousBest, 0);
+    EXPECT_EQ(play.difficulty, "Normal");
+    EXPECT_FALSE(play.stoppedAtLimit);
+}
+
+TEST_F(MainJobTest, TheRunsModifiersAreTheSongsAloneAndTheSavedSettingsKeepTheUsersChoice)
+{
+    // The user's own choice, as the modifiers panel saved it.
+    std::filesystem::create_directories(m_tmp / "data");
+    std::ofstream(m_tmp / "data" / "settings.bin") << R"({"RainbowMode": true, "SpeedLevel": 1})";
+
+    const PlayOutcome play = Play("Lantern Run", "Normal", {}, {"mirror", "small-notes"});
+    ASSERT_TRUE(play.reachedResults);
+    EXPECT_EQ(play.modifiers, (std::vector<std::string>{"Notes size - Small", "Obstacles - OFF", "Mirror Notes - On"}));
+    // The game saved the settings at the end of the song and in the results.
+    const nlohmann::json saved = nlohmann::json::parse(orvex::testing::readFile(m_tmp / "data" / "settings.bin"));
+    EXPECT_EQ(saved.at("Obstacles"), true);
+    EXPECT_EQ(saved.at("MirrorMode"), false);
+    EXPECT_EQ(saved.at("NoteSize"), 0);
+    EXPECT_EQ(saved.at("RainbowMode"), true);
+    EXPECT_EQ(saved.at("SpeedLevel"), 1);
+}
+
+TEST_F(MainJobTest, TheTitleMatchesInAnyCaseAndAMissingDifficultyPlaysTheOneThereIs)
+{
+    const std::string copperTide = std::string(ORVEX_CONTENT_DIR) + "/songs/Fen Arbor-Copper Tide/song.json";
+    const ChartScore expert = FullCombo(copperTide, "_expertBeats");
+
+    const PlayOutcome play = Play("cOPPER tIDE", "Master");
+
+    EXPECT_EQ(m_exitCode, 0);
+    ASSERT_TRUE(play.reachedResults);
+    EXPECT_EQ(play.difficulty, "Expert");
+    EXPECT_EQ(play.notesTotal, expert.events);
+}
+
+TEST_F(MainJobTest, TheRunSaysWhatItPlaysAndWhereItStopped)
+{
+    orvex::RunOptions run;
+    run.dataDir = (m_tmp / "data").string();
+    run.storageRoots = {(m_tmp / "storage").string()};
+    run.contentDir = ORVEX_CONTENT_DIR;
+    run.launch.song = "Copper Tide";
+    run.launch.difficulty = "Master";
+    run.seconds = 15;
+    std::string error;
+    ::testing::internal::CaptureStdout();
+    const int code = orvex::RunGame(run, error);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, orvex::EXIT_OK);
+    EXPECT_NE(out.find("orvex: 'Copper Tide' has no Master chart; playing Expert\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("orvex: stopped at the run's limit: 1080 frames, 15 s of frame time\n"), std::string::npos)
+        << out;
+    EXPECT_TRUE(orvex::LastPlayOutcome().stoppedAtLimit);
+    EXPECT_FALSE(orvex::LastPlayOutcome().reachedResults);
 }
 
 TEST_F(MainJobTest, PunchesScoreFullInForcePlayAndASecondPlayKnowsTheBest)
@@ -145,6 +210,8 @@ TEST_F(MainJobTest, PunchesScoreFullInForcePlayAndASecondPlayKnowsTheBest)
     EXPECT_EQ(first.modifiers, (std::vector<std::string>{"Punch Mode - Normal", "Obstacles - OFF"}));
     EXPECT_EQ(first.perfect, chart.events);
     EXPECT_EQ(first.score, expected);
+    // Every punch reached the threshold: the force share is full.
+    EXPECT_FLOAT_EQ(StatsOf("Lantern Run", "Mirela Voss").PunchIntesityAVG, 100);
 
     Reset();
     const PlayOutcome second = Play("Lantern Run", "Normal");
@@ -213,10 +280,22 @@ TEST_F(MainJobTest, PlayerWhoMissesEverythingFailsOut)
 
     const PlayOutcome play = Play("Lantern Run", "Normal", player);
 
+    EXPECT_EQ(m_exitCode, orvex::EXIT_FAILED_OUT);
     EXPECT_TRUE(play.gameOver);
     EXPECT_FALSE(play.reachedResults);
     EXPECT_EQ(play.notesHit, 0);
     EXPECT_EQ(play.score, 0);
+    // The sixth miss fails out, as the sixth note passes the player; the slow
+    // motion after it must not move the reported time.
+    std::ifstream in(LANTERN_RUN);
+    const nlohmann::json chart = nlohmann::json::parse(in);
+    std::vector<double> times;
+    for (const auto& beat : chart.at("_normalBeats"))
+        for (std::size_t i = 0; i < beat.at("notes").size(); ++i) times.push_back(beat.at("key").get<double>() / 1000);
+    std::sort(times.begin(), times.end());
+    ASSERT_GT(times.size(), 6u);
+    EXPECT_GE(play.gameOverAt, times[5]);
+    EXPECT_LT(play.gameOverAt, times[6]);
 }
 
 TEST_F(MainJobTest, UnknownSongAndModifierAreRefused)
@@ -229,14 +308,19 @@ TEST_F(MainJobTest, UnknownSongAndModifierAreRefused)
     run.launch.song = "Lantern Run";
     run.launch.modifiers = {"walls-please"};
     std::string error;
-    EXPECT_EQ(orvex::RunGame(run, error), 2);
+    EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR);
     EXPECT_NE(error.find("unknown modifier 'walls-please'"), std::string::npos);
 
     Reset();
     run.launch.modifiers.clear();
     run.launch.song = "No Such Song";
     error.clear();
-    EXPECT_EQ(orvex::RunGame(run, error), 1);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no song named 'No Such Song' in the library; the songs are 'Lantern Run', 'Copper Tide'"),
+              std::string::npos)
+        << said;
     EXPECT_FALSE(orvex::LastPlayOutcome().reachedResults);
 }
 

@@ -15,6 +15,7 @@
 #include "notes/Game_Note.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
+#include "engine/ui/Text.h"
 #include "notes/LineScoreDisplayController.h"
 #include "notes/NoteDirection.h"
 #include "notes/NoteEnabler.h"
@@ -392,6 +393,26 @@ TEST(NoteDirectionTest, AnglesAndNormalizeAngle)
     EXPECT_EQ(NoteDirection::PointerColor(100, 69, parent), engine::Color::white);
 }
 
+TEST_F(NoteObjectTest, AnArrowWithoutAnOrbFollowsTheHandTheRunningSectionAllows)
+{
+    using AC = PlayDriverView::AllowedControl;
+    struct Case {
+        AC allowed;
+        bool left;
+    };
+    GameControlManager* driver = Build();
+    driver->isOnSpecialMode = true;
+    for (const Case c : {Case{AC::Left, true}, Case{AC::Right, false}, Case{AC::Both, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.allowed));
+        driver->allowedControl = c.allowed;
+        auto* arrow = engine::GameObject::Create("Arrow")->AddComponent<NoteDirection>();
+        arrow->gameManager = driver;
+        arrow->IntroComplete = true;
+        for (int i = 0; i < 3; ++i) engine::Runtime::Step(FRAME);  // a physics step among them
+        EXPECT_EQ(arrow->indicatorTarget, c.left ? driver->leftControllerIndicator : driver->rightControllerIndicator);
+    }
+}
+
 TEST_F(NoteObjectTest, HidingCollidersHideTaggedNotesWithoutScoring)
 {
     engine::ResetEngine();
@@ -448,12 +469,14 @@ TEST_F(NoteObjectTest, RailScoreLabelsFollowTheKindAndTheHoldingHand)
 {
     normalNotes()[3000] = {Rail(3000, 5000, 3, NT::OneHandSpecial)};
     normalNotes()[6000] = {Rail(6000, 8000, 3, NT::BothHandsSpecial)};
+    inputs().DefaultGoodPointsColor = "00FF00FF";
+    inputs().DefaultBadPointsColor = "FF0000FF";
     GameControlManager* driver = Build();
-    auto* display = engine::GameObject::Create("Labels")->AddComponent<LineScoreDisplayController>();
-    display->LeftLineScoreHolder = engine::GameObject::Create("L");
-    display->RightLineScoreHolder = engine::GameObject::Create("R");
-    display->LeftLineScoreHolder->SetActive(false);
-    display->RightLineScoreHolder->SetActive(false);
+    // The stage's own labels, hidden until a rail scores.
+    LineScoreDisplayController* display = LineScoreDisplayController::s_instance;
+    ASSERT_NE(display, nullptr);
+    EXPECT_FALSE(display->LeftLineScoreHolder->activeSelf());
+    EXPECT_FALSE(display->RightLineScoreHolder->activeSelf());
 
     Game_Note* oneHand = Release(driver);
     oneHand->_durationOnSeconds = 2;
@@ -465,11 +488,18 @@ TEST_F(NoteObjectTest, RailScoreLabelsFollowTheKindAndTheHoldingHand)
     EXPECT_EQ(segment, static_cast<int>(std::nearbyint(oneHand->LineTotalValue() / oneHand->totalColliders)));
     EXPECT_EQ(display->currentLeftScore, segment);
     EXPECT_EQ(display->currentRightScore, 0);
+    EXPECT_TRUE(display->LeftLineScoreHolder->activeSelf());
+    EXPECT_EQ(display->LeftScoreField->text(), std::to_string(segment));
+    EXPECT_EQ(display->LeftScoreField->color(), engine::Color(0, 1, 0, 1))
+        << "a Good rail takes the Good prompt colour";
 
     Game_Note* twoHand = Release(driver);
     twoHand->UpdateLineContactCount();
     EXPECT_EQ(display->currentRightScore, twoHand->m_segementValue) << "both sides";
     EXPECT_EQ(display->currentLeftScore, segment + twoHand->m_segementValue);
+    twoHand->LowPointsLine = true;
+    twoHand->UpdateLineContactCount();
+    EXPECT_EQ(display->RightScoreField->color(), engine::Color(1, 0, 0, 1)) << "a low-points rail shows as Bad";
     // The labels' scene-wide instance outlives an engine reset otherwise.
     LineScoreDisplayController::s_instance = nullptr;
 }

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace orvex::testing {
 namespace {
 
@@ -191,6 +193,80 @@ TEST_F(SongEndChainTest, ExitFromThePauseMenuFadesWritesNoResultsSavesTheSetting
     EXPECT_EQ(StatsFile().find("Glass Road"), std::string::npos);
     EXPECT_FLOAT_EQ(info->MusicVolume, 0.25f);
     EXPECT_NE(readFile(dir / "data" / "settings.bin").find("0.25"), std::string::npos);
+}
+
+TEST_F(SongEndChainTest, ARestartSendsRetryHidesTheOrbsAndReloadsTheStageThroughTheChainAndTheHub)
+{
+    inputs().PracticeMode = true;
+    GameControlManager* d = Play(2);
+    inputs().PracticeFlagForJump = true;  // a jump the reloaded stage serves
+    d->musicVolume = 0.25f;
+    d->isPlaying = false;  // paused: the pause menu's restart
+    d->RestartGame();
+    d->RestartGame();  // once
+    d->ReturnToMenu();  // nor another way out
+    EXPECT_EQ(PlayResults(), std::vector<std::string>{"retry"});
+    EXPECT_FALSE(d->rightControllerIndicator->gameObject()->activeSelf());
+    EXPECT_FALSE(d->leftControllerIndicator->gameObject()->activeSelf());
+    EXPECT_EQ(ActiveScene(), DEFAULT_STAGE_SCENE) << "the fade comes first";
+
+    ASSERT_TRUE(ReachedHub());
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, DEFAULT_STAGE_SCENE);
+    const std::string reload = "load " + std::string(DEFAULT_STAGE_SCENE);
+    EXPECT_EQ(SongEndChain::trace,
+              (std::vector<std::string>{"restart", "fade complete", "settings saved", "song stopped", reload}));
+    EXPECT_FLOAT_EQ(Game_InfoProvider::s_instance->MusicVolume, 0.25f);
+    EXPECT_TRUE(inputs().PracticeMode && inputs().PracticeFlagForJump) << "practice goes on in the reloaded stage";
+    EXPECT_EQ(StatsFile().find("Glass Road"), std::string::npos);
+}
+
+TEST_F(SongEndChainTest, TheSettingsSaveWritesBackWhatThePlayKeptWithColoursAsEightHexDigits)
+{
+    PlayInputs::readFromState = true;
+    Game_InfoProvider& state = *Game_InfoProvider::s_instance;
+    state.SongDataIntilialized = true;
+    state.Track = SilentClip(30);
+    state.DurationOnSeconds = 30;
+    state.SavedHeight = 1.7f;
+    state.SFXEnabled = 2;
+    state.SFXVolume = 0.3f;
+    state.GlichEnabled = true;
+    state.RenderViewportScale = 1.2f;
+    state.ScaleUnit = 0;
+    state.StaticBackground = true;
+    state.LinesQuality = 2;
+    state.DefaultIndicatorColorLeft = "11223344";
+    OrvexSettings& settings = *state.orvexSettings;
+    settings.HitParticlesType = 2;
+    settings.DefaultGoodPointsColor = "00FF0080";
+    settings.ObstaclesRimColor = "not a colour";
+    GameControlManager* d = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return d->isPlaying; }));
+    // What the pause menu may change during the play.
+    d->sfxVolume = 0.8f;
+    d->m_defaultIndicatorColorRight = engine::Color(1, 0, 0, 1);
+    d->M_pauseMenu_GameExit();
+    ASSERT_TRUE(ReachedHub());
+
+    const nlohmann::json saved = nlohmann::json::parse(readFile(dir / "data" / "settings.bin"));
+    const std::pair<const char*, nlohmann::json> expected[] = {
+        {"SFXEnabled", 2},
+        {"SFXVolume", 0.8},
+        {"GlichEnabled", true},
+        {"RenderViewportScale", 1.2},
+        {"ScaleUnit", 0},
+        {"StaticBackground", true},
+        {"LinesQuality", 2},
+        {"HitParticlesType", 2},
+        {"DefaultIndicatorColorLeft", "11223344"},
+        {"DefaultIndicatorColorRight", "FF0000FF"},
+        {"DefaultGoodPointsColor", "00FF0080"},
+        {"DefaultPerfectPointsColor", "FB9D11FF"},  // the prompt's own colour
+        {"DefaultBadPointsColor", "FFFFFFFF"},
+        {"ObstaclesColor", "8926FFFF"},             // the walls' own colour
+        {"ObstaclesRimColor", "8926FFFF"},          // a bad text keeps it
+    };
+    for (const auto& [key, value] : expected) EXPECT_EQ(saved.at(key), value) << key;
 }
 
 TEST_F(SongEndChainTest, LeavingThroughTheRealHubEndsInTheMenuRoom)

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -8,11 +9,16 @@
 #include "notes/PartyModeKeyboard.h"
 #include "shell/ResultsScene.h"
 #include "state/Game_InfoProvider.h"
+#include "state/ModifiersProfile.h"
 #include "state/PartyModeModel.h"
 #include "support/GameTestFixture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -113,6 +119,70 @@ TEST_F(ResultsSceneTest, ExitAndRetryGoThroughTheHubOnce)
     results = Open();
     results->ExitAction();
     for (int i = 0; i < 72 * 5 && engine::SceneManager::GetActiveScene().name() != "4.PreloaderRoom"; ++i) Frame();
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
+}
+
+TEST_F(ResultsSceneTest, TheSceneIsHeardAfterTheStagesFadeAndFadesOutOnItsWayOn)
+{
+    engine::AudioListener::setVolume(0);  // as the stage's fade-out left it
+    Game_ScoreSceneController* results = Open();
+    for (int i = 0; i < 72 * 2 && engine::AudioListener::volume() < 1; ++i) Frame();
+    EXPECT_EQ(engine::AudioListener::volume(), 1.0f);
+
+    results->ExitAction();
+    for (int i = 0; i < 72 && engine::AudioListener::volume() > 0; ++i) Frame();
+    EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
+}
+
+TEST_F(ResultsSceneTest, TheEarnedAchievementsGoToTheServiceInTheirOrder)
+{
+    std::vector<int> sent;
+    auto linked = Game_ScoreSceneController::unlockAchievement;
+    ASSERT_TRUE(linked) << "the scene's registration links the service";
+    Game_ScoreSceneController::unlockAchievement = [&sent, linked](int id) {
+        sent.push_back(id);
+        linked(id);
+    };
+    struct Case {
+        bool force, allHit, challenge, customProfile, playlist;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {false, false, false, false, false, {0}},
+        {true, true, true, true, true, {0, 1, 3, 7, 8, 9}},
+        {false, true, false, false, true, {0, 3, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.ids));
+        sent.clear();
+        info->orvexSettings->NotePunchThreshold = c.force ? 1 : 0;
+        info->NotesComplete = c.allHit ? info->NotesTotal : info->NotesTotal - 5;
+        info->OnChallengePlay = c.challenge;
+        orvex::ModifiersProfile profile;
+        profile.OwnershipLevel = c.customProfile ? orvex::OwnershipLevel::CUSTOM : orvex::OwnershipLevel::DEFAULT;
+        info->SetCurrentSelectedModifiersProfile(profile);
+        info->orvexSettings->SongSelected.filter =
+            static_cast<int>(c.playlist ? orvex::SongListFilter::PlayerPlaylist : orvex::SongListFilter::Pack);
+        Game_ScoreSceneController* results = Open();
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(sent, c.ids);
+    }
+    Game_ScoreSceneController::unlockAchievement = linked;
+}
+
+TEST_F(ResultsSceneTest, TheRandomWayOnDrawsASongInsteadOfLeavingForTheMenu)
+{
+    info->practiceMode = true;
+    Game_ScoreSceneController* results = Open();
+    results->RandomAction();
+    for (int i = 0; i < 72 * 5 && engine::SceneManager::GetActiveScene().name() != "4.PreloaderRoom"; ++i) Frame();
+    EXPECT_FALSE(info->practiceMode) << "a random song is no practice run";
+    // The library is empty here: the draw finds nothing and says so.
+    std::ifstream in(info->logFilePath());
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("All tracks played in the current session, random prevented"), std::string::npos)
+        << log.str();
     EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
 }
 
