@@ -39,8 +39,12 @@ std::string DefaultDataDir()
 
 std::string DefaultContentDir()
 {
+#ifdef ORVEX_DEFAULT_CONTENT_DIR
+    return ORVEX_DEFAULT_CONTENT_DIR;
+#else
     // engine/core/Application.cpp -> the repository root.
     return (fs::path(__FILE__).parent_path().parent_path().parent_path() / "content").string();
+#endif
 }
 
 std::vector<std::string> SplitRoots(const std::string& text)

@@ -1,5 +1,6 @@
 #include "charts/BuiltInSongs.h"
 #include "charts/ChartHeader.h"
+#include "engine/core/Application.h"
 #include "tests/charts/SerializerFixture.h"
 
 namespace charttest {
@@ -8,7 +9,7 @@ namespace {
 using orvex::ChartHeader;
 
 // The packaged songs of the source tree.
-fs::path PackagedSongs() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "songs"; }
+fs::path PackagedSongs() { return fs::path(engine::Application::FromEnvironment().streamingAssetsPath) / "songs"; }
 
 const std::string NOTE = R"({"Id": "1", "ComboId": 0, "Position": [0.5, 1, 0], "Type": 0, "Direction": 0})";
 
