@@ -206,6 +206,41 @@ TEST_F(MainJobTest, NoisyPlayerScoresLessThanPerfectHits)
     EXPECT_LT(play.score, std::llrint(chart.fullCombo * 0.75));
 }
 
+TEST_F(MainJobTest, ThePlayersDrawsBelongToTheNotesWhateverTheFrameRate)
+{
+    // Which notes are let pass follows from the seed and the notes alone: the
+    // same notes at any rate, so the same count and, with the same notes hit,
+    // the same score.
+    orvex::NotePlayerOptions player;
+    player.missChance = 0.2;
+    player.seed = 3;
+    const PlayOutcome slow = Play("Lantern Run", "Normal", player, {"no-fail"}, 60);
+    Reset();
+    const PlayOutcome fast = Play("Lantern Run", "Normal", player, {"no-fail"}, 120);
+    ASSERT_TRUE(slow.reachedResults);
+    ASSERT_TRUE(fast.reachedResults);
+    EXPECT_LT(slow.notesHit, slow.notesTotal);
+    EXPECT_EQ(fast.notesHit, slow.notesHit);
+    EXPECT_EQ(fast.score, slow.score);
+}
+
+TEST_F(MainJobTest, ADeepLinkToABuiltInSongPlaysIt)
+{
+    // The link is answered once the song scan's result is in, at the same
+    // frame in every run: it plays the song, never stops in the menu room.
+    orvex::RunOptions run;
+    run.dataDir = (m_tmp / "data").string();
+    run.storageRoots = {(m_tmp / "storage").string()};
+    run.contentDir = ORVEX_CONTENT_DIR;
+    run.printReport = false;
+    run.frameGuard = 72 * 60 * 5;
+    run.launch.deeplink = "orvex_song";
+    run.launch.deeplinkMessage = R"({"SongIndex":0,"Difficulty":3})";
+    std::string error;
+    EXPECT_EQ(orvex::RunGame(run, error), 0);
+    EXPECT_TRUE(orvex::LastPlayOutcome().reachedResults);
+}
+
 TEST_F(MainJobTest, PlayerWhoMissesEverythingFailsOut)
 {
     orvex::NotePlayerOptions player;
