@@ -35,7 +35,7 @@ enum class ReadOutcome {
 // Where a parse stopped, as line and column, and never any of the text
 // itself: some files hold secrets, and a parser message that quotes its input
 // would carry them into the log.
-std::string ParseErrorText(const std::string& text, std::size_t byte)
+std::string ParsePosition(const std::string& text, std::size_t byte)
 {
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
@@ -46,7 +46,7 @@ std::string ParseErrorText(const std::string& text, std::size_t byte)
             ++column;
         }
     }
-    return "Unexpected character at line " + std::to_string(line) + ", position " + std::to_string(column) + ".";
+    return std::to_string(line) + ", position " + std::to_string(column);
 }
 
 template <class R>
@@ -60,16 +60,27 @@ ReadOutcome ReadRecord(const std::string& path, std::unique_ptr<R>& out, std::st
     }
     if (engine::text::isNullOrWhiteSpace(*text)) return ReadOutcome::Nothing;
 
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(*text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = ParseErrorText(*text, e.byte);
+    // Every way the text can fail is this file's read failure, and only
+    // this file's: a number beyond double range as much as a stray comma, and
+    // a record nested deeper than any of ours (the free-form calibration
+    // value would otherwise be copied and written recursively until the
+    // stack runs out).
+    engine::json::ParseError where;
+    std::optional<nlohmann::json> json = engine::json::parse(*text, &where);
+    if (!json) {
+        error = where.tooDeep ? "Too deeply nested at line " + ParsePosition(*text, where.byte) + "."
+                              : "Unexpected character at line " + ParsePosition(*text, where.byte) + ".";
         return ReadOutcome::Failed;
     }
-    if (json.is_null()) return ReadOutcome::Nothing;
+    if (json->is_null()) return ReadOutcome::Nothing;
     auto record = std::make_unique<R>();
-    if (!engine::json::fromJson(json, *record)) {
+    bool read = false;
+    try {
+        read = engine::json::fromJson(*json, *record);
+    } catch (const nlohmann::json::exception&) {
+        read = false;
+    }
+    if (!read) {
         error = "The file does not hold a JSON object.";
         return ReadOutcome::Failed;
     }

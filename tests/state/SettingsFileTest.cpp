@@ -103,11 +103,22 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
 {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         const char* line;  // the one log entry expected
+    };
+    // Nested past the limit, in the free-form calibration value: refused where
+    // the 129th bracket opens. The long one once crashed every start.
+    auto nested = [](std::size_t depth) {
+        return "{\"AvatarLastCalibrationData\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
     };
     const Case cases[] = {
         {"settings.bin", "{\"MusicVolume\": 0.2", "Parsin settings error Unexpected character at line 1, position 20."},
+        {"settings.bin", "{\"MusicVolume\": 0.9e400}", "Parsin settings error Unexpected character at line 1, position 23."},
+        {"played.bin", "{\"Played\": [-1e999]}", "Parsin played error Unexpected character at line 1, position 18."},
+        {"Avatars/avatars.settings.bin", nested(200),
+         "Parsin avatar settings error Too deeply nested at line 1, position 158."},
+        {"Avatars/avatars.settings.bin", nested(300000),
+         "Parsin avatar settings error Too deeply nested at line 1, position 158."},
         {"settings.bin", "[1, 2]", "Parsin settings error The file does not hold a JSON object."},
         {"settings.bin", "null", "Settins defaults parsing error"},
         {"settings.bin", "", "Settins defaults parsing error"},
@@ -125,7 +136,7 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
         {"decal.bin", "{\"Rim\": {\"ColorSer\": [1, 0, 0]}}", "Error parsing PlayerDecalData: ColorSer needs 4 numbers"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " <" + c.text + ">");
+        SCOPED_TRACE(std::string(c.file) + " <" + c.text.substr(0, 80) + ">");
         engine::ResetEngine();
         engine::Log::SetConsoleEnabled(false);
         fs::remove_all(data());
@@ -140,6 +151,25 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
         EXPECT_TRUE(p->playedSongs->Played && p->favoritesSongs->Favorite && p->partyModeScores->partyScores &&
                     p->songStats->statsBySong);
     }
+}
+
+TEST_F(SettingsFileTest, ANumberBeyondRangeCostsOnlyItsOwnFileAndTheNextSaveWritesSoundValues)
+{
+    Put("settings.bin", "{\"MusicVolume\": 0.9e400, \"SFXVolume\": 0.4}");
+    Put("played.bin", "{\"Played\": [\"Lantern Run\"]}");
+    Put("favorites.bin", "{\"Favorite\": [\"Copper Tide-Fen Arbor-ab\"]}");
+    Game_InfoProvider* p = CreateProvider();
+    EXPECT_EQ(p->playedSongs->Played, std::vector<std::string>{"Lantern Run"});
+    EXPECT_EQ(p->favoritesSongs->Favorite, std::vector<std::string>{"Copper Tide-Fen Arbor-ab"});
+    EXPECT_FLOAT_EQ(p->MusicVolume, 0.9f);
+
+    p->Save();
+    OrvexSettings saved;
+    ASSERT_TRUE(engine::json::read(Stored("settings.bin"), saved));
+    EXPECT_FLOAT_EQ(saved.MusicVolume, 0.9f);
+    EXPECT_FLOAT_EQ(saved.SFXVolume, OrvexSettings{}.SFXVolume);
+    EXPECT_FLOAT_EQ(saved.RenderViewportScale, OrvexSettings{}.RenderViewportScale);
+    EXPECT_NE(Stored("played.bin").find("Lantern Run"), std::string::npos);
 }
 
 TEST_F(SettingsFileTest, RecordsWithoutTheirListsGetEmptyOnes)
