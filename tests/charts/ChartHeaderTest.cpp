@@ -100,7 +100,9 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
          true,
          {0, 0, 1, 0, 0, 0}},
         {"chart-text duration, numbers in other spellings",
-         "{" + current + R"(, "DurationInSectonds": 95.5, "ModifiedTime": 17e8, "AudioFrecuency": 44100.0, "BPM": "Infinity"})", true,
+         "{" + current + R"(, "DurationInSectonds": 95.5, "ModifiedTime": 17e8, "AudioFrecuency": 44100.0, "BPM": 12e1})", true,
+         {0, 0, 0, 0, 0, 0}},
+        {"a non-finite value where the reader keeps it", "{" + current + R"(, "CustomDifficultySpeed": "Infinity"})", false,
          {0, 0, 0, 0, 0, 0}},
         {"keys matched by case", "{" + current + R"(, "name": "Lower", "TRACK": {"easy": {"1": [{"id": "3", "position": [1]}]}}})",
          false,
@@ -141,6 +143,16 @@ TEST_F(ChartHeaderTest, AChartThatDoesNotMapFailsTheHeaderReadWithTheFullReaders
         {"a rail point of text", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Segments": [[0, "y"]]}]}}})"},
         {"a wall that is no record", R"({"UpdatedWithMovementPositions": true, "Crouchs": {"Hard": [7]}})"},
         {"a bookmark name of a number", R"({"UpdatedWithMovementPositions": true, "Bookmarks": {"BookmarksList": [{"name": 1}]}})"},
+        // Values that map but leave the chart unplayable.
+        {"a tempo of NaN", R"({"UpdatedWithMovementPositions": true, "BPM": "NaN"})"},
+        {"an infinite offset", R"({"UpdatedWithMovementPositions": true, "Offset": "-Infinity"})"},
+        {"beat measures at tempo 0", R"({"UpdatedWithMovementPositions": true, "UsingBeatMeasure": true})"},
+        {"beat measures at a negative tempo", R"({"UpdatedWithMovementPositions": true, "BPM": -90, "UsingBeatMeasure": true})"},
+        {"an infinite note time", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"Infinity": []}}})"},
+        {"a note position of NaN", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Position": [0, "NaN", 2]}]}}})"},
+        {"a rail point of NaN", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Segments": [[0, 1, "NaN"]]}]}}})"},
+        {"a light at NaN", R"({"UpdatedWithMovementPositions": true, "Lights": {"Master": ["NaN"]}})"},
+        {"a wall at an infinite place", R"({"UpdatedWithMovementPositions": true, "Squares": {"Hard": [{"time": 1, "position": [0, "Infinity", 0]}]}})"},
         {"old form without Crouchs", R"({"Name": "x"})"},
         {"old form missing arrays", R"({"Name": "x", "Crouchs": {"Easy": [1], "Normal": [], "Hard": []}})"},
         {"old form with a wall time of text",
@@ -165,6 +177,15 @@ TEST_F(ChartHeaderTest, AChartThatDoesNotMapFailsTheHeaderReadWithTheFullReaders
         EXPECT_EQ(Serializer::ChartData(), before);
         EXPECT_FALSE(Serializer::IsBusy());
     }
+}
+
+TEST_F(ChartHeaderTest, AnUnplayableChartIsRefusedWithTheReasonInTheReadersLines)
+{
+    auto path = MakeZip("nan.orvex", {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "BPM": "NaN", "UsingBeatMeasure": true,
+        "Track": {"Easy": {"1": [{"Id": "1", "Position": [0, 1, 1]}]}}})"}});
+    EXPECT_FALSE(Serializer::LoadFronFile(path.string()));
+    EXPECT_EQ(ErrorLogLines(), (std::vector<std::string>{"There was an error while extracting " + path.string(),
+                                                         "chart cannot be played: BPM is not a finite number"}));
 }
 
 TEST_F(ChartHeaderTest, TheHeaderReadLeavesChartDataAloneAndHoldsTheReader)
