@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/util/Unicode.h"
+#include "play/GameControlManager.h"
 #include "shell/Room_SceneManager.h"
 #include "state/Game_InfoProvider.h"
 
@@ -26,6 +27,8 @@ struct Watch {
     bool songStarted = false;
     std::string stageScene;  // the first stage scene that came up
     bool stageReached = false;
+    bool songPlayed = false;         // the stage's song began to play
+    std::string stageLoadFailure;    // why the stage gave up its song, when it said
     int exitCode = 0;
 };
 
@@ -131,7 +134,17 @@ void OnSceneLoaded(const std::string& scene)
         return;
     }
     if (!w.options.stopByItself) return;
-    if (w.stageReached && scene != "4.PreloaderRoom") Stop(w.exitCode);  // the song's stage is left
+    if (w.stageReached && scene != "4.PreloaderRoom") {
+        // The song's stage is left. Left before its song began, the run failed
+        // whatever the stage did next, and says why.
+        if (!w.songPlayed) {
+            const std::string song = w.options.song.empty() ? w.options.deeplink : w.options.song;
+            const std::string why = w.stageLoadFailure.empty() ? "its stage closed before the song began" : w.stageLoadFailure;
+            std::fprintf(stderr, "orvex: '%s' did not start: %s\n", song.c_str(), why.c_str());
+            w.exitCode = 1;
+        }
+        Stop(w.exitCode);
+    }
     else if (IsMenuRoom(scene) && w.songStarted && !w.stageReached) {
         std::fprintf(stderr, "orvex: '%s' did not reach its stage\n", w.options.song.c_str());
         Stop(1);
@@ -142,6 +155,10 @@ void EachFrame()
 {
     if (!s_watch) return;
     Watch& w = *s_watch;
+    if (const GameControlManager* driver = GameControlManager::s_instance; driver && w.stageReached) {
+        w.songPlayed = w.songPlayed || driver->isPlaying;
+        if (!driver->StageLoadFailure().empty()) w.stageLoadFailure = driver->StageLoadFailure();
+    }
     const bool roomUp = Room_SceneManager::ImActive();
     if (!w.options.song.empty() && !w.songStarted && roomUp && OrvexsFinder::FilesLoaded()) StartSong(w);
     if (w.options.stopByItself && w.options.song.empty() && roomUp && !w.stageReached) Stop(0);

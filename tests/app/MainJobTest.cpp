@@ -4,6 +4,8 @@
 // itself, apart from the game's chart reader and score keeper.
 #include "app/PlayReport.h"
 #include "app/Runner.h"
+#include "chartdata/Chart.h"
+#include "engine/util/ZipArchive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "state/Game_InfoProvider.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -239,6 +242,54 @@ TEST_F(MainJobTest, ADeepLinkToABuiltInSongPlaysIt)
     std::string error;
     EXPECT_EQ(orvex::RunGame(run, error), 0);
     EXPECT_TRUE(orvex::LastPlayOutcome().reachedResults);
+}
+
+// A user's song container in this test's storage: three notes, and the
+// built-in song's audio unless `withAudio` is off. Its file-name field names
+// a built-in song, as a chart copied from one does.
+void WriteUserSong(const std::filesystem::path& storage, const std::string& name, bool withAudio)
+{
+    orvex::Chart chart;
+    chart.Name = name;
+    chart.Author = "A User";
+    chart.BPM = 120;
+    chart.OrvexFileName = "ost-Lantern Run";
+    chart.UpdatedWithMovementPositions = true;
+    chart.AudioName = "audio.ogg";
+    orvex::NoteMap notes;
+    for (int i = 1; i <= 3; ++i)
+        notes[1000.0f * (i + 1)] = {orvex::Note(0.45f, 1.25f, 20.0f * (i + 1), std::to_string(i), -1, orvex::Note::NoteType::RightHanded)};
+    chart.Track.emplace();
+    chart.Track->Normal = notes;
+    const std::filesystem::path folder = storage / "OrvexTullasUC" / "CustomSongs";
+    std::filesystem::create_directories(folder);
+    auto zip = engine::ZipArchive::open(folder / (name + ".orvex"), engine::ZipArchive::Mode::Create);
+    ASSERT_TRUE(zip.ok()) << zip.message();
+    ASSERT_TRUE(zip->writeText("beatmap.meta.bin", chart.ToJson()).ok());
+    if (withAudio)
+        ASSERT_TRUE(zip->addFile("audio.ogg", std::string(ORVEX_CONTENT_DIR) + "/songs/Mirela Voss-Lantern Run/audio.ogg").ok());
+    ASSERT_TRUE(zip->close().ok());
+}
+
+TEST_F(MainJobTest, AUserSongIsTheUsersOwnWhateverItsFileNameFieldSays)
+{
+    WriteUserSong(m_tmp / "storage", "Borrowed", true);
+    const PlayOutcome play = Play("Borrowed", "Normal");
+    EXPECT_EQ(m_exitCode, 0);
+    ASSERT_TRUE(play.reachedResults);
+    EXPECT_EQ(play.notesTotal, 3);
+    EXPECT_EQ(play.notesHit, 3);
+}
+
+TEST_F(MainJobTest, ASongWhoseStageGivesUpExitsOneAndSaysWhy)
+{
+    WriteUserSong(m_tmp / "storage", "Silent", false);
+    ::testing::internal::CaptureStderr();
+    const PlayOutcome play = Play("Silent", "Normal");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m_exitCode, 1);
+    EXPECT_FALSE(play.reachedResults);
+    EXPECT_NE(said.find("orvex: 'Silent' did not start: "), std::string::npos) << said;
 }
 
 TEST_F(MainJobTest, PlayerWhoMissesEverythingFailsOut)
