@@ -88,6 +88,14 @@ ReadOutcome ReadRecord(const std::string& path, std::unique_ptr<R>& out, std::st
     return ReadOutcome::Record;
 }
 
+// A save that fails is written to the error log and, since that log usually
+// sits in the same unwritable folder, as one error line on the console too.
+void ReportSaveFailure(const std::string& line)
+{
+    engine::Log::Error(line);
+    Game_InfoProvider::WriteToLogFile(line);
+}
+
 void WriteFile(const std::string& path, const std::string& text)
 {
     if (engine::Status written = files::writeAtomic(path, text); !written) throw std::runtime_error(written.message());
@@ -95,10 +103,21 @@ void WriteFile(const std::string& path, const std::string& text)
 
 }  // namespace
 
+// The files Save rewrites, each replaced through a temporary file beside it.
+constexpr const char* SAVED_FILES[] = {"settings.bin",  "played.bin", "favorites.bin", "partymode.bin",
+                                       "songstats.bin", "decal.bin",  "Avatars/avatars.settings.bin"};
+
 void Game_InfoProvider::ReadUserFiles()
 {
     const std::string& folder = m_recordFolder;
     std::string error;
+
+    // Nothing would be kept: say so once, where someone running the game sees it.
+    if (!files::isWritableFolder(folder))
+        engine::Log::Warning("The data folder " + folder + " is not writable: settings and records will not be saved");
+    // A save killed mid-write leaves its temporary file; over many starts
+    // they would pile up beside the records.
+    for (const char* name : SAVED_FILES) files::removeStaleTemporaries(folder + name);
 
     orvexSettings = std::make_unique<OrvexSettings>();
     switch (ReadRecord(folder + "settings.bin", orvexSettings, error)) {
@@ -324,7 +343,7 @@ void Game_InfoProvider::FlushDataToDisk()
             throw std::runtime_error(made.message());
         WriteFile(folder + "Avatars/avatars.settings.bin", Record(orvexAvatarsSettings).SerializeToJSON());
     } catch (const std::exception& e) {
-        WriteToLogFile(std::string("saving settings error ") + e.what());
+        ReportSaveFailure(std::string("saving settings error ") + e.what());
     }
 }
 
@@ -408,7 +427,7 @@ void Game_InfoProvider::SavePlayedToDisk()
     try {
         WriteFile(s_instance->m_recordFolder + "played.bin", Record(s_instance->playedSongs).SerializeToJSON());
     } catch (const std::exception& e) {
-        WriteToLogFile(std::string("SavePlayedToDisk error ") + e.what());
+        ReportSaveFailure(std::string("SavePlayedToDisk error ") + e.what());
     }
 }
 
@@ -418,7 +437,7 @@ void Game_InfoProvider::SaveFavoiteToDisk()
     try {
         WriteFile(s_instance->m_recordFolder + "favorites.bin", Record(s_instance->favoritesSongs).SerializeToJSON());
     } catch (const std::exception& e) {
-        WriteToLogFile(std::string("SaveFavoiteToDisk error ") + e.what());
+        ReportSaveFailure(std::string("SaveFavoiteToDisk error ") + e.what());
     }
 }
 
@@ -428,7 +447,7 @@ void Game_InfoProvider::SaveDecalToDisk()
     try {
         WriteFile(s_instance->m_recordFolder + "decal.bin", s_instance->multiPlayerDecalData.SerializeToJSON());
     } catch (const std::exception& e) {
-        WriteToLogFile(std::string("SaveDecalToDisk error: ") + e.what());
+        ReportSaveFailure(std::string("SaveDecalToDisk error: ") + e.what());
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace statetest {
 namespace {
@@ -170,6 +171,58 @@ TEST_F(SettingsFileTest, ANumberBeyondRangeCostsOnlyItsOwnFileAndTheNextSaveWrit
     EXPECT_FLOAT_EQ(saved.SFXVolume, OrvexSettings{}.SFXVolume);
     EXPECT_FLOAT_EQ(saved.RenderViewportScale, OrvexSettings{}.RenderViewportScale);
     EXPECT_NE(Stored("played.bin").find("Lantern Run"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, AnUnwritableDataFolderIsWarnedOfAtStartAndEachFailedSaveSaysSoOnce)
+{
+    // A file where the data folder should be: nothing can be written there,
+    // whoever runs the test (permission bits do not stop root).
+    fs::remove_all(data());
+    writeFile(data(), "not a folder");
+    Configure({});
+    engine::LogCapture log;
+    CreateProvider();
+    EXPECT_EQ(log.messages(engine::LogType::Warning).size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "is not writable"));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+
+    Game_InfoProvider::s_instance->Save();
+    ASSERT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "saving settings error"));
+    Game_InfoProvider::AddToPlayedList("Lantern Run");
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "SavePlayedToDisk error"));
+}
+
+TEST_F(SettingsFileTest, AWritableFolderStartsWithoutWarningAndLeftoversOfKilledSavesGo)
+{
+    fs::create_directories(data() / "Avatars");
+    // Temporary files of saves killed mid-write, by a process long gone; one
+    // of a process that is still running (this one); and files that only
+    // look alike.
+    const std::vector<std::string> stale = {".settings.bin.tmp-2147483646-0-0badf00d", ".played.bin.tmp-2147483646-3-12345678",
+                                            "Avatars/.avatars.settings.bin.tmp-2147483646-1-aaaaaaaa"};
+    const std::string live = ".songstats.bin.tmp-" + std::to_string(::getpid()) + "-0-00000000";
+    const std::vector<std::string> kept = {live, ".settings.bin.tmp-x-0-0", ".other.bin.tmp-2147483646-0-0", "settings.bin.tmp-1-0-0"};
+    for (const auto& name : stale) Put(name, "{\"half\": ");
+    for (const auto& name : kept) Put(name, "{}");
+    engine::LogCapture log;
+    CreateProvider();
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0u);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(data() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(data() / name)) << name;
+}
+
+TEST_F(SettingsFileTest, TheStartCounterStopsAtTheLargestInt)
+{
+    for (std::int64_t stored : {std::int64_t{2147483646}, std::int64_t{2147483647}}) {
+        engine::ResetEngine();
+        engine::Log::SetConsoleEnabled(false);
+        Configure({});
+        Put("settings.bin", "{\"TimesOpenedBeforeCanShowNews\": " + std::to_string(stored) + "}");
+        Game_InfoProvider* p = CreateProvider();
+        EXPECT_EQ(p->orvexSettings->TimesOpenedBeforeCanShowNews, 2147483647) << stored;
+    }
 }
 
 TEST_F(SettingsFileTest, RecordsWithoutTheirListsGetEmptyOnes)
