@@ -404,6 +404,11 @@ std::optional<ChartHeader> ReadChartHeader(std::string_view text)
 {
     if (HasSurrogateEscape(text)) return std::nullopt;
     thread_local simdjson::dom::parser parser;
+    // No deeper than the full reader goes, or this read would vouch for a
+    // chart the full reader refuses.
+    thread_local const bool limited =
+        parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, engine::json::MAX_DEPTH) == simdjson::SUCCESS;
+    if (!limited) return std::nullopt;
     element root;
     if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
     if (root.type() != element_type::OBJECT) return std::nullopt;

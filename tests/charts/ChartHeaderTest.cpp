@@ -179,6 +179,21 @@ TEST_F(ChartHeaderTest, AChartThatDoesNotMapFailsTheHeaderReadWithTheFullReaders
     }
 }
 
+TEST_F(ChartHeaderTest, TextNestedDeeperThanTheFullReaderGoesFailsBothReads)
+{
+    // Under a key neither reader keeps: the quick read must not vouch for a
+    // chart the full read refuses.
+    for (std::size_t depth : {std::size_t{128}, std::size_t{129}, std::size_t{5000}}) {
+        SCOPED_TRACE(depth);
+        const std::string text = R"({"UpdatedWithMovementPositions": true, "Extra": )" + std::string(depth - 1, '[') +
+                                 std::string(depth - 1, ']') + "}";
+        Reads reads = ReadBoth(MakeZip("deep.orvex", {{"beatmap.meta.bin", text}}));
+        EXPECT_EQ(reads.fullOk, depth <= 128);
+        EXPECT_EQ(reads.headerOk, reads.fullOk);
+        if (reads.fullOk) EXPECT_EQ(reads.header, reads.full);
+    }
+}
+
 TEST_F(ChartHeaderTest, AnUnplayableChartIsRefusedWithTheReasonInTheReadersLines)
 {
     auto path = MakeZip("nan.orvex", {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "BPM": "NaN", "UsingBeatMeasure": true,
