@@ -67,6 +67,8 @@ struct Watch {
     bool songStarted = false;
     std::string stageScene;  // the first stage scene that came up
     bool stageReached = false;
+    bool songPlayed = false;         // the stage's song began to play
+    std::string stageLoadFailure;    // why the stage gave up its song, when it said
     int exitCode = 0;
     // The user's own choice while the run's song plays with the run's.
     std::optional<ModifierChoice> userModifiers;
@@ -205,7 +207,17 @@ void OnSceneLoaded(const std::string& scene)
         return;
     }
     if (!w.options.stopByItself) return;
-    if (w.stageReached && scene != "4.PreloaderRoom") Stop(w.exitCode);  // the song's stage is left
+    if (w.stageReached && scene != "4.PreloaderRoom") {
+        // The song's stage is left. Left before its song began, the run failed
+        // whatever the stage did next, and says why.
+        if (!w.songPlayed) {
+            const std::string song = w.options.song.empty() ? w.options.deeplink : w.options.song;
+            const std::string why = w.stageLoadFailure.empty() ? "its stage closed before the song began" : w.stageLoadFailure;
+            std::fprintf(stderr, "orvex: '%s' did not start: %s\n", song.c_str(), why.c_str());
+            w.exitCode = 1;
+        }
+        Stop(w.exitCode);
+    }
     else if (IsMenuRoom(scene) && w.songStarted && !w.stageReached) {
         std::fprintf(stderr, "orvex: '%s' did not reach its stage\n", w.options.song.c_str());
         Stop(1);
@@ -216,6 +228,10 @@ void EachFrame()
 {
     if (!s_watch) return;
     Watch& w = *s_watch;
+    if (const GameControlManager* driver = GameControlManager::s_instance; driver && w.stageReached) {
+        w.songPlayed = w.songPlayed || driver->isPlaying;
+        if (!driver->StageLoadFailure().empty()) w.stageLoadFailure = driver->StageLoadFailure();
+    }
     const bool roomUp = Room_SceneManager::ImActive();
     if (!w.options.song.empty() && !w.songStarted && roomUp && OrvexsFinder::FilesLoaded()) StartSong(w);
     if (w.stageReached && w.userModifiers) {

@@ -1,6 +1,7 @@
 #include "app/NotePlayer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Random.h"
 #include "engine/vr/SimulatedPlayer.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
@@ -11,7 +12,7 @@
 
 #include <cmath>
 #include <limits>
-#include <random>
+#include <cstdint>
 #include <unordered_map>
 
 namespace orvex {
@@ -39,7 +40,6 @@ const Vector3 RIGHT_REST(0.45f, 0.9f, 0.35f);
 
 struct PlayerState {
     NotePlayerOptions options;
-    std::mt19937 random;
     std::unordered_map<int, bool> skipped;  // note instance id -> the player lets it pass
     std::unordered_map<int, Vector3> noise;
     std::unordered_map<int, float> lateness;  // note instance id -> seconds late
@@ -49,11 +49,50 @@ struct PlayerState {
 };
 PlayerState* s_state = nullptr;
 
+// What the player draws for a note depends on the seed and the note alone:
+// not on the frame in which it first came into view, nor on the other notes
+// seen before it. Each draw kind has its own stream.
+enum class Draw : std::uint32_t { Skip = 1, Aim = 2, Timing = 3 };
+
+engine::RandomGenerator NoteRandom(const Game_Note* note, Draw draw)
+{
+    // FNV-1a over the chart note's identity: fixed on every platform, unlike std::hash.
+    std::uint32_t h = 2166136261u;
+    auto mix = [&h](const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            h ^= static_cast<const unsigned char*>(data)[i];
+            h *= 16777619u;
+        }
+    };
+    const std::uint32_t head[] = {s_state->options.seed, static_cast<std::uint32_t>(draw)};
+    mix(head, sizeof head);
+    mix(note->NoteRef.Id().data(), note->NoteRef.Id().size());
+    mix(&note->NoteTimeOnMS, sizeof note->NoteTimeOnMS);
+    mix(note->NoteRef.Position.data(), sizeof note->NoteRef.Position);
+    const auto type = static_cast<std::int32_t>(note->NoteRef.Type);
+    mix(&type, sizeof type);
+    return engine::RandomGenerator(static_cast<int>(h));
+}
+
+// Uniform in [0, 1).
+double Uniform(engine::RandomGenerator& random) { return random.NextUInt() / 4294967296.0; }
+
+// Standard normal, by Box-Muller: the library's distributions differ between
+// standard libraries, this does not.
+double Normal(engine::RandomGenerator& random)
+{
+    const double u1 = 1.0 - Uniform(random);  // (0, 1]: the logarithm stays finite
+    const double u2 = Uniform(random);
+    return std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2);
+}
+
 bool Skipped(Game_Note* note)
 {
     auto [it, added] = s_state->skipped.try_emplace(note->GetInstanceID(), false);
-    if (added && s_state->options.missChance > 0)
-        it->second = std::uniform_real_distribution<double>(0, 1)(s_state->random) < s_state->options.missChance;
+    if (added && s_state->options.missChance > 0) {
+        engine::RandomGenerator random = NoteRandom(note, Draw::Skip);
+        it->second = Uniform(random) < s_state->options.missChance;
+    }
     return it->second;
 }
 
@@ -61,8 +100,10 @@ Vector3 Noise(Game_Note* note)
 {
     auto [it, added] = s_state->noise.try_emplace(note->GetInstanceID(), Vector3::zero);
     if (added && s_state->options.aimNoise > 0) {
-        std::normal_distribution<float> n(0, static_cast<float>(s_state->options.aimNoise));
-        it->second = Vector3(n(s_state->random), n(s_state->random), 0);
+        engine::RandomGenerator random = NoteRandom(note, Draw::Aim);
+        const double x = Normal(random), y = Normal(random);
+        it->second = Vector3(static_cast<float>(x * s_state->options.aimNoise),
+                             static_cast<float>(y * s_state->options.aimNoise), 0);
     }
     return it->second;
 }
@@ -72,8 +113,8 @@ float Lateness(Game_Note* note)
 {
     auto [it, added] = s_state->lateness.try_emplace(note->GetInstanceID(), 0.0f);
     if (added && s_state->options.timingNoise > 0) {
-        std::normal_distribution<float> n(0, static_cast<float>(s_state->options.timingNoise));
-        it->second = std::fabs(n(s_state->random));
+        engine::RandomGenerator random = NoteRandom(note, Draw::Timing);
+        it->second = static_cast<float>(std::fabs(Normal(random) * s_state->options.timingNoise));
     }
     return it->second;
 }
@@ -177,7 +218,6 @@ void InstallNotePlayer(const NotePlayerOptions& options)
     // so decisions kept from an earlier run would fall on other notes.
     state = PlayerState{};
     state.options = options;
-    state.random.seed(options.seed);
     s_state = &state;
     engine::XR::simulatedPlayer().Drive(Drive);
 }

@@ -63,6 +63,10 @@ int RunGame(const RunOptions& options, std::string& error)
     InstallPlayReport(options.printReport);
     InstallNotePlayer(options.player);
     RegisterGameScenes();
+    // The same song, options and seed give the same run on any machine and
+    // at any load: the loop waits for the scan, the audio extraction and web
+    // replies where it hands them back.
+    engine::Runtime::SetAwaitBackgroundWork(true);
     engine::SceneManager::LoadSceneNow(FirstSceneName());
 
     const std::int64_t limit = options.frames > 0 ? options.frames

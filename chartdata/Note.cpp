@@ -61,14 +61,18 @@ bool engine::json::Adapter<orvex::Note>::read(const nlohmann::json& j, orvex::No
         readValue(*member, value, ctx);
         ctx.pop();
     };
-    if (const nlohmann::json* id = findMember(j, "Id"); id && !id->is_null()) {
-        if (id->is_string()) {
-            note.SetId(id->get_ref<const std::string&>());
-        } else {
-            ctx.push("Id");
-            ctx.problem("wrong kind of value");
-            ctx.pop();
-        }
+    // Every note read has an id under the prefix rule: one without "Id" (or
+    // with null) reads as one with an empty id, "Note_", which is also what
+    // its saved "" reads back as.
+    const nlohmann::json* id = findMember(j, "Id");
+    if (!id || id->is_null()) {
+        note.SetId("");
+    } else if (id->is_string()) {
+        note.SetId(id->get_ref<const std::string&>());
+    } else {
+        ctx.push("Id");
+        ctx.problem("wrong kind of value");
+        ctx.pop();
     }
     field("ComboId", note.ComboId);
     field("Position", note.Position);

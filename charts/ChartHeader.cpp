@@ -190,14 +190,9 @@ bool ReadDouble(element value, double& out)
     case element_type::INT64: out = static_cast<double>(value.get_int64().value_unsafe()); return true;
     case element_type::UINT64: out = static_cast<double>(value.get_uint64().value_unsafe()); return true;
     case element_type::DOUBLE: out = value.get_double().value_unsafe(); return true;
-    case element_type::STRING: {
-        std::string_view s = value.get_string().value_unsafe();
-        if (s == "NaN") out = std::numeric_limits<double>::quiet_NaN();
-        else if (s == "Infinity") out = std::numeric_limits<double>::infinity();
-        else if (s == "-Infinity") out = -std::numeric_limits<double>::infinity();
-        else return false;
-        return true;
-    }
+    // "NaN", "Infinity" and "-Infinity" are numbers to the full reader, which
+    // refuses them where a time, a position or the tempo stands and keeps
+    // them elsewhere: this quick read leaves that to it.
     default: return false;
     }
 }
@@ -344,7 +339,7 @@ public:
         m_times.clear();
         for (auto [key, notes] : AsObject(value)) {
             auto time = engine::text::tryParseFloat(key);
-            if (!time || std::isnan(*time)) return false;
+            if (!time || !std::isfinite(*time)) return false;
             if (!Check(notes, LIST_OF_NOTES)) return false;
             m_times.push_back(*time);
         }
@@ -409,6 +404,11 @@ std::optional<ChartHeader> ReadChartHeader(std::string_view text)
 {
     if (HasSurrogateEscape(text)) return std::nullopt;
     thread_local simdjson::dom::parser parser;
+    // No deeper than the full reader goes, or this read would vouch for a
+    // chart the full reader refuses.
+    thread_local const bool limited =
+        parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, engine::json::MAX_DEPTH) == simdjson::SUCCESS;
+    if (!limited) return std::nullopt;
     element root;
     if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
     if (root.type() != element_type::OBJECT) return std::nullopt;
@@ -421,6 +421,7 @@ std::optional<ChartHeader> ReadChartHeader(std::string_view text)
     }
 
     ChartHeader header;
+    bool usingBeatMeasure = false;
     Checker checker;
     std::size_t next = 0;
     for (auto [key, member] : AsObject(root)) {
@@ -477,8 +478,13 @@ std::optional<ChartHeader> ReadChartHeader(std::string_view text)
             if (header.DurationInSectonds == 0 && std::signbit(header.DurationInSectonds)) return std::nullopt;
         } else if (field->key == "IsAdminOnly") {
             header.IsAdminOnly = !null && member.get_bool().value_unsafe();
+        } else if (field->key == "UsingBeatMeasure") {
+            usingBeatMeasure = !null && member.get_bool().value_unsafe();
         }
     }
+    // Beat measures without a tempo above zero give no note a time: the full
+    // reader refuses such a chart and says so.
+    if (usingBeatMeasure && !(header.BPM > 0)) return std::nullopt;
     return header;
 }
 

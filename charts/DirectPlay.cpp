@@ -174,8 +174,13 @@ std::string DirectPlay::EffectiveHash(const std::string& key)
 bool DirectPlay::IsBuiltIn(const Chart& chart)
 {
     if (chart.IsAdminOnly) return true;
+    // Decided by where the chart came from, not by its file-name field: a
+    // user's container may name a built-in song there, and taken for one its
+    // stage would look for that song's packaged audio and give up. A built-in
+    // chart has no file of its own; the library files it under its key.
     for (const auto& entry : OrvexsFinder::OrvexsList())
-        if (entry.Name == chart.OrvexFileName || entry.FullName == chart.OrvexFileName) return true;
+        if (entry.Name == chart.OrvexFileName || entry.FullName == chart.OrvexFileName)
+            return chart.FilePath.empty() || chart.FilePath == entry.FullName;
     return false;
 }
 

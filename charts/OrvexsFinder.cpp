@@ -642,6 +642,9 @@ void OrvexsFinder::CreateTexAndSprite(const std::string& fileToLoad, const std::
 
 void OrvexsFinder::LateUpdate()
 {
+    // An awaited run takes the scan's lists at the first LateUpdate after the
+    // scan began, however long the files take to read.
+    if (engine::Runtime::awaitsBackgroundWork() && eT.joinable()) eT.join();
     if (!isLoadThreadFinished || !CanStartCustomStagesLoad.exchange(false)) return;
     // The thread has done its last step; collect it.
     if (eT.joinable()) eT.join();

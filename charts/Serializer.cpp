@@ -1,5 +1,7 @@
 #include "charts/Serializer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -145,6 +147,59 @@ std::optional<TrackInfo> ReadTrackInfo(const ZipArchive& zip)
     return info;
 }
 
+// The first value that leaves the chart unplayable, or "" when there is none.
+// A tempo, offset, time or position that is not a finite number ("NaN" is one
+// to the reader) gives notes no one can hit and rail values that overflow the
+// score; beat measures need a tempo above zero to give any note a time.
+std::string UnplayableValue(const Chart& chart)
+{
+    auto finite = [](float v) { return std::isfinite(v); };
+    auto finitePoint = [&](const std::optional<Point3>& p) { return !p || std::all_of(p->begin(), p->end(), finite); };
+    if (!finite(chart.BPM)) return "BPM is not a finite number";
+    if (!finite(chart.Offset)) return "Offset is not a finite number";
+    if (chart.UsingBeatMeasure && !(chart.BPM > 0)) return "BPM must be above 0 with beat measures";
+
+    std::string bad;
+    auto check = [&bad](const char* what, TrackDifficulty difficulty, bool ok) {
+        if (!ok && bad.empty()) bad = std::string(what) + " of " + std::string(TrackDifficultyName(difficulty)) + " is not a finite number";
+    };
+    for (TrackDifficulty d : ALL_TRACK_DIFFICULTIES) {
+        if (chart.Track) {
+            if (const auto& notes = *chart.Track->member(d)) {
+                for (const auto& [time, list] : *notes) {
+                    check("a note time", d, finite(time));
+                    for (const Note& note : list) {
+                        check("a note position", d, std::all_of(note.Position.begin(), note.Position.end(), finite));
+                        if (note.Segments)
+                            for (const Note::Point& point : *note.Segments)
+                                check("a rail point", d, std::all_of(point.begin(), point.end(), finite));
+                    }
+                }
+            }
+        }
+        for (const auto* times : {&chart.Effects, &chart.Jumps, &chart.Lights}) {
+            if (*times && *(*times)->member(d))
+                for (float time : **(*times)->member(d)) check("an event time", d, finite(time));
+        }
+        auto walls = [&](const auto& set, const char* what) {
+            if (!set || !*set->member(d)) return;
+            for (const auto& wall : **set->member(d))
+                check(what, d, finite(wall.time) && finitePoint(wall.position));
+        };
+        walls(chart.Crouchs, "a crouch wall");
+        walls(chart.Slides, "a slide");
+        walls(chart.Squares, "a square obstacle");
+        walls(chart.Triangles, "a triangle obstacle");
+        if (chart.DrumSamples && *chart.DrumSamples->member(d))
+            for (const Drum& drum : **chart.DrumSamples->member(d)) check("a drum sample time", d, finite(drum.time));
+    }
+    if (bad.empty() && chart.Bookmarks && chart.Bookmarks->BookmarksList) {
+        for (const Bookmark& mark : *chart.Bookmarks->BookmarksList)
+            if (!finite(mark.time)) return "a bookmark time is not a finite number";
+    }
+    return bad;
+}
+
 bool ReadContainer(const std::string& filePath, const std::string& password, Chart& chart, std::string& failure)
 {
     auto zip = ZipArchive::open(filePath, ZipArchive::Mode::Read);
@@ -176,6 +231,10 @@ bool ReadContainer(const std::string& filePath, const std::string& password, Cha
     engine::json::fromJson(*json, chart, &report);
     if (!report.problems.empty()) {
         failure = "chart text does not map: " + engine::text::join(report.problems, "; ");
+        return false;
+    }
+    if (std::string bad = UnplayableValue(chart); !bad.empty()) {
+        failure = "chart cannot be played: " + bad;
         return false;
     }
     chart.LeaderboardHash = hash;

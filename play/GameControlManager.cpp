@@ -387,6 +387,7 @@ void GameControlManager::AbortStageLoad(const std::string& logLine)
     // go live, so the player could not even leave: go back to the menu.
     m_audioFailed = true;
     m_waitingForExtraction = false;
+    m_stageLoadFailure = logLine;
     engine::Log::Error(logLine);
     Game_InfoProvider::WriteToLogFile(logLine);
     setupTrace.push_back("returned to menu");

@@ -410,6 +410,8 @@ public:
 
     // The start sequence as it happened, for tests and diagnostics.
     std::vector<std::string> setupTrace;
+    // Why the stage gave up loading its song ("" while it has not).
+    const std::string& StageLoadFailure() const { return m_stageLoadFailure; }
 
 protected:
     void Awake() override;
@@ -436,6 +438,7 @@ private:
     bool m_waitingForExtraction = false;
     float m_extractionStarted = 0;
     bool m_audioFailed = false;
+    std::string m_stageLoadFailure;
     bool m_servedFirstStart = false;
     engine::Handle<TrackController> m_trackHandle;  // the raw pointer may be gone at tear-down
     int m_HMDCullingMask = -1;

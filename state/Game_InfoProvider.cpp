@@ -19,6 +19,7 @@
 #include "state/TwitchAuthSettings.h"
 #include "state/UserSongStats.h"
 
+#include <limits>
 #include <mutex>
 
 namespace orvex {
@@ -145,7 +146,9 @@ void Game_InfoProvider::Awake()
     SetGraphicsQualtyValues();
 
     WritePowerupDefaults();
-    orvexSettings->TimesOpenedBeforeCanShowNews += 1;
+    // Counted up to the largest int and kept there: only "at least twice" matters.
+    if (orvexSettings->TimesOpenedBeforeCanShowNews < std::numeric_limits<std::int32_t>::max())
+        orvexSettings->TimesOpenedBeforeCanShowNews += 1;
     SetDisplayFrecuency();
     RepairModifiersProfile();
 }

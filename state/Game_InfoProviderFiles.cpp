@@ -35,7 +35,7 @@ enum class ReadOutcome {
 // Where a parse stopped, as line and column, and never any of the text
 // itself: some files hold secrets, and a parser message that quotes its input
 // would carry them into the log.
-std::string ParseErrorText(const std::string& text, std::size_t byte)
+std::string ParsePosition(const std::string& text, std::size_t byte)
 {
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
@@ -46,7 +46,7 @@ std::string ParseErrorText(const std::string& text, std::size_t byte)
             ++column;
         }
     }
-    return "Unexpected character at line " + std::to_string(line) + ", position " + std::to_string(column) + ".";
+    return std::to_string(line) + ", position " + std::to_string(column);
 }
 
 template <class R>
@@ -60,21 +60,40 @@ ReadOutcome ReadRecord(const std::string& path, std::unique_ptr<R>& out, std::st
     }
     if (engine::text::isNullOrWhiteSpace(*text)) return ReadOutcome::Nothing;
 
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(*text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = ParseErrorText(*text, e.byte);
+    // Every way the text can fail is this file's read failure, and only
+    // this file's: a number beyond double range as much as a stray comma, and
+    // a record nested deeper than any of ours (the free-form calibration
+    // value would otherwise be copied and written recursively until the
+    // stack runs out).
+    engine::json::ParseError where;
+    std::optional<nlohmann::json> json = engine::json::parse(*text, &where);
+    if (!json) {
+        error = where.tooDeep ? "Too deeply nested at line " + ParsePosition(*text, where.byte) + "."
+                              : "Unexpected character at line " + ParsePosition(*text, where.byte) + ".";
         return ReadOutcome::Failed;
     }
-    if (json.is_null()) return ReadOutcome::Nothing;
+    if (json->is_null()) return ReadOutcome::Nothing;
     auto record = std::make_unique<R>();
-    if (!engine::json::fromJson(json, *record)) {
+    bool read = false;
+    try {
+        read = engine::json::fromJson(*json, *record);
+    } catch (const nlohmann::json::exception&) {
+        read = false;
+    }
+    if (!read) {
         error = "The file does not hold a JSON object.";
         return ReadOutcome::Failed;
     }
     out = std::move(record);
     return ReadOutcome::Record;
+}
+
+// A save that fails is written to the error log and, since that log usually
+// sits in the same unwritable folder, as one error line on the console too.
+void ReportSaveFailure(const std::string& line)
+{
+    engine::Log::Error(line);
+    Game_InfoProvider::WriteToLogFile(line);
 }
 
 void WriteFile(const std::string& path, const std::string& text)
@@ -84,10 +103,21 @@ void WriteFile(const std::string& path, const std::string& text)
 
 }  // namespace
 
+// The files Save rewrites, each replaced through a temporary file beside it.
+constexpr const char* SAVED_FILES[] = {"settings.bin",  "played.bin", "favorites.bin", "partymode.bin",
+                                       "songstats.bin", "decal.bin",  "Avatars/avatars.settings.bin"};
+
 void Game_InfoProvider::ReadUserFiles()
 {
     const std::string& folder = m_recordFolder;
     std::string error;
+
+    // Nothing would be kept: say so once, where someone running the game sees it.
+    if (!files::isWritableFolder(folder))
+        engine::Log::Warning("The data folder " + folder + " is not writable: settings and records will not be saved");
+    // A save killed mid-write leaves its temporary file; over many starts
+    // they would pile up beside the records.
+    for (const char* name : SAVED_FILES) files::removeStaleTemporaries(folder + name);
 
     orvexSettings = std::make_unique<OrvexSettings>();
     switch (ReadRecord(folder + "settings.bin", orvexSettings, error)) {
@@ -313,7 +343,7 @@ void Game_InfoProvider::FlushDataToDisk()
             throw std::runtime_error(made.message());
         WriteFile(folder + "Avatars/avatars.settings.bin", Record(orvexAvatarsSettings).SerializeToJSON());
     } catch (const std::exception& e) {
-        WriteToLogFile(std::string("saving settings error ") + e.what());
+        ReportSaveFailure(std::string("saving settings error ") + e.what());
     }
 }
 
@@ -397,7 +427,7 @@ void Game_InfoProvider::SavePlayedToDisk()
     try {
         WriteFile(s_instance->m_recordFolder + "played.bin", Record(s_instance->playedSongs).SerializeToJSON());
     } catch (const std::exception& e) {
-        WriteToLogFile(std::string("SavePlayedToDisk error ") + e.what());
+        ReportSaveFailure(std::string("SavePlayedToDisk error ") + e.what());
     }
 }
 
@@ -407,7 +437,7 @@ void Game_InfoProvider::SaveFavoiteToDisk()
     try {
         WriteFile(s_instance->m_recordFolder + "favorites.bin", Record(s_instance->favoritesSongs).SerializeToJSON());
     } catch (const std::exception& e) {
-        WriteToLogFile(std::string("SaveFavoiteToDisk error ") + e.what());
+        ReportSaveFailure(std::string("SaveFavoiteToDisk error ") + e.what());
     }
 }
 
@@ -417,7 +447,7 @@ void Game_InfoProvider::SaveDecalToDisk()
     try {
         WriteFile(s_instance->m_recordFolder + "decal.bin", s_instance->multiPlayerDecalData.SerializeToJSON());
     } catch (const std::exception& e) {
-        WriteToLogFile(std::string("SaveDecalToDisk error: ") + e.what());
+        ReportSaveFailure(std::string("SaveDecalToDisk error: ") + e.what());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 #include "engine/util/NumberText.h"
@@ -29,6 +30,28 @@ int parseInt(const std::string& text, const std::string& line)
 }
 
 std::string removeAll(std::string text, std::string_view what) { return engine::text::replaceAll(text, what, ""); }
+
+// Times are microseconds in 64 bits; a tick, tempo, offset or sustain from
+// the file that takes one past that range fails the read rather than
+// wrapping into nonsense (or undefined behaviour).
+[[noreturn]] void outOfRange(const char* what)
+{
+    throw ChartReadError(std::string("Value was either too large or too small for ") + what);
+}
+
+std::int64_t checkedAdd(std::int64_t a, std::int64_t b, const char* what)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) outOfRange(what);
+    return sum;
+}
+
+std::int64_t checkedSub(std::int64_t a, std::int64_t b, const char* what)
+{
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) outOfRange(what);
+    return difference;
+}
 
 const std::vector<NoteEventPtr>& emptyEvents()
 {
@@ -73,7 +96,7 @@ EventLine::EventLine(const std::string& line) : _line(line)
     if (words.size() > 2) _duration = parseInt64(words[2], line);
 }
 
-std::int64_t SynchTrack::Microseconds() const { return _time + (_chart ? _chart->Offset() : 0); }
+std::int64_t SynchTrack::Microseconds() const { return checkedAdd(_time, _chart ? _chart->Offset() : 0, "a tempo time"); }
 
 std::string SynchTrack::ToString()
 {
@@ -98,15 +121,16 @@ void NoteEvent::CopyFrom(const NoteEvent& o)
 std::int64_t NoteEvent::Microseconds() const
 {
     if (!_chart || !_synchTrack) return 0;
-    return _chart->CalculateTickToTimeRelative(*_synchTrack, Tick()) + _chart->Offset();
+    return checkedAdd(_chart->CalculateTickToTimeRelative(*_synchTrack, Tick()), _chart->Offset(), "a note time");
 }
 
 std::int64_t NoteEvent::DurationMicroseconds() const
 {
     if (!_chart || !_synchTrack) return 0;
-    std::int64_t end = Tick() + _eventLine._duration;
+    std::int64_t end = checkedAdd(Tick(), _eventLine._duration, "a sustain");
     if (end < 1) return 0;
-    return _chart->CalculateTickToTime(end) - _chart->CalculateTickToTimeRelative(*_synchTrack, Tick());
+    return checkedSub(_chart->CalculateTickToTime(end), _chart->CalculateTickToTimeRelative(*_synchTrack, Tick()),
+                      "a sustain");
 }
 
 const std::vector<NoteEventPtr>& NoteEvent::Notes() const { return _chart ? _chart->GetNotes(_keyParent) : emptyEvents(); }
@@ -138,7 +162,8 @@ bool Note::IsHammerOn()
     const auto& notes = Notes();
     if (_index < 1 || static_cast<std::size_t>(_index) >= notes.size() || _forcedSolid || !_chart) return false;
     const auto& prev = notes[static_cast<std::size_t>(_index - 1)];
-    if ((Chart::QuantizeLong(Tick()) - prev->Tick()) * 2 >= _chart->Resolution()) return false;
+    // In 128 bits: ticks far apart must not wrap into "close".
+    if ((static_cast<__int128>(Chart::QuantizeLong(Tick())) - prev->Tick()) * 2 >= _chart->Resolution()) return false;
     const auto* prevNote = dynamic_cast<const Note*>(prev.get());
     return _highestFret != prev->HighestFret() || (prevNote && prevNote->IsChord());
 }
@@ -176,12 +201,29 @@ std::int64_t Chart::MicrosecondsPerBeat(std::int64_t beatsPerMinute)
 
 std::int64_t Chart::Tick_to_Time(std::int64_t tick, std::int64_t microsecondsPerBeat, std::int64_t resolution)
 {
-    return resolution == 0 ? 0 : tick * microsecondsPerBeat / resolution;
+    if (resolution == 0) return 0;
+    // The product of two 64-bit values fits in 128 bits; only the quotient must fit in 64.
+    const __int128 time = static_cast<__int128>(tick) * microsecondsPerBeat / resolution;
+    if (time > std::numeric_limits<std::int64_t>::max() || time < std::numeric_limits<std::int64_t>::min())
+        outOfRange("a tick's time");
+    return static_cast<std::int64_t>(time);
 }
 
 std::int64_t Chart::CalculateTickToTimeRelative(const SynchTrack& synch, std::int64_t tick) const
 {
-    return synch._time + Tick_to_Time(tick - synch._tick, MicrosecondsPerBeat(synch._beatsPerMinute), _resolution);
+    return checkedAdd(synch._time,
+                      Tick_to_Time(checkedSub(tick, synch._tick, "a tick"), MicrosecondsPerBeat(synch._beatsPerMinute),
+                                   _resolution),
+                      "a tick's time");
+}
+
+std::int64_t Chart::Offset() const
+{
+    const double microseconds = _offset * 1000000.0;
+    // 2^63 exactly: the first double past the range, either way.
+    constexpr double LIMIT = 9223372036854775808.0;
+    if (!(microseconds > -LIMIT && microseconds < LIMIT)) outOfRange("the offset");
+    return static_cast<std::int64_t>(microseconds);
 }
 
 std::int64_t Chart::CalculateTickToTime(std::int64_t tick) const { return CalculateTickToTimeRelative(*FindCurrentSynch(tick), tick); }
@@ -199,7 +241,14 @@ std::shared_ptr<SynchTrack> Chart::FindCurrentSynch(std::int64_t tick) const
 std::int64_t Chart::QuantizeLong(std::int64_t number, std::int64_t /*measure*/)
 {
     float steps = static_cast<float>(number) / 12.0f;
-    return static_cast<std::int64_t>(engine::text::roundHalfEven(static_cast<double>(steps))) * 12;
+    // Near the ends of the range the float rounds past them: such a tick has no quantized value.
+    const double rounded = engine::text::roundHalfEven(static_cast<double>(steps));
+    constexpr double LIMIT = 9223372036854775808.0 / 12.0;
+    std::int64_t quantized = 0;
+    if (!(rounded > -LIMIT && rounded < LIMIT) ||
+        __builtin_mul_overflow(static_cast<std::int64_t>(rounded), std::int64_t{12}, &quantized))
+        outOfRange("a tick");
+    return quantized;
 }
 
 std::string Chart::ToString() const

@@ -192,7 +192,8 @@ public:
     const std::string& ChartArtist() const { return _chartArtist; }
     const std::string& ChartCharter() const { return _chartCharter; }
     // The offset in whole microseconds (truncated).
-    std::int64_t Offset() const { return static_cast<std::int64_t>(_offset * 1000000.0); }
+    // The offset in whole microseconds; ChartReadError beyond the 64-bit range.
+    std::int64_t Offset() const;
     std::int64_t Resolution() const { return _resolution; }
     const std::string& Player2() const { return _player2; }
     int Difficulty() const { return _difficulty; }

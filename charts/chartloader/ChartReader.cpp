@@ -133,9 +133,7 @@ void readSynchTrack(Framework::Chart& chart, const std::string& line)
     auto next = std::make_shared<SynchTrack>(*last);
     next->_guid = NewGuid();
     applySynchLine(*next, parsed);
-    next->_time = last->_time + Framework::Chart::Tick_to_Time(parsed.tick - last->_tick,
-                                                               Framework::Chart::MicrosecondsPerBeat(last->_beatsPerMinute),
-                                                               chart._resolution);
+    next->_time = chart.CalculateTickToTimeRelative(*last, parsed.tick);
     list.push_back(next);
 }
 
@@ -146,6 +144,23 @@ void readEvent(Framework::Chart& chart, const std::string& line)
     section->_eventLine = EventLine(line);
     section->_synchTrack = chart.FindCurrentSynch(section->_eventLine._tick);
     chart._sections.push_back(section);
+}
+
+// Every time the chart will be asked for, worked out once: a value beyond
+// the range of microseconds fails the read here (ChartReadError), not later
+// in whoever draws the notes.
+void CheckTimes(const Framework::Chart& chart)
+{
+    for (const auto& synch : chart._synchTracks) synch->Microseconds();
+    for (const auto& [name, track] : chart._notes) {
+        for (const auto* events : {&track.Notes, &track.SP}) {
+            for (const NoteEventPtr& event : *events) {
+                event->Microseconds();
+                event->DurationMicroseconds();
+                Framework::Chart::QuantizeLong(event->Tick());
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -220,6 +235,7 @@ std::shared_ptr<Framework::Chart> ChartReader::ParseChartText(const std::vector<
             chart->_notes.emplace(name, std::move(track));
         }
     }
+    CheckTimes(*chart);
     m_chart = chart;
     return chart;
 }

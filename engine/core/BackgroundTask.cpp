@@ -1,6 +1,7 @@
 #include "engine/core/BackgroundTask.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/detail/Background.h"
 #include "engine/core/detail/World.h"
 
@@ -66,8 +67,11 @@ void PollBackgroundWork()
     {
         std::lock_guard lock(state().mutex);
         auto& ws = state().workers;
+        const bool await = Runtime::awaitsBackgroundWork();
         for (std::size_t i = 0; i < ws.size();) {
-            if (ws[i].task->finished()) {
+            // Awaited, every task started so far is done by this frame; joined
+            // below, in the order they were started.
+            if (await || ws[i].task->finished()) {
                 finished.push_back(std::move(ws[i]));
                 ws.erase(ws.begin() + static_cast<std::ptrdiff_t>(i));
             } else {

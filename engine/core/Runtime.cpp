@@ -30,6 +30,7 @@ struct RuntimeState {
     bool quitPending = false;
     bool quitDone = false;
     bool focus = true;
+    bool awaitBackground = false;
 };
 
 RuntimeState& state()
@@ -156,6 +157,10 @@ void Runtime::SetFocus(bool hasFocus)
 
 bool Runtime::hasFocus() { return state().focus; }
 
+void Runtime::SetAwaitBackgroundWork(bool await) { state().awaitBackground = await; }
+
+bool Runtime::awaitsBackgroundWork() { return state().awaitBackground; }
+
 void Runtime::Shutdown()
 {
     auto& world = detail::World::get();
@@ -175,6 +180,7 @@ void Runtime::ResetAll()
     s.quitPending = false;
     s.quitDone = false;
     s.focus = true;
+    s.awaitBackground = false;
     Time::Reset();
     // Every test (and every headless run) starts from the same random sequence.
     Random::InitState(Random::DEFAULT_SEED);

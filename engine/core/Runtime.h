@@ -53,6 +53,15 @@ public:
     static void SetFocus(bool hasFocus);
     static bool hasFocus();
 
+    // Whether the frame loop waits for background work (threads, the song
+    // scan, web transfers) at the points where it hands their results back,
+    // instead of taking whatever has finished by then. With it on, the frame
+    // in which a result arrives follows from the frames alone, not from the
+    // machine's speed or load, so a headless run repeats exactly. Off by
+    // default; ResetAll turns it off.
+    static void SetAwaitBackgroundWork(bool await);
+    static bool awaitsBackgroundWork();
+
     // Tears down every object (OnDisable, OnDestroy), as the process ends.
     static void Shutdown();
 

@@ -29,6 +29,12 @@ Result<Bytes> readBytes(const fs::path& file);
 // permission bits.
 Status writeAtomic(const fs::path& file, std::string_view data);
 Status writeAtomic(const fs::path& file, ByteView data);
+// Removes the temporary files that writeAtomic left beside `file` when its
+// process was killed mid-write (".<name>.tmp-<pid>-…" of a process that is
+// gone); those of a process still running stay. Returns how many went.
+std::size_t removeStaleTemporaries(const fs::path& file);
+// Whether the process may create and replace files in `folder` (which exists).
+bool isWritableFolder(const fs::path& folder);
 
 // Appends to a file (created if missing); for logs, where a torn last line is
 // acceptable and rewriting the whole file on every line is not.

@@ -207,12 +207,87 @@ void ReadContext::problem(std::string_view what)
     m_report->problems.push_back(path + ": " + std::string(what));
 }
 
-std::optional<nlohmann::json> parse(std::string_view text)
+namespace {
+
+// The library's own tree builder, stopping at the depth limit and keeping
+// the position of a fault (a number out of range is one too).
+class LimitedTreeBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
+
+public:
+    LimitedTreeBuilder(nlohmann::json& root, std::size_t maxDepth) : Base(root, /*allow_exceptions=*/false), m_max(maxDepth) {}
+
+    bool start_object(std::size_t elements) { return Deeper() && Base::start_object(elements); }
+    bool end_object()
+    {
+        --m_depth;
+        return Base::end_object();
+    }
+    bool start_array(std::size_t elements) { return Deeper() && Base::start_array(elements); }
+    bool end_array()
+    {
+        --m_depth;
+        return Base::end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& ex)
+    {
+        failedAt = position;
+        return Base::parse_error(position, token, ex);
+    }
+
+    bool tooDeep = false;
+    std::size_t failedAt = 0;
+
+private:
+    bool Deeper()
+    {
+        if (++m_depth <= m_max) return true;
+        tooDeep = true;
+        return false;
+    }
+    std::size_t m_max;
+    std::size_t m_depth = 0;
+};
+
+// The byte count at which the text opens its (maxDepth + 1)th nested bracket,
+// skipping strings and comments as the parser does.
+std::size_t DepthExceededAt(std::string_view text, std::size_t maxDepth)
 {
-    nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false,
-                                             /*ignore_comments=*/true);
-    if (j.is_discarded()) return std::nullopt;
-    return j;
+    std::size_t depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i < text.size() && text[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const std::size_t end = text.find("*/", i + 2);
+            i = end == std::string_view::npos ? text.size() : end + 1;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return i + 1;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return text.size();
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> parse(std::string_view text, ParseError* error, std::size_t maxDepth)
+{
+    nlohmann::json j;
+    LimitedTreeBuilder builder(j, maxDepth);
+    const bool parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
+                                                  /*strict=*/true, /*ignore_comments=*/true);
+    if (parsed && !j.is_discarded()) return j;
+    if (error) {
+        error->tooDeep = builder.tooDeep;
+        error->byte = builder.tooDeep ? DepthExceededAt(text, maxDepth) : builder.failedAt;
+    }
+    return std::nullopt;
 }
 
 const nlohmann::json* findMember(const nlohmann::json& object, std::string_view key)

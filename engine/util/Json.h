@@ -468,8 +468,23 @@ std::string write(const T& value, Indent indent = Indent::Two)
     return w.take();
 }
 
-// Parses `text` once; nullopt when it is not JSON. Comments are allowed.
-std::optional<nlohmann::json> parse(std::string_view text);
+// Arrays and objects nested deeper than this are refused by the parsers: a
+// value is copied, written and destroyed recursively, so a file of a few
+// hundred kilobytes of brackets would exhaust the stack.
+inline constexpr std::size_t MAX_DEPTH = 128;
+
+// Where a parse stopped: the count of bytes read up to the fault (1 for the
+// first byte), and whether the text nests too deeply (rather than being no
+// JSON, or holding a number beyond the range of a double).
+struct ParseError {
+    std::size_t byte = 0;
+    bool tooDeep = false;
+};
+
+// Parses `text` once; nullopt when it is not JSON, nests deeper than
+// `maxDepth`, or holds a number beyond double range. Comments are allowed.
+// Never throws for bad text; `error` (when given) says where it stopped.
+std::optional<nlohmann::json> parse(std::string_view text, ParseError* error = nullptr, std::size_t maxDepth = MAX_DEPTH);
 
 // Reads an already parsed value into `value`. For a record, false when `j` is
 // not an object (value untouched); otherwise true, with field problems in `report`.

@@ -136,7 +136,14 @@ WebClient& WebClient::Default()
         // so a routine waiting on one resumes in the same frame.
         hooked = true;
         Runtime::AddHook(
-            FramePhase::PreUpdate, [] { if (g_default) g_default->DispatchCompleted(); }, 0, true);
+            FramePhase::PreUpdate,
+            [] {
+                if (!g_default) return;
+                // An awaited run hands back every request sent so far, whatever its transfer took.
+                if (Runtime::awaitsBackgroundWork()) g_default->WaitUntilIdle(std::chrono::hours(24));
+                g_default->DispatchCompleted();
+            },
+            0, true);
         Runtime::AddResetHandler([] { ResetDefault(); });
     }
     if (!g_default) g_default = std::make_unique<WebClient>();

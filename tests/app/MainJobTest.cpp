@@ -4,6 +4,8 @@
 // itself, apart from the game's chart reader and score keeper.
 #include "app/PlayReport.h"
 #include "app/Runner.h"
+#include "chartdata/Chart.h"
+#include "engine/util/ZipArchive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/util/Json.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -271,6 +274,89 @@ TEST_F(MainJobTest, NoisyPlayerScoresLessThanPerfectHits)
     EXPECT_LT(play.perfect, play.notesHit);        // aim: some hits are good or bad
     EXPECT_LT(play.notesHit, chart.events);        // timing: some notes pass the hand
     EXPECT_LT(play.score, std::llrint(chart.fullCombo * 0.75));
+}
+
+TEST_F(MainJobTest, ThePlayersDrawsBelongToTheNotesWhateverTheFrameRate)
+{
+    // Which notes are let pass follows from the seed and the notes alone: the
+    // same notes at any rate, so the same count and, with the same notes hit,
+    // the same score.
+    orvex::NotePlayerOptions player;
+    player.missChance = 0.2;
+    player.seed = 3;
+    const PlayOutcome slow = Play("Lantern Run", "Normal", player, {"no-fail"}, 60);
+    Reset();
+    const PlayOutcome fast = Play("Lantern Run", "Normal", player, {"no-fail"}, 120);
+    ASSERT_TRUE(slow.reachedResults);
+    ASSERT_TRUE(fast.reachedResults);
+    EXPECT_LT(slow.notesHit, slow.notesTotal);
+    EXPECT_EQ(fast.notesHit, slow.notesHit);
+    EXPECT_EQ(fast.score, slow.score);
+}
+
+TEST_F(MainJobTest, ADeepLinkToABuiltInSongPlaysIt)
+{
+    // The link is answered once the song scan's result is in, at the same
+    // frame in every run: it plays the song, never stops in the menu room.
+    orvex::RunOptions run;
+    run.dataDir = (m_tmp / "data").string();
+    run.storageRoots = {(m_tmp / "storage").string()};
+    run.contentDir = ORVEX_CONTENT_DIR;
+    run.printReport = false;
+    run.frameGuard = 72 * 60 * 5;
+    run.launch.deeplink = "orvex_song";
+    run.launch.deeplinkMessage = R"({"SongIndex":0,"Difficulty":3})";
+    std::string error;
+    EXPECT_EQ(orvex::RunGame(run, error), 0);
+    EXPECT_TRUE(orvex::LastPlayOutcome().reachedResults);
+}
+
+// A user's song container in this test's storage: three notes, and the
+// built-in song's audio unless `withAudio` is off. Its file-name field names
+// a built-in song, as a chart copied from one does.
+void WriteUserSong(const std::filesystem::path& storage, const std::string& name, bool withAudio)
+{
+    orvex::Chart chart;
+    chart.Name = name;
+    chart.Author = "A User";
+    chart.BPM = 120;
+    chart.OrvexFileName = "ost-Lantern Run";
+    chart.UpdatedWithMovementPositions = true;
+    chart.AudioName = "audio.ogg";
+    orvex::NoteMap notes;
+    for (int i = 1; i <= 3; ++i)
+        notes[1000.0f * (i + 1)] = {orvex::Note(0.45f, 1.25f, 20.0f * (i + 1), std::to_string(i), -1, orvex::Note::NoteType::RightHanded)};
+    chart.Track.emplace();
+    chart.Track->Normal = notes;
+    const std::filesystem::path folder = storage / "OrvexTullasUC" / "CustomSongs";
+    std::filesystem::create_directories(folder);
+    auto zip = engine::ZipArchive::open(folder / (name + ".orvex"), engine::ZipArchive::Mode::Create);
+    ASSERT_TRUE(zip.ok()) << zip.message();
+    ASSERT_TRUE(zip->writeText("beatmap.meta.bin", chart.ToJson()).ok());
+    if (withAudio)
+        ASSERT_TRUE(zip->addFile("audio.ogg", std::string(ORVEX_CONTENT_DIR) + "/songs/Mirela Voss-Lantern Run/audio.ogg").ok());
+    ASSERT_TRUE(zip->close().ok());
+}
+
+TEST_F(MainJobTest, AUserSongIsTheUsersOwnWhateverItsFileNameFieldSays)
+{
+    WriteUserSong(m_tmp / "storage", "Borrowed", true);
+    const PlayOutcome play = Play("Borrowed", "Normal");
+    EXPECT_EQ(m_exitCode, 0);
+    ASSERT_TRUE(play.reachedResults);
+    EXPECT_EQ(play.notesTotal, 3);
+    EXPECT_EQ(play.notesHit, 3);
+}
+
+TEST_F(MainJobTest, ASongWhoseStageGivesUpExitsOneAndSaysWhy)
+{
+    WriteUserSong(m_tmp / "storage", "Silent", false);
+    ::testing::internal::CaptureStderr();
+    const PlayOutcome play = Play("Silent", "Normal");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m_exitCode, 1);
+    EXPECT_FALSE(play.reachedResults);
+    EXPECT_NE(said.find("orvex: 'Silent' did not start: "), std::string::npos) << said;
 }
 
 TEST_F(MainJobTest, PlayerWhoMissesEverythingFailsOut)

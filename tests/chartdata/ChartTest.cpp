@@ -215,6 +215,17 @@ TEST(ChartJson, WrittenTextReadsBackEqualWithEveryKeyPresent)
     EXPECT_EQ(back, chart);
 }
 
+TEST(ChartJson, ANoteWithoutAnIdReadsAsItsSavedFormReadsBack)
+{
+    // Missing, null and empty ids are one id, before a save and after it.
+    const Chart chart = mapped(R"({"Track": {"Easy": {"1000": [
+        {"Position": [0, 1, 20]}, {"Id": null, "Position": [0, 1, 20]}, {"Id": "", "Position": [0, 1, 20]}]}}})");
+    const auto& notes = chart.Track->get(TrackDifficulty::Easy)->at(1000.0f);
+    ASSERT_EQ(notes.size(), 3u);
+    for (const Note& note : notes) EXPECT_EQ(note.Id(), "Note_");
+    EXPECT_EQ(mapped(chart.ToJson()), chart);
+}
+
 TEST(Chart, CleanEmptiesEveryCollectionButDrumSamples)
 {
     Chart empty;

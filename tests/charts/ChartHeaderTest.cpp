@@ -1,5 +1,6 @@
 #include "charts/BuiltInSongs.h"
 #include "charts/ChartHeader.h"
+#include "engine/core/Application.h"
 #include "tests/charts/SerializerFixture.h"
 
 namespace charttest {
@@ -99,7 +100,9 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
          true,
          {0, 0, 1, 0, 0, 0}},
         {"chart-text duration, numbers in other spellings",
-         "{" + current + R"(, "DurationInSectonds": 95.5, "ModifiedTime": 17e8, "AudioFrecuency": 44100.0, "BPM": "Infinity"})", true,
+         "{" + current + R"(, "DurationInSectonds": 95.5, "ModifiedTime": 17e8, "AudioFrecuency": 44100.0, "BPM": 12e1})", true,
+         {0, 0, 0, 0, 0, 0}},
+        {"a non-finite value where the reader keeps it", "{" + current + R"(, "CustomDifficultySpeed": "Infinity"})", false,
          {0, 0, 0, 0, 0, 0}},
         {"keys matched by case", "{" + current + R"(, "name": "Lower", "TRACK": {"easy": {"1": [{"id": "3", "position": [1]}]}}})",
          false,
@@ -140,6 +143,16 @@ TEST_F(ChartHeaderTest, AChartThatDoesNotMapFailsTheHeaderReadWithTheFullReaders
         {"a rail point of text", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Segments": [[0, "y"]]}]}}})"},
         {"a wall that is no record", R"({"UpdatedWithMovementPositions": true, "Crouchs": {"Hard": [7]}})"},
         {"a bookmark name of a number", R"({"UpdatedWithMovementPositions": true, "Bookmarks": {"BookmarksList": [{"name": 1}]}})"},
+        // Values that map but leave the chart unplayable.
+        {"a tempo of NaN", R"({"UpdatedWithMovementPositions": true, "BPM": "NaN"})"},
+        {"an infinite offset", R"({"UpdatedWithMovementPositions": true, "Offset": "-Infinity"})"},
+        {"beat measures at tempo 0", R"({"UpdatedWithMovementPositions": true, "UsingBeatMeasure": true})"},
+        {"beat measures at a negative tempo", R"({"UpdatedWithMovementPositions": true, "BPM": -90, "UsingBeatMeasure": true})"},
+        {"an infinite note time", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"Infinity": []}}})"},
+        {"a note position of NaN", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Position": [0, "NaN", 2]}]}}})"},
+        {"a rail point of NaN", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Segments": [[0, 1, "NaN"]]}]}}})"},
+        {"a light at NaN", R"({"UpdatedWithMovementPositions": true, "Lights": {"Master": ["NaN"]}})"},
+        {"a wall at an infinite place", R"({"UpdatedWithMovementPositions": true, "Squares": {"Hard": [{"time": 1, "position": [0, "Infinity", 0]}]}})"},
         {"old form without Crouchs", R"({"Name": "x"})"},
         {"old form missing arrays", R"({"Name": "x", "Crouchs": {"Easy": [1], "Normal": [], "Hard": []}})"},
         {"old form with a wall time of text",
@@ -164,6 +177,30 @@ TEST_F(ChartHeaderTest, AChartThatDoesNotMapFailsTheHeaderReadWithTheFullReaders
         EXPECT_EQ(Serializer::ChartData(), before);
         EXPECT_FALSE(Serializer::IsBusy());
     }
+}
+
+TEST_F(ChartHeaderTest, TextNestedDeeperThanTheFullReaderGoesFailsBothReads)
+{
+    // Under a key neither reader keeps: the quick read must not vouch for a
+    // chart the full read refuses.
+    for (std::size_t depth : {std::size_t{128}, std::size_t{129}, std::size_t{5000}}) {
+        SCOPED_TRACE(depth);
+        const std::string text = R"({"UpdatedWithMovementPositions": true, "Extra": )" + std::string(depth - 1, '[') +
+                                 std::string(depth - 1, ']') + "}";
+        Reads reads = ReadBoth(MakeZip("deep.orvex", {{"beatmap.meta.bin", text}}));
+        EXPECT_EQ(reads.fullOk, depth <= 128);
+        EXPECT_EQ(reads.headerOk, reads.fullOk);
+        if (reads.fullOk) EXPECT_EQ(reads.header, reads.full);
+    }
+}
+
+TEST_F(ChartHeaderTest, AnUnplayableChartIsRefusedWithTheReasonInTheReadersLines)
+{
+    auto path = MakeZip("nan.orvex", {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "BPM": "NaN", "UsingBeatMeasure": true,
+        "Track": {"Easy": {"1": [{"Id": "1", "Position": [0, 1, 1]}]}}})"}});
+    EXPECT_FALSE(Serializer::LoadFronFile(path.string()));
+    EXPECT_EQ(ErrorLogLines(), (std::vector<std::string>{"There was an error while extracting " + path.string(),
+                                                         "chart cannot be played: BPM is not a finite number"}));
 }
 
 TEST_F(ChartHeaderTest, TheHeaderReadLeavesChartDataAloneAndHoldsTheReader)

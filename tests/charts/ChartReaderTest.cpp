@@ -202,6 +202,15 @@ TEST(ChartReader, FailuresFailTheWholeRead)
         {"note before any tempo", song() + track("ExpertSingle", "  0 = N 0 0\n") + tempo},
         {"event before any tempo", song() + "[Events]\n{\n  0 = E \"section A\"\n}\n"},
         {"repeated track", song() + tempo + track("ExpertSingle", "  0 = N 0 0\n") + track("ExpertSingle", "  0 = N 1 0\n")},
+        // Numbers that read, but whose times leave the 64-bit microseconds.
+        {"tempo entry far out", song() + synch("  0 = B 120000\n  9223372036854775807 = B 120000\n")},
+        {"note far out", song() + tempo + track("ExpertSingle", "  9223372036854775807 = N 0 0\n")},
+        {"note far before the tempo", song() + synch("  1000 = B 120000\n") + track("ExpertSingle", "  -9223372036854775807 = N 0 0\n")},
+        {"slowest tempo, late note", song() + synch("  0 = B 1\n") + track("ExpertSingle", "  1000000000000 = N 0 0\n")},
+        {"huge sustain", song() + tempo + track("ExpertSingle", "  0 = N 0 9223372036854775807\n")},
+        {"sustain past the last tick", song() + tempo + track("ExpertSingle", "  100 = N 0 9223372036854775807\n")},
+        {"huge offset", song("  Offset = 1e300\n") + tempo + track("ExpertSingle", "  0 = N 0 0\n")},
+        {"offset past the range by a little", song("  Offset = 9223372036854.775808\n") + tempo},
     };
     for (const auto& c : cases) {
         ChartReader reader;
@@ -209,6 +218,15 @@ TEST(ChartReader, FailuresFailTheWholeRead)
         EXPECT_THROW(reader.ParseChartText(c.text), ChartReadError) << c.what;
         EXPECT_EQ(reader.Chart(), before) << c.what;
     }
+}
+
+TEST(ChartReader, TimesAtTheEdgeOfTheRangeStillRead)
+{
+    // A tick whose time is just inside the range reads exactly, without the
+    // product of tick and tempo having to fit in 64 bits.
+    auto chart = parse(song() + synch("  0 = B 120000\n") + track("ExpertSingle", "  3000000000000000 = N 0 192\n"));
+    EXPECT_EQ(note(*chart, 0).Microseconds(), 3000000000000000LL / 192 * 500000);
+    EXPECT_EQ(note(*chart, 0).DurationMicroseconds(), 500000);
 }
 
 TEST(ChartReader, ReadsAFileAndLogsItsLineCount)

@@ -352,6 +352,22 @@ TEST_F(OrvexsFinderTest, ASongIsNotLostWhileAnotherReadHoldsTheReader)
     EXPECT_EQ(OrvexsFinder::GetFromCache("song.orvex")->Name, "Waited For");
 }
 
+TEST_F(OrvexsFinderTest, AnAwaitedScanIsTakenAtTheFirstLateUpdateAfterItBegan)
+{
+    for (int i = 0; i < 20; ++i) WriteContainer(songs() / ("song" + std::to_string(i) + ".orvex"), SongChart("Song " + std::to_string(i)));
+    CreateLibrary(true, {}, /*scanOnStart=*/false);
+    engine::Runtime::Step(1.0 / 72.0);  // the reader starts
+    engine::Runtime::SetAwaitBackgroundWork(true);
+
+    OrvexsFinder::UpdateOrvexsLists(false);
+    EXPECT_FALSE(OrvexsFinder::FilesLoaded());
+    engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_TRUE(OrvexsFinder::IsLoadThreadFinished());
+    EXPECT_EQ(OrvexsFinder::CustomOrvexsList().size(), 20u);
+    // Without stages the stage scan that follows ends in the same LateUpdate.
+    EXPECT_TRUE(OrvexsFinder::FilesLoaded());
+}
+
 // --- the database and its folders ---------------------------------------------------
 
 TEST_F(OrvexsFinderTest, ADatabaseThatCannotOpenLeavesTheLibraryOnItsFiles)

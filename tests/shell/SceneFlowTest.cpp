@@ -142,33 +142,37 @@ TEST_F(SceneFlowTest, SwitchStartsAtRoundedNinetyAndActivatesPointTwoSecondsLate
     Frame(DT);
     Frame(DT);
     ASSERT_NE(controller->async, nullptr);
+    // The load is held here: the frame that activates the target destroys
+    // the hub, its controller with it, so nothing below reads through them
+    // once activation is allowed.
+    const std::shared_ptr<engine::SceneLoadOperation> load = controller->async;
 
     // Still under 90 for more than 5 s: the indicator shows, once.
     for (int i = 0; i < 110; ++i) {
-        controller->async->SetProgress(0.5f);
+        load->SetProgress(0.5f);
         Frame(DT);
     }
     EXPECT_TRUE(hub->preloaderWrap->activeSelf());
     EXPECT_FALSE(hub->switchSceneStarted());
     EXPECT_GT(reports, 100);
 
-    controller->async->SetProgress(0.8949f - 0.0001f);
+    load->SetProgress(0.8949f - 0.0001f);
     Frame(DT);
     EXPECT_EQ(controller->GetProgress(), 89.0f);
     EXPECT_FALSE(hub->switchSceneStarted());
 
-    controller->async->SetProgress(0.895f);
+    load->SetProgress(0.895f);
     Frame(DT);
     EXPECT_EQ(controller->GetProgress(), 90.0f);
     EXPECT_TRUE(hub->switchSceneStarted());
     EXPECT_FALSE(hub->preloaderWrap->activeSelf()) << "hidden when the switch starts";
-    EXPECT_FALSE(controller->async->allowSceneActivation());
+    EXPECT_FALSE(load->allowSceneActivation());
 
-    controller->async->SetProgress(0.9f);
+    load->SetProgress(0.9f);
     Run(0.15);
-    EXPECT_FALSE(controller->async->allowSceneActivation());
+    EXPECT_FALSE(load->allowSceneActivation());
     Run(0.1);
-    EXPECT_TRUE(controller->async->allowSceneActivation());
+    EXPECT_TRUE(load->allowSceneActivation());
     EXPECT_GT(FramesUntil("Stage", 5), 0);
 }
 

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace statetest {
 namespace {
@@ -103,11 +104,22 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
 {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         const char* line;  // the one log entry expected
+    };
+    // Nested past the limit, in the free-form calibration value: refused where
+    // the 129th bracket opens. The long one once crashed every start.
+    auto nested = [](std::size_t depth) {
+        return "{\"AvatarLastCalibrationData\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
     };
     const Case cases[] = {
         {"settings.bin", "{\"MusicVolume\": 0.2", "Parsin settings error Unexpected character at line 1, position 20."},
+        {"settings.bin", "{\"MusicVolume\": 0.9e400}", "Parsin settings error Unexpected character at line 1, position 23."},
+        {"played.bin", "{\"Played\": [-1e999]}", "Parsin played error Unexpected character at line 1, position 18."},
+        {"Avatars/avatars.settings.bin", nested(200),
+         "Parsin avatar settings error Too deeply nested at line 1, position 158."},
+        {"Avatars/avatars.settings.bin", nested(300000),
+         "Parsin avatar settings error Too deeply nested at line 1, position 158."},
         {"settings.bin", "[1, 2]", "Parsin settings error The file does not hold a JSON object."},
         {"settings.bin", "null", "Settins defaults parsing error"},
         {"settings.bin", "", "Settins defaults parsing error"},
@@ -125,7 +137,7 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
         {"decal.bin", "{\"Rim\": {\"ColorSer\": [1, 0, 0]}}", "Error parsing PlayerDecalData: ColorSer needs 4 numbers"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " <" + c.text + ">");
+        SCOPED_TRACE(std::string(c.file) + " <" + c.text.substr(0, 80) + ">");
         engine::ResetEngine();
         engine::Log::SetConsoleEnabled(false);
         fs::remove_all(data());
@@ -139,6 +151,77 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
         EXPECT_EQ(p->orvexSettings->SerializeToJSON(), AfterCreation(OrvexSettings{}));
         EXPECT_TRUE(p->playedSongs->Played && p->favoritesSongs->Favorite && p->partyModeScores->partyScores &&
                     p->songStats->statsBySong);
+    }
+}
+
+TEST_F(SettingsFileTest, ANumberBeyondRangeCostsOnlyItsOwnFileAndTheNextSaveWritesSoundValues)
+{
+    Put("settings.bin", "{\"MusicVolume\": 0.9e400, \"SFXVolume\": 0.4}");
+    Put("played.bin", "{\"Played\": [\"Lantern Run\"]}");
+    Put("favorites.bin", "{\"Favorite\": [\"Copper Tide-Fen Arbor-ab\"]}");
+    Game_InfoProvider* p = CreateProvider();
+    EXPECT_EQ(p->playedSongs->Played, std::vector<std::string>{"Lantern Run"});
+    EXPECT_EQ(p->favoritesSongs->Favorite, std::vector<std::string>{"Copper Tide-Fen Arbor-ab"});
+    EXPECT_FLOAT_EQ(p->MusicVolume, 0.9f);
+
+    p->Save();
+    OrvexSettings saved;
+    ASSERT_TRUE(engine::json::read(Stored("settings.bin"), saved));
+    EXPECT_FLOAT_EQ(saved.MusicVolume, 0.9f);
+    EXPECT_FLOAT_EQ(saved.SFXVolume, OrvexSettings{}.SFXVolume);
+    EXPECT_FLOAT_EQ(saved.RenderViewportScale, OrvexSettings{}.RenderViewportScale);
+    EXPECT_NE(Stored("played.bin").find("Lantern Run"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, AnUnwritableDataFolderIsWarnedOfAtStartAndEachFailedSaveSaysSoOnce)
+{
+    // A file where the data folder should be: nothing can be written there,
+    // whoever runs the test (permission bits do not stop root).
+    fs::remove_all(data());
+    writeFile(data(), "not a folder");
+    Configure({});
+    engine::LogCapture log;
+    CreateProvider();
+    EXPECT_EQ(log.messages(engine::LogType::Warning).size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "is not writable"));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+
+    Game_InfoProvider::s_instance->Save();
+    ASSERT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "saving settings error"));
+    Game_InfoProvider::AddToPlayedList("Lantern Run");
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "SavePlayedToDisk error"));
+}
+
+TEST_F(SettingsFileTest, AWritableFolderStartsWithoutWarningAndLeftoversOfKilledSavesGo)
+{
+    fs::create_directories(data() / "Avatars");
+    // Temporary files of saves killed mid-write, by a process long gone; one
+    // of a process that is still running (this one); and files that only
+    // look alike.
+    const std::vector<std::string> stale = {".settings.bin.tmp-2147483646-0-0badf00d", ".played.bin.tmp-2147483646-3-12345678",
+                                            "Avatars/.avatars.settings.bin.tmp-2147483646-1-aaaaaaaa"};
+    const std::string live = ".songstats.bin.tmp-" + std::to_string(::getpid()) + "-0-00000000";
+    const std::vector<std::string> kept = {live, ".settings.bin.tmp-x-0-0", ".other.bin.tmp-2147483646-0-0", "settings.bin.tmp-1-0-0"};
+    for (const auto& name : stale) Put(name, "{\"half\": ");
+    for (const auto& name : kept) Put(name, "{}");
+    engine::LogCapture log;
+    CreateProvider();
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0u);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(data() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(data() / name)) << name;
+}
+
+TEST_F(SettingsFileTest, TheStartCounterStopsAtTheLargestInt)
+{
+    for (std::int64_t stored : {std::int64_t{2147483646}, std::int64_t{2147483647}}) {
+        engine::ResetEngine();
+        engine::Log::SetConsoleEnabled(false);
+        Configure({});
+        Put("settings.bin", "{\"TimesOpenedBeforeCanShowNews\": " + std::to_string(stored) + "}");
+        Game_InfoProvider* p = CreateProvider();
+        EXPECT_EQ(p->orvexSettings->TimesOpenedBeforeCanShowNews, 2147483647) << stored;
     }
 }
 

@@ -117,6 +117,48 @@ TEST_F(ServicesTest, BackgroundResultReachesTheMainThreadAndARoutine)
     EXPECT_TRUE(capture.Contains(LogType::Exception, "disk gone"));
 }
 
+TEST_F(ServicesTest, AwaitedBackgroundWorkIsTakenInTheFrameAfterItStartedHoweverLongItTakes)
+{
+    // The slow worker is let go only once the frame has begun, so it is
+    // certainly unfinished when the frame reaches the hand-back point.
+    Runtime::SetAwaitBackgroundWork(true);
+    std::mutex m;
+    std::condition_variable cv;
+    bool go = false;
+    std::vector<std::string> order;
+    auto slow = RunInBackground([&] {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return go; });
+        MainThreadQueue::Post([&] { order.push_back("posted by the slow work"); });
+        return 1;
+    });
+    auto quick = RunInBackground([] { return 2; });
+    std::thread releaser;
+    Runtime::AddHook(FramePhase::FrameStart, [&] {
+        if (releaser.joinable()) return;
+        releaser = std::thread([&] {
+            {
+                std::lock_guard lock(m);
+                go = true;
+            }
+            cv.notify_all();
+        });
+    });
+    Runtime::AddHook(FramePhase::PreUpdate, [&] {
+        order.push_back(std::string("slow ") + (slow->isDone() ? "done" : "running") + ", quick " +
+                        (quick->isDone() ? "done" : "running"));
+    });
+
+    Frame();
+    releaser.join();
+    EXPECT_EQ(order, (std::vector<std::string>{"posted by the slow work", "slow done, quick done"}));
+    EXPECT_EQ(slow->result(), 1);
+    EXPECT_EQ(quick->result(), 2);
+
+    ResetEngine();
+    EXPECT_FALSE(Runtime::awaitsBackgroundWork()) << "a reset ends the awaiting";
+}
+
 TEST_F(ServicesTest, PathsComeFromSettingsAndDefaults)
 {
     EXPECT_EQ(Application::persistentDataPath(), (dir / "data").string());

@@ -20,6 +20,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace {
 
 using namespace engine;
@@ -363,6 +365,24 @@ TEST_F(WebRequestTest, TheFrameLoopDeliversRequestsOfTheProcessClient)
     EXPECT_EQ(WebClient::Default().Cookies().size(), 1u);
     ResetEngine();  // a fresh process client: no cookies
     EXPECT_TRUE(WebClient::Default().Cookies().empty());
+    ResetEngine();
+}
+
+TEST_F(WebRequestTest, AnAwaitedRunDeliversEveryRequestAtTheNextFrame)
+{
+    ResetEngine();
+    Runtime::SetAwaitBackgroundWork(true);
+    auto request = WebRequest::Get(server.Url("/hang"));
+    request->SendWebRequest();
+    // The answer is let go only once the frame has begun: the frame waits for it.
+    std::thread releaser;
+    Runtime::AddHook(FramePhase::FrameStart, [&] {
+        if (!releaser.joinable()) releaser = std::thread([&] { server.Release(); });
+    });
+    Runtime::Step(1.0 / 72.0);
+    releaser.join();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->downloadHandler().text(), "late");
     ResetEngine();
 }
 
