@@ -168,6 +168,7 @@ void Game_Note::Init(PlayDriverView* controller)
     if (dontGoThrough && gameManager) {
         dontGoThrough->myEvenHandlerLeft = gameManager->leftControllerIndicator;
         dontGoThrough->myEvenHandlerRight = gameManager->rightControllerIndicator;
+        dontGoThrough->AimAtOrbs();
     }
 
     // Faster and harder play gets a larger hit collider, once per note.

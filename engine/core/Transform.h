@@ -99,12 +99,24 @@ public:
 
     Transform() = default;
 
+    // Counters for caches of derived values: the pose one moves with every
+    // change of any local pose or parent, the hierarchy one with every change
+    // of a parent only.
+    static std::uint64_t poseEpoch() { return s_poseEpoch; }
+    static std::uint64_t hierarchyEpoch() { return s_hierarchyEpoch; }
+
 private:
     friend class GameObject;
     friend class detail::World;
 
     // Every change of a local pose or a parent makes every kept world pose stale.
     static void Moved() { ++s_poseEpoch; }
+    // A parent changed: what was found by walking up the hierarchy is stale too.
+    static void Reparented()
+    {
+        ++s_hierarchyEpoch;
+        Moved();
+    }
     // The world matrix and rotation, computed when stale.
     void UpdateWorldPose() const;
 
@@ -115,6 +127,7 @@ private:
     std::vector<Transform*> m_children;
 
     static inline std::uint64_t s_poseEpoch = 1;
+    static inline std::uint64_t s_hierarchyEpoch = 1;
     mutable std::uint64_t m_poseStamp = 0;   // the epoch m_world* were computed in
     mutable std::uint64_t m_scaleStamp = 0;  // the epoch m_lossyScale was computed in
     mutable Matrix4x4 m_worldMatrix;

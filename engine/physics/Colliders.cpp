@@ -44,7 +44,19 @@ Bounds Collider::bounds() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>(true) : nullptr;
+    if (!gameObject()) return nullptr;
+    // Both counters only grow, so their sum changes whenever either does.
+    const std::uint64_t stamp = Transform::hierarchyEpoch() + Rigidbody::bodiesEpoch();
+    if (m_bodyStamp == stamp) {
+        if (!m_bodyFound) return nullptr;
+        // A body destroyed since reads null: look again for the next one up.
+        if (Rigidbody* body = m_body.get()) return body;
+    }
+    Rigidbody* body = gameObject()->GetComponentInParent<Rigidbody>(true);
+    m_body = body;
+    m_bodyFound = body != nullptr;
+    m_bodyStamp = stamp;
+    return body;
 }
 
 Vector3 Collider::ClosestPoint(const Vector3& p) const {
