@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "app/NotePlayer.h"
 #include "bench/play/BenchSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -78,12 +79,15 @@ bool StartSong(const Scratch& scratch, int notes, double hz)
     return orvex::GameControlManager::s_instance && orvex::GameControlManager::s_instance->isPlaying;
 }
 
-// Each iteration is one frame. Counters: the worst frame and the song time it
+// Each iteration is one frame; with `player`, the runner's simulated player
+// drives the orbs, letting every note pass (so the frames differ from the
+// unplayed ones by the player's own work only). Counters: the worst frame and the song time it
 // came at, memory, and where the driver stands at the end.
-void RunFrames(benchmark::State& state, int notes, double hz)
+void RunFrames(benchmark::State& state, int notes, double hz, bool player = false)
 {
     Scratch scratch("framebench");
     const bool started = StartSong(scratch, notes, hz);
+    if (player) orvex::InstallNotePlayer({.missChance = 1.0, .seed = 5});
     const double dt = 1.0 / hz;
     const double residentBefore = ResidentMb();
     double worst = 0, worstAt = 0, songTime = 0;
@@ -134,6 +138,17 @@ void DensityArgs(benchmark::internal::Benchmark* b, int hz)
     for (int notes : {1000, 3000, 10000}) b->Args({notes, hz});
     b->Iterations(static_cast<benchmark::IterationCount>(hz) * 304);
 }
+// The headless runner's player over the same song: its share of a frame is
+// this mean less the unplayed one, over this mean.
+void BM_SongFrameWithPlayer(benchmark::State& state)
+{
+    RunFrames(state, static_cast<int>(state.range(0)), static_cast<double>(state.range(1)), true);
+}
+BENCHMARK(BM_SongFrameWithPlayer)
+    ->Apply([](benchmark::internal::Benchmark* b) { DensityArgs(b, 72); })
+    ->ArgNames({"notes", "hz"})
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_SongFrameDensity)
     ->Apply([](benchmark::internal::Benchmark* b) { DensityArgs(b, 72); })
     ->ArgNames({"notes", "hz"})
