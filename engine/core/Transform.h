@@ -101,9 +101,17 @@ public:
 
     // Counters for caches of derived values: the pose one moves with every
     // change of any local pose or parent, the hierarchy one with every change
-    // of a parent only.
+    // of a parent only (and stamps the transform that changed).
     static std::uint64_t poseEpoch() { return s_poseEpoch; }
     static std::uint64_t hierarchyEpoch() { return s_hierarchyEpoch; }
+    // No transform from this one up to its root has changed its parent since
+    // hierarchyEpoch() read `epoch`.
+    bool ParentsUnchangedSince(std::uint64_t epoch) const
+    {
+        for (const Transform* t = this; t; t = t->m_parent)
+            if (t->m_parentStamp > epoch) return false;
+        return true;
+    }
 
 private:
     friend class GameObject;
@@ -111,10 +119,11 @@ private:
 
     // Every change of a local pose or a parent makes every kept world pose stale.
     static void Moved() { ++s_poseEpoch; }
-    // A parent changed: what was found by walking up the hierarchy is stale too.
-    static void Reparented()
+    // This transform's parent changed: what was found by walking up from it
+    // (or from anything below it) is stale too.
+    void Reparented()
     {
-        ++s_hierarchyEpoch;
+        m_parentStamp = ++s_hierarchyEpoch;
         Moved();
     }
     // The world matrix and rotation, computed when stale.
@@ -128,6 +137,7 @@ private:
 
     static inline std::uint64_t s_poseEpoch = 1;
     static inline std::uint64_t s_hierarchyEpoch = 1;
+    std::uint64_t m_parentStamp = 0;        // the hierarchy epoch of the last change of m_parent
     mutable std::uint64_t m_poseStamp = 0;   // the epoch m_world* were computed in
     mutable std::uint64_t m_scaleStamp = 0;  // the epoch m_lossyScale was computed in
     mutable Matrix4x4 m_worldMatrix;

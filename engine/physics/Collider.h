@@ -70,7 +70,8 @@ private:
     // physics step asks for every collider's body at every step, and the
     // answer changes only when a parent or a body does.
     mutable Handle<Rigidbody> m_body;
-    mutable std::uint64_t m_bodyStamp = 0;
+    mutable std::uint64_t m_bodyStamp = 0;  // hierarchy epoch of the look; 0: never looked
+    mutable std::uint64_t m_bodiesSeen = 0;
     mutable bool m_bodyFound = false;
     static inline std::uint64_t s_settingsEpoch = 1;
 };

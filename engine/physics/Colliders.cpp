@@ -45,9 +45,9 @@ Bounds Collider::bounds() const {
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (!gameObject()) return nullptr;
-    // Both counters only grow, so their sum changes whenever either does.
-    const std::uint64_t stamp = Transform::hierarchyEpoch() + Rigidbody::bodiesEpoch();
-    if (m_bodyStamp == stamp) {
+    // Notes change parents all through a song: only a change above this
+    // collider, or a body made or freed anywhere, calls for a new look.
+    if (m_bodyStamp != 0 && m_bodiesSeen == Rigidbody::bodiesEpoch() && transform()->ParentsUnchangedSince(m_bodyStamp)) {
         if (!m_bodyFound) return nullptr;
         // A body destroyed since reads null: look again for the next one up.
         if (Rigidbody* body = m_body.get()) return body;
@@ -55,7 +55,8 @@ Rigidbody* Collider::attachedRigidbody() const {
     Rigidbody* body = gameObject()->GetComponentInParent<Rigidbody>(true);
     m_body = body;
     m_bodyFound = body != nullptr;
-    m_bodyStamp = stamp;
+    m_bodyStamp = Transform::hierarchyEpoch();
+    m_bodiesSeen = Rigidbody::bodiesEpoch();
     return body;
 }
 
