@@ -10,10 +10,12 @@
 #include "notes/Game_Note.h"
 #include "play/GameControlManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace orvex {
 
@@ -156,6 +158,32 @@ bool RailPointAt(Game_Note* note, float z, Vector3& out, float& endPassed)
     return false;
 }
 
+// The released notes as the driver keeps them, in instance-id order (the
+// player draws its randomness note by note in that order). A search of every
+// live object for notes cost most of a frame on dense charts.
+const std::vector<Game_Note*>& NotesOnTheTrack(const GameControlManager& driver)
+{
+    static std::vector<Game_Note*> notes;
+    notes.clear();
+    auto add = [](Game_Note* note) {
+        if (note && !note->destroyRequested() && note->gameObject()->activeInHierarchy()) notes.push_back(note);
+    };
+    for (Game_Note* note : driver.activeListNotes) {
+        add(note);
+        if (!note || !note->IsRail()) continue;
+        // In spin play the notes just past a rail's end ride on the rail as
+        // its children, outside the driver's list.
+        engine::Transform* rail = note->transform();
+        for (std::size_t i = 0; i < rail->childCount(); ++i) {
+            if (Game_Note* rider = rail->GetChild(i)->gameObject()->GetComponent<Game_Note>(); rider && rider->isOnOtherRail)
+                add(rider);
+        }
+    }
+    std::sort(notes.begin(), notes.end(),
+              [](const Game_Note* a, const Game_Note* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    return notes;
+}
+
 void Drive(engine::XRDevice& device, double, float dt)
 {
     engine::XRRig* rig = engine::XR::rig();
@@ -167,8 +195,8 @@ void Drive(engine::XRDevice& device, double, float dt)
         const bool punch = driver->NoteNeedBePunched();
         float bestLeft = std::numeric_limits<float>::max(), bestRight = bestLeft;
         Vector3 worldLeft, worldRight;
-        for (Game_Note* note : engine::Object::FindObjectsOfType<Game_Note>()) {
-            if (!note->gameObject()->activeInHierarchy() || Skipped(note)) continue;
+        for (Game_Note* note : NotesOnTheTrack(*driver)) {
+            if (Skipped(note)) continue;
             const Vector3 at = note->transform()->position();
             Vector3 target(at.x, at.y, plane);
             const float signedAhead = at.z - plane;

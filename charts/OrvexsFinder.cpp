@@ -1,5 +1,7 @@
 #include "charts/OrvexsFinder.h"
 
+#include "charts/HeaderReadPool.h"
+
 #include "charts/CustomStageInfo.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/Serializer.h"
@@ -41,8 +43,8 @@ namespace {
 // lose every row of a scan cut short.
 constexpr int SONGS_PER_COMMIT = 64;
 
-// How many songs ahead of the scan their headers are read, each on a thread
-// of its own: the scan's own step per song is a small part of the read.
+// How many songs ahead of the scan their headers are read, by as many
+// workers: the scan's own step per song is a small part of the read.
 constexpr std::size_t READ_AHEAD = 8;
 
 std::int64_t UnixSecondsNow()
@@ -448,6 +450,7 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
             InsertBatch batch(dbcon.get(), [this] { FlushCovers(); });
             // The songs that need their container have their headers read
             // a few songs ahead on other cores; the scan takes them in order.
+            HeaderReadPool readers(READ_AHEAD);
             std::deque<std::future<std::optional<ChartHeader>>> ahead;
             std::size_t nextAhead = 0;
             // The row lookup of each song, kept for CreateTexAndSprite.
@@ -473,13 +476,10 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
                 const OrvexFileEntry& entry = found[i];
                 if (m_stopScan) break;
                 for (; nextAhead < found.size() && nextAhead < i + READ_AHEAD; ++nextAhead) {
-                    if (!needsRead(nextAhead)) continue;
-                    try {
-                        ahead.push_back(std::async(std::launch::async, &Serializer::ReadHeaderAhead, found[nextAhead].FullName));
-                        readAhead[nextAhead] = true;
-                    } catch (const std::system_error&) {
-                        // No thread to spare: the scan reads this one itself.
-                    }
+                    // Without a worker to spare the scan reads each song itself.
+                    if (!needsRead(nextAhead) || !readers.Running()) continue;
+                    ahead.push_back(readers.Read(found[nextAhead].FullName));
+                    readAhead[nextAhead] = true;
                 }
                 std::optional<std::optional<ChartHeader>> header;
                 if (readAhead[i]) {

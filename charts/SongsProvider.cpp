@@ -24,11 +24,6 @@ bool HasTag(const Chart& chart, const std::string& tag)
     return chart.Tags && std::find(chart.Tags->begin(), chart.Tags->end(), tag) != chart.Tags->end();
 }
 
-bool Contains(const std::string& text, const std::string& lowerTerm)
-{
-    return engine::unicode::toLower(text).find(lowerTerm) != std::string::npos;
-}
-
 SongStat StatOf(const Chart& chart) { return CurrentSongState::GetSongStat(chart.Name, chart.Author, !chart.IsAdminOnly); }
 
 // Reorders `list` by keys computed once per chart (never per comparison);
@@ -45,19 +40,20 @@ void StableSortByKeys(ChartList& list, const std::vector<Key>& keys, Less less)
     list = std::move(sorted);
 }
 
+// By the collation keys `key` gives (kept per chart by `keys`).
 template <class Get>
-void SortAscendingByText(ChartList& list, Get text)
+void SortAscendingByKey(ChartList& list, SongSearchKeys& keys, Get key)
 {
-    const auto collator = engine::Collator::current();
-    std::vector<engine::Bytes> keys;
-    keys.reserve(list.size());
-    for (const auto& chart : list) keys.push_back(collator->sortKey(text(*chart)));
-    StableSortByKeys(list, keys, std::less<engine::Bytes>());
+    keys.Use(engine::Collator::current());
+    std::vector<const engine::Bytes*> order;
+    order.reserve(list.size());
+    for (const auto& chart : list) order.push_back(&key(*chart));
+    StableSortByKeys(list, order, [](const engine::Bytes* a, const engine::Bytes* b) { return *a < *b; });
 }
 
-void SortByName(ChartList& list)
+void SortByName(ChartList& list, SongSearchKeys& keys)
 {
-    SortAscendingByText(list, [](const Chart& c) -> const std::string& { return c.Name; });
+    SortAscendingByKey(list, keys, [&keys](const Chart& c) -> const engine::Bytes& { return keys.NameKey(c); });
 }
 
 template <class Get>
@@ -71,13 +67,16 @@ void SortDescendingByNumber(ChartList& list, Get number)
 }
 
 // By SortOrder, then by file name.
-void SortByPackOrder(ChartList& list)
+void SortByPackOrder(ChartList& list, SongSearchKeys& keys)
 {
-    const auto collator = engine::Collator::current();
-    std::vector<std::pair<std::int32_t, engine::Bytes>> keys;
-    keys.reserve(list.size());
-    for (const auto& chart : list) keys.emplace_back(chart->SortOrder, collator->sortKey(chart->OrvexFileName));
-    StableSortByKeys(list, keys, std::less<std::pair<std::int32_t, engine::Bytes>>());
+    keys.Use(engine::Collator::current());
+    using Key = std::pair<std::int32_t, const engine::Bytes*>;
+    std::vector<Key> order;
+    order.reserve(list.size());
+    for (const auto& chart : list) order.emplace_back(chart->SortOrder, &keys.FileKey(*chart));
+    StableSortByKeys(list, order, [](const Key& a, const Key& b) {
+        return a.first != b.first ? a.first < b.first : *a.second < *b.second;
+    });
 }
 
 ChartList Where(const ChartList& list, const std::function<bool(const Chart&)>& keep)
@@ -128,6 +127,7 @@ void SongsProvider::OnDestroy()
     if (packsProvider && m_packSubscribed) packsProvider->ItemClicked().Remove(this, &SongsProvider::OnPackClicked);
     songsList.clear();
     filterList.clear();
+    m_searchKeys.Clear();
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -143,6 +143,7 @@ void SongsProvider::FillLists() { FillLists(OrvexsFinder::OrvexsList(), OrvexsFi
 void SongsProvider::FillLists(const std::vector<OrvexFileEntry>& builtIn, const std::vector<OrvexFileEntry>& custom)
 {
     if (!songsList.empty()) return;
+    m_searchKeys.Clear();  // a new library
     for (const auto& entry : builtIn) {
         auto chart = OrvexsFinder::GetFromCache(entry.Name);
         if (!chart) continue;
@@ -175,15 +176,18 @@ bool SongsProvider::SearchCandidates(ChartList& out) const
         if (!searchTerm.empty()) {
             const std::string term = engine::unicode::toLower(searchTerm);
             out = Where(songsList, [&](const Chart& c) {
-                return Contains(c.Name, term) || Contains(c.Author, term) || Contains(c.Beatmapper, term);
+                return m_searchKeys.LowerName(c).find(term) != std::string::npos ||
+                       m_searchKeys.LowerAuthor(c).find(term) != std::string::npos ||
+                       m_searchKeys.LowerMapper(c).find(term) != std::string::npos;
             });
         }
-        SortByName(out);
+        SortByName(out, m_searchKeys);
         return true;
     }
     // Keywords compare exactly: ":NAME" is an unknown keyword and leaves the library as it is.
-    if (searchTerm == ":name") SortByName(out);
-    else if (searchTerm == ":mapper") SortAscendingByText(out, [](const Chart& c) -> const std::string& { return c.Beatmapper; });
+    if (searchTerm == ":name") SortByName(out, m_searchKeys);
+    else if (searchTerm == ":mapper")
+        SortAscendingByKey(out, m_searchKeys, [this](const Chart& c) -> const engine::Bytes& { return m_searchKeys.MapperKey(c); });
     else if (searchTerm == ":bpm") SortDescendingByNumber(out, [](const Chart& c) { return c.BPM; });
     else if (searchTerm == ":played") SortDescendingByNumber(out, [](const Chart& c) { return StatOf(c).TimesComplete; });
     else if (searchTerm == ":perfect") SortDescendingByNumber(out, [](const Chart& c) { return StatOf(c).TimesPerfect; });
@@ -197,7 +201,7 @@ ChartList SongsProvider::PackCandidates() const
     ChartList out;
     if (pack.filterName == CUSTOM_PACK) {
         out = Where(songsList, [](const Chart& c) { return !c.IsAdminOnly || HasTag(c, CUSTOM_TEST_TAG); });
-        SortByName(out);
+        SortByName(out, m_searchKeys);
         return out;
     }
     if (pack.filterName == BASE_PACK) {
@@ -205,7 +209,7 @@ ChartList SongsProvider::PackCandidates() const
     } else {
         out = Where(songsList, [&](const Chart& c) { return c.IsAdminOnly && HasTag(c, pack.filterName); });
     }
-    SortByPackOrder(out);
+    SortByPackOrder(out, m_searchKeys);
     return out;
 }
 
@@ -215,8 +219,8 @@ bool SongsProvider::PlaylistCandidates(ChartList& out) const
     const PlaylistItem playlist = playlists ? playlists->SelectedPlaylist() : PlaylistItem{};
     if (playlist.Songs && !playlist.Songs->empty()) {
         out = Where(songsList, [&](const Chart& c) {
-            const std::string name = engine::unicode::toLower(c.Name);
-            const std::string author = engine::unicode::toLower(c.Author);
+            const std::string& name = m_searchKeys.LowerName(c);
+            const std::string& author = m_searchKeys.LowerAuthor(c);
             for (const auto& song : *playlist.Songs)
                 if (MatchesPlaylistSong(song, c, name, author)) return true;
             return false;
@@ -225,12 +229,12 @@ bool SongsProvider::PlaylistCandidates(ChartList& out) const
     }
     if (playlist.ShowAllSongs) {
         out = songsList;
-        SortByName(out);
+        SortByName(out, m_searchKeys);
     } else if (playlist.ShowFavorites) {
         out = Where(songsList, [](const Chart& c) {
             return Game_InfoProvider::IsFavoritesList(c.Name, c.Author, c.LeaderboardHash);
         });
-        SortByName(out);
+        SortByName(out, m_searchKeys);
     } else if (playlist.ShowAllExperiences) {
         out = Where(songsList, [](const Chart& c) {
             if (!c.Tags) return false;
@@ -238,10 +242,10 @@ bool SongsProvider::PlaylistCandidates(ChartList& out) const
                 if (engine::unicode::toLower(tag).find("experience-") != std::string::npos) return true;
             return false;
         });
-        SortByName(out);
+        SortByName(out, m_searchKeys);
     } else {
         out = Where(songsList, [](const Chart& c) { return c.IsAdminOnly && HasTag(c, "unnametag"); });
-        SortByPackOrder(out);
+        SortByPackOrder(out, m_searchKeys);
     }
     return true;
 }
@@ -264,7 +268,7 @@ bool SongsProvider::Candidates(ChartList& out) const
     default:
         // None, Favorite, Date (the date order comes from the Age sort) and unknown numbers.
         out = songsList;
-        SortByName(out);
+        SortByName(out, m_searchKeys);
         return true;
     }
 }
@@ -274,7 +278,7 @@ void SongsProvider::SortBy(ChartList& list, SongListSort sort) const
     if (list.empty()) return;
     switch (sort) {
     case SongListSort::ABC:
-        SortByName(list);
+        SortByName(list, m_searchKeys);
         break;
     case SongListSort::Age:
         SortDescendingByNumber(list, [](const Chart& c) { return c.ModifiedTime; });
@@ -318,7 +322,7 @@ void SongsProvider::LoadData()
         SortBy(filterList, activeSorting);
     } else {
         filterList = songsList;
-        SortByName(filterList);
+        SortByName(filterList, m_searchKeys);
     }
     if (reverseSorting) std::reverse(filterList.begin(), filterList.end());
 

@@ -4,6 +4,7 @@
 #include "charts/ContentPacks.h"
 #include "charts/IProvider.h"
 #include "charts/OrvexsFinder.h"
+#include "charts/SongSearchKeys.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/util/Regex.h"
@@ -86,7 +87,11 @@ public:
 
     // --- lists ------------------------------------------------------------------
     const ChartList& SongsList() const { return songsList; }
-    void SetSongsList(ChartList value) { songsList = std::move(value); }
+    void SetSongsList(ChartList value)
+    {
+        songsList = std::move(value);
+        m_searchKeys.Clear();
+    }
     const ChartList& FilterList() const { return filterList; }
     void SetFilterList(ChartList value) { filterList = std::move(value); }
     SongListFilter CurrentFilter() const { return currentFilter; }
@@ -162,6 +167,8 @@ private:
 
     ChartList songsList;
     ChartList filterList;
+    // Made once per library: lower-cased texts and collation keys.
+    mutable SongSearchKeys m_searchKeys;
     bool isListInitialized = false;
     bool m_packSubscribed = false;
     ListProviderEvent m_itemClicked;

@@ -19,6 +19,16 @@ void DontGoThroughThings::Start()
     sqrMinimumExtent = minimumExtent * minimumExtent;
 }
 
+void DontGoThroughThings::AimAtOrbs()
+{
+    std::uint32_t mask = 0;
+    for (Game_ControllIndicator* orb : {myEvenHandlerLeft, myEvenHandlerRight}) {
+        const int layer = orb && orb->gameObject() ? orb->gameObject()->layer() : -1;
+        if (layer >= 0 && layer < 32) mask |= 1u << layer;
+    }
+    if (mask) layerMask = mask;
+}
+
 void DontGoThroughThings::FixedUpdate()
 {
     if (!CheckCollisions || !myCollider) return;

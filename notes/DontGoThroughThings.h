@@ -27,6 +27,10 @@ public:
     bool CheckCollisions = true;
     int sweptContacts = 0;
 
+    // Narrows layerMask to the layers the orbs are on: the sweep wants only
+    // them, and every note casts it at every physics step.
+    void AimAtOrbs();
+
 protected:
     void Start() override;
     void FixedUpdate() override;

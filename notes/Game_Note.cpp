@@ -96,6 +96,11 @@ void Game_Note::Init(PlayDriverView* controller)
     _currContactState = ContactState::Good;
 
     if (!m_line) m_line = gameObject()->GetComponentInChildren<Game_LineWaveCustom>(true);
+    if (!m_line && !m_longSegment && m_railPartTemplate && IsRail()) {
+        engine::GameObject* part = engine::Object::Instantiate(m_railPartTemplate, transform());
+        part->SetName(m_railPartTemplate->name());
+        m_line = part->GetComponent<Game_LineWaveCustom>();
+    }
     if (!m_longSegment && m_line) m_longSegment = m_line->gameObject();
     if (!ColliderObject) {
         if (auto* point = gameObject()->GetComponentInChildren<Game_NoteContactPoint>(true))
@@ -173,6 +178,7 @@ void Game_Note::Init(PlayDriverView* controller)
     if (dontGoThrough && gameManager) {
         dontGoThrough->myEvenHandlerLeft = gameManager->leftControllerIndicator;
         dontGoThrough->myEvenHandlerRight = gameManager->rightControllerIndicator;
+        dontGoThrough->AimAtOrbs();
     }
 
     // Faster and harder play gets a larger hit collider, once per note.

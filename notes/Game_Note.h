@@ -71,6 +71,10 @@ public:
     // --- template references (null when the template has none) ---
     engine::GameObject* m_wrapContainer = nullptr;  // the visible body
     engine::GameObject* m_longSegment = nullptr;    // the rail part; defaults to the line's object
+    // The rail part's original, cloned under the note by Init when the note is
+    // a rail; a template that can be a rail carries it, so the thousands of
+    // single notes of a chart never build (and tear down) a line.
+    engine::GameObject* m_railPartTemplate = nullptr;
     Game_LineWaveCustom* m_line = nullptr;          // defaults to the line in the hierarchy
     engine::GameObject* ColliderObject = nullptr;   // the hit collider; defaults to the first contact point's object
     engine::Renderer* outherSphereRenderer = nullptr;

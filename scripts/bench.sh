@@ -1,7 +1,52 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks (not part of CI).
+# Builds and runs the benchmarks (not part of CI), then prints each goal
+# beside what this run measured, with the machine's load. Extra args go to
+# the benchmark binary (e.g. --benchmark_filter=SongFrame).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVEX_BUILD_DIR:-$root/build-bench}"
 ORVEX_BUILD_DIR="$build" bash "$root/scripts/build.sh" -DORVEX_BUILD_BENCH=ON -DORVEX_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
-exec "$build/bench/orvex_bench" "$@"
+out="$(mktemp -t orvex-bench-XXXXXX.json)"
+trap 'rm -f "$out"' EXIT
+load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
+"$build/bench/orvex_bench" --benchmark_out="$out" --benchmark_out_format=json "$@"
+load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
+
+echo
+echo "Goals (load average before: $load_before, after: $load_after; $(nproc) cores)"
+jq -r '
+  # Milliseconds of the first run whose name starts with the prefix, or null.
+  def ms(prefix): [.benchmarks[] | select(.name | startswith(prefix))][0] as $b
+    | if $b == null then null
+      else $b.real_time * ({"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[$b.time_unit]) end;
+  def counter(prefix; key): [.benchmarks[] | select(.name | startswith(prefix))][0][key];
+  def ratio(a; b): if a == null or b == null or b == 0 then null else a / b end;
+  def row(what; goal; value; unit; ok):
+    [what, goal, (if value == null then "not run" else ((value * 1000 | round) / 1000 | tostring) + unit end),
+     (if value == null then "" elif ok then "met" else "MISSED" end)];
+  def pad(n): . + ([range(0; n - length)] | map(" ") | join(""));
+  def frame(n; hz): "BM_SongFrameDensity/notes:\(n)/hz:\(hz)/";
+  [
+    (72, 120) as $hz
+    | (ms(frame(3000; $hz)) as $v | row("frame, 3,000 notes, \($hz) Hz, mean"; "<= 0.25 ms"; $v; " ms"; $v != null and $v <= 0.25)),
+      (counter(frame(3000; $hz); "worst_ms") as $v
+       | row("frame, 3,000 notes, \($hz) Hz, worst (at \(counter(frame(3000; $hz); "worst_at_s") | if . == null then "?" else (. * 100 | round) / 100 end) s)"; "<= 0.83 ms"; $v; " ms";
+             $v != null and $v <= 0.83)),
+      (ratio(ms(frame(10000; $hz)); ms(frame(3000; $hz))) as $v
+       | row("frame, 10,000 over 3,000 notes, \($hz) Hz, mean"; "<= 3.5 x"; $v; " x"; $v != null and $v <= 3.5))
+  ] + [
+    (ms("BM_TrackBuildGenerated3000Notes300Rails") as $v | row("track build, 3,000 notes + 300 rails"; "< 50 ms"; $v; " ms"; $v != null and $v < 50)),
+    ((200, 1000, 5000) as $n
+     | (ratio(ms("BM_LibraryScanColdOneCore/\($n)/"); ms("BM_HeaderEntriesFloorOneCore/\($n)/")) as $v
+        | row("cold scan, \($n) songs, one core, over the floor"; "<= 2 x"; $v; " x"; $v != null and $v <= 2)),
+       (ratio(ms("BM_LibraryScanColdOneCore/\($n)/"); ms("BM_HeaderEntriesFloorAndParseOneCore/\($n)/")) as $v
+        | row("cold scan, \($n) songs, one core, over floor + bare parse"; "<= 1.5 x"; $v; " x"; $v != null and $v <= 1.5))),
+    (ms("BM_LibraryScanWarm/5000/") as $v | row("warm list, 5,000 songs"; "< 50 ms"; $v; " ms"; $v != null and $v < 50)),
+    (ms("BM_SongListSearchByName/5000") as $v | row("typed search, 5,000 songs"; "< 2 ms"; $v; " ms"; $v != null and $v < 2)),
+    ((ms("BM_SongFrameWithPlayer/notes:3000/hz:72/") as $with | ms(frame(3000; 72)) as $without
+      | if $with == null or $without == null then null else ($with - $without) / $with * 100 end) as $v
+     | row("headless player, share of a 3,000-note frame"; "< 10 %"; $v; " %"; $v != null and $v < 10))
+  ]
+  | (["goal", "target", "measured", ""], .[]) as $r
+  | ($r[0] | pad(62)) + ($r[1] | pad(12)) + ($r[2] | pad(14)) + $r[3]
+' "$out"

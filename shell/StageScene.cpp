@@ -48,11 +48,12 @@ engine::SphereCollider* Trigger(engine::GameObject* object, float radius)
 }
 
 // A note template: the note, the enabler the trigger marker touches, the
-// contact point the orbs touch and, for notes that can be rails, the line.
+// contact point the orbs touch and, for notes that can be rails, the line as
+// a part of its own that only rails get.
 engine::GameObject* NoteTemplate(const char* name, bool canBeRail)
 {
     auto* note = engine::GameObject::CreateTemplate(name);
-    note->AddComponent<Game_Note>();
+    auto* logic = note->AddComponent<Game_Note>();
     auto* enabler = engine::GameObject::CreateChild(note, "Enabler");
     enabler->SetTag("EnablerPoint");
     Trigger(enabler, 0.1f);
@@ -63,7 +64,8 @@ engine::GameObject* NoteTemplate(const char* name, bool canBeRail)
     contact->AddComponent<Game_NoteContactPoint>();
     contact->AddComponent<DontGoThroughThings>();
     if (canBeRail) {
-        auto* rail = engine::GameObject::CreateChild(note, "Rail");
+        auto* rail = engine::GameObject::CreateTemplate("Rail");
+        logic->m_railPartTemplate = rail;
         rail->AddComponent<Game_LineWaveCustom>();
         auto* end = engine::GameObject::CreateChild(rail, "EndPoint");
         end->SetTag("EndPoint");

@@ -22,7 +22,10 @@
 #include "state/Game_InfoProvider.h"
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
+#include <simdjson.h>
 #include <sndfile.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -207,9 +210,49 @@ void EmptyCache(const BenchLibrary& library)
     fs::remove_all(library.userContent() / ".ImagesCache");
 }
 
-void BM_HeaderEntriesFloor(benchmark::State& state)
+// Keeps the whole process (and every thread it starts meanwhile) on one core,
+// so the CPU a scan spends shows as wall time beside the single-thread floor.
+class OneCore {
+public:
+    explicit OneCore(bool pin)
+    {
+        if (!pin || sched_getaffinity(0, sizeof(m_saved), &m_saved) != 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &m_saved)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        m_pinned = sched_setaffinity(0, sizeof(one), &one) == 0;
+    }
+    ~OneCore()
+    {
+        if (m_pinned) sched_setaffinity(0, sizeof(m_saved), &m_saved);
+    }
+
+private:
+    cpu_set_t m_saved{};
+    bool m_pinned = false;
+};
+
+// CPU time of the whole process so far (every thread), in ms.
+double ProcessCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The floor on one thread; with `parse`, each chart text also goes through a
+// bare simdjson parse, the least a header read must add to it.
+void HeaderEntriesFloor(benchmark::State& state, bool pin, bool parse)
 {
     const BenchLibrary& library = Library(static_cast<int>(state.range(0)));
+    OneCore core(pin);
+    simdjson::dom::parser parser;
     double chartBytes = 0;
     for (auto _ : state) {
         chartBytes = 0;
@@ -219,6 +262,12 @@ void BM_HeaderEntriesFloor(benchmark::State& state)
             auto info = zip->readText("track.data.json");
             benchmark::DoNotOptimize(engine::crypto::sha256Hex(*chart));
             benchmark::DoNotOptimize(info->size());
+            if (parse) {
+                simdjson::dom::element root;
+                if (parser.parse(chart->data(), chart->size()).get(root) != simdjson::SUCCESS)
+                    throw std::runtime_error("a chart text did not parse");
+                benchmark::DoNotOptimize(root);
+            }
             chartBytes += static_cast<double>(chart->size());
         }
     }
@@ -227,19 +276,32 @@ void BM_HeaderEntriesFloor(benchmark::State& state)
     state.counters["file_kB"] = static_cast<double>(fs::file_size(library.containers.front())) / 1024.0;
 }
 
-void BM_LibraryScanCold(benchmark::State& state)
+void BM_HeaderEntriesFloor(benchmark::State& state) { HeaderEntriesFloor(state, false, false); }
+void BM_HeaderEntriesFloorOneCore(benchmark::State& state) { HeaderEntriesFloor(state, true, false); }
+void BM_HeaderEntriesFloorAndParseOneCore(benchmark::State& state) { HeaderEntriesFloor(state, true, true); }
+
+// Counters: the CPU of every thread per scan, beside the wall time.
+void LibraryScanCold(benchmark::State& state, bool pin)
 {
     const BenchLibrary& library = Library(static_cast<int>(state.range(0)));
+    OneCore core(pin);
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::ResetEngine();
         EmptyCache(library);
+        const double before = ProcessCpuMs();
         state.ResumeTiming();
         StartAndLoad(library);
+        cpu += ProcessCpuMs() - before;
     }
     engine::ResetEngine();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
 }
+
+void BM_LibraryScanCold(benchmark::State& state) { LibraryScanCold(state, false); }
+void BM_LibraryScanColdOneCore(benchmark::State& state) { LibraryScanCold(state, true); }
 
 void BM_LibraryScanWarm(benchmark::State& state)
 {
@@ -301,11 +363,17 @@ void BM_ChartHeaderText(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
-BENCHMARK(BM_HeaderEntriesFloor)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Sizes up to 5,000 songs; the largest is read once per run (its first
+// generation takes minutes).
+void ScanSizes(benchmark::internal::Benchmark* b) { b->Arg(200)->Arg(1000)->Arg(5000); }
+BENCHMARK(BM_HeaderEntriesFloor)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_HeaderEntriesFloorOneCore)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_HeaderEntriesFloorAndParseOneCore)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ContainerFullRead)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ContainerHeaderRead)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChartHeaderText)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LibraryScanCold)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_LibraryScanWarm)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LibraryScanCold)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_LibraryScanColdOneCore)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_LibraryScanWarm)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

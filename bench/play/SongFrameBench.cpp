@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "app/NotePlayer.h"
 #include "bench/play/BenchSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -41,16 +42,17 @@ double ResidentMb()
 
 using orvex::bench::Scratch;
 
-// Ten notes a second and a rail every second, for five minutes.
-std::shared_ptr<orvex::NoteMap> DenseChart()
+// `notes` notes and a rail for every ten over five minutes: 3,000 is ten notes
+// a second and a rail every second.
+std::shared_ptr<orvex::NoteMap> DenseChart(int notes)
 {
-    return orvex::bench::GeneratedChart(3000, 300, {.firstNoteMs = 2250, .firstRailMs = 2125, .noteTypes = 2,
-                                                    .railPointStepMs = 100});
+    return orvex::bench::GeneratedChart(notes, notes / 10, {.firstNoteMs = 2250, .firstRailMs = 2125, .noteTypes = 2,
+                                                            .railPointStepMs = 100});
 }
 
-void BM_RunningSongFrame(benchmark::State& state)
+// The stage with the chart loaded, stepped at `hz` until the song plays.
+bool StartSong(const Scratch& scratch, int notes, double hz)
 {
-    Scratch scratch("framebench");
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
     engine::Application::Settings s;
@@ -64,47 +66,96 @@ void BM_RunningSongFrame(benchmark::State& state)
     song.DurationOnSeconds = 310;
     song.SavedHeight = 1.7f;
     song.TrackBeats = orvex::Beats{};
-    song.TrackBeats->Normal = *DenseChart();
+    song.TrackBeats->Normal = *DenseChart(notes);
     song.PlayDifficulty = song.CurrentDifficulty = orvex::TrackDifficulty::Normal;
     engine::SceneManager::LoadSceneNow(orvex::DEFAULT_STAGE_SCENE);
-    const double dt = 1.0 / 72.0;
-    for (int i = 0; i < 72 * 20 && !(orvex::GameControlManager::s_instance && orvex::GameControlManager::s_instance->isPlaying); ++i)
+    const double dt = 1.0 / hz;
+    for (int i = 0; i < static_cast<int>(hz) * 20 &&
+                    !(orvex::GameControlManager::s_instance && orvex::GameControlManager::s_instance->isPlaying);
+         ++i)
         engine::Runtime::Step(dt);
     // Nobody plays: misses must not end the song before the frames are measured.
     if (orvex::GameControlManager::s_instance) orvex::GameControlManager::s_instance->isOnNotFailMode = true;
+    return orvex::GameControlManager::s_instance && orvex::GameControlManager::s_instance->isPlaying;
+}
 
-    const bool started = orvex::GameControlManager::s_instance && orvex::GameControlManager::s_instance->isPlaying;
+// Each iteration is one frame; with `player`, the runner's simulated player
+// drives the orbs, letting every note pass (so the frames differ from the
+// unplayed ones by the player's own work only). Counters: the worst frame and the song time it
+// came at, memory, and where the driver stands at the end.
+void RunFrames(benchmark::State& state, int notes, double hz, bool player = false)
+{
+    Scratch scratch("framebench");
+    const bool started = StartSong(scratch, notes, hz);
+    if (player) orvex::InstallNotePlayer({.missChance = 1.0, .seed = 5});
+    const double dt = 1.0 / hz;
     const double residentBefore = ResidentMb();
-    double worst = 0;
+    double worst = 0, worstAt = 0, songTime = 0;
     long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine::Runtime::Step(dt);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        worst = std::max(worst, ms);
+        songTime += dt;
+        if (ms > worst) {
+            worst = ms;
+            worstAt = songTime;
+        }
         ++frames;
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    orvex::GameControlManager* driver = orvex::GameControlManager::s_instance;
     state.counters["worst_ms"] = worst;
+    state.counters["worst_at_s"] = worstAt;
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     // What the measured frames added: settled notes must not pile up anywhere.
     state.counters["rss_growth_mb"] = ResidentMb() - residentBefore;
-    state.counters["active_notes"] = orvex::GameControlManager::s_instance
-                                         ? static_cast<double>(orvex::GameControlManager::s_instance->activeListNotes.size())
-                                         : -1;
+    state.counters["active_notes"] = driver ? static_cast<double>(driver->activeListNotes.size()) : -1;
     state.counters["started"] = started;
-    state.counters["notes_left"] = orvex::GameControlManager::s_instance
-                                       ? static_cast<double>(orvex::GameControlManager::s_instance->notesPool.size())
-                                       : -1;
-    state.counters["playing"] = orvex::GameControlManager::s_instance && orvex::GameControlManager::s_instance->isPlaying;
+    state.counters["notes_left"] = driver ? static_cast<double>(driver->notesPool.size()) : -1;
+    state.counters["playing"] = driver && driver->isPlaying;
     state.counters["frames"] = static_cast<double>(frames);
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
 }
+
+void BM_RunningSongFrame(benchmark::State& state) { RunFrames(state, 3000, 72); }
 // 72 × 30 frames: the first half minute of the song; 72 × 120: two minutes,
 // where any cost that grows with the notes already played shows.
 BENCHMARK(BM_RunningSongFrame)->Iterations(72 * 30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunningSongFrame)->Iterations(72 * 120)->Unit(benchmark::kMillisecond);
+
+// The whole song (its notes end at 302 s) at each density and headset rate:
+// the mean frame must not grow faster than the notes in flight.
+void BM_SongFrameDensity(benchmark::State& state)
+{
+    RunFrames(state, static_cast<int>(state.range(0)), static_cast<double>(state.range(1)));
+}
+// 304 s of frames: the song plays to its last note (302 s) in every one.
+void DensityArgs(benchmark::internal::Benchmark* b, int hz)
+{
+    for (int notes : {1000, 3000, 10000}) b->Args({notes, hz});
+    b->Iterations(static_cast<benchmark::IterationCount>(hz) * 304);
+}
+// The headless runner's player over the same song: its share of a frame is
+// this mean less the unplayed one, over this mean.
+void BM_SongFrameWithPlayer(benchmark::State& state)
+{
+    RunFrames(state, static_cast<int>(state.range(0)), static_cast<double>(state.range(1)), true);
+}
+BENCHMARK(BM_SongFrameWithPlayer)
+    ->Apply([](benchmark::internal::Benchmark* b) { DensityArgs(b, 72); })
+    ->ArgNames({"notes", "hz"})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_SongFrameDensity)
+    ->Apply([](benchmark::internal::Benchmark* b) { DensityArgs(b, 72); })
+    ->ArgNames({"notes", "hz"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SongFrameDensity)
+    ->Apply([](benchmark::internal::Benchmark* b) { DensityArgs(b, 120); })
+    ->ArgNames({"notes", "hz"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

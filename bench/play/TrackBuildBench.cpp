@@ -22,7 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ContentDir() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content"; }
+// From the build, not from __FILE__: a compiler cache may make that relative.
+fs::path ContentDir() { return fs::path(ORVEX_CONTENT_DIR); }
 
 using orvex::bench::GeneratedChart;
 using orvex::bench::Scratch;

@@ -11,9 +11,7 @@ void AudioOutputHistory::Push(const float* interleaved, int frames)
         interleaved += static_cast<size_t>(frames - CAPACITY) * CHANNELS;
         frames = CAPACITY;
     }
-    if (m_channel[0].empty()) {
-        for (auto& channel : m_channel) channel.assign(CAPACITY, 0.0f);
-    }
+    Reserve();
     int lastSound = -1;
     for (int i = 0; i < frames; ++i) {
         for (int c = 0; c < CHANNELS; ++c) {
@@ -35,6 +33,12 @@ void AudioOutputHistory::PushSilence(int frames)
         m_write = (m_write + 1) % CAPACITY;
     }
     m_silentTail = std::min(CAPACITY, m_silentTail + frames);
+}
+
+void AudioOutputHistory::Reserve()
+{
+    if (!m_channel[0].empty()) return;
+    for (auto& channel : m_channel) channel.assign(CAPACITY, 0.0f);
 }
 
 void AudioOutputHistory::Clear()

@@ -8,8 +8,8 @@ namespace engine {
 // The most recent frames of a stereo output (a source's own or the mixed
 // signal), newest last. Output and spectrum reads look back over it, so it
 // holds enough for the largest spectrum (8192 bins need 16384 samples).
-// Memory is taken on the first sound; a history that only ever heard silence
-// costs nothing.
+// Memory is taken by Reserve or on the first sound; a history that was never
+// given a clip and only ever heard silence costs nothing.
 class AudioOutputHistory {
 public:
     static constexpr int CHANNELS = 2;
@@ -19,6 +19,9 @@ public:
     void Push(const float* interleaved, int frames);
     void PushSilence(int frames);
     void Clear();
+    // Takes the memory now (once): the first sound of a song comes on its
+    // first playing frame, which must not pay for it.
+    void Reserve();
 
     // The last out.size() samples of `channel`, oldest first. False for a
     // channel outside 0..1 or more samples than the history holds.

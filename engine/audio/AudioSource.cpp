@@ -29,9 +29,22 @@ AudioSource::AudioSource(const AudioSource& other)
 
 AudioSource::~AudioSource() { AudioSystem::Instance().Unregister(this); }
 
+// The buffers a mix step of the clip writes, for the largest step: taken when
+// the clip is given, not on its first playing frame.
+void AudioSource::reserveFor(const AudioClip& clip)
+{
+    const std::size_t frames = static_cast<std::size_t>(AudioOutputHistory::CAPACITY);
+    if (m_sourceMix.capacity() < frames * 2) m_sourceMix.reserve(frames * 2);
+    const std::size_t clipValues = (frames + 2) * static_cast<std::size_t>(std::max(1, clip.channels()));
+    if (m_clipBuffer.capacity() < clipValues) m_clipBuffer.reserve(clipValues);
+    m_history.Reserve();
+    AudioSystem::Instance().ReserveMix();
+}
+
 void AudioSource::setClip(AudioClipPtr clip)
 {
     if (clip == m_main.clip) return;
+    if (clip) reserveFor(*clip);
     m_main.clip = std::move(clip);
     m_main.position = 0.0;
     m_mainPlaying = false;
@@ -113,6 +126,7 @@ void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale)
         return;
     }
     if (clip->samples() <= 0 || !canPlay("play a one-shot on")) return;
+    reserveFor(*clip);
     const float scale = std::isfinite(volumeScale) ? std::max(0.0f, volumeScale) : 1.0f;
     m_oneShots.push_back(Voice{std::move(clip), 0.0, scale});
 }

@@ -132,6 +132,7 @@ private:
                      float gain);
     void startMain(double position);
     void onIdle();
+    void reserveFor(const AudioClip& clip);
 
     Voice m_main;
     bool m_mainPlaying = false;   // playing or waiting for a scheduled start

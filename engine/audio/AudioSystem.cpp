@@ -56,6 +56,14 @@ void AudioSystem::Unregister(AudioSource* source) { std::erase(m_sources, source
 
 void AudioSystem::Register(AudioLowPassFilter* filter) { m_filters.push_back(filter); }
 
+void AudioSystem::ReserveMix()
+{
+    const std::size_t largest = static_cast<std::size_t>(AudioOutputHistory::CAPACITY) * 2;
+    if (m_mix.capacity() < largest) m_mix.reserve(largest);
+    if (m_mixUnscaled.capacity() < largest) m_mixUnscaled.reserve(largest);
+    m_output.Reserve();
+}
+
 void AudioSystem::Unregister(AudioLowPassFilter* filter) { std::erase(m_filters, filter); }
 
 void AudioSystem::Advance(double unscaledDeltaTime)
@@ -86,11 +94,15 @@ void AudioSystem::Advance(double unscaledDeltaTime)
     step.mixUnscaled = m_mixUnscaled.data();
 
     m_dspTime += unscaledDeltaTime;
-    // A reader callback may create or destroy sources; walk a copy.
-    const std::vector<AudioSource*> sources = m_sources;
+    // A reader callback may create or destroy sources; walk a copy, kept
+    // between frames so that the walk allocates nothing.
+    std::vector<AudioSource*> sources;
+    sources.swap(m_walk);
+    sources.assign(m_sources.begin(), m_sources.end());
     for (AudioSource* source : sources) {
         if (std::find(m_sources.begin(), m_sources.end(), source) != m_sources.end()) source->Mix(step);
     }
+    m_walk.swap(sources);
 
     for (size_t i = 0; i < m_mix.size(); ++i) m_mix[i] = m_mix[i] * m_listenerVolume + m_mixUnscaled[i];
     for (AudioLowPassFilter* filter : m_filters)

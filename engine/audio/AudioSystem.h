@@ -52,6 +52,9 @@ public:
 
     void Register(AudioSource* source);
     void Unregister(AudioSource* source);
+    // Takes the mix buffers and the output history for the largest step now;
+    // sources call it when they are given a clip.
+    void ReserveMix();
     void Register(AudioLowPassFilter* filter);
     void Unregister(AudioLowPassFilter* filter);
 
@@ -65,6 +68,7 @@ private:
     bool m_listenerPaused = false;
     AudioOutputHistory m_output;
     std::vector<AudioSource*> m_sources;
+    std::vector<AudioSource*> m_walk;  // the copy Advance walks
     std::vector<AudioLowPassFilter*> m_filters;
     std::vector<float> m_mix, m_mixUnscaled;
 };

@@ -153,7 +153,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
             roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
         }
         m_parent = parent;
-        Moved();
+        Reparented();
         if (parent)
             parent->m_children.push_back(this);
         else if (go->m_scene)

@@ -99,12 +99,33 @@ public:
 
     Transform() = default;
 
+    // Counters for caches of derived values: the pose one moves with every
+    // change of any local pose or parent, the hierarchy one with every change
+    // of a parent only (and stamps the transform that changed).
+    static std::uint64_t poseEpoch() { return s_poseEpoch; }
+    static std::uint64_t hierarchyEpoch() { return s_hierarchyEpoch; }
+    // No transform from this one up to its root has changed its parent since
+    // hierarchyEpoch() read `epoch`.
+    bool ParentsUnchangedSince(std::uint64_t epoch) const
+    {
+        for (const Transform* t = this; t; t = t->m_parent)
+            if (t->m_parentStamp > epoch) return false;
+        return true;
+    }
+
 private:
     friend class GameObject;
     friend class detail::World;
 
     // Every change of a local pose or a parent makes every kept world pose stale.
     static void Moved() { ++s_poseEpoch; }
+    // This transform's parent changed: what was found by walking up from it
+    // (or from anything below it) is stale too.
+    void Reparented()
+    {
+        m_parentStamp = ++s_hierarchyEpoch;
+        Moved();
+    }
     // The world matrix and rotation, computed when stale.
     void UpdateWorldPose() const;
 
@@ -115,6 +136,8 @@ private:
     std::vector<Transform*> m_children;
 
     static inline std::uint64_t s_poseEpoch = 1;
+    static inline std::uint64_t s_hierarchyEpoch = 1;
+    std::uint64_t m_parentStamp = 0;        // the hierarchy epoch of the last change of m_parent
     mutable std::uint64_t m_poseStamp = 0;   // the epoch m_world* were computed in
     mutable std::uint64_t m_scaleStamp = 0;  // the epoch m_lossyScale was computed in
     mutable Matrix4x4 m_worldMatrix;

@@ -11,14 +11,18 @@ namespace engine {
 class CapsuleCollider : public Collider {
 public:
     Vector3 center() const { return m_center; }
-    void SetCenter(const Vector3& c) { m_center = c; }
+    void SetCenter(const Vector3& c) { m_center = c; SettingsChanged(); }
     float radius() const { return m_radius; }
-    void SetRadius(float r) { m_radius = r; }
+    void SetRadius(float r) { m_radius = r; SettingsChanged(); }
     float height() const { return m_height; }
-    void SetHeight(float h) { m_height = h; }
+    void SetHeight(float h) { m_height = h; SettingsChanged(); }
     int direction() const { return m_direction; }
     // Values outside 0..2 are kept to the nearest axis.
-    void SetDirection(int axis) { m_direction = axis < 0 ? 0 : (axis > 2 ? 2 : axis); }
+    void SetDirection(int axis)
+    {
+        m_direction = axis < 0 ? 0 : (axis > 2 ? 2 : axis);
+        SettingsChanged();
+    }
 
     Shape worldShape() const override;
 

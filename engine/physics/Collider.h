@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/physics/Shapes.h"
 
 namespace engine {
@@ -45,9 +48,16 @@ public:
     // generation is gone.
     unsigned generation() const { return m_generation; }
 
+    // Moves whenever a collider's own volume settings change (centre, size,
+    // radius, height, axis); with the transforms' pose epoch it tells when a
+    // world volume kept from before is stale.
+    static std::uint64_t settingsEpoch() { return s_settingsEpoch; }
+
 protected:
     Collider();
     Collider(const Collider& other);
+
+    static void SettingsChanged() { ++s_settingsEpoch; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -56,6 +66,14 @@ private:
     bool m_isTrigger = false;
     bool m_inPhysics = false;
     unsigned m_generation = 0;
+    // The body found last and the hierarchy and bodies it was found in: the
+    // physics step asks for every collider's body at every step, and the
+    // answer changes only when a parent or a body does.
+    mutable Handle<Rigidbody> m_body;
+    mutable std::uint64_t m_bodyStamp = 0;  // hierarchy epoch of the look; 0: never looked
+    mutable std::uint64_t m_bodiesSeen = 0;
+    mutable bool m_bodyFound = false;
+    static inline std::uint64_t s_settingsEpoch = 1;
 };
 
 }  // namespace engine

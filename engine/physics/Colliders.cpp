@@ -44,7 +44,20 @@ Bounds Collider::bounds() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>(true) : nullptr;
+    if (!gameObject()) return nullptr;
+    // Notes change parents all through a song: only a change above this
+    // collider, or a body made or freed anywhere, calls for a new look.
+    if (m_bodyStamp != 0 && m_bodiesSeen == Rigidbody::bodiesEpoch() && transform()->ParentsUnchangedSince(m_bodyStamp)) {
+        if (!m_bodyFound) return nullptr;
+        // A body destroyed since reads null: look again for the next one up.
+        if (Rigidbody* body = m_body.get()) return body;
+    }
+    Rigidbody* body = gameObject()->GetComponentInParent<Rigidbody>(true);
+    m_body = body;
+    m_bodyFound = body != nullptr;
+    m_bodyStamp = Transform::hierarchyEpoch();
+    m_bodiesSeen = Rigidbody::bodiesEpoch();
+    return body;
 }
 
 Vector3 Collider::ClosestPoint(const Vector3& p) const {

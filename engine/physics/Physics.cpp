@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -15,6 +16,8 @@ namespace engine {
 
 namespace {
 
+Vector3 Abs3(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
 bool Participates(const Collider* c) {
     if (!c->inPhysics() || c->destroyRequested() || !c->enabled()) return false;
     const GameObject* go = c->gameObject();
@@ -26,19 +29,19 @@ bool HitsTriggers(QueryTriggerInteraction q) {
     return q == QueryTriggerInteraction::Collide;
 }
 
-// The colliders a query may see, in instance-id order.
-template <class F>
-void ForEachQueried(std::uint32_t layerMask, QueryTriggerInteraction triggers, F&& f) {
-    bool withTriggers = HitsTriggers(triggers);
-    // Copy first: a query never runs callbacks, but keep it safe against re-entry.
-    std::vector<Collider*> list;
-    for (const auto& [id, c] : PhysicsWorld::get().colliders()) list.push_back(c);
-    for (Collider* c : list) {
-        if (!Participates(c)) continue;
-        if (c->isTrigger() && !withTriggers) continue;
-        if (!LayerMask(layerMask).Contains(c->gameObject()->layer())) continue;
-        f(c);
-    }
+// Whether a query may see the collider.
+bool Queried(const Collider* c, std::uint32_t layerMask, bool withTriggers) {
+    if (!Participates(c)) return false;
+    if (c->isTrigger() && !withTriggers) return false;
+    return LayerMask(layerMask).Contains(c->gameObject()->layer());
+}
+
+// A query's region padded for rounding: a volume that meets the query must
+// never be dropped by the broad phase.
+Bounds Padded(Bounds region) {
+    const Vector3 far = Vector3::Max(Abs3(region.min()), Abs3(region.max()));
+    region.Expand(2.0f * (1e-3f + 1e-5f * Mathf::Max(Mathf::Max(far.x, far.y), far.z)));
+    return region;
 }
 
 // The objects told about a contact of `c`: its own, and its body's when that differs.
@@ -68,11 +71,56 @@ PhysicsWorld::PhysicsWorld() {
     Runtime::AddResetHandler([] { PhysicsWorld::get().Reset(); });
 }
 
-void PhysicsWorld::Add(Collider* c) { m_colliders[c->GetInstanceID()] = c; }
+void PhysicsWorld::Add(Collider* c) {
+    m_colliders[c->GetInstanceID()] = c;
+    ++m_setEpoch;
+}
 
 void PhysicsWorld::Remove(Collider* c) {
     auto it = m_colliders.find(c->GetInstanceID());
-    if (it != m_colliders.end() && it->second == c) m_colliders.erase(it);
+    if (it != m_colliders.end() && it->second == c) {
+        m_colliders.erase(it);
+        ++m_setEpoch;
+    }
+}
+
+const std::vector<PhysicsWorld::Volume>& PhysicsWorld::Volumes() {
+    if (m_volumesPose == Transform::poseEpoch() && m_volumesSettings == Collider::settingsEpoch() &&
+        m_volumesSet == m_setEpoch)
+        return m_volumes;
+    m_volumes.clear();
+    m_volumes.reserve(m_colliders.size());
+    for (const auto& [id, c] : m_colliders) {
+        if (!c->gameObject()) continue;
+        Shape shape = c->worldShape();
+        m_volumes.push_back({c, id, shape, shapes::BoundsOf(shape)});
+    }
+    // The axis where the volumes spread out most (down the track, usually).
+    int axis = 2;
+    if (!m_volumes.empty()) {
+        Vector3 lo = m_volumes[0].bounds.center, hi = lo;
+        for (const Volume& v : m_volumes) {
+            lo = Vector3::Min(lo, v.bounds.center);
+            hi = Vector3::Max(hi, v.bounds.center);
+        }
+        const Vector3 spread = hi - lo;
+        axis = 0;
+        if (spread.y > spread[axis]) axis = 1;
+        if (spread.z > spread[axis]) axis = 2;
+    }
+    std::sort(m_volumes.begin(), m_volumes.end(), [axis](const Volume& x, const Volume& y) {
+        const float a = x.bounds.min()[axis], b = y.bounds.min()[axis];
+        return a != b ? a < b : x.id < y.id;
+    });
+    float longest = 0;
+    for (const Volume& v : m_volumes) longest = Mathf::Max(longest, v.bounds.max()[axis] - v.bounds.min()[axis]);
+    m_volumeAxis = axis;
+    // Padded: the lengths were rounded once more than the edges.
+    m_longestVolume = longest * (1.0f + 1e-5f) + 1e-4f;
+    m_volumesPose = Transform::poseEpoch();
+    m_volumesSettings = Collider::settingsEpoch();
+    m_volumesSet = m_setEpoch;
+    return m_volumes;
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
@@ -93,6 +141,8 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 
 void PhysicsWorld::Reset() {
     m_contacts.clear();
+    m_volumes.clear();
+    m_volumesSet = 0;
     std::fill(std::begin(m_matrix), std::end(m_matrix), 0xFFFFFFFFu);
     queriesHitTriggers = true;
     gravity = {0.0f, -9.81f, 0.0f};
@@ -104,54 +154,38 @@ void PhysicsWorld::Step() {
 
     struct Entry {
         Collider* collider;
-        Shape shape;
+        const Shape* shape;
         Bounds bounds;
         int layer;
         bool trigger;
         Rigidbody* body;
     };
+    // The volumes come sorted along their axis already: that is the order the
+    // sweep and prune below needs.
+    const std::vector<Volume>& volumes = Volumes();
+    const int axis = m_volumeAxis;
     std::vector<Entry> entries;
-    entries.reserve(m_colliders.size());
-    for (const auto& [id, c] : m_colliders) {
+    entries.reserve(volumes.size());
+    for (const Volume& v : volumes) {
+        Collider* c = v.collider;
         if (!Participates(c)) continue;
-        Shape shape = c->worldShape();
-        entries.push_back({c, shape, shapes::BoundsOf(shape), c->gameObject()->layer(), c->isTrigger(),
-                           c->attachedRigidbody()});
+        entries.push_back({c, &v.shape, v.bounds, c->gameObject()->layer(), c->isTrigger(), c->attachedRigidbody()});
     }
 
-    // Sweep and prune along the axis where the colliders spread out most (down
-    // the track, usually), then test the survivors exactly.
-    int axis = 0;
-    if (!entries.empty()) {
-        Vector3 lo = entries[0].bounds.center, hi = lo;
-        for (const Entry& e : entries) {
-            lo = Vector3::Min(lo, e.bounds.center);
-            hi = Vector3::Max(hi, e.bounds.center);
-        }
-        Vector3 spread = hi - lo;
-        if (spread.y > spread[axis]) axis = 1;
-        if (spread.z > spread[axis]) axis = 2;
-    }
-    std::vector<std::size_t> order(entries.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        float ax = entries[x].bounds.min()[axis], bx = entries[y].bounds.min()[axis];
-        return ax != bx ? ax < bx : x < y;
-    });
-
+    // Sweep and prune along the axis, then test the survivors exactly.
     std::map<Key, Contact> current;
-    for (std::size_t oi = 0; oi < order.size(); ++oi) {
-        const Entry& p = entries[order[oi]];
+    for (std::size_t oi = 0; oi < entries.size(); ++oi) {
+        const Entry& p = entries[oi];
         float reach = p.bounds.max()[axis];
-        for (std::size_t oj = oi + 1; oj < order.size(); ++oj) {
-            const Entry& q = entries[order[oj]];
+        for (std::size_t oj = oi + 1; oj < entries.size(); ++oj) {
+            const Entry& q = entries[oj];
             if (q.bounds.min()[axis] > reach) break;
             if (!p.trigger && !q.trigger) continue;
             if (!p.body && !q.body) continue;
             if (p.body && p.body == q.body) continue;
             if (!LayersCollide(p.layer, q.layer)) continue;
             if (!p.bounds.Intersects(q.bounds)) continue;
-            if (!shapes::Overlap(p.shape, q.shape)) continue;
+            if (!shapes::Overlap(*p.shape, *q.shape)) continue;
             const Entry& lo = p.collider->GetInstanceID() < q.collider->GetInstanceID() ? p : q;
             const Entry& hi = &lo == &p ? q : p;
             current.emplace(Key{lo.collider->GetInstanceID(), hi.collider->GetInstanceID()},
@@ -209,12 +243,25 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     if (ray.direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return hits;
-    ForEachQueried(layerMask, triggers, [&](Collider* c) {
+    const bool withTriggers = HitsTriggers(triggers);
+    PhysicsWorld& world = PhysicsWorld::get();
+    auto test = [&](const PhysicsWorld::Volume& v) {
+        if (!Queried(v.collider, layerMask, withTriggers)) return;
         ShapeHit h;
-        if (c->Raycast(ray, maxDistance, h)) hits.push_back({h.point, h.normal, h.distance, c});
+        if (shapes::Raycast(ray, v.shape, maxDistance, h)) hits.push_back({h.point, h.normal, h.distance, v.collider});
+    };
+    const Vector3 end = ray.GetPoint(maxDistance);
+    if (std::isfinite(end.x) && std::isfinite(end.y) && std::isfinite(end.z)) {
+        Bounds region;
+        region.SetMinMax(Vector3::Min(ray.origin, end), Vector3::Max(ray.origin, end));
+        world.ForEachVolumeNear(Padded(region), test);
+    } else {
+        for (const PhysicsWorld::Volume& v : world.Volumes()) test(v);
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        if (x.distance != y.distance) return x.distance < y.distance;
+        return x.collider->GetInstanceID() < y.collider->GetInstanceID();
     });
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
     return hits;
 }
 
@@ -245,10 +292,21 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
     std::vector<Collider*> out;
-    SphereShape probe{center, radius};
-    ForEachQueried(layerMask, triggers, [&](Collider* c) {
-        if (shapes::Overlap(Shape{probe}, c->worldShape())) out.push_back(c);
-    });
+    const bool withTriggers = HitsTriggers(triggers);
+    const Shape probe{SphereShape{center, radius}};
+    auto test = [&](const PhysicsWorld::Volume& v) {
+        if (Queried(v.collider, layerMask, withTriggers) && shapes::Overlap(probe, v.shape)) out.push_back(v.collider);
+    };
+    const Bounds region = shapes::BoundsOf(probe);
+    PhysicsWorld& world = PhysicsWorld::get();
+    if (radius >= 0.0f && std::isfinite(region.extents.x) && std::isfinite(region.center.x) && std::isfinite(region.center.y) &&
+        std::isfinite(region.center.z)) {
+        world.ForEachVolumeNear(Padded(region), test);
+    } else {
+        for (const PhysicsWorld::Volume& v : world.Volumes()) test(v);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -48,6 +49,24 @@ public:
     bool queriesHitTriggers = true;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 
+    // A collider's world volume as of the current poses.
+    struct Volume {
+        Collider* collider;
+        int id;
+        Shape shape;
+        Bounds bounds;
+    };
+    // The volumes of every registered collider, sorted by their bounds' lower
+    // edge along the axis where they spread out most (ties by instance id).
+    // Kept until a pose, a collider's settings or the set of colliders
+    // changes: the ray casts of one physics step and the step itself share
+    // one computation. Whether a collider takes part is not kept; ask it.
+    const std::vector<Volume>& Volumes();
+    // The volumes whose bounds may meet `region`: a slice of Volumes() along
+    // its axis, in that order. Every volume that meets the region is in it.
+    template <class F>
+    void ForEachVolumeNear(const Bounds& region, F&& f);
+
 private:
     PhysicsWorld();
 
@@ -58,9 +77,27 @@ private:
     using Key = std::pair<int, int>;
 
     std::map<int, Collider*> m_colliders;
+    std::uint64_t m_setEpoch = 1;  // moves with every Add and Remove
+    std::vector<Volume> m_volumes;
+    int m_volumeAxis = 2;
+    float m_longestVolume = 0;  // along the axis
+    std::uint64_t m_volumesPose = 0, m_volumesSettings = 0, m_volumesSet = 0;
     std::map<Key, Contact> m_contacts;
     std::uint32_t m_matrix[32];
     bool m_stepping = false;
 };
+
+template <class F>
+void PhysicsWorld::ForEachVolumeNear(const Bounds& region, F&& f) {
+    const std::vector<Volume>& volumes = Volumes();
+    const int axis = m_volumeAxis;
+    const float from = region.min()[axis] - m_longestVolume;
+    const float to = region.max()[axis];
+    auto it = std::lower_bound(volumes.begin(), volumes.end(), from,
+                               [axis](const Volume& v, float value) { return v.bounds.min()[axis] < value; });
+    for (; it != volumes.end() && it->bounds.min()[axis] <= to; ++it) {
+        if (it->bounds.Intersects(region)) f(*it);
+    }
+}
 
 }  // namespace engine

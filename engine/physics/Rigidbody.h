@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 
@@ -38,7 +40,20 @@ public:
     void AddForce(const Vector3& force, float fixedDeltaTime);
     void AddVelocityChange(const Vector3& delta);
 
+    // Moves whenever a body is made, copied or freed: a collider's body found
+    // before is then looked up again.
+    static std::uint64_t bodiesEpoch() { return s_bodiesEpoch; }
+
 private:
+    struct Counted {
+        Counted() { ++s_bodiesEpoch; }
+        Counted(const Counted&) { ++s_bodiesEpoch; }
+        Counted& operator=(const Counted&) { return *this; }
+        ~Counted() { ++s_bodiesEpoch; }
+    };
+    static inline std::uint64_t s_bodiesEpoch = 1;
+    Counted m_counted;
+
     bool m_isKinematic = false;
     bool m_useGravity = true;
     float m_mass = 1.0f;

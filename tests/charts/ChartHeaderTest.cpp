@@ -1,6 +1,6 @@
 #include "charts/BuiltInSongs.h"
 #include "charts/ChartHeader.h"
-#include "engine/core/Application.h"
+#include "charts/HeaderReadPool.h"
 #include "tests/charts/SerializerFixture.h"
 
 namespace charttest {
@@ -242,6 +242,37 @@ TEST_F(ChartHeaderTest, AnAdminOnlyChartOutsideAdminModeIsRefusedAsByTheFullRead
     m_serializer->SetIsAdminMode(true);
     ASSERT_TRUE(Serializer::LoadHeaderFromFile(path.string(), header));
     EXPECT_TRUE(header.IsAdminOnly);
+}
+
+// The scan's readers: results come back per request whatever worker read
+// them, a container that cannot be read gives no header, and a pool that is
+// torn down with requests still queued neither hangs nor reads them.
+TEST_F(ChartHeaderTest, HeaderReadersAnswerEachRequestWithItsOwnContainer)
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = "Song " + std::to_string(i);
+        paths.push_back(MakeZip("song" + std::to_string(i) + ".orvex",
+                                {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "Name": ")" + name + "\"}"}})
+                            .string());
+    }
+    paths.push_back((m_tmp / "missing.orvex").string());
+    {
+        orvex::HeaderReadPool readers(3);
+        ASSERT_TRUE(readers.Running());
+        std::vector<std::future<std::optional<ChartHeader>>> results;
+        for (const std::string& path : paths) results.push_back(readers.Read(path));
+        for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
+            auto header = results[i].get();
+            ASSERT_TRUE(header) << paths[i];
+            EXPECT_EQ(header->Name, "Song " + std::to_string(i));
+        }
+        EXPECT_FALSE(results.back().get());
+    }
+    {
+        orvex::HeaderReadPool readers(1);
+        for (const std::string& path : paths) (void)readers.Read(path);
+    }  // leaves at once, with requests queued
 }
 
 }  // namespace

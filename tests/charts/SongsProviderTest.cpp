@@ -70,6 +70,24 @@ TEST_F(SongsProviderTest, SearchIsALowerCasedSubstringOfNameArtistOrMapperAndKey
     for (const auto& c : cases) EXPECT_EQ(Load(Filter::Search, c.term), c.shown) << "search " << c.term;
 }
 
+// The lower-cased texts and sort keys are kept between keystrokes; a chart
+// whose texts change in place is found and ordered by what it says now.
+TEST_F(SongsProviderTest, SearchesFollowTextsChangedSinceTheLastSearch)
+{
+    SearchLibrary();
+    ASSERT_EQ(Load(Filter::Search, "ab"), (Names{"Cab", "Dancing", "Zephyr"}));
+    ASSERT_EQ(Load(Filter::Search, ":mapper"), (Names{"Alpha", "Dancing", "Cab", "(Rain)", "Zephyr"}));
+    std::shared_ptr<Chart> alpha;
+    for (const auto& chart : provider->SongsList())
+        if (chart->Name == "Alpha") alpha = chart;
+    ASSERT_TRUE(alpha);
+    alpha->Name = "Abyss";
+    alpha->Beatmapper = "Zora";
+    EXPECT_EQ(Load(Filter::Search, "ab"), (Names{"Abyss", "Cab", "Dancing", "Zephyr"}));
+    EXPECT_EQ(Load(Filter::Search, ""), (Names{"(Rain)", "Abyss", "Cab", "Dancing", "Zephyr"}));
+    EXPECT_EQ(Load(Filter::Search, ":mapper").back(), "Abyss");
+}
+
 TEST_F(SongsProviderTest, DifficultyFlagsKeepChartsWithNotesInAFlaggedDifficulty)
 {
     Library({

@@ -452,6 +452,10 @@ TEST_F(NoteObjectTest, SweepHandsTheSkippedOrbTheContactItMissed)
     note->AddComponent<engine::SphereCollider>()->SetRadius(0.15f);
     auto* sweep = note->AddComponent<DontGoThroughThings>();
     sweep->myEvenHandlerRight = handler;
+    // The ray looks on the orbs' layer only; the orb must still be found there.
+    orb->SetLayer(8);
+    sweep->AimAtOrbs();
+    EXPECT_EQ(sweep->layerMask, 1u << 8);
     engine::Runtime::Step(FRAME);
     EXPECT_NEAR(sweep->minimumExtent, 0.15f, 1e-5f);
 

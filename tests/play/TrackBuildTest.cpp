@@ -4,7 +4,9 @@
 #include "StageFixture.h"
 #include "chartdata/Chart.h"
 #include "engine/core/Log.h"
+#include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
+#include "notes/Game_NoteEndPoint.h"
 #include "rig/Util_HitSFXSource.h"
 
 namespace orvex::testing {
@@ -294,4 +296,37 @@ TEST_F(TrackBuildTest, EndMarkerStandsOneSecondAfterTheLatestEndOfAnyRailOrNote)
 }
 
 }  // namespace
+// Only rails carry a rail part (the line, its colliders, the end point); a
+// single note is built without one rather than with one torn down again.
+TEST_F(TrackBuildTest, OnlyRailsAreBuiltWithARailPart)
+{
+    normalNotes()[3000] = {At(3000, NT::RightHanded)};
+    normalNotes()[4000] = {Rail(4000, 5000, NT::LeftHanded)};
+    normalNotes()[6000] = {At(6000, NT::OneHandSpecial)};
+    normalNotes()[7000] = {Rail(7000, 7500, NT::BothHandsSpecial)};
+    GameControlManager* driver = BuildTrack();
+    auto notes = Built(driver);
+    ASSERT_EQ(notes.size(), 4u);
+    for (Game_Note* note : notes) {
+        SCOPED_TRACE(note->gameObject()->name());
+        const auto lines = note->gameObject()->GetComponentsInChildren<Game_LineWaveCustom>(true);
+        const auto ends = note->gameObject()->GetComponentsInChildren<Game_NoteEndPoint>(true);
+        if (note->IsRail()) {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(note->GetLine(), lines[0]);
+            EXPECT_EQ(lines[0]->gameObject()->name(), "Rail");
+            EXPECT_EQ(lines[0]->transform()->parent(), note->transform());
+            ASSERT_EQ(ends.size(), 1u);
+            EXPECT_EQ(note->noteEndPoint(), ends[0]);
+            EXPECT_EQ(ends[0]->parentNote, note);
+            EXPECT_GE(note->totalColliders, 3);
+        } else {
+            EXPECT_TRUE(lines.empty());
+            EXPECT_TRUE(ends.empty());
+            EXPECT_EQ(note->GetLine(), nullptr);
+            EXPECT_EQ(note->totalColliders, 1);
+        }
+    }
+}
+
 }  // namespace orvex::testing

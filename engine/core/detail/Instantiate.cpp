@@ -14,7 +14,7 @@ void World::Link(Transform* child, Transform* parent)
     GameObject* go = child->gameObject();
     DetachFromParentOrScene(go);
     child->m_parent = parent;
-    Transform::Moved();
+    child->Reparented();
     parent->m_children.push_back(child);
     SetSceneRecursive(go, parent->gameObject()->m_scene);
 }

@@ -203,7 +203,7 @@ void World::DetachFromParentOrScene(GameObject* go)
         auto& siblings = t->m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
         t->m_parent = nullptr;
-        Transform::Moved();
+        t->Reparented();
     } else if (go->m_scene) {
         auto& roots = go->m_scene->roots;
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());

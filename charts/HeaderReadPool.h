@@ -1,0 +1,44 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "charts/ChartHeader.h"
+
+namespace orvex {
+
+// The library scan's header readers: a fixed set of worker threads that live
+// for one scan. A worker keeps its parser and the parser's buffers (made for
+// the largest chart text it met) from one song to the next; a thread per song
+// mapped, faulted and freed them for every song, a third of the scan's CPU.
+class HeaderReadPool {
+public:
+    // Up to `workers` threads; fewer when the system gives no more.
+    explicit HeaderReadPool(std::size_t workers);
+    ~HeaderReadPool();
+    HeaderReadPool(const HeaderReadPool&) = delete;
+    HeaderReadPool& operator=(const HeaderReadPool&) = delete;
+
+    // Whether any worker runs; without one the caller reads for itself.
+    bool Running() const { return !m_workers.empty(); }
+    // Queues the header read of a container; the future holds its result
+    // (or the exception it threw). Requests are taken in the order queued.
+    std::future<std::optional<ChartHeader>> Read(std::string filePath);
+
+private:
+    void Work();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::packaged_task<std::optional<ChartHeader>()>> m_queue;
+    bool m_stopping = false;
+    std::vector<std::thread> m_workers;
+};
+
+}  // namespace orvex
