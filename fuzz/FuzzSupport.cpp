@@ -22,7 +22,11 @@ struct ScratchFolder {
     fs::path path;
     ScratchFolder()
     {
-        std::string pattern = (fs::temp_directory_path() / "orvex-fuzz-XXXXXX").string();
+        // Memory-backed when there is such a folder: the record targets save
+        // every file on each run, and disk syncs would cost most of the time.
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string pattern = (base / "orvex-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) Fail("cannot make a scratch folder");
         path = pattern;
     }

@@ -20,6 +20,7 @@ CC=clang-14 CXX=clang++-14 ORVEX_BUILD_DIR="$build" \
 
 targets="${ORVEX_FUZZ_TARGETS:-$(cat "$build/fuzz-targets.txt")}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 run_target() {

@@ -6,11 +6,12 @@
 #   tsan   the threaded tests (scan, extraction, web, log, background work)
 #          under ThreadSanitizer (build-tsan/), suppressions in scripts/tsan.supp
 #   fuzz   each fuzz target for ${ORVEX_FUZZ_SECONDS:-20} s (build-fuzz/, Clang)
-# ORVEX_CHECKS picks some of them (default: all, in this order).
+# ORVEX_CHECKS picks some of them (default: all, in this order);
+# ORVEX_BUILD_JOBS and ORVEX_TEST_JOBS cap the parallel jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 checks="${ORVEX_CHECKS:-suite asan tsan fuzz}"
-jobs="$(nproc)"
+jobs="${ORVEX_TEST_JOBS:-$(nproc)}"
 
 # The executables holding the threaded tests.
 tsan_tests="engine_core_tests engine_web_tests orvex_state_tests orvex_charts_tests orvex_shell_tests"
