@@ -26,10 +26,16 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 run_target() {
   local target="$1" work="$build/corpus/$1" artifacts="$build/artifacts/$1" log="$build/logs/$1.log"
   mkdir -p "$work" "$artifacts" "$(dirname "$log")"
-  local fork=()
-  [ "$jobs" -gt 1 ] && fork=(-fork="$jobs")
+  local extra=()
+  [ "$jobs" -gt 1 ] && extra+=(-fork="$jobs")
+  # Tokens of the input's language help the mutator reach past the tokenizer.
+  case "$target" in
+  chart_text) extra+=(-dict="$root/fuzz/chart.dict") ;;
+  song_container) ;;
+  *) extra+=(-dict="$root/fuzz/json.dict") ;;
+  esac
   # New inputs go to the work corpus; the seeds are read after it.
-  if "$build/fuzz/fuzz_$target" "${fork[@]}" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 \
+  if "$build/fuzz/fuzz_$target" "${extra[@]}" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 \
        -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
     # The last status line: "#<runs> ... cov: <edges> ft: <features> corp: <inputs>/<size> ...".
     echo "fuzz: $target clean: $(grep -E '^#[0-9]+.*cov: ' "$log" | tail -1 |
