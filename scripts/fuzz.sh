@@ -7,11 +7,15 @@
 #   ORVEX_FUZZ_TARGETS   only these targets (default: every one)
 #   ORVEX_FUZZ_PARALLEL  targets run at once (default: cores / 2)
 #   ORVEX_FUZZ_JOBS      processes per target (default 1)
+#   ORVEX_FUZZ_SEED      the mutator's seed (default 1: from a fresh build folder
+#                        every run tries the same inputs, as far as its time
+#                        allows; 0 picks one at random)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVEX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-60}"
 jobs="${ORVEX_FUZZ_JOBS:-1}"
+seed="${ORVEX_FUZZ_SEED:-1}"
 parallel="${ORVEX_FUZZ_PARALLEL:-$(( ($(nproc) + 1) / 2 ))}"
 
 bash "$root/scripts/setup.sh" clang-14 libclang-rt-14-dev
@@ -36,7 +40,7 @@ run_target() {
   esac
   # New inputs go to the work corpus; the seeds are read after it.
   if "$build/fuzz/fuzz_$target" "${extra[@]}" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 \
-       -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+       -seed="$seed" -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
     # The last status line: "#<runs> ... cov: <edges> ft: <features> corp: <inputs>/<size> ...".
     echo "fuzz: $target clean: $(grep -E '^#[0-9]+.*cov: ' "$log" | tail -1 |
       sed -E 's/^#([0-9]+).*cov: ([0-9]+) ft: ([0-9]+) corp: ([0-9]+).*/\1 runs, \2 edges, \3 features, \4 inputs/')"
