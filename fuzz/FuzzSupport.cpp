@@ -54,6 +54,9 @@ void FreshEngine()
     engine::ResetEngine();
     Game_InfoProvider::ResetStatics();
     engine::Log::SetConsoleEnabled(false);
+    engine::Log::AddCallback([](const std::string& message, const std::string& stack, engine::LogType type) {
+        if (type == engine::LogType::Exception) Fail("an exception reached the engine (" + stack + "): " + message);
+    });
     std::error_code ec;
     for (const auto& folder : {DataFolder(), StorageRoot(), Scratch() / "assets"}) {
         fs::remove_all(folder, ec);

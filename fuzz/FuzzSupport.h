@@ -16,7 +16,10 @@ const std::filesystem::path& Scratch();
 
 // Resets the engine and the state facade, and points the data folder, the
 // packaged assets and storage root 0 into Scratch() (all three emptied).
-// The console stays quiet: a fuzzer runs millions of reads.
+// The console stays quiet: a fuzzer runs millions of reads. An exception that
+// reaches the engine (which logs it and goes on, as a frame loop must) stops
+// the run: a reader that throws past its own error handling leaves its work
+// half done, which is the fault even when nothing crashes.
 void FreshEngine();
 
 std::filesystem::path DataFolder();
