@@ -32,7 +32,7 @@ function(orvex_module name)
       target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} orvex_testing GTest::gtest GTest::gmock)
       gtest_discover_tests(${name}_tests
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "ORVEX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+        PROPERTIES LABELS ${name} ENVIRONMENT "ORVEX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
     endif()
   endif()
 endfunction()

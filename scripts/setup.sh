@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the game and the tests need.
-# Quick no-op when all are present; run as root on a fresh machine.
+# Quick no-op when all are present; run as root on a fresh machine. Extra
+# package names (the sanitizer and fuzz builds' Clang) join the list.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +11,7 @@ PACKAGES=(
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
   libsimdjson-dev jq
 )
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -16,7 +16,7 @@
 
 namespace orvex {
 
-class Chart;
+struct Chart;
 
 // One live mod instance on its own child object of the mod host. Destroying
 // the object releases the instance (with the mod's code, so before the

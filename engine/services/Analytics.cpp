@@ -35,11 +35,13 @@ bool Analytics::SendCustomEvent(const std::string& name, AnalyticsValues values)
 {
     if (!m_enabled || name.empty()) return false;
     AnalyticsEvent event{name, {}};
-    for (auto& [key, value] : values) {
+    // The lambdas name the pair, not structured bindings: capturing a
+    // binding is C++20 that Clang 14 does not accept.
+    for (auto& entry : values) {
         auto same = std::find_if(event.values.begin(), event.values.end(),
-                                 [&](const auto& kv) { return kv.first == key; });
-        if (same != event.values.end()) same->second = std::move(value);
-        else event.values.emplace_back(std::move(key), std::move(value));
+                                 [&](const auto& kv) { return kv.first == entry.first; });
+        if (same != event.values.end()) same->second = std::move(entry.second);
+        else event.values.push_back(std::move(entry));
     }
     if (!m_outputFile.empty()) {
         std::ofstream out(m_outputFile, std::ios::app | std::ios::binary);
@@ -61,8 +63,8 @@ std::vector<AnalyticsEvent> Analytics::EventsNamed(const std::string& name) cons
 std::string Analytics::ToJsonLine(const AnalyticsEvent& event)
 {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : event.values) {
-        std::visit([&](const auto& v) { values[key] = v; }, value.value());
+    for (const auto& entry : event.values) {
+        std::visit([&](const auto& v) { values[entry.first] = v; }, entry.second.value());
     }
     nlohmann::ordered_json line;
     line["event"] = event.name;

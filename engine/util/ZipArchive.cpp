@@ -322,11 +322,16 @@ Status ZipArchive::write(std::string_view name, ByteView data, const WriteOption
     if (!m_zip) return makeError(ErrorKind::InvalidArgument, "archive is closed");
     if (m_readOnly) return makeError(ErrorKind::InvalidArgument, "archive is open for reading only");
     if (name.empty()) return makeError(ErrorKind::InvalidArgument, "empty entry name");
-    // libzip frees the copy once the archive is written or discarded.
-    void* copy = std::malloc(data.empty() ? 1 : data.size());
-    if (!copy) return makeError(ErrorKind::Internal, "out of memory");
-    if (!data.empty()) std::memcpy(copy, data.data(), data.size());
-    zip_source_t* source = zip_source_buffer(m_zip, copy, data.size(), 1);
+    // libzip frees the copy once the archive is written or discarded. It
+    // keeps no buffer of an empty entry, and would never free one given to
+    // it, so an empty entry gets none.
+    void* copy = nullptr;
+    if (!data.empty()) {
+        copy = std::malloc(data.size());
+        if (!copy) return makeError(ErrorKind::Internal, "out of memory");
+        std::memcpy(copy, data.data(), data.size());
+    }
+    zip_source_t* source = zip_source_buffer(m_zip, copy, data.size(), copy != nullptr);
     if (!source) {
         std::free(copy);
         return lastError("cannot add entry");

@@ -192,6 +192,10 @@ TEST_F(RoutineTest, StoppedByHandleByStopAllByDeactivationAndByDestroyButNotByDi
             EXPECT_EQ(ticks, 4);
             EXPECT_TRUE(r.running());
         }
+        // A routine still running holds pointers to this iteration's locals:
+        // end it while they live, not in the next reset.
+        ResetEngine();
+        EXPECT_EQ(destroyed, 1);
     }
 }
 

@@ -127,6 +127,33 @@ TEST(ZipArchive, ReplaceDeleteAndRenamePersistOnlyAfterClose)
     EXPECT_EQ(zip->writeText("x", "y").kind(), ErrorKind::InvalidArgument);  // opened for reading
 }
 
+// An empty entry (an empty chart, manifest or record) once leaked its buffer,
+// kept or discarded: the sanitizer build's leak check holds this test to it.
+TEST(ZipArchive, EmptyEntriesReadBackEmptyAndHoldNoBuffer)
+{
+    TempDir dir;
+    auto path = dir / "empty.zip";
+    {
+        auto zip = ZipArchive::open(path, ZipArchive::Mode::Create);
+        ASSERT_TRUE(zip.ok());
+        ASSERT_TRUE(zip->writeText("plain.txt", "").ok());
+        ASSERT_TRUE(zip->writeText("stored.txt", "", {.compression = ZipArchive::Compression::Store}).ok());
+        ASSERT_TRUE(zip->writeText("sealed.txt", "", {.password = "s3cret"}).ok());
+        ASSERT_TRUE(zip->close().ok());
+    }
+    {
+        auto zip = ZipArchive::open(path, ZipArchive::Mode::Write);
+        ASSERT_TRUE(zip.ok());
+        ASSERT_TRUE(zip->writeText("discarded.txt", "").ok());  // dropped without close
+    }
+    auto zip = ZipArchive::open(path);
+    ASSERT_TRUE(zip.ok());
+    EXPECT_EQ(zip->entries().size(), 3u);
+    EXPECT_EQ(text(zip->readText("plain.txt")), "");
+    EXPECT_EQ(text(zip->readText("stored.txt")), "");
+    EXPECT_EQ(text(zip->readText("sealed.txt", "s3cret")), "");
+}
+
 TEST(ZipArchive, MemoryArchivesAndBadInputFailAsResults)
 {
     TempDir dir;

@@ -153,7 +153,9 @@ TEST_F(XRRigTest, BehavioursRegisteredForSetupChangesFollowTheLoadedSetup)
 {
     auto* follower = GameObject::Create("follower")->AddComponent<Recorder>();
     int changes = 0;
-    XR::LoadedSetupChanged().Add([&] { ++changes; });
+    // The event outlives the test: the handler, which counts into this
+    // frame, is removed before the teardown unloads the set-up again.
+    auto token = XR::LoadedSetupChanged().Add([&] { ++changes; });
     XR::RegisterToggleOnSetupChange(follower);
     EXPECT_TRUE(follower->enabled());  // the simulator rig's set-up is loaded
 
@@ -176,6 +178,7 @@ TEST_F(XRRigTest, BehavioursRegisteredForSetupChangesFollowTheLoadedSetup)
     Object::DestroyImmediate(late->gameObject());
     XR::LoadSetup("Simulator");  // a destroyed registration is skipped
     EXPECT_TRUE(XR::isSetupLoaded());
+    XR::LoadedSetupChanged().Remove(token);
 }
 
 // Registers itself when created, as the game's set-up dependent components do.
