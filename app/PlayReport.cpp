@@ -74,6 +74,9 @@ void Progress()
         s_lastReported = -1;
         return;
     }
+    // The game-over slow-down winds the song back a little: a line from
+    // then would show the clock running backwards.
+    if (driver->isOnGameOver) return;
     if (!s_modifiersReported) {
         s_modifiersReported = true;
         TrackDifficulty played = driver->trackController->TrackDifficulty;
@@ -88,7 +91,7 @@ void Progress()
     }
     const TrackController& track = *driver->trackController;
     const float played = track.TrackDuration - track.SongProgressOnSeconds();
-    if (!driver->isOnGameOver) s_lastPlayed = played;
+    s_lastPlayed = played;
     const int step = static_cast<int>(played / 10);
     if (step == s_lastReported) return;
     s_lastReported = step;
