@@ -48,7 +48,12 @@ public:
 protected:
     void Awake() override
     {
+        s_instance = this;
         engine::SceneSingletons::Register<PlaylistManagementController, SongListPlaylists>(&s_instance);
+    }
+    void OnDestroy() override
+    {
+        if (s_instance == this) s_instance = nullptr;
     }
 };
 

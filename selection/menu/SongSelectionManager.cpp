@@ -292,13 +292,12 @@ void SongSelectionManager::CompleteInit(HomePanelType panel)
     action = ActionAfterFirstLoad::NONE;
 }
 
-std::string SongSelectionManager::SongsLoadingText()
+std::string SongSelectionManager::SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs,
+                                                   int totalSongs, int loadedStages, int totalStages)
 {
-    if (!OrvexsFinder::CustomOrvexsList().empty() && !OrvexsFinder::IsLoadThreadFinished())
-        return engine::text::format("Loading Custom Songs {0}/{1}", std::to_string(OrvexsFinder::CurrentLoadedSong()),
-                                    std::to_string(OrvexsFinder::CurrentTotalSongs()));
-    return engine::text::format("Loading Custom Stages {0}/{1}", std::to_string(OrvexsFinder::CurrentLoadedStage()),
-                                std::to_string(OrvexsFinder::CurrentTotalStages()));
+    if (customSongsListed && !songScanFinished)
+        return engine::text::format("Loading Custom Songs {0}/{1}", std::to_string(loadedSongs), std::to_string(totalSongs));
+    return engine::text::format("Loading Custom Stages {0}/{1}", std::to_string(loadedStages), std::to_string(totalStages));
 }
 
 void SongSelectionManager::LateUpdate()
@@ -310,7 +309,10 @@ void SongSelectionManager::LateUpdate()
             // The stage catalogue builds its lists with the stage choice.
             CompleteInit(loadedSongsPanelTarget);
         } else if (songsLoadingLabel) {
-            songsLoadingLabel->setText(SongsLoadingText());
+            songsLoadingLabel->setText(SongsLoadingText(
+                !OrvexsFinder::CustomOrvexsList().empty(), OrvexsFinder::IsLoadThreadFinished(),
+                OrvexsFinder::CurrentLoadedSong(), OrvexsFinder::CurrentTotalSongs(), OrvexsFinder::CurrentLoadedStage(),
+                OrvexsFinder::CurrentTotalStages()));
         }
     }
     // The start counter runs with the multiplayer room.

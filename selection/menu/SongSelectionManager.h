@@ -213,8 +213,10 @@ public:
     void TogglePanelsOff();
     void FadeCameraIn();
     void SetRandomColorsValue();
-    // The loading label's text for the library's progress now.
-    static std::string SongsLoadingText();
+    // The loading label: the custom songs' progress while user songs are
+    // listed and their scan runs, else the custom stages' progress.
+    static std::string SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs,
+                                        int totalSongs, int loadedStages, int totalStages);
 
     // --- Open ------------------------------------------------------------------------
 
