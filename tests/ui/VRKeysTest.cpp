@@ -126,6 +126,11 @@ TEST_F(VRKeysTest, InterfaceSoundsPlayAtTheMasterTimesTheMenuVolumeAndOtherIdsAr
     for (int id : {-1, 10, 99}) sounds->PlayExtraSFX(id);
     EXPECT_EQ(sounds->playedCount, 10);
     EXPECT_NE(info, nullptr);
+
+    // A key plays the hover sound when touched and the click when used.
+    VRKey::Press(canvas, "OpenCreditsPanel");
+    EXPECT_EQ(sounds->playedCount, 12);
+    EXPECT_EQ(sounds->lastPlayedClip, 2);
 }
 
 }  // namespace

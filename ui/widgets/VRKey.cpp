@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
+#include "ui/widgets/Util_InteractHapticsCustom.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
 namespace orvex {
@@ -57,6 +58,7 @@ VRKey VRKey::Make(engine::GameObject* parent, const std::string& name, const std
     interactable->pointerActivatesUseAction = true;
     AddKeyStates(key.object);
     key.helper = key.object->AddComponent<Utils::VRTKButtonHelper>();
+    key.object->AddComponent<Util_InteractHapticsCustom>();
     Utils::VRTKButtonHelper* helper = key.helper;
     interactable->InteractableObjectTouched.Add(
         [helper](engine::Interactable&, const engine::InteractableEventArgs&) { helper->TriggerHover(); });

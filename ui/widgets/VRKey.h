@@ -18,7 +18,7 @@ class VRTKButtonHelper;
 // its operation, with an Image face, a Text label, a box collider the size of
 // its rectangle, an Interactable that the laser uses with the trigger (the use
 // runs `operation`), an Animator holding "Normal", "Hover", "Out", "Pressed"
-// and "Disabled", and a VRTKButtonHelper. The laser-driven player and the
+// and "Disabled", a VRTKButtonHelper, and the hover and click sounds. The laser-driven player and the
 // tests find keys by their object's name.
 struct VRKey {
     engine::GameObject* object = nullptr;
