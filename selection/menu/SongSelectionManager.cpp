@@ -838,6 +838,7 @@ void SongSelectionManager::AdjustRoom()
 
 void SongSelectionManager::OnFloorCalibrationComplete(float AproxFloorDistance)
 {
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->AproxFloorDistance = AproxFloorDistance;
     for (engine::GameObject* root : {oculusRigRoot, steamRigRoot, simulatorRigRoot}) {
         if (!root) continue;
         engine::Vector3 p = root->transform()->localPosition();
