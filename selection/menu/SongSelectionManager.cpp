@@ -392,6 +392,14 @@ bool SongSelectionManager::InRoom()
 
 void SongSelectionManager::ShowPanel(engine::GameObject* view) { SetActive(view, true); }
 
+void SongSelectionManager::SwitchTo(HomePanelType panel, engine::GameObject* view, bool rememberCurrent)
+{
+    if (rememberCurrent) previousSelectedPanel = currentSelectedPanel;
+    currentSelectedPanel = panel;
+    ShowPanel(view);
+    TogglePanelsOff();
+}
+
 void SongSelectionManager::PlayBackSound()
 {
     if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(0, -1.0f);
@@ -400,9 +408,7 @@ void SongSelectionManager::PlayBackSound()
 void SongSelectionManager::OpenHomeMenu()
 {
     // A due news prompt would open the news panel here, before anything else changes.
-    currentSelectedPanel = Panel::Home;
-    ShowPanel(homePanel);
-    TogglePanelsOff();
+    SwitchTo(Panel::Home, homePanel, false);
     PlayBgAudio();
 }
 
@@ -540,28 +546,22 @@ void SongSelectionManager::OpenHomeWhenNoMP()
 
 void SongSelectionManager::OpenMultiplayerLoadingMenu()
 {
-    currentSelectedPanel = Panel::MultiplayerPasswordCheck;
-    ShowPanel(passwordCheckPanel);
     SetActive(passwordCheckLoader, true);
     SetActive(passwordCheckKick, false);
     SetActive(passwordCheckStartCounter, false);
     SetActive(passwordCheckNotAllReady, false);
-    TogglePanelsOff();
+    SwitchTo(Panel::MultiplayerPasswordCheck, passwordCheckPanel, false);
 }
 
 void SongSelectionManager::OpenMultiplayerLobbyMenu()
 {
     // The lobby's connection and room list come with the multiplayer menu.
-    currentSelectedPanel = Panel::MultiplayerLobby;
-    ShowPanel(multiplayerLobbyPanel);
-    TogglePanelsOff();
+    SwitchTo(Panel::MultiplayerLobby, multiplayerLobbyPanel, false);
 }
 
 void SongSelectionManager::OpenMultiplayerRoomMenu()
 {
-    currentSelectedPanel = Panel::MultiplayerRoom;
-    ShowPanel(multiplayerRoomPanel);
-    TogglePanelsOff();
+    SwitchTo(Panel::MultiplayerRoom, multiplayerRoomPanel, false);
 }
 
 void SongSelectionManager::OpenSettingsPanel(int jumpToPanel)
@@ -593,25 +593,18 @@ void SongSelectionManager::OpenTutorialPanel()
 
 void SongSelectionManager::OpenPlayableTutorialPanel()
 {
-    previousSelectedPanel = currentSelectedPanel;
-    currentSelectedPanel = Panel::PlayableTutorial;
-    ShowPanel(playableTutorialPanel);
-    TogglePanelsOff();
+    SwitchTo(Panel::PlayableTutorial, playableTutorialPanel, true);
     if (Connected()) engine::RoomService::Instance().Disconnect();
 }
 
 void SongSelectionManager::OpenPlaylistMenu()
 {
-    currentSelectedPanel = Panel::PlaylistMenu;
-    ShowPanel(playlistPanel);
-    TogglePanelsOff();
+    SwitchTo(Panel::PlaylistMenu, playlistPanel, false);
 }
 
 void SongSelectionManager::OpenCreditsPanel()
 {
-    currentSelectedPanel = Panel::Credits;
-    ShowPanel(creditsPanel);
-    TogglePanelsOff();
+    SwitchTo(Panel::Credits, creditsPanel, false);
     PlayBgAudio();
 }
 
@@ -642,19 +635,13 @@ void SongSelectionManager::OpenPromptPanel(int promptTarget)
 
 void SongSelectionManager::OpenOculusAvatarFailPromptPanel()
 {
-    previousSelectedPanel = currentSelectedPanel;
-    currentSelectedPanel = Panel::OculusAvatar2LoadFail;
-    ShowPanel(avatarFailPromptPanel);
-    TogglePanelsOff();
+    SwitchTo(Panel::OculusAvatar2LoadFail, avatarFailPromptPanel, true);
     HidePackInfo();
 }
 
 void SongSelectionManager::OpenOculusHasNoAvatarPromptPanel()
 {
-    previousSelectedPanel = currentSelectedPanel;
-    currentSelectedPanel = Panel::OculusHasNoAvatar;
-    ShowPanel(noAvatarPromptPanel);
-    TogglePanelsOff();
+    SwitchTo(Panel::OculusHasNoAvatar, noAvatarPromptPanel, true);
     HidePackInfo();
 }
 
@@ -676,9 +663,7 @@ void SongSelectionManager::BackFromSongSelection()
 void SongSelectionManager::BackFromRoomSettings()
 {
     if (previousSelectedPanel == Panel::SongSelection) {
-        currentSelectedPanel = Panel::SongSelection;
-        ShowPanel(songSelectionPanel);
-        TogglePanelsOff();
+        SwitchTo(Panel::SongSelection, songSelectionPanel, false);
     } else if (previousSelectedPanel == Panel::MultiplayerLobby || previousSelectedPanel == Panel::MultiplayerRoom) {
         OpenMultiplayerLobbyMenu();
     } else {
@@ -734,9 +719,7 @@ void SongSelectionManager::BackFromHeaderPack()
 
 void SongSelectionManager::BackFromPlaylistMenu()
 {
-    currentSelectedPanel = Panel::SongSelection;
-    ShowPanel(songSelectionPanel);
-    TogglePanelsOff();
+    SwitchTo(Panel::SongSelection, songSelectionPanel, false);
     // The stage catalogue's current normal stage comes with the stage choice: 0 without one.
     if (Settings()) Game_InfoProvider::SetCurrentStage(0);
     UpdateSelectedStagePreview();
@@ -757,9 +740,7 @@ void SongSelectionManager::BackFromStageSelection()
         OpenMultiplayerRoomMenu();
         return;
     }
-    currentSelectedPanel = Panel::SongSelection;
-    ShowPanel(songSelectionPanel);
-    TogglePanelsOff();
+    SwitchTo(Panel::SongSelection, songSelectionPanel, false);
     PlayBackSound();
 }
 

@@ -375,6 +375,8 @@ private:
     void ReadColors();
     void ChooseFirstPanel();
     void ShowPanel(engine::GameObject* view);
+    // Makes `panel` current (keeping the old current to return to when asked), shows its view, hides the rest.
+    void SwitchTo(HomePanelType panel, engine::GameObject* view, bool rememberCurrent);
     void PlayBackSound();
     void SetPromptLayout(bool threeButtons);
     void HidePrompt();
