@@ -327,20 +327,15 @@ void SongSelectionManager::FadeCameraIn()
     try {
         if (!fadeIntro) throw std::runtime_error("no intro fade overlay");
         fadeIntro->DoFadeOut(-1.0f);
-        if (headsetCamera) {
-            headsetCamera->cullingMask = HMDCullingMask;
-            headsetCamera->clearFlags = HMDClearFlags;
-            headsetCamera->backgroundColor = HMDBackgroundColor;
-        }
     } catch (const std::exception& e) {
         Game_InfoProvider::WriteToLogFile(std::string("Error while applying fade in ") + e.what());
         // Never leave the player in a black view.
         if (auto* overlay = dynamic_cast<engine::Component*>(fadeIntro)) overlay->gameObject()->SetActive(false);
-        if (headsetCamera) {
-            headsetCamera->cullingMask = HMDCullingMask;
-            headsetCamera->clearFlags = HMDClearFlags;
-            headsetCamera->backgroundColor = HMDBackgroundColor;
-        }
+    }
+    if (headsetCamera) {
+        headsetCamera->cullingMask = HMDCullingMask;
+        headsetCamera->clearFlags = HMDClearFlags;
+        headsetCamera->backgroundColor = HMDBackgroundColor;
     }
 }
 
