@@ -50,6 +50,9 @@ protected:
         orvex::Serializer::ResetStatics();
         orvex::RegisterStartupScenes();
         engine::StorePlatform::Instance().InitializeAsync("orvex", {});
+        // As the runner does: the library's scan is taken at a fixed frame, so
+        // the waits below count frames, not how busy the machine is.
+        engine::Runtime::SetAwaitBackgroundWork(true);
     }
     void TearDown() override
     {
