@@ -11,6 +11,7 @@
 #include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 #include "ui/widgets/HandMenuController.h"
+#include "ui/widgets/ModHomeButton.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,35 @@ TEST_F(VRKeysTest, SetActiveOnAnActiveKeyDoesNothing)
     Frame();
     EXPECT_EQ(State(), "Hover") << "no trigger";
     EXPECT_FALSE(ColliderOn()) << "collider unchanged";
+}
+
+TEST_F(VRKeysTest, AHomeMenuKeyGrowsWhileHoveredAndAnswersOnlyItsPointerEvents)
+{
+    auto* object = engine::GameObject::Create("OpenSongSelectionMenu");
+    object->AddComponent<engine::BoxCollider>();
+    auto* interactable = object->AddComponent<engine::Interactable>();
+    auto* particles = engine::GameObject::CreateChild(object, "Particles");
+    auto* button = object->AddComponent<orvex::Utils::ModHomeButton>();
+    button->ParticlesGO = particles;
+    button->targetScale = engine::Vector3(1.2f, 1.2f, 1.2f);
+    Frame();
+    Frame();
+    EXPECT_FALSE(interactable->enabled()) << "a frame after enabling";
+    EXPECT_FALSE(particles->activeSelf());
+
+    button->DoHover();
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_NEAR(object->transform()->localScale().x, 1.2f, 1e-4f);
+    EXPECT_TRUE(particles->activeSelf());
+    button->DoOut();
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_NEAR(object->transform()->localScale().x, 1.0f, 1e-4f);
+    EXPECT_FALSE(particles->activeSelf());
+
+    button->DoHover();
+    Frame();
+    button->SetEnabled(false);
+    EXPECT_EQ(object->transform()->localScale(), engine::Vector3::one) << "disabling puts the scale back at once";
 }
 
 TEST_F(VRKeysTest, TheHandMenuShowsWhileItsRightSidePointsUpAtLeastPointSeven)
