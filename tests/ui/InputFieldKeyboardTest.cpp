@@ -197,4 +197,20 @@ TEST_F(InputFieldKeyboardTest, TheOneKeyboardOutlivesScenesFollowsItsAnchorAndAC
     EXPECT_FALSE(keyboard->KeyboardWrapper->activeSelf()) << "disabling the keyboard closes it";
 }
 
+TEST_F(InputFieldKeyboardTest, KeysPressedAfterTheTargetsSceneIsGoneFindNoTarget)
+{
+    // Left open by a scene that did not close it.
+    OpenOnLabel();
+    Type({"a"});
+    engine::SceneManager::RegisterScene("Elsewhere", [] {});
+    engine::SceneManager::LoadScene("Elsewhere");
+    Frame();
+    Frame();
+    ASSERT_EQ(InputFieldKeyboard::s_instance, keyboard);
+    EXPECT_FALSE(keyboard->HasTarget());
+    Type({"b", "Delete", "Enter"});
+    EXPECT_FALSE(entered.has_value());
+    InputFieldKeyboard::CloseKeyboard();
+}
+
 }  // namespace

@@ -65,9 +65,9 @@ bool InputFieldKeyboard::IsOpen() const { return Shown(KeyboardWrapper); }
 
 void InputFieldKeyboard::LateUpdate()
 {
-    if (Shown(KeyboardWrapper) && displayAnchor) {
+    if (engine::GameObject* anchorObject = displayAnchor.get(); anchorObject && Shown(KeyboardWrapper)) {
         // Hangs at the anchor and follows it.
-        engine::Transform* anchor = displayAnchor->transform();
+        engine::Transform* anchor = anchorObject->transform();
         transform()->SetPositionAndRotation(anchor->position(), anchor->rotation());
         transform()->SetLocalScale(engine::Vector3::one);
     }
@@ -181,22 +181,22 @@ void InputFieldKeyboard::WriteTarget(const std::string& text)
 {
     switch (inputTargetType) {
     case KeyboardInputTargetType::TMPInputFiled:
-        if (tmpInput) {
-            tmpInput->setText(text);
-            tmpInput->ForceLabelUpdate();
+        if (engine::InputField* field = tmpInput.get()) {
+            field->setText(text);
+            field->ForceLabelUpdate();
         }
         break;
     case KeyboardInputTargetType::TMPText:
-        if (tmpText) {
-            tmpText->setText(text);
-            tmpText->ForceMeshUpdate();
+        if (engine::Text* label = tmpText.get()) {
+            label->setText(text);
+            label->ForceMeshUpdate();
         }
         break;
     case KeyboardInputTargetType::UIText:
-        if (UIText) UIText->setText(text);
+        if (engine::Text* label = UIText.get()) label->setText(text);
         break;
     case KeyboardInputTargetType::UIInput:
-        if (UIInput) UIInput->setText(text);
+        if (engine::InputField* field = UIInput.get()) field->setText(text);
         break;
     }
 }
@@ -245,10 +245,10 @@ void InputFieldKeyboard::OnEnterPress()
     if (!HasTarget() || !EnterCallback) return;
     std::string text;
     switch (inputTargetType) {
-    case KeyboardInputTargetType::TMPInputFiled: text = tmpInput ? tmpInput->text() : ""; break;
-    case KeyboardInputTargetType::TMPText: text = tmpText ? tmpText->text() : ""; break;
-    case KeyboardInputTargetType::UIText: text = UIText ? UIText->text() : ""; break;
-    case KeyboardInputTargetType::UIInput: text = UIInput ? UIInput->text() : ""; break;
+    case KeyboardInputTargetType::TMPInputFiled: text = tmpInput.get() ? tmpInput->text() : ""; break;
+    case KeyboardInputTargetType::TMPText: text = tmpText.get() ? tmpText->text() : ""; break;
+    case KeyboardInputTargetType::UIText: text = UIText.get() ? UIText->text() : ""; break;
+    case KeyboardInputTargetType::UIInput: text = UIInput.get() ? UIInput->text() : ""; break;
     }
     // A copy: the callback usually closes the keyboard, which drops the stored one.
     Callback callback = EnterCallback;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "state/TextKeyboard.h"
 
 #include <cstdint>
@@ -48,17 +51,19 @@ public:
     engine::GameObject* closeBTNLG = nullptr;
 
     // --- the bound target (at most one) ------------------------------------------------
-    engine::InputField* tmpInput = nullptr;
-    engine::Text* tmpText = nullptr;
-    engine::InputField* UIInput = nullptr;
-    engine::Text* UIText = nullptr;
+    // Weak: the keyboard outlives the scene its target and anchor belong to,
+    // and a key pressed after that scene is gone must find nothing, not freed memory.
+    engine::Handle<engine::InputField> tmpInput;
+    engine::Handle<engine::Text> tmpText;
+    engine::Handle<engine::InputField> UIInput;
+    engine::Handle<engine::Text> UIText;
 
     float CursorOffset = 0.0f;
     bool ShowNumeric = false;
     bool IsUppercase = false;
     KeyboardInputTargetType inputTargetType = KeyboardInputTargetType::TMPText;
     Callback EnterCallback;
-    engine::GameObject* displayAnchor = nullptr;
+    engine::Handle<engine::GameObject> displayAnchor;
     bool delete_Tmp_Text = true;
     std::string currentInputString;
 
@@ -87,7 +92,7 @@ public:
     void ToggleUpperCase();
     void OnEnterPress();
     void CloseKeyboardAction() { CloseKeyboard(); }
-    bool HasTarget() const { return tmpInput || tmpText || UIInput || UIText; }
+    bool HasTarget() const { return tmpInput.get() || tmpText.get() || UIInput.get() || UIText.get(); }
 
     // --- TextKeyboard ---------------------------------------------------------------------
     void OpenOwnField(engine::GameObject* anchor, EnterHandler callback, const std::string& title,
