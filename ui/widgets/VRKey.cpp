@@ -20,7 +20,7 @@ engine::GameObject* FindBelow(engine::GameObject* root, const std::string& name)
     if (!root) return nullptr;
     if (root->name() == name) return root;
     engine::Transform* t = root->transform();
-    for (int i = 0; i < t->childCount(); ++i)
+    for (std::size_t i = 0; i < t->childCount(); ++i)
         if (auto* found = FindBelow(t->GetChild(i)->gameObject(), name)) return found;
     return nullptr;
 }
