@@ -10,6 +10,7 @@
 #include "engine/services/StorePlatform.h"
 #include "engine/util/Unicode.h"
 #include "play/GameControlManager.h"
+#include "selection/menu/SongSelectionManager.h"
 #include "shell/Room_SceneManager.h"
 #include "state/Game_InfoProvider.h"
 
@@ -232,7 +233,8 @@ void EachFrame()
         w.songPlayed = w.songPlayed || driver->isPlaying;
         if (!driver->StageLoadFailure().empty()) w.stageLoadFailure = driver->StageLoadFailure();
     }
-    const bool roomUp = Room_SceneManager::ImActive();
+    // Either menu room: the menu controller's "1.Room" or the older "1.Room 2".
+    const bool roomUp = Room_SceneManager::ImActive() || SongSelectionManager::s_instance != nullptr;
     if (!w.options.song.empty() && !w.songStarted && roomUp && OrvexsFinder::FilesLoaded()) StartSong(w);
     if (w.stageReached && w.userModifiers) {
         const GameControlManager* driver = GameControlManager::s_instance;

@@ -9,10 +9,10 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/util/Format.h"
 #include "engine/util/NumberText.h"
-#include "notes/PartyModeKeyboard.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PartyModeModel.h"
 #include "state/SceneFade.h"
+#include "state/TextKeyboard.h"
 #include "state/UserSongStats.h"
 
 namespace orvex {
@@ -60,7 +60,10 @@ void Game_ScoreSceneController::OnEnable()
     if (PartyMode() && info->ProductionMode && !info->practiceMode) {
         shown.displayWrap = false;
         keyboardIsOpen = true;
-        PartyModeKeyboard::ShowKeyboard([this](const std::string& text) { OnPartyName(text); });
+        // The one VR keyboard, on its own field: untitled, and without close
+        // keys, since the name must be given before the scene can be left.
+        if (TextKeyboard* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
+            keyboard->OpenOwnField(keyboardAnchor, [this](const std::string& text) { OnPartyName(text); }, "", false);
     }
     // The stage faded the listener out on leaving.
     info->UnmuteAllAudio();
@@ -193,7 +196,7 @@ void Game_ScoreSceneController::OnPartyName(const std::string& entered)
 
 void Game_ScoreSceneController::SaveLocalScore()
 {
-    PartyModeKeyboard::HideKeyBoard();
+    if (TextKeyboard* keyboard = engine::SceneSingletons::Find<TextKeyboard>()) keyboard->Close();
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
         ScoreUser row = Game_InfoProvider::PartyScoreTemp;
         row.username = Game_InfoProvider::PartyModeUserName;

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace orvex {
 
 class SceneFade;
@@ -58,6 +62,8 @@ public:
     std::string m_menuScene = "1.Room";
     std::vector<int> achievementsAsked;
     SceneFade* fadeOverlayOUT = nullptr;
+    // Where the name keyboard hangs.
+    engine::GameObject* keyboardAnchor = nullptr;
 
     // A random song and the selected challenge take over the scene change
     // themselves; not linked, they act like exit.

@@ -2,6 +2,7 @@
 
 #include "charts/SongListMenu.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/util/Unicode.h"
 #include "state/PlaylistItem.h"
@@ -15,6 +16,9 @@ namespace orvex {
 class PlaylistManagementController : public engine::Behaviour, public SongListPlaylists {
 public:
     static inline PlaylistManagementController* s_instance = nullptr;
+
+    // Raised with the row of a playlist the player clicks.
+    engine::Event<int> PlaylistItemClicked;
 
     // The playlist the player has selected (no songs: none).
     PlaylistItem currentSelectedPlaylist;
@@ -44,7 +48,12 @@ public:
 protected:
     void Awake() override
     {
+        s_instance = this;
         engine::SceneSingletons::Register<PlaylistManagementController, SongListPlaylists>(&s_instance);
+    }
+    void OnDestroy() override
+    {
+        if (s_instance == this) s_instance = nullptr;
     }
 };
 

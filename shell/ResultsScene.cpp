@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "notes/Game_ScoreSceneController.h"
-#include "notes/PartyModeKeyboard.h"
 #include "online/AchievementsController.h"
 #include "shell/HubScenes.h"
 #include "shell/Util_FadeOverlay.h"
@@ -19,13 +18,9 @@ void RegisterResultsScene()
     Game_ScoreSceneController::unlockAchievement = AchievementsController::UnlockAchievement;
     engine::SceneManager::RegisterScene(Game_ScoreSceneController::SCENE, [] {
         auto* root = engine::GameObject::Create("[GameEnd]");
-        auto* keyboardObject = engine::GameObject::Create("PartyModeKeyboard");
-        keyboardObject->transform()->SetParent(root->transform());
-        auto* backdrop = engine::GameObject::Create("KeyboardWrap");
-        backdrop->transform()->SetParent(keyboardObject->transform());
-        backdrop->SetActive(false);
-        keyboardObject->AddComponent<PartyModeKeyboard>()->wrap = backdrop;
+        auto* anchor = engine::GameObject::CreateChild(root, "KeyboardAnchor");
         auto* controller = root->AddComponent<Game_ScoreSceneController>();
+        controller->keyboardAnchor = anchor;
         controller->fadeOverlayOUT = MakeFadeOverlay(root, "[FadeOverlayOUT]");
     });
 }

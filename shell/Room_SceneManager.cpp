@@ -11,7 +11,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
-#include "engine/math/ColorUtility.h"
 #include "engine/math/Random.h"
 #include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/LaserPointer.h"
@@ -22,6 +21,7 @@
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
 #include "state/Game_InfoProvider.h"
+#include "state/StoredColor.h"
 #include "ui/Game_PauseMenu.h"
 
 #include <array>
@@ -48,9 +48,7 @@ engine::Color Room_SceneManager::DefaultObstaclesColor() { return Opaque(0xEC, 0
 
 engine::Color Room_SceneManager::ParseStoredColor(const std::string& stored, const engine::Color& fallback)
 {
-    engine::Color color = fallback;
-    if (!stored.empty()) engine::ColorUtility::TryParseHtmlString("#" + stored, color);
-    return color;
+    return StoredColor::Parse(stored, fallback);
 }
 
 // --- relayed settings ------------------------------------------------------------------
@@ -326,15 +324,15 @@ void Room_SceneManager::SaveSystemSettings()
     info.LinesQuality = lineQualitySelected;
     info.AutoHeight = doAutoHeight;
     info.SavedHeight = savedHeight;
-    info.DefaultIndicatorColorLeft = engine::ColorUtility::ToHtmlStringRGBA(DefaultIndicatorColorLeft);
-    info.DefaultIndicatorColorRight = engine::ColorUtility::ToHtmlStringRGBA(DefaultIndicatorColorRight);
-    info.OneHandSpecialIndicatorColor = engine::ColorUtility::ToHtmlStringRGBA(OneHandSpecialIndicatorColor);
-    info.TwoHandSpecialIndicatorColor = engine::ColorUtility::ToHtmlStringRGBA(TwoHandSpecialIndicatorColor);
+    info.DefaultIndicatorColorLeft = StoredColor::Write(DefaultIndicatorColorLeft);
+    info.DefaultIndicatorColorRight = StoredColor::Write(DefaultIndicatorColorRight);
+    info.OneHandSpecialIndicatorColor = StoredColor::Write(OneHandSpecialIndicatorColor);
+    info.TwoHandSpecialIndicatorColor = StoredColor::Write(TwoHandSpecialIndicatorColor);
     if (info.orvexSettings) {
-        info.orvexSettings->ObstaclesColor = engine::ColorUtility::ToHtmlStringRGBA(ObstaclesColor);
-        info.orvexSettings->DefaultPerfectPointsColor = engine::ColorUtility::ToHtmlStringRGBA(PerfectPromtColor);
-        info.orvexSettings->DefaultGoodPointsColor = engine::ColorUtility::ToHtmlStringRGBA(GoodPromtColor);
-        info.orvexSettings->DefaultBadPointsColor = engine::ColorUtility::ToHtmlStringRGBA(BadPromtColor);
+        info.orvexSettings->ObstaclesColor = StoredColor::Write(ObstaclesColor);
+        info.orvexSettings->DefaultPerfectPointsColor = StoredColor::Write(PerfectPromtColor);
+        info.orvexSettings->DefaultGoodPointsColor = StoredColor::Write(GoodPromtColor);
+        info.orvexSettings->DefaultBadPointsColor = StoredColor::Write(BadPromtColor);
     }
     info.Save();
 }

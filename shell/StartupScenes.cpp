@@ -17,6 +17,7 @@
 #include "shell/GameStartScene.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
+#include "shell/MenuRoomScene.h"
 #include "shell/PVRSetupScene.h"
 #include "shell/PreloaderController.h"
 #include "shell/Room_SceneManager.h"
@@ -189,6 +190,9 @@ void BuildPersistentObjects()
     auto* modHost = engine::GameObject::Create("[ModFinder]");
     modHost->AddComponent<Util_ModFinder>();
     modHost->AddComponent<Util_uModInitializer>();
+
+    // Before any menu can open it.
+    BuildKeyboard(nullptr);
 }
 
 Util_ModsAdmin* BuildModsMenu(engine::GameObject* parent)
@@ -216,7 +220,7 @@ void RegisterStartupScenes()
     engine::SceneManager::RegisterScene(FIRST_SCENE, BuildFirstScene);
     engine::SceneManager::RegisterScene(WARNING_SCENE, BuildWarningScene);
     // The rooms before the hub, so the hub keeps these and adds no stand-in.
-    engine::SceneManager::RegisterScene("1.Room", BuildMenuRoom);
+    engine::SceneManager::RegisterScene("1.Room", BuildMenuControllerRoom);
     engine::SceneManager::RegisterScene("1.Room 2", BuildMenuRoom);
     engine::SceneManager::RegisterScene(PVRSetupScene::SCENE, BuildPSVRSetup);
     engine::SceneManager::RegisterScene(PVRSetupFailScene::SCENE, BuildPSVRSetupFail);

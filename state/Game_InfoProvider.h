@@ -237,6 +237,8 @@ public:
     TrackDifficulty CurrentDifficulty = TrackDifficulty::Easy;
     bool CanUpdateLeaderboard = false;
     bool HasBeenInitialized = false;
+    // The floor's distance below the headset as the last floor calibration measured it.
+    float AproxFloorDistance = 0.0f;
     // (The current song's fields and the run results live in CurrentSongState.)
     bool LeaderBoardsEnabled = true;
     // (The hits of the last play by quality are the score manager's

@@ -1,7 +1,7 @@
 #include "ui/ControllerCalibrationMenuPreview.h"
 
 #include "engine/core/SceneSingletons.h"
-#include "selection/SongSelectionManager.h"
+#include "selection/menu/SongSelectionManager.h"
 
 namespace orvex {
 

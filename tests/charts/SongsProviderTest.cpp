@@ -4,7 +4,7 @@
 #include "charts/DirectPlay.h"
 
 #include "selection/PlaylistManagementController.h"
-#include "selection/SongSelectionManager.h"
+#include "selection/menu/SongSelectionManager.h"
 #include "state/OrvexSettings.h"
 #include "state/UserSongStats.h"
 

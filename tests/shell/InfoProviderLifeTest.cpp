@@ -111,7 +111,6 @@ TEST(InfoProviderHash, Sha256IsLowerCaseHexOfTheUtf8Bytes)
 #include "notes/Game_ScoreSceneController.h"
 #include "notes/LifeBarHelper.h"
 #include "notes/LineScoreDisplayController.h"
-#include "notes/PartyModeKeyboard.h"
 #include "notes/ScoreInterfaceController.h"
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "online/ControlNewsUpdates.h"
@@ -121,20 +120,21 @@ TEST(InfoProviderHash, Sha256IsLowerCaseHexOfTheUtf8Bytes)
 #include "powerups/ControlInvaders.h"
 #include "powerups/PowerupEffects.h"
 #include "powerups/PowerupManager.h"
+#include "rig/ExtraSFXAudioController.h"
 #include "rig/HeadPositionToUserHeight.h"
 #include "rig/Util_FailSFXSource.h"
 #include "rig/Util_HitSFXSource.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/ProfilesManagementController.h"
-#include "selection/SongSelectionManager.h"
+#include "selection/menu/SongSelectionManager.h"
 #include "stages/CustomStageBundleLoader.h"
 #include "stages/Game_TileManager.h"
 #include "stages/ReactionsController.h"
 #include "stages/StagesProvider.h"
 #include "stages/Util_StageInteractions.h"
 #include "ui/Game_PauseMenu.h"
-#include "ui/OnboardingManagementController.h"
-#include "ui/SafetyWelcomeController.h"
+#include "ui/widgets/OnboardingManagementController.h"
+#include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/Util_ColorPicker.h"
 
 namespace statetest {
@@ -152,7 +152,7 @@ namespace {
     X(ReactionsController, s_instance) X(HeadPositionToUserHeight, s_instance) X(Game_PauseMenu, s_instance)     \
     X(Game_TileManager, s_instance) X(Util_ColorPicker, s_instance) X(Util_FailSFXSource, s_instance)           \
     X(CustomStageBundleLoader, s_instance) X(LifeBarHelper, s_instance) X(LineScoreDisplayController, s_instance) \
-    X(Modifiers, s_instance) X(PartyModeKeyboard, s_instance) X(SafetyWelcomeController, s_instance)             \
+    X(Modifiers, s_instance) X(ExtraSFXAudioController, s_instance) X(SafetyWelcomeController, s_instance)             \
     X(ScoreInterfaceController, s_instance)
 
 TEST_F(InfoProviderLifeTest, ClearAllStaticRefClearsTheSceneSingletonsAndNoOther)

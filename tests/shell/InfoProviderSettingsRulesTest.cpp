@@ -13,7 +13,7 @@
 #include "engine/web/WebClient.h"
 #include "notes/Game_ControllIndicator.h"
 #include "play/GameControlManager.h"
-#include "selection/SongSelectionManager.h"
+#include "selection/menu/SongSelectionManager.h"
 #include "state/Strings.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
 

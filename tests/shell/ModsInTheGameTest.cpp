@@ -50,6 +50,9 @@ protected:
         orvex::Serializer::ResetStatics();
         orvex::RegisterStartupScenes();
         engine::StorePlatform::Instance().InitializeAsync("orvex", {});
+        // As the runner does: the library's scan is taken at a fixed frame, so
+        // the waits below count frames, not how busy the machine is.
+        engine::Runtime::SetAwaitBackgroundWork(true);
     }
     void TearDown() override
     {
@@ -74,6 +77,8 @@ TEST_F(ModsInTheGameTest, ModSwitchedOnInTheRoomsMenuIsToldTheRoomsColoursAndThe
     install("alpha", "Alpha", "libsample.so", "Records calls");
     engine::SceneManager::LoadSceneNow(orvex::FIRST_SCENE);
     ASSERT_NE(Util_ModFinder::s_instance, nullptr) << "the host is one of the run-long objects";
+    // The record-player room holds the mods menu.
+    orvex::Game_InfoProvider::SetMenuScene(1);
     ASSERT_TRUE(StepUntil([] { return Room_SceneManager::ImActive(); }));
     ASSERT_NE(Util_ModFinder::s_instance, nullptr) << "kept through the hub and the warning scene";
     auto* initializer = engine::Object::FindObjectOfType<orvex::Util_uModInitializer>();

@@ -6,8 +6,11 @@
 #include "engine/core/Time.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/Game_ScoreSceneController.h"
-#include "notes/PartyModeKeyboard.h"
+#include "shell/MenuRoomScene.h"
 #include "shell/ResultsScene.h"
+#include "engine/ui/Text.h"
+#include "ui/widgets/InputFieldKeyboard.h"
+#include "ui/widgets/VRKey.h"
 #include "state/Game_InfoProvider.h"
 #include "state/ModifiersProfile.h"
 #include "state/PartyModeModel.h"
@@ -46,6 +49,7 @@ protected:
         orvex::RegisterResultsScene();
         info = Game_InfoProvider::Create();
         ASSERT_NE(info, nullptr);
+        orvex::BuildKeyboard(nullptr);  // one of the run-long objects
         ASSERT_TRUE(info->orvexSettings);
         info->TrackName = "Glass Road";
         info->Author = "Ana";
@@ -75,6 +79,13 @@ protected:
         return Game_ScoreSceneController::s_instance;
     }
     static void Frame(double dt = 1.0 / 72.0) { engine::Runtime::Step(dt); }
+    static bool KeyboardOpen() { return orvex::Utils::InputFieldKeyboard::IsKeyboardOpen(); }
+    // Types on the VR keyboard's keys, by their names, as the laser would.
+    static void Press(std::initializer_list<const char*> keys)
+    {
+        for (const char* key : keys)
+            ASSERT_TRUE(orvex::VRKey::Press(orvex::Utils::InputFieldKeyboard::s_instance->gameObject(), key)) << key;
+    }
 
     Game_InfoProvider* info = nullptr;
 };
@@ -196,14 +207,18 @@ TEST_F(ResultsSceneTest, PartyModeAsksForANameThatBlocksTheWaysOnUntilSaved)
     Game_InfoProvider::PartyModeUserName = "";
 
     Game_ScoreSceneController* results = Open();
-    ASSERT_TRUE(orvex::PartyModeKeyboard::IsOpen());
+    ASSERT_TRUE(KeyboardOpen());
+    auto* keyboard = orvex::Utils::InputFieldKeyboard::s_instance;
+    EXPECT_TRUE(keyboard->defaultFielWrap->activeSelf()) << "on its own field";
+    EXPECT_EQ(keyboard->defaultKeyboardTitle->text(), "") << "untitled";
+    EXPECT_FALSE(keyboard->closeBTN->activeSelf() || keyboard->closeBTNLG->activeSelf()) << "no way out but a name";
     EXPECT_FALSE(results->shown.displayWrap);
     results->ExitAction();
     for (int i = 0; i < 72 * 4; ++i) Frame();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "3.GameEnd");  // blocked
 
-    orvex::PartyModeKeyboard::Submit("");  // no name yet: "None", not kept as a last name
-    EXPECT_FALSE(orvex::PartyModeKeyboard::IsOpen());
+    Press({"Enter"});  // no name yet: "None", not kept as a last name
+    EXPECT_FALSE(KeyboardOpen());
     EXPECT_EQ(Game_InfoProvider::PartyModeUserName, "None");
     const auto party = Game_InfoProvider::GetScoreParty("GlassBoard-Expert");
     ASSERT_TRUE(party);
@@ -226,7 +241,8 @@ TEST_F(ResultsSceneTest, ATypedPartyNameIsStoredAndKeptAmongTheLastNames)
     info->ProductionMode = true;
     Game_ScoreSceneController* results = Open();
     ASSERT_NE(results, nullptr);
-    orvex::PartyModeKeyboard::Submit("Zoe");
+    Press({"Shift", "z", "o", "e", "Enter"});
+    EXPECT_FALSE(KeyboardOpen());
     EXPECT_EQ(Game_InfoProvider::PartyModeUserName, "Zoe");
     ASSERT_TRUE(info->orvexSettings->LastPartyModeUsers);
     EXPECT_EQ(info->orvexSettings->LastPartyModeUsers->front(), "Zoe");

@@ -70,7 +70,7 @@ protected:
         object->SetActive(true);
     }
 
-    Room_SceneManager* LoadRoom(const char* scene = "1.Room")
+    Room_SceneManager* LoadRoom(const char* scene = "1.Room 2")
     {
         engine::SceneManager::LoadSceneNow(scene);
         return Room_SceneManager::s_instance;

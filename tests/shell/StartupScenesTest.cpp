@@ -9,7 +9,9 @@
 #include "engine/audio/Permission.h"
 #include "engine/services/StorePlatform.h"
 #include "shell/PVRSetupScene.h"
+#include "selection/menu/SongSelectionManager.h"
 #include "shell/Room_SceneManager.h"
+#include "ui/widgets/OnboardingManagementController.h"
 #include "shell/Warn_SceneManager.h"
 
 namespace {
@@ -67,7 +69,11 @@ TEST_F(StartupFlowTest, FirstRunGoesThroughTheHubAndTheWarningSceneToTheMenuRoom
     engine::StorePlatform::Instance().InitializeAsync("orvex", {});
     SceneTrail trail;
     engine::SceneManager::LoadSceneNow(orvex::FIRST_SCENE);
-    StepUntil([] { return orvex::Room_SceneManager::ImActive(); });
+    StepUntil([] {
+        return orvex::SongSelectionManager::s_instance &&
+               orvex::SongSelectionManager::s_instance->currentSelectedPanel !=
+                   orvex::SongSelectionManager::HomePanelType::None;
+    });
 
     const std::vector<std::string> expected = {orvex::FIRST_SCENE, "4.PreloaderRoom", "0.AWarning", "4.PreloaderRoom",
                                                "1.Room"};
@@ -76,7 +82,12 @@ TEST_F(StartupFlowTest, FirstRunGoesThroughTheHubAndTheWarningSceneToTheMenuRoom
     EXPECT_EQ(engine::Permission::requestCount(Warn_SceneManager::MICROPHONE_PERMISSION), 1);
     EXPECT_EQ(SessionPlayState::FirstLoadAction, ActionAfterFirstLoad::NONE);
     ASSERT_TRUE(Game_InfoProvider::ImAlive());
-    EXPECT_TRUE(Game_InfoProvider::s_instance->HasBeenInitialized) << "the room marks the run as started";
+    EXPECT_FALSE(Game_InfoProvider::s_instance->HasBeenInitialized) << "no song was started yet";
+    // A first run: the menu opens onboarding on its language page.
+    ASSERT_NE(orvex::OnboardingManagementController::s_instance, nullptr);
+    EXPECT_EQ(orvex::SongSelectionManager::s_instance->currentSelectedPanel,
+              orvex::SongSelectionManager::HomePanelType::OnboardingPanel);
+    EXPECT_EQ(orvex::OnboardingManagementController::s_instance->CurrentPage(), 5);
 }
 
 TEST_F(StartupFlowTest, MenuSceneSettingPicksTheSecondRoom)

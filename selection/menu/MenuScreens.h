@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace orvex {
+
+// What the menu controller drives of the screens the interface library draws
+// above it. Each screen implements its part and is found through
+// engine::SceneSingletons; a scene without one simply has nothing to show.
+
+// The full-screen notices over a common background (welcome, health, water break).
+class MenuNoticeLayers {
+public:
+    virtual ~MenuNoticeLayers() = default;
+    virtual void HideNoticeLayers() = 0;
+    virtual void ShowWaterBreakNotice() = 0;
+};
+
+// The first-run pages.
+class MenuOnboarding {
+public:
+    virtual ~MenuOnboarding() = default;
+    // Page 0 health and safety … 5 language.
+    virtual void ShowOnboardingPage(int page) = 0;
+    // The window with only the health and safety page.
+    virtual void ShowSafetyAndWarningPage() = 0;
+};
+
+// The pause and settings menu as the menu room uses it: its settings panel.
+class MenuSettingsPanel {
+public:
+    virtual ~MenuSettingsPanel() = default;
+    engine::Event<> GameResume;
+    engine::Event<> GameExit;
+    // Opens on page `jumpToPanel` (-1: the remembered page).
+    virtual void Pause(bool gameOver, int jumpToPanel) = 0;
+    virtual void UnPause() = 0;
+};
+
+}  // namespace orvex

@@ -1,0 +1,397 @@
+#pragma once
+
+#include "charts/SongListMenu.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+class LaserPointer;
+class Text;
+}  // namespace engine
+
+namespace orvex {
+
+class Game_InfoProvider;
+class Game_Track_Kelvo;
+class SceneFade;
+class ScenePreloader;
+class SongsProvider;
+class PacksProvider;
+
+// The main controller of the menu room "1.Room": it runs the start-up of the
+// scene (the song library wait, the first-run screens, the action asked for
+// at launch, the camera fade-in), decides which panel is visible, moves
+// between panels on the keys' Open and Back actions, answers the prompts,
+// owns the menu's laser pointer, the nine colours being edited and the room
+// offset, and forwards the settings pages' values to the settings object.
+//
+// `currentSelectedPanel` is the one truth of what shows: every Open shows its
+// own view and then hides all the others (TogglePanelsOff).
+//
+// A scene singleton: its instance is cleared by every scene change.
+class SongSelectionManager : public engine::Behaviour, public SongListSortPanel {
+public:
+    enum class HomePanelType : std::int32_t {
+        None = 0,
+        Home = 1,
+        SongSelection = 2,
+        Campaing = 3,
+        MultiplayerLobby = 4,
+        MultiplayerRoom = 5,
+        MultiplayerPasswordCheck = 6,
+        MultiplayerGameStartCounter = 7,
+        Settings = 8,
+        Tutorial = 9,
+        PlayableTutorial = 10,
+        SafetyAndWelcome = 11,
+        StageSelection = 12,
+        PlaylistMenu = 13,
+        Playlist = 14,
+        Credits = 15,
+        Prompt = 16,
+        OculusAvatar2LoadFail = 17,
+        OculusHasNoAvatar = 18,
+        OnboardingPanel = 19,
+    };
+
+    static constexpr const char* WARNING_SCENE = "0.AWarning";
+    static constexpr const char* HUB_SCENE = "4.PreloaderRoom";
+    static constexpr float START_COUNTER_WAIT = 1.0f;
+    static constexpr float FADE_IN_DELAY = 0.25f;
+    // The one prompt text that is not a string id.
+    static constexpr const char* CONTROLLER_NOT_FOUND_TEXT =
+        "motion controller not found, if you switched user, please switch back to initial user";
+
+    static inline SongSelectionManager* s_instance = nullptr;
+    static SongSelectionManager* GetInstance() { return s_instance; }
+
+    // --- scene references (set before Awake; any may be missing) -----------------
+
+    // Panel views, by the panel they belong to.
+    engine::GameObject* homePanel = nullptr;
+    engine::GameObject* songSelectionPanel = nullptr;
+    engine::GameObject* multiplayerLobbyPanel = nullptr;
+    engine::GameObject* multiplayerRoomPanel = nullptr;
+    engine::GameObject* passwordCheckPanel = nullptr;
+    engine::GameObject* passwordCheckLoader = nullptr;
+    engine::GameObject* passwordCheckKick = nullptr;
+    engine::GameObject* passwordCheckStartCounter = nullptr;
+    engine::GameObject* passwordCheckNotAllReady = nullptr;
+    engine::GameObject* howToPlayPanel = nullptr;
+    engine::GameObject* playableTutorialPanel = nullptr;
+    engine::GameObject* stageSelectionPanel = nullptr;
+    engine::GameObject* playlistPanel = nullptr;
+    engine::GameObject* creditsPanel = nullptr;
+    engine::GameObject* promptPanel = nullptr;
+    engine::GameObject* promptTwoButtons = nullptr;
+    engine::GameObject* promptThreeButtons = nullptr;
+    engine::Text* promptText = nullptr;
+    engine::GameObject* avatarFailPromptPanel = nullptr;
+    engine::GameObject* noAvatarPromptPanel = nullptr;
+    // The song panel's parts.
+    engine::GameObject* difficultyRow = nullptr;
+    engine::GameObject* playButton = nullptr;
+    engine::GameObject* practiceButton = nullptr;
+    engine::GameObject* practicePanel = nullptr;
+    engine::GameObject* ExperiencePrePlayPanel = nullptr;
+    engine::GameObject* packInfoPanel = nullptr;
+    engine::Text* previewVolumeLabel = nullptr;
+    // The library wait.
+    engine::GameObject* songsLoadingView = nullptr;
+    engine::Text* songsLoadingLabel = nullptr;
+    // Rig and view.
+    engine::LaserPointer* leftPointer = nullptr;
+    engine::LaserPointer* rightPointer = nullptr;
+    engine::Camera* headsetCamera = nullptr;  // the rig's when not set
+    engine::GameObject* noRenderCamera = nullptr;
+    // The rig roots the room offset moves; the console rig is never moved.
+    engine::GameObject* oculusRigRoot = nullptr;
+    engine::GameObject* steamRigRoot = nullptr;
+    engine::GameObject* simulatorRigRoot = nullptr;
+    engine::GameObject* consoleRigRoot = nullptr;
+    engine::GameObject* platformPreview = nullptr;
+    engine::GameObject* menuObjectsPreview = nullptr;
+    std::vector<engine::GameObject*> animatedBackgrounds;
+    SceneFade* fadeIntro = nullptr;
+    SceneFade* fadeOutro = nullptr;
+    ScenePreloader* stageSceneLoader = nullptr;
+    // The warning scene's way: the scene's preloader loads a scene at once.
+    std::function<void(const std::string&)> loadSceneNow;
+    // The stage light reaction: the preview analyser's amplitude, and the
+    // stage lights taking a colour (both missing in a room without a stage).
+    std::function<float()> previewAmplitude;
+    std::function<void(const engine::Color&)> colorStageLights;
+    // Advances the stage tile effect (the tile manager's step).
+    std::function<void()> updateTile;
+    // The one selected-song record of the menu.
+    Game_Track_Kelvo* selectedGameTrack = nullptr;
+    Game_Track_Kelvo* SelectedGameTrack() const { return selectedGameTrack; }
+
+    // --- state ---------------------------------------------------------------------
+
+    HomePanelType currentSelectedPanel = HomePanelType::Home;
+    HomePanelType previousSelectedPanel = HomePanelType::None;
+    HomePanelType loadedSongsPanelTarget = HomePanelType::None;
+    bool waitForSongsLoad = false;
+    bool songsListWasForceRefresh = false;
+    bool joinARandomRoomOnConnect = false;
+    int currentPompt = 0;
+    bool isSearchKeyboardOpen = false;
+    bool isOnSceneLoading = false;
+    bool isPreloaderStarted = false;
+    bool theHostWasChanged = false;
+    bool wasSongInfoUpdated = false;
+    bool setModifiersStatusAfterStart = true;
+    bool forceStageExperienceOnPlay = false;
+    bool partyFlagTraget = false;
+    bool showDisconnectionMessage = true;
+    HomePanelType panelAfterDisconnect = HomePanelType::Home;
+    engine::LaserPointer* selectedPointer = nullptr;
+    Game_InfoProvider* infoProvider = nullptr;
+    bool promptHasThreeButtons = false;
+
+    // Construction values.
+    float menuMusicFade = 1.5f;
+    float previewFade = 3.0f;
+    bool allowMultiplayerAvatarView = true;
+    int startCounterClipIndex = 5;
+    float lightToSoundThreshold = 5.0f;
+    bool playButtonIsEnable = true;
+    int startCounterValue = 5;
+    std::string networkGameVersion = "36";
+    std::uint8_t levelStartEventCode = 2;
+    std::uint8_t syncStartEventCode = 4;
+    bool randomSongButtonEnabled = true;
+    float modifierWait = 0.5f;
+    float leaderboardRefreshWait = 0.35f;
+
+    // The nine colours being edited (they reach the settings only through SaveSystemSettings).
+    engine::Color DefaultIndicatorColorLeft = DefaultLeftColor();
+    engine::Color DefaultIndicatorColorRight = DefaultRightColor();
+    engine::Color OneHandSpecialIndicatorColor = DefaultOneHandColor();
+    engine::Color TwoHandSpecialIndicatorColor = DefaultTwoHandColor();
+    engine::Color ObstaclesColor = DefaultObstaclesColor();
+    engine::Color ObstaclesRimColor = DefaultObstaclesColor();
+    engine::Color PerfectPromtColor = DefaultTwoHandColor();
+    engine::Color GoodPromtColor = engine::Color::white;
+    engine::Color BadPromtColor = engine::Color::white;
+    std::array<engine::Color, 4> randomColorsForLights{};
+
+    static engine::Color DefaultLeftColor() { return {0.0f, 0.8745098f, 1.0f, 1.0f}; }
+    static engine::Color DefaultRightColor() { return {0.9254902f, 0.019607844f, 0.4509804f, 1.0f}; }
+    static engine::Color DefaultOneHandColor() { return {0.2901961f, 0.7372549f, 0.03137255f, 1.0f}; }
+    static engine::Color DefaultTwoHandColor() { return {0.9843137f, 0.6156863f, 0.06666667f, 1.0f}; }
+    static engine::Color DefaultObstaclesColor() { return {0.5372549f, 0.14901961f, 1.0f, 1.0f}; }
+
+    // The headset camera as it was before the no-render camera covered the start.
+    int HMDCullingMask = -1;
+    engine::CameraClearFlags HMDClearFlags = engine::CameraClearFlags::Skybox;
+    engine::Color HMDBackgroundColor;
+    float defaultPlatformHeight = 0.0f;
+    float defaultMenuHeight = 0.0f;
+    float standingHeightMedia = 0.0f;
+    bool voiceChat = false;
+
+    // Whether the song list's sort and filter panel is shown.
+    bool sortFilterPanelShown = false;
+    bool IsSongListSortFilterPanelActive() const override { return sortFilterPanelShown; }
+
+    // --- start-up ------------------------------------------------------------------
+
+    void CompleteInit(HomePanelType panelToOpenOnFinish);
+    void ShowSongsLoadingObject(HomePanelType panelToOpenOnFinish);
+    void WaitTest() { CompleteInit(HomePanelType::SongSelection); }
+    void TogglePanelsOff();
+    void FadeCameraIn();
+    void SetRandomColorsValue();
+    // The loading label: the custom songs' progress while user songs are
+    // listed and their scan runs, else the custom stages' progress.
+    static std::string SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs,
+                                        int totalSongs, int loadedStages, int totalStages);
+
+    // --- Open ------------------------------------------------------------------------
+
+    void OpenHomeMenu();
+    void OpenSongSelectionMenu(bool partyModeFlag);
+    void OpenSongSelectionMenuNoMultiplayer(bool partyModeFlag);
+    void OpenHomeOrMultiplayer();
+    void OpenHomeWhenNoMP();
+    void OpenSettingsPanel(int jumpToPanel);
+    void OpenSettingsPanel() { OpenSettingsPanel(-1); }
+    void OpenTutorialPanel();
+    void OpenPlayableTutorialPanel();
+    void OpenPlaylistMenu();
+    void OpenCreditsPanel();
+    void OpenMultiplayerLoadingMenu();
+    void OpenMultiplayerLobbyMenu();
+    void OpenMultiplayerRoomMenu();
+    void OpenPromptPanel(int promptTarget);
+    void OpenOculusAvatarFailPromptPanel();
+    void OpenOculusHasNoAvatarPromptPanel();
+
+    // --- Back ------------------------------------------------------------------------
+
+    void BackFromSongSelection();
+    void BackFromRoomSettings();
+    void BackFromTutorial();
+    void BackFromPlayableTutorialPanel();
+    void BackFromHeaderPack();
+    void BackFromPlaylistMenu();
+    void BackFromStageSelection();
+    void BackFromMultiplayer();
+    void BackFromHowToPlay();
+
+    // --- prompt answers ----------------------------------------------------------------
+
+    void OnPromptAccept();
+    void OnPromptCancel();
+    void OnPromtDeleteCache();
+    void OnAvatar2FailAccept();
+    void OnNoAvatarPromptNo();
+    void OnNoAvatarPromptYes();
+
+    // --- others --------------------------------------------------------------------
+
+    void QuitGame();
+    void AdjustRoom();
+    void OnFloorCalibrationComplete(float AproxFloorDistance);
+    void EnableMultiplayerPerformanceSettings();
+    void CheckAnimatorsToDisable();
+    void SetSongInfoCounterLabel(const std::string& song, const std::string& difficulty);
+    std::string songInfoCounterLabel;
+    void M_pauseMenu_GameResume();
+    void M_pauseMenu_GameExit();
+    // Leaves practice: the flags off, the difficulty row and the play and practice keys back.
+    void HidePracticeForPanelChange();
+
+    // --- settings forwarding -------------------------------------------------------------
+    //
+    // Each reads or writes the settings object's value of the same meaning
+    // (nothing without it); the colours above are the controller's own.
+
+    float MusicVolume() const;
+    void SetMusicVolume(float value);
+    float SFXVolume() const;
+    void SetSFXVolume(float value);
+    int SFXType() const;
+    void SetSFXType(int value);
+    bool AllowGlow() const;
+    void SetAllowGlow(bool value);
+    bool StaticBackground() const;
+    void SetStaticBackground(bool value);
+    bool DoAutoHeight() const;
+    void SetDoAutoHeight(bool value);
+    float SavedHeight() const;
+    void SetSavedHeight(float value);
+    float EyeCenterOffset() const;
+    void SetEyeCenterOffset(float value);
+    int LatencyOffset() const;
+    void SetLatencyOffset(int value);
+    float GripScale() const;
+    void SetGripScale(float value);
+    bool ScaleInMeters() const;
+    void SetScaleInMeters(bool value);
+    bool ImmersionMode() const;
+    void SetImmersionMode(bool value);
+    int HitParticles() const;
+    void SetHitParticles(int value);
+    int PointerController() const;
+    void SetPointerController(int value);
+    float HapticsIntensity() const;
+    void SetHapticsIntensity(float value);
+    float HapticsIntensityLine() const;
+    void SetHapticsIntensityLine(float value);
+    bool OneHandMode() const;
+    void SetOneHandMode(bool value);
+    bool OrvexIntroEnable() const;
+    void SetOrvexIntroEnable(bool value);
+    float RoomAdjustX() const;
+    void SetRoomAdjustX(float value);
+    float RoomAdjustY() const;
+    void SetRoomAdjustY(float value);
+    float RoomAdjustZ() const;
+    void SetRoomAdjustZ(float value);
+    float RoomAdjustRotation() const;
+    void SetRoomAdjustRotation(float value);
+    bool VoiceChat() const { return voiceChat; }
+    void SetVoiceChat(bool value) { voiceChat = value; }
+
+    void SaveSystemSettings();
+    void ToggleStaticBG();
+    engine::Text* stageBackgroundLabel = nullptr;
+    void ToggleRandomBG();
+    void QuickStandingUpdate();
+    void PreviewHeightChange() {}
+    void SwitPointerHand();
+    void HidePointer();
+    void EnablePointer();
+
+    // --- hooks of the song panel, music, stages and lobby -------------------------------
+    //
+    // The song panel's later parts (song choice, modifiers, pack information,
+    // music, stage choice, the multiplayer lobby) hang their work here; until
+    // they do, each is a place where nothing more happens.
+    std::function<void(int songIndex)> onSongItemClicked;
+    std::function<void(int packIndex)> onPackClicked;
+    std::function<void(int playlistIndex)> onPlaylistItemClicked;
+    int songItemClicks = 0;
+    int packClicks = 0;
+    int playlistClicks = 0;
+    void OnSongItemClicked(int songIndex);
+    void OnPackClicked(int packIndex);
+    void OnPlaylistItemClicked(int playlistIndex);
+    void PlayBgAudio() {}
+    void StopBgAudio() {}
+    void PlayPreviewAudio(bool) {}
+    void AsyncLeaderboardCall() {}
+    void HidePackInfo();
+    void UpdateModifersModeSelected() {}
+    void UpdateSelectedModifiersFromProfile() {}
+    void SetPlayButtonLabel() {}
+    void SetPackHeader() {}
+    void UpdateSelectedStagePreview() {}
+    void RefreshSongList(bool deleteCache);
+    int refreshSongListCalls = 0;
+    bool lastRefreshDeletedCache = false;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    void ReadColors();
+    void ChooseFirstPanel();
+    void ShowPanel(engine::GameObject* view);
+    // Makes `panel` current (keeping the old current to return to when asked), shows its view, hides the rest.
+    void SwitchTo(HomePanelType panel, engine::GameObject* view, bool rememberCurrent);
+    void PlayBackSound();
+    void SetPromptLayout(bool threeButtons);
+    void HidePrompt();
+    void ShowSongPanelParts();
+    static bool InRoom();
+    static bool Connected();
+
+    bool m_ready = false;  // passed the library check of this enabling
+    bool m_providerSubscribed = false;
+    bool m_packSubscribed = false;
+    std::uint64_t m_songClickToken = 0, m_songsLoadedToken = 0, m_packClickToken = 0, m_playlistToken = 0;
+    std::uint64_t m_resumeToken = 0, m_exitToken = 0;
+    engine::Handle<SongsProvider> m_songsProvider;
+    engine::Handle<PacksProvider> m_packsProvider;
+    std::uint64_t m_clipLoadedToken = 0;
+};
+
+}  // namespace orvex

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace orvex {
+
+// The one VR text keyboard (the menus' InputFieldKeyboard), as scenes below
+// the menus open it: on its own text field, with an Enter callback that gets
+// that field's text. It lives across scene loads; find it through
+// engine::SceneSingletons::Find<TextKeyboard>() (none before it exists).
+class TextKeyboard {
+public:
+    using EnterHandler = std::function<void(const std::string&)>;
+    virtual ~TextKeyboard() = default;
+
+    // Opens on its own field, hanging at `anchor`; an empty title is an untitled opening.
+    virtual void OpenOwnField(engine::GameObject* anchor, EnterHandler callback, const std::string& title,
+                              bool allowCloseButton) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+};
+
+}  // namespace orvex

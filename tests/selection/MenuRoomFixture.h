@@ -1,0 +1,99 @@
+#pragma once
+
+#include "charts/OrvexsFinder.h"
+#include "charts/SerializerFixture.h"
+#include "charts/SessionPlayState.h"
+#include "engine/core/SceneManager.h"
+#include "rig/ExtraSFXAudioController.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "shell/StartupScenes.h"
+#include "ui/widgets/OnboardingManagementController.h"
+
+#include <string>
+#include <vector>
+
+namespace menutest {
+
+using orvex::Game_InfoProvider;
+using orvex::SessionPlayState;
+using orvex::SongSelectionManager;
+using Panel = SongSelectionManager::HomePanelType;
+
+// The menu room "1.Room" as the game builds it, over a started container
+// reader and a song library that loads when asked to.
+class MenuTest : public charttest::SerializerTest {
+protected:
+    void SetUp() override
+    {
+        SerializerTest::SetUp();
+        orvex::RegisterStartupScenes();
+        for (const char* scene : {"4.PreloaderRoom", "0.AWarning", "01.Stage"})
+            engine::SceneManager::RegisterScene(scene, [this, scene] { reached.push_back(scene); });
+        info = Game_InfoProvider::s_instance;
+    }
+    void TearDown() override
+    {
+        SessionPlayState::Reset();
+        SerializerTest::TearDown();
+    }
+
+    void MakeLibrary(bool loaded)
+    {
+        auto* object = engine::GameObject::Create("[OrvexsFinder]");
+        object->SetActive(false);
+        auto* finder = object->AddComponent<orvex::OrvexsFinder>();
+        finder->GetFilesOnStart = false;
+        finder->UseThreadForTrackLoad = false;
+        object->SetActive(true);
+        if (loaded) LoadLibrary();
+    }
+    void LoadLibrary()
+    {
+        orvex::OrvexsFinder::UpdateOrvexsLists(false);
+        for (int i = 0; i < 100 && !orvex::OrvexsFinder::FilesLoaded(); ++i) Frame();
+        ASSERT_TRUE(orvex::OrvexsFinder::FilesLoaded());
+    }
+    void FirstRunDone(bool onboarding = true, bool safety = true)
+    {
+        info->SetOnboardingComplete(onboarding);
+        Game_InfoProvider::SetSafetyShow(safety);
+    }
+    SongSelectionManager* Open()
+    {
+        engine::SceneManager::LoadSceneNow("1.Room");
+        Frame();
+        return SongSelectionManager::s_instance;
+    }
+    // A menu on its home panel, after a finished first run.
+    SongSelectionManager* OpenAtHome()
+    {
+        MakeLibrary(true);
+        FirstRunDone();
+        SongSelectionManager* menu = Open();
+        EXPECT_EQ(menu->currentSelectedPanel, Panel::Home);
+        return menu;
+    }
+    static int Page() { return orvex::OnboardingManagementController::s_instance->CurrentPage(); }
+    static int BackSounds()
+    {
+        auto* sounds = orvex::ExtraSFXAudioController::s_instance;
+        return sounds && sounds->lastPlayedClip == 0 ? sounds->playedCount : 0;
+    }
+    // The panel views that show now, by name.
+    static std::vector<std::string> ShownPanels(const SongSelectionManager& m)
+    {
+        std::vector<std::string> shown;
+        for (engine::GameObject* view :
+             {m.homePanel, m.songSelectionPanel, m.multiplayerLobbyPanel, m.multiplayerRoomPanel, m.passwordCheckPanel,
+              m.howToPlayPanel, m.playableTutorialPanel, m.stageSelectionPanel, m.playlistPanel, m.creditsPanel,
+              m.promptPanel, m.avatarFailPromptPanel, m.noAvatarPromptPanel})
+            if (view && view->activeSelf()) shown.push_back(view->name());
+        return shown;
+    }
+
+    Game_InfoProvider* info = nullptr;
+    std::vector<std::string> reached;
+};
+
+
+}  // namespace menutest

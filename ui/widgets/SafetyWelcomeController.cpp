@@ -1,0 +1,92 @@
+#include "ui/widgets/SafetyWelcomeController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneSingletons.h"
+#include "engine/ui/Text.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
+
+namespace orvex {
+
+namespace {
+
+void SetActive(engine::GameObject* object, bool active)
+{
+    if (object) object->SetActive(active);
+}
+
+void ShowOnOff(engine::Text* label, bool on)
+{
+    if (label) label->setText(Game_InfoProvider::GetString(on ? "valueON" : "valueOFF"));
+}
+
+bool HasSettings() { return Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings; }
+
+}  // namespace
+
+void SafetyWelcomeController::Awake()
+{
+    s_instance = this;
+    engine::SceneSingletons::Register<SafetyWelcomeController, MenuNoticeLayers>(&s_instance);
+    ToggleLayersOff();
+}
+
+void SafetyWelcomeController::OnDestroy()
+{
+    for (engine::Text* label : {staticBackgroundField, lightsEffectsField})
+        if (label && !label->gameObject()->destroyRequested()) engine::Object::Destroy(label->gameObject());
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void SafetyWelcomeController::ToggleLayersOff()
+{
+    if (!s_instance) return;
+    for (engine::GameObject* layer : {s_instance->backgroundLayer, s_instance->welcomeLayer, s_instance->healthLayer,
+                                      s_instance->waterBreakLayer})
+        SetActive(layer, false);
+}
+
+void SafetyWelcomeController::ShowWelcome()
+{
+    if (!s_instance) return;
+    SetActive(s_instance->backgroundLayer, true);
+    SetActive(s_instance->welcomeLayer, true);
+}
+
+void SafetyWelcomeController::ShowHealth()
+{
+    if (!s_instance) return;
+    if (HasSettings()) {
+        const SongSelectionManager* menu = SongSelectionManager::s_instance;
+        ShowOnOff(s_instance->staticBackgroundField, menu && menu->StaticBackground());
+        ShowOnOff(s_instance->lightsEffectsField, Game_InfoProvider::AllowFlashLights());
+    }
+    SetActive(s_instance->backgroundLayer, true);
+    SetActive(s_instance->healthLayer, true);
+}
+
+void SafetyWelcomeController::ShowWaterBreak()
+{
+    if (!s_instance) return;
+    SetActive(s_instance->backgroundLayer, true);
+    SetActive(s_instance->waterBreakLayer, true);
+}
+
+void SafetyWelcomeController::SetStaticBackground()
+{
+    if (!HasSettings()) return;
+    // The older menu room keeps its own copy of the switch; it sets it through its pause menu.
+    if (SongSelectionManager* menu = SongSelectionManager::s_instance) {
+        menu->SetStaticBackground(!menu->StaticBackground());
+        ShowOnOff(staticBackgroundField, menu->StaticBackground());
+    }
+}
+
+void SafetyWelcomeController::SetFlashLights()
+{
+    if (!HasSettings()) return;
+    Game_InfoProvider::SetAllowFlashLights(!Game_InfoProvider::AllowFlashLights());
+    ShowOnOff(lightsEffectsField, Game_InfoProvider::AllowFlashLights());
+}
+
+}  // namespace orvex
