@@ -57,9 +57,9 @@ void Progress()
         s_gameOverSeen = true;
         s_outcome.gameOverAt = s_lastPlayed;
     }
-    // A failed-out play stops in the game-over pause menu, which waits for a
-    // player's choice: report it and end the run rather than wait for ever.
-    if (driver && driver->isOnGameOver && driver->pauseMenuOpen && driver->trackController) {
+    // A failed-out play stops in the game-over page of the pause menu, where
+    // the player chooses to leave.
+    if (driver && driver->isOnGameOver && driver->IsPaused() && driver->trackController && !s_outcome.gameOver) {
         Game_ScoreManager* score = Game_ScoreManager::s_instance;
         s_outcome.gameOver = true;
         s_outcome.score = score ? score->Score() : 0;
@@ -67,7 +67,6 @@ void Progress()
         s_outcome.notesTotal = driver->trackController->TotalNotes();
         Say("orvex: game over at %s  score %d  notes %s/%s\n", Clock(s_outcome.gameOverAt).c_str(), s_outcome.score,
             engine::text::toString(s_outcome.notesHit).c_str(), engine::text::toString(s_outcome.notesTotal).c_str());
-        engine::Application::Quit();
         return;
     }
     if (!driver || !driver->isPlaying || !driver->trackController) {

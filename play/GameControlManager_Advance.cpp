@@ -82,6 +82,7 @@ void GameControlManager::LateUpdate()
         }
     }
     if (!hasStateObject()) return;
+    UpdatePointerTimer(dt);
     if (isPlaying) {
         if (trackController && trackController->SongProgressOnSeconds() <= 0 && !isOnGameOver && !tutorialMode) {
             lastSongOverTimeCheck += dt;
@@ -203,6 +204,8 @@ void ReleaseWalls(GameControlManager& d, float m, std::deque<T>& live, std::dequ
     if (!live.empty() && m >= live.front().time - d.SECONDS_FOR_OBSTACLE_INSTANCE) {
         T item = live.front();
         live.pop_front();
+        // Walls that miss the body are left off when the player hides them.
+        if (d.wallHelper && item.position && d.wallHelper->IsCosmetic(item)) return;
         float& lastRelease = last(item);
         // The spacing is measured from the last release, which starts at 0:
         // walls taken before the song has run that long are dropped.
@@ -475,6 +478,7 @@ void GameControlManager::ActivateScoreMultiplierReward()
     DisableScoreUpload();
     // Keeps the x6 reward from firing again until the multiplier drops.
     wasRewardPlayed = true;
+    PlaySpecialClip(Util_HitSFXSource::RewardClip(), Game_InfoProvider::x6NotifVol());
 }
 
 void GameControlManager::AddToGCStack(engine::GameObject* object)
