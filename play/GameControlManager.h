@@ -410,8 +410,9 @@ public:
     // How many times the fail-out steps ran (once per play at most), and the
     // colour of the last platform flash of a hit.
     int failOutCount = 0;
-    // Wall contacts that counted as fails in this play.
-    int wallContacts = 0;
+    // Walls of this play: placed on the track, come to the player (their
+    // time passed), and contacts that counted as wall fails.
+    int wallsPlaced = 0, wallsPassed = 0, wallContacts = 0;
     engine::Color lastPlatformFlashColor = engine::Color::white;
 
     bool NotLoseMode() const { return notLoseMode; }

@@ -216,8 +216,7 @@ void ReleaseWalls(GameControlManager& d, float m, std::deque<T>& live, std::dequ
             engine::Vector3 position = d.AdjustObstaclePositionForSeatedMode(kind, ItemPosition(item.position));
             engine::Vector3 placement = d.CalcObstPosition(item.time, position);
             placement.y += offset;
-            if (auto* pool = Game_ObstacleEmiter::s_instance)
-                pool->GetNext(static_cast<Kind>(kind), placement, item.time, rotation(item));
+            if (Game_ObstacleEmiter::GetNext(static_cast<Kind>(kind), placement, item.time, rotation(item))) ++d.wallsPlaced;
         }
     }
     if (!check.empty() && m >= check.front().time + d.OBSTACLE_OFFSET_CHECK) {
@@ -225,7 +224,8 @@ void ReleaseWalls(GameControlManager& d, float m, std::deque<T>& live, std::dequ
         check.pop_front();
         if (m - item.time <= GameControlManager::RECYCLE_WINDOW) {
             if constexpr (std::is_same_v<T, Slide>) d.currentSlideType = static_cast<int>(item.slideType);
-            if (auto* pool = Game_ObstacleEmiter::s_instance) pool->DoRecicle(static_cast<Kind>(kindOf(item)), false);
+            Game_ObstacleEmiter::DoRecicle(static_cast<Kind>(kindOf(item)), false);
+            ++d.wallsPassed;
         }
     }
 }

@@ -60,18 +60,18 @@ void GameControlManager::SubscribePauseControls()
     if (PauseMenuView* menu = PauseMenuView::Current()) {
         // The menu may go first when the scene is torn down.
         engine::Handle<engine::Object> alive(dynamic_cast<engine::Object*>(menu));
-        auto on = [&](engine::Event<>& event, void (GameControlManager::*handler)()) {
+        auto on = [this, alive](engine::Event<>* event, void (GameControlManager::*handler)()) {
             engine::Handle<GameControlManager> self(this);
-            const auto token = event.Add([self, handler] {
+            const auto token = event->Add([self, handler] {
                 if (GameControlManager* driver = self.get()) (driver->*handler)();
             });
-            m_pauseUnsubscribers.push_back([alive, &event, token] {
-                if (alive.get()) event.Remove(token);
+            m_pauseUnsubscribers.push_back([alive, event, token] {
+                if (alive.get()) event->Remove(token);
             });
         };
-        on(menu->GameResume, &GameControlManager::M_pauseMenu_GameResume);
-        on(menu->GameRestart, &GameControlManager::M_pauseMenu_GameRestart);
-        on(menu->GameExit, &GameControlManager::M_pauseMenu_GameExit);
+        on(&menu->GameResume, &GameControlManager::M_pauseMenu_GameResume);
+        on(&menu->GameRestart, &GameControlManager::M_pauseMenu_GameRestart);
+        on(&menu->GameExit, &GameControlManager::M_pauseMenu_GameExit);
     }
 
     if (OnHeadsetStore()) {
