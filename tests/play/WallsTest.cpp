@@ -94,7 +94,9 @@ TEST_F(WallsTest, AReturnedWallStaysOutsideSpinAndAPracticeJumpHidesEveryWall)
 
     for (Kind kind : {Kind::SQUARE, Kind::TRIANGLE, Kind::CROUCH}) Game_ObstacleEmiter::GetNext(kind, engine::Vector3::zero, 0, 0);
     ASSERT_GT(ActiveWalls(pool()), 0);
-    pool()->ClearAll();
+    // A practice jump refills the queues and hides every wall on the way.
+    inputs().PracticeMode = true;
+    GameControlManager::s_instance->RefreshQueues(0, 1000);
     EXPECT_EQ(ActiveWalls(pool()), 0);
     EXPECT_EQ(pool()->lent(Kind::TRIANGLE).size(), 1u) << "the queues stay as they are";
 }
