@@ -674,22 +674,7 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
         isPlaying = true;
         if (trackController) trackController->Play();
         setupTrace.push_back("StartGame");
-        if (hasStateObject() && inputs().PracticeMode) {
-            PlayInputs& in = PlayInputs::Current();
-            if (trackController) trackController->SetPlaySpeed(in.PracticePlaySpeed);
-            // One pending practice request per start.
-            if (in.PracticeFlagForJump) {
-                in.PracticeFlagForJump = false;
-                JumpToTime(in.PracticeTimeToStart);
-            } else if (in.PracticeFlagForLoop) {
-                in.PracticeFlagForLoop = false;
-                SetLoopTime(in.PracticeTimeToLoop);
-            } else if (in.PracticeFlagLoopDisabled) {
-                in.PracticeFlagLoopDisabled = false;
-                SetLoopTime(static_cast<int>(std::ceil(trackController ? trackController->TrackDuration : 0)));
-            }
-            StoreInputs();
-        }
+        ServePracticeRequest();
         return;
     }
     if (!isCounterDown) {
@@ -703,8 +688,28 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
     }
 }
 
+void GameControlManager::ServePracticeRequest()
+{
+    if (!hasStateObject() || !inputs().PracticeMode) return;
+    PlayInputs& in = PlayInputs::Current();
+    if (trackController) trackController->SetPlaySpeed(in.PracticePlaySpeed);
+    // One pending practice request per start or resume.
+    if (in.PracticeFlagForJump) {
+        in.PracticeFlagForJump = false;
+        JumpToTime(in.PracticeTimeToStart);
+    } else if (in.PracticeFlagForLoop) {
+        in.PracticeFlagForLoop = false;
+        SetLoopTime(in.PracticeTimeToLoop);
+    } else if (in.PracticeFlagLoopDisabled) {
+        in.PracticeFlagLoopDisabled = false;
+        SetLoopTime(static_cast<int>(std::ceil(trackController ? trackController->TrackDuration : 0)));
+    }
+    StoreInputs();
+}
+
 void GameControlManager::ToggleNotesLayerOn()
 {
+    if (!areNotesHide) return;
     areNotesHide = false;
     for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
         if (object) object->SetActive(true);
@@ -712,6 +717,7 @@ void GameControlManager::ToggleNotesLayerOn()
 
 void GameControlManager::ToggleNotesLayerOff()
 {
+    if (areNotesHide) return;
     areNotesHide = true;
     for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
         if (object) object->SetActive(false);

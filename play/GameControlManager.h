@@ -481,6 +481,8 @@ private:
     // The pointer timer of the per-frame advance.
     void UpdatePointerTimer(float dt);
     void ResetPauseHold();
+    // The first pending practice request (jump, loop, loop off), at the practice play speed.
+    void ServePracticeRequest();
     void SubscribePauseControls();
     void UnsubscribePauseControls();
     std::vector<std::function<void()>> m_pauseUnsubscribers;

@@ -165,21 +165,8 @@ void GameControlManager::M_pauseMenu_GameResume()
 {
     if (onLoadOperation) return;
     if (!isPlaying) {
-        if (hasStateObject() && inputs().PracticeMode) {
-            PlayInputs& in = PlayInputs::Current();
-            if (trackController) trackController->SetPlaySpeed(in.PracticePlaySpeed);
-            if (in.PracticeFlagForJump) {
-                in.PracticeFlagForJump = false;
-                JumpToTime(in.PracticeTimeToStart);
-            } else if (in.PracticeFlagForLoop) {
-                in.PracticeFlagForLoop = false;
-                SetLoopTime(in.PracticeTimeToLoop);
-            } else if (in.PracticeFlagLoopDisabled) {
-                in.PracticeFlagLoopDisabled = false;
-                SetLoopTime(static_cast<int>(std::ceil(trackController ? trackController->TrackDuration : 0)));
-            }
-            StoreInputs();
-        }
+        // A practice jump or loop pending from a restart is served before the count-down.
+        ServePracticeRequest();
         if (m_CounterDownWrap) m_CounterDownWrap->SetActive(true);
         DoPauseCountDown();
     }

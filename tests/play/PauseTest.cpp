@@ -169,6 +169,33 @@ TEST_F(PauseTest, ResumeCountsDownThreeTwoOneZeroWithThreeClipsAndPlaysThreeSeco
     EXPECT_FALSE(d->selectedPointer->IsOn()) << "no pointer in play";
 }
 
+TEST_F(PauseTest, APracticeJumpPendingFromARestartIsServedAtTheResume)
+{
+    inputs().PracticeMode = true;
+    inputs().PracticeTimeToStart = 20;
+    GameControlManager* d = Play();
+    d->StartGame(false);
+    PlayInputs::Current().PracticeFlagForJump = true;
+    Menu()->resumeButton->onClick.Invoke();
+    EXPECT_FALSE(PlayInputs::Current().PracticeFlagForJump) << "served";
+    EXPECT_TRUE(d->isCounterDown) << "then the count-down";
+    Frames(72 * 3 + 2);
+    EXPECT_TRUE(d->isPlaying);
+    EXPECT_GE(d->PlayTime(), 20.0f) << "the song goes on from the practice start";
+    EXPECT_FLOAT_EQ(d->m_pauseButtonHold, inputs().PauseButtonDelayValue) << "practice's quick hold ends at the resume";
+}
+
+TEST_F(PauseTest, LosingInputFocusPauses)
+{
+    GameControlManager* d = Play();
+    engine::XR::SetInputFocus(false);
+    EXPECT_TRUE(d->IsPaused());
+    EXPECT_FALSE(d->isPlaying);
+    engine::XR::SetInputFocus(true);
+    Frames(2);
+    EXPECT_TRUE(d->IsPaused()) << "focus back: still the menu's choice";
+}
+
 TEST_F(PauseTest, AnIdlePointerComesBackAfterFiveSecondsWhileTheGameWaits)
 {
     GameControlManager* d = Play();
