@@ -14,14 +14,14 @@ void Game_PauseMenu::Awake()
     std::call_once(resettable, [] { engine::Runtime::AddResetHandler([] { ReestartRequired = false; }); });
     s_instance = this;
     engine::SceneSingletons::Register<Game_PauseMenu, PauseMenuView>(&s_instance);
-    auto raise = [this](engine::Button* button, engine::Event<>& event) {
-        if (button) button->onClick.AddListener([&event] { event.Raise(); });
+    auto raise = [](engine::Button* button, engine::Event<>* event) {
+        if (button) button->onClick.AddListener([event] { event->Raise(); });
     };
-    raise(resumeButton, GameResume);
-    raise(restartButton, GameRestart);
-    raise(exitButton, GameExit);
-    raise(gameOverRestartButton, GameRestart);
-    raise(gameOverExitButton, GameExit);
+    raise(resumeButton, &GameResume);
+    raise(restartButton, &GameRestart);
+    raise(exitButton, &GameExit);
+    raise(gameOverRestartButton, &GameRestart);
+    raise(gameOverExitButton, &GameExit);
     Show(false);
 }
 

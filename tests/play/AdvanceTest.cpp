@@ -186,6 +186,26 @@ TEST_F(AdvanceTest, WallsArePlacedTenSecondsEarlyAtTheirKindsHeightAndSpacing)
                 1 + h - driver->shadownCenterOffset, 1e-5f);
 }
 
+TEST_F(AdvanceTest, WithCosmeticWallsHiddenWallsThatMissTheBodyAreLeftOff)
+{
+    GameControlManager* driver = Build();
+    driver->MinObsclesDistFilter = 0;
+    driver->wallHelper = std::make_unique<SpinControl::SpinWallHelper>();
+    auto* pool = Game_ObstacleEmiter::s_instance;
+    Slide aside = SlideAt(11000, NT::RightHanded), across = SlideAt(11100, NT::RightHanded), bare = SlideAt(11200, NT::RightHanded);
+    aside.position = Point3{2, 0, 0};
+    across.position = Point3{0, 0, 0};
+    driver->slideQueue = {aside, across, bare};
+    driver->slideQueueCheck = {SlideAt(0, NT::RightHanded)};
+    driver->CheckSlideQueue(1000);
+    EXPECT_TRUE(pool->lent(Kind::WALL_RIGHT).empty()) << "the wall 2 m aside is cosmetic";
+    EXPECT_EQ(driver->slideQueueCheck.size(), 1u) << "and its frame's check stage is skipped";
+    driver->slideQueueCheck.clear();
+    driver->CheckSlideQueue(1100);
+    driver->CheckSlideQueue(1200);
+    EXPECT_EQ(pool->lent(Kind::WALL_RIGHT).size(), 2u) << "one across the body, one without a position (never tested)";
+}
+
 TEST_F(AdvanceTest, PlacedWallsAreRecycledWhenTheirTimeHasPassed)
 {
     GameControlManager* driver = Build();
