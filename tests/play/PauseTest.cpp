@@ -155,7 +155,9 @@ TEST_F(PauseTest, ResumeCountsDownThreeTwoOneZeroWithThreeClipsAndPlaysThreeSeco
             // Each step restarts the count clip on the specials source.
             clips += specials->clip() == d->m_CounterClip && specials->isPlaying() && specials->time() < 0.05f;
         }
-        if (frame < 72 * 3 - 1) ASSERT_FALSE(d->isPlaying) << "frame " << frame;
+        if (frame < 72 * 3 - 1) {
+            ASSERT_FALSE(d->isPlaying) << "frame " << frame;
+        }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
     EXPECT_EQ(clips, 3);
