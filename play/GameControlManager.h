@@ -27,9 +27,7 @@ class AudioSource;
 class LaserPointer;
 class Text;
 class VRControllerEvents;
-struct ControllerInteractionEventArgs;
 }  // namespace engine
-
 
 namespace orvex {
 
@@ -364,7 +362,6 @@ public:
     bool pausePressed = false;
     float lastPausePress = 0;
     bool waitingForPartyName = false;
-    bool CheckIfEmmiterNeedToBeHide = false;
     // Seconds the selected pointer has been off while the game waits for the
     // player; at INACTIVE_POINTER_CHECK it is switched on again.
     static constexpr float INACTIVE_POINTER_CHECK = 5;

@@ -1,8 +1,6 @@
 // The driver's pause controls: the quick press and the hold of button two,
 // focus loss, the pause menu's resume and restart, the resume count-down,
 // the hold display and the pointer the player uses on the menu.
-#include <cmath>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
