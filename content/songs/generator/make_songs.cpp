@@ -235,9 +235,10 @@ struct ChartMaker {
         std::map<double, std::vector<Placed>> notes;
         const double steps[] = {2.0, 1.0, 0.5, 0.5, 0.25};
         const double step = steps[level];
-        // Offsets from the grid centre, which the stage holds 0.3 below the eyes.
+        // Offsets from the grid centre, which the stage holds 0.3 below the
+        // eyes: the rows lie 0.3 below, at and 0.3 above the eyes.
         const double lanesX[] = {-0.45, -0.15, 0.15, 0.45};
-        const double lanesY[] = {-0.15, 0.15, 0.45};
+        const double lanesY[] = {0.0, 0.3, 0.6};
         const int bars = plan.bars;
         const int specialBar = bars / 2 - 2;  // one bar of specials
         const int railBar = bars - 4;         // one rail across two beats
@@ -253,7 +254,7 @@ struct ChartMaker {
                 // A run of one-hand specials on the beats, closed by a two-hand special.
                 if (std::fmod(inBar, 1.0) != 0) continue;
                 int type = inBar == 3 ? BothHandsSpecial : OneHandSpecial;
-                notes[b].push_back({inBar == 3 ? 0.0 : lanesX[1 + int(inBar) % 2], 0.15, type, 0, combo, {}});
+                notes[b].push_back({inBar == 3 ? 0.0 : lanesX[1 + int(inBar) % 2], 0.3, type, 0, combo, {}});
                 continue;
             }
             // The rail takes the right hand for two beats; the beat after it is
@@ -262,9 +263,9 @@ struct ChartMaker {
             if (bar == railBar && inBar < 3) {
                 if (inBar == 0) {
                     right = false;
-                    Placed rail{0.3, 0.1, RightHanded, 0, -1, {}};
+                    Placed rail{0.3, 0.25, RightHanded, 0, -1, {}};
                     rail.rail = true;
-                    rail.segments = {{0.3, 0.1, 0.0}, {0.1, 0.35, 2.0 / 3.0}, {-0.2, 0.2, 4.0 / 3.0}, {-0.35, -0.1, 2.0}};
+                    rail.segments = {{0.3, 0.25, 0.0}, {0.1, 0.5, 2.0 / 3.0}, {-0.2, 0.35, 4.0 / 3.0}, {-0.35, 0.05, 2.0}};
                     notes[b].push_back(rail);
                 }
                 continue;
