@@ -1,14 +1,19 @@
 // The wall pool of the stage and the head's contact with its walls.
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Shapes.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "notes/Game_ObstacleEmiter.h"
+#include "notes/SpinWallHelper.h"
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/StageFixture.h"
 #include "rig/Util_HitSFXSource.h"
@@ -72,11 +77,30 @@ TEST_F(WallsTest, DiagonalKindsTakeEachOthersTemplateAndTurn)
     EXPECT_NEAR(engine::Quaternion::Angle(right->GetChild(0)->localRotation(), expected), 0, 0.01f);
     EXPECT_NEAR(left->GetChild(0)->localEulerAngles().z, 30, 1e-3f);
     EXPECT_EQ(crouch->GetChild(0)->localRotation(), engine::Quaternion::identity) << "crouches are never turned";
-    // Turned half round, the mirrored left template covers the one-hand
-    // slide's outline: high on the left, low on the right.
-    auto* box = right->GetComponentInChildren<engine::BoxCollider>(true);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->gameObject()->tag(), "WallObstacles");
+    EXPECT_EQ(right->GetComponentInChildren<engine::BoxCollider>(true)->gameObject()->tag(), "WallObstacles");
+
+    // Unturned, each diagonal wall's box covers its slide's outline about
+    // its place: the mirrored left template, turned half round, the one-hand
+    // slide's; the right template the separate-hands slide's.
+    for (auto [kind, type] : {std::pair{Kind::WALL_DIAG_RIGHT, Note::NoteType::OneHandSpecial},
+                              std::pair{Kind::WALL_DIAG_LEFT, Note::NoteType::SeparateHandSpecial}}) {
+        engine::Transform* wall = Game_ObstacleEmiter::GetNext(kind, engine::Vector3(0.2f, 1, 5), 100, 0);
+        const auto shape = std::get<engine::BoxShape>(wall->GetComponentInChildren<engine::BoxCollider>()->worldShape());
+        Slide slide;
+        slide.slideType = type;
+        slide.position = Point3{0.2f, 1, 0};
+        const SpinControl::WallRect outline = SpinControl::SpinWallHelper::GetWallVertices(slide);
+        for (const engine::Vector2& v : {outline.va, outline.vb, outline.vc, outline.vd}) {
+            float nearest = 1e9f;
+            for (float sx : {-1.0f, 1.0f})
+                for (float sy : {-1.0f, 1.0f}) {
+                    const engine::Vector3 c =
+                        shape.center + shape.rotation * engine::Vector3(sx * shape.halfExtents.x, sy * shape.halfExtents.y, 0);
+                    nearest = std::min(nearest, std::hypot(c.x - v.x, c.y - v.y));
+                }
+            EXPECT_LT(nearest, 0.02f) << static_cast<int>(kind) << " corner " << v.x << ", " << v.y;
+        }
+    }
 }
 
 TEST_F(WallsTest, AReturnedWallStaysOutsideSpinAndAPracticeJumpHidesEveryWall)
@@ -99,6 +123,26 @@ TEST_F(WallsTest, AReturnedWallStaysOutsideSpinAndAPracticeJumpHidesEveryWall)
     GameControlManager::s_instance->RefreshQueues(0, 1000);
     EXPECT_EQ(ActiveWalls(pool()), 0);
     EXPECT_EQ(pool()->lent(Kind::TRIANGLE).size(), 1u) << "the queues stay as they are";
+}
+
+TEST_F(WallsTest, NotesRideAboutTheEyesAndWallsAboutTheStandingHeight)
+{
+    // Chart x and y are offsets: from the grid centre for notes, from the
+    // standing height (1.7 here) for walls.
+    normalNotes()[5000] = {Note(0.15f, 0.3f, 100, "n", -1, Note::NoteType::RightHanded)};
+    GameControlManager* d = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return d->isPlaying && d->PlayTime() > 1.6f; }));
+    ASSERT_EQ(d->activeListNotes.size(), 1u);
+    EXPECT_NEAR(d->activeListNotes[0]->transform()->position().y, 1.7f, 0.01f) << "a note 0.3 up is at the eyes";
+    // The walls hang from the floor, not from the raised track.
+    EXPECT_NEAR(pool()->transform()->position().y, 0, 1e-5f);
+    engine::Vector3 placement = d->CalcObstPosition(12000, engine::Vector3::zero);
+    placement.y += d->savedHeight;
+    engine::Transform* wall = Game_ObstacleEmiter::GetNext(Kind::WALL_RIGHT, placement, 12000, 0);
+    const engine::Bounds box = wall->GetComponentInChildren<engine::BoxCollider>()->bounds();
+    EXPECT_NEAR(box.min().x, -0.01f, 1e-4f) << "just past the axis: it crosses a standing head";
+    EXPECT_NEAR(box.min().y, 1.7f - 1.324f, 1e-4f);
+    EXPECT_NEAR(box.max().y, 1.7f + 0.91f, 1e-4f);
 }
 
 TEST_F(WallsTest, WallsTakeTheWallColoursWithTheOpacityAtMostHalf)
