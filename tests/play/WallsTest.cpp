@@ -29,6 +29,7 @@ constexpr Kind KINDS[] = {Kind::CROUCH, Kind::WALL_LEFT, Kind::WALL_RIGHT, Kind:
 class WallsTest : public StageTest {
 protected:
     Game_ObstacleEmiter* pool() { return Game_ObstacleEmiter::s_instance; }
+    static PauseMenuView* Menu() { return PauseMenuView::Current(); }
     static int ActiveWalls(Game_ObstacleEmiter* pool)
     {
         int active = 0;
@@ -229,6 +230,13 @@ TEST_F(HeadContactTest, ContactsCountAtMostEveryFifteenHundredthsWithoutSoundWhe
     d->OnMovementCheck(nullptr, true);
     EXPECT_FLOAT_EQ(d->TotalFailWalls, 2);
     EXPECT_EQ(Util_HitSFXSource::calls.failWallSFX, 1) << "no wall sound while paused";
+
+    Menu()->UnPause();
+    d->isOnGameOver = true;
+    d->lastWallHitCheck = 1;
+    d->OnMovementCheck(nullptr, true);
+    EXPECT_FLOAT_EQ(d->TotalFailWalls, 3) << "walls still count after failing out";
+    EXPECT_EQ(Util_HitSFXSource::calls.failWallSFX, 1) << "but make no sound";
 }
 
 }  // namespace
