@@ -99,6 +99,7 @@ constexpr ModifierName MODIFIERS[] = {
     {"wide-grid", [] { Game_InfoProvider::SetGridScale(1); }},
     {"medium-colliders", [] { Game_InfoProvider::SetColliderSizeTest(1); }},
     {"small-colliders", [] { Game_InfoProvider::SetColliderSizeTest(2); }},
+    {"no-walls", [] { Game_InfoProvider::SetObstacles(false); }},
 };
 
 const ModifierName* FindModifier(const std::string& name)
@@ -300,7 +301,8 @@ bool ApplyModifierNames(const std::vector<std::string>& names, std::string& erro
         return false;
     }
     Game_InfoProvider::ResetAllSelectedModifiers();
-    Game_InfoProvider::SetObstacles(false);
+    // Walls on: the simulated player dodges them.
+    Game_InfoProvider::SetObstacles(true);
     for (const std::string& name : names) {
         const ModifierName* m = FindModifier(name);
         if (!m) {

@@ -22,7 +22,7 @@ struct LaunchOptions {
     std::string song;
     std::string difficulty = "Normal";
     // The song's modifiers by their runner names (see ModifierNamesHelp),
-    // with walls off: the simulated player does not dodge them. They are the
+    // walls on unless "no-walls" is among them. They are the
     // song's alone: the user's own choice in the settings comes back when
     // its stage is left, before the game saves the settings.
     std::vector<std::string> modifiers;
@@ -35,7 +35,7 @@ struct LaunchOptions {
 std::string ModifierNamesHelp();
 
 // Chooses the modifiers of the next song in the settings: every modifier off
-// first, walls off, then each named one on. False, with the reason, on a
+// first, walls on, then each named one. False, with the reason, on a
 // name that is not a modifier. Needs the info provider.
 bool ApplyModifierNames(const std::vector<std::string>& names, std::string& error);
 

@@ -6,9 +6,14 @@
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "engine/vr/XRRig.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Shapes.h"
+#include "engine/ui/Selectable.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
+#include "notes/Game_ObstacleEmiter.h"
 #include "play/GameControlManager.h"
+#include "ui/Game_PauseMenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +45,22 @@ constexpr float PUNCH_DEPTH = 0.1f;
 const Vector3 LEFT_REST(-0.45f, 0.9f, 0.35f);
 const Vector3 RIGHT_REST(0.45f, 0.9f, 0.35f);
 
+// Walls: the head stands here (tracking space) and moves at most this far
+// aside or down; it keeps DODGE_MARGIN clear of a wall's box, and starts to
+// move when a wall is DODGE_LEAD seconds away.
+const Vector3 HEAD_REST(0.0f, 1.7f, 0.0f);
+constexpr float HEAD_RADIUS = 0.12f;
+constexpr float DODGE_MARGIN = 0.04f;
+constexpr float DODGE_REACH = 0.5f;
+constexpr float DODGE_STEP = 0.05f;
+constexpr float DODGE_LEAD = 0.6f;
+
+// The pause menu as the player works it.
+enum class MenuPhase { Play, Holding, Waiting, Aiming, Pressing, Released };
+constexpr double HOLD_GIVE_UP = 8;   // s: the game refused the hold (the song's last seconds)
+constexpr double MENU_WAIT = 1;      // s between the menu opening and the press on Resume
+constexpr double AIM_TIME = 0.1;     // s the pointer rests on a button before the trigger
+
 struct PlayerState {
     NotePlayerOptions options;
     std::unordered_map<int, bool> skipped;  // note instance id -> the player lets it pass
@@ -48,6 +69,11 @@ struct PlayerState {
     std::unordered_map<int, float> lastZ;     // note instance id -> depth last frame
     int specialCombo = -1;
     bool specialLeft = false;
+    std::vector<double> pauses;  // sorted
+    std::size_t nextPause = 0;
+    MenuPhase phase = MenuPhase::Play;
+    double phaseStart = 0;
+    engine::Handle<engine::GameObject> button;  // what the player points at
 };
 PlayerState* s_state = nullptr;
 
@@ -184,7 +210,147 @@ const std::vector<Game_Note*>& NotesOnTheTrack(const GameControlManager& driver)
     return notes;
 }
 
-void Drive(engine::XRDevice& device, double, float dt)
+// A wall's box as it will pass the head: the box only moves along the
+// track, so its cross-section there is the one it has now.
+struct Incoming {
+    engine::BoxShape box;
+};
+
+// The boxes of the walls on the track that are still to pass the head plane
+// `headZ` within DODGE_LEAD seconds: lent walls and returned ones still in
+// sight (outside spin play a returned wall rides on until lent again).
+std::vector<Incoming> IncomingWalls(float headZ, float speed)
+{
+    std::vector<Incoming> out;
+    Game_ObstacleEmiter* pool = Game_ObstacleEmiter::s_instance;
+    if (!pool || !pool->gameObject()->activeInHierarchy()) return out;
+    engine::Transform* holder = pool->transform();
+    for (std::size_t i = 0; i < holder->childCount(); ++i) {
+        engine::Transform* wall = holder->GetChild(static_cast<int>(i));
+        if (!wall->gameObject()->activeSelf()) continue;
+        auto* collider = wall->gameObject()->GetComponentInChildren<engine::BoxCollider>();
+        if (!collider || !collider->enabled()) continue;
+        const engine::BoxShape box = std::get<engine::BoxShape>(collider->worldShape());
+        // How deep the box reaches along the track from its centre, turned as it is.
+        const float reach = std::fabs((box.rotation * Vector3(box.halfExtents.x, 0, 0)).z) +
+                            std::fabs((box.rotation * Vector3(0, box.halfExtents.y, 0)).z) +
+                            std::fabs((box.rotation * Vector3(0, 0, box.halfExtents.z)).z);
+        const float front = box.center.z - reach, back = box.center.z + reach;
+        if (back < headZ - HEAD_RADIUS) continue;  // passed
+        if (front - headZ > DODGE_LEAD * speed + HEAD_RADIUS) continue;  // not yet near
+        out.push_back({box});
+    }
+    return out;
+}
+
+// Whether a head at `p` (world) keeps clear of the box's cross-section.
+bool Clear(const Vector3& p, const engine::BoxShape& box)
+{
+    Vector3 local = engine::Quaternion::Inverse(box.rotation) * (Vector3(p.x, p.y, box.center.z) - box.center);
+    const float dx = std::max(std::fabs(local.x) - box.halfExtents.x, 0.0f);
+    const float dy = std::max(std::fabs(local.y) - box.halfExtents.y, 0.0f);
+    const float r = HEAD_RADIUS + DODGE_MARGIN;
+    return dx * dx + dy * dy > r * r;
+}
+
+// Where the head stands this frame: at rest, or at the nearest spot within
+// reach that every coming wall leaves clear.
+Vector3 HeadTarget(engine::Transform* space, const GameControlManager* driver)
+{
+    if (!s_state->options.dodge || !driver || !driver->isPlaying) return HEAD_REST;
+    const Vector3 rest = space->TransformPoint(HEAD_REST);
+    const std::vector<Incoming> walls = IncomingWalls(rest.z, std::max(driver->SpeedLevel(), 1.0f));
+    if (walls.empty()) return HEAD_REST;
+    auto clear = [&walls](const Vector3& p) {
+        return std::all_of(walls.begin(), walls.end(), [&p](const Incoming& w) { return Clear(p, w.box); });
+    };
+    if (clear(rest)) return HEAD_REST;
+    Vector3 best = rest;
+    float bestCost = std::numeric_limits<float>::max();
+    const int steps = static_cast<int>(std::lround(DODGE_REACH / DODGE_STEP));
+    for (int ix = -steps; ix <= steps; ++ix) {
+        for (int iy = 0; iy <= steps; ++iy) {
+            const Vector3 p = rest + Vector3(ix * DODGE_STEP, -iy * DODGE_STEP, 0);
+            // Leaning and crouching both cost their distance; ties go to leaning left.
+            const float cost = std::hypot(ix * DODGE_STEP, iy * DODGE_STEP) + (ix > 0 ? 1e-4f : 0.0f);
+            if (cost < bestCost && clear(p)) {
+                best = p;
+                bestCost = cost;
+            }
+        }
+    }
+    return space->InverseTransformPoint(best);
+}
+
+// Points the right hand from its rest at `target` (world).
+void PointAt(engine::ControllerInput& hand, engine::Transform* space, engine::GameObject* target)
+{
+    if (!target) return;
+    const Vector3 from = space->TransformPoint(RIGHT_REST);
+    const Vector3 to = target->transform()->position();
+    hand.pose.position = RIGHT_REST;
+    hand.pose.rotation = engine::Quaternion::Inverse(space->rotation()) * engine::Quaternion::LookRotation(to - from);
+}
+
+// The pause menu: a hold of button two at each pause time, Resume a second
+// after the menu opens; Exit on the game-over page.
+void DriveMenu(engine::XRDevice& device, double time, engine::Transform* space, const GameControlManager* driver)
+{
+    PlayerState& st = *s_state;
+    engine::ControllerInput& hand = device.input(engine::HandSide::Right);
+    const Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    const bool open = menu && menu->isPaused;
+    auto aimAt = [&](engine::Button* button) {
+        st.button = engine::Handle<engine::GameObject>(button ? button->gameObject() : nullptr);
+        st.phase = MenuPhase::Aiming;
+        st.phaseStart = time;
+    };
+    switch (st.phase) {
+    case MenuPhase::Play:
+        if (driver && driver->isOnGameOver && open && menu->onGameOverState()) {
+            aimAt(menu->gameOverExitButton);
+        } else if (driver && driver->isPlaying && st.nextPause < st.pauses.size() &&
+                   driver->PlayTime() >= st.pauses[st.nextPause]) {
+            ++st.nextPause;
+            hand.Press(engine::ControllerButton::ButtonTwo);
+            st.phase = MenuPhase::Holding;
+            st.phaseStart = time;
+        }
+        break;
+    case MenuPhase::Holding:
+        if (open || time - st.phaseStart > HOLD_GIVE_UP) {
+            hand.Release(engine::ControllerButton::ButtonTwo);
+            st.phase = open ? MenuPhase::Waiting : MenuPhase::Play;
+            st.phaseStart = time;
+        }
+        break;
+    case MenuPhase::Waiting:
+        if (!open) st.phase = MenuPhase::Play;
+        else if (time - st.phaseStart >= MENU_WAIT) aimAt(menu->onGameOverState() ? menu->gameOverExitButton : menu->resumeButton);
+        break;
+    case MenuPhase::Aiming:
+        PointAt(hand, space, st.button.get());
+        if (time - st.phaseStart >= AIM_TIME) {
+            hand.Press(engine::ControllerButton::Trigger);
+            st.phase = MenuPhase::Pressing;
+        }
+        break;
+    case MenuPhase::Pressing:
+        PointAt(hand, space, st.button.get());
+        hand.Release(engine::ControllerButton::Trigger);
+        st.phase = MenuPhase::Released;
+        st.phaseStart = time;
+        break;
+    case MenuPhase::Released:
+        // The menu closes on Resume (or the stage goes on Exit); a press that
+        // missed is tried again.
+        if (!open) st.phase = MenuPhase::Play;
+        else if (time - st.phaseStart > 1) st.phase = MenuPhase::Waiting;
+        break;
+    }
+}
+
+void Drive(engine::XRDevice& device, double time, float dt)
 {
     engine::XRRig* rig = engine::XR::rig();
     GameControlManager* driver = GameControlManager::s_instance;
@@ -234,8 +400,12 @@ void Drive(engine::XRDevice& device, double, float dt)
         if (bestLeft < std::numeric_limits<float>::max()) left = space->InverseTransformPoint(worldLeft);
         if (bestRight < std::numeric_limits<float>::max()) right = space->InverseTransformPoint(worldRight);
     }
-    device.input(engine::HandSide::Left).pose.position = left;
-    device.input(engine::HandSide::Right).pose.position = right;
+    device.input(engine::HandSide::Left).pose = engine::Pose{left, engine::Quaternion::identity};
+    device.input(engine::HandSide::Right).pose = engine::Pose{right, engine::Quaternion::identity};
+    if (rig) {
+        device.headInput.pose.position = HeadTarget(rig->transform(), driver);
+        DriveMenu(device, time, rig->transform(), driver);
+    }
 }
 }  // namespace
 
@@ -246,6 +416,8 @@ void InstallNotePlayer(const NotePlayerOptions& options)
     // so decisions kept from an earlier run would fall on other notes.
     state = PlayerState{};
     state.options = options;
+    state.pauses = options.pauseAt;
+    std::sort(state.pauses.begin(), state.pauses.end());
     s_state = &state;
     engine::XR::simulatedPlayer().Drive(Drive);
 }

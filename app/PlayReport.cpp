@@ -26,6 +26,8 @@ bool s_modifiersReported = false;
 // game-over menu opens.
 float s_lastPlayed = 0;
 bool s_gameOverSeen = false;
+// What the last frame showed of a pause: the menu open, counting down.
+bool s_wasPaused = false, s_wasCounting = false;
 PlayOutcome s_outcome;
 
 void Say(const char* format, auto... values)
@@ -57,9 +59,9 @@ void Progress()
         s_gameOverSeen = true;
         s_outcome.gameOverAt = s_lastPlayed;
     }
-    // A failed-out play stops in the game-over pause menu, which waits for a
-    // player's choice: report it and end the run rather than wait for ever.
-    if (driver && driver->isOnGameOver && driver->pauseMenuOpen && driver->trackController) {
+    // A failed-out play stops in the game-over page of the pause menu, where
+    // the player chooses to leave.
+    if (driver && driver->isOnGameOver && driver->IsPaused() && driver->trackController && !s_outcome.gameOver) {
         Game_ScoreManager* score = Game_ScoreManager::s_instance;
         s_outcome.gameOver = true;
         s_outcome.score = score ? score->Score() : 0;
@@ -67,11 +69,28 @@ void Progress()
         s_outcome.notesTotal = driver->trackController->TotalNotes();
         Say("orvex: game over at %s  score %d  notes %s/%s\n", Clock(s_outcome.gameOverAt).c_str(), s_outcome.score,
             engine::text::toString(s_outcome.notesHit).c_str(), engine::text::toString(s_outcome.notesTotal).c_str());
-        engine::Application::Quit();
         return;
     }
+    if (driver && driver->trackController && !driver->isOnGameOver) {
+        const TrackController& t = *driver->trackController;
+        const std::string at = Clock(t.TrackDuration - t.SongProgressOnSeconds());
+        const bool paused = driver->IsPaused();
+        const bool counting = !paused && driver->isCounterDown && !driver->isPlaying;
+        if (paused && !s_wasPaused) {
+            ++s_outcome.pauses;
+            Say("orvex: paused at %s\n", at.c_str());
+        }
+        if (counting && !s_wasCounting) Say("orvex: count-down from %d\n", driver->m_CounterTime);
+        if (s_wasCounting && driver->isPlaying) Say("orvex: resumed at %s\n", at.c_str());
+        s_wasPaused = paused;
+        s_wasCounting = counting;
+    }
+    if (driver) {
+        s_outcome.wallsPassed = driver->wallsPassed;
+        s_outcome.wallsHit = driver->wallContacts;
+    }
     if (!driver || !driver->isPlaying || !driver->trackController) {
-        s_lastReported = -1;
+        if (!driver || !driver->isCounterDown) s_lastReported = -1;
         return;
     }
     // The game-over slow-down winds the song back a little: a line from
@@ -87,7 +106,6 @@ void Progress()
                 std::string(TrackDifficultyName(*asked)).c_str(), s_outcome.difficulty.c_str());
         s_outcome.modifiers = ActiveModifierReport::From(driver->CurrentModifierInput()).labels;
         Say("orvex: modifiers %s\n", Joined(s_outcome.modifiers).c_str());
-        if (!driver->m_AllowObstacles) Say("orvex:   walls are off: the simulated player does not dodge them yet\n");
     }
     const TrackController& track = *driver->trackController;
     const float played = track.TrackDuration - track.SongProgressOnSeconds();
@@ -128,6 +146,7 @@ void Results()
     Say("orvex:   notes hit %s/%s  perfect %d (%s)  good %d (%s)  bad %d (%s)\n",
         engine::text::toString(o.notesHit).c_str(), engine::text::toString(total).c_str(), o.perfect,
         share(o.perfect).c_str(), o.good, share(o.good).c_str(), o.bad, share(o.bad).c_str());
+    Say("orvex:   walls passed %d  hit %d\n", o.wallsPassed, o.wallsHit);
     Say("orvex:   best score %s (before this play %s)\n",
         engine::text::formatNumber(static_cast<std::int64_t>(o.bestScore)).c_str(),
         engine::text::formatNumber(static_cast<std::int64_t>(o.previousBest)).c_str());
@@ -141,8 +160,10 @@ void InstallPlayReport(bool print)
     s_modifiersReported = false;
     s_lastPlayed = 0;
     s_gameOverSeen = false;
+    s_wasPaused = s_wasCounting = false;
     s_outcome = {};
     engine::SceneManager::sceneLoaded().Add([](engine::Scene scene, engine::LoadSceneMode) {
+        s_outcome.lastScene = scene.name();
         if (scene.name() == Game_ScoreSceneController::SCENE) Results();
     });
     engine::Runtime::AddHook(engine::FramePhase::EndOfFrame, Progress);

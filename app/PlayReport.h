@@ -25,13 +25,21 @@ struct PlayOutcome {
     float notesTotal = 0;
     int perfect = 0, good = 0, bad = 0;
     int bestScore = 0, previousBest = 0;
+    // Walls that came to the player, and those that touched the head.
+    int wallsPassed = 0, wallsHit = 0;
+    // Times the play was paused (the game-over menu not counted).
+    int pauses = 0;
+    // The last scene the run loaded.
+    std::string lastScene;
 };
 
 // The runner's report of a play: a line with the modifiers when the song
-// starts, a progress line every ten seconds of song time, and, when the
-// results scene loads, what it shows (score, longest combo, notes hit, hit
-// shares, best score). A failed-out play is reported and ends the run. With
-// `print` off nothing is written; the outcome is kept either way.
+// starts, a progress line every ten seconds of song time, a line for each
+// pause, count-down and resume, and, when the results scene loads, what it
+// shows (score, longest combo, notes hit, hit shares, best score) and the
+// walls passed and hit. A failed-out play is reported when the game-over
+// page opens. With `print` off nothing is written; the outcome is kept
+// either way.
 void InstallPlayReport(bool print = true);
 const PlayOutcome& LastPlayOutcome();
 

@@ -44,6 +44,12 @@ int main(int argc, char** argv)
                    "How late the simulated player comes to a note, in seconds (standard deviation)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", player.seed, "Seed of the simulated player's misses and noise")->capture_default_str();
+    app.add_option("--pause-at", player.pauseAt,
+                   "Song second at which the simulated player pauses (holds button two), then resumes from the menu "
+                   "(repeatable)")
+        ->check(CLI::NonNegativeNumber);
+    bool noDodge = false;
+    app.add_flag("--no-dodge", noDodge, "The simulated player does not dodge walls");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -51,6 +57,7 @@ int main(int argc, char** argv)
         return app.exit(e) == 0 ? orvex::EXIT_OK : orvex::EXIT_ERROR;
     }
     (void)headless;  // there is no headset here: every run is headless
+    player.dodge = !noDodge;
 
     std::string error;
     const int code = orvex::RunGame(run, error);

@@ -2,20 +2,45 @@
 
 #include <array>
 #include <deque>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace orvex {
 
-class SpinObstacle;
+// What a wall template carries for its recolouring: the collider object,
+// the rim object and the renderers of the body and the rim.
+class WallCacheItem : public engine::Behaviour {
+public:
+    engine::Handle<engine::GameObject> colliderObject;
+    engine::Handle<engine::GameObject> borderObject;
+    engine::Handle<engine::Renderer> WallRenderer;
+    engine::Handle<engine::Renderer> BorderRenderer;
 
-// The stage's wall pool, reduced to what the set-up needs: the wall kinds,
-// the wall colours and a small first-in-first-out pool per kind made when
-// the stage starts. Placing walls, their looks and the head contact come
-// with the wall work.
+    engine::GameObject* ColliderObject() const { return colliderObject.get(); }
+};
+
+// Collapses `resizeTransform` when its wall is switched off.
+class Util_ObstacleDisabled : public engine::Behaviour {
+public:
+    engine::Handle<engine::Transform> resizeTransform;
+
+protected:
+    void OnDisable() override;
+};
+
+// The stage's wall pool. It makes DEFAULT_NUM_TO_EMIT walls of each kind once,
+// as its own children, and lends them out: GetNext places and turns the next
+// free wall of a kind, DoRecicle takes back the oldest lent one. Nothing is
+// made or destroyed during play.
 class Game_ObstacleEmiter : public engine::Behaviour {
 public:
     enum class ObstacleType {
@@ -23,40 +48,64 @@ public:
         WALL_DIAG_LEFT = 5, WALL_DIAG_RIGHT = 6, SQUARE = 7, TRIANGLE = 8,
     };
     static constexpr int KINDS = 9;
+    static constexpr unsigned DEFAULT_NUM_TO_EMIT = 40;
 
     static inline Game_ObstacleEmiter* s_instance = nullptr;
 
-    int poolSizePerKind = 4;
+    // --- scene values: one template per kind ---
+    engine::GameObject* m_JumpObstacle = nullptr;
+    engine::GameObject* m_CrouchObstacle = nullptr;
+    engine::GameObject* m_LeftWallObstacle = nullptr;
+    engine::GameObject* m_RightWallObstacle = nullptr;
+    engine::GameObject* m_CenterWallObstacle = nullptr;
+    engine::GameObject* m_LeftWallDiagObstacle = nullptr;
+    engine::GameObject* m_RightWallDiagObstacle = nullptr;
+    engine::GameObject* m_SquareObstacle = nullptr;
+    engine::GameObject* m_TriangleObstacle = nullptr;
+    bool m_FillEmmitersAtStart = true;
+    std::string m_AnimDefaultState = "Default";
+    std::string m_AniShowState = "Iddle";
 
-    // The wall colours of every pooled wall from now on.
-    static void SetColors(const engine::Color& body, const engine::Color& rim);
-    static engine::Color bodyColor() { return s_body; }
-    static engine::Color rimColor() { return s_rim; }
+    // Where new walls are parked.
+    engine::Vector3 initPosition;
+    engine::Color opacityColor = engine::Color::black;
 
-    // The oldest wall of a kind, moved to the back of its pool; null when the
-    // pool of that kind is empty.
-    SpinObstacle* Lend(ObstacleType type);
-    int pooled(ObstacleType type) const { return static_cast<int>(m_pools[static_cast<int>(type)].size()); }
-
-    // What the driver's wall release needs of the pool until the wall work
-    // lands: GetNext places the next wall of a kind at a local position of
-    // the wall holder (turned by `rotation` about z) and reports it to the
-    // driver's active list; DoRecicle takes back the oldest placed wall of a
-    // kind; ClearAll hides every wall.
-    SpinObstacle* GetNext(ObstacleType type, const engine::Vector3& placement, float time, float rotation);
-    void DoRecicle(ObstacleType type, bool all);
+    // Lends the next free wall of a kind, placed at `position` (the wall
+    // holder's space) and turned by `rot` degrees about z; reports it to the
+    // driver's active list. Nothing when every wall of the kind is out.
+    static engine::Transform* GetNext(ObstacleType type, const engine::Vector3& position, float obstacleTime, float rot);
+    // Returns the oldest lent wall of a kind to its free queue. It is switched
+    // off with `autoTurnOff` or in spin play; otherwise it stays where it was,
+    // visible, until it is lent again.
+    static void DoRecicle(ObstacleType type, bool autoTurnOff);
+    // Recolours every wall from the driver's wall colours and the opacity
+    // setting (shared materials: one wall per material group is enough).
+    static void SetColors();
+    // Hides every pooled wall; the queues stay as they are.
     void ClearAll();
-    const std::deque<SpinObstacle*>& placed(ObstacleType type) const { return m_placed[static_cast<int>(type)]; }
+
+    engine::Transform* InstanceObstacle(ObstacleType type);
+    engine::GameObject* GetObstacleByType(ObstacleType type) const;
+    std::deque<engine::Transform*>& GetQueueByType(ObstacleType type, bool fromRecicle);
+    const std::deque<engine::Transform*>& lent(ObstacleType type) const { return m_lent[Index(type)]; }
+    const std::deque<engine::Transform*>& free(ObstacleType type) const { return m_free[Index(type)]; }
+    // Every wall made (the size of every queue together).
+    int madeCount() const { return m_made; }
+
+    // Any kind outside the table counts as a centre wall.
+    static int Index(ObstacleType type);
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    static inline engine::Color s_body = engine::Color::black;
-    static inline engine::Color s_rim = engine::Color::black;
-    std::array<std::deque<SpinObstacle*>, KINDS> m_pools;
-    std::array<std::deque<SpinObstacle*>, KINDS> m_placed;
+    void SetTargetColor(engine::Transform* wall);
+
+    // Per kind, in the order of ObstacleType: the free queue and the lent queue.
+    std::array<std::deque<engine::Transform*>, KINDS> m_free;
+    std::array<std::deque<engine::Transform*>, KINDS> m_lent;
+    int m_made = 0;
 };
 
 }  // namespace orvex

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneSingletons.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "notes/Game_Note.h"
 #include "notes/SpinObstacle.h"
@@ -86,19 +87,21 @@ void PlayDriverView::RemoveNoteFromActiveList(Game_Note* note)
     if (it != activeListNotes.end()) activeListNotes.erase(it);
 }
 
-void PlayDriverView::AddWallToActiveList(SpinObstacle* wall, float /*wallTime*/)
+void PlayDriverView::AddWallToActiveList(engine::Transform* wall, float wallTime)
 {
     if (!wall) return;
-    // The resume check reads this as a world point.
-    wall->unspunVector = wall->transform()->position();
-    if (std::find(activeListWalls.begin(), activeListWalls.end(), wall) == activeListWalls.end())
-        activeListWalls.push_back(wall);
+    // Spin play and the z-warp come later: a wall rides unturned at its place.
+    SpinObstacle record;
+    record.unspunVector = wall->localPosition();
+    record.wall = wall->gameObject();
+    record.finalSpinTime = wallTime - 3500;
+    activeListWalls.push_back(record);
 }
 
-void PlayDriverView::RemoveWallFromActiveList(SpinObstacle* wall)
+void PlayDriverView::RemoveWallFromActiveList(engine::Transform* wall)
 {
-    auto it = std::find(activeListWalls.begin(), activeListWalls.end(), wall);
-    if (it != activeListWalls.end()) activeListWalls.erase(it);
+    if (!wall) return;
+    std::erase_if(activeListWalls, [wall](const SpinObstacle& r) { return r.wall == wall->gameObject(); });
 }
 
 // ---------------------------------------------------------------- caches

@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "notes/HitResult.h"
+#include "notes/SpinObstacle.h"
 #include "state/PlayInputs.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class Game_Note;
 class Game_NoteContactPoint;
 class Game_NoteEndPoint;
 class NoteEnabler;
-class SpinObstacle;
+struct SpinObstacle;
 
 // The song's track as the notes and the score manager read it; the track
 // controller is the one kind.
@@ -89,6 +90,9 @@ public:
     // The colours of the hit prompts by quality; the rail score labels take them too.
     engine::Color PerfectPromtColor = engine::Color(0.9843137f, 0.6156863f, 0.06666667f, 1);
     engine::Color GoodPromtColor = engine::Color::white, BadPromtColor = engine::Color::white;
+    // The walls' body and rim colours (the pool recolours its walls from them).
+    engine::Color m_obstaclesColor = engine::Color::black;
+    engine::Color m_obstaclesRimColor = engine::Color::black;
 
     // The two controller orbs (scene values) and the headset.
     Game_ControllIndicator* rightControllerIndicator = nullptr;
@@ -111,14 +115,21 @@ public:
     bool DirectionalNotes() const;
     float LinesQuality() const;
     virtual PlayTrackView* Track() const = 0;
+    // The pause menu is open.
+    virtual bool IsPaused() const = 0;
+    // The head touched a wall (`wallTransform` may be null); `wasFailed` says
+    // whether the contact counts as a wall fail.
+    virtual void OnMovementCheck(engine::Transform* wallTransform, bool wasFailed) = 0;
 
     // --- released notes and walls ---
     std::vector<Game_Note*> activeListNotes;
-    std::vector<SpinObstacle*> activeListWalls;
+    // One record per wall the pool placed (a wall lent again gets another).
+    std::vector<SpinObstacle> activeListWalls;
     void AddNoteToActiveList(Game_Note* note);
     void RemoveNoteFromActiveList(Game_Note* note);
-    void AddWallToActiveList(SpinObstacle* wall, float wallTime);
-    void RemoveWallFromActiveList(SpinObstacle* wall);
+    // The pool placed `wall` for the song time `wallTime` (ms).
+    void AddWallToActiveList(engine::Transform* wall, float wallTime);
+    void RemoveWallFromActiveList(engine::Transform* wall);
 
     // Caches of the components met in trigger events, by the instance id of
     // their scene object; the first entry for a key stays.

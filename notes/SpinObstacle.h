@@ -1,16 +1,24 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace orvex {
 
-// A placed wall as the driver keeps it in its active list: the position it
-// had before any spin turned it (a world point). Placement, spin and the
-// head contact come with the wall and spin work.
-class SpinObstacle : public engine::Behaviour {
-public:
+// One placed wall as the driver keeps it in its active and spin lists: where
+// the pool put it in the wall holder before any spin turned it, the spin it
+// rides with, the song time (ms) from which that spin stays fixed, and the
+// wall itself.
+struct SpinObstacle {
     engine::Vector3 unspunVector;
+    float spin = 0;
+    float spinVertical = 0;
+    float finalSpinTime = 0;
+    engine::GameObject* wall = nullptr;
+    bool finalSpinSet = false;
 };
 
 }  // namespace orvex

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/vr/XR.h"
 #include "notes/Game_Note.h"
+#include "notes/MissSoundPlayer.h"
 #include "notes/PlayDriverView.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlayInputs.h"
@@ -99,22 +100,28 @@ engine::GameObject* Util_NoteHitEffectsStack::InstantiateFailEffect(const Game_N
 {
     const PlayDriverView* d = note.driver();
     if (d && d->IsExperienceStage()) return nullptr;
-    if (!Game_InfoProvider::s_instance || Game_InfoProvider::MissNoteParticle() <= 0) return nullptr;
-    engine::GameObject* effect = GetNextEffectOnTheQueue(false, false, true, false);
-    if (!effect) return nullptr;
-    const bool spin = d && d->hasStateObject() && d->inputs().RotationModeEnabled != 0;
-    const bool spiral = d && d->spiralMode;
-    engine::Transform* t = effect->transform();
-    if (!spin && !spiral) {
-        t->SetPosition(engine::Vector3::zero);
-        t->SetRotation(engine::Quaternion::identity);
-    } else if (note.IsRail()) {
-        if (engine::Transform* head = engine::XR::headsetTransform()) {
-            t->SetPosition(head->position());
-            t->SetRotation(head->rotation());
+    engine::GameObject* effect = nullptr;
+    if (Game_InfoProvider::s_instance && Game_InfoProvider::MissNoteParticle() > 0)
+        effect = GetNextEffectOnTheQueue(false, false, true, false);
+    if (effect) {
+        const bool spin = d && d->hasStateObject() && d->inputs().RotationModeEnabled != 0;
+        const bool spiral = d && d->spiralMode;
+        engine::Transform* t = effect->transform();
+        if (!spin && !spiral) {
+            t->SetPosition(engine::Vector3::zero);
+            t->SetRotation(engine::Quaternion::identity);
+        } else if (note.IsRail()) {
+            if (engine::Transform* head = engine::XR::headsetTransform()) {
+                t->SetPosition(head->position());
+                t->SetRotation(head->rotation());
+            }
         }
+        effect->SetActive(true);
     }
-    effect->SetActive(true);
+    // The miss sound plays without an effect too (none free, or effects off).
+    const bool quiet = d && (d->isOnGameOver || d->IsPaused());
+    if (!quiet)
+        if (MissSoundPlayer* sounds = MissSoundPlayer::Current()) sounds->PlayMissSound(static_cast<int>(note.NoteRef.Type));
     return effect;
 }
 

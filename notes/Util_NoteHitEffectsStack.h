@@ -47,7 +47,8 @@ public:
     // The miss effect of a failed note, when the miss-particle setting is on
     // and not on an experience stage: at the world origin, or in spin and
     // spiral play at the headset for a rail and where it last played for any
-    // other note. Null when none is shown.
+    // other note. Null when none is shown. Then, unless the player failed
+    // out or the menu is open, the scene's miss sound plays for the note.
     static engine::GameObject* InstantiateFailEffect(const Game_Note& note);
 
 protected:

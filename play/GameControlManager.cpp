@@ -14,6 +14,7 @@
 #include "engine/math/ColorUtility.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/RoomService.h"
+#include "engine/vr/XR.h"
 #include "engine/vr/XRRig.h"
 #include "engine/web/WebRequest.h"
 #include "notes/Game_ControllIndicator.h"
@@ -21,6 +22,7 @@
 #include "notes/LifeBarHelper.h"
 #include "notes/ScoreInterfaceController.h"
 #include "notes/SpinObstacle.h"
+#include "notes/SpinWallHelper.h"
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/SongEndChain.h"
 #include "play/SongLibraryLinks.h"
@@ -28,6 +30,8 @@
 #include "state/Game_InfoProvider.h"
 #include "state/OrvexFileManager.h"
 #include "state/PlayInputs.h"
+#include "state/PauseMenuView.h"
+#include "state/PlatformStatus.h"
 #include "state/PlaySpeed.h"
 #include "state/SceneFade.h"
 
@@ -135,6 +139,8 @@ void GameControlManager::Awake()
         if (inputs().PracticeMode) DisableScoreUpload();
         m_pauseButtonHold = inputs().PracticeMode ? 0.5f : inputs().PauseButtonDelayValue;
     }
+    // Cosmetic walls off: the release leaves out walls that miss the body.
+    if (hasStateObject() && !Game_InfoProvider::ShowCosmeticWalls()) wallHelper = std::make_unique<SpinControl::SpinWallHelper>();
     if (m_trackObject) trackController = m_trackObject->GetComponent<TrackController>();
     m_trackHandle = engine::Handle<TrackController>(trackController);
     setupTrace.push_back("created");
@@ -160,11 +166,14 @@ void GameControlManager::OnEnable()
         return;
     }
     if (!m_trackLoadedToken) m_trackLoadedToken = trackController->TrackLoaded.Add(this, &GameControlManager::TrackLoadedEvent);
+    SubscribePauseControls();
     trackController->startDelay = m_playDelay;
     trackController->m_speed = std::min(trackController->m_speed, PlaySpeed::MAX_SPEED);
 
+    selectedPointer = m_controlPointer;
     if (hasStateObject()) {
         PlayInputs& in = PlayInputs::Current();
+        if (in.PointerController == 1) selectedPointer = m_controlPointerL;
         TrackController& track = *trackController;
         track.TrackBeats = in.beats;
         track.TrackEffects = in.effects;
@@ -501,7 +510,13 @@ float GameControlManager::GetUserHeight()
 
 void GameControlManager::Update()
 {
+    if (isOnGameOver) return;
+    // The headset store's runtime reports a lost focus only through this query.
+    if (isPlaying && PlatformStatus::CurrentVRPlatform() == PlatformStatus::VRPlatform::OCULUS &&
+        !engine::XR::hasInputFocus())
+        StartGame(false);
     if (calcHeightMedia) GetStandingHeightMedian();
+    UpdatePauseHold();
 }
 
 void GameControlManager::GetStandingHeightMedian()
@@ -543,7 +558,7 @@ void GameControlManager::CompleteInitialization(bool checkHeight)
         UpdateTrackOffset();
     }
     if (SuddenDeath() > 0) LifeBarHelper::DoBlink();
-    Game_ObstacleEmiter::SetColors(m_obstaclesColor, m_obstaclesRimColor);
+    Game_ObstacleEmiter::SetColors();
     stageInitializationComplete = true;
     setupTrace.push_back("initialisation complete");
     engine::Handle<GameControlManager> self(this);
@@ -623,25 +638,33 @@ engine::Routine GameControlManager::M_fadeOverlay_FadeInComplete()
 
 void GameControlManager::StartGame(bool /*showPauseMenu*/)
 {
+    PauseMenuView* menu = PauseMenuView::Current();
     // In a room (or with power-ups) the song never stops: the button only
     // opens and closes the menu over it.
     if ((InRoom() || PowerupModeActive()) && isPlaying && !isCounterDown) {
         if (isOnGameOver) isPlaying = false;
-        pauseMenuOpen = !pauseMenuOpen;
+        if (menu && menu->isPaused) {
+            SetPointer(false);
+            menu->UnPause();
+        } else {
+            if (menu) menu->Pause(isOnGameOver, -1);
+            SetPointer(true);
+        }
         return;
     }
     if (!isPlaying) {
         if (isOnGameOver && !inputs().PracticeMode) return;
+        SetPointer(false);
         ToggleNotesLayerOn();
         // Walls already behind the player must not catch the head on resume.
-        for (SpinObstacle* wall : activeListWalls) {
-            if (!wall) continue;
-            engine::Transform* parent = wall->transform()->parent();
-            engine::Vector3 local = parent ? parent->InverseTransformPoint(wall->unspunVector) : wall->unspunVector;
+        for (const SpinObstacle& record : activeListWalls) {
+            if (!record.wall) continue;
+            engine::Transform* parent = record.wall->transform()->parent();
+            engine::Vector3 local = parent ? parent->InverseTransformPoint(record.unspunVector) : record.unspunVector;
             if (local.z < 0)
-                if (auto* collider = wall->gameObject()->GetComponent<engine::Collider>()) collider->SetEnabled(false);
+                if (auto* collider = record.wall->GetComponentInChildren<engine::Collider>(true)) collider->SetEnabled(false);
         }
-        pauseMenuOpen = false;
+        if (menu) menu->UnPause();
         if (isCounterDown) return;
         // In a room the song starts together with the others.
         if (InRoom()) {
@@ -651,22 +674,7 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
         isPlaying = true;
         if (trackController) trackController->Play();
         setupTrace.push_back("StartGame");
-        if (hasStateObject() && inputs().PracticeMode) {
-            PlayInputs& in = PlayInputs::Current();
-            if (trackController) trackController->SetPlaySpeed(in.PracticePlaySpeed);
-            // One pending practice request per start.
-            if (in.PracticeFlagForJump) {
-                in.PracticeFlagForJump = false;
-                JumpToTime(in.PracticeTimeToStart);
-            } else if (in.PracticeFlagForLoop) {
-                in.PracticeFlagForLoop = false;
-                SetLoopTime(in.PracticeTimeToLoop);
-            } else if (in.PracticeFlagLoopDisabled) {
-                in.PracticeFlagLoopDisabled = false;
-                SetLoopTime(static_cast<int>(std::ceil(trackController ? trackController->TrackDuration : 0)));
-            }
-            StoreInputs();
-        }
+        ServePracticeRequest();
         return;
     }
     if (!isCounterDown) {
@@ -674,12 +682,34 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
         isPlaying = false;
         if (trackController) trackController->Pause();
         ToggleNotesLayerOff();
-        pauseMenuOpen = true;
+        if (menu) menu->Pause(isOnGameOver, -1);
+        SetPointer(true);
+        setupTrace.push_back(isOnGameOver ? "game over menu" : "paused");
     }
+}
+
+void GameControlManager::ServePracticeRequest()
+{
+    if (!hasStateObject() || !inputs().PracticeMode) return;
+    PlayInputs& in = PlayInputs::Current();
+    if (trackController) trackController->SetPlaySpeed(in.PracticePlaySpeed);
+    // One pending practice request per start or resume.
+    if (in.PracticeFlagForJump) {
+        in.PracticeFlagForJump = false;
+        JumpToTime(in.PracticeTimeToStart);
+    } else if (in.PracticeFlagForLoop) {
+        in.PracticeFlagForLoop = false;
+        SetLoopTime(in.PracticeTimeToLoop);
+    } else if (in.PracticeFlagLoopDisabled) {
+        in.PracticeFlagLoopDisabled = false;
+        SetLoopTime(static_cast<int>(std::ceil(trackController ? trackController->TrackDuration : 0)));
+    }
+    StoreInputs();
 }
 
 void GameControlManager::ToggleNotesLayerOn()
 {
+    if (!areNotesHide) return;
     areNotesHide = false;
     for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
         if (object) object->SetActive(true);
@@ -687,6 +717,7 @@ void GameControlManager::ToggleNotesLayerOn()
 
 void GameControlManager::ToggleNotesLayerOff()
 {
+    if (areNotesHide) return;
     areNotesHide = true;
     for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
         if (object) object->SetActive(false);
@@ -698,6 +729,7 @@ void GameControlManager::OnDisable() { StopAllCoroutines(); }
 
 void GameControlManager::OnDestroy()
 {
+    UnsubscribePauseControls();
     if (auto* track = m_trackHandle.get(); track && m_trackLoadedToken) track->TrackLoaded.Remove(m_trackLoadedToken);
     m_trackLoadedToken = 0;
     effectsStack.clear(), effectsStackFull.clear(), lightsStack.clear(), lightsStackFull.clear();

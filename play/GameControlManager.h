@@ -16,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "notes/PlayDriverView.h"
+#include "notes/SpinWallHelper.h"
 #include "play/ActiveModifiers.h"
 #include "state/RunningSong.h"
 #include "state/SpinSettings.h"
@@ -23,6 +24,9 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class LaserPointer;
+class Text;
+class VRControllerEvents;
 }  // namespace engine
 
 namespace orvex {
@@ -94,7 +98,6 @@ public:
     bool isOnNonStopPlay = false;
     bool onLoadOperation = false;
     bool m_AllowObstacles = true;
-    bool pauseMenuOpen = false;  // stands for the pause menu until it exists
     bool scoreUploadDisabled = false;
     // The view was made dark at creation and is shown again by FadeCameraIn.
     bool viewDark = false;
@@ -117,8 +120,7 @@ public:
     float roomAdjustX = 0, roomAdjustY = 0, roomAdjustZ = 0, roomAdjustRotation = 0;
 
     // --- colours (the orbs' in PlayDriverView) ---
-    engine::Color m_obstaclesColor = engine::Color::black;
-    engine::Color m_obstaclesRimColor = engine::Color::black;
+    engine::Color ObstaclesRimColor() const { return m_obstaclesRimColor; }
     float m_disabledColorVMultipler = 0.75f;
     engine::Color m_disabledColorLeft = engine::Color::black, m_disabledColorRight = engine::Color::black;
     engine::Color m_disabledSPC1Color = engine::Color::black, m_disabledSPC2Color = engine::Color::black;
@@ -152,7 +154,8 @@ public:
     bool PowerupModeActive() const { return false; }
     // Connected to the room service and in a room.
     static bool InRoom();
-    bool IsPaused() const { return pauseMenuOpen; }
+    // The pause menu is open (false while the stage has none).
+    bool IsPaused() const override;
     PlayTrackView* Track() const override;
     int SetUpNoteSize() const override { return noteSize; }
     engine::Transform* OrbToPlace(bool left) const override;
@@ -335,6 +338,49 @@ public:
     void MoveTrackToEyeLevel();
 
 
+    // --- pause, resume and the pause controls (GameControlManager_Pause.cpp) ---
+    //
+    // The player pauses with a quick press of the left menu button, or by
+    // holding button two (either hand) for m_pauseButtonHold seconds; losing
+    // input focus pauses too. Resume from the menu runs a count-down of
+    // m_CounterTime steps of 1 s before the song goes on. While paused (and
+    // counting down) isCounterDown stays set, so the controller buttons only
+    // bring the menu back to its first page: the menu's own Resume is the
+    // way back to play. Keyboard and editor keys are not offered.
+    engine::VRControllerEvents* m_leftControllerEvents = nullptr;   // scene values
+    engine::VRControllerEvents* m_rightControllerEvents = nullptr;
+    engine::LaserPointer* m_controlPointer = nullptr;   // right hand
+    engine::LaserPointer* m_controlPointerL = nullptr;  // left hand
+    engine::LaserPointer* selectedPointer = nullptr;
+    engine::GameObject* pauseHoldWrap = nullptr;
+    engine::Transform* pauseHoldIndicator = nullptr;
+    engine::GameObject* m_CounterDownWrap = nullptr;
+    engine::Text* m_CounterField = nullptr;
+    std::shared_ptr<engine::AudioClip> m_CounterClip;
+    int m_CounterTime = 3;
+    int shadownCounterTime = 0;
+    bool pausePressed = false;
+    float lastPausePress = 0;
+    bool waitingForPartyName = false;
+    // Seconds the selected pointer has been off while the game waits for the
+    // player; at INACTIVE_POINTER_CHECK it is switched on again.
+    static constexpr float INACTIVE_POINTER_CHECK = 5;
+    float lastInactivePointer = 0;
+
+    void LeftController_StartMenuPressedQwick();
+    void LeftController_StartMenuPressed();
+    void LeftController_StartMenuReleased();
+    void OnInputFocus(bool hasFocus);
+    void OnInputFocus() { OnInputFocus(false); }
+    void M_pauseMenu_GameResume();
+    void M_pauseMenu_GameRestart();
+    void DoPauseCountDown();
+    // The selected pointer on (activation button left to code) or off.
+    void SetPointer(bool on);
+
+    // Hides the walls the player has asked not to see (cosmetic walls off).
+    std::unique_ptr<SpinControl::SpinWallHelper> wallHelper;
+
     // --- hits, fails, life and game over (GameControlManager_Hits.cpp) ---
     // Note and wall fails of this play; fractional because hits heal them, and
     // they may end slightly below 0.
@@ -361,6 +407,9 @@ public:
     // How many times the fail-out steps ran (once per play at most), and the
     // colour of the last platform flash of a hit.
     int failOutCount = 0;
+    // Walls of this play: placed on the track, come to the player (their
+    // time passed), and contacts that counted as wall fails.
+    int wallsPlaced = 0, wallsPassed = 0, wallContacts = 0;
     engine::Color lastPlatformFlashColor = engine::Color::white;
 
     bool NotLoseMode() const { return notLoseMode; }
@@ -383,7 +432,7 @@ public:
     float GetMaxFailsAllowed() const;
     void BailOut();
     void ForceGameOver();
-    void OnMovementCheck(engine::Transform* wallTransform, bool wasFailed);
+    void OnMovementCheck(engine::Transform* wallTransform, bool wasFailed) override;
     void GameOver();
     void LoopForSongEnd();
     void DoFadeInGameOverQuick();
@@ -421,8 +470,19 @@ protected:
     void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override { OnInputFocus(hasFocus); }
 
 private:
+    // The per-frame pause work of Update: the hold to pause.
+    void UpdatePauseHold();
+    // The pointer timer of the per-frame advance.
+    void UpdatePointerTimer(float dt);
+    void ResetPauseHold();
+    // The first pending practice request (jump, loop, loop off), at the practice play speed.
+    void ServePracticeRequest();
+    void SubscribePauseControls();
+    void UnsubscribePauseControls();
+    std::vector<std::function<void()>> m_pauseUnsubscribers;
     void ChooseSongAudio();
     void AbortStageLoad(const std::string& logLine);
     void ApplyColourSettings();

@@ -82,6 +82,7 @@ void GameControlManager::LateUpdate()
         }
     }
     if (!hasStateObject()) return;
+    UpdatePointerTimer(dt);
     if (isPlaying) {
         if (trackController && trackController->SongProgressOnSeconds() <= 0 && !isOnGameOver && !tutorialMode) {
             lastSongOverTimeCheck += dt;
@@ -203,6 +204,8 @@ void ReleaseWalls(GameControlManager& d, float m, std::deque<T>& live, std::dequ
     if (!live.empty() && m >= live.front().time - d.SECONDS_FOR_OBSTACLE_INSTANCE) {
         T item = live.front();
         live.pop_front();
+        // Walls that miss the body are left off when the player hides them.
+        if (d.wallHelper && item.position && d.wallHelper->IsCosmetic(item)) return;
         float& lastRelease = last(item);
         // The spacing is measured from the last release, which starts at 0:
         // walls taken before the song has run that long are dropped.
@@ -213,8 +216,7 @@ void ReleaseWalls(GameControlManager& d, float m, std::deque<T>& live, std::dequ
             engine::Vector3 position = d.AdjustObstaclePositionForSeatedMode(kind, ItemPosition(item.position));
             engine::Vector3 placement = d.CalcObstPosition(item.time, position);
             placement.y += offset;
-            if (auto* pool = Game_ObstacleEmiter::s_instance)
-                pool->GetNext(static_cast<Kind>(kind), placement, item.time, rotation(item));
+            if (Game_ObstacleEmiter::GetNext(static_cast<Kind>(kind), placement, item.time, rotation(item))) ++d.wallsPlaced;
         }
     }
     if (!check.empty() && m >= check.front().time + d.OBSTACLE_OFFSET_CHECK) {
@@ -222,7 +224,8 @@ void ReleaseWalls(GameControlManager& d, float m, std::deque<T>& live, std::dequ
         check.pop_front();
         if (m - item.time <= GameControlManager::RECYCLE_WINDOW) {
             if constexpr (std::is_same_v<T, Slide>) d.currentSlideType = static_cast<int>(item.slideType);
-            if (auto* pool = Game_ObstacleEmiter::s_instance) pool->DoRecicle(static_cast<Kind>(kindOf(item)), false);
+            Game_ObstacleEmiter::DoRecicle(static_cast<Kind>(kindOf(item)), false);
+            ++d.wallsPassed;
         }
     }
 }
@@ -475,6 +478,7 @@ void GameControlManager::ActivateScoreMultiplierReward()
     DisableScoreUpload();
     // Keeps the x6 reward from firing again until the multiplier drops.
     wasRewardPlayed = true;
+    PlaySpecialClip(Util_HitSFXSource::RewardClip(), Game_InfoProvider::x6NotifVol());
 }
 
 void GameControlManager::AddToGCStack(engine::GameObject* object)

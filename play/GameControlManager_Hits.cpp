@@ -12,10 +12,13 @@
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/LifeBarHelper.h"
+#include "notes/Util_NoteHitEffectsStack.h"
 #include "play/FailRules.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
 #include "state/Game_InfoProvider.h"
+#include "rig/Util_HitSFXSource.h"
+#include "state/PauseMenuView.h"
 #include "state/PlayInputs.h"
 #include "state/SceneFade.h"
 
@@ -94,7 +97,10 @@ void GameControlManager::OnScore(const HitResult& hit)
     if (score->TotalMultiplier() == 6) {
         if (!wasRewardPlayed) {
             wasRewardPlayed = true;
-            if (!IsExperienceStage()) score->Show6XEffect();
+            if (!IsExperienceStage()) {
+                score->Show6XEffect();
+                PlaySpecialClip(Util_HitSFXSource::RewardClip(), Game_InfoProvider::x6NotifVol());
+            }
         }
     } else if (wasRewardPlayed) {
         wasRewardPlayed = false;
@@ -150,7 +156,7 @@ void GameControlManager::CheckForGameOverAction()
         // slow motion, the event and the un-pause happen once.
         if (isOnGameOver) break;
         StopForFailOut(*this);
-        if (pauseMenuOpen) pauseMenuOpen = false;
+        if (PauseMenuView* menu = PauseMenuView::Current(); menu && menu->isPaused) menu->UnPause();
         SendPlayResult(*this, bailedOut);
         break;
     }
@@ -219,12 +225,25 @@ void GameControlManager::DoSlowMotionOut()
         .OnComplete([this] { isInSlowMotion = false; });
 }
 
-void GameControlManager::OnMovementCheck(engine::Transform*, bool wasFailed)
+void GameControlManager::OnMovementCheck(engine::Transform* wallTransform, bool wasFailed)
 {
     if (lastWallHitCheck <= WALL_HIT_COOLDOWN) return;
     lastWallHitCheck = 0;  // a contact that does not fail restarts the window too
     if (!wasFailed) return;
+    ++wallContacts;
     OnComboBreak(HitMiss{false, false, -1, false});
+    if (IsExperienceStage()) return;
+    if (Game_InfoProvider::s_instance && Game_InfoProvider::HitObstacleParticle() >= 1) {
+        if (engine::GameObject* effect = Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(false, false, true, false)) {
+            if (wallTransform) {
+                effect->transform()->SetPosition(wallTransform->position());
+                effect->transform()->SetRotation(wallTransform->rotation());
+            }
+            effect->SetActive(true);
+        }
+    }
+    // Haptic-suit effects come with the rig work.
+    if (!isOnGameOver && !IsPaused()) Util_HitSFXSource::PlayFailWallSFX();
 }
 
 void GameControlManager::OnTrackEnd() { SongEndReached(); }

@@ -1,9 +1,12 @@
 #include "shell/StageScene.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 #include <string>
 #include <tuple>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,7 +17,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/LaserPointer.h"
+#include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XRRig.h"
 #include "notes/DontGoThroughThings.h"
 #include "notes/Game_ControllIndicator.h"
@@ -22,6 +31,7 @@
 #include "notes/Game_Note.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
+#include "notes/Game_HeadWallCollider.h"
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/HitEffectTemplates.h"
@@ -30,9 +40,12 @@
 #include "notes/NoteEnabler.h"
 #include "notes/NoteEnablerController.h"
 #include "notes/ScoreInterfaceController.h"
+#include "notes/WallTemplates.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
+#include "rig/Util_HitSFXSource.h"
+#include "ui/Game_PauseMenu.h"
 #include "shell/Util_FadeOverlay.h"
 
 namespace orvex {
@@ -126,6 +139,78 @@ void ScoreDisplay()
     }
 }
 
+// A short sine tone: our stand-in for the stage's one-shot clips.
+engine::AudioClipPtr ToneClip(const std::string& name, float hz, float seconds)
+{
+    constexpr int RATE = 22050;
+    const int frames = static_cast<int>(seconds * RATE);
+    auto clip = engine::AudioClip::Create(name, frames, 1, RATE, false);
+    std::vector<float> samples(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i)
+        samples[static_cast<std::size_t>(i)] = 0.3f * std::sin(6.2831853f * hz * static_cast<float>(i) / RATE) *
+                                               (1.0f - static_cast<float>(i) / static_cast<float>(frames));
+    clip->SetData(samples, 0);
+    return clip;
+}
+
+engine::Button* MenuButton(engine::GameObject* page, const char* name, float x, float y)
+{
+    auto* object = engine::GameObject::CreateChild(page, name);
+    object->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+    engine::RectTransform::Of(object)->sizeDelta = {0.6f, 0.3f};
+    object->AddComponent<engine::Image>();
+    engine::GameObject::CreateChild(object, "Label")->AddComponent<engine::Text>()->setText(name);
+    return object->AddComponent<engine::Button>();
+}
+
+// The pause menu: a world-space canvas before the player, its first page
+// (Resume, Restart, Exit) and the game-over page (Restart, Exit).
+void PauseMenu()
+{
+    auto* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::RayInputModule>();
+    auto* root = engine::GameObject::Create("[PauseMenu]");
+    auto* canvas = engine::GameObject::CreateChild(root, "Canvas");
+    canvas->transform()->SetPosition(engine::Vector3(0, 1.4f, 2));
+    canvas->AddComponent<engine::Canvas>();
+    engine::RectTransform::Of(canvas)->sizeDelta = {3, 2};
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    auto* first = engine::GameObject::CreateChild(canvas, "Pause Page");
+    auto* gameOver = engine::GameObject::CreateChild(canvas, "Game Over Page");
+    engine::GameObject::CreateChild(gameOver, "Title")->AddComponent<engine::Text>()->setText("Game over");
+    root->SetActive(false);
+    auto* menu = root->AddComponent<Game_PauseMenu>();
+    menu->menuRoot = canvas;
+    menu->panels = {first, gameOver};
+    menu->resumeButton = MenuButton(first, "Resume", 0, 0.4f);
+    menu->restartButton = MenuButton(first, "Restart", 0, 0);
+    menu->exitButton = MenuButton(first, "Exit", 0, -0.4f);
+    menu->gameOverRestartButton = MenuButton(gameOver, "Restart", 0, 0);
+    menu->gameOverExitButton = MenuButton(gameOver, "Exit", 0, -0.4f);
+    root->SetActive(true);
+}
+
+// The hold-to-pause bar and the resume count-down, both hidden until used.
+void PauseDisplays(GameControlManager& driver)
+{
+    auto* hold = engine::GameObject::Create("[PauseHold]");
+    hold->transform()->SetPosition(engine::Vector3(0, 1.2f, 1.5f));
+    auto* bar = engine::GameObject::CreateChild(hold, "Indicator");
+    bar->AddComponent<engine::SpriteRenderer>();
+    bar->transform()->SetLocalScale(engine::Vector3::zero);
+    hold->SetActive(false);
+    driver.pauseHoldWrap = hold;
+    driver.pauseHoldIndicator = bar->transform();
+
+    auto* countDown = engine::GameObject::Create("[CountDown]");
+    countDown->transform()->SetPosition(engine::Vector3(0, 1.5f, 2));
+    driver.m_CounterField = engine::GameObject::CreateChild(countDown, "Counter")->AddComponent<engine::Text>();
+    countDown->SetActive(false);
+    driver.m_CounterDownWrap = countDown;
+    driver.m_CounterClip = ToneClip("Count", 660, 0.15f);
+}
+
 }  // namespace
 
 void BuildStage()
@@ -135,6 +220,11 @@ void BuildStage()
     auto* camera = rig->headsetCamera();
     auto* headCollider = engine::GameObject::CreateChild(rig->head->gameObject(), "HeadCollider");
     Trigger(headCollider, 0.12f);
+    // Kinematic, so the head meets the colliders of the moving walls.
+    auto* headBody = headCollider->AddComponent<engine::Rigidbody>();
+    headBody->SetIsKinematic(true);
+    headBody->SetUseGravity(false);
+    auto* headWalls = headCollider->AddComponent<Game_HeadWallCollider>();
     std::array<Game_ControllIndicator*, 2> orbs{};
     for (auto [hand, name] : {std::pair{engine::HandSide::Left, "Left Indicator"},
                               std::pair{engine::HandSide::Right, "Right Indicator"}}) {
@@ -152,6 +242,13 @@ void BuildStage()
         DressOrb(*indicator);
         orbs[hand == engine::HandSide::Left ? 0 : 1] = indicator;
     }
+    // The pointers the player uses on the pause menu; the driver switches them.
+    std::array<engine::LaserPointer*, 2> pointers{};
+    for (auto hand : {engine::HandSide::Left, engine::HandSide::Right}) {
+        auto* pointer = rig->controller(hand)->gameObject()->AddComponent<engine::LaserPointer>();
+        pointer->activationButton = engine::ButtonAlias::None;
+        pointers[hand == engine::HandSide::Left ? 0 : 1] = pointer;
+    }
     orbs[0]->sibilingController = orbs[1];
     orbs[1]->sibilingController = orbs[0];
     auto* noRender = engine::GameObject::Create("NoRenderCamera");
@@ -168,8 +265,14 @@ void BuildStage()
     song->setPlayOnAwake(false);
     auto* wrap = engine::GameObject::CreateChild(track, "Track Wrap");
     auto* notes = engine::GameObject::CreateChild(wrap, "Notes Holder");
-    auto* walls = engine::GameObject::CreateChild(wrap, "Walls Holder");
-    walls->AddComponent<Game_ObstacleEmiter>();
+    // Walls hang from the floor, not from the track the height placement
+    // raises: their placement already adds the standing height.
+    auto* wallsRoot = engine::GameObject::Create("[Walls]");
+    auto* walls = engine::GameObject::CreateChild(wallsRoot, "Walls Holder");
+    walls->SetActive(false);
+    auto* pool = walls->AddComponent<Game_ObstacleEmiter>();
+    MakeWallTemplates(*pool);
+    walls->SetActive(true);
 
     auto* platform = engine::GameObject::Create("Platform");
     // Behind the player: notes and the end marker passing it are done.
@@ -202,6 +305,10 @@ void BuildStage()
 
     // Before the driver, which refreshes the display when it is enabled.
     ScoreDisplay();
+    // Before the driver too, which subscribes to its buttons when enabled.
+    PauseMenu();
+    auto* sounds = engine::GameObject::Create("[HitSFXSource]")->AddComponent<Util_HitSFXSource>();
+    sounds->m_RewardClip = ToneClip("Reward", 880, 0.4f);
 
     auto* driverObject = engine::GameObject::Create("[GameControlManager]");
     auto* driver = driverObject->AddComponent<GameControlManager>();
@@ -214,10 +321,20 @@ void BuildStage()
     driver->oculusHeadSetCamera = camera;
     driver->NoRenderCamera = noRender;
     driver->headSetFollowerAvatarCollider = headCollider;
+    headWalls->m_gameManager = driver;
+    driver->m_leftControllerEvents = rig->controller(engine::HandSide::Left)->GetComponent<engine::VRControllerEvents>();
+    driver->m_rightControllerEvents = rig->controller(engine::HandSide::Right)->GetComponent<engine::VRControllerEvents>();
+    driver->m_controlPointerL = pointers[0];
+    driver->m_controlPointer = pointers[1];
+    PauseDisplays(*driver);
     driver->roomAdjustSimulator = rig->gameObject();
     driver->m_fadeInOverlay = FadeOverlay("FadeInOverlay", false);
     driver->m_fadeOutOverlay = FadeOverlay("FadeOutOverlay", true);
     driverObject->AddComponent<SongEndChain>()->driver = driver;
+    auto* specials = engine::GameObject::Create("[Specials]")->AddComponent<engine::AudioSource>();
+    specials->setPlayOnAwake(false);
+    driver->m_SpecialsAudioSource = specials;
+    driver->m_GameOverClip = ToneClip("Game Over", 220, 0.8f);
     driver->leftControllerIndicator = orbs[0];
     driver->rightControllerIndicator = orbs[1];
     for (Game_ControllIndicator* orb : orbs) orb->m_gameManager = driver;

@@ -12,6 +12,7 @@
 #include "state/OrvexAvatarsSettings.h"
 #include "state/OrvexFileManager.h"
 #include "state/PartyModeModel.h"
+#include "state/PauseMenuView.h"
 #include "state/PlatformStatus.h"
 #include "state/PlayedSongs.h"
 #include "state/PowerupRules.h"
@@ -92,6 +93,7 @@ void Game_InfoProvider::ResetStatics()
     VanishMode = 0;
     CurrentTimeDisplayType = 0;
     ExitingTutorial = false;
+    PauseMenuView::ReestartRequired = false;
     const engine::Vector3 roomOrigin(0.0f, 0.0f, -3.83f);
     RoomAdjustOculusOriginalPosition = roomOrigin;
     RoomAdjustOVRSetupOriginalPosition = roomOrigin;

@@ -216,8 +216,13 @@ std::optional<Vector3> DragPoint(const PointerEventData& data) {
 
 PointerEventData& RayInputModule::UpdatePointer(int pointerId, const Ray& ray, bool pressed, const Vector2& scrollDelta) {
     EventSystem* es = eventSystem();
-    auto [it, inserted] = m_pointers.try_emplace(pointerId, es);
-    PointerEventData& data = it->second;
+    m_retired.clear();
+    auto [it, inserted] = m_pointers.try_emplace(pointerId, nullptr);
+    if (!it->second) it->second = std::make_shared<PointerEventData>(es);
+    // A handler below may let this pointer go (a click that switches its
+    // laser off): the data stays alive for this call and its caller.
+    const std::shared_ptr<PointerEventData> keep = it->second;
+    PointerEventData& data = *keep;
     data.eventSystem = es;
     data.Reset();
     data.pointerId = pointerId;
@@ -233,10 +238,12 @@ PointerEventData& RayInputModule::UpdatePointer(int pointerId, const Ray& ray, b
     data.scrollDelta = scrollDelta;
     GameObject* over = data.pointerCurrentRaycast.gameObject.get();
 
-    bool& was = m_wasPressed[pointerId];
+    const bool was = m_wasPressed[pointerId];
+    m_wasPressed[pointerId] = pressed;
     if (pressed && !was) ProcessPress(data);
     if (!pressed && was) ProcessRelease(data, true);
-    was = pressed;
+    auto now = m_pointers.find(pointerId);
+    if (now == m_pointers.end() || now->second != keep) return data;  // released by a handler
     HandlePointerExitAndEnter(data, over);
     if (pressed) ProcessDrag(data);
     if (scrollDelta.sqrMagnitude() > 0.0f) {
@@ -331,16 +338,22 @@ void RayInputModule::ProcessDrag(PointerEventData& data) {
 void RayInputModule::ReleasePointer(int pointerId) {
     auto it = m_pointers.find(pointerId);
     if (it == m_pointers.end()) return;
-    PointerEventData& data = it->second;
-    if (m_wasPressed[pointerId]) ProcessRelease(data, false);
-    HandlePointerExitAndEnter(data, nullptr);
-    m_pointers.erase(it);
+    const std::shared_ptr<PointerEventData> data = it->second;
+    if (m_wasPressed[pointerId]) {
+        m_wasPressed[pointerId] = false;
+        ProcessRelease(*data, false);
+    }
+    HandlePointerExitAndEnter(*data, nullptr);
+    // Kept until the next update: a release from inside the pointer's own
+    // update (one of its handlers) must not free what that update still reads.
+    m_retired.push_back(data);
+    m_pointers.erase(pointerId);
     m_wasPressed.erase(pointerId);
 }
 
 const PointerEventData* RayInputModule::GetPointer(int pointerId) const {
     auto it = m_pointers.find(pointerId);
-    return it == m_pointers.end() ? nullptr : &it->second;
+    return it == m_pointers.end() ? nullptr : it->second.get();
 }
 
 GameObject* RayInputModule::GetHovered(int pointerId) const {

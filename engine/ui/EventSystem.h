@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -309,7 +310,8 @@ private:
     void ProcessRelease(PointerEventData& data, bool allowClick);
     void ProcessDrag(PointerEventData& data);
 
-    std::map<int, PointerEventData> m_pointers;
+    std::map<int, std::shared_ptr<PointerEventData>> m_pointers;
+    std::vector<std::shared_ptr<PointerEventData>> m_retired;
     std::map<int, bool> m_wasPressed;
 };
 

@@ -124,8 +124,11 @@ void LaserPointer::Process()
     GameObject* target = nullptr;
     Interactable* interactable = nullptr;
     if (module && uiDistance < Mathf::Infinity && (!physicsHit || uiDistance <= hit.distance)) {
-        PointerEventData& data = module->UpdatePointer(GetInstanceID(), r, select.pressed);
+        // Set first: a handler that switches the pointer off lets go of the module's pointer.
         m_uiPointerActive = true;
+        PointerEventData& data = module->UpdatePointer(GetInstanceID(), r, select.pressed);
+        // A click that switched this pointer off has let go of the widgets too.
+        if (!m_on) return;
         target = data.pointerCurrentRaycast.gameObject.get();
         m_hitDistance = data.pointerCurrentRaycast.distance;
         m_hitPoint = r.GetPoint(m_hitDistance);

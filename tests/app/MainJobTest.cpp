@@ -82,6 +82,19 @@ ChartScore FullCombo(const std::string& file, const std::string& beatsKey)
     return score;
 }
 
+// The walls of one difficulty ("normal", "expert" …) in a chart file.
+int WallsOf(const std::string& file, const std::string& difficulty)
+{
+    std::ifstream in(file);
+    const nlohmann::json chart = nlohmann::json::parse(in);
+    int walls = 0;
+    for (const char* group : {"Crouchs", "Slides", "Squares", "Triangles"}) {
+        const auto& list = chart.at("_" + difficulty + group);
+        if (list.is_array()) walls += static_cast<int>(list.size());
+    }
+    return walls;
+}
+
 class MainJobTest : public ::testing::Test {
 protected:
     void SetUp() override { Reset(); }
@@ -95,14 +108,14 @@ protected:
 
     // One whole run, start-up to the end, in this test's folders.
     PlayOutcome Play(const std::string& song, const std::string& difficulty, orvex::NotePlayerOptions player = {},
-                     std::vector<std::string> modifiers = {}, double hz = 72)
+                     std::vector<std::string> modifiers = {}, double hz = 72, bool print = false)
     {
         orvex::RunOptions run;
         run.hz = hz;
         run.dataDir = (m_tmp / "data").string();
         run.storageRoots = {(m_tmp / "storage").string()};
         run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
+        run.printReport = print;
         run.launch.song = song;
         run.launch.difficulty = difficulty;
         run.launch.modifiers = std::move(modifiers);
@@ -142,9 +155,14 @@ TEST_F(MainJobTest, PerfectPlayerScoresTheChartsFullCombo)
     EXPECT_EQ(play.perfect, chart.events);
     EXPECT_EQ(play.good + play.bad, 0);
     EXPECT_EQ(play.longestCombo, chart.events);
-    // Walls are off, which keeps three quarters of the score.
-    EXPECT_EQ(play.modifiers, std::vector<std::string>{"Obstacles - OFF"});
-    EXPECT_EQ(play.score, std::llrint(chart.fullCombo * 0.75));
+    // Walls on, dodged: the full score, no wall touched. Normal carries two
+    // crouches and two side walls.
+    EXPECT_EQ(play.modifiers, std::vector<std::string>{});
+    EXPECT_EQ(play.score, chart.fullCombo);
+    EXPECT_EQ(play.wallsPassed, WallsOf(LANTERN_RUN, "normal"));
+    EXPECT_GE(play.wallsPassed, 4);
+    EXPECT_EQ(play.wallsHit, 0);
+    EXPECT_EQ(play.pauses, 0);
     EXPECT_EQ(play.bestScore, play.score);
     EXPECT_EQ(play.previousBest, 0);
     EXPECT_EQ(play.difficulty, "Normal");
@@ -157,9 +175,10 @@ TEST_F(MainJobTest, TheRunsModifiersAreTheSongsAloneAndTheSavedSettingsKeepTheUs
     std::filesystem::create_directories(m_tmp / "data");
     std::ofstream(m_tmp / "data" / "settings.bin") << R"({"RainbowMode": true, "SpeedLevel": 1})";
 
-    const PlayOutcome play = Play("Lantern Run", "Normal", {}, {"mirror", "small-notes"});
+    const PlayOutcome play = Play("Lantern Run", "Normal", {}, {"mirror", "small-notes", "no-walls"});
     ASSERT_TRUE(play.reachedResults);
     EXPECT_EQ(play.modifiers, (std::vector<std::string>{"Notes size - Small", "Obstacles - OFF", "Mirror Notes - On"}));
+    EXPECT_EQ(play.wallsPassed, 0) << "no walls on the track";
     // The game saved the settings at the end of the song and in the results.
     const nlohmann::json saved = nlohmann::json::parse(orvex::testing::readFile(m_tmp / "data" / "settings.bin"));
     EXPECT_EQ(saved.at("Obstacles"), true);
@@ -206,11 +225,11 @@ TEST_F(MainJobTest, TheRunSaysWhatItPlaysAndWhereItStopped)
 TEST_F(MainJobTest, PunchesScoreFullInForcePlayAndASecondPlayKnowsTheBest)
 {
     const ChartScore chart = FullCombo(LANTERN_RUN, "_normalBeats");
-    const int expected = static_cast<int>(std::llrint(chart.fullCombo * 0.75));
+    const int expected = static_cast<int>(chart.fullCombo);
 
     const PlayOutcome first = Play("Lantern Run", "Normal", {}, {"force-normal"});
     ASSERT_TRUE(first.reachedResults);
-    EXPECT_EQ(first.modifiers, (std::vector<std::string>{"Punch Mode - Normal", "Obstacles - OFF"}));
+    EXPECT_EQ(first.modifiers, (std::vector<std::string>{"Punch Mode - Normal"}));
     EXPECT_EQ(first.perfect, chart.events);
     EXPECT_EQ(first.score, expected);
     // Every punch reached the threshold: the force share is full.
@@ -219,7 +238,7 @@ TEST_F(MainJobTest, PunchesScoreFullInForcePlayAndASecondPlayKnowsTheBest)
     Reset();
     const PlayOutcome second = Play("Lantern Run", "Normal");
     ASSERT_TRUE(second.reachedResults);
-    EXPECT_EQ(second.modifiers, std::vector<std::string>{"Obstacles - OFF"});  // each run chooses its own
+    EXPECT_EQ(second.modifiers, std::vector<std::string>{});  // each run chooses its own
     EXPECT_EQ(second.previousBest, expected);
     EXPECT_EQ(second.bestScore, expected);
 }
@@ -238,10 +257,46 @@ TEST_P(MainJobAtRate, PerfectPlayerMissesNothingOnTheDensestChart)
     ASSERT_TRUE(play.reachedResults);
     EXPECT_EQ(play.notesHit, chart.events);
     EXPECT_EQ(play.perfect, chart.events);
-    EXPECT_EQ(play.score, std::llrint(chart.fullCombo * 0.75));
+    EXPECT_EQ(play.score, chart.fullCombo);
+    // Expert adds a square and a triangle to the crouches and side walls.
+    EXPECT_EQ(play.wallsPassed, WallsOf(copperTide, "expert"));
+    EXPECT_EQ(play.wallsHit, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(HeadsetRates, MainJobAtRate, ::testing::Values(60.0, 72.0, 90.0, 120.0));
+
+TEST_F(MainJobTest, APlayerWhoDoesNotDodgeCountsAWallFailForEveryWall)
+{
+    orvex::NotePlayerOptions player;
+    player.dodge = false;
+    const PlayOutcome play = Play("Lantern Run", "Normal", player);
+    ASSERT_TRUE(play.reachedResults);
+    EXPECT_GE(play.wallsPassed, 4);
+    EXPECT_EQ(play.wallsHit, play.wallsPassed);
+    // Wall fails keep the combo, and the hits between them heal the count.
+    EXPECT_EQ(play.score, FullCombo(LANTERN_RUN, "_normalBeats").fullCombo);
+}
+
+TEST_F(MainJobTest, APlayPausedTwiceEndsWithTheUnpausedScore)
+{
+    const PlayOutcome plain = Play("Lantern Run", "Normal");
+    Reset();
+    orvex::NotePlayerOptions player;
+    player.pauseAt = {20, 6};
+    ::testing::internal::CaptureStdout();
+    const PlayOutcome paused = Play("Lantern Run", "Normal", player, {}, 72, /*print*/ true);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(paused.reachedResults);
+    EXPECT_EQ(paused.pauses, 2);
+    EXPECT_EQ(paused.score, plain.score);
+    EXPECT_EQ(paused.notesHit, plain.notesHit);
+    EXPECT_EQ(paused.wallsHit, 0);
+    // Button two held for the setting's 2 s: paused at 0:08 and 0:22, each
+    // resumed where it stopped after its count-down.
+    for (const char* line : {"orvex: paused at 0:08\n", "orvex: paused at 0:22\n", "orvex: count-down from 3\n",
+                             "orvex: resumed at 0:08\n", "orvex: resumed at 0:22\n", "orvex:   walls passed 4  hit 0\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << out;
+}
 
 TEST_F(MainJobTest, ImperfectPlayerEndsWithMissesAndLessScore)
 {
@@ -257,7 +312,7 @@ TEST_F(MainJobTest, ImperfectPlayerEndsWithMissesAndLessScore)
     EXPECT_LT(play.notesHit, chart.events);
     EXPECT_EQ(play.perfect + play.good + play.bad, play.notesHit);
     EXPECT_LT(play.longestCombo, chart.events);
-    EXPECT_LT(play.score, std::llrint(chart.fullCombo * 0.75));
+    EXPECT_LT(play.score, chart.fullCombo);
 }
 
 TEST_F(MainJobTest, NoisyPlayerScoresLessThanPerfectHits)
@@ -273,7 +328,7 @@ TEST_F(MainJobTest, NoisyPlayerScoresLessThanPerfectHits)
     ASSERT_TRUE(play.reachedResults);
     EXPECT_LT(play.perfect, play.notesHit);        // aim: some hits are good or bad
     EXPECT_LT(play.notesHit, chart.events);        // timing: some notes pass the hand
-    EXPECT_LT(play.score, std::llrint(chart.fullCombo * 0.75));
+    EXPECT_LT(play.score, chart.fullCombo);
 }
 
 TEST_F(MainJobTest, ThePlayersDrawsBelongToTheNotesWhateverTheFrameRate)
@@ -369,6 +424,8 @@ TEST_F(MainJobTest, PlayerWhoMissesEverythingFailsOut)
     EXPECT_EQ(m_exitCode, orvex::EXIT_FAILED_OUT);
     EXPECT_TRUE(play.gameOver);
     EXPECT_FALSE(play.reachedResults);
+    // The player pressed Exit on the game-over page: the run ends in the menu room.
+    EXPECT_EQ(play.lastScene, "1.Room");
     EXPECT_EQ(play.notesHit, 0);
     EXPECT_EQ(play.score, 0);
     // The sixth miss fails out, as the sixth note passes the player; the slow

@@ -137,19 +137,19 @@ TEST_F(AdvanceTest, WallsArePlacedTenSecondsEarlyAtTheirKindsHeightAndSpacing)
     driver->crouchQueue = {CrouchAt(10300, Point3{0.1f, 0.2f, 0})};
     driver->CheckCrouchQueue(300);
     EXPECT_TRUE(driver->crouchQueue.empty());
-    EXPECT_TRUE(pool->placed(Kind::CROUCH).empty());
+    EXPECT_TRUE(pool->lent(Kind::CROUCH).empty());
 
     driver->crouchQueue = {CrouchAt(12000, Point3{0.1f, 0.2f, 0}), CrouchAt(12100)};
     driver->CheckCrouchQueue(1999);
     EXPECT_EQ(driver->crouchQueue.size(), 2u) << "not yet 10 s before";
     driver->CheckCrouchQueue(2000);
-    ASSERT_EQ(pool->placed(Kind::CROUCH).size(), 1u);
-    engine::Vector3 p = pool->placed(Kind::CROUCH).back()->transform()->localPosition();
+    ASSERT_EQ(pool->lent(Kind::CROUCH).size(), 1u);
+    engine::Vector3 p = pool->lent(Kind::CROUCH).back()->transform()->localPosition();
     EXPECT_NEAR(p.x, 0.1f, 1e-5f);
     EXPECT_NEAR(p.y, 0.2f + h + 0.2f, 1e-5f);
     EXPECT_NEAR(p.z, 12000.0f / 1000 * speed, 1e-4f);
     driver->CheckCrouchQueue(2200);  // 200 ms after the last crouch: too close
-    EXPECT_EQ(pool->placed(Kind::CROUCH).size(), 1u);
+    EXPECT_EQ(pool->lent(Kind::CROUCH).size(), 1u);
 
     struct Case {
         NT slideType;
@@ -165,11 +165,11 @@ TEST_F(AdvanceTest, WallsArePlacedTenSecondsEarlyAtTheirKindsHeightAndSpacing)
     for (const Case& c : slides) {
         driver->slideQueue = {SlideAt(m + 1000, c.slideType, c.rotation)};
         driver->CheckSlideQueue(m);
-        ASSERT_EQ(pool->placed(c.kind).size(), 1u) << static_cast<int>(c.kind);
-        engine::Transform* wall = pool->placed(c.kind).back()->transform();
+        ASSERT_EQ(pool->lent(c.kind).size(), 1u) << static_cast<int>(c.kind);
+        engine::Transform* wall = pool->lent(c.kind).back()->transform();
         EXPECT_NEAR(wall->localPosition().y, h, 1e-5f);
         EXPECT_NEAR(wall->localPosition().x, 0, 1e-5f) << "no position: x = y = 0";
-        EXPECT_NEAR(wall->localEulerAngles().z, c.rotation, 1e-3f);
+        EXPECT_NEAR(wall->GetChild(0)->localEulerAngles().z, c.rotation, 1e-3f) << "the body turns";
         m += 1;
     }
     // A second right slide 100 ms after the first keeps only the first; a
@@ -177,13 +177,33 @@ TEST_F(AdvanceTest, WallsArePlacedTenSecondsEarlyAtTheirKindsHeightAndSpacing)
     driver->slideQueue = {SlideAt(4100, NT::RightHanded), SlideAt(100, NT::RightHanded)};
     driver->CheckSlideQueue(3100);
     driver->CheckSlideQueue(3600);
-    EXPECT_EQ(pool->placed(Kind::WALL_RIGHT).size(), 1u);
+    EXPECT_EQ(pool->lent(Kind::WALL_RIGHT).size(), 1u);
 
     driver->squareQueue = {Square{9000, Point3{0, 1, 0}, 45}};
     driver->CheckSquareQueue(5000);
-    ASSERT_EQ(pool->placed(Kind::SQUARE).size(), 2u);
-    EXPECT_NEAR(pool->placed(Kind::SQUARE).back()->transform()->localPosition().y,
+    ASSERT_EQ(pool->lent(Kind::SQUARE).size(), 2u);
+    EXPECT_NEAR(pool->lent(Kind::SQUARE).back()->transform()->localPosition().y,
                 1 + h - driver->shadownCenterOffset, 1e-5f);
+}
+
+TEST_F(AdvanceTest, WithCosmeticWallsHiddenWallsThatMissTheBodyAreLeftOff)
+{
+    GameControlManager* driver = Build();
+    driver->MinObsclesDistFilter = 0;
+    driver->wallHelper = std::make_unique<SpinControl::SpinWallHelper>();
+    auto* pool = Game_ObstacleEmiter::s_instance;
+    Slide aside = SlideAt(11000, NT::RightHanded), across = SlideAt(11100, NT::RightHanded), bare = SlideAt(11200, NT::RightHanded);
+    aside.position = Point3{2, 0, 0};
+    across.position = Point3{0, 0, 0};
+    driver->slideQueue = {aside, across, bare};
+    driver->slideQueueCheck = {SlideAt(0, NT::RightHanded)};
+    driver->CheckSlideQueue(1000);
+    EXPECT_TRUE(pool->lent(Kind::WALL_RIGHT).empty()) << "the wall 2 m aside is cosmetic";
+    EXPECT_EQ(driver->slideQueueCheck.size(), 1u) << "and its frame's check stage is skipped";
+    driver->slideQueueCheck.clear();
+    driver->CheckSlideQueue(1100);
+    driver->CheckSlideQueue(1200);
+    EXPECT_EQ(pool->lent(Kind::WALL_RIGHT).size(), 2u) << "one across the body, one without a position (never tested)";
 }
 
 TEST_F(AdvanceTest, PlacedWallsAreRecycledWhenTheirTimeHasPassed)
@@ -194,18 +214,19 @@ TEST_F(AdvanceTest, PlacedWallsAreRecycledWhenTheirTimeHasPassed)
     driver->crouchQueue = {CrouchAt(11000), CrouchAt(11500)};
     driver->CheckCrouchQueue(1000);
     driver->CheckCrouchQueue(1500);
-    ASSERT_EQ(pool->placed(Kind::CROUCH).size(), 2u);
-    SpinObstacle* oldest = pool->placed(Kind::CROUCH).front();
+    ASSERT_EQ(pool->lent(Kind::CROUCH).size(), 2u);
+    engine::Transform* oldest = pool->lent(Kind::CROUCH).front();
     EXPECT_EQ(driver->activeListWalls.size(), 2u);
     driver->CheckCrouchQueue(10999);
-    EXPECT_EQ(pool->placed(Kind::CROUCH).size(), 2u);
+    EXPECT_EQ(pool->lent(Kind::CROUCH).size(), 2u);
     driver->CheckCrouchQueue(11000);
-    ASSERT_EQ(pool->placed(Kind::CROUCH).size(), 1u);
-    EXPECT_FALSE(oldest->gameObject()->activeSelf());
-    EXPECT_EQ(driver->activeListWalls.size(), 1u);
+    ASSERT_EQ(pool->lent(Kind::CROUCH).size(), 1u);
+    // Back in the free queue, yet still where it was outside spin play.
+    EXPECT_EQ(pool->free(Kind::CROUCH).back(), oldest);
+    EXPECT_TRUE(oldest->gameObject()->activeSelf());
     // More than 5 s late: the record is taken but no wall comes back.
     driver->CheckCrouchQueue(16600);
-    EXPECT_EQ(pool->placed(Kind::CROUCH).size(), 1u);
+    EXPECT_EQ(pool->lent(Kind::CROUCH).size(), 1u);
     EXPECT_TRUE(driver->crouchQueueCheck.empty());
 }
 

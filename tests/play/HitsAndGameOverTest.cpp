@@ -145,7 +145,7 @@ TEST_F(HitsTest, SixthFailFailsOutOnceThenSlowMotionOpensTheGameOverMenu)
     engine::AudioSource* song = d->trackController->Song();
     EXPECT_TRUE(d->isInSlowMotion);
     for (int i = 0; i < 80; ++i) engine::Runtime::Step(FRAME);
-    EXPECT_TRUE(d->pauseMenuOpen) << "the slow motion ends in the game-over pause menu";
+    EXPECT_TRUE(d->IsPaused()) << "the slow motion ends in the game-over pause menu";
     EXPECT_FALSE(d->isPlaying);
     for (int i = 0; i < 80; ++i) engine::Runtime::Step(FRAME);
     EXPECT_FALSE(d->isInSlowMotion);
@@ -193,7 +193,7 @@ TEST_F(HitsTest, PracticeFailResetsCountsScoreAndPacketIntoThePauseMenu)
     EXPECT_TRUE(d->justFailedPractice);
     EXPECT_TRUE(inputs().PracticeFlagForJump);
     EXPECT_FLOAT_EQ(d->TotalFailNotes + d->TotalFailWalls, 0);
-    EXPECT_TRUE(d->pauseMenuOpen);
+    EXPECT_TRUE(d->IsPaused());
     ASSERT_EQ(Results().size(), 1u);
     EXPECT_EQ(ResultOf(Results()[0]), "game over");
     EXPECT_EQ(score->currentScore, 0);

@@ -220,9 +220,10 @@ TEST_F(StartSequenceTest, StartDisablesCollidersOfWallsBehindThePlayer)
         auto* wall = engine::GameObject::Create("wall");
         wall->transform()->SetParent(driver->m_trackWallsObject->transform(), false);
         colliders.push_back(wall->AddComponent<engine::BoxCollider>());
-        auto* obstacle = wall->AddComponent<SpinObstacle>();
-        obstacle->unspunVector = engine::Vector3(0, 1, z);
-        driver->activeListWalls.push_back(obstacle);
+        SpinObstacle record;
+        record.unspunVector = engine::Vector3(0, 1, z);
+        record.wall = wall;
+        driver->activeListWalls.push_back(record);
     }
     driver->StartGame(true);
     EXPECT_FALSE(colliders[0]->enabled());

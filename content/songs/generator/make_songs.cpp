@@ -235,8 +235,10 @@ struct ChartMaker {
         std::map<double, std::vector<Placed>> notes;
         const double steps[] = {2.0, 1.0, 0.5, 0.5, 0.25};
         const double step = steps[level];
+        // Offsets from the grid centre, which the stage holds 0.3 below the
+        // eyes: the rows lie 0.3 below, at and 0.3 above the eyes.
         const double lanesX[] = {-0.45, -0.15, 0.15, 0.45};
-        const double lanesY[] = {0.95, 1.25, 1.55};
+        const double lanesY[] = {0.0, 0.3, 0.6};
         const int bars = plan.bars;
         const int specialBar = bars / 2 - 2;  // one bar of specials
         const int railBar = bars - 4;         // one rail across two beats
@@ -252,7 +254,7 @@ struct ChartMaker {
                 // A run of one-hand specials on the beats, closed by a two-hand special.
                 if (std::fmod(inBar, 1.0) != 0) continue;
                 int type = inBar == 3 ? BothHandsSpecial : OneHandSpecial;
-                notes[b].push_back({inBar == 3 ? 0.0 : lanesX[1 + int(inBar) % 2], 1.25, type, 0, combo, {}});
+                notes[b].push_back({inBar == 3 ? 0.0 : lanesX[1 + int(inBar) % 2], 0.3, type, 0, combo, {}});
                 continue;
             }
             // The rail takes the right hand for two beats; the beat after it is
@@ -261,9 +263,9 @@ struct ChartMaker {
             if (bar == railBar && inBar < 3) {
                 if (inBar == 0) {
                     right = false;
-                    Placed rail{0.3, 1.2, RightHanded, 0, -1, {}};
+                    Placed rail{0.3, 0.25, RightHanded, 0, -1, {}};
                     rail.rail = true;
-                    rail.segments = {{0.3, 1.2, 0.0}, {0.1, 1.45, 2.0 / 3.0}, {-0.2, 1.3, 4.0 / 3.0}, {-0.35, 1.0, 2.0}};
+                    rail.segments = {{0.3, 0.25, 0.0}, {0.1, 0.5, 2.0 / 3.0}, {-0.2, 0.35, 4.0 / 3.0}, {-0.35, 0.05, 2.0}};
                     notes[b].push_back(rail);
                 }
                 continue;
@@ -294,13 +296,17 @@ struct ChartMaker {
         return beats;
     }
 
+    // Wall positions are offsets from the player's standing height (x from
+    // the track's axis). Each wall below crosses a standing head: a crouch at
+    // 0 reaches down to 0.066 above it, a side wall at 0 reaches 0.01 past
+    // the axis, a square or triangle at 0.8 reaches 0.05 past it.
     Json Crouchs(int level) const
     {
         Json walls = Json::array();
         if (level < 1) return walls;
         for (int bar : {plan.bars / 2, plan.bars / 2 + 2}) {
             if (bar >= plan.bars - 1) continue;
-            walls.push_back({{"time", Key(bar * 4.0 + 2)}, {"position", {0.0, 1.1, 0.0}}, {"initialized", true}});
+            walls.push_back({{"time", Key(bar * 4.0 + 2)}, {"position", {0.0, 0.0, 0.0}}, {"initialized", true}});
         }
         return walls;
     }
@@ -308,12 +314,12 @@ struct ChartMaker {
     Json Slides(int level) const
     {
         Json walls = Json::array();
-        if (level < 2) return walls;
+        if (level < 1) return walls;
         const int bar = plan.bars / 2 + 1;
-        walls.push_back({{"time", Key(bar * 4.0)}, {"slideType", RightHanded}, {"position", {0.35, 1.0, 0.0}},
-                         {"zRotation", 45.0}, {"initialized", true}});
-        walls.push_back({{"time", Key(bar * 4.0 + 2)}, {"slideType", LeftHanded}, {"position", {-0.35, 1.0, 0.0}},
-                         {"zRotation", -45.0}, {"initialized", true}});
+        walls.push_back({{"time", Key(bar * 4.0)}, {"slideType", RightHanded}, {"position", {0.0, 0.0, 0.0}},
+                         {"zRotation", 0.0}, {"initialized", true}});
+        walls.push_back({{"time", Key(bar * 4.0 + 2)}, {"slideType", LeftHanded}, {"position", {0.0, 0.0, 0.0}},
+                         {"zRotation", 0.0}, {"initialized", true}});
         return walls;
     }
 
@@ -322,7 +328,7 @@ struct ChartMaker {
         Json list = Json::array();
         if (level < 3) return list;
         const int bar = square ? plan.bars - 3 : plan.bars - 2;
-        list.push_back({{"time", Key(bar * 4.0 + 3)}, {"position", {square ? 0.3 : -0.3, 1.3, 0.0}},
+        list.push_back({{"time", Key(bar * 4.0 + 3)}, {"position", {square ? 0.8 : -0.8, 0.0, 0.0}},
                         {"zRotation", square ? 0.0 : 30.0}, {"initialized", true}});
         return list;
     }

@@ -170,3 +170,22 @@ TEST_F(LaserPointerTest, ANearerInteractableBlocksTheCanvasAndIsTouchedAndUsed)
 }
 
 }  // namespace
+
+TEST_F(LaserPointerTest, AClickThatSwitchesThePointerOffLetsGoOfTheWidgetsAndCanClickAgain)
+{
+    // A menu's button that closes the menu switches its pointer off from
+    // inside the click.
+    button->onClick.AddListener([this] { pointer->ForceOff(); });
+    for (int round = 1; round <= 2; ++round) {
+        pointer->TurnOn();
+        Frame();
+        ASSERT_EQ(pointer->pointerTarget(), button->gameObject());
+        Trigger(true);
+        Trigger(false);
+        EXPECT_EQ(clicks, round);
+        EXPECT_FALSE(pointer->IsOn());
+        EXPECT_EQ(pointer->pointerTarget(), nullptr);
+        Frame();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"enter Play", "exit Play", "enter Play", "exit Play"}));
+}

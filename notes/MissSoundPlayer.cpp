@@ -1,0 +1,9 @@
+#include "notes/MissSoundPlayer.h"
+
+#include "engine/core/SceneSingletons.h"
+
+namespace orvex {
+
+MissSoundPlayer* MissSoundPlayer::Current() { return engine::SceneSingletons::Find<MissSoundPlayer>(); }
+
+}  // namespace orvex
