@@ -853,12 +853,6 @@ void SongSelectionManager::M_pauseMenu_GameResume()
 
 void SongSelectionManager::M_pauseMenu_GameExit() { QuitGame(); }
 
-void SongSelectionManager::OnSongItemClicked(int songIndex)
-{
-    ++songItemClicks;
-    if (onSongItemClicked) onSongItemClicked(songIndex);
-}
-
 void SongSelectionManager::OnPackClicked(int packIndex)
 {
     ++packClicks;

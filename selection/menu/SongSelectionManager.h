@@ -1,11 +1,15 @@
 #pragma once
 
+#include "charts/CustomSongChartCache.h"
 #include "charts/SongListMenu.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
+#include "engine/audio/AudioClip.h"
+#include "chartdata/TrackDifficulty.h"
+#include <memory>
 
 #include <array>
 #include <cstdint>
@@ -26,6 +30,8 @@ class SceneFade;
 class ScenePreloader;
 class SongsProvider;
 class PacksProvider;
+class MenuKeyLook;
+struct Chart;
 
 // The main controller of the menu room "1.Room": it runs the start-up of the
 // scene (the song library wait, the first-run screens, the action asked for
@@ -341,6 +347,48 @@ public:
     // music, stage choice, the multiplayer lobby) hang their work here; until
     // they do, each is a place where nothing more happens.
     std::function<void(int songIndex)> onSongItemClicked;
+
+    // --- the song choice -------------------------------------------------------------
+    //
+    // One song is selected at a time: a click copies its chart into the one
+    // record `selectedGameTrack`, settles the difficulty and remembers the
+    // choice in the settings, so the panel reopens on the same song.
+
+    // The six difficulty keys (Easy .. Custom) and their looks.
+    std::array<engine::GameObject*, 6> difficultyButtons{};
+    std::array<MenuKeyLook*, 6> difficultyInteractables{};
+    MenuKeyLook* selectedDifficultyButton = nullptr;
+    engine::GameObject* customButtonDisableObject = nullptr;
+    engine::Text* customButtonDisableLabel = nullptr;
+    engine::Text* customButtonEnableLabel = nullptr;
+    engine::Text* favoriteBtnLabel = nullptr;
+    engine::GameObject* spiralTutorialPanel = nullptr;
+    engine::GameObject* searchKeyboardAnchorDisplay = nullptr;
+    bool startNonStopFrom0 = false;
+    static constexpr float RANDOM_BUTTON_WAIT = 0.5f;
+    static constexpr const char* SEARCH_TITLE = "Search Song";
+
+    void SetSelectedGametrackData(const Chart& data, bool leaderboardEnabled);
+    static std::string SanitizeString(const std::string& dirtyString);
+    // The float as the shortest text that reads back as it (128, 127.5), whatever the locale.
+    static std::string BPMText(float bpm);
+    void SetTrackDifficulty(int difficulty);
+    void UpdateDifficultySelected(bool updateDifficulty);
+    int TotalNotesOfDifficulty(TrackDifficulty difficulty) const;
+    MenuKeyLook* GetInteractableFromDifficulty(TrackDifficulty difficulty) const;
+    void ToggleFavorite();
+    void UpdateFavoriteButtonState();
+    void ShowRandomSong();
+    void StartRandomButtonWait();
+    void EnableRandomButton() { randomSongButtonEnabled = true; }
+    void ShowSearchKeyboard();
+    void HideKeyboard();
+    // The search keyboard's Enter: lists what matches the text, selects nothing.
+    void OnSearchEnter(const std::string& text);
+    void SetProviderSelectedItem();
+    engine::AudioClipPtr GetSelectedGameTrack() const;
+    void DisplayCurrentSongInfo() {}
+    void CheckIsTrackIsExperience() {}
     std::function<void(int packIndex)> onPackClicked;
     std::function<void(int playlistIndex)> onPlaylistItemClicked;
     int songItemClicks = 0;
@@ -381,9 +429,11 @@ private:
     void SetPromptLayout(bool threeButtons);
     void HidePrompt();
     void ShowSongPanelParts();
+    void RebuildBoardName();
     static bool InRoom();
     static bool Connected();
 
+    bool m_fillFailed = false;
     bool m_ready = false;  // passed the library check of this enabling
     bool m_providerSubscribed = false;
     bool m_packSubscribed = false;
@@ -392,6 +442,7 @@ private:
     engine::Handle<SongsProvider> m_songsProvider;
     engine::Handle<PacksProvider> m_packsProvider;
     std::uint64_t m_clipLoadedToken = 0;
+    CustomSongChartCache m_customSongsCache;  // user charts read in full, by file path
 };
 
 }  // namespace orvex

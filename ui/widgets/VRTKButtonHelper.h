@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "selection/menu/MenuKeyLook.h"
 
 namespace engine {
 class Animator;
@@ -13,7 +14,7 @@ namespace orvex::Utils {
 // The state of a 3D key (normal, hovered, pressed, inactive) shown through its
 // animator, with its collider off while inactive so the laser passes through.
 // Panels call SetActive and SetInactive to show which choices are available.
-class VRTKButtonHelper : public engine::Behaviour {
+class VRTKButtonHelper : public engine::Behaviour, public MenuKeyLook {
 public:
     static constexpr const char* NORMAL = "Normal";
     static constexpr const char* HOVER = "Hover";
@@ -31,9 +32,14 @@ public:
     bool checkForActive = false;
     float checkTimer = 0.0f;
 
-    void SetInactive();
+    void SetInactive() override;
     // Only while inactive.
     void SetActive();
+    void SetActiveAndCheck() override
+    {
+        SetActive();
+        checkForActive = true;
+    }
     void TriggerHover();
     void TriggerOut();
     void TriggerPressed();

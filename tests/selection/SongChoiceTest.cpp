@@ -1,0 +1,241 @@
+#include "charts/DirectPlay.h"
+#include "charts/Game_Track_Kelvo.h"
+#include "charts/PacksProvider.h"
+#include "charts/SongListFixture.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Random.h"
+#include "selection/menu/MenuKeyLook.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using orvex::SongSelectionManager;
+using orvex::TrackDifficulty;
+
+// A key look that records what the menu made of it.
+struct KeyLook : orvex::MenuKeyLook {
+    bool inactive = false;
+    void SetInactive() override { inactive = true; }
+    void SetActiveAndCheck() override { inactive = false; }
+};
+
+class SongChoiceTest : public songlisttest::SongListTest {
+protected:
+    void SetUp() override
+    {
+        SongListTest::SetUp();
+        auto* recordObject = engine::GameObject::Create("SelectedTrack");
+        record = recordObject->AddComponent<orvex::Game_Track_Kelvo>();
+        auto* object = engine::GameObject::Create("[SongSelectionManager]");
+        object->SetActive(false);
+        menu = object->AddComponent<SongSelectionManager>();
+        menu->selectedGameTrack = record;
+        menu->playButton = engine::GameObject::Create("PlayButton");
+        menu->practiceButton = engine::GameObject::Create("PracticeButton");
+        menu->ExperiencePrePlayPanel = engine::GameObject::Create("ExperiencePrePlayPanel");
+        menu->customButtonDisableObject = engine::GameObject::Create("CustomCompanion");
+        for (std::size_t i = 0; i < 6; ++i) {
+            menu->difficultyButtons[i] = engine::GameObject::Create("Difficulty" + std::to_string(i));
+            menu->difficultyInteractables[i] = &looks[i];
+        }
+        object->SetActive(true);
+    }
+
+    // A chart read in full, with `notes[d]` note times in difficulty d (-1: no map).
+    static std::shared_ptr<orvex::Chart> Full(const std::string& name, std::array<int, 6> notes, bool builtIn = true)
+    {
+        auto chart = std::make_shared<orvex::Chart>();
+        chart->Name = name;
+        chart->Author = "A.B. Duo";
+        chart->Beatmapper = "Map Maker";
+        chart->BPM = 127.5f;
+        chart->IsInit = true;
+        chart->IsAdminOnly = builtIn;
+        chart->LeaderboardHash = name + "#";
+        orvex::Beats beats;
+        for (std::size_t d = 0; d < 6; ++d) {
+            if (notes[d] < 0) continue;
+            orvex::NoteMap map;
+            for (int n = 0; n < notes[d]; ++n) map[static_cast<float>(n)] = {orvex::Note{}};
+            *beats.member(static_cast<TrackDifficulty>(d)) = map;
+        }
+        chart->Track = beats;
+        return chart;
+    }
+    void Show(std::vector<std::shared_ptr<orvex::Chart>> charts) { provider->SetFilterList(std::move(charts)); }
+    std::vector<bool> Keys() const
+    {
+        std::vector<bool> shown;
+        for (auto* key : menu->difficultyButtons) shown.push_back(key->activeSelf());
+        return shown;
+    }
+
+    orvex::Game_Track_Kelvo* record = nullptr;
+    SongSelectionManager* menu = nullptr;
+    std::array<KeyLook, 6> looks{};
+};
+
+TEST_F(SongChoiceTest, ClickFillsTheRecordFromTheRow)
+{
+    info->CurrentDifficulty = TrackDifficulty::Hard;
+    Show({Full("Neon Sky!", {5, 5, 5, 5, -1, -1}), Full("Second", {1, 1, 1, 1, -1, -1})});
+    menu->OnSongItemClicked(7);  // past the end: the first row
+    EXPECT_EQ(record->m_name, "Neon Sky!");
+    EXPECT_EQ(record->SearchIndex, 0);
+    EXPECT_EQ(record->m_BPM, "127.5");
+    EXPECT_EQ(record->LeaderBoardRoot, "NeonSky-ABDuo");
+    EXPECT_EQ(record->OculusLeaderboardName, "NeonSky-Hard");
+    EXPECT_EQ(record->m_LeaderboardName, orvex::Game_InfoProvider::sha256_hash("NeonSky-ABDuo"));
+    EXPECT_TRUE(record->CanUpdateLeaderboard);
+    EXPECT_TRUE(menu->playButtonIsEnable);
+    EXPECT_TRUE(menu->playButton->activeSelf());
+    EXPECT_EQ(info->orvexSettings->SongSelected.songIndex, 0);
+    EXPECT_TRUE(info->orvexSettings->SongSelected.isInit);
+
+    menu->SetTrackDifficulty(3);
+    EXPECT_EQ(record->OculusLeaderboardName, "NeonSky-Expert") << "the board follows the difficulty";
+    EXPECT_EQ(record->m_difficulty, TrackDifficulty::Expert);
+    EXPECT_TRUE(looks[3].inactive);
+    EXPECT_FALSE(looks[2].inactive);
+
+    // The same song as a user chart hashes its mapper, unsanitized.
+    Show({Full("Neon Sky!", {5, 5, 5, 5, -1, -1}, false)});
+    menu->OnSongItemClicked(0);
+    EXPECT_EQ(record->m_LeaderboardName, orvex::Game_InfoProvider::sha256_hash("NeonSky-ABDuo-Map Maker"));
+    EXPECT_EQ(orvex::DirectPlay::MakeBoardNames(*provider->FilterList()[0], TrackDifficulty::Expert).m_LeaderboardName,
+              record->m_LeaderboardName)
+        << "one rule with direct play";
+}
+
+TEST_F(SongChoiceTest, ClickEdges)
+{
+    Show({Full("First", {2, 2, 2, 2, -1, -1})});
+    menu->OnSongItemClicked(0);
+    record->m_BPM.clear();
+
+    // An empty list only closes.
+    Show({});
+    menu->ExperiencePrePlayPanel->SetActive(true);
+    menu->forceStageExperienceOnPlay = true;
+    menu->OnSongItemClicked(0);
+    EXPECT_EQ(record->m_name, "First");
+    EXPECT_FALSE(menu->ExperiencePrePlayPanel->activeSelf());
+    EXPECT_FALSE(menu->forceStageExperienceOnPlay);
+
+    // A chart announced but not playable yet keeps play hidden.
+    auto soon = Full("Soon", {2, 2, 2, 2, -1, -1});
+    soon->DisplayAsSoon = true;
+    Show({soon});
+    menu->OnSongItemClicked(0);
+    EXPECT_EQ(record->m_name, "Soon");
+    EXPECT_FALSE(menu->playButtonIsEnable);
+    EXPECT_FALSE(menu->playButton->activeSelf());
+    EXPECT_FALSE(menu->practiceButton->activeSelf());
+
+    // A user chart that cannot be read changes nothing.
+    auto header = Full("Unreadable", {2, 2, 2, 2, -1, -1}, false);
+    header->IsInit = false;
+    header->FilePath = "/nowhere/missing.orvex";
+    Show({header});
+    menu->OnSongItemClicked(0);
+    EXPECT_EQ(record->m_name, "Soon");
+    EXPECT_FALSE(menu->playButton->activeSelf());
+}
+
+TEST_F(SongChoiceTest, DifficultyFallsBackAndHidesEmptyKeys)
+{
+    info->CurrentDifficulty = TrackDifficulty::Hard;
+    Show({Full("Two ends", {3, 0, 0, 0, 4, 0})});
+    menu->OnSongItemClicked(0);
+    EXPECT_EQ(info->CurrentDifficulty, TrackDifficulty::Master);
+    EXPECT_EQ(Keys(), (std::vector<bool>{true, false, false, false, true, false})) << "an empty Custom map hides its key";
+    EXPECT_FALSE(menu->customButtonDisableObject->activeSelf());
+    EXPECT_TRUE(looks[4].inactive);
+
+    menu->SetTrackDifficulty(0);
+    EXPECT_EQ(info->CurrentDifficulty, TrackDifficulty::Easy);
+    EXPECT_FALSE(looks[4].inactive) << "the old key is back to normal";
+    menu->SetTrackDifficulty(9);  // any other number is Easy, already current: nothing
+    EXPECT_EQ(info->CurrentDifficulty, TrackDifficulty::Easy);
+
+    Show({Full("Custom only", {0, 0, 0, 0, -1, 6})});
+    menu->OnSongItemClicked(0);
+    EXPECT_EQ(info->CurrentDifficulty, TrackDifficulty::Custom);
+    EXPECT_TRUE(menu->difficultyButtons[5]->activeSelf());
+    EXPECT_TRUE(menu->customButtonDisableObject->activeSelf());
+}
+
+TEST_F(SongChoiceTest, FavouriteTogglesTheList)
+{
+    Show({Full("Loved", {1, 1, 1, 1, -1, -1})});
+    menu->OnSongItemClicked(0);
+    menu->ToggleFavorite();
+    EXPECT_TRUE(orvex::Game_InfoProvider::IsFavoritesList("Loved", "A.B. Duo", "Loved#"));
+    menu->ToggleFavorite();
+    EXPECT_FALSE(orvex::Game_InfoProvider::IsFavoritesList("Loved", "A.B. Duo", "Loved#"));
+}
+
+TEST_F(SongChoiceTest, RandomPickWeighsTheLastPackByTheUserSongs)
+{
+    Library({{.name = "Song"}});
+    auto* packs = MakePacks({"P0", "P1", "P2"});
+    const auto draw = [&](int draws) {
+        std::array<int, 3> picks{};
+        for (int i = 0; i < draws; ++i) {
+            menu->randomSongButtonEnabled = true;
+            menu->ShowRandomSong();
+            ++picks[static_cast<std::size_t>(packs->currentPack)];
+        }
+        return picks;
+    };
+    engine::Random::InitState(7);
+    EXPECT_EQ(draw(200)[2], 0) << "without user songs the last pack is never drawn";
+
+    std::vector<orvex::OrvexFileEntry> user(5);
+    orvex::OrvexsFinder::SetCustomOrvexsList(user);
+    const auto picks = draw(4000);
+    EXPECT_NEAR(picks[2] / 4000.0, 6.0 / 8.0, 0.03);
+    orvex::OrvexsFinder::SetCustomOrvexsList({});
+}
+
+TEST_F(SongChoiceTest, RandomKeyRestsHalfASecondAndNeverStaysDeadWithoutPacks)
+{
+    // No packs: nothing to pick, and the key acts at once again.
+    menu->ShowRandomSong();
+    EXPECT_TRUE(menu->randomSongButtonEnabled);
+
+    MakePacks({"P0", "P1"});
+    menu->ShowRandomSong();
+    EXPECT_FALSE(menu->randomSongButtonEnabled);
+    menu->StartRandomButtonWait();
+    for (int i = 0; i < 30; ++i) engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_FALSE(menu->randomSongButtonEnabled);
+    for (int i = 0; i < 10; ++i) engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_TRUE(menu->randomSongButtonEnabled);
+}
+
+TEST_F(SongChoiceTest, SearchEnterListsWithoutSelecting)
+{
+    Library({{.name = "Alpha"}, {.name = "Beta"}});
+    provider->searchTerm = "old";
+    menu->ShowSearchKeyboard();
+    EXPECT_TRUE(menu->isSearchKeyboardOpen);
+    EXPECT_EQ(provider->searchTerm, "") << "opening empties the term";
+    menu->ShowSearchKeyboard();
+    EXPECT_FALSE(menu->isSearchKeyboardOpen) << "a second press closes it";
+
+    Load(songlisttest::Filter::Pack);
+    const auto before = Shown();
+    menu->OnSearchEnter("");
+    EXPECT_EQ(Shown(), before) << "Enter with nothing keeps the list";
+    const int clicks = menu->songItemClicks;
+    menu->OnSearchEnter("alp");
+    EXPECT_EQ(Shown(), (songlisttest::Names{"Alpha"}));
+    EXPECT_EQ(provider->currentFilter, songlisttest::Filter::Search);
+    EXPECT_EQ(menu->songItemClicks, clicks) << "the search selects nothing";
+}
+
+}  // namespace
