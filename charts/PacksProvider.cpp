@@ -144,4 +144,14 @@ void PacksProvider::HidePage(const std::vector<engine::Handle<engine::GameObject
     }
 }
 
+void PacksProvider::ShowScrollItems(int firstRow)
+{
+    for (std::size_t place = 0; place < scrollItems.size(); ++place) {
+        PackPageCell* cell = scrollItems[place];
+        if (!cell) continue;
+        cell->SetItemIndex(firstRow + static_cast<int>(place));
+        cell->StartScrolling();
+    }
+}
+
 }  // namespace orvex

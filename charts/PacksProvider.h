@@ -17,6 +17,15 @@ class SpriteRenderer;
 
 namespace orvex {
 
+// A pack cell of the pack pages, as the pack list sets it moving: its row,
+// then its scroll animation, in whose course it reads the row.
+class PackPageCell {
+public:
+    virtual ~PackPageCell() = default;
+    virtual void SetItemIndex(int row) = 0;
+    virtual void StartScrolling() = 0;
+};
+
 // The pack panel of the song selection: the packs of the scene in display
 // order, nine slots a page on two pages. A pack cell's click makes it the
 // current pack (stored before the event goes out, so the song list that
@@ -43,12 +52,22 @@ public:
     std::vector<engine::Handle<engine::GameObject>> MainWrapPage01, ExtraPage01, MainWrapPage02, ExtraPage02;
     std::vector<engine::Handle<engine::SpriteRenderer>> SprRend1Page01, SprRend2Page01, SprRend3Page01;
     std::vector<engine::Handle<engine::SpriteRenderer>> SprRend1Page02, SprRend2Page02, SprRend3Page02;
+    // The cells of the pack pages, in their places.
+    std::vector<PackPageCell*> scrollItems;
 
     // --- state ----------------------------------------------------------------
     int currentPack = 0;
     int currentScrollpage = 1;
 
     const std::vector<PackModel>& PackList() const { return filledList; }
+    // Stores a pack back at its row (a cell's new-pack ribbon); nothing outside the list.
+    void SetPackAt(int row, const PackModel& pack)
+    {
+        if (row >= 0 && row < static_cast<int>(filledList.size())) filledList[static_cast<std::size_t>(row)] = pack;
+    }
+    // Gives each page cell its row, the first row of the page plus the cell's
+    // place, and starts its scroll.
+    void ShowScrollItems(int firstRow);
     int CurrentPack() const { return currentPack; }
     void SetCurrentPack(int value) { currentPack = value; }
 
