@@ -10,7 +10,14 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XRRig.h"
+#include "charts/ContentPacks.h"
+#include "charts/Game_Track_Kelvo.h"
+#include "charts/PacksProvider.h"
+#include "charts/SongsProvider.h"
+#include "engine/ui/RecycledList.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "selection/lists/ListCells.h"
+#include "ui/LoopScrollArrowController.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
@@ -22,6 +29,7 @@
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRKey.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 
 #include <functional>
 #include <string>
@@ -66,6 +74,69 @@ VRKey Key(engine::GameObject* parent, const std::string& name, const std::string
     helper->m_TextMeshUI = key.label;
     helper->StringID = stringId;
     return key;
+}
+
+// The song panel's list of songs, its packs and its keys. The providers stay
+// inactive until the menu controller's object wakes, so its Open finds them.
+void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
+{
+    engine::GameObject* panel = menu->songSelectionPanel;
+    menu->selectedGameTrack = Child(root, "[SelectedTrack]")->AddComponent<Game_Track_Kelvo>();
+
+    auto* packsObject = Child(root, "[PacksProvider]");
+    auto* packs = packsObject->AddComponent<PacksProvider>();
+    for (const ContentPack& pack : ContentPacks::PackList()) {
+        PackModel model;
+        model.filterName = pack.tag;
+        model.id = pack.position;
+        model.name = pack.displayName;
+        model.packPanelName = pack.displayName;
+        packs->packList.push_back(model);
+    }
+
+    auto* listObject = Canvas(panel, "SongList", true);
+    auto* list = listObject->AddComponent<engine::RecycledList>();
+    list->viewportSize = 5.0f;
+    list->cellFactory = [] {
+        auto* cell = engine::GameObject::Create("SongCell");
+        auto* item = cell->AddComponent<Util::View::SongListItem>();
+        item->resutlLabel = Label(cell, "Name");
+        item->resutlLabelHover = Label(cell, "NameHover");
+        item->CoverImageRaw = Child(cell, "Cover")->AddComponent<engine::RawImage>();
+        item->CoverImagePreloader = Child(cell, "CoverPreloader");
+        item->hoverObject = Child(cell, "Highlight");
+        item->hoverObject->SetActive(false);
+        item->soonRibbon = Child(cell, "SoonRibbon");
+        item->expRibbon = Child(cell, "ExperienceRibbon");
+        return cell;
+    };
+    auto* arrows = listObject->AddComponent<LoopScrollArrowController>();
+    arrows->loopScroll = list;
+    arrows->stepCount = 5;
+    arrows->hideArrowsAutomatically = true;
+    arrows->upArrowGameObject = Key(panel, "ScrollUp", "labelNext", [arrows] { arrows->ScrollUp(); }).object;
+    arrows->downArrowGameObject = Key(panel, "SrollDown", "labelPrevious", [arrows] { arrows->SrollDown(); }).object;
+
+    auto* songs = Child(root, "[SongsProvider]")->AddComponent<SongsProvider>();
+    songs->targetScroll = list;
+    songs->scrollArrowsController = arrows;
+    songs->packsProvider = packs;
+
+    static constexpr const char* DIFFICULTY_IDS[] = {"labelEasyDiff",   "labelNormalDiff", "labelHardDiff",
+                                                     "labelExpertDiff", "labelMasterDiff", "labelCustomDiff"};
+    for (int i = 0; i < 6; ++i) {
+        VRKey key = Key(menu->difficultyRow, "SetTrackDifficulty(" + std::to_string(i) + ")", DIFFICULTY_IDS[i],
+                        [menu, i] { menu->SetTrackDifficulty(i); });
+        menu->difficultyButtons[static_cast<std::size_t>(i)] = key.object;
+        menu->difficultyInteractables[static_cast<std::size_t>(i)] = key.helper;
+        if (i == 5) menu->customButtonEnableLabel = key.label;
+    }
+    menu->customButtonDisableObject = Child(menu->difficultyRow, "CustomDisabled");
+    menu->customButtonDisableLabel = Label(menu->customButtonDisableObject, "Label");
+    menu->favoriteBtnLabel = Key(panel, "ToggleFavorite", "labelFavorite", [menu] { menu->ToggleFavorite(); }).label;
+    Key(panel, "ShowRandomSong", "", [menu] { menu->ShowRandomSong(); });
+    Key(panel, "ShowSearchKeyboard", "", [menu] { menu->ShowSearchKeyboard(); });
+    menu->searchKeyboardAnchorDisplay = Child(panel, "SearchKeyboardAnchor");
 }
 
 void BuildNoticeLayers(engine::GameObject* root)
@@ -232,6 +303,7 @@ void BuildMenuControllerRoom()
     Key(menu->songSelectionPanel, "OpenPlaylistMenu", "labelPlaylists", op(&M::OpenPlaylistMenu));
     Key(menu->songSelectionPanel, "OpenSettingsPanel", "labelSettings", [menu] { menu->OpenSettingsPanel(-1); });
     Key(menu->songSelectionPanel, "OpenPromptPanel(0)", "labelRefreshSongs", [menu] { menu->OpenPromptPanel(0); });
+    BuildSongPanel(root, menu);
 
     menu->multiplayerLobbyPanel = Canvas(panels, "MultiplayerLobbyPanel");
     Key(menu->multiplayerLobbyPanel, "BackFromMultiplayer", "labelBack", op(&M::BackFromMultiplayer));

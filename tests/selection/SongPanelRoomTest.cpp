@@ -1,0 +1,76 @@
+#include "MenuRoomFixture.h"
+
+#include "charts/Game_Track_Kelvo.h"
+#include "charts/SongsProvider.h"
+#include "charts/PacksProvider.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/Text.h"
+#include "selection/lists/ListCells.h"
+#include "state/Game_InfoProvider.h"
+#include "ui/widgets/VRKey.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace menutest;
+using TrackDifficultyValue = orvex::TrackDifficulty;
+
+class SongPanelRoomTest : public MenuTest {};
+
+TEST_F(SongPanelRoomTest, OpeningTheSongPanelSelectsASongAndItsKeysAct)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    // Two user songs in the library, listed by a remembered search.
+    std::vector<orvex::OrvexFileEntry> custom;
+    for (const char* name : {"Test Alpha", "Test Beta"}) {
+        auto chart = std::make_shared<orvex::Chart>();
+        chart->Name = name;
+        chart->Author = "Band";
+        chart->IsInit = true;
+        chart->TotalEasyNotes = chart->TotalNormalNotes = chart->TotalHardNotes = chart->TotalExpertNotes = 1;
+        chart->LeaderboardHash = name;
+        orvex::Beats beats;
+        for (TrackDifficultyValue d : {orvex::TrackDifficulty::Easy, orvex::TrackDifficulty::Normal,
+                                       orvex::TrackDifficulty::Hard, orvex::TrackDifficulty::Expert})
+            *beats.member(d) = orvex::NoteMap{{1.0f, {orvex::Note{}}}};
+        chart->Track = beats;
+        orvex::OrvexsFinder::AddToCache(name, chart);
+        custom.push_back({std::string("/songs/") + name, name});
+    }
+    orvex::SongsProvider::s_instance->FillLists({}, custom);
+    orvex::SongSelectedItem remembered;
+    remembered.filter = static_cast<int>(orvex::SongListFilter::Search);
+    remembered.isInit = true;
+    remembered.lastSearchTerm = "test";
+    info->orvexSettings->SongSelected = remembered;
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    ASSERT_EQ(menu->currentSelectedPanel, Panel::SongSelection);
+    orvex::SongsProvider* songs = orvex::SongsProvider::s_instance;
+    ASSERT_NE(songs, nullptr);
+    ASSERT_FALSE(songs->FilterList().empty()) << songs->SongsList().size() << " songs, pack " << orvex::PacksProvider::s_instance->currentPack << " filter " << static_cast<int>(songs->currentFilter);
+    EXPECT_EQ(menu->selectedGameTrack->m_name, songs->FilterList()[0]->Name);
+
+    // The list's cells show the rows' names.
+    std::vector<std::string> names;
+    for (const auto& cell : songs->targetScroll->cells())
+        if (cell.index >= 0)
+            names.push_back(cell.object->GetComponent<orvex::Util::View::SongListItem>()->resultName);
+    EXPECT_FALSE(names.empty());
+
+    // A difficulty key of a difficulty the song has.
+    for (int d = 0; d < 6; ++d) {
+        engine::GameObject* key = menu->difficultyButtons[static_cast<std::size_t>(d)];
+        if (!key->activeSelf() || static_cast<int>(info->CurrentDifficulty) == d) continue;
+        ASSERT_TRUE(orvex::VRKey::Press(menu->difficultyRow, "SetTrackDifficulty(" + std::to_string(d) + ")"));
+        EXPECT_EQ(static_cast<int>(info->CurrentDifficulty), d);
+        EXPECT_EQ(static_cast<int>(menu->selectedGameTrack->m_difficulty), d);
+        break;
+    }
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "ToggleFavorite"));
+    EXPECT_TRUE(menu->selectedGameTrack->OnFavorites);
+    EXPECT_EQ(menu->favoriteBtnLabel->text(), Game_InfoProvider::GetString("labelFavoriteRemove"));
+}
+
+}  // namespace
