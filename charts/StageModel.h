@@ -16,6 +16,12 @@ struct StageModel {
     bool IsSpingStage = false;
     std::string imagePath;
     std::int64_t createdDate = 0;  // unix seconds
+    std::string scene;             // the scene a play on this stage loads
+    bool IsRandom = false;         // the entry that stands for a random stage
+
+    bool IsExperience() const { return !ExperienceTag.empty(); }
+    // Case-insensitive equality with the song's tag; never for an empty tag.
+    bool BelongToSong(const std::string& tag) const;
 
     bool operator==(const StageModel&) const = default;
 };

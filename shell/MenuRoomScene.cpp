@@ -13,7 +13,9 @@
 #include "charts/ContentPacks.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/PacksProvider.h"
+#include "charts/OrvexsFinder.h"
 #include "charts/SongsProvider.h"
+#include "stages/StagesProvider.h"
 #include "engine/ui/RecycledList.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/lists/ListCells.h"
@@ -137,6 +139,22 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     Key(panel, "ShowRandomSong", "", [menu] { menu->ShowRandomSong(); });
     Key(panel, "ShowSearchKeyboard", "", [menu] { menu->ShowSearchKeyboard(); });
     menu->searchKeyboardAnchorDisplay = Child(panel, "SearchKeyboardAnchor");
+
+    menu->playButton = Key(panel, "SongSelectionPlayButtonAction", "labelPlay",
+                           [menu] { menu->SongSelectionPlayButtonAction(); }).object;
+    menu->practiceButton = Key(panel, "SongSelectionPracticePanelOpenButtonAction", "",
+                               [menu] { menu->SongSelectionPracticePanelOpenButtonAction(); }).object;
+    Key(menu->practicePanel, "SongSelectionPracticePlayButtonAction", "labelPlay",
+        [menu] { menu->SongSelectionPracticePlayButtonAction(); });
+    Key(menu->practicePanel, "SongSelectionPracticePanelCancelButtonAction", "labelCancel",
+        [menu] { menu->SongSelectionPracticePanelCancelButtonAction(); });
+
+    auto* stages = Child(root, "[StagesProvider]")->AddComponent<StagesProvider>();
+    if (const OrvexsFinder* library = OrvexsFinder::s_instance) {
+        stages->builtInStageScenes = library->stageScenes;
+        if (!library->stageScenes.empty()) stages->customStageScene = library->stageScenes.front();
+    }
+    stages->initOnStart = true;
 }
 
 void BuildNoticeLayers(engine::GameObject* root)
@@ -292,8 +310,6 @@ void BuildMenuControllerRoom()
 
     menu->songSelectionPanel = Canvas(panels, "SongSelectionPanel");
     menu->difficultyRow = Child(menu->songSelectionPanel, "DifficultyRow");
-    menu->playButton = Child(menu->songSelectionPanel, "PlayButton");
-    menu->practiceButton = Child(menu->songSelectionPanel, "PracticeButton");
     menu->practicePanel = Canvas(menu->songSelectionPanel, "PracticePanel");
     menu->packInfoPanel = Canvas(menu->songSelectionPanel, "PackInfoPanel");
     menu->ExperiencePrePlayPanel = Canvas(menu->songSelectionPanel, "ExperiencePrePlayPanel");

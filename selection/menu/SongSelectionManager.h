@@ -2,6 +2,7 @@
 
 #include "charts/CustomSongChartCache.h"
 #include "charts/SongListMenu.h"
+#include "charts/StageModel.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -387,6 +388,28 @@ public:
     void OnSearchEnter(const std::string& text);
     void SetProviderSelectedItem();
     engine::AudioClipPtr GetSelectedGameTrack() const;
+    // --- the hand-over to play ----------------------------------------------------------
+    //
+    // Play: the stage chosen from the active list (the random entry draws one
+    // of the others), the record handed to the play state, then the outro
+    // fade; 0.25 s after it the user files are saved and the hub scene
+    // preloads and activates. Once the fade has started there is no way back:
+    // a second play request stops before the fade.
+    static constexpr float MINI_WAIT_AFTER_FADE = 0.25f;
+    static constexpr const char* STAGE_ERROR = "There was a error while loading song & stage ";
+    static constexpr const char* FADE_ERROR = "Error while applying fade out ";
+    void SongSelectionPlayButtonAction();
+    void SongSelectionPracticePanelOpenButtonAction();
+    void SongSelectionPracticePanelCancelButtonAction();
+    void SongSelectionPracticePlayButtonAction();
+    void HidePracticePanelButtonsAndPanel();
+    void PlaySelectedSong(bool forcePlay);
+    void OnFadeOutroStart();
+    void OnFadeOutroComplete();
+    void StartPleloaderOp();
+    void ClearScrollListItems();
+    int fadeOutroStarts = 0;  // outro fades asked for (tests)
+    bool IsRandomStage = false;
     void DisplayCurrentSongInfo() {}
     void CheckIsTrackIsExperience() {}
     std::function<void(int packIndex)> onPackClicked;
@@ -429,6 +452,9 @@ private:
     void SetPromptLayout(bool threeButtons);
     void HidePrompt();
     void ShowSongPanelParts();
+    engine::Routine AfterFadeWait();
+    // The stage of the active list a play of the selected song takes.
+    StageModel ChooseStage();
     void RebuildBoardName();
     static bool InRoom();
     static bool Connected();
@@ -442,7 +468,9 @@ private:
     engine::Handle<SongsProvider> m_songsProvider;
     engine::Handle<PacksProvider> m_packsProvider;
     std::uint64_t m_clipLoadedToken = 0;
-    CustomSongChartCache m_customSongsCache;  // user charts read in full, by file path
+    CustomSongChartCache m_customSongsCache;
+    std::uint64_t m_fadeStartToken = 0, m_fadeCompleteToken = 0;
+    engine::RoutineHandle NextSceneLoadRoutine;  // user charts read in full, by file path
 };
 
 }  // namespace orvex

@@ -1,14 +1,20 @@
 #include "charts/DirectPlay.h"
+#include "charts/StageCatalogue.h"
+#include "engine/core/SceneSingletons.h"
+#include "state/SceneFade.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/PacksProvider.h"
 #include "charts/SongListFixture.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -236,6 +242,138 @@ TEST_F(SongChoiceTest, SearchEnterListsWithoutSelecting)
     EXPECT_EQ(Shown(), (songlisttest::Names{"Alpha"}));
     EXPECT_EQ(provider->currentFilter, songlisttest::Filter::Search);
     EXPECT_EQ(menu->songItemClicks, clicks) << "the search selects nothing";
+}
+
+// --- the hand-over to play -------------------------------------------------------------
+
+struct Stages : orvex::StageCatalogue {
+    std::vector<orvex::StageModel> list;
+    int current = 0;
+    const std::vector<orvex::StageModel>& ActiveStageList(bool, bool) const override { return list; }
+    int ActiveStageIndex(bool, bool) const override { return current; }
+    orvex::StageModel GetExperienceStageModelBySongTag(const std::string& tag) const override
+    {
+        for (const auto& stage : list)
+            if (stage.BelongToSong(tag)) return stage;
+        return {};
+    }
+};
+
+// A fade that finishes when told to.
+struct Fade : orvex::SceneFade {
+    int fadeIns = 0;
+    void DoFadeIn(float) override
+    {
+        ++fadeIns;
+        FadeStart.Raise();
+    }
+    void DoFadeOut(float) override {}
+};
+
+struct Preloader : orvex::ScenePreloader {
+    std::vector<std::string> preloads;
+    int shows = 0;
+    void StartPreloadOperation(const std::string& scene) override { preloads.push_back(scene); }
+    void ShowPreloadedScene() override { ++shows; }
+};
+
+class HandOverTest : public SongChoiceTest {
+protected:
+    void SetUp() override
+    {
+        SongChoiceTest::SetUp();
+        for (int i = 0; i < 5; ++i) {
+            orvex::StageModel stage;
+            stage.name = "Stage" + std::to_string(i);
+            stage.scene = "0" + std::to_string(i) + ".Stage";
+            stages.list.push_back(stage);
+        }
+        stages.list.back().IsRandom = true;
+        catalogue = &stages;
+        engine::SceneSingletons::Expose<Stages, orvex::StageCatalogue>(&catalogue);
+        menu->fadeOutro = &fade;
+        menu->stageSceneLoader = &preloader;
+        Show({Full("Ready", {3, 3, 3, 3, -1, -1})});
+        menu->OnSongItemClicked(0);
+        record->SongDataIntilialized = true;
+    }
+    static void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) engine::Runtime::Step(1.0 / 72.0);
+    }
+
+    Stages stages;
+    Stages* catalogue = nullptr;
+    Fade fade;
+    Preloader preloader;
+};
+
+TEST_F(HandOverTest, RandomEntryPlaysOneOfTheOthers)
+{
+    std::set<std::string> scenes;
+    stages.current = 4;
+    for (int i = 0; i < 200; ++i) {
+        menu->PlaySelectedSong(false);
+        scenes.insert(orvex::Game_InfoProvider::NextSceneToLoad);
+    }
+    EXPECT_EQ(scenes, (std::set<std::string>{"00.Stage", "01.Stage", "02.Stage", "03.Stage"}));
+    EXPECT_TRUE(menu->IsRandomStage);
+
+    // A drawn experience stage gives way to the first entry.
+    for (int i = 0; i < 4; ++i) stages.list[static_cast<std::size_t>(i)].ExperienceTag = i == 0 ? "" : "experience-x";
+    scenes.clear();
+    for (int i = 0; i < 100; ++i) {
+        menu->PlaySelectedSong(false);
+        scenes.insert(orvex::Game_InfoProvider::NextSceneToLoad);
+    }
+    EXPECT_EQ(scenes, (std::set<std::string>{"00.Stage"}));
+}
+
+TEST_F(HandOverTest, ExperienceStagesServeOnlyTheirSongs)
+{
+    stages.list[2].ExperienceTag = "Experience-Glow";
+    stages.current = 2;
+    menu->PlaySelectedSong(false);
+    EXPECT_EQ(orvex::Game_InfoProvider::NextSceneToLoad, "00.Stage") << "a normal song on an experience stage";
+
+    record->Tags = {"experience-glow"};
+    menu->PlaySelectedSong(false);
+    EXPECT_EQ(orvex::Game_InfoProvider::NextSceneToLoad, "02.Stage") << "the song on its own stage";
+
+    stages.current = 1;
+    menu->forceStageExperienceOnPlay = true;
+    menu->PlaySelectedSong(false);
+    EXPECT_EQ(orvex::Game_InfoProvider::NextSceneToLoad, "02.Stage") << "forced to the song's experience";
+}
+
+TEST_F(HandOverTest, PlayFadesOnceAndLoadsTheHubAfterTheWait)
+{
+    record->SongDataIntilialized = false;
+    menu->PlaySelectedSong(false);
+    EXPECT_EQ(fade.fadeIns, 0) << "the song's audio is not read yet";
+    menu->PlaySelectedSong(true);
+    EXPECT_EQ(fade.fadeIns, 1) << "forcePlay starts anyway";
+    EXPECT_EQ(info->TrackName, "Ready");
+    menu->PlaySelectedSong(true);
+    EXPECT_EQ(fade.fadeIns, 1) << "a second play starts no second fade";
+
+    fade.FadeComplete.Raise();
+    Frames(10);
+    EXPECT_TRUE(preloader.preloads.empty()) << "the hub waits a quarter second after the fade";
+    Frames(20);
+    EXPECT_EQ(preloader.preloads, (std::vector<std::string>{"4.PreloaderRoom"}));
+    EXPECT_EQ(preloader.shows, 1);
+}
+
+TEST_F(HandOverTest, FailuresStillLeaveTheMenu)
+{
+    stages.current = -1;  // no stage chosen: the hub leads to the warning scene
+    menu->fadeOutro = nullptr;  // and without a fade the hub is preloaded and let in at once
+    engine::LogCapture log;
+    menu->PlaySelectedSong(true);
+    EXPECT_EQ(orvex::Game_InfoProvider::NextSceneToLoad, "0.AWarning");
+    EXPECT_EQ(preloader.preloads, (std::vector<std::string>{"4.PreloaderRoom"}));
+    EXPECT_EQ(preloader.shows, 1);
 }
 
 }  // namespace

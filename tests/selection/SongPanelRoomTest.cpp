@@ -6,6 +6,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "selection/lists/ListCells.h"
+#include "stages/StagesProvider.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/widgets/VRKey.h"
 
@@ -71,6 +72,22 @@ TEST_F(SongPanelRoomTest, OpeningTheSongPanelSelectsASongAndItsKeysAct)
     ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "ToggleFavorite"));
     EXPECT_TRUE(menu->selectedGameTrack->OnFavorites);
     EXPECT_EQ(menu->favoriteBtnLabel->text(), Game_InfoProvider::GetString("labelFavoriteRemove"));
+
+    // Play: the outro fade, then the hub scene, with the song handed over.
+    menu->selectedGameTrack->SongDataIntilialized = true;
+    orvex::StagesProvider* stages = orvex::StagesProvider::s_instance;
+    ASSERT_NE(stages, nullptr);
+    stages->builtInStageScenes = {"01.Stage"};  // the test library lists no stage scenes
+    stages->InitStagesProvider();
+    stages->currentStage = 0;
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "SongSelectionPlayButtonAction"));
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "SongSelectionPlayButtonAction"));
+    for (int i = 0; i < 72 * 5 && reached.empty(); ++i) Frame();
+    EXPECT_EQ(reached, (std::vector<std::string>{"4.PreloaderRoom"}));
+    EXPECT_EQ(menu->fadeOutroStarts, 1);
+    EXPECT_EQ(info->TrackName, menu->selectedGameTrack->m_name);
+    EXPECT_FALSE(Game_InfoProvider::NextSceneToLoad.empty());
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "01.Stage");
 }
 
 }  // namespace
