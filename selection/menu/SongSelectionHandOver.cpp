@@ -5,6 +5,7 @@
 #include "selection/menu/SongSelectionManager.h"
 
 #include "charts/Game_Track_Kelvo.h"
+#include "charts/OrvexsFinder.h"
 #include "charts/PacksProvider.h"
 #include "charts/SessionPlayState.h"
 #include "charts/SongsProvider.h"
@@ -221,6 +222,11 @@ void SongSelectionManager::PlaySelectedSong(bool forcePlay)
     StopBgAudio();
     if (isOnSceneLoading) return;
     isOnSceneLoading = true;
+    RunOutroFade();
+}
+
+void SongSelectionManager::RunOutroFade()
+{
     try {
         if (!fadeOutro) throw std::runtime_error("no outro fade overlay");
         m_fadeCompleteToken = fadeOutro->FadeComplete.Add([this] { OnFadeOutroComplete(); });
@@ -233,6 +239,16 @@ void SongSelectionManager::PlaySelectedSong(bool forcePlay)
         StartPleloaderOp();
         if (stageSceneLoader) stageSceneLoader->ShowPreloadedScene();
     }
+}
+
+void SongSelectionManager::ReestartScene()
+{
+    if (isOnSceneLoading) return;
+    isOnSceneLoading = true;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->OnChallengePlay = false;
+    if (const OrvexsFinder* library = OrvexsFinder::s_instance)
+        Game_InfoProvider::NextSceneToLoad = library->GetCurrentMainStageSelected();
+    RunOutroFade();
 }
 
 void SongSelectionManager::OnFadeOutroStart()

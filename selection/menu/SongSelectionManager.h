@@ -408,6 +408,8 @@ public:
     void OnFadeOutroComplete();
     void StartPleloaderOp();
     void ClearScrollListItems();
+    // Reloads the menu's main stage scene through the hub, with the same fade.
+    void ReestartScene();
     int fadeOutroStarts = 0;  // outro fades asked for (tests)
     bool IsRandomStage = false;
     void DisplayCurrentSongInfo() {}
@@ -455,6 +457,8 @@ private:
     engine::Routine AfterFadeWait();
     // The stage of the active list a play of the selected song takes.
     StageModel ChooseStage();
+    // The outro fade with its two listeners; without one the hub comes at once.
+    void RunOutroFade();
     void RebuildBoardName();
     static bool InRoom();
     static bool Connected();

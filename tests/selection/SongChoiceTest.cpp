@@ -365,6 +365,16 @@ TEST_F(HandOverTest, PlayFadesOnceAndLoadsTheHubAfterTheWait)
     EXPECT_EQ(preloader.shows, 1);
 }
 
+TEST_F(HandOverTest, RestartReloadsTheMenuOnceThroughTheHub)
+{
+    finder->mainStageAvailable = {"1.Room"};
+    menu->ReestartScene();
+    EXPECT_EQ(orvex::Game_InfoProvider::NextSceneToLoad, "1.Room");
+    menu->ReestartScene();
+    menu->PlaySelectedSong(true);
+    EXPECT_EQ(fade.fadeIns, 1) << "one scene change at a time";
+}
+
 TEST_F(HandOverTest, FailuresStillLeaveTheMenu)
 {
     stages.current = -1;  // no stage chosen: the hub leads to the warning scene
