@@ -86,7 +86,7 @@ struct PanelBench {
         arrows = listObject->AddComponent<orvex::LoopScrollArrowController>();
         arrows->loopScroll = list;
         arrows->stepCount = 5;
-        auto* songs = engine::GameObject::Create("[SongsProvider]")->AddComponent<orvex::SongsProvider>();
+        songs = engine::GameObject::Create("[SongsProvider]")->AddComponent<orvex::SongsProvider>();
         songs->targetScroll = list;
         songs->scrollArrowsController = arrows;
         songs->FillLists({}, custom);
@@ -105,6 +105,7 @@ struct PanelBench {
     fs::path dir;
     engine::RecycledList* list = nullptr;
     orvex::LoopScrollArrowController* arrows = nullptr;
+    orvex::SongsProvider* songs = nullptr;
 };
 
 void BM_SongPanelFramePagingForward(benchmark::State& state)
@@ -117,6 +118,12 @@ void BM_SongPanelFramePagingForward(benchmark::State& state)
         bench.list->ScrollToCell(bench.arrows->currentIndex, 0.0f);
         engine::Runtime::Step(1.0 / 120.0);
     }
+    // The page shown must be the one the keys reached, or the frame measured nothing.
+    engine::GameObject* first = bench.list->CellForIndex(bench.arrows->currentIndex);
+    auto* cell = first ? first->GetComponent<orvex::Util::View::SongListItem>() : nullptr;
+    const auto& rows = bench.songs->FilterList();
+    if (!cell || cell->resultName != rows[static_cast<std::size_t>(bench.arrows->currentIndex)]->Name)
+        state.SkipWithError("the list did not show the page the keys reached");
 }
 BENCHMARK(BM_SongPanelFramePagingForward)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
