@@ -82,10 +82,12 @@ TEST_F(SongPanelRoomTest, OpeningTheSongPanelSelectsASongAndItsKeysAct)
     stages->currentStage = 0;
     ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "SongSelectionPlayButtonAction"));
     ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "SongSelectionPlayButtonAction"));
+    EXPECT_EQ(menu->fadeOutroStarts, 1);
+    // The scene change destroys the menu: what it chose is read before.
+    const std::string chosen = menu->selectedGameTrack->m_name;
     for (int i = 0; i < 72 * 5 && reached.empty(); ++i) Frame();
     EXPECT_EQ(reached, (std::vector<std::string>{"4.PreloaderRoom"}));
-    EXPECT_EQ(menu->fadeOutroStarts, 1);
-    EXPECT_EQ(info->TrackName, menu->selectedGameTrack->m_name);
+    EXPECT_EQ(info->TrackName, chosen);
     EXPECT_FALSE(Game_InfoProvider::NextSceneToLoad.empty());
     EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "01.Stage");
 }
