@@ -89,7 +89,14 @@ engine::Transform* GameControlManager::OrbToPlace(bool left) const
 
 void GameControlManager::RegisterInstance()
 {
-    engine::SceneSingletons::Register<GameControlManager, PlayDriverView, RunningSong, ControllerOrbsHolder>(&s_instance);
+    engine::SceneSingletons::Register<GameControlManager, PlayDriverView, RunningSong, ControllerOrbsHolder, PausedSong>(
+        &s_instance);
+}
+
+void GameControlManager::SaveSystemSettingsDirect()
+{
+    if (isPlaying || tutorialMode || !infoProvider) return;
+    infoProvider->Save();
 }
 
 void GameControlManager::Awake()

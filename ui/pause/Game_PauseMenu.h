@@ -1,0 +1,160 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneSingletons.h"
+#include "engine/math/Vector3.h"
+#include "selection/menu/MenuScreens.h"
+#include "state/PauseMenuView.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace orvex {
+
+// One page of the menu: its help line and the marker beside the row the
+// pointer is on (both bound to the rows by the scene).
+class Game_PauseMenuPanel : public engine::Behaviour {
+public:
+    engine::Text* m_TipText = nullptr;
+    engine::GameObject* m_Marker = nullptr;
+
+    void ShowHelpTip(const std::string& tip);
+    // Moves the marker to local height `markerPos`, keeping its other coordinates.
+    void ShowMarker(float markerPos);
+};
+
+// The one menu that pauses a song and edits the user's settings. It lives in
+// three scenes and behaves by which controller is there: during a song (the
+// driver) it opens on page 0, the pause page, or on the game-over page; in
+// the menu room (the song selection manager) it is the settings panel, always
+// on a settings page, and page 0 closes it; in the older record-player room it
+// opens on page 0 and the room hears its events.
+//
+// Page switches wait a moment and change currentPanel only at their end; two
+// started together both run and the later one wins. Tab i opens page i + 1.
+// Pages 10, 11 and 13 are sub-pages of 2, 1 and 5: Back takes them there.
+//
+// Its scene-wide instance is cleared by every scene change.
+class Game_PauseMenu : public engine::Behaviour, public PauseMenuView, public MenuSettingsPanel {
+public:
+    static inline Game_PauseMenu* s_instance = nullptr;
+
+    static constexpr float VOLUME_STEP = 0.1f;
+    static constexpr float ROOM_ADJUST_STEP = 0.1f;
+    static constexpr float ROOM_ADJUST_ROTATION_STEP = 5.0f;
+    // The fixed pages.
+    static constexpr int PAUSE_PAGE = 0;
+    static constexpr int HAPTICS_PAGE = 6;
+    static constexpr int MULTIPLAYER_PAGE = 7;
+    static constexpr int ORB_CALIBRATION_PAGE = 13;
+
+    Game_PauseMenu() : MenuSettingsPanel(PauseMenuView::GameResume, PauseMenuView::GameExit) {}
+    using PauseMenuView::GameExit;
+    using PauseMenuView::GameResume;
+
+    // --- scene values (any may be missing) ---
+    engine::GameObject* menuWrapper = nullptr;  // shown while open
+    std::vector<Game_PauseMenuPanel*> m_menuPanels;  // by page number
+    engine::GameObject* m_gameOverPanel = nullptr;
+    engine::GameObject* tabsPanel = nullptr;
+    std::vector<engine::Button*> tabs;  // item i opens page i + 1; null where a page has no tab
+    engine::GameObject* m_navBar = nullptr;
+    engine::GameObject* m_nonStopBar = nullptr;
+    engine::GameObject* m_nonStopBarOnlyInfo = nullptr;
+    engine::GameObject* m_nonStopBarButtons = nullptr;
+    engine::Text* m_nonStopSongInfo = nullptr;
+    engine::Text* m_nonStopSongInfo2 = nullptr;
+    engine::GameObject* m_normalPausePanel = nullptr;
+    engine::GameObject* m_practicePausePanel = nullptr;
+    engine::GameObject* m_practicePanelHeader = nullptr;
+    engine::GameObject* m_practicePanelHeaderFailed = nullptr;
+    engine::Text* m_normalPanelHeaderText = nullptr;
+    engine::GameObject* normalPauseButtonsPanel = nullptr;
+    engine::GameObject* normalGameOverButtonPanel = nullptr;
+    engine::GameObject* multiplayerPauseButtonsPanel = nullptr;
+    engine::GameObject* multiplayerGameOverButtonPanel = nullptr;
+    engine::GameObject* multiplayerGameOverButtons = nullptr;
+    engine::GameObject* multiplayerGameOverMessage = nullptr;
+    engine::GameObject* multiplayerDisconnectedButtonPanel = nullptr;
+    engine::GameObject* multiplayerDisconnectedButtons = nullptr;
+    engine::GameObject* m_playerDecalPanel = nullptr;
+    engine::GameObject* m_mainColorPanel = nullptr;
+    engine::GameObject* m_colorTexturePreviewPanel = nullptr;
+    engine::GameObject* m_ColorPicker = nullptr;
+    engine::Text* m_VersionField = nullptr;
+    engine::GameObject* m_bHapticsPanel = nullptr;
+    // Page 0's buttons and the game-over page's (the runner aims at them).
+    engine::Button* resumeButton = nullptr;
+    engine::Button* restartButton = nullptr;
+    engine::Button* exitButton = nullptr;
+    engine::Button* gameOverRestartButton = nullptr;
+    engine::Button* gameOverExitButton = nullptr;
+
+    // --- opening and closing ---
+    void Pause(bool gameOver, int jumpToPanel) override;
+    void UnPause() override;
+    bool IsPaused() const { return isPaused; }
+    bool IsActive() const;
+    bool onGameOverState() const { return m_gameOver; }
+    int lastSettingPanelSelected() const { return m_lastSettingPanel; }
+
+    // --- pages ---
+    void ChangeSelectedPanel(int newPanelIndex) override;
+    void NormailzePanels();
+    void SetActiveTabpanel();
+    void BackButtonAction(bool isRoom);
+    void SetDecalPanelVisibility(bool show);
+
+    // --- page 0 and the save button ---
+    void OnGameResume();
+    void OnGameRestart();
+    void OnGameExit();
+    void OnSaveSettings();
+    void OnGameRecenter();
+    void OnSongSkip();
+
+    // --- labels ---
+    void UpdateAllSettingsStrings();
+    // The localised text of `StringID`, or the id itself when there is none.
+    static std::string GetLabelLocale(const std::string& StringID);
+
+    // The waits of a page switch, of the resume after saving and of the
+    // tracking-space restore after a PC recentre.
+    float panelChangeWait = 0.15f;
+    float resumePlayWait = 0.15f;
+    float resetTrackWait = 0.5f;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine PanelSwitch(int target);
+    engine::Routine ResumeAfterSave();
+    engine::Routine RestoreStandingTracking();
+    static bool InMenuRoom();
+    static bool DuringSong();
+    static bool InNetworkRoom();
+    static bool OnNonStopPlay();
+    static bool PracticeDuringSong();
+    void ShowPage(int page, bool show);
+    void ShowNonStopBarParts();
+    void ShowPracticeHeader();
+    void ShowPauseVariant();
+    void WriteSongLine();
+    void WriteVersionLine();
+
+    bool m_gameOver = false;
+    int m_lastSettingPanel = 1;
+    engine::Vector3 m_unspunVector;
+};
+
+}  // namespace orvex
