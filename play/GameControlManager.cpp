@@ -95,8 +95,9 @@ void GameControlManager::RegisterInstance()
 
 void GameControlManager::SaveSystemSettingsDirect()
 {
-    if (isPlaying || tutorialMode || !infoProvider) return;
-    infoProvider->Save();
+    // The chain copies the driver's values back and writes them, and does
+    // nothing while the song plays or in the tutorial.
+    if (auto* chain = gameObject()->GetComponent<SongEndChain>()) chain->SaveSystemSettings();
 }
 
 void GameControlManager::Awake()

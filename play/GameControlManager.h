@@ -175,11 +175,11 @@ public:
     float HyperBaseSpeed() const;
     void SetOffsetValues();
     // Shifts and turns the rig roots by the player's room adjustment.
-    void AdjustRoom();
+    void AdjustRoom() override;
     void GetStandingHeightMedian();
     void UpdateTrackOffset();
     // The reset-height action: the follower height becomes the standing height.
-    void QuickStandingUpdate();
+    void QuickStandingUpdate() override;
     void PreviewHeightChange() {}
     static float GetUserHeight();
 
@@ -217,6 +217,11 @@ public:
     bool WasDisconnectionError() const override { return false; }
     // Writes the user's settings; nothing while the song plays or in the tutorial.
     void SaveSystemSettingsDirect() override;
+    SongSettingsCopy Copies() override
+    {
+        return {sfxType,      musicVolume,   sfxVolume,   savedHeight, eyeCenterOffset,   doAutoHeight,
+                scaleInMeters, roomAdjustX, roomAdjustY, roomAdjustZ, roomAdjustRotation};
+    }
     // The pause menu's exit: leaves the room's play and the tutorial, clears
     // the practice requests, marks the exit as the player's own, then ReturnToMenu.
     void M_pauseMenu_GameExit();
@@ -333,7 +338,7 @@ public:
     engine::GameObject* ZorbitsParent();
     engine::GameObject* PowerupAttackParent();
     engine::Handle<engine::GameObject> m_zorbitsParent, m_powerupAttackParent;
-    void UpdateTrackVolume();
+    void UpdateTrackVolume() override;
     void SetControllerIndicator(const std::string& alias, Game_ControllIndicator* indicator);
     // Practice scales it by the play speed; always within 0.5 … 2.5.
     void SetPitch(float pitch);

@@ -33,6 +33,22 @@ public:
     static PauseMenuView* Current() { return engine::SceneSingletons::Find<PauseMenuView>(); }
 };
 
+// The driver's working copies of the settings the menu's rows change during
+// a song; they go back into the settings when the driver saves.
+struct SongSettingsCopy {
+    int& sfxType;
+    float& musicVolume;
+    float& sfxVolume;
+    float& savedHeight;
+    float& eyeCenterOffset;
+    bool& doAutoHeight;
+    bool& scaleInMeters;
+    float& roomAdjustX;
+    float& roomAdjustY;
+    float& roomAdjustZ;
+    float& roomAdjustRotation;
+};
+
 // What the pause menu asks of the song it pauses. The gameplay driver is the
 // one kind; the menu finds it through Current() while a song's stage is up.
 class PausedSong {
@@ -50,6 +66,13 @@ public:
     // Copies the driver's settings back and saves them; nothing while the
     // song plays or in the tutorial.
     virtual void SaveSystemSettingsDirect() = 0;
+    virtual SongSettingsCopy Copies() = 0;
+    // The song's audio takes the music volume of the copy.
+    virtual void UpdateTrackVolume() = 0;
+    // The rig moves by the copy's room adjustment.
+    virtual void AdjustRoom() = 0;
+    // The saved height becomes the height measured from the headset now.
+    virtual void QuickStandingUpdate() = 0;
 
     static PausedSong* Current() { return engine::SceneSingletons::Find<PausedSong>(); }
 };

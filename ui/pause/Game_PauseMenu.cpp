@@ -55,6 +55,7 @@ void Game_PauseMenu::Awake()
     s_instance = this;
     engine::SceneSingletons::Register<Game_PauseMenu, PauseMenuView, MenuSettingsPanel>(&s_instance);
     m_unspunVector = transform()->localPosition();
+    MakeLabelRefreshers();
 }
 
 void Game_PauseMenu::OnDestroy()
@@ -361,9 +362,40 @@ std::string Game_PauseMenu::GetLabelLocale(const std::string& StringID)
     return text.empty() ? StringID : text;
 }
 
+void Game_PauseMenu::MakeLabelRefreshers()
+{
+    // In the order the rows' labels are refreshed; the first that throws
+    // leaves the rest as they were.
+    void (Game_PauseMenu::*const refreshers[])() = {
+        &Game_PauseMenu::UpdateSFXText,
+        &Game_PauseMenu::UpdateSFXVolumeText,
+        &Game_PauseMenu::UpdateMusicVolumeText,
+        &Game_PauseMenu::UpdatePlayAreaSettingMinText,
+        &Game_PauseMenu::UpdateScaleGridHeightText,
+        &Game_PauseMenu::UpdateScaleGridWidthText,
+        &Game_PauseMenu::UpdateLatencyOffset,
+        &Game_PauseMenu::UpdateRoomAdjustXText,
+        &Game_PauseMenu::UpdateRoomAdjustYText,
+        &Game_PauseMenu::UpdateRoomAdjustZText,
+        &Game_PauseMenu::UpdateRoomAdjustRotationText,
+        &Game_PauseMenu::UpdateSeatedModeHorizontalText,
+        &Game_PauseMenu::UpdateSeatedModeVerticalText,
+        &Game_PauseMenu::UpdateSeatedModeEnabledText,
+        &Game_PauseMenu::UpdateObstacleAdjustmentText,
+        &Game_PauseMenu::UpdateSFXVolFieldsText,
+        &Game_PauseMenu::UpdateOrbsPositionText,
+    };
+    for (auto refresher : refreshers) m_labelRefreshers.push_back([this, refresher] { (this->*refresher)(); });
+}
+
 void Game_PauseMenu::UpdateAllSettingsStrings()
 {
-    SetShown(m_ColorPicker, false);
+    try {
+        SetShown(m_ColorPicker, false);
+        for (const auto& refresh : m_labelRefreshers) refresh();
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error setting settings text value ") + e.what());
+    }
 }
 
 }  // namespace orvex

@@ -126,6 +126,94 @@ public:
     // The localised text of `StringID`, or the id itself when there is none.
     static std::string GetLabelLocale(const std::string& StringID);
 
+    // --- audio rows ---
+    // Hit-sound types by value; 0 is no hit sound.
+    std::vector<std::string> m_sfxLabelTypes{"none", "Blast", "Electric", "Noise"};
+    engine::Text* m_SFXButtonText = nullptr;
+    engine::Text* m_MusicVolumeText = nullptr;
+    engine::Text* m_SFXVolumeText = nullptr;
+    // The sound volume page, in the order of SoundVolumes().
+    std::vector<engine::Text*> m_soundVolumeFields;
+    void OnSFXChange(bool increment);
+    void UpdateSFXText();
+    void UpdateMusicVolume(bool increment);
+    void UpdateMusicVolumeText();
+    void UpdateSFXVolume(bool increment);
+    void UpdateSFXVolumeText();
+    // One of the sound volumes (its index in SoundVolumes()) by one step.
+    void UpdateSoundVolume(int index, bool increment);
+    void UpdateSFXVolFieldsText();
+    void ResetSFXVolValues();
+    struct SoundVolume {
+        const char* name;
+        float (*get)();
+        void (*set)(float);
+        float reset;
+    };
+    static const std::vector<SoundVolume>& SoundVolumes();
+
+    // --- body, play area and calibration rows ---
+    engine::Text* m_userHeightField = nullptr;
+    engine::Text* m_unitScaleField = nullptr;
+    engine::Text* m_autoHeightField = nullptr;
+    engine::Text* calibrationScaleLabel = nullptr;
+    engine::Text* m_scaleGridHeight = nullptr;
+    engine::Text* m_scaleGridWidth = nullptr;
+    engine::Text* m_LatencyField = nullptr;
+    engine::Text* m_RoomAdjustXAxisField = nullptr;
+    engine::Text* m_RoomAdjustYAxisField = nullptr;
+    engine::Text* m_RoomAdjustZAxisField = nullptr;
+    engine::Text* m_RoomAdjustRotationField = nullptr;
+    engine::Text* m_seatedModeEnabledText = nullptr;
+    engine::Text* m_adjustedHorizontalField = nullptr;
+    engine::Text* m_adjustedVerticalField = nullptr;
+    engine::Text* m_obstacleAdjustmentField = nullptr;
+    engine::Text* m_obstacleAdjustmentVerticalField = nullptr;
+    // Position X, Y, Z then rotation X, Y, Z, of the right hand then the left.
+    std::vector<engine::Text*> m_orbLabels;
+    void CenterOffsetUpdate(bool increment);
+    void OnAutoHeightChange();
+    void ResetUserHeight();
+    void SetScaleUnit();
+    void Interface__OnTrySetPlayAreaScale(bool increment);
+    void UpdatePlayAreaSettingMinText();
+    void CalibrationInterface_GridHeight();
+    void CalibrationInterface_GridWidth();
+    void UpdateScaleGridHeightText();
+    void UpdateScaleGridWidthText();
+    void CalibrationInterface_LatencyOffset(bool increment);
+    // From the latency calibration panel: the whole milliseconds of `latency`.
+    void CalibrationInterface_LatencyOffset(float latency);
+    void UpdateLatencyOffset();
+    void UpdateRoomAdjustX(bool increment);
+    void UpdateRoomAdjustY(bool increment);
+    void UpdateRoomAdjustZ(bool increment);
+    void UpdateRoomAdjustRotation(bool increment);
+    void ResetRoomAdjust();
+    void UpdateRoomAdjustXText();
+    void UpdateRoomAdjustYText();
+    void UpdateRoomAdjustZText();
+    void UpdateRoomAdjustRotationText();
+    void UpdateSeatedModeEnabled(bool increment);
+    void UpdateSeatedModeHorizontal(bool increment);
+    void UpdateSeatedModeVertical(bool increment);
+    void UpdateObstacleAdjustment(bool increment);
+    void UpdateObstacleAdjustmentVertical(bool increment);
+    void ResetSeatedMode();
+    void UpdateSeatedModeEnabledText();
+    void UpdateSeatedModeHorizontalText();
+    void UpdateSeatedModeVerticalText();
+    void UpdateObstacleAdjustmentText();
+    void Interface__ShowOrbsCalibrationPanel() { ChangeSelectedPanel(ORB_CALIBRATION_PAGE); }
+    // axis 0 X, 1 Y, 2 Z; hand 0 right, 1 left.
+    void TryUpdateOrbPosition(int axis, bool increment, int hand);
+    void TryUpdateOrbRotation(int axis, bool increment, int hand);
+    void Interface__ResetOrbsPosRot();
+    void UpdateOrbsPositionText();
+
+    // The refreshers UpdateAllSettingsStrings runs, in order; a test may add one.
+    std::vector<std::function<void()>> m_labelRefreshers;
+
     // The waits of a page switch, of the resume after saving and of the
     // tracking-space restore after a PC recentre.
     float panelChangeWait = 0.15f;
@@ -151,6 +239,10 @@ private:
     void ShowPauseVariant();
     void WriteSongLine();
     void WriteVersionLine();
+    void MakeLabelRefreshers();
+    // The room adjustment of one axis (0 X, 1 Y, 2 Z, 3 rotation) as the rows read it, and its store.
+    static float RoomAdjust(int axis);
+    void StoreRoomAdjust(int axis, float value);
 
     bool m_gameOver = false;
     int m_lastSettingPanel = 1;

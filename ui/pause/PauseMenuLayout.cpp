@@ -1,6 +1,7 @@
 #include "ui/pause/PauseMenuLayout.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -42,6 +43,107 @@ engine::Button* MenuButton(engine::GameObject* parent, const char* name, float x
     object->AddComponent<engine::Image>();
     Label(object, "Label", name);
     return object->AddComponent<engine::Button>();
+}
+
+// The rows of a settings page, top down: a label with a decrease and an
+// increase button, or with one button.
+class Rows {
+public:
+    Rows(Game_PauseMenu* menu, int page) : m_page(menu->m_menuPanels[static_cast<std::size_t>(page)]->gameObject()) {}
+
+    engine::Text* Stepped(const char* name, std::function<void(bool)> change)
+    {
+        engine::Text* label = Next(name);
+        MenuButton(m_page, (std::string(name) + " -").c_str(), 0.3f, m_y)->onClick.AddListener([change] { change(false); });
+        MenuButton(m_page, (std::string(name) + " +").c_str(), 0.9f, m_y)->onClick.AddListener([change] { change(true); });
+        return label;
+    }
+    engine::Text* Toggle(const char* name, std::function<void()> change)
+    {
+        engine::Text* label = Next(name);
+        MenuButton(m_page, name, 0.6f, m_y)->onClick.AddListener(std::move(change));
+        return label;
+    }
+    void Button(const char* name, std::function<void()> action)
+    {
+        m_y -= STEP;
+        MenuButton(m_page, name, 0.0f, m_y)->onClick.AddListener(std::move(action));
+    }
+
+private:
+    static constexpr float STEP = 0.12f;
+    engine::Text* Next(const char* name)
+    {
+        m_y -= STEP;
+        Label(m_page, name, name)->transform()->SetLocalPosition(engine::Vector3(-0.9f, m_y, 0));
+        auto* value = Label(m_page, (std::string(name) + " Value").c_str());
+        value->transform()->SetLocalPosition(engine::Vector3(-0.2f, m_y, 0));
+        return value;
+    }
+    engine::GameObject* m_page;
+    float m_y = 0.8f;
+};
+
+void AudioRows(Game_PauseMenu* m)
+{
+    Rows audio(m, 1);
+    m->m_SFXButtonText = audio.Stepped("Hit Sound", [m](bool up) { m->OnSFXChange(up); });
+    m->m_MusicVolumeText = audio.Stepped("Music Volume", [m](bool up) { m->UpdateMusicVolume(up); });
+    m->m_SFXVolumeText = audio.Stepped("Effects Volume", [m](bool up) { m->UpdateSFXVolume(up); });
+    audio.Button("Sound Volumes", [m] { m->ChangeSelectedPanel(11); });
+
+    Rows volumes(m, 11);
+    const auto& all = Game_PauseMenu::SoundVolumes();
+    for (int i = 0; i < static_cast<int>(all.size()); ++i)
+        m->m_soundVolumeFields.push_back(
+            volumes.Stepped(all[static_cast<std::size_t>(i)].name, [m, i](bool up) { m->UpdateSoundVolume(i, up); }));
+    volumes.Button("Reset Volumes", [m] { m->ResetSFXVolValues(); });
+}
+
+void BodyRows(Game_PauseMenu* m)
+{
+    Rows body(m, 2);
+    m->m_userHeightField = body.Stepped("Height", [m](bool up) { m->CenterOffsetUpdate(up); });
+    m->m_autoHeightField = body.Toggle("Automatic Height", [m] { m->OnAutoHeightChange(); });
+    body.Button("Measure Height", [m] { m->ResetUserHeight(); });
+    m->m_unitScaleField = body.Toggle("Unit", [m] { m->SetScaleUnit(); });
+    m->calibrationScaleLabel = body.Stepped("Grid Scale", [m](bool up) { m->Interface__OnTrySetPlayAreaScale(up); });
+    m->m_scaleGridHeight = body.Toggle("Grid Height", [m] { m->CalibrationInterface_GridHeight(); });
+    m->m_scaleGridWidth = body.Toggle("Grid Width", [m] { m->CalibrationInterface_GridWidth(); });
+    body.Button("Seated Mode", [m] { m->ChangeSelectedPanel(10); });
+
+    Rows seated(m, 10);
+    m->m_seatedModeEnabledText = seated.Toggle("Seated", [m] { m->UpdateSeatedModeEnabled(true); });
+    m->m_adjustedHorizontalField = seated.Stepped("Seated Width", [m](bool up) { m->UpdateSeatedModeHorizontal(up); });
+    m->m_adjustedVerticalField = seated.Stepped("Seated Height", [m](bool up) { m->UpdateSeatedModeVertical(up); });
+    m->m_obstacleAdjustmentField = seated.Stepped("Wall Adjustment", [m](bool up) { m->UpdateObstacleAdjustment(up); });
+    m->m_obstacleAdjustmentVerticalField =
+        seated.Stepped("Vertical Wall Adjustment", [m](bool up) { m->UpdateObstacleAdjustmentVertical(up); });
+    seated.Button("Reset Seated", [m] { m->ResetSeatedMode(); });
+
+    Rows area(m, 3);
+    m->m_RoomAdjustXAxisField = area.Stepped("Sideways", [m](bool up) { m->UpdateRoomAdjustX(up); });
+    m->m_RoomAdjustYAxisField = area.Stepped("Up and Down", [m](bool up) { m->UpdateRoomAdjustY(up); });
+    m->m_RoomAdjustZAxisField = area.Stepped("Forward and Back", [m](bool up) { m->UpdateRoomAdjustZ(up); });
+    m->m_RoomAdjustRotationField = area.Stepped("Turn", [m](bool up) { m->UpdateRoomAdjustRotation(up); });
+    area.Button("Reset Room", [m] { m->ResetRoomAdjust(); });
+    area.Button("Recentre", [m] { m->OnGameRecenter(); });
+
+    Rows calibration(m, 5);
+    m->m_LatencyField = calibration.Stepped("Latency", [m](bool up) { m->CalibrationInterface_LatencyOffset(up); });
+    calibration.Button("Orb Calibration", [m] { m->Interface__ShowOrbsCalibrationPanel(); });
+
+    Rows orbs(m, Game_PauseMenu::ORB_CALIBRATION_PAGE);
+    static const char* const NAMES[2][6] = {
+        {"Right X", "Right Y", "Right Z", "Right Turn X", "Right Turn Y", "Right Turn Z"},
+        {"Left X", "Left Y", "Left Z", "Left Turn X", "Left Turn Y", "Left Turn Z"}};
+    for (int hand = 0; hand < 2; ++hand)
+        for (int row = 0; row < 6; ++row)
+            m->m_orbLabels.push_back(orbs.Stepped(NAMES[hand][row], [m, hand, row](bool up) {
+                if (row < 3) m->TryUpdateOrbPosition(row, up, hand);
+                else m->TryUpdateOrbRotation(row - 3, up, hand);
+            }));
+    orbs.Button("Reset Orbs", [m] { m->Interface__ResetOrbsPosRot(); });
 }
 
 }  // namespace
@@ -151,6 +253,9 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     back->onClick.AddListener([menu] { menu->BackButtonAction(true); });
     save->onClick.AddListener([menu] { menu->OnSaveSettings(); });
     skip->onClick.AddListener([menu] { menu->OnSongSkip(); });
+
+    AudioRows(menu);
+    BodyRows(menu);
 
     canvas->SetActive(false);
     root->SetActive(true);

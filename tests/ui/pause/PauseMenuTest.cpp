@@ -9,6 +9,10 @@
 #include "state/PlatformStatus.h"
 #include "support/StateTestFixture.h"
 #include "ui/pause/PauseMenuLayout.h"
+#include "rig/ExtraSFXAudioController.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
 
 namespace {
 
@@ -28,7 +32,20 @@ public:
     bool HostPlayerQuit() const override { return false; }
     bool WasDisconnectionError() const override { return false; }
     void ReturnToMenu() override { ++returns; }
-    void SaveSystemSettingsDirect() override {}
+    void SaveSystemSettingsDirect() override { ++saves; }
+    orvex::SongSettingsCopy Copies() override
+    {
+        return {sfxType,      musicVolume, sfxVolume,   savedHeight, eyeCenterOffset,   doAutoHeight,
+                scaleInMeters, roomX,      roomY,       roomZ,       roomRotation};
+    }
+    void UpdateTrackVolume() override { trackVolume = musicVolume; }
+    void AdjustRoom() override { ++roomMoves; }
+    void QuickStandingUpdate() override { savedHeight = 1.5f; }
+
+    int saves = 0, roomMoves = 0, sfxType = 1;
+    float musicVolume = 1, sfxVolume = 0.5f, savedHeight = 1.6f, eyeCenterOffset = 0.2f, trackVolume = -1;
+    bool doAutoHeight = false, scaleInMeters = true;
+    float roomX = 0, roomY = 0, roomZ = 0, roomRotation = 0;
 
 protected:
     void Awake() override
@@ -310,6 +327,204 @@ TEST_F(RoomPauseMenuTest, BackOnATopPageGoesBackInTheRoomAndSubPagesToTheirParen
     menu->BackButtonAction(true);
     EXPECT_EQ(rooms->currentSelectedPanel, menutest::Panel::Home) << "the room's own back step";
     EXPECT_FALSE(menu->isPaused);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of the audio, body, play-area and calibration pages.
+class PauseMenuRowsTest : public StagePauseMenuTest {
+protected:
+    void SetUp() override
+    {
+        StagePauseMenuTest::SetUp();
+        info = Game_InfoProvider::Create();
+        sounds = engine::GameObject::Create("[ExtraSFX]")->AddComponent<orvex::ExtraSFXAudioController>();
+        sounds->extraSFX = orvex::ExtraSFXAudioController::MakeOwnClips();
+        menu->Pause(false, -1);
+    }
+    Game_InfoProvider* info = nullptr;
+    orvex::ExtraSFXAudioController* sounds = nullptr;
+};
+
+TEST_F(PauseMenuRowsTest, HitSoundTypeWrapsBothWaysAndPreviewsAllButSilence)
+{
+    const struct {
+        int from;
+        bool up;
+        int to, clip;
+        const char* label;
+    } cases[] = {{3, true, 0, -1, "none"}, {0, false, 3, 7, "Noise"}, {0, true, 1, 6, "Blast"}, {1, true, 2, 7, "Electric"}};
+    for (const auto& c : cases) {
+        song->sfxType = c.from;
+        sounds->lastPlayedClip = -1;
+        menu->OnSFXChange(c.up);
+        EXPECT_EQ(song->sfxType, c.to) << c.from;
+        EXPECT_EQ(sounds->lastPlayedClip, c.clip) << c.from;
+        EXPECT_EQ(menu->m_SFXButtonText->text(), c.label);
+    }
+    EXPECT_EQ(song->saves, 0) << "the driver's copy is saved with the song";
+}
+
+TEST_F(PauseMenuRowsTest, VolumesClampShowWholeTensAndTheMusicIsHeardAtOnce)
+{
+    menu->UpdateMusicVolume(true);
+    EXPECT_FLOAT_EQ(song->musicVolume, 1.0f);
+    EXPECT_FLOAT_EQ(song->trackVolume, 1.0f);
+    EXPECT_EQ(menu->m_MusicVolumeText->text(), "100%");
+    menu->UpdateMusicVolume(false);
+    EXPECT_FLOAT_EQ(song->trackVolume, song->musicVolume);
+    EXPECT_EQ(menu->m_MusicVolumeText->text(), "90%");
+    EXPECT_EQ(song->saves, 2);
+
+    song->sfxVolume = 0.4f;
+    for (int i = 0; i < 5; ++i) menu->UpdateSFXVolume(false);
+    EXPECT_FLOAT_EQ(song->sfxVolume, 0.0f);
+    EXPECT_EQ(menu->m_SFXVolumeText->text(), "0%");
+    for (int i = 0; i < 7; ++i) menu->UpdateSFXVolume(true);
+    EXPECT_EQ(menu->m_SFXVolumeText->text(), "70%");
+}
+
+TEST_F(PauseMenuRowsTest, TheSoundPageStepsItsVolumesAndResetsThem)
+{
+    menu->ResetSFXVolValues();
+    const char* expected[] = {"40%", "100%", "40%", "60%", "80%", "80%", "100%",
+                              "100%", "100%", "70%", "70%", "50%", "30%", "30%"};
+    ASSERT_EQ(menu->m_soundVolumeFields.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(menu->m_soundVolumeFields[i]->text(), expected[i]) << Game_PauseMenu::SoundVolumes()[i].name;
+    for (int i = 0; i < 5; ++i) menu->UpdateSoundVolume(0, false);
+    EXPECT_FLOAT_EQ(Game_InfoProvider::SFXMasterVol(), 0.0f);
+    EXPECT_EQ(menu->m_soundVolumeFields[0]->text(), "0%");
+    menu->UpdateSoundVolume(11, true);
+    EXPECT_EQ(menu->m_soundVolumeFields[11]->text(), "60%");
+}
+
+TEST_F(PauseMenuRowsTest, HeightGridAndLatencyKeepTheirBoundsAndAskForARestart)
+{
+    song->savedHeight = 2.295f;
+    menu->CenterOffsetUpdate(true);
+    menu->CenterOffsetUpdate(true);
+    EXPECT_FLOAT_EQ(song->savedHeight, 2.3f);
+    EXPECT_FLOAT_EQ(song->eyeCenterOffset, 0.2f) << "during a song the eye offset stays";
+    EXPECT_TRUE(PauseMenuView::ReestartRequired);
+    EXPECT_EQ(menu->m_userHeightField->text(), "2.6m");
+    menu->SetScaleUnit();
+    EXPECT_EQ(menu->m_userHeightField->text(), "8.53ft");
+
+    Game_InfoProvider::SetGridScale(5);
+    menu->Interface__OnTrySetPlayAreaScale(true);
+    EXPECT_EQ(Game_InfoProvider::GridScale(), 0);
+    menu->Interface__OnTrySetPlayAreaScale(false);
+    EXPECT_EQ(Game_InfoProvider::GridScale(), 5);
+
+    const struct {
+        float from;
+        float panel;  // < 0: a step up instead
+        const char* label;
+    } latencies[] = {{250, -1, "250ms"}, {0, 312.7f, "250ms"}, {0, 17.9f, "17ms"}, {0, -0.5f, "0ms"}};
+    for (const auto& c : latencies) {
+        Game_InfoProvider::SetLatencyOffset(c.from);
+        if (c.panel == -1) menu->CalibrationInterface_LatencyOffset(true);
+        else menu->CalibrationInterface_LatencyOffset(c.panel);
+        EXPECT_EQ(menu->m_LatencyField->text(), c.label) << c.from << " " << c.panel;
+    }
+}
+
+TEST_F(PauseMenuRowsTest, RoomAdjustmentStopsAtItsBoundsTurnsRoundAndMovesTheRig)
+{
+    const struct {
+        void (Game_PauseMenu::*step)(bool);
+        float Game_InfoProvider::*store;
+        float bound;
+        engine::Text* Game_PauseMenu::*label;
+    } axes[] = {{&Game_PauseMenu::UpdateRoomAdjustX, &Game_InfoProvider::RoomAdjustX, 5, &Game_PauseMenu::m_RoomAdjustXAxisField},
+                {&Game_PauseMenu::UpdateRoomAdjustY, &Game_InfoProvider::RoomAdjustY, 1, &Game_PauseMenu::m_RoomAdjustYAxisField},
+                {&Game_PauseMenu::UpdateRoomAdjustZ, &Game_InfoProvider::RoomAdjustZ, 5, &Game_PauseMenu::m_RoomAdjustZAxisField}};
+    for (const auto& axis : axes) {
+        for (int i = 0; i < 60; ++i) (menu->*axis.step)(true);
+        EXPECT_FLOAT_EQ(info->*axis.store, axis.bound);
+        EXPECT_EQ((menu->*axis.label)->text(), fmt::format("{}", axis.bound));
+        for (int i = 0; i < 120; ++i) (menu->*axis.step)(false);
+        EXPECT_FLOAT_EQ(info->*axis.store, -axis.bound);
+    }
+    EXPECT_FLOAT_EQ(song->roomY, -1.0f) << "the driver's copy follows";
+    info->RoomAdjustRotation = 180;
+    menu->UpdateRoomAdjustRotation(true);
+    EXPECT_FLOAT_EQ(info->RoomAdjustRotation, -175);
+    EXPECT_EQ(menu->m_RoomAdjustRotationField->text(), "-175°");
+    info->RoomAdjustRotation = -180;
+    menu->UpdateRoomAdjustRotation(false);
+    EXPECT_FLOAT_EQ(info->RoomAdjustRotation, 175);
+
+    const int moves = song->roomMoves;
+    menu->ResetRoomAdjust();
+    EXPECT_EQ(song->roomMoves, moves + 4);
+    for (float v : {info->RoomAdjustX, info->RoomAdjustY, info->RoomAdjustZ, info->RoomAdjustRotation, song->roomX,
+                    song->roomRotation})
+        EXPECT_FLOAT_EQ(v, 0.0f);
+}
+
+TEST_F(PauseMenuRowsTest, SeatedModeAndOrbCalibrationStopAtTheirLimits)
+{
+    Game_InfoProvider::SetSeatedModeEnabled(true);
+    menu->ResetSeatedMode();
+    Game_InfoProvider::SetSeatedModeEnabled(true);
+    EXPECT_EQ(menu->m_adjustedHorizontalField->text(), "100%");
+    for (int i = 0; i < 10; ++i) menu->UpdateSeatedModeHorizontal(false);
+    EXPECT_EQ(menu->m_adjustedHorizontalField->text(), "50%");
+    menu->UpdateSeatedModeHorizontal(false);
+    EXPECT_EQ(menu->m_adjustedHorizontalField->text(), "50%");
+    menu->UpdateObstacleAdjustment(true);
+    EXPECT_EQ(menu->m_obstacleAdjustmentField->text(), "0.30");
+    EXPECT_EQ(menu->m_obstacleAdjustmentVerticalField->text(), "0.30") << "both walls move together";
+    menu->UpdateObstacleAdjustmentVertical(false);
+    EXPECT_EQ(menu->m_obstacleAdjustmentField->text(), "0.30");
+    EXPECT_EQ(menu->m_obstacleAdjustmentVerticalField->text(), "0.25");
+
+    menu->Interface__ResetOrbsPosRot();
+    for (int i = 0; i < 7; ++i) menu->TryUpdateOrbPosition(0, true, 0);
+    EXPECT_EQ(menu->m_orbLabels[0]->text(), "1");
+    menu->TryUpdateOrbPosition(1, false, 1);
+    EXPECT_EQ(menu->m_orbLabels[7]->text(), "-0.2");
+    Game_InfoProvider::SetControllersOrbsRotationRight(engine::Vector3(355, 180, 90));
+    menu->TryUpdateOrbRotation(0, true, 0);
+    EXPECT_EQ(menu->m_orbLabels[3]->text(), "360");
+    menu->TryUpdateOrbRotation(0, true, 0);
+    EXPECT_EQ(menu->m_orbLabels[3]->text(), "360");
+}
+
+TEST_F(PauseMenuRowsTest, TheFirstLabelThatFailsIsLoggedOnceAndTheRestKeepTheirText)
+{
+    menu->UpdateAllSettingsStrings();
+    menu->m_LatencyField->setText("kept");
+    menu->m_labelRefreshers.insert(menu->m_labelRefreshers.begin() + 6, [] { throw std::runtime_error("broken row"); });
+    menu->m_labelRefreshers.push_back([] { throw std::runtime_error("second"); });
+    menu->UpdateAllSettingsStrings();
+    EXPECT_EQ(menu->m_LatencyField->text(), "kept");
+    const std::string log = logText();
+    EXPECT_NE(log.find("There was a error setting settings text value broken row"), std::string::npos);
+    EXPECT_EQ(log.find("second"), std::string::npos);
+}
+
+TEST_F(RoomPauseMenuTest, InTheRoomRowsChangeTheMenuControllerAndSaveAtOnce)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    rooms->OpenSettingsPanel(2);
+    rooms->SetSavedHeight(1.5f);
+    rooms->SetEyeCenterOffset(0.3f);
+    menu->CenterOffsetUpdate(true);
+    EXPECT_FLOAT_EQ(rooms->SavedHeight(), 1.51f);
+    EXPECT_FLOAT_EQ(rooms->EyeCenterOffset(), 0.0f) << "the room's height step zeroes the eye offset";
+    EXPECT_FLOAT_EQ(info->SavedHeight, 1.51f) << "saved at once";
+    EXPECT_FALSE(PauseMenuView::ReestartRequired);
+
+    rooms->SetMusicVolume(0.5f);
+    menu->UpdateMusicVolume(false);
+    EXPECT_FLOAT_EQ(info->MusicVolume, 0.4f);
+    EXPECT_EQ(menu->m_MusicVolumeText->text(), "40%");
 }
 
 }  // namespace
