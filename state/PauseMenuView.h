@@ -47,6 +47,8 @@ struct SongSettingsCopy {
     float& roomAdjustY;
     float& roomAdjustZ;
     float& roomAdjustRotation;
+    int& hitParticles;
+    bool& immersionMode;
 };
 
 // What the pause menu asks of the song it pauses. The gameplay driver is the

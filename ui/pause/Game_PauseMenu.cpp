@@ -370,7 +370,13 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateSFXText,
         &Game_PauseMenu::UpdateSFXVolumeText,
         &Game_PauseMenu::UpdateMusicVolumeText,
+        &Game_PauseMenu::UpdateGlowText,
+        &Game_PauseMenu::UpdateScreenResolutionText,
+        &Game_PauseMenu::UpdateHitEffectText,
+        &Game_PauseMenu::UpdateImmersionText,
         &Game_PauseMenu::UpdatePlayAreaSettingMinText,
+        &Game_PauseMenu::UpdateLightsIntensity,
+        &Game_PauseMenu::UpdateLanguageText,
         &Game_PauseMenu::UpdateScaleGridHeightText,
         &Game_PauseMenu::UpdateScaleGridWidthText,
         &Game_PauseMenu::UpdateLatencyOffset,
@@ -382,6 +388,7 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateSeatedModeVerticalText,
         &Game_PauseMenu::UpdateSeatedModeEnabledText,
         &Game_PauseMenu::UpdateObstacleAdjustmentText,
+        &Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest,
         &Game_PauseMenu::UpdateSFXVolFieldsText,
         &Game_PauseMenu::UpdateOrbsPositionText,
     };
@@ -390,6 +397,7 @@ void Game_PauseMenu::MakeLabelRefreshers()
 
 void Game_PauseMenu::UpdateAllSettingsStrings()
 {
+    currentScreenResolution = ScreenSizeOfScreen();
     try {
         SetShown(m_ColorPicker, false);
         for (const auto& refresh : m_labelRefreshers) refresh();

@@ -211,6 +211,55 @@ public:
     void Interface__ResetOrbsPosRot();
     void UpdateOrbsPositionText();
 
+    // --- graphics and interface rows ---
+    // The desktop screen sizes: the row shows and sets the same entry.
+    struct ScreenSize {
+        const char* label;
+        int width, height;
+        bool fullScreen;
+    };
+    static constexpr ScreenSize SCREEN_SIZES[] = {
+        {"1024x768", 1024, 768, false},
+        {"1280x720", 1280, 720, false},
+        {"1920x1080", 1920, 1080, false},
+        {"Full Screen", 1920, 1080, true},
+    };
+    int currentScreenResolution = 0;
+    engine::Text* m_screenResolutionText = nullptr;
+    void UpdateScreenResolutionText(bool increment);
+    void UpdateScreenResolutionText();
+    // The entry of the screen as it is now.
+    static int ScreenSizeOfScreen();
+
+    engine::Text* m_hitEffectText = nullptr;
+    engine::Text* m_immersionText = nullptr;
+    engine::Text* m_glowText = nullptr;
+    engine::Text* m_lightsIntensityText = nullptr;
+    engine::Text* m_languageText = nullptr;
+    std::vector<std::string> m_lightsIntelabels{"valueDefault", "valueIntense"};
+    // The heads-up display rows, dimmed and unpressable in immersion mode.
+    std::vector<engine::GameObject*> m_scoreCounterItemsGroups;
+    // Texture, anti-aliasing, anisotropic, soft particles, wall intensity, cosmetic walls.
+    std::vector<engine::Text*> m_advancedGraphicsFields;
+    void UpdateHitEffectMode(bool increment);
+    void UpdateHitEffectText();
+    void UpdateImmersonMode();
+    void UpdateImmersionText();
+    void UpdateAllowGlow(bool increase);
+    void UpdateGlowText();
+    void SetLightsIntensity(bool increment);
+    void UpdateLightsIntensity();
+    void Interface__UpdateLanguage(bool increment);
+    void UpdateLanguageText();
+    void Interface__TryChangeTexQuality(bool increase);
+    void Interface__TryChangeAntiAliasing(bool increase);
+    void Interface__TryChangeAnisoLevel(bool increase);
+    void Interface__TrySoftParticles(bool increase);
+    void Interface__TryWallsIntesity(bool increase);
+    void Interface__TryShowCosmeticWalls(bool increase);
+    void Interface__TryResetGraphicsSettings();
+    void UpdateAdvancedGraphicsSettingsTest();
+
     // The refreshers UpdateAllSettingsStrings runs, in order; a test may add one.
     std::vector<std::function<void()>> m_labelRefreshers;
 

@@ -146,6 +146,30 @@ void BodyRows(Game_PauseMenu* m)
     orbs.Button("Reset Orbs", [m] { m->Interface__ResetOrbsPosRot(); });
 }
 
+void DisplayRows(Game_PauseMenu* m)
+{
+    Rows graphics(m, 4);
+    m->m_hitEffectText = graphics.Stepped("Hit Effect", [m](bool up) { m->UpdateHitEffectMode(up); });
+    m->m_glowText = graphics.Stepped("Glow", [m](bool up) { m->UpdateAllowGlow(up); });
+    m->m_lightsIntensityText = graphics.Stepped("Lights", [m](bool up) { m->SetLightsIntensity(up); });
+    const std::pair<const char*, void (Game_PauseMenu::*)(bool)> advanced[] = {
+        {"Textures", &Game_PauseMenu::Interface__TryChangeTexQuality},
+        {"Anti-aliasing", &Game_PauseMenu::Interface__TryChangeAntiAliasing},
+        {"Anisotropic", &Game_PauseMenu::Interface__TryChangeAnisoLevel},
+        {"Soft Particles", &Game_PauseMenu::Interface__TrySoftParticles},
+        {"Wall Intensity", &Game_PauseMenu::Interface__TryWallsIntesity},
+        {"Cosmetic Walls", &Game_PauseMenu::Interface__TryShowCosmeticWalls}};
+    for (const auto& [name, step] : advanced)
+        m->m_advancedGraphicsFields.push_back(graphics.Stepped(name, [m, step = step](bool up) { (m->*step)(up); }));
+    graphics.Button("Reset Graphics", [m] { m->Interface__TryResetGraphicsSettings(); });
+
+    Rows interface(m, 9);
+    m->m_languageText = interface.Stepped("Language", [m](bool up) { m->Interface__UpdateLanguage(up); });
+    m->m_screenResolutionText =
+        interface.Stepped("Screen Size", [m](bool up) { m->UpdateScreenResolutionText(up); });
+    m->m_immersionText = interface.Toggle("Immersion", [m] { m->UpdateImmersonMode(); });
+}
+
 }  // namespace
 
 Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
@@ -256,6 +280,7 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
 
     AudioRows(menu);
     BodyRows(menu);
+    DisplayRows(menu);
 
     canvas->SetActive(false);
     root->SetActive(true);

@@ -10,6 +10,11 @@
 #include "support/StateTestFixture.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "state/Strings.h"
+
+#include <memory>
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -36,7 +41,7 @@ public:
     orvex::SongSettingsCopy Copies() override
     {
         return {sfxType,      musicVolume, sfxVolume,   savedHeight, eyeCenterOffset,   doAutoHeight,
-                scaleInMeters, roomX,      roomY,       roomZ,       roomRotation};
+                scaleInMeters, roomX,      roomY,       roomZ,       roomRotation, hitParticles, immersionMode};
     }
     void UpdateTrackVolume() override { trackVolume = musicVolume; }
     void AdjustRoom() override { ++roomMoves; }
@@ -44,7 +49,8 @@ public:
 
     int saves = 0, roomMoves = 0, sfxType = 1;
     float musicVolume = 1, sfxVolume = 0.5f, savedHeight = 1.6f, eyeCenterOffset = 0.2f, trackVolume = -1;
-    bool doAutoHeight = false, scaleInMeters = true;
+    bool doAutoHeight = false, scaleInMeters = true, immersionMode = false;
+    int hitParticles = 1;
     float roomX = 0, roomY = 0, roomZ = 0, roomRotation = 0;
 
 protected:
@@ -525,6 +531,118 @@ TEST_F(RoomPauseMenuTest, InTheRoomRowsChangeTheMenuControllerAndSaveAtOnce)
     menu->UpdateMusicVolume(false);
     EXPECT_FLOAT_EQ(info->MusicVolume, 0.4f);
     EXPECT_EQ(menu->m_MusicVolumeText->text(), "40%");
+}
+
+}  // namespace
+
+namespace {
+
+using PauseMenuDisplayTest = PauseMenuRowsTest;
+
+TEST_F(PauseMenuDisplayTest, TheScreenSizeRowShowsTheSizeItSetsAndOpensOnTheScreensOwn)
+{
+    const struct {
+        int width, height;
+        bool full;
+        int entry;
+    } screens[] = {{1024, 768, false, 0}, {1280, 720, false, 1}, {1920, 1080, false, 2},
+                   {1920, 1080, true, 3}, {2560, 1440, true, 3}, {1280, 720, true, 3}};
+    for (const auto& screen : screens) {
+        engine::Screen::SetResolution(screen.width, screen.height, screen.full);
+        menu->UpdateAllSettingsStrings();
+        EXPECT_EQ(menu->currentScreenResolution, screen.entry) << screen.width << (screen.full ? " full" : "");
+        EXPECT_EQ(menu->m_screenResolutionText->text(), Game_PauseMenu::SCREEN_SIZES[screen.entry].label);
+    }
+    // Every step sets exactly the entry it shows, full screen included.
+    engine::Screen::SetResolution(1024, 768, false);
+    menu->UpdateAllSettingsStrings();
+    for (int step = 1; step <= 4; ++step) {
+        menu->UpdateScreenResolutionText(true);
+        const auto& entry = Game_PauseMenu::SCREEN_SIZES[step % 4];
+        EXPECT_EQ(menu->m_screenResolutionText->text(), entry.label);
+        EXPECT_EQ(engine::Screen::width, entry.width);
+        EXPECT_EQ(engine::Screen::height, entry.height);
+        EXPECT_EQ(engine::Screen::fullScreen, entry.fullScreen) << entry.label;
+    }
+    menu->UpdateScreenResolutionText(false);
+    EXPECT_STREQ(Game_PauseMenu::SCREEN_SIZES[menu->currentScreenResolution].label, "Full Screen");
+    EXPECT_TRUE(engine::Screen::fullScreen);
+}
+
+TEST_F(PauseMenuDisplayTest, ALanguageChangeRewritesEveryLabelAndIsSentOnce)
+{
+    auto strings = std::make_unique<orvex::Strings>();
+    strings->Languages = {{"en", {{"labelLanguageName", "English"}, {"valueON", "ON"}, {"valueOFF", "OFF"}}},
+                          {"fr", {{"labelLanguageName", "Français"}, {"valueON", "OUI"}, {"valueOFF", "NON"}}}};
+    info->orvexStrings = std::move(strings);
+    Game_InfoProvider::SetCurrentLanguageIndex(0);
+    Game_InfoProvider::SetCurrentLangString("en");
+    menu->UpdateAllSettingsStrings();
+    EXPECT_EQ(menu->m_languageText->text(), "English");
+    EXPECT_EQ(menu->m_scaleGridHeight->text(), "OFF");
+
+    menu->Interface__UpdateLanguage(true);
+    EXPECT_EQ(Game_InfoProvider::CurrentLangString(), "fr");
+    EXPECT_EQ(menu->m_languageText->text(), "Français");
+    EXPECT_EQ(menu->m_scaleGridHeight->text(), "NON") << "every label, not only the language's";
+    const auto sent = engine::Analytics::Instance().EventsNamed("selected_language");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].values, (engine::AnalyticsValues{{"play_language", "fr"}}));
+    menu->Interface__UpdateLanguage(true);
+    EXPECT_EQ(Game_InfoProvider::CurrentLangString(), "en") << "past the last language comes the first";
+
+    info->orvexStrings.reset();
+    menu->Interface__UpdateLanguage(true);
+    EXPECT_EQ(Game_InfoProvider::CurrentLanguageIndex(), 1) << "without the table only the index moves";
+    EXPECT_EQ(Game_InfoProvider::CurrentLangString(), "en");
+    EXPECT_EQ(engine::Analytics::Instance().EventsNamed("selected_language").size(), 2u);
+}
+
+TEST_F(PauseMenuDisplayTest, HitEffectLightsAndTheAdvancedPageWrapAsTheHeadsetAllows)
+{
+    engine::XR::headset().type = engine::HeadsetType::Quest;
+    song->hitParticles = 0;
+    menu->UpdateHitEffectMode(true);
+    EXPECT_EQ(song->hitParticles, 1);
+    menu->UpdateHitEffectMode(true);
+    EXPECT_EQ(song->hitParticles, 0) << "the first-generation headset has only off and low";
+    menu->Interface__TryResetGraphicsSettings();
+    EXPECT_EQ(Game_InfoProvider::WallsIntesity(), 1);
+    engine::XR::headset().type = engine::HeadsetType::Quest2;
+    menu->UpdateHitEffectMode(false);
+    EXPECT_EQ(song->hitParticles, 3);
+    menu->Interface__TryResetGraphicsSettings();
+    EXPECT_EQ(Game_InfoProvider::WallsIntesity(), 3);
+
+    Game_InfoProvider::SetLightsIntensity(0);
+    menu->SetLightsIntensity(false);
+    EXPECT_EQ(Game_InfoProvider::LightsIntensity(), 1);
+    menu->SetLightsIntensity(true);
+    EXPECT_EQ(Game_InfoProvider::LightsIntensity(), 0);
+
+    PauseMenuView::ReestartRequired = false;
+    Game_InfoProvider::SetTexQuality(3);
+    menu->Interface__TryChangeTexQuality(true);
+    EXPECT_EQ(Game_InfoProvider::TexQuality(), 0);
+    EXPECT_TRUE(PauseMenuView::ReestartRequired);
+    Game_InfoProvider::SetAntiAliasing(0);
+    menu->Interface__TryChangeAntiAliasing(false);
+    EXPECT_EQ(Game_InfoProvider::AntiAliasing(), 2);
+}
+
+TEST_F(PauseMenuDisplayTest, ImmersionDimsTheDisplayRowsAndTheyIgnoreThePointer)
+{
+    auto* row = engine::GameObject::Create("Score Counter Row");
+    menu->m_scoreCounterItemsGroups = {row, nullptr};
+    menu->UpdateImmersonMode();
+    EXPECT_TRUE(song->immersionMode);
+    auto* group = row->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha, 0.2f);
+    EXPECT_FALSE(group->blocksRaycasts);
+    menu->UpdateImmersonMode();
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_TRUE(group->blocksRaycasts);
 }
 
 }  // namespace

@@ -1,0 +1,266 @@
+// The graphics and interface rows of the pause menu.
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/XR.h"
+#include "notes/ScoreInterfaceController.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
+#include "state/Strings.h"
+#include "ui/pause/Game_PauseMenu.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr int SCREEN_SIZE_COUNT = static_cast<int>(std::size(Game_PauseMenu::SCREEN_SIZES));
+
+void Write(engine::Text* label, const std::string& text)
+{
+    if (label) label->setText(text);
+}
+
+std::string OnOff(bool on) { return Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"); }
+
+int Wrap(int value, int count)
+{
+    if (value >= count) return 0;
+    if (value < 0) return count - 1;
+    return value;
+}
+
+bool FirstGenerationHeadset() { return engine::XR::headsetType() == engine::HeadsetType::Quest; }
+
+void SaveThroughControllers()
+{
+    if (PausedSong* song = PausedSong::Current()) song->SaveSystemSettingsDirect();
+    if (SongSelectionManager* room = SongSelectionManager::s_instance) room->SaveSystemSettings();
+}
+
+void ApplyGraphics()
+{
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->SetGraphicsQualtyValues();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- screen size
+
+int Game_PauseMenu::ScreenSizeOfScreen()
+{
+    for (int i = 0; i < SCREEN_SIZE_COUNT; ++i) {
+        const ScreenSize& size = SCREEN_SIZES[i];
+        if (size.width == engine::Screen::width && size.height == engine::Screen::height &&
+            size.fullScreen == engine::Screen::fullScreen)
+            return i;
+    }
+    // A size of no entry: the nearest by width, full screen past the list.
+    for (int i = 0; i < SCREEN_SIZE_COUNT; ++i)
+        if (SCREEN_SIZES[i].width == engine::Screen::width && !engine::Screen::fullScreen) return i;
+    return SCREEN_SIZE_COUNT - 1;
+}
+
+void Game_PauseMenu::UpdateScreenResolutionText(bool increment)
+{
+    currentScreenResolution = Wrap(currentScreenResolution + (increment ? 1 : -1), SCREEN_SIZE_COUNT);
+    const ScreenSize& size = SCREEN_SIZES[currentScreenResolution];
+    engine::Screen::SetResolution(size.width, size.height, size.fullScreen);
+    UpdateScreenResolutionText();
+}
+
+void Game_PauseMenu::UpdateScreenResolutionText()
+{
+    if (currentScreenResolution < 0 || currentScreenResolution >= SCREEN_SIZE_COUNT) currentScreenResolution = 0;
+    Write(m_screenResolutionText, GetLabelLocale(SCREEN_SIZES[currentScreenResolution].label));
+}
+
+// ---------------------------------------------------------------- effects and look
+
+void Game_PauseMenu::UpdateHitEffectMode(bool increment)
+{
+    const int top = FirstGenerationHeadset() ? 1 : 3;
+    auto step = [&](int value) {
+        value += increment ? 1 : -1;
+        if (value > top) value = 0;
+        if (value < 0) value = top;
+        return value;
+    };
+    if (PausedSong* song = PausedSong::Current()) {
+        int& copy = song->Copies().hitParticles;
+        copy = step(copy);
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = SongSelectionManager::s_instance) {
+        room->SetHitParticles(step(room->HitParticles()));
+        room->SaveSystemSettings();
+    }
+    UpdateHitEffectText();
+}
+
+void Game_PauseMenu::UpdateHitEffectText()
+{
+    int value = 0;
+    if (PausedSong* song = PausedSong::Current()) value = song->Copies().hitParticles;
+    else if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HitParticles();
+    static const char* const IDS[] = {"valueOFF", "valueLow", "valueMedium", "valueHigh"};
+    Write(m_hitEffectText, GetLabelLocale(value >= 0 && value < 4 ? IDS[value] : "valueOFF"));
+}
+
+void Game_PauseMenu::UpdateImmersonMode()
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        bool& copy = song->Copies().immersionMode;
+        copy = !copy;
+        if (auto* display = ScoreInterfaceController::s_instance) display->RefreshDisplayedInterface();
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = SongSelectionManager::s_instance) {
+        room->SetImmersionMode(!room->ImmersionMode());
+        room->SaveSystemSettings();
+    }
+    UpdateImmersionText();
+}
+
+void Game_PauseMenu::UpdateImmersionText()
+{
+    bool on = false;
+    if (PausedSong* song = PausedSong::Current()) on = song->Copies().immersionMode;
+    else if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->ImmersionMode();
+    Write(m_immersionText, OnOff(on));
+    // The display toggles mean nothing while immersion hides the display.
+    for (engine::GameObject* row : m_scoreCounterItemsGroups) {
+        if (!row) continue;
+        auto* group = row->GetComponent<engine::CanvasGroup>();
+        if (!group) group = row->AddComponent<engine::CanvasGroup>();
+        group->alpha = on ? 0.2f : 1.0f;
+        group->blocksRaycasts = !on;
+    }
+}
+
+void Game_PauseMenu::UpdateAllowGlow(bool increase)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Game_InfoProvider::SetGlowLevel(Wrap(Game_InfoProvider::GlowLevel() + (increase ? 1 : -1), 4));
+    UpdateGlowText();
+}
+
+void Game_PauseMenu::UpdateGlowText()
+{
+    if (m_glowText && Game_InfoProvider::ImAlive())
+        m_glowText->setText(Game_InfoProvider::s_instance->GetGlowLevelLabelValue());
+}
+
+void Game_PauseMenu::SetLightsIntensity(bool increment)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    int value = Game_InfoProvider::LightsIntensity() + (increment ? 1 : -1);
+    if (value >= static_cast<int>(m_lightsIntelabels.size())) value = 0;
+    // Below the first entry it is the second one, whatever the list holds.
+    if (value < 0) value = 1;
+    Game_InfoProvider::SetLightsIntensity(value);
+    SaveThroughControllers();
+    UpdateLightsIntensity();
+}
+
+void Game_PauseMenu::UpdateLightsIntensity()
+{
+    if (!m_lightsIntensityText || !Game_InfoProvider::ImAlive()) return;
+    const int value = Game_InfoProvider::LightsIntensity();
+    m_lightsIntensityText->setText(value >= 0 && value < static_cast<int>(m_lightsIntelabels.size())
+                                       ? Game_InfoProvider::GetString(m_lightsIntelabels[static_cast<std::size_t>(value)])
+                                       : std::string());
+}
+
+// ---------------------------------------------------------------- language
+
+void Game_PauseMenu::Interface__UpdateLanguage(bool increment)
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info) return;
+    int index = Game_InfoProvider::CurrentLanguageIndex() + (increment ? 1 : -1);
+    Game_InfoProvider::SetCurrentLanguageIndex(index);
+    if (!info->orvexStrings) return;
+    const std::vector<std::string> languages = info->orvexStrings->SupportedLanguages();
+    if (languages.empty()) return;
+    index = Wrap(index, static_cast<int>(languages.size()));
+    Game_InfoProvider::SetCurrentLanguageIndex(index);
+    const std::string& code = languages[static_cast<std::size_t>(index)];
+    Game_InfoProvider::SetCurrentLangString(code);
+    UpdateAllSettingsStrings();
+    engine::Analytics::Instance().SendCustomEvent("selected_language", {{"play_language", code}});
+}
+
+void Game_PauseMenu::UpdateLanguageText() { Write(m_languageText, GetLabelLocale("labelLanguageName")); }
+
+// ---------------------------------------------------------------- advanced graphics
+
+namespace {
+
+// Every row of the page wants a restart; some also apply at once.
+void StepGraphics(int (*get)(), void (*set)(int), int count, bool increase, bool applyNow)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    set(Wrap(get() + (increase ? 1 : -1), count));
+    PauseMenuView::ReestartRequired = true;
+    if (applyNow) ApplyGraphics();
+}
+
+}  // namespace
+
+void Game_PauseMenu::Interface__TryChangeTexQuality(bool increase)
+{
+    StepGraphics(&Game_InfoProvider::TexQuality, &Game_InfoProvider::SetTexQuality, 4, increase, true);
+    UpdateAdvancedGraphicsSettingsTest();
+}
+
+void Game_PauseMenu::Interface__TryChangeAntiAliasing(bool increase)
+{
+    StepGraphics(&Game_InfoProvider::AntiAliasing, &Game_InfoProvider::SetAntiAliasing, 3, increase, true);
+    UpdateAdvancedGraphicsSettingsTest();
+}
+
+void Game_PauseMenu::Interface__TryChangeAnisoLevel(bool increase)
+{
+    StepGraphics(&Game_InfoProvider::AnisoLevel, &Game_InfoProvider::SetAnisoLevel, 3, increase, true);
+    UpdateAdvancedGraphicsSettingsTest();
+}
+
+void Game_PauseMenu::Interface__TrySoftParticles(bool increase)
+{
+    StepGraphics(&Game_InfoProvider::SoftParticles, &Game_InfoProvider::SetSoftParticles, 2, increase, true);
+    UpdateAdvancedGraphicsSettingsTest();
+}
+
+void Game_PauseMenu::Interface__TryWallsIntesity(bool increase)
+{
+    StepGraphics(&Game_InfoProvider::WallsIntesity, &Game_InfoProvider::SetWallsIntesity, 4, increase, false);
+    UpdateAdvancedGraphicsSettingsTest();
+}
+
+void Game_PauseMenu::Interface__TryShowCosmeticWalls(bool increase)
+{
+    StepGraphics(&Game_InfoProvider::ShowCosmeticWalls, &Game_InfoProvider::SetShowCosmeticWalls, 2, increase, false);
+    UpdateAdvancedGraphicsSettingsTest();
+}
+
+void Game_PauseMenu::Interface__TryResetGraphicsSettings()
+{
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->SetAdvanceGraphicsSettingsToDefault();
+    ReestartRequired = true;
+    UpdateAdvancedGraphicsSettingsTest();
+}
+
+void Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest()
+{
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info || m_advancedGraphicsFields.size() < 6) return;
+    const std::string labels[] = {info->GetTexQualityLabelValue(),  info->GetAntiAliasingLabelValue(),
+                                  info->GetAnisoLevelLabelVale(),   info->GetSoftParticlesLabelValue(),
+                                  info->GetWallsIntesityLabelValue(), info->GetShowCosmeticWallsLabelValue()};
+    for (std::size_t i = 0; i < 6; ++i) Write(m_advancedGraphicsFields[i], labels[i]);
+}
+
+}  // namespace orvex
