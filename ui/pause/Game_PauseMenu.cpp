@@ -390,6 +390,17 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateObstacleAdjustmentText,
         &Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest,
         &Game_PauseMenu::UpdateSFXVolFieldsText,
+        &Game_PauseMenu::UpdateOculusAvatarsText,
+        &Game_PauseMenu::UpdateWaterBreakText,
+        &Game_PauseMenu::UpdatePauseButtonDelayText,
+        &Game_PauseMenu::UpdateVoiceInGameText,
+        &Game_PauseMenu::UpdateYURWatchDisplayText,
+        &Game_PauseMenu::Multiplayer__UpdateActivatePowerupButtonText,
+        &Game_PauseMenu::Multiplayer__UpdatePushToTalkText,
+        &Game_PauseMenu::Multiplayer__UpdateVoiceChatTypeText,
+        &Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText,
+        &Game_PauseMenu::Multiplayer__UpdateAnnoucerText,
+        &Game_PauseMenu::UpdateMissMultiplayerAudioPrevText,
         &Game_PauseMenu::UpdateOrbsPositionText,
     };
     for (auto refresher : refreshers) m_labelRefreshers.push_back([this, refresher] { (this->*refresher)(); });

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class InputField;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -259,6 +260,60 @@ public:
     void Interface__TryShowCosmeticWalls(bool increase);
     void Interface__TryResetGraphicsSettings();
     void UpdateAdvancedGraphicsSettingsTest();
+
+    // --- multiplayer, avatar and other rows ---
+    engine::Text* m_activatePowerupButtonText = nullptr;
+    engine::Text* m_pushToTalkText = nullptr;
+    engine::Text* m_voiceChatText = nullptr;
+    engine::Text* m_voiceChatFadeText = nullptr;
+    engine::Text* m_announcerText = nullptr;
+    engine::Text* m_audioPreviewText = nullptr;
+    engine::Text* m_voiceInGameText = nullptr;
+    engine::Text* m_ownAvatarText = nullptr;
+    engine::Text* m_waterBreakText = nullptr;
+    engine::Text* m_pauseButtonDelayText = nullptr;
+    engine::Text* m_watchText = nullptr;
+    // Reminder intervals in minutes; index 0 is off.
+    std::vector<float> m_waterBreakTimes{0, 10, 15, 30, 45, 60};
+    void Multiplayer__OnActivatePowerupButtonChange(bool increment);
+    void Multiplayer__UpdateActivatePowerupButtonText();
+    void Multiplayer__OnPushToTalkChange(bool increment);
+    void Multiplayer__UpdatePushToTalkText();
+    void Multiplayer__OnVoiceChatChange(bool increment);
+    void Multiplayer__UpdateVoiceChatTypeText();
+    void Multiplayer__OnVoiceChatFadeChange(bool increment);
+    void Multiplayer__UpdateVoiceChatFadeText();
+    void Multiplayer__OnAnnoucerChange(bool increment);
+    void Multiplayer__UpdateAnnoucerText();
+    void Multiplayer__OnAudioPreviewChange(bool increment);
+    void UpdateMissMultiplayerAudioPrevText();
+    void UpdateVoiceInGame(bool increment);
+    void UpdateVoiceInGameText();
+    void SetWaterBreakTimer(bool increment);
+    void UpdateWaterBreakText();
+    void SetPauseButtonDelay(bool increment);
+    void UpdatePauseButtonDelayText();
+    void DisplaySettings_DisplayYURWatch(bool increment);
+    void UpdateYURWatchDisplayText();
+    // The own avatar's toggle (the menu room only).
+    void SetOculusAvatar(bool increment);
+    // For the avatar loading menu when the avatar failed to load or the user
+    // has none: the own avatar goes off, whatever it was (the toggle would
+    // turn a failed avatar back on).
+    void SetOculusAvatarOff();
+    void UpdateOculusAvatarsText();
+    // What the own avatar was asked to do, in order (the avatar service is
+    // not built: its calls are kept here).
+    std::vector<std::string> avatarCalls;
+
+    // --- the chat-bot credentials ---
+    // The key field is a masked entry: the key shows in no label and goes to
+    // no log or file.
+    engine::InputField* twitch_userField = nullptr;
+    engine::InputField* twitch_channelField = nullptr;
+    engine::InputField* twitch_oauthField = nullptr;
+    void DisplayTwitchAuthSettings();
+    void SaveTwitchAuthSettings();
 
     // The refreshers UpdateAllSettingsStrings runs, in order; a test may add one.
     std::vector<std::function<void()>> m_labelRefreshers;

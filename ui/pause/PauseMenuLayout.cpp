@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -170,6 +171,45 @@ void DisplayRows(Game_PauseMenu* m)
     m->m_immersionText = interface.Toggle("Immersion", [m] { m->UpdateImmersonMode(); });
 }
 
+engine::InputField* Field(engine::GameObject* page, const char* name, float y, bool masked)
+{
+    auto* object = Part(page, name);
+    object->transform()->SetLocalPosition(engine::Vector3(0.3f, y, 0));
+    engine::RectTransform::Of(object)->sizeDelta = {0.9f, 0.1f};
+    object->AddComponent<engine::Image>();
+    auto* field = object->AddComponent<engine::InputField>();
+    field->textComponent = engine::Handle<engine::Text>(Label(object, "Text"));
+    if (masked) field->setContentType(engine::InputContentType::Password);
+    return field;
+}
+
+void OtherRows(Game_PauseMenu* m)
+{
+    Rows multiplayer(m, Game_PauseMenu::MULTIPLAYER_PAGE);
+    m->m_activatePowerupButtonText =
+        multiplayer.Stepped("Power-up Button", [m](bool up) { m->Multiplayer__OnActivatePowerupButtonChange(up); });
+    m->m_pushToTalkText = multiplayer.Stepped("Push to Talk", [m](bool up) { m->Multiplayer__OnPushToTalkChange(up); });
+    m->m_voiceChatText = multiplayer.Stepped("Voice Chat", [m](bool up) { m->Multiplayer__OnVoiceChatChange(up); });
+    m->m_voiceChatFadeText =
+        multiplayer.Stepped("Music Fading", [m](bool up) { m->Multiplayer__OnVoiceChatFadeChange(up); });
+    m->m_announcerText = multiplayer.Stepped("Announcer", [m](bool up) { m->Multiplayer__OnAnnoucerChange(up); });
+    m->m_audioPreviewText =
+        multiplayer.Stepped("Song Preview", [m](bool up) { m->Multiplayer__OnAudioPreviewChange(up); });
+
+    Rows other(m, 12);
+    m->m_voiceInGameText = other.Toggle("Voice in Play", [m] { m->UpdateVoiceInGame(true); });
+    m->m_ownAvatarText = other.Toggle("Own Avatar", [m] { m->SetOculusAvatar(true); });
+    m->m_waterBreakText = other.Stepped("Water Break", [m](bool up) { m->SetWaterBreakTimer(up); });
+    m->m_pauseButtonDelayText = other.Stepped("Pause Hold", [m](bool up) { m->SetPauseButtonDelay(up); });
+    m->m_watchText = other.Stepped("Fitness Watch", [m](bool up) { m->DisplaySettings_DisplayYURWatch(up); });
+    other.Button("Chat Bot", [m] { m->DisplayTwitchAuthSettings(); });
+    engine::GameObject* page = m->m_menuPanels[12]->gameObject();
+    m->twitch_userField = Field(page, "Chat Bot User", -0.4f, false);
+    m->twitch_channelField = Field(page, "Chat Bot Channel", -0.52f, false);
+    m->twitch_oauthField = Field(page, "Chat Bot Key", -0.64f, true);
+    other.Button("Save Chat Bot", [m] { m->SaveTwitchAuthSettings(); });
+}
+
 }  // namespace
 
 Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
@@ -281,6 +321,7 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     AudioRows(menu);
     BodyRows(menu);
     DisplayRows(menu);
+    OtherRows(menu);
 
     canvas->SetActive(false);
     root->SetActive(true);

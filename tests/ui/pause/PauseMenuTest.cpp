@@ -12,6 +12,7 @@
 #include "rig/ExtraSFXAudioController.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "state/Strings.h"
 
 #include <memory>
@@ -643,6 +644,122 @@ TEST_F(PauseMenuDisplayTest, ImmersionDimsTheDisplayRowsAndTheyIgnoreThePointer)
     menu->UpdateImmersonMode();
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     EXPECT_TRUE(group->blocksRaycasts);
+}
+
+}  // namespace
+
+namespace {
+
+using PauseMenuOtherTest = PauseMenuRowsTest;
+
+TEST_F(PauseMenuOtherTest, TheWrappingRowsOfTheMultiplayerAndOtherPages)
+{
+    const struct {
+        const char* row;
+        void (Game_PauseMenu::*change)(bool);
+        int (*get)();
+        void (*set)(const int&);
+        int from;
+        bool up;
+        int to;
+    } cases[] = {
+        {"power-up button from 4", &Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange,
+         &Game_InfoProvider::ActivatePowerupButton, &Game_InfoProvider::SetActivatePowerupButton, 4, true, 1},
+        {"power-up button from 1", &Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange,
+         &Game_InfoProvider::ActivatePowerupButton, &Game_InfoProvider::SetActivatePowerupButton, 1, false, 4},
+        {"push-to-talk from 4", &Game_PauseMenu::Multiplayer__OnPushToTalkChange, &Game_InfoProvider::PushToTalk,
+         &Game_InfoProvider::SetPushToTalk, 4, true, 0},
+        {"voice chat from 0", &Game_PauseMenu::Multiplayer__OnVoiceChatChange, &Game_InfoProvider::VoiceChat,
+         &Game_InfoProvider::SetVoiceChat, 0, false, 1},
+        {"music fading from 2", &Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange,
+         &Game_InfoProvider::MusicFadeForVoiceChatEnabled, &Game_InfoProvider::SetMusicFadeForVoiceChatEnabled, 2, true, 0},
+        {"watch from 0", &Game_PauseMenu::DisplaySettings_DisplayYURWatch, &Game_InfoProvider::DisplayYURWatch,
+         &Game_InfoProvider::SetDisplayYURWatch, 0, false, 2},
+        {"pause hold from 3", &Game_PauseMenu::SetPauseButtonDelay, &Game_InfoProvider::PauseButtonDelay,
+         [](const int& v) { Game_InfoProvider::SetPauseButtonDelay(v); }, 3, true, 0},
+        {"water break from 0", &Game_PauseMenu::SetWaterBreakTimer, &Game_InfoProvider::WaterBreakTimer,
+         [](const int& v) { Game_InfoProvider::SetWaterBreakTimer(v); }, 0, false, 5},
+    };
+    for (const auto& c : cases) {
+        c.set(c.from);
+        (menu->*c.change)(c.up);
+        EXPECT_EQ(c.get(), c.to) << c.row;
+    }
+    Game_InfoProvider::SetWaterBreakTimer(0);
+    menu->UpdateWaterBreakText();
+    EXPECT_EQ(menu->m_waterBreakText->text(), Game_InfoProvider::GetString("valueOFF"));
+    menu->SetWaterBreakTimer(true);
+    EXPECT_EQ(menu->m_waterBreakText->text(), "10" + Game_InfoProvider::GetString("labelMinutes"));
+
+    std::vector<std::string> holds;
+    Game_InfoProvider::SetPauseButtonDelay(0);
+    menu->UpdatePauseButtonDelayText();
+    for (int i = 0; i < 5; ++i) {
+        const std::string& text = menu->m_pauseButtonDelayText->text();
+        holds.push_back(text.substr(0, text.find(' ')));
+        menu->SetPauseButtonDelay(true);
+    }
+    EXPECT_EQ(holds, (std::vector<std::string>{"0", "1", "2", "3", "0"}));
+}
+
+TEST_F(PauseMenuOtherTest, InAStageTheOwnAvatarRowOnlyRefreshesItsLabel)
+{
+    Game_InfoProvider::SetShowOculusAvatar(true);
+    menu->SetOculusAvatar(true);
+    EXPECT_TRUE(Game_InfoProvider::ShowOculusAvatar());
+    EXPECT_TRUE(menu->avatarCalls.empty());
+    EXPECT_EQ(menu->m_ownAvatarText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+}
+
+TEST_F(PauseMenuOtherTest, TheChatBotKeyStaysMaskedAndOutOfLabelsAndTheLog)
+{
+    const std::string key = "oauth:s3cr3tk3y";
+    Game_InfoProvider::SetTwitchOAuth(key);
+    Game_InfoProvider::SetTwitchUserName("lantern_fan");
+    menu->ChangeSelectedPanel(12);
+    Seconds(0.2);
+    menu->DisplayTwitchAuthSettings();
+    EXPECT_EQ(menu->twitch_userField->text(), "lantern_fan");
+    EXPECT_EQ(menu->twitch_oauthField->text(), key);
+    EXPECT_EQ(menu->twitch_oauthField->displayText().find("s3cr3t"), std::string::npos);
+
+    menu->twitch_oauthField->setText("oauth:n3wk3y");
+    menu->SaveTwitchAuthSettings();
+    EXPECT_EQ(Game_InfoProvider::TwitchOAuth(), "oauth:n3wk3y");
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 0) << "saving returns to the pause page";
+    menu->UpdateAllSettingsStrings();
+    for (const engine::Text* label : engine::Object::FindObjectsOfType<engine::Text>(true)) {
+        EXPECT_EQ(label->text().find("s3cr3t"), std::string::npos) << label->gameObject()->name();
+        EXPECT_EQ(label->text().find("n3wk3y"), std::string::npos) << label->gameObject()->name();
+    }
+    const std::string log = logText();
+    EXPECT_EQ(log.find("s3cr3t"), std::string::npos);
+    EXPECT_EQ(log.find("n3wk3y"), std::string::npos);
+}
+
+TEST_F(RoomPauseMenuTest, TheOwnAvatarTogglesInTheRoomAndAFailedLoadOnlyEverTurnsItOff)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    rooms->OpenSettingsPanel(12);
+    Game_InfoProvider::SetShowOculusAvatar(true);
+    menu->SetOculusAvatar(true);
+    EXPECT_FALSE(Game_InfoProvider::ShowOculusAvatar());
+    EXPECT_EQ(menu->avatarCalls, (std::vector<std::string>{"RestoreTextureValue", "DisableAvatar2"}));
+    menu->SetOculusAvatarOff();
+    EXPECT_FALSE(Game_InfoProvider::ShowOculusAvatar()) << "a failed load never turns the avatar on";
+    EXPECT_EQ(menu->avatarCalls.size(), 2u);
+    menu->SetOculusAvatar(true);
+    menu->SetOculusAvatarOff();
+    EXPECT_FALSE(Game_InfoProvider::ShowOculusAvatar());
+
+    // Saving the chat bot closes the room's menu (its page 0) and keeps the page.
+    Seconds(0.2);
+    menu->SaveTwitchAuthSettings();
+    Seconds(0.2);
+    EXPECT_FALSE(menu->isPaused);
+    EXPECT_EQ(menu->currentPanel, 12);
 }
 
 }  // namespace
