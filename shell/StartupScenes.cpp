@@ -218,6 +218,7 @@ Util_ModsAdmin* BuildModsMenu(engine::GameObject* parent)
 
 void RegisterStartupScenes()
 {
+    Game_PauseMenu::callModsInfo = [](const std::string& method) { Util_ModFinder::CallProxyMethodsInfo(method); };
     engine::SceneManager::RegisterScene(FIRST_SCENE, BuildFirstScene);
     engine::SceneManager::RegisterScene(WARNING_SCENE, BuildWarningScene);
     // The rooms before the hub, so the hub keeps these and adds no stand-in.

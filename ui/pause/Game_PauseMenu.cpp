@@ -303,6 +303,8 @@ void Game_PauseMenu::OnGameExit() { PauseMenuView::GameExit.Raise(); }
 
 void Game_PauseMenu::OnSaveSettings()
 {
+    // The mods see the note colours as they now are.
+    if (callModsInfo) callModsInfo("SetUserSelectedColors");
     if (PausedSong* song = PausedSong::Current()) {
         if (ReestartRequired) {
             if (song->InGameOver()) ChangeSelectedPanel(0);
@@ -373,10 +375,15 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateGlowText,
         &Game_PauseMenu::UpdateScreenResolutionText,
         &Game_PauseMenu::UpdateHitEffectText,
+        &Game_PauseMenu::UpdateShowTimeRemainingStageText,
+        &Game_PauseMenu::UpdateShowTimeRemainingPracticeText,
         &Game_PauseMenu::UpdateImmersionText,
         &Game_PauseMenu::UpdatePlayAreaSettingMinText,
+        &Game_PauseMenu::UpdateAllowFlashText,
         &Game_PauseMenu::UpdateLightsIntensity,
+        &Game_PauseMenu::UpdateInterfaceDisplayText,
         &Game_PauseMenu::UpdateLanguageText,
+        &Game_PauseMenu::UpdateSpawnEffectText,
         &Game_PauseMenu::UpdateScaleGridHeightText,
         &Game_PauseMenu::UpdateScaleGridWidthText,
         &Game_PauseMenu::UpdateLatencyOffset,
@@ -390,6 +397,7 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateObstacleAdjustmentText,
         &Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest,
         &Game_PauseMenu::UpdateSFXVolFieldsText,
+        &Game_PauseMenu::UpdateMissParticlesText,
         &Game_PauseMenu::UpdateOculusAvatarsText,
         &Game_PauseMenu::UpdateWaterBreakText,
         &Game_PauseMenu::UpdatePauseButtonDelayText,
@@ -401,6 +409,7 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText,
         &Game_PauseMenu::Multiplayer__UpdateAnnoucerText,
         &Game_PauseMenu::UpdateMissMultiplayerAudioPrevText,
+        &Game_PauseMenu::UpdateDipslayFrecuencyText,
         &Game_PauseMenu::UpdateOrbsPositionText,
     };
     for (auto refresher : refreshers) m_labelRefreshers.push_back([this, refresher] { (this->*refresher)(); });

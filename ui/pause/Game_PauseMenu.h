@@ -122,6 +122,10 @@ public:
     void OnGameRecenter();
     void OnSongSkip();
 
+    // Calls an info method on every loaded script mod; the mod host, in a
+    // library above, sets it at start-up.
+    static inline std::function<void(const std::string&)> callModsInfo;
+
     // --- labels ---
     void UpdateAllSettingsStrings();
     // The localised text of `StringID`, or the id itself when there is none.
@@ -260,6 +264,37 @@ public:
     void Interface__TryShowCosmeticWalls(bool increase);
     void Interface__TryResetGraphicsSettings();
     void UpdateAdvancedGraphicsSettingsTest();
+
+    engine::Text* m_refreshRateText = nullptr;
+    engine::Text* m_allowFlashText = nullptr;
+    engine::Text* m_spawnEffectText = nullptr;
+    engine::Text* m_missParticlesText = nullptr;
+    engine::Text* m_obstacleParticlesText = nullptr;
+    engine::Text* m_timeRemainingStageText = nullptr;
+    engine::Text* m_timeRemainingPracticeText = nullptr;
+    void Interface__OnTrySetDisplayFrecuency(bool increment);
+    void UpdateDipslayFrecuencyText();
+    void UpdateAllowFlash();
+    void UpdateAllowFlashText();
+    void GraphicsInterface_NoteSpawnEffect();
+    void UpdateSpawnEffectText();
+    void Interface__UpdateMissNoteParticles(bool increase);
+    void Interface__UpdateHitObstacleParticle(bool increase);
+    void UpdateMissParticlesText();
+    void UpdateShowTimeRemainingStage();
+    void UpdateShowTimeRemainingPractice();
+    void UpdateShowTimeRemainingStageText();
+    void UpdateShowTimeRemainingPracticeText();
+    // The heads-up display toggles, in the order of HudFlags().
+    std::vector<engine::Text*> m_interfaceDisplayFields;
+    struct HudFlag {
+        const char* name;
+        bool (*get)();
+        void (*set)(const bool&);
+    };
+    static const std::vector<HudFlag>& HudFlags();
+    void ToggleHudFlag(int index);
+    void UpdateInterfaceDisplayText();
 
     // --- multiplayer, avatar and other rows ---
     engine::Text* m_activatePowerupButtonText = nullptr;

@@ -264,3 +264,145 @@ void Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest()
 }
 
 }  // namespace orvex
+
+namespace orvex {
+
+// ---------------------------------------------------------------- display, effects and the heads-up display
+
+void Game_PauseMenu::Interface__OnTrySetDisplayFrecuency(bool increment)
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const auto& rates = engine::XR::headset().availableRefreshRates;
+    if (!info || rates.empty()) return;
+    info->SetDisplayFrecuencySelected(
+        Wrap(info->DisplayFrecuencySelected() + (increment ? 1 : -1), static_cast<int>(rates.size())));
+    info->SetDisplayFrecuency();
+    UpdateDipslayFrecuencyText();
+}
+
+void Game_PauseMenu::UpdateDipslayFrecuencyText()
+{
+    if (!m_refreshRateText) return;
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const auto& rates = engine::XR::headset().availableRefreshRates;
+    const int index = info && info->orvexSettings ? info->DisplayFrecuencySelected() : -1;
+    m_refreshRateText->setText(index >= 0 && index < static_cast<int>(rates.size())
+                                   ? fmt::format("{}Hz", rates[static_cast<std::size_t>(index)])
+                                   : "N/A");
+}
+
+void Game_PauseMenu::UpdateAllowFlash()
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Game_InfoProvider::SetAllowFlashLights(!Game_InfoProvider::AllowFlashLights());
+    SaveThroughControllers();
+    UpdateAllowFlashText();
+}
+
+void Game_PauseMenu::UpdateAllowFlashText()
+{
+    Write(m_allowFlashText, OnOff(!Game_InfoProvider::ImAlive() || Game_InfoProvider::AllowFlashLights()));
+}
+
+void Game_PauseMenu::GraphicsInterface_NoteSpawnEffect()
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Game_InfoProvider::SetNoteSpawnEffect(!Game_InfoProvider::NoteSpawnEffect());
+    ReestartRequired = true;
+    SaveThroughControllers();
+    UpdateSpawnEffectText();
+}
+
+void Game_PauseMenu::UpdateSpawnEffectText()
+{
+    if (Game_InfoProvider::ImAlive()) Write(m_spawnEffectText, OnOff(Game_InfoProvider::NoteSpawnEffect()));
+}
+
+void Game_PauseMenu::Interface__UpdateMissNoteParticles(bool increase)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Game_InfoProvider::SetMissNoteParticle(Wrap(Game_InfoProvider::MissNoteParticle() + (increase ? 1 : -1), 2));
+    UpdateMissParticlesText();
+}
+
+void Game_PauseMenu::Interface__UpdateHitObstacleParticle(bool increase)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Game_InfoProvider::SetHitObstacleParticle(Wrap(Game_InfoProvider::HitObstacleParticle() + (increase ? 1 : -1), 2));
+    UpdateMissParticlesText();
+}
+
+void Game_PauseMenu::UpdateMissParticlesText()
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Write(m_missParticlesText, OnOff(Game_InfoProvider::MissNoteParticle() > 0));
+    Write(m_obstacleParticlesText, OnOff(Game_InfoProvider::HitObstacleParticle() > 0));
+}
+
+void Game_PauseMenu::UpdateShowTimeRemainingStage()
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Game_InfoProvider::SetShowTimeRemainingStage(!Game_InfoProvider::ShowTimeRemainingStage());
+    UpdateShowTimeRemainingStageText();
+}
+
+void Game_PauseMenu::UpdateShowTimeRemainingPractice()
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Game_InfoProvider::SetShowTimeRemainingPractice(!Game_InfoProvider::ShowTimeRemainingPractice());
+    UpdateShowTimeRemainingPracticeText();
+}
+
+void Game_PauseMenu::UpdateShowTimeRemainingStageText()
+{
+    Write(m_timeRemainingStageText, GetLabelLocale(Game_InfoProvider::ShowTimeRemainingStage()
+                                                       ? "valueShowTimeRemainingTrue"
+                                                       : "valueShowTimeRemainingFalse"));
+}
+
+void Game_PauseMenu::UpdateShowTimeRemainingPracticeText()
+{
+    Write(m_timeRemainingPracticeText, GetLabelLocale(Game_InfoProvider::ShowTimeRemainingPractice()
+                                                          ? "valueShowTimeRemainingTrue"
+                                                          : "valueShowTimeRemainingFalse"));
+}
+
+const std::vector<Game_PauseMenu::HudFlag>& Game_PauseMenu::HudFlags()
+{
+    using I = Game_InfoProvider;
+    static const std::vector<HudFlag> flags{
+        {"Score", &I::DisplayScoreCounter, &I::SetDisplayScoreCounter},
+        {"Multiplier", &I::DisplayMultiplierCounter, &I::SetDisplayMultiplierCounter},
+        {"Combo", &I::DisplayComboCounter, &I::SetDisplayComboCounter},
+        {"End of Special", &I::DisplayEndOfSpecialCounter, &I::SetDisplayEndOfSpecialCounter},
+        {"Rails", &I::DisplayLinesCounter, &I::SetDisplayLinesCounter},
+        {"Life Bar", &I::DisplayHealthBar, &I::SetDisplayHealthBar},
+        {"Force Bar", &I::DisplayForceBar, &I::SetDisplayForceBar},
+        {"Time", &I::DisplayTimeCounter, &I::SetDisplayTimeCounter},
+        {"Note Points", &I::DisplayNotesPointCounter, &I::SetDisplayNotesPointCounter},
+        {"Spiral Distance", &I::DisplaySpiralCentimeter, &I::SetDisplaySpiralCentimeter},
+    };
+    return flags;
+}
+
+void Game_PauseMenu::ToggleHudFlag(int index)
+{
+    const auto& flags = HudFlags();
+    if (!Game_InfoProvider::ImAlive() || index < 0 || index >= static_cast<int>(flags.size())) return;
+    const HudFlag& flag = flags[static_cast<std::size_t>(index)];
+    flag.set(!flag.get());
+    if (PausedSong::Current())
+        if (auto* display = ScoreInterfaceController::s_instance) display->RefreshDisplayedInterface();
+    SaveThroughControllers();
+    UpdateInterfaceDisplayText();
+}
+
+void Game_PauseMenu::UpdateInterfaceDisplayText()
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    const auto& flags = HudFlags();
+    for (std::size_t i = 0; i < flags.size() && i < m_interfaceDisplayFields.size(); ++i)
+        Write(m_interfaceDisplayFields[i], OnOff(flags[i].get()));
+}
+
+}  // namespace orvex

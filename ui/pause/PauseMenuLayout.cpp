@@ -51,6 +51,7 @@ engine::Button* MenuButton(engine::GameObject* parent, const char* name, float x
 class Rows {
 public:
     Rows(Game_PauseMenu* menu, int page) : m_page(menu->m_menuPanels[static_cast<std::size_t>(page)]->gameObject()) {}
+    Rows(engine::GameObject* group, float top) : m_page(group), m_y(top) {}
 
     engine::Text* Stepped(const char* name, std::function<void(bool)> change)
     {
@@ -65,6 +66,7 @@ public:
         MenuButton(m_page, name, 0.6f, m_y)->onClick.AddListener(std::move(change));
         return label;
     }
+    void Skip() { m_y -= STEP; }
     void Button(const char* name, std::function<void()> action)
     {
         m_y -= STEP;
@@ -169,6 +171,26 @@ void DisplayRows(Game_PauseMenu* m)
     m->m_screenResolutionText =
         interface.Stepped("Screen Size", [m](bool up) { m->UpdateScreenResolutionText(up); });
     m->m_immersionText = interface.Toggle("Immersion", [m] { m->UpdateImmersonMode(); });
+    m->m_refreshRateText = interface.Stepped("Refresh Rate", [m](bool up) { m->Interface__OnTrySetDisplayFrecuency(up); });
+    m->m_timeRemainingStageText = interface.Toggle("Time Left in Play", [m] { m->UpdateShowTimeRemainingStage(); });
+    m->m_timeRemainingPracticeText =
+        interface.Toggle("Time Left in Practice", [m] { m->UpdateShowTimeRemainingPractice(); });
+    // The heads-up display rows, in one group that immersion mode dims.
+    auto* display = Part(m->m_menuPanels[9]->gameObject(), "Display Rows");
+    Rows hud(display, -0.1f);
+    const auto& flags = Game_PauseMenu::HudFlags();
+    for (int i = 0; i < static_cast<int>(flags.size()); ++i)
+        m->m_interfaceDisplayFields.push_back(
+            hud.Toggle(flags[static_cast<std::size_t>(i)].name, [m, i] { m->ToggleHudFlag(i); }));
+    m->m_scoreCounterItemsGroups = {display};
+
+    Rows effects(m, 4);
+    for (int i = 0; i < 10; ++i) effects.Skip();
+    m->m_allowFlashText = effects.Toggle("Flash Lights", [m] { m->UpdateAllowFlash(); });
+    m->m_spawnEffectText = effects.Toggle("Spawn Effect", [m] { m->GraphicsInterface_NoteSpawnEffect(); });
+    m->m_missParticlesText = effects.Stepped("Miss Particles", [m](bool up) { m->Interface__UpdateMissNoteParticles(up); });
+    m->m_obstacleParticlesText =
+        effects.Stepped("Wall Particles", [m](bool up) { m->Interface__UpdateHitObstacleParticle(up); });
 }
 
 engine::InputField* Field(engine::GameObject* page, const char* name, float y, bool masked)

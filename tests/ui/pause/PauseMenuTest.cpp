@@ -212,9 +212,14 @@ TEST_F(StagePauseMenuTest, ResumeRestartsWhenAChangeOrAPracticeJumpNeedsIt)
     EXPECT_EQ(restarts, 2);
     EXPECT_EQ(resumes, 1);
 
-    // Saving resumes after a moment, or restarts at once.
+    // Saving tells the mods of the colours, then resumes after a moment, or
+    // restarts at once.
+    std::vector<std::string> modCalls;
+    Game_PauseMenu::callModsInfo = [&](const std::string& method) { modCalls.push_back(method); };
     Game_InfoProvider::SetPracticeFlagForJump(false);
     menu->OnSaveSettings();
+    EXPECT_EQ(modCalls, (std::vector<std::string>{"SetUserSelectedColors"}));
+    Game_PauseMenu::callModsInfo = nullptr;
     EXPECT_EQ(resumes, 1);
     Seconds(0.2);
     EXPECT_EQ(resumes, 2);
@@ -760,6 +765,40 @@ TEST_F(RoomPauseMenuTest, TheOwnAvatarTogglesInTheRoomAndAFailedLoadOnlyEverTurn
     Seconds(0.2);
     EXPECT_FALSE(menu->isPaused);
     EXPECT_EQ(menu->currentPanel, 12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PauseMenuDisplayTest, RefreshRateDisplayTogglesAndTheirLabels)
+{
+    engine::XR::headset().availableRefreshRates = {72.0f, 90.0f, 120.0f};
+    info->SetDisplayFrecuencySelected(2);
+    menu->Interface__OnTrySetDisplayFrecuency(true);
+    EXPECT_EQ(info->DisplayFrecuencySelected(), 0);
+    EXPECT_EQ(menu->m_refreshRateText->text(), "72Hz");
+    menu->Interface__OnTrySetDisplayFrecuency(false);
+    EXPECT_EQ(menu->m_refreshRateText->text(), "120Hz");
+    engine::XR::headset().availableRefreshRates.clear();
+    menu->UpdateDipslayFrecuencyText();
+    EXPECT_EQ(menu->m_refreshRateText->text(), "N/A");
+
+    const auto& flags = Game_PauseMenu::HudFlags();
+    ASSERT_EQ(menu->m_interfaceDisplayFields.size(), flags.size());
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const bool before = flags[i].get();
+        menu->ToggleHudFlag(static_cast<int>(i));
+        EXPECT_NE(flags[i].get(), before) << flags[i].name;
+        EXPECT_EQ(menu->m_interfaceDisplayFields[i]->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
+    }
+
+    Game_InfoProvider::SetShowTimeRemainingStage(false);
+    menu->UpdateShowTimeRemainingStage();
+    EXPECT_EQ(menu->m_timeRemainingStageText->text(), Game_PauseMenu::GetLabelLocale("valueShowTimeRemainingTrue"));
+    Game_InfoProvider::SetMissNoteParticle(1);
+    menu->Interface__UpdateMissNoteParticles(true);
+    EXPECT_EQ(Game_InfoProvider::MissNoteParticle(), 0);
 }
 
 }  // namespace
