@@ -296,6 +296,23 @@ public:
     void ToggleHudFlag(int index);
     void UpdateInterfaceDisplayText();
 
+    // --- controls ---
+    engine::Text* m_handPointerText = nullptr;
+    engine::Text* m_oneHandModeText = nullptr;
+    engine::Text* m_hapticsText = nullptr;
+    engine::Text* m_hapticsLineText = nullptr;
+    engine::Text* m_bHapticsText = nullptr;
+    void UpdatePointerController(bool increment);
+    void UpdateHandPointerText();
+    void UpdateOneHandMode();
+    void UpdateOneHandModeText();
+    void UpdateHapticsIntensity(bool increment);
+    void UpdateHapticsText();
+    void UpdateHapticsIntensityLine(bool increment);
+    void UpdateHapticsLineText();
+    void UpdateBHapticsEnabled(bool increment);
+    void UpdateEnableBHapticsText();
+
     // --- multiplayer, avatar and other rows ---
     engine::Text* m_activatePowerupButtonText = nullptr;
     engine::Text* m_pushToTalkText = nullptr;

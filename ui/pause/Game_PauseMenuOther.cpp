@@ -1,10 +1,13 @@
 // The multiplayer, avatar and other rows of the pause menu, and the chat-bot
 // credentials.
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -247,5 +250,132 @@ void Game_PauseMenu::SaveTwitchAuthSettings()
     // Leaving the page closes the keyboard, which forgets what it typed.
     ChangeSelectedPanel(0);
 }
+
+}  // namespace orvex
+
+namespace orvex {
+
+// ---------------------------------------------------------------- controls
+//
+// During a song the driver plays with the inputs it took at the start, so
+// these rows change the settings it takes them from and ask for a restart; in
+// the room they go through the menu controller and are saved at once.
+
+namespace {
+
+float StepHaptics(float value, bool increment) { return std::clamp(value + (increment ? 0.1f : -0.1f), 0.0f, 1.0f); }
+
+std::string Percent(float value) { return fmt::format("{}%", static_cast<int>(std::lround(value * 100.0f))); }
+
+}  // namespace
+
+void Game_PauseMenu::UpdatePointerController(bool increment)
+{
+    auto step = [&](int value) {
+        value += Step(increment);
+        if (value < 0) value = 1;
+        if (value > 1) value = 0;
+        return value;
+    };
+    if (PausedSong* song = PausedSong::Current()) {
+        if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->SetPointerController(step(info->PointerController()));
+        ReestartRequired = true;
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = SongSelectionManager::s_instance) {
+        room->SetPointerController(step(room->PointerController()));
+        room->SwitPointerHand();
+        room->SaveSystemSettings();
+    }
+    UpdateHandPointerText();
+}
+
+void Game_PauseMenu::UpdateHandPointerText()
+{
+    int value = 0;
+    if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->PointerController();
+    else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
+        value = info->PointerController();
+    if (Game_InfoProvider::ImAlive())
+        Write(m_handPointerText, Game_InfoProvider::GetString(value != 0 ? "labelColorLeftHand" : "labelColorRightHand"));
+}
+
+void Game_PauseMenu::UpdateOneHandMode()
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetOneHandMode(!Game_InfoProvider::OneHandMode());
+        ReestartRequired = true;
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = SongSelectionManager::s_instance) {
+        room->SetOneHandMode(!room->OneHandMode());
+        room->SaveSystemSettings();
+    }
+    UpdateOneHandModeText();
+}
+
+void Game_PauseMenu::UpdateOneHandModeText()
+{
+    bool on = false;
+    if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->OneHandMode();
+    else if (Game_InfoProvider::ImAlive()) on = Game_InfoProvider::OneHandMode();
+    Write(m_oneHandModeText, OnOff(on));
+}
+
+void Game_PauseMenu::UpdateHapticsIntensity(bool increment)
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+            info->SetHapticsIntensity(StepHaptics(info->HapticsIntensity(), increment));
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = SongSelectionManager::s_instance) {
+        room->SetHapticsIntensity(StepHaptics(room->HapticsIntensity(), increment));
+        room->SaveSystemSettings();
+    }
+    UpdateHapticsText();
+}
+
+void Game_PauseMenu::UpdateHapticsText()
+{
+    float value = 0;
+    if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HapticsIntensity();
+    else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
+        value = info->HapticsIntensity();
+    Write(m_hapticsText, Percent(value));
+}
+
+void Game_PauseMenu::UpdateHapticsIntensityLine(bool increment)
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+            info->SetHapticsIntensityLine(StepHaptics(info->HapticsIntensityLine(), increment));
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = SongSelectionManager::s_instance) {
+        room->SetHapticsIntensityLine(StepHaptics(room->HapticsIntensityLine(), increment));
+        room->SaveSystemSettings();
+    }
+    UpdateHapticsLineText();
+}
+
+void Game_PauseMenu::UpdateHapticsLineText()
+{
+    float value = 0;
+    if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HapticsIntensityLine();
+    else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
+        value = info->HapticsIntensityLine();
+    Write(m_hapticsLineText, Percent(value));
+}
+
+void Game_PauseMenu::UpdateBHapticsEnabled(bool /*increment*/)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Game_InfoProvider::SetBHapticsEnabled(!Game_InfoProvider::BHapticsEnabled());
+    try {
+        if (m_bHapticsPanel) m_bHapticsPanel->SetActive(Game_InfoProvider::BHapticsEnabled());
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("bHaptics panel error: ") + e.what());
+    }
+    UpdateEnableBHapticsText();
+}
+
+void Game_PauseMenu::UpdateEnableBHapticsText() { Write(m_bHapticsText, OnOff(Game_InfoProvider::BHapticsEnabled())); }
 
 }  // namespace orvex

@@ -207,6 +207,13 @@ engine::InputField* Field(engine::GameObject* page, const char* name, float y, b
 
 void OtherRows(Game_PauseMenu* m)
 {
+    Rows controls(m, Game_PauseMenu::HAPTICS_PAGE);
+    m->m_handPointerText = controls.Stepped("Pointer Hand", [m](bool up) { m->UpdatePointerController(up); });
+    m->m_oneHandModeText = controls.Toggle("One Hand", [m] { m->UpdateOneHandMode(); });
+    m->m_hapticsText = controls.Stepped("Note Vibration", [m](bool up) { m->UpdateHapticsIntensity(up); });
+    m->m_hapticsLineText = controls.Stepped("Rail Vibration", [m](bool up) { m->UpdateHapticsIntensityLine(up); });
+    m->m_bHapticsText = controls.Toggle("Haptic Suit", [m] { m->UpdateBHapticsEnabled(true); });
+
     Rows multiplayer(m, Game_PauseMenu::MULTIPLAYER_PAGE);
     m->m_activatePowerupButtonText =
         multiplayer.Stepped("Power-up Button", [m](bool up) { m->Multiplayer__OnActivatePowerupButtonChange(up); });

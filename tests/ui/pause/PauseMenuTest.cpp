@@ -802,3 +802,51 @@ TEST_F(PauseMenuDisplayTest, RefreshRateDisplayTogglesAndTheirLabels)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PauseMenuOtherTest, ControlsDuringASongChangeTheSettingsAndAskForARestart)
+{
+    info->SetHapticsIntensity(0.95f);
+    menu->UpdateHapticsIntensity(true);
+    EXPECT_FLOAT_EQ(info->HapticsIntensity(), 1.0f);
+    EXPECT_EQ(menu->m_hapticsText->text(), "100%");
+    for (int i = 0; i < 12; ++i) menu->UpdateHapticsIntensityLine(false);
+    EXPECT_EQ(menu->m_hapticsLineText->text(), "0%");
+    EXPECT_EQ(song->saves, 13);
+
+    PauseMenuView::ReestartRequired = false;
+    info->SetPointerController(0);
+    menu->UpdatePointerController(false);
+    EXPECT_EQ(info->PointerController(), 1);
+    EXPECT_TRUE(PauseMenuView::ReestartRequired);
+    menu->UpdatePointerController(true);
+    EXPECT_EQ(info->PointerController(), 0);
+
+    Game_InfoProvider::SetBHapticsEnabled(false);
+    menu->UpdateBHapticsEnabled(true);
+    EXPECT_TRUE(menu->m_bHapticsPanel->activeSelf());
+    menu->UpdateBHapticsEnabled(true);
+    EXPECT_FALSE(menu->m_bHapticsPanel->activeSelf());
+    Game_InfoProvider::SetBHapticsEnabled(true);
+    menu->ChangeSelectedPanel(Game_PauseMenu::HAPTICS_PAGE);
+    EXPECT_TRUE(menu->m_bHapticsPanel->activeSelf()) << "the haptics page shows the suit's part when it is on";
+    menu->ChangeSelectedPanel(3);
+    EXPECT_FALSE(menu->m_bHapticsPanel->activeSelf());
+}
+
+TEST_F(RoomPauseMenuTest, InTheRoomThePointerHandMovesThroughTheMenuController)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    rooms->OpenSettingsPanel(Game_PauseMenu::HAPTICS_PAGE);
+    rooms->SetPointerController(0);
+    menu->UpdatePointerController(true);
+    EXPECT_EQ(rooms->PointerController(), 1);
+    EXPECT_EQ(info->PointerController(), 1) << "saved at once";
+    EXPECT_FALSE(PauseMenuView::ReestartRequired);
+    menu->UpdateOneHandMode();
+    EXPECT_TRUE(rooms->OneHandMode());
+}
+
+}  // namespace
