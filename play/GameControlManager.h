@@ -220,7 +220,7 @@ public:
     SongSettingsCopy Copies() override
     {
         return {sfxType,      musicVolume,   sfxVolume,   savedHeight, eyeCenterOffset,   doAutoHeight,
-                scaleInMeters, roomAdjustX, roomAdjustY, roomAdjustZ, roomAdjustRotation, hitParticles, immersionMode};
+                scaleInMeters, roomAdjustX, roomAdjustY, roomAdjustZ, roomAdjustRotation, hitParticles, immersionMode, staticBackground};
     }
     // The pause menu's exit: leaves the room's play and the tutorial, clears
     // the practice requests, marks the exit as the player's own, then ReturnToMenu.

@@ -49,6 +49,7 @@ struct SongSettingsCopy {
     float& roomAdjustRotation;
     int& hitParticles;
     bool& immersionMode;
+    bool& staticBackground;
 };
 
 // What the pause menu asks of the song it pauses. The gameplay driver is the

@@ -375,6 +375,7 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateGlowText,
         &Game_PauseMenu::UpdateScreenResolutionText,
         &Game_PauseMenu::UpdateHitEffectText,
+        &Game_PauseMenu::UpdateStaticBackgroundText,
         &Game_PauseMenu::UpdateShowTimeRemainingStageText,
         &Game_PauseMenu::UpdateShowTimeRemainingPracticeText,
         &Game_PauseMenu::UpdateImmersionText,
@@ -403,6 +404,8 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateSFXVolFieldsText,
         &Game_PauseMenu::UpdateMissParticlesText,
         &Game_PauseMenu::UpdateOculusAvatarsText,
+        &Game_PauseMenu::UpdateOtherAvatarsText,
+        &Game_PauseMenu::UpdateMenuSceneText,
         &Game_PauseMenu::UpdateWaterBreakText,
         &Game_PauseMenu::UpdatePauseButtonDelayText,
         &Game_PauseMenu::UpdateVoiceInGameText,
@@ -416,6 +419,7 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateMissMultiplayerAudioPrevText,
         &Game_PauseMenu::UpdateDipslayFrecuencyText,
         &Game_PauseMenu::UpdateOrbsPositionText,
+        &Game_PauseMenu::UpdateContrastCorridorText,
     };
     for (auto refresher : refreshers) m_labelRefreshers.push_back([this, refresher] { (this->*refresher)(); });
 }

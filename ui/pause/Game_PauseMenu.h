@@ -296,6 +296,21 @@ public:
     void ToggleHudFlag(int index);
     void UpdateInterfaceDisplayText();
 
+    engine::Text* m_staticBackgroundText = nullptr;
+    engine::Text* m_menuSceneText = nullptr;
+    engine::Text* m_contrastCorridorText = nullptr;
+    engine::Text* m_otherAvatarsText = nullptr;
+    // Shown in the room scenes once the menu scene changed.
+    engine::GameObject* m_reloadSceneButton = nullptr;
+    void UpdateStaticBackground();
+    void UpdateStaticBackgroundText();
+    void SetMenuScene(bool increment);
+    void UpdateMenuSceneText();
+    void Interface__OnContrastCorridorChanged();
+    void UpdateContrastCorridorText();
+    void SetOtherOculusAvatars(bool increment);
+    void UpdateOtherAvatarsText();
+
     // --- controls ---
     engine::Text* m_handPointerText = nullptr;
     engine::Text* m_oneHandModeText = nullptr;

@@ -406,3 +406,75 @@ void Game_PauseMenu::UpdateInterfaceDisplayText()
 }
 
 }  // namespace orvex
+
+#include "charts/OrvexsFinder.h"
+
+namespace orvex {
+
+void Game_PauseMenu::UpdateStaticBackground()
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        bool& copy = song->Copies().staticBackground;
+        copy = !copy;
+        ReestartRequired = true;
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = SongSelectionManager::s_instance) {
+        room->SetStaticBackground(!room->StaticBackground());
+        room->SaveSystemSettings();
+    }
+    UpdateStaticBackgroundText();
+}
+
+void Game_PauseMenu::UpdateStaticBackgroundText()
+{
+    bool still = false;
+    if (PausedSong* song = PausedSong::Current()) still = song->Copies().staticBackground;
+    else if (SongSelectionManager* room = SongSelectionManager::s_instance) still = room->StaticBackground();
+    // The row is the animated background: on while it is not still.
+    Write(m_staticBackgroundText, OnOff(!still));
+}
+
+void Game_PauseMenu::SetMenuScene(bool increment)
+{
+    const OrvexsFinder* finder = OrvexsFinder::s_instance;
+    if (!Game_InfoProvider::ImAlive() || !finder || finder->mainStageAvailable.empty()) return;
+    Game_InfoProvider::SetMenuScene(Wrap(Game_InfoProvider::MenuScene() + (increment ? 1 : -1),
+                                         static_cast<int>(finder->mainStageAvailable.size())));
+    // Only a room can reload itself into the new scene.
+    if (SongSelectionManager::s_instance && m_reloadSceneButton) m_reloadSceneButton->SetActive(true);
+    SaveThroughControllers();
+    UpdateMenuSceneText();
+}
+
+void Game_PauseMenu::UpdateMenuSceneText()
+{
+    Write(m_menuSceneText, GetLabelLocale(fmt::format("mainStageName_{}", Game_InfoProvider::ImAlive() ? Game_InfoProvider::MenuScene() : 0)));
+}
+
+void Game_PauseMenu::Interface__OnContrastCorridorChanged()
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Game_InfoProvider::SetContrastCorridor(!Game_InfoProvider::ContrastCorridor());
+    UpdateContrastCorridorText();
+}
+
+void Game_PauseMenu::UpdateContrastCorridorText()
+{
+    if (Game_InfoProvider::ImAlive()) Write(m_contrastCorridorText, OnOff(Game_InfoProvider::ContrastCorridor()));
+}
+
+void Game_PauseMenu::SetOtherOculusAvatars(bool /*increment*/)
+{
+    if (SongSelectionManager* room = SongSelectionManager::s_instance; room && Game_InfoProvider::ImAlive()) {
+        Game_InfoProvider::SetShowOtherOculusAvatars(!Game_InfoProvider::ShowOtherOculusAvatars());
+        room->SaveSystemSettings();
+    }
+    UpdateOtherAvatarsText();
+}
+
+void Game_PauseMenu::UpdateOtherAvatarsText()
+{
+    if (Game_InfoProvider::ImAlive()) Write(m_otherAvatarsText, OnOff(Game_InfoProvider::ShowOtherOculusAvatars()));
+}
+
+}  // namespace orvex

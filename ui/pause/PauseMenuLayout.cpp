@@ -191,6 +191,9 @@ void DisplayRows(Game_PauseMenu* m)
     m->m_missParticlesText = effects.Stepped("Miss Particles", [m](bool up) { m->Interface__UpdateMissNoteParticles(up); });
     m->m_obstacleParticlesText =
         effects.Stepped("Wall Particles", [m](bool up) { m->Interface__UpdateHitObstacleParticle(up); });
+    m->m_staticBackgroundText = effects.Toggle("Animated Background", [m] { m->UpdateStaticBackground(); });
+    m->m_contrastCorridorText = effects.Toggle("Contrast Corridor", [m] { m->Interface__OnContrastCorridorChanged(); });
+    m->m_menuSceneText = interface.Stepped("Menu Scene", [m](bool up) { m->SetMenuScene(up); });
 }
 
 engine::InputField* Field(engine::GameObject* page, const char* name, float y, bool masked)
@@ -228,6 +231,7 @@ void OtherRows(Game_PauseMenu* m)
     Rows other(m, 12);
     m->m_voiceInGameText = other.Toggle("Voice in Play", [m] { m->UpdateVoiceInGame(true); });
     m->m_ownAvatarText = other.Toggle("Own Avatar", [m] { m->SetOculusAvatar(true); });
+    m->m_otherAvatarsText = other.Toggle("Other Avatars", [m] { m->SetOtherOculusAvatars(true); });
     m->m_waterBreakText = other.Stepped("Water Break", [m](bool up) { m->SetWaterBreakTimer(up); });
     m->m_pauseButtonDelayText = other.Stepped("Pause Hold", [m](bool up) { m->SetPauseButtonDelay(up); });
     m->m_watchText = other.Stepped("Fitness Watch", [m](bool up) { m->DisplaySettings_DisplayYURWatch(up); });

@@ -42,7 +42,7 @@ public:
     orvex::SongSettingsCopy Copies() override
     {
         return {sfxType,      musicVolume, sfxVolume,   savedHeight, eyeCenterOffset,   doAutoHeight,
-                scaleInMeters, roomX,      roomY,       roomZ,       roomRotation, hitParticles, immersionMode};
+                scaleInMeters, roomX,      roomY,       roomZ,       roomRotation, hitParticles, immersionMode, staticBackground};
     }
     void UpdateTrackVolume() override { trackVolume = musicVolume; }
     void AdjustRoom() override { ++roomMoves; }
@@ -50,7 +50,7 @@ public:
 
     int saves = 0, roomMoves = 0, sfxType = 1;
     float musicVolume = 1, sfxVolume = 0.5f, savedHeight = 1.6f, eyeCenterOffset = 0.2f, trackVolume = -1;
-    bool doAutoHeight = false, scaleInMeters = true, immersionMode = false;
+    bool doAutoHeight = false, scaleInMeters = true, immersionMode = false, staticBackground = false;
     int hitParticles = 1;
     float roomX = 0, roomY = 0, roomZ = 0, roomRotation = 0;
 
@@ -847,6 +847,31 @@ TEST_F(RoomPauseMenuTest, InTheRoomThePointerHandMovesThroughTheMenuController)
     EXPECT_FALSE(PauseMenuView::ReestartRequired);
     menu->UpdateOneHandMode();
     EXPECT_TRUE(rooms->OneHandMode());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PauseMenuDisplayTest, TheAnimatedBackgroundRowIsOnWhileTheBackgroundMovesAndTheCorridorToggles)
+{
+    song->staticBackground = false;
+    menu->UpdateAllSettingsStrings();
+    EXPECT_EQ(menu->m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    PauseMenuView::ReestartRequired = false;
+    menu->UpdateStaticBackground();
+    EXPECT_TRUE(song->staticBackground);
+    EXPECT_TRUE(PauseMenuView::ReestartRequired);
+    EXPECT_EQ(menu->m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueOFF"));
+
+    const bool corridor = Game_InfoProvider::ContrastCorridor();
+    menu->Interface__OnContrastCorridorChanged();
+    EXPECT_NE(Game_InfoProvider::ContrastCorridor(), corridor);
+
+    // Outside the room the other players' avatars row only refreshes its label.
+    const bool others = Game_InfoProvider::ShowOtherOculusAvatars();
+    menu->SetOtherOculusAvatars(true);
+    EXPECT_EQ(Game_InfoProvider::ShowOtherOculusAvatars(), others);
 }
 
 }  // namespace
