@@ -380,6 +380,7 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateShowTimeRemainingPracticeText,
         &Game_PauseMenu::UpdateImmersionText,
         &Game_PauseMenu::UpdatePlayAreaSettingMinText,
+        &Game_PauseMenu::UpdateColorsPreviews,
         &Game_PauseMenu::UpdateHandPointerText,
         &Game_PauseMenu::UpdateOneHandModeText,
         &Game_PauseMenu::UpdateHapticsText,

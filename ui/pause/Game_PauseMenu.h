@@ -7,12 +7,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingletons.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "selection/menu/MenuScreens.h"
 #include "state/PauseMenuView.h"
 
 namespace engine {
 class Button;
+class Graphic;
 class InputField;
 class GameObject;
 class Text;
@@ -310,6 +312,21 @@ public:
     void UpdateContrastCorridorText();
     void SetOtherOculusAvatars(bool increment);
     void UpdateOtherAvatarsText();
+
+    // --- colours page ---
+    engine::Graphic* m_leftHandNoteColor = nullptr;
+    engine::Graphic* m_rightHandNoteColor = nullptr;
+    engine::Graphic* m_oneHandNoteColor = nullptr;
+    engine::Graphic* m_twoHandNoteColor = nullptr;
+    // The reset buttons' colours, set by the scene.
+    engine::Color m_defaultIndicatorColorLeft = engine::Color::white;
+    engine::Color m_defaultIndicatorColorRight = engine::Color::white;
+    engine::Color m_OneHandSpecialIndicatorColor = engine::Color::black;
+    engine::Color m_TwoHandSpecialIndicatorColor = engine::Color::black;
+    // The swatches show the note colours the next play takes.
+    void UpdateColorsPreviews();
+    void ResetAllColor();
+    void DoSwapColors();
 
     // --- controls ---
     engine::Text* m_handPointerText = nullptr;

@@ -1,5 +1,8 @@
 // The graphics and interface rows of the pause menu.
 
+#include <array>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -475,6 +478,64 @@ void Game_PauseMenu::SetOtherOculusAvatars(bool /*increment*/)
 void Game_PauseMenu::UpdateOtherAvatarsText()
 {
     if (Game_InfoProvider::ImAlive()) Write(m_otherAvatarsText, OnOff(Game_InfoProvider::ShowOtherOculusAvatars()));
+}
+
+}  // namespace orvex
+
+#include "engine/ui/Graphic.h"
+#include "notes/PlayDriverView.h"
+
+namespace orvex {
+
+// ---------------------------------------------------------------- colours page
+
+namespace {
+
+// The four note colours being edited: the driver's during a song, the menu
+// controller's in the room, none elsewhere.
+std::array<engine::Color*, 4> EditedColours()
+{
+    if (PausedSong::Current())
+        if (PlayDriverView* d = PlayDriverView::Current())
+            return {&d->m_defaultIndicatorColorLeft, &d->m_defaultIndicatorColorRight, &d->m_OneHandSpecialIndicatorColor,
+                    &d->m_TwoHandSpecialIndicatorColor};
+    if (SongSelectionManager* room = SongSelectionManager::s_instance)
+        return {&room->DefaultIndicatorColorLeft, &room->DefaultIndicatorColorRight, &room->OneHandSpecialIndicatorColor,
+                &room->TwoHandSpecialIndicatorColor};
+    return {nullptr, nullptr, nullptr, nullptr};
+}
+
+}  // namespace
+
+void Game_PauseMenu::UpdateColorsPreviews()
+{
+    const auto colours = EditedColours();
+    engine::Graphic* swatches[] = {m_leftHandNoteColor, m_rightHandNoteColor, m_oneHandNoteColor, m_twoHandNoteColor};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (swatches[i]) swatches[i]->setColor(colours[i] ? *colours[i] : engine::Color::white);
+}
+
+void Game_PauseMenu::ResetAllColor()
+{
+    const auto colours = EditedColours();
+    const engine::Color defaults[] = {m_defaultIndicatorColorLeft, m_defaultIndicatorColorRight,
+                                      m_OneHandSpecialIndicatorColor, m_TwoHandSpecialIndicatorColor};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (colours[i]) *colours[i] = defaults[i];
+    if (PausedSong::Current()) ReestartRequired = true;
+    UpdateColorsPreviews();
+}
+
+void Game_PauseMenu::DoSwapColors()
+{
+    if (m_ColorPicker && m_ColorPicker->activeSelf()) return;
+    // The room's colours panel has its own swap: here only a song's colours change.
+    if (PausedSong::Current()) {
+        const auto colours = EditedColours();
+        if (colours[0] && colours[1]) std::swap(*colours[0], *colours[1]);
+        ReestartRequired = true;
+    }
+    UpdateColorsPreviews();
 }
 
 }  // namespace orvex

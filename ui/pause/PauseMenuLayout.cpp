@@ -335,6 +335,15 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     menu->m_colorTexturePreviewPanel = Part(colours, "Texture Preview");
     menu->m_playerDecalPanel = Part(colours, "Badge");
     menu->m_playerDecalPanel->SetActive(false);
+    const std::pair<const char*, engine::Graphic* Game_PauseMenu::*> swatches[] = {
+        {"Left Hand", &Game_PauseMenu::m_leftHandNoteColor},
+        {"Right Hand", &Game_PauseMenu::m_rightHandNoteColor},
+        {"One-hand Special", &Game_PauseMenu::m_oneHandNoteColor},
+        {"Two-hand Special", &Game_PauseMenu::m_twoHandNoteColor}};
+    for (const auto& [name, swatch] : swatches) menu->*swatch = Part(menu->m_mainColorPanel, name)->AddComponent<engine::Image>();
+    Rows colourRows(menu->m_mainColorPanel, -0.4f);
+    colourRows.Button("Reset Colours", [menu] { menu->ResetAllColor(); });
+    colourRows.Button("Swap Colours", [menu] { menu->DoSwapColors(); });
     menu->m_ColorPicker = Part(colours, "Colour Picker");
     menu->m_ColorPicker->SetActive(false);
     menu->m_bHapticsPanel = Part(menu->m_menuPanels[Game_PauseMenu::HAPTICS_PAGE]->gameObject(), "Haptic Suit");

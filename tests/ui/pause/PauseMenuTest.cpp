@@ -12,6 +12,7 @@
 #include "rig/ExtraSFXAudioController.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "state/Strings.h"
 
@@ -872,6 +873,31 @@ TEST_F(PauseMenuDisplayTest, TheAnimatedBackgroundRowIsOnWhileTheBackgroundMoves
     const bool others = Game_InfoProvider::ShowOtherOculusAvatars();
     menu->SetOtherOculusAvatars(true);
     EXPECT_EQ(Game_InfoProvider::ShowOtherOculusAvatars(), others);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomPauseMenuTest, TheColourSwatchesShowTheRoomsColoursAndResetTakesTheDefaults)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    rooms->OpenSettingsPanel(8);
+    rooms->DefaultIndicatorColorLeft = engine::Color::red;
+    rooms->DefaultIndicatorColorRight = engine::Color::blue;
+    menu->UpdateColorsPreviews();
+    EXPECT_EQ(menu->m_leftHandNoteColor->color(), engine::Color::red);
+    EXPECT_EQ(menu->m_rightHandNoteColor->color(), engine::Color::blue);
+    menu->DoSwapColors();
+    EXPECT_EQ(rooms->DefaultIndicatorColorLeft, engine::Color::red) << "the room's colours panel swaps, not this page";
+
+    menu->m_defaultIndicatorColorLeft = engine::Color::green;
+    menu->ResetAllColor();
+    EXPECT_EQ(rooms->DefaultIndicatorColorLeft, engine::Color::green);
+    EXPECT_EQ(rooms->TwoHandSpecialIndicatorColor, menu->m_TwoHandSpecialIndicatorColor);
+    EXPECT_EQ(menu->m_leftHandNoteColor->color(), engine::Color::green);
+    EXPECT_FALSE(PauseMenuView::ReestartRequired);
 }
 
 }  // namespace
