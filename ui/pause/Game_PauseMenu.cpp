@@ -58,6 +58,41 @@ void Game_PauseMenu::Awake()
     MakeLabelRefreshers();
 }
 
+void Game_PauseMenu::OnEnable()
+{
+    m_focusLostToken = engine::XR::InputFocusLost().Add([this] { OnInputFocusLost(); });
+    m_focusAcquiredToken = engine::XR::InputFocusAcquired().Add([this] { OnInputFocusAcquired(); });
+}
+
+void Game_PauseMenu::OnDisable()
+{
+    engine::XR::InputFocusLost().Remove(m_focusLostToken);
+    engine::XR::InputFocusAcquired().Remove(m_focusAcquiredToken);
+    m_focusLostToken = m_focusAcquiredToken = 0;
+}
+
+void Game_PauseMenu::OpenAvatarEditorDeepLink()
+{
+    avatarCalls.push_back("DestroyAvatar2");
+    avatarLoaded = false;
+    avatarCalls.push_back("OpenAvatarEditor");
+    deepLinkEditorOpen = true;
+}
+
+void Game_PauseMenu::OnInputFocusLost()
+{
+    if (deepLinkEditorOpen) lostFocusDeepLinkCheck = true;
+}
+
+void Game_PauseMenu::OnInputFocusAcquired()
+{
+    if (!deepLinkEditorOpen || !lostFocusDeepLinkCheck) return;
+    deepLinkEditorOpen = lostFocusDeepLinkCheck = false;
+    // Back from the editor: load the edited avatar.
+    avatarCalls.push_back(avatarLoaded ? "DestroyAndRecreateAvatar2" : "CreateAvatar2");
+    avatarLoaded = true;
+}
+
 void Game_PauseMenu::OnDestroy()
 {
     if (s_instance == this) s_instance = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -386,6 +387,12 @@ public:
     // turn a failed avatar back on).
     void SetOculusAvatarOff();
     void UpdateOculusAvatarsText();
+    // Destroys the avatar and opens the platform's avatar editor; the edited
+    // avatar is made anew when the game has the input focus again.
+    void OpenAvatarEditorDeepLink();
+    bool deepLinkEditorOpen = false, lostFocusDeepLinkCheck = false;
+    // Whether an avatar object exists (none without the avatar service).
+    bool avatarLoaded = false;
     // What the own avatar was asked to do, in order (the avatar service is
     // not built: its calls are kept here).
     std::vector<std::string> avatarCalls;
@@ -410,6 +417,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -432,6 +441,9 @@ private:
     static float RoomAdjust(int axis);
     void StoreRoomAdjust(int axis, float value);
 
+    void OnInputFocusLost();
+    void OnInputFocusAcquired();
+    std::uint64_t m_focusLostToken = 0, m_focusAcquiredToken = 0;
     bool m_gameOver = false;
     int m_lastSettingPanel = 1;
     engine::Vector3 m_unspunVector;

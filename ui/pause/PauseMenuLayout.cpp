@@ -232,6 +232,7 @@ void OtherRows(Game_PauseMenu* m)
     m->m_voiceInGameText = other.Toggle("Voice in Play", [m] { m->UpdateVoiceInGame(true); });
     m->m_ownAvatarText = other.Toggle("Own Avatar", [m] { m->SetOculusAvatar(true); });
     m->m_otherAvatarsText = other.Toggle("Other Avatars", [m] { m->SetOtherOculusAvatars(true); });
+    other.Button("Edit Avatar", [m] { m->OpenAvatarEditorDeepLink(); });
     m->m_waterBreakText = other.Stepped("Water Break", [m](bool up) { m->SetWaterBreakTimer(up); });
     m->m_pauseButtonDelayText = other.Stepped("Pause Hold", [m](bool up) { m->SetPauseButtonDelay(up); });
     m->m_watchText = other.Stepped("Fitness Watch", [m](bool up) { m->DisplaySettings_DisplayYURWatch(up); });

@@ -901,3 +901,24 @@ TEST_F(RoomPauseMenuTest, TheColourSwatchesShowTheRoomsColoursAndResetTakesTheDe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PauseMenuOtherTest, BackFromTheAvatarEditorTheEditedAvatarIsLoaded)
+{
+    menu->OpenAvatarEditorDeepLink();
+    engine::XR::SetInputFocus(true);
+    EXPECT_EQ(menu->avatarCalls, (std::vector<std::string>{"DestroyAvatar2", "OpenAvatarEditor"}))
+        << "focus that was never lost brings nothing";
+    engine::XR::SetInputFocus(false);
+    engine::XR::SetInputFocus(true);
+    EXPECT_EQ(menu->avatarCalls.back(), "CreateAvatar2");
+    EXPECT_FALSE(menu->deepLinkEditorOpen);
+    menu->OpenAvatarEditorDeepLink();
+    menu->avatarLoaded = true;
+    engine::XR::SetInputFocus(false);
+    engine::XR::SetInputFocus(true);
+    EXPECT_EQ(menu->avatarCalls.back(), "DestroyAndRecreateAvatar2");
+}
+
+}  // namespace
