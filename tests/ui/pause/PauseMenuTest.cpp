@@ -445,21 +445,29 @@ TEST_F(PauseMenuRowsTest, HeightGridAndLatencyKeepTheirBoundsAndAskForARestart)
     }
 }
 
+// A row's step as a plain function: GCC's sanitizer builds mis-handle calls
+// through a table of member-function pointers of this multiply derived class.
+template <void (Game_PauseMenu::*Step)(bool)>
+void Row(Game_PauseMenu* menu, bool up)
+{
+    (menu->*Step)(up);
+}
+
 TEST_F(PauseMenuRowsTest, RoomAdjustmentStopsAtItsBoundsTurnsRoundAndMovesTheRig)
 {
     const struct {
-        void (Game_PauseMenu::*step)(bool);
+        void (*step)(Game_PauseMenu*, bool);
         float Game_InfoProvider::*store;
         float bound;
         engine::Text* Game_PauseMenu::*label;
-    } axes[] = {{&Game_PauseMenu::UpdateRoomAdjustX, &Game_InfoProvider::RoomAdjustX, 5, &Game_PauseMenu::m_RoomAdjustXAxisField},
-                {&Game_PauseMenu::UpdateRoomAdjustY, &Game_InfoProvider::RoomAdjustY, 1, &Game_PauseMenu::m_RoomAdjustYAxisField},
-                {&Game_PauseMenu::UpdateRoomAdjustZ, &Game_InfoProvider::RoomAdjustZ, 5, &Game_PauseMenu::m_RoomAdjustZAxisField}};
+    } axes[] = {{&Row<&Game_PauseMenu::UpdateRoomAdjustX>, &Game_InfoProvider::RoomAdjustX, 5, &Game_PauseMenu::m_RoomAdjustXAxisField},
+                {&Row<&Game_PauseMenu::UpdateRoomAdjustY>, &Game_InfoProvider::RoomAdjustY, 1, &Game_PauseMenu::m_RoomAdjustYAxisField},
+                {&Row<&Game_PauseMenu::UpdateRoomAdjustZ>, &Game_InfoProvider::RoomAdjustZ, 5, &Game_PauseMenu::m_RoomAdjustZAxisField}};
     for (const auto& axis : axes) {
-        for (int i = 0; i < 60; ++i) (menu->*axis.step)(true);
+        for (int i = 0; i < 60; ++i) axis.step(menu, true);
         EXPECT_FLOAT_EQ(info->*axis.store, axis.bound);
         EXPECT_EQ((menu->*axis.label)->text(), fmt::format("{}", axis.bound));
-        for (int i = 0; i < 120; ++i) (menu->*axis.step)(false);
+        for (int i = 0; i < 120; ++i) axis.step(menu, false);
         EXPECT_FLOAT_EQ(info->*axis.store, -axis.bound);
     }
     EXPECT_FLOAT_EQ(song->roomY, -1.0f) << "the driver's copy follows";
@@ -662,33 +670,33 @@ TEST_F(PauseMenuOtherTest, TheWrappingRowsOfTheMultiplayerAndOtherPages)
 {
     const struct {
         const char* row;
-        void (Game_PauseMenu::*change)(bool);
+        void (*change)(Game_PauseMenu*, bool);
         int (*get)();
         void (*set)(const int&);
         int from;
         bool up;
         int to;
     } cases[] = {
-        {"power-up button from 4", &Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange,
+        {"power-up button from 4", &Row<&Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange>,
          &Game_InfoProvider::ActivatePowerupButton, &Game_InfoProvider::SetActivatePowerupButton, 4, true, 1},
-        {"power-up button from 1", &Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange,
+        {"power-up button from 1", &Row<&Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange>,
          &Game_InfoProvider::ActivatePowerupButton, &Game_InfoProvider::SetActivatePowerupButton, 1, false, 4},
-        {"push-to-talk from 4", &Game_PauseMenu::Multiplayer__OnPushToTalkChange, &Game_InfoProvider::PushToTalk,
+        {"push-to-talk from 4", &Row<&Game_PauseMenu::Multiplayer__OnPushToTalkChange>, &Game_InfoProvider::PushToTalk,
          &Game_InfoProvider::SetPushToTalk, 4, true, 0},
-        {"voice chat from 0", &Game_PauseMenu::Multiplayer__OnVoiceChatChange, &Game_InfoProvider::VoiceChat,
+        {"voice chat from 0", &Row<&Game_PauseMenu::Multiplayer__OnVoiceChatChange>, &Game_InfoProvider::VoiceChat,
          &Game_InfoProvider::SetVoiceChat, 0, false, 1},
-        {"music fading from 2", &Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange,
+        {"music fading from 2", &Row<&Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange>,
          &Game_InfoProvider::MusicFadeForVoiceChatEnabled, &Game_InfoProvider::SetMusicFadeForVoiceChatEnabled, 2, true, 0},
-        {"watch from 0", &Game_PauseMenu::DisplaySettings_DisplayYURWatch, &Game_InfoProvider::DisplayYURWatch,
+        {"watch from 0", &Row<&Game_PauseMenu::DisplaySettings_DisplayYURWatch>, &Game_InfoProvider::DisplayYURWatch,
          &Game_InfoProvider::SetDisplayYURWatch, 0, false, 2},
-        {"pause hold from 3", &Game_PauseMenu::SetPauseButtonDelay, &Game_InfoProvider::PauseButtonDelay,
+        {"pause hold from 3", &Row<&Game_PauseMenu::SetPauseButtonDelay>, &Game_InfoProvider::PauseButtonDelay,
          [](const int& v) { Game_InfoProvider::SetPauseButtonDelay(v); }, 3, true, 0},
-        {"water break from 0", &Game_PauseMenu::SetWaterBreakTimer, &Game_InfoProvider::WaterBreakTimer,
+        {"water break from 0", &Row<&Game_PauseMenu::SetWaterBreakTimer>, &Game_InfoProvider::WaterBreakTimer,
          [](const int& v) { Game_InfoProvider::SetWaterBreakTimer(v); }, 0, false, 5},
     };
     for (const auto& c : cases) {
         c.set(c.from);
-        (menu->*c.change)(c.up);
+        c.change(menu, c.up);
         EXPECT_EQ(c.get(), c.to) << c.row;
     }
     Game_InfoProvider::SetWaterBreakTimer(0);
