@@ -13,7 +13,7 @@
 #include "notes/Game_Note.h"
 #include "notes/Game_ObstacleEmiter.h"
 #include "play/GameControlManager.h"
-#include "ui/Game_PauseMenu.h"
+#include "ui/pause/Game_PauseMenu.h"
 
 #include <algorithm>
 #include <cmath>

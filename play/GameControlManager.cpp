@@ -89,7 +89,15 @@ engine::Transform* GameControlManager::OrbToPlace(bool left) const
 
 void GameControlManager::RegisterInstance()
 {
-    engine::SceneSingletons::Register<GameControlManager, PlayDriverView, RunningSong, ControllerOrbsHolder>(&s_instance);
+    engine::SceneSingletons::Register<GameControlManager, PlayDriverView, RunningSong, ControllerOrbsHolder, PausedSong>(
+        &s_instance);
+}
+
+void GameControlManager::SaveSystemSettingsDirect()
+{
+    // The chain copies the driver's values back and writes them, and does
+    // nothing while the song plays or in the tutorial.
+    if (auto* chain = gameObject()->GetComponent<SongEndChain>()) chain->SaveSystemSettings();
 }
 
 void GameControlManager::Awake()

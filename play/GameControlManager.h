@@ -18,6 +18,7 @@
 #include "notes/PlayDriverView.h"
 #include "notes/SpinWallHelper.h"
 #include "play/ActiveModifiers.h"
+#include "state/PauseMenuView.h"
 #include "state/RunningSong.h"
 #include "state/SpinSettings.h"
 
@@ -52,7 +53,7 @@ class ScenePreloader;
 // What the notes, the orbs and the score manager read of it is its
 // PlayDriverView part, and they report hits to it as a HitSink. It is also
 // the RunningSong the state object asks for the song's note size and orbs.
-class GameControlManager : public engine::Behaviour, public PlayDriverView, public RunningSong {
+class GameControlManager : public engine::Behaviour, public PlayDriverView, public RunningSong, public PausedSong {
 public:
     static inline GameControlManager* s_instance = nullptr;
     static bool ImActive() { return s_instance != nullptr; }
@@ -174,11 +175,11 @@ public:
     float HyperBaseSpeed() const;
     void SetOffsetValues();
     // Shifts and turns the rig roots by the player's room adjustment.
-    void AdjustRoom();
+    void AdjustRoom() override;
     void GetStandingHeightMedian();
     void UpdateTrackOffset();
     // The reset-height action: the follower height becomes the standing height.
-    void QuickStandingUpdate();
+    void QuickStandingUpdate() override;
     void PreviewHeightChange() {}
     static float GetUserHeight();
 
@@ -207,7 +208,20 @@ public:
     // Leaves the stage for the menu room's current main stage through the
     // end-of-song chain (fade, no results, settings saved, the hub), once:
     // nothing while another way out has started (onLoadOperation).
-    void ReturnToMenu();
+    void ReturnToMenu() override;
+    // What the pause menu reads of the song.
+    bool InGameOver() const override { return isOnGameOver; }
+    bool JustFailedPractice() const override { return justFailedPractice; }
+    // Rooms of the networking service do not reach a stage yet.
+    bool HostPlayerQuit() const override { return false; }
+    bool WasDisconnectionError() const override { return false; }
+    // Writes the user's settings; nothing while the song plays or in the tutorial.
+    void SaveSystemSettingsDirect() override;
+    SongSettingsCopy Copies() override
+    {
+        return {sfxType,      musicVolume,   sfxVolume,   savedHeight, eyeCenterOffset,   doAutoHeight,
+                scaleInMeters, roomAdjustX, roomAdjustY, roomAdjustZ, roomAdjustRotation, hitParticles, immersionMode, staticBackground};
+    }
     // The pause menu's exit: leaves the room's play and the tutorial, clears
     // the practice requests, marks the exit as the player's own, then ReturnToMenu.
     void M_pauseMenu_GameExit();
@@ -324,7 +338,7 @@ public:
     engine::GameObject* ZorbitsParent();
     engine::GameObject* PowerupAttackParent();
     engine::Handle<engine::GameObject> m_zorbitsParent, m_powerupAttackParent;
-    void UpdateTrackVolume();
+    void UpdateTrackVolume() override;
     void SetControllerIndicator(const std::string& alias, Game_ControllIndicator* indicator);
     // Practice scales it by the play speed; always within 0.5 … 2.5.
     void SetPitch(float pitch);

@@ -25,7 +25,7 @@
 #include "shell/HubScenes.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
-#include "ui/Game_PauseMenu.h"
+#include "ui/pause/PauseMenuLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/OnboardingManagementController.h"
@@ -275,7 +275,7 @@ void BuildMenuControllerRoom()
 
     auto* sounds = Child(root, "[ExtraSFX]")->AddComponent<ExtraSFXAudioController>();
     sounds->extraSFX = ExtraSFXAudioController::MakeOwnClips();
-    Child(root, "[PauseMenu]")->AddComponent<Game_PauseMenu>();
+    BuildPauseMenu(root);
     BuildNoticeLayers(root);
     BuildOnboarding(root);
 

@@ -22,7 +22,7 @@
 #include "shell/Util_ModFinder.h"
 #include "state/Game_InfoProvider.h"
 #include "state/StoredColor.h"
-#include "ui/Game_PauseMenu.h"
+#include "ui/pause/Game_PauseMenu.h"
 
 #include <array>
 #include <optional>
@@ -278,6 +278,11 @@ void Room_SceneManager::OnEnable()
     headset = engine::XR::headsetTransform();
     if (doAutoHeight || savedHeight <= 0.0f) calcHeightMedia = true;
     isStarted = true;
+    if (m_pauseMenu) {
+        m_menuHeard = engine::Handle<engine::Object>(m_pauseMenu);
+        m_menuResumeToken = m_pauseMenu->GameResume.Add([this] { GameResume(); });
+        m_menuExitToken = m_pauseMenu->GameExit.Add([this] { QuitGame(); });
+    }
 }
 
 void Room_SceneManager::Update()
@@ -285,7 +290,17 @@ void Room_SceneManager::Update()
     if (m_active) GetStandingHeightMedian();
 }
 
-void Room_SceneManager::OnDisable() { StopAllCoroutines(); }
+void Room_SceneManager::OnDisable()
+{
+    StopAllCoroutines();
+    // The menu may have gone first when the scene is torn down.
+    if (m_menuHeard.get() && m_pauseMenu) {
+        m_pauseMenu->GameResume.Remove(m_menuResumeToken);
+        m_pauseMenu->GameExit.Remove(m_menuExitToken);
+    }
+    m_menuHeard = {};
+    m_menuResumeToken = m_menuExitToken = 0;
+}
 
 void Room_SceneManager::OnDestroy()
 {
@@ -478,12 +493,14 @@ void Room_SceneManager::TogglePause()
         return;
     }
     isPlaying = false;
+    if (m_pauseMenu) m_pauseMenu->Pause(false, -1);
     if (savedHeight <= 0.2f) QuickStandingUpdate();
 }
 
 void Room_SceneManager::GameResume()
 {
     isPlaying = true;
+    if (m_pauseMenu) m_pauseMenu->UnPause();
     SaveSystemSettings();
 }
 

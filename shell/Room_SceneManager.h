@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
 #include <cstdint>
@@ -206,7 +207,9 @@ public:
     void StartGame();
     void RestartGame();
     void ReloadNewMenuScene();
+    // Opens the pause menu on its pause page, or resumes when it is open.
     void TogglePause();
+    // The menu's resume: closes it and saves the working copy.
     void GameResume();
     void SaveSystemSettings();
     void GetStandingHeightMedian();
@@ -251,6 +254,8 @@ private:
     bool m_followsSetup = false;
     float MainSoundSourcePlayDelayedWait = 0.1f;
     std::uint64_t m_fadeOutToken = 0;
+    std::uint64_t m_menuResumeToken = 0, m_menuExitToken = 0;
+    engine::Handle<engine::Object> m_menuHeard;
 };
 
 }  // namespace orvex

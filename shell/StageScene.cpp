@@ -45,7 +45,8 @@
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
 #include "rig/Util_HitSFXSource.h"
-#include "ui/Game_PauseMenu.h"
+#include "ui/pause/Game_PauseMenu.h"
+#include "ui/pause/PauseMenuLayout.h"
 #include "shell/Util_FadeOverlay.h"
 
 namespace orvex {
@@ -153,42 +154,13 @@ engine::AudioClipPtr ToneClip(const std::string& name, float hz, float seconds)
     return clip;
 }
 
-engine::Button* MenuButton(engine::GameObject* page, const char* name, float x, float y)
-{
-    auto* object = engine::GameObject::CreateChild(page, name);
-    object->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
-    engine::RectTransform::Of(object)->sizeDelta = {0.6f, 0.3f};
-    object->AddComponent<engine::Image>();
-    engine::GameObject::CreateChild(object, "Label")->AddComponent<engine::Text>()->setText(name);
-    return object->AddComponent<engine::Button>();
-}
-
-// The pause menu: a world-space canvas before the player, its first page
-// (Resume, Restart, Exit) and the game-over page (Restart, Exit).
+// The pause menu and the event system its laser clicks go through.
 void PauseMenu()
 {
     auto* events = engine::GameObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
     events->AddComponent<engine::RayInputModule>();
-    auto* root = engine::GameObject::Create("[PauseMenu]");
-    auto* canvas = engine::GameObject::CreateChild(root, "Canvas");
-    canvas->transform()->SetPosition(engine::Vector3(0, 1.4f, 2));
-    canvas->AddComponent<engine::Canvas>();
-    engine::RectTransform::Of(canvas)->sizeDelta = {3, 2};
-    canvas->AddComponent<engine::GraphicRaycaster>();
-    auto* first = engine::GameObject::CreateChild(canvas, "Pause Page");
-    auto* gameOver = engine::GameObject::CreateChild(canvas, "Game Over Page");
-    engine::GameObject::CreateChild(gameOver, "Title")->AddComponent<engine::Text>()->setText("Game over");
-    root->SetActive(false);
-    auto* menu = root->AddComponent<Game_PauseMenu>();
-    menu->menuRoot = canvas;
-    menu->panels = {first, gameOver};
-    menu->resumeButton = MenuButton(first, "Resume", 0, 0.4f);
-    menu->restartButton = MenuButton(first, "Restart", 0, 0);
-    menu->exitButton = MenuButton(first, "Exit", 0, -0.4f);
-    menu->gameOverRestartButton = MenuButton(gameOver, "Restart", 0, 0);
-    menu->gameOverExitButton = MenuButton(gameOver, "Exit", 0, -0.4f);
-    root->SetActive(true);
+    BuildPauseMenu(nullptr);
 }
 
 // The hold-to-pause bar and the resume count-down, both hidden until used.

@@ -26,7 +26,8 @@
 #include "shell/Util_ModsAdmin.h"
 #include "shell/Warn_SceneManager.h"
 #include "state/Game_InfoProvider.h"
-#include "ui/Game_PauseMenu.h"
+#include "ui/pause/Game_PauseMenu.h"
+#include "ui/pause/PauseMenuLayout.h"
 
 namespace orvex {
 
@@ -111,7 +112,7 @@ void BuildMenuRoom()
     auto* modsMenu = BuildModsMenu(nullptr);
     modsMenu->gameObject()->SetActive(false);
     roomMenu->AddComponent<Util_NoodlesMenu>()->m_ModsMenu = modsMenu->gameObject();
-    auto* pauseMenu = engine::GameObject::Create("[PauseMenu]")->AddComponent<Game_PauseMenu>();
+    auto* pauseMenu = BuildPauseMenu(nullptr);
 
     auto* room = root->AddComponent<Room_SceneManager>();
     room->m_roomMenu = roomMenu;
@@ -217,6 +218,7 @@ Util_ModsAdmin* BuildModsMenu(engine::GameObject* parent)
 
 void RegisterStartupScenes()
 {
+    Game_PauseMenu::callModsInfo = [](const std::string& method) { Util_ModFinder::CallProxyMethodsInfo(method); };
     engine::SceneManager::RegisterScene(FIRST_SCENE, BuildFirstScene);
     engine::SceneManager::RegisterScene(WARNING_SCENE, BuildWarningScene);
     // The rooms before the hub, so the hub keeps these and adds no stand-in.

@@ -21,6 +21,8 @@ public:
     engine::Transform* rightControllerIndicator = nullptr;
 
     engine::Transform* OrbToPlace(bool left) const override;
+    // The controller models beside the orbs, shown while the orb calibration page is.
+    void ShowControllerGameObjects(bool show);
 
 protected:
     void Awake() override;

@@ -27,11 +27,15 @@ public:
 };
 
 // The pause and settings menu as the menu room uses it: its settings panel.
+// Its two events are the menu's own, which the stage's driver hears too.
 class MenuSettingsPanel {
 public:
+    MenuSettingsPanel(engine::Event<>& resume, engine::Event<>& exit) : GameResume(resume), GameExit(exit) {}
     virtual ~MenuSettingsPanel() = default;
-    engine::Event<> GameResume;
-    engine::Event<> GameExit;
+    MenuSettingsPanel(const MenuSettingsPanel&) = delete;
+    MenuSettingsPanel& operator=(const MenuSettingsPanel&) = delete;
+    engine::Event<>& GameResume;
+    engine::Event<>& GameExit;
     // Opens on page `jumpToPanel` (-1: the remembered page).
     virtual void Pause(bool gameOver, int jumpToPanel) = 0;
     virtual void UnPause() = 0;

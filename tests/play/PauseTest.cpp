@@ -16,7 +16,7 @@
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/StageFixture.h"
 #include "rig/Util_HitSFXSource.h"
-#include "ui/Game_PauseMenu.h"
+#include "ui/pause/Game_PauseMenu.h"
 
 namespace orvex::testing {
 namespace {
@@ -215,15 +215,17 @@ TEST_F(PauseTest, FailingOutOpensTheGameOverPageWhichOnlyRestartsOrExits)
     for (int i = 0; i < 6; ++i) d->OnComboBreak(HitMiss{false, false, -1, true});
     ASSERT_TRUE(d->isOnGameOver);
     ASSERT_TRUE(StepUntil([&] { return d->IsPaused(); }, 72 * 3)) << "after the slow motion";
-    EXPECT_EQ(Menu()->currentPanel, PauseMenuView::GAME_OVER_PANEL);
-    EXPECT_TRUE(Menu()->panels[1]->activeSelf());
-    EXPECT_FALSE(Menu()->panels[0]->activeSelf());
+    EXPECT_EQ(Menu()->currentPanel, 0) << "the game over shows in place of page 0";
+    EXPECT_TRUE(Menu()->m_gameOverPanel->activeSelf());
+    EXPECT_FALSE(Menu()->m_menuPanels[0]->gameObject()->activeSelf());
     // No way back to play: no first page, no closing, no resume.
     Menu()->UnPause();
     Menu()->ChangeSelectedPanel(0);
     Hold(HandSide::Left, ControllerButton::StartMenu, true);
+    Frames(72);
     EXPECT_TRUE(d->IsPaused());
-    EXPECT_EQ(Menu()->currentPanel, PauseMenuView::GAME_OVER_PANEL);
+    EXPECT_EQ(Menu()->currentPanel, 0);
+    EXPECT_TRUE(Menu()->m_gameOverPanel->activeSelf());
     EXPECT_TRUE(d->selectedPointer->IsOn());
     Menu()->gameOverExitButton->onClick.Invoke();
     EXPECT_TRUE(d->onLoadOperation) << "on the way to the menu room";

@@ -132,7 +132,7 @@ TEST(InfoProviderHash, Sha256IsLowerCaseHexOfTheUtf8Bytes)
 #include "stages/ReactionsController.h"
 #include "stages/StagesProvider.h"
 #include "stages/Util_StageInteractions.h"
-#include "ui/Game_PauseMenu.h"
+#include "ui/pause/Game_PauseMenu.h"
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/Util_ColorPicker.h"

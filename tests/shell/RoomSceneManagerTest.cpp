@@ -11,7 +11,9 @@
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/ObjectTooltip.h"
 #include "engine/vr/XR.h"
-#include "ui/Game_PauseMenu.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Selectable.h"
+#include "ui/pause/Game_PauseMenu.h"
 #include "shell/StartupScenes.h"
 
 #include <set>
@@ -171,9 +173,23 @@ TEST_F(RoomTest, SettingsComeInAsAWorkingCopyAndGoBackAsEightDigitColours)
     room->musicVolume = 0.25f;
     room->TogglePause();
     EXPECT_FALSE(room->isPlaying);
+    EXPECT_TRUE(room->m_pauseMenu->isPaused);
+    EXPECT_EQ(room->m_pauseMenu->currentPanel, 0) << "the older room opens on the pause page";
     room->TogglePause();
     EXPECT_TRUE(room->isPlaying);
+    EXPECT_FALSE(room->m_pauseMenu->isPaused);
     EXPECT_FLOAT_EQ(info->MusicVolume, 0.25f);
+
+    // The menu's own resume button goes through the room, and saves.
+    room->TogglePause();
+    room->musicVolume = 0.5f;
+    room->m_pauseMenu->resumeButton->onClick.Invoke();
+    EXPECT_TRUE(room->isPlaying);
+    EXPECT_FALSE(room->m_pauseMenu->isPaused);
+    EXPECT_FLOAT_EQ(info->MusicVolume, 0.5f);
+    room->m_pauseMenu->OnGameExit();
+    engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_TRUE(engine::Runtime::quitRequested()) << "exit quits from the room";
 }
 
 TEST_F(RoomTest, StartGameRunsOnceAndHandsTheStageToTheHub)

@@ -1,0 +1,932 @@
+#include "ui/pause/Game_PauseMenu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/XR.h"
+#include "selection/MenuRoomFixture.h"
+#include "state/PlatformStatus.h"
+#include "support/StateTestFixture.h"
+#include "ui/pause/PauseMenuLayout.h"
+#include "rig/ExtraSFXAudioController.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "state/Strings.h"
+
+#include <memory>
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace {
+
+using orvex::Game_InfoProvider;
+using orvex::Game_PauseMenu;
+using orvex::PauseMenuView;
+using orvex::PlatformStatus;
+
+// The song the menu pauses, as the driver answers for it.
+class FakeSong : public engine::Behaviour, public orvex::PausedSong {
+public:
+    static inline FakeSong* s_instance = nullptr;
+    bool gameOver = false, failedPractice = false;
+    int returns = 0;
+    bool InGameOver() const override { return gameOver; }
+    bool JustFailedPractice() const override { return failedPractice; }
+    bool HostPlayerQuit() const override { return false; }
+    bool WasDisconnectionError() const override { return false; }
+    void ReturnToMenu() override { ++returns; }
+    void SaveSystemSettingsDirect() override { ++saves; }
+    orvex::SongSettingsCopy Copies() override
+    {
+        return {sfxType,      musicVolume, sfxVolume,   savedHeight, eyeCenterOffset,   doAutoHeight,
+                scaleInMeters, roomX,      roomY,       roomZ,       roomRotation, hitParticles, immersionMode, staticBackground};
+    }
+    void UpdateTrackVolume() override { trackVolume = musicVolume; }
+    void AdjustRoom() override { ++roomMoves; }
+    void QuickStandingUpdate() override { savedHeight = 1.5f; }
+
+    int saves = 0, roomMoves = 0, sfxType = 1;
+    float musicVolume = 1, sfxVolume = 0.5f, savedHeight = 1.6f, eyeCenterOffset = 0.2f, trackVolume = -1;
+    bool doAutoHeight = false, scaleInMeters = true, immersionMode = false, staticBackground = false;
+    int hitParticles = 1;
+    float roomX = 0, roomY = 0, roomZ = 0, roomRotation = 0;
+
+protected:
+    void Awake() override
+    {
+        s_instance = this;
+        engine::SceneSingletons::Register<FakeSong, orvex::PausedSong>(&s_instance);
+    }
+};
+
+// The menu as a stage builds it, with a song being played.
+class StagePauseMenuTest : public statetest::StateTest {
+protected:
+    void SetUp() override
+    {
+        StateTest::SetUp();
+        engine::Analytics::Reset();
+        song = engine::GameObject::Create("[Driver]")->AddComponent<FakeSong>();
+        menu = orvex::BuildPauseMenu(nullptr);
+        menu->GameResume.Add([this] { ++resumes; });
+        menu->GameRestart.Add([this] { ++restarts; });
+        menu->GameExit.Add([this] { ++exits; });
+    }
+    void Seconds(double s)
+    {
+        for (int i = 0; i < static_cast<int>(s * 72.0 + 0.5); ++i) Frame();
+    }
+    bool PageShown(int page) const { return menu->m_menuPanels[page]->gameObject()->activeSelf(); }
+
+    FakeSong* song = nullptr;
+    Game_PauseMenu* menu = nullptr;
+    int resumes = 0, restarts = 0, exits = 0;
+};
+
+TEST_F(StagePauseMenuTest, PauseOpensOnPageZeroAtOnceAndASecondPauseOnlyTakesTheFlagAndThePage)
+{
+    menu->Pause(false, -1);
+    EXPECT_TRUE(menu->isPaused);
+    EXPECT_TRUE(menu->IsActive());
+    EXPECT_TRUE(PageShown(0));
+    EXPECT_TRUE(menu->m_nonStopBar->activeSelf());
+    EXPECT_FALSE(menu->m_navBar->activeSelf());
+    EXPECT_EQ(menu->m_VersionField->text(), "v" + engine::Application::version() + " Q02");
+
+    engine::XR::headset().type = engine::HeadsetType::Quest;
+    PauseMenuView::ReestartRequired = true;
+    menu->Pause(true, 3);
+    EXPECT_TRUE(menu->onGameOverState());
+    EXPECT_FALSE(menu->m_gameOverPanel->activeSelf()) << "an open menu is not rebuilt";
+    EXPECT_TRUE(PauseMenuView::ReestartRequired);
+    EXPECT_EQ(menu->m_VersionField->text(), "v" + engine::Application::version() + " Q01");
+    EXPECT_EQ(menu->currentPanel, 0);
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 3) << "the requested page still opens";
+}
+
+TEST_F(StagePauseMenuTest, APageSwitchWaitsAndTheLaterOfTwoWins)
+{
+    menu->Pause(false, -1);
+    menu->ChangeSelectedPanel(3);
+    Frame();
+    EXPECT_EQ(menu->currentPanel, 0) << "the page changes only at the end of the switch";
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 3);
+    EXPECT_TRUE(PageShown(3));
+    EXPECT_FALSE(PageShown(0));
+    EXPECT_TRUE(menu->tabsPanel->activeSelf());
+    EXPECT_TRUE(menu->m_navBar->activeSelf());
+    EXPECT_FALSE(menu->tabs[2]->interactable()) << "the shown page's tab";
+    EXPECT_TRUE(menu->tabs[0]->interactable());
+
+    menu->ChangeSelectedPanel(4);
+    menu->ChangeSelectedPanel(7);
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 7);
+    EXPECT_TRUE(PageShown(7));
+    EXPECT_FALSE(PageShown(4));
+    EXPECT_EQ(menu->lastSettingPanelSelected(), 7);
+
+    menu->ChangeSelectedPanel(0);
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 0);
+    EXPECT_FALSE(menu->tabsPanel->activeSelf());
+    EXPECT_TRUE(menu->m_nonStopBar->activeSelf());
+    menu->UnPause();
+    menu->ChangeSelectedPanel(-1);
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 7) << "-1 is the last settings page";
+}
+
+TEST_F(StagePauseMenuTest, BackClosesTheBadgePanelFirstThenLeavesSubPagesForTheirParents)
+{
+    menu->Pause(false, -1);
+    const struct {
+        int from, to;
+    } cases[] = {{13, 5}, {11, 1}, {10, 2}, {4, 0}};
+    for (const auto& c : cases) {
+        menu->ChangeSelectedPanel(c.from);
+        Seconds(0.2);
+        ASSERT_EQ(menu->currentPanel, c.from);
+        menu->BackButtonAction(true);
+        Seconds(0.2);
+        EXPECT_EQ(menu->currentPanel, c.to) << "back from " << c.from;
+    }
+    menu->ChangeSelectedPanel(8);
+    Seconds(0.2);
+    menu->SetDecalPanelVisibility(true);
+    EXPECT_FALSE(menu->m_mainColorPanel->activeSelf());
+    menu->BackButtonAction(true);
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 8);
+    EXPECT_FALSE(menu->m_playerDecalPanel->activeSelf());
+    EXPECT_TRUE(menu->m_mainColorPanel->activeSelf());
+}
+
+TEST_F(StagePauseMenuTest, AGameOverKeepsTheMenuOpenAndPageZeroIsTheGameOverPage)
+{
+    song->gameOver = true;
+    menu->Pause(true, -1);
+    EXPECT_TRUE(menu->m_gameOverPanel->activeSelf());
+    EXPECT_FALSE(PageShown(0));
+    menu->UnPause();
+    EXPECT_TRUE(menu->isPaused);
+
+    menu->ChangeSelectedPanel(2);
+    Seconds(0.2);
+    EXPECT_FALSE(menu->m_gameOverPanel->activeSelf());
+    menu->OnSaveSettings();
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 0);
+    EXPECT_TRUE(menu->m_gameOverPanel->activeSelf());
+    EXPECT_FALSE(PageShown(0));
+    EXPECT_EQ(resumes + restarts, 0) << "saving in a game over never resumes";
+
+    // A change that needs a restart still does not leave the game over.
+    menu->ChangeSelectedPanel(2);
+    Seconds(0.2);
+    PauseMenuView::ReestartRequired = true;
+    menu->OnSaveSettings();
+    Seconds(0.2);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_TRUE(menu->m_gameOverPanel->activeSelf());
+}
+
+TEST_F(StagePauseMenuTest, ResumeRestartsWhenAChangeOrAPracticeJumpNeedsIt)
+{
+    Game_InfoProvider::Create();
+    menu->Pause(false, -1);
+    menu->OnGameResume();
+    EXPECT_EQ(resumes, 1);
+    PauseMenuView::ReestartRequired = true;
+    menu->OnGameResume();
+    EXPECT_EQ(restarts, 1);
+    PauseMenuView::ReestartRequired = false;
+    Game_InfoProvider::SetPracticeMode(true);
+    Game_InfoProvider::SetPracticeFlagForJump(true);
+    menu->OnGameResume();
+    EXPECT_EQ(restarts, 2);
+    EXPECT_EQ(resumes, 1);
+
+    // Saving tells the mods of the colours, then resumes after a moment, or
+    // restarts at once.
+    std::vector<std::string> modCalls;
+    Game_PauseMenu::callModsInfo = [&](const std::string& method) { modCalls.push_back(method); };
+    Game_InfoProvider::SetPracticeFlagForJump(false);
+    menu->OnSaveSettings();
+    EXPECT_EQ(modCalls, (std::vector<std::string>{"SetUserSelectedColors"}));
+    Game_PauseMenu::callModsInfo = nullptr;
+    EXPECT_EQ(resumes, 1);
+    Seconds(0.2);
+    EXPECT_EQ(resumes, 2);
+    PauseMenuView::ReestartRequired = true;
+    menu->OnSaveSettings();
+    EXPECT_EQ(restarts, 3);
+    menu->OnGameExit();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(StagePauseMenuTest, ThePracticePageShowsTheFailedHeaderAfterAFailedRun)
+{
+    Game_InfoProvider::Create();
+    Game_InfoProvider::SetPracticeMode(true);
+    song->failedPractice = true;
+    menu->Pause(false, -1);
+    EXPECT_TRUE(menu->m_practicePausePanel->activeSelf());
+    EXPECT_FALSE(menu->m_normalPausePanel->activeSelf());
+    EXPECT_TRUE(menu->m_practicePanelHeaderFailed->activeSelf());
+    EXPECT_FALSE(menu->m_practicePanelHeader->activeSelf());
+}
+
+TEST_F(StagePauseMenuTest, SkipActsOnlyDuringNonStopPlay)
+{
+    Game_InfoProvider* info = Game_InfoProvider::Create();
+    info->TrackName = "Lantern Run";
+    info->Author = "Mirela Voss";
+    menu->Pause(false, -1);
+    menu->OnSongSkip();
+    EXPECT_TRUE(engine::Analytics::Instance().EventsNamed("song_play_result").empty());
+    EXPECT_EQ(song->returns, 0);
+
+    info->isOnNonStopPlay = true;
+    menu->OnSongSkip();
+    const auto sent = engine::Analytics::Instance().EventsNamed("song_play_result");
+    ASSERT_EQ(sent.size(), 1u);
+    const engine::AnalyticsValues expected{{"song_name", "Lantern Run by Mirela Voss"},
+                                           {"practice_mode", false},
+                                           {"difficulty", std::string(orvex::TrackDifficultyName(info->CurrentDifficulty))},
+                                           {"play_result", "nonstop skipped"}};
+    EXPECT_EQ(sent[0].values, expected);
+    EXPECT_EQ(song->returns, 1);
+}
+
+TEST_F(StagePauseMenuTest, RecentreOnThePCRuntimesSitsForHalfASecond)
+{
+    for (auto platform : {PlatformStatus::VRPlatform::STEAM, PlatformStatus::VRPlatform::NONE}) {
+        PlatformStatus::SetCurrentVRPlatform(platform);
+        const int resets = engine::XR::device().seatedZeroResetCount();
+        menu->OnGameRecenter();
+        EXPECT_EQ(engine::XR::headset().trackingSpace, engine::TrackingSpace::Seated);
+        EXPECT_EQ(engine::XR::device().seatedZeroResetCount(), resets + 1);
+        Seconds(0.4);
+        EXPECT_EQ(engine::XR::headset().trackingSpace, engine::TrackingSpace::Seated);
+        Seconds(0.2);
+        EXPECT_EQ(engine::XR::headset().trackingSpace, engine::TrackingSpace::Standing);
+    }
+    PlatformStatus::SetCurrentVRPlatform(PlatformStatus::VRPlatform::OCULUS);
+    const int recentres = engine::XR::recenterCount();
+    menu->OnGameRecenter();
+    EXPECT_EQ(engine::XR::recenterCount(), recentres + 1);
+    EXPECT_EQ(engine::XR::headset().trackingSpace, engine::TrackingSpace::Standing);
+}
+
+TEST_F(StagePauseMenuTest, AMissingLabelShowsItsId)
+{
+    EXPECT_EQ(Game_PauseMenu::GetLabelLocale("labelNoSuchRow"), "labelNoSuchRow");
+}
+
+// The menu room's settings panel.
+class RoomPauseMenuTest : public menutest::MenuTest {
+protected:
+    static void Seconds(double s)
+    {
+        for (int i = 0; i < static_cast<int>(s * 72.0 + 0.5); ++i) Frame();
+    }
+};
+
+TEST_F(RoomPauseMenuTest, OpeningOnARequestedPageEndsThereAndPageZeroClosesTheMenu)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    ASSERT_NE(menu, nullptr);
+    int resumes = 0;
+    menu->GameResume.Add([&] { ++resumes; });
+
+    rooms->OpenSettingsPanel(7);
+    EXPECT_TRUE(menu->isPaused);
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 7) << "the requested page's switch follows the last page's";
+    EXPECT_EQ(menu->lastSettingPanelSelected(), 7);
+    EXPECT_TRUE(menu->m_menuPanels[7]->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->m_menuPanels[1]->gameObject()->activeSelf());
+
+    menu->ChangeSelectedPanel(0);
+    Seconds(0.2);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_FALSE(menu->isPaused) << "the room's resume closes the menu";
+    EXPECT_EQ(menu->currentPanel, 7) << "the settings page stays for the next opening";
+
+    rooms->OpenSettingsPanel(-1);
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 7);
+    EXPECT_TRUE(menu->m_menuPanels[7]->gameObject()->activeSelf());
+}
+
+TEST_F(RoomPauseMenuTest, BackOnATopPageGoesBackInTheRoomAndSubPagesToTheirParents)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    rooms->OpenSettingsPanel(13);
+    Seconds(0.2);
+    menu->BackButtonAction(true);
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 5);
+    EXPECT_EQ(rooms->currentSelectedPanel, menutest::Panel::Settings);
+    menu->BackButtonAction(true);
+    EXPECT_EQ(rooms->currentSelectedPanel, menutest::Panel::Home) << "the room's own back step";
+    EXPECT_FALSE(menu->isPaused);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of the audio, body, play-area and calibration pages.
+class PauseMenuRowsTest : public StagePauseMenuTest {
+protected:
+    void SetUp() override
+    {
+        StagePauseMenuTest::SetUp();
+        info = Game_InfoProvider::Create();
+        sounds = engine::GameObject::Create("[ExtraSFX]")->AddComponent<orvex::ExtraSFXAudioController>();
+        sounds->extraSFX = orvex::ExtraSFXAudioController::MakeOwnClips();
+        menu->Pause(false, -1);
+    }
+    Game_InfoProvider* info = nullptr;
+    orvex::ExtraSFXAudioController* sounds = nullptr;
+};
+
+TEST_F(PauseMenuRowsTest, HitSoundTypeWrapsBothWaysAndPreviewsAllButSilence)
+{
+    const struct {
+        int from;
+        bool up;
+        int to, clip;
+        const char* label;
+    } cases[] = {{3, true, 0, -1, "none"}, {0, false, 3, 7, "Noise"}, {0, true, 1, 6, "Blast"}, {1, true, 2, 7, "Electric"}};
+    for (const auto& c : cases) {
+        song->sfxType = c.from;
+        sounds->lastPlayedClip = -1;
+        menu->OnSFXChange(c.up);
+        EXPECT_EQ(song->sfxType, c.to) << c.from;
+        EXPECT_EQ(sounds->lastPlayedClip, c.clip) << c.from;
+        EXPECT_EQ(menu->m_SFXButtonText->text(), c.label);
+    }
+    EXPECT_EQ(song->saves, 0) << "the driver's copy is saved with the song";
+}
+
+TEST_F(PauseMenuRowsTest, VolumesClampShowWholeTensAndTheMusicIsHeardAtOnce)
+{
+    menu->UpdateMusicVolume(true);
+    EXPECT_FLOAT_EQ(song->musicVolume, 1.0f);
+    EXPECT_FLOAT_EQ(song->trackVolume, 1.0f);
+    EXPECT_EQ(menu->m_MusicVolumeText->text(), "100%");
+    menu->UpdateMusicVolume(false);
+    EXPECT_FLOAT_EQ(song->trackVolume, song->musicVolume);
+    EXPECT_EQ(menu->m_MusicVolumeText->text(), "90%");
+    EXPECT_EQ(song->saves, 2);
+
+    song->sfxVolume = 0.4f;
+    for (int i = 0; i < 5; ++i) menu->UpdateSFXVolume(false);
+    EXPECT_FLOAT_EQ(song->sfxVolume, 0.0f);
+    EXPECT_EQ(menu->m_SFXVolumeText->text(), "0%");
+    for (int i = 0; i < 7; ++i) menu->UpdateSFXVolume(true);
+    EXPECT_EQ(menu->m_SFXVolumeText->text(), "70%");
+}
+
+TEST_F(PauseMenuRowsTest, TheSoundPageStepsItsVolumesAndResetsThem)
+{
+    menu->ResetSFXVolValues();
+    const char* expected[] = {"40%", "100%", "40%", "60%", "80%", "80%", "100%",
+                              "100%", "100%", "70%", "70%", "50%", "30%", "30%"};
+    ASSERT_EQ(menu->m_soundVolumeFields.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(menu->m_soundVolumeFields[i]->text(), expected[i]) << Game_PauseMenu::SoundVolumes()[i].name;
+    for (int i = 0; i < 5; ++i) menu->UpdateSoundVolume(0, false);
+    EXPECT_FLOAT_EQ(Game_InfoProvider::SFXMasterVol(), 0.0f);
+    EXPECT_EQ(menu->m_soundVolumeFields[0]->text(), "0%");
+    menu->UpdateSoundVolume(11, true);
+    EXPECT_EQ(menu->m_soundVolumeFields[11]->text(), "60%");
+}
+
+TEST_F(PauseMenuRowsTest, HeightGridAndLatencyKeepTheirBoundsAndAskForARestart)
+{
+    song->savedHeight = 2.295f;
+    menu->CenterOffsetUpdate(true);
+    menu->CenterOffsetUpdate(true);
+    EXPECT_FLOAT_EQ(song->savedHeight, 2.3f);
+    EXPECT_FLOAT_EQ(song->eyeCenterOffset, 0.2f) << "during a song the eye offset stays";
+    EXPECT_TRUE(PauseMenuView::ReestartRequired);
+    EXPECT_EQ(menu->m_userHeightField->text(), "2.6m");
+    menu->SetScaleUnit();
+    EXPECT_EQ(menu->m_userHeightField->text(), "8.53ft");
+
+    Game_InfoProvider::SetGridScale(5);
+    menu->Interface__OnTrySetPlayAreaScale(true);
+    EXPECT_EQ(Game_InfoProvider::GridScale(), 0);
+    menu->Interface__OnTrySetPlayAreaScale(false);
+    EXPECT_EQ(Game_InfoProvider::GridScale(), 5);
+
+    const struct {
+        float from;
+        float panel;  // < 0: a step up instead
+        const char* label;
+    } latencies[] = {{250, -1, "250ms"}, {0, 312.7f, "250ms"}, {0, 17.9f, "17ms"}, {0, -0.5f, "0ms"}};
+    for (const auto& c : latencies) {
+        Game_InfoProvider::SetLatencyOffset(c.from);
+        if (c.panel == -1) menu->CalibrationInterface_LatencyOffset(true);
+        else menu->CalibrationInterface_LatencyOffset(c.panel);
+        EXPECT_EQ(menu->m_LatencyField->text(), c.label) << c.from << " " << c.panel;
+    }
+}
+
+// A row's step as a plain function: GCC's sanitizer builds mis-handle calls
+// through a table of member-function pointers of this multiply derived class.
+template <void (Game_PauseMenu::*Step)(bool)>
+void Row(Game_PauseMenu* menu, bool up)
+{
+    (menu->*Step)(up);
+}
+
+TEST_F(PauseMenuRowsTest, RoomAdjustmentStopsAtItsBoundsTurnsRoundAndMovesTheRig)
+{
+    const struct {
+        void (*step)(Game_PauseMenu*, bool);
+        float Game_InfoProvider::*store;
+        float bound;
+        engine::Text* Game_PauseMenu::*label;
+    } axes[] = {{&Row<&Game_PauseMenu::UpdateRoomAdjustX>, &Game_InfoProvider::RoomAdjustX, 5, &Game_PauseMenu::m_RoomAdjustXAxisField},
+                {&Row<&Game_PauseMenu::UpdateRoomAdjustY>, &Game_InfoProvider::RoomAdjustY, 1, &Game_PauseMenu::m_RoomAdjustYAxisField},
+                {&Row<&Game_PauseMenu::UpdateRoomAdjustZ>, &Game_InfoProvider::RoomAdjustZ, 5, &Game_PauseMenu::m_RoomAdjustZAxisField}};
+    for (const auto& axis : axes) {
+        for (int i = 0; i < 60; ++i) axis.step(menu, true);
+        EXPECT_FLOAT_EQ(info->*axis.store, axis.bound);
+        EXPECT_EQ((menu->*axis.label)->text(), fmt::format("{}", axis.bound));
+        for (int i = 0; i < 120; ++i) axis.step(menu, false);
+        EXPECT_FLOAT_EQ(info->*axis.store, -axis.bound);
+    }
+    EXPECT_FLOAT_EQ(song->roomY, -1.0f) << "the driver's copy follows";
+    info->RoomAdjustRotation = 180;
+    menu->UpdateRoomAdjustRotation(true);
+    EXPECT_FLOAT_EQ(info->RoomAdjustRotation, -175);
+    EXPECT_EQ(menu->m_RoomAdjustRotationField->text(), "-175°");
+    info->RoomAdjustRotation = -180;
+    menu->UpdateRoomAdjustRotation(false);
+    EXPECT_FLOAT_EQ(info->RoomAdjustRotation, 175);
+
+    const int moves = song->roomMoves;
+    menu->ResetRoomAdjust();
+    EXPECT_EQ(song->roomMoves, moves + 4);
+    for (float v : {info->RoomAdjustX, info->RoomAdjustY, info->RoomAdjustZ, info->RoomAdjustRotation, song->roomX,
+                    song->roomRotation})
+        EXPECT_FLOAT_EQ(v, 0.0f);
+}
+
+TEST_F(PauseMenuRowsTest, SeatedModeAndOrbCalibrationStopAtTheirLimits)
+{
+    Game_InfoProvider::SetSeatedModeEnabled(true);
+    menu->ResetSeatedMode();
+    Game_InfoProvider::SetSeatedModeEnabled(true);
+    EXPECT_EQ(menu->m_adjustedHorizontalField->text(), "100%");
+    for (int i = 0; i < 10; ++i) menu->UpdateSeatedModeHorizontal(false);
+    EXPECT_EQ(menu->m_adjustedHorizontalField->text(), "50%");
+    menu->UpdateSeatedModeHorizontal(false);
+    EXPECT_EQ(menu->m_adjustedHorizontalField->text(), "50%");
+    menu->UpdateObstacleAdjustment(true);
+    EXPECT_EQ(menu->m_obstacleAdjustmentField->text(), "0.30");
+    EXPECT_EQ(menu->m_obstacleAdjustmentVerticalField->text(), "0.30") << "both walls move together";
+    menu->UpdateObstacleAdjustmentVertical(false);
+    EXPECT_EQ(menu->m_obstacleAdjustmentField->text(), "0.30");
+    EXPECT_EQ(menu->m_obstacleAdjustmentVerticalField->text(), "0.25");
+
+    menu->Interface__ResetOrbsPosRot();
+    for (int i = 0; i < 7; ++i) menu->TryUpdateOrbPosition(0, true, 0);
+    EXPECT_EQ(menu->m_orbLabels[0]->text(), "1");
+    menu->TryUpdateOrbPosition(1, false, 1);
+    EXPECT_EQ(menu->m_orbLabels[7]->text(), "-0.2");
+    Game_InfoProvider::SetControllersOrbsRotationRight(engine::Vector3(355, 180, 90));
+    menu->TryUpdateOrbRotation(0, true, 0);
+    EXPECT_EQ(menu->m_orbLabels[3]->text(), "360");
+    menu->TryUpdateOrbRotation(0, true, 0);
+    EXPECT_EQ(menu->m_orbLabels[3]->text(), "360");
+}
+
+TEST_F(PauseMenuRowsTest, TheFirstLabelThatFailsIsLoggedOnceAndTheRestKeepTheirText)
+{
+    menu->UpdateAllSettingsStrings();
+    menu->m_LatencyField->setText("kept");
+    menu->m_labelRefreshers.insert(menu->m_labelRefreshers.begin() + 6, [] { throw std::runtime_error("broken row"); });
+    menu->m_labelRefreshers.push_back([] { throw std::runtime_error("second"); });
+    menu->UpdateAllSettingsStrings();
+    EXPECT_EQ(menu->m_LatencyField->text(), "kept");
+    const std::string log = logText();
+    EXPECT_NE(log.find("There was a error setting settings text value broken row"), std::string::npos);
+    EXPECT_EQ(log.find("second"), std::string::npos);
+}
+
+TEST_F(RoomPauseMenuTest, InTheRoomRowsChangeTheMenuControllerAndSaveAtOnce)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    rooms->OpenSettingsPanel(2);
+    rooms->SetSavedHeight(1.5f);
+    rooms->SetEyeCenterOffset(0.3f);
+    menu->CenterOffsetUpdate(true);
+    EXPECT_FLOAT_EQ(rooms->SavedHeight(), 1.51f);
+    EXPECT_FLOAT_EQ(rooms->EyeCenterOffset(), 0.0f) << "the room's height step zeroes the eye offset";
+    EXPECT_FLOAT_EQ(info->SavedHeight, 1.51f) << "saved at once";
+    EXPECT_FALSE(PauseMenuView::ReestartRequired);
+
+    rooms->SetMusicVolume(0.5f);
+    menu->UpdateMusicVolume(false);
+    EXPECT_FLOAT_EQ(info->MusicVolume, 0.4f);
+    EXPECT_EQ(menu->m_MusicVolumeText->text(), "40%");
+}
+
+}  // namespace
+
+namespace {
+
+using PauseMenuDisplayTest = PauseMenuRowsTest;
+
+TEST_F(PauseMenuDisplayTest, TheScreenSizeRowShowsTheSizeItSetsAndOpensOnTheScreensOwn)
+{
+    const struct {
+        int width, height;
+        bool full;
+        int entry;
+    } screens[] = {{1024, 768, false, 0}, {1280, 720, false, 1}, {1920, 1080, false, 2},
+                   {1920, 1080, true, 3}, {2560, 1440, true, 3}, {1280, 720, true, 3}};
+    for (const auto& screen : screens) {
+        engine::Screen::SetResolution(screen.width, screen.height, screen.full);
+        menu->UpdateAllSettingsStrings();
+        EXPECT_EQ(menu->currentScreenResolution, screen.entry) << screen.width << (screen.full ? " full" : "");
+        EXPECT_EQ(menu->m_screenResolutionText->text(), Game_PauseMenu::SCREEN_SIZES[screen.entry].label);
+    }
+    // Every step sets exactly the entry it shows, full screen included.
+    engine::Screen::SetResolution(1024, 768, false);
+    menu->UpdateAllSettingsStrings();
+    for (int step = 1; step <= 4; ++step) {
+        menu->UpdateScreenResolutionText(true);
+        const auto& entry = Game_PauseMenu::SCREEN_SIZES[step % 4];
+        EXPECT_EQ(menu->m_screenResolutionText->text(), entry.label);
+        EXPECT_EQ(engine::Screen::width, entry.width);
+        EXPECT_EQ(engine::Screen::height, entry.height);
+        EXPECT_EQ(engine::Screen::fullScreen, entry.fullScreen) << entry.label;
+    }
+    menu->UpdateScreenResolutionText(false);
+    EXPECT_STREQ(Game_PauseMenu::SCREEN_SIZES[menu->currentScreenResolution].label, "Full Screen");
+    EXPECT_TRUE(engine::Screen::fullScreen);
+}
+
+TEST_F(PauseMenuDisplayTest, ALanguageChangeRewritesEveryLabelAndIsSentOnce)
+{
+    auto strings = std::make_unique<orvex::Strings>();
+    strings->Languages = {{"en", {{"labelLanguageName", "English"}, {"valueON", "ON"}, {"valueOFF", "OFF"}}},
+                          {"fr", {{"labelLanguageName", "Français"}, {"valueON", "OUI"}, {"valueOFF", "NON"}}}};
+    info->orvexStrings = std::move(strings);
+    Game_InfoProvider::SetCurrentLanguageIndex(0);
+    Game_InfoProvider::SetCurrentLangString("en");
+    menu->UpdateAllSettingsStrings();
+    EXPECT_EQ(menu->m_languageText->text(), "English");
+    EXPECT_EQ(menu->m_scaleGridHeight->text(), "OFF");
+
+    menu->Interface__UpdateLanguage(true);
+    EXPECT_EQ(Game_InfoProvider::CurrentLangString(), "fr");
+    EXPECT_EQ(menu->m_languageText->text(), "Français");
+    EXPECT_EQ(menu->m_scaleGridHeight->text(), "NON") << "every label, not only the language's";
+    const auto sent = engine::Analytics::Instance().EventsNamed("selected_language");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].values, (engine::AnalyticsValues{{"play_language", "fr"}}));
+    menu->Interface__UpdateLanguage(true);
+    EXPECT_EQ(Game_InfoProvider::CurrentLangString(), "en") << "past the last language comes the first";
+
+    info->orvexStrings.reset();
+    menu->Interface__UpdateLanguage(true);
+    EXPECT_EQ(Game_InfoProvider::CurrentLanguageIndex(), 1) << "without the table only the index moves";
+    EXPECT_EQ(Game_InfoProvider::CurrentLangString(), "en");
+    EXPECT_EQ(engine::Analytics::Instance().EventsNamed("selected_language").size(), 2u);
+}
+
+TEST_F(PauseMenuDisplayTest, HitEffectLightsAndTheAdvancedPageWrapAsTheHeadsetAllows)
+{
+    engine::XR::headset().type = engine::HeadsetType::Quest;
+    song->hitParticles = 0;
+    menu->UpdateHitEffectMode(true);
+    EXPECT_EQ(song->hitParticles, 1);
+    menu->UpdateHitEffectMode(true);
+    EXPECT_EQ(song->hitParticles, 0) << "the first-generation headset has only off and low";
+    menu->Interface__TryResetGraphicsSettings();
+    EXPECT_EQ(Game_InfoProvider::WallsIntesity(), 1);
+    engine::XR::headset().type = engine::HeadsetType::Quest2;
+    menu->UpdateHitEffectMode(false);
+    EXPECT_EQ(song->hitParticles, 3);
+    menu->Interface__TryResetGraphicsSettings();
+    EXPECT_EQ(Game_InfoProvider::WallsIntesity(), 3);
+
+    Game_InfoProvider::SetLightsIntensity(0);
+    menu->SetLightsIntensity(false);
+    EXPECT_EQ(Game_InfoProvider::LightsIntensity(), 1);
+    menu->SetLightsIntensity(true);
+    EXPECT_EQ(Game_InfoProvider::LightsIntensity(), 0);
+
+    PauseMenuView::ReestartRequired = false;
+    Game_InfoProvider::SetTexQuality(3);
+    menu->Interface__TryChangeTexQuality(true);
+    EXPECT_EQ(Game_InfoProvider::TexQuality(), 0);
+    EXPECT_TRUE(PauseMenuView::ReestartRequired);
+    Game_InfoProvider::SetAntiAliasing(0);
+    menu->Interface__TryChangeAntiAliasing(false);
+    EXPECT_EQ(Game_InfoProvider::AntiAliasing(), 2);
+}
+
+TEST_F(PauseMenuDisplayTest, ImmersionDimsTheDisplayRowsAndTheyIgnoreThePointer)
+{
+    auto* row = engine::GameObject::Create("Score Counter Row");
+    menu->m_scoreCounterItemsGroups = {row, nullptr};
+    menu->UpdateImmersonMode();
+    EXPECT_TRUE(song->immersionMode);
+    auto* group = row->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha, 0.2f);
+    EXPECT_FALSE(group->blocksRaycasts);
+    menu->UpdateImmersonMode();
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_TRUE(group->blocksRaycasts);
+}
+
+}  // namespace
+
+namespace {
+
+using PauseMenuOtherTest = PauseMenuRowsTest;
+
+TEST_F(PauseMenuOtherTest, TheWrappingRowsOfTheMultiplayerAndOtherPages)
+{
+    const struct {
+        const char* row;
+        void (*change)(Game_PauseMenu*, bool);
+        int (*get)();
+        void (*set)(const int&);
+        int from;
+        bool up;
+        int to;
+    } cases[] = {
+        {"power-up button from 4", &Row<&Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange>,
+         &Game_InfoProvider::ActivatePowerupButton, &Game_InfoProvider::SetActivatePowerupButton, 4, true, 1},
+        {"power-up button from 1", &Row<&Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange>,
+         &Game_InfoProvider::ActivatePowerupButton, &Game_InfoProvider::SetActivatePowerupButton, 1, false, 4},
+        {"push-to-talk from 4", &Row<&Game_PauseMenu::Multiplayer__OnPushToTalkChange>, &Game_InfoProvider::PushToTalk,
+         &Game_InfoProvider::SetPushToTalk, 4, true, 0},
+        {"voice chat from 0", &Row<&Game_PauseMenu::Multiplayer__OnVoiceChatChange>, &Game_InfoProvider::VoiceChat,
+         &Game_InfoProvider::SetVoiceChat, 0, false, 1},
+        {"music fading from 2", &Row<&Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange>,
+         &Game_InfoProvider::MusicFadeForVoiceChatEnabled, &Game_InfoProvider::SetMusicFadeForVoiceChatEnabled, 2, true, 0},
+        {"watch from 0", &Row<&Game_PauseMenu::DisplaySettings_DisplayYURWatch>, &Game_InfoProvider::DisplayYURWatch,
+         &Game_InfoProvider::SetDisplayYURWatch, 0, false, 2},
+        {"pause hold from 3", &Row<&Game_PauseMenu::SetPauseButtonDelay>, &Game_InfoProvider::PauseButtonDelay,
+         [](const int& v) { Game_InfoProvider::SetPauseButtonDelay(v); }, 3, true, 0},
+        {"water break from 0", &Row<&Game_PauseMenu::SetWaterBreakTimer>, &Game_InfoProvider::WaterBreakTimer,
+         [](const int& v) { Game_InfoProvider::SetWaterBreakTimer(v); }, 0, false, 5},
+    };
+    for (const auto& c : cases) {
+        c.set(c.from);
+        c.change(menu, c.up);
+        EXPECT_EQ(c.get(), c.to) << c.row;
+    }
+    Game_InfoProvider::SetWaterBreakTimer(0);
+    menu->UpdateWaterBreakText();
+    EXPECT_EQ(menu->m_waterBreakText->text(), Game_InfoProvider::GetString("valueOFF"));
+    menu->SetWaterBreakTimer(true);
+    EXPECT_EQ(menu->m_waterBreakText->text(), "10" + Game_InfoProvider::GetString("labelMinutes"));
+
+    std::vector<std::string> holds;
+    Game_InfoProvider::SetPauseButtonDelay(0);
+    menu->UpdatePauseButtonDelayText();
+    for (int i = 0; i < 5; ++i) {
+        const std::string& text = menu->m_pauseButtonDelayText->text();
+        holds.push_back(text.substr(0, text.find(' ')));
+        menu->SetPauseButtonDelay(true);
+    }
+    EXPECT_EQ(holds, (std::vector<std::string>{"0", "1", "2", "3", "0"}));
+}
+
+TEST_F(PauseMenuOtherTest, InAStageTheOwnAvatarRowOnlyRefreshesItsLabel)
+{
+    Game_InfoProvider::SetShowOculusAvatar(true);
+    menu->SetOculusAvatar(true);
+    EXPECT_TRUE(Game_InfoProvider::ShowOculusAvatar());
+    EXPECT_TRUE(menu->avatarCalls.empty());
+    EXPECT_EQ(menu->m_ownAvatarText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+}
+
+TEST_F(PauseMenuOtherTest, TheChatBotKeyStaysMaskedAndOutOfLabelsAndTheLog)
+{
+    const std::string key = "oauth:s3cr3tk3y";
+    Game_InfoProvider::SetTwitchOAuth(key);
+    Game_InfoProvider::SetTwitchUserName("lantern_fan");
+    menu->ChangeSelectedPanel(12);
+    Seconds(0.2);
+    menu->DisplayTwitchAuthSettings();
+    EXPECT_EQ(menu->twitch_userField->text(), "lantern_fan");
+    EXPECT_EQ(menu->twitch_oauthField->text(), key);
+    EXPECT_EQ(menu->twitch_oauthField->displayText().find("s3cr3t"), std::string::npos);
+
+    menu->twitch_oauthField->setText("oauth:n3wk3y");
+    menu->SaveTwitchAuthSettings();
+    EXPECT_EQ(Game_InfoProvider::TwitchOAuth(), "oauth:n3wk3y");
+    Seconds(0.2);
+    EXPECT_EQ(menu->currentPanel, 0) << "saving returns to the pause page";
+    menu->UpdateAllSettingsStrings();
+    for (const engine::Text* label : engine::Object::FindObjectsOfType<engine::Text>(true)) {
+        EXPECT_EQ(label->text().find("s3cr3t"), std::string::npos) << label->gameObject()->name();
+        EXPECT_EQ(label->text().find("n3wk3y"), std::string::npos) << label->gameObject()->name();
+    }
+    const std::string log = logText();
+    EXPECT_EQ(log.find("s3cr3t"), std::string::npos);
+    EXPECT_EQ(log.find("n3wk3y"), std::string::npos);
+}
+
+TEST_F(RoomPauseMenuTest, TheOwnAvatarTogglesInTheRoomAndAFailedLoadOnlyEverTurnsItOff)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    rooms->OpenSettingsPanel(12);
+    Game_InfoProvider::SetShowOculusAvatar(true);
+    menu->SetOculusAvatar(true);
+    EXPECT_FALSE(Game_InfoProvider::ShowOculusAvatar());
+    EXPECT_EQ(menu->avatarCalls, (std::vector<std::string>{"RestoreTextureValue", "DisableAvatar2"}));
+    menu->SetOculusAvatarOff();
+    EXPECT_FALSE(Game_InfoProvider::ShowOculusAvatar()) << "a failed load never turns the avatar on";
+    EXPECT_EQ(menu->avatarCalls.size(), 2u);
+    menu->SetOculusAvatar(true);
+    menu->SetOculusAvatarOff();
+    EXPECT_FALSE(Game_InfoProvider::ShowOculusAvatar());
+
+    // Saving the chat bot closes the room's menu (its page 0) and keeps the page.
+    Seconds(0.2);
+    menu->SaveTwitchAuthSettings();
+    Seconds(0.2);
+    EXPECT_FALSE(menu->isPaused);
+    EXPECT_EQ(menu->currentPanel, 12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PauseMenuDisplayTest, RefreshRateDisplayTogglesAndTheirLabels)
+{
+    engine::XR::headset().availableRefreshRates = {72.0f, 90.0f, 120.0f};
+    info->SetDisplayFrecuencySelected(2);
+    menu->Interface__OnTrySetDisplayFrecuency(true);
+    EXPECT_EQ(info->DisplayFrecuencySelected(), 0);
+    EXPECT_EQ(menu->m_refreshRateText->text(), "72Hz");
+    menu->Interface__OnTrySetDisplayFrecuency(false);
+    EXPECT_EQ(menu->m_refreshRateText->text(), "120Hz");
+    engine::XR::headset().availableRefreshRates.clear();
+    menu->UpdateDipslayFrecuencyText();
+    EXPECT_EQ(menu->m_refreshRateText->text(), "N/A");
+
+    const auto& flags = Game_PauseMenu::HudFlags();
+    ASSERT_EQ(menu->m_interfaceDisplayFields.size(), flags.size());
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const bool before = flags[i].get();
+        menu->ToggleHudFlag(static_cast<int>(i));
+        EXPECT_NE(flags[i].get(), before) << flags[i].name;
+        EXPECT_EQ(menu->m_interfaceDisplayFields[i]->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
+    }
+
+    Game_InfoProvider::SetShowTimeRemainingStage(false);
+    menu->UpdateShowTimeRemainingStage();
+    EXPECT_EQ(menu->m_timeRemainingStageText->text(), Game_PauseMenu::GetLabelLocale("valueShowTimeRemainingTrue"));
+    Game_InfoProvider::SetMissNoteParticle(1);
+    menu->Interface__UpdateMissNoteParticles(true);
+    EXPECT_EQ(Game_InfoProvider::MissNoteParticle(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PauseMenuOtherTest, ControlsDuringASongChangeTheSettingsAndAskForARestart)
+{
+    info->SetHapticsIntensity(0.95f);
+    menu->UpdateHapticsIntensity(true);
+    EXPECT_FLOAT_EQ(info->HapticsIntensity(), 1.0f);
+    EXPECT_EQ(menu->m_hapticsText->text(), "100%");
+    for (int i = 0; i < 12; ++i) menu->UpdateHapticsIntensityLine(false);
+    EXPECT_EQ(menu->m_hapticsLineText->text(), "0%");
+    EXPECT_EQ(song->saves, 13);
+
+    PauseMenuView::ReestartRequired = false;
+    info->SetPointerController(0);
+    menu->UpdatePointerController(false);
+    EXPECT_EQ(info->PointerController(), 1);
+    EXPECT_TRUE(PauseMenuView::ReestartRequired);
+    menu->UpdatePointerController(true);
+    EXPECT_EQ(info->PointerController(), 0);
+
+    Game_InfoProvider::SetBHapticsEnabled(false);
+    menu->UpdateBHapticsEnabled(true);
+    EXPECT_TRUE(menu->m_bHapticsPanel->activeSelf());
+    menu->UpdateBHapticsEnabled(true);
+    EXPECT_FALSE(menu->m_bHapticsPanel->activeSelf());
+    Game_InfoProvider::SetBHapticsEnabled(true);
+    menu->ChangeSelectedPanel(Game_PauseMenu::HAPTICS_PAGE);
+    EXPECT_TRUE(menu->m_bHapticsPanel->activeSelf()) << "the haptics page shows the suit's part when it is on";
+    menu->ChangeSelectedPanel(3);
+    EXPECT_FALSE(menu->m_bHapticsPanel->activeSelf());
+}
+
+TEST_F(RoomPauseMenuTest, InTheRoomThePointerHandMovesThroughTheMenuController)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    rooms->OpenSettingsPanel(Game_PauseMenu::HAPTICS_PAGE);
+    rooms->SetPointerController(0);
+    menu->UpdatePointerController(true);
+    EXPECT_EQ(rooms->PointerController(), 1);
+    EXPECT_EQ(info->PointerController(), 1) << "saved at once";
+    EXPECT_FALSE(PauseMenuView::ReestartRequired);
+    menu->UpdateOneHandMode();
+    EXPECT_TRUE(rooms->OneHandMode());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PauseMenuDisplayTest, TheAnimatedBackgroundRowIsOnWhileTheBackgroundMovesAndTheCorridorToggles)
+{
+    song->staticBackground = false;
+    menu->UpdateAllSettingsStrings();
+    EXPECT_EQ(menu->m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    PauseMenuView::ReestartRequired = false;
+    menu->UpdateStaticBackground();
+    EXPECT_TRUE(song->staticBackground);
+    EXPECT_TRUE(PauseMenuView::ReestartRequired);
+    EXPECT_EQ(menu->m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueOFF"));
+
+    const bool corridor = Game_InfoProvider::ContrastCorridor();
+    menu->Interface__OnContrastCorridorChanged();
+    EXPECT_NE(Game_InfoProvider::ContrastCorridor(), corridor);
+
+    // Outside the room the other players' avatars row only refreshes its label.
+    const bool others = Game_InfoProvider::ShowOtherOculusAvatars();
+    menu->SetOtherOculusAvatars(true);
+    EXPECT_EQ(Game_InfoProvider::ShowOtherOculusAvatars(), others);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomPauseMenuTest, TheColourSwatchesShowTheRoomsColoursAndResetTakesTheDefaults)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    rooms->OpenSettingsPanel(8);
+    rooms->DefaultIndicatorColorLeft = engine::Color::red;
+    rooms->DefaultIndicatorColorRight = engine::Color::blue;
+    menu->UpdateColorsPreviews();
+    EXPECT_EQ(menu->m_leftHandNoteColor->color(), engine::Color::red);
+    EXPECT_EQ(menu->m_rightHandNoteColor->color(), engine::Color::blue);
+    menu->DoSwapColors();
+    EXPECT_EQ(rooms->DefaultIndicatorColorLeft, engine::Color::red) << "the room's colours panel swaps, not this page";
+
+    menu->m_defaultIndicatorColorLeft = engine::Color::green;
+    menu->ResetAllColor();
+    EXPECT_EQ(rooms->DefaultIndicatorColorLeft, engine::Color::green);
+    EXPECT_EQ(rooms->TwoHandSpecialIndicatorColor, menu->m_TwoHandSpecialIndicatorColor);
+    EXPECT_EQ(menu->m_leftHandNoteColor->color(), engine::Color::green);
+    EXPECT_FALSE(PauseMenuView::ReestartRequired);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PauseMenuOtherTest, BackFromTheAvatarEditorTheEditedAvatarIsLoaded)
+{
+    menu->OpenAvatarEditorDeepLink();
+    engine::XR::SetInputFocus(true);
+    EXPECT_EQ(menu->avatarCalls, (std::vector<std::string>{"DestroyAvatar2", "OpenAvatarEditor"}))
+        << "focus that was never lost brings nothing";
+    engine::XR::SetInputFocus(false);
+    engine::XR::SetInputFocus(true);
+    EXPECT_EQ(menu->avatarCalls.back(), "CreateAvatar2");
+    EXPECT_FALSE(menu->deepLinkEditorOpen);
+    menu->OpenAvatarEditorDeepLink();
+    menu->avatarLoaded = true;
+    engine::XR::SetInputFocus(false);
+    engine::XR::SetInputFocus(true);
+    EXPECT_EQ(menu->avatarCalls.back(), "DestroyAndRecreateAvatar2");
+}
+
+}  // namespace

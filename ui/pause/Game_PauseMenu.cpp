@@ -1,0 +1,474 @@
+#include "ui/pause/Game_PauseMenu.h"
+
+#include <exception>
+#include <mutex>
+
+#include "chartdata/TrackDifficulty.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RoomService.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/XR.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PlatformStatus.h"
+#include "ui/ControllerCalibrationMenuPreview.h"
+#include "ui/widgets/InputFieldKeyboard.h"
+
+namespace orvex {
+
+namespace {
+
+void SetShown(engine::GameObject* object, bool show)
+{
+    if (object) object->SetActive(show);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- a page
+
+void Game_PauseMenuPanel::ShowHelpTip(const std::string& tip)
+{
+    if (m_TipText) m_TipText->setText(tip);
+}
+
+void Game_PauseMenuPanel::ShowMarker(float markerPos)
+{
+    if (!m_Marker) return;
+    engine::Transform* t = m_Marker->transform();
+    engine::Vector3 at = t->localPosition();
+    at.y = markerPos;
+    t->SetLocalPosition(at);
+}
+
+// ---------------------------------------------------------------- life
+
+void Game_PauseMenu::Awake()
+{
+    static std::once_flag resettable;
+    std::call_once(resettable, [] { engine::Runtime::AddResetHandler([] { ReestartRequired = false; }); });
+    s_instance = this;
+    engine::SceneSingletons::Register<Game_PauseMenu, PauseMenuView, MenuSettingsPanel>(&s_instance);
+    m_unspunVector = transform()->localPosition();
+    MakeLabelRefreshers();
+}
+
+void Game_PauseMenu::OnEnable()
+{
+    m_focusLostToken = engine::XR::InputFocusLost().Add([this] { OnInputFocusLost(); });
+    m_focusAcquiredToken = engine::XR::InputFocusAcquired().Add([this] { OnInputFocusAcquired(); });
+}
+
+void Game_PauseMenu::OnDisable()
+{
+    engine::XR::InputFocusLost().Remove(m_focusLostToken);
+    engine::XR::InputFocusAcquired().Remove(m_focusAcquiredToken);
+    m_focusLostToken = m_focusAcquiredToken = 0;
+}
+
+void Game_PauseMenu::OpenAvatarEditorDeepLink()
+{
+    avatarCalls.push_back("DestroyAvatar2");
+    avatarLoaded = false;
+    avatarCalls.push_back("OpenAvatarEditor");
+    deepLinkEditorOpen = true;
+}
+
+void Game_PauseMenu::OnInputFocusLost()
+{
+    if (deepLinkEditorOpen) lostFocusDeepLinkCheck = true;
+}
+
+void Game_PauseMenu::OnInputFocusAcquired()
+{
+    if (!deepLinkEditorOpen || !lostFocusDeepLinkCheck) return;
+    deepLinkEditorOpen = lostFocusDeepLinkCheck = false;
+    // Back from the editor: load the edited avatar.
+    avatarCalls.push_back(avatarLoaded ? "DestroyAndRecreateAvatar2" : "CreateAvatar2");
+    avatarLoaded = true;
+}
+
+void Game_PauseMenu::OnDestroy()
+{
+    if (s_instance == this) s_instance = nullptr;
+    m_menuPanels.clear();
+}
+
+// ---------------------------------------------------------------- where the menu is
+
+bool Game_PauseMenu::InMenuRoom() { return SongSelectionManager::s_instance != nullptr; }
+
+bool Game_PauseMenu::DuringSong() { return PausedSong::Current() != nullptr; }
+
+bool Game_PauseMenu::InNetworkRoom()
+{
+    const engine::RoomService& rooms = engine::RoomService::Instance();
+    return rooms.isConnected() && rooms.inRoom();
+}
+
+bool Game_PauseMenu::OnNonStopPlay()
+{
+    return Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->isOnNonStopPlay;
+}
+
+bool Game_PauseMenu::PracticeDuringSong() { return Game_InfoProvider::PracticeMode() && DuringSong(); }
+
+bool Game_PauseMenu::IsActive() const { return menuWrapper && menuWrapper->activeInHierarchy(); }
+
+// ---------------------------------------------------------------- opening and closing
+
+void Game_PauseMenu::Pause(bool gameOver, int jumpToPanel)
+{
+    m_gameOver = gameOver;
+    if (!isPaused) {
+        isPaused = true;
+        SetShown(m_practicePausePanel, false);
+        SetShown(menuWrapper, true);
+        SetShown(m_gameOverPanel, m_gameOver);
+        for (int page = 0; page < static_cast<int>(m_menuPanels.size()); ++page)
+            ShowPage(page, page == currentPanel && !m_gameOver);
+        SetShown(m_navBar, currentPanel != 0 && !m_gameOver);
+        SetShown(tabsPanel, currentPanel != 0 && !m_gameOver);
+        SetShown(m_nonStopBar, currentPanel == 0);
+        if (Game_InfoProvider::ImAlive()) {
+            ShowNonStopBarParts();
+            if (PracticeDuringSong()) {
+                SetShown(m_gameOverPanel, m_gameOver);
+                SetShown(m_normalPausePanel, false);
+                SetShown(m_practicePausePanel, true);
+                ShowPracticeHeader();
+            }
+        }
+        // Spin tweens pause with the spin modes, which come with those plays.
+        ReestartRequired = false;
+        NormailzePanels();
+        UpdateAllSettingsStrings();
+        ShowPauseVariant();
+        WriteSongLine();
+    }
+    WriteVersionLine();
+    if (jumpToPanel != -1) ChangeSelectedPanel(jumpToPanel);
+}
+
+void Game_PauseMenu::UnPause()
+{
+    if (!isPaused || m_gameOver) return;
+    isPaused = false;
+    NormailzePanels();
+    SetShown(menuWrapper, false);
+}
+
+void Game_PauseMenu::ShowNonStopBarParts()
+{
+    const bool nonStop = OnNonStopPlay();
+    SetShown(m_nonStopBarButtons, nonStop);
+    SetShown(m_nonStopBarOnlyInfo, !nonStop);
+}
+
+void Game_PauseMenu::ShowPracticeHeader()
+{
+    const PausedSong* song = PausedSong::Current();
+    const bool failed = song && song->JustFailedPractice();
+    SetShown(m_practicePanelHeaderFailed, failed);
+    SetShown(m_practicePanelHeader, !failed);
+}
+
+// The buttons of page 0 and of the game over: single play, a networked room
+// (forfeit) or the disconnection notice.
+void Game_PauseMenu::ShowPauseVariant()
+{
+    const PausedSong* song = PausedSong::Current();
+    if (InNetworkRoom()) {
+        SetShown(normalPauseButtonsPanel, false);
+        SetShown(normalGameOverButtonPanel, false);
+        SetShown(multiplayerPauseButtonsPanel, true);
+        SetShown(multiplayerGameOverButtonPanel, true);
+        if (m_normalPanelHeaderText) m_normalPanelHeaderText->setText(Game_InfoProvider::GetString("titleForfeit"));
+        SetShown(multiplayerDisconnectedButtonPanel, false);
+        SetShown(multiplayerDisconnectedButtons, false);
+        const bool hostQuit = song && song->HostPlayerQuit();
+        SetShown(multiplayerGameOverButtons, !hostQuit);
+        SetShown(multiplayerGameOverMessage, hostQuit);
+        return;
+    }
+    const bool disconnected = song && song->WasDisconnectionError();
+    SetShown(normalPauseButtonsPanel, !disconnected);
+    SetShown(normalGameOverButtonPanel, !disconnected);
+    SetShown(multiplayerDisconnectedButtonPanel, disconnected);
+    SetShown(multiplayerDisconnectedButtons, disconnected);
+    SetShown(multiplayerPauseButtonsPanel, false);
+    SetShown(multiplayerGameOverButtonPanel, false);
+    if (m_normalPanelHeaderText) m_normalPanelHeaderText->setText(Game_InfoProvider::GetString("titlePause"));
+}
+
+void Game_PauseMenu::WriteSongLine()
+{
+    engine::Text* line = OnNonStopPlay() ? m_nonStopSongInfo : m_nonStopSongInfo2;
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!line || !info) return;
+    line->setText(info->TrackName + " by " + info->Author + " - " +
+                  Game_InfoProvider::GetLocalizedDiff(static_cast<int>(info->CurrentDifficulty)));
+}
+
+void Game_PauseMenu::WriteVersionLine()
+{
+    if (!m_VersionField) return;
+    const bool firstGeneration = engine::XR::headsetType() == engine::HeadsetType::Quest;
+    m_VersionField->setText("v" + engine::Application::version() + " Q" + (firstGeneration ? "01" : "02"));
+}
+
+// ---------------------------------------------------------------- pages
+
+void Game_PauseMenu::NormailzePanels() { ChangeSelectedPanel(InMenuRoom() ? m_lastSettingPanel : 0); }
+
+void Game_PauseMenu::ShowPage(int page, bool show)
+{
+    if (page < 0 || page >= static_cast<int>(m_menuPanels.size()) || !m_menuPanels[page]) return;
+    m_menuPanels[page]->gameObject()->SetActive(show);
+}
+
+void Game_PauseMenu::ChangeSelectedPanel(int newPanelIndex)
+{
+    if (newPanelIndex == -1) newPanelIndex = m_lastSettingPanel;
+    if (newPanelIndex == currentPanel) return;
+    Utils::InputFieldKeyboard::CloseKeyboard();
+    StartCoroutine(PanelSwitch(newPanelIndex));
+    if (newPanelIndex > 0) {
+        m_lastSettingPanel = newPanelIndex;
+        try {
+            SetShown(m_bHapticsPanel, newPanelIndex == HAPTICS_PAGE && Game_InfoProvider::BHapticsEnabled());
+        } catch (const std::exception& e) {
+            Game_InfoProvider::WriteToLogFile(std::string("bHaptics panel error: ") + e.what());
+        }
+    }
+    if (InMenuRoom()) {
+        if (auto* preview = ControllerCalibrationMenuPreview::s_instansce)
+            preview->ShowControllerGameObjects(newPanelIndex == ORB_CALIBRATION_PAGE);
+    }
+}
+
+engine::Routine Game_PauseMenu::PanelSwitch(int target)
+{
+    co_await engine::WaitForSeconds{panelChangeWait};
+    ShowPage(currentPanel, false);
+    if (target == 0 && m_gameOver) {
+        currentPanel = 0;
+        SetShown(m_gameOverPanel, true);
+    } else {
+        SetShown(m_gameOverPanel, false);
+        // The room has no pause page: asking for it closes the menu and keeps
+        // the settings page for the next opening.
+        if (InMenuRoom() && target == 0) {
+            OnGameResume();
+        } else {
+            currentPanel = target;
+            ShowPage(target, true);
+        }
+    }
+    if (currentPanel < 1) {
+        SetShown(tabsPanel, false);
+        SetShown(m_navBar, false);
+        SetShown(m_nonStopBar, true);
+        ShowNonStopBarParts();
+        if (PracticeDuringSong()) {
+            SetShown(m_normalPausePanel, false);
+            SetShown(m_practicePausePanel, true);
+            ShowPracticeHeader();
+        }
+    } else {
+        SetShown(tabsPanel, true);
+        SetShown(m_navBar, true);
+        if (OnNonStopPlay()) SetShown(m_nonStopBar, false);
+        SetActiveTabpanel();
+    }
+}
+
+void Game_PauseMenu::SetActiveTabpanel()
+{
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i]) tabs[i]->setInteractable(static_cast<int>(i) + 1 != currentPanel);
+}
+
+void Game_PauseMenu::BackButtonAction(bool isRoom)
+{
+    if (m_playerDecalPanel && m_playerDecalPanel->activeSelf()) {
+        SetDecalPanelVisibility(false);
+        return;
+    }
+    switch (currentPanel) {
+    case ORB_CALIBRATION_PAGE: ChangeSelectedPanel(5); return;
+    case 11: ChangeSelectedPanel(1); return;
+    case 10: ChangeSelectedPanel(2); return;
+    default: break;
+    }
+    if (isRoom && SongSelectionManager::s_instance) {
+        SongSelectionManager::s_instance->BackFromRoomSettings();
+        return;
+    }
+    ChangeSelectedPanel(0);
+}
+
+void Game_PauseMenu::SetDecalPanelVisibility(bool show)
+{
+    SetShown(m_playerDecalPanel, show);
+    SetShown(m_mainColorPanel, !show);
+    SetShown(m_colorTexturePreviewPanel, !show);
+}
+
+// ---------------------------------------------------------------- page 0
+
+void Game_PauseMenu::OnGameResume()
+{
+    if (DuringSong() &&
+        (ReestartRequired || (Game_InfoProvider::PracticeMode() && Game_InfoProvider::PracticeFlagForJump()))) {
+        OnGameRestart();
+        return;
+    }
+    PauseMenuView::GameResume.Raise();
+}
+
+void Game_PauseMenu::OnGameRestart() { GameRestart.Raise(); }
+
+void Game_PauseMenu::OnGameExit() { PauseMenuView::GameExit.Raise(); }
+
+void Game_PauseMenu::OnSaveSettings()
+{
+    // The mods see the note colours as they now are.
+    if (callModsInfo) callModsInfo("SetUserSelectedColors");
+    if (PausedSong* song = PausedSong::Current()) {
+        if (ReestartRequired) {
+            if (song->InGameOver()) ChangeSelectedPanel(0);
+            else OnGameRestart();
+            return;
+        }
+        if (song->InGameOver()) {
+            ChangeSelectedPanel(0);
+            return;
+        }
+    }
+    StartCoroutine(ResumeAfterSave());
+}
+
+engine::Routine Game_PauseMenu::ResumeAfterSave()
+{
+    co_await engine::WaitForSeconds{resumePlayWait};
+    OnGameResume();
+}
+
+void Game_PauseMenu::OnGameRecenter()
+{
+    const PlatformStatus::VRPlatform platform = PlatformStatus::CurrentVRPlatform();
+    if (platform != PlatformStatus::VRPlatform::STEAM && platform != PlatformStatus::VRPlatform::NONE) {
+        engine::XR::Recenter();
+        return;
+    }
+    // The PC runtimes recentre through the seated zero pose.
+    engine::XR::headset().trackingSpace = engine::TrackingSpace::Seated;
+    engine::XR::device().ResetSeatedZeroPose();
+    StartCoroutine(RestoreStandingTracking());
+}
+
+engine::Routine Game_PauseMenu::RestoreStandingTracking()
+{
+    co_await engine::WaitForSeconds{resetTrackWait};
+    engine::XR::headset().trackingSpace = engine::TrackingSpace::Standing;
+}
+
+void Game_PauseMenu::OnSongSkip()
+{
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info || !info->isOnNonStopPlay) return;
+    engine::Analytics::Instance().SendCustomEvent(
+        "song_play_result", {{"song_name", info->TrackName + " by " + info->Author},
+                             {"practice_mode", Game_InfoProvider::PracticeMode()},
+                             {"difficulty", std::string(TrackDifficultyName(info->CurrentDifficulty))},
+                             {"play_result", std::string("nonstop skipped")}});
+    if (PausedSong* song = PausedSong::Current()) song->ReturnToMenu();
+}
+
+// ---------------------------------------------------------------- labels
+
+std::string Game_PauseMenu::GetLabelLocale(const std::string& StringID)
+{
+    std::string text = Game_InfoProvider::ImAlive() ? Game_InfoProvider::GetString(StringID) : std::string();
+    return text.empty() ? StringID : text;
+}
+
+void Game_PauseMenu::MakeLabelRefreshers()
+{
+    // In the order the rows' labels are refreshed; the first that throws
+    // leaves the rest as they were.
+    void (Game_PauseMenu::*const refreshers[])() = {
+        &Game_PauseMenu::UpdateSFXText,
+        &Game_PauseMenu::UpdateSFXVolumeText,
+        &Game_PauseMenu::UpdateMusicVolumeText,
+        &Game_PauseMenu::UpdateGlowText,
+        &Game_PauseMenu::UpdateScreenResolutionText,
+        &Game_PauseMenu::UpdateHitEffectText,
+        &Game_PauseMenu::UpdateStaticBackgroundText,
+        &Game_PauseMenu::UpdateShowTimeRemainingStageText,
+        &Game_PauseMenu::UpdateShowTimeRemainingPracticeText,
+        &Game_PauseMenu::UpdateImmersionText,
+        &Game_PauseMenu::UpdatePlayAreaSettingMinText,
+        &Game_PauseMenu::UpdateColorsPreviews,
+        &Game_PauseMenu::UpdateHandPointerText,
+        &Game_PauseMenu::UpdateOneHandModeText,
+        &Game_PauseMenu::UpdateHapticsText,
+        &Game_PauseMenu::UpdateHapticsLineText,
+        &Game_PauseMenu::UpdateAllowFlashText,
+        &Game_PauseMenu::UpdateLightsIntensity,
+        &Game_PauseMenu::UpdateInterfaceDisplayText,
+        &Game_PauseMenu::UpdateLanguageText,
+        &Game_PauseMenu::UpdateSpawnEffectText,
+        &Game_PauseMenu::UpdateScaleGridHeightText,
+        &Game_PauseMenu::UpdateScaleGridWidthText,
+        &Game_PauseMenu::UpdateLatencyOffset,
+        &Game_PauseMenu::UpdateRoomAdjustXText,
+        &Game_PauseMenu::UpdateRoomAdjustYText,
+        &Game_PauseMenu::UpdateRoomAdjustZText,
+        &Game_PauseMenu::UpdateRoomAdjustRotationText,
+        &Game_PauseMenu::UpdateSeatedModeHorizontalText,
+        &Game_PauseMenu::UpdateSeatedModeVerticalText,
+        &Game_PauseMenu::UpdateSeatedModeEnabledText,
+        &Game_PauseMenu::UpdateObstacleAdjustmentText,
+        &Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest,
+        &Game_PauseMenu::UpdateSFXVolFieldsText,
+        &Game_PauseMenu::UpdateMissParticlesText,
+        &Game_PauseMenu::UpdateOculusAvatarsText,
+        &Game_PauseMenu::UpdateOtherAvatarsText,
+        &Game_PauseMenu::UpdateMenuSceneText,
+        &Game_PauseMenu::UpdateWaterBreakText,
+        &Game_PauseMenu::UpdatePauseButtonDelayText,
+        &Game_PauseMenu::UpdateVoiceInGameText,
+        &Game_PauseMenu::UpdateYURWatchDisplayText,
+        &Game_PauseMenu::UpdateEnableBHapticsText,
+        &Game_PauseMenu::Multiplayer__UpdateActivatePowerupButtonText,
+        &Game_PauseMenu::Multiplayer__UpdatePushToTalkText,
+        &Game_PauseMenu::Multiplayer__UpdateVoiceChatTypeText,
+        &Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText,
+        &Game_PauseMenu::Multiplayer__UpdateAnnoucerText,
+        &Game_PauseMenu::UpdateMissMultiplayerAudioPrevText,
+        &Game_PauseMenu::UpdateDipslayFrecuencyText,
+        &Game_PauseMenu::UpdateOrbsPositionText,
+        &Game_PauseMenu::UpdateContrastCorridorText,
+    };
+    for (auto refresher : refreshers) m_labelRefreshers.push_back([this, refresher] { (this->*refresher)(); });
+}
+
+void Game_PauseMenu::UpdateAllSettingsStrings()
+{
+    currentScreenResolution = ScreenSizeOfScreen();
+    try {
+        SetShown(m_ColorPicker, false);
+        for (const auto& refresh : m_labelRefreshers) refresh();
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error setting settings text value ") + e.what());
+    }
+}
+
+}  // namespace orvex

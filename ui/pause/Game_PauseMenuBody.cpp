@@ -1,0 +1,565 @@
+// The audio, body, play-area and calibration rows of the pause menu.
+//
+// Rows with a live copy change the driver's copy during a song (saved through
+// the driver, which does nothing while the song plays) and the menu
+// controller's property in the room (saved at once); the other rows change
+// the settings object and leave the saving to the scene's next save.
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/ui/Text.h"
+#include "rig/ExtraSFXAudioController.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
+#include "ui/pause/Game_PauseMenu.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr float FEET_PER_METRE = 3.281f;
+constexpr int MAX_LATENCY = 250;
+constexpr float ORB_POSITION_STEP = 0.01f;
+constexpr float ORB_ROTATION_STEP = 5.0f;
+
+SongSelectionManager* Room() { return SongSelectionManager::s_instance; }
+
+void Write(engine::Text* label, const std::string& text)
+{
+    if (label) label->setText(text);
+}
+
+std::string Percent(float value) { return fmt::format("{}%", static_cast<int>(std::lround(value * 100.0f))); }
+
+// Up to two decimals, without trailing zeros ("0.##").
+std::string Short(float value)
+{
+    std::string text = fmt::format("{:.2f}", value);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+std::string OnOff(bool on) { return Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"); }
+
+float StepVolume(float value, bool increment)
+{
+    return std::clamp(value + (increment ? Game_PauseMenu::VOLUME_STEP : -Game_PauseMenu::VOLUME_STEP), 0.0f, 1.0f);
+}
+
+// Halves to even, as the labels and the room adjustment round.
+float RoundEven(float value) { return std::nearbyint(value); }
+
+void PlayPreview(int clip)
+{
+    if (auto* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(clip);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- audio
+
+void Game_PauseMenu::OnSFXChange(bool increment)
+{
+    const int count = static_cast<int>(m_sfxLabelTypes.size());
+    auto step = [&](int type) {
+        type += increment ? 1 : -1;
+        if (type >= count) type = 0;
+        if (type < 0) type = count - 1;
+        return type;
+    };
+    int type = 0;
+    if (PausedSong* song = PausedSong::Current()) {
+        int& copy = song->Copies().sfxType;
+        copy = type = step(copy);
+    } else if (SongSelectionManager* room = Room()) {
+        type = step(room->SFXType());
+        room->SetSFXType(type);
+        room->SaveSystemSettings();
+    }
+    UpdateSFXText();
+    if (type == 1) PlayPreview(6);
+    else if (type >= 2) PlayPreview(7);
+}
+
+void Game_PauseMenu::UpdateSFXText()
+{
+    if (!m_SFXButtonText || m_sfxLabelTypes.empty()) return;
+    int type = 0;
+    if (PausedSong* song = PausedSong::Current()) type = song->Copies().sfxType;
+    else if (SongSelectionManager* room = Room()) type = room->SFXType();
+    if (type < 0 || type >= static_cast<int>(m_sfxLabelTypes.size())) type = 0;
+    m_SFXButtonText->setText(GetLabelLocale(m_sfxLabelTypes[static_cast<std::size_t>(type)]));
+}
+
+void Game_PauseMenu::UpdateMusicVolume(bool increment)
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        float& copy = song->Copies().musicVolume;
+        copy = StepVolume(copy, increment);
+        song->UpdateTrackVolume();
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = Room()) {
+        room->SetMusicVolume(StepVolume(room->MusicVolume(), increment));
+        room->SaveSystemSettings();
+    }
+    UpdateMusicVolumeText();
+}
+
+void Game_PauseMenu::UpdateMusicVolumeText()
+{
+    float value = 0;
+    if (PausedSong* song = PausedSong::Current()) value = song->Copies().musicVolume;
+    else if (SongSelectionManager* room = Room()) value = room->MusicVolume();
+    Write(m_MusicVolumeText, Percent(value));
+}
+
+void Game_PauseMenu::UpdateSFXVolume(bool increment)
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        float& copy = song->Copies().sfxVolume;
+        copy = StepVolume(copy, increment);
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = Room()) {
+        room->SetSFXVolume(StepVolume(room->SFXVolume(), increment));
+        room->SaveSystemSettings();
+    }
+    UpdateSFXVolumeText();
+}
+
+void Game_PauseMenu::UpdateSFXVolumeText()
+{
+    float value = 0;
+    if (PausedSong* song = PausedSong::Current()) value = song->Copies().sfxVolume;
+    else if (SongSelectionManager* room = Room()) value = room->SFXVolume();
+    Write(m_SFXVolumeText, Percent(value));
+}
+
+const std::vector<Game_PauseMenu::SoundVolume>& Game_PauseMenu::SoundVolumes()
+{
+    using I = Game_InfoProvider;
+    static const std::vector<SoundVolume> volumes{
+        {"master", &I::SFXMasterVol, &I::SetSFXMasterVol, 0.4f},
+        {"note hit", &I::NoteHitVol, &I::SetNoteHitVol, 1.0f},
+        {"rail hit", &I::RailHitVol, &I::SetRailHitVol, 0.4f},
+        {"special hit", &I::SpecialHitVol, &I::SetSpecialHitVol, 0.6f},
+        {"special complete", &I::SpecialCompleteVol, &I::SetSpecialCompleteVol, 0.8f},
+        {"special fail", &I::SpecialFailVol, &I::SetSpecialFailVol, 0.8f},
+        {"note fail", &I::NoteFailVol, &I::SetNoteFailVol, 1.0f},
+        {"wall hit", &I::WallHitVol, &I::SetWallHitVol, 1.0f},
+        {"x6", &I::x6NotifVol, &I::Setx6NotifVol, 1.0f},
+        {"game over", &I::GameOverVol, &I::SetGameOverVol, 0.7f},
+        {"power-ups", &I::PowerupVol, &I::SetPowerupVol, 0.7f},
+        {"menu", &I::MenuUIVol, &I::SetMenuUIVol, 0.5f},
+        {"arcade music", &I::ArcadeMusicVol, &I::SetArcadeMusicVol, 0.3f},
+        {"arcade effects", &I::ArcadeSFXVol, &I::SetArcadeSFXVol, 0.3f},
+    };
+    return volumes;
+}
+
+void Game_PauseMenu::UpdateSoundVolume(int index, bool increment)
+{
+    const auto& volumes = SoundVolumes();
+    if (index < 0 || index >= static_cast<int>(volumes.size())) return;
+    const SoundVolume& volume = volumes[static_cast<std::size_t>(index)];
+    volume.set(StepVolume(volume.get(), increment));
+    UpdateSFXVolFieldsText();
+}
+
+void Game_PauseMenu::UpdateSFXVolFieldsText()
+{
+    const auto& volumes = SoundVolumes();
+    for (std::size_t i = 0; i < volumes.size() && i < m_soundVolumeFields.size(); ++i)
+        Write(m_soundVolumeFields[i], Percent(volumes[i].get()));
+}
+
+void Game_PauseMenu::ResetSFXVolValues()
+{
+    for (const SoundVolume& volume : SoundVolumes()) volume.set(volume.reset);
+    UpdateSFXVolFieldsText();
+}
+
+// ---------------------------------------------------------------- height, unit and grid
+
+void Game_PauseMenu::CenterOffsetUpdate(bool increment)
+{
+    const float step = increment ? 0.01f : -0.01f;
+    if (PausedSong* song = PausedSong::Current()) {
+        float& height = song->Copies().savedHeight;
+        height = std::clamp(height + step, 0.8f, 2.3f);
+        ReestartRequired = true;
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = Room()) {
+        room->SetSavedHeight(std::clamp(room->SavedHeight() + step, 0.8f, 2.3f));
+        room->SetEyeCenterOffset(0);
+        room->SaveSystemSettings();
+        room->PreviewHeightChange();
+    }
+    if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetGridScaleToUserHeight();
+    UpdatePlayAreaSettingMinText();
+}
+
+void Game_PauseMenu::OnAutoHeightChange()
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        bool& automatic = song->Copies().doAutoHeight;
+        automatic = !automatic;
+        ReestartRequired = true;
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = Room()) {
+        room->SetDoAutoHeight(!room->DoAutoHeight());
+        room->SaveSystemSettings();
+    }
+    UpdatePlayAreaSettingMinText();
+}
+
+void Game_PauseMenu::ResetUserHeight()
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        song->QuickStandingUpdate();
+        song->Copies().eyeCenterOffset = 0;
+        ReestartRequired = true;
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = Room()) {
+        room->QuickStandingUpdate();
+        room->SetEyeCenterOffset(0);
+        room->SaveSystemSettings();
+    }
+    if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetGridScaleToUserHeight();
+    UpdatePlayAreaSettingMinText();
+}
+
+void Game_PauseMenu::SetScaleUnit()
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        bool& metres = song->Copies().scaleInMeters;
+        metres = !metres;
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = Room()) {
+        room->SetScaleInMeters(!room->ScaleInMeters());
+        room->SaveSystemSettings();
+    }
+    UpdatePlayAreaSettingMinText();
+}
+
+void Game_PauseMenu::Interface__OnTrySetPlayAreaScale(bool increment)
+{
+    const int count = static_cast<int>(Game_InfoProvider::GRID_SCALES.size());
+    int scale = Game_InfoProvider::GridScale() + (increment ? 1 : -1);
+    if (scale >= count) scale = 0;
+    if (scale < 0) scale = count - 1;
+    Game_InfoProvider::SetGridScale(scale);
+    ReestartRequired = true;
+    UpdatePlayAreaSettingMinText();
+}
+
+void Game_PauseMenu::UpdatePlayAreaSettingMinText()
+{
+    float height = 0, offset = 0;
+    bool metres = true, automatic = false, known = false;
+    if (PausedSong* song = PausedSong::Current()) {
+        const SongSettingsCopy copy = song->Copies();
+        height = copy.savedHeight, offset = copy.eyeCenterOffset, metres = copy.scaleInMeters;
+        automatic = copy.doAutoHeight, known = true;
+    } else if (SongSelectionManager* room = Room()) {
+        height = room->SavedHeight(), offset = room->EyeCenterOffset(), metres = room->ScaleInMeters();
+        automatic = room->DoAutoHeight(), known = true;
+    }
+    Write(m_unitScaleField, GetLabelLocale(metres ? "labelMeters" : "labelFeet"));
+    const float shown = known ? (offset + height + 0.1f) * (metres ? 1.0f : FEET_PER_METRE) : 0.0f;
+    Write(m_userHeightField, Short(shown) + (metres ? "m" : "ft"));
+    Write(m_autoHeightField, automatic ? "ON" : "OFF");
+    if (calibrationScaleLabel && Game_InfoProvider::ImAlive())
+        calibrationScaleLabel->setText(
+            Game_InfoProvider::GetString(fmt::format("gridScale_{}", Game_InfoProvider::GridScale())));
+}
+
+// ---------------------------------------------------------------- grid adjustment and latency
+
+void Game_PauseMenu::CalibrationInterface_GridHeight()
+{
+    Game_InfoProvider::SetNotesHeightAutoAdjust(!Game_InfoProvider::NotesHeightAutoAdjust());
+    ReestartRequired = true;
+    UpdateScaleGridHeightText();
+}
+
+void Game_PauseMenu::CalibrationInterface_GridWidth()
+{
+    Game_InfoProvider::SetNotesWidhtAutoAdjust(!Game_InfoProvider::NotesWidhtAutoAdjust());
+    ReestartRequired = true;
+    UpdateScaleGridWidthText();
+}
+
+void Game_PauseMenu::UpdateScaleGridHeightText()
+{
+    if (m_scaleGridHeight) m_scaleGridHeight->setText(OnOff(Game_InfoProvider::NotesHeightAutoAdjust()));
+}
+
+void Game_PauseMenu::UpdateScaleGridWidthText()
+{
+    if (m_scaleGridWidth) m_scaleGridWidth->setText(OnOff(Game_InfoProvider::NotesWidhtAutoAdjust()));
+}
+
+void Game_PauseMenu::CalibrationInterface_LatencyOffset(bool increment)
+{
+    const int latency = static_cast<int>(Game_InfoProvider::LatencyOffset()) + (increment ? 1 : -1);
+    Game_InfoProvider::SetLatencyOffset(static_cast<float>(std::clamp(latency, 0, MAX_LATENCY)));
+    ReestartRequired = true;
+    UpdateLatencyOffset();
+}
+
+void Game_PauseMenu::CalibrationInterface_LatencyOffset(float latency)
+{
+    const float whole = std::trunc(latency);
+    Game_InfoProvider::SetLatencyOffset(std::clamp(whole, 0.0f, static_cast<float>(MAX_LATENCY)));
+    ReestartRequired = true;
+    UpdateLatencyOffset();
+}
+
+void Game_PauseMenu::UpdateLatencyOffset()
+{
+    if (m_LatencyField && Game_InfoProvider::ImAlive())
+        m_LatencyField->setText(fmt::format("{}ms", static_cast<int>(Game_InfoProvider::LatencyOffset())));
+}
+
+// ---------------------------------------------------------------- room adjustment
+
+float Game_PauseMenu::RoomAdjust(int axis)
+{
+    if (const Game_InfoProvider* info = Game_InfoProvider::s_instance) {
+        const float values[] = {info->RoomAdjustX, info->RoomAdjustY, info->RoomAdjustZ, info->RoomAdjustRotation};
+        return values[axis];
+    }
+    if (PausedSong* song = PausedSong::Current()) {
+        const SongSettingsCopy copy = song->Copies();
+        const float values[] = {copy.roomAdjustX, copy.roomAdjustY, copy.roomAdjustZ, copy.roomAdjustRotation};
+        return values[axis];
+    }
+    if (const SongSelectionManager* room = Room()) {
+        const float values[] = {room->RoomAdjustX(), room->RoomAdjustY(), room->RoomAdjustZ(),
+                                room->RoomAdjustRotation()};
+        return values[axis];
+    }
+    return 0;
+}
+
+void Game_PauseMenu::StoreRoomAdjust(int axis, float value)
+{
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
+        float* stores[] = {&info->RoomAdjustX, &info->RoomAdjustY, &info->RoomAdjustZ, &info->RoomAdjustRotation};
+        *stores[axis] = value;
+    }
+    if (PausedSong* song = PausedSong::Current()) {
+        const SongSettingsCopy copy = song->Copies();
+        float* stores[] = {&copy.roomAdjustX, &copy.roomAdjustY, &copy.roomAdjustZ, &copy.roomAdjustRotation};
+        *stores[axis] = value;
+        song->AdjustRoom();
+    }
+    if (SongSelectionManager* room = Room()) {
+        switch (axis) {
+        case 0: room->SetRoomAdjustX(value); break;
+        case 1: room->SetRoomAdjustY(value); break;
+        case 2: room->SetRoomAdjustZ(value); break;
+        default: room->SetRoomAdjustRotation(value); break;
+        }
+        room->SaveSystemSettings();
+        room->AdjustRoom();
+    }
+}
+
+void Game_PauseMenu::UpdateRoomAdjustX(bool increment)
+{
+    const float step = increment ? ROOM_ADJUST_STEP : -ROOM_ADJUST_STEP;
+    StoreRoomAdjust(0, RoundEven(std::clamp(RoomAdjust(0) + step, -5.0f, 5.0f) * 10.0f) / 10.0f);
+    UpdateRoomAdjustXText();
+}
+
+void Game_PauseMenu::UpdateRoomAdjustY(bool increment)
+{
+    const float step = increment ? ROOM_ADJUST_STEP : -ROOM_ADJUST_STEP;
+    StoreRoomAdjust(1, RoundEven(std::clamp(RoomAdjust(1) + step, -1.0f, 1.0f) * 10.0f) / 10.0f);
+    UpdateRoomAdjustYText();
+}
+
+void Game_PauseMenu::UpdateRoomAdjustZ(bool increment)
+{
+    const float step = increment ? ROOM_ADJUST_STEP : -ROOM_ADJUST_STEP;
+    StoreRoomAdjust(2, RoundEven(std::clamp(RoomAdjust(2) + step, -5.0f, 5.0f) * 10.0f) / 10.0f);
+    UpdateRoomAdjustZText();
+}
+
+void Game_PauseMenu::UpdateRoomAdjustRotation(bool increment)
+{
+    float turn = RoomAdjust(3) + (increment ? ROOM_ADJUST_ROTATION_STEP : -ROOM_ADJUST_ROTATION_STEP);
+    if (turn < -180.0f) turn += 360.0f;
+    if (turn > 180.0f) turn -= 360.0f;
+    StoreRoomAdjust(3, RoundEven(std::clamp(turn, -180.0f, 180.0f)));
+    UpdateRoomAdjustRotationText();
+}
+
+void Game_PauseMenu::ResetRoomAdjust()
+{
+    for (int axis = 0; axis < 4; ++axis) StoreRoomAdjust(axis, 0);
+    UpdateRoomAdjustXText();
+    UpdateRoomAdjustYText();
+    UpdateRoomAdjustZText();
+    UpdateRoomAdjustRotationText();
+}
+
+void Game_PauseMenu::UpdateRoomAdjustXText() { Write(m_RoomAdjustXAxisField, fmt::format("{}", RoomAdjust(0))); }
+void Game_PauseMenu::UpdateRoomAdjustYText() { Write(m_RoomAdjustYAxisField, fmt::format("{}", RoomAdjust(1))); }
+void Game_PauseMenu::UpdateRoomAdjustZText() { Write(m_RoomAdjustZAxisField, fmt::format("{}", RoomAdjust(2))); }
+void Game_PauseMenu::UpdateRoomAdjustRotationText()
+{
+    Write(m_RoomAdjustRotationField, fmt::format("{}°", RoomAdjust(3)));
+}
+
+// ---------------------------------------------------------------- seated mode
+
+void Game_PauseMenu::UpdateSeatedModeEnabled(bool /*increment*/)
+{
+    Game_InfoProvider::SetSeatedModeEnabled(!Game_InfoProvider::SeatedModeEnabled());
+    if (PausedSong* song = PausedSong::Current()) {
+        ReestartRequired = true;
+        song->SaveSystemSettingsDirect();
+    } else if (SongSelectionManager* room = Room()) {
+        room->SaveSystemSettings();
+    }
+    UpdateSeatedModeEnabledText();
+}
+
+void Game_PauseMenu::UpdateSeatedModeHorizontal(bool increment)
+{
+    const float reference = Game_InfoProvider::SeatedModeHorizontalDefault();
+    float value = Game_InfoProvider::SeatedModeHorizontal() + (increment ? 1.0f : -1.0f) * reference * 0.05f;
+    value = std::clamp(value, reference * 0.5f, reference);
+    Game_InfoProvider::SetSeatedModeHorizontal(value);
+    ReestartRequired = true;
+    UpdateSeatedModeHorizontalText();
+}
+
+void Game_PauseMenu::UpdateSeatedModeVertical(bool increment)
+{
+    const float reference = Game_InfoProvider::SeatedModeVerticalDefault();
+    float value = Game_InfoProvider::SeatedModeVertical() + (increment ? 1.0f : -1.0f) * reference * 0.05f;
+    value = std::clamp(value, reference * 0.5f, reference);
+    Game_InfoProvider::SetSeatedModeVertical(value);
+    ReestartRequired = true;
+    UpdateSeatedModeVerticalText();
+}
+
+void Game_PauseMenu::UpdateObstacleAdjustment(bool increment)
+{
+    const float step = increment ? 0.05f : -0.05f;
+    Game_InfoProvider::SetSeatedModeHorizontalObstacleAdjustment(
+        std::clamp(Game_InfoProvider::SeatedModeHorizontalObstacleAdjustment() + step, 0.0f, 1.0f));
+    Game_InfoProvider::SetSeatedModeVerticalObstacleAdjustment(
+        std::clamp(Game_InfoProvider::SeatedModeVerticalObstacleAdjustment() + step, 0.0f, 1.0f));
+    ReestartRequired = true;
+    UpdateObstacleAdjustmentText();
+}
+
+void Game_PauseMenu::UpdateObstacleAdjustmentVertical(bool increment)
+{
+    const float step = increment ? 0.05f : -0.05f;
+    Game_InfoProvider::SetSeatedModeVerticalObstacleAdjustment(
+        std::clamp(Game_InfoProvider::SeatedModeVerticalObstacleAdjustment() + step, 0.0f, 1.0f));
+    ReestartRequired = true;
+    UpdateObstacleAdjustmentText();
+}
+
+void Game_PauseMenu::ResetSeatedMode()
+{
+    Game_InfoProvider::SetSeatedModeHorizontalObstacleAdjustment(0.25f);
+    Game_InfoProvider::SetSeatedModeVerticalObstacleAdjustment(0.25f);
+    Game_InfoProvider::SetSeatedModeHorizontal(Game_InfoProvider::SeatedModeHorizontalDefault());
+    Game_InfoProvider::SetSeatedModeVertical(Game_InfoProvider::SeatedModeVerticalDefault());
+    Game_InfoProvider::SetSeatedModeEnabled(false);
+    ReestartRequired = true;
+    UpdateSeatedModeEnabledText();
+    UpdateSeatedModeHorizontalText();
+    UpdateSeatedModeVerticalText();
+    UpdateObstacleAdjustmentText();
+}
+
+void Game_PauseMenu::UpdateSeatedModeEnabledText() { Write(m_seatedModeEnabledText, OnOff(Game_InfoProvider::SeatedModeEnabled())); }
+
+void Game_PauseMenu::UpdateSeatedModeHorizontalText()
+{
+    const int percent = static_cast<int>(RoundEven(Game_InfoProvider::SeatedModeHorizontalScale() * 100.0f));
+    Write(m_adjustedHorizontalField, fmt::format("{}%", percent));
+}
+
+void Game_PauseMenu::UpdateSeatedModeVerticalText()
+{
+    const int percent = static_cast<int>(RoundEven(Game_InfoProvider::SeatedModeVerticalScale() * 100.0f));
+    Write(m_adjustedVerticalField, fmt::format("{}%", percent));
+}
+
+void Game_PauseMenu::UpdateObstacleAdjustmentText()
+{
+    Write(m_obstacleAdjustmentField, fmt::format("{:.2f}", Game_InfoProvider::SeatedModeHorizontalObstacleAdjustment()));
+    Write(m_obstacleAdjustmentVerticalField,
+          fmt::format("{:.2f}", Game_InfoProvider::SeatedModeVerticalObstacleAdjustment()));
+}
+
+// ---------------------------------------------------------------- orb calibration
+
+void Game_PauseMenu::TryUpdateOrbPosition(int axis, bool increment, int hand)
+{
+    if (axis < 0 || axis > 2) return;
+    engine::Vector3 position =
+        hand == 0 ? Game_InfoProvider::ControllersOrbsPositionRight() : Game_InfoProvider::ControllersOrbsPositionLeft();
+    const float limit = Game_InfoProvider::MAX_ORB_POSITION;
+    position[axis] = std::clamp(position[axis] + (increment ? ORB_POSITION_STEP : -ORB_POSITION_STEP), -limit, limit);
+    if (hand == 0) Game_InfoProvider::SetControllersOrbsPositionRight(position);
+    else Game_InfoProvider::SetControllersOrbsPositionLeft(position);
+    Game_InfoProvider::SetControllersOrbsPositions();
+    UpdateOrbsPositionText();
+}
+
+void Game_PauseMenu::TryUpdateOrbRotation(int axis, bool increment, int hand)
+{
+    if (axis < 0 || axis > 2) return;
+    engine::Vector3 rotation =
+        hand == 0 ? Game_InfoProvider::ControllersOrbsRotationRight() : Game_InfoProvider::ControllersOrbsRotationLeft();
+    rotation[axis] = std::clamp(rotation[axis] + (increment ? ORB_ROTATION_STEP : -ORB_ROTATION_STEP), 0.0f,
+                                Game_InfoProvider::MAX_ORB_ROTATION);
+    if (hand == 0) Game_InfoProvider::SetControllersOrbsRotationRight(rotation);
+    else Game_InfoProvider::SetControllersOrbsRotationLeft(rotation);
+    Game_InfoProvider::SetControllersOrbsPositions();
+    UpdateOrbsPositionText();
+}
+
+void Game_PauseMenu::Interface__ResetOrbsPosRot()
+{
+    Game_InfoProvider::SetControllersOrbsPositionRight(engine::Vector3(0, 0, 0));
+    Game_InfoProvider::SetControllersOrbsPositionLeft(engine::Vector3(0, 0, 0));
+    Game_InfoProvider::SetControllersOrbsRotationRight(engine::Vector3(180, 180, 90));
+    Game_InfoProvider::SetControllersOrbsRotationLeft(engine::Vector3(180, 180, 90));
+    Game_InfoProvider::SetControllersOrbsPositions();
+    UpdateOrbsPositionText();
+}
+
+void Game_PauseMenu::UpdateOrbsPositionText()
+{
+    if (m_orbLabels.size() < 12) return;
+    const engine::Vector3 positions[] = {Game_InfoProvider::ControllersOrbsPositionRight(),
+                                         Game_InfoProvider::ControllersOrbsPositionLeft()};
+    const engine::Vector3 rotations[] = {Game_InfoProvider::ControllersOrbsRotationRight(),
+                                         Game_InfoProvider::ControllersOrbsRotationLeft()};
+    for (int hand = 0; hand < 2; ++hand) {
+        engine::Text** position = &m_orbLabels[static_cast<std::size_t>(hand * 6)];
+        engine::Text** rotation = position + 3;
+        // A hand's three labels are written only together.
+        if (position[0] && position[1] && position[2])
+            for (int axis = 0; axis < 3; ++axis) position[axis]->setText(Short(positions[hand][axis] * 20.0f));
+        if (rotation[0] && rotation[1] && rotation[2])
+            for (int axis = 0; axis < 3; ++axis) rotation[axis]->setText(Short(rotations[hand][axis]));
+    }
+}
+
+}  // namespace orvex

@@ -1,0 +1,374 @@
+#include "ui/pause/PauseMenuLayout.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/pause/Game_PauseMenu.h"
+
+namespace orvex {
+
+namespace {
+
+// The settings pages by number; pages 10, 11 and 13 are reached from 2, 1 and 5.
+constexpr std::array<const char*, 14> PAGE_NAMES{
+    "Pause",       "Audio",   "Body",      "Play Area",   "Graphics",      "Calibration", "Controls",
+    "Multiplayer", "Colours", "Interface", "Seated Mode", "Sound Effects", "Other",       "Orb Calibration"};
+constexpr bool IsSubPage(int page) { return page == 10 || page == 11 || page == 13; }
+
+engine::GameObject* Part(engine::GameObject* parent, const char* name)
+{
+    return engine::GameObject::CreateChild(parent, name);
+}
+
+engine::Text* Label(engine::GameObject* parent, const char* name, const std::string& text = {})
+{
+    auto* label = Part(parent, name)->AddComponent<engine::Text>();
+    label->setText(text);
+    return label;
+}
+
+engine::Button* MenuButton(engine::GameObject* parent, const char* name, float x, float y)
+{
+    auto* object = Part(parent, name);
+    object->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+    engine::RectTransform::Of(object)->sizeDelta = {0.6f, 0.3f};
+    object->AddComponent<engine::Image>();
+    Label(object, "Label", name);
+    return object->AddComponent<engine::Button>();
+}
+
+// The rows of a settings page, top down: a label with a decrease and an
+// increase button, or with one button.
+class Rows {
+public:
+    Rows(Game_PauseMenu* menu, int page) : m_page(menu->m_menuPanels[static_cast<std::size_t>(page)]->gameObject()) {}
+    Rows(engine::GameObject* group, float top) : m_page(group), m_y(top) {}
+
+    engine::Text* Stepped(const char* name, std::function<void(bool)> change)
+    {
+        engine::Text* label = Next(name);
+        MenuButton(m_page, (std::string(name) + " -").c_str(), 0.3f, m_y)->onClick.AddListener([change] { change(false); });
+        MenuButton(m_page, (std::string(name) + " +").c_str(), 0.9f, m_y)->onClick.AddListener([change] { change(true); });
+        return label;
+    }
+    engine::Text* Toggle(const char* name, std::function<void()> change)
+    {
+        engine::Text* label = Next(name);
+        MenuButton(m_page, name, 0.6f, m_y)->onClick.AddListener(std::move(change));
+        return label;
+    }
+    void Skip() { m_y -= STEP; }
+    void Button(const char* name, std::function<void()> action)
+    {
+        m_y -= STEP;
+        MenuButton(m_page, name, 0.0f, m_y)->onClick.AddListener(std::move(action));
+    }
+
+private:
+    static constexpr float STEP = 0.12f;
+    engine::Text* Next(const char* name)
+    {
+        m_y -= STEP;
+        Label(m_page, name, name)->transform()->SetLocalPosition(engine::Vector3(-0.9f, m_y, 0));
+        auto* value = Label(m_page, (std::string(name) + " Value").c_str());
+        value->transform()->SetLocalPosition(engine::Vector3(-0.2f, m_y, 0));
+        return value;
+    }
+    engine::GameObject* m_page;
+    float m_y = 0.8f;
+};
+
+void AudioRows(Game_PauseMenu* m)
+{
+    Rows audio(m, 1);
+    m->m_SFXButtonText = audio.Stepped("Hit Sound", [m](bool up) { m->OnSFXChange(up); });
+    m->m_MusicVolumeText = audio.Stepped("Music Volume", [m](bool up) { m->UpdateMusicVolume(up); });
+    m->m_SFXVolumeText = audio.Stepped("Effects Volume", [m](bool up) { m->UpdateSFXVolume(up); });
+    audio.Button("Sound Volumes", [m] { m->ChangeSelectedPanel(11); });
+
+    Rows volumes(m, 11);
+    const auto& all = Game_PauseMenu::SoundVolumes();
+    for (int i = 0; i < static_cast<int>(all.size()); ++i)
+        m->m_soundVolumeFields.push_back(
+            volumes.Stepped(all[static_cast<std::size_t>(i)].name, [m, i](bool up) { m->UpdateSoundVolume(i, up); }));
+    volumes.Button("Reset Volumes", [m] { m->ResetSFXVolValues(); });
+}
+
+void BodyRows(Game_PauseMenu* m)
+{
+    Rows body(m, 2);
+    m->m_userHeightField = body.Stepped("Height", [m](bool up) { m->CenterOffsetUpdate(up); });
+    m->m_autoHeightField = body.Toggle("Automatic Height", [m] { m->OnAutoHeightChange(); });
+    body.Button("Measure Height", [m] { m->ResetUserHeight(); });
+    m->m_unitScaleField = body.Toggle("Unit", [m] { m->SetScaleUnit(); });
+    m->calibrationScaleLabel = body.Stepped("Grid Scale", [m](bool up) { m->Interface__OnTrySetPlayAreaScale(up); });
+    m->m_scaleGridHeight = body.Toggle("Grid Height", [m] { m->CalibrationInterface_GridHeight(); });
+    m->m_scaleGridWidth = body.Toggle("Grid Width", [m] { m->CalibrationInterface_GridWidth(); });
+    body.Button("Seated Mode", [m] { m->ChangeSelectedPanel(10); });
+
+    Rows seated(m, 10);
+    m->m_seatedModeEnabledText = seated.Toggle("Seated", [m] { m->UpdateSeatedModeEnabled(true); });
+    m->m_adjustedHorizontalField = seated.Stepped("Seated Width", [m](bool up) { m->UpdateSeatedModeHorizontal(up); });
+    m->m_adjustedVerticalField = seated.Stepped("Seated Height", [m](bool up) { m->UpdateSeatedModeVertical(up); });
+    m->m_obstacleAdjustmentField = seated.Stepped("Wall Adjustment", [m](bool up) { m->UpdateObstacleAdjustment(up); });
+    m->m_obstacleAdjustmentVerticalField =
+        seated.Stepped("Vertical Wall Adjustment", [m](bool up) { m->UpdateObstacleAdjustmentVertical(up); });
+    seated.Button("Reset Seated", [m] { m->ResetSeatedMode(); });
+
+    Rows area(m, 3);
+    m->m_RoomAdjustXAxisField = area.Stepped("Sideways", [m](bool up) { m->UpdateRoomAdjustX(up); });
+    m->m_RoomAdjustYAxisField = area.Stepped("Up and Down", [m](bool up) { m->UpdateRoomAdjustY(up); });
+    m->m_RoomAdjustZAxisField = area.Stepped("Forward and Back", [m](bool up) { m->UpdateRoomAdjustZ(up); });
+    m->m_RoomAdjustRotationField = area.Stepped("Turn", [m](bool up) { m->UpdateRoomAdjustRotation(up); });
+    area.Button("Reset Room", [m] { m->ResetRoomAdjust(); });
+    area.Button("Recentre", [m] { m->OnGameRecenter(); });
+
+    Rows calibration(m, 5);
+    m->m_LatencyField = calibration.Stepped("Latency", [m](bool up) { m->CalibrationInterface_LatencyOffset(up); });
+    calibration.Button("Orb Calibration", [m] { m->Interface__ShowOrbsCalibrationPanel(); });
+
+    Rows orbs(m, Game_PauseMenu::ORB_CALIBRATION_PAGE);
+    static const char* const NAMES[2][6] = {
+        {"Right X", "Right Y", "Right Z", "Right Turn X", "Right Turn Y", "Right Turn Z"},
+        {"Left X", "Left Y", "Left Z", "Left Turn X", "Left Turn Y", "Left Turn Z"}};
+    for (int hand = 0; hand < 2; ++hand)
+        for (int row = 0; row < 6; ++row)
+            m->m_orbLabels.push_back(orbs.Stepped(NAMES[hand][row], [m, hand, row](bool up) {
+                if (row < 3) m->TryUpdateOrbPosition(row, up, hand);
+                else m->TryUpdateOrbRotation(row - 3, up, hand);
+            }));
+    orbs.Button("Reset Orbs", [m] { m->Interface__ResetOrbsPosRot(); });
+}
+
+void DisplayRows(Game_PauseMenu* m)
+{
+    Rows graphics(m, 4);
+    m->m_hitEffectText = graphics.Stepped("Hit Effect", [m](bool up) { m->UpdateHitEffectMode(up); });
+    m->m_glowText = graphics.Stepped("Glow", [m](bool up) { m->UpdateAllowGlow(up); });
+    m->m_lightsIntensityText = graphics.Stepped("Lights", [m](bool up) { m->SetLightsIntensity(up); });
+    const std::pair<const char*, void (Game_PauseMenu::*)(bool)> advanced[] = {
+        {"Textures", &Game_PauseMenu::Interface__TryChangeTexQuality},
+        {"Anti-aliasing", &Game_PauseMenu::Interface__TryChangeAntiAliasing},
+        {"Anisotropic", &Game_PauseMenu::Interface__TryChangeAnisoLevel},
+        {"Soft Particles", &Game_PauseMenu::Interface__TrySoftParticles},
+        {"Wall Intensity", &Game_PauseMenu::Interface__TryWallsIntesity},
+        {"Cosmetic Walls", &Game_PauseMenu::Interface__TryShowCosmeticWalls}};
+    for (const auto& [name, step] : advanced)
+        m->m_advancedGraphicsFields.push_back(graphics.Stepped(name, [m, step = step](bool up) { (m->*step)(up); }));
+    graphics.Button("Reset Graphics", [m] { m->Interface__TryResetGraphicsSettings(); });
+
+    Rows interface(m, 9);
+    m->m_languageText = interface.Stepped("Language", [m](bool up) { m->Interface__UpdateLanguage(up); });
+    m->m_screenResolutionText =
+        interface.Stepped("Screen Size", [m](bool up) { m->UpdateScreenResolutionText(up); });
+    m->m_immersionText = interface.Toggle("Immersion", [m] { m->UpdateImmersonMode(); });
+    m->m_refreshRateText = interface.Stepped("Refresh Rate", [m](bool up) { m->Interface__OnTrySetDisplayFrecuency(up); });
+    m->m_timeRemainingStageText = interface.Toggle("Time Left in Play", [m] { m->UpdateShowTimeRemainingStage(); });
+    m->m_timeRemainingPracticeText =
+        interface.Toggle("Time Left in Practice", [m] { m->UpdateShowTimeRemainingPractice(); });
+    // The heads-up display rows, in one group that immersion mode dims.
+    auto* display = Part(m->m_menuPanels[9]->gameObject(), "Display Rows");
+    Rows hud(display, -0.1f);
+    const auto& flags = Game_PauseMenu::HudFlags();
+    for (int i = 0; i < static_cast<int>(flags.size()); ++i)
+        m->m_interfaceDisplayFields.push_back(
+            hud.Toggle(flags[static_cast<std::size_t>(i)].name, [m, i] { m->ToggleHudFlag(i); }));
+    m->m_scoreCounterItemsGroups = {display};
+
+    Rows effects(m, 4);
+    for (int i = 0; i < 10; ++i) effects.Skip();
+    m->m_allowFlashText = effects.Toggle("Flash Lights", [m] { m->UpdateAllowFlash(); });
+    m->m_spawnEffectText = effects.Toggle("Spawn Effect", [m] { m->GraphicsInterface_NoteSpawnEffect(); });
+    m->m_missParticlesText = effects.Stepped("Miss Particles", [m](bool up) { m->Interface__UpdateMissNoteParticles(up); });
+    m->m_obstacleParticlesText =
+        effects.Stepped("Wall Particles", [m](bool up) { m->Interface__UpdateHitObstacleParticle(up); });
+    m->m_staticBackgroundText = effects.Toggle("Animated Background", [m] { m->UpdateStaticBackground(); });
+    m->m_contrastCorridorText = effects.Toggle("Contrast Corridor", [m] { m->Interface__OnContrastCorridorChanged(); });
+    m->m_menuSceneText = interface.Stepped("Menu Scene", [m](bool up) { m->SetMenuScene(up); });
+}
+
+engine::InputField* Field(engine::GameObject* page, const char* name, float y, bool masked)
+{
+    auto* object = Part(page, name);
+    object->transform()->SetLocalPosition(engine::Vector3(0.3f, y, 0));
+    engine::RectTransform::Of(object)->sizeDelta = {0.9f, 0.1f};
+    object->AddComponent<engine::Image>();
+    auto* field = object->AddComponent<engine::InputField>();
+    field->textComponent = engine::Handle<engine::Text>(Label(object, "Text"));
+    if (masked) field->setContentType(engine::InputContentType::Password);
+    return field;
+}
+
+void OtherRows(Game_PauseMenu* m)
+{
+    Rows controls(m, Game_PauseMenu::HAPTICS_PAGE);
+    m->m_handPointerText = controls.Stepped("Pointer Hand", [m](bool up) { m->UpdatePointerController(up); });
+    m->m_oneHandModeText = controls.Toggle("One Hand", [m] { m->UpdateOneHandMode(); });
+    m->m_hapticsText = controls.Stepped("Note Vibration", [m](bool up) { m->UpdateHapticsIntensity(up); });
+    m->m_hapticsLineText = controls.Stepped("Rail Vibration", [m](bool up) { m->UpdateHapticsIntensityLine(up); });
+    m->m_bHapticsText = controls.Toggle("Haptic Suit", [m] { m->UpdateBHapticsEnabled(true); });
+
+    Rows multiplayer(m, Game_PauseMenu::MULTIPLAYER_PAGE);
+    m->m_activatePowerupButtonText =
+        multiplayer.Stepped("Power-up Button", [m](bool up) { m->Multiplayer__OnActivatePowerupButtonChange(up); });
+    m->m_pushToTalkText = multiplayer.Stepped("Push to Talk", [m](bool up) { m->Multiplayer__OnPushToTalkChange(up); });
+    m->m_voiceChatText = multiplayer.Stepped("Voice Chat", [m](bool up) { m->Multiplayer__OnVoiceChatChange(up); });
+    m->m_voiceChatFadeText =
+        multiplayer.Stepped("Music Fading", [m](bool up) { m->Multiplayer__OnVoiceChatFadeChange(up); });
+    m->m_announcerText = multiplayer.Stepped("Announcer", [m](bool up) { m->Multiplayer__OnAnnoucerChange(up); });
+    m->m_audioPreviewText =
+        multiplayer.Stepped("Song Preview", [m](bool up) { m->Multiplayer__OnAudioPreviewChange(up); });
+
+    Rows other(m, 12);
+    m->m_voiceInGameText = other.Toggle("Voice in Play", [m] { m->UpdateVoiceInGame(true); });
+    m->m_ownAvatarText = other.Toggle("Own Avatar", [m] { m->SetOculusAvatar(true); });
+    m->m_otherAvatarsText = other.Toggle("Other Avatars", [m] { m->SetOtherOculusAvatars(true); });
+    other.Button("Edit Avatar", [m] { m->OpenAvatarEditorDeepLink(); });
+    m->m_waterBreakText = other.Stepped("Water Break", [m](bool up) { m->SetWaterBreakTimer(up); });
+    m->m_pauseButtonDelayText = other.Stepped("Pause Hold", [m](bool up) { m->SetPauseButtonDelay(up); });
+    m->m_watchText = other.Stepped("Fitness Watch", [m](bool up) { m->DisplaySettings_DisplayYURWatch(up); });
+    other.Button("Chat Bot", [m] { m->DisplayTwitchAuthSettings(); });
+    engine::GameObject* page = m->m_menuPanels[12]->gameObject();
+    m->twitch_userField = Field(page, "Chat Bot User", -0.4f, false);
+    m->twitch_channelField = Field(page, "Chat Bot Channel", -0.52f, false);
+    m->twitch_oauthField = Field(page, "Chat Bot Key", -0.64f, true);
+    other.Button("Save Chat Bot", [m] { m->SaveTwitchAuthSettings(); });
+}
+
+}  // namespace
+
+Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
+{
+    auto* root = parent ? Part(parent, "[PauseMenu]") : engine::GameObject::Create("[PauseMenu]");
+    root->SetActive(false);
+    auto* menu = root->AddComponent<Game_PauseMenu>();
+
+    auto* canvas = Part(root, "Canvas");
+    canvas->transform()->SetPosition(engine::Vector3(0, 1.4f, 2));
+    canvas->AddComponent<engine::Canvas>();
+    engine::RectTransform::Of(canvas)->sizeDelta = {3, 2};
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    menu->menuWrapper = canvas;
+
+    for (int page = 0; page < static_cast<int>(PAGE_NAMES.size()); ++page) {
+        auto* object = Part(canvas, (std::string(PAGE_NAMES[page]) + " Page").c_str());
+        auto* panel = object->AddComponent<Game_PauseMenuPanel>();
+        panel->m_TipText = Label(object, "Tip");
+        panel->m_Marker = Part(object, "Marker");
+        object->SetActive(page == 0);
+        menu->m_menuPanels.push_back(panel);
+    }
+
+    // Page 0: its two variants and the three sets of buttons.
+    engine::GameObject* pausePage = menu->m_menuPanels[0]->gameObject();
+    menu->m_normalPausePanel = Part(pausePage, "Normal");
+    menu->m_normalPanelHeaderText = Label(menu->m_normalPausePanel, "Title", "Pause");
+    menu->normalPauseButtonsPanel = Part(menu->m_normalPausePanel, "Buttons");
+    menu->resumeButton = MenuButton(menu->normalPauseButtonsPanel, "Resume", 0, 0.4f);
+    menu->restartButton = MenuButton(menu->normalPauseButtonsPanel, "Restart", 0, 0);
+    menu->exitButton = MenuButton(menu->normalPauseButtonsPanel, "Exit", 0, -0.4f);
+    menu->multiplayerPauseButtonsPanel = Part(menu->m_normalPausePanel, "Multiplayer Buttons");
+    auto* forfeit = MenuButton(menu->multiplayerPauseButtonsPanel, "Forfeit", 0, -0.4f);
+    menu->multiplayerPauseButtonsPanel->SetActive(false);
+    menu->multiplayerDisconnectedButtonPanel = Part(menu->m_normalPausePanel, "Disconnected");
+    Label(menu->multiplayerDisconnectedButtonPanel, "Message", "Disconnected");
+    auto* disconnectedExit = MenuButton(menu->multiplayerDisconnectedButtonPanel, "Exit", 0, -0.4f);
+    menu->multiplayerDisconnectedButtonPanel->SetActive(false);
+    menu->m_practicePausePanel = Part(pausePage, "Practice");
+    menu->m_practicePanelHeader = Part(menu->m_practicePausePanel, "Header");
+    menu->m_practicePanelHeaderFailed = Part(menu->m_practicePausePanel, "Header Failed");
+    auto* practiceResume = MenuButton(menu->m_practicePausePanel, "Resume", 0, 0.4f);
+    auto* practiceExit = MenuButton(menu->m_practicePausePanel, "Exit", 0, -0.4f);
+    menu->m_practicePausePanel->SetActive(false);
+
+    // The game over, in place of page 0.
+    menu->m_gameOverPanel = Part(canvas, "Game Over Page");
+    Label(menu->m_gameOverPanel, "Title", "Game over");
+    menu->normalGameOverButtonPanel = Part(menu->m_gameOverPanel, "Buttons");
+    menu->gameOverRestartButton = MenuButton(menu->normalGameOverButtonPanel, "Restart", 0, 0);
+    menu->gameOverExitButton = MenuButton(menu->normalGameOverButtonPanel, "Exit", 0, -0.4f);
+    menu->multiplayerGameOverButtonPanel = Part(menu->m_gameOverPanel, "Multiplayer");
+    menu->multiplayerGameOverButtons = Part(menu->multiplayerGameOverButtonPanel, "Buttons");
+    auto* multiplayerExit = MenuButton(menu->multiplayerGameOverButtons, "Exit", 0, -0.4f);
+    menu->multiplayerGameOverMessage = Part(menu->multiplayerGameOverButtonPanel, "Host Quit");
+    menu->multiplayerGameOverButtonPanel->SetActive(false);
+    menu->multiplayerDisconnectedButtons = Part(menu->m_gameOverPanel, "Disconnected");
+    auto* disconnectedGameOverExit = MenuButton(menu->multiplayerDisconnectedButtons, "Exit", 0, -0.4f);
+    menu->multiplayerDisconnectedButtons->SetActive(false);
+    menu->m_gameOverPanel->SetActive(false);
+
+    // The tab strip over the settings pages and the bar under them.
+    menu->tabsPanel = Part(canvas, "Tabs");
+    for (int page = 1; page < static_cast<int>(PAGE_NAMES.size()); ++page) {
+        engine::Button* tab = nullptr;
+        if (!IsSubPage(page)) {
+            tab = MenuButton(menu->tabsPanel, PAGE_NAMES[page], -1.3f + 0.26f * static_cast<float>(page), 0.9f);
+            tab->onClick.AddListener([menu, page] { menu->ChangeSelectedPanel(page); });
+        }
+        menu->tabs.push_back(tab);
+    }
+    menu->tabsPanel->SetActive(false);
+    menu->m_navBar = Part(canvas, "Navigation");
+    auto* back = MenuButton(menu->m_navBar, "Back", -0.4f, -0.9f);
+    auto* save = MenuButton(menu->m_navBar, "Save", 0.4f, -0.9f);
+    menu->m_navBar->SetActive(false);
+    menu->m_nonStopBar = Part(canvas, "Non-stop Bar");
+    menu->m_nonStopBarOnlyInfo = Part(menu->m_nonStopBar, "Info");
+    menu->m_nonStopSongInfo2 = Label(menu->m_nonStopBarOnlyInfo, "Song");
+    menu->m_nonStopBarButtons = Part(menu->m_nonStopBar, "Buttons");
+    menu->m_nonStopSongInfo = Label(menu->m_nonStopBarButtons, "Song");
+    auto* skip = MenuButton(menu->m_nonStopBarButtons, "Skip", 1.0f, -0.9f);
+    menu->m_nonStopBarButtons->SetActive(false);
+    menu->m_VersionField = Label(canvas, "Version");
+
+    // The colours page's parts and the haptic-suit part of page 6.
+    engine::GameObject* colours = menu->m_menuPanels[8]->gameObject();
+    menu->m_mainColorPanel = Part(colours, "Colours");
+    menu->m_colorTexturePreviewPanel = Part(colours, "Texture Preview");
+    menu->m_playerDecalPanel = Part(colours, "Badge");
+    menu->m_playerDecalPanel->SetActive(false);
+    const std::pair<const char*, engine::Graphic* Game_PauseMenu::*> swatches[] = {
+        {"Left Hand", &Game_PauseMenu::m_leftHandNoteColor},
+        {"Right Hand", &Game_PauseMenu::m_rightHandNoteColor},
+        {"One-hand Special", &Game_PauseMenu::m_oneHandNoteColor},
+        {"Two-hand Special", &Game_PauseMenu::m_twoHandNoteColor}};
+    for (const auto& [name, swatch] : swatches) menu->*swatch = Part(menu->m_mainColorPanel, name)->AddComponent<engine::Image>();
+    Rows colourRows(menu->m_mainColorPanel, -0.4f);
+    colourRows.Button("Reset Colours", [menu] { menu->ResetAllColor(); });
+    colourRows.Button("Swap Colours", [menu] { menu->DoSwapColors(); });
+    menu->m_ColorPicker = Part(colours, "Colour Picker");
+    menu->m_ColorPicker->SetActive(false);
+    menu->m_bHapticsPanel = Part(menu->m_menuPanels[Game_PauseMenu::HAPTICS_PAGE]->gameObject(), "Haptic Suit");
+    menu->m_bHapticsPanel->SetActive(false);
+
+    for (auto* button : {menu->resumeButton, practiceResume})
+        button->onClick.AddListener([menu] { menu->OnGameResume(); });
+    for (auto* button : {menu->restartButton, menu->gameOverRestartButton})
+        button->onClick.AddListener([menu] { menu->OnGameRestart(); });
+    for (auto* button : {menu->exitButton, forfeit, disconnectedExit, practiceExit, menu->gameOverExitButton,
+                         multiplayerExit, disconnectedGameOverExit})
+        button->onClick.AddListener([menu] { menu->OnGameExit(); });
+    back->onClick.AddListener([menu] { menu->BackButtonAction(true); });
+    save->onClick.AddListener([menu] { menu->OnSaveSettings(); });
+    skip->onClick.AddListener([menu] { menu->OnSongSkip(); });
+
+    AudioRows(menu);
+    BodyRows(menu);
+    DisplayRows(menu);
+    OtherRows(menu);
+
+    canvas->SetActive(false);
+    root->SetActive(true);
+    return menu;
+}
+
+}  // namespace orvex
