@@ -15,10 +15,14 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "ui/pause/PauseMenuRows.h"
 
 namespace orvex {
 
 namespace {
+
+using pause_rows::Write;
+using pause_rows::OnOff;
 
 constexpr float FEET_PER_METRE = 3.281f;
 constexpr int MAX_LATENCY = 250;
@@ -26,11 +30,6 @@ constexpr float ORB_POSITION_STEP = 0.01f;
 constexpr float ORB_ROTATION_STEP = 5.0f;
 
 SongSelectionManager* Room() { return SongSelectionManager::s_instance; }
-
-void Write(engine::Text* label, const std::string& text)
-{
-    if (label) label->setText(text);
-}
 
 std::string Percent(float value) { return fmt::format("{}%", static_cast<int>(std::lround(value * 100.0f))); }
 
@@ -42,8 +41,6 @@ std::string Short(float value)
     if (!text.empty() && text.back() == '.') text.pop_back();
     return text == "-0" ? "0" : text;
 }
-
-std::string OnOff(bool on) { return Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"); }
 
 float StepVolume(float value, bool increment)
 {

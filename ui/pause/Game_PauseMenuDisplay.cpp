@@ -16,26 +16,17 @@
 #include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "ui/pause/PauseMenuRows.h"
 
 namespace orvex {
 
 namespace {
 
+using pause_rows::Write;
+using pause_rows::OnOff;
+using pause_rows::Wrap;
+
 constexpr int SCREEN_SIZE_COUNT = static_cast<int>(std::size(Game_PauseMenu::SCREEN_SIZES));
-
-void Write(engine::Text* label, const std::string& text)
-{
-    if (label) label->setText(text);
-}
-
-std::string OnOff(bool on) { return Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"); }
-
-int Wrap(int value, int count)
-{
-    if (value >= count) return 0;
-    if (value < 0) return count - 1;
-    return value;
-}
 
 bool FirstGenerationHeadset() { return engine::XR::headsetType() == engine::HeadsetType::Quest; }
 

@@ -13,24 +13,15 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "ui/pause/PauseMenuRows.h"
 
 namespace orvex {
 
 namespace {
 
-void Write(engine::Text* label, const std::string& text)
-{
-    if (label) label->setText(text);
-}
-
-std::string OnOff(bool on) { return Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"); }
-
-int Wrap(int value, int count)
-{
-    if (value >= count) return 0;
-    if (value < 0) return count - 1;
-    return value;
-}
+using pause_rows::Write;
+using pause_rows::OnOff;
+using pause_rows::Wrap;
 
 int Step(bool increment) { return increment ? 1 : -1; }
 
