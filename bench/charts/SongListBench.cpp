@@ -4,6 +4,7 @@
 // difficulty filter. Each run recomputes the shown list from the library and
 // refills a recycled scroll list, as LoadData does after a key press.
 
+#include "bench/support/LibraryShell.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SongsProvider.h"
 #include "engine/core/Application.h"
@@ -33,25 +34,11 @@ const char* const WORDS[] = {"Neon",  "Rain",   "Échos", "Night", "Runner", "St
 // song list of `count` charts (a fifth built-in), each with words in its
 // title, artist and mapper.
 struct ListBench {
+    orvex::bench::LibraryShell shell{"songlist"};
+
     explicit ListBench(int count)
     {
-        engine::ResetEngine();
-        engine::Log::SetConsoleEnabled(false);
         engine::Collator::setCurrentLocale("");
-        dir = fs::temp_directory_path() / ("orvex-songlist-bench-" + std::to_string(getpid()));
-        fs::create_directories(dir / "root");
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir / "data").string();
-        s.streamingAssetsPath = (dir / "assets").string();
-        s.storageRoots = {(dir / "root").string()};
-        s.platform = engine::RuntimePlatform::Android;
-        engine::Application::Configure(s);
-        orvex::Game_InfoProvider::Create();
-
-        auto* finderObject = engine::GameObject::Create("[OrvexsFinder]");
-        finderObject->SetActive(false);
-        finderObject->AddComponent<orvex::OrvexsFinder>()->GetFilesOnStart = false;
-        finderObject->SetActive(true);
 
         std::mt19937 random(14);
         auto word = [&] { return std::string(WORDS[random() % std::size(WORDS)]); };
@@ -78,14 +65,6 @@ struct ListBench {
         provider->targetScroll = scroll;
         provider->FillLists(builtIn, custom);
     }
-    ~ListBench()
-    {
-        engine::ResetEngine();
-        orvex::OrvexsFinder::ResetStatics();
-        fs::remove_all(dir);
-    }
-
-    fs::path dir;
     orvex::SongsProvider* provider = nullptr;
 };
 

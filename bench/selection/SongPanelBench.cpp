@@ -4,6 +4,7 @@
 // every cell runs its highlight and cover checks. A 120 Hz headset leaves
 // 8.3 ms a frame for everything; the panel must take a small part of it.
 
+#include "bench/support/LibraryShell.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SongsProvider.h"
@@ -30,23 +31,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct PanelBench {
+    orvex::bench::LibraryShell shell{"songpanel"};
+
     explicit PanelBench(int count)
     {
-        engine::ResetEngine();
-        engine::Log::SetConsoleEnabled(false);
-        dir = fs::temp_directory_path() / ("orvex-songpanel-bench-" + std::to_string(getpid()));
-        fs::create_directories(dir / "root");
-        engine::Application::Settings s;
-        s.persistentDataPath = (dir / "data").string();
-        s.streamingAssetsPath = (dir / "assets").string();
-        s.storageRoots = {(dir / "root").string()};
-        engine::Application::Configure(s);
-        orvex::Game_InfoProvider::Create();
-        auto* finderObject = engine::GameObject::Create("[OrvexsFinder]");
-        finderObject->SetActive(false);
-        finderObject->AddComponent<orvex::OrvexsFinder>()->GetFilesOnStart = false;
-        finderObject->SetActive(true);
-
         std::vector<orvex::OrvexFileEntry> custom;
         for (int i = 0; i < count; ++i) {
             auto chart = std::make_shared<orvex::Chart>();
@@ -54,7 +42,7 @@ struct PanelBench {
             chart->Author = "Artist " + std::to_string(i % 97);
             chart->Beatmapper = i % 3 ? "Mapper" : "zzzz";
             chart->LeaderboardHash = "hash-" + std::to_string(i);
-            chart->ImageURI = (dir / "covers" / (chart->LeaderboardHash + ".png")).string();
+            chart->ImageURI = (shell.dir / "covers" / (chart->LeaderboardHash + ".png")).string();
             chart->TotalEasyNotes = 10;
             const std::string key = "song-" + std::to_string(i);
             orvex::OrvexsFinder::AddToCache(key, chart);
@@ -95,14 +83,6 @@ struct PanelBench {
         songs->ScrollToIndex(0);
         engine::Runtime::Step(1.0 / 120.0);
     }
-    ~PanelBench()
-    {
-        engine::ResetEngine();
-        orvex::OrvexsFinder::ResetStatics();
-        fs::remove_all(dir);
-    }
-
-    fs::path dir;
     engine::RecycledList* list = nullptr;
     orvex::LoopScrollArrowController* arrows = nullptr;
     orvex::SongsProvider* songs = nullptr;
