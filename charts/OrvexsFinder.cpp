@@ -1,5 +1,7 @@
 #include "charts/OrvexsFinder.h"
 
+#include <unordered_map>
+
 #include "charts/HeaderReadPool.h"
 
 #include "charts/CustomStageInfo.h"
@@ -455,16 +457,21 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
             std::size_t nextAhead = 0;
             // The row lookup of each song, kept for CreateTexAndSprite.
             std::vector<std::optional<std::optional<TracksCacheRow>>> rows(found.size());
-            auto needsRead = [this, &rows, &found](std::size_t at) {
+            std::optional<std::unordered_map<std::string, TracksCacheRow>> table = ReadTracksTable(found.size());
+            auto needsRead = [this, &rows, &found, &table](std::size_t at) {
                 if (GetFromCache(found[at].Name)) return false;
                 if (!dbcon) return true;
                 std::optional<TracksCacheRow> row;
-                try {
-                    for (TracksCacheRow& one : dbcon->FindTracks(found[at].Name))
-                        if (!one.file_name.empty()) row = std::move(one);  // the last row read wins
-                } catch (const std::exception&) {
-                    // CreateTexAndSprite looks again, meets the failure and logs it.
-                    return false;
+                if (table) {
+                    if (auto it = table->find(found[at].Name); it != table->end()) row = std::move(it->second);
+                } else {
+                    try {
+                        for (TracksCacheRow& one : dbcon->FindTracks(found[at].Name))
+                            if (!one.file_name.empty()) row = std::move(one);  // the last row read wins
+                    } catch (const std::exception&) {
+                        // CreateTexAndSprite looks again, meets the failure and logs it.
+                        return false;
+                    }
                 }
                 const bool none = !row;
                 rows[at].emplace(std::move(row));
@@ -521,6 +528,26 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
         });
     }
     CanStartCustomStagesLoad = true;
+}
+
+std::optional<std::unordered_map<std::string, TracksCacheRow>> OrvexsFinder::ReadTracksTable(std::size_t songs)
+{
+    // One read of the table costs less than a look-up per song, unless the
+    // table keeps many more songs than the folder holds now.
+    if (!dbcon) return std::nullopt;
+    try {
+        if (dbcon->CountTracks() > 2 * static_cast<std::int64_t>(songs) + 64) return std::nullopt;
+        std::unordered_map<std::string, TracksCacheRow> table;
+        for (TracksCacheRow& row : dbcon->AllTracks()) {
+            std::string name = row.file_name;
+            if (!name.empty()) table.insert_or_assign(std::move(name), std::move(row));  // the last row read wins
+        }
+        return table;
+    } catch (const std::exception&) {
+        // A row that does not read: each song looks its rows up itself, so the
+        // failure is logged for that song alone.
+        return std::nullopt;
+    }
 }
 
 std::optional<ChartHeader> OrvexsFinder::ReadContainer(const std::string& path)

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace orvex {
@@ -191,6 +192,9 @@ private:
     // The container's header, waiting while another read holds the reader;
     // nothing when the read failed or the scan is being stopped.
     std::optional<ChartHeader> ReadContainer(const std::string& path);
+    // The cached rows by file name for a scan of `songs` songs, or nullopt
+    // when each song is better looked up alone.
+    std::optional<std::unordered_map<std::string, TracksCacheRow>> ReadTracksTable(std::size_t songs);
     TracksCacheRow RowFromContainer(const ChartHeader& chart, const std::string& key, std::int64_t scanTime) const;
     void WriteCover(const ChartHeader& chart, const std::string& imagePath);
     // Makes the covers written since the last call durable (the scan runs it

@@ -43,6 +43,24 @@ std::int64_t Int64Column(const sql::Statement& row, int column, const char* name
     throw std::runtime_error(std::string("the cached ") + name + " \"" + text + "\" is not an integer");
 }
 
+// A row of the tracks table, by position after the id, in the order the
+// table was made.
+TracksCacheRow TrackRow(const sql::Statement& statement)
+{
+    TracksCacheRow row;
+    row.file_name = statement.getText(1);
+    row.song_name = statement.getText(2);
+    row.author = statement.getText(3);
+    row.beatmapper = statement.getText(4);
+    row.bpm = FloatColumn(statement, 5);
+    row.image_file = statement.getText(6);
+    row.leaderboard_hash = statement.getText(7);
+    row.notes_count = statement.getText(8);
+    row.duration = FloatColumn(statement, 9);
+    row.date_created = Int64Column(statement, 10, "date");
+    return row;
+}
+
 }  // namespace
 
 SongCacheDatabase::SongCacheDatabase(const std::filesystem::path& file)
@@ -75,22 +93,23 @@ std::vector<TracksCacheRow> SongCacheDatabase::FindTracks(std::string_view fileN
     m_findTrack.reset();
     m_findTrack.bind(":file_name", fileName);
     std::vector<TracksCacheRow> rows;
-    while (m_findTrack.step()) {
-        // By position after the id, in the order the table was made.
-        TracksCacheRow row;
-        row.file_name = m_findTrack.getText(1);
-        row.song_name = m_findTrack.getText(2);
-        row.author = m_findTrack.getText(3);
-        row.beatmapper = m_findTrack.getText(4);
-        row.bpm = FloatColumn(m_findTrack, 5);
-        row.image_file = m_findTrack.getText(6);
-        row.leaderboard_hash = m_findTrack.getText(7);
-        row.notes_count = m_findTrack.getText(8);
-        row.duration = FloatColumn(m_findTrack, 9);
-        row.date_created = Int64Column(m_findTrack, 10, "date");
-        rows.push_back(std::move(row));
-    }
+    while (m_findTrack.step()) rows.push_back(TrackRow(m_findTrack));
     m_findTrack.reset();
+    return rows;
+}
+
+std::int64_t SongCacheDatabase::CountTracks()
+{
+    auto count = m_db.prepare("SELECT COUNT(*) FROM TracksCache");
+    return count.step() ? count.getInt64(0) : 0;
+}
+
+std::vector<TracksCacheRow> SongCacheDatabase::AllTracks()
+{
+    // In insertion order, as FindTracks gives the rows of one name.
+    auto all = m_db.prepare("SELECT * FROM TracksCache ORDER BY id");
+    std::vector<TracksCacheRow> rows;
+    while (all.step()) rows.push_back(TrackRow(all));
     return rows;
 }
 

@@ -62,6 +62,10 @@ public:
     explicit SongCacheDatabase(const std::filesystem::path& file);
 
     std::vector<TracksCacheRow> FindTracks(std::string_view fileName);
+    // Every row, in the order FindTracks gives the rows of one name; throws
+    // as FindTracks does when a row does not read.
+    std::vector<TracksCacheRow> AllTracks();
+    std::int64_t CountTracks();
     void InsertTrack(const TracksCacheRow& row);
 
     std::vector<StagesCacheRow> FindStages(std::string_view bundlePath);

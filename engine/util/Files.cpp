@@ -283,7 +283,8 @@ std::vector<fs::path> listFiles(const fs::path& folder, std::string_view extensi
     auto consider = [&](const fs::directory_entry& entry) {
         std::error_code fileEc;
         if (!entry.is_regular_file(fileEc)) return;
-        if (!extension.empty() && !endsWith(entry.path().filename().string(), extension, options.ignoreCase)) return;
+        // The whole path ends as its file name does: an extension holds no separator.
+        if (!extension.empty() && !endsWith(entry.path().native(), extension, options.ignoreCase)) return;
         out.push_back(entry.path());
     };
     if (options.recursive) {
@@ -292,6 +293,11 @@ std::vector<fs::path> listFiles(const fs::path& folder, std::string_view extensi
     } else {
         fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
         for (; !ec && it != end; it.increment(ec)) consider(*it);
+        // Every path is the folder's joined with a file name, so comparing
+        // whole texts orders them as comparing part by part does, without
+        // splitting each path at every comparison.
+        std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+        return out;
     }
     std::sort(out.begin(), out.end());
     return out;

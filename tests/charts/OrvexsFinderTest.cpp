@@ -316,6 +316,31 @@ TEST_F(OrvexsFinderTest, ARowWithBadCountsIsSkippedWithItsLogLine)
     EXPECT_EQ(Names(OrvexsFinder::CustomOrvexsList()), (std::vector<std::string>{"bad.orvex", "good.orvex"}));
 }
 
+TEST_F(OrvexsFinderTest, ARowWhoseDateDoesNotReadFailsThatSongAloneAndTheOthersComeFromTheirRows)
+{
+    WriteContainer(songs() / "a.orvex", SongChart("A"));
+    WriteContainer(songs() / "b.orvex", SongChart("B"));
+    WriteContainer(songs() / "c.orvex", SongChart("C"));
+    StartLibrary();
+    {
+        engine::sqlite::Database raw(database());
+        raw.run("UPDATE TracksCache SET date_created = 'soon' WHERE file_name = ?", "b.orvex");
+    }
+    // The other rows are enough: their containers are not opened again.
+    writeFile(songs() / "a.orvex", "this is no zip any more");
+    writeFile(songs() / "c.orvex", "this is no zip any more");
+    Boot();
+    StartLibrary();
+    EXPECT_EQ(OrvexsFinder::GetFromCache("a.orvex")->Name, "A");
+    EXPECT_EQ(OrvexsFinder::GetFromCache("c.orvex")->Name, "C");
+    EXPECT_FALSE(OrvexsFinder::GetFromCache("b.orvex"));
+    EXPECT_NE(ErrorLog().find("There was a error loading the file b.orvex. the cached date \"soon\" is not an integer"),
+              std::string::npos)
+        << ErrorLog();
+    EXPECT_EQ(ErrorLog().find("a.orvex"), std::string::npos) << ErrorLog();
+    EXPECT_EQ(Names(OrvexsFinder::CustomOrvexsList()), (std::vector<std::string>{"a.orvex", "b.orvex", "c.orvex"}));
+}
+
 TEST_F(OrvexsFinderTest, ASongIsNotLostWhileAnotherReadHoldsTheReader)
 {
     WriteContainer(songs() / "song.orvex", SongChart("Waited For"));
