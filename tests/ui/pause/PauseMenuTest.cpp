@@ -973,7 +973,9 @@ TEST_F(PauseMenuOtherTest, TheSinglePlayBadgeOffersTheOwnImageOnlyWhileOneIsLoad
         // The badge beside the player: the own image, the composed badge or none.
         EXPECT_EQ(badge->shown, c.to != 0) << c.to;
         EXPECT_EQ(badge->showsCustomImage, c.to == 2);
-        if (c.to == 1) EXPECT_EQ(badge->layers.frontIcon.rotation.z, stored.frontIcon.rotation.z);
+        if (c.to == 1) {
+            EXPECT_EQ(badge->layers.frontIcon.rotation.z, stored.frontIcon.rotation.z);
+        }
     }
     EXPECT_EQ(player->MultiplayerDecalData().SerializeToJSON(), stored.SerializeToJSON())
         << "the room's player gets the badge again";
