@@ -220,7 +220,8 @@ public:
     SongSettingsCopy Copies() override
     {
         return {sfxType,      musicVolume,   sfxVolume,   savedHeight, eyeCenterOffset,   doAutoHeight,
-                scaleInMeters, roomAdjustX, roomAdjustY, roomAdjustZ, roomAdjustRotation, hitParticles, immersionMode, staticBackground};
+                scaleInMeters, roomAdjustX, roomAdjustY, roomAdjustZ, roomAdjustRotation, hitParticles, immersionMode, staticBackground,
+                gripScale,     eyeTopOffset, eyeBottomOffset, latencyOffset};
     }
     // The pause menu's exit: leaves the room's play and the tutorial, clears
     // the practice requests, marks the exit as the player's own, then ReturnToMenu.

@@ -50,6 +50,11 @@ struct SongSettingsCopy {
     int& hitParticles;
     bool& immersionMode;
     bool& staticBackground;
+    // The older play-area rows: grip scale and the eye offsets it sets, and the latency in ms.
+    float& gripScale;
+    float& eyeTopOffset;
+    float& eyeBottomOffset;
+    int& latencyOffset;
 };
 
 // What the pause menu asks of the song it pauses. The gameplay driver is the

@@ -141,6 +141,13 @@ public:
     bool RaiseEvent(std::uint8_t code, nlohmann::json content, ReceiverGroup receivers, bool reliable);
     const std::vector<RoomEvent>& sentEvents() const { return m_sent; }
 
+    // --- voice ---
+    // The local player's microphone goes to the room while transmission is
+    // on and the player is in a room.
+    void SetVoiceTransmitEnabled(bool on) { m_transmitVoice = on; }
+    bool voiceTransmitEnabled() const { return m_transmitVoice; }
+    bool isTransmittingVoice() const { return m_transmitVoice && inRoom(); }
+
     bool isMessageQueueRunning() const { return m_queueRunning; }
     void SetMessageQueueRunning(bool running) { m_queueRunning = running; }
 
@@ -184,6 +191,7 @@ private:
     bool m_connecting = false;
     bool m_inLobby = false;
     bool m_queueRunning = true;
+    bool m_transmitVoice = false;
     double m_time = 0;
     std::optional<DisconnectCause> m_failConnect;
     DisconnectCause m_lastCause = DisconnectCause::None;

@@ -318,6 +318,10 @@ void Game_PauseMenu::SetDecalPanelVisibility(bool show)
     SetShown(m_playerDecalPanel, show);
     SetShown(m_mainColorPanel, !show);
     SetShown(m_colorTexturePreviewPanel, !show);
+    if (show) {
+        Multiplayer__UpdateShowPlayerDecalText();
+        Multiplayer__UpdateShowSPPlayerDecalText();
+    }
 }
 
 // ---------------------------------------------------------------- page 0
@@ -420,7 +424,14 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateOneHandModeText,
         &Game_PauseMenu::UpdateHapticsText,
         &Game_PauseMenu::UpdateHapticsLineText,
+        &Game_PauseMenu::UpdateCameraTypeText,
+        &Game_PauseMenu::UpdateOculusAvatarsText,
+        &Game_PauseMenu::UpdateOtherAvatarsText,
+        &Game_PauseMenu::UpdateOrvexIntroText,
+        &Game_PauseMenu::UpdateMenuSceneText,
         &Game_PauseMenu::UpdateAllowFlashText,
+        &Game_PauseMenu::UpdateWaterBreakText,
+        &Game_PauseMenu::UpdatePauseButtonDelayText,
         &Game_PauseMenu::UpdateLightsIntensity,
         &Game_PauseMenu::UpdateInterfaceDisplayText,
         &Game_PauseMenu::UpdateLanguageText,
@@ -428,6 +439,7 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateScaleGridHeightText,
         &Game_PauseMenu::UpdateScaleGridWidthText,
         &Game_PauseMenu::UpdateLatencyOffset,
+        &Game_PauseMenu::UpdateVoiceInGameText,
         &Game_PauseMenu::UpdateRoomAdjustXText,
         &Game_PauseMenu::UpdateRoomAdjustYText,
         &Game_PauseMenu::UpdateRoomAdjustZText,
@@ -436,22 +448,20 @@ void Game_PauseMenu::MakeLabelRefreshers()
         &Game_PauseMenu::UpdateSeatedModeVerticalText,
         &Game_PauseMenu::UpdateSeatedModeEnabledText,
         &Game_PauseMenu::UpdateObstacleAdjustmentText,
+        &Game_PauseMenu::UpdateYURWatchDisplayText,
+        &Game_PauseMenu::UpdateEnableBHapticsText,
         &Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest,
         &Game_PauseMenu::UpdateSFXVolFieldsText,
         &Game_PauseMenu::UpdateMissParticlesText,
-        &Game_PauseMenu::UpdateOculusAvatarsText,
-        &Game_PauseMenu::UpdateOtherAvatarsText,
-        &Game_PauseMenu::UpdateMenuSceneText,
-        &Game_PauseMenu::UpdateWaterBreakText,
-        &Game_PauseMenu::UpdatePauseButtonDelayText,
-        &Game_PauseMenu::UpdateVoiceInGameText,
-        &Game_PauseMenu::UpdateYURWatchDisplayText,
-        &Game_PauseMenu::UpdateEnableBHapticsText,
         &Game_PauseMenu::Multiplayer__UpdateActivatePowerupButtonText,
         &Game_PauseMenu::Multiplayer__UpdatePushToTalkText,
         &Game_PauseMenu::Multiplayer__UpdateVoiceChatTypeText,
         &Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText,
         &Game_PauseMenu::Multiplayer__UpdateAnnoucerText,
+        &Game_PauseMenu::Multiplayer__UpdateShowPlayerDecalText,
+        &Game_PauseMenu::Multiplayer__UpdateShowSPPlayerDecalText,
+        &Game_PauseMenu::Multiplayer__UpdateProtectPersonalSpaceText,
+        &Game_PauseMenu::UpdateShowSendingUserLabel,
         &Game_PauseMenu::UpdateMissMultiplayerAudioPrevText,
         &Game_PauseMenu::UpdateDipslayFrecuencyText,
         &Game_PauseMenu::UpdateOrbsPositionText,

@@ -218,6 +218,15 @@ public:
     void TryUpdateOrbRotation(int axis, bool increment, int hand);
     void Interface__ResetOrbsPosRot();
     void UpdateOrbsPositionText();
+    // The older play-area rows, acting during a song only: the grip scale
+    // (which sets both eye offsets), the top and bottom eye offsets, and a
+    // refresh of their labels.
+    void GripScaleUpdate(bool increment);
+    void TopOffsetUpdate(bool increment);
+    void BottomOffsetUpdate(bool increment);
+    void LatencyOffsetUpdate(bool increment);
+    // The latency and the height in both units.
+    void UpdatePlayAreaSettingText();
 
     // --- graphics and interface rows ---
     // The desktop screen sizes: the row shows and sets the same entry.
@@ -313,6 +322,13 @@ public:
     void UpdateContrastCorridorText();
     void SetOtherOculusAvatars(bool increment);
     void UpdateOtherAvatarsText();
+    engine::Text* m_orvexIntroText = nullptr;
+    void UpdateOrvexIntro();
+    void UpdateOrvexIntroText();
+    // The camera types by value; the row shows the first, as no row changes it.
+    std::vector<std::string> m_CameraTypeLabel{"First Person", "Third Person", "Spectatoc", "Cinematic"};
+    engine::Text* m_cameraTypeText = nullptr;
+    void UpdateCameraTypeText();
 
     // --- colours page ---
     engine::Graphic* m_leftHandNoteColor = nullptr;
@@ -328,6 +344,17 @@ public:
     void UpdateColorsPreviews();
     void ResetAllColor();
     void DoSwapColors();
+    // The note colour the picker edits: 0 left hand, 1 right hand, 2 one-hand
+    // special, any other the two-hand special.
+    int currentColorPicker = 0;
+    // Shows the picker with the note kind's colour, loaded a frame later;
+    // nothing while the picker is shown.
+    void OpenColorPicker(int targetPicker);
+    // The picker's accept: its colour becomes the note kind's.
+    void OnColorPicked();
+    void ClosePicker();
+    // Loads the note kind's default colour into the picker, uncommitted.
+    void ResetPicker();
 
     // --- controls ---
     engine::Text* m_handPointerText = nullptr;
@@ -353,6 +380,10 @@ public:
     engine::Text* m_voiceChatFadeText = nullptr;
     engine::Text* m_announcerText = nullptr;
     engine::Text* m_audioPreviewText = nullptr;
+    engine::Text* m_showPlayerDecalText = nullptr;
+    engine::Text* m_showSPPlayerDecalText = nullptr;
+    engine::Text* m_protectPersonalSpaceText = nullptr;
+    engine::Text* m_showSendingUserText = nullptr;
     engine::Text* m_voiceInGameText = nullptr;
     engine::Text* m_ownAvatarText = nullptr;
     engine::Text* m_waterBreakText = nullptr;
@@ -370,6 +401,18 @@ public:
     void Multiplayer__UpdateVoiceChatFadeText();
     void Multiplayer__OnAnnoucerChange(bool increment);
     void Multiplayer__UpdateAnnoucerText();
+    void Multiplayer__OnShowPlayerDecalChange(bool increment);
+    void Multiplayer__UpdateShowPlayerDecalText();
+    // 0 no badge, 1 the composed badge, 2 the user's own image (only while it is loaded).
+    void Multiplayer__OnShowSPPlayerDecalChange(bool increment);
+    void Multiplayer__UpdateShowSPPlayerDecalText();
+    // The badge page shows the user's image or the composed badge, as the row says.
+    void ShowPlayerDecal();
+    // The row only shows the setting: nothing in the menu changes it.
+    void Multiplayer__OnProtectPersonalSpace(bool increment);
+    void Multiplayer__UpdateProtectPersonalSpaceText();
+    void Multiplayer__UpdateShowSendingUser(bool increase);
+    void UpdateShowSendingUserLabel();
     void Multiplayer__OnAudioPreviewChange(bool increment);
     void UpdateMissMultiplayerAudioPrevText();
     void UpdateVoiceInGame(bool increment);
@@ -425,6 +468,7 @@ private:
     engine::Routine PanelSwitch(int target);
     engine::Routine ResumeAfterSave();
     engine::Routine RestoreStandingTracking();
+    engine::Routine LoadPickerNextFrame(engine::Color start);
     static bool InMenuRoom();
     static bool DuringSong();
     static bool InNetworkRoom();

@@ -559,4 +559,69 @@ void Game_PauseMenu::UpdateOrbsPositionText()
     }
 }
 
+// ---------------------------------------------------------------- older play-area rows
+//
+// The grip scale and the eye offsets are the driver's own copies; outside a
+// song these rows change nothing.
+
+namespace {
+
+// The eye offsets a grip scale sets: the bottom one is always a third of the top one.
+void EyeOffsetsForGrip(SongSettingsCopy& copy)
+{
+    if (copy.gripScale == 1.0f) copy.eyeTopOffset = 0.0f;
+    else if (copy.gripScale > 0.3f && copy.gripScale <= 0.5f) copy.eyeTopOffset = 0.6f;
+    else copy.eyeTopOffset = 0.8f;
+    copy.eyeBottomOffset = copy.eyeTopOffset / 3.0f;
+}
+
+}  // namespace
+
+void Game_PauseMenu::GripScaleUpdate(bool increment)
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        SongSettingsCopy copy = song->Copies();
+        copy.gripScale = std::clamp(copy.gripScale + (increment ? 0.5f : -0.5f), 0.3f, 1.0f);
+        EyeOffsetsForGrip(copy);
+        ReestartRequired = true;
+    }
+    UpdatePlayAreaSettingMinText();
+}
+
+void Game_PauseMenu::TopOffsetUpdate(bool increment)
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        float& top = song->Copies().eyeTopOffset;
+        top = std::clamp(top + (increment ? 0.01f : -0.01f), 0.0f, 1.15f);
+        ReestartRequired = true;
+    }
+    UpdatePlayAreaSettingText();
+}
+
+void Game_PauseMenu::BottomOffsetUpdate(bool increment)
+{
+    if (PausedSong* song = PausedSong::Current()) {
+        float& bottom = song->Copies().eyeBottomOffset;
+        bottom = std::clamp(bottom + (increment ? 0.01f : -0.01f), 0.0f, 1.18f);
+        ReestartRequired = true;
+    }
+    UpdatePlayAreaSettingText();
+}
+
+void Game_PauseMenu::LatencyOffsetUpdate(bool /*increment*/) { UpdatePlayAreaSettingText(); }
+
+void Game_PauseMenu::UpdatePlayAreaSettingText()
+{
+    float latency = 0, height = 0, offset = 0;
+    if (PausedSong* song = PausedSong::Current()) {
+        const SongSettingsCopy copy = song->Copies();
+        latency = static_cast<float>(copy.latencyOffset), height = copy.savedHeight, offset = copy.eyeCenterOffset;
+    } else if (SongSelectionManager* room = Room()) {
+        latency = static_cast<float>(room->LatencyOffset()), height = room->SavedHeight(), offset = room->EyeCenterOffset();
+    }
+    Write(m_LatencyField, Short(latency));
+    const float metres = height + 0.1f + offset;
+    Write(m_userHeightField, fmt::format("User Height\n{}m / {}ft", Short(metres), Short(metres * FEET_PER_METRE)));
+}
+
 }  // namespace orvex

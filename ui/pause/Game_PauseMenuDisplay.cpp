@@ -471,10 +471,40 @@ void Game_PauseMenu::UpdateOtherAvatarsText()
     if (Game_InfoProvider::ImAlive()) Write(m_otherAvatarsText, OnOff(Game_InfoProvider::ShowOtherOculusAvatars()));
 }
 
+// The driver takes no copy of the intro setting and the older room forwards
+// it to the settings as they are, so outside the menu room the row changes
+// the settings themselves.
+void Game_PauseMenu::UpdateOrvexIntro()
+{
+    if (SongSelectionManager* room = SongSelectionManager::s_instance) {
+        room->SetOrvexIntroEnable(!room->OrvexIntroEnable());
+        room->SaveSystemSettings();
+    } else if (Game_InfoProvider::ImAlive() && Game_InfoProvider::s_instance->orvexSettings) {
+        Game_InfoProvider::SetOrvexIntroEnable(!Game_InfoProvider::OrvexIntroEnable());
+        if (PausedSong* song = PausedSong::Current()) song->SaveSystemSettingsDirect();
+    }
+    UpdateOrvexIntroText();
+}
+
+void Game_PauseMenu::UpdateOrvexIntroText()
+{
+    bool on = false;
+    if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->OrvexIntroEnable();
+    else if (Game_InfoProvider::ImAlive() && Game_InfoProvider::s_instance->orvexSettings)
+        on = Game_InfoProvider::OrvexIntroEnable();
+    Write(m_orvexIntroText, OnOff(on));
+}
+
+void Game_PauseMenu::UpdateCameraTypeText()
+{
+    if (!m_CameraTypeLabel.empty()) Write(m_cameraTypeText, GetLabelLocale(m_CameraTypeLabel.front()));
+}
+
 }  // namespace orvex
 
 #include "engine/ui/Graphic.h"
 #include "notes/PlayDriverView.h"
+#include "ui/Util_ColorPicker.h"
 
 namespace orvex {
 
@@ -515,6 +545,58 @@ void Game_PauseMenu::ResetAllColor()
         if (colours[i]) *colours[i] = defaults[i];
     if (PausedSong::Current()) ReestartRequired = true;
     UpdateColorsPreviews();
+}
+
+namespace {
+
+engine::Color* EditedColour(int picker)
+{
+    const auto colours = EditedColours();
+    return colours[picker >= 0 && picker <= 2 ? static_cast<std::size_t>(picker) : 3];
+}
+
+bool PickerShown(const engine::GameObject* picker) { return picker && picker->activeSelf(); }
+
+}  // namespace
+
+void Game_PauseMenu::OpenColorPicker(int targetPicker)
+{
+    if (PickerShown(m_ColorPicker)) return;
+    currentColorPicker = targetPicker;
+    const engine::Color* colour = EditedColour(targetPicker);
+    if (m_ColorPicker) m_ColorPicker->SetActive(true);
+    StartCoroutine(LoadPickerNextFrame(colour ? *colour : engine::Color::white));
+}
+
+engine::Routine Game_PauseMenu::LoadPickerNextFrame(engine::Color start)
+{
+    // The picker wakes with the page; it takes a colour only once it is up.
+    co_await engine::NextFrame{};
+    Util_ColorPicker::SetColorPreview(start, false);
+}
+
+void Game_PauseMenu::OnColorPicked()
+{
+    if (s_instance != this) return;
+    Util_ColorPicker::SetColorActionStatic();
+    if (m_ColorPicker) m_ColorPicker->SetActive(false);
+    if (PausedSong::Current() && Util_ColorPicker::HasChange()) ReestartRequired = true;
+    if (engine::Color* colour = EditedColour(currentColorPicker)) *colour = Util_ColorPicker::SelectedColor();
+    UpdateColorsPreviews();
+}
+
+void Game_PauseMenu::ClosePicker()
+{
+    if (m_ColorPicker) m_ColorPicker->SetActive(false);
+}
+
+void Game_PauseMenu::ResetPicker()
+{
+    const engine::Color defaults[] = {m_defaultIndicatorColorLeft, m_defaultIndicatorColorRight,
+                                      m_OneHandSpecialIndicatorColor, m_TwoHandSpecialIndicatorColor};
+    const int kind = currentColorPicker >= 0 && currentColorPicker <= 2 ? currentColorPicker : 3;
+    Util_ColorPicker::SetColorPreview(defaults[kind], true);
+    if (PausedSong::Current()) ReestartRequired = true;
 }
 
 void Game_PauseMenu::DoSwapColors()

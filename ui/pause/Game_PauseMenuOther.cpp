@@ -10,8 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "multiplayer/OrvexSessionPlayer.h"
+#include "multiplayer/PlayerDecalLibrary.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
+#include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuRows.h"
 
@@ -60,6 +63,10 @@ void Game_PauseMenu::Multiplayer__OnPushToTalkChange(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetPushToTalk(Wrap(Game_InfoProvider::PushToTalk() + Step(increment), 5));
+    // With a talk button chosen the player is silent until it is pressed, so
+    // in a room the microphone stops at once.
+    if (Game_InfoProvider::PushToTalk() > 0 && InNetworkRoom())
+        if (OrvexSessionPlayer* me = OrvexSessionPlayer::LocalPlayerInstance) me->NormalizeMe();
     Multiplayer__UpdatePushToTalkText();
 }
 
@@ -107,6 +114,76 @@ void Game_PauseMenu::Multiplayer__UpdateAnnoucerText()
 {
     if (Game_InfoProvider::ImAlive())
         Write(m_announcerText, Listed({"valueOFF", "valueON"}, Game_InfoProvider::AnnouncerVoice()));
+}
+
+void Game_PauseMenu::Multiplayer__OnShowPlayerDecalChange(bool /*increment*/)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    const bool show = !Game_InfoProvider::ShowMultiPlayerDecal();
+    Game_InfoProvider::SetShowMultiPlayerDecal(show);
+    // Written back whole, so the room's player carries the badge as now shown.
+    PlayerDecalData badge = Game_InfoProvider::MultiPlayerDecalData();
+    badge.enabled = show;
+    Game_InfoProvider::SetMultiPlayerDecalData(badge);
+    Multiplayer__UpdateShowPlayerDecalText();
+}
+
+void Game_PauseMenu::Multiplayer__UpdateShowPlayerDecalText()
+{
+    if (Game_InfoProvider::ImAlive()) Write(m_showPlayerDecalText, OnOff(Game_InfoProvider::ShowMultiPlayerDecal()));
+}
+
+void Game_PauseMenu::Multiplayer__OnShowSPPlayerDecalChange(bool increment)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    const bool custom = PlayerDecalLibrary::CustomDecalIsLoaded();
+    int value = Game_InfoProvider::ShowSinglePlayerDecal() + Step(increment);
+    if (value < 0) value = custom ? 2 : 1;
+    if (value > 2) value = 0;
+    // The user's own image is a choice only while there is one.
+    if (value == 2 && !custom) value = 0;
+    Game_InfoProvider::SetShowSinglePlayerDecal(value);
+    Game_InfoProvider::SetMultiPlayerDecalData(Game_InfoProvider::MultiPlayerDecalData());
+    Multiplayer__UpdateShowSPPlayerDecalText();
+    ShowPlayerDecal();
+}
+
+void Game_PauseMenu::Multiplayer__UpdateShowSPPlayerDecalText()
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    const int value = Game_InfoProvider::ShowSinglePlayerDecal();
+    Write(m_showSPPlayerDecalText, GetLabelLocale(value == 2 ? "valueUseCustomDecal" : (value == 1 ? "valueON" : "valueOFF")));
+}
+
+void Game_PauseMenu::ShowPlayerDecal()
+{
+    PlayerDecalPanel* panel = m_playerDecalPanel ? m_playerDecalPanel->GetComponent<PlayerDecalPanel>() : nullptr;
+    if (!panel || !Game_InfoProvider::ImAlive()) return;
+    if (Game_InfoProvider::ShowSinglePlayerDecal() == 2 && PlayerDecalLibrary::CustomDecalIsLoaded())
+        panel->ShowCustomPlayerDecal();
+    else
+        panel->ShowStandardPlayerDecal();
+}
+
+void Game_PauseMenu::Multiplayer__OnProtectPersonalSpace(bool /*increment*/) { Multiplayer__UpdateProtectPersonalSpaceText(); }
+
+void Game_PauseMenu::Multiplayer__UpdateProtectPersonalSpaceText()
+{
+    if (Game_InfoProvider::ImAlive()) Write(m_protectPersonalSpaceText, OnOff(Game_InfoProvider::ProtectPersonalSpace()));
+}
+
+void Game_PauseMenu::Multiplayer__UpdateShowSendingUser(bool increase)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Game_InfoProvider::SetShowPowerUpsSendingUserName(
+        Wrap(Game_InfoProvider::ShowPowerUpsSendingUserName() + Step(increase), 4));
+    UpdateShowSendingUserLabel();
+}
+
+void Game_PauseMenu::UpdateShowSendingUserLabel()
+{
+    if (m_showSendingUserText && Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings)
+        m_showSendingUserText->setText(Game_InfoProvider::s_instance->GetShowUsernameLabelValue());
 }
 
 void Game_PauseMenu::Multiplayer__OnAudioPreviewChange(bool increment)

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/Util_ColorPicker.h"
+#include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
 
 namespace orvex {
@@ -66,6 +68,8 @@ public:
         MenuButton(m_page, name, 0.6f, m_y)->onClick.AddListener(std::move(change));
         return label;
     }
+    // A label with no buttons: the row only shows its value.
+    engine::Text* Shown(const char* name) { return Next(name); }
     void Skip() { m_y -= STEP; }
     void Button(const char* name, std::function<void()> action)
     {
@@ -131,6 +135,13 @@ void BodyRows(Game_PauseMenu* m)
     m->m_RoomAdjustRotationField = area.Stepped("Turn", [m](bool up) { m->UpdateRoomAdjustRotation(up); });
     area.Button("Reset Room", [m] { m->ResetRoomAdjust(); });
     area.Button("Recentre", [m] { m->OnGameRecenter(); });
+    // The older grip rows act during a song only and write the height and
+    // latency labels of the other pages.
+    area.Skip();
+    area.Stepped("Grip Scale", [m](bool up) { m->GripScaleUpdate(up); });
+    area.Stepped("Top Offset", [m](bool up) { m->TopOffsetUpdate(up); });
+    area.Stepped("Bottom Offset", [m](bool up) { m->BottomOffsetUpdate(up); });
+    area.Button("Refresh Offsets", [m] { m->LatencyOffsetUpdate(true); });
 
     Rows calibration(m, 5);
     m->m_LatencyField = calibration.Stepped("Latency", [m](bool up) { m->CalibrationInterface_LatencyOffset(up); });
@@ -194,6 +205,8 @@ void DisplayRows(Game_PauseMenu* m)
     m->m_staticBackgroundText = effects.Toggle("Animated Background", [m] { m->UpdateStaticBackground(); });
     m->m_contrastCorridorText = effects.Toggle("Contrast Corridor", [m] { m->Interface__OnContrastCorridorChanged(); });
     m->m_menuSceneText = interface.Stepped("Menu Scene", [m](bool up) { m->SetMenuScene(up); });
+    m->m_orvexIntroText = interface.Toggle("Intro", [m] { m->UpdateOrvexIntro(); });
+    m->m_cameraTypeText = interface.Shown("Camera");
 }
 
 engine::InputField* Field(engine::GameObject* page, const char* name, float y, bool masked)
@@ -227,6 +240,14 @@ void OtherRows(Game_PauseMenu* m)
     m->m_announcerText = multiplayer.Stepped("Announcer", [m](bool up) { m->Multiplayer__OnAnnoucerChange(up); });
     m->m_audioPreviewText =
         multiplayer.Stepped("Song Preview", [m](bool up) { m->Multiplayer__OnAudioPreviewChange(up); });
+    m->m_showPlayerDecalText =
+        multiplayer.Toggle("Badges in Rooms", [m] { m->Multiplayer__OnShowPlayerDecalChange(true); });
+    m->m_showSPPlayerDecalText =
+        multiplayer.Stepped("Badge in Single Play", [m](bool up) { m->Multiplayer__OnShowSPPlayerDecalChange(up); });
+    m->m_protectPersonalSpaceText =
+        multiplayer.Toggle("Personal Space", [m] { m->Multiplayer__OnProtectPersonalSpace(true); });
+    m->m_showSendingUserText =
+        multiplayer.Stepped("Power-up Senders", [m](bool up) { m->Multiplayer__UpdateShowSendingUser(up); });
 
     Rows other(m, 12);
     m->m_voiceInGameText = other.Toggle("Voice in Play", [m] { m->UpdateVoiceInGame(true); });
@@ -343,9 +364,24 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
         {"Two-hand Special", &Game_PauseMenu::m_twoHandNoteColor}};
     for (const auto& [name, swatch] : swatches) menu->*swatch = Part(menu->m_mainColorPanel, name)->AddComponent<engine::Image>();
     Rows colourRows(menu->m_mainColorPanel, -0.4f);
+    for (int kind = 0; kind < 4; ++kind)
+        colourRows.Button(std::string("Edit ").append(swatches[kind].first).c_str(),
+                          [menu, kind] { menu->OpenColorPicker(kind); });
     colourRows.Button("Reset Colours", [menu] { menu->ResetAllColor(); });
     colourRows.Button("Swap Colours", [menu] { menu->DoSwapColors(); });
+    colourRows.Button("Badge", [menu] { menu->SetDecalPanelVisibility(true); });
+    menu->m_playerDecalPanel->AddComponent<PlayerDecalPanel>();
     menu->m_ColorPicker = Part(colours, "Colour Picker");
+    auto* picker = menu->m_ColorPicker->AddComponent<Util_ColorPicker>();
+    picker->m_ColorPreview = Part(menu->m_ColorPicker, "Preview")->AddComponent<engine::Image>();
+    picker->m_CurrentColor = Part(menu->m_ColorPicker, "Current")->AddComponent<engine::Image>();
+    picker->m_HueField = Label(menu->m_ColorPicker, "Hue");
+    picker->m_SatField = Label(menu->m_ColorPicker, "Saturation");
+    picker->m_ValField = Label(menu->m_ColorPicker, "Value");
+    Rows pickerRows(menu->m_ColorPicker, -0.4f);
+    pickerRows.Button("Accept Colour", [menu] { menu->OnColorPicked(); });
+    pickerRows.Button("Default Colour", [menu] { menu->ResetPicker(); });
+    pickerRows.Button("Close Picker", [menu] { menu->ClosePicker(); });
     menu->m_ColorPicker->SetActive(false);
     menu->m_bHapticsPanel = Part(menu->m_menuPanels[Game_PauseMenu::HAPTICS_PAGE]->gameObject(), "Haptic Suit");
     menu->m_bHapticsPanel->SetActive(false);

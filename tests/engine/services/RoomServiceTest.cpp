@@ -257,6 +257,16 @@ TEST_F(RoomServiceTest, UnaskedDisconnectionCanRejoinTheRoom)
     EXPECT_FALSE(rooms.ReconnectAndRejoin());
 }
 
+TEST_F(RoomServiceTest, VoiceIsSentOnlyWhileTransmittingInARoom)
+{
+    rooms.SetVoiceTransmitEnabled(true);
+    EXPECT_FALSE(rooms.isTransmittingVoice()) << "no room to send to";
+    ConnectAndCreate();
+    EXPECT_TRUE(rooms.isTransmittingVoice());
+    rooms.SetVoiceTransmitEnabled(false);
+    EXPECT_FALSE(rooms.isTransmittingVoice());
+}
+
 TEST_F(RoomServiceTest, TargetsRemovedWhileBeingToldHearNoMore)
 {
     struct Leaver : RoomCallbacks {

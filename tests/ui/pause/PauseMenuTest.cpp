@@ -15,6 +15,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "state/Strings.h"
+#include "engine/services/RoomService.h"
+#include "multiplayer/OrvexSessionPlayer.h"
+#include "multiplayer/PlayerDecal.h"
+#include "multiplayer/PlayerDecalLibrary.h"
+#include "ui/Util_ColorPicker.h"
+#include "ui/colours/PlayerDecalPanel.h"
 
 #include <memory>
 
@@ -43,7 +49,8 @@ public:
     orvex::SongSettingsCopy Copies() override
     {
         return {sfxType,      musicVolume, sfxVolume,   savedHeight, eyeCenterOffset,   doAutoHeight,
-                scaleInMeters, roomX,      roomY,       roomZ,       roomRotation, hitParticles, immersionMode, staticBackground};
+                scaleInMeters, roomX,      roomY,       roomZ,       roomRotation, hitParticles, immersionMode, staticBackground,
+                gripScale,     eyeTopOffset, eyeBottomOffset, latencyOffset};
     }
     void UpdateTrackVolume() override { trackVolume = musicVolume; }
     void AdjustRoom() override { ++roomMoves; }
@@ -54,6 +61,8 @@ public:
     bool doAutoHeight = false, scaleInMeters = true, immersionMode = false, staticBackground = false;
     int hitParticles = 1;
     float roomX = 0, roomY = 0, roomZ = 0, roomRotation = 0;
+    float gripScale = 1, eyeTopOffset = 0, eyeBottomOffset = 0;
+    int latencyOffset = 0;
 
 protected:
     void Awake() override
@@ -927,6 +936,263 @@ TEST_F(PauseMenuOtherTest, BackFromTheAvatarEditorTheEditedAvatarIsLoaded)
     engine::XR::SetInputFocus(false);
     engine::XR::SetInputFocus(true);
     EXPECT_EQ(menu->avatarCalls.back(), "DestroyAndRecreateAvatar2");
+}
+
+}  // namespace
+
+namespace {
+
+using orvex::OrvexSessionPlayer;
+using orvex::PlayerDecalLibrary;
+
+TEST_F(PauseMenuOtherTest, TheSinglePlayBadgeOffersTheOwnImageOnlyWhileOneIsLoaded)
+{
+    auto* badge = engine::GameObject::Create("Single Play Badge")->AddComponent<orvex::PlayerDecal>();
+    menu->m_playerDecalPanel->GetComponent<orvex::PlayerDecalPanel>()->singlePlayerDecal = badge;
+    auto* player = engine::GameObject::Create("OrvexSessionPlayer")->AddComponent<OrvexSessionPlayer>();
+    info->CurrentSessionPlayer = engine::Handle<orvex::SessionPlayerBadge>(player);
+    orvex::PlayerDecalData stored = orvex::PlayerDecalData::Preset(2);
+    Game_InfoProvider::SetMultiPlayerDecalData(stored);
+    player->SetMultiplayerDecalData({});
+
+    const struct {
+        bool custom;
+        int from;
+        bool up;
+        int to;
+        const char* label;
+    } cases[] = {{false, 0, true, 1, "valueON"},  {false, 1, true, 0, "valueOFF"},
+                 {false, 0, false, 1, "valueON"}, {true, 1, true, 2, "valueUseCustomDecal"},
+                 {true, 2, true, 0, "valueOFF"},  {true, 0, false, 2, "valueUseCustomDecal"}};
+    for (const auto& c : cases) {
+        PlayerDecalLibrary::SetCustomDecalIsLoaded(c.custom);
+        Game_InfoProvider::SetShowSinglePlayerDecal(c.from);
+        menu->Multiplayer__OnShowSPPlayerDecalChange(c.up);
+        EXPECT_EQ(Game_InfoProvider::ShowSinglePlayerDecal(), c.to) << c.from << (c.custom ? " with an image" : "");
+        EXPECT_EQ(menu->m_showSPPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale(c.label));
+        // The badge beside the player: the own image, the composed badge or none.
+        EXPECT_EQ(badge->shown, c.to != 0) << c.to;
+        EXPECT_EQ(badge->showsCustomImage, c.to == 2);
+        if (c.to == 1) {
+            EXPECT_EQ(badge->layers.frontIcon.rotation.z, stored.frontIcon.rotation.z);
+        }
+    }
+    EXPECT_EQ(player->MultiplayerDecalData().SerializeToJSON(), stored.SerializeToJSON())
+        << "the room's player gets the badge again";
+}
+
+TEST_F(PauseMenuOtherTest, BadgesInRoomsTurnTheStoredBadgeOnAndOffForTheRoomsPlayer)
+{
+    auto* player = engine::GameObject::Create("OrvexSessionPlayer")->AddComponent<OrvexSessionPlayer>();
+    info->CurrentSessionPlayer = engine::Handle<orvex::SessionPlayerBadge>(player);
+    Game_InfoProvider::SetMultiPlayerDecalData(orvex::PlayerDecalData::Preset(1));
+    Game_InfoProvider::SetShowMultiPlayerDecal(true);
+    menu->Multiplayer__OnShowPlayerDecalChange(true);
+    EXPECT_FALSE(Game_InfoProvider::ShowMultiPlayerDecal());
+    EXPECT_FALSE(Game_InfoProvider::MultiPlayerDecalData().enabled);
+    EXPECT_FALSE(player->MultiplayerDecalData().enabled);
+    EXPECT_TRUE(player->MultiplayerDecalData().frontIcon.enabled) << "only the badge's own switch changes";
+    EXPECT_EQ(menu->m_showPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale("valueOFF"));
+    menu->Multiplayer__OnShowPlayerDecalChange(true);
+    EXPECT_TRUE(player->MultiplayerDecalData().enabled);
+
+    // Opening the badge page shows both badge rows as they are.
+    menu->m_showPlayerDecalText->setText("");
+    menu->m_showSPPlayerDecalText->setText("");
+    menu->SetDecalPanelVisibility(true);
+    EXPECT_EQ(menu->m_showPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    EXPECT_FALSE(menu->m_showSPPlayerDecalText->text().empty());
+}
+
+TEST_F(PauseMenuOtherTest, PushToTalkMutesThePlayerInsideARoomOnly)
+{
+    auto* object = engine::GameObject::Create("OrvexSessionPlayer");
+    object->SetActive(false);
+    auto* me = object->AddComponent<OrvexSessionPlayer>();
+    me->isMine = true;
+    object->SetActive(true);
+    ASSERT_EQ(OrvexSessionPlayer::LocalPlayerInstance, me);
+    engine::RoomService& rooms = engine::RoomService::Instance();
+    rooms.SetVoiceTransmitEnabled(true);
+
+    Game_InfoProvider::SetPushToTalk(0);
+    menu->Multiplayer__OnPushToTalkChange(true);
+    EXPECT_EQ(Game_InfoProvider::PushToTalk(), 1);
+    EXPECT_EQ(menu->m_pushToTalkText->text(), Game_InfoProvider::GetString("valueAnyTriggers"));
+    EXPECT_FALSE(me->isMuted) << "outside a room only the setting changes";
+    EXPECT_TRUE(rooms.voiceTransmitEnabled());
+
+    rooms.ConnectUsingSettings();
+    rooms.DispatchCallbacks();
+    ASSERT_TRUE(rooms.CreateRoom("lantern"));
+    rooms.DispatchCallbacks();
+    ASSERT_TRUE(rooms.isTransmittingVoice());
+    Game_InfoProvider::SetPushToTalk(4);
+    menu->Multiplayer__OnPushToTalkChange(true);
+    EXPECT_FALSE(me->isMuted) << "back to always talking";
+    menu->Multiplayer__OnPushToTalkChange(true);
+    EXPECT_EQ(Game_InfoProvider::PushToTalk(), 1);
+    EXPECT_TRUE(me->isMuted);
+    EXPECT_FALSE(rooms.isTransmittingVoice()) << "muted at once";
+
+    // Another client's player is never muted from here.
+    auto* other = engine::GameObject::Create("Other Player")->AddComponent<OrvexSessionPlayer>();
+    other->NormalizeMe();
+    EXPECT_FALSE(other->isMuted);
+}
+
+TEST_F(PauseMenuOtherTest, PersonalSpaceOnlyShowsItsSettingAndSenderNamesWrap)
+{
+    Game_InfoProvider::SetProtectPersonalSpace(true);
+    menu->Multiplayer__OnProtectPersonalSpace(true);
+    EXPECT_TRUE(Game_InfoProvider::ProtectPersonalSpace());
+    EXPECT_EQ(menu->m_protectPersonalSpaceText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+
+    const struct {
+        int from;
+        bool up;
+        int to;
+        const char* label;
+    } cases[] = {{3, true, 0, "valueOFF"}, {0, false, 3, "powerUpsOnReceive"}, {0, true, 1, "powerUpsBoth"},
+                 {1, true, 2, "powerUpsOnSend"}};
+    for (const auto& c : cases) {
+        Game_InfoProvider::SetShowPowerUpsSendingUserName(c.from);
+        menu->Multiplayer__UpdateShowSendingUser(c.up);
+        EXPECT_EQ(Game_InfoProvider::ShowPowerUpsSendingUserName(), c.to) << c.from;
+        EXPECT_EQ(menu->m_showSendingUserText->text(), Game_InfoProvider::GetString(c.label));
+    }
+}
+
+TEST_F(PauseMenuOtherTest, TheIntroRowDuringASongAndTheCameraRowThatOnlyShowsTheFirstType)
+{
+    Game_InfoProvider::SetOrvexIntroEnable(false);
+    menu->UpdateOrvexIntro();
+    EXPECT_TRUE(Game_InfoProvider::OrvexIntroEnable());
+    EXPECT_EQ(song->saves, 1);
+    EXPECT_EQ(menu->m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+
+    menu->UpdateAllSettingsStrings();
+    EXPECT_EQ(menu->m_cameraTypeText->text(), "First Person");
+    menu->m_CameraTypeLabel = {"labelCameraSpectator", "labelCameraFirst"};
+    menu->UpdateCameraTypeText();
+    EXPECT_EQ(menu->m_cameraTypeText->text(), "labelCameraSpectator");
+}
+
+TEST_F(PauseMenuRowsTest, TheOlderGripRowSetsBothEyeOffsetsAndTheOffsetsStopAtTheirBounds)
+{
+    const struct {
+        bool up;
+        float grip, top;
+    } steps[] = {{false, 0.5f, 0.6f}, {false, 0.3f, 0.8f}, {false, 0.3f, 0.8f}, {true, 0.8f, 0.8f}, {true, 1.0f, 0.0f}};
+    for (const auto& s : steps) {
+        PauseMenuView::ReestartRequired = false;
+        menu->GripScaleUpdate(s.up);
+        EXPECT_FLOAT_EQ(song->gripScale, s.grip);
+        EXPECT_FLOAT_EQ(song->eyeTopOffset, s.top) << s.grip;
+        EXPECT_FLOAT_EQ(song->eyeBottomOffset, s.top / 3.0f) << s.grip;
+        EXPECT_TRUE(PauseMenuView::ReestartRequired);
+    }
+    song->eyeTopOffset = 1.145f;
+    song->eyeBottomOffset = 0.005f;
+    for (int i = 0; i < 3; ++i) {
+        menu->TopOffsetUpdate(true);
+        menu->BottomOffsetUpdate(false);
+    }
+    EXPECT_FLOAT_EQ(song->eyeTopOffset, 1.15f);
+    EXPECT_FLOAT_EQ(song->eyeBottomOffset, 0.0f);
+    song->eyeBottomOffset = 1.175f;
+    menu->BottomOffsetUpdate(true);
+    EXPECT_FLOAT_EQ(song->eyeBottomOffset, 1.18f);
+
+    song->latencyOffset = 35;
+    song->savedHeight = 1.6f;
+    song->eyeCenterOffset = 0.2f;
+    menu->LatencyOffsetUpdate(true);
+    EXPECT_EQ(menu->m_LatencyField->text(), "35");
+    EXPECT_EQ(menu->m_userHeightField->text(), "User Height\n1.9m / 6.23ft");
+}
+
+TEST_F(PauseMenuRowsTest, DuringASongThePickerAsksForARestartOnlyWhenItsColourChanged)
+{
+    menu->ChangeSelectedPanel(8);
+    Seconds(0.2);
+    menu->OpenColorPicker(0);
+    Frame();
+    ASSERT_NE(orvex::Util_ColorPicker::s_instance, nullptr);
+    PauseMenuView::ReestartRequired = false;
+    menu->OnColorPicked();
+    EXPECT_FALSE(PauseMenuView::ReestartRequired) << "accepted as it was";
+    EXPECT_FALSE(menu->m_ColorPicker->activeSelf());
+
+    menu->OpenColorPicker(0);
+    Frame();
+    orvex::Util_ColorPicker::s_instance->PreviewColor = engine::Color::cyan;
+    orvex::Util_ColorPicker::SetHasChange(true);
+    menu->OnColorPicked();
+    EXPECT_TRUE(PauseMenuView::ReestartRequired);
+
+    PauseMenuView::ReestartRequired = false;
+    menu->ResetPicker();
+    EXPECT_TRUE(PauseMenuView::ReestartRequired);
+}
+
+TEST_F(RoomPauseMenuTest, ThePickerEditsTheRoomsNoteColoursThroughItsStatics)
+{
+    using orvex::Util_ColorPicker;
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    rooms->OpenSettingsPanel(8);
+    Seconds(0.2);
+    rooms->DefaultIndicatorColorRight = engine::Color::blue;
+    rooms->TwoHandSpecialIndicatorColor = engine::Color::magenta;
+
+    menu->OpenColorPicker(1);
+    EXPECT_TRUE(menu->m_ColorPicker->activeSelf());
+    Frame();
+    Util_ColorPicker* picker = Util_ColorPicker::s_instance;
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->PreviewColor, engine::Color::blue) << "loaded a frame after showing";
+    EXPECT_EQ(Util_ColorPicker::SelectedColor(), engine::Color::blue);
+    EXPECT_FALSE(Util_ColorPicker::HasChange());
+    menu->OpenColorPicker(7);
+    EXPECT_EQ(menu->currentColorPicker, 1) << "ignored while the picker is shown";
+
+    // An edit, then the default button: the preview takes the default, uncommitted.
+    picker->PreviewColor = engine::Color::yellow;
+    Util_ColorPicker::SetHasChange(true);
+    menu->m_defaultIndicatorColorRight = engine::Color::green;
+    menu->ResetPicker();
+    EXPECT_EQ(picker->PreviewColor, engine::Color::green);
+    EXPECT_EQ(Util_ColorPicker::SelectedColor(), engine::Color::blue);
+    EXPECT_FALSE(Util_ColorPicker::HasChange());
+
+    picker->PreviewColor = engine::Color::red;
+    menu->OnColorPicked();
+    EXPECT_EQ(Util_ColorPicker::SelectedColor(), engine::Color::red);
+    EXPECT_EQ(rooms->DefaultIndicatorColorRight, engine::Color::red);
+    EXPECT_EQ(menu->m_rightHandNoteColor->color(), engine::Color::red);
+    EXPECT_FALSE(menu->m_ColorPicker->activeSelf());
+    EXPECT_FALSE(PauseMenuView::ReestartRequired);
+
+    // Any other number is the two-hand special; closing commits nothing.
+    menu->OpenColorPicker(7);
+    Frame();
+    EXPECT_EQ(picker->PreviewColor, engine::Color::magenta);
+    picker->PreviewColor = engine::Color::white;
+    menu->ClosePicker();
+    EXPECT_FALSE(menu->m_ColorPicker->activeSelf());
+    EXPECT_EQ(rooms->TwoHandSpecialIndicatorColor, engine::Color::magenta);
+}
+
+TEST_F(RoomPauseMenuTest, InTheRoomTheIntroRowGoesThroughTheMenuController)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    rooms->OpenSettingsPanel(9);
+    const bool before = rooms->OrvexIntroEnable();
+    menu->UpdateOrvexIntro();
+    EXPECT_NE(rooms->OrvexIntroEnable(), before);
+    EXPECT_EQ(menu->m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "ui/pause/AutoEnablerButtons.h"
+
+#include "state/Game_InfoProvider.h"
+#include "ui/widgets/VRTKButtonHelper.h"
+
+namespace orvex {
+
+void AutoEnablerButtons::OnEnable()
+{
+    if (!normal || !challenge) return;
+    // Sub-mode 0 is the normal one.
+    const bool normalChosen = Game_InfoProvider::ModfierSubMode() == 0;
+    if (normalChosen) {
+        normal->SetInactive();
+        challenge->SetActive();
+    } else {
+        normal->SetActive();
+        challenge->SetInactive();
+    }
+}
+
+}  // namespace orvex
