@@ -59,6 +59,7 @@ int RunGame(const RunOptions& options, std::string& error)
 
     LaunchOptions launch = options.launch;
     launch.stopByItself = options.frames <= 0 && options.seconds <= 0.0;
+    launch.print = options.printReport;
     if (!ApplyLaunchOptions(launch, error)) return EXIT_ERROR;
     InstallPlayReport(options.printReport);
     InstallNotePlayer(options.player);

@@ -2,6 +2,7 @@
 // scene, the simulated player plays a built-in song, and the results scene
 // shows the play. The expected scores are worked out here from the chart file
 // itself, apart from the game's chart reader and score keeper.
+#include "app/MenuPlayer.h"
 #include "app/PlayReport.h"
 #include "app/Runner.h"
 #include "chartdata/Chart.h"
@@ -461,10 +462,104 @@ TEST_F(MainJobTest, UnknownSongAndModifierAreRefused)
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR);
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("no song named 'No Such Song' in the library; the songs are 'Lantern Run', 'Copper Tide'"),
+    EXPECT_NE(said.find("no song named 'No Such Song' in the library (the search shows no songs); the songs are "
+                        "'Lantern Run', 'Copper Tide'"),
               std::string::npos)
         << said;
     EXPECT_FALSE(orvex::LastPlayOutcome().reachedResults);
 }
 
 }  // namespace
+
+// --- the way through the menu ----------------------------------------------------------
+
+class MenuJobTest : public MainJobTest {
+protected:
+    PlayOutcome PlayPrinted(const std::string& song, const std::string& difficulty, std::string& out)
+    {
+        ::testing::internal::CaptureStdout();
+        const PlayOutcome play = Play(song, difficulty, {}, {}, 72, /*print*/ true);
+        out = ::testing::internal::GetCapturedStdout();
+        return play;
+    }
+    static std::vector<std::string> MenuLines(const std::string& out)
+    {
+        std::vector<std::string> lines;
+        std::size_t at = 0;
+        while ((at = out.find("orvex: menu: ", at)) != std::string::npos) {
+            const std::size_t end = out.find('\n', at);
+            lines.push_back(out.substr(at + 13, end - at - 13));
+            at = end;
+        }
+        return lines;
+    }
+};
+
+TEST_F(MenuJobTest, AFirstRunPassesOnboardingAndALaterOneStartsAtHomeBothWithTheFullScore)
+{
+    const ChartScore chart = FullCombo(LANTERN_RUN, "_normalBeats");
+    std::string out;
+    const PlayOutcome first = PlayPrinted("Lantern Run", "Normal", out);
+    EXPECT_EQ(m_exitCode, 0);
+    ASSERT_TRUE(first.reachedResults) << out;
+    EXPECT_EQ(first.score, chart.fullCombo);
+    EXPECT_EQ(MenuLines(out), (std::vector<std::string>{"onboarding: language", "onboarding: health and safety",
+                                                         "onboarding: height", "onboarding: play area",
+                                                         "onboarding: colours", "onboarding: lights and movement",
+                                                         "home", "song selection"}));
+    // What the menu chose, in order, before the play report.
+    const std::size_t found = out.find("orvex: found 'Lantern Run' on page 1 of pack 'Orvex Originals'\n");
+    const std::size_t difficulty = out.find("orvex: difficulty Normal\n");
+    const std::size_t stage = out.find("orvex: stage 01.Stage\n");
+    const std::size_t results = out.find("orvex: results ");
+    EXPECT_LT(found, difficulty) << out;
+    EXPECT_LT(difficulty, stage) << out;
+    EXPECT_LT(stage, results) << out;
+    EXPECT_EQ(orvex::LastMenuJob().stage, "01.Stage");
+    // Every step was a trigger pull on a key the laser reported.
+    EXPECT_GE(orvex::LastMenuJob().presses, 8);
+
+    Reset();
+    const PlayOutcome second = PlayPrinted("Lantern Run", "Normal", out);
+    ASSERT_TRUE(second.reachedResults) << out;
+    EXPECT_EQ(second.score, chart.fullCombo);
+    EXPECT_EQ(MenuLines(out), (std::vector<std::string>{"home", "song selection"}));
+}
+
+TEST_F(MenuJobTest, ASongOnNoPageOfTheOpenPackIsTypedIntoTheSearch)
+{
+    WriteUserSong(m_tmp / "storage", "Borrowed", true);
+    std::string out;
+    const PlayOutcome play = PlayPrinted("borrowed", "Normal", out);
+    EXPECT_EQ(m_exitCode, 0);
+    ASSERT_TRUE(play.reachedResults) << out;
+    EXPECT_EQ(play.notesHit, 3);
+    EXPECT_NE(out.find("orvex: searching for 'borrowed'\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("orvex: found 'Borrowed' by search\n"), std::string::npos) << out;
+    EXPECT_EQ(orvex::LastMenuJob().foundAt, "by search");
+}
+
+TEST_F(MenuJobTest, TheOpenPackIsPagedWithThePageKey)
+{
+    // The panel opens on the user's pack, as the settings remember it (a
+    // first run's onboarding would open it on the built-in songs).
+    for (const char* name : {"Track A", "Track B", "Track C", "Track D", "Track E", "Track F", "Track G"})
+        WriteUserSong(m_tmp / "storage", name, true);
+    std::filesystem::create_directories(m_tmp / "data");
+    std::ofstream(m_tmp / "data" / "settings.bin")
+        << R"({"OnboardingComplete": true, "SongSelected": {"filter": 2, "packIndex": 11, "songIndex": 0, "isInit": true}})";
+    std::string out;
+    const PlayOutcome play = PlayPrinted("Track G", "Normal", out);
+    ASSERT_TRUE(play.reachedResults) << out;
+    EXPECT_EQ(orvex::LastMenuJob().foundAt, "on page 2 of pack 'Custom Songs'") << out;
+}
+
+TEST_F(MenuJobTest, AMissingDifficultyTakesTheNearestKeyTheSongShows)
+{
+    std::string out;
+    const PlayOutcome play = PlayPrinted("Copper Tide", "Master", out);
+    ASSERT_TRUE(play.reachedResults) << out;
+    EXPECT_EQ(orvex::LastMenuJob().difficulty, "Expert");
+    EXPECT_NE(out.find("orvex: difficulty Expert\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("orvex: 'Copper Tide' has no Master chart; playing Expert\n"), std::string::npos) << out;
+}
