@@ -260,6 +260,7 @@ void Paging(SongSelectionManager& menu, double time)
     if (!list || list->isScrolling()) return;
     if (GameObject* cell = CellOfSong(*list, st.job.song)) {
         const std::string name = CellName(cell->GetComponent<Util::View::SongListItem>()->resutlLabel->text());
+        st.record.foundRow = list->CellIndex(cell) - list->firstVisibleIndex();
         st.record.foundAt = st.searched ? "by search" : "on page " + std::to_string(st.page) + " of " + ListName();
         Say("orvex: found '%s' %s\n", name.c_str(), st.record.foundAt.c_str());
         Begin(cell, "song cell '" + name + "'", [name] { return Selected() && SameTitle(Selected()->m_name, name); },

@@ -48,7 +48,8 @@ struct MenuJob {
 // What the job did, for the run's outcome and the tests.
 struct MenuJobRecord {
     std::vector<std::string> panels;  // as reached, one entry each time one comes up
-    std::string foundAt;              // "page 2 of pack 'Originals'" or "by search"
+    std::string foundAt;              // "on page 2 of pack 'Originals'" or "by search"
+    int foundRow = -1;                // the row of the shown page that held the song's cell, from 0
     std::string difficulty;           // the difficulty key pressed
     std::string stage;                // the stage scene the menu chose
     int presses = 0;                  // trigger pulls on keys and cells

@@ -20,7 +20,7 @@ using engine::Vector3;
 // The panels stand this far before the player's spot, their centre at chest height.
 const Vector3 PANEL_CENTRE(0.0f, 1.4f, 2.0f);
 constexpr float KEY_GAP = 0.04f;
-constexpr float PANEL_LEFT = -0.95f, PANEL_RIGHT = 0.95f, PANEL_TOP = 0.55f;
+constexpr float PANEL_LEFT = MENU_PANEL_LEFT, PANEL_RIGHT = MENU_PANEL_RIGHT, PANEL_TOP = MENU_PANEL_TOP;
 
 bool IsKey(GameObject* object) { return object->GetComponent<engine::Interactable>() != nullptr; }
 bool IsCanvas(GameObject* object) { return object->GetComponent<engine::Canvas>() != nullptr; }

@@ -105,12 +105,22 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     list->cellFactory = [] {
         auto* cell = engine::GameObject::Create("SongCell");
         auto* item = cell->AddComponent<Util::View::SongListItem>();
+        // A cell is a face the list's size, with its name over it; the
+        // highlight covers it with the selection's look and its dark label.
+        cell->AddComponent<engine::RectTransform>()->sizeDelta = {SONG_CELL_WIDTH, 1.0f};
+        cell->AddComponent<engine::Image>()->setColor(SONG_CELL_FACE);
         item->resutlLabel = Label(cell, "Name");
-        item->resutlLabelHover = Label(cell, "NameHover");
         item->CoverImageRaw = Child(cell, "Cover")->AddComponent<engine::RawImage>();
         item->CoverImagePreloader = Child(cell, "CoverPreloader");
         item->hoverObject = Child(cell, "Highlight");
+        item->hoverObject->AddComponent<engine::RectTransform>()->sizeDelta = {SONG_CELL_WIDTH, 1.0f};
+        item->hoverObject->AddComponent<engine::Image>()->setColor(SONG_CELL_HIGHLIGHT);
+        item->resutlLabelHover = Label(item->hoverObject, "NameHover");
+        item->resutlLabelHover->setColor(engine::Color::black);
         item->hoverObject->SetActive(false);
+        // The list is laid out in tenths of a metre: its texts are five times
+        // the size, so a cell's three lines fill it.
+        for (engine::Text* label : {item->resutlLabel, item->resutlLabelHover}) label->setFontSize(label->fontSize() * 5.0f);
         item->soonRibbon = Child(cell, "SoonRibbon");
         item->expRibbon = Child(cell, "ExperienceRibbon");
         // The laser touches and uses a cell like a key.

@@ -4,6 +4,8 @@
 // itself, apart from the game's chart reader and score keeper.
 #include "app/MenuPlayer.h"
 #include "app/PlayReport.h"
+#include "engine/render/Texture.h"
+#include "shell/MenuRoomLayout.h"
 #include "app/Runner.h"
 #include "chartdata/Chart.h"
 #include "engine/util/ZipArchive.h"
@@ -562,4 +564,48 @@ TEST_F(MenuJobTest, AMissingDifficultyTakesTheNearestKeyTheSongShows)
     EXPECT_EQ(orvex::LastMenuJob().difficulty, "Expert");
     EXPECT_NE(out.find("orvex: difficulty Expert\n"), std::string::npos) << out;
     EXPECT_NE(out.find("orvex: 'Copper Tide' has no Master chart; playing Expert\n"), std::string::npos) << out;
+}
+
+TEST_F(MenuJobTest, ThePicturesOfThePanelsShowTheChosenSongsCellHighlighted)
+{
+    orvex::RunOptions run;
+    run.dataDir = (m_tmp / "data").string();
+    run.storageRoots = {(m_tmp / "storage").string()};
+    run.contentDir = ORVEX_CONTENT_DIR;
+    run.printReport = false;
+    // A first run opens the list on its second song: the click moves the highlight.
+    run.launch.song = "Lantern Run";
+    run.screenshotFolder = (m_tmp / "shots").string();
+    run.frameGuard = 72 * 60 * 5;
+    std::string error;
+    ASSERT_EQ(orvex::RunGame(run, error), orvex::EXIT_OK) << error;
+
+    // One picture for each panel reached, in order, and the chosen song's.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(m_tmp / "shots")) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 9u);
+    EXPECT_EQ(files.front(), "01-onboarding-language.png");
+    EXPECT_EQ(files[6], "07-home.png");
+    EXPECT_EQ(files.back(), "09-song-selection-chosen.png");
+
+    engine::Texture2D shot(1, 1);
+    const std::string png = orvex::testing::readFile(m_tmp / "shots" / files.back());
+    ASSERT_TRUE(shot.LoadImage(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+    // The panel is 2 × 1.2 m at 400 pixels a metre. Down the list's right
+    // end, row by row of 0.1 m: the chosen song's cell alone shows the highlight.
+    ASSERT_EQ(shot.width(), 800);
+    ASSERT_EQ(shot.height(), 480);
+    const int chosen = orvex::LastMenuJob().foundRow;
+    ASSERT_GE(chosen, 0);
+    const int x = static_cast<int>((orvex::MENU_PANEL_LEFT + 0.58f + 1.0f) * 400);
+    for (int row = 0; row < 5; ++row) {
+        const float y = orvex::MENU_PANEL_TOP - 0.05f - 0.1f * row;  // the row's middle
+        const engine::Color c = shot.GetPixel(x, static_cast<int>((y + 0.6f) * 400));
+        const engine::Color want = row == chosen ? orvex::SONG_CELL_HIGHLIGHT : orvex::SONG_CELL_FACE;
+        if (row >= 2) break;  // the built-in pack holds two songs
+        EXPECT_NEAR(c.r, want.r, 0.02f) << "row " << row;
+        EXPECT_NEAR(c.g, want.g, 0.02f) << "row " << row;
+        EXPECT_NEAR(c.b, want.b, 0.02f) << "row " << row;
+    }
 }
