@@ -304,6 +304,11 @@ void OpenSearch(SongSelectionManager& menu, double time)
     }
     st.toType = Typable(st.job.song);
     st.typed.clear();
+    if (st.toType.empty()) {
+        Fail("no song named '" + st.job.song + "' on the open list, and the VR keyboard has no key for its first sign",
+             true);
+        return;
+    }
     Begin(key, "ShowSearchKeyboard", [] { return Keyboard() != nullptr; }, time);
     st.step = SongStep::Typing;
 }

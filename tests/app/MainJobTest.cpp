@@ -4,7 +4,10 @@
 // itself, apart from the game's chart reader and score keeper.
 #include "app/MenuPlayer.h"
 #include "app/PlayReport.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Texture.h"
+#include "engine/vr/Interactable.h"
 #include "shell/MenuRoomLayout.h"
 #include "app/Runner.h"
 #include "chartdata/Chart.h"
@@ -607,5 +610,44 @@ TEST_F(MenuJobTest, ThePicturesOfThePanelsShowTheChosenSongsCellHighlighted)
         EXPECT_NEAR(c.r, want.r, 0.02f) << "row " << row;
         EXPECT_NEAR(c.g, want.g, 0.02f) << "row " << row;
         EXPECT_NEAR(c.b, want.b, 0.02f) << "row " << row;
+    }
+}
+
+TEST_F(MenuJobTest, AKeyTheLaserDoesNotReachOrThatDoesNothingEndsTheRunWithItsName)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(engine::GameObject& key);
+        const char* said;
+    } cases[] = {
+        {"no collider", [](engine::GameObject& key) { key.GetComponent<engine::BoxCollider>()->SetEnabled(false); },
+         "orvex: the laser does not reach the key 'OpenSongSelectionMenu'\n"},
+        {"dead", [](engine::GameObject& key) { key.GetComponent<engine::Interactable>()->InteractableObjectUsed.Clear(); },
+         "orvex: nothing came of the key 'OpenSongSelectionMenu'\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        orvex::RunOptions run;
+        run.dataDir = (m_tmp / c.name / "data").string();
+        run.storageRoots = {(m_tmp / c.name / "storage").string()};
+        run.contentDir = ORVEX_CONTENT_DIR;
+        run.printReport = false;
+        run.frameGuard = 72 * 60 * 5;
+        run.launch.song = "Lantern Run";
+        // Home spoils its play key as it comes up, before the player aims at it.
+        run.launch.shown = [spoil = c.spoil](const std::string& panel, engine::GameObject* view, bool) {
+            if (panel != "home") return;
+            engine::Transform* t = view->transform();
+            for (std::size_t i = 0; i < t->childCount(); ++i)
+                if (t->GetChild(i)->gameObject()->name() == "OpenSongSelectionMenu") spoil(*t->GetChild(i)->gameObject());
+        };
+        std::string error;
+        ::testing::internal::CaptureStderr();
+        const int code = orvex::RunGame(run, error);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, orvex::EXIT_ERROR);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_FALSE(orvex::LastPlayOutcome().reachedResults);
     }
 }
