@@ -394,8 +394,9 @@ void WriteUserSong(const std::filesystem::path& storage, const std::string& name
     auto zip = engine::ZipArchive::open(folder / (name + ".orvex"), engine::ZipArchive::Mode::Create);
     ASSERT_TRUE(zip.ok()) << zip.message();
     ASSERT_TRUE(zip->writeText("beatmap.meta.bin", chart.ToJson()).ok());
-    if (withAudio)
+    if (withAudio) {
         ASSERT_TRUE(zip->addFile("audio.ogg", std::string(ORVEX_CONTENT_DIR) + "/songs/Mirela Voss-Lantern Run/audio.ogg").ok());
+    }
     ASSERT_TRUE(zip->close().ok());
 }
 
@@ -480,6 +481,18 @@ TEST_F(MainJobTest, UnknownSongAndModifierAreRefused)
 
 class MenuJobTest : public MainJobTest {
 protected:
+    // A quiet run of `song` in this test's folders (below `sub` when given).
+    orvex::RunOptions Options(const std::string& song, const std::string& sub = "") const
+    {
+        orvex::RunOptions run;
+        run.dataDir = (m_tmp / sub / "data").string();
+        run.storageRoots = {(m_tmp / sub / "storage").string()};
+        run.contentDir = ORVEX_CONTENT_DIR;
+        run.printReport = false;
+        run.frameGuard = 72 * 60 * 5;
+        run.launch.song = song;
+        return run;
+    }
     PlayOutcome PlayPrinted(const std::string& song, const std::string& difficulty, std::string& out)
     {
         ::testing::internal::CaptureStdout();
@@ -571,15 +584,9 @@ TEST_F(MenuJobTest, AMissingDifficultyTakesTheNearestKeyTheSongShows)
 
 TEST_F(MenuJobTest, ThePicturesOfThePanelsShowTheChosenSongsCellHighlighted)
 {
-    orvex::RunOptions run;
-    run.dataDir = (m_tmp / "data").string();
-    run.storageRoots = {(m_tmp / "storage").string()};
-    run.contentDir = ORVEX_CONTENT_DIR;
-    run.printReport = false;
     // A first run opens the list on its second song: the click moves the highlight.
-    run.launch.song = "Lantern Run";
+    orvex::RunOptions run = Options("Lantern Run");
     run.screenshotFolder = (m_tmp / "shots").string();
-    run.frameGuard = 72 * 60 * 5;
     std::string error;
     ASSERT_EQ(orvex::RunGame(run, error), orvex::EXIT_OK) << error;
 
@@ -628,13 +635,7 @@ TEST_F(MenuJobTest, AKeyTheLaserDoesNotReachOrThatDoesNothingEndsTheRunWithItsNa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
-        orvex::RunOptions run;
-        run.dataDir = (m_tmp / c.name / "data").string();
-        run.storageRoots = {(m_tmp / c.name / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
-        run.frameGuard = 72 * 60 * 5;
-        run.launch.song = "Lantern Run";
+        orvex::RunOptions run = Options("Lantern Run", c.name);
         // Home spoils its play key as it comes up, before the player aims at it.
         run.launch.shown = [spoil = c.spoil](const std::string& panel, engine::GameObject* view, bool) {
             if (panel != "home") return;
