@@ -1,5 +1,7 @@
 #include "app/LaunchOptions.h"
 
+#include "app/MenuPlayer.h"
+
 #include "charts/DirectPlay.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
@@ -66,6 +68,7 @@ struct Watch {
     LaunchOptions options;
     TrackDifficulty difficulty = TrackDifficulty::Normal;
     bool songStarted = false;
+    bool menuJobStarted = false;  // the simulated player is on its way through the menu
     std::string stageScene;  // the first stage scene that came up
     bool stageReached = false;
     bool songPlayed = false;         // the stage's song began to play
@@ -192,6 +195,44 @@ void StartSong(Watch& w)
     Stop(1);
 }
 
+// Takes the song's modifiers for the play that is about to start; false,
+// with the run stopped, when they cannot be chosen.
+bool ChooseRunModifiers(Watch& w)
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (info && info->orvexSettings) w.userModifiers = ModifierChoice::Take(*info);
+    if (std::string error; !ApplyModifierNames(w.options.modifiers, error)) {
+        GiveBackUserModifiers();
+        std::fprintf(stderr, "orvex: %s\n", error.c_str());
+        Stop(1);
+        return false;
+    }
+    return true;
+}
+
+// The song through the menu room's song panel, as a player would choose it.
+void BeginMenuJob(Watch& w)
+{
+    w.menuJobStarted = true;
+    MenuJob job;
+    job.song = w.options.song;
+    job.difficulty = w.difficulty;
+    job.print = w.options.print;
+    job.beforePlay = [] { return s_watch && ChooseRunModifiers(*s_watch); };
+    job.played = [] {
+        if (s_watch) s_watch->songStarted = true;
+    };
+    job.failed = [](const std::string& why, bool notFound) {
+        if (!s_watch) return;
+        std::string text = "orvex: " + why;
+        if (notFound && OrvexsFinder::s_instance) text += "; the songs are " + SongTitles(*OrvexsFinder::s_instance);
+        std::fprintf(stderr, "%s\n", text.c_str());
+        Stop(1);
+    };
+    job.shown = w.options.shown;
+    orvex::StartMenuJob(std::move(job));
+}
+
 // The scenes of start-up and the menu; any other is a song's stage.
 bool IsStage(const std::string& scene)
 {
@@ -236,7 +277,12 @@ void EachFrame()
     }
     // Either menu room: the menu controller's "1.Room" or the older "1.Room 2".
     const bool roomUp = Room_SceneManager::ImActive() || SongSelectionManager::s_instance != nullptr;
-    if (!w.options.song.empty() && !w.songStarted && roomUp && OrvexsFinder::FilesLoaded()) StartSong(w);
+    if (!w.options.song.empty() && !w.songStarted && !w.menuJobStarted && roomUp && OrvexsFinder::FilesLoaded()) {
+        // The menu controller's room has a song panel to choose from; the
+        // older record-player room is passed by.
+        if (SongSelectionManager::s_instance) BeginMenuJob(w);
+        else StartSong(w);
+    }
     if (w.stageReached && w.userModifiers) {
         const GameControlManager* driver = GameControlManager::s_instance;
         if (!driver || driver->onLoadOperation) GiveBackUserModifiers();
@@ -249,6 +295,7 @@ void EachFrame()
 bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
 {
     s_watch = std::make_unique<Watch>();
+    ClearMenuJob();
     s_watch->options = options;
     if (!options.song.empty()) {
         auto difficulty = ParseDifficulty(options.difficulty);
@@ -301,6 +348,9 @@ bool ApplyModifierNames(const std::vector<std::string>& names, std::string& erro
         return false;
     }
     Game_InfoProvider::ResetAllSelectedModifiers();
+    // The grid's width is a modifier the run chooses too: the first run's
+    // onboarding sets it from the player's height.
+    Game_InfoProvider::SetGridScale(0);
     // Walls on: the simulated player dodges them.
     Game_InfoProvider::SetObstacles(true);
     for (const std::string& name : names) {

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "chartdata/TrackDifficulty.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace orvex {
 
 // What the runner's command line asks of a launch: a store deep link to
-// arrive with, and a song to start directly once the menu room is up.
+// arrive with, or a song the simulated player chooses on the menu room's
+// song panel (directly in the older record-player room).
 struct LaunchOptions {
     // Destination name of the store's launch deep link (empty: a normal launch).
     std::string deeplink;
@@ -29,6 +35,11 @@ struct LaunchOptions {
     // Stop on our own: at the menu room when no song is asked for, else when
     // the song's stage is left. Off when the run has a frame or time limit.
     bool stopByItself = true;
+    // The menu job's lines (panels, where the song was found, difficulty, stage).
+    bool print = true;
+    // Each panel as it comes up on the way to the song, and the song panel
+    // once the song is chosen (`chosen`); for the run's snapshots.
+    std::function<void(const std::string& panel, engine::GameObject* view, bool chosen)> shown;
 };
 
 // The modifiers a run can ask for, as "name (label), …" for the help text.

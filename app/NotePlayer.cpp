@@ -1,5 +1,7 @@
 #include "app/NotePlayer.h"
 
+#include "app/MenuPlayer.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/vr/SimulatedPlayer.h"
@@ -404,7 +406,9 @@ void Drive(engine::XRDevice& device, double time, float dt)
     device.input(engine::HandSide::Right).pose = engine::Pose{right, engine::Quaternion::identity};
     if (rig) {
         device.headInput.pose.position = HeadTarget(rig->transform(), driver);
-        DriveMenu(device, time, rig->transform(), driver);
+        // In the menu room the hand works the menu's keys; in a stage, the pause menu's.
+        if (driver || !DriveMenuJob(device.input(engine::HandSide::Right), time, rig->transform(), RIGHT_REST))
+            DriveMenu(device, time, rig->transform(), driver);
     }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/GameScenes.h"
 #include "app/PlayReport.h"
+#include "app/Snapshots.h"
 #include "notes/LocalStatsUser.h"
 
 #include "engine/core/Application.h"
@@ -59,6 +60,8 @@ int RunGame(const RunOptions& options, std::string& error)
 
     LaunchOptions launch = options.launch;
     launch.stopByItself = options.frames <= 0 && options.seconds <= 0.0;
+    launch.print = options.printReport;
+    if (!options.screenshotFolder.empty()) launch.shown = PanelSnapshots(options.screenshotFolder);
     if (!ApplyLaunchOptions(launch, error)) return EXIT_ERROR;
     InstallPlayReport(options.printReport);
     InstallNotePlayer(options.player);

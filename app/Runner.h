@@ -26,6 +26,7 @@ struct RunOptions {
     LaunchOptions launch;
     NotePlayerOptions player;
     bool printReport = true;   // the progress and results lines on standard output
+    std::string screenshotFolder;  // a PNG of each menu panel the run passes (empty: none)
 };
 
 // The process exit codes of a run.

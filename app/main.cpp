@@ -48,6 +48,9 @@ int main(int argc, char** argv)
                    "Song second at which the simulated player pauses (holds button two), then resumes from the menu "
                    "(repeatable)")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", run.screenshotFolder,
+                   "Save a PNG of each menu panel on the way to --song, and of the song panel once the song is "
+                   "chosen, in this folder");
     bool noDodge = false;
     app.add_flag("--no-dodge", noDodge, "The simulated player does not dodge walls");
     try {

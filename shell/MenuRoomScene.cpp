@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XRRig.h"
 #include "charts/ContentPacks.h"
@@ -23,8 +24,10 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
+#include "shell/MenuRoomLayout.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
+#include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/LocalizationHelper.h"
@@ -102,14 +105,32 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     list->cellFactory = [] {
         auto* cell = engine::GameObject::Create("SongCell");
         auto* item = cell->AddComponent<Util::View::SongListItem>();
+        // A cell is a face the list's size, with its name over it; the
+        // highlight covers it with the selection's look and its dark label.
+        cell->AddComponent<engine::RectTransform>()->sizeDelta = {SONG_CELL_WIDTH, 1.0f};
+        cell->AddComponent<engine::Image>()->setColor(SONG_CELL_FACE);
         item->resutlLabel = Label(cell, "Name");
-        item->resutlLabelHover = Label(cell, "NameHover");
         item->CoverImageRaw = Child(cell, "Cover")->AddComponent<engine::RawImage>();
         item->CoverImagePreloader = Child(cell, "CoverPreloader");
         item->hoverObject = Child(cell, "Highlight");
+        item->hoverObject->AddComponent<engine::RectTransform>()->sizeDelta = {SONG_CELL_WIDTH, 1.0f};
+        item->hoverObject->AddComponent<engine::Image>()->setColor(SONG_CELL_HIGHLIGHT);
+        item->resutlLabelHover = Label(item->hoverObject, "NameHover");
+        item->resutlLabelHover->setColor(engine::Color::black);
         item->hoverObject->SetActive(false);
+        // The list is laid out in tenths of a metre: its texts are five times
+        // the size, so a cell's three lines fill it.
+        for (engine::Text* label : {item->resutlLabel, item->resutlLabelHover}) label->setFontSize(label->fontSize() * 5.0f);
         item->soonRibbon = Child(cell, "SoonRibbon");
         item->expRibbon = Child(cell, "ExperienceRibbon");
+        // The laser touches and uses a cell like a key.
+        cell->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(SONG_CELL_WIDTH, 1.0f, 0.2f));
+        auto* use = cell->AddComponent<engine::Interactable>();
+        use->isUsable = true;
+        use->pointerActivatesUseAction = true;
+        use->InteractableObjectTouched.Add([item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnTouch(); });
+        use->InteractableObjectUntouched.Add([item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnUntouch(); });
+        item->interactable = use;
         return cell;
     };
     auto* arrows = listObject->AddComponent<LoopScrollArrowController>();
@@ -136,13 +157,13 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     menu->customButtonDisableObject = Child(menu->difficultyRow, "CustomDisabled");
     menu->customButtonDisableLabel = Label(menu->customButtonDisableObject, "Label");
     menu->favoriteBtnLabel = Key(panel, "ToggleFavorite", "labelFavorite", [menu] { menu->ToggleFavorite(); }).label;
-    Key(panel, "ShowRandomSong", "", [menu] { menu->ShowRandomSong(); });
-    Key(panel, "ShowSearchKeyboard", "", [menu] { menu->ShowSearchKeyboard(); });
+    Key(panel, "ShowRandomSong", "labelRandomSong", [menu] { menu->ShowRandomSong(); });
+    Key(panel, "ShowSearchKeyboard", "labelSearch", [menu] { menu->ShowSearchKeyboard(); });
     menu->searchKeyboardAnchorDisplay = Child(panel, "SearchKeyboardAnchor");
 
     menu->playButton = Key(panel, "SongSelectionPlayButtonAction", "labelPlay",
                            [menu] { menu->SongSelectionPlayButtonAction(); }).object;
-    menu->practiceButton = Key(panel, "SongSelectionPracticePanelOpenButtonAction", "",
+    menu->practiceButton = Key(panel, "SongSelectionPracticePanelOpenButtonAction", "labelPractice",
                                [menu] { menu->SongSelectionPracticePanelOpenButtonAction(); }).object;
     Key(menu->practicePanel, "SongSelectionPracticePlayButtonAction", "labelPlay",
         [menu] { menu->SongSelectionPracticePlayButtonAction(); });
@@ -275,7 +296,7 @@ void BuildMenuControllerRoom()
 
     auto* sounds = Child(root, "[ExtraSFX]")->AddComponent<ExtraSFXAudioController>();
     sounds->extraSFX = ExtraSFXAudioController::MakeOwnClips();
-    BuildPauseMenu(root);
+    Game_PauseMenu* pauseMenu = BuildPauseMenu(root);
     BuildNoticeLayers(root);
     BuildOnboarding(root);
 
@@ -359,6 +380,7 @@ void BuildMenuControllerRoom()
 
     menu->songsLoadingView = Canvas(panels, "SongsLoading");
     menu->songsLoadingLabel = Label(menu->songsLoadingView, "Progress");
+    LayOutMenuRoom(root, menu, pauseMenu ? pauseMenu->gameObject() : nullptr);
     // Last, so every panel and screen is in place when it wakes.
     menuObject->SetActive(true);
 }
@@ -401,6 +423,7 @@ void BuildKeyboard(engine::GameObject* parent)
     typingKey(wrapper, "Enter", "enter", [](Utils::InputFieldKeyboardButton& b) { b.isEnterKey = true; });
     typingKey(wrapper, "Space", "space", [](Utils::InputFieldKeyboardButton& b) { b.isSpaceKey = true; });
     typingKey(wrapper, "Paste", "paste", [](Utils::InputFieldKeyboardButton& b) { b.isClipboard = true; });
+    LayOutKeyboard(wrapper);
     object->SetActive(true);
 }
 

@@ -3,8 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/util/Files.h"
+#include "engine/util/Json.h"
 #include "state/Game_InfoProvider.h"
 #include "state/OrvexDefaultFiles.h"
+#include "state/Strings.h"
 
 #include <exception>
 #include <filesystem>
@@ -130,7 +132,16 @@ void OrvexFileManager::InitDefaultFiles()
         if (refresh) Require(files::writeAtomic(recordPath, engine::json::write(record, engine::json::Indent::Four)));
 
         // The string table is refreshed on every start, updated build or not.
-        for (const std::string& name : record.Settings) ReadFile(name, "/");
+        for (const std::string& name : record.Settings) {
+            const std::string copied = ReadFile(name, "/");
+            // The info provider read its table before this copy was in place:
+            // on a first start it had none, and the menu would show string ids.
+            Game_InfoProvider* info = Game_InfoProvider::s_instance;
+            if (name != "strings.bin" || !info) continue;
+            Strings fresh;
+            if (auto text = files::readText(copied); text && engine::json::read(*text, fresh))
+                info->orvexStrings = std::make_unique<Strings>(std::move(fresh));
+        }
     } catch (const std::exception& e) {
         Game_InfoProvider::WriteToLogFile(std::string("There was a error getting files from Streaming Assets ") +
                                           e.what());

@@ -2,7 +2,13 @@
 // scene, the simulated player plays a built-in song, and the results scene
 // shows the play. The expected scores are worked out here from the chart file
 // itself, apart from the game's chart reader and score keeper.
+#include "app/MenuPlayer.h"
 #include "app/PlayReport.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Texture.h"
+#include "engine/vr/Interactable.h"
+#include "shell/MenuRoomLayout.h"
 #include "app/Runner.h"
 #include "chartdata/Chart.h"
 #include "engine/util/ZipArchive.h"
@@ -388,8 +394,9 @@ void WriteUserSong(const std::filesystem::path& storage, const std::string& name
     auto zip = engine::ZipArchive::open(folder / (name + ".orvex"), engine::ZipArchive::Mode::Create);
     ASSERT_TRUE(zip.ok()) << zip.message();
     ASSERT_TRUE(zip->writeText("beatmap.meta.bin", chart.ToJson()).ok());
-    if (withAudio)
+    if (withAudio) {
         ASSERT_TRUE(zip->addFile("audio.ogg", std::string(ORVEX_CONTENT_DIR) + "/songs/Mirela Voss-Lantern Run/audio.ogg").ok());
+    }
     ASSERT_TRUE(zip->close().ok());
 }
 
@@ -461,10 +468,187 @@ TEST_F(MainJobTest, UnknownSongAndModifierAreRefused)
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR);
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("no song named 'No Such Song' in the library; the songs are 'Lantern Run', 'Copper Tide'"),
+    EXPECT_NE(said.find("no song named 'No Such Song' in the library (the search shows no songs); the songs are "
+                        "'Lantern Run', 'Copper Tide'"),
               std::string::npos)
         << said;
     EXPECT_FALSE(orvex::LastPlayOutcome().reachedResults);
 }
 
 }  // namespace
+
+// --- the way through the menu ----------------------------------------------------------
+
+class MenuJobTest : public MainJobTest {
+protected:
+    // A quiet run of `song` in this test's folders (below `sub` when given).
+    orvex::RunOptions Options(const std::string& song, const std::string& sub = "") const
+    {
+        orvex::RunOptions run;
+        run.dataDir = (m_tmp / sub / "data").string();
+        run.storageRoots = {(m_tmp / sub / "storage").string()};
+        run.contentDir = ORVEX_CONTENT_DIR;
+        run.printReport = false;
+        run.frameGuard = 72 * 60 * 5;
+        run.launch.song = song;
+        return run;
+    }
+    PlayOutcome PlayPrinted(const std::string& song, const std::string& difficulty, std::string& out)
+    {
+        ::testing::internal::CaptureStdout();
+        const PlayOutcome play = Play(song, difficulty, {}, {}, 72, /*print*/ true);
+        out = ::testing::internal::GetCapturedStdout();
+        return play;
+    }
+    static std::vector<std::string> MenuLines(const std::string& out)
+    {
+        std::vector<std::string> lines;
+        std::size_t at = 0;
+        while ((at = out.find("orvex: menu: ", at)) != std::string::npos) {
+            const std::size_t end = out.find('\n', at);
+            lines.push_back(out.substr(at + 13, end - at - 13));
+            at = end;
+        }
+        return lines;
+    }
+};
+
+TEST_F(MenuJobTest, AFirstRunPassesOnboardingAndALaterOneStartsAtHomeBothWithTheFullScore)
+{
+    const ChartScore chart = FullCombo(LANTERN_RUN, "_normalBeats");
+    std::string out;
+    const PlayOutcome first = PlayPrinted("Lantern Run", "Normal", out);
+    EXPECT_EQ(m_exitCode, 0);
+    ASSERT_TRUE(first.reachedResults) << out;
+    EXPECT_EQ(first.score, chart.fullCombo);
+    EXPECT_EQ(MenuLines(out), (std::vector<std::string>{"onboarding: language", "onboarding: health and safety",
+                                                         "onboarding: height", "onboarding: play area",
+                                                         "onboarding: colours", "onboarding: lights and movement",
+                                                         "home", "song selection"}));
+    // What the menu chose, in order, before the play report.
+    const std::size_t found = out.find("orvex: found 'Lantern Run' on page 1 of pack 'Orvex Originals'\n");
+    const std::size_t difficulty = out.find("orvex: difficulty Normal\n");
+    const std::size_t stage = out.find("orvex: stage 01.Stage\n");
+    const std::size_t results = out.find("orvex: results ");
+    EXPECT_LT(found, difficulty) << out;
+    EXPECT_LT(difficulty, stage) << out;
+    EXPECT_LT(stage, results) << out;
+    EXPECT_EQ(orvex::LastMenuJob().stage, "01.Stage");
+    // Every step was a trigger pull on a key the laser reported.
+    EXPECT_GE(orvex::LastMenuJob().presses, 8);
+
+    Reset();
+    const PlayOutcome second = PlayPrinted("Lantern Run", "Normal", out);
+    ASSERT_TRUE(second.reachedResults) << out;
+    EXPECT_EQ(second.score, chart.fullCombo);
+    EXPECT_EQ(MenuLines(out), (std::vector<std::string>{"home", "song selection"}));
+}
+
+TEST_F(MenuJobTest, ASongOnNoPageOfTheOpenPackIsTypedIntoTheSearch)
+{
+    WriteUserSong(m_tmp / "storage", "Borrowed", true);
+    std::string out;
+    const PlayOutcome play = PlayPrinted("borrowed", "Normal", out);
+    EXPECT_EQ(m_exitCode, 0);
+    ASSERT_TRUE(play.reachedResults) << out;
+    EXPECT_EQ(play.notesHit, 3);
+    EXPECT_NE(out.find("orvex: searching for 'borrowed'\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("orvex: found 'Borrowed' by search\n"), std::string::npos) << out;
+    EXPECT_EQ(orvex::LastMenuJob().foundAt, "by search");
+}
+
+TEST_F(MenuJobTest, TheOpenPackIsPagedWithThePageKey)
+{
+    // The panel opens on the user's pack, as the settings remember it (a
+    // first run's onboarding would open it on the built-in songs).
+    for (const char* name : {"Track A", "Track B", "Track C", "Track D", "Track E", "Track F", "Track G"})
+        WriteUserSong(m_tmp / "storage", name, true);
+    std::filesystem::create_directories(m_tmp / "data");
+    std::ofstream(m_tmp / "data" / "settings.bin")
+        << R"({"OnboardingComplete": true, "SongSelected": {"filter": 2, "packIndex": 11, "songIndex": 0, "isInit": true}})";
+    std::string out;
+    const PlayOutcome play = PlayPrinted("Track G", "Normal", out);
+    ASSERT_TRUE(play.reachedResults) << out;
+    EXPECT_EQ(orvex::LastMenuJob().foundAt, "on page 2 of pack 'Custom Songs'") << out;
+}
+
+TEST_F(MenuJobTest, AMissingDifficultyTakesTheNearestKeyTheSongShows)
+{
+    std::string out;
+    const PlayOutcome play = PlayPrinted("Copper Tide", "Master", out);
+    ASSERT_TRUE(play.reachedResults) << out;
+    EXPECT_EQ(orvex::LastMenuJob().difficulty, "Expert");
+    EXPECT_NE(out.find("orvex: difficulty Expert\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("orvex: 'Copper Tide' has no Master chart; playing Expert\n"), std::string::npos) << out;
+}
+
+TEST_F(MenuJobTest, ThePicturesOfThePanelsShowTheChosenSongsCellHighlighted)
+{
+    // A first run opens the list on its second song: the click moves the highlight.
+    orvex::RunOptions run = Options("Lantern Run");
+    run.screenshotFolder = (m_tmp / "shots").string();
+    std::string error;
+    ASSERT_EQ(orvex::RunGame(run, error), orvex::EXIT_OK) << error;
+
+    // One picture for each panel reached, in order, and the chosen song's.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(m_tmp / "shots")) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 9u);
+    EXPECT_EQ(files.front(), "01-onboarding-language.png");
+    EXPECT_EQ(files[6], "07-home.png");
+    EXPECT_EQ(files.back(), "09-song-selection-chosen.png");
+
+    engine::Texture2D shot(1, 1);
+    const std::string png = orvex::testing::readFile(m_tmp / "shots" / files.back());
+    ASSERT_TRUE(shot.LoadImage(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+    // The panel is 2 × 1.2 m at 400 pixels a metre. Down the list's right
+    // end, row by row of 0.1 m: the chosen song's cell alone shows the highlight.
+    ASSERT_EQ(shot.width(), 800);
+    ASSERT_EQ(shot.height(), 480);
+    const int chosen = orvex::LastMenuJob().foundRow;
+    ASSERT_GE(chosen, 0);
+    const int x = static_cast<int>((orvex::MENU_PANEL_LEFT + 0.58f + 1.0f) * 400);
+    for (int row = 0; row < 5; ++row) {
+        const float y = orvex::MENU_PANEL_TOP - 0.05f - 0.1f * row;  // the row's middle
+        const engine::Color c = shot.GetPixel(x, static_cast<int>((y + 0.6f) * 400));
+        const engine::Color want = row == chosen ? orvex::SONG_CELL_HIGHLIGHT : orvex::SONG_CELL_FACE;
+        if (row >= 2) break;  // the built-in pack holds two songs
+        EXPECT_NEAR(c.r, want.r, 0.02f) << "row " << row;
+        EXPECT_NEAR(c.g, want.g, 0.02f) << "row " << row;
+        EXPECT_NEAR(c.b, want.b, 0.02f) << "row " << row;
+    }
+}
+
+TEST_F(MenuJobTest, AKeyTheLaserDoesNotReachOrThatDoesNothingEndsTheRunWithItsName)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(engine::GameObject& key);
+        const char* said;
+    } cases[] = {
+        {"no collider", [](engine::GameObject& key) { key.GetComponent<engine::BoxCollider>()->SetEnabled(false); },
+         "orvex: the laser does not reach the key 'OpenSongSelectionMenu'\n"},
+        {"dead", [](engine::GameObject& key) { key.GetComponent<engine::Interactable>()->InteractableObjectUsed.Clear(); },
+         "orvex: nothing came of the key 'OpenSongSelectionMenu'\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        orvex::RunOptions run = Options("Lantern Run", c.name);
+        // Home spoils its play key as it comes up, before the player aims at it.
+        run.launch.shown = [spoil = c.spoil](const std::string& panel, engine::GameObject* view, bool) {
+            if (panel != "home") return;
+            engine::Transform* t = view->transform();
+            for (std::size_t i = 0; i < t->childCount(); ++i)
+                if (t->GetChild(i)->gameObject()->name() == "OpenSongSelectionMenu") spoil(*t->GetChild(i)->gameObject());
+        };
+        std::string error;
+        ::testing::internal::CaptureStderr();
+        const int code = orvex::RunGame(run, error);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, orvex::EXIT_ERROR);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_FALSE(orvex::LastPlayOutcome().reachedResults);
+    }
+}

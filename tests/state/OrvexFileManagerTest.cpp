@@ -168,6 +168,23 @@ TEST_F(OrvexFileManagerTest, DefaultsRecordIsWrittenInFourSpaceFormWithEveryList
               "}");
 }
 
+TEST_F(OrvexFileManagerTest, AFirstStartReadsTheStringTableOnceItIsCopied)
+{
+    // The provider comes first and finds no table in a fresh data folder.
+    writeFile(assets() / "strings.bin", R"({"Languages": {"en": {"labelBack": "Back"}}})");
+    Game_InfoProvider* info = CreateProvider();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(Game_InfoProvider::GetString("labelBack"), "");
+
+    OrvexFileManager::InitDefaultFiles();
+    EXPECT_EQ(Game_InfoProvider::GetString("labelBack"), "Back");
+
+    // A copied table that does not read leaves the one there was.
+    writeFile(assets() / "strings.bin", "{\"Languages\": ");
+    OrvexFileManager::InitDefaultFiles();
+    EXPECT_EQ(Game_InfoProvider::GetString("labelBack"), "Back");
+}
+
 TEST_F(OrvexFileManagerTest, MissingPackagedFileGivesTheDestinationAnyway)
 {
     engine::LogCapture capture;

@@ -47,7 +47,8 @@ VRKey VRKey::Make(engine::GameObject* parent, const std::string& name, const std
     key.object = engine::GameObject::CreateChild(parent, name);
     engine::RectTransform* rect = key.object->AddComponent<engine::RectTransform>();
     rect->sizeDelta = {width, height};
-    key.object->AddComponent<engine::Image>();
+    // A dark face, so the label's default white reads on it.
+    key.object->AddComponent<engine::Image>()->setColor(engine::Color(0.22f, 0.24f, 0.3f, 1.0f));
     auto* labelObject = engine::GameObject::CreateChild(key.object, "Label");
     key.label = labelObject->AddComponent<engine::Text>();
     key.label->setText(labelText);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace orvex {
+
+// What --screenshot does with each panel the menu job reaches: a PNG of the
+// panel's canvas in `folder` (made when missing), named by the order the
+// panels came in and the panel ("03-onboarding-height.png"; the song panel
+// once the song is chosen adds "-chosen"). A picture that cannot be written
+// is said on standard error once, and the run goes on.
+std::function<void(const std::string& panel, engine::GameObject* view, bool chosen)> PanelSnapshots(
+    const std::string& folder);
+
+// The file name of the `index`th picture (from 1) of `panel`.
+std::string SnapshotFileName(int index, const std::string& panel, bool chosen);
+
+}  // namespace orvex

@@ -1,0 +1,313 @@
+#include "engine/ui/CanvasSnapshot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/ColorUtility.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr int MAX_SIDE = 4096;  // pixels: a bigger rectangle is drawn at a coarser scale
+
+// A loaded font file, kept for the process: snapshots come one after another.
+struct Font {
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info{};
+    bool ok = false;
+};
+
+const Font& LoadFont(const std::string& path)
+{
+    static std::mutex mutex;
+    static std::map<std::string, Font> fonts;
+    std::lock_guard lock(mutex);
+    auto [it, added] = fonts.try_emplace(path);
+    Font& font = it->second;
+    if (added) {
+        std::ifstream in(path, std::ios::binary);
+        font.data.assign(std::istreambuf_iterator<char>(in), {});
+        font.ok = !font.data.empty() &&
+                  stbtt_InitFont(&font.info, font.data.data(), stbtt_GetFontOffsetForIndex(font.data.data(), 0)) != 0;
+    }
+    return font;
+}
+
+// The picture being drawn: straight colours, row 0 at the top.
+struct Canvas2D {
+    int width = 0, height = 0;
+    std::vector<Color> pixels;
+
+    void Blend(int x, int y, const Color& c)
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height || c.a <= 0.0f) return;
+        Color& d = pixels[static_cast<std::size_t>(y) * width + x];
+        const float a = std::clamp(c.a, 0.0f, 1.0f);
+        d.r = c.r * a + d.r * (1.0f - a);
+        d.g = c.g * a + d.g * (1.0f - a);
+        d.b = c.b * a + d.b * (1.0f - a);
+        d.a = a + d.a * (1.0f - a);
+    }
+};
+
+// Where the drawn object's plane maps to pixels.
+struct View {
+    const Transform* plane = nullptr;
+    Rect area;     // in the plane's units
+    float scale = 1.0f;  // pixels per plane unit
+
+    Vector2 ToPixel(const Vector3& world) const
+    {
+        const Vector3 local = plane->InverseTransformPoint(world);
+        return {(local.x - area.x) * scale, (area.y + area.height - local.y) * scale};
+    }
+};
+
+Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The colour of an image at (u, v) of its rectangle, v upwards.
+Color Sample(const Graphic& graphic, float u, float v)
+{
+    Color c = graphic.color();
+    const Material* material = graphic.material.get();
+    if (material && material->HasProperty("_TopColor") && material->HasProperty("_BottomColor"))
+        c = Times(c, Color::Lerp(material->GetColor("_BottomColor"), material->GetColor("_TopColor"), v));
+    if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        if (const auto texture = std::dynamic_pointer_cast<Texture2D>(raw->texture()))
+            c = Times(c, texture->GetPixelBilinear(raw->uvRect.x + u * raw->uvRect.width,
+                                                   raw->uvRect.y + v * raw->uvRect.height));
+    } else if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        if (const auto sprite = image->sprite(); sprite && sprite->texture() && sprite->texture()->width() > 0) {
+            const Texture2D& t = *sprite->texture();
+            const Rect& r = sprite->textureRect();
+            c = Times(c, t.GetPixelBilinear((r.x + u * r.width) / static_cast<float>(t.width()),
+                                            (r.y + v * r.height) / static_cast<float>(t.height())));
+        }
+    }
+    return c;
+}
+
+void DrawImage(Canvas2D& out, const View& view, const Graphic& graphic, float alpha)
+{
+    const auto* rect = graphic.gameObject()->GetComponent<RectTransform>();
+    if (!rect) return;  // an image without a rectangle covers nothing
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    Vector2 lo(1e30f, 1e30f), hi(-1e30f, -1e30f);
+    for (const Vector3& corner : corners) {
+        const Vector2 p = view.ToPixel(corner);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    if (hi.x <= lo.x || hi.y <= lo.y) return;
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))), x1 = std::min(out.width, static_cast<int>(std::ceil(hi.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))), y1 = std::min(out.height, static_cast<int>(std::ceil(hi.y)));
+    for (int y = y0; y < y1; ++y) {
+        const float cy = y + 0.5f;
+        if (cy < lo.y || cy >= hi.y) continue;
+        const float v = (hi.y - cy) / (hi.y - lo.y);
+        for (int x = x0; x < x1; ++x) {
+            const float cx = x + 0.5f;
+            if (cx < lo.x || cx >= hi.x) continue;
+            Color c = Sample(graphic, (cx - lo.x) / (hi.x - lo.x), v);
+            c.a *= alpha;
+            out.Blend(x, y, c);
+        }
+    }
+}
+
+// The colour in force at each byte of a rich text, from its <color=…>,
+// <#…> and </color> tags (the layout drops the tags, the glyphs keep their
+// byte offsets).
+std::vector<Color> ColoursOfBytes(const std::string& text, const Color& base, bool richText)
+{
+    std::vector<Color> out(text.size(), base);
+    if (!richText) return out;
+    std::vector<Color> stack{base};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const std::size_t close = text.find('>', i + 1);
+            if (close != std::string::npos) {
+                std::string inner = text.substr(i + 1, close - i - 1);
+                std::string lower = inner;
+                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                std::string value;
+                if (lower.rfind("color=", 0) == 0 || lower.rfind("colour=", 0) == 0) value = inner.substr(inner.find('=') + 1);
+                else if (!inner.empty() && inner[0] == '#') value = inner;
+                if (!value.empty()) {
+                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+                    Color c;
+                    if (ColorUtility::TryParseHtmlString(value, c)) {
+                        c.a *= base.a;
+                        stack.push_back(c);
+                    }
+                } else if (lower == "/color" || lower == "/colour") {
+                    if (stack.size() > 1) stack.pop_back();
+                }
+            }
+        }
+        out[i] = stack.back();
+    }
+    return out;
+}
+
+void DrawText(Canvas2D& out, const View& view, const Text& text, float alpha, const Font& font, const SnapshotStyle& style)
+{
+    if (!font.ok || text.text().empty()) return;
+    const RichText::Layout& layout = text.layout();
+    if (layout.glyphs.empty()) return;
+    // Plane units per font unit: the style's unit, times how much bigger the text's object is than the plane's.
+    const float planeScale = std::max(std::fabs(view.plane->lossyScale().x), 1e-6f);
+    const float unit = style.fontUnit * std::fabs(text.transform()->lossyScale().x) / planeScale;
+    const float px = unit * view.scale;  // pixels per font unit
+    const float lineHeight = RichText::LINE_HEIGHT * text.fontSize();
+
+    // The block's top-left in the plane: in the text's rectangle by its
+    // alignment, or, for a text without one, centred on its object.
+    const auto* rect = text.gameObject()->GetComponent<RectTransform>();
+    int column = 1, row = 1;  // 0 left/top, 1 centre, 2 right/bottom
+    Vector2 anchor = view.ToPixel(text.transform()->position());
+    if (rect) {
+        const int a = static_cast<int>(text.alignment);
+        column = a % 3;
+        row = a / 3;
+        const Rect r = rect->rect();
+        const Vector3 local(r.x + r.width * 0.5f * column, r.y + r.height * (1.0f - 0.5f * row), 0.0f);
+        anchor = view.ToPixel(text.transform()->TransformPoint(local));
+    }
+    const float blockHeight = layout.height * px;
+    const float top = anchor.y - blockHeight * 0.5f * row;
+
+    const std::vector<Color> colours = ColoursOfBytes(text.text(), Times(text.color(), Color(1, 1, 1, alpha)), text.richText);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&font.info, &ascent, &descent, &gap);
+    for (const RichText::Glyph& glyph : layout.glyphs) {
+        if (glyph.character == U' ' || glyph.character == U'\uFFFC') continue;
+        const float size = glyph.advance / RichText::CHARACTER_ADVANCE;  // the font size in force
+        const float heightPx = size * px;
+        if (heightPx < 1.0f) continue;
+        const float fontScale = stbtt_ScaleForPixelHeight(&font.info, heightPx);
+        const float lineWidth = layout.lineWidths[static_cast<std::size_t>(glyph.line)] * px;
+        const float left = anchor.x - lineWidth * 0.5f * column;
+        const float lineTop = top + glyph.line * lineHeight * px;
+        // Each glyph sits on the baseline of its own size within a line of the base size.
+        const float baseline = lineTop + lineHeight * px - (lineHeight - size) * px * 0.5f + descent * fontScale;
+        // The layout's advances are even and narrower than most letters: a
+        // letter wider than its advance is narrowed to it, so none runs into the next.
+        int advance = 0, bearing = 0;
+        stbtt_GetCodepointHMetrics(&font.info, static_cast<int>(glyph.character), &advance, &bearing);
+        const float slot = glyph.advance * px;
+        const float scaleX = advance > 0 ? std::min(fontScale, slot / static_cast<float>(advance)) : fontScale;
+        int w = 0, h = 0, xoff = 0, yoff = 0;
+        unsigned char* bitmap = stbtt_GetCodepointBitmap(&font.info, scaleX, fontScale, static_cast<int>(glyph.character),
+                                                         &w, &h, &xoff, &yoff);
+        if (!bitmap) continue;
+        const float penX = left + glyph.x * px + (slot - advance * scaleX) * 0.5f;
+        const Color colour = glyph.sourceIndex < colours.size() ? colours[glyph.sourceIndex] : text.color();
+        const int ox = static_cast<int>(std::lround(penX)) + xoff, oy = static_cast<int>(std::lround(baseline)) + yoff;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                Color c = colour;
+                c.a *= bitmap[y * w + x] / 255.0f;
+                out.Blend(ox + x, oy + y, c);
+            }
+        }
+        stbtt_FreeBitmap(bitmap, nullptr);
+    }
+}
+
+void DrawTree(Canvas2D& out, const View& view, const GameObject* object, const Font& font, const SnapshotStyle& style)
+{
+    if (!object->activeInHierarchy()) return;
+    const float alpha = CanvasGroup::EffectiveAlpha(object);
+    for (const Graphic* graphic : object->GetComponents<Graphic>()) {
+        if (!graphic->enabled()) continue;
+        if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(out, view, *text, alpha, font, style);
+        else DrawImage(out, view, *graphic, alpha);
+    }
+    const Transform* t = object->transform();
+    for (std::size_t i = 0; i < t->childCount(); ++i) DrawTree(out, view, t->GetChild(i)->gameObject(), font, style);
+}
+
+const Canvas* WorldCanvasOf(const GameObject* object)
+{
+    for (const Transform* t = object->transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject()->GetComponent<Canvas>())
+            return canvas->renderMode == RenderMode::WorldSpace ? canvas : nullptr;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string DefaultFontPath()
+{
+    if (const char* path = std::getenv("ORVEX_FONT_PATH"); path && *path) return path;
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+std::shared_ptr<Texture2D> SnapshotCanvas(const GameObject* object, const SnapshotStyle& style)
+{
+    if (!object) return nullptr;
+    const Canvas* canvas = WorldCanvasOf(object);
+    if (!canvas) return nullptr;
+    View view;
+    view.plane = object->transform();
+    if (const auto* rect = object->GetComponent<RectTransform>()) {
+        view.area = rect->rect();
+    } else {
+        // No rectangle of its own: the canvas's size, about the object.
+        const auto* canvasRect = canvas->gameObject()->GetComponent<RectTransform>();
+        const Vector2 size = canvasRect ? canvasRect->rect().size() : Vector2(1.0f, 1.0f);
+        view.area = Rect(-size.x * 0.5f, -size.y * 0.5f, size.x, size.y);
+    }
+    if (view.area.width <= 0 || view.area.height <= 0) return nullptr;
+    view.scale = std::min({style.pixelsPerUnit, MAX_SIDE / view.area.width, MAX_SIDE / view.area.height});
+    Canvas2D out;
+    out.width = std::max(1, static_cast<int>(std::lround(view.area.width * view.scale)));
+    out.height = std::max(1, static_cast<int>(std::lround(view.area.height * view.scale)));
+    out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, style.background);
+    const Font& font = LoadFont(style.fontPath.empty() ? DefaultFontPath() : style.fontPath);
+    DrawTree(out, view, object, font, style);
+
+    auto texture = std::make_shared<Texture2D>(out.width, out.height, TextureFormat::RGBA32, false);
+    std::vector<Color> bottomUp(out.pixels.size());
+    for (int y = 0; y < out.height; ++y)
+        std::copy_n(out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * out.width, out.width,
+                    bottomUp.begin() + static_cast<std::ptrdiff_t>(out.height - 1 - y) * out.width);
+    texture->SetPixels(bottomUp);
+    return texture;
+}
+
+bool SaveCanvasSnapshot(const GameObject* object, const std::filesystem::path& file, const SnapshotStyle& style)
+{
+    const auto texture = SnapshotCanvas(object, style);
+    if (!texture) return false;
+    const std::vector<uint8_t> png = texture->EncodeToPNG();
+    if (png.empty()) return false;
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "shell/MenuRoomLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/vr/Interactable.h"
+#include "selection/menu/SongSelectionManager.h"
+
+#include <algorithm>
+
+namespace orvex {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// The panels stand this far before the player's spot, their centre at chest height.
+const Vector3 PANEL_CENTRE(0.0f, 1.4f, 2.0f);
+constexpr float KEY_GAP = 0.04f;
+constexpr float PANEL_LEFT = MENU_PANEL_LEFT, PANEL_RIGHT = MENU_PANEL_RIGHT, PANEL_TOP = MENU_PANEL_TOP;
+
+bool IsKey(GameObject* object) { return object->GetComponent<engine::Interactable>() != nullptr; }
+bool IsCanvas(GameObject* object) { return object->GetComponent<engine::Canvas>() != nullptr; }
+
+GameObject* ChildNamed(GameObject* parent, const std::string& name)
+{
+    engine::Transform* t = parent->transform();
+    for (std::size_t i = 0; i < t->childCount(); ++i)
+        if (t->GetChild(i)->gameObject()->name() == name) return t->GetChild(i)->gameObject();
+    return nullptr;
+}
+
+// Lays the keys among `container`'s children in rows from (left, top), a
+// row ending where the next key would pass `right`.
+void RowsOfKeys(GameObject* container, float left, float top, float right)
+{
+    if (!container) return;
+    float x = left, y = top, rowHeight = 0.0f;
+    engine::Transform* t = container->transform();
+    for (std::size_t i = 0; i < t->childCount(); ++i) {
+        GameObject* key = t->GetChild(i)->gameObject();
+        if (!IsKey(key)) continue;
+        const auto* rect = key->GetComponent<engine::RectTransform>();
+        const float w = rect ? rect->sizeDelta.x : 0.3f, h = rect ? rect->sizeDelta.y : 0.1f;
+        if (x > left && x + w > right) {
+            x = left;
+            y -= rowHeight + KEY_GAP;
+            rowHeight = 0.0f;
+        }
+        key->transform()->SetLocalPosition(Vector3(x + w * 0.5f, y - h * 0.5f, 0.0f));
+        x += w + KEY_GAP;
+        rowHeight = std::max(rowHeight, h);
+    }
+}
+
+// Every canvas with no canvas above it stands before the player; every
+// object that holds keys lays them out in rows over the whole panel.
+void LayOutTree(GameObject* object, bool underCanvas, GameObject* keepAsIs)
+{
+    if (object == keepAsIs) return;
+    const bool canvas = IsCanvas(object);
+    if (canvas && !underCanvas) object->transform()->SetPosition(PANEL_CENTRE);
+    RowsOfKeys(object, PANEL_LEFT, PANEL_TOP, PANEL_RIGHT);
+    engine::Transform* t = object->transform();
+    for (std::size_t i = 0; i < t->childCount(); ++i) {
+        GameObject* child = t->GetChild(i)->gameObject();
+        if (!IsKey(child)) LayOutTree(child, underCanvas || canvas, keepAsIs);
+    }
+}
+
+void LayOutSongPanel(SongSelectionManager& menu)
+{
+    GameObject* panel = menu.songSelectionPanel;
+    if (!panel) return;
+    // The list on the left, its top row at the panel's top.
+    if (GameObject* list = ChildNamed(panel, "SongList")) {
+        list->transform()->SetLocalPosition(Vector3(PANEL_LEFT, PANEL_TOP, 0.0f));
+        list->transform()->SetLocalScale(Vector3(SONG_LIST_SCALE, SONG_LIST_SCALE, SONG_LIST_SCALE));
+        if (auto* recycled = list->GetComponent<engine::RecycledList>()) recycled->crossCellSize = SONG_CELL_WIDTH;
+    }
+    const float keysLeft = PANEL_LEFT + SONG_CELL_WIDTH * SONG_LIST_SCALE + 0.1f;
+    RowsOfKeys(panel, keysLeft, PANEL_TOP, PANEL_RIGHT);
+    if (GameObject* row = menu.difficultyRow) {
+        row->transform()->SetLocalPosition(Vector3(0.0f, -0.1f, 0.0f));
+        RowsOfKeys(row, keysLeft, 0.0f, PANEL_RIGHT);
+    }
+    if (GameObject* anchor = menu.searchKeyboardAnchorDisplay)
+        anchor->transform()->SetLocalPosition(Vector3(0.0f, -0.5f, -0.3f));
+}
+
+}  // namespace
+
+void LayOutMenuRoom(GameObject* root, SongSelectionManager* menu, GameObject* keepAsIs)
+{
+    if (!root) return;
+    LayOutTree(root, false, keepAsIs);
+    if (menu) LayOutSongPanel(*menu);
+}
+
+void LayOutKeyboard(GameObject* wrapper)
+{
+    if (!wrapper) return;
+    constexpr float left = -0.7f, right = 0.7f;
+    if (GameObject* field = ChildNamed(wrapper, "DefaultField")) {
+        field->transform()->SetLocalPosition(Vector3(0.0f, 0.3f, 0.0f));
+        RowsOfKeys(field, right - 0.1f, 0.05f, right);
+    }
+    for (const char* set : {"AlphaKeyboard", "NumericKeyboard"}) {
+        if (GameObject* keys = ChildNamed(wrapper, set)) {
+            keys->transform()->SetLocalPosition(Vector3(0.0f, 0.15f, 0.0f));
+            RowsOfKeys(keys, left, 0.0f, right);
+        }
+    }
+    RowsOfKeys(wrapper, left, -0.3f, right);
+}
+
+}  // namespace orvex
