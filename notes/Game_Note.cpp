@@ -28,6 +28,18 @@ void Scale(engine::Transform* t, float factor)
 
 int HalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
+// A note copied from its template still points at the template's parts (raw
+// pointers are not moved by the copy): take this note's own part of that name.
+template <class T>
+void TakeOwn(T*& part, engine::Transform* root)
+{
+    if (!part || !part->transform() || part->transform()->IsChildOf(root)) return;
+    T* own = nullptr;
+    for (T* candidate : root->gameObject()->GetComponentsInChildren<T>(true))
+        if (candidate->gameObject()->name() == part->gameObject()->name()) own = own ? own : candidate;
+    part = own;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- values
@@ -87,6 +99,9 @@ void Game_Note::CollectContactPoints()
 void Game_Note::Init(PlayDriverView* controller)
 {
     gameManager = controller;
+    TakeOwn(outherSphereRenderer, transform());
+    TakeOwn(holoRingRenderer, transform());
+    TakeOwn(boxingSphereRenderer, transform());
     m_noteValue = 1000;
     m_noteValueRail = 2000;
     m_noteValueSp1 = 1500;
@@ -193,6 +208,15 @@ void Game_Note::Init(PlayDriverView* controller)
         }
     }
 
+    // Special sections are numbered as the notes are made; the re-arming of
+    // a practice jump must not number a note a second time.
+    if (gameManager && !eventListRegistered) {
+        eventListRegistered = true;
+        if (IsEventNote()) gameManager->AddNoteToEventList(this);
+        else gameManager->updateEventID = true;
+    }
+    SetNoteRenderersRef();
+
     originalNoteValue = m_noteValue;
     originalNoteValueSp1 = m_noteValueSp1;
     originalNoteValueSp2 = m_noteValueSp2;
@@ -227,6 +251,18 @@ void Game_Note::OnEnableTrigger()
     }
     if (m_wrapContainer) m_wrapContainer->SetActive(true);
     if (gameManager) gameManager->AddNoteToActiveList(this);
+    SetNoteRenderersRef();
+}
+
+void Game_Note::SetNoteRenderersRef()
+{
+    if (!gameManager) return;
+    const int kind = static_cast<int>(NoteRef.Type);
+    if (kind < 0 || kind > 3) return;
+    if (!gameManager->noteRenderers[kind]) gameManager->noteRenderers[kind] = outherSphereRenderer;
+    if (!gameManager->noteRenderersHolo[kind]) gameManager->noteRenderersHolo[kind] = holoRingRenderer;
+    if (!gameManager->railRenderers[kind] && IsRail() && m_line)
+        gameManager->railRenderers[kind] = m_line->lrComp();
 }
 
 void Game_Note::OnEnablerCollision(bool enable)
@@ -263,6 +299,10 @@ void Game_Note::OnScorePoint(HitHand hand)
 {
     if (!noteIsActive || totalColliders != 1) return;
     Score(ScoringValue(), hand, _currContactState);
+    if (isEndSpecialNote && canSendEventSpecial && gameManager) {
+        m_noteValue = ScoringValue();
+        gameManager->OnSpecialEnd(false, NoteRef.ComboId, true);
+    }
     OnDisableTrigger(false, false, 0);
 }
 
@@ -388,9 +428,12 @@ void Game_Note::CheckDisableAction(HitHand hand, float delayGO)
     // point can still pass the marker then: it must not score a second time.
     if (!noteIsActive) return;
     const int points = LineTotalValue();
+    const bool endsSection = isEndSpecialNote && canSendEventSpecial && gameManager;
     if (GetCompletionPercent() >= m_minContactPercent) {
         Score(points, hand, _currContactState);
+        if (endsSection) gameManager->OnSpecialEnd(false, NoteRef.ComboId, true);
     } else {
+        if (endsSection) gameManager->OnSpecialEnd(false, NoteRef.ComboId, true);
         noteWasFailed = true;
     }
     OnDisableTrigger(false, false, delayGO);
@@ -409,7 +452,11 @@ void Game_Note::OnDisableTrigger(bool wasWrongHand, bool wasNotHandsClose, float
                 if (auto* colliders = m_line->collidersObject()) colliders->SetActive(false);
             }
             if (_noteEndPoint) _noteEndPoint->gameObject()->SetActive(false);
+            if (gameManager) gameManager->StopCosumeEffect(noteCurrentController);
         }
+        // A missed opening note fails its section before it ever opened.
+        if (isSpecialNote && !isEndSpecialNote && canSendEventSpecial && gameManager)
+            gameManager->OnSpecialEnd(true, NoteRef.ComboId, false);
         Util_NoteHitEffectsStack::InstantiateFailEffect(*this);
     }
     if (m_wrapContainer) m_wrapContainer->SetActive(false);

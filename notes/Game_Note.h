@@ -78,6 +78,8 @@ public:
     Game_LineWaveCustom* m_line = nullptr;          // defaults to the line in the hierarchy
     engine::GameObject* ColliderObject = nullptr;   // the hit collider; defaults to the first contact point's object
     engine::Renderer* outherSphereRenderer = nullptr;
+    engine::Renderer* holoRingRenderer = nullptr;   // the ring of the holo look
+    engine::Renderer* boxingSphereRenderer = nullptr;
     engine::ParticleSystem* m_perfectSignal = nullptr;
     engine::GameObject* m_directionObject = nullptr;
     NoteDirection* m_directionScript = nullptr;
@@ -120,6 +122,8 @@ public:
     float lastDisableCheck = 0;
     engine::Vector3 cumulativeContainerScale{1, 1, 1};
     int perfectChanceShown = 0;
+    // The driver has numbered this note's special section (or noted a plain note).
+    bool eventListRegistered = false;
 
     static constexpr const char* rightControllerAlias = "RightController";
     static constexpr const char* leftControllerAlias = "LeftController";
@@ -166,6 +170,8 @@ public:
     void UpdateLineContactCount();
     void OnEndPointFromIndicator(HitHand hand, float delayGO);
     void DoLineColorBlink();
+    // Gives the driver this note's renderers as its kind's colour templates when it has none yet.
+    void SetNoteRenderersRef();
 
     // --- from markers and colliders ---
     void OnEndPointCollision();

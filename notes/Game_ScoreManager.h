@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class Light;
 class Text;
 }  // namespace engine
 
@@ -101,6 +102,23 @@ public:
     int GetCompletionBonus() const;
     std::string GetNoteHitStatus() const;
     void ResetShadowSpecialScore() { shadowSpecialScore = 0; }
+    // --- special sections and flashes (Game_ScoreManager_Specials.cpp) ---
+    int m_specialMultiplierValue = 10, m_specialMultiplierValue2 = 20;
+    engine::Light* m_light = nullptr;
+    float m_intensityTarget = 2, m_intensityDuration = 0.1f;
+    bool useLight = true;
+    // Flags of the flashes without a visible effect of their own.
+    bool eventFailed = false, highFlash = false;
+    int specialScoreTextShown = 0;  // times the section score was shown
+    int SpecialMultiplierValue() const { return m_specialMultiplierValue; }
+    int SpecialMultiplierValue2() const { return m_specialMultiplierValue2; }
+    // Shows the points the section gathered.
+    void AnimateSpecialScoreText();
+    void EventFailed() { eventFailed = true; }
+    void ResetTonemapping() { highFlash = false; }
+    void DoFlashLow() { FlashLight(); }
+    void DoFlashMedium() { FlashLight(); }
+    void DoFlashHigth() { highFlash = true; }
     // Animation events of the multiplier and special-score animations.
     void MultiplierAnimationEnd() { isMultiplierChanging = false; }
     void OnSpecialScoreEndOut();
@@ -147,6 +165,7 @@ private:
     void DrawTime();
     void ResetComboText();
     void ResetMultiplierText();
+    void FlashLight();
 };
 
 }  // namespace orvex

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "state/PlayInputs.h"
 
 namespace engine {
+class Renderer;
 class Transform;
 }
 
@@ -142,6 +144,30 @@ public:
     NoteEnabler* GetEnablerFromCache(int key) const;
     Game_NoteEndPoint* GetEndPointFromCache(int key) const;
     Game_NoteContactPoint* GetContactPointFromCache(int key) const;
+
+    // --- special sections: the driver numbers, opens and ends them ---
+    // The next special note starts a new section (a plain note came between).
+    bool updateEventID = false;
+    virtual void AddNoteToEventList(Game_Note* note) { (void)note; }
+    virtual void OnSpecialNoteHit(const std::string& alias, bool type2, int eventID)
+    {
+        (void)alias, (void)type2, (void)eventID;
+    }
+    virtual void OnSpecialEnd(bool wasFailed, int eventID, bool forceSuccess)
+    {
+        (void)wasFailed, (void)eventID, (void)forceSuccess;
+    }
+    virtual void NormaliceSpecialVars() {}
+    virtual void StopCosumeEffect(const std::string& alias) { (void)alias; }
+    // Counts the hand-special markers the track passes (nothing reads it).
+    int currentLabelIndex = 0;
+    // The note-colour hook of the hand-special markers (empty).
+    virtual void ChangeNoteColor(Game_Note* note) { (void)note; }
+
+    // The renderers whose shared materials carry the colour of a note kind
+    // (0 right, 1 left, 2 one-hand special, 3 two-hand special), taken from
+    // the first note of the kind; a kind's colour changes through them.
+    std::array<engine::Renderer*, 4> noteRenderers{}, noteRenderersHolo{}, railRenderers{};
 };
 
 }  // namespace orvex

@@ -82,6 +82,7 @@ void GameControlManager::LateUpdate()
         }
     }
     if (!hasStateObject()) return;
+    UpdateTwoHandLook();
     UpdatePointerTimer(dt);
     if (isPlaying) {
         if (trackController && trackController->SongProgressOnSeconds() <= 0 && !isOnGameOver && !tutorialMode) {
