@@ -28,18 +28,6 @@ void Scale(engine::Transform* t, float factor)
 
 int HalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
-// A note copied from its template still points at the template's parts (raw
-// pointers are not moved by the copy): take this note's own part of that name.
-template <class T>
-void TakeOwn(T*& part, engine::Transform* root)
-{
-    if (!part || !part->transform() || part->transform()->IsChildOf(root)) return;
-    T* own = nullptr;
-    for (T* candidate : root->gameObject()->GetComponentsInChildren<T>(true))
-        if (candidate->gameObject()->name() == part->gameObject()->name()) own = own ? own : candidate;
-    part = own;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- values
@@ -99,9 +87,7 @@ void Game_Note::CollectContactPoints()
 void Game_Note::Init(PlayDriverView* controller)
 {
     gameManager = controller;
-    TakeOwn(outherSphereRenderer, transform());
-    TakeOwn(holoRingRenderer, transform());
-    TakeOwn(boxingSphereRenderer, transform());
+    TakeOwnLookParts();
     m_noteValue = 1000;
     m_noteValueRail = 2000;
     m_noteValueSp1 = 1500;
@@ -132,6 +118,8 @@ void Game_Note::Init(PlayDriverView* controller)
         }
     }
 
+    SetUpHoloLook();
+
     if (!m_directionScript && m_directionObject) m_directionScript = m_directionObject->GetComponent<NoteDirection>();
     const bool directional = gameManager && gameManager->DirectionalNotes() &&
                              NoteRef.Direction != Note::NoteDirection::None;
@@ -155,6 +143,7 @@ void Game_Note::Init(PlayDriverView* controller)
                 spiral && SpiralNodePositions && !SpiralNodePositions->empty() ? *SpiralNodePositions : *NoteRef.Segments;
             m_line->BuildLine();
         }
+        if (miniSphere && HoloLook()) miniSphere->SetActive(true);
         // The line's segment colliders, the head and the end point.
         totalColliders = static_cast<float>((m_line ? m_line->TotalColliders() : 0) + 2);
         CollectContactPoints();
@@ -224,6 +213,9 @@ void Game_Note::Init(PlayDriverView* controller)
     originalMaxCompletionBonus = m_maxCompletionBonus;
     unspunVector = transform()->localPosition();
 
+    ChooseLook();
+    if (IsRail() && lineMaterialAnimationController) lineMaterialAnimationController->SetEnabled(false);
+
     if (NoteTimeOnMS <= RELEASE_AT_ONCE_MS) OnEnableTrigger();
     else gameObject()->SetActive(false);
 
@@ -290,7 +282,7 @@ void Game_Note::HostPowerup(engine::GameObject* powerup)
         powerup->transform()->SetParent(transform(), false);
         powerup->transform()->SetLocalPosition(engine::Vector3::zero);
     }
-    if (outherSphereRenderer) outherSphereRenderer->SetEnabled(false);
+    HideLooksForPowerup();
 }
 
 // ---------------------------------------------------------------- hits and misses

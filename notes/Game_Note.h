@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Material;
 class Renderer;
 class ParticleSystem;
 }  // namespace engine
@@ -125,6 +127,35 @@ public:
     // The driver has numbered this note's special section (or noted a plain note).
     bool eventListRegistered = false;
 
+    // --- looks (Game_Note_Looks.cpp): holo, vanish, rainbow and the power-ups' ---
+    // Template parts; a copied note takes its own parts of the same names.
+    engine::GameObject* HoloModeRing = nullptr;
+    engine::Behaviour* autoRotScript = nullptr;
+    engine::GameObject* LODObject = nullptr;
+    engine::GameObject* miniSphere = nullptr;
+    engine::Renderer* vanishObject = nullptr;
+    engine::Renderer* vanishHoloObject = nullptr;
+    engine::Renderer* miniSphereVanish = nullptr;
+    engine::GameObject* rainbowObject = nullptr;
+    engine::GameObject* rainbowHoloObject = nullptr;
+    engine::GameObject* miniSphereRainbow = nullptr;
+    std::shared_ptr<engine::Material> rainbowMaterial;
+    engine::Behaviour* lineMaterialAnimationController = nullptr;
+    // -1 plain, 0 rainbow, 1 vanish.
+    int visionModifierTarget = -1;
+    std::shared_ptr<engine::Material> vanishMaterialTween, vanishMaterialRail;
+    float currentDissolveAmount = -0.5f, targetDissolveAmount = 1;
+    float speedVanish = 2, distanceVanish = 20;
+    bool InVanish = false, InRainbow = false;
+    void ActivatePrismaticPowerup();
+    void ActivateVanishPowerup();
+    void ActivateSmolPowerup();
+    void ActivateEnbiggenPowerup();
+    void ActivateColorPowerup() {}
+    // Stretches the note along the track (the z-warp power-up).
+    void ScaleContainerZ(float scale);
+    void ResetScaleToCumulative();
+
     static constexpr const char* rightControllerAlias = "RightController";
     static constexpr const char* leftControllerAlias = "LeftController";
 
@@ -193,8 +224,18 @@ public:
 
 protected:
     void LateUpdate() override;
+    // The vanish and rainbow looks come on as the note nears the camera.
+    void FixedUpdate() override;
 
 private:
+    void TakeOwnLookParts();
+    void SetUpHoloLook();
+    void ChooseLook();
+    void SetUpVanishLook();
+    void HideLooksForPowerup();
+    void ShowRailHoloLook();
+    bool HoloLook() const;
+    bool RainbowLook() const;
     void OnEnableTrigger();
     void OnDisableTrigger(bool wasWrongHand, bool wasNotHandsClose, float delayGO);
     void DisableNote();

@@ -12,6 +12,7 @@
 #include "state/PlayInputs.h"
 
 namespace engine {
+class PlayableDirector;
 class Renderer;
 class Transform;
 }
@@ -109,7 +110,9 @@ public:
     int SpeedSelected() const;
     bool MirrorMode() const;
     bool NoteNeedBePunched() const { return notePunchThreshold > 0; }
-    bool IsExperienceStage() const { return false; }
+    // A stage with a timeline of its own is an experience stage.
+    engine::PlayableDirector* timelineDirector = nullptr;
+    bool IsExperienceStage() const { return timelineDirector != nullptr; }
     bool OverrideNotLose() const { return notLoseMode && !bailedOut; }
     // What a hit is worth under the play's modifiers, now.
     ModifierScoreInput ScoreInput() const;
@@ -132,6 +135,8 @@ public:
     // The pool placed `wall` for the song time `wallTime` (ms).
     void AddWallToActiveList(engine::Transform* wall, float wallTime);
     void RemoveWallFromActiveList(engine::Transform* wall);
+    // The track's stretch while the z-warp power-up acts on this player; none otherwise.
+    virtual std::optional<float> ActiveZWarpScale() const { return std::nullopt; }
 
     // Caches of the components met in trigger events, by the instance id of
     // their scene object; the first entry for a key stays.

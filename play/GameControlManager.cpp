@@ -181,6 +181,7 @@ void GameControlManager::OnEnable()
     trackController->m_speed = std::min(trackController->m_speed, PlaySpeed::MAX_SPEED);
 
     selectedPointer = m_controlPointer;
+    MakePowerupManager();
     if (hasStateObject()) {
         PlayInputs& in = PlayInputs::Current();
         if (in.PointerController == 1) selectedPointer = m_controlPointerL;

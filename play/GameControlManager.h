@@ -37,6 +37,7 @@ class VRControllerEvents;
 
 namespace orvex {
 
+class PowerupManager;
 class TrackController;
 class SceneFade;
 class ScenePreloader;
@@ -199,7 +200,7 @@ public:
     // --- queue hand-over from the track controller ---
     void AddToNotesPool(Game_Note* note) { notesPool.push_back(note); }
     void AddToFullNotesPool(Game_Note* note) { notesPoolFull.push_back(note); }
-    void SetEndMarker(engine::Transform* marker) { trackEndMarker = marker; }
+    void SetEndMarker(engine::Transform* marker);
     void DisableScoreUpload() { scoreUploadDisabled = true; }
 
     // --- practice and the notes layer ---
@@ -530,6 +531,11 @@ public:
     void DoFeetColor();
     void ResetFeetColors();
     void UpdatePlatformRenderers(std::vector<engine::Renderer*> newRenderers);
+    // A custom stage's timeline; from then on the stage is an experience stage.
+    void SetCustomStageTimeline(engine::PlayableDirector* customTimeline)
+    {
+        if (customTimeline) timelineDirector = customTimeline;
+    }
     // The colour of the running special section.
     engine::Color SectionColor() const
     {
@@ -615,6 +621,18 @@ public:
     int GetSpecialBaseValue(bool isType2) const;
     bool IsOnSpecialMode() const { return isOnSpecialMode; }
     int CurrentEventRunning() const { return _currentEventRunning; }
+
+    // --- power-up manager and z-warp (GameControlManager_ZWarp.cpp) ---
+    engine::Handle<PowerupManager> powerupManager;
+    engine::Vector3 unwarpedTrackEndPosition;
+    void MakePowerupManager();
+    std::optional<float> ActiveZWarpScale() const override;
+    // The warp of the holders' contents outside spin play, and of one released note.
+    void WarpActiveObjects(float w);
+    void WarpReleasedNote(Game_Note* note, float w);
+    // The looks of the note power-ups in effect, given to a note at its release.
+    void ApplyPowerupLooks(Game_Note* note);
+    void ResetZWarpPowerupScale();
 
 protected:
     void Awake() override;

@@ -54,6 +54,16 @@ void DressNoteLooks(engine::GameObject* noteTemplate)
     auto* ring = Mesh(noteTemplate, "Holo Ring", NewMaterial("Orvex/NoteHolo", kind + " Holo"));
     ring->gameObject()->SetActive(false);
     note->holoRingRenderer = ring;
+    note->HoloModeRing = ring->gameObject();
+    // The vanish and rainbow looks, shown by the modifiers and power-ups.
+    for (auto [name, part] : {std::pair{"Vanish", &note->vanishObject}, std::pair{"Vanish Holo", &note->vanishHoloObject}}) {
+        *part = Mesh(noteTemplate, name, NewMaterial("Orvex/NoteDissolve", kind + " Dissolve"));
+        (*part)->gameObject()->SetActive(false);
+    }
+    for (auto [name, part] : {std::pair{"Rainbow", &note->rainbowObject}, std::pair{"Rainbow Holo", &note->rainbowHoloObject}}) {
+        *part = Mesh(noteTemplate, name, NewMaterial("Orvex/NoteRainbow", "Rainbow"))->gameObject();
+        (*part)->SetActive(false);
+    }
     auto* boxing = Mesh(noteTemplate, "Boxing Sphere", NewMaterial("Orvex/NoteBoxing", kind + " Boxing"));
     boxing->gameObject()->SetActive(false);
     note->boxingSphereRenderer = boxing;
