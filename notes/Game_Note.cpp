@@ -274,6 +274,11 @@ void Game_Note::OnEnablerCollision(bool enable)
     NormaliceSpecialsVars();
 }
 
+void Game_Note::NormaliceSpecialsVars()
+{
+    if (gameManager && (!IsEventNote() || isEndSpecialNote)) gameManager->NormaliceSpecialVars();
+}
+
 void Game_Note::HostPowerup(engine::GameObject* powerup)
 {
     hostingPowerup = true;

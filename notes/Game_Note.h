@@ -208,7 +208,8 @@ public:
     void OnEndPointCollision();
     void OnLongSegmentExit();
     void StartPointMiss();
-    void NormaliceSpecialsVars() {}
+    // A note that is plain or closes its section lets the driver settle its special state.
+    void NormaliceSpecialsVars();
     void ShowPerfectChance();
     void NoTypeOfHand();
     void NoteNotPunched();

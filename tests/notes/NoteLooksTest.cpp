@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/PlayableDirector.h"
@@ -148,6 +149,38 @@ TEST_F(NoteLooksTest, SizePowerupsMultiplyAndAHostHidesEveryLook)
     EXPECT_FALSE(host->vanishObject->gameObject()->activeSelf());
     EXPECT_FALSE(host->rainbowObject->activeSelf());
     EXPECT_FALSE(host->outherSphereRenderer->enabled());
+}
+
+
+TEST_F(NoteLooksTest, NearTheCameraANoteDissolvesOrTurnsRainbow)
+{
+    Game_InfoProvider::VanishMode = 1;
+    Game_InfoProvider::SetVanishModSpeed(2);
+    GameControlManager* d = Build(2);
+    Game_Note* vanishing = d->notesPool[0];
+    d->CheckNotesQueue(vanishing->NoteTimeOnMS);
+    vanishing->distanceVanish = 1e6f;
+    engine::Runtime::StepFrames(10, FRAME);
+    const float amount = vanishing->vanishMaterialTween->GetFloat("_DisAmount");
+    EXPECT_GT(amount, -0.5f);
+    EXPECT_FALSE(vanishing->InVanish);
+    engine::Runtime::StepFrames(72, FRAME);
+    EXPECT_TRUE(vanishing->InVanish) << "0.75 s at 2 a second dissolves it";
+    EXPECT_FLOAT_EQ(vanishing->vanishMaterialTween->GetFloat("_DisAmount"), 1);
+
+    Game_InfoProvider::VanishMode = 0;
+    inputs().modifiers.RainbowMode = true;
+    Game_Note* rainbow = d->notesPool[0];
+    rainbow->visionModifierTarget = 0;
+    d->CheckNotesQueue(rainbow->NoteTimeOnMS);
+    rainbow->distanceVanish = 0;  // still too far
+    engine::Runtime::StepFrames(3, FRAME);
+    EXPECT_FALSE(rainbow->InRainbow);
+    rainbow->distanceVanish = 1e6f;
+    engine::Runtime::StepFrames(3, FRAME);
+    EXPECT_TRUE(rainbow->InRainbow);
+    EXPECT_TRUE(rainbow->rainbowObject->activeSelf());
+    EXPECT_FALSE(rainbow->outherSphereRenderer->enabled());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "notes/BoxingModeHelper.h"
 #include "notes/Game_ControllIndicator.h"
@@ -221,6 +222,46 @@ TEST_F(LooksTest, ForceGaugesDrainWhilePlayingInForcePlayOnly)
     d->isPlaying = false;
     engine::Runtime::StepFrames(static_cast<int>(3 / FRAME), FRAME);
     EXPECT_FLOAT_EQ(BoxingModeHelper::GetScalePercent(1), 0.5f) << "a pause keeps the fill";
+}
+
+
+TEST_F(LooksTest, TheFeetAndThePlatformParticlesTakeTheSectionColour)
+{
+    GameControlManager* d = Play();
+    d->isType2Special = true;
+    d->DoFeetColor();
+    d->DoPlatformParticles();
+    EXPECT_TRUE(d->m_platformSpcParticles->isPlaying());
+    EXPECT_EQ(d->m_platformSpcParticles->main.startColor.color(), TWO);
+    engine::Runtime::StepFrames(static_cast<int>(0.6 / FRAME), FRAME);
+    EXPECT_EQ(d->m_feetRenderer->color, TWO);
+    d->ResetFeetColors();
+    engine::Runtime::StepFrames(static_cast<int>(0.6 / FRAME), FRAME);
+    EXPECT_EQ(d->m_feetRenderer->color, LEFT);
+}
+
+TEST_F(LooksTest, APunchFillsItsHandsGaugeOrBothInATwoHandSection)
+{
+    inputs().modifiers.NotePunchThreshold = 1;
+    GameControlManager* d = Play();
+    d->m_puchThreshold[1] = 2;
+    d->leftControllerIndicator->SetBoxinbarFill(1);
+    EXPECT_FLOAT_EQ(BoxingModeHelper::GetScalePercent(0), 0.5f);
+    EXPECT_FLOAT_EQ(BoxingModeHelper::GetScalePercent(1), 0);
+    d->isType2Special = true;
+    d->rightControllerIndicator->SetBoxinbarFill(3);
+    EXPECT_FLOAT_EQ(BoxingModeHelper::GetScalePercent(0), 1);
+    EXPECT_FLOAT_EQ(BoxingModeHelper::GetScalePercent(1), 1);
+}
+
+TEST_F(LooksTest, NotePowerupsInEffectChangeTheLookOfEachReleasedNote)
+{
+    GameControlManager* d = Play();
+    Game_Note* note = d->notesPool.front();
+    note->m_wrapContainer = engine::GameObject::CreateChild(note->gameObject(), "Body");
+    d->smolPowerupActive = true;
+    d->CheckNotesQueue(note->NoteTimeOnMS);
+    EXPECT_FLOAT_EQ(note->m_wrapContainer->transform()->localScale().x, 0.5f);
 }
 
 }  // namespace

@@ -215,5 +215,15 @@ TEST_F(SpecialSectionsTest, TheResultsCountCompletedSectionsOfTheirTotal)
     EXPECT_EQ(d->TotalEvents(), 2);
 }
 
+
+TEST_F(SpecialSectionsTest, InSpiralPlayTheCloseEffectsNeverStay)
+{
+    GameControlManager* d = Play({NT::OneHandSpecial});
+    d->spiralMode = true;
+    d->ShowCloseEffects();
+    EXPECT_FALSE(d->m_Special1Close->activeSelf());
+    EXPECT_FALSE(d->AreSpecialEffectsBeingPlayed());
+}
+
 }  // namespace
 }  // namespace orvex::testing
