@@ -430,7 +430,9 @@ void Game_Note::CheckDisableAction(HitHand hand, float delayGO)
         Score(points, hand, _currContactState);
         if (endsSection) gameManager->OnSpecialEnd(false, NoteRef.ComboId, true);
     } else {
-        if (endsSection) gameManager->OnSpecialEnd(false, NoteRef.ComboId, true);
+        // A missed closing rail fails its section through the combo break of
+        // its removal, like any missed note of the section; ending it here as
+        // a success would count it completed, with the success feedback.
         noteWasFailed = true;
     }
     OnDisableTrigger(false, false, delayGO);

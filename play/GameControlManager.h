@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
@@ -619,6 +620,14 @@ public:
     void DoFlashEffect(const std::string& markerID);
     void ToggleEndOfSpecialObject();
     int GetSpecialBaseValue(bool isType2) const;
+    // Ended sections to reset; nothing fills the list, so no section needs it.
+    std::vector<int> lisfOfEndedEvents;
+    bool NeedToBeReset(int index) const
+    {
+        return std::find(lisfOfEndedEvents.begin(), lisfOfEndedEvents.end(), index) != lisfOfEndedEvents.end();
+    }
+    // Ends, as failed, a section whose looks outlived it (an open effect or a greyed orb).
+    void CleanBocchiSpecial();
     bool IsOnSpecialMode() const { return isOnSpecialMode; }
     int CurrentEventRunning() const { return _currentEventRunning; }
 

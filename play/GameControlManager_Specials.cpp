@@ -330,6 +330,31 @@ void GameControlManager::ToggleEndOfSpecialObject()
     m_endOfSpecialObject->SetActive(endOfSpecialActive);
 }
 
+void GameControlManager::CleanBocchiSpecial()
+{
+    if (isOnSpecialMode) return;
+    try {
+        auto grey = [this](engine::Renderer* orb) {
+            return orb && orb->material() && orb->material()->GetColor("_Color") == m_disabledIndicatorColor;
+        };
+        const bool leftOver = Shown(m_Special1Open) || Shown(m_Special2Open) || grey(m_leftIndicatorRenderer) ||
+                              grey(m_rightIndicatorRenderer);
+        if (!leftOver) return;
+        DoShader(false, AllowedControl::Both);
+        ShowCloseEffects();
+        PlaySectionClip(Util_HitSFXSource::ComboFailClip(), Game_InfoProvider::SpecialFailVol());
+        ClearFailedEventsNotes(_currentEventRunning);
+        if (Game_ScoreManager* score = Game_ScoreManager::s_instance) {
+            score->EventFailed();
+            score->ResetTonemapping();
+        }
+        isType2Special = false;
+        ResetFeetColors();
+    } catch (const std::exception&) {
+        // Left-over looks only: nothing of the play depends on it.
+    }
+}
+
 int GameControlManager::GetSpecialBaseValue(bool isType2) const
 {
     const Game_ScoreManager* score = Game_ScoreManager::s_instance;

@@ -12,6 +12,8 @@
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_NoteContactPoint.h"
+#include "notes/Game_ScoreManager.h"
+#include "engine/ui/Text.h"
 #include "play/GameControlManager.h"
 #include "play/StageFixture.h"
 
@@ -223,6 +225,75 @@ TEST_F(SpecialSectionsTest, InSpiralPlayTheCloseEffectsNeverStay)
     d->ShowCloseEffects();
     EXPECT_FALSE(d->m_Special1Close->activeSelf());
     EXPECT_FALSE(d->AreSpecialEffectsBeingPlayed());
+}
+
+
+// A section of rails closes with its last rail: held to the end it
+// completes, missed it fails the section like any missed note.
+TEST_F(SpecialSectionsTest, TheClosingRailCompletesItsSectionOnlyWhenHeld)
+{
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        TearDown();
+        SetUp();
+        for (int i = 0; i < 3; ++i) {
+            const float ms = 21000.0f + 3000.0f * static_cast<float>(i);
+            Note rail = At(ms, NT::OneHandSpecial);
+            std::vector<Note::Point> points;
+            for (int p = 0; p < 5; ++p) points.push_back({0, 0, (ms + 250.0f * static_cast<float>(p)) / 1000 * 20});
+            rail.Segments = points;
+            normalNotes()[ms] = {rail};
+        }
+        GameControlManager* d = LoadStage();
+        ASSERT_TRUE(StepUntil([&] { return d->isPlaying; }));
+        d->outcomes.OnScore = [this](const HitResult& hit) { points.push_back(hit.points); };
+        std::vector<Game_Note*> rails(d->notesPool.begin(), d->notesPool.end());
+        ASSERT_EQ(rails.size(), 3u);
+        ASSERT_TRUE(rails[2]->isEndSpecialNote);
+        d->OnSpecialNoteHit(Game_Note::rightControllerAlias, false, rails[0]->NoteRef.ComboId);
+        for (std::size_t i = 0; i < rails.size(); ++i) {
+            Game_Note* rail = Next(d);
+            const bool full = i < 2 || held;
+            rail->currentColliders = full ? static_cast<int>(rail->totalColliders) : 0;
+            rail->OnEndPointCollision();
+        }
+        EXPECT_FALSE(d->isOnSpecialMode);
+        EXPECT_EQ(d->TotalEventsCompleted(), held ? 1 : 0);
+        EXPECT_EQ(d->FailedEventsList->empty(), held);
+        EXPECT_EQ(d->sectionClips.back(), held ? "Section Complete" : "Section Fail");
+    }
+}
+
+
+TEST_F(SpecialSectionsTest, ATwoHandSectionColoursBothOrbsAndShowsItsPoints)
+{
+    GameControlManager* d = Play({NT::BothHandsSpecial, NT::BothHandsSpecial, NT::BothHandsSpecial});
+    d->outcomes.OnScore = nullptr;
+    auto* hud = engine::GameObject::Create("Score");
+    auto* score = hud->AddComponent<Game_ScoreManager>();
+    score->m_gameController = d;
+    score->m_specialScoreTextField = engine::GameObject::CreateChild(hud, "Special")->AddComponent<engine::Text>();
+    engine::Runtime::Step(FRAME);
+    d->m_TwoHandSpecialIndicatorColor = engine::Color(1, 1, 0, 1);
+    d->leftControllerIndicator->areControllsClose = d->rightControllerIndicator->areControllsClose = true;
+
+    Hit(d, Next(d));
+    ASSERT_TRUE(d->isOnSpecialMode);
+    EXPECT_TRUE(d->isType2Special);
+    engine::Runtime::Step(FRAME);
+    EXPECT_EQ(d->m_leftIndicatorRenderer->material()->GetColor("_Color"), d->m_TwoHandSpecialIndicatorColor);
+    EXPECT_EQ(d->m_rightIndicatorRenderer->material()->GetColor("_Color"), d->m_TwoHandSpecialIndicatorColor);
+    Hit(d, Next(d));
+    Hit(d, Next(d));
+    EXPECT_EQ(d->TotalEventsCompleted(), 1);
+    EXPECT_TRUE(score->m_specialScoreTextField->gameObject()->activeSelf());
+    // The section's points after the modifiers: all the play has scored.
+    const PlayHitTotals& totals = Game_ScoreManager::CurrentPlayTotals;
+    EXPECT_EQ(totals.TotalPerfectNotes + totals.TotalNormalNotes + totals.TotalBadNotes, 3);
+    const int sum = totals.totalPerfectPoints + totals.totalGoodPoints + totals.totalPoorPoints;
+    EXPECT_GT(sum, 0);
+    EXPECT_EQ(score->m_specialScoreTextField->text(), std::to_string(sum));
+    EXPECT_EQ(d->m_leftIndicatorRenderer->material()->GetColor("_Color"), d->m_defaultIndicatorColorLeft);
 }
 
 }  // namespace
