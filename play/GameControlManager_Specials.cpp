@@ -254,20 +254,42 @@ void GameControlManager::ForceEndSpecial()
 
 // ---------------------------------------------------------------- effects
 
+namespace {
+
+struct SectionEffect {
+    engine::Renderer* renderers[2];
+    bool shared;  // tinted through the shared material
+    const std::vector<engine::ParticleSystem*>& particles;
+    engine::GameObject* shown;
+    engine::GameObject* shownInSpin;
+};
+
+// Tints an effect's stage renderers and particles with the section colour and shows it.
+void ShowEffect(const SectionEffect& e, const engine::Color& c, bool spin)
+{
+    if (e.renderers[0] && e.renderers[1]) {
+        for (engine::Renderer* r : e.renderers) {
+            const auto material = e.shared ? r->sharedMaterial() : r->material();
+            if (material) material->SetColor("_Color", c);
+        }
+    }
+    for (engine::ParticleSystem* p : e.particles)
+        if (p) p->main.startColor = c;
+    SetActive(e.shown, true);
+    if (spin) SetActive(e.shownInSpin, true);
+}
+
+}  // namespace
+
 void GameControlManager::ShowOpenEffects()
 {
     HideOpenEffects();
     HideCloseEffects();
     if (IsExperienceStage()) return;
-    const engine::Color c = SectionColor();
-    if (m_SpecialOpenRenderer1 && m_SpecialOpenRenderer2) {
-        for (engine::Renderer* r : {m_SpecialOpenRenderer1, m_SpecialOpenRenderer2})
-            if (r->sharedMaterial()) r->sharedMaterial()->SetColor("_Color", c);
-    }
-    for (engine::ParticleSystem* p : m_StaticStageSpecialOpenParticles)
-        if (p) p->main.startColor = c;
-    SetActive(m_Special1Open, true);
-    if (hasStateObject() && inputs().RotationModeEnabled != 0) SetActive(m_Special1OpenSpin, true);
+    const bool spin = hasStateObject() && inputs().RotationModeEnabled != 0;
+    ShowEffect({{m_SpecialOpenRenderer1, m_SpecialOpenRenderer2}, true, m_StaticStageSpecialOpenParticles, m_Special1Open,
+                m_Special1OpenSpin},
+               SectionColor(), spin);
     if (specialEndCheckRoutine) StopCoroutine(specialEndCheckRoutine);
     specialEndCheckRoutine = {};
 }
@@ -277,15 +299,10 @@ void GameControlManager::ShowCloseEffects()
     HideOpenEffects();
     HideCloseEffects();
     if (IsExperienceStage()) return;
-    const engine::Color c = SectionColor();
-    if (m_SpecialCloseRenderer1 && m_SpecialCloseRenderer2) {
-        for (engine::Renderer* r : {m_SpecialCloseRenderer1, m_SpecialCloseRenderer2})
-            if (r->material()) r->material()->SetColor("_Color", c);
-    }
-    for (engine::ParticleSystem* p : m_StaticStageSpecialCloseParticles)
-        if (p) p->main.startColor = c;
-    SetActive(m_Special1Close, true);
-    if (hasStateObject() && inputs().RotationModeEnabled != 0) SetActive(m_Special1CloseSpin, true);
+    const bool spin = hasStateObject() && inputs().RotationModeEnabled != 0;
+    ShowEffect({{m_SpecialCloseRenderer1, m_SpecialCloseRenderer2}, false, m_StaticStageSpecialCloseParticles,
+                m_Special1Close, m_Special1CloseSpin},
+               SectionColor(), spin);
     if (spiralMode) {
         // The spiral's pipe leaves no room for lingering effects.
         HideCloseEffects();
