@@ -14,6 +14,7 @@
 namespace engine {
 class GameObject;
 class Light;
+class ParticleSystem;
 class Text;
 }  // namespace engine
 
@@ -118,7 +119,23 @@ public:
     void ResetTonemapping() { highFlash = false; }
     void DoFlashLow() { FlashLight(); }
     void DoFlashMedium() { FlashLight(); }
+    void DoSpecialTone() { FlashLight(); }
     void DoFlashHigth() { highFlash = true; }
+    void DoTonemappingFromOuside() { highFlash = true; }
+    void EndSpecialTone() { highFlash = false; }
+    void DoSpecialFlash() { highFlash = true; }
+    engine::ParticleSystem* m_specialScoreParticles = nullptr;
+    engine::GameObject* m_specialScoreAnimation = nullptr;
+    engine::ParticleSystem* m_bonusParticles = nullptr;
+    float m_specialScoreAniDurtion = 0.5f, m_specialScoreAniDurtionOut = 0.5f;
+    float m_particlesInDuration = 0.5f, m_particlesOutDuration = 0.2f;
+    void ResetSpecialScoreText();
+    // Waits, then fades the section's points out while shrinking them.
+    void AnimateSpecialScoreTextOut();
+    // The bonus particles: in, ramping up to their own most particles; out, ramping down and stopping.
+    void DoColoShiftFromOutside();
+    void EndColorShiftFromOutside();
+    void ResetColorShiftFromOutside() { EndColorShiftFromOutside(); }
     // Animation events of the multiplier and special-score animations.
     void MultiplierAnimationEnd() { isMultiplierChanging = false; }
     void OnSpecialScoreEndOut();
@@ -166,6 +183,7 @@ private:
     void ResetComboText();
     void ResetMultiplierText();
     void FlashLight();
+    int m_bonusMaxParticles = -1;  // the bonus particles' own most, read when first started
 };
 
 }  // namespace orvex
