@@ -216,7 +216,8 @@ void GameControlManager::ClearFailedEventsNotes(int eventID)
         }
         engine::Handle<GameControlManager> self(this);
         auto step = std::make_shared<int>(0);
-        engine::Tweens::Kill(&currentBlink);
+        // Each failed section blinks on its own: a later one must not cut the
+        // blink of an earlier one short before its notes turn grey.
         engine::Tweens::To([self] { return self ? self.get()->currentBlink : 0.0f; },
                            [self](const float& v) {
                                if (auto* d = self.get()) d->currentBlink = v;

@@ -296,5 +296,26 @@ TEST_F(SpecialSectionsTest, ATwoHandSectionColoursBothOrbsAndShowsItsPoints)
     EXPECT_EQ(d->m_leftIndicatorRenderer->material()->GetColor("_Color"), d->m_defaultIndicatorColorLeft);
 }
 
+
+TEST_F(SpecialSectionsTest, TwoSectionsFailedInTurnBothEndGrey)
+{
+    GameControlManager* d = Play({NT::OneHandSpecial, NT::OneHandSpecial, NT::RightHanded, NT::BothHandsSpecial,
+                                  NT::BothHandsSpecial});
+    d->m_disabledSPC1Color = engine::Color(0.2f, 0.2f, 0.2f, 1);
+    d->m_disabledSPC2Color = engine::Color(0.4f, 0.4f, 0.4f, 1);
+    Miss(Next(d));
+    Next(d)->DoDisableNote();
+    Hit(d, Next(d));
+    engine::Runtime::StepFrames(3, FRAME);  // the first blink is under way
+    Miss(Next(d));
+    EXPECT_EQ(*d->FailedEventsList, (std::vector<int>{0, 1}));
+    engine::Runtime::StepFrames(static_cast<int>(1.2 / FRAME), FRAME);
+    auto own = [&](int i) { return notes[i]->outherSphereRenderer->material()->GetColor("_Color"); };
+    EXPECT_EQ(own(0), d->m_disabledSPC1Color);
+    EXPECT_EQ(own(1), d->m_disabledSPC1Color);
+    EXPECT_EQ(own(3), d->m_disabledSPC2Color);
+    EXPECT_EQ(own(4), d->m_disabledSPC2Color);
+}
+
 }  // namespace
 }  // namespace orvex::testing
