@@ -5,8 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PlayableDirector.h"
 #include "engine/render/Renderer.h"
 #include "notes/BoxingModeHelper.h"
 #include "notes/Game_ControllIndicator.h"
@@ -262,6 +264,51 @@ TEST_F(LooksTest, NotePowerupsInEffectChangeTheLookOfEachReleasedNote)
     d->smolPowerupActive = true;
     d->CheckNotesQueue(note->NoteTimeOnMS);
     EXPECT_FLOAT_EQ(note->m_wrapContainer->transform()->localScale().x, 0.5f);
+}
+
+
+TEST_F(LooksTest, ACustomStageHandsOverItsPlatformAndItsTimeline)
+{
+    GameControlManager* d = Play();
+    std::vector<engine::Renderer*> tiles;
+    for (int i = 0; i < 5; ++i)
+        tiles.push_back(engine::GameObject::Create("Tile")->AddComponent<engine::MeshRenderer>());
+    d->DoPlatformColorsSingle(RIGHT);
+    d->UpdatePlatformRenderers(tiles);
+    EXPECT_EQ(d->m_platformRenderers, tiles);
+    EXPECT_EQ(d->isPlatformAnimating, std::vector<bool>(5, false));
+    for (int i = 0; i < 4; ++i) d->DoPlatformColorsSingle(RIGHT);
+    EXPECT_EQ(d->currPlatformIndex, 4);
+
+    d->SetCustomStageTimeline(nullptr);
+    EXPECT_FALSE(d->IsExperienceStage());
+    d->SetCustomStageTimeline(engine::GameObject::Create("Timeline")->AddComponent<engine::PlayableDirector>());
+    EXPECT_TRUE(d->IsExperienceStage());
+}
+
+TEST_F(LooksTest, FlashMarkersFlashTheLightOutsideSectionsOnly)
+{
+    GameControlManager* d = Play();
+    auto* score = engine::GameObject::Create("Score")->AddComponent<Game_ScoreManager>();
+    auto* light = engine::GameObject::Create("Light")->AddComponent<engine::Light>();
+    score->m_light = light;
+    struct Case {
+        const char* marker;
+        bool inSection;
+        bool flashes;
+    };
+    for (const Case& c : {Case{"flash_low", false, true}, Case{"flash_medium", false, true},
+                          Case{"flash_low", true, false}, Case{"flash_other", false, false}}) {
+        SCOPED_TRACE(c.marker);
+        light->intensity = 1;
+        d->isOnSpecialMode = c.inSection;
+        d->DoFlashEffect(c.marker);
+        EXPECT_EQ(light->intensity == 0, c.flashes);
+        engine::Runtime::StepFrames(20, FRAME);
+    }
+    d->isOnSpecialMode = false;
+    d->DoFlashEffect("flash_high");
+    EXPECT_TRUE(score->highFlash);
 }
 
 }  // namespace
