@@ -183,5 +183,22 @@ TEST_F(NoteLooksTest, NearTheCameraANoteDissolvesOrTurnsRainbow)
     EXPECT_FALSE(rainbow->outherSphereRenderer->enabled());
 }
 
+
+TEST_F(NoteLooksTest, TheHoloLookSwapsTheSphereForARingInTheKindsColour)
+{
+    for (bool holo : {false, true}) {
+        SCOPED_TRACE(holo);
+        TearDown();
+        SetUp();
+        inputs().modifiers.HoloMode = holo;
+        GameControlManager* d = Build(1);
+        Game_Note* note = d->notesPool.front();
+        EXPECT_EQ(note->HoloModeRing->activeSelf(), holo);
+        EXPECT_EQ(note->outherSphereRenderer->enabled(), !holo);
+        EXPECT_EQ(note->holoRingRenderer->sharedMaterial()->GetColor("_Color"), note->NoteColor);
+        EXPECT_EQ(note->visionModifierTarget, -1);
+    }
+}
+
 }  // namespace
 }  // namespace orvex::testing
