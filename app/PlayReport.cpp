@@ -147,6 +147,9 @@ void Results()
         engine::text::toString(o.notesHit).c_str(), engine::text::toString(total).c_str(), o.perfect,
         share(o.perfect).c_str(), o.good, share(o.good).c_str(), o.bad, share(o.bad).c_str());
     Say("orvex:   walls passed %d  hit %d\n", o.wallsPassed, o.wallsHit);
+    o.specialsCompleted = info->SpecialsCompleted;
+    o.specialsTotal = info->SpecialTotals;
+    Say("orvex:   special sections completed %d/%d\n", o.specialsCompleted, o.specialsTotal);
     Say("orvex:   best score %s (before this play %s)\n",
         engine::text::formatNumber(static_cast<std::int64_t>(o.bestScore)).c_str(),
         engine::text::formatNumber(static_cast<std::int64_t>(o.previousBest)).c_str());

@@ -27,6 +27,8 @@ struct PlayOutcome {
     int bestScore = 0, previousBest = 0;
     // Walls that came to the player, and those that touched the head.
     int wallsPassed = 0, wallsHit = 0;
+    // Special sections completed, of those the chart has.
+    int specialsCompleted = 0, specialsTotal = 0;
     // Times the play was paused (the game-over menu not counted).
     int pauses = 0;
     // The last scene the run loaded.

@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/vr/XR.h"
 #include "engine/web/WebRequest.h"
+#include "notes/BoxingModeHelper.h"
 #include "notes/FlyingScoreBox.h"
 #include "notes/Game_IndicatorEffects.h"
 #include "notes/Game_IndicatorHaptics.h"
@@ -457,6 +458,7 @@ void Game_ControllIndicator::CheckNoteCollition()
     }
     note->noteCurrentController = r.holder;
     if (r.kind == OrbContactDecision::Kind::YieldToCloser) return;
+    if (r.openSection) d->OnSpecialNoteHit(getGrabingControllerName(), r.openSectionType2, note->NoteRef.ComboId);
     if (r.kind == OrbContactDecision::Kind::HandsApartFail) {
         if (!view.isRail) {
             note->OnScorePoint(true);
@@ -481,6 +483,7 @@ void Game_ControllIndicator::CheckNoteCollition()
                                         note->NoteRef.Type == Note::NoteType::BothHandsSpecial;
             siblingVelocity = twoHandSection && sibilingController ? sibilingController->GetEnterVelocity() : entryVelocity;
             contact.force = (entryVelocity + siblingVelocity) / 2;
+            SetBoxinbarFill(contact.force);
         }
         const OrbGrade grade = OrbHitGrading::Grade(contact);
         ApplyGrade(grade);
@@ -520,6 +523,18 @@ void Game_ControllIndicator::CheckNoteCollition()
     }
     DoHapticPulse(ignoreLineHaptic);
     if (_cp) _cp->isActive = false;
+}
+
+void Game_ControllIndicator::SetBoxinbarFill(float force) const
+{
+    const PlayDriverView* d = Driver();
+    if (!d || d->notePunchThreshold < 0 || d->notePunchThreshold >= static_cast<int>(d->m_puchThreshold.size())) return;
+    const float threshold = d->m_puchThreshold[static_cast<std::size_t>(d->notePunchThreshold)];
+    if (threshold <= 0) return;
+    const float r = force / threshold;
+    // A two-hand section is one punch of both hands.
+    if (d->isType2Special) BoxingModeHelper::SetScalePercent(r);
+    else BoxingModeHelper::SetScalePercent(isLeftController ? 0 : 1, r);
 }
 
 void Game_ControllIndicator::OnTriggerExit(engine::Collider& other)

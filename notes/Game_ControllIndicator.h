@@ -166,6 +166,8 @@ public:
     // A two-hand note graded with the hands apart keeps a hundredth of its
     // two-hand value (rounding that to a whole 0 would drop it altogether).
     static int HandsApartTwoHandValue(int value);
+    // The force gauges show a punch of `force` against the level's threshold.
+    void SetBoxinbarFill(float force) const;
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

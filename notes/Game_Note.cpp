@@ -87,6 +87,7 @@ void Game_Note::CollectContactPoints()
 void Game_Note::Init(PlayDriverView* controller)
 {
     gameManager = controller;
+    TakeOwnLookParts();
     m_noteValue = 1000;
     m_noteValueRail = 2000;
     m_noteValueSp1 = 1500;
@@ -117,6 +118,8 @@ void Game_Note::Init(PlayDriverView* controller)
         }
     }
 
+    SetUpHoloLook();
+
     if (!m_directionScript && m_directionObject) m_directionScript = m_directionObject->GetComponent<NoteDirection>();
     const bool directional = gameManager && gameManager->DirectionalNotes() &&
                              NoteRef.Direction != Note::NoteDirection::None;
@@ -140,6 +143,7 @@ void Game_Note::Init(PlayDriverView* controller)
                 spiral && SpiralNodePositions && !SpiralNodePositions->empty() ? *SpiralNodePositions : *NoteRef.Segments;
             m_line->BuildLine();
         }
+        if (miniSphere && HoloLook()) miniSphere->SetActive(true);
         // The line's segment colliders, the head and the end point.
         totalColliders = static_cast<float>((m_line ? m_line->TotalColliders() : 0) + 2);
         CollectContactPoints();
@@ -193,12 +197,24 @@ void Game_Note::Init(PlayDriverView* controller)
         }
     }
 
+    // Special sections are numbered as the notes are made; the re-arming of
+    // a practice jump must not number a note a second time.
+    if (gameManager && !eventListRegistered) {
+        eventListRegistered = true;
+        if (IsEventNote()) gameManager->AddNoteToEventList(this);
+        else gameManager->updateEventID = true;
+    }
+    SetNoteRenderersRef();
+
     originalNoteValue = m_noteValue;
     originalNoteValueSp1 = m_noteValueSp1;
     originalNoteValueSp2 = m_noteValueSp2;
     originalSegmentValue = m_segementValue;
     originalMaxCompletionBonus = m_maxCompletionBonus;
     unspunVector = transform()->localPosition();
+
+    ChooseLook();
+    if (IsRail() && lineMaterialAnimationController) lineMaterialAnimationController->SetEnabled(false);
 
     if (NoteTimeOnMS <= RELEASE_AT_ONCE_MS) OnEnableTrigger();
     else gameObject()->SetActive(false);
@@ -227,6 +243,18 @@ void Game_Note::OnEnableTrigger()
     }
     if (m_wrapContainer) m_wrapContainer->SetActive(true);
     if (gameManager) gameManager->AddNoteToActiveList(this);
+    SetNoteRenderersRef();
+}
+
+void Game_Note::SetNoteRenderersRef()
+{
+    if (!gameManager) return;
+    const int kind = static_cast<int>(NoteRef.Type);
+    if (kind < 0 || kind > 3) return;
+    if (!gameManager->noteRenderers[kind]) gameManager->noteRenderers[kind] = outherSphereRenderer;
+    if (!gameManager->noteRenderersHolo[kind]) gameManager->noteRenderersHolo[kind] = holoRingRenderer;
+    if (!gameManager->railRenderers[kind] && IsRail() && m_line)
+        gameManager->railRenderers[kind] = m_line->lrComp();
 }
 
 void Game_Note::OnEnablerCollision(bool enable)
@@ -246,6 +274,11 @@ void Game_Note::OnEnablerCollision(bool enable)
     NormaliceSpecialsVars();
 }
 
+void Game_Note::NormaliceSpecialsVars()
+{
+    if (gameManager && (!IsEventNote() || isEndSpecialNote)) gameManager->NormaliceSpecialVars();
+}
+
 void Game_Note::HostPowerup(engine::GameObject* powerup)
 {
     hostingPowerup = true;
@@ -254,7 +287,7 @@ void Game_Note::HostPowerup(engine::GameObject* powerup)
         powerup->transform()->SetParent(transform(), false);
         powerup->transform()->SetLocalPosition(engine::Vector3::zero);
     }
-    if (outherSphereRenderer) outherSphereRenderer->SetEnabled(false);
+    HideLooksForPowerup();
 }
 
 // ---------------------------------------------------------------- hits and misses
@@ -263,6 +296,10 @@ void Game_Note::OnScorePoint(HitHand hand)
 {
     if (!noteIsActive || totalColliders != 1) return;
     Score(ScoringValue(), hand, _currContactState);
+    if (isEndSpecialNote && canSendEventSpecial && gameManager) {
+        m_noteValue = ScoringValue();
+        gameManager->OnSpecialEnd(false, NoteRef.ComboId, true);
+    }
     OnDisableTrigger(false, false, 0);
 }
 
@@ -388,9 +425,14 @@ void Game_Note::CheckDisableAction(HitHand hand, float delayGO)
     // point can still pass the marker then: it must not score a second time.
     if (!noteIsActive) return;
     const int points = LineTotalValue();
+    const bool endsSection = isEndSpecialNote && canSendEventSpecial && gameManager;
     if (GetCompletionPercent() >= m_minContactPercent) {
         Score(points, hand, _currContactState);
+        if (endsSection) gameManager->OnSpecialEnd(false, NoteRef.ComboId, true);
     } else {
+        // A missed closing rail fails its section through the combo break of
+        // its removal, like any missed note of the section; ending it here as
+        // a success would count it completed, with the success feedback.
         noteWasFailed = true;
     }
     OnDisableTrigger(false, false, delayGO);
@@ -409,7 +451,11 @@ void Game_Note::OnDisableTrigger(bool wasWrongHand, bool wasNotHandsClose, float
                 if (auto* colliders = m_line->collidersObject()) colliders->SetActive(false);
             }
             if (_noteEndPoint) _noteEndPoint->gameObject()->SetActive(false);
+            if (gameManager) gameManager->StopCosumeEffect(noteCurrentController);
         }
+        // A missed opening note fails its section before it ever opened.
+        if (isSpecialNote && !isEndSpecialNote && canSendEventSpecial && gameManager)
+            gameManager->OnSpecialEnd(true, NoteRef.ComboId, false);
         Util_NoteHitEffectsStack::InstantiateFailEffect(*this);
     }
     if (m_wrapContainer) m_wrapContainer->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Material;
 class Renderer;
 class ParticleSystem;
 }  // namespace engine
@@ -78,6 +80,8 @@ public:
     Game_LineWaveCustom* m_line = nullptr;          // defaults to the line in the hierarchy
     engine::GameObject* ColliderObject = nullptr;   // the hit collider; defaults to the first contact point's object
     engine::Renderer* outherSphereRenderer = nullptr;
+    engine::Renderer* holoRingRenderer = nullptr;   // the ring of the holo look
+    engine::Renderer* boxingSphereRenderer = nullptr;
     engine::ParticleSystem* m_perfectSignal = nullptr;
     engine::GameObject* m_directionObject = nullptr;
     NoteDirection* m_directionScript = nullptr;
@@ -120,6 +124,37 @@ public:
     float lastDisableCheck = 0;
     engine::Vector3 cumulativeContainerScale{1, 1, 1};
     int perfectChanceShown = 0;
+    // The driver has numbered this note's special section (or noted a plain note).
+    bool eventListRegistered = false;
+
+    // --- looks (Game_Note_Looks.cpp): holo, vanish, rainbow and the power-ups' ---
+    // Template parts; a copied note takes its own parts of the same names.
+    engine::GameObject* HoloModeRing = nullptr;
+    engine::Behaviour* autoRotScript = nullptr;
+    engine::GameObject* LODObject = nullptr;
+    engine::GameObject* miniSphere = nullptr;
+    engine::Renderer* vanishObject = nullptr;
+    engine::Renderer* vanishHoloObject = nullptr;
+    engine::Renderer* miniSphereVanish = nullptr;
+    engine::GameObject* rainbowObject = nullptr;
+    engine::GameObject* rainbowHoloObject = nullptr;
+    engine::GameObject* miniSphereRainbow = nullptr;
+    std::shared_ptr<engine::Material> rainbowMaterial;
+    engine::Behaviour* lineMaterialAnimationController = nullptr;
+    // -1 plain, 0 rainbow, 1 vanish.
+    int visionModifierTarget = -1;
+    std::shared_ptr<engine::Material> vanishMaterialTween, vanishMaterialRail;
+    float currentDissolveAmount = -0.5f, targetDissolveAmount = 1;
+    float speedVanish = 2, distanceVanish = 20;
+    bool InVanish = false, InRainbow = false;
+    void ActivatePrismaticPowerup();
+    void ActivateVanishPowerup();
+    void ActivateSmolPowerup();
+    void ActivateEnbiggenPowerup();
+    void ActivateColorPowerup() {}
+    // Stretches the note along the track (the z-warp power-up).
+    void ScaleContainerZ(float scale);
+    void ResetScaleToCumulative();
 
     static constexpr const char* rightControllerAlias = "RightController";
     static constexpr const char* leftControllerAlias = "LeftController";
@@ -166,12 +201,15 @@ public:
     void UpdateLineContactCount();
     void OnEndPointFromIndicator(HitHand hand, float delayGO);
     void DoLineColorBlink();
+    // Gives the driver this note's renderers as its kind's colour templates when it has none yet.
+    void SetNoteRenderersRef();
 
     // --- from markers and colliders ---
     void OnEndPointCollision();
     void OnLongSegmentExit();
     void StartPointMiss();
-    void NormaliceSpecialsVars() {}
+    // A note that is plain or closes its section lets the driver settle its special state.
+    void NormaliceSpecialsVars();
     void ShowPerfectChance();
     void NoTypeOfHand();
     void NoteNotPunched();
@@ -187,8 +225,18 @@ public:
 
 protected:
     void LateUpdate() override;
+    // The vanish and rainbow looks come on as the note nears the camera.
+    void FixedUpdate() override;
 
 private:
+    void TakeOwnLookParts();
+    void SetUpHoloLook();
+    void ChooseLook();
+    void SetUpVanishLook();
+    void HideLooksForPowerup();
+    void ShowRailHoloLook();
+    bool HoloLook() const;
+    bool RainbowLook() const;
     void OnEnableTrigger();
     void OnDisableTrigger(bool wasWrongHand, bool wasNotHandsClose, float delayGO);
     void DisableNote();

@@ -13,6 +13,8 @@
 
 namespace engine {
 class GameObject;
+class Light;
+class ParticleSystem;
 class Text;
 }  // namespace engine
 
@@ -101,6 +103,39 @@ public:
     int GetCompletionBonus() const;
     std::string GetNoteHitStatus() const;
     void ResetShadowSpecialScore() { shadowSpecialScore = 0; }
+    // --- special sections and flashes (Game_ScoreManager_Specials.cpp) ---
+    int m_specialMultiplierValue = 10, m_specialMultiplierValue2 = 20;
+    engine::Light* m_light = nullptr;
+    float m_intensityTarget = 2, m_intensityDuration = 0.1f;
+    bool useLight = true;
+    // Flags of the flashes without a visible effect of their own.
+    bool eventFailed = false, highFlash = false;
+    int specialScoreTextShown = 0;  // times the section score was shown
+    int SpecialMultiplierValue() const { return m_specialMultiplierValue; }
+    int SpecialMultiplierValue2() const { return m_specialMultiplierValue2; }
+    // Shows the points the section gathered.
+    void AnimateSpecialScoreText();
+    void EventFailed() { eventFailed = true; }
+    void ResetTonemapping() { highFlash = false; }
+    void DoFlashLow() { FlashLight(); }
+    void DoFlashMedium() { FlashLight(); }
+    void DoSpecialTone() { FlashLight(); }
+    void DoFlashHigth() { highFlash = true; }
+    void DoTonemappingFromOuside() { highFlash = true; }
+    void EndSpecialTone() { highFlash = false; }
+    void DoSpecialFlash() { highFlash = true; }
+    engine::ParticleSystem* m_specialScoreParticles = nullptr;
+    engine::GameObject* m_specialScoreAnimation = nullptr;
+    engine::ParticleSystem* m_bonusParticles = nullptr;
+    float m_specialScoreAniDurtion = 0.5f, m_specialScoreAniDurtionOut = 0.5f;
+    float m_particlesInDuration = 0.5f, m_particlesOutDuration = 0.2f;
+    void ResetSpecialScoreText();
+    // Waits, then fades the section's points out while shrinking them.
+    void AnimateSpecialScoreTextOut();
+    // The bonus particles: in, ramping up to their own most particles; out, ramping down and stopping.
+    void DoColoShiftFromOutside();
+    void EndColorShiftFromOutside();
+    void ResetColorShiftFromOutside() { EndColorShiftFromOutside(); }
     // Animation events of the multiplier and special-score animations.
     void MultiplierAnimationEnd() { isMultiplierChanging = false; }
     void OnSpecialScoreEndOut();
@@ -147,6 +182,8 @@ private:
     void DrawTime();
     void ResetComboText();
     void ResetMultiplierText();
+    void FlashLight();
+    int m_bonusMaxParticles = -1;  // the bonus particles' own most, read when first started
 };
 
 }  // namespace orvex

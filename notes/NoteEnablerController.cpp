@@ -70,7 +70,8 @@ void NoteEnablerController::EnterExitTrigger(engine::Collider& other)
         tileUpdate = true;
         ++tileUpdates;
     } else if (tag == "EndMarker") {
-        if (driver) {
+        // A warped track moves its end marker: the song-over check ends the song then.
+        if (driver && !driver->ActiveZWarpScale()) {
             const PlayInputs& in = driver->inputs();
             if (!(driver->hasStateObject() && in.PracticeMode && in.PracticeLoopEnabled)) wasGameOver = true;
             driver->OnTrackEnd();

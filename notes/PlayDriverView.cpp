@@ -90,12 +90,17 @@ void PlayDriverView::RemoveNoteFromActiveList(Game_Note* note)
 void PlayDriverView::AddWallToActiveList(engine::Transform* wall, float wallTime)
 {
     if (!wall) return;
-    // Spin play and the z-warp come later: a wall rides unturned at its place.
+    // Spin play comes later: a wall rides unturned at its place.
     SpinObstacle record;
     record.unspunVector = wall->localPosition();
     record.wall = wall->gameObject();
     record.finalSpinTime = wallTime - 3500;
     activeListWalls.push_back(record);
+    if (const auto w = ActiveZWarpScale()) {
+        engine::Vector3 p = wall->localPosition();
+        p.z *= *w;
+        wall->SetLocalPosition(p);
+    }
 }
 
 void PlayDriverView::RemoveWallFromActiveList(engine::Transform* wall)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "state/PlayInputs.h"
 
 namespace engine {
+class PlayableDirector;
+class Renderer;
 class Transform;
 }
 
@@ -107,7 +110,9 @@ public:
     int SpeedSelected() const;
     bool MirrorMode() const;
     bool NoteNeedBePunched() const { return notePunchThreshold > 0; }
-    bool IsExperienceStage() const { return false; }
+    // A stage with a timeline of its own is an experience stage.
+    engine::PlayableDirector* timelineDirector = nullptr;
+    bool IsExperienceStage() const { return timelineDirector != nullptr; }
     bool OverrideNotLose() const { return notLoseMode && !bailedOut; }
     // What a hit is worth under the play's modifiers, now.
     ModifierScoreInput ScoreInput() const;
@@ -130,6 +135,8 @@ public:
     // The pool placed `wall` for the song time `wallTime` (ms).
     void AddWallToActiveList(engine::Transform* wall, float wallTime);
     void RemoveWallFromActiveList(engine::Transform* wall);
+    // The track's stretch while the z-warp power-up acts on this player; none otherwise.
+    virtual std::optional<float> ActiveZWarpScale() const { return std::nullopt; }
 
     // Caches of the components met in trigger events, by the instance id of
     // their scene object; the first entry for a key stays.
@@ -142,6 +149,30 @@ public:
     NoteEnabler* GetEnablerFromCache(int key) const;
     Game_NoteEndPoint* GetEndPointFromCache(int key) const;
     Game_NoteContactPoint* GetContactPointFromCache(int key) const;
+
+    // --- special sections: the driver numbers, opens and ends them ---
+    // The next special note starts a new section (a plain note came between).
+    bool updateEventID = false;
+    virtual void AddNoteToEventList(Game_Note* note) { (void)note; }
+    virtual void OnSpecialNoteHit(const std::string& alias, bool type2, int eventID)
+    {
+        (void)alias, (void)type2, (void)eventID;
+    }
+    virtual void OnSpecialEnd(bool wasFailed, int eventID, bool forceSuccess)
+    {
+        (void)wasFailed, (void)eventID, (void)forceSuccess;
+    }
+    virtual void NormaliceSpecialVars() {}
+    virtual void StopCosumeEffect(const std::string& alias) { (void)alias; }
+    // Counts the hand-special markers the track passes (nothing reads it).
+    int currentLabelIndex = 0;
+    // The note-colour hook of the hand-special markers (empty).
+    virtual void ChangeNoteColor(Game_Note* note) { (void)note; }
+
+    // The renderers whose shared materials carry the colour of a note kind
+    // (0 right, 1 left, 2 one-hand special, 3 two-hand special), taken from
+    // the first note of the kind; a kind's colour changes through them.
+    std::array<engine::Renderer*, 4> noteRenderers{}, noteRenderersHolo{}, railRenderers{};
 };
 
 }  // namespace orvex

@@ -17,6 +17,7 @@
 #include "engine/vr/XR.h"
 #include "engine/vr/XRRig.h"
 #include "engine/web/WebRequest.h"
+#include "notes/BoxingModeHelper.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/LifeBarHelper.h"
@@ -142,6 +143,7 @@ void GameControlManager::Awake()
     squareQueue.clear(), squareQueueFull.clear(), triangleQueue.clear(), triangleQueueFull.clear();
     notesPool.clear(), notesPoolFull.clear();
     SetOffsetValues();
+    ResetPlatformColors();
     if (hasStateObject()) {
         // Practice runs pause quickly: the player pauses there to change settings.
         if (inputs().PracticeMode) DisableScoreUpload();
@@ -179,6 +181,7 @@ void GameControlManager::OnEnable()
     trackController->m_speed = std::min(trackController->m_speed, PlaySpeed::MAX_SPEED);
 
     selectedPointer = m_controlPointer;
+    MakePowerupManager();
     if (hasStateObject()) {
         PlayInputs& in = PlayInputs::Current();
         if (in.PointerController == 1) selectedPointer = m_controlPointerL;
@@ -565,8 +568,17 @@ void GameControlManager::CompleteInitialization(bool checkHeight)
         setupTrace.push_back("height known");
         UpdateTrackOffset();
     }
+    HideCloseEffects();
+    HideOpenEffects();
     if (SuddenDeath() > 0) LifeBarHelper::DoBlink();
+    InitConsumeSwitchers();
+    if (notePunchThreshold < 1) BoxingModeHelper::HideMe();
+    UpdatePunchRingsL();
+    UpdatePunchRingsR();
+    ToggleChromaControllers();
+    DoShader(false, AllowedControl::Both);
     Game_ObstacleEmiter::SetColors();
+    DisableOneHandeController();
     stageInitializationComplete = true;
     setupTrace.push_back("initialisation complete");
     engine::Handle<GameControlManager> self(this);
@@ -591,6 +603,7 @@ void GameControlManager::FadeCameraIn()
 
 void GameControlManager::TrackLoadedEvent()
 {
+    EventsDebugger();
     if (trackController->IsChartLoaded()) setupTrace.push_back("chart built");
     setupTrace.push_back("track loaded");
     if (unzipWait) StartCoroutine(UnzipWait());

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <unordered_map>
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "chartdata/ChartCollections.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -26,12 +29,16 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class LaserPointer;
+class ParticleSystem;
+class Renderer;
+class SpriteRenderer;
 class Text;
 class VRControllerEvents;
 }  // namespace engine
 
 namespace orvex {
 
+class PowerupManager;
 class TrackController;
 class SceneFade;
 class ScenePreloader;
@@ -194,7 +201,7 @@ public:
     // --- queue hand-over from the track controller ---
     void AddToNotesPool(Game_Note* note) { notesPool.push_back(note); }
     void AddToFullNotesPool(Game_Note* note) { notesPoolFull.push_back(note); }
-    void SetEndMarker(engine::Transform* marker) { trackEndMarker = marker; }
+    void SetEndMarker(engine::Transform* marker);
     void DisableScoreUpload() { scoreUploadDisabled = true; }
 
     // --- practice and the notes layer ---
@@ -476,6 +483,166 @@ public:
     std::vector<std::string> setupTrace;
     // Why the stage gave up loading its song ("" while it has not).
     const std::string& StageLoadFailure() const { return m_stageLoadFailure; }
+
+    // --- orb looks (GameControlManager_Looks.cpp) ---
+    // Each hand's orb, its ring, its force-play punch ring and its neon rim
+    // (scene values), and the ring objects UpdatePunchRings switches.
+    engine::Renderer* m_leftIndicatorRenderer = nullptr;
+    engine::Renderer* m_leftIndicadorRing = nullptr;
+    engine::Renderer* m_leftIndicadorRingPunch = nullptr;
+    engine::Renderer* m_leftNeonIndicatorRender = nullptr;
+    engine::GameObject* m_leftIndicadorGO = nullptr;
+    engine::GameObject* m_leftIndicadorPunchGO = nullptr;
+    engine::Renderer* m_rightIndicatorRenderer = nullptr;
+    engine::Renderer* m_rightIndicadorRing = nullptr;
+    engine::Renderer* m_rightIndicadorRingPunch = nullptr;
+    engine::Renderer* m_rightNeonIndicatorRender = nullptr;
+    engine::GameObject* m_rightIndicadorGO = nullptr;
+    engine::GameObject* m_rightIndicadorPunchGO = nullptr;
+    engine::Color m_disabledIndicatorColor = engine::Color::black;
+    std::array<float, 2> m_maxMinEmissionStrength{1, 0};
+    // The two-hand look follows the hands: redrawn when they meet or part.
+    bool updateControllRenders = false, areTheControllersChecked = false;
+    int shaderCalls = 0;  // DoShader runs, for diagnostics and tests
+    void DoShader(bool chageColor, AllowedControl control);
+    void UpdatePunchRingsL();
+    void UpdatePunchRingsR();
+    void ToggleChromaControllers();
+    void DisableOneHandeController();
+    void HideCloseEffects();
+    void HideOpenEffects();
+    // Step 3 of the per-frame advance: the two-hand special look.
+    void UpdateTwoHandLook();
+
+    // --- colours, platform and feet (GameControlManager_Looks.cpp) ---
+    std::vector<engine::Renderer*> m_platformRenderers;
+    std::vector<bool> isPlatformAnimating = std::vector<bool>(3, false);
+    bool areAllAnimating = false;
+    int currPlatformIndex = 0;
+    float m_platformColorDurationAll = 0.5f, m_plataformColorDurationSingle = 0.5f;
+    engine::ParticleSystem* m_platformSpcParticles = nullptr;
+    std::vector<engine::ParticleSystem*> m_platformSpcParticlesChilds;
+    engine::SpriteRenderer* m_feetRenderer = nullptr;
+    float m_feetColorDuration = 0.5f;
+    // The note colours in the order right, left, one-hand and two-hand special.
+    void SetNoteColors(const std::vector<engine::Color>& noteColors);
+    void DoPlatformColors(const engine::Color& c, float glow = 0);
+    void DoPlatformColorsSingle(const engine::Color& singleColor);
+    void ResetPlatformColors();
+    void DoPlatformParticles();
+    void DoFeetColor();
+    void ResetFeetColors();
+    void UpdatePlatformRenderers(std::vector<engine::Renderer*> newRenderers);
+    // A custom stage's timeline; from then on the stage is an experience stage.
+    void SetCustomStageTimeline(engine::PlayableDirector* customTimeline)
+    {
+        if (customTimeline) timelineDirector = customTimeline;
+    }
+    // The colour of the running special section.
+    engine::Color SectionColor() const
+    {
+        return isType2Special ? m_TwoHandSpecialIndicatorColor : m_OneHandSpecialIndicatorColor;
+    }
+    // Stage hooks: a stage binds its scene objects to these events.
+    struct StageEvents {
+        engine::Event<> OnSongStart, OnSongEnd, OnNoteHit, OnNoteFail, OnEnterSpecial, OnCompleteSpecial, OnFailSpecial;
+    };
+    struct StageScoreEvents {
+        int target = 0;
+        engine::Event<> OnScore;
+    };
+    struct StageTimeEvents {
+        float target = 0;
+        engine::Event<> OnTimeTick;
+    };
+    struct StageComboEvents {
+        int target = 0;
+        engine::Event<> OnNthCombo;
+    };
+    std::vector<std::shared_ptr<StageEvents>> s_StageEvents;
+    std::vector<std::shared_ptr<StageScoreEvents>> s_StageScoreEvents, s_ScoreCalledStageEvents;
+    std::vector<std::shared_ptr<StageTimeEvents>> s_StageTimeEvents;
+    std::vector<std::shared_ptr<StageComboEvents>> s_StageComboEvents;
+    void UpdateStageEventList(std::shared_ptr<StageEvents> e) { s_StageEvents.push_back(std::move(e)); }
+    void UpdateStageScoreEventList(std::shared_ptr<StageScoreEvents> e) { s_StageScoreEvents.push_back(std::move(e)); }
+    void UpdateStageTimeEventList(std::shared_ptr<StageTimeEvents> e) { s_StageTimeEvents.push_back(std::move(e)); }
+    void UpdateStageComboEventList(std::shared_ptr<StageComboEvents> e) { s_StageComboEvents.push_back(std::move(e)); }
+    void CallStageEvents(int evt_target);
+    void CallStageScoreEvents();
+    void CallStageTimeEvents();
+    void CallStageComboEvents();
+
+    // --- special sections (GameControlManager_Specials.cpp) ---
+    std::optional<std::map<int, std::vector<Game_Note*>>> EventList;
+    Game_Note* LastEventNote = nullptr;
+    int lastEventID = -1;
+    int _currentEventRunning = -1, _LastDisposeEvent = -1;
+    bool isLowSpecialMode = false, notEnoughNotes = false;
+    static constexpr int MIN_NOTES_TO_SPECIAL_EFFECTS = 3;
+    float currentBlink = 0, blinkTarget = 50;
+    engine::GameObject* m_endOfSpecialObject = nullptr;
+    bool endOfSpecialActive = false;
+    engine::Renderer* m_SpecialOpenRenderer1 = nullptr;
+    engine::Renderer* m_SpecialOpenRenderer2 = nullptr;
+    engine::Renderer* m_SpecialCloseRenderer1 = nullptr;
+    engine::Renderer* m_SpecialCloseRenderer2 = nullptr;
+    std::vector<engine::ParticleSystem*> m_StaticStageSpecialOpenParticles, m_StaticStageSpecialCloseParticles;
+    engine::GameObject *m_Special1Open = nullptr, *m_Special1OpenSpin = nullptr, *m_Special1Close = nullptr,
+                       *m_Special1CloseSpin = nullptr, *m_Special2Open = nullptr, *m_Special2OpenSpin = nullptr,
+                       *m_Special2Close = nullptr, *m_Special2CloseSpin = nullptr;
+    float m_CloseEffectsDuration = 2;
+    engine::RoutineHandle specialEndCheckRoutine;
+    bool m_DoSlowMotionOnSpecialEnd = false;
+    // Stand-in for the two rail-consume colour switchers until the stage
+    // lights bring them: called where a switcher is initialised.
+    std::function<void()> initConsumeSwitchers;
+    int consumeSwitchInits = 0;
+    void InitConsumeSwitchers();
+    // The section clips played, by clip name ("" for a clip the stage lacks), in order.
+    std::vector<std::string> sectionClips;
+    void PlaySectionClip(const std::shared_ptr<engine::AudioClip>& clip, float volume);
+    int TotalEventsCompleted() const { return totalEventsCompleted; }
+    int TotalEvents() const { return EventList ? static_cast<int>(EventList->size()) : 0; }
+    void AddNoteToEventList(Game_Note* note) override;
+    void ClearEvents();
+    void EventsDebugger();
+    void EventsDebuggerForTutorial() { EventsDebugger(); }
+    int GetTotalNotesOnEvent(int evenID) const;
+    void OnSpecialNoteHit(const std::string& alias, bool type2, int eventID) override;
+    void OnSpecialEnd(bool wasFailed, int eventID, bool forceSuccess) override;
+    void ClearFailedEventsNotes(int eventID);
+    void ForceEndSpecial();
+    void ShowOpenEffects();
+    void ShowCloseEffects();
+    bool AreSpecialEffectsBeingPlayed() const;
+    // Hides the close effects once they have shown for m_CloseEffectsDuration.
+    engine::Routine SpecialsCloseEffectCheck();
+    void StopCosumeEffect(const std::string& alias) override;
+    void DoFlashEffect(const std::string& markerID);
+    void ToggleEndOfSpecialObject();
+    int GetSpecialBaseValue(bool isType2) const;
+    // Ended sections to reset; nothing fills the list, so no section needs it.
+    std::vector<int> lisfOfEndedEvents;
+    bool NeedToBeReset(int index) const
+    {
+        return std::find(lisfOfEndedEvents.begin(), lisfOfEndedEvents.end(), index) != lisfOfEndedEvents.end();
+    }
+    // Ends, as failed, a section whose looks outlived it (an open effect or a greyed orb).
+    void CleanBocchiSpecial();
+    bool IsOnSpecialMode() const { return isOnSpecialMode; }
+    int CurrentEventRunning() const { return _currentEventRunning; }
+
+    // --- power-up manager and z-warp (GameControlManager_ZWarp.cpp) ---
+    engine::Handle<PowerupManager> powerupManager;
+    engine::Vector3 unwarpedTrackEndPosition;
+    void MakePowerupManager();
+    std::optional<float> ActiveZWarpScale() const override;
+    // The warp of the holders' contents outside spin play, and of one released note.
+    void WarpActiveObjects(float w);
+    void WarpReleasedNote(Game_Note* note, float w);
+    // The looks of the note power-ups in effect, given to a note at its release.
+    void ApplyPowerupLooks(Game_Note* note);
+    void ResetZWarpPowerupScale();
 
 protected:
     void Awake() override;

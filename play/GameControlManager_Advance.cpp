@@ -82,6 +82,7 @@ void GameControlManager::LateUpdate()
         }
     }
     if (!hasStateObject()) return;
+    UpdateTwoHandLook();
     UpdatePointerTimer(dt);
     if (isPlaying) {
         if (trackController && trackController->SongProgressOnSeconds() <= 0 && !isOnGameOver && !tutorialMode) {
@@ -97,10 +98,12 @@ void GameControlManager::LateUpdate()
 void GameControlManager::DoMovePlayArea(float seconds)
 {
     const float d = SpeedLevel() * seconds;
-    moveVector = engine::Vector3(0, 0, -d);
-    moveWallsVector = engine::Vector3(0, 0, -d);
+    const std::optional<float> warp = ActiveZWarpScale();
+    moveVector = engine::Vector3(0, 0, -d * warp.value_or(1));
+    moveWallsVector = engine::Vector3(0, 0, -d * warp.value_or(1));
     if (m_trackNotesObject) m_trackNotesObject->transform()->SetLocalPosition(moveVector);
     if (m_trackWallsObject) m_trackWallsObject->transform()->SetLocalPosition(moveWallsVector);
+    if (warp) WarpActiveObjects(*warp);
 }
 
 // ---------------------------------------------------------------- notes
@@ -116,6 +119,8 @@ void GameControlManager::CheckNotesQueue(float ms)
     if (ms < note->NoteTimeOnMS - SHOW_NOTES_THRESHOLD) return;
     notesPool.pop_front();
     note->gameObject()->SetActive(true);
+    ApplyPowerupLooks(note);
+    if (const auto warp = ActiveZWarpScale(); warp && !note->isOnOtherRail) WarpReleasedNote(note, *warp);
     note->OnEnablerCollision(true);
 }
 

@@ -90,6 +90,7 @@ void GameControlManager::OnScore(const HitResult& hit)
         lastPlatformFlashColor = m_defaultIndicatorColorRight;
     else
         lastPlatformFlashColor = m_defaultIndicatorColorLeft;
+    DoPlatformColorsSingle(lastPlatformFlashColor);
 
     firstNoteHit = true;
 
@@ -118,6 +119,7 @@ void GameControlManager::OnComboBreak(const HitMiss& miss)
     if (miss.noteMissed) {
         TotalFailNotes += 1;
         if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->BreakCombo(false, false);
+        if (isOnSpecialMode) OnSpecialEnd(true, miss.comboId, false);
     } else {
         TotalFailWalls += 1;
     }

@@ -59,6 +59,7 @@ PlayFigures FiguresOf(const GameControlManager& d)
     p.usingGridScale = d.usingGridScale;
     p.usingCollSize = d.usingCollSize;
     p.specialsCompleted = d.totalEventsCompleted;
+    p.specialTotals = d.TotalEvents();
     if (Game_InfoProvider::s_instance) p.spiralIntensity = static_cast<int>(Game_InfoProvider::CurrentSpiralIntensity());
     return p;
 }

@@ -47,6 +47,7 @@
 #include "rig/Util_HitSFXSource.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
+#include "shell/StageLooks.h"
 #include "shell/Util_FadeOverlay.h"
 
 namespace orvex {
@@ -274,6 +275,9 @@ void BuildStage()
     controller->m_leftHandNote = NoteTemplate("Note Left", true);
     controller->m_OneHandSpecialNote = NoteTemplate("Note One Hand Special", true);
     controller->m_BothHandsNote = NoteTemplate("Note Both Hands Special", true);
+    for (engine::GameObject* note : {controller->m_rightHandNote, controller->m_leftHandNote,
+                                     controller->m_OneHandSpecialNote, controller->m_BothHandsNote})
+        DressNoteLooks(note);
 
     // Before the driver, which refreshes the display when it is enabled.
     ScoreDisplay();
@@ -281,6 +285,9 @@ void BuildStage()
     PauseMenu();
     auto* sounds = engine::GameObject::Create("[HitSFXSource]")->AddComponent<Util_HitSFXSource>();
     sounds->m_RewardClip = ToneClip("Reward", 880, 0.4f);
+    sounds->m_ComboClip = ToneClip("Section Open", 660, 0.25f);
+    sounds->m_ComboEndClip = ToneClip("Section Complete", 990, 0.4f);
+    sounds->m_ComboFailClip = ToneClip("Section Fail", 180, 0.4f);
 
     auto* driverObject = engine::GameObject::Create("[GameControlManager]");
     auto* driver = driverObject->AddComponent<GameControlManager>();
@@ -310,6 +317,7 @@ void BuildStage()
     driver->leftControllerIndicator = orbs[0];
     driver->rightControllerIndicator = orbs[1];
     for (Game_ControllIndicator* orb : orbs) orb->m_gameManager = driver;
+    DressStageLooks(*driver, orbs, platform);
 
     // The score manager counts every hit the orbs report to the driver.
     auto* scoreObject = engine::GameObject::Create("[ScoreManager]");

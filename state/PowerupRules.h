@@ -40,6 +40,9 @@ struct PowerupRules {
     static inline int zorbitsCount = 3;
     static inline float zorbitsBonusDuration = 15.0f;
     static inline bool smol = true;
+    // The rainbow and vanish modifiers were on before the power-ups started.
+    static inline bool baseRainbowMode = false;
+    static inline bool BaseVanishMode = false;
     static inline float smolScale = 0.5f;
     static inline float smolBonusDuration = 15.0f;
     static inline bool enbiggen = true;

@@ -78,13 +78,14 @@ TEST_F(NoteObjectTest, KindsScoreTheirValuesAndFailedSectionsScoreThePlainValue)
                           {NT::OneHandSpecial, true, 1000}, {NT::BothHandsSpecial, true, 1000}};
     float ms = 3000;
     for (const Case& c : cases) {
-        Note note = At(ms, c.type);
-        note.ComboId = c.sectionFailed ? 7 : 3;
-        normalNotes()[ms] = {note};
+        normalNotes()[ms] = {At(ms, c.type)};
         ms += 1000;
     }
     GameControlManager* driver = Build();
-    driver->FailedEventsList = std::vector<int>{7};
+    // The driver numbers the special sections as the notes are made.
+    driver->FailedEventsList = std::vector<int>{};
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        if (cases[i].sectionFailed) driver->FailedEventsList->push_back(driver->notesPool[i]->NoteRef.ComboId);
     for (const Case& c : cases) {
         Game_Note* note = Release(driver);
         note->SetCurrContactState(CS::Perfect);

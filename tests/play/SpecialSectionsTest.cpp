@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "notes/Game_ControllIndicator.h"
+#include "notes/Game_Note.h"
+#include "notes/Game_NoteContactPoint.h"
+#include "notes/Game_ScoreManager.h"
+#include "engine/ui/Text.h"
+#include "play/GameControlManager.h"
+#include "play/StageFixture.h"
+
+namespace orvex::testing {
+namespace {
+
+using NT = Note::NoteType;
+
+Note At(float ms, NT type) { return Note(0, 0, ms / 1000 * 20, "n", -1, type); }
+
+// A playing stage with a chart of the given kinds, one a second from 21 s;
+// the right orb hits and the notes' passing misses, as in play.
+class SpecialSectionsTest : public StageTest {
+protected:
+    GameControlManager* Play(const std::vector<NT>& types)
+    {
+        float ms = 20000;
+        for (NT type : types) {
+            ms += 1000;
+            normalNotes()[ms] = {At(ms, type)};
+        }
+        GameControlManager* d = LoadStage();
+        EXPECT_TRUE(StepUntil([&] { return d->isPlaying; }));
+        notes.assign(d->notesPool.begin(), d->notesPool.end());
+        d->outcomes.OnScore = [this](const HitResult& hit) { points.push_back(hit.points); };
+        return d;
+    }
+    // Releases the next note of the queue.
+    Game_Note* Next(GameControlManager* d)
+    {
+        Game_Note* note = d->notesPool.front();
+        d->CheckNotesQueue(note->NoteTimeOnMS);
+        return note;
+    }
+    // The right orb meets the note's centre.
+    static void Hit(GameControlManager* d, Game_Note* note)
+    {
+        Game_ControllIndicator* orb = d->rightControllerIndicator;
+        orb->transform()->SetPosition(note->transform()->position());
+        orb->OnTriggerEnter(*note->contactPoints().at(0)->gameObject()->GetComponent<engine::SphereCollider>());
+    }
+    static void Miss(Game_Note* note) { note->OnEnablerCollision(false); }
+    static engine::Color Colour(Game_Note* note)
+    {
+        return note->outherSphereRenderer->sharedMaterial()->GetColor("_Color");
+    }
+
+    std::vector<Game_Note*> notes;
+    std::vector<int> points;
+};
+
+TEST_F(SpecialSectionsTest, SectionsAreNumberedByKindAndBrokenByPlainNotes)
+{
+    struct Case {
+        std::vector<NT> types;
+        std::vector<int> ids;  // -1: a plain note keeps the chart's id
+        std::vector<bool> first, last;
+    };
+    const Case cases[] = {
+        {{NT::OneHandSpecial, NT::OneHandSpecial, NT::BothHandsSpecial, NT::BothHandsSpecial},
+         {0, 0, 1, 1},
+         {true, false, true, false},
+         {false, true, false, true}},
+        {{NT::OneHandSpecial, NT::OneHandSpecial, NT::RightHanded, NT::OneHandSpecial},
+         {0, 0, -1, 1},
+         {true, false, false, true},
+         {false, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.types.size());
+        TearDown();
+        SetUp();
+        GameControlManager* d = Play(c.types);
+        ASSERT_EQ(notes.size(), c.types.size());
+        EXPECT_EQ(d->TotalEvents(), 2);
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_EQ(notes[i]->NoteRef.ComboId, c.ids[i]) << i;
+            EXPECT_EQ(notes[i]->isSpecialNote, c.first[i]) << i;
+            EXPECT_EQ(notes[i]->isEndSpecialNote, c.last[i]) << i;
+        }
+    }
+}
+
+TEST_F(SpecialSectionsTest, ATwoNoteSectionCompletesQuietly)
+{
+    GameControlManager* d = Play({NT::OneHandSpecial, NT::OneHandSpecial});
+    Hit(d, Next(d));
+    EXPECT_TRUE(d->isOnSpecialMode);
+    EXPECT_TRUE(d->notEnoughNotes);
+    EXPECT_EQ(d->allowedControl, PlayDriverView::AllowedControl::Right) << "the other orb is greyed out";
+    EXPECT_TRUE(d->areAllAnimating) << "the opening flashes the platform";
+    EXPECT_FALSE(d->m_Special1Open->activeSelf());
+
+    Hit(d, Next(d));
+    EXPECT_FALSE(d->isOnSpecialMode);
+    EXPECT_EQ(d->TotalEventsCompleted(), 1);
+    EXPECT_TRUE(d->sectionClips.empty()) << "no opening, closing or success sound";
+    EXPECT_FALSE(d->m_Special1Close->activeSelf());
+    EXPECT_FALSE(d->m_endOfSpecialObject && d->m_endOfSpecialObject->activeSelf());
+    EXPECT_EQ(d->allowedControl, PlayDriverView::AllowedControl::Both);
+    EXPECT_EQ(points, (std::vector<int>{1500, 1500}));
+}
+
+TEST_F(SpecialSectionsTest, AFullSectionOpensAndClosesWithItsEffects)
+{
+    GameControlManager* d = Play({NT::OneHandSpecial, NT::OneHandSpecial, NT::OneHandSpecial});
+    d->m_OneHandSpecialIndicatorColor = engine::Color(0, 1, 0, 1);
+    Hit(d, Next(d));
+    EXPECT_TRUE(d->m_Special1Open->activeSelf());
+    Hit(d, Next(d));
+    Hit(d, Next(d));
+    EXPECT_EQ(d->TotalEventsCompleted(), 1);
+    EXPECT_EQ(d->sectionClips, (std::vector<std::string>{"Section Open", "Section Complete"}));
+    EXPECT_FALSE(d->m_Special1Open->activeSelf());
+    EXPECT_TRUE(d->m_Special1Close->activeSelf());
+    EXPECT_EQ(d->m_SpecialCloseRenderer1->material()->GetColor("_Color"), d->m_OneHandSpecialIndicatorColor);
+    engine::Runtime::StepFrames(static_cast<int>(2.1 / FRAME), FRAME);
+    EXPECT_FALSE(d->m_Special1Close->activeSelf()) << "close effects show for 2 s";
+}
+
+TEST_F(SpecialSectionsTest, MissingTheSecondOfFourFailsTheSectionAndGreysItsNotesOnly)
+{
+    GameControlManager* d = Play({NT::OneHandSpecial, NT::OneHandSpecial, NT::OneHandSpecial, NT::OneHandSpecial,
+                                  NT::RightHanded, NT::OneHandSpecial});
+    d->m_OneHandSpecialIndicatorColor = engine::Color(0, 1, 0, 1);
+    d->m_disabledSPC1Color = engine::Color(0.2f, 0.2f, 0.2f, 1);
+    const engine::Color kindColour = Colour(notes[5]);
+
+    Hit(d, Next(d));
+    Miss(Next(d));
+    EXPECT_FALSE(d->isOnSpecialMode);
+    EXPECT_EQ(d->sectionClips, (std::vector<std::string>{"Section Open", "Section Fail"}));
+    EXPECT_EQ(*d->FailedEventsList, std::vector<int>{0});
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(notes[i]->canSendEventSpecial) << i;
+
+    // Ten steps of 0.1 s: even ones grey, odd ones the section colour.
+    auto own = [&](int i) { return notes[i]->outherSphereRenderer->material()->GetColor("_Color"); };
+    engine::Runtime::StepFrames(static_cast<int>(0.15 / FRAME), FRAME);
+    EXPECT_EQ(own(2), d->m_disabledSPC1Color);
+    engine::Runtime::StepFrames(static_cast<int>(0.1 / FRAME), FRAME);
+    EXPECT_EQ(own(2), d->m_OneHandSpecialIndicatorColor);
+    engine::Runtime::StepFrames(static_cast<int>(1.0 / FRAME), FRAME);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(own(i), d->m_disabledSPC1Color) << i;
+    EXPECT_EQ(Colour(notes[5]), kindColour) << "the kind's shared material keeps its colour";
+
+    Hit(d, Next(d));
+    Hit(d, Next(d));
+    EXPECT_EQ(points, (std::vector<int>{1500, 1000, 1000})) << "the failed section's notes score the plain value";
+    EXPECT_EQ(d->TotalEventsCompleted(), 0);
+    EXPECT_EQ(d->sectionClips.size(), 2u);
+}
+
+// Hitting the opening note of a section while another runs ends the running
+// one by its own number and leaves the new one unopened and whole, whether
+// or not a section was cleared as failed before.
+TEST_F(SpecialSectionsTest, ANewOpeningNoteEndsTheRunningSectionByItsOwnState)
+{
+    for (bool earlierFailed : {false, true}) {
+        SCOPED_TRACE(earlierFailed);
+        TearDown();
+        SetUp();
+        std::vector<NT> types;
+        if (earlierFailed) types = {NT::OneHandSpecial, NT::OneHandSpecial, NT::RightHanded};
+        for (NT t : {NT::OneHandSpecial, NT::OneHandSpecial, NT::RightHanded, NT::OneHandSpecial, NT::OneHandSpecial})
+            types.push_back(t);
+        GameControlManager* d = Play(types);
+        std::vector<int> failed;
+        if (earlierFailed) {
+            Miss(Next(d));  // the opening note: the section fails unopened
+            Miss(Next(d));
+            Hit(d, Next(d));
+            failed = {0};
+            ASSERT_EQ(d->_LastDisposeEvent, 0);
+        }
+        const int running = earlierFailed ? 1 : 0;
+        Hit(d, Next(d));
+        ASSERT_TRUE(d->isOnSpecialMode);
+        Game_Note* unplayed = Next(d);
+        unplayed->DoDisableNote();  // its last note never comes to a hand
+        Hit(d, Next(d));
+        Game_Note* opening = Next(d);
+        Hit(d, opening);
+
+        EXPECT_FALSE(d->isOnSpecialMode) << "the new section is not opened";
+        EXPECT_EQ(d->TotalEventsCompleted(), 1);
+        EXPECT_EQ(*d->FailedEventsList, failed);
+        EXPECT_EQ(d->CurrentEventRunning(), running + 1);
+        for (Game_Note* n : {opening, d->notesPool.front()})
+            EXPECT_TRUE(n->canSendEventSpecial) << "the new section's notes are not failed";
+        EXPECT_EQ(std::count(d->sectionClips.begin(), d->sectionClips.end(), "Section Fail"), earlierFailed ? 1 : 0);
+    }
+}
+
+TEST_F(SpecialSectionsTest, TheResultsCountCompletedSectionsOfTheirTotal)
+{
+    GameControlManager* d = Play({NT::OneHandSpecial, NT::RightHanded, NT::OneHandSpecial});
+    Hit(d, Next(d));
+    Hit(d, Next(d));
+    Miss(Next(d));
+    EXPECT_EQ(d->TotalEventsCompleted(), 1);
+    EXPECT_EQ(d->TotalEvents(), 2);
+}
+
+
+TEST_F(SpecialSectionsTest, InSpiralPlayTheCloseEffectsNeverStay)
+{
+    GameControlManager* d = Play({NT::OneHandSpecial});
+    d->spiralMode = true;
+    d->ShowCloseEffects();
+    EXPECT_FALSE(d->m_Special1Close->activeSelf());
+    EXPECT_FALSE(d->AreSpecialEffectsBeingPlayed());
+}
+
+
+// A section of rails closes with its last rail: held to the end it
+// completes, missed it fails the section like any missed note.
+TEST_F(SpecialSectionsTest, TheClosingRailCompletesItsSectionOnlyWhenHeld)
+{
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        TearDown();
+        SetUp();
+        for (int i = 0; i < 3; ++i) {
+            const float ms = 21000.0f + 3000.0f * static_cast<float>(i);
+            Note rail = At(ms, NT::OneHandSpecial);
+            std::vector<Note::Point> points;
+            for (int p = 0; p < 5; ++p) points.push_back({0, 0, (ms + 250.0f * static_cast<float>(p)) / 1000 * 20});
+            rail.Segments = points;
+            normalNotes()[ms] = {rail};
+        }
+        GameControlManager* d = LoadStage();
+        ASSERT_TRUE(StepUntil([&] { return d->isPlaying; }));
+        d->outcomes.OnScore = [this](const HitResult& hit) { points.push_back(hit.points); };
+        std::vector<Game_Note*> rails(d->notesPool.begin(), d->notesPool.end());
+        ASSERT_EQ(rails.size(), 3u);
+        ASSERT_TRUE(rails[2]->isEndSpecialNote);
+        d->OnSpecialNoteHit(Game_Note::rightControllerAlias, false, rails[0]->NoteRef.ComboId);
+        for (std::size_t i = 0; i < rails.size(); ++i) {
+            Game_Note* rail = Next(d);
+            const bool full = i < 2 || held;
+            rail->currentColliders = full ? static_cast<int>(rail->totalColliders) : 0;
+            rail->OnEndPointCollision();
+        }
+        EXPECT_FALSE(d->isOnSpecialMode);
+        EXPECT_EQ(d->TotalEventsCompleted(), held ? 1 : 0);
+        EXPECT_EQ(d->FailedEventsList->empty(), held);
+        EXPECT_EQ(d->sectionClips.back(), held ? "Section Complete" : "Section Fail");
+    }
+}
+
+
+TEST_F(SpecialSectionsTest, ATwoHandSectionColoursBothOrbsAndShowsItsPoints)
+{
+    GameControlManager* d = Play({NT::BothHandsSpecial, NT::BothHandsSpecial, NT::BothHandsSpecial});
+    d->outcomes.OnScore = nullptr;
+    auto* hud = engine::GameObject::Create("Score");
+    auto* score = hud->AddComponent<Game_ScoreManager>();
+    score->m_gameController = d;
+    score->m_specialScoreTextField = engine::GameObject::CreateChild(hud, "Special")->AddComponent<engine::Text>();
+    engine::Runtime::Step(FRAME);
+    d->m_TwoHandSpecialIndicatorColor = engine::Color(1, 1, 0, 1);
+    d->leftControllerIndicator->areControllsClose = d->rightControllerIndicator->areControllsClose = true;
+
+    Hit(d, Next(d));
+    ASSERT_TRUE(d->isOnSpecialMode);
+    EXPECT_TRUE(d->isType2Special);
+    engine::Runtime::Step(FRAME);
+    EXPECT_EQ(d->m_leftIndicatorRenderer->material()->GetColor("_Color"), d->m_TwoHandSpecialIndicatorColor);
+    EXPECT_EQ(d->m_rightIndicatorRenderer->material()->GetColor("_Color"), d->m_TwoHandSpecialIndicatorColor);
+    Hit(d, Next(d));
+    Hit(d, Next(d));
+    EXPECT_EQ(d->TotalEventsCompleted(), 1);
+    EXPECT_TRUE(score->m_specialScoreTextField->gameObject()->activeSelf());
+    // The section's points after the modifiers: all the play has scored.
+    const PlayHitTotals& totals = Game_ScoreManager::CurrentPlayTotals;
+    EXPECT_EQ(totals.TotalPerfectNotes + totals.TotalNormalNotes + totals.TotalBadNotes, 3);
+    const int sum = totals.totalPerfectPoints + totals.totalGoodPoints + totals.totalPoorPoints;
+    EXPECT_GT(sum, 0);
+    EXPECT_EQ(score->m_specialScoreTextField->text(), std::to_string(sum));
+    EXPECT_EQ(d->m_leftIndicatorRenderer->material()->GetColor("_Color"), d->m_defaultIndicatorColorLeft);
+}
+
+
+TEST_F(SpecialSectionsTest, TwoSectionsFailedInTurnBothEndGrey)
+{
+    GameControlManager* d = Play({NT::OneHandSpecial, NT::OneHandSpecial, NT::RightHanded, NT::BothHandsSpecial,
+                                  NT::BothHandsSpecial});
+    d->m_disabledSPC1Color = engine::Color(0.2f, 0.2f, 0.2f, 1);
+    d->m_disabledSPC2Color = engine::Color(0.4f, 0.4f, 0.4f, 1);
+    Miss(Next(d));
+    Next(d)->DoDisableNote();
+    Hit(d, Next(d));
+    engine::Runtime::StepFrames(3, FRAME);  // the first blink is under way
+    Miss(Next(d));
+    EXPECT_EQ(*d->FailedEventsList, (std::vector<int>{0, 1}));
+    engine::Runtime::StepFrames(static_cast<int>(1.2 / FRAME), FRAME);
+    auto own = [&](int i) { return notes[i]->outherSphereRenderer->material()->GetColor("_Color"); };
+    EXPECT_EQ(own(0), d->m_disabledSPC1Color);
+    EXPECT_EQ(own(1), d->m_disabledSPC1Color);
+    EXPECT_EQ(own(3), d->m_disabledSPC2Color);
+    EXPECT_EQ(own(4), d->m_disabledSPC2Color);
+}
+
+}  // namespace
+}  // namespace orvex::testing
