@@ -271,7 +271,6 @@ public:
     float practiceStartOffset = 2;
     int totalEventsCompleted = 0, totalEventsToFilter = 0;
     engine::Vector3 moveVector, moveWallsVector;
-    int lightsPlayed = 0;  // due lights, until the stage light interactions exist
 
     // Stand-ins for the driver's own hit, fail and end handling and the score
     // manager's restart: when a hook is set it is called instead (tests count

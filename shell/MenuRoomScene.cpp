@@ -24,6 +24,7 @@
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
 #include "shell/PreloaderController.h"
+#include "shell/StageScene.h"
 #include "shell/Util_FadeOverlay.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
@@ -80,6 +81,8 @@ VRKey Key(engine::GameObject* parent, const std::string& name, const std::string
 
 // The song panel's list of songs, its packs and its keys. The providers stay
 // inactive until the menu controller's object wakes, so its Open finds them.
+void BuildStageCatalogue(engine::GameObject* root, SongSelectionManager* menu);
+
 void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
 {
     engine::GameObject* panel = menu->songSelectionPanel;
@@ -149,11 +152,54 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     Key(menu->practicePanel, "SongSelectionPracticePanelCancelButtonAction", "labelCancel",
         [menu] { menu->SongSelectionPracticePanelCancelButtonAction(); });
 
-    auto* stages = Child(root, "[StagesProvider]")->AddComponent<StagesProvider>();
-    if (const OrvexsFinder* library = OrvexsFinder::s_instance) {
-        stages->builtInStageScenes = library->stageScenes;
-        if (!library->stageScenes.empty()) stages->customStageScene = library->stageScenes.front();
+    BuildStageCatalogue(root, menu);
+}
+
+// The stage catalogue over our built-in stages: one entry and one menu item
+// per stage scene in each mode's list, then its random entry and item.
+void BuildStageCatalogue(engine::GameObject* root, SongSelectionManager* menu)
+{
+    auto* object = Child(root, "[StagesProvider]");
+    auto* stages = object->AddComponent<StagesProvider>();
+    stages->customStageScene = CUSTOM_STAGE_SCENE;
+    stages->stageItemTemplate = engine::GameObject::CreateTemplate("Custom Stage Item");
+    const OrvexsFinder* library = OrvexsFinder::s_instance;
+    const std::vector<std::string> none;
+    struct Mode {
+        const char* name;
+        std::vector<StageModel>& defaults;
+        engine::GameObject*& holder;
+        engine::GameObject*& random;
+        const std::vector<std::string>& scenes;
+        bool spin, spiral;
+    };
+    const Mode modes[] = {
+        {"Stages", stages->defaultStagesList, stages->stageItemsHolder, stages->randomStageItem,
+         library ? library->stageScenes : none, false, false},
+        {"Spin Stages", stages->defaultSpinStagesList, stages->spinStageItemsHolder, stages->randomSpinStageItem,
+         library ? library->spinStageScene : none, true, false},
+        {"Spiral Stages", stages->defaultSpiralStagesList, stages->spiralStageItemsHolder,
+         stages->randomSpiralStageItem, library ? library->spinStageScene : none, false, true},
+    };
+    for (const Mode& mode : modes) {
+        mode.holder = Child(object, mode.name);
+        for (const std::string& scene : mode.scenes) {
+            StageModel stage;
+            stage.scene = stage.name = scene;
+            stage.IsSpingStage = mode.spin;
+            stage.IsSpiralStage = mode.spiral;
+            mode.defaults.push_back(stage);
+            Child(mode.holder, scene);
+        }
+        StageModel random;
+        random.name = "Random";
+        random.IsRandom = true;
+        mode.defaults.push_back(random);
+        mode.random = Child(object, std::string(mode.name) + " Random");
     }
+    stages->stageSelectionPanelShown = [menu] {
+        return menu->currentSelectedPanel == SongSelectionManager::HomePanelType::StageSelection;
+    };
     stages->initOnStart = true;
 }
 

@@ -16,5 +16,8 @@ void RegisterStageScenes();
 void BuildStage();
 
 inline constexpr const char* DEFAULT_STAGE_SCENE = "01.Stage";
+// The one scene every custom stage bundle plays in: the built-in stage with
+// the bundle loader, which puts the bundle's parts in place of the stage's own.
+inline constexpr const char* CUSTOM_STAGE_SCENE = "00.CustomStage";
 
 }  // namespace orvex

@@ -1,0 +1,57 @@
+#include "stages/FloorTileRow.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace orvex {
+
+void FloorTileRow::Start()
+{
+    lastZ = m_tileSize * static_cast<float>(m_tiles.size() > 0 ? m_tiles.size() - 1 : 0);
+    defaultPositions.clear();
+    for (engine::Transform* tile : m_tiles)
+        defaultPositions.push_back(tile ? tile->localPosition() : engine::Vector3::zero);
+    defaultStagePos = transform()->position();
+}
+
+void FloorTileRow::LateUpdate()
+{
+    const float speed = SlideSpeed();
+    if (speed == 0) return;
+    engine::Transform* row = transform();
+    row->SetPosition(row->position() - row->forward() * (engine::Time::deltaTime() * speed));
+}
+
+void FloorTileRow::UpdateTile()
+{
+    if (m_tiles.empty()) return;
+    if (currentIndex < 0 || currentIndex >= static_cast<int>(m_tiles.size())) currentIndex = 0;
+    engine::Transform* tile = m_tiles[static_cast<std::size_t>(currentIndex)];
+    lastZ += m_tileSize;
+    currentIndex = (currentIndex + 1) % static_cast<int>(m_tiles.size());
+    if (!tile) return;
+    engine::Tweens::Kill(tile);
+    const float down = -m_tileSize / 3;
+    engine::Tweens::LocalMoveY(*tile, down, m_elevationDuration)
+        .SetEase(m_elevationEase)
+        .OnComplete([this, tile, down] {
+            // The far end as it lies now: a later recycle may have moved it on
+            // while this tile was sinking.
+            const engine::Vector3 far(tile->localPosition().x, down, lastZ);
+            engine::Tweens::LocalMove(*tile, far, 0).OnComplete([this, tile] {
+                engine::Tweens::LocalMoveY(*tile, 0, m_elevationDuration / 3).SetEase(m_elevationEase);
+            });
+        });
+}
+
+void FloorTileRow::PutTilesBack()
+{
+    currentIndex = 0;
+    lastZ = m_tileSize * static_cast<float>(m_tiles.size() > 0 ? m_tiles.size() - 1 : 0);
+    for (std::size_t i = 0; i < m_tiles.size() && i < defaultPositions.size(); ++i)
+        if (m_tiles[i]) m_tiles[i]->SetLocalPosition(defaultPositions[i]);
+    transform()->SetPosition(defaultStagePos);
+}
+
+}  // namespace orvex
