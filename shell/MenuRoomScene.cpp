@@ -1,5 +1,8 @@
 #include "shell/MenuRoomScene.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,6 +21,8 @@
 #include "stages/StagesProvider.h"
 #include "engine/ui/RecycledList.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "rig/UISFXVolumeSetter.h"
+#include "state/Game_InfoProvider.h"
 #include "selection/lists/ListCells.h"
 #include "ui/LoopScrollArrowController.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -34,6 +39,7 @@
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -82,6 +88,24 @@ VRKey Key(engine::GameObject* parent, const std::string& name, const std::string
 // The song panel's list of songs, its packs and its keys. The providers stay
 // inactive until the menu controller's object wakes, so its Open finds them.
 void BuildStageCatalogue(engine::GameObject* root, SongSelectionManager* menu);
+
+// The room's music: our intro once, then our loop, at the music volume.
+void BuildMenuMusic(engine::GameObject* root)
+{
+    auto* object = Child(root, "[Menu Music]");
+    object->SetActive(false);
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->setVolume(Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->MusicVolume : 0.0f);
+    auto* music = object->AddComponent<Util_BGMAudioController>();
+    const auto clip = [](const char* name) -> engine::AudioClipPtr {
+        auto loaded = engine::AudioClip::LoadFromFile(
+            std::filesystem::path(engine::Application::streamingAssetsPath()) / "sfx" / (std::string(name) + ".wav"));
+        return loaded ? *loaded : nullptr;
+    };
+    music->m_Clip1 = clip("menu_intro");
+    music->m_Clip2 = clip("menu_loop");
+    object->SetActive(true);
+}
 
 void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
 {
@@ -319,8 +343,10 @@ void BuildMenuControllerRoom()
     fadeIntro->m_fadeDuration = 1.0f;
     fadeIntroObject->SetActive(true);
 
-    auto* sounds = Child(root, "[ExtraSFX]")->AddComponent<ExtraSFXAudioController>();
+    // A root object: it lives across scene loads, and the next menu's copy gives way to it.
+    auto* sounds = engine::GameObject::Create("[ExtraSFX]")->AddComponent<ExtraSFXAudioController>();
     sounds->extraSFX = ExtraSFXAudioController::MakeOwnClips();
+    BuildMenuMusic(root);
     BuildPauseMenu(root);
     BuildNoticeLayers(root);
     BuildOnboarding(root);

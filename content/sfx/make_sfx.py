@@ -2,8 +2,8 @@
 """Writes the game's own hit and effect sounds: short mono 16-bit WAV files.
 
 Three hit sets (blast, electric, noise), each with a normal, bad and perfect
-hit and a rail start, rail and rail end, and the shared miss, wall, section
-and reward sounds. Run it again after changing a sound; the output is the
+hit and a rail start, rail and rail end, the shared miss, wall, section and
+reward sounds, and the menu room's music (an intro and a loop). Run it again after changing a sound; the output is the
 same on every machine (the noise is seeded).
 
     python3 content/sfx/make_sfx.py
@@ -98,6 +98,10 @@ def main():
     write("combo_end", mix(tone(0.5, 523, power=1.5), tone(0.5, 659, power=1.5), tone(0.5, 784, power=1.5)))
     write("combo_fail", then(tone(0.12, 392, power=1), tone(0.2, 311, power=1.5)))
     write("reward", then(tone(0.07, 784), tone(0.07, 988), tone(0.07, 1175), tone(0.2, 1568)))
+    # The menu music: soft chords, an intro that rises into a loop of four bars.
+    chord = lambda root, seconds: mix(*(tone(seconds, root * r, power=0.6) for r in (1, 1.25, 1.5)))
+    write("menu_intro", then(chord(196, 0.5), chord(220, 0.5)))
+    write("menu_loop", then(chord(262, 0.75), chord(220, 0.75), chord(175, 0.75), chord(196, 0.75)))
 
 
 if __name__ == "__main__":
