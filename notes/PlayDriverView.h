@@ -11,6 +11,7 @@
 #include "state/PlayInputs.h"
 
 namespace engine {
+class PlayableDirector;
 class Transform;
 }
 
@@ -107,7 +108,14 @@ public:
     int SpeedSelected() const;
     bool MirrorMode() const;
     bool NoteNeedBePunched() const { return notePunchThreshold > 0; }
-    bool IsExperienceStage() const { return false; }
+    // A custom stage's timeline makes the stage an experience stage; the
+    // driver starts and pauses it with the song.
+    engine::PlayableDirector* customStageTimeline = nullptr;
+    void SetCustomStageTimeline(engine::PlayableDirector* director)
+    {
+        if (director) customStageTimeline = director;
+    }
+    bool IsExperienceStage() const { return customStageTimeline != nullptr; }
     bool OverrideNotLose() const { return notLoseMode && !bailedOut; }
     // What a hit is worth under the play's modifiers, now.
     ModifierScoreInput ScoreInput() const;

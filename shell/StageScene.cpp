@@ -17,6 +17,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -49,6 +50,7 @@
 #include "play/TrackController.h"
 #include "rig/Util_HitSFXSource.h"
 #include "stages/ContrastCorridor.h"
+#include "stages/CustomStageBundleLoader.h"
 #include "stages/Game_TileManager.h"
 #include "stages/ReactionsController.h"
 #include "stages/Util_StageInteractions.h"
@@ -428,6 +430,27 @@ void BuildStage()
     StageLights();
 }
 
-void RegisterStageScenes() { engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage); }
+void BuildCustomStage()
+{
+    BuildStage();
+    engine::RenderSettings::skybox = std::make_shared<engine::Material>("Skybox/Stage");
+    // After the driver: the loader places the bundle as it wakes, and the
+    // driver must know of the bundle's timeline before it sets the song up.
+    auto* loader = engine::GameObject::Create("[CustomStageBundleLoader]")->AddComponent<CustomStageBundleLoader>();
+    engine::Transform** tileAnchors[] = {&loader->Tile01Anchor, &loader->Tile02Anchor, &loader->Tile03Anchor};
+    for (int i = 0; i < 3; ++i)
+        if (engine::GameObject* tile = engine::GameObject::Find("Tile " + std::to_string(i + 1)))
+            *tileAnchors[i] = tile->transform();
+    loader->DefaultPlatformGO = engine::GameObject::Find("Platform");
+    loader->PlatformAnchor = engine::GameObject::Create("Platform Anchor")->transform();
+    loader->DefaultSpinEmitterGO = engine::GameObject::Create("Spin Emitter");
+    loader->SpinEmitterAnchor = engine::GameObject::Create("Spin Emitter Anchor")->transform();
+}
+
+void RegisterStageScenes()
+{
+    engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage);
+    engine::SceneManager::RegisterScene(CUSTOM_STAGE_SCENE, BuildCustomStage);
+}
 
 }  // namespace orvex

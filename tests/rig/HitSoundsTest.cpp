@@ -5,6 +5,7 @@
 #include "play/StageFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
+#include "engine/render/PlayableDirector.h"
 #include "engine/render/Renderer.h"
 #include "notes/Game_Note.h"
 #include "rig/Util_HitSFXSource.h"
@@ -112,13 +113,23 @@ TEST_F(HitSoundsTest, OneRecordAFrame)
     EXPECT_TRUE(S::SoundToBeatStack().empty());
 }
 
-TEST_F(HitSoundsTest, SoundSetZeroPlaysNothingButTheLightsStillFlash)
+TEST_F(HitSoundsTest, SoundSetZeroAndAnExperienceStagePlayNothingButTheLightsStillFlash)
 {
     driver->sfxType = 0;
     Queue(30000, left);
     S::CheckSFXBeatQueue(30000);
     EXPECT_TRUE(S::calls.played.empty());
     EXPECT_FALSE(sounds->LeftSFXSource->isPlaying());
+    Frames(2);
+    EXPECT_TRUE(AnyLightLit());
+
+    Frames(40);
+    driver->sfxType = 1;
+    driver->SetCustomStageTimeline(engine::GameObject::Create("Show")->AddComponent<engine::PlayableDirector>());
+    ASSERT_TRUE(driver->IsExperienceStage());
+    Queue(31000, left);
+    S::CheckSFXBeatQueue(31000);
+    EXPECT_TRUE(S::calls.played.empty());
     Frames(2);
     EXPECT_TRUE(AnyLightLit());
 }
