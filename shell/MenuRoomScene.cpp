@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -18,7 +21,10 @@
 #include "charts/PacksProvider.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SongsProvider.h"
+#include "stages/Game_TileManager.h"
+#include "stages/StageTileLightInteractions.h"
 #include "stages/StagesProvider.h"
+#include "stages/TileManager.h"
 #include "engine/ui/RecycledList.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "rig/UISFXVolumeSetter.h"
@@ -88,6 +94,46 @@ VRKey Key(engine::GameObject* parent, const std::string& name, const std::string
 // The song panel's list of songs, its packs and its keys. The providers stay
 // inactive until the menu controller's object wakes, so its Open finds them.
 void BuildStageCatalogue(engine::GameObject* root, SongSelectionManager* menu);
+
+// The room's floor: three tiles sliding under the player, whose lights the
+// song preview's loud moments flash, and the menu controller's trigger, which
+// sees each tile pass and recycles the next.
+void BuildMenuFloor(engine::GameObject* root, SongSelectionManager* menu, engine::GameObject* menuObject)
+{
+    auto* row = Child(root, "[Menu Floor]");
+    row->SetActive(false);
+    // The first tile starts ahead of the controller's trigger at the room's centre.
+    row->transform()->SetPosition(engine::Vector3(0, 0, 2));
+    auto* tiles = row->AddComponent<Util::Effects::TileManager>();
+    // Slow enough that a tile is back at the far end before the row has moved past it.
+    tiles->m_speed = 1;
+    auto* lights = row->AddComponent<Util::Effects::StageTileLightInteractions>();
+    std::vector<engine::Renderer*>* lightRows[] = {&lights->TilesLevel01, &lights->TilesLevel02, &lights->TilesLevel03};
+    for (int i = 0; i < 3; ++i) {
+        auto* tile = Child(row, "Tile " + std::to_string(i + 1));
+        tile->transform()->SetLocalPosition(engine::Vector3(0, 0, tiles->m_tileSize * static_cast<float>(i)));
+        for (auto* lightRow : lightRows) {
+            auto* light = Child(tile, "Light")->AddComponent<engine::MeshRenderer>();
+            light->setSharedMaterial(std::make_shared<engine::Material>("Room/TileLight"));
+            lightRow->push_back(light);
+        }
+        auto* volume = Child(tile, "StageTile");
+        volume->SetTag("StageTile");
+        auto* box = volume->AddComponent<engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize(engine::Vector3(tiles->m_tileSize, 0.1f, 0.1f));
+        volume->AddComponent<Game_StageTile>();
+        tiles->m_tiles.push_back(tile->transform());
+    }
+    row->SetActive(true);
+
+    // Kinematic, so the controller's own trigger meets the moving tiles.
+    auto* body = menuObject->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    menu->updateTile = [tiles] { tiles->UpdateTile(); };
+    menu->colorStageLights = [lights](const engine::Color& colour) { lights->DoLightColor(colour, 0); };
+}
 
 // The room's music: our intro once, then our loop, at the music volume.
 void BuildMenuMusic(engine::GameObject* root)
@@ -366,6 +412,7 @@ void BuildMenuControllerRoom()
     menu->rightPointer = rig->controller(engine::HandSide::Right)->GetComponent<engine::LaserPointer>();
     auto* collider = menuObject->AddComponent<engine::BoxCollider>();
     collider->SetIsTrigger(true);
+    BuildMenuFloor(root, menu, menuObject);
 
     using M = SongSelectionManager;
     auto op = [menu](void (M::*f)()) { return [menu, f] { (menu->*f)(); }; };

@@ -1,5 +1,6 @@
 #include "stages/FloorTileRow.h"
 
+#include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -33,14 +34,19 @@ void FloorTileRow::UpdateTile()
     if (!tile) return;
     engine::Tweens::Kill(tile);
     const float down = -m_tileSize / 3;
+    // Handles: the row or the tile may be gone by the time a tween ends.
+    const engine::Handle<FloorTileRow> self(this);
+    const engine::Handle<engine::Transform> moved(tile);
     engine::Tweens::LocalMoveY(*tile, down, m_elevationDuration)
         .SetEase(m_elevationEase)
-        .OnComplete([this, tile, down] {
+        .OnComplete([self, moved, down] {
+            if (!self || !moved) return;
             // The far end as it lies now: a later recycle may have moved it on
             // while this tile was sinking.
-            const engine::Vector3 far(tile->localPosition().x, down, lastZ);
-            engine::Tweens::LocalMove(*tile, far, 0).OnComplete([this, tile] {
-                engine::Tweens::LocalMoveY(*tile, 0, m_elevationDuration / 3).SetEase(m_elevationEase);
+            const engine::Vector3 far(moved->localPosition().x, down, self->lastZ);
+            engine::Tweens::LocalMove(*moved.get(), far, 0).OnComplete([self, moved] {
+                if (!self || !moved) return;
+                engine::Tweens::LocalMoveY(*moved.get(), 0, self->m_elevationDuration / 3).SetEase(self->m_elevationEase);
             });
         });
 }
