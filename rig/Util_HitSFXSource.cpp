@@ -48,6 +48,8 @@ void Flash(const engine::Color& colour, bool isLine, int forceFloor, float lineD
 void Util_HitSFXSource::Awake()
 {
     RegisterReset();
+    // One stage's sounds at a time: the record would otherwise grow with every song.
+    calls.played.clear();
     s_instance = this;
     engine::SceneSingletons::Register<Util_HitSFXSource, MissSoundPlayer>(&s_instance);
 }

@@ -24,7 +24,7 @@ struct HitSFXCalls {
     std::vector<int> failSFX;  // the hand type of each miss sound
     int failWallSFX = 0;
     int rewardClip = 0;
-    std::vector<int> played;  // the clip kind of each sound that started
+    std::vector<int> played;  // the clip kind of each sound that started on this stage
 };
 
 // The beat-timed hit sounds of a stage. Every note sounds at its own time on
