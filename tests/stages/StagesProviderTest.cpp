@@ -186,4 +186,28 @@ TEST_F(StagesProviderTest, TurningTheListOffHidesEveryItem)
     EXPECT_FALSE(stages->stagesGOListSpin[1]->activeSelf());
 }
 
+TEST_F(StagesProviderTest, WhileTheStagePanelShowsOnlyTheHolderOfTheModeInPlayIsShown)
+{
+    orvex::Game_InfoProvider::Create();
+    bool panelShown = false;
+    stages->stageSelectionPanelShown = [&] { return panelShown; };
+    const auto shown = [&] {
+        return std::vector<bool>{stages->stageItemsHolder->activeSelf(), stages->spinStageItemsHolder->activeSelf(),
+                                 stages->spiralStageItemsHolder->activeSelf()};
+    };
+    engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true})) << "left alone while another panel shows";
+    panelShown = true;
+    engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    orvex::Game_InfoProvider::SetRotationModeEnabled(orvex::RotationMode::QUARTER);
+    engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    orvex::Game_InfoProvider::SetRotationModeEnabled(orvex::RotationMode::NONE);
+    orvex::Game_InfoProvider::SetCurrentSpiralIntensity(orvex::SpiralIntensity::Wild);
+    ASSERT_TRUE(StagesProvider::IsSpiralMode());
+    engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+}
+
 }  // namespace
