@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "notes/Game_LineWaveCustom.h"
@@ -13,6 +14,7 @@
 #include "notes/Game_NoteEndPoint.h"
 #include "notes/NoteEnabler.h"
 #include "notes/PlayDriverView.h"
+#include "notes/StageTileSink.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlayInputs.h"
 
@@ -67,8 +69,7 @@ void NoteEnablerController::EnterExitTrigger(engine::Collider& other)
     PlayDriverView* driver = m_gameManager;
 
     if (tag == "StageTile") {
-        tileUpdate = true;
-        ++tileUpdates;
+        if (StageTileSink* tiles = engine::SceneSingletons::Find<StageTileSink>()) tiles->UpdateTile();
     } else if (tag == "EndMarker") {
         // A warped track moves its end marker: the song-over check ends the song then.
         if (driver && !driver->ActiveZWarpScale()) {

@@ -35,9 +35,7 @@ public:
     bool hideOnRun = true;
     bool enabledForRotationMode = false;
 
-    // Floor tiles advanced so far (the tile manager comes with the stages).
-    int tileUpdates = 0;
-    bool tileUpdate = false, wasGameOver = false;
+    bool wasGameOver = false;
     bool isAWall = false;
     engine::Transform* wallTransform = nullptr;
     bool markerEnabled = true;

@@ -110,8 +110,13 @@ public:
     int SpeedSelected() const;
     bool MirrorMode() const;
     bool NoteNeedBePunched() const { return notePunchThreshold > 0; }
-    // A stage with a timeline of its own is an experience stage.
+    // A custom stage's timeline makes the stage an experience stage; the
+    // driver starts and pauses it with the song.
     engine::PlayableDirector* timelineDirector = nullptr;
+    void SetCustomStageTimeline(engine::PlayableDirector* director)
+    {
+        if (director) timelineDirector = director;
+    }
     bool IsExperienceStage() const { return timelineDirector != nullptr; }
     bool OverrideNotLose() const { return notLoseMode && !bailedOut; }
     // What a hit is worth under the play's modifiers, now.

@@ -279,7 +279,6 @@ public:
     float practiceStartOffset = 2;
     int totalEventsCompleted = 0, totalEventsToFilter = 0;
     engine::Vector3 moveVector, moveWallsVector;
-    int lightsPlayed = 0;  // due lights, until the stage light interactions exist
 
     // Stand-ins for the driver's own hit, fail and end handling and the score
     // manager's restart: when a hook is set it is called instead (tests count
@@ -533,11 +532,6 @@ public:
     void DoFeetColor();
     void ResetFeetColors();
     void UpdatePlatformRenderers(std::vector<engine::Renderer*> newRenderers);
-    // A custom stage's timeline; from then on the stage is an experience stage.
-    void SetCustomStageTimeline(engine::PlayableDirector* customTimeline)
-    {
-        if (customTimeline) timelineDirector = customTimeline;
-    }
     // The colour of the running special section.
     engine::Color SectionColor() const
     {

@@ -21,6 +21,7 @@
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
 #include "rig/Util_HitSFXSource.h"
+#include "stages/Util_StageInteractions.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlayInputs.h"
 #include "state/SceneFade.h"
@@ -157,9 +158,12 @@ void GameControlManager::CheckLightsQueue(float ms)
     if (lightsStack.empty() || ms < lightsStack.front()) return;
     const float time = lightsStack.front();
     lightsStack.pop_front();
-    // The stage light interactions come with the stage work; the colour is
-    // black outside a special section and the section's colour during one.
-    if (ms - time <= LATE_RELEASE_LIMIT) ++lightsPlayed;
+    // Black gives every light a hand colour of its own; a special section
+    // lights them all in its colour.
+    if (ms - time <= LATE_RELEASE_LIMIT)
+        Util_StageInteractions::PlayAllInteractions(
+            !isOnSpecialMode ? engine::Color::black
+                             : isType2Special ? m_TwoHandSpecialIndicatorColor : m_OneHandSpecialIndicatorColor);
 }
 
 // ---------------------------------------------------------------- walls

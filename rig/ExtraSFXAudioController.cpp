@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneSingletons.h"
 #include "state/Game_InfoProvider.h"
 
 #include <cmath>
@@ -14,10 +13,15 @@ namespace orvex {
 
 void ExtraSFXAudioController::Awake()
 {
+    if (s_instance && s_instance != this) {
+        // The menu scene makes one each time it loads: the one kept from before plays on.
+        engine::Object::Destroy(gameObject());
+        return;
+    }
     s_instance = this;
-    engine::SceneSingletons::Register(&s_instance);
-    if (!sfxSource) sfxSource = gameObject()->GetComponent<engine::AudioSource>();
-    if (!sfxSource) sfxSource = gameObject()->AddComponent<engine::AudioSource>();
+    engine::Object::DontDestroyOnLoad(gameObject());
+    if (!extraSFXAudioSource) extraSFXAudioSource = gameObject()->GetComponent<engine::AudioSource>();
+    if (!extraSFXAudioSource) extraSFXAudioSource = gameObject()->AddComponent<engine::AudioSource>();
 }
 
 void ExtraSFXAudioController::OnDestroy()
@@ -25,16 +29,29 @@ void ExtraSFXAudioController::OnDestroy()
     if (s_instance == this) s_instance = nullptr;
 }
 
-void ExtraSFXAudioController::PlayExtraSFX(int clipID, float /*volume*/)
+void ExtraSFXAudioController::PlayExtraSFX(int clipID, float volume)
 {
     if (clipID < 0 || clipID >= CLIP_COUNT) return;
     const engine::AudioClipPtr& clip = extraSFX[static_cast<std::size_t>(clipID)];
-    if (!clip || !sfxSource) return;
-    const float volume = Game_InfoProvider::SFXMasterVol() * Game_InfoProvider::MenuUIVol();
-    sfxSource->PlayOneShot(clip, volume);
+    if (!clip) return;
+    PlayExtraSFX(clip, volume);
     lastPlayedClip = clipID;
+}
+
+void ExtraSFXAudioController::PlayExtraSFX(const engine::AudioClipPtr& clip, float /*volume*/)
+{
+    if (!clip || !extraSFXAudioSource) return;
+    const float volume = Game_InfoProvider::SFXMasterVol() * Game_InfoProvider::MenuUIVol();
+    extraSFXAudioSource->PlayOneShot(clip, volume);
+    lastPlayedClip = -1;
     lastPlayedVolume = volume;
     ++playedCount;
+}
+
+void ExtraSFXAudioController::PlayPositionAnnounce(int position)
+{
+    if (position < 0 || position >= static_cast<int>(multiplayerPositionsAnnouncer.size())) return;
+    PlayExtraSFX(multiplayerPositionsAnnouncer[static_cast<std::size_t>(position)]);
 }
 
 std::array<engine::AudioClipPtr, ExtraSFXAudioController::CLIP_COUNT> ExtraSFXAudioController::MakeOwnClips()

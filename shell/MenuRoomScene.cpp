@@ -1,8 +1,14 @@
 #include "shell/MenuRoomScene.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -16,9 +22,14 @@
 #include "charts/PacksProvider.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SongsProvider.h"
+#include "stages/Game_TileManager.h"
+#include "stages/StageTileLightInteractions.h"
 #include "stages/StagesProvider.h"
+#include "stages/TileManager.h"
 #include "engine/ui/RecycledList.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "rig/UISFXVolumeSetter.h"
+#include "state/Game_InfoProvider.h"
 #include "selection/lists/ListCells.h"
 #include "ui/LoopScrollArrowController.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -26,6 +37,7 @@
 #include "shell/HubScenes.h"
 #include "shell/MenuRoomLayout.h"
 #include "shell/PreloaderController.h"
+#include "shell/StageScene.h"
 #include "shell/Util_FadeOverlay.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
@@ -36,6 +48,7 @@
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -83,6 +96,66 @@ VRKey Key(engine::GameObject* parent, const std::string& name, const std::string
 
 // The song panel's list of songs, its packs and its keys. The providers stay
 // inactive until the menu controller's object wakes, so its Open finds them.
+void BuildStageCatalogue(engine::GameObject* root, SongSelectionManager* menu);
+
+// The room's floor: three tiles sliding under the player, whose lights the
+// song preview's loud moments flash, and the menu controller's trigger, which
+// sees each tile pass and recycles the next.
+void BuildMenuFloor(engine::GameObject* root, SongSelectionManager* menu, engine::GameObject* menuObject)
+{
+    auto* row = Child(root, "[Menu Floor]");
+    row->SetActive(false);
+    // The first tile starts ahead of the controller's trigger at the room's centre.
+    row->transform()->SetPosition(engine::Vector3(0, 0, 2));
+    auto* tiles = row->AddComponent<Util::Effects::TileManager>();
+    // Slow enough that a tile is back at the far end before the row has moved past it.
+    tiles->m_speed = 1;
+    auto* lights = row->AddComponent<Util::Effects::StageTileLightInteractions>();
+    std::vector<engine::Renderer*>* lightRows[] = {&lights->TilesLevel01, &lights->TilesLevel02, &lights->TilesLevel03};
+    for (int i = 0; i < 3; ++i) {
+        auto* tile = Child(row, "Tile " + std::to_string(i + 1));
+        tile->transform()->SetLocalPosition(engine::Vector3(0, 0, tiles->m_tileSize * static_cast<float>(i)));
+        for (auto* lightRow : lightRows) {
+            auto* light = Child(tile, "Light")->AddComponent<engine::MeshRenderer>();
+            light->setSharedMaterial(std::make_shared<engine::Material>("Room/TileLight"));
+            lightRow->push_back(light);
+        }
+        auto* volume = Child(tile, "StageTile");
+        volume->SetTag("StageTile");
+        auto* box = volume->AddComponent<engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize(engine::Vector3(tiles->m_tileSize, 0.1f, 0.1f));
+        volume->AddComponent<Game_StageTile>();
+        tiles->m_tiles.push_back(tile->transform());
+    }
+    row->SetActive(true);
+
+    // Kinematic, so the controller's own trigger meets the moving tiles.
+    auto* body = menuObject->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    menu->updateTile = [tiles] { tiles->UpdateTile(); };
+    menu->colorStageLights = [lights](const engine::Color& colour) { lights->DoLightColor(colour, 0); };
+}
+
+// The room's music: our intro once, then our loop, at the music volume.
+void BuildMenuMusic(engine::GameObject* root)
+{
+    auto* object = Child(root, "[Menu Music]");
+    object->SetActive(false);
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->setVolume(Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->MusicVolume : 0.0f);
+    auto* music = object->AddComponent<Util_BGMAudioController>();
+    const auto clip = [](const char* name) -> engine::AudioClipPtr {
+        auto loaded = engine::AudioClip::LoadFromFile(
+            std::filesystem::path(engine::Application::streamingAssetsPath()) / "sfx" / (std::string(name) + ".wav"));
+        return loaded ? *loaded : nullptr;
+    };
+    music->m_Clip1 = clip("menu_intro");
+    music->m_Clip2 = clip("menu_loop");
+    object->SetActive(true);
+}
+
 void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
 {
     engine::GameObject* panel = menu->songSelectionPanel;
@@ -170,11 +243,54 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     Key(menu->practicePanel, "SongSelectionPracticePanelCancelButtonAction", "labelCancel",
         [menu] { menu->SongSelectionPracticePanelCancelButtonAction(); });
 
-    auto* stages = Child(root, "[StagesProvider]")->AddComponent<StagesProvider>();
-    if (const OrvexsFinder* library = OrvexsFinder::s_instance) {
-        stages->builtInStageScenes = library->stageScenes;
-        if (!library->stageScenes.empty()) stages->customStageScene = library->stageScenes.front();
+    BuildStageCatalogue(root, menu);
+}
+
+// The stage catalogue over our built-in stages: one entry and one menu item
+// per stage scene in each mode's list, then its random entry and item.
+void BuildStageCatalogue(engine::GameObject* root, SongSelectionManager* menu)
+{
+    auto* object = Child(root, "[StagesProvider]");
+    auto* stages = object->AddComponent<StagesProvider>();
+    stages->customStageScene = CUSTOM_STAGE_SCENE;
+    stages->stageItemTemplate = engine::GameObject::CreateTemplate("Custom Stage Item");
+    const OrvexsFinder* library = OrvexsFinder::s_instance;
+    const std::vector<std::string> none;
+    struct Mode {
+        const char* name;
+        std::vector<StageModel>& defaults;
+        engine::GameObject*& holder;
+        engine::GameObject*& random;
+        const std::vector<std::string>& scenes;
+        bool spin, spiral;
+    };
+    const Mode modes[] = {
+        {"Stages", stages->defaultStagesList, stages->stageItemsHolder, stages->randomStageItem,
+         library ? library->stageScenes : none, false, false},
+        {"Spin Stages", stages->defaultSpinStagesList, stages->spinStageItemsHolder, stages->randomSpinStageItem,
+         library ? library->spinStageScene : none, true, false},
+        {"Spiral Stages", stages->defaultSpiralStagesList, stages->spiralStageItemsHolder,
+         stages->randomSpiralStageItem, library ? library->spinStageScene : none, false, true},
+    };
+    for (const Mode& mode : modes) {
+        mode.holder = Child(object, mode.name);
+        for (const std::string& scene : mode.scenes) {
+            StageModel stage;
+            stage.scene = stage.name = scene;
+            stage.IsSpingStage = mode.spin;
+            stage.IsSpiralStage = mode.spiral;
+            mode.defaults.push_back(stage);
+            Child(mode.holder, scene);
+        }
+        StageModel random;
+        random.name = "Random";
+        random.IsRandom = true;
+        mode.defaults.push_back(random);
+        mode.random = Child(object, std::string(mode.name) + " Random");
     }
+    stages->stageSelectionPanelShown = [menu] {
+        return menu->currentSelectedPanel == SongSelectionManager::HomePanelType::StageSelection;
+    };
     stages->initOnStart = true;
 }
 
@@ -294,8 +410,10 @@ void BuildMenuControllerRoom()
     fadeIntro->m_fadeDuration = 1.0f;
     fadeIntroObject->SetActive(true);
 
-    auto* sounds = Child(root, "[ExtraSFX]")->AddComponent<ExtraSFXAudioController>();
+    // A root object: it lives across scene loads, and the next menu's copy gives way to it.
+    auto* sounds = engine::GameObject::Create("[ExtraSFX]")->AddComponent<ExtraSFXAudioController>();
     sounds->extraSFX = ExtraSFXAudioController::MakeOwnClips();
+    BuildMenuMusic(root);
     Game_PauseMenu* pauseMenu = BuildPauseMenu(root);
     BuildNoticeLayers(root);
     BuildOnboarding(root);
@@ -315,6 +433,7 @@ void BuildMenuControllerRoom()
     menu->rightPointer = rig->controller(engine::HandSide::Right)->GetComponent<engine::LaserPointer>();
     auto* collider = menuObject->AddComponent<engine::BoxCollider>();
     collider->SetIsTrigger(true);
+    BuildMenuFloor(root, menu, menuObject);
 
     using M = SongSelectionManager;
     auto op = [menu](void (M::*f)()) { return [menu, f] { (menu->*f)(); }; };

@@ -1,6 +1,7 @@
 #include "shell/StageScene.h"
 
 #include <array>
+#include <filesystem>
 #include <cmath>
 #include <vector>
 #include <string>
@@ -8,12 +9,15 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -45,6 +49,11 @@
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
 #include "rig/Util_HitSFXSource.h"
+#include "stages/ContrastCorridor.h"
+#include "stages/CustomStageBundleLoader.h"
+#include "stages/Game_TileManager.h"
+#include "stages/ReactionsController.h"
+#include "stages/Util_StageInteractions.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "shell/StageLooks.h"
@@ -184,6 +193,105 @@ void PauseDisplays(GameControlManager& driver)
     driver.m_CounterClip = ToneClip("Count", 660, 0.15f);
 }
 
+// The floor under the track: three 4-unit tiles in a row, each with a hidden
+// "StageTile" volume that the track marker sees pass.
+void FloorTiles()
+{
+    auto* row = engine::GameObject::Create("[Floor Tiles]");
+    row->SetActive(false);
+    auto* tiles = row->AddComponent<Game_TileManager>();
+    auto tileLook = std::make_shared<engine::Material>("Stage/Tile");
+    for (int i = 0; i < 3; ++i) {
+        auto* tile = engine::GameObject::CreateChild(row, "Tile " + std::to_string(i + 1));
+        tile->transform()->SetLocalPosition(engine::Vector3(0, 0, tiles->m_tileSize * static_cast<float>(i)));
+        tile->AddComponent<engine::MeshRenderer>()->setSharedMaterial(tileLook);
+        auto* volume = engine::GameObject::CreateChild(tile, "StageTile");
+        volume->SetTag("StageTile");
+        auto* box = volume->AddComponent<engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize(engine::Vector3(tiles->m_tileSize, 0.1f, 0.1f));
+        volume->AddComponent<engine::MeshRenderer>();
+        volume->AddComponent<Game_StageTile>();
+        tiles->m_tiles.push_back(tile->transform());
+    }
+    row->SetActive(true);
+}
+
+// The stage's lights: three groups of sky and floor lights, each light with a
+// material of its own, and the corridor and the in and out animations.
+void StageLights()
+{
+    auto* root = engine::GameObject::Create("[Stage Lights]");
+    root->SetActive(false);
+    auto* lights = root->AddComponent<Util_StageInteractions>();
+    std::vector<engine::Renderer*>* groups[] = {&lights->rendererLevel1Sky, &lights->rendererLevel1Floor,
+                                                &lights->rendererLevel2Sky, &lights->rendererLevel2Floor,
+                                                &lights->rendererLevel3Sky, &lights->rendererLevel3Floor};
+    for (int g = 0; g < 6; ++g) {
+        const bool floor = g % 2 == 1;
+        for (int i = 0; i < (floor ? 2 : 4); ++i) {
+            const std::string name = std::string(floor ? "Floor " : "Sky ") + std::to_string(g / 2 + 1) + "." +
+                                     std::to_string(i + 1);
+            auto* light = engine::GameObject::CreateChild(root, name);
+            auto* renderer = light->AddComponent<engine::MeshRenderer>();
+            renderer->setSharedMaterial(std::make_shared<engine::Material>("Stage/Light"));
+            groups[g]->push_back(renderer);
+        }
+    }
+    root->SetActive(true);
+
+    auto* corridor = engine::GameObject::Create("[Contrast Corridor]");
+    corridor->SetActive(false);
+    corridor->AddComponent<ContrastCorridor>()->CorridorWrap = engine::GameObject::CreateChild(corridor, "Corridor");
+    corridor->SetActive(true);
+
+    auto* reactions = engine::GameObject::Create("[Reactions]");
+    reactions->SetActive(false);
+    auto* animations = reactions->AddComponent<ReactionsController>();
+    animations->AnimateIn = engine::GameObject::CreateChild(reactions, "Animate In");
+    animations->AnimateOut = engine::GameObject::CreateChild(reactions, "Animate Out");
+    animations->AnimateOut->SetActive(false);
+    reactions->SetActive(true);
+}
+
+// A clip of our own from the packaged sounds; a short tone when the file is missing.
+engine::AudioClipPtr PackagedClip(const std::string& name, float hz)
+{
+    const auto file = std::filesystem::path(engine::Application::streamingAssetsPath()) / "sfx" / (name + ".wav");
+    auto loaded = engine::AudioClip::LoadFromFile(file);
+    if (loaded) return *loaded;
+    return ToneClip(name, hz, 0.1f);
+}
+
+// The hit-sound player with its two sources and our clips: one of each kind
+// per sound set, in the order of the pause menu's sound-set labels.
+void HitSounds()
+{
+    auto* object = engine::GameObject::Create("[HitSFXSource]");
+    object->SetActive(false);
+    auto* sounds = object->AddComponent<Util_HitSFXSource>();
+    for (auto [name, source] : {std::pair{"Left", &sounds->LeftSFXSource}, std::pair{"Right", &sounds->RightSFXSource}}) {
+        *source = engine::GameObject::CreateChild(object, name)->AddComponent<engine::AudioSource>();
+        (*source)->setPlayOnAwake(false);
+    }
+    for (const char* set : {"blast", "electric", "noise"}) {
+        const std::string prefix = std::string(set) + "_";
+        sounds->m_hitClip.push_back(PackagedClip(prefix + "hit", 440));
+        sounds->m_hitBadClip.push_back(PackagedClip(prefix + "hit_bad", 300));
+        sounds->m_hitPerfectClip.push_back(PackagedClip(prefix + "hit_perfect", 660));
+        sounds->m_lineStartClip.push_back(PackagedClip(prefix + "line_start", 520));
+        sounds->m_lineClip.push_back(PackagedClip(prefix + "line", 390));
+        sounds->m_lineEndClip.push_back(PackagedClip(prefix + "line_end", 780));
+    }
+    sounds->m_failClip = PackagedClip("fail", 220);
+    sounds->m_failClipWall = PackagedClip("fail_wall", 90);
+    sounds->m_comboClip = PackagedClip("combo", 523);
+    sounds->m_comboEndClip = PackagedClip("combo_end", 659);
+    sounds->m_comboFailClip = PackagedClip("combo_fail", 311);
+    sounds->m_rewardClip = PackagedClip("reward", 880);
+    object->SetActive(true);
+}
+
 }  // namespace
 
 void BuildStage()
@@ -265,7 +373,7 @@ void BuildStage()
     markerBody->SetIsKinematic(true);
     markerBody->SetUseGravity(false);
     auto* markerLogic = marker->AddComponent<NoteEnablerController>();
-    markerLogic->m_targetTag = {"EnablerPoint", "ContactPoint", "StartPoint", "EndPoint", "EndMarker"};
+    markerLogic->m_targetTag = {"EnablerPoint", "ContactPoint", "StartPoint", "EndPoint", "EndMarker", "StageTile"};
     markerLogic->m_action = NoteEnablerController::Action::Disable;
 
     auto* controller = track->AddComponent<TrackController>();
@@ -283,11 +391,7 @@ void BuildStage()
     ScoreDisplay();
     // Before the driver too, which subscribes to its buttons when enabled.
     PauseMenu();
-    auto* sounds = engine::GameObject::Create("[HitSFXSource]")->AddComponent<Util_HitSFXSource>();
-    sounds->m_RewardClip = ToneClip("Reward", 880, 0.4f);
-    sounds->m_ComboClip = ToneClip("Section Open", 660, 0.25f);
-    sounds->m_ComboEndClip = ToneClip("Section Complete", 990, 0.4f);
-    sounds->m_ComboFailClip = ToneClip("Section Fail", 180, 0.4f);
+    HitSounds();
 
     auto* driverObject = engine::GameObject::Create("[GameControlManager]");
     auto* driver = driverObject->AddComponent<GameControlManager>();
@@ -326,8 +430,32 @@ void BuildStage()
 
     // Hit and miss effects, pooled; the driver fills the pool when enabled.
     MakeStageHitEffects(driver);
+
+    FloorTiles();
+    StageLights();
 }
 
-void RegisterStageScenes() { engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage); }
+void BuildCustomStage()
+{
+    BuildStage();
+    engine::RenderSettings::skybox = std::make_shared<engine::Material>("Skybox/Stage");
+    // After the driver: the loader places the bundle as it wakes, and the
+    // driver must know of the bundle's timeline before it sets the song up.
+    auto* loader = engine::GameObject::Create("[CustomStageBundleLoader]")->AddComponent<CustomStageBundleLoader>();
+    engine::Transform** tileAnchors[] = {&loader->Tile01Anchor, &loader->Tile02Anchor, &loader->Tile03Anchor};
+    for (int i = 0; i < 3; ++i)
+        if (engine::GameObject* tile = engine::GameObject::Find("Tile " + std::to_string(i + 1)))
+            *tileAnchors[i] = tile->transform();
+    loader->DefaultPlatformGO = engine::GameObject::Find("Platform");
+    loader->PlatformAnchor = engine::GameObject::Create("Platform Anchor")->transform();
+    loader->DefaultSpinEmitterGO = engine::GameObject::Create("Spin Emitter");
+    loader->SpinEmitterAnchor = engine::GameObject::Create("Spin Emitter Anchor")->transform();
+}
+
+void RegisterStageScenes()
+{
+    engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage);
+    engine::SceneManager::RegisterScene(CUSTOM_STAGE_SCENE, BuildCustomStage);
+}
 
 }  // namespace orvex

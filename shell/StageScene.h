@@ -14,7 +14,12 @@ void RegisterStageScenes();
 
 // Builds the stage into the scene being loaded (the builder of "01.Stage").
 void BuildStage();
+// The stage with the custom stage bundle loader and its anchors (the builder of "00.CustomStage").
+void BuildCustomStage();
 
 inline constexpr const char* DEFAULT_STAGE_SCENE = "01.Stage";
+// The one scene every custom stage bundle plays in: the built-in stage with
+// the bundle loader, which puts the bundle's parts in place of the stage's own.
+inline constexpr const char* CUSTOM_STAGE_SCENE = "00.CustomStage";
 
 }  // namespace orvex

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 
 namespace engine {
 
@@ -24,15 +25,22 @@ struct MinMaxCurve {
     float Evaluate() const { return twoConstants ? (constantMin + constantMax) * 0.5f : constantMax; }
 };
 
-// A colour that is a constant or a pair of constants.
+// A colour that is a constant, a pair of constants or a gradient (whose
+// ends are then its two colours).
 struct MinMaxGradient {
     Color colorMin = Color::white;
     Color colorMax = Color::white;
     bool twoColors = false;
+    bool isGradient = false;
+    Gradient gradient;
 
     MinMaxGradient() = default;
     MinMaxGradient(const Color& c) : colorMin(c), colorMax(c) {}
     MinMaxGradient(const Color& lo, const Color& hi) : colorMin(lo), colorMax(hi), twoColors(true) {}
+    MinMaxGradient(const Gradient& g)
+        : colorMin(g.Evaluate(0)), colorMax(g.Evaluate(1)), isGradient(true), gradient(g)
+    {
+    }
     Color color() const { return colorMax; }
 };
 

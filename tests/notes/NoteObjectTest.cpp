@@ -20,6 +20,7 @@
 #include "notes/NoteDirection.h"
 #include "notes/NoteEnabler.h"
 #include "notes/NoteEnablerController.h"
+#include "stages/Game_TileManager.h"
 #include "play/StageFixture.h"
 
 namespace orvex::testing {
@@ -252,8 +253,9 @@ TEST_F(MarkerTest, DispatchByTag)
     marker->EnterExitTrigger(*off);
     EXPECT_FALSE(off->gameObject()->activeSelf());
 
+    const int nextTile = Game_TileManager::CurrentIndex();
     marker->EnterExitTrigger(*Tagged("StageTile"));
-    EXPECT_EQ(marker->tileUpdates, 1);
+    EXPECT_EQ(Game_TileManager::CurrentIndex(), (nextTile + 1) % 3) << "a passing tile recycles the next one";
 
     marker->EnterExitTrigger(*Tagged("EndMarker"));
     EXPECT_EQ(gameOvers, 1);

@@ -8,6 +8,10 @@
 #include "notes/NoteEnabler.h"
 #include "notes/NoteEnablerController.h"
 #include "notes/SpinObstacle.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
+#include "stages/Util_StageInteractions.h"
 
 namespace orvex::testing {
 namespace {
@@ -245,10 +249,21 @@ TEST_F(AdvanceTest, EffectsAndLightsFollowFlashSettingLatenessAndSpecialSections
     EXPECT_FALSE(state->DoOhGlowFlash) << "consumed without a flash during a section";
     EXPECT_TRUE(driver->effectsStack.empty());
 
+    // A light event flashes every stage light, in the section's colour during one.
+    ASSERT_NE(Util_StageInteractions::s_instance, nullptr);
+    const auto light = Util_StageInteractions::s_instance->rendererLevel2Floor.at(0)->sharedMaterial();
+    driver->m_OneHandSpecialIndicatorColor = engine::Color(1, 0.5f, 0, 1);
     driver->lightsStack = {1000, 4500};
     driver->CheckLightsQueue(4500);
+    EXPECT_FALSE(engine::Tweens::IsTweening(light.get())) << "3.5 s late: dropped";
     driver->CheckLightsQueue(4500);
-    EXPECT_EQ(driver->lightsPlayed, 1);
+    EXPECT_TRUE(engine::Tweens::IsTweening(light.get()));
+    for (int i = 0; i < 7; ++i) engine::Runtime::Step(FRAME);
+    EXPECT_NE(light->GetColor("_Color"), engine::Color::black);
+    const engine::Color now = light->GetColor("_Color");
+    EXPECT_GT(now.r, 0);
+    EXPECT_NEAR(now.g / now.r, 0.5f, 1e-3f) << "on its way to the one-hand special colour";
+    EXPECT_EQ(now.b, 0);
 
     // With flashing lights off the frame leaves both queues alone.
     Game_InfoProvider::SetAllowFlashLights(false);

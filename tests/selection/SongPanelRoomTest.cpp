@@ -77,7 +77,11 @@ TEST_F(SongPanelRoomTest, OpeningTheSongPanelSelectsASongAndItsKeysAct)
     menu->selectedGameTrack->SongDataIntilialized = true;
     orvex::StagesProvider* stages = orvex::StagesProvider::s_instance;
     ASSERT_NE(stages, nullptr);
-    stages->builtInStageScenes = {"01.Stage"};  // the test library lists no stage scenes
+    // The test library lists no stage scenes: one for each mode.
+    orvex::StageModel stage;
+    stage.scene = stage.name = "01.Stage";
+    for (auto* defaults : {&stages->defaultStagesList, &stages->defaultSpinStagesList, &stages->defaultSpiralStagesList})
+        defaults->insert(defaults->begin(), stage);
     stages->InitStagesProvider();
     stages->currentStage = 0;
     ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "SongSelectionPlayButtonAction"));

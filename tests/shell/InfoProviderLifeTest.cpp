@@ -152,7 +152,7 @@ namespace {
     X(ReactionsController, s_instance) X(HeadPositionToUserHeight, s_instance) X(Game_PauseMenu, s_instance)     \
     X(Game_TileManager, s_instance) X(Util_ColorPicker, s_instance) X(Util_FailSFXSource, s_instance)           \
     X(CustomStageBundleLoader, s_instance) X(LifeBarHelper, s_instance) X(LineScoreDisplayController, s_instance) \
-    X(Modifiers, s_instance) X(ExtraSFXAudioController, s_instance) X(SafetyWelcomeController, s_instance)             \
+    X(Modifiers, s_instance) X(SafetyWelcomeController, s_instance)                                             \
     X(ScoreInterfaceController, s_instance)
 
 TEST_F(InfoProviderLifeTest, ClearAllStaticRefClearsTheSceneSingletonsAndNoOther)
@@ -165,9 +165,10 @@ TEST_F(InfoProviderLifeTest, ClearAllStaticRefClearsTheSceneSingletonsAndNoOther
     ++count;
     ORVEX_PER_SCENE_SINGLETONS(SET)
 #undef SET
-    EXPECT_EQ(count, 34);
+    EXPECT_EQ(count, 33);
     auto* powerups = scene->AddComponent<orvex::PowerupManager>();
     orvex::PowerupManager::s_instance = powerups;
+    auto* interfaceSounds = engine::GameObject::Create("sounds")->AddComponent<orvex::ExtraSFXAudioController>();
 
     Game_InfoProvider::ClearAllStaticRef();
 
@@ -176,6 +177,7 @@ TEST_F(InfoProviderLifeTest, ClearAllStaticRefClearsTheSceneSingletonsAndNoOther
 #undef CHECK
     EXPECT_EQ(Game_InfoProvider::s_instance, provider);
     EXPECT_EQ(orvex::PowerupManager::s_instance, powerups);  // lives with its play, not listed
+    EXPECT_EQ(orvex::ExtraSFXAudioController::s_instance, interfaceSounds);  // lives across scenes
     EXPECT_FALSE(scene->isDestroyed());                      // nothing is destroyed
     orvex::PowerupManager::s_instance = nullptr;
 }

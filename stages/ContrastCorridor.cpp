@@ -1,0 +1,25 @@
+#include "stages/ContrastCorridor.h"
+
+#include "engine/core/GameObject.h"
+#include "state/Game_InfoProvider.h"
+
+namespace orvex {
+
+void ContrastCorridor::Awake()
+{
+    s_instance = this;
+    engine::SceneSingletons::Register(&s_instance);
+    ToggleCorridor();
+}
+
+void ContrastCorridor::OnDestroy()
+{
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void ContrastCorridor::ToggleCorridor()
+{
+    if (CorridorWrap) CorridorWrap->SetActive(Game_InfoProvider::ContrastCorridor());
+}
+
+}  // namespace orvex
