@@ -126,7 +126,7 @@ TEST_F(SpecialSectionsTest, AFullSectionOpensAndClosesWithItsEffects)
     Hit(d, Next(d));
     Hit(d, Next(d));
     EXPECT_EQ(d->TotalEventsCompleted(), 1);
-    EXPECT_EQ(d->sectionClips, (std::vector<std::string>{"Section Open", "Section Complete"}));
+    EXPECT_EQ(d->sectionClips, (std::vector<std::string>{"combo", "combo_end"}));
     EXPECT_FALSE(d->m_Special1Open->activeSelf());
     EXPECT_TRUE(d->m_Special1Close->activeSelf());
     EXPECT_EQ(d->m_SpecialCloseRenderer1->material()->GetColor("_Color"), d->m_OneHandSpecialIndicatorColor);
@@ -145,7 +145,7 @@ TEST_F(SpecialSectionsTest, MissingTheSecondOfFourFailsTheSectionAndGreysItsNote
     Hit(d, Next(d));
     Miss(Next(d));
     EXPECT_FALSE(d->isOnSpecialMode);
-    EXPECT_EQ(d->sectionClips, (std::vector<std::string>{"Section Open", "Section Fail"}));
+    EXPECT_EQ(d->sectionClips, (std::vector<std::string>{"combo", "combo_fail"}));
     EXPECT_EQ(*d->FailedEventsList, std::vector<int>{0});
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(notes[i]->canSendEventSpecial) << i;
 
@@ -203,7 +203,7 @@ TEST_F(SpecialSectionsTest, ANewOpeningNoteEndsTheRunningSectionByItsOwnState)
         EXPECT_EQ(d->CurrentEventRunning(), running + 1);
         for (Game_Note* n : {opening, d->notesPool.front()})
             EXPECT_TRUE(n->canSendEventSpecial) << "the new section's notes are not failed";
-        EXPECT_EQ(std::count(d->sectionClips.begin(), d->sectionClips.end(), "Section Fail"), earlierFailed ? 1 : 0);
+        EXPECT_EQ(std::count(d->sectionClips.begin(), d->sectionClips.end(), "combo_fail"), earlierFailed ? 1 : 0);
     }
 }
 
@@ -260,7 +260,7 @@ TEST_F(SpecialSectionsTest, TheClosingRailCompletesItsSectionOnlyWhenHeld)
         EXPECT_FALSE(d->isOnSpecialMode);
         EXPECT_EQ(d->TotalEventsCompleted(), held ? 1 : 0);
         EXPECT_EQ(d->FailedEventsList->empty(), held);
-        EXPECT_EQ(d->sectionClips.back(), held ? "Section Complete" : "Section Fail");
+        EXPECT_EQ(d->sectionClips.back(), held ? "combo_end" : "combo_fail");
     }
 }
 
