@@ -226,6 +226,7 @@ void Game_Note::OnEnableTrigger()
         return;
     }
     if (m_wrapContainer) m_wrapContainer->SetActive(true);
+    if (gameManager && !isOnOtherRail) gameManager->AddNoteToSpinList(this);
     if (gameManager) gameManager->AddNoteToActiveList(this);
 }
 
@@ -436,6 +437,7 @@ void Game_Note::LateUpdate()
 void Game_Note::DisableNote()
 {
     if (isDestroyed() || destroyRequested()) return;
+    if (gameManager) gameManager->RemoveNoteFromSpinList(this);
     if (gameManager) gameManager->RemoveNoteFromActiveList(this);
     gameObject()->SetActive(false);
     if (!isOnOtherRail && gameManager && gameManager->Track())

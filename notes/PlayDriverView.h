@@ -130,6 +130,11 @@ public:
     // The pool placed `wall` for the song time `wallTime` (ms).
     void AddWallToActiveList(engine::Transform* wall, float wallTime);
     void RemoveWallFromActiveList(engine::Transform* wall);
+    // Spin play: released notes and walls keep the turn of their release
+    // (the driver turns them; nothing happens outside spin play).
+    virtual void AddNoteToSpinList(Game_Note*) {}
+    virtual void RemoveNoteFromSpinList(Game_Note*) {}
+    virtual void AddWallToSpinList(engine::Transform*, float /*wallTime*/) {}
 
     // Caches of the components met in trigger events, by the instance id of
     // their scene object; the first entry for a key stays.

@@ -76,10 +76,12 @@ void GameControlManager::LateUpdate()
             CheckNotesQueue(m);
             CheckCrouchQueue(m);
             CheckSlideQueue(m);
+            CheckSpinQueue(m);
             CheckSquareQueue(m);
             CheckTriangleQueue(m);
             if (!isOnGameOver) Util_HitSFXSource::CheckSFXBeatQueue(m);
         }
+        FollowSpin();
     }
     if (!hasStateObject()) return;
     UpdatePointerTimer(dt);
@@ -101,6 +103,7 @@ void GameControlManager::DoMovePlayArea(float seconds)
     moveWallsVector = engine::Vector3(0, 0, -d);
     if (m_trackNotesObject) m_trackNotesObject->transform()->SetLocalPosition(moveVector);
     if (m_trackWallsObject) m_trackWallsObject->transform()->SetLocalPosition(moveWallsVector);
+    if (spin.spinModeEnabled) spin.PlaceSpinObjects(playTime * 1000);
 }
 
 // ---------------------------------------------------------------- notes
@@ -117,6 +120,9 @@ void GameControlManager::CheckNotesQueue(float ms)
     notesPool.pop_front();
     note->gameObject()->SetActive(true);
     note->OnEnablerCollision(true);
+    // Released at the turn it keeps from now on.
+    if (spin.spinModeEnabled && spin.spinOverrideEnabled && !note->isOnOtherRail)
+        spin.Turn(note->transform(), note->unspunVector, note->spin, note->spinVertical);
 }
 
 void GameControlManager::RemoveOldNoteObjects()
@@ -297,6 +303,7 @@ void GameControlManager::ClearAllQueues()
     slideQueue.clear(), slideQueueCheck.clear();
     squareQueue.clear(), squareQueueCheck.clear();
     triangleQueue.clear(), triangleQueueCheck.clear();
+    spin.spinQueue.clear();
 }
 
 void GameControlManager::RefreshQueues(float targetTime, float loopTime)
@@ -323,6 +330,8 @@ void GameControlManager::RefreshQueues(float targetTime, float loopTime)
     Refill(squareQueueFull, squareQueue, targetTime, loopTime);
     Refill(triangleQueueFull, triangleQueue, targetTime, loopTime);
     Refill(lightsStackFull, lightsStack, targetTime, loopTime);
+    // The track takes the turn the earlier events would have given it.
+    if (spin.spinModeEnabled) spin.RefillQueue(targetTime, loopTime, MirrorMode());
 }
 
 void GameControlManager::JumpToTime(int seconds)
@@ -366,10 +375,12 @@ void GameControlManager::JumpToTime(int seconds)
 void GameControlManager::SetLoopTime(int seconds)
 {
     loopTimeSeconds = static_cast<float>(seconds);
+    if (spin.spinModeEnabled) spin.ResetAngles();
     DisableScoreUpload();
     if (hasStateObject() && inputs().PracticeMode)
         RefreshQueues((practiceStartOffset + static_cast<float>(inputs().PracticeTimeToStart)) * 1000,
                       static_cast<float>(seconds) * 1000);
+    if (spin.spinModeEnabled) spin.ApplyDueEvents(playTime * 1000, MirrorMode());
 }
 
 void GameControlManager::GameRestartForLoop()
@@ -471,6 +482,7 @@ void GameControlManager::SetPitch(float pitch)
     if (hasStateObject() && inputs().PracticeMode) pitch *= inputs().PracticePlaySpeed;
     pitch = std::clamp(pitch, 0.5f, 2.5f);
     if (trackController && trackController->Song()) trackController->Song()->setPitch(pitch);
+    spin.SetSpinTweenSpeed(pitch);
 }
 
 void GameControlManager::ActivateScoreMultiplierReward()

@@ -47,6 +47,7 @@
 #include "rig/Util_HitSFXSource.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
+#include "shell/StageSpinParts.h"
 #include "shell/Util_FadeOverlay.h"
 
 namespace orvex {
@@ -318,6 +319,7 @@ void BuildStage()
 
     // Hit and miss effects, pooled; the driver fills the pool when enabled.
     MakeStageHitEffects(driver);
+    MakeStageSpinParts(track, driver);
 }
 
 void RegisterStageScenes() { engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage); }

@@ -76,6 +76,11 @@ public:
     virtual void AdjustRoom() = 0;
     // The saved height becomes the height measured from the headset now.
     virtual void QuickStandingUpdate() = 0;
+    // Spin play: the turns stop while the menu is open, and in spin play
+    // (not spiral) the menu turns to the track's yaw to face the player.
+    virtual void PauseSpinTweens() {}
+    virtual bool SpinOnlyPlay() const { return false; }
+    virtual float SpinOverride() const { return 0; }
 
     static PausedSong* Current() { return engine::SceneSingletons::Find<PausedSong>(); }
 };
