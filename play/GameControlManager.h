@@ -405,6 +405,8 @@ public:
     bool SpinModeEnabled() const { return spin.spinModeEnabled; }
     float SpinOverride() const override { return spin.spinOverride; }
     bool SpinOnlyPlay() const override { return spin.spinModeEnabled && !spiralMode; }
+    float PlayTimeSeconds() const override { return playTime; }
+    std::shared_ptr<engine::AudioClip> TrackClip() const override;
     void SetUpSpin();
     void EnqueueSpinEvent(const SpinEvent& e);
     void CompleteSpinSetup();

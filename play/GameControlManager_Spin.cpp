@@ -48,6 +48,11 @@ void GameControlManager::SetUpSpin()
     }
 }
 
+std::shared_ptr<engine::AudioClip> GameControlManager::TrackClip() const
+{
+    return trackController && trackController->Song() ? trackController->Song()->clip() : nullptr;
+}
+
 void GameControlManager::EnqueueSpinEvent(const SpinEvent& e) { spin.EnqueueSpinEvent(e); }
 
 // Spiral play pools its guide obstacles here once the events are known;
