@@ -26,6 +26,7 @@
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
 #include "ui/pause/PauseMenuLayout.h"
+#include "ui/practice/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/OnboardingManagementController.h"
@@ -311,6 +312,9 @@ void BuildMenuControllerRoom()
     menu->songSelectionPanel = Canvas(panels, "SongSelectionPanel");
     menu->difficultyRow = Child(menu->songSelectionPanel, "DifficultyRow");
     menu->practicePanel = Canvas(menu->songSelectionPanel, "PracticePanel");
+    // Shown by the practice key; its panel opens (and enters practice) only then.
+    menu->practicePanel->SetActive(false);
+    ::Util::Controller::MakePracticePanel(menu->practicePanel, true);
     menu->packInfoPanel = Canvas(menu->songSelectionPanel, "PackInfoPanel");
     menu->ExperiencePrePlayPanel = Canvas(menu->songSelectionPanel, "ExperiencePrePlayPanel");
     menu->previewVolumeLabel = Label(menu->songSelectionPanel, "PreviewVolume");
