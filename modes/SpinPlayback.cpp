@@ -276,19 +276,20 @@ void SpinPlayback::RemoveWallFromSpinList(const orvex::SpinObstacle& wall)
     if (it != spinListWalls.end()) spinListWalls.erase(it);
 }
 
-void SpinPlayback::Turn(engine::Transform* object, const engine::Vector3& unspun, float spin, float vertical) const
+void SpinPlayback::Turn(engine::Transform* object, engine::Vector3 unspun, float spin, float vertical, float zWarp) const
 {
+    unspun.z *= zWarp;
     object->SetLocalPosition(unspun);
     object->SetLocalRotation(engine::Quaternion::identity);
     object->RotateAround(notesAnchor, spinAxis, spin);
     if (vertical != 0) object->RotateAround(notesAnchor, object->right(), vertical);
 }
 
-void SpinPlayback::PlaceSpinObjects(float playTimeMs)
+void SpinPlayback::PlaceSpinObjects(float playTimeMs, float zWarp)
 {
     for (orvex::Game_Note* note : spinListNotes) {
         if (!note || note->isOnOtherRail) continue;
-        Turn(note->transform(), note->unspunVector, note->spin, note->spinVertical);
+        Turn(note->transform(), note->unspunVector, note->spin, note->spinVertical, zWarp);
         if (spiralMode) {
             note->transform()->SetLocalRotation(engine::Quaternion::identity);
             note->transform()->Rotate(engine::Vector3(0, 0, note->spin));
@@ -302,7 +303,7 @@ void SpinPlayback::PlaceSpinObjects(float playTimeMs)
             if (playTimeMs >= record.finalSpinTime) record.finalSpinSet = true;
         }
         engine::Transform* t = record.wall->transform();
-        Turn(t, record.unspunVector, record.spin, record.spinVertical);
+        Turn(t, record.unspunVector, record.spin, record.spinVertical, zWarp);
         if (spiralMode) t->Rotate(engine::Vector3(0, 0, -record.spin));
     }
     for (size_t i = spinListWalls.size(); i-- > 0;) {

@@ -113,11 +113,12 @@ public:
     void AddWallToSpinList(engine::Transform* wall, float wallTimeMs);
     void RemoveWallFromSpinList(const orvex::SpinObstacle& wall);
     // Each frame: notes at their own angles, walls at the track's until their
-    // final spin time; walls gone inactive leave the list.
-    void PlaceSpinObjects(float playTimeMs);
-    // Places one object at `unspun` turned by `spin` about the anchor and
-    // then by `vertical` about its own right axis.
-    void Turn(engine::Transform* object, const engine::Vector3& unspun, float spin, float vertical) const;
+    // final spin time; walls gone inactive leave the list. `zWarp` stretches
+    // the track's depth (the z-warp power-up; 1 without it).
+    void PlaceSpinObjects(float playTimeMs, float zWarp = 1);
+    // Places one object at `unspun` (its depth times `zWarp`) turned by
+    // `spin` about the anchor and then by `vertical` about its own right axis.
+    void Turn(engine::Transform* object, engine::Vector3 unspun, float spin, float vertical, float zWarp = 1) const;
 
     bool TurnUnderWay() const;
 

@@ -103,6 +103,23 @@ TEST_F(SpinPlayTest, NotesKeepTheTurnOfTheirReleaseAndWallsFollowUntilTheirFinal
     EXPECT_TRUE(driver->spin.spinListNotes.empty());
 }
 
+TEST_F(SpinPlayTest, APracticeJumpGivesTheTrackTheTurnOfTheEarlierEventsAndALoopStartsAtRest)
+{
+    Game_InfoProvider::SetRotationModeEnabled(RotationMode::FULL);
+    inputs().PracticeMode = true;
+    GameControlManager* driver = BuildTrack();
+    ASSERT_EQ(driver->spin.spinQueueFull.size(), driver->spin.spinQueue.size());
+    ASSERT_FALSE(driver->spin.spinQueueFull.empty());
+    driver->RefreshQueues(10000, 30000);
+    EXPECT_FLOAT_EQ(driver->spin.spinOverride, 30) << "the turn at 4.5 s, applied at once";
+    EXPECT_TRUE(driver->spin.spinQueue.empty());
+    driver->playTime = 0;
+    driver->SetLoopTime(20);
+    EXPECT_FLOAT_EQ(driver->spin.spinOverride, 0);
+    EXPECT_FLOAT_EQ(driver->spin.targetSpinMagnitude, 0);
+    ASSERT_FALSE(driver->spin.spinQueue.empty()) << "the loop's span queued again";
+}
+
 TEST_F(SpinPlayTest, ThePauseMenuTurnsToFaceThePlayerAndTheTurnWaits)
 {
     Game_InfoProvider::SetRotationModeEnabled(RotationMode::HALF);
