@@ -188,7 +188,6 @@ void SpinPlayback::ReturnEmitter()
     targetSpinOverride = 0;
     targetEmitterSpin = 0;
     const float d = std::max(std::fabs(RoundHalfEven(spinOverride / spinIntervalDegrees)), 1.0f);
-    targetSpinEndTime = Now() + d;
     TriggerSpinTween(d);
     TriggerEmitterSpinTween(d);
 }

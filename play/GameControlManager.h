@@ -402,6 +402,9 @@ public:
     // The emitter ring (scene values) and its trail, which turn with the track.
     engine::Transform* spawnRingRotationWrap = nullptr;
     engine::Transform* spawnRingTrailRotationWrap = nullptr;
+    // The stage's opening effects: the spin set replaces the plain one in spin play.
+    engine::GameObject* ShowOpenEffectsSpinWrapper = nullptr;
+    engine::GameObject* ShowOpenEffectsNormalWrapper = nullptr;
     bool SpinModeEnabled() const { return spin.spinModeEnabled; }
     float SpinOverride() const override { return spin.spinOverride; }
     bool SpinOnlyPlay() const override { return spin.spinModeEnabled && !spiralMode; }

@@ -29,6 +29,10 @@ void GameControlManager::SetUpSpin()
     spin.spinListWalls.clear();
     if (!hasStateObject()) return;
     const RotationMode amount = Game_InfoProvider::RotationModeEnabled();
+    if (amount != RotationMode::NONE || IsExperienceStage()) {
+        if (ShowOpenEffectsSpinWrapper) ShowOpenEffectsSpinWrapper->SetActive(true);
+        if (ShowOpenEffectsNormalWrapper) ShowOpenEffectsNormalWrapper->SetActive(false);
+    }
     if (amount == RotationMode::NONE && !spiralMode) return;
     spin.spinModeVerticalEnabled = amount == RotationMode::PLUS;
     if (!spin.spinModeVerticalEnabled) {
