@@ -184,6 +184,25 @@ TEST_F(SpinPlaybackTest, AWallTurnsWithTheTrackUntilItsFinalSpinTime)
     EXPECT_TRUE(s.spinListWalls.empty());
 }
 
+TEST_F(SpinPlaybackTest, PracticeRunsTheTurnsAtThePlaySpeed)
+{
+    SpinPlayback& s = Make();
+    s.practiceMode = true;
+    s.songPitch = [] { return 0.5f; };
+    s.StartSpinEvent(false, true, 1, 1000, false);
+    Run(1.1);
+    EXPECT_LT(s.spinOverride, 30) << "half speed: half way after the turn's own second";
+    s.SetSpinTweenSpeed(2.0f);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(s.spinOverride, 30);
+    // Outside practice the speed stays.
+    SpinPlayback& plain = Make();
+    plain.StartSpinEvent(false, true, 1, 1000, false);
+    plain.SetSpinTweenSpeed(0.25f);
+    Run(1.05);
+    EXPECT_FLOAT_EQ(plain.spinOverride, 30);
+}
+
 TEST_F(SpinPlaybackTest, APracticeJumpAppliesEarlierEventsAtOnce)
 {
     SpinPlayback& s = Make();
