@@ -120,6 +120,27 @@ TEST_F(SpinPlayTest, APracticeJumpGivesTheTrackTheTurnOfTheEarlierEventsAndALoop
     ASSERT_FALSE(driver->spin.spinQueue.empty()) << "the loop's span queued again";
 }
 
+TEST_F(SpinPlayTest, TheEmitterItsTrailAndTheScoreDisplayFollowTheYawInPlay)
+{
+    Game_InfoProvider::SetRotationModeEnabled(RotationMode::FULL);
+    GameControlManager* driver = BuildTrack();
+    ASSERT_NE(driver->spawnRingRotationWrap, nullptr);
+    ASSERT_NE(driver->scoreDisplayObject, nullptr);
+    driver->spin.StartSpinEvent(false, true, 2, 0, false);  // yaw 60, emitter roll -360
+    driver->FollowSpin();
+    EXPECT_NEAR(YawOf(driver->spawnRingRotationWrap->forward()), 0, 0.01f) << "only while playing";
+    driver->isPlaying = true;
+    driver->stageInitializationComplete = true;
+    driver->spin.emitterSpin = -45;
+    driver->FollowSpin();
+    EXPECT_NEAR(YawOf(driver->spawnRingRotationWrap->forward()), 60, 0.01f);
+    EXPECT_NEAR(driver->spawnRingRotationWrap->eulerAngles().z, 315, 0.01f);
+    EXPECT_NEAR(YawOf(driver->spawnRingTrailRotationWrap->forward()), 60, 0.01f);
+    EXPECT_NEAR(driver->spawnRingTrailRotationWrap->eulerAngles().z, 0, 0.01f);
+    EXPECT_NEAR(YawOf(driver->scoreDisplayObject->transform()->forward()), 60, 0.01f);
+    driver->isPlaying = false;
+}
+
 TEST_F(SpinPlayTest, ThePauseMenuTurnsToFaceThePlayerAndTheTurnWaits)
 {
     Game_InfoProvider::SetRotationModeEnabled(RotationMode::HALF);
