@@ -120,11 +120,19 @@ TEST(SpinCalculatorSeries, NothingStartsBeforeTheObjectsCanBeReleased)
 {
     // The same series at 6500 ms would have to start its turn before the
     // notes before it could be shown; walls need twice their 10 s lead.
-    SpinCalculator calc;
-    calc.Init(SpinPlay(3));
-    Chart early;
-    for (int i = 0; i <= 12; ++i) early.Add(6500.0f + 150.0f * i, At(0.05f * i));
-    for (const SpinEvent& e : early.Run(calc)) EXPECT_GE(e.time + 3500, 7000) << e.time;
+    // A series of exactly three beats starts a turn at 7000 ms, not at 6900 ms.
+    for (float start : {6900.0f, 7000.0f}) {
+        SpinCalculator calc;
+        calc.Init(SpinPlay(3));
+        calc.bpm = 120;
+        for (int i = 0; i <= 10; ++i) {
+            calc.notes[start + 150.0f * i].push_back(At(0.05f * i));
+            calc.sortedNotesKeys.push_back(start + 150.0f * i);
+        }
+        calc.HandleObjectData();
+        calc.CheckTightNoteSeries(1);
+        EXPECT_EQ(calc.spins.size(), start < 7000 ? 0u : 1u) << start;
+    }
 
     SpinCalculator walls;
     walls.Init(SpinPlay(3));
