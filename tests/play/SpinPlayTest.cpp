@@ -5,7 +5,9 @@
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/NoteEnablerController.h"
 #include "play/SpinCalculatorComponent.h"
+#include "engine/ui/Slider.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "ui/practice/PracticePanelController.h"
 
 namespace orvex::testing {
 namespace {
@@ -157,6 +159,28 @@ TEST_F(SpinPlayTest, ThePauseMenuTurnsToFaceThePlayerAndTheTurnWaits)
     EXPECT_NEAR(YawOf(menu->transform()->forward()) - YawOf(before), yaw, 0.5f);
     for (int i = 0; i < 72; ++i) engine::Runtime::Step(FRAME);
     EXPECT_FLOAT_EQ(driver->spin.spinOverride, yaw);
+}
+
+// The practice page of the pause menu carries the practice panel, its resume
+// slider at the song's time, or at the practice start after a failed run.
+TEST_F(SpinPlayTest, ThePracticePauseOpensThePanelAtTheSongsTime)
+{
+    Game_InfoProvider::s_instance->DurationOnSeconds = 60;
+    Game_InfoProvider::SetPracticeMode(true);
+    Game_InfoProvider::SetPracticeTimeToStart(20);
+    GameControlManager* driver = BuildTrack();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    auto* panel = menu->gameObject()->GetComponentInChildren<Util::Controller::PracticePanelController>(true);
+    ASSERT_NE(panel, nullptr);
+    for (bool failed : {false, true}) {
+        driver->playTime = 33.7f;
+        driver->justFailedPractice = failed;
+        menu->Pause(false, -1);
+        ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+        EXPECT_EQ(panel->ActiveTime(), failed ? 20 : 33) << failed;
+        menu->UnPause();
+        for (int i = 0; i < 30; ++i) engine::Runtime::Step(FRAME);
+    }
 }
 
 }  // namespace
