@@ -80,6 +80,26 @@ struct Watch {
 
 std::unique_ptr<Watch> s_watch;
 
+// The runner's names of the spin amounts (the turn they allow at most) and
+// intensities; none for a name that is not one.
+std::optional<RotationMode> SpinAmount(const std::string& name)
+{
+    if (name.empty()) return RotationMode::NONE;
+    if (name == "90") return RotationMode::QUARTER;
+    if (name == "180") return RotationMode::HALF;
+    if (name == "360") return RotationMode::FULL;
+    if (name == "360+") return RotationMode::PLUS;
+    return std::nullopt;
+}
+
+int SpinIntensity(const std::string& name)
+{
+    if (name == "styled") return 0;
+    if (name == "wild") return 1;
+    if (name == "mild") return 2;
+    return -1;
+}
+
 struct ModifierName {
     const char* name;
     void (*apply)();
@@ -173,6 +193,10 @@ void StartSong(Watch& w)
         std::fprintf(stderr, "orvex: %s\n", error.c_str());
         Stop(1);
         return;
+    }
+    if (!w.options.spin.empty()) {
+        Game_InfoProvider::SetRotationModeEnabled(*SpinAmount(w.options.spin));
+        Game_InfoProvider::SetSpinChallengeModeEnabled(SpinIntensity(w.options.spinIntensity));
     }
     for (std::size_t i = 0; i < library->ostOrvexFiles.size(); ++i) {
         if (library->ostOrvexFiles[i] && SameTitle(library->ostOrvexFiles[i]->Name, w.options.song)) {
@@ -304,6 +328,14 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
             return false;
         }
         s_watch->difficulty = *difficulty;
+    }
+    if (!SpinAmount(options.spin)) {
+        error = "unknown spin amount '" + options.spin + "' (90, 180, 360 or 360+)";
+        return false;
+    }
+    if (SpinIntensity(options.spinIntensity) < 0) {
+        error = "unknown spin intensity '" + options.spinIntensity + "' (styled, wild or mild)";
+        return false;
     }
     for (const std::string& name : options.modifiers) {
         if (!FindModifier(name)) {

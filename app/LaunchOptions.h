@@ -32,6 +32,11 @@ struct LaunchOptions {
     // song's alone: the user's own choice in the settings comes back when
     // its stage is left, before the game saves the settings.
     std::vector<std::string> modifiers;
+    // Spin play for the song: "90", "180", "360" or "360+" (empty: none), at
+    // the intensity "styled", "wild" or "mild". The song's alone, like the
+    // modifiers.
+    std::string spin;
+    std::string spinIntensity = "styled";
     // Stop on our own: at the menu room when no song is asked for, else when
     // the song's stage is left. Off when the run has a frame or time limit.
     bool stopByItself = true;

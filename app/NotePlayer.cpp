@@ -63,6 +63,35 @@ constexpr double HOLD_GIVE_UP = 8;   // s: the game refused the hold (the song's
 constexpr double MENU_WAIT = 1;      // s between the menu opening and the press on Resume
 constexpr double AIM_TIME = 0.1;     // s the pointer rests on a button before the trigger
 
+// Spin play turns each released note and wall about the track's anchor by
+// the yaw (and tilt) of its release; the player meets each in its own
+// turned frame, where it flies straight at the player as without spin.
+struct Frame {
+    Vector3 anchor;
+    engine::Quaternion turn = engine::Quaternion::identity;
+    Vector3 ToFrame(const Vector3& world) const { return anchor + engine::Quaternion::Inverse(turn) * (world - anchor); }
+    Vector3 ToWorld(const Vector3& local) const { return anchor + turn * (local - anchor); }
+};
+
+Frame TurnOf(const GameControlManager& driver, float spin, float spinVertical)
+{
+    return {driver.spin.notesAnchor, engine::Quaternion::Euler(spinVertical, spin, 0)};
+}
+
+// A note riding another's rail turns with that rail.
+Frame NoteFrame(const GameControlManager& driver, Game_Note* note)
+{
+    if (!driver.SpinModeEnabled()) return {};
+    Game_Note* owner = note->isOnOtherRail ? note->RailParent() : note;
+    return TurnOf(driver, owner->spin, owner->spinVertical);
+}
+
+// The yaw the player faces: the turn of the notes and walls reaching it now.
+float FacingYaw(const GameControlManager* driver)
+{
+    return driver && driver->SpinModeEnabled() ? driver->spin.delayedSpinOverride : 0.0f;
+}
+
 struct PlayerState {
     NotePlayerOptions options;
     std::unordered_map<int, bool> skipped;  // note instance id -> the player lets it pass
@@ -162,15 +191,15 @@ float Approach(Game_Note* note, float z, float dt)
 // past the plane the rail's end already is (0 while the plane is inside the
 // rail). After the end has passed the hand stays on it a little: the end point
 // is only met in a physics step, like any note.
-bool RailPointAt(Game_Note* note, float z, Vector3& out, float& endPassed)
+bool RailPointAt(Game_Note* note, float z, Vector3& out, float& endPassed, const Frame& frame)
 {
     Game_LineWaveCustom* line = note->gameObject()->GetComponentInChildren<Game_LineWaveCustom>(true);
     if (!line || line->smoothedPoints.size() < 2) return false;
     engine::Transform* t = line->transform();
     endPassed = 0;
-    Vector3 prev = t->TransformPoint(line->smoothedPoints.front());
+    Vector3 prev = frame.ToFrame(t->TransformPoint(line->smoothedPoints.front()));
     for (std::size_t i = 1; i < line->smoothedPoints.size(); ++i) {
-        const Vector3 next = t->TransformPoint(line->smoothedPoints[i]);
+        const Vector3 next = frame.ToFrame(t->TransformPoint(line->smoothedPoints[i]));
         if ((prev.z - z) * (next.z - z) <= 0 && prev.z != next.z) {
             const float f = (z - prev.z) / (next.z - prev.z);
             out = prev + (next - prev) * f;
@@ -215,13 +244,23 @@ const std::vector<Game_Note*>& NotesOnTheTrack(const GameControlManager& driver)
 // A wall's box as it will pass the head: the box only moves along the
 // track, so its cross-section there is the one it has now.
 struct Incoming {
-    engine::BoxShape box;
+    engine::BoxShape box;  // in the wall's own (unturned) frame
+    Frame frame;
 };
+
+// The turn a wall rides with in spin play (none outside it).
+Frame WallFrame(const GameControlManager* driver, engine::GameObject* wall)
+{
+    if (!driver || !driver->SpinModeEnabled()) return {};
+    for (const SpinObstacle& record : driver->spin.spinListWalls)
+        if (record.wall == wall) return TurnOf(*driver, record.spin, record.spinVertical);
+    return {};
+}
 
 // The boxes of the walls on the track that are still to pass the head plane
 // `headZ` within DODGE_LEAD seconds: lent walls and returned ones still in
 // sight (outside spin play a returned wall rides on until lent again).
-std::vector<Incoming> IncomingWalls(float headZ, float speed)
+std::vector<Incoming> IncomingWalls(float headZ, float speed, const GameControlManager* driver)
 {
     std::vector<Incoming> out;
     Game_ObstacleEmiter* pool = Game_ObstacleEmiter::s_instance;
@@ -232,7 +271,10 @@ std::vector<Incoming> IncomingWalls(float headZ, float speed)
         if (!wall->gameObject()->activeSelf()) continue;
         auto* collider = wall->gameObject()->GetComponentInChildren<engine::BoxCollider>();
         if (!collider || !collider->enabled()) continue;
-        const engine::BoxShape box = std::get<engine::BoxShape>(collider->worldShape());
+        engine::BoxShape box = std::get<engine::BoxShape>(collider->worldShape());
+        const Frame frame = WallFrame(driver, wall->gameObject());
+        box.center = frame.ToFrame(box.center);
+        box.rotation = engine::Quaternion::Inverse(frame.turn) * box.rotation;
         // How deep the box reaches along the track from its centre, turned as it is.
         const float reach = std::fabs((box.rotation * Vector3(box.halfExtents.x, 0, 0)).z) +
                             std::fabs((box.rotation * Vector3(0, box.halfExtents.y, 0)).z) +
@@ -240,14 +282,16 @@ std::vector<Incoming> IncomingWalls(float headZ, float speed)
         const float front = box.center.z - reach, back = box.center.z + reach;
         if (back < headZ - HEAD_RADIUS) continue;  // passed
         if (front - headZ > DODGE_LEAD * speed + HEAD_RADIUS) continue;  // not yet near
-        out.push_back({box});
+        out.push_back({box, frame});
     }
     return out;
 }
 
 // Whether a head at `p` (world) keeps clear of the box's cross-section.
-bool Clear(const Vector3& p, const engine::BoxShape& box)
+bool Clear(const Vector3& world, const Incoming& wall)
 {
+    const engine::BoxShape& box = wall.box;
+    const Vector3 p = wall.frame.ToFrame(world);
     Vector3 local = engine::Quaternion::Inverse(box.rotation) * (Vector3(p.x, p.y, box.center.z) - box.center);
     const float dx = std::max(std::fabs(local.x) - box.halfExtents.x, 0.0f);
     const float dy = std::max(std::fabs(local.y) - box.halfExtents.y, 0.0f);
@@ -261,18 +305,20 @@ Vector3 HeadTarget(engine::Transform* space, const GameControlManager* driver)
 {
     if (!s_state->options.dodge || !driver || !driver->isPlaying) return HEAD_REST;
     const Vector3 rest = space->TransformPoint(HEAD_REST);
-    const std::vector<Incoming> walls = IncomingWalls(rest.z, std::max(driver->SpeedLevel(), 1.0f));
+    const std::vector<Incoming> walls = IncomingWalls(rest.z, std::max(driver->SpeedLevel(), 1.0f), driver);
     if (walls.empty()) return HEAD_REST;
     auto clear = [&walls](const Vector3& p) {
-        return std::all_of(walls.begin(), walls.end(), [&p](const Incoming& w) { return Clear(p, w.box); });
+        return std::all_of(walls.begin(), walls.end(), [&p](const Incoming& w) { return Clear(p, w); });
     };
     if (clear(rest)) return HEAD_REST;
     Vector3 best = rest;
     float bestCost = std::numeric_limits<float>::max();
+    // Aside and down as the player faces: along the turned track.
+    const engine::Quaternion facing = engine::Quaternion::Euler(0, FacingYaw(driver), 0);
     const int steps = static_cast<int>(std::lround(DODGE_REACH / DODGE_STEP));
     for (int ix = -steps; ix <= steps; ++ix) {
         for (int iy = 0; iy <= steps; ++iy) {
-            const Vector3 p = rest + Vector3(ix * DODGE_STEP, -iy * DODGE_STEP, 0);
+            const Vector3 p = rest + facing * Vector3(ix * DODGE_STEP, -iy * DODGE_STEP, 0);
             // Leaning and crouching both cost their distance; ties go to leaning left.
             const float cost = std::hypot(ix * DODGE_STEP, iy * DODGE_STEP) + (ix > 0 ? 1e-4f : 0.0f);
             if (cost < bestCost && clear(p)) {
@@ -365,12 +411,13 @@ void Drive(engine::XRDevice& device, double time, float dt)
         Vector3 worldLeft, worldRight;
         for (Game_Note* note : NotesOnTheTrack(*driver)) {
             if (Skipped(note)) continue;
-            const Vector3 at = note->transform()->position();
+            const Frame frame = NoteFrame(*driver, note);
+            const Vector3 at = frame.ToFrame(note->transform()->position());
             Vector3 target(at.x, at.y, plane);
             const float signedAhead = at.z - plane;
             float ahead = std::fabs(signedAhead);
             float endPassed = 0;
-            const bool onRail = note->IsRail() && note->NoteIsActive() && RailPointAt(note, plane, target, endPassed);
+            const bool onRail = note->IsRail() && note->NoteIsActive() && RailPointAt(note, plane, target, endPassed, frame);
             const Note::NoteType type = note->NoteRef.Type;
             const bool both = type == Note::NoteType::BothHandsSpecial;
             const float reach = both ? TWO_HAND_WINDOW : REACH_WINDOW;
@@ -392,11 +439,11 @@ void Drive(engine::XRDevice& device, double time, float dt)
             }
             if ((both || useLeft) && ahead < bestLeft) {
                 bestLeft = ahead;
-                worldLeft = both ? target + Vector3(-0.03f, 0, 0) : target;
+                worldLeft = frame.ToWorld(both ? target + Vector3(-0.03f, 0, 0) : target);
             }
             if ((both || !useLeft) && ahead < bestRight) {
                 bestRight = ahead;
-                worldRight = both ? target + Vector3(0.03f, 0, 0) : target;
+                worldRight = frame.ToWorld(both ? target + Vector3(0.03f, 0, 0) : target);
             }
         }
         if (bestLeft < std::numeric_limits<float>::max()) left = space->InverseTransformPoint(worldLeft);
@@ -406,6 +453,8 @@ void Drive(engine::XRDevice& device, double time, float dt)
     device.input(engine::HandSide::Right).pose = engine::Pose{right, engine::Quaternion::identity};
     if (rig) {
         device.headInput.pose.position = HeadTarget(rig->transform(), driver);
+        // The head turns with the track, to face the notes as they come.
+        device.headInput.pose.rotation = engine::Quaternion::Euler(0, FacingYaw(driver), 0);
         // In the menu room the hand works the menu's keys; in a stage, the pause menu's.
         if (driver || !DriveMenuJob(device.input(engine::HandSide::Right), time, rig->transform(), RIGHT_REST))
             DriveMenu(device, time, rig->transform(), driver);

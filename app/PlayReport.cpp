@@ -13,7 +13,9 @@
 #include "play/TrackController.h"
 #include "state/Game_InfoProvider.h"
 
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace orvex {
 
@@ -88,6 +90,14 @@ void Progress()
     if (driver) {
         s_outcome.wallsPassed = driver->wallsPassed;
         s_outcome.wallsHit = driver->wallContacts;
+        if (driver->SpinModeEnabled()) {
+            const auto& spin = driver->spin;
+            s_outcome.spinTurns = spin.eventsPlayed;
+            s_outcome.spinYaw = spin.spinOverride;
+            s_outcome.spinAtRest = spin.spinOverride == spin.targetSpinOverride &&
+                                   spin.delayedSpinOverride == spin.delayedTargetSpinOverride &&
+                                   spin.spinOverrideVertical == 0;
+        }
     }
     if (!driver || !driver->isPlaying || !driver->trackController) {
         if (!driver || !driver->isCounterDown) s_lastReported = -1;
@@ -114,10 +124,14 @@ void Progress()
     if (step == s_lastReported) return;
     s_lastReported = step;
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
-    Say("orvex: playing %s / %s  score %d  combo %d  notes %s/%s\n", Clock(played).c_str(),
+    std::string turns;
+    if (driver->SpinModeEnabled())
+        turns = "  turns " + std::to_string(driver->spin.eventsPlayed) + "  yaw " +
+                std::to_string(static_cast<int>(std::lround(driver->spin.spinOverride)));
+    Say("orvex: playing %s / %s  score %d  combo %d  notes %s/%s%s\n", Clock(played).c_str(),
         Clock(track.TrackDuration).c_str(), score ? score->Score() : 0, score ? score->currentCombo : 0,
         engine::text::toString(score ? score->NotesCompleted() : 0.0f).c_str(),
-        engine::text::toString(track.TotalNotes()).c_str());
+        engine::text::toString(track.TotalNotes()).c_str(), turns.c_str());
 }
 
 void Results()

@@ -31,6 +31,11 @@ struct PlayOutcome {
     int specialsCompleted = 0, specialsTotal = 0;
     // Times the play was paused (the game-over menu not counted).
     int pauses = 0;
+    // Spin play: the turns the track made, and its yaw at the end of the
+    // song (degrees) with whether it had come to rest (no turn under way).
+    int spinTurns = 0;
+    float spinYaw = 0;
+    bool spinAtRest = true;
     // The last scene the run loaded.
     std::string lastScene;
 };

@@ -35,6 +35,10 @@ int main(int argc, char** argv)
         ->capture_default_str();
     app.add_option("--modifier", launch.modifiers,
                    "A modifier for the song (repeatable): " + orvex::ModifierNamesHelp());
+    app.add_option("--spin", launch.spin, "Spin play for --song: the track turns up to 90, 180, 360 or 360+ "
+                                          "(360 with tilts) degrees");
+    app.add_option("--spin-intensity", launch.spinIntensity, "How the track turns in spin play: styled, wild or mild")
+        ->capture_default_str();
     orvex::NotePlayerOptions& player = run.player;
     app.add_option("--miss-chance", player.missChance, "Share of notes the simulated player lets pass (0-1)")
         ->check(CLI::Range(0.0, 1.0));

@@ -242,6 +242,7 @@ void Game_Note::OnEnableTrigger()
         return;
     }
     if (m_wrapContainer) m_wrapContainer->SetActive(true);
+    if (gameManager && !isOnOtherRail) gameManager->AddNoteToSpinList(this);
     if (gameManager) gameManager->AddNoteToActiveList(this);
     SetNoteRenderersRef();
 }
@@ -482,6 +483,7 @@ void Game_Note::LateUpdate()
 void Game_Note::DisableNote()
 {
     if (isDestroyed() || destroyRequested()) return;
+    if (gameManager) gameManager->RemoveNoteFromSpinList(this);
     if (gameManager) gameManager->RemoveNoteFromActiveList(this);
     gameObject()->SetActive(false);
     if (!isOnOtherRail && gameManager && gameManager->Track())

@@ -106,7 +106,10 @@ engine::Transform* Game_ObstacleEmiter::GetNext(ObstacleType type, const engine:
         body->SetLocalRotation(kind == Kind::WALL_DIAG_RIGHT ? engine::Quaternion::Euler(0, -180, -rot)
                                                              : engine::Quaternion::Euler(0, 0, rot));
     }
-    if (PlayDriverView* driver = PlayDriverView::Current()) driver->AddWallToActiveList(wall, obstacleTime);
+    if (PlayDriverView* driver = PlayDriverView::Current()) {
+        driver->AddWallToSpinList(wall, obstacleTime);
+        driver->AddWallToActiveList(wall, obstacleTime);
+    }
     pool->m_lent[Index(type)].push_back(wall);
     wall->gameObject()->SetActive(true);
     return wall;

@@ -40,8 +40,9 @@ void NoteEnablerController::Awake()
 {
     if (hideOnRun) HideOwnMesh(gameObject());
     if (Game_InfoProvider::s_instance) {
-        const int spin = m_gameManager ? m_gameManager->inputs().RotationModeEnabled
-                                       : static_cast<int>(Game_InfoProvider::RotationModeEnabled());
+        // The settings object, not the driver's copy: the markers wake
+        // before the driver has read the play's inputs.
+        const int spin = static_cast<int>(Game_InfoProvider::RotationModeEnabled());
         markerEnabled = (spin != 0) == enabledForRotationMode;
         gameObject()->SetActive(markerEnabled);
     } else if (enabledForRotationMode) {

@@ -142,6 +142,11 @@ public:
     void RemoveWallFromActiveList(engine::Transform* wall);
     // The track's stretch while the z-warp power-up acts on this player; none otherwise.
     virtual std::optional<float> ActiveZWarpScale() const { return std::nullopt; }
+    // Spin play: released notes and walls keep the turn of their release
+    // (the driver turns them; nothing happens outside spin play).
+    virtual void AddNoteToSpinList(Game_Note*) {}
+    virtual void RemoveNoteFromSpinList(Game_Note*) {}
+    virtual void AddWallToSpinList(engine::Transform*, float /*wallTime*/) {}
 
     // Caches of the components met in trigger events, by the instance id of
     // their scene object; the first entry for a key stays.

@@ -151,6 +151,7 @@ void GameControlManager::Awake()
     }
     // Cosmetic walls off: the release leaves out walls that miss the body.
     if (hasStateObject() && !Game_InfoProvider::ShowCosmeticWalls()) wallHelper = std::make_unique<SpinControl::SpinWallHelper>();
+    SetUpSpin();
     if (m_trackObject) trackController = m_trackObject->GetComponent<TrackController>();
     m_trackHandle = engine::Handle<TrackController>(trackController);
     setupTrace.push_back("created");
@@ -714,6 +715,7 @@ void GameControlManager::ServePracticeRequest()
     if (!hasStateObject() || !inputs().PracticeMode) return;
     PlayInputs& in = PlayInputs::Current();
     if (trackController) trackController->SetPlaySpeed(in.PracticePlaySpeed);
+    spin.SetSpinTweenSpeed(in.PracticePlaySpeed);
     // One pending practice request per start or resume.
     if (in.PracticeFlagForJump) {
         in.PracticeFlagForJump = false;
@@ -758,6 +760,7 @@ void GameControlManager::OnDestroy()
     squareQueue.clear(), squareQueueFull.clear(), triangleQueue.clear(), triangleQueueFull.clear();
     notesPool.clear(), notesPoolFull.clear();
     activeListWalls.clear();
+    spin.KillTweens();
     if (s_instance == this) s_instance = nullptr;
 }
 

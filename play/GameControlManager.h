@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "chartdata/ChartCollections.h"
+#include "chartdata/SpinEvent.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "modes/SpinPlayback.h"
 #include "notes/PlayDriverView.h"
 #include "notes/SpinWallHelper.h"
 #include "play/ActiveModifiers.h"
@@ -401,6 +403,32 @@ public:
 
     // Hides the walls the player has asked not to see (cosmetic walls off).
     std::unique_ptr<SpinControl::SpinWallHelper> wallHelper;
+
+    // --- spin play (GameControlManager_Spin.cpp; the turns in SpinPlayback) ---
+    SpinControl::SpinPlayback spin;
+    // The emitter ring (scene values) and its trail, which turn with the track.
+    engine::Transform* spawnRingRotationWrap = nullptr;
+    engine::Transform* spawnRingTrailRotationWrap = nullptr;
+    // The stage's opening effects: the spin set replaces the plain one in spin play.
+    engine::GameObject* ShowOpenEffectsSpinWrapper = nullptr;
+    engine::GameObject* ShowOpenEffectsNormalWrapper = nullptr;
+    bool SpinModeEnabled() const { return spin.spinModeEnabled; }
+    float SpinOverride() const override { return spin.spinOverride; }
+    bool SpinOnlyPlay() const override { return spin.spinModeEnabled && !spiralMode; }
+    float PlayTimeSeconds() const override { return playTime; }
+    std::shared_ptr<engine::AudioClip> TrackClip() const override;
+    void SetUpSpin();
+    void EnqueueSpinEvent(const SpinEvent& e);
+    void CompleteSpinSetup();
+    void CheckSpinQueue(float ms) { spin.CheckSpinQueue(ms, MirrorMode()); }
+    void PauseSpinTweens() override;
+    void UnpauseSpinTweens() { spin.UnpauseSpinTweens(); }
+    void ReturnEmitter() { spin.ReturnEmitter(); }
+    void AddNoteToSpinList(Game_Note* note) override;
+    void RemoveNoteFromSpinList(Game_Note* note) override;
+    void AddWallToSpinList(engine::Transform* wall, float wallTime) override;
+    // The emitter, its trail, the score display and the power-up parents follow the yaw.
+    void FollowSpin();
 
     // --- hits, fails, life and game over (GameControlManager_Hits.cpp) ---
     // Note and wall fails of this play; fractional because hits heal them, and

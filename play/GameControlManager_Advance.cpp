@@ -77,10 +77,12 @@ void GameControlManager::LateUpdate()
             CheckNotesQueue(m);
             CheckCrouchQueue(m);
             CheckSlideQueue(m);
+            CheckSpinQueue(m);
             CheckSquareQueue(m);
             CheckTriangleQueue(m);
             if (!isOnGameOver) Util_HitSFXSource::CheckSFXBeatQueue(m);
         }
+        FollowSpin();
     }
     if (!hasStateObject()) return;
     UpdateTwoHandLook();
@@ -105,6 +107,7 @@ void GameControlManager::DoMovePlayArea(float seconds)
     if (m_trackNotesObject) m_trackNotesObject->transform()->SetLocalPosition(moveVector);
     if (m_trackWallsObject) m_trackWallsObject->transform()->SetLocalPosition(moveWallsVector);
     if (warp) WarpActiveObjects(*warp);
+    if (spin.spinModeEnabled) spin.PlaceSpinObjects(playTime * 1000);
 }
 
 // ---------------------------------------------------------------- notes
@@ -123,6 +126,9 @@ void GameControlManager::CheckNotesQueue(float ms)
     ApplyPowerupLooks(note);
     if (const auto warp = ActiveZWarpScale(); warp && !note->isOnOtherRail) WarpReleasedNote(note, *warp);
     note->OnEnablerCollision(true);
+    // Released at the turn it keeps from now on.
+    if (spin.spinModeEnabled && spin.spinOverrideEnabled && !note->isOnOtherRail)
+        spin.Turn(note->transform(), note->unspunVector, note->spin, note->spinVertical);
 }
 
 void GameControlManager::RemoveOldNoteObjects()
@@ -306,6 +312,7 @@ void GameControlManager::ClearAllQueues()
     slideQueue.clear(), slideQueueCheck.clear();
     squareQueue.clear(), squareQueueCheck.clear();
     triangleQueue.clear(), triangleQueueCheck.clear();
+    spin.spinQueue.clear();
 }
 
 void GameControlManager::RefreshQueues(float targetTime, float loopTime)
@@ -332,6 +339,8 @@ void GameControlManager::RefreshQueues(float targetTime, float loopTime)
     Refill(squareQueueFull, squareQueue, targetTime, loopTime);
     Refill(triangleQueueFull, triangleQueue, targetTime, loopTime);
     Refill(lightsStackFull, lightsStack, targetTime, loopTime);
+    // The track takes the turn the earlier events would have given it.
+    if (spin.spinModeEnabled) spin.RefillQueue(targetTime, loopTime, MirrorMode());
 }
 
 void GameControlManager::JumpToTime(int seconds)
@@ -375,10 +384,12 @@ void GameControlManager::JumpToTime(int seconds)
 void GameControlManager::SetLoopTime(int seconds)
 {
     loopTimeSeconds = static_cast<float>(seconds);
+    if (spin.spinModeEnabled) spin.ResetAngles();
     DisableScoreUpload();
     if (hasStateObject() && inputs().PracticeMode)
         RefreshQueues((practiceStartOffset + static_cast<float>(inputs().PracticeTimeToStart)) * 1000,
                       static_cast<float>(seconds) * 1000);
+    if (spin.spinModeEnabled) spin.ApplyDueEvents(playTime * 1000, MirrorMode());
 }
 
 void GameControlManager::GameRestartForLoop()
@@ -480,6 +491,7 @@ void GameControlManager::SetPitch(float pitch)
     if (hasStateObject() && inputs().PracticeMode) pitch *= inputs().PracticePlaySpeed;
     pitch = std::clamp(pitch, 0.5f, 2.5f);
     if (trackController && trackController->Song()) trackController->Song()->setPitch(pitch);
+    spin.SetSpinTweenSpeed(pitch);
 }
 
 void GameControlManager::ActivateScoreMultiplierReward()

@@ -280,6 +280,7 @@ void GameControlManager::GameOver()
     if (onGameOver || onLoadOperation) return;
     onGameOver = true;
     if (inputs().PracticeMode) DisableScoreUpload();
+    if (spin.spinModeEnabled) ReturnEmitter();
 
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
     const float total = trackController ? trackController->TotalNotes() : 0.0f;

@@ -223,6 +223,7 @@ void GameControlManager::DoPauseCountDown()
             ResetPauseHold();
             if (m_CounterDownWrap) m_CounterDownWrap->SetActive(false);
             if (hasStateObject()) m_pauseButtonHold = inputs().PauseButtonDelayValue;
+            if (spin.spinModeEnabled) UnpauseSpinTweens();
             setupTrace.push_back("resumed");
         });
 }

@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "notes/Game_Note.h"
 #include "play/GameControlManager.h"
+#include "play/SpinCalculatorComponent.h"
 #include "rig/Util_HitSFXSource.h"
 #include "state/PlayInputs.h"
 #include "state/PlaySpeed.h"
@@ -292,6 +293,7 @@ void TrackController::SpawnNotes(bool dynamic, const NoteMap* workingTrack, cons
         loadWalls(triangles, driver->triangleQueue, driver->triangleQueueFull);
     }
 
+    if (driver) QueueSpinEvents(*this, *driver, notes, crouchs, slides, squares, triangles);
     if (spiral && !experience) SpawnSpiralPass(notes);
     if (driver && driver->PowerupModeActive()) FindPowerupHosts(notes);
 

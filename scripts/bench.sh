@@ -36,6 +36,8 @@ jq -r '
        | row("frame, 10,000 over 3,000 notes, \($hz) Hz, mean"; "<= 3.5 x"; $v; " x"; $v != null and $v <= 3.5))
   ] + [
     (ms("BM_TrackBuildGenerated3000Notes300Rails") as $v | row("track build, 3,000 notes + 300 rails"; "< 50 ms"; $v; " ms"; $v != null and $v < 50)),
+    (ms("BM_TrackBuildGenerated3000Notes300RailsSpinPlus") as $v | row("track build, 3,000 notes + 300 rails, spin 360+"; "< 50 ms"; $v; " ms"; $v != null and $v < 50)),
+    (ms("BM_SpinSongFrame") as $v | row("frame, 3,000 notes, 72 Hz, spin 360, mean"; "<= 0.25 ms"; $v; " ms"; $v != null and $v <= 0.25)),
     ((200, 1000, 5000) as $n
      | (ratio(ms("BM_LibraryScanColdOneCore/\($n)/"); ms("BM_HeaderEntriesFloorOneCore/\($n)/")) as $v
         | row("cold scan, \($n) songs, one core, over the floor"; "<= 2 x"; $v; " x"; $v != null and $v <= 2)),

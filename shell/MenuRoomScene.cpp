@@ -41,6 +41,7 @@
 #include "shell/Util_FadeOverlay.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
+#include "ui/practice/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/OnboardingManagementController.h"
@@ -451,6 +452,9 @@ void BuildMenuControllerRoom()
     menu->songSelectionPanel = Canvas(panels, "SongSelectionPanel");
     menu->difficultyRow = Child(menu->songSelectionPanel, "DifficultyRow");
     menu->practicePanel = Canvas(menu->songSelectionPanel, "PracticePanel");
+    // Shown by the practice key; its panel opens (and enters practice) only then.
+    menu->practicePanel->SetActive(false);
+    ::Util::Controller::MakePracticePanel(menu->practicePanel, true);
     menu->packInfoPanel = Canvas(menu->songSelectionPanel, "PackInfoPanel");
     menu->ExperiencePrePlayPanel = Canvas(menu->songSelectionPanel, "ExperiencePrePlayPanel");
     menu->previewVolumeLabel = Label(menu->songSelectionPanel, "PreviewVolume");

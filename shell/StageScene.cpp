@@ -57,6 +57,7 @@
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "shell/StageLooks.h"
+#include "shell/StageSpinParts.h"
 #include "shell/Util_FadeOverlay.h"
 
 namespace orvex {
@@ -430,6 +431,7 @@ void BuildStage()
 
     // Hit and miss effects, pooled; the driver fills the pool when enabled.
     MakeStageHitEffects(driver);
+    MakeStageSpinParts(track, driver);
 
     FloorTiles();
     StageLights();

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Event.h"
 #include "engine/core/SceneSingletons.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace orvex {
 
@@ -81,6 +87,14 @@ public:
     virtual void AdjustRoom() = 0;
     // The saved height becomes the height measured from the headset now.
     virtual void QuickStandingUpdate() = 0;
+    // Spin play: the turns stop while the menu is open, and in spin play
+    // (not spiral) the menu turns to the track's yaw to face the player.
+    virtual void PauseSpinTweens() {}
+    virtual bool SpinOnlyPlay() const { return false; }
+    virtual float SpinOverride() const { return 0; }
+    // The practice panel of the pause menu: the song's clock and its audio.
+    virtual float PlayTimeSeconds() const { return 0; }
+    virtual std::shared_ptr<engine::AudioClip> TrackClip() const { return nullptr; }
 
     static PausedSong* Current() { return engine::SceneSingletons::Find<PausedSong>(); }
 };

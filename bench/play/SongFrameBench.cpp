@@ -51,7 +51,7 @@ std::shared_ptr<orvex::NoteMap> DenseChart(int notes)
 }
 
 // The stage with the chart loaded, stepped at `hz` until the song plays.
-bool StartSong(const Scratch& scratch, int notes, double hz)
+bool StartSong(const Scratch& scratch, int notes, double hz, orvex::RotationMode spin = orvex::RotationMode::NONE)
 {
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
@@ -61,12 +61,20 @@ bool StartSong(const Scratch& scratch, int notes, double hz)
     engine::Application::Configure(s);
     orvex::RegisterStageScenes();
     orvex::Game_InfoProvider& song = *orvex::Game_InfoProvider::Create();
+    orvex::Game_InfoProvider::SetRotationModeEnabled(spin);
+    // The turns come in whole beats of the song's tempo.
+    if (spin != orvex::RotationMode::NONE) song.SongBPMFloat = 120;
     song.SongDataIntilialized = true;
     song.Track = engine::AudioClip::Create("song", 8000 * 310, 1, 8000, false);
     song.DurationOnSeconds = 310;
     song.SavedHeight = 1.7f;
     song.TrackBeats = orvex::Beats{};
-    song.TrackBeats->Normal = *DenseChart(notes);
+    // A rail every second leaves no room for a turn: the spin run has one every ten.
+    song.TrackBeats->Normal = spin == orvex::RotationMode::NONE
+                                  ? *DenseChart(notes)
+                                  : *orvex::bench::GeneratedChart(notes, notes / 100,
+                                                                  {.firstNoteMs = 2250, .firstRailMs = 2125,
+                                                                   .noteTypes = 2, .railPointStepMs = 100});
     song.PlayDifficulty = song.CurrentDifficulty = orvex::TrackDifficulty::Normal;
     engine::SceneManager::LoadSceneNow(orvex::DEFAULT_STAGE_SCENE);
     const double dt = 1.0 / hz;
@@ -83,10 +91,11 @@ bool StartSong(const Scratch& scratch, int notes, double hz)
 // drives the orbs, letting every note pass (so the frames differ from the
 // unplayed ones by the player's own work only). Counters: the worst frame and the song time it
 // came at, memory, and where the driver stands at the end.
-void RunFrames(benchmark::State& state, int notes, double hz, bool player = false)
+void RunFrames(benchmark::State& state, int notes, double hz, bool player = false,
+               orvex::RotationMode spin = orvex::RotationMode::NONE)
 {
     Scratch scratch("framebench");
-    const bool started = StartSong(scratch, notes, hz);
+    const bool started = StartSong(scratch, notes, hz, spin);
     if (player) orvex::InstallNotePlayer({.missChance = 1.0, .seed = 5});
     const double dt = 1.0 / hz;
     const double residentBefore = ResidentMb();
@@ -116,11 +125,16 @@ void RunFrames(benchmark::State& state, int notes, double hz, bool player = fals
     state.counters["notes_left"] = driver ? static_cast<double>(driver->notesPool.size()) : -1;
     state.counters["playing"] = driver && driver->isPlaying;
     state.counters["frames"] = static_cast<double>(frames);
+    state.counters["spin_turns"] = driver ? static_cast<double>(driver->spin.eventsPlayed) : -1;
+    state.counters["spin_on"] = driver && driver->SpinModeEnabled();
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
 }
 
 void BM_RunningSongFrame(benchmark::State& state) { RunFrames(state, 3000, 72); }
+// Spin play places every released note and wall again each frame, turned.
+void BM_SpinSongFrame(benchmark::State& state) { RunFrames(state, 3000, 72, false, orvex::RotationMode::FULL); }
+BENCHMARK(BM_SpinSongFrame)->Iterations(72 * 304)->Unit(benchmark::kMillisecond);
 // 72 × 30 frames: the first half minute of the song; 72 × 120: two minutes,
 // where any cost that grows with the notes already played shows.
 BENCHMARK(BM_RunningSongFrame)->Iterations(72 * 30)->Unit(benchmark::kMillisecond);

@@ -72,7 +72,7 @@ std::shared_ptr<orvex::NoteMap> DensestShippedChart(const Scratch& scratch, std:
 // One iteration: a fresh stage set up to the moment the view fades in, then
 // the build itself, timed.
 void BuildTrack(benchmark::State& state, const std::shared_ptr<orvex::NoteMap>& notes, const Scratch& scratch,
-                float bpm = 120, bool beatMeasure = false)
+                float bpm = 120, bool beatMeasure = false, orvex::RotationMode spin = orvex::RotationMode::NONE)
 {
     std::size_t created = 0;
     for (auto _ : state) {
@@ -81,6 +81,7 @@ void BuildTrack(benchmark::State& state, const std::shared_ptr<orvex::NoteMap>& 
         orvex::RegisterStageScenes();
         // The chosen song as the menu leaves it in the state object.
         orvex::Game_InfoProvider& song = *orvex::Game_InfoProvider::Create();
+        orvex::Game_InfoProvider::SetRotationModeEnabled(spin);
         song.SongDataIntilialized = true;
         song.Track = engine::AudioClip::Create("song", 8000 * 310, 1, 8000, false);
         song.DurationOnSeconds = 310;
@@ -123,5 +124,14 @@ void BM_TrackBuildGenerated3000Notes300Rails(benchmark::State& state)
     BuildTrack(state, GeneratedChart(3000, 300), scratch);
 }
 BENCHMARK(BM_TrackBuildGenerated3000Notes300Rails)->Unit(benchmark::kMillisecond);
+
+// Spin play adds the turns of the chart to the build, and their proximity
+// checks are quadratic in the events: the same chart with the most turns.
+void BM_TrackBuildGenerated3000Notes300RailsSpinPlus(benchmark::State& state)
+{
+    Scratch scratch("trackbench");
+    BuildTrack(state, GeneratedChart(3000, 300), scratch, 120, false, orvex::RotationMode::PLUS);
+}
+BENCHMARK(BM_TrackBuildGenerated3000Notes300RailsSpinPlus)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <string>
 
 namespace engine {
+class AudioSource;
 class GameObject;
 class LaserPointer;
 class Text;
@@ -388,6 +389,12 @@ public:
     void OnSearchEnter(const std::string& text);
     void SetProviderSelectedItem();
     engine::AudioClipPtr GetSelectedGameTrack() const;
+    // Stand-ins for the practice panel until the song selection has its
+    // preview music and spectrum display: the preview the panel replaces
+    // fades out, and the display would follow the panel's preview.
+    void KillTweensAndFadePreviewAudio() {}
+    void SetSpectrumSource(engine::AudioSource* source) { spectrumSource = source; }
+    engine::AudioSource* spectrumSource = nullptr;
     // --- the hand-over to play ----------------------------------------------------------
     //
     // Play: the stage chosen from the active list (the random entry draws one

@@ -29,6 +29,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -125,6 +127,8 @@ protected:
         run.launch.song = song;
         run.launch.difficulty = difficulty;
         run.launch.modifiers = std::move(modifiers);
+        run.launch.spin = m_spin;
+        run.launch.spinIntensity = m_spinIntensity;
         run.player = player;
         // A limit far beyond the song, so a run that hangs fails rather than waits.
         run.frameGuard = static_cast<std::int64_t>(hz * 60 * 5);
@@ -144,6 +148,8 @@ protected:
 
     orvex::testing::TempDir m_tmp;
     int m_exitCode = -1;
+    // Spin play for the runs of a test (none by default).
+    std::string m_spin, m_spinIntensity = "styled";
 };
 
 TEST_F(MainJobTest, PerfectPlayerScoresTheChartsFullCombo)
@@ -270,6 +276,30 @@ TEST_P(MainJobAtRate, PerfectPlayerMissesNothingOnTheDensestChart)
 }
 
 INSTANTIATE_TEST_SUITE_P(HeadsetRates, MainJobAtRate, ::testing::Values(60.0, 72.0, 90.0, 120.0));
+
+TEST_F(MainJobTest, APerfectPlayerHitsEveryNoteOfASpinSongAndTheTrackEndsAtRest)
+{
+    const ChartScore chart = FullCombo(LANTERN_RUN, "_expertBeats");
+    struct Case {
+        const char *spin, *intensity, *label;
+    } cases[] = {{"360", "styled", "Spin 360 - Styled"}, {"360+", "wild", "Spin 360+ - Intense"},
+                 {"90", "mild", "Spin 90 - Mild"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spin);
+        Reset();
+        m_spin = c.spin;
+        m_spinIntensity = c.intensity;
+        const PlayOutcome play = Play("Lantern Run", "Expert");
+        ASSERT_TRUE(play.reachedResults);
+        EXPECT_EQ(play.modifiers, std::vector<std::string>{c.label});
+        EXPECT_EQ(play.notesHit, chart.events);
+        EXPECT_EQ(play.perfect, chart.events);
+        EXPECT_EQ(play.wallsHit, 0);
+        EXPECT_EQ(play.wallsPassed, WallsOf(LANTERN_RUN, "expert"));
+        EXPECT_GE(play.spinTurns, 1);
+        EXPECT_TRUE(play.spinAtRest) << play.spinYaw;
+    }
+}
 
 TEST_F(MainJobTest, APlayerWhoDoesNotDodgeCountsAWallFailForEveryWall)
 {
@@ -460,6 +490,19 @@ TEST_F(MainJobTest, UnknownSongAndModifierAreRefused)
     std::string error;
     EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR);
     EXPECT_NE(error.find("unknown modifier 'walls-please'"), std::string::npos);
+
+    for (auto [spin, intensity, said] : {std::tuple{"270", "styled", "unknown spin amount '270'"},
+                                         std::tuple{"360", "gentle", "unknown spin intensity 'gentle'"}}) {
+        Reset();
+        run.launch.modifiers.clear();
+        run.launch.spin = spin;
+        run.launch.spinIntensity = intensity;
+        error.clear();
+        EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR);
+        EXPECT_NE(error.find(said), std::string::npos) << error;
+    }
+    run.launch.spin.clear();
+    run.launch.spinIntensity = "styled";
 
     Reset();
     run.launch.modifiers.clear();

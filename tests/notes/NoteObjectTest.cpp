@@ -342,7 +342,10 @@ TEST_F(MarkerTest, SpinMarkersLiveOnlyInSpinPlay)
     const Case cases[] = {{0, false, true}, {0, true, false}, {2, true, true}, {2, false, false}};
     GameControlManager* driver = Build();
     for (const Case& c : cases) {
-        inputs().RotationModeEnabled = c.spin;
+        // The stage's markers wake before the driver reads the play's
+        // inputs: the settings object decides, whatever the driver's copy says.
+        inputs().RotationModeEnabled = 0;
+        Game_InfoProvider::SetRotationModeEnabled(static_cast<RotationMode>(c.spin));
         auto* object = engine::GameObject::Create("Marker");
         object->SetActive(false);
         auto* marker = object->AddComponent<NoteEnablerController>();

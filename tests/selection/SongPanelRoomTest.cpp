@@ -8,6 +8,7 @@
 #include "selection/lists/ListCells.h"
 #include "stages/StagesProvider.h"
 #include "state/Game_InfoProvider.h"
+#include "ui/practice/PracticePanelController.h"
 #include "ui/widgets/VRKey.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,33 @@ TEST_F(SongPanelRoomTest, OpeningTheSongPanelSelectsASongAndItsKeysAct)
     EXPECT_EQ(info->TrackName, chosen);
     EXPECT_FALSE(Game_InfoProvider::NextSceneToLoad.empty());
     EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "01.Stage");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SongPanelRoomTest, ThePracticeKeyOpensThePracticePanelAndCancelLeavesPractice)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    info->DurationOnSeconds = 90;
+    orvex::Game_InfoProvider::SetPracticeTimeToLoop(0);
+    auto* panel = menu->practicePanel->GetComponentInChildren<Util::Controller::PracticePanelController>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy()) << "closed until the practice key";
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy()) << "closed until the practice key";
+    EXPECT_FALSE(orvex::Game_InfoProvider::PracticeMode());
+    menu->SongSelectionPracticePanelOpenButtonAction();
+    Frame();
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(orvex::Game_InfoProvider::PracticeMode());
+    EXPECT_EQ(orvex::Game_InfoProvider::PracticeTimeToLoop(), 90);
+    menu->SongSelectionPracticePanelCancelButtonAction();
+    Frame();
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(orvex::Game_InfoProvider::PracticeMode());
 }
 
 }  // namespace

@@ -144,7 +144,15 @@ void Game_PauseMenu::Pause(bool gameOver, int jumpToPanel)
                 ShowPracticeHeader();
             }
         }
-        // Spin tweens pause with the spin modes, which come with those plays.
+        if (PausedSong* song = PausedSong::Current()) {
+            song->PauseSpinTweens();
+            // The track has turned: the menu turns with it to stay in front of the player.
+            if (song->SpinOnlyPlay()) {
+                transform()->SetLocalPosition(m_unspunVector);
+                transform()->SetLocalRotation(engine::Quaternion::identity);
+                transform()->RotateAround(engine::Vector3::zero, engine::Vector3::up, song->SpinOverride());
+            }
+        }
         ReestartRequired = false;
         NormailzePanels();
         UpdateAllSettingsStrings();

@@ -15,6 +15,7 @@
 #include "ui/Util_ColorPicker.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "ui/practice/PracticePanelLayout.h"
 
 namespace orvex {
 
@@ -310,6 +311,7 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     auto* practiceResume = MenuButton(menu->m_practicePausePanel, "Resume", 0, 0.4f);
     auto* practiceExit = MenuButton(menu->m_practicePausePanel, "Exit", 0, -0.4f);
     menu->m_practicePausePanel->SetActive(false);
+    Util::Controller::MakePracticePanel(menu->m_practicePausePanel, false);
 
     // The game over, in place of page 0.
     menu->m_gameOverPanel = Part(canvas, "Game Over Page");

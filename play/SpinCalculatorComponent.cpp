@@ -1,0 +1,63 @@
+#include "play/SpinCalculatorComponent.h"
+
+#include "engine/core/GameObject.h"
+#include "play/GameControlManager.h"
+#include "play/TrackController.h"
+#include "state/Game_InfoProvider.h"
+
+namespace orvex {
+
+SpinControl::SpinCalculatorContext SpinCalculatorComponent::CurrentContext(const GameControlManager* driver)
+{
+    SpinControl::SpinCalculatorContext c;
+    c.stateAlive = Game_InfoProvider::ImAlive();
+    if (c.stateAlive) {
+        c.rotationMode = static_cast<int>(Game_InfoProvider::RotationModeEnabled());
+        c.intensity = Game_InfoProvider::SpinChallengeModeEnabled();
+        c.spiral = Game_InfoProvider::SpiralModeEnabled();
+    }
+    // The spiral's per-intensity tuning comes with spiral play; until then
+    // its branches run on the defaults of SpiralTuning.
+    if (driver) {
+        c.driverExists = true;
+        c.driverWallLeadTime = driver->SECONDS_FOR_OBSTACLE_INSTANCE;
+    }
+    return c;
+}
+
+void SpinCalculatorComponent::Awake()
+{
+    const bool turning = Game_InfoProvider::ImAlive() && (Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE ||
+                                                          Game_InfoProvider::SpiralModeEnabled());
+    if (turning) Init(GameControlManager::s_instance);
+    else gameObject()->SetActive(false);
+}
+
+void QueueSpinEvents(TrackController& track, GameControlManager& driver, const NoteMap* notes,
+                     const std::vector<Crouch>* crouches, const std::vector<Slide>* slides,
+                     const std::vector<Square>* squares, const std::vector<Triangle>* triangles)
+{
+    auto* generator = track.gameObject()->GetComponentInChildren<SpinCalculatorComponent>(false);
+    if (!generator) return;
+    const bool spin = Game_InfoProvider::ImAlive() && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE;
+    if (!spin && !(driver.spiralMode && !driver.IsExperienceStage())) return;
+    generator->Init(&driver);
+    static const NoteMap noNotes;
+    static const std::vector<Crouch> noCrouches;
+    static const std::vector<Slide> noSlides;
+    static const std::vector<Square> noSquares;
+    static const std::vector<Triangle> noTriangles;
+    const NoteMap& map = notes ? *notes : noNotes;
+    std::vector<float> keys;
+    keys.reserve(map.size());
+    for (const auto& entry : map) keys.push_back(entry.first);
+    const auto& events = generator->calculator.CalculateSpinEvents(
+        track.UsingBeatMeasure, track.TrackBPM, &map, &keys, crouches ? crouches : &noCrouches,
+        slides ? slides : &noSlides, squares ? squares : &noSquares, triangles ? triangles : &noTriangles);
+    for (const SpinEvent& e : events) driver.EnqueueSpinEvent(e);
+    driver.spin.spinIntervalDegreesVertical = generator->calculator.VerticalDegreesInterval();
+    driver.spin.maxVerticalSpin = generator->calculator.MaxVerticalSpin();
+    driver.CompleteSpinSetup();
+}
+
+}  // namespace orvex
