@@ -177,6 +177,14 @@ void Stop(int code)
 }
 
 // Starts the asked song through the library's direct entry points.
+// The run's spin choice, for this song only like its modifiers.
+void ApplyRunSpin(const Watch& w)
+{
+    if (w.options.spin.empty()) return;
+    Game_InfoProvider::SetRotationModeEnabled(*SpinAmount(w.options.spin));
+    Game_InfoProvider::SetSpinChallengeModeEnabled(SpinIntensity(w.options.spinIntensity));
+}
+
 void StartSong(Watch& w)
 {
     w.songStarted = true;
@@ -194,10 +202,7 @@ void StartSong(Watch& w)
         Stop(1);
         return;
     }
-    if (!w.options.spin.empty()) {
-        Game_InfoProvider::SetRotationModeEnabled(*SpinAmount(w.options.spin));
-        Game_InfoProvider::SetSpinChallengeModeEnabled(SpinIntensity(w.options.spinIntensity));
-    }
+    ApplyRunSpin(w);
     for (std::size_t i = 0; i < library->ostOrvexFiles.size(); ++i) {
         if (library->ostOrvexFiles[i] && SameTitle(library->ostOrvexFiles[i]->Name, w.options.song)) {
             DirectPlay::PlayTrackFromMiddleware(static_cast<int>(i), false, w.difficulty, true, "", false);
@@ -231,6 +236,7 @@ bool ChooseRunModifiers(Watch& w)
         Stop(1);
         return false;
     }
+    ApplyRunSpin(w);
     return true;
 }
 
