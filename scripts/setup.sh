@@ -10,6 +10,7 @@ PACKAGES=(
   libsndfile1-dev libkissfft-dev libicu-dev libstb-dev libfmt-dev libcli11-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
   libsimdjson-dev jq
+  libboost-dev libmsgpack-cxx-dev redis-server
 )
 PACKAGES+=("$@")
 
@@ -28,4 +29,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The room server's packages, exactly as the lock file pins them. Node 20
+# comes with the machine; npm ci is skipped while the installed tree matches
+# the lock file.
+server="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/server"
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  echo "setup: the room server needs Node 20 and npm" >&2
+  exit 1
+fi
+if ! cmp -s "$server/package-lock.json" "$server/node_modules/.package-lock.json.orvex" 2>/dev/null; then
+  (cd "$server" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$server/package-lock.json" "$server/node_modules/.package-lock.json.orvex"
 fi
