@@ -55,6 +55,10 @@ class GameLobbyRoom extends LobbyRoom {
         this.answerFriends(client, frame.body);
         return;
       }
+    } else if (!reason && frame.type === 'list') {
+      // The whole list again (a client that lost track of a removal).
+      client.send('rooms', this.filterItemsForClient(this.clientOptions[client.sessionId] || {}));
+      return;
     } else if (!reason && frame.type === 'count') {
       this.presence.hlen(ONLINE).then((n) => client.sendBytes('count', pack(n)));
       return;

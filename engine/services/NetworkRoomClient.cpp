@@ -254,7 +254,7 @@ void NetworkRoomClient::OnLobbyFrame(const roomwire::Frame& f)
     } else if (f.type == "-") {
         // Removals name the server's room id, which the list does not keep:
         // ask for the list again.
-        if (m_lobby) m_lobby->Send(roomwire::DataFrame("filter", Json{{"name", kRoomType}}));
+        if (m_lobby) m_lobby->Send(roomwire::DataFrame("list", true));
     } else if (f.type == "friends" && b.is_array()) {
         m_friends.clear();
         for (const auto& e : b) {

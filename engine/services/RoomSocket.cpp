@@ -3,6 +3,12 @@
 
 #include "engine/services/RoomSocket.h"
 
+// This Asio looks for Clang's coroutines in <experimental/coroutine> only;
+// Clang has the standard ones.
+#if defined(__clang__) && defined(__cpp_impl_coroutine) && __has_include(<coroutine>)
+#define BOOST_ASIO_HAS_CO_AWAIT 1
+#define BOOST_ASIO_HAS_STD_COROUTINE 1
+#endif
 // Asio's coroutine frames trip GCC's new/delete pairing check.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

@@ -330,6 +330,14 @@ TEST_F(NetworkRoomClientTest, TheLobbyListsVisibleRoomsWithTheirListedKeysAndMar
     EXPECT_EQ(watcher->heard.joinErrors[0], RoomError::RoomClosed);
     (*watcher)->JoinRoom("hidden one");
     ASSERT_TRUE(WaitFor({watcher.get()}, [&] { return (*watcher)->inRoom(); }));
+
+    // A room that ends leaves the list.
+    (*a)->LeaveRoom();
+    ASSERT_TRUE(WaitFor({a.get(), watcher.get()}, [&] {
+        auto rooms = (*watcher)->roomList();
+        return std::none_of(rooms.begin(), rooms.end(), [](const Room& r) { return r.name == "open one"; });
+    }));
+    EXPECT_TRUE((*watcher)->serverErrors().empty());
 }
 
 TEST_F(NetworkRoomClientTest, RoomNamesAreUniqueAndAMissingRoomIsNotFound)
