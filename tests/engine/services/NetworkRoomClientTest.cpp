@@ -46,6 +46,16 @@ public:
     }
 };
 
+class ObjectHeard : public RoomCallbacks {
+public:
+    std::vector<NetworkObjectInfo> made;
+    std::vector<int> destroyed;
+    std::vector<std::pair<int, int>> owners;  // view, new owner
+    void OnInstantiate(const NetworkObjectInfo& info) override { made.push_back(info); }
+    void OnObjectDestroyed(int viewId) override { destroyed.push_back(viewId); }
+    void OnOwnershipTransferred(const NetworkObjectInfo& info, int) override { owners.emplace_back(info.viewId, info.owner); }
+};
+
 // A bare client of the room server with what it heard.
 struct Player {
     std::unique_ptr<NetworkRoomClient> client;
@@ -279,6 +289,26 @@ TEST_F(NetworkRoomClientTest, AnInactivePlayerRejoinsUnderItsActorAndAnotherJoin
     EXPECT_EQ((*b)->localPlayer().customProperties.value("colour", 0), 3);
     auto c = InRoom("c");
     EXPECT_GT(c->actor(), bActor);
+}
+
+TEST_F(NetworkRoomClientTest, AnInactivePlayersSeatGoesWhenItsTimeToLiveRunsOut)
+{
+    RoomOptions options;
+    options.playerTtl = 300;
+    auto a = InRoom("a", "room", options);
+    auto b = InRoom("b");
+    ASSERT_TRUE(AllSee({a.get(), b.get()}, 2));
+    ObjectHeard seen;
+    (*a)->AddCallbackTarget(&seen);
+    int bView = (*b)->Instantiate("OrvexSessionPlayer", json(), 0);
+    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return seen.made.size() == 1; }));
+    int bActor = b->actor();
+    (*b)->LeaveRoom(/*becomeInactive*/ true);
+    // The seat's end shows as its objects going.
+    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return seen.destroyed == std::vector<int>{bView}; }));
+    (*b)->JoinRoom("room");
+    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return (*b)->inRoom(); }));
+    EXPECT_GT(b->actor(), bActor);
 }
 
 TEST_F(NetworkRoomClientTest, PropertiesReachEveryoneTheSetterIncludedAndNullRemovesAKey)
@@ -536,15 +566,6 @@ TEST(SharedRoomsTest, TwoServerProcessesShareTheirRoomsThroughRedis)
     EXPECT_EQ(c.heard.joinErrors[0], RoomError::RoomExists);
 }
 
-class ObjectHeard : public RoomCallbacks {
-public:
-    std::vector<NetworkObjectInfo> made;
-    std::vector<int> destroyed;
-    std::vector<std::pair<int, int>> owners;  // view, new owner
-    void OnInstantiate(const NetworkObjectInfo& info) override { made.push_back(info); }
-    void OnObjectDestroyed(int viewId) override { destroyed.push_back(viewId); }
-    void OnOwnershipTransferred(const NetworkObjectInfo& info, int) override { owners.emplace_back(info.viewId, info.owner); }
-};
 
 TEST_F(NetworkRoomClientTest, AJoinerGetsEarlierObjectsAndALeaversObjectsGo)
 {
