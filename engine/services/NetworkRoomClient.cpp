@@ -137,6 +137,11 @@ bool NetworkRoomClient::ConnectUsingSettings()
             if (generation != m_lobbyGeneration) return;
             m_connecting = false;
             m_connected = true;
+            if (m_rejoining) {
+                m_rejoining = false;
+                StartRoom(JoinKind::Join, m_lastRoomName, nullptr);
+                return;
+            }
             Notify([](RoomCallbacks& t) { t.OnConnectedToMaster(); });
         });
     };
@@ -174,6 +179,8 @@ void NetworkRoomClient::Disconnect()
     if (m_lobby) m_lobby->Leave();
     ++m_lobbyGeneration;
     ++m_roomGeneration;
+    m_lastRoomName.clear();
+    m_rejoining = false;
     m_queue.Post([this] {
         bool wasInRoom = m_room.has_value();
         m_connected = m_connecting = m_inLobby = false;
@@ -193,6 +200,8 @@ void NetworkRoomClient::Lost(DisconnectCause cause)
     if (m_roomSocket) m_roomSocket->Cut();
     if (m_lobby) m_lobby->Cut();
     bool wasInRoom = m_room.has_value();
+    m_lastRoomName = wasInRoom ? m_room->name : std::string();
+    m_rejoining = false;
     m_connected = m_connecting = m_inLobby = false;
     m_roomRequestPending = false;
     m_rooms.clear();
@@ -211,6 +220,14 @@ void NetworkRoomClient::CutConnectionForTest()
 void NetworkRoomClient::SendRawForTest(std::vector<std::uint8_t> frame)
 {
     if (m_roomSocket) m_roomSocket->Send(std::move(frame));
+}
+
+bool NetworkRoomClient::ReconnectAndRejoin()
+{
+    if (m_connected || m_connecting || m_lastRoomName.empty()) return false;
+    if (!ConnectUsingSettings() || !m_connecting) return false;
+    m_rejoining = true;
+    return true;
 }
 
 bool NetworkRoomClient::JoinLobby()

@@ -39,6 +39,10 @@ public:
     // --- connection and lobby ---
     bool ConnectUsingSettings();
     void Disconnect();
+    // After a disconnection the client did not ask for, while in a room:
+    // connects again and joins that room under the same user id (its old
+    // actor too, while the room keeps it inactive). False otherwise.
+    bool ReconnectAndRejoin();
     bool JoinLobby();
     bool LeaveLobby();
     bool isConnected() const { return m_connected; }
@@ -174,6 +178,8 @@ private:
     bool m_kicked = false;
     JoinKind m_joinKind = JoinKind::Join;
     std::string m_pendingRoomName;
+    std::string m_lastRoomName;  // the room a lost connection was in
+    bool m_rejoining = false;
 
     RoomPlayer m_local{0, "", "", RoomProperties::object(), true};
     std::optional<Room> m_room;

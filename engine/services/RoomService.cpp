@@ -219,7 +219,7 @@ void RoomService::SimulateDisconnect(DisconnectCause cause)
 
 bool RoomService::ReconnectAndRejoin()
 {
-    if (m_net) return false;  // the network back-end does not rejoin by itself yet
+    if (m_net) return m_net->ReconnectAndRejoin();
     if (m_connected || m_connecting || !m_lastRoom || m_lastCause == DisconnectCause::DisconnectByClientLogic) {
         return false;
     }

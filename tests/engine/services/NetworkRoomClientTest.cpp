@@ -390,6 +390,13 @@ TEST_F(NetworkRoomClientTest, WithoutAnAddressConnectingFailsAtOnceWithItsCause)
     EXPECT_EQ(p.heard.disconnects, (std::vector<DisconnectCause>{DisconnectCause::InvalidServerAddress}));
     EXPECT_TRUE(log.Contains(LogType::Warning, "ORVEX_ROOM_SERVER"));
     EXPECT_FALSE(p->isConnected());
+
+    // A server that is not there: the cause says it could not be reached.
+    Player q("127.0.0.1:" + std::to_string(roomtest::FreePort()), "b");
+    ASSERT_TRUE(q->ConnectUsingSettings());
+    ASSERT_TRUE(WaitFor({&q}, [&] { return !q.heard.disconnects.empty(); }));
+    EXPECT_EQ(q.heard.disconnects, (std::vector<DisconnectCause>{DisconnectCause::ExceptionOnConnect}));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "cannot reach the room server"));
 }
 
 TEST_F(NetworkRoomClientTest, ACutConnectionGivesOnDisconnectedWithItsCause)
@@ -402,6 +409,14 @@ TEST_F(NetworkRoomClientTest, ACutConnectionGivesOnDisconnectedWithItsCause)
     EXPECT_EQ(b->heard.disconnects, (std::vector<DisconnectCause>{DisconnectCause::ServerTimeout}));
     EXPECT_FALSE((*b)->inRoom());
     EXPECT_FALSE((*b)->isConnected());
+
+    // b comes back into the room it lost.
+    ASSERT_TRUE((*b)->ReconnectAndRejoin());
+    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return (*b)->inRoom() && (*a)->currentRoom()->playerCount() == 2; }));
+    EXPECT_EQ((*b)->currentRoom()->name, "room");
+    (*b)->Disconnect();
+    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return !(*b)->isConnected() && (*a)->currentRoom()->playerCount() == 1; }));
+    EXPECT_FALSE((*b)->ReconnectAndRejoin()) << "a disconnection it asked for leaves the room behind";
 
     // The master sends b away: the server's doing.
     auto c = InRoom("c");
