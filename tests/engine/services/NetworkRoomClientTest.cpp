@@ -287,6 +287,8 @@ TEST_F(NetworkRoomClientTest, AnInactivePlayerRejoinsUnderItsActorAndAnotherJoin
     ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return (*b)->inRoom() && (*a)->currentRoom()->playerCount() == 2; }));
     EXPECT_EQ(b->actor(), bActor);
     EXPECT_EQ((*b)->localPlayer().customProperties.value("colour", 0), 3);
+    // The network clock is the server's (seconds since 1970), not this process's.
+    EXPECT_GT((*b)->time(), 1.6e9);
     auto c = InRoom("c");
     EXPECT_GT(c->actor(), bActor);
 }
@@ -633,9 +635,11 @@ public:
     std::string label = "pose";
     std::vector<json> read;
     int readCount = 3;  // a reader that may disagree with the writer
+    int writes = 0;
     void OnSerializeView(RoomStream& stream) override
     {
         if (stream.IsWriting()) {
+            ++writes;
             stream.SendNext(sent);
             stream.SendNext(angle);
             stream.SendNext(label);
@@ -716,6 +720,20 @@ TEST_F(NetworkRoomClientTest, EachObservedComponentReadsItsOwnSegmentAndNeverThe
     ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return flags->gotFlag.has_value(); }));
     EXPECT_EQ(pose->read, (std::vector<json>{7}));
     EXPECT_EQ(flags->gotFlag, false);
+
+    // At 10 sends a second the owner writes once per 0.1 s of frames, at
+    // most once a frame.
+    sceneA.SetSendRate(10);
+    auto* writer = mine->GetComponent<PoseStream>();
+    const int before = writer->writes;
+    sceneA.Tick(0.06);
+    EXPECT_EQ(writer->writes, before);
+    sceneA.Tick(0.06);
+    EXPECT_EQ(writer->writes, before + 1);
+    sceneA.Tick(0.35);
+    EXPECT_EQ(writer->writes, before + 2);
+    sceneA.Tick(0.02);
+    EXPECT_EQ(writer->writes, before + 2);
 
     // The owner leaves: its object goes on the other client.
     (*a)->LeaveRoom();
