@@ -10,9 +10,10 @@ PACKAGES=(
   libsndfile1-dev libkissfft-dev libicu-dev libstb-dev libfmt-dev libcli11-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
   libsimdjson-dev jq
-  libboost-dev libmsgpack-cxx-dev redis-server
 )
 PACKAGES+=("$@")
+# The room client (Beast over Asio, msgpack-c) and the shared-rooms test's redis.
+PACKAGES+=(libboost-dev libmsgpack-cxx-dev redis-server)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

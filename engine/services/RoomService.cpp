@@ -109,12 +109,6 @@ void RoomService::SetUserId(std::string userId)
     if (m_net) m_net->SetUserId(userId);
     m_local.userId = std::move(userId);
 }
-bool RoomService::isMessageQueueRunning() const { return m_net ? m_net->isMessageQueueRunning() : m_queueRunning; }
-void RoomService::SetMessageQueueRunning(bool running)
-{
-    if (m_net) m_net->SetMessageQueueRunning(running);
-    m_queueRunning = running;
-}
 double RoomService::time() const { return m_net ? m_net->time() : m_time; }
 std::size_t RoomService::pendingCallbacks() const { return m_net ? m_net->pendingCallbacks() : m_queue.size(); }
 
@@ -155,7 +149,8 @@ bool RoomService::HasCallbackTarget(const RoomCallbacks* target) const
 
 std::size_t RoomService::DispatchCallbacks()
 {
-    if (m_net) return m_net->DispatchCallbacks();
+    // The pause of incoming messages is this object's, for both back-ends.
+    if (m_net) return m_queueRunning ? m_net->DispatchCallbacks() : 0;
     if (!m_queueRunning) return 0;
     return m_queue.Dispatch();
 }

@@ -199,14 +199,10 @@ public:
     // False outside a room. Kept in sentEvents(); this client hears it too when
     // the receivers include it.
     bool RaiseEvent(std::uint8_t code, nlohmann::json content, ReceiverGroup receivers, bool reliable);
-    bool RaiseEvent(std::uint8_t code, nlohmann::json content, const RaiseEventOptions& options);
     const std::vector<RoomEvent>& sentEvents() const { return m_sent; }
-    // Events with these codes count only from the master: from anyone else
-    // they are dropped on arrival.
-    void SetHostOnlyEventCodes(std::set<std::uint8_t> codes);
 
-    bool isMessageQueueRunning() const;
-    void SetMessageQueueRunning(bool running);
+    bool isMessageQueueRunning() const { return m_queueRunning; }
+    void SetMessageQueueRunning(bool running) { m_queueRunning = running; }
 
     // The network clock in seconds, moved by the frame loop.
     double time() const;
@@ -220,6 +216,12 @@ public:
     // Main thread: answers requests and delivers what arrived; nothing while paused.
     std::size_t DispatchCallbacks();
     std::size_t pendingCallbacks() const;
+
+    // With caching or listed actors.
+    bool RaiseEvent(std::uint8_t code, nlohmann::json content, const RaiseEventOptions& options);
+    // Events with these codes count only from the master: from anyone else
+    // they are dropped on arrival.
+    void SetHostOnlyEventCodes(std::set<std::uint8_t> codes);
 
     // --- the network back-end ---
     // From now on every call goes to the room server at `address`
