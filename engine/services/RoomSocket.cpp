@@ -12,6 +12,11 @@
 // Asio's coroutine frames trip GCC's new/delete pairing check.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#if !defined(__clang__)
+// Asio's fences, which ThreadSanitizer builds warn of; its locks order the
+// socket thread's work.
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 
