@@ -9,6 +9,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/services/RoomService.h"
 
 #include <chrono>
 #include <cmath>
@@ -49,6 +50,15 @@ bool Configure(const RunOptions& options, std::string& error)
     return true;
 }
 
+// The game's rooms are on the room server: the in-process stand-in is for
+// tests of game rules only.
+void UseRoomServer(const RunOptions& options)
+{
+    const char* fromEnvironment = std::getenv("ORVEX_ROOM_SERVER");
+    std::string address = !options.roomServer.empty() ? options.roomServer : fromEnvironment ? fromEnvironment : "";
+    engine::RoomService::Instance().UseNetwork(address);
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& options, std::string& error)
@@ -57,6 +67,7 @@ int RunGame(const RunOptions& options, std::string& error)
     // No platform account here: the statistics key uses the id kept with the user's records.
     LocalStatsUser::Install(nullptr);
     engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(options.hz)));
+    UseRoomServer(options);
 
     LaunchOptions launch = options.launch;
     launch.stopByItself = options.frames <= 0 && options.seconds <= 0.0;

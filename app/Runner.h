@@ -23,6 +23,9 @@ struct RunOptions {
     std::vector<std::string> storageRoots;
     std::string contentDir;
     std::string platform;
+    // The room server, "host:port"; empty: $ORVEX_ROOM_SERVER, and without
+    // either, connecting to rooms fails at once with its cause.
+    std::string roomServer;
     LaunchOptions launch;
     NotePlayerOptions player;
     bool printReport = true;   // the progress and results lines on standard output

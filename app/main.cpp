@@ -23,6 +23,7 @@ int main(int argc, char** argv)
     app.add_option("--data-dir", run.dataDir, "Internal data folder (settings, records); default $ORVEX_DATA_DIR");
     app.add_option("--storage-root", run.storageRoots, "A shared-storage root (repeatable); default $ORVEX_STORAGE_ROOTS");
     app.add_option("--content-dir", run.contentDir, "Packaged assets folder; default $ORVEX_CONTENT_DIR or content/");
+    app.add_option("--room-server", run.roomServer, "The room server, host:port; default $ORVEX_ROOM_SERVER");
     app.add_option("--platform", run.platform, "Platform to report (Android, LinuxPlayer, WindowsPlayer, …)");
     orvex::LaunchOptions& launch = run.launch;
     app.add_option("--deeplink", launch.deeplink,

@@ -7,6 +7,9 @@ find_package(CLI11 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(glm REQUIRED)
+# The room client: Beast's WebSocket over Asio (headers only) and msgpack-c.
+find_package(Boost 1.74 REQUIRED)
+find_package(msgpack REQUIRED CONFIG)
 
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)

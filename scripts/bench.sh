@@ -7,7 +7,23 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVEX_BUILD_DIR:-$root/build-bench}"
 ORVEX_BUILD_DIR="$build" bash "$root/scripts/build.sh" -DORVEX_BUILD_BENCH=ON -DORVEX_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 out="$(mktemp -t orvex-bench-XXXXXX.json)"
-trap 'rm -f "$out"' EXIT
+server_log="$(mktemp -t orvex-room-server-XXXXXX.log)"
+server_pid=""
+stop_server() { if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi; }
+trap 'stop_server; rm -f "$out" "$server_log"' EXIT
+
+# The room relay benchmark's server, on a free port of 127.0.0.1.
+node "$root/server/index.js" --host 127.0.0.1 --port 0 >"$server_log" 2>&1 &
+server_pid=$!
+for _ in $(seq 1 300); do
+  grep -q "listening on" "$server_log" && break
+  sleep 0.1
+done
+if port="$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$server_log" | head -n1)" && [ -n "$port" ]; then
+  export ORVEX_BENCH_ROOM_SERVER="127.0.0.1:$port" ORVEX_BENCH_ROOM_SERVER_PID="$server_pid"
+else
+  echo "bench: the room server did not start; the room relay benchmark is skipped" >&2
+fi
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 "$build/bench/orvex_bench" --benchmark_out="$out" --benchmark_out_format=json "$@"
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
@@ -46,6 +62,9 @@ jq -r '
     (ms("BM_LibraryScanWarm/5000/") as $v | row("warm list, 5,000 songs"; "< 50 ms"; $v; " ms"; $v != null and $v < 50)),
     (ms("BM_SongListSearchByName/5000") as $v | row("typed search, 5,000 songs"; "< 2 ms"; $v; " ms"; $v != null and $v < 2)),
     (ms("BM_SongPanelFramePagingForward/5000") as $v | row("song panel frame paging, 5,000 songs"; "< 0.83 ms"; $v; " ms"; $v != null and $v < 0.83)),
+    (counter("BM_RoomEventEchoRoundTrip"; "p99_ms") as $v | row("room of 8, event to its echo, p99 (p50 \(counter("BM_RoomEventEchoRoundTrip"; "p50_ms") // "?" | if type == "number" then (. * 1000 | round) / 1000 else . end) ms)"; "< 5 ms"; $v; " ms"; $v != null and $v < 5)),
+    (counter("BM_RoomEventEchoRoundTrip"; "server_cpu_ms_per_event") as $v | row("room of 8, server CPU per relayed event"; "< 1 ms"; $v; " ms"; $v != null and $v < 1)),
+    (counter("BM_RoomStreams8Players4ComponentsAt10Hz"; "delivered_share") as $v | row("8 players x 4 components at 10 Hz, streams delivered"; "= 1"; $v; ""; $v != null and $v >= 1)),
     ((ms("BM_SongFrameWithPlayer/notes:3000/hz:72/") as $with | ms(frame(3000; 72)) as $without
       | if $with == null or $without == null then null else ($with - $without) / $with * 100 end) as $v
      | row("headless player, share of a 3,000-note frame"; "< 10 %"; $v; " %"; $v != null and $v < 10))

@@ -12,6 +12,8 @@ PACKAGES=(
   libsimdjson-dev jq fonts-dejavu-core
 )
 PACKAGES+=("$@")
+# The room client (Beast over Asio, msgpack-c) and the shared-rooms test's redis.
+PACKAGES+=(libboost-dev libmsgpack-cxx-dev redis-server)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -28,4 +30,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The room server's packages, exactly as the lock file pins them. Node 20
+# comes with the machine; npm ci is skipped while the installed tree matches
+# the lock file.
+server="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/server"
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  echo "setup: the room server needs Node 20 and npm" >&2
+  exit 1
+fi
+if ! cmp -s "$server/package-lock.json" "$server/node_modules/.package-lock.json.orvex" 2>/dev/null; then
+  (cd "$server" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$server/package-lock.json" "$server/node_modules/.package-lock.json.orvex"
 fi

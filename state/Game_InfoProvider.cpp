@@ -1,4 +1,5 @@
 #include "state/Game_InfoProvider.h"
+#include "state/RoomEvents.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
@@ -171,6 +172,7 @@ void Game_InfoProvider::OnEnable()
     RoomAdjustSteamVRSetupOriginalPosition = roomOrigin;
     RoomAdjustSimulatorOriginalPosition = roomOrigin;
     engine::RoomService::Instance().AddCallbackTarget(this);
+    engine::RoomService::Instance().SetHostOnlyEventCodes(kHostOnlyRoomEvents);
 }
 
 void Game_InfoProvider::OnDisable() { engine::RoomService::Instance().RemoveCallbackTarget(this); }

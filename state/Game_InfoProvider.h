@@ -835,6 +835,23 @@ public:
     // Counts the win of the song just played once every room player is done.
     void TallyingWinners();
 
+    // --- room events (state/Game_InfoProviderRoomEvents.cpp) ---
+    // The last items of event 1 and event 8 as received; the song's go when
+    // the player leaves the room or is disconnected.
+    nlohmann::json returnSetSongEventData;
+    nlohmann::json returnSetPowerupsEventData;
+    // Every room event: codes 1, 3, 4 … 13 (2 is the menu's).
+    void OnEvent(const engine::RoomEvent& event) override;
+    void OnLeftRoom() override;
+    void OnDisconnected(engine::DisconnectCause cause) override;
+    void SendResetWinsEvent();
+    void SendGlobalMuteEvent(const std::string& id, bool muted);
+    void SendHostChangedEvent();
+    void SendTeleportRoomEvent(int newIndex, int oldIndex, const std::string& id);
+    void SendDisintegrateRoomEvent(bool isIntegration, float x, float y, float z);
+    void SendAllocateBallIDRoomEvent(int ballID);
+    void SendDecalChangeRoomEvent(const std::string& playerID, const nlohmann::json& decalData);
+
     // The page the one internet check asks (see InternetCheck::ConfiguredUrl).
     std::string internetCheckUrl = InternetCheck::ConfiguredUrl();
     // Sends the check; a network error turns HasInternetConection off.

@@ -1,5 +1,8 @@
 #include "engine/services/RoomService.h"
 
+#include "engine/services/NetworkRoomClient.h"
+#include "engine/services/NetworkView.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -16,6 +19,8 @@ const char* ToString(DisconnectCause cause)
     case DisconnectCause::DisconnectByServerLogic: return "DisconnectByServerLogic";
     case DisconnectCause::ServerTimeout: return "ServerTimeout";
     case DisconnectCause::ClientTimeout: return "ClientTimeout";
+    case DisconnectCause::InvalidServerAddress: return "InvalidServerAddress";
+    case DisconnectCause::ExceptionOnConnect: return "ExceptionOnConnect";
     }
     return "None";
 }
@@ -56,6 +61,10 @@ RoomService& RoomService::Instance()
             FramePhase::FrameStart, [] { if (Slot()) Slot()->AdvanceTime(Time::unscaledDeltaTime()); }, 0, true);
         Runtime::AddHook(
             FramePhase::PreUpdate, [] { if (Slot()) Slot()->DispatchCallbacks(); }, 0, true);
+        // Owned networked objects stream after the frame's updates.
+        Runtime::AddHook(
+            FramePhase::PostLateUpdate,
+            [] { if (Slot() && Slot()->m_scene) Slot()->m_scene->Tick(Time::unscaledDeltaTime()); }, 0, true);
         Runtime::AddResetHandler([] { ResetInstance(); });
     }
     auto& slot = Slot();
@@ -64,6 +73,50 @@ RoomService& RoomService::Instance()
 }
 
 void RoomService::ResetInstance() { Slot().reset(); }
+
+RoomService::RoomService() = default;
+
+RoomService::~RoomService()
+{
+    // The scene layer hears the client: it goes first.
+    m_scene.reset();
+    m_net.reset();
+}
+
+void RoomService::UseNetwork(std::string address)
+{
+    m_scene.reset();
+    m_net = std::make_unique<NetworkRoomClient>(std::move(address));
+    m_scene = std::make_unique<NetworkScene>(*m_net);
+    m_net->SetUserId(m_local.userId);
+    m_net->SetNickName(m_local.nickName);
+    m_net->SetLocalPlayerProperties(m_local.customProperties);
+    m_net->SetHostOnlyEventCodes(m_hostOnlyCodes);
+    for (RoomCallbacks* target : m_targets) m_net->AddCallbackTarget(target);
+}
+
+bool RoomService::isConnected() const { return m_net ? m_net->isConnected() : m_connected; }
+bool RoomService::inLobby() const { return m_net ? m_net->inLobby() : m_inLobby; }
+bool RoomService::inRoom() const { return m_net ? m_net->inRoom() : m_room.has_value(); }
+const Room* RoomService::currentRoom() const
+{
+    if (m_net) return m_net->currentRoom();
+    return m_room ? &*m_room : nullptr;
+}
+const RoomPlayer& RoomService::localPlayer() const { return m_net ? m_net->localPlayer() : m_local; }
+void RoomService::SetUserId(std::string userId)
+{
+    if (m_net) m_net->SetUserId(userId);
+    m_local.userId = std::move(userId);
+}
+double RoomService::time() const { return m_net ? m_net->time() : m_time; }
+std::size_t RoomService::pendingCallbacks() const { return m_net ? m_net->pendingCallbacks() : m_queue.size(); }
+
+void RoomService::SetHostOnlyEventCodes(std::set<std::uint8_t> codes)
+{
+    if (m_net) m_net->SetHostOnlyEventCodes(codes);
+    m_hostOnlyCodes = std::move(codes);
+}
 
 template <typename F>
 void RoomService::Notify(F call)
@@ -77,12 +130,17 @@ void RoomService::Notify(F call)
 
 void RoomService::AddCallbackTarget(RoomCallbacks* target)
 {
+    if (m_net) m_net->AddCallbackTarget(target);
     if (target && std::find(m_targets.begin(), m_targets.end(), target) == m_targets.end()) {
         m_targets.push_back(target);
     }
 }
 
-void RoomService::RemoveCallbackTarget(RoomCallbacks* target) { std::erase(m_targets, target); }
+void RoomService::RemoveCallbackTarget(RoomCallbacks* target)
+{
+    if (m_net) m_net->RemoveCallbackTarget(target);
+    std::erase(m_targets, target);
+}
 
 bool RoomService::HasCallbackTarget(const RoomCallbacks* target) const
 {
@@ -91,6 +149,8 @@ bool RoomService::HasCallbackTarget(const RoomCallbacks* target) const
 
 std::size_t RoomService::DispatchCallbacks()
 {
+    // The pause of incoming messages is this object's, for both back-ends.
+    if (m_net) return m_queueRunning ? m_net->DispatchCallbacks() : 0;
     if (!m_queueRunning) return 0;
     return m_queue.Dispatch();
 }
@@ -109,6 +169,7 @@ void RoomService::Merge(RoomProperties& target, const RoomProperties& changes)
 
 bool RoomService::ConnectUsingSettings()
 {
+    if (m_net) return m_net->ConnectUsingSettings();
     if (m_connected || m_connecting) return false;
     m_connecting = true;
     m_queue.Post([this] {
@@ -127,6 +188,7 @@ bool RoomService::ConnectUsingSettings()
 
 void RoomService::Disconnect()
 {
+    if (m_net) return m_net->Disconnect();
     if (!m_connected && !m_connecting) return;
     m_queue.Post([this] {
         if (!m_connected && !m_connecting) return;
@@ -152,6 +214,7 @@ void RoomService::SimulateDisconnect(DisconnectCause cause)
 
 bool RoomService::ReconnectAndRejoin()
 {
+    if (m_net) return m_net->ReconnectAndRejoin();
     if (m_connected || m_connecting || !m_lastRoom || m_lastCause == DisconnectCause::DisconnectByClientLogic) {
         return false;
     }
@@ -169,6 +232,7 @@ bool RoomService::ReconnectAndRejoin()
 
 bool RoomService::JoinLobby()
 {
+    if (m_net) return m_net->JoinLobby();
     if (!m_connected || m_room || m_inLobby) return false;
     m_queue.Post([this] {
         if (!m_connected || m_room) return;
@@ -180,6 +244,7 @@ bool RoomService::JoinLobby()
 
 bool RoomService::LeaveLobby()
 {
+    if (m_net) return m_net->LeaveLobby();
     if (!m_inLobby) return false;
     m_queue.Post([this] {
         if (!m_inLobby) return;
@@ -191,6 +256,7 @@ bool RoomService::LeaveLobby()
 
 bool RoomService::isMasterClient() const
 {
+    if (m_net) return m_net->isMasterClient();
     return m_room && m_room->masterClientId == m_local.actorNumber;
 }
 
@@ -198,6 +264,7 @@ int RoomService::countOfRooms() const { return static_cast<int>(roomList().size(
 
 std::vector<Room> RoomService::roomList() const
 {
+    if (m_net) return m_net->roomList();
     std::vector<Room> list;
     for (const auto& [name, room] : m_remoteRooms) {
         if (room.isVisible) list.push_back(room);
@@ -232,6 +299,7 @@ void RoomService::EnterRoom(Room room, bool created)
 
 bool RoomService::CreateRoom(std::string name, RoomOptions options)
 {
+    if (m_net) return m_net->CreateRoom(std::move(name), std::move(options));
     if (!m_connected || m_room || m_roomRequestPending) return false;
     m_roomRequestPending = true;
     m_queue.Post([this, name = std::move(name), options = std::move(options)]() mutable {
@@ -257,6 +325,7 @@ bool RoomService::CreateRoom(std::string name, RoomOptions options)
 
 bool RoomService::JoinRoom(std::string name)
 {
+    if (m_net) return m_net->JoinRoom(std::move(name));
     if (!m_connected || m_room || m_roomRequestPending) return false;
     m_roomRequestPending = true;
     m_queue.Post([this, name = std::move(name)] {
@@ -281,6 +350,7 @@ bool RoomService::JoinRoom(std::string name)
 
 bool RoomService::JoinOrCreateRoom(std::string name, RoomOptions options)
 {
+    if (m_net) return m_net->JoinOrCreateRoom(std::move(name), std::move(options));
     if (!m_connected || m_room || m_roomRequestPending) return false;
     if (!name.empty() && m_remoteRooms.count(name)) return JoinRoom(std::move(name));
     return CreateRoom(std::move(name), std::move(options));
@@ -288,6 +358,7 @@ bool RoomService::JoinOrCreateRoom(std::string name, RoomOptions options)
 
 bool RoomService::JoinRandomRoom()
 {
+    if (m_net) return m_net->JoinRandomRoom();
     if (!m_connected || m_room || m_roomRequestPending) return false;
     m_roomRequestPending = true;
     m_queue.Post([this] {
@@ -308,8 +379,9 @@ bool RoomService::JoinRandomRoom()
     return true;
 }
 
-bool RoomService::LeaveRoom()
+bool RoomService::LeaveRoom(bool becomeInactive)
 {
+    if (m_net) return m_net->LeaveRoom(becomeInactive);
     if (!m_room) return false;
     m_queue.Post([this] {
         if (!m_room) return;
@@ -332,6 +404,7 @@ bool RoomService::LeaveRoom()
 
 void RoomService::SetNickName(std::string nickName)
 {
+    if (m_net) m_net->SetNickName(nickName);
     m_local.nickName = std::move(nickName);
     if (m_room) {
         auto it = m_room->players.find(m_local.actorNumber);
@@ -341,6 +414,7 @@ void RoomService::SetNickName(std::string nickName)
 
 bool RoomService::SetLocalPlayerProperties(RoomProperties changes)
 {
+    if (m_net) return m_net->SetLocalPlayerProperties(std::move(changes));
     if (!changes.is_object()) return false;
     if (!m_room) {
         Merge(m_local.customProperties, changes);
@@ -360,6 +434,7 @@ bool RoomService::SetLocalPlayerProperties(RoomProperties changes)
 
 bool RoomService::SetRoomProperties(RoomProperties changes)
 {
+    if (m_net) return m_net->SetRoomProperties(std::move(changes));
     if (!m_room || !changes.is_object()) return false;
     m_queue.Post([this, changes = std::move(changes)] {
         if (!m_room) return;
@@ -383,6 +458,7 @@ void RoomService::SimulateRoomPropertiesChanged(RoomProperties changes)
 
 bool RoomService::RaiseEvent(std::uint8_t code, nlohmann::json content, ReceiverGroup receivers, bool reliable)
 {
+    if (m_net) return m_net->RaiseEvent(code, std::move(content), receivers, reliable);
     if (!m_room) return false;
     RoomEvent event{code, std::move(content), m_local.actorNumber, receivers, reliable};
     m_sent.push_back(event);
@@ -401,6 +477,8 @@ void RoomService::SimulateEvent(std::uint8_t code, nlohmann::json content, int s
 {
     m_queue.Post([this, event = RoomEvent{code, std::move(content), sender, ReceiverGroup::Others, true}] {
         if (!m_room) return;
+        // As the network back-end: a host-only code counts from the master alone.
+        if (m_hostOnlyCodes.count(event.code) && event.sender != m_room->masterClientId) return;
         Notify([&](RoomCallbacks& t) { t.OnEvent(event); });
     });
 }
@@ -443,6 +521,100 @@ void RoomService::ApplyPlayerLeft(int actorNumber)
         const RoomPlayer host = m_room->players.begin()->second;
         Notify([&](RoomCallbacks& t) { t.OnMasterClientSwitched(host); });
     }
+}
+
+bool RoomService::RaiseEvent(std::uint8_t code, nlohmann::json content, const RaiseEventOptions& options)
+{
+    if (m_net) return m_net->RaiseEvent(code, std::move(content), options);
+    if (!m_room) return false;
+    if (options.targetActors.empty()) return RaiseEvent(code, std::move(content), options.receivers, true);
+    // Listed actors: the stand-in's other players are scripted, so only the
+    // local player's own hearing is played out.
+    RoomEvent event{code, std::move(content), m_local.actorNumber, options.receivers, true};
+    m_sent.push_back(event);
+    const auto& t = options.targetActors;
+    if (std::find(t.begin(), t.end(), m_local.actorNumber) != t.end()) {
+        m_queue.Post([this, event = std::move(event)] {
+            if (m_room) Notify([&](RoomCallbacks& target) { target.OnEvent(event); });
+        });
+    }
+    return true;
+}
+
+bool RoomService::SetMasterClient(int actorNumber)
+{
+    if (m_net) return m_net->SetMasterClient(actorNumber);
+    if (!m_room || !isMasterClient()) return false;
+    m_queue.Post([this, actorNumber] {
+        if (!m_room || !m_room->Player(actorNumber) || m_room->masterClientId == actorNumber) return;
+        m_room->masterClientId = actorNumber;
+        RoomPlayer master = *m_room->Player(actorNumber);
+        Notify([&](RoomCallbacks& t) { t.OnMasterClientSwitched(master); });
+    });
+    return true;
+}
+
+bool RoomService::SetRoomOpen(bool open)
+{
+    if (m_net) return m_net->SetRoomOpen(open);
+    if (!m_room || !isMasterClient()) return false;
+    m_queue.Post([this, open] { if (m_room) m_room->isOpen = open; });
+    return true;
+}
+
+bool RoomService::SetRoomVisible(bool visible)
+{
+    if (m_net) return m_net->SetRoomVisible(visible);
+    if (!m_room || !isMasterClient()) return false;
+    m_queue.Post([this, visible] { if (m_room) m_room->isVisible = visible; });
+    return true;
+}
+
+bool RoomService::SetRoomMaxPlayers(int maxPlayers)
+{
+    if (m_net) return m_net->SetRoomMaxPlayers(maxPlayers);
+    if (!m_room || !isMasterClient()) return false;
+    m_queue.Post([this, maxPlayers] { if (m_room) m_room->maxPlayers = maxPlayers; });
+    return true;
+}
+
+bool RoomService::CloseConnection(int actorNumber)
+{
+    if (m_net) return m_net->CloseConnection(actorNumber);
+    if (!m_room || !isMasterClient() || actorNumber == m_local.actorNumber || !m_room->Player(actorNumber)) return false;
+    SimulatePlayerLeft(actorNumber);
+    return true;
+}
+
+GameObject* RoomService::Instantiate(const std::string& templateName, const Vector3& position,
+                                     const Quaternion& rotation, nlohmann::json data)
+{
+    if (!m_scene) return nullptr;
+    return m_scene->Instantiate(templateName, position, rotation, std::move(data));
+}
+
+bool RoomService::TransferOwnership(int viewId, int actorNumber)
+{
+    return m_net && m_net->TransferOwnership(viewId, actorNumber);
+}
+
+bool RoomService::FindFriends(std::vector<std::string> userIds)
+{
+    if (m_net) return m_net->FindFriends(std::move(userIds));
+    if (!m_connected) return false;
+    m_queue.Post([this, ids = std::move(userIds)] {
+        std::vector<RoomFriend> found;
+        for (const auto& id : ids) found.push_back(RoomFriend{id, false, {}});
+        Notify([&](RoomCallbacks& t) { t.OnFriendListUpdate(found); });
+    });
+    return true;
+}
+
+bool RoomService::RegisterType(std::uint8_t code, std::function<std::vector<std::uint8_t>(const nlohmann::json&)> writer,
+                               std::function<std::optional<nlohmann::json>(const std::uint8_t*, std::size_t)> reader)
+{
+    if (m_net) return m_net->RegisterType(code, std::move(writer), std::move(reader));
+    return code <= 127 && writer && reader;
 }
 
 }  // namespace engine

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/services/CallbackQueue.h"
+#include "engine/services/RoomStream.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,12 +20,18 @@ namespace engine {
 // null removes it.
 using RoomProperties = nlohmann::json;
 
-enum class DisconnectCause { None, DisconnectByClientLogic, DisconnectByServerLogic, ServerTimeout, ClientTimeout };
+enum class DisconnectCause {
+    None, DisconnectByClientLogic, DisconnectByServerLogic, ServerTimeout, ClientTimeout,
+    // The network back-end: no server address set, or the server could not be reached.
+    InvalidServerAddress, ExceptionOnConnect
+};
 const char* ToString(DisconnectCause cause);
 
 enum class ReceiverGroup { Others, All, MasterClient };
 
-enum class RoomError { None, RoomNotFound, RoomFull, RoomClosed, RoomExists, NoMatchFound, NotConnected };
+// JoinRefused: the server turned the player away (banned, or its user id is
+// already active in the room).
+enum class RoomError { None, RoomNotFound, RoomFull, RoomClosed, RoomExists, NoMatchFound, NotConnected, JoinRefused };
 
 struct RoomPlayer {
     int actorNumber = 0;
@@ -36,6 +46,24 @@ struct RoomOptions {
     bool isVisible = true;
     bool isOpen = true;
     RoomProperties customProperties = RoomProperties::object();
+    // Whether players see each other's user ids.
+    bool publishUserId = false;
+    // The room properties the lobby lists, in this order.
+    std::vector<std::string> lobbyKeys;
+    // How long (ms) a player that dropped or left inactive keeps its seat;
+    // 0: it goes at once unless it left inactive.
+    int playerTtl = 0;
+};
+
+// Where a raised event is kept for players that join later: not at all, in
+// the room cache (gone with its sender) or in the global cache.
+enum class EventCaching { DoNotCache, AddToRoomCache, AddToRoomCacheGlobal };
+
+struct RaiseEventOptions {
+    ReceiverGroup receivers = ReceiverGroup::Others;
+    // When not empty: only these actors, whatever the group.
+    std::vector<int> targetActors;
+    EventCaching caching = EventCaching::DoNotCache;
 };
 
 struct Room {
@@ -60,6 +88,13 @@ struct RoomEvent {
     bool reliable = true;
 };
 
+// A friend's presence, as the friends query answers it.
+struct RoomFriend {
+    std::string userId;
+    bool isOnline = false;
+    std::string room;  // empty: in no room
+};
+
 // An object that hears the room service: connection, lobby, room, players,
 // properties and events. Every method does nothing unless overridden.
 class RoomCallbacks {
@@ -81,6 +116,14 @@ public:
     virtual void OnRoomPropertiesUpdate(const RoomProperties& changed) { (void)changed; }
     virtual void OnPlayerPropertiesUpdate(const RoomPlayer&, const RoomProperties& changed) { (void)changed; }
     virtual void OnEvent(const RoomEvent&) {}
+    virtual void OnFriendListUpdate(const std::vector<RoomFriend>&) {}
+    // Networked objects as data: made (also for a joiner, each earlier
+    // one), gone (with their owner too), handed over, and one stream send
+    // of an object: a segment per observed component, in order.
+    virtual void OnInstantiate(const NetworkObjectInfo&) {}
+    virtual void OnObjectDestroyed(int viewId) { (void)viewId; }
+    virtual void OnOwnershipTransferred(const NetworkObjectInfo&, int previousOwner) { (void)previousOwner; }
+    virtual void OnStream(int viewId, int sender, const nlohmann::json& segments) { (void)viewId, (void)sender, (void)segments; }
 };
 
 // The realtime room service, a local stand-in: connection, lobby, rooms with
@@ -92,8 +135,16 @@ public:
 // answered, and the state it changes (connected, in a room, properties)
 // moves, when the main thread dispatches; then the callback targets hear of
 // it. While the message queue is paused nothing is dispatched.
+class NetworkRoomClient;
+class NetworkScene;
+class GameObject;
+struct Vector3;
+struct Quaternion;
+
 class RoomService {
 public:
+    RoomService();
+    ~RoomService();
     static RoomService& Instance();
     static void ResetInstance();
 
@@ -106,9 +157,9 @@ public:
     bool ReconnectAndRejoin();
     bool JoinLobby();
     bool LeaveLobby();
-    bool isConnected() const { return m_connected; }
-    bool inLobby() const { return m_inLobby; }
-    bool inRoom() const { return m_room.has_value(); }
+    bool isConnected() const;
+    bool inLobby() const;
+    bool inRoom() const;
     // True only in a room, for the room's host.
     bool isMasterClient() const;
     // Rooms listed in the lobby (open or not), this client's own included.
@@ -121,19 +172,28 @@ public:
     bool JoinRoom(std::string name);
     bool JoinOrCreateRoom(std::string name, RoomOptions options = {});
     bool JoinRandomRoom();
-    bool LeaveRoom();
-    const Room* currentRoom() const { return m_room ? &*m_room : nullptr; }
+    // With becomeInactive (network back-end) the player keeps its seat for
+    // the room's player TTL and can rejoin under its user id.
+    bool LeaveRoom(bool becomeInactive = false);
+    const Room* currentRoom() const;
 
     // --- players and properties ---
-    const RoomPlayer& localPlayer() const { return m_local; }
+    const RoomPlayer& localPlayer() const;
     void SetNickName(std::string nickName);
-    void SetUserId(std::string userId) { m_local.userId = std::move(userId); }
+    void SetUserId(std::string userId);
     // In a room: merged at dispatch, then the targets hear of it. Outside a
     // room the local player's properties change at once (they go with the
     // next join).
     bool SetLocalPlayerProperties(RoomProperties changes);
     // False outside a room; merged at dispatch.
     bool SetRoomProperties(RoomProperties changes);
+    // The master's controls: hand the room over, its options, send a player
+    // away. False outside a room; applied at dispatch.
+    bool SetMasterClient(int actorNumber);
+    bool SetRoomOpen(bool open);
+    bool SetRoomVisible(bool visible);
+    bool SetRoomMaxPlayers(int maxPlayers);
+    bool CloseConnection(int actorNumber);
 
     // --- events ---
     // False outside a room. Kept in sentEvents(); this client hears it too when
@@ -152,7 +212,7 @@ public:
     void SetMessageQueueRunning(bool running) { m_queueRunning = running; }
 
     // The network clock in seconds, moved by the frame loop.
-    double time() const { return m_time; }
+    double time() const;
     void AdvanceTime(double seconds) { m_time += seconds; }
 
     // --- callback targets ---
@@ -162,7 +222,33 @@ public:
 
     // Main thread: answers requests and delivers what arrived; nothing while paused.
     std::size_t DispatchCallbacks();
-    std::size_t pendingCallbacks() const { return m_queue.size(); }
+    std::size_t pendingCallbacks() const;
+
+    // With caching or listed actors.
+    bool RaiseEvent(std::uint8_t code, nlohmann::json content, const RaiseEventOptions& options);
+    // Events with these codes count only from the master: from anyone else
+    // they are dropped on arrival.
+    void SetHostOnlyEventCodes(std::set<std::uint8_t> codes);
+
+    // --- the network back-end ---
+    // From now on every call goes to the room server at `address`
+    // ("host:port"; empty: connecting fails at once). The Simulate and Add
+    // calls below script the stand-in only.
+    void UseNetwork(std::string address);
+    NetworkRoomClient* network() { return m_net.get(); }
+    // The network back-end's scene layer (templates by name, views and
+    // their streams); nullptr with the stand-in.
+    NetworkScene* networkScene() { return m_scene.get(); }
+    // Through the scene layer; nullptr with the stand-in.
+    GameObject* Instantiate(const std::string& templateName, const Vector3& position, const Quaternion& rotation,
+                            nlohmann::json data = nullptr);
+    bool TransferOwnership(int viewId, int actorNumber);
+    // A custom type as a msgpack extension (see NetworkRoomClient); the
+    // stand-in keeps values as they are.
+    bool RegisterType(std::uint8_t code, std::function<std::vector<std::uint8_t>(const nlohmann::json&)> writer,
+                      std::function<std::optional<nlohmann::json>(const std::uint8_t*, std::size_t)> reader);
+    // Answered by OnFriendListUpdate; the stand-in finds every id offline.
+    bool FindFriends(std::vector<std::string> userIds);
 
     // --- scripting the rest of the world ---
     // A room of other players, listed in the lobby and joinable.
@@ -185,6 +271,9 @@ private:
     void ApplyPlayerLeft(int actorNumber);
     static void Merge(RoomProperties& target, const RoomProperties& changes);
 
+    std::unique_ptr<NetworkRoomClient> m_net;
+    std::unique_ptr<NetworkScene> m_scene;
+    std::set<std::uint8_t> m_hostOnlyCodes;
     CallbackQueue m_queue;
     std::vector<RoomCallbacks*> m_targets;
     bool m_connected = false;

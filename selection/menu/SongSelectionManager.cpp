@@ -117,6 +117,7 @@ void SongSelectionManager::Awake()
 
 void SongSelectionManager::OnEnable()
 {
+    engine::RoomService::Instance().AddCallbackTarget(this);
     m_ready = false;
     engine::AudioListener::setVolume(0.0f);
     if (!OrvexsFinder::Initialized() || !Serializer::Initialized()) {
@@ -208,7 +209,11 @@ void SongSelectionManager::ChooseFirstPanel()
     }
 }
 
-void SongSelectionManager::OnDisable() { CancelInvoke(); }
+void SongSelectionManager::OnDisable()
+{
+    engine::RoomService::Instance().RemoveCallbackTarget(this);
+    CancelInvoke();
+}
 
 void SongSelectionManager::OnDestroy()
 {

@@ -4,6 +4,7 @@
 #include "charts/SongListMenu.h"
 #include "charts/StageModel.h"
 #include "engine/core/Behaviour.h"
+#include "engine/services/RoomService.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -46,8 +47,15 @@ struct Chart;
 // own view and then hides all the others (TogglePanelsOff).
 //
 // A scene singleton: its instance is cleared by every scene change.
-class SongSelectionManager : public engine::Behaviour, public SongListSortPanel {
+class SongSelectionManager : public engine::Behaviour, public SongListSortPanel, public engine::RoomCallbacks {
 public:
+    // Room event 2: the host's song start. 4 is sent by nothing and never
+    // tested: code 4 means only that the host changed.
+    static constexpr std::uint8_t TryLevelStart = 2;
+    static constexpr std::uint8_t TrySynchronizedStart = 4;
+    // Every room event; acts on code 2 alone (SongSelectionRoomEvents.cpp).
+    void OnEvent(const engine::RoomEvent& event) override;
+
     enum class HomePanelType : std::int32_t {
         None = 0,
         Home = 1,

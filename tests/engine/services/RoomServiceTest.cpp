@@ -88,7 +88,7 @@ TEST_F(RoomServiceTest, ConnectionAndRoomStateMoveOnlyAtDispatch)
     EXPECT_TRUE(rooms.isConnected());
     EXPECT_EQ(recorder.Take(), (Heard{"connected"}));
 
-    ASSERT_TRUE(rooms.CreateRoom("mine", {4, true, true, {{"com.orvex.song", "drift"}}}));
+    ASSERT_TRUE(rooms.CreateRoom("mine", {4, true, true, {{"com.orvex.song", "drift"}}, false, {}, 0}));
     EXPECT_FALSE(rooms.JoinRandomRoom());  // one room request at a time
     EXPECT_FALSE(rooms.inRoom());
     EXPECT_FALSE(rooms.isMasterClient());
@@ -120,7 +120,7 @@ TEST_F(RoomServiceTest, FailedConnectionIsReportedAsADisconnection)
 
 TEST_F(RoomServiceTest, PropertiesMergeAtDispatchAndNullRemovesAKey)
 {
-    ConnectAndCreate({0, true, true, {{"com.orvex.estimateTime", 120.0}, {"com.orvex.playing", true}}});
+    ConnectAndCreate({0, true, true, {{"com.orvex.estimateTime", 120.0}, {"com.orvex.playing", true}}, false, {}, 0});
     ASSERT_TRUE(rooms.SetRoomProperties({{"com.orvex.estimateTime", 105.5}, {"com.orvex.playing", nullptr}}));
     EXPECT_EQ(rooms.currentRoom()->customProperties["com.orvex.estimateTime"], 120.0);
     rooms.DispatchCallbacks();
@@ -310,6 +310,27 @@ TEST(RoomServiceFrameLoop, NetworkClockFollowsRealFrameTimeAndRepliesComeInAFram
     ResetEngine();
     EXPECT_FALSE(RoomService::Instance().isConnected());
     EXPECT_EQ(RoomService::Instance().time(), 0.0);
+}
+
+TEST_F(RoomServiceTest, AHostOnlyCodeCountsOnlyFromTheMaster)
+{
+    ConnectAndCreate();
+    rooms.SetHostOnlyEventCodes({1, 2});
+    int other = rooms.SimulatePlayerEntered("other");
+    rooms.SimulateEvent(2, nlohmann::json(), other);                              // dropped
+    rooms.SimulateEvent(7, nlohmann::json(), other);                              // any player's
+    rooms.SimulateEvent(2, nlohmann::json(), rooms.localPlayer().actorNumber);    // the master's own
+    rooms.DispatchCallbacks();
+    EXPECT_EQ(recorder.Take(), (Heard{"entered other", "event 7", "event 2"}));
+
+    // Once the room is handed over, the old master's code 2 is dropped too.
+    ASSERT_TRUE(rooms.SetMasterClient(other));
+    rooms.DispatchCallbacks();
+    rooms.SimulateEvent(2, nlohmann::json(), rooms.localPlayer().actorNumber);
+    rooms.SimulateEvent(2, nlohmann::json(), other);
+    rooms.DispatchCallbacks();
+    EXPECT_EQ(recorder.Take(), (Heard{"host other", "event 2"}));
+    EXPECT_FALSE(rooms.SetMasterClient(rooms.localPlayer().actorNumber)) << "only the master hands over";
 }
 
 }  // namespace

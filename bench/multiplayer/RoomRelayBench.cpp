@@ -1,0 +1,182 @@
+// The room server's relay for a room of 8: an event's round trip to its
+// echo (p50, p99), the server's CPU per relayed event, and 8 players each
+// streaming 4 components at 10 Hz. Goals: p99 under 5 ms on loopback, under
+// 1 ms of server CPU per event. scripts/bench.sh starts the server and sets
+// ORVEX_BENCH_ROOM_SERVER (host:port) and ORVEX_BENCH_ROOM_SERVER_PID.
+#include <benchmark/benchmark.h>
+
+#include "engine/services/NetworkRoomClient.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+
+constexpr int kPlayers = 8;
+
+struct Counter : engine::RoomCallbacks {
+    int events = 0;
+    int streams = 0;
+    void OnEvent(const engine::RoomEvent&) override { ++events; }
+    void OnStream(int, int, const json&) override { ++streams; }
+};
+
+// The server's user plus system CPU time in seconds, from /proc.
+double ServerCpuSeconds()
+{
+    const char* pid = std::getenv("ORVEX_BENCH_ROOM_SERVER_PID");
+    if (!pid) return 0;
+    std::ifstream in(std::string("/proc/") + pid + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string f;
+    long utime = 0, stime = 0;
+    // Fields 3 … 13 come before utime (14) and stime (15).
+    for (int i = 3; i <= 15 && fields >> f; ++i) {
+        if (i == 14) utime = std::stol(f);
+        if (i == 15) stime = std::stol(f);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+class Room8 {
+public:
+    explicit Room8(const std::string& name)
+    {
+        const char* address = std::getenv("ORVEX_BENCH_ROOM_SERVER");
+        if (!address) return;
+        for (int i = 0; i < kPlayers; ++i) {
+            auto c = std::make_unique<engine::NetworkRoomClient>(address);
+            c->SetUserId("bench-" + std::to_string(i));
+            c->AddCallbackTarget(&counters[i]);
+            c->ConnectUsingSettings();
+            clients.push_back(std::move(c));
+        }
+        if (!Wait([&] { return std::all_of(clients.begin(), clients.end(), [](auto& c) { return c->isConnected(); }); }))
+            return;
+        clients[0]->CreateRoom(name);
+        if (!Wait([&] { return clients[0]->inRoom(); })) return;
+        for (int i = 1; i < kPlayers; ++i) clients[i]->JoinRoom(name);
+        ready = Wait([&] {
+            return std::all_of(clients.begin(), clients.end(),
+                               [](auto& c) { return c->inRoom() && c->currentRoom()->playerCount() == kPlayers; });
+        });
+    }
+
+    template <typename F>
+    bool Wait(F done, std::chrono::seconds timeout = std::chrono::seconds(60))
+    {
+        auto until = Clock::now() + timeout;
+        while (Clock::now() < until) {
+            for (auto& c : clients) c->DispatchCallbacks();
+            if (done()) return true;
+            std::this_thread::yield();
+        }
+        return false;
+    }
+
+    std::vector<std::unique_ptr<engine::NetworkRoomClient>> clients;
+    Counter counters[kPlayers];
+    bool ready = false;
+};
+
+double Percentile(std::vector<double> v, double p)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+void BM_RoomEventEchoRoundTrip(benchmark::State& state)
+{
+    Room8 room("bench-echo");
+    if (!room.ready) {
+        state.SkipWithError("no room server: run through scripts/bench.sh");
+        return;
+    }
+    json payload = json::array({"Lantern Run", 3, 2, 1, 0, 5, 1, false, true, 2, 1, true, 0, false, "Kelvo"});
+    std::vector<double> ms;
+    int relayed = 0;
+    const double cpuBefore = ServerCpuSeconds();
+    for (auto _ : state) {
+        const int before = room.counters[0].events;
+        auto start = Clock::now();
+        room.clients[0]->RaiseEvent(40, payload, engine::ReceiverGroup::All, true);
+        if (!room.Wait([&] { return room.counters[0].events > before; })) {
+            state.SkipWithError("an echo never came");
+            return;
+        }
+        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        ms.push_back(seconds * 1000);
+        relayed += kPlayers;
+    }
+    const double cpu = ServerCpuSeconds() - cpuBefore;
+    state.counters["p50_ms"] = Percentile(ms, 0.5);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    // One raised event, relayed to the room's 8 players.
+    state.counters["server_cpu_ms_per_event"] = ms.empty() ? 0 : cpu * 1000 / static_cast<double>(ms.size());
+    state.counters["deliveries"] = relayed;
+}
+BENCHMARK(BM_RoomEventEchoRoundTrip)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+void BM_RoomStreams8Players4ComponentsAt10Hz(benchmark::State& state)
+{
+    Room8 room("bench-streams");
+    if (!room.ready) {
+        state.SkipWithError("no room server: run through scripts/bench.sh");
+        return;
+    }
+    std::vector<int> views;
+    for (auto& c : room.clients) views.push_back(c->Instantiate("Avatar", nullptr, 4));
+    if (!room.Wait([&] {
+            return std::all_of(room.clients.begin(), room.clients.end(),
+                               [](auto& c) { return c->objects().size() == static_cast<std::size_t>(kPlayers); });
+        })) {
+        state.SkipWithError("the objects never arrived");
+        return;
+    }
+    std::vector<engine::RoomStream> segments(4);
+    for (auto& s : segments) {
+        for (int i = 0; i < 7; ++i) s.SendNext(0.25 * i);  // a pose: position and rotation
+    }
+    const double cpuBefore = ServerCpuSeconds();
+    double wall = 0;
+    int expected = 0;
+    for (auto _ : state) {
+        // One second of play: 10 sends from each player, 100 ms apart.
+        auto start = Clock::now();
+        for (int send = 0; send < 10; ++send) {
+            for (int i = 0; i < kPlayers; ++i) room.clients[i]->SendStream(views[i], segments);
+            expected += kPlayers * (kPlayers - 1);
+            auto next = start + std::chrono::milliseconds(100 * (send + 1));
+            room.Wait([&] { return Clock::now() >= next; });
+        }
+        wall += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    int received = 0;
+    room.Wait([&] {
+        received = 0;
+        for (auto& c : room.counters) received += c.streams;
+        return received >= expected;
+    });
+    const double cpu = ServerCpuSeconds() - cpuBefore;
+    state.counters["server_cpu_share"] = wall > 0 ? cpu / wall : 0;
+    state.counters["delivered_share"] = expected > 0 ? static_cast<double>(received) / expected : 0;
+}
+BENCHMARK(BM_RoomStreams8Players4ComponentsAt10Hz)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The room events the settings object sends and receives. Receivers that
+// belong to parts of the game not built yet go through RoomEventHooks.
+#include "state/Game_InfoProvider.h"
+#include "state/RoomEvents.h"
+
+#include "engine/core/Log.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace orvex {
+
+namespace {
+
+using Json = nlohmann::json;
+
+engine::RoomService& Rooms() { return engine::RoomService::Instance(); }
+
+bool PanelActive()
+{
+    const auto& hooks = RoomEventHooks::Get();
+    return hooks.roomPanelActive && hooks.roomPanelActive();
+}
+
+bool DriverActive()
+{
+    const auto& hooks = RoomEventHooks::Get();
+    return hooks.driverActive && hooks.driverActive();
+}
+
+// Items are read by position and type; a wrong one throws here.
+const Json& Item(const Json& items, std::size_t index)
+{
+    if (!items.is_array() || index >= items.size()) throw std::out_of_range("no item " + std::to_string(index));
+    return items[index];
+}
+
+void Raise(std::uint8_t code, Json content, engine::ReceiverGroup receivers)
+{
+    Rooms().RaiseEvent(code, std::move(content), receivers, true);
+}
+
+}  // namespace
+
+void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
+{
+    auto& hooks = RoomEventHooks::Get();
+    const Json& items = event.content;
+    switch (event.code) {
+    case 1:  // SetSelectedVersusTrack: kept even when no panel shows it
+        returnSetSongEventData = items;
+        if (PanelActive() && hooks.fillSelectedTrackData) hooks.fillSelectedTrackData(items);
+        if (Rooms().isMasterClient()) Rooms().SetRoomProperties({{RoomKeys::LastTrack, items}});
+        return;
+    case ResetWinsEvent:
+        if (hooks.resetLocalWins) hooks.resetLocalWins();
+        if (hooks.openMultiplayerLobbyMenu) hooks.openMultiplayerLobbyMenu();
+        return;
+    case HostWasChanged:
+        if (PanelActive()) {
+            if (hooks.openLoadingMenu) hooks.openLoadingMenu();
+            if (hooks.setAsHost) hooks.setAsHost();
+            Invoke([] {
+                if (auto& h = RoomEventHooks::Get(); h.openMultiplayerLobbyMenu) h.openMultiplayerLobbyMenu();
+            }, 0.5f);
+        }
+        if (hooks.markHostWasChanged) hooks.markHostWasChanged();
+        if (hooks.setHostUsernameRoomProperty) hooks.setHostUsernameRoomProperty();
+        return;
+    case 5:  // PlayerBanned (a settable static, so not a case label)
+        if (items.is_string() && hooks.localSessionPlayerId && items.get<std::string>() == hooks.localSessionPlayerId() &&
+            hooks.leaveRoomFromList) {
+            hooks.leaveRoomFromList();
+        }
+        return;
+    case FinalSyncCountdown:
+        if (DriverActive() && hooks.beginFinalSyncCountdown && items.is_number()) {
+            hooks.beginFinalSyncCountdown(items.get<double>(), false);
+        }
+        return;
+    case PowerupActivated:
+        if (!DriverActive() || !hooks.driverHasPowerupManager || !hooks.driverHasPowerupManager()) return;
+        try {
+            if (hooks.receivePowerupEvent) hooks.receivePowerupEvent(items);
+        } catch (const std::exception& e) {
+            WriteToLogFile(std::string("The power-up event could not be received from the room service\n") + e.what());
+        }
+        return;
+    case 8:  // SetSelectedPowerups: kept even when no panel shows it
+        returnSetPowerupsEventData = items;
+        if (PanelActive() && hooks.handleSelectedPowerupsData) hooks.handleSelectedPowerupsData(items);
+        return;
+    case GlobalMuteEvent:
+        try {
+            const std::string id = Item(items, 0).get<std::string>();
+            const bool muted = Item(items, 1).get<bool>();
+            if (hooks.setGlobalMuted) hooks.setGlobalMuted(id, muted);
+        } catch (const std::exception& e) {
+            engine::Log::Info(std::string("The global-mute event could not be received from the room service\n") +
+                              e.what());
+        }
+        return;
+    case TeleportRoomEvent:
+        if (PanelActive() && hooks.updateAvatarPositionsForEvent) {
+            hooks.updateAvatarPositionsForEvent(Item(items, 0).get<int>(), Item(items, 1).get<int>(),
+                                                Item(items, 2).get<std::string>());
+        }
+        return;
+    case DisintegrateRoomEvent:
+        if (PanelActive() && hooks.triggerDisintegrationEffectForEvent) {
+            const Json& p = Item(items, 1);
+            hooks.triggerDisintegrationEffectForEvent(
+                Item(items, 0).get<bool>(),
+                engine::Vector3(Item(p, 0).get<float>(), Item(p, 1).get<float>(), Item(p, 2).get<float>()));
+        }
+        return;
+    case AllocateBallID:
+        if (PanelActive() && hooks.allocateBallIDForEvent && items.is_number_integer()) {
+            hooks.allocateBallIDForEvent(items.get<int>());
+        }
+        return;
+    case DecalChangeEvent:
+        if (PanelActive() && hooks.handleDecalDataChangeEvent) {
+            hooks.handleDecalDataChangeEvent(Item(items, 0).get<std::string>(), Item(items, 1));
+        }
+        return;
+    default:
+        return;  // code 2 is the menu's; unknown codes are ignored
+    }
+}
+
+void Game_InfoProvider::OnLeftRoom() { returnSetSongEventData = nullptr; }
+
+void Game_InfoProvider::OnDisconnected(engine::DisconnectCause) { returnSetSongEventData = nullptr; }
+
+void Game_InfoProvider::SendResetWinsEvent()
+{
+    if (Rooms().isMasterClient()) Raise(ResetWinsEvent, nullptr, engine::ReceiverGroup::All);
+}
+
+void Game_InfoProvider::SendGlobalMuteEvent(const std::string& id, bool muted)
+{
+    engine::Log::Info("SendGlobalMuteEvent");
+    if (Rooms().isMasterClient()) Raise(GlobalMuteEvent, Json::array({id, muted}), engine::ReceiverGroup::All);
+}
+
+void Game_InfoProvider::SendHostChangedEvent() { Raise(HostWasChanged, nullptr, engine::ReceiverGroup::MasterClient); }
+
+void Game_InfoProvider::SendTeleportRoomEvent(int newIndex, int oldIndex, const std::string& id)
+{
+    Raise(TeleportRoomEvent, Json::array({newIndex, oldIndex, id}), engine::ReceiverGroup::Others);
+}
+
+void Game_InfoProvider::SendDisintegrateRoomEvent(bool isIntegration, float x, float y, float z)
+{
+    Raise(DisintegrateRoomEvent, Json::array({isIntegration, Json::array({x, y, z})}), engine::ReceiverGroup::Others);
+}
+
+void Game_InfoProvider::SendAllocateBallIDRoomEvent(int ballID)
+{
+    // Cached globally: a later joiner gets it, and it outlives its sender.
+    engine::RaiseEventOptions options;
+    options.receivers = engine::ReceiverGroup::Others;
+    options.caching = engine::EventCaching::AddToRoomCacheGlobal;
+    Rooms().RaiseEvent(AllocateBallID, ballID, options);
+}
+
+void Game_InfoProvider::SendDecalChangeRoomEvent(const std::string& playerID, const Json& decalData)
+{
+    Json decal{{"$type", kDecalTypeCode}, {"value", decalData}};
+    Raise(DecalChangeEvent, Json::array({playerID, std::move(decal)}), engine::ReceiverGroup::All);
+}
+
+}  // namespace orvex

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/services/RoomService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace orvex {
+
+// The room's wire format for the whole game: what each room event carries
+// (items in order, with their types), the custom room properties and the
+// options every room is made with.
+namespace RoomKeys {
+inline constexpr const char* LastTrack = "com.orvex.lastTrack";
+inline constexpr const char* IsPlaying = "com.orvex.isPlaying";
+inline constexpr const char* EstimateTime = "com.orvex.estimateTime";
+inline constexpr const char* HostUsername = "com.orvex.hostUsername";
+inline constexpr const char* RoomLevel = "com.orvex.RoomLevel";
+inline constexpr const char* BannedPlayers = "com.orvex.bannedPlayers";
+inline constexpr const char* MutedPlayers = "com.orvex.mutedPlayers";
+inline constexpr const char* PowerupsActive = "com.orvex.PowerupsActive";
+}  // namespace RoomKeys
+
+// The codes only the room's master may raise; receivers drop them from
+// anyone else.
+inline const std::set<std::uint8_t> kHostOnlyRoomEvents{1, 2, 3, 5, 6, 8, 9, 12};
+
+// The badge's custom type code in room events.
+inline constexpr std::uint8_t kDecalTypeCode = 0;
+
+// The power-up switches that event 8 carries after the mode flag.
+struct PowerupSwitches {
+    bool scoreMultiplier = false;
+    int scoreMultiplierBonus = 0;
+    bool vanishNotes = false;
+    bool zWarp = false;
+    bool shieldPowerup = false;
+    bool colorPowerup = false;
+    bool prismatic = false;
+    bool zorbits = false;
+    bool smol = false;
+    bool enbiggen = false;
+};
+
+namespace RoomEvents {
+
+// Event 1: the song hand-over, 21 items from the sender's settings.
+nlohmann::json SelectedTrackItems(const std::string& trackName, const std::string& trackAuthor,
+                                  const std::string& leaderboardHash, bool forceStageExperienceOnPlay);
+// Event 8: the power-up mode and the switches, 11 items.
+nlohmann::json SelectedPowerupsItems(bool powerupModeEnabled, const PowerupSwitches& switches);
+// Event 7: 6 items; "Andromeda" stands for a sender not among the placements.
+nlohmann::json PowerupActivatedItems(int powerupType, int senderActor, int senderPlacement, int targetActor,
+                                     const std::string& senderNickname);
+
+// "com.orvex.RoomLevel" for a received difficulty: 2 for 3 and 4, else 1.
+int RoomLevelFor(int difficulty);
+
+// Every room the game makes or joins-or-makes: at most 10 players, user ids
+// published, the four listed keys in their order.
+engine::RoomOptions MakeRoomOptions(bool isVisible);
+
+// Code 2 at the menu, once a song start was asked: without a selected song
+// or unless the local player is set as ready, only its statistics reset;
+// otherwise the start counter opens, the player is in game and its
+// statistics reset (all on the main thread), and the room learns the song's
+// length and that it plays.
+void ReceiveTryLevelStart(const std::string& selectedSongName, int songDurationSeconds);
+
+}  // namespace RoomEvents
+
+// What the receivers of room events hand on to parts of the game that come
+// later (the room panel, the driver's start, power-ups, the lobby space,
+// session players). Each is empty until that part sets it; an event whose
+// receiver is missing is dropped.
+struct RoomEventHooks {
+    std::function<bool()> roomPanelActive;
+    std::function<void(const nlohmann::json& items)> fillSelectedTrackData;
+    std::function<void(const nlohmann::json& items)> handleSelectedPowerupsData;
+    std::function<void()> openLoadingMenu;
+    std::function<void()> openMultiplayerLobbyMenu;
+    std::function<void()> setAsHost;
+    std::function<void()> markHostWasChanged;
+    std::function<void()> setHostUsernameRoomProperty;
+    std::function<void()> resetLocalWins;
+    std::function<std::string()> localSessionPlayerId;
+    std::function<void()> leaveRoomFromList;
+    std::function<bool()> driverActive;
+    std::function<void(double endTime, bool forceStart)> beginFinalSyncCountdown;
+    std::function<bool()> driverHasPowerupManager;
+    std::function<void(const nlohmann::json& items)> receivePowerupEvent;
+    std::function<void(const std::string& userId, bool muted)> setGlobalMuted;
+    std::function<void(int newIndex, int oldIndex, const std::string& userId)> updateAvatarPositionsForEvent;
+    std::function<void(bool isIntegration, const engine::Vector3& position)> triggerDisintegrationEffectForEvent;
+    std::function<void(int ballId)> allocateBallIDForEvent;
+    std::function<void(const std::string& playerId, const nlohmann::json& decal)> handleDecalDataChangeEvent;
+    // Code 2 at the menu: whether the local session player is set as ready,
+    // then the start counter, the in-game mark and the statistics reset.
+    std::function<bool()> localPlayerReady;
+    std::function<void()> openGameStartCounter;
+    std::function<void()> setLocalInGame;
+    std::function<void()> initStatsData;
+
+    static RoomEventHooks& Get();
+    static void Reset();
+};
+
+}  // namespace orvex

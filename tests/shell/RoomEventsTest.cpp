@@ -1,0 +1,186 @@
+#include "support/StateTestFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/RoomService.h"
+#include "state/RoomEvents.h"
+
+namespace statetest {
+namespace {
+
+using nlohmann::json;
+using orvex::Game_InfoProvider;
+using orvex::RoomEventHooks;
+namespace RoomKeys = orvex::RoomKeys;
+namespace RoomEvents = orvex::RoomEvents;
+
+class RoomEventsTest : public StateTest {
+protected:
+    void SetUp() override
+    {
+        StateTest::SetUp();
+        RoomEventHooks::Reset();
+        info = CreateProvider();
+        ASSERT_TRUE(rooms().ConnectUsingSettings());
+        rooms().DispatchCallbacks();
+        ASSERT_TRUE(rooms().CreateRoom("room", RoomEvents::MakeRoomOptions(true)));
+        rooms().DispatchCallbacks();
+        ASSERT_TRUE(rooms().isMasterClient());
+        other = rooms().SimulatePlayerEntered("other", "u-other");
+        rooms().DispatchCallbacks();
+    }
+
+    void TearDown() override
+    {
+        RoomEventHooks::Reset();
+        StateTest::TearDown();
+    }
+
+    static engine::RoomService& rooms() { return engine::RoomService::Instance(); }
+    int me() const { return rooms().localPlayer().actorNumber; }
+
+    Game_InfoProvider* info = nullptr;
+    int other = 0;
+};
+
+TEST_F(RoomEventsTest, TheSongHandOverCarriesItsTwentyOneItemsInOrderWithTheirTypes)
+{
+    Game_InfoProvider::SetHoloMode(true);
+    Game_InfoProvider::SetSuddenDeath(2);
+    info->CurrentDifficulty = orvex::TrackDifficulty::Master;
+    json items = RoomEvents::SelectedTrackItems("Lantern Run", "Kelvo", "hash-1", true);
+    ASSERT_EQ(items.size(), 21u);
+    // s: string, i: int, b: bool, by index.
+    const std::string types = "siiiiiibbiibibsiiiisb";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        switch (types[i]) {
+        case 's': EXPECT_TRUE(items[i].is_string()) << i; break;
+        case 'i': EXPECT_TRUE(items[i].is_number_integer()) << i; break;
+        default: EXPECT_TRUE(items[i].is_boolean()) << i; break;
+        }
+    }
+    EXPECT_EQ(items[0], "Lantern Run");
+    EXPECT_EQ(items[2], 4);
+    EXPECT_EQ(items[7], true);
+    EXPECT_EQ(items[12], 2);
+    EXPECT_EQ(items[14], "Kelvo");
+    EXPECT_EQ(items[19], "hash-1");
+    EXPECT_EQ(items[20], true);
+
+    EXPECT_EQ(RoomEvents::SelectedPowerupsItems(true, {}).size(), 11u);
+    json powerup = RoomEvents::PowerupActivatedItems(3, 2, 0, 2, "");
+    EXPECT_EQ(powerup, json::array({3, 2, 0, 2, false, "Andromeda"}));
+}
+
+TEST_F(RoomEventsTest, TheHostKeepsAndStoresItsOwnEventOneAndThePanelGetsItOnlyWhileActive)
+{
+    int filled = 0;
+    bool panel = false;
+    auto& hooks = RoomEventHooks::Get();
+    hooks.roomPanelActive = [&] { return panel; };
+    hooks.fillSelectedTrackData = [&](const json&) { ++filled; };
+    json items = RoomEvents::SelectedTrackItems("Lantern Run", "Kelvo", "hash-1", false);
+    rooms().RaiseEvent(1, items, engine::ReceiverGroup::All, true);
+    rooms().DispatchCallbacks();
+    EXPECT_EQ(info->returnSetSongEventData, items);
+    EXPECT_EQ(filled, 0);
+    rooms().DispatchCallbacks();
+    EXPECT_EQ(rooms().currentRoom()->customProperties.value(RoomKeys::LastTrack, json()), items);
+
+    panel = true;
+    rooms().RaiseEvent(8, RoomEvents::SelectedPowerupsItems(true, {}), engine::ReceiverGroup::All, true);
+    rooms().RaiseEvent(1, items, engine::ReceiverGroup::All, true);
+    rooms().DispatchCallbacks();
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(info->returnSetPowerupsEventData.size(), 11u);
+
+    // Leaving the room forgets the song, not the power-ups.
+    rooms().LeaveRoom();
+    rooms().DispatchCallbacks();
+    EXPECT_TRUE(info->returnSetSongEventData.is_null());
+    EXPECT_EQ(info->returnSetPowerupsEventData.size(), 11u);
+}
+
+TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterIsDropped)
+{
+    std::vector<std::string> heard;
+    auto& hooks = RoomEventHooks::Get();
+    hooks.roomPanelActive = [] { return true; };
+    hooks.driverActive = [] { return true; };
+    hooks.driverHasPowerupManager = [] { return true; };
+    hooks.beginFinalSyncCountdown = [&](double t, bool force) {
+        heard.push_back("sync " + std::to_string(static_cast<int>(t)) + (force ? " forced" : ""));
+    };
+    hooks.resetLocalWins = [&] { heard.push_back("wins"); };
+    hooks.localSessionPlayerId = [] { return std::string("me"); };
+    hooks.leaveRoomFromList = [&] { heard.push_back("leave"); };
+    hooks.receivePowerupEvent = [&](const json&) { throw std::runtime_error("bad items"); };
+    hooks.setGlobalMuted = [&](const std::string& id, bool muted) { heard.push_back("mute " + id + (muted ? " on" : " off")); };
+    hooks.updateAvatarPositionsForEvent = [&](int n, int o, const std::string& id) {
+        heard.push_back("teleport " + std::to_string(n) + std::to_string(o) + id);
+    };
+    hooks.allocateBallIDForEvent = [&](int id) { heard.push_back("ball " + std::to_string(id)); };
+    hooks.markHostWasChanged = [&] { heard.push_back("host changed"); };
+
+    rooms().SimulateEvent(6, 12.0, other);                               // not the master's: dropped
+    rooms().SimulateEvent(6, 12.0, me());
+    rooms().SimulateEvent(3, nullptr, me());
+    rooms().SimulateEvent(5, "someone else", me());
+    rooms().SimulateEvent(5, "me", me());
+    rooms().SimulateEvent(7, json::array({1}), other);                   // its failure is logged
+    rooms().SimulateEvent(9, json::array({"u-other", true}), me());
+    rooms().SimulateEvent(9, json::array({"u-other"}), me());            // malformed: one console line
+    rooms().SimulateEvent(10, json::array({2, 1, "u-other"}), other);
+    rooms().SimulateEvent(12, 5001, me());
+    rooms().SimulateEvent(4, nullptr, other);                            // the old host is no master
+    rooms().SimulateEvent(99, nullptr, other);                           // unknown: ignored
+    engine::LogCapture log;
+    rooms().DispatchCallbacks();
+    EXPECT_EQ(heard, (std::vector<std::string>{"sync 12", "wins", "leave", "mute u-other on", "teleport 21u-other",
+                                               "ball 5001", "host changed"}));
+    EXPECT_NE(logText().find("The power-up event could not be received from the room service\nbad items"),
+              std::string::npos);
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "The global-mute event could not be received"));
+}
+
+TEST_F(RoomEventsTest, ASongStartReachesOnlyAReadyPlayerWithASong)
+{
+    std::vector<std::string> heard;
+    bool ready = false;
+    auto& hooks = RoomEventHooks::Get();
+    hooks.localPlayerReady = [&] { return ready; };
+    hooks.openGameStartCounter = [&] { heard.push_back("counter"); };
+    hooks.setLocalInGame = [&] { heard.push_back("in game"); };
+    hooks.initStatsData = [&] { heard.push_back("stats"); };
+
+    RoomEvents::ReceiveTryLevelStart("Lantern Run", 185);  // not ready
+    RoomEvents::ReceiveTryLevelStart("", 185);             // no song
+    Frame();
+    rooms().DispatchCallbacks();
+    EXPECT_EQ(heard, (std::vector<std::string>{"stats", "stats"}));
+    EXPECT_FALSE(rooms().currentRoom()->customProperties.contains(RoomKeys::IsPlaying));
+
+    heard.clear();
+    ready = true;
+    RoomEvents::ReceiveTryLevelStart("Lantern Run", 185);
+    Frame();
+    rooms().DispatchCallbacks();
+    EXPECT_EQ(heard, (std::vector<std::string>{"counter", "in game", "stats"}));
+    EXPECT_EQ(rooms().currentRoom()->customProperties.value(RoomKeys::EstimateTime, 0), 185);
+    EXPECT_EQ(rooms().currentRoom()->customProperties.value(RoomKeys::IsPlaying, false), true);
+}
+
+TEST(RoomEventRules, RoomLevelAndRoomOptions)
+{
+    for (auto [difficulty, level] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 1}}) {
+        EXPECT_EQ(RoomEvents::RoomLevelFor(difficulty), level) << difficulty;
+    }
+    engine::RoomOptions options = RoomEvents::MakeRoomOptions(false);
+    EXPECT_EQ(options.maxPlayers, 10);
+    EXPECT_FALSE(options.isVisible);
+    EXPECT_TRUE(options.publishUserId);
+    EXPECT_EQ(options.lobbyKeys, (std::vector<std::string>{RoomKeys::IsPlaying, RoomKeys::RoomLevel,
+                                                           RoomKeys::BannedPlayers, RoomKeys::HostUsername}));
+}
+
+}  // namespace
+}  // namespace statetest
