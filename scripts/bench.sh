@@ -44,6 +44,8 @@ jq -r '
     (ms("BM_LibraryScanWarm/5000/") as $v | row("warm list, 5,000 songs"; "< 50 ms"; $v; " ms"; $v != null and $v < 50)),
     (ms("BM_SongListSearchByName/5000") as $v | row("typed search, 5,000 songs"; "< 2 ms"; $v; " ms"; $v != null and $v < 2)),
     (ms("BM_SongPanelFramePagingForward/5000") as $v | row("song panel frame paging, 5,000 songs"; "< 0.83 ms"; $v; " ms"; $v != null and $v < 0.83)),
+    ((0, 1, 2) as $s
+     | (ms("BM_SetUIAngle/\($s)") as $v | row("curved menu rebuild, shape \($s), 90 deg, quality 5"; "< 13.9 ms"; $v; " ms"; $v != null and $v < 13.9))),
     ((ms("BM_SongFrameWithPlayer/notes:3000/hz:72/") as $with | ms(frame(3000; 72)) as $without
       | if $with == null or $without == null then null else ($with - $without) / $with * 100 end) as $v
      | row("headless player, share of a 3,000-note frame"; "< 10 %"; $v; " %"; $v != null and $v < 10))
