@@ -61,7 +61,10 @@ Vector3 Bend(const Vector3& p, ShapeType shape, float width, float height, int a
         const float h = height / 2.0f;
         const float y = p.y * SphereYScale(width, h, angle);
         const float radius = r * Sign(r);
-        const float b = std::cos(std::asin(y / radius));
+        // A canvas much taller than wide, or a graphic reaching past its edge,
+        // stretches beyond the pole: it stays at the pole instead of turning
+        // into NaN vertices.
+        const float b = std::cos(std::asin(std::clamp(y / radius, -1.0f, 1.0f)));
         const float theta = p.x * std::fabs(a) / width * DEG_TO_RAD;
         return {radius * b * std::sin(theta), y, (radius * b * std::cos(theta) - radius) * Sign(a)};
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -83,6 +84,15 @@ TEST(CurveBendTest, SphereAtAFullTurnTakesTheTopEdgeToThePole)
     EXPECT_NEAR(top.x, 0.0f, 0.5f);
     // At the pole the surface closes over the centre of the sphere.
     EXPECT_NEAR(top.z, -W / CurveBend::TWO_PI, 0.5f);
+}
+
+TEST(CurveBendTest, PointsBeyondThePoleStayOnTheSphere)
+{
+    // A canvas four times taller than wide reaches past the pole at 90 degrees.
+    for (float y : {1600.0f, -1600.0f, 5000.0f}) {
+        const Vector3 b = CurveBend::Bend({50, y, 0}, ShapeType::Sphere, 400, 3200, 90);
+        EXPECT_TRUE(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.z)) << y;
+    }
 }
 
 TEST(CurveBendTest, UnbendRecoversTheFlatPointForEveryShape)
@@ -170,6 +180,7 @@ protected:
     void SetUp() override
     {
         engine::ResetEngine();
+        engine::Log::SetConsoleEnabled(false);
         canvasObject = engine::GameObject::Create("Canvas");
         engine::RectTransform::Of(canvasObject)->sizeDelta = {W, H};
         canvasObject->AddComponent<engine::Canvas>();
@@ -239,6 +250,32 @@ TEST_F(CurvedCanvasTest, FlatCanvasAndGraphicsWithoutACurveKeepTheirMesh)
     loose->AddComponent<MeshEffect>();
     looseImage->Rebuild();
     EXPECT_EQ(looseImage->mesh().vertices().size(), 4u);
+}
+
+// A graphic whose mesh ends in a stray half quad.
+class BrokenGraphic : public engine::Graphic {
+protected:
+    void OnPopulateMesh(engine::VertexHelper& vh) override
+    {
+        vh.Clear();
+        for (int i = 0; i < 6; ++i) {
+            UIVertex v;
+            v.position = {static_cast<float>(i), static_cast<float>(i % 2), 0};
+            vh.AddVert(v);
+        }
+    }
+};
+
+TEST_F(CurvedCanvasTest, AStrayTailOfVerticesIsDroppedWithOneWarning)
+{
+    auto* go = engine::GameObject::CreateChild(canvasObject, "Broken");
+    auto* broken = go->AddComponent<BrokenGraphic>();
+    go->AddComponent<MeshEffect>();
+    engine::LogCapture log;
+    ArcwellGUI* gui = Curve(ShapeType::Horizontal, 90, 3);
+    gui->SetUIAngle(45);
+    EXPECT_EQ(broken->mesh().vertices().size(), 4u);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
 }
 
 TEST_F(CurvedCanvasTest, SettersRebuildOnlyOnChangeButTheAngleAlwaysAndInactiveGraphicsToo)
