@@ -117,7 +117,9 @@ UIVertex StripVertex(float x, float y, float u, float v, const engine::Color32& 
 int StripCount(float w, float limit)
 {
     if (!(limit > 0.0f) || !std::isfinite(limit) || !(w > limit) || !std::isfinite(w)) return 0;
-    return static_cast<int>(std::trunc(w / limit)) + 1;
+    // A quad thousands of times wider than its graphic is a broken layout, not
+    // something to cut into millions of strips (nor a count past an int).
+    return static_cast<int>(std::min(std::trunc(w / limit), static_cast<float>(MAX_STRIPS))) + 1;
 }
 
 }  // namespace

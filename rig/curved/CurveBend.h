@@ -19,6 +19,7 @@ namespace CurveBend {
 constexpr float DEG_TO_RAD = 0.017453292f;
 constexpr float TWO_PI = 6.2831855f;
 constexpr int MAX_QUALITY = 5;
+constexpr int MAX_STRIPS = 4096;
 
 // Quality 6 would divide by zero and higher ones count backwards, so the
 // quality is held to 0..5.

@@ -44,7 +44,7 @@ void InputModule::OnDestroy()
 void InputModule::AddController(ControllerBase* controller)
 {
     if (!controller || DataOf(controller)) return;
-    _controllerData.emplace_back(controller, ControllerData{});
+    _controllerData.emplace_back(controller, std::make_shared<ControllerData>());
 }
 
 void InputModule::RemoveController(ControllerBase* controller)
@@ -55,7 +55,7 @@ void InputModule::RemoveController(ControllerBase* controller)
 const InputModule::ControllerData* InputModule::DataOf(const ControllerBase* controller) const
 {
     for (const auto& [c, data] : _controllerData)
-        if (c == controller) return &data;
+        if (c == controller) return data.get();
     return nullptr;
 }
 
@@ -284,11 +284,16 @@ void InputModule::ControllerPass()
         auto it = std::find_if(_controllerData.begin(), _controllerData.end(),
                                [controller](const auto& entry) { return entry.first == controller; });
         if (it == _controllerData.end()) continue;
-        ControllerData& d = it->second;
+        const std::shared_ptr<ControllerData> keep = it->second;
+        ControllerData& d = *keep;
+        // A handler may take the controller away (a button that closes its menu):
+        // what is left of its pass is skipped.
+        auto registered = [&] { return DataOf(controller) == keep.get(); };
         GameObject* own = controller->gameObject();
         PointerStep(d, controller);
-        if (controller->ButtonDown()) Press(d, own);
-        if (controller->ButtonUp()) Release(d, own);
+        if (registered() && controller->ButtonDown()) Press(d, own);
+        if (registered() && controller->ButtonUp()) Release(d, own);
+        if (!registered()) continue;
         if (GameObject* dragging = d.currentDragging.get()) {
             d.pointerEvent->current = d.currentPressed.get();
             auto drag = [&](engine::IDragHandler& h) { h.OnDrag(*d.pointerEvent); };

@@ -98,7 +98,8 @@ private:
     void GazePass();
 
     static inline InputModule* _instance = nullptr;
-    std::vector<std::pair<ControllerBase*, ControllerData>> _controllerData;
+    // Shared, so a record stays alive through a pass whose handler drops its controller.
+    std::vector<std::pair<ControllerBase*, std::shared_ptr<ControllerData>>> _controllerData;
 };
 
 }  // namespace orvex::ArcwellGUI

@@ -291,6 +291,33 @@ TEST_F(CurvedInputModuleTest, WithTheMouseTheModuleIsTheStandardOne)
     EXPECT_EQ(left->Count("click"), 1);
 }
 
+// Takes the laser that clicks it away, as a button that closes its menu would.
+class DestroyOnClick : public engine::Behaviour, public engine::IPointerClickHandler {
+public:
+    GameObject* victim = nullptr;
+    void OnPointerClick(engine::PointerEventData&) override
+    {
+        if (victim) engine::Object::DestroyImmediate(victim);
+        victim = nullptr;
+    }
+};
+
+TEST_F(CurvedInputModuleTest, AClickThatTakesItsOwnControllerAwayEndsThatControllersPass)
+{
+    Curve(InputMethod::Vive);
+    TriggerController* first = Controller("First", engine::HandSide::Right, {-2, 0, 0});
+    TriggerController* second = Controller("Second", engine::HandSide::Right, {2, 0, 0});
+    left->gameObject()->AddComponent<DestroyOnClick>()->victim = first->gameObject();
+    Frame();
+    Trigger(engine::HandSide::Right, true);
+    Frame();
+    InputModule* module = InputModule::instance();
+    EXPECT_EQ(module->controllerCount(), 1);
+    EXPECT_EQ(left->Count("drag"), 0);  // its pass ended with the press
+    EXPECT_EQ(right->Count("down"), 1);  // the other controller's pass went on
+    EXPECT_NE(module->DataOf(second), nullptr);
+}
+
 TEST_F(CurvedInputModuleTest, TheHeadMousePressesWithTheMouseButtonWhereTheHeadLooks)
 {
     auto* head = GameObject::Create("Head");

@@ -169,6 +169,11 @@ TEST(CurveBendTest, QuadsWithinTheLimitStayAsTheyAreWiderOnesBecomeEqualStrips)
     EXPECT_FLOAT_EQ(out[5].uv0.y, 2.0f / 3);
     EXPECT_EQ(out[6].position.x, 100.0f);
 
+    // A quad far wider than its graphic is cut no finer than the cap.
+    out.clear();
+    CurveBend::TesselateQuad(quad, ShapeType::Horizontal, 1e-9f, out);
+    EXPECT_EQ(out.size(), static_cast<size_t>(CurveBend::MAX_STRIPS + 1) * 4);
+
     // A graphic of no size gives a zero limit: nothing to cut by.
     out.clear();
     CurveBend::TesselateQuad(quad, ShapeType::Horizontal, 0.0f, out);
