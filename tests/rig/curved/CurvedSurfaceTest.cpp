@@ -344,6 +344,7 @@ TEST_F(CurvedCanvasTest, TheCaretIsMadeOnFirstSelectionAndFollowsTheCaretPositio
     field->textComponent = label;
     field->caretWidth = 3;
     auto* tick = fieldObject->AddComponent<IFTick>();
+    canvasObject->GetComponent<engine::Canvas>()->scaleFactor = 2.0f;  // two pixels a unit
     Curve(ShapeType::Horizontal, 90, 3);
     field->setText("abcd");
 
@@ -358,16 +359,22 @@ TEST_F(CurvedCanvasTest, TheCaretIsMadeOnFirstSelectionAndFollowsTheCaretPositio
     EXPECT_FALSE(field->caretObject()->activeSelf());
     EXPECT_EQ(field->caretObject()->name(), "Name Input Caret");
 
+    // Selected but not editing: the caret waits at the field's origin.
+    ASSERT_FALSE(field->isFocused());
+    tick->ifTick->setAnchoredPosition({7, 7});
+    engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_EQ(tick->ifTick->anchoredPosition(), Vector2(0, 0));
     field->ActivateInputField();
     field->setCaretPosition(2);
     engine::Runtime::Step(1.0 / 72.0);
     EXPECT_TRUE(made->activeSelf());
     EXPECT_EQ(made->transform()->localScale(), Vector3(3, 20, 1));
-    EXPECT_EQ(tick->ifTick->anchoredPosition(), label->CursorPosition(2));
+    EXPECT_EQ(tick->ifTick->anchoredPosition(), label->CursorPosition(2) / 2.0f);
+    EXPECT_NE(label->CursorPosition(2).x, label->CursorPosition(1).x);
 
     field->setCaretPosition(4);  // past the last character: drawn at the last one
     engine::Runtime::Step(1.0 / 72.0);
-    EXPECT_EQ(tick->ifTick->anchoredPosition(), label->CursorPosition(3));
+    EXPECT_EQ(tick->ifTick->anchoredPosition(), label->CursorPosition(3) / 2.0f);
 
     es->SetSelectedGameObject(nullptr);
     engine::Runtime::Step(1.0 / 72.0);
