@@ -41,6 +41,11 @@ public:
 
     // The collider's volume in world space, from the current transform.
     virtual Shape worldShape() const = 0;
+    // A collider whose surface is none of the shapes (a mesh) answers ray
+    // casts itself; its worldShape() is then the box around it, for the broad
+    // phase and for contacts.
+    virtual bool hasOwnSurface() const { return false; }
+    virtual bool RaycastSurface(const Ray&, float, ShapeHit&) const { return false; }
 
     // In physics now: enabled, active, not destroyed.
     bool inPhysics() const { return m_inPhysics; }

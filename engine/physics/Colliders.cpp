@@ -78,6 +78,7 @@ Vector3 Collider::ClosestPoint(const Vector3& p) const {
 }
 
 bool Collider::Raycast(const Ray& ray, float maxDistance, ShapeHit& hit) const {
+    if (hasOwnSurface()) return RaycastSurface(ray, maxDistance, hit);
     return shapes::Raycast(ray, worldShape(), maxDistance, hit);
 }
 

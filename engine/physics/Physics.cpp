@@ -248,7 +248,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     auto test = [&](const PhysicsWorld::Volume& v) {
         if (!Queried(v.collider, layerMask, withTriggers)) return;
         ShapeHit h;
-        if (shapes::Raycast(ray, v.shape, maxDistance, h)) hits.push_back({h.point, h.normal, h.distance, v.collider});
+        const bool hit = v.collider->hasOwnSurface() ? v.collider->RaycastSurface(ray, maxDistance, h)
+                                                     : shapes::Raycast(ray, v.shape, maxDistance, h);
+        if (hit) hits.push_back({h.point, h.normal, h.distance, v.collider});
     };
     const Vector3 end = ray.GetPoint(maxDistance);
     if (std::isfinite(end.x) && std::isfinite(end.y) && std::isfinite(end.z)) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -110,6 +111,7 @@ void InputField::SelectAll() {
 void InputField::ActivateInputField() {
     if (!isActiveAndEnabled() || !IsInteractable() || m_focused) return;
     m_focused = true;
+    caretObject();
     m_caret = m_anchor = static_cast<int>(RichText::CodePointCount(m_text));
     if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() != gameObject())
         es->SetSelectedGameObject(gameObject());
@@ -199,6 +201,15 @@ void InputField::OnDeselect(BaseEventData& eventData) {
     DeactivateInputField();
     Selectable::OnDeselect(eventData);
     onDeselect.Invoke(m_text);
+}
+
+GameObject* InputField::caretObject() {
+    if (GameObject* existing = m_caretObject.get()) return existing;
+    GameObject* caret = GameObject::CreateChild(gameObject(), gameObject()->name() + " Input Caret");
+    caret->SetLayer(gameObject()->layer());
+    RectTransform::Of(caret);
+    m_caretObject = caret;
+    return caret;
 }
 
 void InputField::OnEnable() {

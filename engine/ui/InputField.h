@@ -73,6 +73,10 @@ public:
     // Enter: onSubmit and onEndEdit, then the field loses focus (a newline in multi-line newline mode).
     void Submit();
 
+    // The field's own caret: the child "<name> Input Caret", made when the
+    // field is first focused (or asked for).
+    GameObject* caretObject();
+
     // Rewrites the label from the text now.
     void ForceLabelUpdate();
 
@@ -100,6 +104,7 @@ private:
     int m_caret = 0;
     int m_anchor = 0;
     bool m_focused = false;
+    Handle<GameObject> m_caretObject;
 };
 
 }  // namespace engine

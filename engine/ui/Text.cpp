@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -25,6 +26,29 @@ float Text::GetCharacterX(int index) const {
     if (l.glyphs.empty() || index < 0) return 0.0f;
     if (index >= static_cast<int>(l.glyphs.size())) return l.lineWidths.empty() ? 0.0f : l.lineWidths.back();
     return l.glyphs[static_cast<size_t>(index)].x;
+}
+
+Vector2 Text::CursorPosition(int index) const {
+    const RichText::Layout& l = layout();
+    const RectTransform* rt = rectTransform();
+    const Rect r = rt ? rt->rect() : Rect();
+    float x = 0.0f;
+    int line = 0;
+    if (index >= 0 && index < static_cast<int>(l.glyphs.size())) {
+        x = l.glyphs[static_cast<size_t>(index)].x;
+        line = l.glyphs[static_cast<size_t>(index)].line;
+    } else if (index >= 0 && !l.lineWidths.empty()) {
+        x = l.lineWidths.back();
+        line = static_cast<int>(l.lineWidths.size()) - 1;
+    }
+    const float top = r.yMax() - static_cast<float>(line) * RichText::LINE_HEIGHT * m_fontSize;
+    const float ppu = pixelsPerUnit();
+    return {(r.xMin() + x) * ppu, top * ppu};
+}
+
+float Text::pixelsPerUnit() const {
+    const Canvas* c = canvas();
+    return c ? c->scaleFactor : 1.0f;
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {

@@ -43,6 +43,12 @@ public:
     // Left edge of visible character `index` on its line; at or past the end, the end of the last line.
     float GetCharacterX(int index) const;
     const RichText::Layout& layout() const;
+    // Where the caret stands before visible character `index`: the character's
+    // left edge at the top of its line, from the rect's pivot, in pixels (local
+    // units times pixelsPerUnit). At or past the end, the end of the last line.
+    Vector2 CursorPosition(int index) const;
+    // Pixels per local unit: the scale factor of the canvas it is on, 1 off a canvas.
+    float pixelsPerUnit() const;
 
     // Rebuilds the layout now (the engine's ForceMeshUpdate).
     void ForceMeshUpdate() { Rebuild(); }

@@ -230,5 +230,29 @@ TEST_F(UiTest, ScrollRectNormalizedPositionMovesTheContent) {
     EXPECT_LT(scroll->velocity.y, 10.0f);
 }
 
+TEST_F(UiTest, TextCursorPositionsAreInCanvasPixelsAndTheFieldMakesItsCaretWhenFocused) {
+    GameObject* labelObject = Widget("Label", 0, 0, {2, 1});
+    auto* label = labelObject->AddComponent<Text>();
+    label->setFontSize(0.2f);
+    label->setText("ab<br>cde");
+    canvas->scaleFactor = 10.0f;
+    // Rect from (-1, -0.5) to (1, 0.5); each character 0.1 wide, each line 0.2 high.
+    EXPECT_EQ(label->pixelsPerUnit(), 10.0f);
+    EXPECT_EQ(label->CursorPosition(1), Vector2(-9.0f, 5.0f));
+    EXPECT_EQ(label->CursorPosition(3), Vector2(-9.0f, 3.0f));
+    EXPECT_EQ(label->CursorPosition(99), Vector2(-7.0f, 3.0f));  // the end of the last line
+
+    GameObject* fieldObject = Widget("Search", 0, 1);
+    auto* field = fieldObject->AddComponent<InputField>();
+    EXPECT_EQ(fieldObject->transform()->childCount(), 0u);
+    field->ActivateInputField();
+    ASSERT_EQ(fieldObject->transform()->childCount(), 1u);
+    EXPECT_EQ(field->caretObject()->name(), "Search Input Caret");
+    EXPECT_EQ(field->caretObject()->transform()->parent(), fieldObject->transform());
+    field->DeactivateInputField();
+    field->ActivateInputField();
+    EXPECT_EQ(fieldObject->transform()->childCount(), 1u);
+}
+
 }  // namespace
 }  // namespace engine
