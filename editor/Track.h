@@ -1,0 +1,121 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "chartdata/Chart.h"
+#include "editor/NotePlacement.h"
+#include "editor/TrackTimeline.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+
+namespace orvex::NaVu {
+
+namespace Utils {
+class Metronome;
+}
+
+// The chart editor's controller: the chart being edited, the editing time on
+// the tempo grid, playback of the song, the difficulty and note type, the
+// prompt window and saving. Desktop keys drive it (see HandleKeys).
+class Track : public engine::Behaviour {
+public:
+    enum class PromtType { NoAction = 0, DeleteAll = 1, ClearAll = 2, BackToMenu = 3, CopyAllNotes = 4,
+                           PasteNotes = 5, SaveAction = 6, JumpAction = 7 };
+
+    static inline const std::string editorVersion = "1.1-alpha.3";
+    static Track* s_instance;
+
+    // --- scene values ---------------------------------------------------------
+    engine::AudioSource* m_audioSource = nullptr;
+    Utils::Metronome* m_metronome = nullptr;
+    engine::Transform* m_cameraHolder = nullptr;
+    engine::Transform* m_notesHolder = nullptr;
+    std::string m_backSceneName = "Editor Start";
+    bool debugMode = false;
+
+    // The audio file a new chart was made from: its container stores it.
+    static inline std::string s_newChartAudioFile;
+
+    // --- state ----------------------------------------------------------------
+    float _BPM = 120;
+    float startOffset = 0;
+    float trackDuration = 60;
+    float _currentTime = 0;
+    float _currentPlayTime = 0;
+    std::shared_ptr<Chart> currentChart;
+    TrackDifficulty currentDifficulty = TrackDifficulty::Easy;
+    Note::NoteType selectedNoteType = Note::NoteType::LeftHanded;
+    int MBPMIncreaseFactor = 1;
+    bool isPlaying = false;
+    bool isBusy = false;
+    bool isInitilazed = false;
+    bool isCTRLDown = false;
+    bool isMetronomeActive = false;
+    PromtType currentPromt = PromtType::NoAction;
+    bool promtWindowOpen = false;
+    float volume = 1.0f;
+    NotePlacement placement;
+    KeyRepeat keyRepeat;
+    std::string lastSavedPath;
+
+    float K() const { return TrackTimeline::BeatLength(_BPM); }
+    int TM() const { return TrackTimeline::LineCount(_BPM, trackDuration); }
+    int TotalNotes() const { return placement.TotalNotes; }
+    NoteMap* CurrentNotes();
+
+    void InitChart();
+    void UpdateTrackDuration();
+    void ChangeChartBPM(float bpm);
+    void ChangeStartOffset(bool isIncrease);
+    void ChangeDisplayDifficulty(bool isIncrease);
+    void SetCurrentTrackDifficulty(TrackDifficulty difficulty);
+    void ChangeStepFactor(bool finer);
+    void StepForward();
+    void StepBackward();
+    void TogglePlay(bool backToPreviousPoint);
+    void Play();
+    void Stop(bool backToPreviousPoint);
+    void SetNoteType(int markerIndex);
+    void ToggleLineMode();
+    void ToggleMetronome();
+    void ReturnToStartTime();
+    // A click on the notes area with the marker at `point` (its depth is the editing time's).
+    void AddNoteToChart(const Note::Point& point);
+    void JumpTo(int minutes, int seconds);
+
+    void ShowPromtWindow(PromtType type);
+    void ClosePromtWindow();
+    void AcceptPromt();
+    void SaveChartAction();
+
+    // The note objects by id under the notes holder.
+    engine::GameObject* NoteObject(const std::string& id) const;
+    int NoteObjectCount() const { return static_cast<int>(m_noteObjects.size()); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void HandleKeys();
+    void CloseWork();
+    void ShowInfo(const std::string& text);
+    void ShowAlert(const std::string& text);
+    void Show(const NotePlacement::Outcome& outcome);
+    void MoveCamera(float ms);
+    void LoadChartNotes();
+    void DestroyNoteObjects();
+    void MakeNoteObject(const Note& note);
+    void ClearNotePositions();
+    void PasteChartNotes();
+    engine::Routine StartAudioAfter(float seconds);
+
+    std::map<std::string, engine::GameObject*> m_noteObjects;
+    float m_playStartTime = 0;
+};
+
+}  // namespace orvex::NaVu
