@@ -56,6 +56,12 @@ int RunGame(const RunOptions& options, std::string& error)
     // No platform account here: the statistics key uses the id kept with the user's records.
     LocalStatsUser::Install(nullptr);
     engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(options.hz)));
+    if (options.editor.enabled) {
+        const int code = RunEditor(options.editor, options.hz, options.printReport, error);
+        engine::Prefs::Save();
+        engine::Runtime::Shutdown();
+        return code;
+    }
 
     LaunchOptions launch = options.launch;
     launch.stopByItself = options.frames <= 0 && options.seconds <= 0.0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EditorRun.h"
 #include "app/LaunchOptions.h"
 #include "app/NotePlayer.h"
 
@@ -26,6 +27,7 @@ struct RunOptions {
     LaunchOptions launch;
     NotePlayerOptions player;
     bool printReport = true;   // the progress and results lines on standard output
+    EditorRunOptions editor;   // a run of the chart editor instead of the game
 };
 
 // The process exit codes of a run.
