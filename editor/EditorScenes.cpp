@@ -1,17 +1,21 @@
 #include "editor/EditorScenes.h"
 
 #include "charts/Serializer.h"
+#include "editor/GridRules.h"
 #include "editor/Metronome.h"
 #include "editor/Navu_Clipboard.h"
 #include "editor/Navu_DialogManager.h"
 #include "editor/Navu_LoadFileHelper.h"
+#include "editor/NotesArea.h"
 #include "editor/StringVault.h"
 #include "editor/Track.h"
 #include "editor/kit/BeforeQuit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 namespace orvex {
 
@@ -48,6 +52,22 @@ void RegisterEditorScenes()
             camera->transform()->SetParent(cameras->transform(), false);
             camera->AddComponent<engine::Camera>();
         }
+        auto* centre = engine::GameObject::Find("Center Camera");
+        centre->SetTag("MainCamera");
+        centre->transform()->SetLocalPosition({0, 0, -2});
+        engine::GameObject::Find("Free Camera")->AddComponent<NaVu::MoveCamera>();
+
+        // The drop area: its surface on layer 11 moves with the editing
+        // time, as the camera holder does.
+        auto* area = engine::GameObject::Create("[Notes Area]");
+        area->SetLayer(NaVu::NotesArea::targetMask);
+        area->transform()->SetParent(cameras->transform(), false);
+        area->AddComponent<engine::BoxCollider>()->SetSize({GridRules::MAX_SIZE_X, GridRules::MAX_SIZE_Y, 0.01f});
+        auto* frame = engine::GameObject::Create("[Notes Area Frame]")->AddComponent<engine::SpriteRenderer>();
+        area->SetActive(false);
+        auto* notesArea = area->AddComponent<NaVu::NotesArea>();
+        notesArea->m_boundBox = frame;
+        area->SetActive(true);
         auto* notes = engine::GameObject::Create("[NotesHolder]");
         auto* metronomeObject = engine::GameObject::Create("[Metronome]");
         metronomeObject->AddComponent<engine::AudioSource>();

@@ -8,6 +8,7 @@
 #include "editor/Metronome.h"
 #include "editor/Navu_Clipboard.h"
 #include "editor/Navu_DialogManager.h"
+#include "editor/NotesArea.h"
 #include "editor/StringVault.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -278,6 +279,7 @@ void Track::SetNoteType(int markerIndex)
     const auto type = NotePlacement::TypeOfMarker(markerIndex);
     if (type != selectedNoteType) CloseWork();
     selectedNoteType = type;
+    if (NotesArea::s_instance) NotesArea::s_instance->RefreshSelectedObjec();
 }
 
 void Track::CloseWork()
