@@ -1,6 +1,7 @@
 #include "editor/EditorScenes.h"
 
 #include "charts/Serializer.h"
+#include "editor/EditorColliders.h"
 #include "editor/GridRules.h"
 #include "editor/Metronome.h"
 #include "editor/Navu_Clipboard.h"
@@ -12,6 +13,8 @@
 #include "editor/kit/BeforeQuit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+
+#include <vector>
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -47,11 +50,25 @@ void RegisterEditorScenes()
     engine::SceneManager::RegisterScene(EDITOR_SCENE, [] {
         BuildEditorServices();
         auto* cameras = engine::GameObject::Create("[Camera Holder]");
+        std::vector<engine::Behaviour*> cameraList;
         for (const char* name : {"Center Camera", "Left Camera", "Right Camera", "Free Camera"}) {
             auto* camera = engine::GameObject::Create(name);
             camera->transform()->SetParent(cameras->transform(), false);
-            camera->AddComponent<engine::Camera>();
+            cameraList.push_back(camera->AddComponent<engine::Camera>());
         }
+        // Near the camera notes shrink; at the camera, in play, they are hit.
+        auto* nearCamera = engine::GameObject::Create("[Camera Collider]");
+        nearCamera->transform()->SetParent(cameras->transform(), false);
+        auto* nearBox = nearCamera->AddComponent<engine::BoxCollider>();
+        nearBox->SetSize({GridRules::MAX_SIZE_X, GridRules::MAX_SIZE_Y, 0.5f});
+        nearBox->SetIsTrigger(true);
+        auto* cameraCollider = nearCamera->AddComponent<NaVu::Navu_CameraCollider>();
+        auto* play = engine::GameObject::Create("[Play Collider]");
+        play->transform()->SetParent(cameras->transform(), false);
+        auto* playBox = play->AddComponent<engine::BoxCollider>();
+        playBox->SetSize({GridRules::MAX_SIZE_X, GridRules::MAX_SIZE_Y, 0.05f});
+        playBox->SetIsTrigger(true);
+        play->AddComponent<NaVu::Navu_MetaCollider>()->m_parentHolder = play->transform();
         auto* centre = engine::GameObject::Find("Center Camera");
         centre->SetTag("MainCamera");
         centre->transform()->SetLocalPosition({0, 0, -2});
@@ -82,6 +99,10 @@ void RegisterEditorScenes()
         track->m_notesHolder = notes->transform();
         track->m_metronome = metronome;
         track->m_backSceneName = EDITOR_START_SCENE;
+        track->m_cameras = cameraList;
+        track->m_cameraCollider = cameraCollider;
+        track->m_playCollider = play;
+        track->m_dropArea = area;
         trackObject->SetActive(true);
     });
 }

@@ -5,6 +5,7 @@
 
 #include "charts/Serializer.h"
 #include "editor/ChartFiles.h"
+#include "editor/EditorColliders.h"
 #include "editor/Metronome.h"
 #include "editor/Navu_Clipboard.h"
 #include "editor/Navu_DialogManager.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/vr/Input.h"
 
 namespace orvex::NaVu {
@@ -56,7 +58,9 @@ void Track::OnDestroy()
 
 void Track::OnEnable()
 {
+    if (m_playCollider) m_playCollider->SetActive(false);
     InitChart();
+    SwitchRenderCamera(0);
     MoveCamera(0);
 }
 
@@ -134,6 +138,7 @@ void Track::ChangeChartBPM(float bpm)
         currentChart->BPM = _BPM;
     }
     DestroyNoteObjects();
+    if (m_cameraCollider) m_cameraCollider->Forget();
     if (auto* notes = CurrentNotes()) {
         for (const auto& [key, list] : *notes)
             for (const auto& note : list) MakeNoteObject(note);
@@ -159,6 +164,7 @@ void Track::SetCurrentTrackDifficulty(TrackDifficulty difficulty)
     placement.currentSpecialSectionID = -1;
     CloseWork();
     DestroyNoteObjects();
+    if (m_cameraCollider) m_cameraCollider->Forget();
     currentDifficulty = difficulty;
     LoadChartNotes();
     _currentTime = 0;
@@ -186,14 +192,18 @@ void Track::MakeNoteObject(const Note& note)
 {
     auto* go = engine::GameObject::Create(note.Id());
     go->SetTag("SphereMarker");
+    // What the camera and play colliders meet.
+    go->AddComponent<engine::SphereCollider>()->SetRadius(0.05f);
     if (m_notesHolder) go->transform()->SetParent(m_notesHolder, false);
     go->transform()->SetLocalPosition(engine::Vector3(note.Position[0], note.Position[1], note.Position[2]));
     m_noteObjects[note.Id()] = go;
+    m_allNoteObjects.push_back(go);
 }
 
 void Track::DestroyNoteObjects()
 {
-    for (auto& [id, go] : m_noteObjects) engine::Object::Destroy(go);
+    for (auto* go : m_allNoteObjects) engine::Object::Destroy(go);
+    m_allNoteObjects.clear();
     m_noteObjects.clear();
 }
 
@@ -243,6 +253,8 @@ void Track::Play()
     _currentPlayTime = _currentTime;
     m_playStartTime = _currentTime;
     isPlaying = true;
+    if (m_dropArea) m_dropArea->SetActive(false);
+    if (m_playCollider) m_playCollider->SetActive(true);
     if (m_audioSource && m_audioSource->clip()) {
         m_audioSource->setTime(audioTime);
         if (startOffset > 0) StartCoroutine(StartAudioAfter(std::max(0.0f, (startOffset - _currentTime) / 1000.0f)));
@@ -268,10 +280,15 @@ void Track::Stop(bool backToPreviousPoint)
     }
     if (m_metronome) m_metronome->Stop();
     isPlaying = false;
+    if (m_dropArea) m_dropArea->SetActive(true);
+    if (m_playCollider) m_playCollider->SetActive(false);
     _currentTime = backToPreviousPoint ? m_playStartTime
                                        : TrackTimeline::NearestStep(_currentPlayTime, K(), MBPMIncreaseFactor);
     _currentPlayTime = 0;
     MoveCamera(_currentTime);
+    for (auto& note : m_disabledNotes)
+        if (auto* go = note.get()) go->SetActive(true);
+    m_disabledNotes.clear();
 }
 
 void Track::SetNoteType(int markerIndex)
@@ -304,6 +321,24 @@ void Track::ReturnToStartTime()
     CloseWork();
     _currentTime = 0;
     MoveCamera(0);
+    if (m_cameraCollider) m_cameraCollider->RestoreAll();
+}
+
+void Track::SwitchRenderCamera(int index)
+{
+    index = std::clamp(index, 0, 3);
+    m_currentCamera = index;
+    for (std::size_t i = 0; i < m_cameras.size(); ++i)
+        if (m_cameras[i]) m_cameras[i]->SetEnabled(static_cast<int>(i) == index);
+    const std::string names[] = {StringVault::Info_CenterCameraLabel(), StringVault::Info_LeftCameraLabel(),
+                                 StringVault::Info_RightCameraLabel(), StringVault::Info_FreeCameraLabel()};
+    ShowInfo(names[index]);
+}
+
+void Track::HideDuringPlay(engine::GameObject* note)
+{
+    note->SetActive(false);
+    m_disabledNotes.emplace_back(note);
 }
 
 void Track::AddNoteToChart(const Note::Point& point)
@@ -322,6 +357,7 @@ void Track::Show(const NotePlacement::Outcome& outcome)
         if (auto* go = NoteObject(outcome.note.Id())) {
             engine::Object::Destroy(go);
             m_noteObjects.erase(outcome.note.Id());
+            std::erase(m_allNoteObjects, go);
         }
         break;
     case Action::Added: MakeNoteObject(outcome.note); break;
@@ -459,6 +495,10 @@ void Track::HandleKeys()
         if (Down(KeyCode::Alpha1 + i, KeyCode::Keypad1 + i)) SetNoteType(i);
     }
     if (Down(KeyCode::M)) ToggleMetronome();
+    for (int i = 0; i < 3; ++i) {
+        if (Down(KeyCode::Alpha5 + i, KeyCode::Keypad5 + i)) SwitchRenderCamera(i);
+    }
+    if (!ctrl && Down(KeyCode::Alpha8, KeyCode::Keypad8)) SwitchRenderCamera(3);
     if (!isPlaying && Down(KeyCode::L)) ToggleLineMode();
     if (!isPlaying && ctrl && Down(KeyCode::C)) {
         CloseWork();

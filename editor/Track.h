@@ -3,18 +3,21 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chartdata/Chart.h"
 #include "editor/NotePlacement.h"
 #include "editor/TrackTimeline.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 
 namespace orvex::NaVu {
 
 namespace Utils {
 class Metronome;
 }
+class Navu_CameraCollider;
 
 // The chart editor's controller: the chart being edited, the editing time on
 // the tempo grid, playback of the song, the difficulty and note type, the
@@ -32,6 +35,11 @@ public:
     Utils::Metronome* m_metronome = nullptr;
     engine::Transform* m_cameraHolder = nullptr;
     engine::Transform* m_notesHolder = nullptr;
+    Navu_CameraCollider* m_cameraCollider = nullptr;
+    engine::GameObject* m_playCollider = nullptr;  // shown only while playing
+    engine::GameObject* m_dropArea = nullptr;      // hidden while playing
+    // Front, left, right and free: the one shown is enabled.
+    std::vector<engine::Behaviour*> m_cameras;
     std::string m_backSceneName = "Editor Start";
     bool debugMode = false;
 
@@ -84,6 +92,11 @@ public:
     // A click on the notes area with the marker at `point` (its depth is the editing time's).
     void AddNoteToChart(const Note::Point& point);
     void JumpTo(int minutes, int seconds);
+    // 0 front, 1 left, 2 right, 3 free; shows the camera's name.
+    void SwitchRenderCamera(int index);
+    int currentCamera() const { return m_currentCamera; }
+    // A note that reached the camera in play: hidden until the stop.
+    void HideDuringPlay(engine::GameObject* note);
 
     void ShowPromtWindow(PromtType type);
     void ClosePromtWindow();
@@ -92,7 +105,7 @@ public:
 
     // The note objects by id under the notes holder.
     engine::GameObject* NoteObject(const std::string& id) const;
-    int NoteObjectCount() const { return static_cast<int>(m_noteObjects.size()); }
+    int NoteObjectCount() const { return static_cast<int>(m_allNoteObjects.size()); }
 
 protected:
     void Awake() override;
@@ -115,6 +128,10 @@ private:
     engine::Routine StartAudioAfter(float seconds);
 
     std::map<std::string, engine::GameObject*> m_noteObjects;
+    // Every note object, also those of a chart whose ids repeat.
+    std::vector<engine::GameObject*> m_allNoteObjects;
+    std::vector<engine::Handle<engine::GameObject>> m_disabledNotes;
+    int m_currentCamera = 0;
     float m_playStartTime = 0;
 };
 
