@@ -6,6 +6,7 @@
 #include "editor/Metronome.h"
 #include "editor/Navu_Clipboard.h"
 #include "editor/Navu_DialogManager.h"
+#include "editor/Navu_JumpToTime.h"
 #include "editor/Navu_LoadFileHelper.h"
 #include "editor/NotesArea.h"
 #include "editor/StringVault.h"
@@ -103,7 +104,17 @@ void RegisterEditorScenes()
         track->m_cameraCollider = cameraCollider;
         track->m_playCollider = play;
         track->m_dropArea = area;
+        track->m_promtWindow = engine::GameObject::Create("[Promt Window]");
+        track->m_helpWindow = engine::GameObject::Create("[Help Window]");
+        track->m_statsWindow = engine::GameObject::Create("[Stats Window]");
+        // The window's look comes and goes; its pickers and their keeper stay awake.
+        auto* jump = engine::GameObject::Create("[Jump Window]");
+        auto* jumpTo = engine::GameObject::Create("[Jump To Time]")->AddComponent<Navu_JumpToTime>();
+        jumpTo->m_minutePicker = engine::GameObject::Create("[Minutes]")->AddComponent<Picker>();
+        jumpTo->m_secondPicker = engine::GameObject::Create("[Seconds]")->AddComponent<Picker>();
+        track->m_jumpWindow = jump;
         trackObject->SetActive(true);
+        for (auto* window : {track->m_promtWindow, track->m_helpWindow, jump}) window->SetActive(false);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "editor/ChartFiles.h"
 #include "editor/EditorColliders.h"
 #include "editor/Metronome.h"
+#include "editor/Navu_JumpToTime.h"
 #include "editor/Navu_Clipboard.h"
 #include "editor/Navu_DialogManager.h"
 #include "editor/NotesArea.h"
@@ -18,6 +19,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/util/Crypto.h"
 #include "engine/vr/Input.h"
 
 namespace orvex::NaVu {
@@ -107,9 +111,60 @@ void Track::InitChart()
         _BPM = TrackTimeline::DEFAULT_BPM;
     }
     UpdateTrackDuration();
+    DrawTrackLines();
     placement.currentSpecialSectionID = -1;
     SetCurrentTrackDifficulty(TrackDifficulty::Easy);
     isInitilazed = true;
+}
+
+engine::GameObject* Track::MakeLine(const std::string& name, const engine::Vector3& from, const engine::Vector3& to,
+                                    float width)
+{
+    auto* go = engine::GameObject::Create(name);
+    if (m_trackRoot) go->transform()->SetParent(m_trackRoot, false);
+    auto* line = go->AddComponent<engine::LineRenderer>();
+    line->SetPositions({from, to});
+    line->widthMultiplier = width;
+    return go;
+}
+
+void Track::DrawTrackLines()
+{
+    for (auto* go : m_beatLines) engine::Object::Destroy(go);
+    m_beatLines.clear();
+    if (m_leftLine) engine::Object::Destroy(m_leftLine);
+    if (m_rightLine) engine::Object::Destroy(m_rightLine);
+    const float k = K();
+    const int lines = TM();
+    const float end = TrackTimeline::Depth(k * (lines - 1));
+    m_leftLine = MakeLine("[Generated Left Line]", {-1.2f, 0, 0}, {-1.2f, 0, end}, 0.01f);
+    m_rightLine = MakeLine("[Generated Right Line]", {1.2f, 0, 0}, {1.2f, 0, end}, 0.01f);
+    m_beatLines.reserve(static_cast<std::size_t>(std::max(lines, 0)));
+    for (int i = 0; i < lines; ++i) {
+        const float z = TrackTimeline::Depth(k * i);
+        m_beatLines.push_back(MakeLine("[Generated Beat Line]", {-1.2f, 0, z}, {1.2f, 0, z}, i % 4 == 0 ? 0.02f : 0.005f));
+    }
+}
+
+void Track::DrawTrackXSLines(bool forceClear)
+{
+    const float k = K();
+    if (MBPMIncreaseFactor <= 1) {
+        for (auto* go : m_subBeatLines) engine::Object::Destroy(go);
+        m_subBeatLines.clear();
+        currentXSLinesSection = -1;
+        return;
+    }
+    const float beat = _currentTime - std::fmod(_currentTime, k);
+    if (!forceClear && beat == currentXSLinesSection && MBPMIncreaseFactor == currentXSMPBM) return;
+    for (auto* go : m_subBeatLines) engine::Object::Destroy(go);
+    m_subBeatLines.clear();
+    currentXSLinesSection = beat;
+    currentXSMPBM = MBPMIncreaseFactor;
+    for (int i = 1; i <= MBPMIncreaseFactor; ++i) {
+        const float z = TrackTimeline::Depth(beat + i * k / MBPMIncreaseFactor);
+        m_subBeatLines.push_back(MakeLine("[Generated Beat Line XS]", {-1.2f, 0, z}, {1.2f, 0, z}, 0.0025f));
+    }
 }
 
 void Track::UpdateTrackDuration()
@@ -137,6 +192,8 @@ void Track::ChangeChartBPM(float bpm)
         TrackTimeline::RetimeChart(*currentChart, K(), fromBPM);
         currentChart->BPM = _BPM;
     }
+    DrawTrackLines();
+    DrawTrackXSLines(true);
     DestroyNoteObjects();
     if (m_cameraCollider) m_cameraCollider->Forget();
     if (auto* notes = CurrentNotes()) {
@@ -217,18 +274,41 @@ void Track::ChangeStepFactor(bool finer)
 {
     MBPMIncreaseFactor = std::clamp(finer ? MBPMIncreaseFactor * 2 : MBPMIncreaseFactor / 2, TrackTimeline::MIN_FACTOR,
                                     TrackTimeline::MAX_FACTOR);
+    DrawTrackXSLines(false);
 }
 
 void Track::StepForward()
 {
     _currentTime = TrackTimeline::NextStep(_currentTime, K(), MBPMIncreaseFactor, TM());
     if (!isPlaying) MoveCamera(_currentTime);
+    if (_currentTime > 0) PlayStepSound();
+    DrawTrackXSLines(false);
 }
 
 void Track::StepBackward()
 {
     _currentTime = TrackTimeline::PreviousStep(_currentTime, K(), MBPMIncreaseFactor);
     if (!isPlaying) MoveCamera(_currentTime);
+    if (_currentTime > 0) PlayStepSound();
+    DrawTrackXSLines(false);
+}
+
+void Track::PlayStepSound()
+{
+    ++stepSounds;
+    if (m_stepSound && m_stepSound->clip()) m_stepSound->PlayOneShot(m_stepSound->clip());
+}
+
+void Track::ToggleHelpWindow()
+{
+    helpWindowOpen = !helpWindowOpen;
+    if (m_helpWindow) m_helpWindow->SetActive(helpWindowOpen);
+}
+
+void Track::ToggleStatsWindow()
+{
+    statsWindowOpen = !statsWindowOpen;
+    if (m_statsWindow) m_statsWindow->SetActive(statsWindowOpen);
 }
 
 void Track::MoveCamera(float ms)
@@ -289,6 +369,7 @@ void Track::Stop(bool backToPreviousPoint)
     for (auto& note : m_disabledNotes)
         if (auto* go = note.get()) go->SetActive(true);
     m_disabledNotes.clear();
+    DrawTrackXSLines(false);
 }
 
 void Track::SetNoteType(int markerIndex)
@@ -373,16 +454,23 @@ void Track::JumpTo(int minutes, int seconds)
     float t = std::min(minutes * 60000.0f + seconds * 1000.0f, trackDuration * 1000.0f);
     _currentTime = TrackTimeline::FloorStep(t, K(), MBPMIncreaseFactor);
     MoveCamera(_currentTime);
+    DrawTrackXSLines(false);
 }
 
 void Track::ShowPromtWindow(PromtType type)
 {
     currentPromt = type;
     promtWindowOpen = true;
+    auto* window = type == PromtType::JumpAction ? m_jumpWindow : m_promtWindow;
+    if (type == PromtType::JumpAction && Navu_JumpToTime::s_instance)
+        Navu_JumpToTime::s_instance->Open(trackDuration, _currentTime);
+    if (window) window->SetActive(true);
 }
 
 void Track::ClosePromtWindow()
 {
+    auto* window = currentPromt == PromtType::JumpAction ? m_jumpWindow : m_promtWindow;
+    if (window) window->SetActive(false);
     promtWindowOpen = false;
     currentPromt = PromtType::NoAction;
 }
@@ -398,6 +486,9 @@ void Track::AcceptPromt()
         break;
     case PromtType::PasteNotes: PasteChartNotes(); break;
     case PromtType::SaveAction: SaveChartAction(); break;
+    case PromtType::JumpAction:
+        if (auto* jump = Navu_JumpToTime::s_instance) JumpTo(jump->minutes(), jump->seconds());
+        break;
     default: break;
     }
     ClosePromtWindow();
@@ -440,6 +531,24 @@ void Track::SaveChartAction()
         lastSavedPath = currentChart->FilePath;
         s_newChartAudioFile.clear();
     }
+}
+
+Track::Stats Track::StatsWindow() const
+{
+    Stats stats;
+    if (currentChart) {
+        stats.artist = currentChart->Author;
+        stats.song = currentChart->Name;
+        if (!currentChart->ArtworkBytes.empty()) {
+            auto bytes = engine::crypto::base64Decode(currentChart->ArtworkBytes);
+            engine::Texture2D texture(2, 2);
+            stats.hasArtwork = bytes.ok() && texture.LoadImage(bytes.value());
+        }
+    }
+    stats.duration = TrackTimeline::DurationDisplay(trackDuration);
+    stats.totalNotes = placement.TotalNotes;
+    stats.difficulty = std::string(TrackDifficultyName(currentDifficulty));
+    return stats;
 }
 
 void Track::ShowInfo(const std::string& text) { Navu_DialogManager::ShowDialog(Navu_DialogManager::DialogType::Info, text); }
@@ -487,8 +596,16 @@ void Track::HandleKeys()
     if (Down(KeyCode::Space) && !promtWindowOpen) TogglePlay(ctrl);
     if (Down(KeyCode::Escape)) {
         if (promtWindowOpen) ClosePromtWindow();
+        else if (helpWindowOpen) ToggleHelpWindow();
         else ShowPromtWindow(PromtType::BackToMenu);
     }
+    if (!isPlaying && ctrl && Down(KeyCode::F)) {
+        CloseWork();
+        ShowPromtWindow(PromtType::JumpAction);
+    }
+    if (Down(KeyCode::G)) ToggleGridGuide();
+    if (Down(KeyCode::F1)) ToggleHelpWindow();
+    if (Down(KeyCode::Alpha0, KeyCode::Keypad0)) ToggleStatsWindow();
     if (Down(KeyCode::Return, KeyCode::KeypadEnter) && promtWindowOpen) AcceptPromt();
     if (!isPlaying && ctrl && Down(KeyCode::S)) ShowPromtWindow(PromtType::SaveAction);
     for (int i = 0; i < 4; ++i) {

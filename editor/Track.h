@@ -38,6 +38,12 @@ public:
     Navu_CameraCollider* m_cameraCollider = nullptr;
     engine::GameObject* m_playCollider = nullptr;  // shown only while playing
     engine::GameObject* m_dropArea = nullptr;      // hidden while playing
+    engine::GameObject* m_promtWindow = nullptr;   // "Panel In" / "Panel Out" by active state
+    engine::GameObject* m_jumpWindow = nullptr;
+    engine::GameObject* m_helpWindow = nullptr;
+    engine::GameObject* m_statsWindow = nullptr;
+    engine::AudioSource* m_stepSound = nullptr;
+    engine::Transform* m_trackRoot = nullptr;      // the beat lines' parent
     // Front, left, right and free: the one shown is enabled.
     std::vector<engine::Behaviour*> m_cameras;
     std::string m_backSceneName = "Editor Start";
@@ -63,6 +69,10 @@ public:
     bool isMetronomeActive = false;
     PromtType currentPromt = PromtType::NoAction;
     bool promtWindowOpen = false;
+    bool helpWindowOpen = false;
+    bool statsWindowOpen = true;
+    bool gridGuideOn = true;
+    int stepSounds = 0;
     float volume = 1.0f;
     NotePlacement placement;
     KeyRepeat keyRepeat;
@@ -98,10 +108,29 @@ public:
     // A note that reached the camera in play: hidden until the stop.
     void HideDuringPlay(engine::GameObject* note);
 
+    void ToggleGridGuide() { gridGuideOn = !gridGuideOn; }
+    // The beat lines along the whole track (every fourth thick) and the side lines.
+    void DrawTrackLines();
+    // The sub-beat lines of the beat at the editing time (none at a whole-beat step).
+    void DrawTrackXSLines(bool forceClear);
+    int beatLineCount() const { return static_cast<int>(m_beatLines.size()); }
+    int subBeatLineCount() const { return static_cast<int>(m_subBeatLines.size()); }
+    void ToggleHelpWindow();
+    void ToggleStatsWindow();
     void ShowPromtWindow(PromtType type);
     void ClosePromtWindow();
     void AcceptPromt();
     void SaveChartAction();
+
+    // What the stats window shows.
+    struct Stats {
+        std::string artist, song, duration, difficulty;
+        int totalNotes = 0;
+        bool hasArtwork = false;  // the chart's artwork decodes as an image
+    };
+    Stats StatsWindow() const;
+    std::string TimeText() const { return TrackTimeline::TimeDisplay(isPlaying ? _currentPlayTime : _currentTime); }
+    std::string OffsetText() const { return TrackTimeline::OffsetDisplay(startOffset); }
 
     // The note objects by id under the notes holder.
     engine::GameObject* NoteObject(const std::string& id) const;
@@ -115,6 +144,7 @@ protected:
 
 private:
     void HandleKeys();
+    void PlayStepSound();
     void CloseWork();
     void ShowInfo(const std::string& text);
     void ShowAlert(const std::string& text);
@@ -132,6 +162,14 @@ private:
     std::vector<engine::GameObject*> m_allNoteObjects;
     std::vector<engine::Handle<engine::GameObject>> m_disabledNotes;
     int m_currentCamera = 0;
+    std::vector<engine::GameObject*> m_beatLines;
+    std::vector<engine::GameObject*> m_subBeatLines;
+    engine::GameObject* m_leftLine = nullptr;
+    engine::GameObject* m_rightLine = nullptr;
+    float currentXSLinesSection = -1;
+    int currentXSMPBM = 0;
+    engine::GameObject* MakeLine(const std::string& name, const engine::Vector3& from, const engine::Vector3& to,
+                                 float width);
     float m_playStartTime = 0;
 };
 

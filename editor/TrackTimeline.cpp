@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace orvex::NaVu {
 
@@ -47,6 +48,30 @@ float TrackTimeline::Retime(float t, float beatLength, float fromBPM)
 {
     if (t <= 0.0f) return t;
     return beatLength * t / (60000.0f / fromBPM);
+}
+
+std::string TrackTimeline::TimeDisplay(float ms)
+{
+    const long total = static_cast<long>(ms < 0 ? 0 : ms);
+    char text[48];
+    std::snprintf(text, sizeof text, "%02ldm:%02lds.%03ldms", total / 60000, total / 1000 % 60, total % 1000);
+    return text;
+}
+
+std::string TrackTimeline::OffsetDisplay(float ms)
+{
+    const long total = static_cast<long>(ms < 0 ? 0 : ms);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lds.%03ldms", total / 1000, total % 1000);
+    return text;
+}
+
+std::string TrackTimeline::DurationDisplay(float seconds)
+{
+    const long total = static_cast<long>(seconds < 0 ? 0 : seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", total / 60, total % 60);
+    return text;
 }
 
 const char* TrackTimeline::NoteTypeName(Note::NoteType type)

@@ -43,6 +43,12 @@ struct TrackTimeline {
     // Times at or below 0 stay.
     static float Retime(float t, float beatLength, float fromBPM);
 
+    // The editor's time display "MMm:SSs.mmmms", the offset "SSs.mmmms" and a
+    // duration "MM:SS".
+    static std::string TimeDisplay(float ms);
+    static std::string OffsetDisplay(float ms);
+    static std::string DurationDisplay(float seconds);
+
     // "Note_" + time + type name + index, as the editor names notes.
     static std::string NoteId(float time, Note::NoteType type, int index);
     static const char* NoteTypeName(Note::NoteType type);

@@ -61,9 +61,9 @@ void BM_BpmChangeOverFourDifficulties(benchmark::State& state)
 }
 BENCHMARK(BM_BpmChangeOverFourDifficulties)->Unit(benchmark::kMillisecond);
 
-void BM_LoadADifficultyOf3000Notes(benchmark::State& state)
+// The editor over a generated chart, as the start form hands it over.
+orvex::NaVu::Track* StartEditor(const fs::path& dir, int notes)
 {
-    const fs::path dir = fs::temp_directory_path() / "orvex-editor-bench";
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
     orvex::Serializer::ResetStatics();
@@ -73,10 +73,41 @@ void BM_LoadADifficultyOf3000Notes(benchmark::State& state)
     engine::Application::Configure(s);
     engine::GameObject::Create("[Serializer]")->AddComponent<orvex::Serializer>();
     engine::Runtime::Step(1.0 / 72);
-    orvex::Serializer::SetChartData(GeneratedChart(3000));
-    auto* go = engine::GameObject::Create("[Track]");
-    auto* track = go->AddComponent<orvex::NaVu::Track>();
+    orvex::Serializer::SetChartData(GeneratedChart(notes));
+    auto* track = engine::GameObject::Create("[Track]")->AddComponent<orvex::NaVu::Track>();
     engine::Runtime::Step(1.0 / 72);
+    return track;
+}
+
+void StopEditor(const fs::path& dir)
+{
+    engine::ResetEngine();
+    orvex::Serializer::ResetStatics();
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+}
+
+void BM_EditorBpmSliderStep(benchmark::State& state)
+{
+    const fs::path dir = fs::temp_directory_path() / "orvex-editor-bench";
+    auto* track = StartEditor(dir, 2000);
+    track->trackDuration = 180;
+    bool up = false;
+    for (auto _ : state) {
+        up = !up;
+        track->ChangeChartBPM(track->_BPM + (up ? 1.0f : -1.0f));
+        // The replaced beat lines and note objects go at the end of the frame.
+        engine::Runtime::Step(1.0 / 72);
+    }
+    state.SetLabel("one step: 4 x 2000 notes re-timed, a 3-minute track's lines and the shown notes redrawn");
+    StopEditor(dir);
+}
+BENCHMARK(BM_EditorBpmSliderStep)->Unit(benchmark::kMillisecond);
+
+void BM_LoadADifficultyOf3000Notes(benchmark::State& state)
+{
+    const fs::path dir = fs::temp_directory_path() / "orvex-editor-bench";
+    auto* track = StartEditor(dir, 3000);
     bool hard = false;
     for (auto _ : state) {
         hard = !hard;
@@ -85,10 +116,7 @@ void BM_LoadADifficultyOf3000Notes(benchmark::State& state)
         engine::Runtime::Step(1.0 / 72);
     }
     state.SetLabel("3000 notes: objects, upgrade and counting, plus the frame that removes the old ones");
-    engine::ResetEngine();
-    orvex::Serializer::ResetStatics();
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
+    StopEditor(dir);
 }
 BENCHMARK(BM_LoadADifficultyOf3000Notes)->Unit(benchmark::kMillisecond);
 

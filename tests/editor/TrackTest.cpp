@@ -2,6 +2,7 @@
 
 #include "editor/ChartFiles.h"
 #include "editor/Navu_Clipboard.h"
+#include "editor/Navu_JumpToTime.h"
 #include "editor/Track.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -157,6 +158,15 @@ TEST_F(TrackTest, AChartWithAnUnusableTempoOpensAt120)
     EXPECT_EQ(track->_BPM, 120);
     EXPECT_EQ(track->K(), 500);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "is not usable"));
+    // A new chart without artwork shows none; the rest of the stats window.
+    const auto stats = track->StatsWindow();
+    EXPECT_FALSE(stats.hasArtwork);
+    EXPECT_EQ(stats.song, "Song");
+    EXPECT_EQ(stats.artist, "Me");
+    EXPECT_EQ(stats.duration, "00:05");
+    EXPECT_EQ(stats.totalNotes, 1);
+    EXPECT_EQ(stats.difficulty, "Easy");
+    EXPECT_EQ(track->TimeText(), "00m:00s.000ms");
 }
 
 TEST_F(TrackTest, CtrlSSavesANewChartWithItsAudio)
@@ -165,14 +175,75 @@ TEST_F(TrackTest, CtrlSSavesANewChartWithItsAudio)
     auto chart = ChartAt120();
     ASSERT_TRUE(ChartFiles::DecodeAudioInto(ogg.string(), *chart).ok());
     Track::s_newChartAudioFile = ogg.string();
+    chart->ArtworkBytes = "not an image";
     auto* track = StartEditor(chart);
     EXPECT_GT(track->trackDuration, 5);
+    EXPECT_FALSE(track->StatsWindow().hasArtwork);
     Tap(KeyCode::S, true);
     EXPECT_EQ(track->currentPromt, Track::PromtType::SaveAction);
     Tap(KeyCode::Return);
     EXPECT_EQ(m_dialogs->messageText(), "Chart Saved!");
     EXPECT_TRUE(fs::exists(track->lastSavedPath));
     EXPECT_TRUE(Track::s_newChartAudioFile.empty());
+}
+
+}  // namespace
+}  // namespace charttest
+
+namespace charttest {
+namespace {
+
+TEST_F(TrackTest, CtrlFJumpsToTheChosenTimeRoundedDownToAStep)
+{
+    auto* jump = engine::GameObject::Create("[Jump]")->AddComponent<orvex::Navu_JumpToTime>();
+    jump->m_minutePicker = engine::GameObject::Create("[Minutes]")->AddComponent<orvex::Picker>();
+    jump->m_secondPicker = engine::GameObject::Create("[Seconds]")->AddComponent<orvex::Picker>();
+    auto* track = StartEditor(ChartAt120());
+    track->trackDuration = 150;  // two and a half minutes: the minute picker holds 0..3 (2.5 rounds to even)
+    track->_currentTime = 61500;
+    Tap(KeyCode::F, true);
+    ASSERT_EQ(track->currentPromt, Track::PromtType::JumpAction);
+    EXPECT_EQ(jump->m_minutePicker->GetLength(), 3);
+    EXPECT_EQ(jump->minutes(), 1);
+    EXPECT_EQ(jump->seconds(), 1);
+    jump->m_secondPicker->SetPickerValue(30);
+    track->MBPMIncreaseFactor = 1;
+    Tap(KeyCode::Return);
+    EXPECT_EQ(track->_currentTime, 90000);
+    EXPECT_FALSE(track->promtWindowOpen);
+    EXPECT_EQ(orvex::Navu_JumpToTime::MinuteLength(60), 2);
+}
+
+}  // namespace
+}  // namespace charttest
+
+namespace charttest {
+namespace {
+
+TEST_F(TrackTest, BeatLinesCoverTheTrackAndSubBeatLinesTheBeatBeingEdited)
+{
+    auto* track = StartEditor(ChartAt120());  // no samples: the 5 s after the song alone
+    EXPECT_EQ(track->beatLineCount(), track->TM());
+    EXPECT_EQ(track->TM(), 11);
+    EXPECT_EQ(track->subBeatLineCount(), 0);
+    for (int i = 0; i < 40; ++i) Step();
+    Tap(KeyCode::RightArrow);  // 1/2
+    EXPECT_EQ(track->MBPMIncreaseFactor, 2);
+    EXPECT_EQ(track->subBeatLineCount(), 2);
+    track->MBPMIncreaseFactor = 128;
+    track->DrawTrackXSLines(true);
+    EXPECT_EQ(track->subBeatLineCount(), 128);
+    track->MBPMIncreaseFactor = 1;
+    track->DrawTrackXSLines(false);
+    EXPECT_EQ(track->subBeatLineCount(), 0);
+    // A step above 0 plays the step sound.
+    const int before = track->stepSounds;
+    track->StepForward();
+    EXPECT_EQ(track->stepSounds, before + 1);
+    track->_currentTime = 500;
+    track->StepBackward();
+    EXPECT_EQ(track->_currentTime, 0);
+    EXPECT_EQ(track->stepSounds, before + 1);
 }
 
 }  // namespace

@@ -70,6 +70,9 @@ TEST(TrackTimeline, KeyRepeatSharesOneRateAndWaitsHalfASecondAtFirst)
 
 TEST(TrackTimeline, NoteIdsUseTheShortestTimeText)
 {
+    EXPECT_EQ(TrackTimeline::TimeDisplay(83456.7f), "01m:23s.456ms");
+    EXPECT_EQ(TrackTimeline::OffsetDisplay(1205), "01s.205ms");
+    EXPECT_EQ(TrackTimeline::DurationDisplay(65.9f), "01:05");
     EXPECT_EQ(TrackTimeline::NoteId(1500, Note::NoteType::LeftHanded, 3), "Note_1500LeftHanded3");
     EXPECT_EQ(TrackTimeline::NoteId(1234.5f, Note::NoteType::BothHandsSpecial, 0), "Note_1234.5BothHandsSpecial0");
 }
