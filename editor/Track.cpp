@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "charts/Serializer.h"
 #include "editor/ChartFiles.h"
@@ -19,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/util/Crypto.h"
@@ -47,6 +49,13 @@ bool Held(KeyCode a, KeyCode b = KeyCode::None)
 
 void Track::Awake()
 {
+    static std::once_flag resettable;
+    std::call_once(resettable, [] {
+        engine::Runtime::AddResetHandler([] {
+            s_instance = nullptr;
+            s_newChartAudioFile.clear();
+        });
+    });
     s_instance = this;
     if (!m_audioSource) m_audioSource = GetComponent<engine::AudioSource>();
     if (m_audioSource) {
@@ -302,7 +311,7 @@ void Track::PlayStepSound()
 void Track::ToggleHelpWindow()
 {
     helpWindowOpen = !helpWindowOpen;
-    if (m_helpWindow) m_helpWindow->SetActive(helpWindowOpen);
+    ShowPanel(m_helpWindow, helpWindowOpen);
 }
 
 void Track::ToggleStatsWindow()
@@ -464,13 +473,24 @@ void Track::ShowPromtWindow(PromtType type)
     auto* window = type == PromtType::JumpAction ? m_jumpWindow : m_promtWindow;
     if (type == PromtType::JumpAction && Navu_JumpToTime::s_instance)
         Navu_JumpToTime::s_instance->Open(trackDuration, _currentTime);
-    if (window) window->SetActive(true);
+    ShowPanel(window, true);
+}
+
+void Track::ShowPanel(engine::GameObject* window, bool in)
+{
+    if (!window) return;
+    // A window with its animation slides in and out; one without just shows.
+    if (auto* animator = window->GetComponent<engine::Animator>()) {
+        window->SetActive(true);
+        animator->Play(in ? "Panel In" : "Panel Out");
+    } else {
+        window->SetActive(in);
+    }
 }
 
 void Track::ClosePromtWindow()
 {
-    auto* window = currentPromt == PromtType::JumpAction ? m_jumpWindow : m_promtWindow;
-    if (window) window->SetActive(false);
+    ShowPanel(currentPromt == PromtType::JumpAction ? m_jumpWindow : m_promtWindow, false);
     promtWindowOpen = false;
     currentPromt = PromtType::NoAction;
 }

@@ -145,6 +145,7 @@ protected:
 private:
     void HandleKeys();
     void PlayStepSound();
+    void ShowPanel(engine::GameObject* window, bool in);
     void CloseWork();
     void ShowInfo(const std::string& text);
     void ShowAlert(const std::string& text);

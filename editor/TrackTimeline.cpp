@@ -1,5 +1,6 @@
 #include "editor/TrackTimeline.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,7 +11,10 @@ float TrackTimeline::BeatLength(float bpm) { return static_cast<float>(std::near
 
 int TrackTimeline::LineCount(float bpm, float durationSeconds)
 {
-    return static_cast<int>(std::nearbyint(static_cast<double>(bpm) * durationSeconds / 60.0)) + 1;
+    // A chart's tempo comes from outside: keep the count a number of lines
+    // the editor can draw (a hundred thousand beats is over an hour of song at 1000 BPM).
+    const double beats = std::nearbyint(static_cast<double>(bpm) * durationSeconds / 60.0);
+    return static_cast<int>(std::isfinite(beats) ? std::clamp(beats, 0.0, MAX_LINES) : 0.0) + 1;
 }
 
 bool TrackTimeline::IsUsableBPM(float bpm) { return std::isfinite(bpm) && bpm > 0.0f; }

@@ -17,6 +17,7 @@ struct TrackTimeline {
     static constexpr float DEFAULT_BPM = 120.0f;
     static constexpr int MIN_FACTOR = 1;
     static constexpr int MAX_FACTOR = 128;
+    static constexpr double MAX_LINES = 100000;
 
     static float Depth(float ms) { return ms / MS * UsC; }
     static float DepthToMs(float depth) { return depth / UsC * MS; }

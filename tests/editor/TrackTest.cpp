@@ -5,6 +5,7 @@
 #include "editor/Navu_JumpToTime.h"
 #include "editor/Track.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/vr/Input.h"
 
@@ -244,6 +245,42 @@ TEST_F(TrackTest, BeatLinesCoverTheTrackAndSubBeatLinesTheBeatBeingEdited)
     track->StepBackward();
     EXPECT_EQ(track->_currentTime, 0);
     EXPECT_EQ(track->stepSounds, before + 1);
+}
+
+}  // namespace
+}  // namespace charttest
+
+namespace charttest {
+namespace {
+
+TEST_F(TrackTest, PromptsSlideInAndOutAndEscapeClosesThemBeforeAskingToLeave)
+{
+    auto* window = engine::GameObject::Create("[Promt Window]");
+    auto* animator = window->AddComponent<engine::Animator>();
+    animator->stateMachine().AddState("Panel In");
+    animator->stateMachine().AddState("Panel Out");
+    Serializer::SetChartData(ChartAt120());
+    auto* go = engine::GameObject::Create("[Track]");
+    go->SetActive(false);
+    auto* track = go->AddComponent<Track>();
+    track->m_promtWindow = window;
+    go->SetActive(true);
+    Step();
+
+    Tap(KeyCode::X, true);
+    EXPECT_EQ(track->currentPromt, Track::PromtType::DeleteAll);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Panel In");
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(track->promtWindowOpen);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Panel Out");
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(track->currentPromt, Track::PromtType::BackToMenu);
+    Tap(KeyCode::Escape);
+    // Ctrl+X, then Return: the difficulty is emptied.
+    Tap(KeyCode::X, true);
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(track->currentChart->Track->Easy->empty());
+    EXPECT_EQ(track->TotalNotes(), 0);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST(TrackTimeline, BeatLengthAndLineCountRoundToTheNearestWhole)
         EXPECT_FALSE(TrackTimeline::IsUsableBPM(bad));
     }
     EXPECT_TRUE(TrackTimeline::IsUsableBPM(7));
+    EXPECT_EQ(TrackTimeline::LineCount(1e30f, 60), 100001);  // an absurd tempo draws a bounded track
 }
 
 TEST(TrackTimeline, StepsMoveByTheSubdivisionAndStopAtTheLastLine)
