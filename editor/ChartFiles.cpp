@@ -32,6 +32,19 @@ engine::Status ChartFiles::Save(Chart& working, const std::string& audioFileOfNe
     if (isNew && audioFileOfNewChart.empty())
         return engine::makeError(engine::ErrorKind::InvalidArgument, "the new chart has no audio file to store");
 
+    if (isNew) {
+        // Another song already lives under this name: writing there would
+        // replace it. The chart maker renames the song instead.
+        const std::string target = Serializer::CHART_SAVE_PATH() + Serializer::CleanInput(working.Name) + "." +
+                                   Serializer::CHART_FILE_EXT;
+        std::error_code ignored;
+        if (Serializer::CleanInput(working.Name).empty())
+            return engine::makeError(engine::ErrorKind::InvalidArgument, "the song has no name to save it under");
+        if (std::filesystem::exists(target, ignored))
+            return engine::makeError(engine::ErrorKind::InvalidArgument,
+                                     "another song is saved as " + std::filesystem::path(target).filename().string());
+    }
+
     auto copy = std::make_shared<Chart>(working);
     copy->EditorVersion = EDITOR_VERSION;
     // The writer makes a new container for a chart that holds samples and

@@ -21,7 +21,8 @@ struct ChartFiles {
 
     // Writes the working chart. A chart not yet in a container (no FilePath)
     // makes a new one under "CustomSongs" and the cleaned name, holding the
-    // chosen audio file's bytes unchanged; a chart from a container updates
+    // chosen audio file's bytes unchanged (refused when another song is
+    // saved under that name, or the name cleans to nothing); a chart from a container updates
     // that container: its chart entry is replaced, the audio and every other
     // entry kept. On success FilePath names the container. On a failure the
     // old file is whole, the chart's FilePath is unchanged and the error says why.

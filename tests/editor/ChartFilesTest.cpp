@@ -111,6 +111,15 @@ TEST_F(ChartFilesTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(m_dialogs->messageText(), "Save was aborted");
     EXPECT_EQ(Bytes(chart->FilePath), "not a zip");
 
+    // A new chart of the same name would replace that song: refused, the song kept.
+    const std::string before = Bytes(chart->FilePath);
+    auto sameName = MadeChart();
+    EXPECT_FALSE(ChartFiles::Save(*sameName, Ogg().string()).ok());
+    EXPECT_EQ(Bytes(chart->FilePath), before);
+    EXPECT_TRUE(sameName->FilePath.empty());
+    auto unnamed = ChartFiles::NewChart("?!", "A", "audio.ogg");
+    EXPECT_FALSE(ChartFiles::Save(*unnamed, Ogg().string()).ok());
+
     // A new chart without an audio file is refused before anything is written.
     auto fresh = ChartFiles::NewChart("Fresh", "A", "");
     EXPECT_FALSE(ChartFiles::Save(*fresh, "").ok());
