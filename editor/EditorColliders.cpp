@@ -27,18 +27,8 @@ void Navu_MetaCollider::OnTriggerEnter(engine::Collider& other)
     const auto p = placed->localPosition();
     auto* mark = TakeMark();
     mark->transform()->SetLocalPosition({p.x, p.y, 0});
-    if (auto* sprite = mark->GetComponent<engine::SpriteRenderer>()) {
-        const auto* area = NotesArea::s_instance;
-        const auto centre = area ? area->transform()->position() : engine::Vector3();
-        const float distance = engine::Vector2(p.x - centre.x, p.y - centre.y).magnitude();
-        if (area) {
-            switch (GridRules::ZoneOf(distance)) {
-            case GridRules::Zone::Comfortable: sprite->color = area->comfortable; break;
-            case GridRules::Zone::Moderate: sprite->color = area->moderate; break;
-            case GridRules::Zone::Intense: sprite->color = area->intense; break;
-            }
-        }
-    }
+    auto* sprite = mark->GetComponent<engine::SpriteRenderer>();
+    if (sprite && NotesArea::s_instance) sprite->color = NotesArea::s_instance->ZoneColor(p.x, p.y);
     mark->SetActive(true);
 }
 

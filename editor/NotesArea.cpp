@@ -86,14 +86,19 @@ void NotesArea::Update()
     if (m_marker) m_marker->transform()->SetPosition(point);
     if (m_boundBox) {
         m_boundBox->transform()->SetPosition(point);
-        const auto centre = transform()->position();
-        const float distance = engine::Vector2(point.x - centre.x, point.y - centre.y).magnitude();
-        switch (GridRules::ZoneOf(distance)) {
-        case GridRules::Zone::Comfortable: m_boundBox->color = comfortable; break;
-        case GridRules::Zone::Moderate: m_boundBox->color = moderate; break;
-        case GridRules::Zone::Intense: m_boundBox->color = intense; break;
-        }
+        m_boundBox->color = ZoneColor(point.x, point.y);
     }
+}
+
+engine::Color NotesArea::ZoneColor(float x, float y) const
+{
+    const auto centre = transform()->position();
+    switch (GridRules::ZoneOf(engine::Vector2(x - centre.x, y - centre.y).magnitude())) {
+    case GridRules::Zone::Comfortable: return comfortable;
+    case GridRules::Zone::Moderate: return moderate;
+    case GridRules::Zone::Intense: break;
+    }
+    return intense;
 }
 
 void NotesArea::OnPointerUp(engine::PointerEventData&)

@@ -42,6 +42,8 @@ public:
     const engine::Vector3& rayPos() const { return m_rayPos; }
     // The marker's place: the kept point snapped to the grid.
     engine::Vector3 MarkerPoint() const;
+    // The frame's colour for a note at (x, y): by its distance from the area's centre.
+    engine::Color ZoneColor(float x, float y) const;
 
 protected:
     void Awake() override;
