@@ -2,6 +2,7 @@
 
 #include "charts/Serializer.h"
 #include "editor/EditorColliders.h"
+#include "editor/GridManager.h"
 #include "editor/GridRules.h"
 #include "editor/Metronome.h"
 #include "editor/Navu_Clipboard.h"
@@ -82,9 +83,15 @@ void RegisterEditorScenes()
         area->transform()->SetParent(cameras->transform(), false);
         area->AddComponent<engine::BoxCollider>()->SetSize({GridRules::MAX_SIZE_X, GridRules::MAX_SIZE_Y, 0.01f});
         auto* frame = engine::GameObject::Create("[Notes Area Frame]")->AddComponent<engine::SpriteRenderer>();
+        // The grid's corner at the play square's top left, at the editing time's depth.
+        auto* gridObject = engine::GameObject::Create("[Grid]");
+        gridObject->transform()->SetParent(cameras->transform(), false);
+        gridObject->transform()->SetLocalPosition({-GridRules::MAX_SIZE_X / 2, GridRules::MAX_SIZE_Y / 2, 0});
+        gridObject->AddComponent<GridManager>();
         area->SetActive(false);
         auto* notesArea = area->AddComponent<NaVu::NotesArea>();
         notesArea->m_boundBox = frame;
+        notesArea->grid = gridObject->transform();
         area->SetActive(true);
         auto* notes = engine::GameObject::Create("[NotesHolder]");
         auto* metronomeObject = engine::GameObject::Create("[Metronome]");
@@ -104,6 +111,7 @@ void RegisterEditorScenes()
         track->m_cameraCollider = cameraCollider;
         track->m_playCollider = play;
         track->m_dropArea = area;
+        track->m_gridGuide = gridObject;
         track->m_promtWindow = engine::GameObject::Create("[Promt Window]");
         track->m_helpWindow = engine::GameObject::Create("[Help Window]");
         track->m_statsWindow = engine::GameObject::Create("[Stats Window]");

@@ -44,6 +44,7 @@ public:
     engine::GameObject* m_statsWindow = nullptr;
     engine::AudioSource* m_stepSound = nullptr;
     engine::Transform* m_trackRoot = nullptr;      // the beat lines' parent
+    engine::GameObject* m_gridGuide = nullptr;     // the grid's lines
     // Front, left, right and free: the one shown is enabled.
     std::vector<engine::Behaviour*> m_cameras;
     std::string m_backSceneName = "Editor Start";
@@ -108,7 +109,11 @@ public:
     // A note that reached the camera in play: hidden until the stop.
     void HideDuringPlay(engine::GameObject* note);
 
-    void ToggleGridGuide() { gridGuideOn = !gridGuideOn; }
+    void ToggleGridGuide()
+    {
+        gridGuideOn = !gridGuideOn;
+        if (m_gridGuide) m_gridGuide->SetActive(gridGuideOn);
+    }
     // The beat lines along the whole track (every fourth thick) and the side lines.
     void DrawTrackLines();
     // The sub-beat lines of the beat at the editing time (none at a whole-beat step).

@@ -55,6 +55,10 @@ TEST_F(EditorScenesTest, TheStartFormLeadsIntoTheEditorWithTheNewChart)
     ASSERT_NE(track->m_audioSource, nullptr);
     EXPECT_TRUE(track->m_audioSource->clip());
     EXPECT_NE(engine::GameObject::Find("Free Camera"), nullptr);
+    auto* grid = engine::GameObject::Find("[Grid]");
+    ASSERT_NE(grid, nullptr);
+    track->ToggleGridGuide();
+    EXPECT_FALSE(grid->activeSelf());
     orvex::NaVu::Track::s_newChartAudioFile.clear();
 }
 

@@ -1,3 +1,4 @@
+#include "editor/GridManager.h"
 #include "editor/NotesArea.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -114,6 +115,32 @@ TEST(HitSoundGate, OneSoundForEachDepth)
     EXPECT_FALSE(gate.ShouldPlay(10));
     EXPECT_TRUE(gate.ShouldPlay(12));
     EXPECT_TRUE(gate.ShouldPlay(10));
+}
+
+}  // namespace
+
+namespace {
+
+class GridManagerTest : public orvex::testing::GameTest {};
+
+TEST_F(GridManagerTest, DrawsOneLineMorePerAxisThanCellsAndRedrawsOnAResize)
+{
+    auto* grid = engine::GameObject::Create("[Grid]")->AddComponent<orvex::GridManager>();
+    EXPECT_EQ(grid->sizeX, 40);  // before the first drawing
+    engine::Runtime::Step(1.0 / 64);
+    EXPECT_EQ(grid->sizeX, 16);
+    EXPECT_EQ(grid->sizeY, 12);
+    EXPECT_EQ(grid->lineCount(), 17 + 13);
+    ASSERT_NE(grid->GridLinesParent, nullptr);
+    EXPECT_EQ(grid->GridLinesParent->transform()->parent(), grid->transform());
+    grid->ChangeGridSize(true);  // already the largest cell
+    EXPECT_FLOAT_EQ(grid->separationSize, orvex::GridRules::MAX_SEPARATION);
+    grid->separationSize = 0.055f;
+    grid->ChangeGridSize(false);
+    EXPECT_FLOAT_EQ(grid->separationSize, 0.05f);
+    EXPECT_EQ(grid->sizeX, 44);
+    EXPECT_EQ(grid->sizeY, 33);
+    EXPECT_EQ(grid->lineCount(), 45 + 34);
 }
 
 }  // namespace
