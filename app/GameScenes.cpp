@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "editor/EditorScenes.h"
 #include "shell/HubScenes.h"
 #include "shell/ResultsScene.h"
 #include "shell/ShellScreenScenes.h"
@@ -21,6 +22,7 @@ void RegisterGameScenes()
     RegisterResultsScene();
     RegisterShellScreenScenes();
     RegisterHubScenes();
+    RegisterEditorScenes();
 }
 
 }  // namespace orvex

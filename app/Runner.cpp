@@ -68,6 +68,12 @@ int RunGame(const RunOptions& options, std::string& error)
     LocalStatsUser::Install(nullptr);
     engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(options.hz)));
     UseRoomServer(options);
+    if (options.editor.enabled) {
+        const int code = RunEditor(options.editor, options.hz, options.printReport, error);
+        engine::Prefs::Save();
+        engine::Runtime::Shutdown();
+        return code;
+    }
 
     LaunchOptions launch = options.launch;
     launch.stopByItself = options.frames <= 0 && options.seconds <= 0.0;

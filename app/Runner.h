@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EditorRun.h"
 #include "app/LaunchOptions.h"
 #include "app/NotePlayer.h"
 
@@ -30,6 +31,7 @@ struct RunOptions {
     NotePlayerOptions player;
     bool printReport = true;   // the progress and results lines on standard output
     std::string screenshotFolder;  // a PNG of each menu panel the run passes (empty: none)
+    EditorRunOptions editor;   // a run of the chart editor instead of the game
 };
 
 // The process exit codes of a run.

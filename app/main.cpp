@@ -58,6 +58,17 @@ int main(int argc, char** argv)
                    "chosen, in this folder");
     bool noDodge = false;
     app.add_flag("--no-dodge", noDodge, "The simulated player does not dodge walls");
+    auto& editor = run.editor;
+    app.add_flag("--editor", editor.enabled, "Open the chart editor's start form instead of the game");
+    app.add_option("--editor-open", editor.open, "With --editor: open this song container for editing");
+    app.add_flag("--editor-new", editor.isNew, "With --editor: a new chart from --audio, --name and --author");
+    app.add_option("--audio", editor.audio, "The new chart's audio file (ogg or wav)");
+    app.add_option("--name", editor.name, "The new chart's song name");
+    app.add_option("--author", editor.author, "The new chart's author");
+    app.add_option("--artwork", editor.artwork, "The new chart's artwork (PNG, at most 512 x 512)");
+    app.add_option("--editor-script", editor.script,
+                   "Replay the editor inputs of this file: key [ctrl+]NAME, hold [ctrl+]NAME FRAMES, click X Y, "
+                   "wait FRAMES");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -66,6 +77,7 @@ int main(int argc, char** argv)
     }
     (void)headless;  // there is no headset here: every run is headless
     player.dodge = !noDodge;
+    if (!editor.open.empty() || editor.isNew || !editor.script.empty()) editor.enabled = true;
 
     std::string error;
     const int code = orvex::RunGame(run, error);

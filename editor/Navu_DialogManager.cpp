@@ -3,6 +3,7 @@
 #include "charts/Serializer.h"
 #include "editor/StringVault.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 
 namespace orvex {
 
@@ -40,9 +41,19 @@ void Navu_DialogManager::Show(DialogType type, const std::string& message)
     m_bannerVisible = false;
     m_dialogType = type;
     m_messageText = message;
+    if (!m_showPending) {
+        m_showPending = true;
+        StartCoroutine(ShowAtEndOfFrame());
+    }
+    DialogShown.Raise(type, message);
+}
+
+engine::Routine Navu_DialogManager::ShowAtEndOfFrame()
+{
+    co_await engine::WaitForEndOfFrame{};
+    m_showPending = false;
     m_bannerVisible = true;
     ++m_shownCount;
-    DialogShown.Raise(type, message);
 }
 
 }  // namespace orvex

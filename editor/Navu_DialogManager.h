@@ -8,8 +8,10 @@
 namespace orvex {
 
 // The editor's message banner. ShowDialog hides the banner, gives it the
-// look of the dialog type, sets the text and shows it again. With no dialog
-// manager in the scene the message only goes to the console. Main thread only.
+// look of the dialog type and the text, and shows it again at the end of the
+// frame, so its appearance starts over even for a repeat of the same message
+// (the last message of a frame is the one shown). With no dialog manager in
+// the scene the message only goes to the console. Main thread only.
 class Navu_DialogManager : public engine::Behaviour {
 public:
     enum class DialogType { Info = 0, Alert = 1 };
@@ -24,10 +26,11 @@ public:
     bool bannerVisible() const { return m_bannerVisible; }
     DialogType dialogType() const { return m_dialogType; }
     const std::string& messageText() const { return m_messageText; }
-    // How many times a message was shown (lets a caller see a repeat).
+    // How many times the banner came up (lets a caller see a repeat).
     int shownCount() const { return m_shownCount; }
 
-    // Raised each time a message is shown, after the banner is up.
+    // Raised at each ShowDialog, once the banner has the message (before it
+    // comes up at the end of the frame).
     engine::Event<DialogType, const std::string&> DialogShown;
 
 protected:
@@ -36,12 +39,14 @@ protected:
 
 private:
     void Show(DialogType type, const std::string& message);
+    engine::Routine ShowAtEndOfFrame();
 
     static inline Navu_DialogManager* s_instance = nullptr;
     bool m_bannerVisible = false;
     DialogType m_dialogType = DialogType::Info;
     std::string m_messageText;
     int m_shownCount = 0;
+    bool m_showPending = false;
 };
 
 }  // namespace orvex

@@ -1,22 +1,35 @@
 #include "editor/StringVault.h"
 
+#include <mutex>
+
 #include "editor/Navu_DialogManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 namespace orvex {
 
-std::string StringVault::Alert_FileLoadError()
-{
-    return s_instance ? s_instance->m_alertFileLoadError : DEFAULT_FILE_LOAD_ERROR;
-}
-
-std::string StringVault::Alert_FileLoadNotAdmin()
-{
-    return s_instance ? s_instance->m_alertFileLoadNotAdmin : DEFAULT_FILE_LOAD_NOT_ADMIN;
-}
+#define ORVEX_VAULT_PROPERTY(name, text)                                                                              \
+    std::string StringVault::name()                                                                                   \
+    {                                                                                                                 \
+        static const std::string fallback = text;                                                                     \
+        return s_instance ? s_instance->m_##name : fallback;                                                          \
+    }
+ORVEX_STRING_VAULT_TABLE(ORVEX_VAULT_PROPERTY)
+#undef ORVEX_VAULT_PROPERTY
 
 void StringVault::Awake()
 {
-    if (!s_instance) s_instance = this;
+    static std::once_flag resettable;
+    std::call_once(resettable, [] { engine::Runtime::AddResetHandler([] { s_instance = nullptr; }); });
+
+    if (s_instance && s_instance != this) {
+        // The first table already serves every scene.
+        engine::Object::DestroyImmediate(gameObject());
+        return;
+    }
+    transform()->SetParent(nullptr);
+    engine::Object::DontDestroyOnLoad(gameObject());
+    s_instance = this;
     Navu_DialogManager::LinkReaderAlerts();
 }
 

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <vector>
 #include <optional>
 #include <unistd.h>
 
@@ -18,6 +20,8 @@ namespace {
 struct AppState {
     std::optional<Application::Settings> settings;
     int targetFrameRate = -1;
+    std::vector<std::pair<int, std::function<bool()>>> quitGuards;
+    int nextQuitGuard = 1;
 };
 
 AppState& state()
@@ -142,7 +146,35 @@ bool Application::isMobilePlatform() { return platform() == RuntimePlatform::And
 bool Application::isFocused() { return Runtime::hasFocus(); }
 int Application::targetFrameRate() { return state().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { state().targetFrameRate = fps; }
-void Application::Quit() { Runtime::RequestQuit(); }
+void Application::Quit()
+{
+    bool refused = false;
+    // A copy: a guard may add or remove guards.
+    auto guards = state().quitGuards;
+    for (auto& [token, wantsToQuit] : guards) {
+        if (wantsToQuit && !wantsToQuit()) refused = true;
+    }
+    if (!refused) Runtime::RequestQuit();
+}
+
+int Application::AddQuitGuard(std::function<bool()> wantsToQuit)
+{
+    static std::once_flag resettable;
+    std::call_once(resettable, [] {
+        Runtime::AddResetHandler([] {
+            state().quitGuards.clear();
+        });
+    });
+    int token = state().nextQuitGuard++;
+    state().quitGuards.emplace_back(token, std::move(wantsToQuit));
+    return token;
+}
+
+void Application::RemoveQuitGuard(int token)
+{
+    auto& guards = state().quitGuards;
+    std::erase_if(guards, [token](const auto& g) { return g.first == token; });
+}
 
 void Application::Reset()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,13 @@ public:
     static void SetTargetFrameRate(int fps);
 
     // Asks to quit: OnApplicationQuit runs at the end of the frame and the
-    // runner then stops.
+    // runner then stops. A quit guard that answers false refuses the request
+    // (every guard is asked); the runner's own stop does not ask them.
     static void Quit();
+    // Adds a guard asked at each Quit; the token removes it. An engine reset
+    // forgets every guard.
+    static int AddQuitGuard(std::function<bool()> wantsToQuit);
+    static void RemoveQuitGuard(int token);
 
     // Back to the environment's settings.
     static void Reset();

@@ -113,6 +113,9 @@ TEST_F(SerializerTest, MissingFileShowsTheAlertAndLogsNothing)
     Serializer::SetChartData(std::make_shared<Chart>());
     auto before = Serializer::ChartData();
     EXPECT_FALSE(Serializer::LoadFronFile((m_tmp / "gone.orvex").string()));
+    // The banner comes up anew at the end of the frame.
+    EXPECT_FALSE(m_dialogs->bannerVisible());
+    Frame();
     EXPECT_TRUE(m_dialogs->bannerVisible());
     EXPECT_EQ(m_dialogs->messageText(), "The selected file doesn't exist");
     EXPECT_EQ(Serializer::ChartData(), before);

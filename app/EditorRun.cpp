@@ -1,0 +1,192 @@
+#include "app/EditorRun.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Runner.h"
+#include "charts/Serializer.h"
+#include "editor/EditorScenes.h"
+#include "editor/GridRules.h"
+#include "editor/Navu_DialogManager.h"
+#include "editor/Navu_LoadFileHelper.h"
+#include "editor/Track.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/vr/Input.h"
+#include "state/Game_InfoProvider.h"
+
+namespace orvex {
+
+namespace {
+
+// Frames the start form may take to read its files before the run gives up.
+constexpr int LOAD_FRAME_LIMIT = 600;
+
+std::string LastBanner()
+{
+    auto* dialogs = Navu_DialogManager::instance();
+    return dialogs ? dialogs->messageText() : std::string();
+}
+
+}  // namespace
+
+bool ParseEditorScript(const std::string& text, std::vector<EditorScriptStep>& steps, std::string& error)
+{
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string verb;
+        if (!(words >> verb)) continue;
+        EditorScriptStep step;
+        bool ok = true;
+        if (verb == "key" || verb == "hold") {
+            step.kind = EditorScriptStep::Kind::Key;
+            ok = static_cast<bool>(words >> step.key);
+            if (ok && step.key.starts_with("ctrl+")) {
+                step.ctrl = true;
+                step.key.erase(0, 5);
+            }
+            if (ok && verb == "hold") ok = static_cast<bool>(words >> step.frames) && step.frames > 0;
+            if (ok && engine::KeyFromName(step.key) == engine::KeyCode::None) ok = false;
+        } else if (verb == "click") {
+            step.kind = EditorScriptStep::Kind::Click;
+            ok = static_cast<bool>(words >> step.x >> step.y);
+        } else if (verb == "wait") {
+            step.kind = EditorScriptStep::Kind::Wait;
+            ok = static_cast<bool>(words >> step.frames) && step.frames > 0;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            error = "editor script line " + std::to_string(number) + " is not a step: '" + line + "'";
+            return false;
+        }
+        steps.push_back(step);
+    }
+    return true;
+}
+
+int RunEditor(const EditorRunOptions& options, double hz, bool print, std::string& error, EditorRunReport* report)
+{
+    std::vector<EditorScriptStep> steps;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script);
+        if (!in) {
+            error = "cannot read the editor script '" + options.script + "'";
+            return EXIT_ERROR;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!ParseEditorScript(text.str(), steps, error)) return EXIT_ERROR;
+    }
+    if (options.isNew && (options.audio.empty() || options.name.empty() || options.author.empty())) {
+        error = "--editor-new needs --audio, --name and --author";
+        return EXIT_ERROR;
+    }
+
+    const double dt = 1.0 / hz;
+    auto frame = [dt] { engine::Runtime::Step(dt); };
+    Game_InfoProvider::Create();
+    RegisterEditorScenes();
+    engine::Runtime::SetAwaitBackgroundWork(true);
+    engine::SceneManager::LoadSceneNow(EDITOR_START_SCENE);
+    frame();
+    auto* form = engine::Object::FindObjectOfType<Navu_LoadFileHelper>();
+    if (!form) {
+        error = "the editor's start form did not come up";
+        return EXIT_ERROR;
+    }
+
+    if (!options.open.empty()) {
+        if (!form->LoadAudioChart(options.open)) {
+            frame();
+            error = "cannot open '" + options.open + "': " + LastBanner();
+            return EXIT_ERROR;
+        }
+    } else if (options.isNew) {
+        form->SetName(options.name);
+        form->SetAuthor(options.author);
+        form->StartCoroutine(form->LoadAudioTrack(options.audio));
+        for (int i = 0; i < LOAD_FRAME_LIMIT && form->isLoading; ++i) frame();
+        if (!form->IsFormValid()) {
+            error = "cannot use the audio '" + options.audio + "': " + LastBanner();
+            return EXIT_ERROR;
+        }
+        if (!options.artwork.empty()) {
+            const std::string before = form->loadedArtwork;
+            form->StartCoroutine(form->LoadTrackArtwork(options.artwork, false));
+            for (int i = 0; i < 4; ++i) frame();
+            if (form->loadedArtwork == before) {
+                error = "cannot use the artwork '" + options.artwork + "': " + LastBanner();
+                return EXIT_ERROR;
+            }
+        }
+    }
+    form->StartEditor();
+    for (int i = 0; i < 4 && !NaVu::Track::s_instance; ++i) frame();
+    auto* track = NaVu::Track::s_instance;
+    if (!track) {
+        error = "the editor scene did not come up";
+        return EXIT_ERROR;
+    }
+    frame();
+
+    for (const auto& step : steps) {
+        switch (step.kind) {
+        case EditorScriptStep::Kind::Wait:
+            for (int i = 0; i < step.frames; ++i) frame();
+            break;
+        case EditorScriptStep::Kind::Click: {
+            const auto p = GridRules::Snap({step.x, step.y, 0}, {}, GridRules::MAX_SEPARATION);
+            track->AddNoteToChart({p.x, p.y, 0});
+            frame();
+            break;
+        }
+        case EditorScriptStep::Kind::Key: {
+            const auto key = engine::KeyFromName(step.key);
+            if (step.ctrl) engine::Input::PressKey(engine::KeyCode::LeftControl);
+            engine::Input::PressKey(key);
+            for (int i = 0; i < step.frames; ++i) frame();
+            engine::Input::ReleaseKey(key);
+            if (step.ctrl) engine::Input::ReleaseKey(engine::KeyCode::LeftControl);
+            frame();
+            break;
+        }
+        }
+        track = NaVu::Track::s_instance;
+        if (!track) break;  // the script left the editor
+    }
+
+    EditorRunReport figures;
+    if (track && track->currentChart) {
+        figures.bpm = track->_BPM;
+        figures.offset = track->startOffset;
+        for (auto d : {TrackDifficulty::Easy, TrackDifficulty::Normal, TrackDifficulty::Hard, TrackDifficulty::Expert}) {
+            int count = 0;
+            if (const auto* notes = track->currentChart->Track ? track->currentChart->Track->get(d) : nullptr)
+                for (const auto& [key, list] : *notes) count += static_cast<int>(list.size());
+            figures.notes.push_back(count);
+        }
+        if (!track->lastSavedPath.empty())
+            figures.savedPath = std::filesystem::path(track->lastSavedPath).lexically_normal().string();
+    }
+    if (print) {
+        std::printf("editor: BPM %g, offset %g ms\n", figures.bpm, figures.offset);
+        const char* names[] = {"Easy", "Normal", "Hard", "Expert"};
+        for (std::size_t i = 0; i < figures.notes.size(); ++i)
+            std::printf("editor: %s %d notes\n", names[i], figures.notes[i]);
+        if (figures.savedPath.empty()) std::printf("editor: not saved\n");
+        else std::printf("editor: saved %s\n", figures.savedPath.c_str());
+    }
+    if (report) *report = figures;
+    return EXIT_OK;
+}
+
+}  // namespace orvex

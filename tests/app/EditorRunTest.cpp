@@ -1,0 +1,123 @@
+// The chart editor from the runner: a new chart made from an ogg by a script
+// of editor inputs, saved, then played from the library like any song.
+#include "app/EditorRun.h"
+#include "app/PlayReport.h"
+#include "app/Runner.h"
+#include "charts/Serializer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "state/Game_InfoProvider.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditorRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset()
+    {
+        engine::ResetEngine();
+        orvex::Game_InfoProvider::ResetStatics();
+        orvex::Serializer::ResetStatics();
+        engine::Log::SetConsoleEnabled(false);
+    }
+
+    orvex::RunOptions Options()
+    {
+        fs::create_directories(m_tmp / "storage");
+        orvex::RunOptions run;
+        run.dataDir = (m_tmp / "data").string();
+        run.storageRoots = {(m_tmp / "storage").string()};
+        run.contentDir = ORVEX_CONTENT_DIR;
+        run.printReport = false;
+        return run;
+    }
+
+    fs::path Script(const std::string& text)
+    {
+        fs::path path = m_tmp / "script.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    orvex::testing::TempDir m_tmp;
+};
+
+TEST(EditorScript, ReadsKeysClicksAndWaitsAndRefusesAnythingElse)
+{
+    std::vector<orvex::EditorScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(orvex::ParseEditorScript("# a chart\nkey ctrl+s\nhold up 30\nclick 0.3 -0.2\nwait 5\n\n", steps, error));
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_TRUE(steps[0].ctrl);
+    EXPECT_EQ(steps[0].key, "s");
+    EXPECT_EQ(steps[1].frames, 30);
+    EXPECT_FLOAT_EQ(steps[2].y, -0.2f);
+    EXPECT_EQ(steps[3].kind, orvex::EditorScriptStep::Kind::Wait);
+    for (const char* bad : {"jump 3", "key nosuchkey", "wait -1", "click 1"}) {
+        steps.clear();
+        EXPECT_FALSE(orvex::ParseEditorScript(bad, steps, error)) << bad;
+        EXPECT_NE(error.find("line 1"), std::string::npos);
+    }
+}
+
+TEST_F(EditorRunTest, ANewChartMadeFromAnOggIsSavedAndPlaysFromTheLibrary)
+{
+    const std::string ogg = std::string(ORVEX_CONTENT_DIR) + "/songs/Mirela Voss-Lantern Run/audio.ogg";
+    // Six notes a beat apart on Easy; the shared key repeat wants 0.15 s
+    // between keys, so the script waits 12 frames (at 72 Hz) after each.
+    std::string script = "wait 40\n";
+    for (int beat = 0; beat < 6; ++beat) {
+        script += "key up\nwait 12\n";
+        script += beat % 2 == 0 ? "key 1\nclick -0.3 0\n" : "key 2\nclick 0.3 0\n";
+    }
+    script += "key ctrl+s\nkey return\nwait 2\n";
+
+    auto run = Options();
+    run.editor.enabled = true;
+    run.editor.isNew = true;
+    run.editor.audio = ogg;
+    run.editor.name = "Editor Song";
+    run.editor.author = "Chart Maker";
+    run.editor.script = Script(script).string();
+    std::string error;
+    ASSERT_EQ(orvex::RunGame(run, error), orvex::EXIT_OK) << error;
+    ASSERT_EQ(error, "");
+    // RunGame prints the figures; here they are read again from the container.
+    const fs::path saved = m_tmp / "storage" / "OrvexTullasUC" / "CustomSongs" / "EditorSong.orvex";
+    ASSERT_TRUE(fs::exists(saved));
+    Reset();
+
+    auto play = Options();
+    play.launch.song = "Editor Song";
+    play.launch.difficulty = "Easy";
+    play.frameGuard = 72 * 60 * 5;
+    ASSERT_EQ(orvex::RunGame(play, error), orvex::EXIT_OK) << error;
+    const auto outcome = orvex::LastPlayOutcome();
+    EXPECT_TRUE(outcome.reachedResults);
+    EXPECT_EQ(outcome.notesTotal, 6);
+    EXPECT_EQ(outcome.notesHit, 6);
+}
+
+TEST_F(EditorRunTest, AnUnusableAudioFileEndsTheRunWithTheFormsAlert)
+{
+    auto run = Options();
+    run.editor.enabled = true;
+    run.editor.isNew = true;
+    run.editor.audio = (m_tmp / "missing.ogg").string();
+    run.editor.name = "X";
+    run.editor.author = "Y";
+    std::string error;
+    EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR);
+    EXPECT_NE(error.find("Please select an audio clip"), std::string::npos) << error;
+}
+
+}  // namespace
