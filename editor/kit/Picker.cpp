@@ -39,8 +39,9 @@ void Picker::Start()
     if (m_ValueFormat.empty()) m_ValueFormat = "00";
     m_hold.delta = m_ButtonDownHoldDelta;
     m_hold.nextHold = m_ButtonDownHoldDelta;
-    for (auto [button, id] : {std::pair{m_UpButton, ButtonID::UP_BUTTON}, std::pair{m_DownButton, ButtonID::DOWN_BUTTON}}) {
+    for (const auto& [button, buttonId] : {std::pair{m_UpButton, ButtonID::UP_BUTTON}, std::pair{m_DownButton, ButtonID::DOWN_BUTTON}}) {
         if (!button) continue;
+        const ButtonID id = buttonId;  // a lambda may not capture a structured binding on every compiler
         auto* relay = button->gameObject()->AddComponent<PointerPressRelay>();
         relay->onDown = [this, id](engine::PointerEventData& data) { OnPointerDown(data, id); };
         relay->onUp = [this, id](engine::PointerEventData& data) { OnPointerUp(data, id); };
