@@ -253,21 +253,7 @@ PointerEventData& RayInputModule::UpdatePointer(int pointerId, const Ray& ray, b
     return data;
 }
 
-void RayInputModule::ProcessPress(PointerEventData& data) {
-    GameObject* over = data.pointerCurrentRaycast.gameObject.get();
-    data.eligibleForClick = true;
-    data.delta = Vector2::zero;
-    data.dragging = false;
-    data.useDragThreshold = true;
-    data.pressPosition = data.position;
-    data.pointerPressRaycast = data.pointerCurrentRaycast;
-
-    // Pressing elsewhere than on the selection (or its selectable parent) deselects it.
-    if (EventSystem* es = data.eventSystem) {
-        GameObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(over);
-        if (selectHandler != es->currentSelectedGameObject()) es->SetSelectedGameObject(nullptr, data);
-    }
-
+void BaseInputModule::SendPress(PointerEventData& data, GameObject* over) {
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
@@ -287,7 +273,7 @@ void RayInputModule::ProcessPress(PointerEventData& data) {
             drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
-void RayInputModule::ProcessRelease(PointerEventData& data, bool allowClick) {
+void BaseInputModule::SendRelease(PointerEventData& data, bool allowClick) {
     GameObject* over = data.pointerCurrentRaycast.gameObject.get();
     if (GameObject* press = data.pointerPress.get())
         ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
@@ -308,20 +294,14 @@ void RayInputModule::ProcessRelease(PointerEventData& data, bool allowClick) {
         ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.dragging = false;
     data.pointerDrag = nullptr;
-    data.pointerPressRaycast.Clear();
 }
 
-void RayInputModule::ProcessDrag(PointerEventData& data) {
+void BaseInputModule::SendDrag(PointerEventData& data, bool pastThreshold) {
     GameObject* drag = data.pointerDrag.get();
     if (!drag) return;
-    if (!data.dragging) {
-        std::optional<Vector3> now = DragPoint(data);
-        const RaycastResult& press = data.pointerPressRaycast;
-        float moved = (now && press.isValid()) ? Vector3::Distance(*now, press.worldPosition) : 0.0f;
-        if (!data.useDragThreshold || moved > dragThreshold) {
-            ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
-            data.dragging = true;
-        }
+    if (!data.dragging && pastThreshold) {
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        data.dragging = true;
     }
     if (!data.dragging) return;
     // A drag that leaves the pressed object cancels its press: no click at the release.
@@ -333,6 +313,41 @@ void RayInputModule::ProcessDrag(PointerEventData& data) {
         data.rawPointerPress = nullptr;
     }
     ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void RayInputModule::ProcessPress(PointerEventData& data) {
+    GameObject* over = data.pointerCurrentRaycast.gameObject.get();
+    data.eligibleForClick = true;
+    data.delta = Vector2::zero;
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = data.position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+
+    // Pressing elsewhere than on the selection (or its selectable parent) deselects it.
+    if (EventSystem* es = data.eventSystem) {
+        GameObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(over);
+        if (selectHandler != es->currentSelectedGameObject()) es->SetSelectedGameObject(nullptr, data);
+    }
+
+    SendPress(data, over);
+}
+
+void RayInputModule::ProcessRelease(PointerEventData& data, bool allowClick) {
+    SendRelease(data, allowClick);
+    data.pointerPressRaycast.Clear();
+}
+
+void RayInputModule::ProcessDrag(PointerEventData& data) {
+    if (!data.pointerDrag.get()) return;
+    bool pastThreshold = false;
+    if (!data.dragging) {
+        std::optional<Vector3> now = DragPoint(data);
+        const RaycastResult& press = data.pointerPressRaycast;
+        float moved = (now && press.isValid()) ? Vector3::Distance(*now, press.worldPosition) : 0.0f;
+        pastThreshold = !data.useDragThreshold || moved > dragThreshold;
+    }
+    SendDrag(data, pastThreshold);
 }
 
 void RayInputModule::ReleasePointer(int pointerId) {

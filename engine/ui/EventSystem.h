@@ -246,6 +246,16 @@ public:
 protected:
     BaseInputModule() = default;
     BaseInputModule(const BaseInputModule&) = default;
+
+    // The steps every pointer shares once its module has found what it is
+    // over. A press of `data` on `over`: down, the press and click targets,
+    // the click count, the potential drag.
+    static void SendPress(PointerEventData& data, GameObject* over);
+    // A release: up, the click (or drop) when `allowClick`, the end of a drag.
+    static void SendRelease(PointerEventData& data, bool allowClick);
+    // A frame of a held press: the drag begins once `pastThreshold`; a drag
+    // that leaves the pressed object cancels its press.
+    static void SendDrag(PointerEventData& data, bool pastThreshold);
 };
 
 // The one event system of a scene: the selected object, raycasting through

@@ -75,39 +75,10 @@ void StandaloneInputModule::ProcessMousePress(PointerEventData& data, bool press
         data.pointerPressRaycast = data.pointerCurrentRaycast;
         DeselectIfSelectionChanged(over, data);
 
-        GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-            over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-        if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        const float now = Time::unscaledTime();
-        if (press && press == data.lastPress.get() && now - data.clickTime < 0.3f) ++data.clickCount;
-        else data.clickCount = 1;
-        data.clickTime = now;
-        data.pointerPress = press;
-        data.rawPointerPress = over;
-        data.pointerClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        data.lastPress = press;
-        data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
-        if (GameObject* drag = data.pointerDrag.get())
-            ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-                drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+        SendPress(data, over);
     }
     if (!released) return;
-    if (GameObject* press = data.pointerPress.get())
-        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    GameObject* upHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-    GameObject* click = data.pointerClick.get();
-    if (click && click == upHandler && data.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
-    else if (data.pointerDrag.get() && data.dragging)
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(data); });
-    data.eligibleForClick = false;
-    data.pointerPress = nullptr;
-    data.rawPointerPress = nullptr;
-    data.pointerClick = nullptr;
-    if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
-    data.dragging = false;
-    data.pointerDrag = nullptr;
+    SendRelease(data, true);
     // The release ends the hover too: a mouse let go over something new enters it afresh.
     if (over != data.pointerEnter.get()) {
         HandlePointerExitAndEnter(data, nullptr);
@@ -117,26 +88,15 @@ void StandaloneInputModule::ProcessMousePress(PointerEventData& data, bool press
 
 void StandaloneInputModule::ProcessDrag(PointerEventData& data)
 {
-    GameObject* drag = data.pointerDrag.get();
-    if (!drag || !Input::GetMouseButton(0)) return;
+    if (!data.pointerDrag.get() || !Input::GetMouseButton(0)) return;
+    bool pastThreshold = false;
     if (!data.dragging) {
         const EventSystem* es = eventSystem();
         const float threshold = es ? static_cast<float>(es->pixelDragThreshold) : 10.0f;
         const Vector2 moved = data.position - data.pressPosition;
-        if (!data.useDragThreshold || moved.sqrMagnitude() >= threshold * threshold) {
-            ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
-            data.dragging = true;
-        }
+        pastThreshold = !data.useDragThreshold || moved.sqrMagnitude() >= threshold * threshold;
     }
-    if (!data.dragging) return;
-    if (data.pointerPress.get() != drag) {
-        if (GameObject* press = data.pointerPress.get())
-            ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-        data.eligibleForClick = false;
-        data.pointerPress = nullptr;
-        data.rawPointerPress = nullptr;
-    }
-    ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
+    SendDrag(data, pastThreshold);
 }
 
 }  // namespace engine
