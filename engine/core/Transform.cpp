@@ -146,11 +146,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     Vector3 worldScale = lossyScale();
     detail::World::get().Reparent(this, parent, [&] {
         if (m_parent) {
-            auto& siblings = m_parent->m_children;
-            siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+            detail::EraseOne(m_parent->m_children, this);
         } else if (go->m_scene) {
-            auto& roots = go->m_scene->roots;
-            roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+            detail::EraseOne(go->m_scene->roots, go);
         }
         m_parent = parent;
         Reparented();

@@ -200,13 +200,11 @@ void World::DetachFromParentOrScene(GameObject* go)
 {
     Transform* t = go->m_transform;
     if (t->m_parent) {
-        auto& siblings = t->m_parent->m_children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+        EraseOne(t->m_parent->m_children, t);
         t->m_parent = nullptr;
         t->Reparented();
     } else if (go->m_scene) {
-        auto& roots = go->m_scene->roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+        EraseOne(go->m_scene->roots, go);
     }
 }
 

@@ -15,6 +15,28 @@
 
 namespace engine::detail {
 
+// Takes `item` out of `list`, keeping the order of the rest. A scene or a
+// holder can have thousands of entries, and the one taken is most often at
+// an end: the newest (an object made at the root and moved at once under its
+// parent) or the oldest (objects destroyed in the order they were made), so
+// the search runs in from both ends.
+template <class T>
+void EraseOne(std::vector<T>& list, const T& item)
+{
+    std::size_t front = 0, back = list.size();
+    while (front < back) {
+        if (list[--back] == item) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(back));
+            return;
+        }
+        if (front < back && list[front] == item) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(front));
+            return;
+        }
+        ++front;
+    }
+}
+
 struct SceneData {
     std::uint64_t handle = 0;
     std::string name;
