@@ -30,6 +30,21 @@ void Note::SetId(std::string_view id)
     m_id = std::string(ID_PREFIX) + root;
 }
 
+const char* NoteTypeName(Note::NoteType type)
+{
+    switch (type) {
+    case Note::NoteType::RightHanded: return "RightHanded";
+    case Note::NoteType::LeftHanded: return "LeftHanded";
+    case Note::NoteType::OneHandSpecial: return "OneHandSpecial";
+    case Note::NoteType::BothHandsSpecial: return "BothHandsSpecial";
+    case Note::NoteType::SeparateHandSpecial: return "SeparateHandSpecial";
+    case Note::NoteType::NoHand: return "NoHand";
+    case Note::NoteType::SquareObstacle: return "SquareObstacle";
+    case Note::NoteType::TriangleObstacle: return "TriangleObstacle";
+    }
+    return "";
+}
+
 }  // namespace orvex
 
 void engine::json::Adapter<orvex::Note>::write(engine::json::Writer& w, const orvex::Note& note)

@@ -67,6 +67,10 @@ private:
     std::string m_id;
 };
 
+// The type's name as notes and their objects are named by it ("RightHanded");
+// empty for a value outside the enumeration.
+const char* NoteTypeName(Note::NoteType type);
+
 }  // namespace orvex
 
 // Written with all six keys; read key by key, the id through its prefix rule.

@@ -91,7 +91,7 @@ NotePlacement::Outcome NotePlacement::Place(float time, const Note::Point& point
             return {Outcome::Action::None, StringVault::Alert_MaxNumberOfSpecialNotes(), true, time};
         if (std::any_of(list.begin(), list.end(), [&](const Note& x) { return x.Type == selected; }))
             return {Outcome::Action::None,
-                    Fill(StringVault::Alert_MaxNumberOfTypeNotes(), TrackTimeline::NoteTypeName(selected)), true, time};
+                    Fill(StringVault::Alert_MaxNumberOfTypeNotes(), NoteTypeName(selected)), true, time};
     }
 
     Note note(point[0], point[1], point[2], TrackTimeline::NoteId(time, selected, TotalNotes + 1), -1, selected);

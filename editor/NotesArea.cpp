@@ -35,7 +35,7 @@ void NotesArea::MakeMarker()
     DropMarker();
     const auto type = Track::s_instance ? Track::s_instance->selectedNoteType : Note::NoteType::LeftHanded;
     // The marker is only a look: it has no collider to meet the note colliders.
-    m_marker = engine::GameObject::Create(std::string("[Marker ") + TrackTimeline::NoteTypeName(type) + "]");
+    m_marker = engine::GameObject::Create(std::string("[Marker ") + NoteTypeName(type) + "]");
     if (m_boundBox) m_boundBox->gameObject()->SetActive(true);
 }
 

@@ -78,21 +78,6 @@ std::string TrackTimeline::DurationDisplay(float seconds)
     return text;
 }
 
-const char* TrackTimeline::NoteTypeName(Note::NoteType type)
-{
-    switch (type) {
-    case Note::NoteType::RightHanded: return "RightHanded";
-    case Note::NoteType::LeftHanded: return "LeftHanded";
-    case Note::NoteType::OneHandSpecial: return "OneHandSpecial";
-    case Note::NoteType::BothHandsSpecial: return "BothHandsSpecial";
-    case Note::NoteType::SeparateHandSpecial: return "SeparateHandSpecial";
-    case Note::NoteType::NoHand: return "NoHand";
-    case Note::NoteType::SquareObstacle: return "SquareObstacle";
-    case Note::NoteType::TriangleObstacle: return "TriangleObstacle";
-    }
-    return "RightHanded";
-}
-
 std::string TrackTimeline::TimeText(float time)
 {
     char buffer[32];

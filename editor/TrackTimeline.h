@@ -52,7 +52,6 @@ struct TrackTimeline {
 
     // "Note_" + time + type name + index, as the editor names notes.
     static std::string NoteId(float time, Note::NoteType type, int index);
-    static const char* NoteTypeName(Note::NoteType type);
     // The shortest text that reads back as the same float (1500, 1234.5).
     static std::string TimeText(float time);
 

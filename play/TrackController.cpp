@@ -37,21 +37,6 @@ std::string CountText(float value)
     return text;
 }
 
-const char* NoteTypeName(Note::NoteType type)
-{
-    switch (type) {
-    case Note::NoteType::RightHanded: return "RightHanded";
-    case Note::NoteType::LeftHanded: return "LeftHanded";
-    case Note::NoteType::OneHandSpecial: return "OneHandSpecial";
-    case Note::NoteType::BothHandsSpecial: return "BothHandsSpecial";
-    case Note::NoteType::SeparateHandSpecial: return "SeparateHandSpecial";
-    case Note::NoteType::NoHand: return "NoHand";
-    case Note::NoteType::SquareObstacle: return "SquareObstacle";
-    case Note::NoteType::TriangleObstacle: return "TriangleObstacle";
-    }
-    return "";
-}
-
 const PlayInputs& DefaultInputs()
 {
     static const PlayInputs defaults;
