@@ -3,6 +3,8 @@
 #include "editor/kit/BeforeQuit.h"
 #include "editor/kit/ButtonDownHelper.h"
 #include "editor/kit/Picker.h"
+#include "editor/kit/PickerTextMesh.h"
+#include "engine/core/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -51,10 +53,11 @@ protected:
                                                                        [&](auto& h) { h.OnPointerUp(data); });
     }
 
-    Picker* MakePicker(int length = 60)
+    template <class T = Picker>
+    T* MakePicker(int length = 60)
     {
         auto* go = engine::GameObject::Create("Picker");
-        auto* picker = go->AddComponent<Picker>();
+        auto* picker = go->AddComponent<T>();
         picker->m_PickerLenght = length;
         picker->m_UpButton = MakeButton("Up");
         picker->m_DownButton = MakeButton("Down");
@@ -206,6 +209,30 @@ TEST_F(EditorKitTest, QuitGuardRefusesEveryRequestUntilConfirmed)
     guard->DoQuitAction();
     Frame();
     EXPECT_TRUE(engine::Runtime::quitRequested());
+}
+
+TEST_F(EditorKitTest, TheMeshPickerWrapsLikeThePlainOneInRichTextAndTheDemoPrintsItsPickers)
+{
+    auto* mesh = MakePicker<orvex::PickerTextMesh>();
+    EXPECT_EQ(mesh->TopText(0), "59");
+    EXPECT_EQ(mesh->BottomText(0), "01");
+    mesh->SetPickerValue(75);
+    EXPECT_EQ(mesh->PickerValue(), 0);
+    mesh->SetPickerValue(-1);
+    EXPECT_EQ(mesh->PickerValue(), 59);
+    auto* label = mesh->m_TopButtons[0]->gameObject()->GetComponentInChildren<engine::Text>();
+    EXPECT_EQ(label->text(), "58");
+    EXPECT_TRUE(label->richText);
+
+    auto* demo = engine::GameObject::Create("[Demo]")->AddComponent<orvex::DemoTextMesh>();
+    demo->hoursPicker = MakePicker();
+    demo->minutePicker = MakePicker();
+    demo->secondsPicker = mesh;
+    demo->hoursPicker->SetPickerValue(1);
+    demo->minutePicker->SetPickerValue(2);
+    engine::LogCapture log;
+    demo->PrintPickersValue();
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "01:02:59"));
 }
 
 }  // namespace
