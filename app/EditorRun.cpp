@@ -8,13 +8,14 @@
 #include "app/Runner.h"
 #include "charts/Serializer.h"
 #include "editor/EditorScenes.h"
-#include "editor/GridRules.h"
+#include "editor/NotesArea.h"
 #include "editor/Navu_DialogManager.h"
 #include "editor/Navu_LoadFileHelper.h"
 #include "editor/Track.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/vr/Input.h"
 #include "state/Game_InfoProvider.h"
 
@@ -29,6 +30,29 @@ std::string LastBanner()
 {
     auto* dialogs = Navu_DialogManager::instance();
     return dialogs ? dialogs->messageText() : std::string();
+}
+
+// A mouse click on the notes area at (x, y) of its surface, as a user makes
+// it: the pointer moves there through the shown camera, rests a frame so the
+// area's marker follows it, then the left button goes down and up. The event
+// system hands the release to the area, which places at its snapped marker.
+template <class Frame>
+void ClickNotesArea(float x, float y, Frame&& frame)
+{
+    auto* area = NaVu::NotesArea::s_instance;
+    auto* camera = engine::Camera::main();
+    if (!area || !camera) {
+        frame();
+        return;
+    }
+    const engine::Vector3 at = area->transform()->position() + engine::Vector3(x, y, 0);
+    engine::Input::SetMousePosition(camera->WorldToScreenPoint(at));
+    frame();
+    frame();
+    engine::Input::PressMouseButton(0);
+    frame();
+    engine::Input::ReleaseMouseButton(0);
+    frame();
 }
 
 }  // namespace
@@ -143,12 +167,7 @@ int RunEditor(const EditorRunOptions& options, double hz, bool print, std::strin
         case EditorScriptStep::Kind::Wait:
             for (int i = 0; i < step.frames; ++i) frame();
             break;
-        case EditorScriptStep::Kind::Click: {
-            const auto p = GridRules::Snap({step.x, step.y, 0}, {}, GridRules::MAX_SEPARATION);
-            track->AddNoteToChart({p.x, p.y, 0});
-            frame();
-            break;
-        }
+        case EditorScriptStep::Kind::Click: ClickNotesArea(step.x, step.y, frame); break;
         case EditorScriptStep::Kind::Key: {
             const auto key = engine::KeyFromName(step.key);
             if (step.ctrl) engine::Input::PressKey(engine::KeyCode::LeftControl);

@@ -21,6 +21,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/StandaloneInputModule.h"
 
 namespace orvex {
 
@@ -39,6 +47,62 @@ void BuildEditorServices()
     engine::GameObject::Create("[BeforeQuit]")->AddComponent<BeforeQuit>()->m_DialogObject = dialog;
 }
 
+engine::GameObject* Widget(engine::GameObject* parent, const char* name, engine::Vector2 at, engine::Vector2 size)
+{
+    auto* go = engine::GameObject::CreateChild(parent, name);
+    auto* rect = engine::RectTransform::Of(go);
+    rect->sizeDelta = size;
+    rect->setAnchoredPosition(at);
+    return go;
+}
+
+// The editor's side bar beside the play square, in the track's units: the
+// tempo and volume sliders and the tempo, offset and time displays, in a
+// group the editor stops taking clicks while the song plays; and the state
+// alert of special-section and long-note work.
+void BuildEditorInterface(NaVu::Track* track, engine::Transform* cameras)
+{
+    auto* root = engine::GameObject::Create("[Interface]");
+    root->transform()->SetParent(cameras, false);
+    root->transform()->SetLocalPosition({-1.6f, 0, 0});
+    root->AddComponent<engine::Canvas>();
+    engine::RectTransform::Of(root)->sizeDelta = {0.7f, 1.6f};
+    root->AddComponent<engine::GraphicRaycaster>();
+    track->m_interfaceGroup = root->AddComponent<engine::CanvasGroup>();
+
+    auto* bar = Widget(root, "[Side Bar]", {0, 0}, {0.7f, 1.6f});
+    auto* scroll = bar->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    auto* content = Widget(bar, "[Side Bar Content]", {0, 0}, {0.7f, 2.4f});
+    auto* contentRect = engine::RectTransform::Of(content);
+    contentRect->pivot = {0.5f, 1.0f};
+    contentRect->anchorMin = contentRect->anchorMax = {0.5f, 1.0f};
+    contentRect->setAnchoredPosition({0, 0});
+    scroll->content = contentRect;
+    track->m_sideBar = scroll;
+
+    auto slider = [&](const char* name, float y, float min, float max, float value) {
+        auto* s = Widget(content, name, {0, y}, {0.6f, 0.08f})->AddComponent<engine::Slider>();
+        s->setMinValue(min);
+        s->setMaxValue(max);
+        s->SetValueWithoutNotify(value);
+        return s;
+    };
+    auto text = [&](const char* name, float y) { return Widget(content, name, {0, y}, {0.6f, 0.1f})->AddComponent<engine::Text>(); };
+    track->m_bpmDisplay = text("[BPM Display]", -0.1f);
+    // Any tempo the chart may hold; a drag's value keeps only its whole part.
+    track->m_bpmSlider = slider("[BPM Slider]", -0.25f, 1, 400, NaVu::TrackTimeline::DEFAULT_BPM);
+    track->m_volumeSlider = slider("[Volume Slider]", -0.45f, 0, 1, 1);
+    track->m_offsetDisplay = text("[Offset Display]", -0.6f);
+    track->m_timeDisplay = text("[Time Display]", -0.75f);
+
+    track->m_stateAlert = engine::GameObject::Create("[State Alert]");
+    track->m_stateAlert->transform()->SetParent(cameras, false);
+    track->m_stateAlert->transform()->SetLocalPosition({0, 0.95f, 0});
+    track->m_stateAlertText = track->m_stateAlert->AddComponent<engine::Text>();
+    track->m_stateAlert->SetActive(false);
+}
+
 }  // namespace
 
 void RegisterEditorScenes()
@@ -51,12 +115,28 @@ void RegisterEditorScenes()
 
     engine::SceneManager::RegisterScene(EDITOR_SCENE, [] {
         BuildEditorServices();
+        // The mouse reaches the notes area through the event system.
+        auto* events = engine::GameObject::Create("[EventSystem]");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<engine::StandaloneInputModule>();
         auto* cameras = engine::GameObject::Create("[Camera Holder]");
         std::vector<engine::Behaviour*> cameraList;
-        for (const char* name : {"Center Camera", "Left Camera", "Right Camera", "Free Camera"}) {
-            auto* camera = engine::GameObject::Create(name);
+        struct View {
+            const char* name;
+            engine::Vector3 at;
+            float yaw;
+        };
+        // The shown camera is the main one: its mouse ray finds the notes
+        // area (layer 11 only), whichever side it looks from.
+        for (const View& view : {View{"Center Camera", {0, 0, -2}, 0}, View{"Left Camera", {-1.6f, 0, -1.6f}, 45},
+                                 View{"Right Camera", {1.6f, 0, -1.6f}, -45}, View{"Free Camera", {0, 0, -2}, 0}}) {
+            auto* camera = engine::GameObject::Create(view.name);
+            camera->SetTag("MainCamera");
             camera->transform()->SetParent(cameras->transform(), false);
+            camera->transform()->SetLocalPosition(view.at);
+            camera->transform()->SetLocalEulerAngles({0, view.yaw, 0});
             cameraList.push_back(camera->AddComponent<engine::Camera>());
+            camera->AddComponent<engine::PhysicsRaycaster>()->eventMask = 1u << NaVu::NotesArea::targetMask;
         }
         // Near the camera notes shrink; at the camera, in play, they are hit.
         auto* nearCamera = engine::GameObject::Create("[Camera Collider]");
@@ -71,9 +151,6 @@ void RegisterEditorScenes()
         playBox->SetSize({GridRules::MAX_SIZE_X, GridRules::MAX_SIZE_Y, 0.05f});
         playBox->SetIsTrigger(true);
         play->AddComponent<NaVu::Navu_MetaCollider>()->m_parentHolder = play->transform();
-        auto* centre = engine::GameObject::Find("Center Camera");
-        centre->SetTag("MainCamera");
-        centre->transform()->SetLocalPosition({0, 0, -2});
         engine::GameObject::Find("Free Camera")->AddComponent<NaVu::MoveCamera>();
 
         // The drop area: its surface on layer 11 moves with the editing
@@ -112,6 +189,7 @@ void RegisterEditorScenes()
         track->m_playCollider = play;
         track->m_dropArea = area;
         track->m_gridGuide = gridObject;
+        BuildEditorInterface(track, cameras->transform());
         track->m_promtWindow = engine::GameObject::Create("[Promt Window]");
         track->m_helpWindow = engine::GameObject::Create("[Help Window]");
         track->m_statsWindow = engine::GameObject::Create("[Stats Window]");

@@ -101,9 +101,10 @@ engine::Color NotesArea::ZoneColor(float x, float y) const
     return intense;
 }
 
-void NotesArea::OnPointerUp(engine::PointerEventData&)
+void NotesArea::OnPointerUp(engine::PointerEventData& data)
 {
-    if (!m_inside || !Track::s_instance) return;
+    // Only a release over the area places: a press dragged off it is let go.
+    if (!m_inside || !Track::s_instance || data.pointerCurrentRaycast.gameObject.get() != gameObject()) return;
     const auto p = MarkerPoint();
     Track::s_instance->AddNoteToChart({p.x, p.y, p.z});
 }

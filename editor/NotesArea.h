@@ -17,6 +17,7 @@ namespace orvex::NaVu {
 class NotesArea : public engine::Behaviour,
                   public engine::IPointerEnterHandler,
                   public engine::IPointerExitHandler,
+                  public engine::IPointerDownHandler,
                   public engine::IPointerUpHandler {
 public:
     static constexpr int targetMask = 11;  // the layer the mouse ray reads
@@ -33,6 +34,8 @@ public:
 
     void OnPointerEnter(engine::PointerEventData& data) override;
     void OnPointerExit(engine::PointerEventData& data) override;
+    // Takes the press, so that its release comes back here.
+    void OnPointerDown(engine::PointerEventData&) override {}
     void OnPointerUp(engine::PointerEventData& data) override;
     // Replaces the marker after a change of note type.
     void RefreshSelectedObjec();

@@ -23,8 +23,15 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/util/Crypto.h"
 #include "engine/vr/Input.h"
+#include "notes/Game_LineWaveCustom.h"
 
 namespace orvex::NaVu {
 
@@ -62,6 +69,8 @@ void Track::Awake()
         m_audioSource->setLoop(false);
         m_audioSource->setPlayOnAwake(false);
     }
+    if (m_bpmSlider) m_bpmSlider->onValueChanged.AddListener([this](float value) { ChangeChartBPM(value); });
+    if (m_volumeSlider) m_volumeSlider->onValueChanged.AddListener([this](float value) { ChangeSongVolume(value); });
 }
 
 void Track::OnDestroy()
@@ -75,6 +84,8 @@ void Track::OnEnable()
     InitChart();
     SwitchRenderCamera(0);
     MoveCamera(0);
+    m_stateAlertAsked.clear();
+    if (m_stateAlert) m_stateAlert->SetActive(false);
 }
 
 NoteMap* Track::CurrentNotes()
@@ -123,7 +134,17 @@ void Track::InitChart()
     DrawTrackLines();
     placement.currentSpecialSectionID = -1;
     SetCurrentTrackDifficulty(TrackDifficulty::Easy);
+    if (m_bpmSlider) m_bpmSlider->SetValueWithoutNotify(_BPM);
+    if (m_volumeSlider) m_volumeSlider->SetValueWithoutNotify(volume);
+    ShowDisplays();
     isInitilazed = true;
+}
+
+void Track::ShowDisplays()
+{
+    if (m_bpmDisplay) m_bpmDisplay->setText(TrackTimeline::TimeText(_BPM));
+    if (m_offsetDisplay) m_offsetDisplay->setText(OffsetText());
+    if (m_timeDisplay) m_timeDisplay->setText(TimeText());
 }
 
 engine::GameObject* Track::MakeLine(const std::string& name, const engine::Vector3& from, const engine::Vector3& to,
@@ -201,6 +222,7 @@ void Track::ChangeChartBPM(float bpm)
         TrackTimeline::RetimeChart(*currentChart, K(), fromBPM);
         currentChart->BPM = _BPM;
     }
+    ShowDisplays();
     DrawTrackLines();
     DrawTrackXSLines(true);
     DestroyNoteObjects();
@@ -217,6 +239,54 @@ void Track::ChangeStartOffset(bool isIncrease)
     const float step = isCTRLDown ? 1.0f : 100.0f;
     startOffset = std::max(0.0f, startOffset + (isIncrease ? step : -step));
     UpdateTrackDuration();
+    ShowDisplays();
+}
+
+void Track::ChangeSongVolume(float value)
+{
+    if (!isInitilazed) return;
+    volume = std::clamp(value, 0.0f, 1.0f);
+    if (m_audioSource) m_audioSource->setVolume(volume);
+}
+
+void Track::NudgeBPM(float delta)
+{
+    // Through the slider when there is one, so it shows the tempo it sets.
+    if (m_bpmSlider) m_bpmSlider->setValue(m_bpmSlider->value() + delta);
+    else ChangeChartBPM(_BPM + delta);
+}
+
+void Track::NudgeVolume(float delta)
+{
+    if (m_volumeSlider) m_volumeSlider->setValue(m_volumeSlider->value() + delta);
+    else ChangeSongVolume(volume + delta);
+}
+
+void Track::SetInterfaceInteractive(bool interactive)
+{
+    if (m_interfaceGroup) m_interfaceGroup->interactable = interactive;
+    // The side bar keeps still while the song plays.
+    if (m_sideBar) m_sideBar->SetEnabled(interactive);
+}
+
+void Track::UpdateStateAlert()
+{
+    std::string wanted;
+    if (placement.isOnLongNoteMode) wanted = m_UserOnLongNoteModeText;
+    else if (placement.specialSectionStarted) wanted = m_UserOnSpecialSectionText;
+    if (wanted == m_stateAlertAsked) return;
+    m_stateAlertAsked = wanted;
+    if (m_stateAlertRoutine) StopCoroutine(m_stateAlertRoutine);
+    m_stateAlertRoutine = {};
+    if (m_stateAlert) m_stateAlert->SetActive(false);
+    if (!wanted.empty()) m_stateAlertRoutine = StartCoroutine(ShowStateAlertNextFrame(wanted));
+}
+
+engine::Routine Track::ShowStateAlertNextFrame(std::string text)
+{
+    co_await engine::NextFrame{};
+    if (m_stateAlertText) m_stateAlertText->setText(text);
+    if (m_stateAlert) m_stateAlert->SetActive(true);
 }
 
 void Track::ChangeDisplayDifficulty(bool isIncrease)
@@ -235,6 +305,7 @@ void Track::SetCurrentTrackDifficulty(TrackDifficulty difficulty)
     LoadChartNotes();
     _currentTime = 0;
     MoveCamera(0);
+    UpdateStateAlert();
 }
 
 void Track::LoadChartNotes()
@@ -264,6 +335,55 @@ void Track::MakeNoteObject(const Note& note)
     go->transform()->SetLocalPosition(engine::Vector3(note.Position[0], note.Position[1], note.Position[2]));
     m_noteObjects[note.Id()] = go;
     m_allNoteObjects.push_back(go);
+    if (note.Segments && !note.Segments->empty()) MakeRail(go, note);
+}
+
+void Track::MakeRail(engine::GameObject* noteObject, const Note& note)
+{
+    auto* lineArea = engine::GameObject::Create("LineArea");
+    lineArea->transform()->SetParent(noteObject->transform(), false);
+    if (debugMode) {
+        for (const auto& row : *note.Segments) MakeSegmentMarker(lineArea->transform(), note.Id(), row);
+    }
+    // The rail in the chart's own units: the player's settings do not apply here.
+    lineArea->SetActive(false);
+    auto* rail = lineArea->AddComponent<Game_LineWaveCustom>();
+    rail->chartView = true;
+    rail->targetOptional = *note.Segments;
+    lineArea->SetActive(true);
+    rail->RenderLine();
+}
+
+engine::GameObject* Track::MakeSegmentMarker(engine::Transform* lineArea, const std::string& noteId,
+                                             const Note::Point& at)
+{
+    auto* marker = engine::GameObject::Create(noteId + "_Segment");
+    marker->transform()->SetParent(lineArea, false);
+    marker->transform()->SetPosition(engine::Vector3(at[0], at[1], at[2]));
+    marker->transform()->SetLocalScale(engine::Vector3::one * m_NoteSegmentMarkerRedution);
+    return marker;
+}
+
+void Track::ShowLongNoteWork(const NotePlacement::Outcome& outcome)
+{
+    using Action = NotePlacement::Outcome::Action;
+    if (outcome.action == Action::LongNoteHead) {
+        if (m_longNoteHead) engine::Object::Destroy(m_longNoteHead);
+        m_longNoteHead = engine::GameObject::Create(outcome.note.Id());
+        if (m_notesHolder) m_longNoteHead->transform()->SetParent(m_notesHolder, false);
+        const auto& p = outcome.note.Position;
+        m_longNoteHead->transform()->SetLocalPosition(engine::Vector3(p[0], p[1], p[2]));
+        engine::GameObject::Create("LineArea")->transform()->SetParent(m_longNoteHead->transform(), false);
+    } else if (outcome.action == Action::Segment && m_longNoteHead && placement.CurrentLongNote) {
+        auto* lineArea = m_longNoteHead->transform()->Find("LineArea");
+        MakeSegmentMarker(lineArea ? lineArea : m_longNoteHead->transform(), outcome.note.Id(),
+                          placement.CurrentLongNote->segments.back());
+    }
+    // A finalised rail is drawn anew as a note; a dropped one leaves nothing.
+    if (!placement.CurrentLongNote && m_longNoteHead) {
+        engine::Object::Destroy(m_longNoteHead);
+        m_longNoteHead = nullptr;
+    }
 }
 
 void Track::DestroyNoteObjects()
@@ -342,6 +462,9 @@ void Track::Play()
     _currentPlayTime = _currentTime;
     m_playStartTime = _currentTime;
     isPlaying = true;
+    SetInterfaceInteractive(false);
+    if (m_sideBar) m_sideBar->setVerticalNormalizedPosition(1.0f);
+    if (auto* events = engine::EventSystem::current()) events->SetSelectedGameObject(nullptr);
     if (m_dropArea) m_dropArea->SetActive(false);
     if (m_playCollider) m_playCollider->SetActive(true);
     if (m_audioSource && m_audioSource->clip()) {
@@ -369,6 +492,7 @@ void Track::Stop(bool backToPreviousPoint)
     }
     if (m_metronome) m_metronome->Stop();
     isPlaying = false;
+    SetInterfaceInteractive(true);
     if (m_dropArea) m_dropArea->SetActive(true);
     if (m_playCollider) m_playCollider->SetActive(false);
     _currentTime = backToPreviousPoint ? m_playStartTime
@@ -393,9 +517,14 @@ void Track::CloseWork()
 {
     if (auto message = placement.CloseSpecialSection()) ShowInfo(*message);
     if (placement.isOnLongNoteMode) Show(placement.FinalizeLongNoteMode());
+    UpdateStateAlert();
 }
 
-void Track::ToggleLineMode() { Show(placement.ToggleLineMode(selectedNoteType)); }
+void Track::ToggleLineMode()
+{
+    Show(placement.ToggleLineMode(selectedNoteType));
+    UpdateStateAlert();
+}
 
 void Track::ToggleMetronome()
 {
@@ -418,8 +547,13 @@ void Track::SwitchRenderCamera(int index)
 {
     index = std::clamp(index, 0, 3);
     m_currentCamera = index;
-    for (std::size_t i = 0; i < m_cameras.size(); ++i)
-        if (m_cameras[i]) m_cameras[i]->SetEnabled(static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < m_cameras.size(); ++i) {
+        if (!m_cameras[i]) continue;
+        const bool shown = static_cast<int>(i) == index;
+        m_cameras[i]->SetEnabled(shown);
+        // Only the shown camera's view takes the mouse.
+        if (auto* raycaster = m_cameras[i]->GetComponent<engine::PhysicsRaycaster>()) raycaster->SetEnabled(shown);
+    }
     const std::string names[] = {StringVault::Info_CenterCameraLabel(), StringVault::Info_LeftCameraLabel(),
                                  StringVault::Info_RightCameraLabel(), StringVault::Info_FreeCameraLabel()};
     ShowInfo(names[index]);
@@ -437,6 +571,7 @@ void Track::AddNoteToChart(const Note::Point& point)
     Note::Point at = point;
     at[2] = TrackTimeline::Depth(_currentTime);
     Show(placement.Click(_currentTime, at, selectedNoteType));
+    UpdateStateAlert();
 }
 
 void Track::Show(const NotePlacement::Outcome& outcome)
@@ -453,6 +588,7 @@ void Track::Show(const NotePlacement::Outcome& outcome)
     case Action::Added: MakeNoteObject(outcome.note); break;
     default: break;
     }
+    ShowLongNoteWork(outcome);
     if (outcome.message.empty()) return;
     if (outcome.alert) ShowAlert(outcome.message);
     else ShowInfo(outcome.message);
@@ -586,6 +722,7 @@ void Track::Update()
     }
     MoveCamera(_currentPlayTime);
     if (_currentPlayTime >= trackDuration * 1000.0f) Stop(false);
+    if (m_timeDisplay) m_timeDisplay->setText(TimeText());
 }
 
 void Track::HandleKeys()
@@ -594,19 +731,17 @@ void Track::HandleKeys()
     const bool ctrl = isCTRLDown;
 
     if (!isPlaying && Held(KeyCode::RightArrow) && keyRepeat.TryAct()) {
-        if (ctrl) ChangeChartBPM(_BPM + 1);
+        if (ctrl) NudgeBPM(1);
         else ChangeStepFactor(true);
     }
     if (!isPlaying && Held(KeyCode::LeftArrow) && keyRepeat.TryAct()) {
-        if (ctrl) ChangeChartBPM(_BPM - 1);
+        if (ctrl) NudgeBPM(-1);
         else ChangeStepFactor(false);
     }
     if (Held(KeyCode::UpArrow) && keyRepeat.TryAct()) StepForward();
     if (Held(KeyCode::DownArrow) && keyRepeat.TryAct()) StepBackward();
-    if ((Held(KeyCode::Plus, KeyCode::KeypadPlus) || Held(KeyCode::Equals)) && keyRepeat.TryAct())
-        volume = std::min(1.0f, volume + 0.1f);
-    if (Held(KeyCode::Minus, KeyCode::KeypadMinus) && keyRepeat.TryAct()) volume = std::max(0.0f, volume - 0.1f);
-    if (m_audioSource) m_audioSource->setVolume(volume);
+    if ((Held(KeyCode::Plus, KeyCode::KeypadPlus) || Held(KeyCode::Equals)) && keyRepeat.TryAct()) NudgeVolume(0.1f);
+    if (Held(KeyCode::Minus, KeyCode::KeypadMinus) && keyRepeat.TryAct()) NudgeVolume(-0.1f);
 
     if (!isPlaying && ctrl && Down(KeyCode::X)) {
         CloseWork();

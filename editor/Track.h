@@ -12,6 +12,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace engine {
+class CanvasGroup;
+class ScrollRect;
+class Slider;
+class Text;
+}  // namespace engine
+
 namespace orvex::NaVu {
 
 namespace Utils {
@@ -47,8 +54,24 @@ public:
     engine::GameObject* m_gridGuide = nullptr;     // the grid's lines
     // Front, left, right and free: the one shown is enabled.
     std::vector<engine::Behaviour*> m_cameras;
+    // The interface: its group stops taking clicks while the song plays, and
+    // the side bar with the sliders goes back to its top.
+    engine::CanvasGroup* m_interfaceGroup = nullptr;
+    engine::ScrollRect* m_sideBar = nullptr;
+    engine::Slider* m_bpmSlider = nullptr;
+    engine::Slider* m_volumeSlider = nullptr;
+    engine::Text* m_bpmDisplay = nullptr;
+    engine::Text* m_offsetDisplay = nullptr;
+    engine::Text* m_timeDisplay = nullptr;
+    // The small banner of special-section and long-note work.
+    engine::GameObject* m_stateAlert = nullptr;
+    engine::Text* m_stateAlertText = nullptr;
+    std::string m_UserOnSpecialSectionText = "Working on Special Section";
+    std::string m_UserOnLongNoteModeText = "Working on Long Note Section";
     std::string m_backSceneName = "Editor Start";
     bool debugMode = false;
+    // Segment markers are drawn at half a note's size.
+    float m_NoteSegmentMarkerRedution = 0.5f;
 
     // The audio file a new chart was made from: its container stores it.
     static inline std::string s_newChartAudioFile;
@@ -88,6 +111,8 @@ public:
     void UpdateTrackDuration();
     void ChangeChartBPM(float bpm);
     void ChangeStartOffset(bool isIncrease);
+    // The volume slider's value on the song.
+    void ChangeSongVolume(float value);
     void ChangeDisplayDifficulty(bool isIncrease);
     void SetCurrentTrackDifficulty(TrackDifficulty difficulty);
     void ChangeStepFactor(bool finer);
@@ -149,6 +174,16 @@ protected:
 
 private:
     void HandleKeys();
+    void NudgeBPM(float delta);
+    void NudgeVolume(float delta);
+    void ShowDisplays();
+    void SetInterfaceInteractive(bool interactive);
+    // Asks for the state alert the work in hand needs: shown a frame later
+    // (so it comes up anew), hidden at once when the work ends.
+    void UpdateStateAlert();
+    engine::Routine ShowStateAlertNextFrame(std::string text);
+    std::string m_stateAlertAsked;
+    engine::RoutineHandle m_stateAlertRoutine;
     void PlayStepSound();
     void ShowPanel(engine::GameObject* window, bool in);
     void CloseWork();
@@ -159,10 +194,16 @@ private:
     void LoadChartNotes();
     void DestroyNoteObjects();
     void MakeNoteObject(const Note& note);
+    // A long note's rail through its points under the note object's "LineArea".
+    void MakeRail(engine::GameObject* noteObject, const Note& note);
+    engine::GameObject* MakeSegmentMarker(engine::Transform* lineArea, const std::string& noteId, const Note::Point& at);
+    void ShowLongNoteWork(const NotePlacement::Outcome& outcome);
     void ClearNotePositions();
     void PasteChartNotes();
     engine::Routine StartAudioAfter(float seconds);
 
+    // The head of the long note being drawn, with its segment markers under it.
+    engine::GameObject* m_longNoteHead = nullptr;
     std::map<std::string, engine::GameObject*> m_noteObjects;
     // Every note object, also those of a chart whose ids repeat.
     std::vector<engine::GameObject*> m_allNoteObjects;

@@ -45,6 +45,7 @@ void Game_LineWaveCustom::EnsureParts()
         line->useWorldSpace = false;
         m_line = line;
     }
+    if (chartView) return;
     auto holder = [this](const char* name) {
         auto* object = engine::GameObject::Create(name);
         object->transform()->SetParent(transform());
@@ -82,7 +83,7 @@ void Game_LineWaveCustom::RenderLine()
     m_line->endWidth = traceWidth;
     transform()->SetLocalScale(engine::Vector3::one);
 
-    const PlayDriverView* driver = PlayDriverView::Current();
+    const PlayDriverView* driver = chartView ? nullptr : PlayDriverView::Current();
     const int n = static_cast<int>(targetOptional.size());
     const int first = n > size ? n - size : 0;
 
@@ -97,14 +98,14 @@ void Game_LineWaveCustom::RenderLine()
         points.push_back(transform()->localPosition());
         base = saved - shadow + (driver ? driver->eyeCenterOffset : 0);
     }
-    const bool spiral = Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled();
+    const bool spiral = !chartView && Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled();
     const float speed = driver ? driver->SpeedLevel() : PlaySpeed::BASE_SPEED;
     const bool mirror = driver && driver->MirrorMode();
     for (int i = first; i < n; ++i) {
         const Note::Point& row = targetOptional[static_cast<std::size_t>(i)];
         engine::Vector3 world;
         world.z = speed * row[2] / PlaySpeed::BASE_SPEED;
-        if (spiral) {
+        if (spiral || chartView) {
             world.x = row[0];
             world.y = row[1];
         } else {
@@ -119,6 +120,7 @@ void Game_LineWaveCustom::RenderLine()
     std::stable_sort(smoothedPoints.begin(), smoothedPoints.end(),
                      [](const engine::Vector3& a, const engine::Vector3& b) { return a.z < b.z; });
     m_line->SetPositions(smoothedPoints);
+    if (chartView) return;
 
     if (auto* point = colliderGO->GetComponent<Game_NoteContactPoint>()) point->parentNote = parentNote;
     collidersGap = std::clamp(collidersGap, 1, 20);

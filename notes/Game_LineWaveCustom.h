@@ -41,6 +41,10 @@ public:
     engine::Color RingColor = engine::Color::white;
     std::vector<float> StartPos;  // an optional start position (x, y, z)
     Game_Note* parentNote = nullptr;
+    // The rail as the chart holds it (the editor's view): points in the
+    // chart's own units, none of the player's grid, seat, mirror, spiral or
+    // speed settings, and no hit colliders or rings. Set before the object wakes.
+    bool chartView = false;
 
     std::vector<engine::Vector3> smoothedPoints;
     std::vector<engine::GameObject*> colliders;  // made by RenderLine on this copy

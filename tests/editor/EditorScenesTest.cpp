@@ -1,10 +1,18 @@
 #include "charts/Serializer.h"
+#include "editor/ChartFiles.h"
 #include "editor/EditorScenes.h"
+#include "editor/NotesArea.h"
 #include "editor/Navu_LoadFileHelper.h"
 #include "editor/Track.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/Input.h"
 #include "support/GameTestFixture.h"
 
 #include <filesystem>
@@ -60,6 +68,120 @@ TEST_F(EditorScenesTest, TheStartFormLeadsIntoTheEditorWithTheNewChart)
     track->ToggleGridGuide();
     EXPECT_FALSE(grid->activeSelf());
     orvex::NaVu::Track::s_newChartAudioFile.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The editor scene over a chart handed in as the start form hands it.
+class EditorSceneTest : public EditorScenesTest {
+protected:
+    orvex::NaVu::Track* OpenEditor()
+    {
+        engine::SceneManager::LoadSceneNow(orvex::EDITOR_START_SCENE);
+        Frames(2);
+        auto chart = orvex::NaVu::ChartFiles::NewChart("Scene Song", "Me", "a.ogg");
+        (*chart->Track->Easy)[1000].push_back(
+            orvex::Note(0, 0, orvex::NaVu::TrackTimeline::Depth(1000), "a", -1, orvex::Note::NoteType::LeftHanded));
+        orvex::Serializer::SetChartData(chart);
+        engine::SceneManager::LoadSceneNow(orvex::EDITOR_SCENE);
+        Frames(1);
+        return orvex::NaVu::Track::s_instance;
+    }
+    static void Tap(engine::KeyCode key, bool ctrl = false)
+    {
+        if (ctrl) engine::Input::PressKey(engine::KeyCode::LeftControl);
+        engine::Input::PressKey(key);
+        Frames(1);
+        engine::Input::ReleaseKey(key);
+        if (ctrl) engine::Input::ReleaseKey(engine::KeyCode::LeftControl);
+        Frames(1);
+    }
+    // The mouse over the notes area's point (x, y), resting a frame.
+    static void MouseAt(float x, float y)
+    {
+        auto* area = orvex::NaVu::NotesArea::s_instance;
+        engine::Input::SetMousePosition(
+            engine::Camera::main()->WorldToScreenPoint(area->transform()->position() + engine::Vector3(x, y, 0)));
+        Frames(2);
+    }
+};
+
+TEST_F(EditorSceneTest, AMouseClickOnTheNotesAreaPlacesANoteThroughTheEventSystem)
+{
+    auto* track = OpenEditor();
+    ASSERT_NE(track, nullptr);
+    track->_currentTime = 1500;
+    MouseAt(0.3f, 0.14f);
+    ASSERT_NE(orvex::NaVu::NotesArea::s_instance->selectedNote(), nullptr);  // the pointer entered
+    engine::Input::PressMouseButton(0);
+    Frames(1);
+    engine::Input::ReleaseMouseButton(0);
+    Frames(1);
+    ASSERT_EQ(track->currentChart->Track->Easy->count(1500.0f), 1u);
+    const auto& placed = track->currentChart->Track->Easy->at(1500.0f).front();
+    EXPECT_NEAR(placed.Position[0], 2 * 0.1365f, 1e-4f);  // on the grid point nearest
+    EXPECT_NEAR(placed.Position[1], 0.1365f, 1e-4f);
+    EXPECT_NEAR(placed.Position[2], orvex::NaVu::TrackTimeline::Depth(1500), 1e-4f);
+
+    // Pressed on the area and let go off it: nothing is placed.
+    track->_currentTime = 2000;
+    MouseAt(-0.3f, 0);
+    engine::Input::PressMouseButton(0);
+    Frames(1);
+    MouseAt(1.5f, 0);
+    engine::Input::ReleaseMouseButton(0);
+    Frames(1);
+    EXPECT_EQ(track->currentChart->Track->Easy->count(2000.0f), 0u);
+
+    // From the left camera the same click lands on the same grid point.
+    track->SwitchRenderCamera(1);
+    MouseAt(-0.3f, 0);
+    engine::Input::PressMouseButton(0);
+    Frames(1);
+    engine::Input::ReleaseMouseButton(0);
+    Frames(1);
+    ASSERT_EQ(track->currentChart->Track->Easy->count(2000.0f), 1u);
+    EXPECT_NEAR(track->currentChart->Track->Easy->at(2000.0f).front().Position[0], -2 * 0.1365f, 1e-4f);
+}
+
+TEST_F(EditorSceneTest, TheSlidersSetTempoAndVolumeAndPlayLocksTheInterface)
+{
+    auto* track = OpenEditor();
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(track->m_bpmSlider, nullptr);
+    EXPECT_EQ(track->m_bpmDisplay->text(), "120");
+
+    // A drag's value keeps its whole part, and the notes move with the tempo.
+    track->m_bpmSlider->setValue(180.5f);
+    EXPECT_EQ(track->_BPM, 180);
+    EXPECT_EQ(track->m_bpmDisplay->text(), "180");
+    EXPECT_EQ(track->currentChart->BPM, 180);
+    EXPECT_EQ(track->currentChart->Track->Easy->begin()->first, 666);  // beat 2 at 333 ms a beat
+    // Ctrl+Right moves the slider on by one.
+    Frames(40);
+    Tap(engine::KeyCode::RightArrow, true);
+    EXPECT_FLOAT_EQ(track->m_bpmSlider->value(), 181.5f);
+    EXPECT_EQ(track->_BPM, 181);
+
+    Frames(12);
+    Tap(engine::KeyCode::Minus);
+    EXPECT_NEAR(track->m_volumeSlider->value(), 0.9f, 1e-5f);
+    EXPECT_NEAR(track->m_audioSource->volume(), 0.9f, 1e-5f);
+
+    // Playing: no clicks on the interface, the side bar back at its top and still.
+    track->m_sideBar->setVerticalNormalizedPosition(0);
+    engine::EventSystem::current()->SetSelectedGameObject(track->m_bpmSlider->gameObject());
+    Tap(engine::KeyCode::Space);
+    ASSERT_TRUE(track->isPlaying);
+    EXPECT_FALSE(track->m_bpmSlider->IsInteractable());
+    EXPECT_FLOAT_EQ(track->m_sideBar->verticalNormalizedPosition(), 1.0f);
+    EXPECT_FALSE(track->m_sideBar->enabled());
+    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), nullptr);
+    Tap(engine::KeyCode::Space);
+    EXPECT_TRUE(track->m_bpmSlider->IsInteractable());
+    EXPECT_TRUE(track->m_sideBar->enabled());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/render/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/vr/Input.h"
+#include "engine/ui/Text.h"
+#include "notes/Game_LineWaveCustom.h"
 
 namespace charttest {
 namespace {
@@ -281,6 +283,125 @@ TEST_F(TrackTest, PromptsSlideInAndOutAndEscapeClosesThemBeforeAskingToLeave)
     Tap(KeyCode::Return);
     EXPECT_TRUE(track->currentChart->Track->Easy->empty());
     EXPECT_EQ(track->TotalNotes(), 0);
+}
+
+}  // namespace
+}  // namespace charttest
+
+namespace charttest {
+namespace {
+
+// The world points of a rail as its line renderer holds them.
+std::vector<engine::Vector3> RailPoints(engine::GameObject* note)
+{
+    std::vector<engine::Vector3> points;
+    auto* area = note ? note->transform()->Find("LineArea") : nullptr;
+    auto* rail = area ? area->gameObject()->GetComponent<orvex::Game_LineWaveCustom>() : nullptr;
+    if (!rail || !rail->lrComp()) return points;
+    for (const auto& p : rail->lrComp()->GetPositions()) points.push_back(area->TransformPoint(p));
+    return points;
+}
+
+int SegmentMarkers(engine::GameObject* note)
+{
+    auto* area = note ? note->transform()->Find("LineArea") : nullptr;
+    int count = 0;
+    for (int i = 0; area && i < area->childCount(); ++i)
+        count += area->GetChild(i)->gameObject()->name().ends_with("_Segment") ? 1 : 0;
+    return count;
+}
+
+TEST_F(TrackTest, ALongNoteIsDrawnThroughItsRailFromTheHeadToItsLastPoint)
+{
+    auto* track = StartEditor(ChartAt120());
+    track->SetCurrentTrackDifficulty(TrackDifficulty::Expert);
+    auto points = RailPoints(track->NoteObject("Note_b"));
+    ASSERT_GE(points.size(), 2u);
+    EXPECT_NEAR(points.front().z, TrackTimeline::Depth(2000), 1e-4f);
+    EXPECT_NEAR(points.back().x, 0.1f, 1e-4f);
+    EXPECT_NEAR(points.back().y, 0.1f, 1e-4f);
+    EXPECT_NEAR(points.back().z, TrackTimeline::Depth(3000), 1e-4f);
+    EXPECT_EQ(SegmentMarkers(track->NoteObject("Note_b")), 0);
+
+    // Drawn by clicks: a head, two segment markers while the rail is open, then the rail.
+    track->SetNoteType(1);
+    track->ToggleLineMode();
+    track->_currentTime = 4000;
+    track->AddNoteToChart({-0.3f, 0, 0});
+    track->_currentTime = 4500;
+    track->AddNoteToChart({0, 0.2f, 0});
+    track->_currentTime = 5500;
+    track->AddNoteToChart({0.3f, 0, 0});
+    const std::string id = TrackTimeline::NoteId(4000, Note::NoteType::RightHanded, 2);
+    auto* head = engine::GameObject::Find(id);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(SegmentMarkers(head), 2);
+    track->ToggleLineMode();
+    Step();
+    ASSERT_NE(track->NoteObject(id), nullptr);
+    EXPECT_EQ(SegmentMarkers(track->NoteObject(id)), 0);
+    points = RailPoints(track->NoteObject(id));
+    ASSERT_GE(points.size(), 3u);
+    EXPECT_NEAR(points.front().x, -0.3f, 1e-4f);
+    EXPECT_NEAR(points.back().x, 0.3f, 1e-4f);
+    EXPECT_NEAR(points.back().z, TrackTimeline::Depth(5500), 1e-4f);
+    EXPECT_EQ(m_dialogs->messageText(), "LongNote mode finalized");
+
+    // A tempo change draws the rail on its new beats.
+    track->ChangeChartBPM(60);
+    points = RailPoints(track->NoteObject(TrackTimeline::NoteId(8000, Note::NoteType::RightHanded, 0)));
+    ASSERT_FALSE(points.empty());
+    EXPECT_NEAR(points.back().z, TrackTimeline::Depth(11000), 1e-3f);
+}
+
+TEST_F(TrackTest, DebugModeKeepsARailsSegmentMarkers)
+{
+    auto* track = StartEditor(ChartAt120());
+    track->debugMode = true;
+    track->SetCurrentTrackDifficulty(TrackDifficulty::Expert);
+    auto* note = track->NoteObject("Note_b");
+    EXPECT_EQ(SegmentMarkers(note), 1);
+    auto* marker = note->transform()->Find("LineArea")->GetChild(0);
+    EXPECT_NEAR(marker->position().z, TrackTimeline::Depth(3000), 1e-4f);
+    EXPECT_FLOAT_EQ(marker->localScale().x, 0.5f);
+}
+
+}  // namespace
+}  // namespace charttest
+
+namespace charttest {
+namespace {
+
+TEST_F(TrackTest, TheStateAlertComesUpAFrameAfterWorkBeginsAndGoesWhenItEnds)
+{
+    auto* track = StartEditor(ChartAt120());
+    auto* alert = engine::GameObject::Create("[State Alert]");
+    track->m_stateAlert = alert;
+    track->m_stateAlertText = alert->AddComponent<engine::Text>();
+    alert->SetActive(false);
+
+    track->ToggleLineMode();  // a left-hand note is selected
+    EXPECT_FALSE(alert->activeSelf());
+    Step();
+    EXPECT_TRUE(alert->activeSelf());
+    EXPECT_EQ(track->m_stateAlertText->text(), "Working on Long Note Section");
+    track->ToggleLineMode();
+    EXPECT_FALSE(alert->activeSelf());
+
+    // A special opens a section; choosing another type closes it.
+    track->SetNoteType(2);
+    track->_currentTime = 1500;
+    track->AddNoteToChart({0, 0, 0});
+    Step();
+    EXPECT_TRUE(alert->activeSelf());
+    EXPECT_EQ(track->m_stateAlertText->text(), "Working on Special Section");
+    track->SetNoteType(0);
+    EXPECT_FALSE(alert->activeSelf());
+    // Work that ends within its frame never shows the alert.
+    track->ToggleLineMode();
+    track->ToggleLineMode();
+    Step();
+    EXPECT_FALSE(alert->activeSelf());
 }
 
 }  // namespace
