@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/vr/Input.h"
+#include "shell/LoadingScreenLooks.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex {
@@ -25,6 +26,8 @@ namespace {
 
 // Frames the start form may take to read its files before the run gives up.
 constexpr int LOAD_FRAME_LIMIT = 600;
+// Frames the loading screen may take to type its lines and show the editor (about 9 s at 72 Hz).
+constexpr int SCENE_FRAME_LIMIT = 2400;
 
 std::string LastBanner()
 {
@@ -119,6 +122,7 @@ int RunEditor(const EditorRunOptions& options, double hz, bool print, std::strin
     auto frame = [dt] { engine::Runtime::Step(dt); };
     Game_InfoProvider::Create();
     RegisterEditorScenes();
+    RegisterLoadingScreenLooks();
     engine::Runtime::SetAwaitBackgroundWork(true);
     engine::SceneManager::LoadSceneNow(EDITOR_START_SCENE);
     frame();
@@ -154,7 +158,8 @@ int RunEditor(const EditorRunOptions& options, double hz, bool print, std::strin
         }
     }
     form->StartEditor();
-    for (int i = 0; i < 4 && !NaVu::Track::s_instance; ++i) frame();
+    // Behind the loading screen: its lines type themselves before the editor shows.
+    for (int i = 0; i < SCENE_FRAME_LIMIT && !NaVu::Track::s_instance; ++i) frame();
     auto* track = NaVu::Track::s_instance;
     if (!track) {
         error = "the editor scene did not come up";

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "editor/EditorScenes.h"
 #include "shell/HubScenes.h"
+#include "shell/LoadingScreenLooks.h"
 #include "shell/ResultsScene.h"
 #include "shell/ShellScreenScenes.h"
 #include "shell/StageScene.h"
@@ -23,6 +24,7 @@ void RegisterGameScenes()
     RegisterShellScreenScenes();
     RegisterHubScenes();
     RegisterEditorScenes();
+    RegisterLoadingScreenLooks();
 }
 
 }  // namespace orvex

@@ -8,6 +8,7 @@
 #include "editor/Navu_Clipboard.h"
 #include "editor/Navu_DialogManager.h"
 #include "editor/Navu_JumpToTime.h"
+#include "editor/Navu_LoaderHelper.h"
 #include "editor/Navu_LoadFileHelper.h"
 #include "editor/NotesArea.h"
 #include "editor/StringVault.h"
@@ -111,10 +112,12 @@ void RegisterEditorScenes()
         BuildEditorServices();
         auto* form = engine::GameObject::Create("[Start Form]")->AddComponent<Navu_LoadFileHelper>();
         form->m_editorScene = EDITOR_SCENE;
+        engine::GameObject::Create("[Scene Loader]")->AddComponent<Navu_LoaderHelper>()->m_SceneToLoad = EDITOR_SCENE;
     });
 
     engine::SceneManager::RegisterScene(EDITOR_SCENE, [] {
         BuildEditorServices();
+        engine::GameObject::Create("[Scene Loader]")->AddComponent<Navu_LoaderHelper>()->m_SceneToLoad = EDITOR_START_SCENE;
         // The mouse reaches the notes area through the event system.
         auto* events = engine::GameObject::Create("[EventSystem]");
         events->AddComponent<engine::EventSystem>();

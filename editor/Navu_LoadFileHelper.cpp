@@ -6,6 +6,7 @@
 #include "charts/Serializer.h"
 #include "editor/ChartFiles.h"
 #include "editor/Navu_DialogManager.h"
+#include "editor/Navu_LoaderHelper.h"
 #include "editor/StringVault.h"
 #include "editor/Track.h"
 #include "engine/audio/AudioClip.h"
@@ -149,7 +150,7 @@ void Navu_LoadFileHelper::StartEditor()
         }
         NaVu::Track::s_newChartAudioFile.clear();
     }
-    engine::SceneManager::LoadScene(m_editorScene);
+    Navu_LoaderHelper::LoadNext(m_editorScene);
 }
 
 void Navu_LoadFileHelper::ClearFields()

@@ -9,6 +9,7 @@
 #include "editor/EditorColliders.h"
 #include "editor/Metronome.h"
 #include "editor/Navu_JumpToTime.h"
+#include "editor/Navu_LoaderHelper.h"
 #include "editor/Navu_Clipboard.h"
 #include "editor/Navu_DialogManager.h"
 #include "editor/NotesArea.h"
@@ -635,7 +636,7 @@ void Track::AcceptPromt()
 {
     switch (currentPromt) {
     case PromtType::DeleteAll: ClearNotePositions(); break;
-    case PromtType::BackToMenu: engine::SceneManager::LoadScene(m_backSceneName); break;
+    case PromtType::BackToMenu: Navu_LoaderHelper::LoadNext(m_backSceneName); break;
     case PromtType::CopyAllNotes:
         Navu_Clipboard::CopyTrackToClipboard(CurrentNotes(), _BPM);
         ShowInfo(StringVault::Info_NotesCopied());
