@@ -79,6 +79,7 @@ NotePlacement::Outcome NotePlacement::Place(float time, const Note::Point& point
             if (list.empty()) {
                 m_notes->erase(found);
             } else if (list.front().Type == Note::NoteType::OneHandSpecial) {
+                out.renamedFrom = list.front().Id();
                 list.front().SetId(TrackTimeline::NoteId(time, list.front().Type, 0));
                 out.renamedId = list.front().Id();
             }

@@ -44,6 +44,7 @@ public:
         float time = 0;
         Note note;                       // the note added, removed or started
         std::optional<std::string> renamedId;  // a remaining special's new id
+        std::string renamedFrom;               // and the id it had
     };
 
     static bool IsSpecial(Note::NoteType type)

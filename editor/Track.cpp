@@ -585,6 +585,15 @@ void Track::Show(const NotePlacement::Outcome& outcome)
             m_noteObjects.erase(outcome.note.Id());
             std::erase(m_allNoteObjects, go);
         }
+        // The special left at the time is found by its new id from now on.
+        if (outcome.renamedId) {
+            if (auto it = m_noteObjects.find(outcome.renamedFrom); it != m_noteObjects.end()) {
+                auto* renamed = it->second;
+                m_noteObjects.erase(it);
+                renamed->SetName(*outcome.renamedId);
+                m_noteObjects[*outcome.renamedId] = renamed;
+            }
+        }
         break;
     case Action::Added: MakeNoteObject(outcome.note); break;
     default: break;

@@ -406,3 +406,30 @@ TEST_F(TrackTest, TheStateAlertComesUpAFrameAfterWorkBeginsAndGoesWhenItEnds)
 
 }  // namespace
 }  // namespace charttest
+
+namespace charttest {
+namespace {
+
+TEST_F(TrackTest, ASpecialLeftFirstAtATimeTakesItsNewIdAndCanStillBeRemoved)
+{
+    // An older chart may hold a special beside another note at one time.
+    auto chart = ChartFiles::NewChart("Song", "Me", "a.ogg");
+    auto& at = (*chart->Track->Easy)[1000];
+    at.push_back(Note(-0.5f, 0, TrackTimeline::Depth(1000), "r", -1, Note::NoteType::RightHanded));
+    at.push_back(Note(0.5f, 0, TrackTimeline::Depth(1000), "s", -1, Note::NoteType::OneHandSpecial));
+    auto* track = StartEditor(chart);
+    ASSERT_EQ(track->NoteObjectCount(), 2);
+    track->_currentTime = 1000;
+    track->AddNoteToChart({-0.5f, 0, 0});
+    const std::string renamed = TrackTimeline::NoteId(1000, Note::NoteType::OneHandSpecial, 0);
+    auto* special = track->NoteObject(renamed);
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->name(), renamed);
+    track->AddNoteToChart({0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(track->NoteObjectCount(), 0);
+    EXPECT_TRUE(track->currentChart->Track->Easy->empty());
+}
+
+}  // namespace
+}  // namespace charttest
