@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
@@ -83,7 +84,11 @@ void BuildEditorInterface(NaVu::Track* track, engine::Transform* cameras)
     track->m_sideBar = scroll;
 
     auto slider = [&](const char* name, float y, float min, float max, float value) {
-        auto* s = Widget(content, name, {0, y}, {0.6f, 0.08f})->AddComponent<engine::Slider>();
+        auto* go = Widget(content, name, {0, y}, {0.6f, 0.08f});
+        // Its track is what the mouse presses and drags.
+        auto* track = go->AddComponent<engine::Image>();
+        auto* s = go->AddComponent<engine::Slider>();
+        s->targetGraphic = track;
         s->setMinValue(min);
         s->setMaxValue(max);
         s->SetValueWithoutNotify(value);

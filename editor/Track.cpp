@@ -724,14 +724,16 @@ void Track::Update()
 {
     keyRepeat.Tick(engine::Time::unscaledDeltaTime());
     if (!isBusy) HandleKeys();
-    if (!isPlaying) return;
-    if (m_audioSource && m_audioSource->isPlaying() && m_audioSource->clip()) {
-        _currentPlayTime = startOffset + static_cast<float>(m_audioSource->timeSamples()) / m_audioSource->clip()->frequency() * 1000.0f;
-    } else {
-        _currentPlayTime += engine::Time::unscaledDeltaTime() * 1000.0f;
+    if (isPlaying) {
+        if (m_audioSource && m_audioSource->isPlaying() && m_audioSource->clip()) {
+            _currentPlayTime = startOffset + static_cast<float>(m_audioSource->timeSamples()) / m_audioSource->clip()->frequency() * 1000.0f;
+        } else {
+            _currentPlayTime += engine::Time::unscaledDeltaTime() * 1000.0f;
+        }
+        MoveCamera(_currentPlayTime);
+        if (_currentPlayTime >= trackDuration * 1000.0f) Stop(false);
     }
-    MoveCamera(_currentPlayTime);
-    if (_currentPlayTime >= trackDuration * 1000.0f) Stop(false);
+    // The editing time while editing, the play time while playing.
     if (m_timeDisplay) m_timeDisplay->setText(TimeText());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -182,6 +183,35 @@ TEST_F(EditorSceneTest, TheSlidersSetTempoAndVolumeAndPlayLocksTheInterface)
     Tap(engine::KeyCode::Space);
     EXPECT_TRUE(track->m_bpmSlider->IsInteractable());
     EXPECT_TRUE(track->m_sideBar->enabled());
+}
+
+TEST_F(EditorSceneTest, TheMouseSetsTheTempoOnItsSliderWhileEditingButNotWhilePlaying)
+{
+    auto* track = OpenEditor();
+    ASSERT_NE(track, nullptr);
+    engine::Vector3 corners[4];
+    engine::RectTransform::Of(track->m_bpmSlider->gameObject())->GetWorldCorners(corners);
+    // A click at a fraction of the slider's length, along its middle.
+    auto click = [&](float fraction) {
+        const auto left = (corners[0] + corners[1]) * 0.5f, right = (corners[2] + corners[3]) * 0.5f;
+        engine::Input::SetMousePosition(engine::Camera::main()->WorldToScreenPoint(left + (right - left) * fraction));
+        Frames(1);
+        engine::Input::PressMouseButton(0);
+        Frames(1);
+        engine::Input::ReleaseMouseButton(0);
+        Frames(1);
+    };
+    click(0.5f);
+    EXPECT_EQ(track->_BPM, 200);  // halfway from 1 to 400, its whole part
+    EXPECT_EQ(track->currentChart->BPM, 200);
+
+    Tap(engine::KeyCode::Space);
+    ASSERT_TRUE(track->isPlaying);
+    click(0.9f);
+    EXPECT_EQ(track->_BPM, 200);
+    Tap(engine::KeyCode::Space);
+    click(0.25f);
+    EXPECT_EQ(track->_BPM, 100);
 }
 
 }  // namespace
