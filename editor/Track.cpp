@@ -82,6 +82,7 @@ void Track::OnDestroy()
 void Track::OnEnable()
 {
     if (m_playCollider) m_playCollider->SetActive(false);
+    if (!gridGuideOn) ToggleGridGuide();
     InitChart();
     SwitchRenderCamera(0);
     MoveCamera(0);
@@ -464,6 +465,8 @@ void Track::Play()
     m_playStartTime = _currentTime;
     isPlaying = true;
     SetInterfaceInteractive(false);
+    gridWasOn = gridGuideOn;
+    if (turnOffGridOnPlay && gridGuideOn) ToggleGridGuide();
     if (m_sideBar) m_sideBar->setVerticalNormalizedPosition(1.0f);
     if (auto* events = engine::EventSystem::current()) events->SetSelectedGameObject(nullptr);
     if (m_dropArea) m_dropArea->SetActive(false);
@@ -494,6 +497,7 @@ void Track::Stop(bool backToPreviousPoint)
     if (m_metronome) m_metronome->Stop();
     isPlaying = false;
     SetInterfaceInteractive(true);
+    if (turnOffGridOnPlay && gridWasOn && !gridGuideOn) ToggleGridGuide();
     if (m_dropArea) m_dropArea->SetActive(true);
     if (m_playCollider) m_playCollider->SetActive(false);
     _currentTime = backToPreviousPoint ? m_playStartTime

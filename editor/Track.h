@@ -70,6 +70,8 @@ public:
     std::string m_UserOnLongNoteModeText = "Working on Long Note Section";
     std::string m_backSceneName = "Editor Start";
     bool debugMode = false;
+    // The grid guide hides while the song plays and comes back at the stop.
+    bool turnOffGridOnPlay = true;
     // Segment markers are drawn at half a note's size.
     float m_NoteSegmentMarkerRedution = 0.5f;
 
@@ -218,6 +220,7 @@ private:
     engine::GameObject* MakeLine(const std::string& name, const engine::Vector3& from, const engine::Vector3& to,
                                  float width);
     float m_playStartTime = 0;
+    bool gridWasOn = false;
 };
 
 }  // namespace orvex::NaVu

@@ -180,9 +180,11 @@ TEST_F(EditorSceneTest, TheSlidersSetTempoAndVolumeAndPlayLocksTheInterface)
     EXPECT_FLOAT_EQ(track->m_sideBar->verticalNormalizedPosition(), 1.0f);
     EXPECT_FALSE(track->m_sideBar->enabled());
     EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), nullptr);
+    EXPECT_FALSE(track->m_gridGuide->activeSelf());  // the grid hides for the play
     Tap(engine::KeyCode::Space);
     EXPECT_TRUE(track->m_bpmSlider->IsInteractable());
     EXPECT_TRUE(track->m_sideBar->enabled());
+    EXPECT_TRUE(track->m_gridGuide->activeSelf());
 }
 
 TEST_F(EditorSceneTest, TheMouseSetsTheTempoOnItsSliderWhileEditingButNotWhilePlaying)
