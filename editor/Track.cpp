@@ -218,6 +218,21 @@ void Track::ChangeChartBPM(float bpm)
     if (whole <= 0 || whole == fromBPM) return;
     isBusy = true;
     _BPM = whole;
+    auto* notes = CurrentNotes();
+    // The shown notes' objects in the order of the notes, to move them with
+    // their notes (a slider drag re-times on every step).
+    std::vector<engine::GameObject*> shown;
+    bool movable = notes && m_noteObjects.size() == m_allNoteObjects.size();
+    for (auto it = notes ? notes->begin() : NoteMap::iterator{}; movable && it != notes->end(); ++it) {
+        for (const auto& note : it->second) {
+            auto found = m_noteObjects.find(note.Id());
+            if (found == m_noteObjects.end()) movable = false;
+            else shown.push_back(found->second);
+        }
+    }
+    const std::size_t timesBefore = notes ? notes->size() : 0;
+    // Shrunk notes grow back before they move away from the camera.
+    if (m_cameraCollider) m_cameraCollider->RestoreAll();
     // Every difficulty moves with the tempo at once, rails included, so the
     // chart's BPM is always the one its times were made at.
     if (currentChart) {
@@ -227,13 +242,37 @@ void Track::ChangeChartBPM(float bpm)
     ShowDisplays();
     DrawTrackLines();
     DrawTrackXSLines(true);
-    DestroyNoteObjects();
-    if (m_cameraCollider) m_cameraCollider->Forget();
-    if (auto* notes = CurrentNotes()) {
-        for (const auto& [key, list] : *notes)
-            for (const auto& note : list) MakeNoteObject(note);
+    // Two times that meet at the new tempo share a list: its notes are drawn anew.
+    if (movable && notes->size() == timesBefore) MoveNoteObjects(shown);
+    else {
+        DestroyNoteObjects();
+        if (notes) {
+            for (const auto& [key, list] : *notes)
+                for (const auto& note : list) MakeNoteObject(note);
+        }
     }
     isBusy = false;
+}
+
+void Track::MoveNoteObjects(const std::vector<engine::GameObject*>& shown)
+{
+    m_noteObjects.clear();
+    std::size_t i = 0;
+    for (const auto& [key, list] : *CurrentNotes()) {
+        for (const auto& note : list) {
+            auto* go = shown[i++];
+            go->SetName(note.Id());
+            go->transform()->SetLocalPosition(engine::Vector3(note.Position[0], note.Position[1], note.Position[2]));
+            m_noteObjects[note.Id()] = go;
+            if (!note.Segments || note.Segments->empty()) continue;
+            // A rail is built once: the moved one is drawn anew through its moved points.
+            if (auto* old = go->transform()->Find("LineArea")) {
+                old->gameObject()->SetName("[Replaced LineArea]");
+                engine::Object::Destroy(old->gameObject());
+            }
+            MakeRail(go, note);
+        }
+    }
 }
 
 void Track::ChangeStartOffset(bool isIncrease)

@@ -196,6 +196,8 @@ private:
     void LoadChartNotes();
     void DestroyNoteObjects();
     void MakeNoteObject(const Note& note);
+    // After a re-timing that kept every time apart: each object to its note's new place and id.
+    void MoveNoteObjects(const std::vector<engine::GameObject*>& shown);
     // A long note's rail through its points under the note object's "LineArea".
     void MakeRail(engine::GameObject* noteObject, const Note& note);
     engine::GameObject* MakeSegmentMarker(engine::Transform* lineArea, const std::string& noteId, const Note::Point& at);
