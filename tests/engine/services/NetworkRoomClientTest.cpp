@@ -694,7 +694,11 @@ TEST_F(NetworkRoomClientTest, EachObservedComponentReadsItsOwnSegmentAndNeverThe
     ASSERT_NE(mine, nullptr);
     auto* myView = mine->GetComponent<NetworkView>();
     EXPECT_TRUE(myView->IsMine());
-    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return sceneB.Find(myView->viewId) != nullptr; }));
+    // The owner may only stream an object the server has confirmed to it:
+    // wait for its own echo too, not just for the other side's copy.
+    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] {
+        return sceneB.Find(myView->viewId) != nullptr && (*a)->objects().count(myView->viewId) == 1;
+    }));
     NetworkView* theirs = sceneB.Find(myView->viewId);
     EXPECT_FALSE(theirs->IsMine());
     EXPECT_EQ(theirs->instantiationData, json("me"));
