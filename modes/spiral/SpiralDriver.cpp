@@ -1,0 +1,17 @@
+#include "modes/spiral/SpiralDriver.h"
+
+#include "engine/core/SceneSingletons.h"
+#include "state/Game_InfoProvider.h"
+
+namespace orvex::Spiral {
+
+SpiralDriver* SpiralDriver::Current() { return engine::SceneSingletons::Find<SpiralDriver>(); }
+
+float SpiralSongBpm()
+{
+    // A song without a tempo would make every beat-based length infinite.
+    const float bpm = Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->SongBPMFloat : 120.0f;
+    return bpm > 0 ? bpm : 120.0f;
+}
+
+}  // namespace orvex::Spiral
