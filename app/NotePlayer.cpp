@@ -337,15 +337,16 @@ bool Clear(const Vector3& world, const Incoming& wall)
 // reach that every coming wall leaves clear.
 Vector3 HeadTarget(engine::Transform* space, const GameControlManager* driver, float lean)
 {
-    const Vector3 restLocal = HEAD_REST + Vector3(lean, 0, 0);
-    if (!s_state->options.dodge || !driver || !driver->isPlaying) return restLocal;
-    const Vector3 rest = space->TransformPoint(restLocal);
+    if (!s_state->options.dodge || !driver || !driver->isPlaying) return HEAD_REST + Vector3(lean, 0, 0);
+    const Vector3 rest = space->TransformPoint(HEAD_REST);
     const std::vector<Incoming> walls = IncomingWalls(rest.z, std::max(driver->SpeedLevel(), 1.0f), driver);
-    if (walls.empty()) return restLocal;
+    // A wall coming while the pipe turns sweeps across the track: the player
+    // stops steering (the pipe holds still) and dodges as on a still track.
+    if (walls.empty()) return HEAD_REST + Vector3(lean, 0, 0);
     auto clear = [&walls](const Vector3& p) {
         return std::all_of(walls.begin(), walls.end(), [&p](const Incoming& w) { return Clear(p, w); });
     };
-    if (clear(rest)) return restLocal;
+    if (clear(rest)) return HEAD_REST;
     Vector3 best = rest;
     float bestCost = std::numeric_limits<float>::max();
     // Aside and down as the player faces: along the turned track.

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 
 #include "StageFixture.h"
 #include "modes/spiral/PipeRotationByHeadset.h"
@@ -102,6 +103,46 @@ TEST_F(SpiralPlayTest, ARailPointTurnsByTheRollTheEventsAddBetweenItsHeadsReleas
     // Turning keeps each point's distance across the track, never inside the least radius.
     for (const Note::Point& p : nodes)
         EXPECT_GE(std::hypot(p[0] - axis.x, p[1] - axis.y), driver->spiralLeastRadius - 1e-3f);
+}
+
+TEST_F(SpiralPlayTest, NotesArePulledTowardsTheCentreAndASingleNoteWithinARailOfItsHandRidesOnIt)
+{
+    // The pull grows with the distance from the centre, hands shifted to their side.
+    GameControlManager* driver = LoadSpiralStage();
+    ASSERT_NE(driver, nullptr);
+    TrackController& track = *driver->trackController;
+    const float a = 0.5f - 0.001999974f - 0.1945f;
+    EXPECT_NEAR(track.GetSpiralScaledPositionX(Note::NoteType::RightHanded, 0.5f), 0.5f - a * std::pow(a, 4.0f) * 1.3f, 1e-6f);
+    EXPECT_FLOAT_EQ(track.GetSpiralScaledPositionX(Note::NoteType::OneHandSpecial, 0.001999974f), 0.001999974f);
+    const float b = -0.6f - 0.00120002f;
+    EXPECT_NEAR(track.GetSpiralScaledPositionY(-0.6f), -0.6f - b * std::pow(-b, 4.0f) * 1.3f, 1e-6f);
+
+    engine::ResetEngine();
+    SetUp();
+    Note rail = Single(10000, 0.2f);
+    rail.Segments = std::vector<Note::Point>{{0.2f, 0, 200}, {0.2f, 0.1f, 240}};
+    normalNotes()[10000] = {rail};
+    normalNotes()[11000] = {Single(11000, -0.4f)};
+    normalNotes()[11500] = {Single(11500, 0.1f, Note::NoteType::LeftHanded)};
+    normalNotes()[13000] = {Single(13000, -0.4f)};
+    driver = LoadSpiralStage();
+    ASSERT_TRUE(StepUntil([&] { return driver->trackController->IsChartLoaded(); }));
+    Game_Note* railNote = nullptr;
+    std::map<float, Game_Note*> singles;
+    for (Game_Note* n : engine::Object::FindObjectsOfType<Game_Note>(true)) {
+        if (n->IsRail()) railNote = n;
+        else singles[n->NoteTimeOnMS] = n;
+    }
+    ASSERT_NE(railNote, nullptr);
+    ASSERT_EQ(singles.size(), 3u);
+    // Within the rail's span: snapped onto its line and riding on it.
+    Game_Note* within = singles[11000];
+    EXPECT_TRUE(within->isOnOtherRail);
+    EXPECT_EQ(within->transform()->parent(), railNote->transform());
+    EXPECT_NEAR(within->transform()->position().x, railNote->transform()->position().x, 0.05f);
+    // The other hand's note and a note after the rail's end keep their places.
+    EXPECT_FALSE(singles[11500]->isOnOtherRail);
+    EXPECT_FALSE(singles[13000]->isOnOtherRail);
 }
 
 TEST_F(SpiralPlayTest, WallsThatComeDueWhileThePipeTurnsAreLeftOff)
