@@ -64,14 +64,7 @@ engine::Routine SpiralArrow::Countdown()
         }
         SpiralDriver* driver = SpiralDriver::Current();
         if (!driver || !driver->SpiralPaused()) {
-            if (driver) {
-                if (std::optional<float> warp = driver->SpiralZWarp()) {
-                    transform()->SetLocalPosition(unspunVector);
-                    engine::Vector3 local = transform()->localPosition();
-                    local.z *= *warp;
-                    transform()->SetLocalPosition(local);
-                }
-            }
+            FollowZWarp(driver, transform(), unspunVector);
             lifeLeft -= engine::Time::deltaTime();
         }
         co_await engine::NextFrame{};

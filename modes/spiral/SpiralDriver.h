@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 class AudioSource;
-}
+class Transform;
+}  // namespace engine
 
 namespace orvex::Spiral {
 
@@ -39,5 +42,9 @@ public:
 
 // The song's tempo: 120 without the settings object (or without a tempo).
 float SpiralSongBpm();
+
+// While the z-warp acts, a guide obstacle or arrow stands at `unspun` with
+// its depth stretched like the track's; nothing otherwise.
+void FollowZWarp(const SpiralDriver* driver, engine::Transform* object, engine::Vector3 unspun);
 
 }  // namespace orvex::Spiral

@@ -108,14 +108,7 @@ engine::Routine SpiralObstacle::Despawn()
             if (platform && (platform->position() - transform()->position()).sqrMagnitude() < menuBufferDistanceSquared)
                 despawnLeft = 0;
         } else {
-            if (driver) {
-                if (std::optional<float> warp = driver->SpiralZWarp()) {
-                    transform()->SetLocalPosition(unspunVector);
-                    engine::Vector3 local = transform()->localPosition();
-                    local.z *= *warp;
-                    transform()->SetLocalPosition(local);
-                }
-            }
+            FollowZWarp(driver, transform(), unspunVector);
             despawnLeft -= engine::Time::deltaTime();
         }
         co_await engine::NextFrame{};

@@ -177,6 +177,20 @@ TEST_F(SpiralObstaclesTest, PauseClearsObstaclesNearThePlatformAndFreezesTheOthe
     EXPECT_TRUE(far->despawned);
 }
 
+TEST_F(SpiralObstaclesTest, TheZWarpStretchesAnObstaclesDepthLikeTheTracks)
+{
+    Build();
+    obstacles->PoolObstacles();
+    driver.speedFactor = 1.5f;
+    obstacles->SpawnObstaclePair(Type::Hurdle, 0);
+    SpiralObstacle* obstacle = obstacles->obstaclePool[Type::Hurdle].back();
+    // Spawned at the reference, its depth scaled by the note speed.
+    EXPECT_FLOAT_EQ(obstacle->unspunVector.z, 70 * 1.5f);
+    driver.zWarp = 2;
+    Run(0.02);
+    EXPECT_FLOAT_EQ(obstacle->transform()->localPosition().z, 70 * 1.5f * 2);
+}
+
 TEST_F(SpiralObstaclesTest, AudioBandsCycleAcrossSceneLoadsUntilTheEngineReset)
 {
     engine::SceneManager::RegisterScene("Empty", [] {});

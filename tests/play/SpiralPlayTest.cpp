@@ -145,6 +145,41 @@ TEST_F(SpiralPlayTest, NotesArePulledTowardsTheCentreAndASingleNoteWithinARailOf
     EXPECT_FALSE(singles[13000]->isOnOtherRail);
 }
 
+TEST_F(SpiralPlayTest, LeaningTheHeadTurnsThePipeAndBeyondTwoMetresOpensThePauseMenu)
+{
+    for (int i = 0; i < 10; ++i) normalNotes()[20000.0f + 500.0f * i] = {Single(20000.0f + 500.0f * i, 0)};
+    GameControlManager* driver = LoadSpiralStage();
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying && driver->SongIsPlaying(); }));
+    Spiral::PipeRotationByHeadset* pipe = driver->spiralManager->stageRotator;
+    // Past the song's first 16 beats the dead zone is its own size.
+    ASSERT_TRUE(StepUntil([&] { return driver->PlayTime() > 9; }, 72 * 15));
+    engine::XR::device().headInput.pose.position = engine::Vector3(0.5f, 1.7f, 0);
+    StepUntil([] { return false; }, 36);
+    EXPECT_GT(pipe->pipeAngle, 1);
+    EXPECT_NEAR(pipe->offset, 0.5f, 1e-3f);
+    EXPECT_FALSE(driver->IsPaused());
+    engine::XR::device().headInput.pose.position = engine::Vector3(-2.5f, 1.7f, 0);
+    StepUntil([] { return false; }, 2);
+    EXPECT_TRUE(driver->IsPaused());
+    EXPECT_EQ(pipe->pausesForLean, 1);
+}
+
+TEST_F(SpiralPlayTest, APracticeJumpSetsThePipeToTheTurnTheEarlierEventsReached)
+{
+    GameControlManager* driver = LoadSpiralStage();
+    ASSERT_TRUE(StepUntil([&] { return driver->trackController->IsChartLoaded(); }));
+    SpinEvent turn;
+    turn.clockwise = true;
+    turn.time = 1000;
+    turn.duration = 2000;
+    turn.magnitude = 2;
+    driver->spin.spinQueueFull = {turn};
+    driver->spin.RefillQueue(5000, 60000, false);
+    EXPECT_FLOAT_EQ(driver->spin.spinOverride, 30);
+    EXPECT_FLOAT_EQ(driver->spiralManager->PipeAngle(), -30);
+    EXPECT_NEAR(driver->spiralManager->gameElementsSpiralWrapPlayer->localEulerAngles().z, 330, 1e-3f);
+}
+
 TEST_F(SpiralPlayTest, WallsThatComeDueWhileThePipeTurnsAreLeftOff)
 {
     GameControlManager* driver = LoadSpiralStage();
