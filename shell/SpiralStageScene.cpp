@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -155,12 +156,25 @@ void MakeSpiralStageParts(GameControlManager& driver)
     arrowManager->emitterArrowHolder = manager->emitterArrowHolder;
     manager->arrowManager = arrowManager;
 
+    // Notes the pipe has not brought round to the player pass beside it: the
+    // marker behind the player spans the pipe's whole cross-section, so they
+    // still count as missed.
+    if (GameObject* marker = GameObject::Find("Track Trigger Marker")) {
+        if (auto* box = marker->GetComponent<engine::BoxCollider>()) {
+            const float across = 2 * (pipe + 3);
+            box->SetSize(Vector3(across, across, box->size().z));
+            const Vector3 centre = box->center();
+            box->SetCenter(Vector3(0, -pipe - marker->transform()->position().y, centre.z));
+        }
+    }
+
     // The head steers: the rotator rides on a follower of the headset.
     GameObject* follower = GameObject::Create("Headset Follower");
     follower->AddComponent<SpiralHeadsetFollower>()->headset =
         driver.oculusHeadSetCamera ? driver.oculusHeadSetCamera->transform() : nullptr;
     manager->headsetFollower = follower->transform();
-    auto* rotator = GameObject::Create("Pipe Rotator")->AddComponent<Spiral::PipeRotationByHeadset>();
+    // At the follower's origin, so its world x is the head's wherever the head was at set-up.
+    auto* rotator = Child(follower, "Pipe Rotator")->AddComponent<Spiral::PipeRotationByHeadset>();
     manager->stageRotator = rotator;
 
     GameObject* display = GameObject::Create("[Spiral Centrality]");

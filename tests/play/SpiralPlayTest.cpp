@@ -180,6 +180,19 @@ TEST_F(SpiralPlayTest, APracticeJumpSetsThePipeToTheTurnTheEarlierEventsReached)
     EXPECT_NEAR(driver->spiralManager->gameElementsSpiralWrapPlayer->localEulerAngles().z, 330, 1e-3f);
 }
 
+TEST_F(SpiralPlayTest, ANoteThePipeBringsPastThePlayerOffToTheSideStillCountsAsMissed)
+{
+    normalNotes()[12000] = {Single(12000, 0)};
+    GameControlManager* driver = LoadSpiralStage();
+    int misses = 0;
+    driver->outcomes.OnComboBreak = [&](const HitMiss&) { ++misses; };
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying && driver->SongIsPlaying(); }));
+    // Rolled 30 degrees, the note passes some 5.7 m beside the player.
+    driver->spiralManager->stageRotator->ForcePipeRotation(30);
+    ASSERT_TRUE(StepUntil([&] { return driver->PlayTime() > 13.5f; }, 72 * 20));
+    EXPECT_EQ(misses, 1);
+}
+
 TEST_F(SpiralPlayTest, WallsThatComeDueWhileThePipeTurnsAreLeftOff)
 {
     GameControlManager* driver = LoadSpiralStage();
