@@ -9,11 +9,6 @@
 
 namespace orvex::Spiral {
 
-SpiralPanelSongSelection* SpiralPanelSongSelection::Current()
-{
-    return engine::SceneSingletons::Find<SpiralPanelSongSelection>();
-}
-
 namespace {
 void SetActive(engine::GameObject* object, bool active)
 {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "state/SpiralPanelHooks.h"
 
 namespace engine {
 class Animator;
@@ -11,25 +12,6 @@ class Toggle;
 }  // namespace engine
 
 namespace orvex::Spiral {
-
-// What the spiral intensity panel asks of the menu's song selection, which
-// lives in a library above. Nothing implements it yet: the song selection
-// takes it on when it shows the panel before spiral songs. Found through the
-// scene singletons while it lives.
-class SpiralPanelSongSelection {
-public:
-    virtual ~SpiralPanelSongSelection() = default;
-    static SpiralPanelSongSelection* Current();
-
-    // Keeps the first panel registered.
-    virtual void SetSpiralTutorialPanelObject(class SpiralTutorialPanel* panel) = 0;
-    virtual void HideKeyboard() = 0;
-    virtual void HideExperiencePrePlayPanel() = 0;
-    virtual bool IsSongListSortFilterPanelActive() const = 0;
-    virtual void ToggleSongListSortFilterPanel() = 0;
-    virtual void PlaySelectedSong(bool forcePlay) = 0;
-    virtual void SongSelectionPracticePlayButtonAction() = 0;
-};
 
 // One intensity's lock: locked, unlocked or passed, with an animation the
 // first time it unlocks and the first time it is passed.
@@ -57,7 +39,7 @@ private:
 
 // The panel shown before a song in spiral play: the three intensities' locks,
 // confirm, cancel and a switch to stop showing it.
-class SpiralTutorialPanel : public engine::Behaviour {
+class SpiralTutorialPanel : public engine::Behaviour, public SpiralPanelView {
 public:
     SpiralIntensityLock* mildLock = nullptr;
     SpiralIntensityLock* styledLock = nullptr;
@@ -75,9 +57,9 @@ public:
 
     static constexpr float LOCKS_DELAY = 1;
 
-    bool Active() const { return active; }
-    void Show(bool practiceMode);
-    void Hide();
+    bool Active() const override { return active; }
+    void Show(bool practiceMode) override;
+    void Hide() override;
     void Toggle();
     void UpdateLock(SpiralIntensityLock* spiralLock, int intensity);
     void DisplayToggleAction();

@@ -13,16 +13,17 @@ namespace {
 
 using orvex::Game_InfoProvider;
 using orvex::Spiral::SpiralIntensityLock;
-using orvex::Spiral::SpiralPanelSongSelection;
+using orvex::SpiralPanelSongSelection;
+using orvex::SpiralPanelView;
 using orvex::Spiral::SpiralTutorialPanel;
 
 class FakeSelection : public SpiralPanelSongSelection {
 public:
     static inline FakeSelection* s_instance = nullptr;
-    SpiralTutorialPanel* panel = nullptr;
+    SpiralPanelView* panel = nullptr;
     int plays = 0, practicePlays = 0, keyboardsHidden = 0, sortToggles = 0;
     bool sortOpen = true;
-    void SetSpiralTutorialPanelObject(SpiralTutorialPanel* p) override
+    void SetSpiralTutorialPanelObject(SpiralPanelView* p) override
     {
         if (!panel) panel = p;
     }
@@ -79,7 +80,7 @@ protected:
 
 TEST_F(SpiralTutorialPanelTest, UnlocksAndPassesAnimateOnceAsTheUnlockLevelGrows)
 {
-    EXPECT_EQ(selection.panel, panel);
+    EXPECT_EQ(selection.panel, static_cast<SpiralPanelView*>(panel));
     ShowAndWait();
     EXPECT_EQ(Locks(), (std::array<std::string, 3>{"Unlock", "", ""}));
     // Nothing passed yet: the switch stays hidden.
