@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Quaternion.h"
+#include "engine/ui/Graphic.h"
 #include "modes/spiral/SpiralCentralityIndicator.h"
 #include "modes/SpiralTestDriver.h"
 #include "state/SpiralConfig.h"
@@ -31,6 +32,8 @@ protected:
         rotator = object->AddComponent<PipeRotationByHeadset>();
         indicator = engine::GameObject::Create("Indicator")->AddComponent<SpiralCentralityIndicator>();
         indicator->playerPoint = engine::GameObject::Create("Point")->transform();
+        indicator->arcLeft = engine::GameObject::Create("Arc Left")->AddComponent<engine::Image>();
+        indicator->arcRight = engine::GameObject::Create("Arc Right")->AddComponent<engine::Image>();
         rotator->centralityIndicator = indicator;
         rotator->stageRotationTransform = stage;
         rotator->SetEndTime(1000);
@@ -80,8 +83,13 @@ TEST_F(PipeRotationTest, WorkedExampleTurnsAboutSixteenDegreesASecond)
     EXPECT_NEAR(rotator->pipeAngle, 16.4f, 0.1f);
     EXPECT_NEAR(rotator->pipeAngleChange, 0.2282f, 0.001f);
     EXPECT_FLOAT_EQ(StageRoll(), rotator->pipeAngle);
-    // The pointer tilts the full 45 degrees to the negative side.
+    // The pointer tilts the full 45 degrees to the negative side; the arcs show the dead zone.
     EXPECT_NEAR(indicator->playerPoint->localEulerAngles().z, 315, 0.01f);
+    EXPECT_FLOAT_EQ(indicator->arcLeft->fillAmount(), 0.06f);
+    EXPECT_FLOAT_EQ(indicator->arcRight->fillAmount(), 0.06f);
+    // A wide dead zone fills them only up to their cap.
+    indicator->SetDeadzone(0.9f);
+    EXPECT_FLOAT_EQ(indicator->arcLeft->fillAmount(), 0.125f);
 }
 
 TEST_F(PipeRotationTest, DeadZoneWidensAtTheSongsStartAndAfterItsEnd)
