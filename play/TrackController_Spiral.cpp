@@ -158,7 +158,9 @@ void TrackController::SpawnSpiralPass(const NoteMap* notes)
         }
     }
     engine::Object::Destroy(pivotObject);
-    spiralEndSeconds = std::max(lastNoteTime, lastLongNoteTime) / 1000;
+    // The latest end of any note or rail, as for the end marker: a long early
+    // rail may still run when the most recent one has ended.
+    spiralEndSeconds = std::max(lastNoteTime, LatestNoteEndTime()) / 1000;
     if (manager) manager->SetEndTime(spiralEndSeconds);
 }
 
