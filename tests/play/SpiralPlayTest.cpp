@@ -193,6 +193,21 @@ TEST_F(SpiralPlayTest, ANoteThePipeBringsPastThePlayerOffToTheSideStillCountsAsM
     EXPECT_EQ(misses, 1);
 }
 
+TEST_F(SpiralPlayTest, TheSongEndsForThePipeWithTheLatestRailNotTheMostRecentOne)
+{
+    Note longRail = Single(10000, 0);
+    longRail.Segments = std::vector<Note::Point>{{0, 0, 200}, {0, 0, 600}};
+    Note shortRail = Single(12000, 0.2f, Note::NoteType::LeftHanded);
+    shortRail.Segments = std::vector<Note::Point>{{0.2f, 0, 240}, {0.2f, 0, 260}};
+    normalNotes()[10000] = {longRail};
+    normalNotes()[12000] = {shortRail};
+    GameControlManager* driver = LoadSpiralStage();
+    ASSERT_TRUE(StepUntil([&] { return driver->trackController->IsChartLoaded(); }));
+    EXPECT_NEAR(driver->trackController->SpiralEndSeconds(), 30, 0.01f);
+    EXPECT_NEAR(driver->spiralManager->stageRotator->songEndTime, 30, 0.01f);
+    EXPECT_NEAR(driver->spiralManager->obstaclesManager->songEndTime, 30, 0.01f);
+}
+
 TEST_F(SpiralPlayTest, WallsThatComeDueWhileThePipeTurnsAreLeftOff)
 {
     GameControlManager* driver = LoadSpiralStage();
