@@ -92,6 +92,16 @@ std::optional<RotationMode> SpinAmount(const std::string& name)
     return std::nullopt;
 }
 
+// The runner's names of the spiral intensities; none for a name that is not one.
+std::optional<SpiralIntensity> SpiralChoice(const std::string& name)
+{
+    if (name.empty()) return SpiralIntensity::None;
+    if (name == "mild") return SpiralIntensity::Mild;
+    if (name == "styled") return SpiralIntensity::Styled;
+    if (name == "wild") return SpiralIntensity::Wild;
+    return std::nullopt;
+}
+
 int SpinIntensity(const std::string& name)
 {
     if (name == "styled") return 0;
@@ -180,6 +190,14 @@ void Stop(int code)
 // The run's spin choice, for this song only like its modifiers.
 void ApplyRunSpin(const Watch& w)
 {
+    if (!w.options.spiral.empty()) {
+        const SpiralIntensity intensity = *SpiralChoice(w.options.spiral);
+        const int level = static_cast<int>(intensity);
+        if (Game_InfoProvider::SpiralUnlockLevel() < level) Game_InfoProvider::SetSpiralUnlockLevel(level);
+        Game_InfoProvider::SetRotationModeEnabled(RotationMode::NONE);
+        Game_InfoProvider::SetCurrentSpiralIntensity(intensity);
+        return;
+    }
     if (w.options.spin.empty()) return;
     Game_InfoProvider::SetRotationModeEnabled(*SpinAmount(w.options.spin));
     Game_InfoProvider::SetSpinChallengeModeEnabled(SpinIntensity(w.options.spinIntensity));
@@ -337,6 +355,14 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
     }
     if (!SpinAmount(options.spin)) {
         error = "unknown spin amount '" + options.spin + "' (90, 180, 360 or 360+)";
+        return false;
+    }
+    if (!SpiralChoice(options.spiral)) {
+        error = "unknown spiral intensity '" + options.spiral + "' (mild, styled or wild)";
+        return false;
+    }
+    if (!options.spiral.empty() && !options.spin.empty()) {
+        error = "--spin and --spiral exclude each other";
         return false;
     }
     if (SpinIntensity(options.spinIntensity) < 0) {

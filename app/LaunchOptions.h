@@ -37,6 +37,10 @@ struct LaunchOptions {
     // modifiers.
     std::string spin;
     std::string spinIntensity = "styled";
+    // Spiral play for the song: "mild", "styled" or "wild" (empty: none). The
+    // unlock level is raised to the intensity when it is below, so it can be
+    // chosen; the song's alone otherwise, like the modifiers.
+    std::string spiral;
     // Stop on our own: at the menu room when no song is asked for, else when
     // the song's stage is left. Off when the run has a frame or time limit.
     bool stopByItself = true;

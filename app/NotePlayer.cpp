@@ -14,6 +14,7 @@
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_ObstacleEmiter.h"
+#include "modes/spiral/PipeRotationByHeadset.h"
 #include "play/GameControlManager.h"
 #include "ui/pause/Game_PauseMenu.h"
 
@@ -56,6 +57,10 @@ constexpr float DODGE_MARGIN = 0.04f;
 constexpr float DODGE_REACH = 0.5f;
 constexpr float DODGE_STEP = 0.05f;
 constexpr float DODGE_LEAD = 0.6f;
+// Spiral play: the pipe is on target within this many degrees, and the head
+// leans at most this far (the game pauses beyond 2 m).
+constexpr float SPIRAL_ON_TARGET = 0.05f;
+constexpr float SPIRAL_MAX_LEAN = 1.2f;
 
 // The pause menu as the player works it.
 enum class MenuPhase { Play, Holding, Waiting, Aiming, Pressing, Released };
@@ -81,7 +86,9 @@ Frame TurnOf(const GameControlManager& driver, float spin, float spinVertical)
 // A note riding another's rail turns with that rail.
 Frame NoteFrame(const GameControlManager& driver, Game_Note* note)
 {
-    if (!driver.SpinModeEnabled()) return {};
+    // Spiral play rolls the track about its own direction: notes still fly
+    // straight at the player, where the roll has put them.
+    if (!driver.SpinModeEnabled() || driver.spiralMode) return {};
     Game_Note* owner = note->isOnOtherRail ? note->RailParent() : note;
     return TurnOf(driver, owner->spin, owner->spinVertical);
 }
@@ -89,7 +96,34 @@ Frame NoteFrame(const GameControlManager& driver, Game_Note* note)
 // The yaw the player faces: the turn of the notes and walls reaching it now.
 float FacingYaw(const GameControlManager* driver)
 {
-    return driver && driver->SpinModeEnabled() ? driver->spin.delayedSpinOverride : 0.0f;
+    return driver && driver->SpinModeEnabled() && !driver->spiralMode ? driver->spin.delayedSpinOverride : 0.0f;
+}
+
+// Spiral play: the sideways lean that turns the pipe towards its target
+// (the negated delayed yaw) this frame, from the inverse of the pipe's turn
+// step; centred on target, and well inside the 2 m at which the game pauses.
+float SpiralLean(const GameControlManager* driver, float dt)
+{
+    const Spiral::PipeRotationByHeadset* pipe = Spiral::PipeRotationByHeadset::s_instance;
+    if (!driver || !driver->spiralMode || !driver->isPlaying || !pipe || dt <= 0 || pipe->rotationSpeed <= 0 ||
+        pipe->easing <= 0)
+        return 0;
+    const float target = -driver->spin.delayedSpinOverride;
+    float angle = pipe->pipeAngle;
+    if (angle - target > 180) angle -= 360;
+    else if (angle - target < -180) angle += 360;
+    const float error = target - angle;
+    if (std::fabs(error) < SPIRAL_ON_TARGET) return 0;
+    // The magnet slows the turn near the target: the lean makes up for it.
+    float magnet = 1;
+    const float away = std::fabs(std::fabs(angle) - std::fabs(target));
+    if (away <= pipe->magnetMinRange) magnet = pipe->magnetMinScale / 100;
+    else if (away <= pipe->magnetMaxRange && pipe->magnetMaxRange > pipe->magnetMinRange)
+        magnet = 1 + (pipe->magnetMinScale / 100 - 1) * (pipe->magnetMaxRange - away) / (pipe->magnetMaxRange - pipe->magnetMinRange);
+    const float step = std::min(std::fabs(error), pipe->maxDistance * dt);
+    const float beyond = std::pow(step / (pipe->rotationSpeed * dt * std::max(magnet, 0.01f)), 1 / pipe->easing);
+    const float lean = std::min(pipe->deadZone + beyond, SPIRAL_MAX_LEAN);
+    return error > 0 ? lean : -lean;
 }
 
 struct PlayerState {
@@ -251,7 +285,7 @@ struct Incoming {
 // The turn a wall rides with in spin play (none outside it).
 Frame WallFrame(const GameControlManager* driver, engine::GameObject* wall)
 {
-    if (!driver || !driver->SpinModeEnabled()) return {};
+    if (!driver || !driver->SpinModeEnabled() || driver->spiralMode) return {};
     for (const SpinObstacle& record : driver->spin.spinListWalls)
         if (record.wall == wall) return TurnOf(*driver, record.spin, record.spinVertical);
     return {};
@@ -301,12 +335,14 @@ bool Clear(const Vector3& world, const Incoming& wall)
 
 // Where the head stands this frame: at rest, or at the nearest spot within
 // reach that every coming wall leaves clear.
-Vector3 HeadTarget(engine::Transform* space, const GameControlManager* driver)
+Vector3 HeadTarget(engine::Transform* space, const GameControlManager* driver, float lean)
 {
-    if (!s_state->options.dodge || !driver || !driver->isPlaying) return HEAD_REST;
+    if (!s_state->options.dodge || !driver || !driver->isPlaying) return HEAD_REST + Vector3(lean, 0, 0);
     const Vector3 rest = space->TransformPoint(HEAD_REST);
     const std::vector<Incoming> walls = IncomingWalls(rest.z, std::max(driver->SpeedLevel(), 1.0f), driver);
-    if (walls.empty()) return HEAD_REST;
+    // A wall coming while the pipe turns sweeps across the track: the player
+    // stops steering (the pipe holds still) and dodges as on a still track.
+    if (walls.empty()) return HEAD_REST + Vector3(lean, 0, 0);
     auto clear = [&walls](const Vector3& p) {
         return std::all_of(walls.begin(), walls.end(), [&p](const Incoming& w) { return Clear(p, w); });
     };
@@ -452,7 +488,7 @@ void Drive(engine::XRDevice& device, double time, float dt)
     device.input(engine::HandSide::Left).pose = engine::Pose{left, engine::Quaternion::identity};
     device.input(engine::HandSide::Right).pose = engine::Pose{right, engine::Quaternion::identity};
     if (rig) {
-        device.headInput.pose.position = HeadTarget(rig->transform(), driver);
+        device.headInput.pose.position = HeadTarget(rig->transform(), driver, SpiralLean(driver, dt));
         // The head turns with the track, to face the notes as they come.
         device.headInput.pose.rotation = engine::Quaternion::Euler(0, FacingYaw(driver), 0);
         // In the menu room the hand works the menu's keys; in a stage, the pause menu's.

@@ -10,6 +10,7 @@
 #include "notes/Game_ScoreSceneController.h"
 #include "play/ActiveModifiers.h"
 #include "play/GameControlManager.h"
+#include "modes/spiral/PipeRotationByHeadset.h"
 #include "play/TrackController.h"
 #include "state/Game_InfoProvider.h"
 
@@ -30,6 +31,8 @@ float s_lastPlayed = 0;
 bool s_gameOverSeen = false;
 // What the last frame showed of a pause: the menu open, counting down.
 bool s_wasPaused = false, s_wasCounting = false;
+// The play was spiral play (its unlock level goes into the results).
+bool s_spiralPlay = false;
 PlayOutcome s_outcome;
 
 void Say(const char* format, auto... values)
@@ -88,6 +91,7 @@ void Progress()
         s_wasCounting = counting;
     }
     if (driver) {
+        if (driver->spiralMode) s_spiralPlay = true;
         s_outcome.wallsPassed = driver->wallsPassed;
         s_outcome.wallsHit = driver->wallContacts;
         if (driver->SpinModeEnabled()) {
@@ -125,7 +129,11 @@ void Progress()
     s_lastReported = step;
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
     std::string turns;
-    if (driver->SpinModeEnabled())
+    if (driver->spiralMode && Spiral::PipeRotationByHeadset::s_instance)
+        turns = "  turns " + std::to_string(driver->spin.eventsPlayed) + "  pipe " +
+                std::to_string(static_cast<int>(std::lround(Spiral::PipeRotationByHeadset::s_instance->pipeAngle))) +
+                " (target " + std::to_string(static_cast<int>(std::lround(-driver->spin.delayedSpinOverride))) + ")";
+    else if (driver->SpinModeEnabled())
         turns = "  turns " + std::to_string(driver->spin.eventsPlayed) + "  yaw " +
                 std::to_string(static_cast<int>(std::lround(driver->spin.spinOverride)));
     Say("orvex: playing %s / %s  score %d  combo %d  notes %s/%s%s\n", Clock(played).c_str(),
@@ -167,6 +175,10 @@ void Results()
     Say("orvex:   best score %s (before this play %s)\n",
         engine::text::formatNumber(static_cast<std::int64_t>(o.bestScore)).c_str(),
         engine::text::formatNumber(static_cast<std::int64_t>(o.previousBest)).c_str());
+    if (s_spiralPlay) {
+        o.spiralUnlockLevel = Game_InfoProvider::SpiralUnlockLevel();
+        Say("orvex:   spiral unlock level %d\n", o.spiralUnlockLevel);
+    }
 }
 }  // namespace
 
@@ -178,6 +190,7 @@ void InstallPlayReport(bool print)
     s_lastPlayed = 0;
     s_gameOverSeen = false;
     s_wasPaused = s_wasCounting = false;
+    s_spiralPlay = false;
     s_outcome = {};
     engine::SceneManager::sceneLoaded().Add([](engine::Scene scene, engine::LoadSceneMode) {
         s_outcome.lastScene = scene.name();

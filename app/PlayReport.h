@@ -36,6 +36,8 @@ struct PlayOutcome {
     int spinTurns = 0;
     float spinYaw = 0;
     bool spinAtRest = true;
+    // Spiral play: the unlock level when the results came (0 outside spiral play).
+    int spiralUnlockLevel = 0;
     // The last scene the run loaded.
     std::string lastScene;
 };

@@ -40,6 +40,8 @@ int main(int argc, char** argv)
                                           "(360 with tilts) degrees");
     app.add_option("--spin-intensity", launch.spinIntensity, "How the track turns in spin play: styled, wild or mild")
         ->capture_default_str();
+    app.add_option("--spiral", launch.spiral, "Spiral play for --song at the intensity mild, styled or wild; the "
+                                              "player steers the pipe with the head");
     orvex::NotePlayerOptions& player = run.player;
     app.add_option("--miss-chance", player.missChance, "Share of notes the simulated player lets pass (0-1)")
         ->check(CLI::Range(0.0, 1.0));

@@ -11,6 +11,7 @@
 #include "state/PlaySpeed.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvex {
 
@@ -36,6 +37,24 @@ float Seated(float v, float centre, bool horizontal)
 }  // namespace
 
 void Game_LineWaveCustom::Awake() { EnsureParts(); }
+
+// The smoothing can swing a bent rail into the pipe: such points go back out
+// to the least radius. The distance is measured across the track only (x and
+// y from the pipe's axis), so a point's depth along the track plays no part.
+void Game_LineWaveCustom::PushOutOfPipe(engine::Vector3 centre, float leastRadius)
+{
+    if (leastRadius <= 0) return;
+    for (engine::Vector3& p : smoothedPoints) {
+        const engine::Vector3 world = transform()->TransformPoint(p);
+        const float dx = world.x - centre.x, dy = world.y - centre.y;
+        const float across = std::sqrt(dx * dx + dy * dy);
+        if (across >= leastRadius || across <= 0) continue;
+        const engine::Vector3 out(centre.x + dx / across * leastRadius, centre.y + dy / across * leastRadius, world.z);
+        const engine::Vector3 local = transform()->InverseTransformPoint(out);
+        p.x = local.x;
+        p.y = local.y;
+    }
+}
 
 void Game_LineWaveCustom::EnsureParts()
 {
@@ -117,8 +136,12 @@ void Game_LineWaveCustom::RenderLine()
     }
 
     smoothedPoints = LineSmoother::SmoothLine(points, driver ? driver->LinesQuality() : 1.0f);
-    std::stable_sort(smoothedPoints.begin(), smoothedPoints.end(),
-                     [](const engine::Vector3& a, const engine::Vector3& b) { return a.z < b.z; });
+    auto byDepth = [](const engine::Vector3& a, const engine::Vector3& b) { return a.z < b.z; };
+    std::stable_sort(smoothedPoints.begin(), smoothedPoints.end(), byDepth);
+    if (spiral && driver) {
+        PushOutOfPipe(driver->spiralPipeCentre, driver->spiralLeastRadius);
+        std::stable_sort(smoothedPoints.begin(), smoothedPoints.end(), byDepth);
+    }
     m_line->SetPositions(smoothedPoints);
     if (chartView) return;
 

@@ -52,6 +52,8 @@ public:
 
     // Builds the rail; only the first call does anything.
     void RenderLine();
+    // Spiral play: smoothed points closer to the pipe axis than leastRadius go out to it.
+    void PushOutOfPipe(engine::Vector3 centre, float leastRadius);
     // The same, kept for the note's set-up.
     void BuildLine() { RenderLine(); }
 

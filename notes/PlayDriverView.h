@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "notes/HitResult.h"
 #include "notes/SpinObstacle.h"
 #include "state/PlayInputs.h"
@@ -82,6 +83,10 @@ public:
     std::vector<float> linesQuality{0.8f, 1.2f, 1.5f};
     int lineQualitySelected = 0;
     float savedHeight = 0;
+    // Spiral play: the pipe's axis (world) and the least distance across the
+    // track a rail point keeps from it; the track controller's spiral pass sets them.
+    engine::Vector3 spiralPipeCentre{0, -10, 0};
+    float spiralLeastRadius = 0;
     float shadownCenterOffset = 0.3f;
     float eyeCenterOffset = 0;
 

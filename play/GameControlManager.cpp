@@ -90,8 +90,8 @@ engine::Transform* GameControlManager::OrbToPlace(bool left) const
 
 void GameControlManager::RegisterInstance()
 {
-    engine::SceneSingletons::Register<GameControlManager, PlayDriverView, RunningSong, ControllerOrbsHolder, PausedSong>(
-        &s_instance);
+    engine::SceneSingletons::Register<GameControlManager, PlayDriverView, RunningSong, ControllerOrbsHolder, PausedSong,
+                                      Spiral::SpiralDriver>(&s_instance);
 }
 
 void GameControlManager::SaveSystemSettingsDirect()
@@ -131,12 +131,7 @@ void GameControlManager::Awake()
         LinkSongLibrary(PlayInputs::Current());
     }
 
-    // Spiral stages need their spiral manager, which comes with spiral play.
-    if (currentStageIsSpiral) {
-        spiralMode = false;
-        currentStageIsSpiral = false;
-        engine::Log::Info("GameControlManager can't find spiralManager!");
-    }
+    SetUpSpiral();
 
     effectsStack.clear(), effectsStackFull.clear(), lightsStack.clear(), lightsStackFull.clear();
     crouchQueue.clear(), crouchQueueFull.clear(), slideQueue.clear(), slideQueueFull.clear();

@@ -20,6 +20,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "modes/SpinPlayback.h"
+#include "modes/spiral/SpiralDriver.h"
 #include "notes/PlayDriverView.h"
 #include "notes/SpinWallHelper.h"
 #include "play/ActiveModifiers.h"
@@ -42,6 +43,9 @@ namespace orvex {
 
 class PowerupManager;
 class TrackController;
+namespace Spiral {
+class SpiralModeManager;
+}
 class SceneFade;
 class ScenePreloader;
 
@@ -62,7 +66,8 @@ class ScenePreloader;
 // What the notes, the orbs and the score manager read of it is its
 // PlayDriverView part, and they report hits to it as a HitSink. It is also
 // the RunningSong the state object asks for the song's note size and orbs.
-class GameControlManager : public engine::Behaviour, public PlayDriverView, public RunningSong, public PausedSong {
+class GameControlManager : public engine::Behaviour, public PlayDriverView, public RunningSong, public PausedSong,
+                           public Spiral::SpiralDriver {
 public:
     static inline GameControlManager* s_instance = nullptr;
     static bool ImActive() { return s_instance != nullptr; }
@@ -429,6 +434,26 @@ public:
     void AddWallToSpinList(engine::Transform* wall, float wallTime) override;
     // The emitter, its trail, the score display and the power-up parents follow the yaw.
     void FollowSpin();
+
+    // --- spiral play (GameControlManager_Spiral.cpp; the pipe in modes/spiral) ---
+    // The spiral stage's manager (a scene value of spiral stages).
+    Spiral::SpiralModeManager* spiralManager = nullptr;
+    // Set-up on a spiral stage: the manager wired, the turn's anchor and axis
+    // taken from it, and spin playback's spiral calls handed to it.
+    void SetUpSpiral();
+    // Walls that come due while the stage still turns are left off.
+    bool SpiralHidesWalls() const;
+    // The manager follows the notes holder (its position unwarped).
+    void UpdateSpiralPositions(std::optional<float> warp);
+    bool SpiralPaused() const override { return IsPaused(); }
+    bool SpiralSongPlaying() const override { return SongIsPlaying(); }
+    float SpiralPlayTime() const override { return playTime; }
+    float SpiralDelayedSpin() const override { return spin.delayedSpinOverride; }
+    bool SpiralGameOver() const override { return isOnGameOver; }
+    void SpiralStartGame(bool showPauseMenu) override { StartGame(showPauseMenu); }
+    engine::AudioSource* SpiralTrackSong() const override;
+    float SpiralSpeedLevelFactor() const override { return SpeedLevelFactor(); }
+    std::optional<float> SpiralZWarp() const override;
 
     // --- hits, fails, life and game over (GameControlManager_Hits.cpp) ---
     // Note and wall fails of this play; fractional because hits heal them, and

@@ -107,6 +107,7 @@ void GameControlManager::DoMovePlayArea(float seconds)
     if (m_trackNotesObject) m_trackNotesObject->transform()->SetLocalPosition(moveVector);
     if (m_trackWallsObject) m_trackWallsObject->transform()->SetLocalPosition(moveWallsVector);
     if (warp) WarpActiveObjects(*warp);
+    if (spin.spinModeEnabled) UpdateSpiralPositions(warp);
     if (spin.spinModeEnabled) spin.PlaceSpinObjects(playTime * 1000);
 }
 
@@ -219,6 +220,8 @@ void ReleaseWalls(GameControlManager& d, float m, std::deque<T>& live, std::dequ
     if (!live.empty() && m >= live.front().time - d.SECONDS_FOR_OBSTACLE_INSTANCE) {
         T item = live.front();
         live.pop_front();
+        // A turning pipe leaves the walls that come due meanwhile off.
+        if (d.SpiralHidesWalls()) return;
         // Walls that miss the body are left off when the player hides them.
         if (d.wallHelper && item.position && d.wallHelper->IsCosmetic(item)) return;
         float& lastRelease = last(item);

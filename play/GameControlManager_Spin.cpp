@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "notes/Game_Note.h"
+#include "modes/spiral/SpiralModeManager.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
 #include "state/Game_InfoProvider.h"
@@ -59,9 +60,14 @@ std::shared_ptr<engine::AudioClip> GameControlManager::TrackClip() const
 
 void GameControlManager::EnqueueSpinEvent(const SpinEvent& e) { spin.EnqueueSpinEvent(e); }
 
-// Spiral play pools its guide obstacles here once the events are known;
-// the spiral manager comes with spiral play.
-void GameControlManager::CompleteSpinSetup() {}
+// Spiral play pools its guide obstacles once the events are known, and pens
+// the player in at the song's start.
+void GameControlManager::CompleteSpinSetup()
+{
+    if (!spiralMode || !spiralManager || spin.spinQueue.empty()) return;
+    spiralManager->PoolObstacles(static_cast<int>(spin.spinQueue.size()));
+    spiralManager->SpawnStartingPen();
+}
 
 void GameControlManager::AddNoteToSpinList(Game_Note* note)
 {
@@ -88,6 +94,7 @@ void GameControlManager::FollowSpin()
     using engine::Quaternion;
     if (spiralMode) {
         if (spawnRingRotationWrap) spawnRingRotationWrap->SetLocalRotation(Quaternion::Euler(0, 0, spin.emitterSpin));
+        if (spiralManager) spiralManager->HandleSpirals(spin.spinOverride);
         return;
     }
     const Quaternion track = Quaternion::Euler(spin.spinOverrideVertical, spin.spinOverride, 0);

@@ -4,6 +4,7 @@
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
 #include "state/Game_InfoProvider.h"
+#include "state/SpiralConfig.h"
 
 namespace orvex {
 
@@ -16,8 +17,19 @@ SpinControl::SpinCalculatorContext SpinCalculatorComponent::CurrentContext(const
         c.intensity = Game_InfoProvider::SpinChallengeModeEnabled();
         c.spiral = Game_InfoProvider::SpiralModeEnabled();
     }
-    // The spiral's per-intensity tuning comes with spiral play; until then
-    // its branches run on the defaults of SpiralTuning.
+    if (c.spiral) {
+        SpinControl::SpiralTuning& t = c.spiralTuning;
+        t.MinMillisecondsPerEvent = SpiralConfig::MinMillisecondsPerEvent();
+        t.MinMillisecondsPerEmptyEvent = SpiralConfig::MinMillisecondsPerEmptyEvent();
+        t.MinMillisecondsBetweenEvents = SpiralConfig::MinMillisecondsBetweenEvents();
+        t.MaxMillisecondsPerEvent = SpiralConfig::MaxMillisecondsPerEvent();
+        t.MaxMillisecondsGapInSeries = SpiralConfig::MaxMillisecondsGapInSeries();
+        t.MaxMillisecondsGapInSeriesShort = SpiralConfig::MaxMillisecondsGapInSeriesShort();
+        t.ApproximateMillisecondsPerSpinInterval = SpiralConfig::ApproximateMillisecondsPerSpinInterval();
+        t.MaxMillisecondsBeforeDirectionChange = SpiralConfig::MaxMillisecondsBeforeDirectionChange();
+        t.DisableSlowSpins = SpiralConfig::DisableSlowSpins();
+        t.DisableVerySlowSpins = SpiralConfig::DisableVerySlowSpins();
+    }
     if (driver) {
         c.driverExists = true;
         c.driverWallLeadTime = driver->SECONDS_FOR_OBSTACLE_INSTANCE;

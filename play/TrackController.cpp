@@ -297,15 +297,6 @@ void TrackController::SpawnNotes(bool dynamic, const NoteMap* workingTrack, cons
     isChartLoadedFirstTime = true;
 }
 
-void TrackController::SpawnSpiralPass(const NoteMap* notes)
-{
-    // Spiral play builds its turned rails here once its tuning and manager
-    // exist; until then a spiral chart creates no notes. Its end time follows
-    // the same rule as the end marker: the latest end of any note or rail.
-    (void)notes;
-    spiralEndSeconds = std::max(lastNoteTime, latestNoteEndTime) / 1000;
-}
-
 void TrackController::FindPowerupHosts(const NoteMap* notes)
 {
     // Power-up hosts are picked here once room play has power-ups.
@@ -356,8 +347,8 @@ void TrackController::SpawnTemplate(float x, float y, float z, const Note& noteR
     float end = ms;
     if (rail) {
         const Note::Point& last = noteRef.Segments->back();
-        float ex = GetGridScaledPositionX(GetSeatedModePositionX(last[0]));
-        float ey = GetGridScaledPositionY(GetSeatedModePositionY(last[1]));
+        float ex = GetGridScaledPositionX(GetSpiralScaledPositionX(noteRef.Type, GetSeatedModePositionX(last[0])));
+        float ey = GetGridScaledPositionY(GetSpiralScaledPositionY(GetSeatedModePositionY(last[1])));
         engine::Vector3 local = transform()->InverseTransformPoint(engine::Vector3(mirror ? -ex : ex, ey, last[2]));
         end = local.z / PlaySpeed::BASE_SPEED * 1000;
         // A rail is worth its value per second over its whole length.
@@ -392,6 +383,7 @@ void TrackController::SpawnTemplate(float x, float y, float z, const Note& noteR
             lastSpinRail = {};
         }
     }
+    if (driver && driver->spiralMode) SnapToSpiralRail(note, engine::Vector3(mirror ? -x : x, y, z), ms, rail, end);
 
     if (driver) {
         driver->AddToNotesPool(note);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "notes/PlayDriverView.h"
+#include "modes/spiral/SpiralRailInfoForSnapping.h"
 #include "rig/SoundBeatHelper.h"
 
 namespace engine {
@@ -79,8 +81,18 @@ public:
                     const std::vector<Slide>* workingSlides);
     void SpawnTemplate(float x, float y, float z, const Note& noteRef, float ms,
                        const std::vector<Note::Point>* nodePositions, float railStartAngle);
-    // Spiral play's pass over the notes (a placeholder until spiral play).
+    // Spiral play's pass over the notes (TrackController_Spiral.cpp): every
+    // note scaled towards the grid centre, and each rail point turned by the
+    // roll the spin events add between the release of the rail's head and
+    // its own, kept outside the pipe's least radius.
     void SpawnSpiralPass(const NoteMap* notes);
+    float GetSpiralScaledPositionX(Note::NoteType type, float u) const;
+    float GetSpiralScaledPositionY(float u) const;
+    // The latest rail of each note type, which single notes within its span snap onto.
+    std::map<Note::NoteType, Spiral::SpiralRailInfoForSnapping> latestSpiralRails;
+    // Snaps a note at local `position` onto the latest rail of its type while
+    // its time lies within that rail; a rail becomes its type's latest.
+    void SnapToSpiralRail(Game_Note* note, engine::Vector3 position, float ms, bool rail, float railEnd);
     // Power-up host notes of room play (a placeholder until power-ups).
     void FindPowerupHosts(const NoteMap* notes);
     float SpiralEndSeconds() const { return spiralEndSeconds; }

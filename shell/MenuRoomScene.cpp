@@ -37,6 +37,7 @@
 #include "shell/HubScenes.h"
 #include "shell/MenuRoomLayout.h"
 #include "shell/PreloaderController.h"
+#include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
 #include "shell/Util_FadeOverlay.h"
 #include "ui/pause/Game_PauseMenu.h"
@@ -257,6 +258,8 @@ void BuildStageCatalogue(engine::GameObject* root, SongSelectionManager* menu)
     stages->stageItemTemplate = engine::GameObject::CreateTemplate("Custom Stage Item");
     const OrvexsFinder* library = OrvexsFinder::s_instance;
     const std::vector<std::string> none;
+    // Spiral play has one stage, the pipe.
+    const std::vector<std::string> spiralScenes{SPIRAL_STAGE_SCENE};
     struct Mode {
         const char* name;
         std::vector<StageModel>& defaults;
@@ -271,7 +274,7 @@ void BuildStageCatalogue(engine::GameObject* root, SongSelectionManager* menu)
         {"Spin Stages", stages->defaultSpinStagesList, stages->spinStageItemsHolder, stages->randomSpinStageItem,
          library ? library->spinStageScene : none, true, false},
         {"Spiral Stages", stages->defaultSpiralStagesList, stages->spiralStageItemsHolder,
-         stages->randomSpiralStageItem, library ? library->spinStageScene : none, false, true},
+         stages->randomSpiralStageItem, spiralScenes, false, true},
     };
     for (const Mode& mode : modes) {
         mode.holder = Child(object, mode.name);

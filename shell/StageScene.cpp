@@ -57,6 +57,7 @@
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "shell/StageLooks.h"
+#include "shell/SpiralStageScene.h"
 #include "shell/StageSpinParts.h"
 #include "shell/Util_FadeOverlay.h"
 
@@ -458,6 +459,7 @@ void RegisterStageScenes()
 {
     engine::SceneManager::RegisterScene(DEFAULT_STAGE_SCENE, BuildStage);
     engine::SceneManager::RegisterScene(CUSTOM_STAGE_SCENE, BuildCustomStage);
+    RegisterSpiralStageScene();
 }
 
 }  // namespace orvex

@@ -146,7 +146,7 @@ SpinAngles CurrentSpinAngles()
     const auto* self = Game_InfoProvider::s_instance;
     const SpiralIntensity spiral = self ? self->currentSpiralIntensity : SpiralIntensity::None;
     return SpinSettings::Angles(Game_InfoProvider::TutorialMode, spiral, Game_InfoProvider::RotationModeEnabled(),
-                                SpiralConfig::DegreesPerInterval);
+                                SpiralConfig::DegreesPerInterval());
 }
 
 }  // namespace

@@ -20,6 +20,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "play/GameControlManager.h"
+#include "modes/spiral/SpiralArrowManager.h"
+#include "modes/spiral/SpiralModeManager.h"
+#include "modes/spiral/SpiralObstaclesManager.h"
+#include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
 #include "state/Game_InfoProvider.h"
 
@@ -51,7 +55,8 @@ std::shared_ptr<orvex::NoteMap> DenseChart(int notes)
 }
 
 // The stage with the chart loaded, stepped at `hz` until the song plays.
-bool StartSong(const Scratch& scratch, int notes, double hz, orvex::RotationMode spin = orvex::RotationMode::NONE)
+bool StartSong(const Scratch& scratch, int notes, double hz, orvex::RotationMode spin = orvex::RotationMode::NONE,
+               orvex::SpiralIntensity spiral = orvex::SpiralIntensity::None)
 {
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
@@ -62,21 +67,25 @@ bool StartSong(const Scratch& scratch, int notes, double hz, orvex::RotationMode
     orvex::RegisterStageScenes();
     orvex::Game_InfoProvider& song = *orvex::Game_InfoProvider::Create();
     orvex::Game_InfoProvider::SetRotationModeEnabled(spin);
+    orvex::Game_InfoProvider::SetSpiralUnlockLevel(4);
+    orvex::Game_InfoProvider::SetCurrentSpiralIntensity(spiral);
+    const bool turning = spin != orvex::RotationMode::NONE || spiral != orvex::SpiralIntensity::None;
     // The turns come in whole beats of the song's tempo.
-    if (spin != orvex::RotationMode::NONE) song.SongBPMFloat = 120;
+    if (turning) song.SongBPMFloat = 120;
     song.SongDataIntilialized = true;
     song.Track = engine::AudioClip::Create("song", 8000 * 310, 1, 8000, false);
     song.DurationOnSeconds = 310;
     song.SavedHeight = 1.7f;
     song.TrackBeats = orvex::Beats{};
     // A rail every second leaves no room for a turn: the spin run has one every ten.
-    song.TrackBeats->Normal = spin == orvex::RotationMode::NONE
+    song.TrackBeats->Normal = !turning
                                   ? *DenseChart(notes)
                                   : *orvex::bench::GeneratedChart(notes, notes / 100,
                                                                   {.firstNoteMs = 2250, .firstRailMs = 2125,
                                                                    .noteTypes = 2, .railPointStepMs = 100});
     song.PlayDifficulty = song.CurrentDifficulty = orvex::TrackDifficulty::Normal;
-    engine::SceneManager::LoadSceneNow(orvex::DEFAULT_STAGE_SCENE);
+    engine::SceneManager::LoadSceneNow(spiral != orvex::SpiralIntensity::None ? orvex::SPIRAL_STAGE_SCENE
+                                                                              : orvex::DEFAULT_STAGE_SCENE);
     const double dt = 1.0 / hz;
     for (int i = 0; i < static_cast<int>(hz) * 20 &&
                     !(orvex::GameControlManager::s_instance && orvex::GameControlManager::s_instance->isPlaying);
@@ -92,10 +101,11 @@ bool StartSong(const Scratch& scratch, int notes, double hz, orvex::RotationMode
 // unplayed ones by the player's own work only). Counters: the worst frame and the song time it
 // came at, memory, and where the driver stands at the end.
 void RunFrames(benchmark::State& state, int notes, double hz, bool player = false,
-               orvex::RotationMode spin = orvex::RotationMode::NONE)
+               orvex::RotationMode spin = orvex::RotationMode::NONE,
+               orvex::SpiralIntensity spiral = orvex::SpiralIntensity::None)
 {
     Scratch scratch("framebench");
-    const bool started = StartSong(scratch, notes, hz, spin);
+    const bool started = StartSong(scratch, notes, hz, spin, spiral);
     if (player) orvex::InstallNotePlayer({.missChance = 1.0, .seed = 5});
     const double dt = 1.0 / hz;
     const double residentBefore = ResidentMb();
@@ -127,6 +137,17 @@ void RunFrames(benchmark::State& state, int notes, double hz, bool player = fals
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["spin_turns"] = driver ? static_cast<double>(driver->spin.eventsPlayed) : -1;
     state.counters["spin_on"] = driver && driver->SpinModeEnabled();
+    if (spiral != orvex::SpiralIntensity::None) {
+        const auto* obstacles = orvex::Spiral::SpiralObstaclesManager::s_instance;
+        std::size_t pooled = 0;
+        if (obstacles)
+            for (const auto& [type, queue] : obstacles->obstaclePool) pooled += queue.size();
+        state.counters["spiral_obstacles_pooled"] = static_cast<double>(pooled);
+        state.counters["spiral_obstacles_spawned"] = obstacles ? obstacles->spawned : -1;
+        const auto* manager = orvex::Spiral::SpiralModeManager::s_instance;
+        state.counters["spiral_arrows_pooled"] =
+            manager && manager->arrowManager ? static_cast<double>(manager->arrowManager->arrowQueue.size()) : -1;
+    }
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
 }
@@ -135,6 +156,13 @@ void BM_RunningSongFrame(benchmark::State& state) { RunFrames(state, 3000, 72); 
 // Spin play places every released note and wall again each frame, turned.
 void BM_SpinSongFrame(benchmark::State& state) { RunFrames(state, 3000, 72, false, orvex::RotationMode::FULL); }
 BENCHMARK(BM_SpinSongFrame)->Iterations(72 * 304)->Unit(benchmark::kMillisecond);
+// Spiral play on top of that: 350 pooled guide obstacles, 210 arrows, a
+// routine per spawn and the pipe turned each frame (nobody leans: it stays).
+void BM_SpiralSongFrame(benchmark::State& state)
+{
+    RunFrames(state, 3000, 72, false, orvex::RotationMode::NONE, orvex::SpiralIntensity::Wild);
+}
+BENCHMARK(BM_SpiralSongFrame)->Iterations(72 * 304)->Unit(benchmark::kMillisecond);
 // 72 × 30 frames: the first half minute of the song; 72 × 120: two minutes,
 // where any cost that grows with the notes already played shows.
 BENCHMARK(BM_RunningSongFrame)->Iterations(72 * 30)->Unit(benchmark::kMillisecond);

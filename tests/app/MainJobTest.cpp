@@ -129,6 +129,7 @@ protected:
         run.launch.modifiers = std::move(modifiers);
         run.launch.spin = m_spin;
         run.launch.spinIntensity = m_spinIntensity;
+        run.launch.spiral = m_spiral;
         run.player = player;
         // A limit far beyond the song, so a run that hangs fails rather than waits.
         run.frameGuard = static_cast<std::int64_t>(hz * 60 * 5);
@@ -150,6 +151,8 @@ protected:
     int m_exitCode = -1;
     // Spin play for the runs of a test (none by default).
     std::string m_spin, m_spinIntensity = "styled";
+    // Spiral play for the runs of a test (none by default).
+    std::string m_spiral;
 };
 
 TEST_F(MainJobTest, PerfectPlayerScoresTheChartsFullCombo)
@@ -298,6 +301,31 @@ TEST_F(MainJobTest, APerfectPlayerHitsEveryNoteOfASpinSongAndTheTrackEndsAtRest)
         EXPECT_EQ(play.wallsPassed, WallsOf(LANTERN_RUN, "expert"));
         EXPECT_GE(play.spinTurns, 1);
         EXPECT_TRUE(play.spinAtRest) << play.spinYaw;
+    }
+}
+
+TEST_F(MainJobTest, APerfectPlayerSteersThePipeHitsEveryNoteOfASpiralSongAndUnlocksTheNextIntensity)
+{
+    struct Case {
+        const char *spiral, *difficulty, *beats, *label;
+        int unlocked;
+    } cases[] = {{"mild", "Normal", "_normalBeats", "Spiral - Mild", 2},
+                 {"wild", "Expert", "_expertBeats", "Spiral - Wild", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spiral);
+        Reset();
+        m_spiral = c.spiral;
+        const ChartScore chart = FullCombo(LANTERN_RUN, c.beats);
+        const PlayOutcome play = Play("Lantern Run", c.difficulty);
+        ASSERT_TRUE(play.reachedResults);
+        EXPECT_EQ(play.lastScene, "3.GameEnd");
+        EXPECT_EQ(play.modifiers, std::vector<std::string>{c.label});
+        EXPECT_EQ(play.notesHit, chart.events);
+        EXPECT_EQ(play.perfect, chart.events);
+        EXPECT_EQ(play.wallsHit, 0);
+        EXPECT_EQ(play.pauses, 0);
+        EXPECT_GE(play.spinTurns, 1);
+        EXPECT_EQ(play.spiralUnlockLevel, c.unlocked);
     }
 }
 
@@ -503,6 +531,17 @@ TEST_F(MainJobTest, UnknownSongAndModifierAreRefused)
     }
     run.launch.spin.clear();
     run.launch.spinIntensity = "styled";
+    for (auto [spin, spiral, said] : {std::tuple{"", "gentle", "unknown spiral intensity 'gentle'"},
+                                      std::tuple{"360", "mild", "--spin and --spiral exclude each other"}}) {
+        Reset();
+        run.launch.spin = spin;
+        run.launch.spiral = spiral;
+        error.clear();
+        EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR);
+        EXPECT_NE(error.find(said), std::string::npos) << error;
+    }
+    run.launch.spin.clear();
+    run.launch.spiral.clear();
 
     Reset();
     run.launch.modifiers.clear();

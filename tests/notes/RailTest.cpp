@@ -131,6 +131,21 @@ TEST_F(RailTest, OnlyTheLastRowsUpToTheSizeAreUsed)
 
 namespace {
 
+TEST_F(RailTest, SpiralPushKeepsPointsOutOfThePipeMeasuredAcrossTheTrackOnly)
+{
+    Game_LineWaveCustom* line = Rail(1, 1);
+    line->transform()->SetPosition(engine::Vector3(0, 1, 40));
+    // In the line's space; the pipe's axis lies 11 below the line.
+    line->smoothedPoints = {{3, -7, 0}, {0, 2, 30}, {0, -11, 60}};
+    line->PushOutOfPipe(engine::Vector3(0, -10, 0), 10);
+    // 3 across and 4 above the axis (5 from it): out along the same line to 10.
+    EXPECT_EQ(line->smoothedPoints[0], engine::Vector3(6, -3, 0));
+    // Far out across the track it stays, however deep along the track it lies.
+    EXPECT_EQ(line->smoothedPoints[1], engine::Vector3(0, 2, 30));
+    // On the axis there is no direction to push along: it stays.
+    EXPECT_EQ(line->smoothedPoints[2], engine::Vector3(0, -11, 60));
+}
+
 TEST(RailScoreLabels, EachSideAddsUpToTheRailsWorthAndHidesAtTheEnd)
 {
     engine::ResetEngine();

@@ -1,0 +1,12 @@
+#include "state/SpiralPanelHooks.h"
+
+#include "engine/core/SceneSingletons.h"
+
+namespace orvex {
+
+SpiralPanelSongSelection* SpiralPanelSongSelection::Current()
+{
+    return engine::SceneSingletons::Find<SpiralPanelSongSelection>();
+}
+
+}  // namespace orvex
