@@ -11,9 +11,15 @@
 #include "multiplayer/MultiplayerRoomController.h"
 #include "multiplayer/NameHolderRotateToCamera.h"
 #include "multiplayer/OrvexSessionPlayer.h"
+#include "multiplayer/SessionPlayerDecalObservable.h"
 #include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/SessionPlayerTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/SceneManager.h"
+#include "engine/vr/VRControllerEvents.h"
 #include "state/Game_InfoProvider.h"
+#include "state/RoomEvents.h"
 #include "state/PlatformStatus.h"
 #include "state/RunningSong.h"
 #include "support/GameTestFixture.h"
@@ -83,6 +89,7 @@ protected:
         view->localActorNumber = 1;
         view->ownerActorNumber = mine ? 1 : 2;
         view->instantiationData = std::move(data);
+        view->observedComponents = copy->GetComponents<engine::StreamObserver>();
         copy->SetActive(true);
         return copy->GetComponent<OrvexSessionPlayer>();
     }
@@ -277,6 +284,108 @@ TEST_F(SessionPlayerTest, WithoutAHeadsetFollowerANameTagIsNeverPlaced)
     EXPECT_FALSE(tag->cameraFound);
     EXPECT_TRUE(tag->nameTagDisabled);
     EXPECT_EQ(tag->transform()->position(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SessionPlayerTest, TheOwnCopysControllerHandlersFollowEachSceneAndItsLipSyncSourceFollowsTheMicrophone)
+{
+    std::vector<std::string> heard;
+    SessionPlayerHooks::Get().controllerButton = [&](OrvexSessionPlayer&, bool isRight, bool trigger, bool pressed) {
+        heard.push_back(std::string(isRight ? "right " : "left ") + (trigger ? "trigger " : "grip ") +
+                        (pressed ? "down" : "up"));
+    };
+    auto controllers = [] {
+        auto* r = engine::GameObject::Create("RightController")->AddComponent<engine::VRControllerEvents>();
+        auto* l = engine::GameObject::Create("LeftController")->AddComponent<engine::VRControllerEvents>();
+        return std::pair{r, l};
+    };
+    auto [right1, left1] = controllers();
+    OrvexSessionPlayer* me = Make(true);
+    right1->TriggerPressed.Raise(*right1, {});
+    left1->GripReleased.Raise(*left1, {});
+    EXPECT_EQ(heard, (std::vector<std::string>{"right trigger down", "left grip up"}));
+
+    // A new scene brings new controllers: the handlers move to them.
+    engine::SceneManager::RegisterScene("Next", [&] { controllers(); });
+    engine::SceneManager::LoadScene("Next");
+    Frame();
+    heard.clear();
+    auto* right2 = engine::GameObject::Find("RightController")->GetComponent<engine::VRControllerEvents>();
+    right2->GripPressed.Raise(*right2, {});
+    EXPECT_EQ(heard, std::vector<std::string>{"right grip down"});
+    EXPECT_EQ(OrvexSessionPlayer::LocalPlayerInstance, me) << "the player survives the load";
+
+    // Lip sync plays while the microphone records.
+    auto* sdk = engine::GameObject::Create("Avatar SDK");
+    sdk->SetTag("Avatar2SDK");
+    auto* lips = sdk->AddComponent<engine::AudioSource>();
+    lips->setClip(engine::AudioClip::Create("lips", 48000, 1, 48000, false));
+    lips->setLoop(true);
+    me->ToggleLipSyncAudio(true);
+    EXPECT_TRUE(lips->isPlaying());
+    me->ToggleLipSyncAudio(false);
+    EXPECT_FALSE(lips->isPlaying());
+}
+
+TEST_F(SessionPlayerTest, AvatarPartsFollowTheirPosesSmoothlyAndStandStillDuringASong)
+{
+    OrvexSessionPlayer* them = Make(false);
+    auto* avatar = them->avatarObservable.get();
+    avatar->SetCorrectPlayerPosHead(engine::Vector3(0, 2, 0));
+    Frame();  // 0.1 s x 5: half the way
+    EXPECT_EQ(avatar->headTransform->localPosition(), engine::Vector3(0, 1, 0));
+    them->inGame = true;
+    Frame(5);
+    EXPECT_EQ(avatar->headTransform->localPosition(), engine::Vector3(0, 1, 0));
+    them->inGame = false;
+    Frame(20);
+    EXPECT_EQ(avatar->headTransform->localPosition(), engine::Vector3(0, 2, 0));
+}
+
+TEST_F(SessionPlayerTest, APlayerNotReadyForTheSongStartStreamsZerosAndNothingIsStoredOutsideARoom)
+{
+    OrvexSessionPlayer* me = Make(true);
+    ASSERT_EQ(info->CurrentSessionPlayerState(), me);
+    me->SessionStats()->score = 4200;
+    me->SessionStats()->wasGameOver = true;
+    me->isSetAsReady = false;
+    orvex::RoomEvents::ReceiveTryLevelStart("Lantern Run", 120);
+    engine::MainThreadQueue::RunPending();
+    EXPECT_EQ(me->SessionStats()->score, 0);
+    EXPECT_FALSE(me->SessionStats()->wasGameOver);
+    EXPECT_FALSE(me->inGame) << "it stays in the room panel";
+
+    me->isSetAsReady = true;
+    orvex::RoomEvents::ReceiveTryLevelStart("Lantern Run", 120);
+    engine::MainThreadQueue::RunPending();
+    EXPECT_TRUE(me->inGame);
+
+    // Connected but in no room: the song's result is not the room's.
+    orvex::SongFinishFigures f;
+    f.currentScore = 900;
+    EXPECT_FALSE(info->StoreRoomSongResult(f, false));
+    EXPECT_EQ(me->SessionStats()->score, 0);
+    EXPECT_TRUE(me->inGame);
+}
+
+TEST_F(SessionPlayerTest, AStreamOnAnObjectThatDoesNotObserveItWarns)
+{
+    std::vector<std::string> warnings;
+    auto token = engine::Log::AddCallback([&](const std::string& m, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Warning) warnings.push_back(m);
+    });
+    auto* loose = engine::GameObject::Create("Loose");
+    loose->AddComponent<orvex::SessionPlayerDecalObservable>();
+    loose->AddComponent<orvex::AvatarObservableTransform>();
+    Make(false);
+    Frame();
+    engine::Log::RemoveCallback(token);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("SessionPlayerDecalObservable is not observed"), std::string::npos);
+    EXPECT_NE(warnings[1].find("AvatarObservableTransform is not observed"), std::string::npos);
 }
 
 }  // namespace
