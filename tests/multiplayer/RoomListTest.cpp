@@ -258,3 +258,33 @@ TEST_F(RoomCellTest, AFullRoomIgnoresUseAndShowsItsFullPromptEvenWhenTouched)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomListTest, LeavingFromTheListKeepsTheSeatAndWithoutAConnectionTheHomeMenuOpens)
+{
+    int homes = 0, loadings = 0;
+    orvex::RoomGlueHooks::Get().openHomeMenu = [&] { ++homes; };
+    orvex::RoomEventHooks::Get().openLoadingMenu = [&] { ++loadings; };
+    provider->Disconnect();
+    EXPECT_EQ(homes, 0) << "on the main thread";
+    engine::MainThreadQueue::RunPending();
+    EXPECT_EQ(homes, 1);
+
+    auto& rooms = engine::RoomService::Instance();
+    rooms.ConnectUsingSettings();
+    rooms.DispatchCallbacks();
+    rooms.CreateRoom("lantern");
+    rooms.DispatchCallbacks();
+    provider->Disconnect();
+    rooms.DispatchCallbacks();
+    EXPECT_EQ(loadings, 1);
+    EXPECT_FALSE(rooms.inRoom());
+    EXPECT_TRUE(rooms.isConnected()) << "only the room is left";
+    provider->Disconnect();
+    rooms.DispatchCallbacks();
+    EXPECT_FALSE(rooms.isConnected());
+    orvex::RoomEventHooks::Reset();
+}
+
+}  // namespace

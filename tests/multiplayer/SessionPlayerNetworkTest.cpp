@@ -1,6 +1,9 @@
 // The session player between the game and other players on the room server.
 #include "RoomFixture.h"
 
+#include "engine/services/StorePlatform.h"
+#include "multiplayer/MultiplayerRoomProvider.h"
+
 #include "multiplayer/AvatarObservableTransform.h"
 #include "multiplayer/OrvexSessionStats.h"
 #include "multiplayer/SessionPlayerDecalObservable.h"
@@ -113,6 +116,7 @@ TEST_F(SessionPlayerNetworkTest, ARemoteCopyTakesTheIdTheRoomBoundAndReadsEachSe
     EXPECT_EQ(Logged("the room knows it as \"peer\""), 1) << "one line for the copy, made or streamed";
     EXPECT_EQ(them->id, "peer");
     EXPECT_EQ(them->avatarPositionIndex, 1);
+    EXPECT_EQ(them->gameObject()->name(), "ActorNumber " + std::to_string(peer->localPlayer().actorNumber));
     EXPECT_EQ(them->SessionStats()->score, 900);
     EXPECT_EQ(them->SessionStats()->puchForceAverage, 12.5f);
     EXPECT_EQ(them->AvatarRightHandPosition(), engine::Vector3(7, 8, 9));
@@ -161,6 +165,54 @@ TEST_F(SessionPlayerNetworkTest, TheTableAndTheLocalPlayerGoWhenTheRoomIsLeft)
     ASSERT_TRUE(Until([&] { return !rooms().inRoom(); }));
     EXPECT_TRUE(info->SessionPlayers.empty());
     EXPECT_EQ(info->CurrentSessionPlayer.get(), nullptr);
+}
+
+}  // namespace
+
+
+namespace {
+
+using namespace roomfixture;
+
+class LobbyNetworkTest : public RoomTest {};
+
+TEST_F(LobbyNetworkTest, TheLobbysRoomsAndTheFriendsInThemReachTheRoomList)
+{
+    ASSERT_TRUE(rooms().LeaveRoom());
+    ASSERT_TRUE(Until([&] { return !rooms().inRoom() && rooms().isConnected(); }));
+    auto* provider = engine::GameObject::Create("Rooms")->AddComponent<orvex::MultiplayerRoomProvider>();
+    ASSERT_TRUE(rooms().JoinLobby());
+    ASSERT_TRUE(Until([&] { return rooms().inLobby(); }));
+
+    // A friend makes a room; the lobby lists it, banned users excepted.
+    peers.push_back(std::make_unique<Peer>(server->address(), "77", "<i>Ann</i>"));
+    Peer& ann = *peers.back();
+    ASSERT_TRUE(ann->ConnectUsingSettings());
+    ASSERT_TRUE(Until([&] { return ann->isConnected(); }));
+    ASSERT_TRUE(ann->CreateRoom("Ann's room", orvex::RoomEvents::MakeRoomOptions(true)));
+    ASSERT_TRUE(Until([&] { return provider->filterList.size() == 1; }));
+    EXPECT_EQ(provider->filterList[0].name, "Ann's room");
+    ASSERT_TRUE(info->LobbyRoomsCache.has_value());
+
+    auto& store = engine::StorePlatform::Instance();
+    store.script().friends = {{77, "ann", "Ann", ""}, {78, "bo", "Bo", ""}};
+    store.InitializeAsync("app", [](const auto&) {});
+    info->ToggleFriendsMultiView();
+    ASSERT_TRUE(provider->bOnFriendsView);
+    store.DispatchCallbacks();
+    info->RequestFriendsRooms();
+    ASSERT_TRUE(Until([&] {
+        store.DispatchCallbacks();
+        return provider->friendsList.size() == 1;
+    }));
+    EXPECT_EQ(provider->friendsList[0].Name, "Ann");
+    EXPECT_EQ(provider->friendsList[0].MultiplayerInfo, "Ann's room");
+    EXPECT_EQ(provider->friendsList[0].PlayerCount, 1);
+    EXPECT_EQ(provider->friendsList[0].MaxPlayers, 10);
+
+    // The room goes: it leaves the cache with the next list.
+    ASSERT_TRUE(ann->LeaveRoom());
+    ASSERT_TRUE(Until([&] { return info->LobbyRoomsCache->empty(); }));
 }
 
 }  // namespace

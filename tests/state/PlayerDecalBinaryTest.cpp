@@ -3,11 +3,15 @@
 #include "state/PlayerDecalData.h"
 #include "state/SessionStatsRecord.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <limits>
 
 namespace {
@@ -130,6 +134,26 @@ TEST(SessionStatsTest, AFinishedSongStreamsAtLeastOnePointAndNoNegativeOrUndefin
     EXPECT_FLOAT_EQ(s.puchForceAverage, 50.0f) << "(3 + 1) / 4 punches / 2 x 100";
     f.punchNotes = 0;
     EXPECT_EQ(orvex::FinishStats(f, false).puchForceAverage, 0.0f) << "no punch notes";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerDecalReportTest, ALayerReportsItsTenFieldsInOrder)
+{
+    engine::ResetEngine();
+    engine::Log::SetConsoleEnabled(false);
+    std::vector<std::string> lines;
+    auto token = engine::Log::AddCallback([&](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+    orvex::PlayerDecalData::Preset(0).frontIcon.Report();
+    engine::Log::RemoveCallback(token);
+    const char* prefixes[] = {"Enabled: ", "Type: ",  "Season: ", "Position: ", "Scale: ",
+                              "Rotation: ", "FlipX: ", "FlipY: ", "Color: ",    "ColorPosition: "};
+    ASSERT_EQ(lines.size(), 10u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(lines[i].rfind(prefixes[i], 0), 0u) << lines[i];
+    EXPECT_EQ(lines[1], "Type: 0");
+    EXPECT_EQ(lines[2], "Season: 4");
 }
 
 }  // namespace

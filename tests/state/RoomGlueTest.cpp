@@ -3,6 +3,7 @@
 // voice volumes and the store presence.
 #include "engine/services/StorePlatform.h"
 #include "state/PlatformStatus.h"
+#include "state/RoomEvents.h"
 #include "state/RoomGlue.h"
 #include "support/StateTestFixture.h"
 
@@ -153,6 +154,39 @@ TEST_F(RoomGlueTest, TheLobbyAndTheRoomSetTheStorePresenceExceptOnTheArcadePlatf
     info->OnJoinedRoom();
     store.DispatchCallbacks();
     EXPECT_FALSE(store.richPresence().has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomGlueTest, OnlyTheConnectedHostWritesItsPlatformNameIntoTheRoom)
+{
+    PlatformStatus::SetMyUserName("Mirela");
+    info->SetHostUsernameRoomProperty();
+    Connect();
+    ASSERT_TRUE(rooms().CreateRoom("lantern"));
+    rooms().DispatchCallbacks();
+    ASSERT_TRUE(rooms().isMasterClient());
+    info->SetHostUsernameRoomProperty();
+    rooms().DispatchCallbacks();
+    EXPECT_EQ(rooms().currentRoom()->customProperties.value(orvex::RoomKeys::HostUsername, ""), "Mirela");
+}
+
+TEST_F(RoomGlueTest, TheStoresFriendsAreAskedWhereTheyAreAndKeptWithTheirNames)
+{
+    auto& store = engine::StorePlatform::Instance();
+    store.script().friends = {{77, "ann", "Ann", ""}, {78, "bo", "Bo", ""}};
+    store.InitializeAsync("app", [](const auto&) {});
+    store.DispatchCallbacks();
+    Connect();
+    info->RequestFriendsRooms();
+    store.DispatchCallbacks();
+    rooms().DispatchCallbacks();
+    ASSERT_EQ(info->platformFriends.size(), 2u);
+    EXPECT_EQ(info->platformFriends[0].ID, "77");
+    EXPECT_EQ(info->platformFriends[0].Name, "Ann");
+    EXPECT_TRUE(info->platformFriends[1].MultiplayerInfo.empty()) << "the stand-in finds everyone offline";
 }
 
 }  // namespace
