@@ -12,9 +12,10 @@ namespace orvex {
 // scene loads.
 engine::GameObject* MakeSessionPlayerTemplate();
 
-// Registers the template with the room service's scene layer (once a
-// process: later calls hand back the same one) and the badge's custom type.
-// Nothing with the in-process stand-in, which makes no objects.
+// Registers the badge's custom type and the template with the room
+// service's scene layer (the template is made once per engine run). False
+// with the in-process stand-in, which makes no objects. The menu's lobby
+// calls it before it makes the local player.
 bool RegisterSessionPlayerTemplate();
 
 }  // namespace orvex

@@ -288,3 +288,28 @@ TEST_F(RoomListTest, LeavingFromTheListKeepsTheSeatAndWithoutAConnectionTheHomeM
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomListTest, TheArrowsFollowTheListAndARefreshShowsTheLobbyCache)
+{
+    auto* arrows = engine::GameObject::Create("Arrows")->AddComponent<orvex::ListScrollArrows>();
+    provider->scrollArrowsController = arrows;
+    arrows->currentIndex = 4;
+    provider->PopulateRooms({Listed("one"), Listed("two"), Listed("three")});
+    EXPECT_EQ(provider->ScrollIndex(), 0) << "a new list starts at its top";
+    provider->ScrollToIndex(2);
+    EXPECT_EQ(provider->ScrollIndex(), 2);
+    provider->ScrollToIndex(3);
+    EXPECT_EQ(provider->ScrollIndex(), 0) << "past the end: the top";
+
+    // The refresher refills from the lobby cache when its object shows.
+    info->UpdateCachedRoomList({Listed("cached")});
+    auto* refresher = engine::GameObject::Create("Refresh");
+    refresher->SetActive(false);
+    refresher->AddComponent<orvex::MultiplayerRoomListResfresh>();
+    refresher->SetActive(true);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"cached"});
+}
+
+}  // namespace

@@ -190,7 +190,8 @@ TEST_F(LobbyNetworkTest, TheLobbysRoomsAndTheFriendsInThemReachTheRoomList)
     ASSERT_TRUE(ann->ConnectUsingSettings());
     ASSERT_TRUE(Until([&] { return ann->isConnected(); }));
     ASSERT_TRUE(ann->CreateRoom("Ann's room", orvex::RoomEvents::MakeRoomOptions(true)));
-    ASSERT_TRUE(Until([&] { return provider->filterList.size() == 1; }));
+    // Seated in it, not only listed: the server then knows where she is.
+    ASSERT_TRUE(Until([&] { return ann->inRoom() && provider->filterList.size() == 1; }));
     EXPECT_EQ(provider->filterList[0].name, "Ann's room");
     ASSERT_TRUE(info->LobbyRoomsCache.has_value());
 

@@ -271,6 +271,12 @@ TEST_F(SessionPlayerTest, ANameTagShowsInTheMenuWithNeitherPlayerInASongAndIsFir
     them->inGame = true;
     Frame();
     EXPECT_TRUE(tag->nameWrap->activeSelf()) << "once shown it stays";
+
+    // A tag switched off comes back on with its object.
+    tag->SetEnabled(false);
+    tag->gameObject()->SetActive(false);
+    tag->gameObject()->SetActive(true);
+    EXPECT_TRUE(tag->enabled());
 }
 
 TEST_F(SessionPlayerTest, WithoutAHeadsetFollowerANameTagIsNeverPlaced)
