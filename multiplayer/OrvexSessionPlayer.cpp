@@ -81,7 +81,11 @@ void OrvexSessionPlayer::Awake()
         }
     }
 
-    id = UserManager::GetUserID();
+    // The id the room was joined with: the server bound it, and the events
+    // that name this player must carry it, even when the platform's id has
+    // come since (it takes effect at the next connection).
+    const std::string joinedAs = Rooms().inRoom() ? Rooms().localPlayer().userId : std::string();
+    id = joinedAs.empty() ? UserManager::GetUserID() : joinedAs;
     hasTargetSong = true;
     isMuted = true;
     wins = 0;

@@ -22,6 +22,7 @@
 #include "state/RoomEvents.h"
 #include "state/PlatformStatus.h"
 #include "state/RunningSong.h"
+#include "state/UserManager.h"
 #include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -392,6 +393,26 @@ TEST_F(SessionPlayerTest, AStreamOnAnObjectThatDoesNotObserveItWarns)
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("SessionPlayerDecalObservable is not observed"), std::string::npos);
     EXPECT_NE(warnings[1].find("AvatarObservableTransform is not observed"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SessionPlayerTest, APlayerMadeInARoomKeepsTheIdTheRoomWasJoinedWith)
+{
+    auto& rooms = engine::RoomService::Instance();
+    const std::string before = orvex::UserManager::GetUserID();
+    rooms.SetUserId(before);
+    ASSERT_TRUE(rooms.CreateRoom("lantern"));
+    rooms.DispatchCallbacks();
+    // The platform starts while the player is in the room.
+    orvex::PlatformStatus::SetMyID(9);
+    orvex::PlatformStatus::SetInitialized(true);
+    ASSERT_EQ(orvex::UserManager::GetUserID(), "9");
+    EXPECT_EQ(Make(true)->id, before);
+    EXPECT_EQ(Make(false)->id, before) << "a remote copy too, until its first update";
+    orvex::UserManager::Reset();
 }
 
 }  // namespace
