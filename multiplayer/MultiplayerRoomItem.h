@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
 
@@ -19,7 +20,7 @@ namespace orvex {
 // places taken and free, whether a song plays, and the public or private
 // cover. Names from other players have their text styling tags removed, so no
 // room can restyle the menu. Using the cell joins the room unless it is full.
-class MultiplayerRoomItem : public engine::Behaviour {
+class MultiplayerRoomItem : public engine::Behaviour, public engine::IRecycledCell {
 public:
     engine::Handle<engine::Text> roomNameLabel;
     engine::Handle<engine::Text> hostLabel;
@@ -41,7 +42,7 @@ public:
     void Init(const engine::Room& room, int index);
     // The scroll list asks the cell to show row idx; a row that is not there
     // leaves the cell as it was.
-    void ScrollCellIndex(int idx);
+    void ScrollCellIndex(int idx) override;
     void OnUseAction();
     void OnTouch();
     void OnUntouch();

@@ -2,6 +2,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/util/Collator.h"
 #include "multiplayer/MultiplayerRoomItem.h"
 #include "multiplayer/MultiplayerRoomProvider.h"
@@ -310,6 +312,37 @@ TEST_F(RoomListTest, TheArrowsFollowTheListAndARefreshShowsTheLobbyCache)
     refresher->AddComponent<orvex::MultiplayerRoomListResfresh>();
     refresher->SetActive(true);
     EXPECT_EQ(Shown(), std::vector<std::string>{"cached"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomListTest, TheScrollListsCellsShowTheShownRoomsInOrder)
+{
+    engine::GameObject* original = engine::GameObject::CreateTemplate("Room Cell");
+    original->AddComponent<MultiplayerRoomItem>();
+    auto* listObject = engine::GameObject::Create("Room List");
+    engine::RectTransform::Of(listObject);
+    auto* list = listObject->AddComponent<engine::RecycledList>();
+    list->cellTemplate = original;
+    list->cellSize = 1.0f;
+    list->viewportSize = 3.0f;
+    provider->targetScroll = list;
+
+    provider->PopulateRooms({Listed("c"), Listed("a"), Listed("b")});
+    EXPECT_EQ(list->totalCount, 3);
+    std::vector<std::string> shown;
+    for (int row = 0; row < 3; ++row) {
+        engine::GameObject* cell = list->CellForIndex(row);
+        ASSERT_NE(cell, nullptr) << row;
+        shown.push_back(cell->GetComponent<MultiplayerRoomItem>()->resultName);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"a", "b", "c"}));
+
+    provider->LoadData();
+    EXPECT_EQ(list->totalCount, 0);
+    EXPECT_EQ(list->CellForIndex(0), nullptr);
 }
 
 }  // namespace
