@@ -35,10 +35,19 @@ public:
     void Flag(bool v) { U16(v ? 1 : 0); }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
     void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
-    void Vec(const engine::Vector3& v) { F32(v.x), F32(v.y), F32(v.z); }
+    void Vec(const engine::Vector3& v)
+    {
+        F32(v.x);
+        F32(v.y);
+        F32(v.z);
+    }
 
 private:
-    void U16(std::uint16_t v) { *m_at++ = static_cast<std::uint8_t>(v >> 8), *m_at++ = static_cast<std::uint8_t>(v); }
+    void U16(std::uint16_t v)
+    {
+        *m_at++ = static_cast<std::uint8_t>(v >> 8);
+        *m_at++ = static_cast<std::uint8_t>(v);
+    }
     void U32(std::uint32_t v)
     {
         for (int shift = 24; shift >= 0; shift -= 8) *m_at++ = static_cast<std::uint8_t>(v >> shift);
@@ -86,7 +95,7 @@ void WriteLayer(Out& o, const PlayerDecalElement& e)
     o.Vec(e.position);
     o.Vec(e.scale);
     o.Vec(e.rotation);
-    o.F32(e.color.r), o.F32(e.color.g), o.F32(e.color.b), o.F32(e.color.a);
+    for (float c : {e.color.r, e.color.g, e.color.b, e.color.a}) o.F32(c);
     o.Vec(e.colorPosition);
 }
 
