@@ -77,6 +77,12 @@ public:
     void SetCurrentFilter(MultiplayerRoomFilter filter) { currentFilter = filter; }
     int CurrentRoomIndex() const { return currentRoomIndex; }
     void SetCurrentRoomIndex(int index) { currentRoomIndex = index; }
+    const std::vector<engine::Room>& RoomsList() const { return roomsList; }
+    void SetRoomsList(std::vector<engine::Room> rooms) { roomsList = std::move(rooms); }
+    const std::vector<engine::Room>& FilterList() const { return filterList; }
+    void SetFilterList(std::vector<engine::Room> rooms) { filterList = std::move(rooms); }
+    const std::vector<OrvexFriendInfo>& FriendsList() const { return friendsList; }
+    void SetFriendsList(std::vector<OrvexFriendInfo> friends) { friendsList = std::move(friends); }
 
     // Whether a room's banned list holds this user id (a missing list holds none).
     static bool Bans(const engine::Room& room, const std::string& userId);
