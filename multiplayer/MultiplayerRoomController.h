@@ -12,7 +12,15 @@ public:
     static inline MultiplayerRoomController* Instance = nullptr;
 
 protected:
-    void Awake() override { engine::SceneSingletons::Register(&Instance); }
+    void Awake() override
+    {
+        Instance = this;
+        engine::SceneSingletons::Register(&Instance);
+    }
+    void OnDestroy() override
+    {
+        if (Instance == this) Instance = nullptr;
+    }
 };
 
 }  // namespace orvex

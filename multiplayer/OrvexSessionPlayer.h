@@ -1,27 +1,137 @@
 #pragma once
 
-#include "state/SessionPlayerBadge.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/services/NetworkView.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/VRControllerEvents.h"
+#include "state/SessionPlayerState.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace orvex {
 
-// The networked player of a room. The settings object hands every new badge of
-// the local player to the current session player (its SessionPlayerBadge part).
-class OrvexSessionPlayer : public SessionPlayerBadge {
+class AvatarObservableTransform;
+class OrvexSessionStats;
+class SessionPlayerDecalObservable;
+class SessionVoiceView;
+
+// The networked player of a room, one per member on every client, made from
+// the template "OrvexSessionPlayer" and kept across scene loads. The owner's
+// copy streams its room state (13 values); every other copy reads it. It
+// carries the player's simple avatar, statistics, badge stream, head audio
+// and personal-space volumes.
+//
+// A remote copy's user id is the one the room bound to its owner: a streamed
+// id (or an instantiation id) that differs is replaced by it, with one log line.
+class OrvexSessionPlayer : public SessionPlayerState, public engine::StreamObserver {
 public:
     // This client's own player while it exists.
     static inline OrvexSessionPlayer* LocalPlayerInstance = nullptr;
 
-    // This client owns the player (set before Awake, as the network makes it).
-    bool isMine = false;
-    // Its voice is not heard in the room.
-    bool isMuted = false;
+    // --- scene values of the template ---
+    engine::Handle<OrvexSessionStats> sessionStats;
+    engine::Handle<SessionVoiceView> voiceView;
+    engine::Handle<AvatarObservableTransform> avatarObservable;
+    engine::Handle<engine::GameObject> avatarWrap;
+    engine::Handle<engine::Text> avatarNickname;
+    engine::Handle<engine::GameObject> personalSpacePlatformCollider;
+    engine::Handle<engine::Collider> personalSpaceCollider;
+    engine::Handle<engine::Collider> personalSpaceInnerCollider;
+    engine::Handle<SessionPlayerDecalObservable> decalDataObservable;
+    engine::Handle<engine::AudioSource> headAudioSource;
+    std::vector<engine::Handle<engine::GameObject>> orvexPartsToDisable;
+
+    // --- live values ---
+    bool wasSpeaking = false;
+    bool fadedMusic = false;
+    bool multiplayerLobbyPositionFrozenForMenu = false;
+    engine::Handle<engine::Transform> personalSpaceTransform;
+    engine::Vector3 activeMenuAvatarOffset;
+    engine::Vector3 lobbyRoomAdjustPositionOffset;
+    engine::Vector3 lobbyRoomAdjustRotationOffset;
+    engine::Handle<engine::VRControllerEvents> rightEvents;
+    engine::Handle<engine::VRControllerEvents> leftEvents;
+    bool leftGripDown = false;
+    bool rightGripDown = false;
+    static constexpr float GRIP_HOLD_TIME = 0.25f;
+    float lastTriggerHold = 0.0f;
+    bool prevMuteStatus = false;
+    engine::Handle<engine::Transform> HDMTransform;
+    engine::Handle<engine::Transform> RightController;
+    engine::Handle<engine::Transform> LeftController;
+    engine::Handle<engine::AudioSource> LipSyncAudioSource;
+
+    int OwnerActorNumber() const override;
+    SessionStatsRecord* SessionStats() override;
+    engine::AudioSource* HeadAudioSource() const { return headAudioSource.get(); }
+    engine::Transform* PersonalSpaceTransform() const { return personalSpaceTransform.get(); }
+    engine::Collider* PersonalSpaceCollider() const { return personalSpaceCollider.get(); }
+    engine::Collider* PersonalSpaceInnerCollider() const { return personalSpaceInnerCollider.get(); }
+    const engine::Vector3& ActiveMenuAvatarOffset() const { return activeMenuAvatarOffset; }
+    void SetActiveMenuAvatarOffset(const engine::Vector3& v) { activeMenuAvatarOffset = v; }
+    bool MultiplayerLobbyPositionFrozenForMenu() const { return multiplayerLobbyPositionFrozenForMenu; }
+    void SetMultiplayerLobbyPositionFrozenForMenu(bool v) { multiplayerLobbyPositionFrozenForMenu = v; }
+
+    engine::Vector3 AvatarHeadPosition() const;
+    engine::Vector3 AvatarLeftHandPosition() const;
+    engine::Vector3 AvatarRightHandPosition() const;
+    // The stored offsets while frozen, the live room adjustment otherwise.
+    engine::Vector3 LobbyRoomAdjustPositionOffset() const;
+    void SetLobbyRoomAdjustPositionOffset(const engine::Vector3& v) { lobbyRoomAdjustPositionOffset = v; }
+    engine::Vector3 LobbyRoomAdjustRotationOffset() const;
+    void SetLobbyRoomAdjustRotationOffset(const engine::Vector3& v) { lobbyRoomAdjustRotationOffset = v; }
+    engine::Vector3 TotalAvatarPositionOffset() const;
+    engine::Vector3 TotalAvatarRotationOffset() const;
+
+    // Own copy, not in a song, rig known: takes the offsets and writes the
+    // poses now, then keeps `freeze`. Otherwise nothing changes.
+    void FreezeMultiplayerLobbyPositionForMenu(bool freeze);
+    // Own copy: hooks the trigger and grip handlers on both controllers again.
+    void SetControllersEvents();
+    // Finds "HeadsetFollower", "RightController" and "LeftController".
+    void SetAvatarTransforms();
+    void ToggleLipSyncAudio(bool recording);
+    void ActivatePowerup();
 
     // The local player only: muted, and its microphone no longer sent to the room.
     void NormalizeMe();
 
+    // The room events' receivers that act on session players (the local
+    // player's readiness, in-game mark, statistics reset, wins, id, and the
+    // room-wide mute of a player), set where still empty.
+    static void InstallRoomEventHooks();
+
+    // The 13 values, in order.
+    void OnSerializeView(engine::RoomStream& stream) override;
+    static constexpr int STREAM_ITEMS = 13;
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
+
+private:
+    // The user id the room bound to this copy's owner; empty when unknown.
+    std::string BoundUserId() const;
+    void WritePoses();
+    void RemoveControllerHandlers();
+    void UpdateVisibility();
+    void UpdateHeadAudio();
+
+    std::uint64_t m_sceneLoaded = 0;
+    std::vector<engine::VRControllerEvents::ControllerEvent::Token> m_rightTokens;
+    std::vector<engine::VRControllerEvents::ControllerEvent::Token> m_leftTokens;
+    bool m_reportedIdMismatch = false;
 };
 
 }  // namespace orvex

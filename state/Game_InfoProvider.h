@@ -20,6 +20,8 @@
 #include "state/PlayerDecalData.h"
 #include "state/ScoreUser.h"
 #include "state/SessionPlayerBadge.h"
+#include "state/SessionPlayerState.h"
+#include "state/OrvexFriendInfo.h"
 #include "state/SongListSortFilterSaveObject.h"
 #include "state/SpinSettings.h"
 #include "state/TwitchAuthSettings.h"
@@ -28,7 +30,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -851,6 +855,56 @@ public:
     void SendDisintegrateRoomEvent(bool isIntegration, float x, float y, float z);
     void SendAllocateBallIDRoomEvent(int ballID);
     void SendDecalChangeRoomEvent(const std::string& playerID, const nlohmann::json& decalData);
+
+    // --- room connection, lobby and friends (state/Game_InfoProviderRoomGlue.cpp) ---
+    static constexpr int SESSION_PLAYER_SLOTS = 10;
+    // The room's networked players: 10 slots (a slot may be empty); empty
+    // outside a room. CurrentSessionPlayer is the local player's entry.
+    std::vector<engine::Handle<SessionPlayerState>> SessionPlayers;
+    // The lobby's open, visible rooms by name; none until the first list update.
+    std::optional<std::map<std::string, engine::Room>> LobbyRoomsCache;
+    // Voice volumes by user id, 0..1, kept for the process.
+    std::optional<std::map<std::string, float>> multiplayerPlayerVolumes;
+    // The player chosen to become host.
+    engine::Handle<SessionPlayerState> nextHostTarget;
+    // (wasDisconnetedWhildePlaying is the current song's, in CurrentSongState.)
+    std::vector<std::string> initConnectedClients;
+    // The platform friends and the rooms they are in.
+    std::vector<OrvexFriendInfo> platformFriends;
+
+    // A networked player made in the room takes the first empty slot (none
+    // past ten); the local one becomes CurrentSessionPlayer. Only while connected.
+    void RefreshSessionRooms(SessionPlayerState* toAdd);
+    // The first player whose owner is the room's host, or none.
+    SessionPlayerState* GetCurrentSessionMaster() const;
+    SessionPlayerState* CurrentSessionPlayerState() const;
+    static float GetMultiplayerPlayerVolume(const std::string& user);
+    static void SetMultiplayerPlayerVolume(const std::string& user, float volume);
+    static bool WasDisconnetedWhildePlaying();
+    static void SetWasDisconnetedWhildePlaying(bool value);
+    static std::vector<std::string> InitConnectedClients();
+    // Keeps each listed room that is open, visible and still listed; drops the others.
+    void UpdateCachedRoomList(const std::vector<engine::Room>& roomList);
+    // The cached rooms; empty without a cache.
+    std::vector<engine::Room> ChacheRoomsCacheToArray() const;
+    void SetHostUsernameRoomProperty();
+    void ToggleFriendsMultiView();
+    void FindFriendsOnMultiplayer() {}
+    // Asks the store for the friends list, then the room service where they are.
+    void RequestFriendsRooms();
+
+    void OnConnectedToMaster() override;
+    void OnRoomListUpdate(const std::vector<engine::Room>& rooms) override;
+    void OnJoinedLobby() override;
+    void OnLeftLobby() override;
+    void OnJoinedRoom() override;
+    void OnFriendListUpdate(const std::vector<engine::RoomFriend>& friends) override;
+    // The song hand-over, the session-player table and the local player go.
+    void ClearRoomSession();
+    // The end of a song in a room: the local player's statistics take the
+    // result and it is no longer in game. Nothing outside a room. False when
+    // nothing was written.
+    bool StoreRoomSongResult(const SongFinishFigures& figures, bool wasGameOverOrQuit);
 
     // The page the one internet check asks (see InternetCheck::ConfiguredUrl).
     std::string internetCheckUrl = InternetCheck::ConfiguredUrl();

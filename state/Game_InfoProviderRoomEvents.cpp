@@ -2,6 +2,7 @@
 // belong to parts of the game not built yet go through RoomEventHooks.
 #include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
+#include "state/RoomGlue.h"
 
 #include "engine/core/Log.h"
 
@@ -129,9 +130,18 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
     }
 }
 
-void Game_InfoProvider::OnLeftRoom() { returnSetSongEventData = nullptr; }
+void Game_InfoProvider::OnLeftRoom()
+{
+    if (auto& hooks = RoomGlueHooks::Get(); hooks.lobbySpaceLeaveRoom) hooks.lobbySpaceLeaveRoom();
+    ClearRoomSession();
+}
 
-void Game_InfoProvider::OnDisconnected(engine::DisconnectCause) { returnSetSongEventData = nullptr; }
+void Game_InfoProvider::OnDisconnected(engine::DisconnectCause)
+{
+    if (auto& hooks = RoomGlueHooks::Get(); hooks.setVoiceRecording) hooks.setVoiceRecording(false);
+    LobbyRoomsCache.reset();
+    ClearRoomSession();
+}
 
 void Game_InfoProvider::SendResetWinsEvent()
 {

@@ -42,7 +42,26 @@ public:
         s_userNonce.clear();
         s_userName.clear();
         s_boardPlatform = LeaderboardPlatform::OCULUS;
+        s_initialized = false;
+        s_myID = 0;
+        s_myViveportID.clear();
+        s_mySpringID = 0;
+        s_myPSVRID.clear();
     }
+
+    // The platform layer has started and knows its user.
+    static bool IsInitialized() { return s_initialized; }
+    static void SetInitialized(bool initialized) { s_initialized = initialized; }
+    // The logged-in user's ids: the headset store's, Viveport's, the arcade
+    // platform's and PlayStation's.
+    static std::uint64_t MyID() { return s_myID; }
+    static void SetMyID(std::uint64_t id) { s_myID = id; }
+    static const std::string& MyViveportID() { return s_myViveportID; }
+    static void SetMyViveportID(std::string id) { s_myViveportID = std::move(id); }
+    static std::int32_t MySpringID() { return s_mySpringID; }
+    static void SetMySpringID(std::int32_t id) { s_mySpringID = id; }
+    static const std::string& MyPSVRID() { return s_myPSVRID; }
+    static void SetMyPSVRID(std::string id) { s_myPSVRID = std::move(id); }
 
     // The leaderboard platform in use.
     static LeaderboardPlatform CurrentBoardPlatform() { return s_boardPlatform; }
@@ -54,6 +73,11 @@ private:
     static inline VRPlatform s_vrPlatform = VRPlatform::NONE;
     static inline std::string s_userNonce;
     static inline std::string s_userName;
+    static inline bool s_initialized = false;
+    static inline std::uint64_t s_myID = 0;
+    static inline std::string s_myViveportID;
+    static inline std::int32_t s_mySpringID = 0;
+    static inline std::string s_myPSVRID;
 };
 
 }  // namespace orvex

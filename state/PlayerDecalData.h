@@ -3,8 +3,13 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace orvex {
 
@@ -26,6 +31,9 @@ struct PlayerDecalElement {
     PlayerDecalElement(bool enable, std::int32_t type, std::int32_t season, engine::Vector3 position,
                        engine::Vector3 scale, engine::Vector3 rotation, bool flipX, bool flipY, engine::Color color,
                        engine::Vector3 colorPosition = {});
+
+    // Ten lines to the debug log, one a field, "Enabled: " … "ColorPosition: ".
+    void Report() const;
 };
 
 // A player's badge: background, back icon, front icon and rim, and whether it
@@ -57,6 +65,22 @@ struct PlayerDecalData {
     // three numbers or a colour of fewer than four) fails the whole text and
     // leaves `out` as it was, with the reason in `error`.
     static bool FromJSON(const std::string& text, PlayerDecalData& out, std::string& error);
+
+    // --- the room's binary form (custom type 0): 314 bytes, big-endian ---
+    static constexpr std::size_t BINARY_SIZE = 314;
+    // Appends the 314 bytes to `out` and returns 314. One shared buffer,
+    // held under its lock, serves every write and read.
+    static std::int16_t SerializeToStream(std::vector<std::uint8_t>& out, const PlayerDecalData& decal);
+    // The record of a 314-byte body; a body of any other length is refused
+    // (nothing, one log line, no byte read).
+    static std::optional<PlayerDecalData> DeserializeFromStream(const std::uint8_t* in, std::size_t length);
+    // The form room events and streams carry in the game (the JSON form as a
+    // value), wrapped as custom type 0.
+    nlohmann::json ToRoomValue() const;
+    static std::optional<PlayerDecalData> FromRoomValue(const nlohmann::json& value);
+    // Registers the binary writer and reader with the room service as custom
+    // type 0 (each time the master connection is made).
+    static bool RegisterRoomType();
 };
 
 }  // namespace orvex

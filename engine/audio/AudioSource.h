@@ -99,6 +99,9 @@ public:
     void setIgnoreListenerVolume(bool ignore) { m_ignoreListenerVolume = ignore; }
     float spatialBlend() const { return m_spatialBlend; }
     void setSpatialBlend(float blend);
+    // The platform's spatialiser (head-related) is applied; data only here.
+    bool spatialize() const { return m_spatialize; }
+    void setSpatialize(bool on) { m_spatialize = on; }
     int priority() const { return m_priority; }
     void setPriority(int priority);
     const AudioMixerGroupPtr& outputAudioMixerGroup() const { return m_output; }
@@ -150,6 +153,7 @@ private:
     bool m_ignoreListenerPause = false;
     bool m_ignoreListenerVolume = false;
     float m_spatialBlend = 0.0f;
+    bool m_spatialize = false;
     int m_priority = 128;
     AudioMixerGroupPtr m_output;
 

@@ -259,15 +259,28 @@ void NetworkRoomClient::OnLobbyFrame(const roomwire::Frame& f)
     }
     const Json& b = f.body;
     if (f.type == "rooms" && b.is_array()) {
+        std::vector<Room> old = std::move(m_rooms);
         m_rooms.clear();
         for (const auto& entry : b) {
             if (entry.is_object()) m_rooms.push_back(ReadListedRoom(entry));
         }
+        // The whole list again: what is no longer in it has gone.
+        std::vector<Room> update = m_rooms;
+        for (Room& r : old) {
+            auto same = [&](const Room& n) { return n.name == r.name; };
+            if (std::none_of(m_rooms.begin(), m_rooms.end(), same)) {
+                r.removedFromList = true;
+                update.push_back(std::move(r));
+            }
+        }
+        Notify([&update](RoomCallbacks& t) { t.OnRoomListUpdate(update); });
     } else if (f.type == "+" && b.is_array() && b.size() == 2 && b[1].is_object()) {
         Room room = ReadListedRoom(b[1]);
+        std::vector<Room> update{room};
         auto it = std::find_if(m_rooms.begin(), m_rooms.end(), [&](const Room& r) { return r.name == room.name; });
         if (it != m_rooms.end()) *it = std::move(room);
         else m_rooms.push_back(std::move(room));
+        Notify([&update](RoomCallbacks& t) { t.OnRoomListUpdate(update); });
     } else if (f.type == "-") {
         // Removals name the server's room id, which the list does not keep:
         // ask for the list again.

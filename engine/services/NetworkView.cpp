@@ -88,6 +88,9 @@ GameObject* NetworkScene::Make(const NetworkObjectInfo& info)
     // the copy's own components.
     view->observedComponents = made->GetComponents<StreamObserver>();
     m_views[info.viewId] = Handle<NetworkView>(view);
+    // A template kept inactive makes copies that wake only now, so their
+    // Awake already knows whose object it is.
+    if (!it->second->activeSelf()) made->SetActive(true);
     return made;
 }
 

@@ -52,6 +52,8 @@ public:
     NetworkScene(const NetworkScene&) = delete;
     NetworkScene& operator=(const NetworkScene&) = delete;
 
+    // An inactive original makes copies that are activated once their view
+    // is set, so their Awake knows the owner.
     void RegisterTemplate(std::string name, GameObject* original);
     // Made here at once, on the others when the room relays it; nullptr
     // outside a room or for an unknown template.

@@ -238,8 +238,16 @@ bool RoomService::JoinLobby()
         if (!m_connected || m_room) return;
         m_inLobby = true;
         Notify([](RoomCallbacks& t) { t.OnJoinedLobby(); });
+        auto rooms = roomList();
+        Notify([&rooms](RoomCallbacks& t) { t.OnRoomListUpdate(rooms); });
     });
     return true;
+}
+
+int RoomService::countOfPlayers() const
+{
+    if (m_net) return m_net->countOfPlayers();
+    return m_connected ? 1 : 0;
 }
 
 bool RoomService::LeaveLobby()

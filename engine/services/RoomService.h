@@ -74,6 +74,8 @@ struct Room {
     RoomProperties customProperties = RoomProperties::object();
     std::map<int, RoomPlayer> players;  // by actor number
     int masterClientId = 0;
+    // In a room list update: the room has gone from the lobby's list.
+    bool removedFromList = false;
 
     int playerCount() const { return static_cast<int>(players.size()); }
     const RoomPlayer* Player(int actorNumber) const;
@@ -117,6 +119,9 @@ public:
     virtual void OnPlayerPropertiesUpdate(const RoomPlayer&, const RoomProperties& changed) { (void)changed; }
     virtual void OnEvent(const RoomEvent&) {}
     virtual void OnFriendListUpdate(const std::vector<RoomFriend>&) {}
+    // The lobby's list changed: the rooms listed now, and those that left it
+    // (marked removedFromList).
+    virtual void OnRoomListUpdate(const std::vector<Room>& rooms) { (void)rooms; }
     // Networked objects as data: made (also for a joiner, each earlier
     // one), gone (with their owner too), handed over, and one stream send
     // of an object: a segment per observed component, in order.
@@ -165,6 +170,9 @@ public:
     // Rooms listed in the lobby (open or not), this client's own included.
     int countOfRooms() const;
     std::vector<Room> roomList() const;
+    // Players connected to the service, as last asked (the stand-in: this
+    // client while connected).
+    int countOfPlayers() const;
 
     // --- rooms ---
     // An empty name makes one up. All need a connection and no room.

@@ -63,6 +63,8 @@ struct RichPresence {
     bool isJoinable = false;
     int currentCapacity = 0;
     int maxCapacity = 0;
+    // What the player is doing there ("LookingForAMatch", "CurrentCapacity").
+    std::string extraContext;
 };
 
 // --- leaderboards ---

@@ -1012,6 +1012,7 @@ TEST_F(PauseMenuOtherTest, PushToTalkMutesThePlayerInsideARoomOnly)
     me->isMine = true;
     object->SetActive(true);
     ASSERT_EQ(OrvexSessionPlayer::LocalPlayerInstance, me);
+    me->isMuted = false;  // talking: the gate starts closed
     engine::RoomService& rooms = engine::RoomService::Instance();
     rooms.SetVoiceTransmitEnabled(true);
 
@@ -1037,6 +1038,7 @@ TEST_F(PauseMenuOtherTest, PushToTalkMutesThePlayerInsideARoomOnly)
 
     // Another client's player is never muted from here.
     auto* other = engine::GameObject::Create("Other Player")->AddComponent<OrvexSessionPlayer>();
+    other->isMuted = false;
     other->NormalizeMe();
     EXPECT_FALSE(other->isMuted);
 }

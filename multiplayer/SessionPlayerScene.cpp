@@ -1,0 +1,36 @@
+#include "multiplayer/SessionPlayerScene.h"
+
+#include "charts/SongListMenu.h"
+#include "engine/core/Runtime.h"
+#include "state/Game_InfoProvider.h"
+#include "state/RunningSong.h"
+
+#include <mutex>
+
+namespace orvex {
+
+bool SessionPlayerScene::MenuSceneUp() { return engine::SceneSingletons::Find<SongListSortPanel>() != nullptr; }
+
+bool SessionPlayerScene::DriverUp() { return engine::SceneSingletons::Find<RunningSong>() != nullptr; }
+
+SessionPlayerState* SessionPlayerScene::LocalSessionPlayer()
+{
+    return Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->CurrentSessionPlayerState() : nullptr;
+}
+
+SessionPlayerHooks& SessionPlayerHooks::Get()
+{
+    static SessionPlayerHooks hooks;
+    static std::once_flag hooked;
+    std::call_once(hooked, [] {
+        engine::Runtime::AddResetHandler([] {
+            SessionPlayerHooks::Reset();
+            MultiplayerAvatarPositionController::IsInNoGoZone = false;
+        });
+    });
+    return hooks;
+}
+
+void SessionPlayerHooks::Reset() { Get() = SessionPlayerHooks{}; }
+
+}  // namespace orvex

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingletons.h"
+#include "state/SessionPlayerState.h"
+
+#include <functional>
+
+namespace orvex {
+
+class OrvexSessionPlayer;
+
+// What the session player asks of the scene it is in.
+struct SessionPlayerScene {
+    // The menu's song selection is loaded (the menu room).
+    static bool MenuSceneUp();
+    // A gameplay driver runs (the song scene).
+    static bool DriverUp();
+    // The settings object's local session player, when there is one.
+    static SessionPlayerState* LocalSessionPlayer();
+};
+
+// What the session player hands on to parts of the game that come later
+// (room voice, the menu's lobby). Each is empty until that part sets it.
+struct SessionPlayerHooks {
+    // Whether the menu lets other players' avatars show.
+    std::function<bool()> allowMultiplayerAvatarView;
+    // The own copy's push-to-talk step, each frame.
+    std::function<void(OrvexSessionPlayer& player)> pushToTalk;
+    // A controller button of the own copy: right or left hand, trigger or
+    // grip, pressed or released.
+    std::function<void(OrvexSessionPlayer& player, bool right, bool trigger, bool pressed)> controllerButton;
+    // The driver's power-up activation.
+    std::function<void()> activatePowerup;
+
+    static SessionPlayerHooks& Get();
+    static void Reset();
+};
+
+// The voice link of a player's object: the own copy's recording state and a
+// remote copy's speaking state, as the voice service reports them.
+class SessionVoiceView : public engine::Behaviour {
+public:
+    bool isRecording = false;
+    bool isSpeaking = false;
+};
+
+// The lobby space of the room panel, so far only what the session players
+// read: whether it exists and whether the local player stands in the no-go zone.
+class MultiplayerAvatarPositionController : public engine::Behaviour {
+public:
+    static inline MultiplayerAvatarPositionController* s_instance = nullptr;
+    static inline bool IsInNoGoZone = false;
+
+protected:
+    void Awake() override
+    {
+        s_instance = this;
+        engine::SceneSingletons::Register(&s_instance);
+    }
+    void OnDestroy() override
+    {
+        if (s_instance == this) s_instance = nullptr;
+    }
+};
+
+}  // namespace orvex

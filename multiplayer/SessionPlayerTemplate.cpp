@@ -1,0 +1,108 @@
+#include "multiplayer/SessionPlayerTemplate.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/NetworkView.h"
+#include "engine/services/RoomService.h"
+#include "engine/ui/Text.h"
+#include "multiplayer/AvatarObservableTransform.h"
+#include "multiplayer/NameHolderRotateToCamera.h"
+#include "multiplayer/OrvexSessionPlayer.h"
+#include "multiplayer/OrvexSessionStats.h"
+#include "multiplayer/SessionPlayerDecalObservable.h"
+#include "multiplayer/SessionPlayerScene.h"
+#include "state/PlayerDecalData.h"
+
+namespace orvex {
+
+
+engine::GameObject* MakeSessionPlayerTemplate()
+{
+    using engine::GameObject;
+    GameObject* root = GameObject::CreateTemplate("OrvexSessionPlayer");
+    // Copies wake once the room has told them whose they are.
+    root->SetActive(false);
+    root->AddComponent<engine::NetworkView>();
+    auto* player = root->AddComponent<OrvexSessionPlayer>();
+    // Observed in this order: the player, its statistics, its avatar, its badge.
+    auto* stats = root->AddComponent<OrvexSessionStats>();
+    auto* avatar = root->AddComponent<AvatarObservableTransform>();
+    auto* decal = root->AddComponent<SessionPlayerDecalObservable>();
+    root->AddComponent<ChangeName>();
+
+    GameObject* wrap = GameObject::CreateChild(root, "AvatarWrap");
+    GameObject* head = GameObject::CreateChild(wrap, "Head");
+    GameObject* left = GameObject::CreateChild(wrap, "LeftHand");
+    GameObject* right = GameObject::CreateChild(wrap, "RightHand");
+    for (GameObject* part : {head, left, right}) {
+        part->AddComponent<engine::MeshRenderer>();
+        player->orvexPartsToDisable.emplace_back(part);
+    }
+
+    GameObject* tag = GameObject::CreateChild(root, "NameHolder");
+    auto* holder = tag->AddComponent<NameHolderRotateToCamera>();
+    tag->AddComponent<ReEnableNameHolderRotate>()->nh = holder;
+    GameObject* nameWrap = GameObject::CreateChild(tag, "NameWrap");
+    GameObject* nick = GameObject::CreateChild(nameWrap, "Nickname");
+    auto* nickText = nick->AddComponent<engine::Text>();
+    nick->AddComponent<engine::MeshRenderer>()->SetEnabled(false);
+    GameObject* speaker = GameObject::CreateChild(nameWrap, "SpeakerIcon");
+    nameWrap->SetActive(false);
+    speaker->SetActive(false);
+    holder->playerHead = head->transform();
+    holder->sessionPlayer = player;
+    holder->nickName = nick;
+    holder->nameWrap = nameWrap;
+    holder->speakerIcon = speaker;
+
+    GameObject* space = GameObject::CreateChild(root, "PersonalSpace");
+    auto* outer = space->AddComponent<engine::SphereCollider>();
+    outer->SetIsTrigger(true);
+    outer->SetRadius(0.6f);
+    auto* inner = space->AddComponent<engine::SphereCollider>();
+    inner->SetIsTrigger(true);
+    inner->SetRadius(0.3f);
+
+    GameObject* voice = GameObject::CreateChild(head, "HeadAudio");
+    auto* headAudio = voice->AddComponent<engine::AudioSource>();
+    auto* voiceView = voice->AddComponent<SessionVoiceView>();
+
+    player->sessionStats = stats;
+    player->voiceView = voiceView;
+    player->avatarObservable = avatar;
+    player->avatarWrap = wrap;
+    player->avatarNickname = nickText;
+    player->personalSpacePlatformCollider = space;
+    player->personalSpaceCollider = outer;
+    player->personalSpaceInnerCollider = inner;
+    player->decalDataObservable = decal;
+    player->headAudioSource = headAudio;
+    avatar->headTransform = head->transform();
+    avatar->leftHandTransform = left->transform();
+    avatar->rightHandTransform = right->transform();
+    avatar->sessionPlayer = player;
+    decal->sessionPlayer = player;
+    engine::Object::DontDestroyOnLoad(root);
+    return root;
+}
+
+bool RegisterSessionPlayerTemplate()
+{
+    engine::RoomService& rooms = engine::RoomService::Instance();
+    PlayerDecalData::RegisterRoomType();
+    engine::NetworkScene* scene = rooms.networkScene();
+    if (!scene) return false;
+    static engine::Handle<engine::GameObject> made;
+    static engine::NetworkScene* madeFor = nullptr;
+    if (!made || madeFor != scene) {
+        made = MakeSessionPlayerTemplate();
+        madeFor = scene;
+    }
+    scene->RegisterTemplate("OrvexSessionPlayer", made.get());
+    return true;
+}
+
+}  // namespace orvex
