@@ -37,6 +37,9 @@ struct LaunchOptions {
     // modifiers.
     std::string spin;
     std::string spinIntensity = "styled";
+    // The generated tutorial instead of a song: "basic", "rhythm" or "force",
+    // started from the menu room's tutorial panel (empty: none).
+    std::string tutorial;
     // Stop on our own: at the menu room when no song is asked for, else when
     // the song's stage is left. Off when the run has a frame or time limit.
     bool stopByItself = true;

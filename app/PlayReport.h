@@ -36,6 +36,8 @@ struct PlayOutcome {
     int spinTurns = 0;
     float spinYaw = 0;
     bool spinAtRest = true;
+    // The tutorial: phases passed, and runs of a phase failed and repeated.
+    int tutorialPassed = 0, tutorialRepeats = 0;
     // The last scene the run loaded.
     std::string lastScene;
 };

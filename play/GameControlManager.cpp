@@ -28,6 +28,7 @@
 #include "play/SongEndChain.h"
 #include "play/SongLibraryLinks.h"
 #include "play/TrackController.h"
+#include "play/TutorialManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/OrvexFileManager.h"
 #include "state/PlayInputs.h"
@@ -688,6 +689,7 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
         }
         if (menu) menu->UnPause();
         if (isCounterDown) return;
+        if (tutorialMode && tutorialManager) tutorialManager->Init();
         // In a room the song starts together with the others.
         if (InRoom()) {
             setupTrace.push_back("waiting for the room");
@@ -697,6 +699,7 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
         if (trackController) trackController->Play();
         setupTrace.push_back("StartGame");
         ServePracticeRequest();
+        if (tutorialMode && tutorialManager) tutorialManager->FadeMusicIn();
         return;
     }
     if (!isCounterDown) {

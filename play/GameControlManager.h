@@ -42,6 +42,7 @@ namespace orvex {
 
 class PowerupManager;
 class TrackController;
+class TutorialManager;
 class SceneFade;
 class ScenePreloader;
 
@@ -277,6 +278,9 @@ public:
     bool m_cameraAutoStep = true;
     bool fadingForLoop = false;
     float playTime = 0, loopPlayTime = 0;
+    // Whole loops of the tutorial's song played so far, and the clock's last read.
+    int loopCount = 0;
+    float lastLoopPlayTime = 0;
     float lastSongOverTimeCheck = 0, lastWallHitCheck = 0;
     float practiceStartOffset = 2;
     int totalEventsCompleted = 0, totalEventsToFilter = 0;
@@ -505,6 +509,12 @@ public:
     // The modifiers of this play as the report reads them, with no report sent.
     ActiveModifierInput CurrentModifierInput() const;
     void DisableModsForTutorial();
+    // The force drill: every note is punched at the first force level.
+    void EnableForceModeForTutorial();
+    // The play time of the looping tutorial song, its whole loops added.
+    float TutorialPlayTime();
+    // The generated tutorial on this stage's track (none outside it).
+    TutorialManager* tutorialManager = nullptr;
 
     // The start sequence as it happened, for tests and diagnostics.
     std::vector<std::string> setupTrace;

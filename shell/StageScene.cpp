@@ -58,6 +58,7 @@
 #include "ui/pause/PauseMenuLayout.h"
 #include "shell/StageLooks.h"
 #include "shell/StageSpinParts.h"
+#include "shell/StageTutorialParts.h"
 #include "shell/Util_FadeOverlay.h"
 
 namespace orvex {
@@ -432,6 +433,7 @@ void BuildStage()
     // Hit and miss effects, pooled; the driver fills the pool when enabled.
     MakeStageHitEffects(driver);
     MakeStageSpinParts(track, driver);
+    MakeStageTutorialParts(track, driver);
 
     FloorTiles();
     StageLights();
