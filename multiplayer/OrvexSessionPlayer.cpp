@@ -21,4 +21,18 @@ void OrvexSessionPlayer::NormalizeMe()
     engine::RoomService::Instance().SetVoiceTransmitEnabled(false);
 }
 
+void OrvexSessionPlayer::ForceMuteMe()
+{
+    if (this != LocalPlayerInstance) return;
+    engine::RoomService& rooms = engine::RoomService::Instance();
+    m_wasTransmitting = rooms.voiceTransmitEnabled();
+    rooms.SetVoiceTransmitEnabled(false);
+}
+
+void OrvexSessionPlayer::ForceUnMuteMe()
+{
+    if (this != LocalPlayerInstance || isMuted) return;
+    engine::RoomService::Instance().SetVoiceTransmitEnabled(m_wasTransmitting);
+}
+
 }  // namespace orvex

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "state/SessionPlayerBadge.h"
+#include "state/SessionPlayerState.h"
 
 namespace orvex {
 
 // The networked player of a room. The settings object hands every new badge of
 // the local player to the current session player (its SessionPlayerBadge part).
-class OrvexSessionPlayer : public SessionPlayerBadge {
+class OrvexSessionPlayer : public SessionPlayerState {
 public:
     // This client's own player while it exists.
     static inline OrvexSessionPlayer* LocalPlayerInstance = nullptr;
@@ -19,9 +19,20 @@ public:
     // The local player only: muted, and its microphone no longer sent to the room.
     void NormalizeMe();
 
+    // Its owner's nickname in the room (set as the network makes it).
+    std::string nickname;
+    bool IsLocal() const override { return isMine; }
+    std::string Nickname() const override { return nickname; }
+    void ForceMuteMe() override;
+    void ForceUnMuteMe() override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // Whether the voice was being sent when a play muted it.
+    bool m_wasTransmitting = false;
 };
 
 }  // namespace orvex

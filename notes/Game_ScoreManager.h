@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "notes/Game_Note.h"
 #include "notes/HitResult.h"
+#include "notes/RoomScoreBoard.h"
 #include "notes/ScoreRules.h"
 #include "state/ModifierScoring.h"
 
@@ -163,6 +166,26 @@ public:
     void SetCurrentCombo(std::int32_t v) { currentCombo = v; }
     float NotesCompleted() const { return notesCompleted; }
     float CompletionProgressInNotesComplete() const;
+
+    // --- the room (Game_ScoreManager_Room.cpp) ---
+    static constexpr float ROOM_SCORE_INTERVAL = 3;  // s between two board refreshes, and two score sends
+    static constexpr float FIRST_ANNOUNCE_AFTER = 15;  // s of song before a change of place is announced
+    engine::GameObject* multiplayerSyncText = nullptr;  // "waiting for the other players"
+    std::array<MultiplayerPlayerScoreItem*, 3> RealtimeScoreItems{};
+    MultiplayerPlayerScoreItem* currentScoreUserItem = nullptr;
+    std::vector<SessionPlayerState*> multiplayerScores;
+    int currentUserIndex = -1, lastMultiplayerPosition = -1;
+    bool isFirstAnnounce = true;
+    bool canUpdateScores = false, canSentScores = false;
+    float lastScoreRefresh = 0, lastSentScoreRefresh = 0;
+    float roomSecondsPlayed = 0;  // of the song, while the driver plays
+    // Plays the announcer's line of a 0-based place (the stage sets it).
+    std::function<void(int position)> announcePosition;
+    void SetMultiplayerSyncTextActive(bool active);
+    // The local room player's streamed score, at most every 3 s.
+    void SendScoreToRoom();
+    // The live board of three players around the local one, at most every 3 s.
+    void UpdateRoomScores();
 
     // "1,234,567": whole numbers with group separators.
     static std::string FormatN0(long long value);

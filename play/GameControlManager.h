@@ -238,6 +238,34 @@ public:
     void M_pauseMenu_GameExit();
     // Called 8 s after the room host quit.
     void DelayQuitFromHost() { ReturnToMenu(); }
+
+    // --- room start and finish (GameControlManager_Room.cpp) ---
+    static constexpr double NO_SYNC_TIME = 4294967.295;  // no count-down time known
+    static constexpr float REMAIN_TIME_COOLDOWN = 15;    // s between two remaining-time publications
+    static constexpr float SYNC_CHECK_INTERVAL = 0.5f;   // s between two readiness checks of the host
+    static constexpr float HOST_SYNC_TIME_OUT = 15;      // s after which the host starts regardless
+    static constexpr float LOCAL_SYNC_TIME_OUT = 20;     // s after which a player starts on its own
+    bool multiplayerPlayersInSync = false;
+    bool finalSyncCountdownStarted = false;
+    double endSyncTimer = NO_SYNC_TIME;
+    float timeUntilNextSyncCheck = 0;
+    bool hostPlayerQuit = false;
+    bool wasDisconectionError = false;
+    float lastRemainTimeCheck = 0;
+    bool syncStarted = false;  // the start routine runs once a scene
+    // The host's final count-down event has arrived (or the start gives up
+    // waiting for it).
+    void BeginFinalSyncCountdown(double endTime, bool forceStart);
+    // Holds the song until the players of the room are in sync, then starts it.
+    engine::Routine SyncPlayersForMultiplayer();
+    void SetRemainTimeRoomProperty();
+    // The local room player's figures of the play, at its end.
+    void SetFinishLevelMP(bool wasGameOverOrQuit);
+    // The room host left during the song: the others fail out and leave 8 s later.
+    void QuitGameFromMP();
+    void FadeSongForVoiceChat(float volumeFactor);
+    // The room events' driver hooks: whether a driver plays, and the count-down.
+    static void RegisterRoomHooks();
     // The player chose to restart or leave: no non-stop continuation, and the
     // "returned to main menu" analytics event.
     bool isUserDirectAction = false;

@@ -97,6 +97,13 @@ void GameControlManager::LateUpdate()
             }
         }
         lastWallHitCheck += dt;
+        if (!tutorialMode) {
+            if (lastRemainTimeCheck >= REMAIN_TIME_COOLDOWN) {
+                SetRemainTimeRoomProperty();
+                lastRemainTimeCheck = 0;
+            }
+            lastRemainTimeCheck += dt;
+        }
     }
 }
 

@@ -323,6 +323,7 @@ void SongEndChain::LeaderboardAndStatsMangement()
                 Game_InfoProvider::WriteToLogFile(std::string("Update stats error ") + e.what());
             }
         }
+        if (info) driver->SetFinishLevelMP(false);
         SendPlayResult(*driver, "completed");
     }
     SaveSystemSettings();

@@ -48,6 +48,7 @@
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
+#include "rig/ExtraSFXAudioController.h"
 #include "rig/Util_HitSFXSource.h"
 #include "stages/ContrastCorridor.h"
 #include "stages/CustomStageBundleLoader.h"
@@ -429,6 +430,9 @@ void BuildStage()
     auto* scoreObject = engine::GameObject::Create("[ScoreManager]");
     auto* score = scoreObject->AddComponent<Game_ScoreManager>();
     score->m_gameController = driver;
+    score->announcePosition = [](int place) {
+        if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::GetInstance()) sounds->PlayPositionAnnounce(place);
+    };
 
     // Hit and miss effects, pooled; the driver fills the pool when enabled.
     MakeStageHitEffects(driver);
