@@ -45,6 +45,7 @@ void Game_ScoreManager::Awake()
 
 void Game_ScoreManager::OnDestroy()
 {
+    engine::RoomService::Instance().RemoveCallbackTarget(this);
     if (s_instance == this) s_instance = nullptr;
 }
 

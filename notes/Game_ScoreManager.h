@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/services/RoomService.h"
 #include "notes/Game_Note.h"
 #include "notes/HitResult.h"
 #include "notes/RoomScoreBoard.h"
@@ -35,7 +36,7 @@ class PlayTrackView;
 // which outlive the stage for the results; the score shown is computed again
 // from the packet on every hit. A break only takes effect at the end of the
 // frame, so a hit and a miss in one frame keep the hit's multiplier.
-class Game_ScoreManager : public engine::Behaviour {
+class Game_ScoreManager : public engine::Behaviour, public engine::RoomCallbacks {
 public:
     static inline Game_ScoreManager* s_instance = nullptr;
     // The totals of the play; Init starts them over when a play is set up.
@@ -179,8 +180,16 @@ public:
     bool canUpdateScores = false, canSentScores = false;
     float lastScoreRefresh = 0, lastSentScoreRefresh = 0;
     float roomSecondsPlayed = 0;  // of the song, while the driver plays
-    // Plays the announcer's line of a 0-based place (the stage sets it).
+    // Plays the announcer's line of a 0-based place, and an interface sound
+    // (the stage sets them).
     std::function<void(int position)> announcePosition;
+    std::function<void(int clipId)> playInterfaceSound;
+    // The room connection while the song plays: a lost room is tried again,
+    // a rejoin puts the player back in the song, a second player is announced.
+    void OnDisconnected(engine::DisconnectCause cause) override;
+    void OnLeftRoom() override;
+    void OnJoinedRoom() override;
+    void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override;
     void SetMultiplayerSyncTextActive(bool active);
     // The local room player's streamed score, at most every 3 s.
     void SendScoreToRoom();
@@ -194,6 +203,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -206,6 +217,7 @@ private:
     void ResetComboText();
     void ResetMultiplierText();
     void FlashLight();
+    void LostTheRoom();
     int m_bonusMaxParticles = -1;  // the bonus particles' own most, read when first started
 };
 

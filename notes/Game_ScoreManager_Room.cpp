@@ -79,4 +79,45 @@ void Game_ScoreManager::UpdateRoomScores()
     canUpdateScores = false;
 }
 
+void Game_ScoreManager::OnEnable() { engine::RoomService::Instance().AddCallbackTarget(this); }
+
+void Game_ScoreManager::OnDisable() { engine::RoomService::Instance().RemoveCallbackTarget(this); }
+
+void Game_ScoreManager::OnDisconnected(engine::DisconnectCause cause)
+{
+    Game_InfoProvider::WriteToLogFile(std::string("User disconneted from server, cause ") + engine::ToString(cause));
+    LostTheRoom();
+}
+
+void Game_ScoreManager::OnLeftRoom()
+{
+    Game_InfoProvider::WriteToLogFile("User disconneted because he left the room");
+    LostTheRoom();
+}
+
+void Game_ScoreManager::LostTheRoom()
+{
+    engine::MainThreadQueue::Post([] {
+        if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->WasDisconnetedWhildePlaying = true;
+        try {
+            if (!engine::RoomService::Instance().ReconnectAndRejoin())
+                Game_InfoProvider::WriteToLogFile("User couldn't reconnect");
+        } catch (const std::exception&) {
+            // A failed attempt leaves the player out of the room; the song goes on.
+        }
+    });
+}
+
+void Game_ScoreManager::OnJoinedRoom()
+{
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->WasDisconnetedWhildePlaying = false;
+    if (SessionPlayerState* me = SessionPlayerState::Local()) me->inGame = true;
+}
+
+void Game_ScoreManager::OnPlayerEnteredRoom(const engine::RoomPlayer& /*player*/)
+{
+    const engine::Room* room = engine::RoomService::Instance().currentRoom();
+    if (room && room->playerCount() == 2 && playInterfaceSound) playInterfaceSound(9);
+}
+
 }  // namespace orvex

@@ -433,6 +433,9 @@ void BuildStage()
     score->announcePosition = [](int place) {
         if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::GetInstance()) sounds->PlayPositionAnnounce(place);
     };
+    score->playInterfaceSound = [](int clip) {
+        if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::GetInstance()) sounds->PlayExtraSFX(clip, 1);
+    };
 
     // Hit and miss effects, pooled; the driver fills the pool when enabled.
     MakeStageHitEffects(driver);

@@ -216,6 +216,19 @@ TEST_F(RoomPlayTest, TheBoardShowsThePlayersAroundTheLocalOneAndSaysNoPlaceEarly
     EXPECT_EQ(announced, std::vector<int>{1});
 }
 
+TEST_F(RoomPlayTest, ALostRoomIsJoinedAgainAndThePlayerIsBackInTheSong)
+{
+    LoadAndWait(true);
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }, 72));
+    me->inGame = false;
+    rooms().SimulateDisconnect(engine::DisconnectCause::ServerTimeout);
+    ASSERT_TRUE(StepUntil([] { return !rooms().inRoom(); }, 5));
+    ASSERT_TRUE(StepUntil([] { return rooms().inRoom(); }, 72 * 5)) << "rejoined";
+    engine::Runtime::StepFrames(2, FRAME);
+    EXPECT_FALSE(Game_InfoProvider::s_instance->WasDisconnetedWhildePlaying);
+    EXPECT_TRUE(me->inGame);
+}
+
 TEST(RoomBoardWindow, ThreeRowsAroundTheLocalPlayer)
 {
     struct Case {
