@@ -9,6 +9,7 @@
 #include "notes/Game_Note.h"
 #include "play/TutorialManager.h"
 
+#include <algorithm>
 #include <set>
 
 namespace orvex::testing {
@@ -96,6 +97,19 @@ TEST_F(TutorialTest, AFailedPhaseRepeatsWithNewNotesAndNoPraiseOrDelay)
     EXPECT_EQ(t->m_TutorialTextIncentive->text(), "");
     EXPECT_FLOAT_EQ(std::fmod(t->startBeat, 4.0f), t->timing.beatsForIncentive);
     EXPECT_TRUE(t->failedLastPhase == false) << "cleared once the repeat is built";
+}
+
+TEST_F(TutorialTest, MissedNotesFailThePhaseWhichPlaysAgainAndSpeaksItsErrorOncePerRun)
+{
+    TutorialManager* t = Start();
+    driver->outcomes.OnComboBreak = nullptr;  // the misses count
+    ASSERT_TRUE(StepUntil([&] { return t->currentPhase == 2; }, 72 * 60));
+    const int firstIds = t->nextIDNum();
+    ASSERT_TRUE(StepUntil([&] { return t->nextIDNum() > firstIds; }, 72 * 30)) << "built again";
+    EXPECT_EQ(t->currentPhase, 2);
+    EXPECT_EQ(std::count(spoken.begin(), spoken.end(), Voice::AimCenterNoteError), 1)
+        << "four misses, one line";
+    EXPECT_FALSE(driver->isOnGameOver) << "the tutorial never fails out";
 }
 
 TEST_F(TutorialTest, OneErrorLineARunQueuedBehindALineStillPlaying)
