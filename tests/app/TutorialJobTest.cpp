@@ -27,18 +27,20 @@ protected:
         engine::Log::SetConsoleEnabled(false);
     }
 
-    PlayOutcome Run(const std::string& tutorial, double seconds, std::string* out = nullptr)
+    PlayOutcome Run(const std::string& tutorial, double seconds, std::string* out = nullptr, double missChance = 0)
     {
         orvex::RunOptions run;
         run.dataDir = (m_tmp / "data").string();
         run.storageRoots = {(m_tmp / "storage").string()};
         run.contentDir = ORVEX_CONTENT_DIR;
         run.launch.tutorial = tutorial;
+        run.player.missChance = missChance;
+        run.player.seed = 3;
         if (seconds > 0) {
             // As the command line sets a drill up: the player leaves after this long.
             run.player.exitAt = seconds;
         }
-        run.frameGuard = static_cast<std::int64_t>(run.hz * 60 * 6);
+        run.frameGuard = static_cast<std::int64_t>(run.hz * 60 * 20);
         std::string error;
         if (out) ::testing::internal::CaptureStdout();
         m_exitCode = orvex::RunGame(run, error);
@@ -63,6 +65,18 @@ TEST_F(TutorialJobTest, ThePerfectPlayerPassesEveryPhaseOfTheCourseOnceAndReturn
     EXPECT_FALSE(play.stoppedAtLimit);
     EXPECT_NE(out.find("orvex: tutorial phase 16 passed\n"), std::string::npos) << out;
     EXPECT_FALSE(orvex::Game_InfoProvider::TutorialMode);
+}
+
+TEST_F(TutorialJobTest, APlayerWhoMissesRepeatsPhasesUntilEachIsPassedAndNeverFailsOut)
+{
+    std::string out;
+    const PlayOutcome play = Run("basic", 0, &out, 0.1);
+    EXPECT_EQ(m_exitCode, 0) << out;
+    EXPECT_EQ(play.tutorialPassed, 17);
+    EXPECT_GT(play.tutorialRepeats, 0);
+    EXPECT_NE(out.find(" failed: repeated\n"), std::string::npos) << out;
+    EXPECT_FALSE(play.gameOver);
+    EXPECT_EQ(play.lastScene, "1.Room");
 }
 
 TEST_F(TutorialJobTest, ADrillGoesOnUntilThePlayerLeavesThroughThePauseMenu)
