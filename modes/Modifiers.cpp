@@ -6,7 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "modes/ModItem.h"
@@ -70,7 +72,16 @@ void Modifiers::Awake()
 void Modifiers::OnEnable()
 {
     if (!HasSettings()) return;
+    if (menuNoteColours)
+        if (const auto colours = menuNoteColours())
+            for (std::size_t i = 0; i < noteMarkers.size(); ++i)
+                if (noteMarkers[i]) noteMarkers[i]->color = (*colours)[i];
     challengeEnabled = Game_InfoProvider::ModfierSubMode() > 0;
+    if (focusNavigation) {
+        const Mode mode = Game_InfoProvider::ModifiersMode();
+        const bool rhythm = mode == Mode::Normal || mode == Mode::Challenge;
+        engine::MainThreadQueue::Post([focus = focusNavigation, rhythm] { focus(rhythm); });
+    }
     Show(descriptionPanel, false);
     SetActivePanel();
     RefreshFields();

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingletons.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
 class Button;
+class SpriteRenderer;
 class Text;
 class Transform;
 }  // namespace engine
@@ -54,6 +58,13 @@ public:
                 ColliderSizeIdLabel = "labelModColliderSize", GridScaleIdLabel = "labelModGridScale";
     // Saves the settings; the menu room sets it (nothing is saved without it).
     std::function<void()> saveSettings;
+    // The four note markers (left, right, one-hand and two-hand special) and
+    // the menu's note colours for them in that order, none when the menu has
+    // none; the menu room sets the source.
+    std::array<engine::SpriteRenderer*, 4> noteMarkers{};
+    std::function<std::optional<std::array<engine::Color, 4>>()> menuNoteColours;
+    // Focuses the navigation bar on the rhythm (true) or the force entry.
+    std::function<void(bool rhythm)> focusNavigation;
 
     float YOffset = -1.2f;
     int NumVisible = 2;

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "modes/ModItem.h"
 #include "state/Game_InfoProvider.h"
@@ -191,6 +192,25 @@ TEST_F(ModifiersTest, AStoredSetAppliesByPlayModeWithinTheTables)
     EXPECT_EQ(panel->currFail, 1);
     EXPECT_EQ(panel->currPunch, 0);
     EXPECT_EQ(panel->currGridScale, 0) << "a short set reads 0 for the rest";
+}
+
+TEST_F(ModifiersTest, OnShowTheMarkersTakeTheMenusNoteColoursAndTheBarFocusesThePlayMode)
+{
+    auto* object = panel->gameObject();
+    object->SetActive(false);
+    for (auto*& marker : panel->noteMarkers)
+        marker = engine::GameObject::CreateChild(object, "Marker")->AddComponent<engine::SpriteRenderer>();
+    const std::array<engine::Color, 4> colours{engine::Color::red, engine::Color::blue, engine::Color::green,
+                                               engine::Color::black};
+    panel->menuNoteColours = [colours] { return std::optional(colours); };
+    std::vector<bool> focused;
+    panel->focusNavigation = [&](bool rhythm) { focused.push_back(rhythm); };
+    Game_InfoProvider::SetModifiersMode(OrvexSettings::ModifiersMode::Challenge);
+    object->SetActive(true);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(panel->noteMarkers[i]->color, colours[i]);
+    EXPECT_TRUE(focused.empty()) << "through the main-thread queue";
+    engine::Runtime::Step(1.0 / 72);
+    EXPECT_EQ(focused, std::vector<bool>{true});
 }
 
 TEST_F(ModifiersTest, ThePanelFollowsThePlayMode)
