@@ -58,6 +58,7 @@
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "shell/StageLooks.h"
+#include "shell/StageRoomParts.h"
 #include "shell/StageSpinParts.h"
 #include "shell/StageTutorialParts.h"
 #include "shell/Util_FadeOverlay.h"
@@ -433,6 +434,7 @@ void BuildStage()
     score->announcePosition = [](int place) {
         if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::GetInstance()) sounds->PlayPositionAnnounce(place);
     };
+    MakeStageRoomParts(*score);
     score->playInterfaceSound = [](int clip) {
         if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::GetInstance()) sounds->PlayExtraSFX(clip, 1);
     };

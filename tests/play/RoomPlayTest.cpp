@@ -89,6 +89,9 @@ TEST_F(RoomPlayTest, PlayersReadyTogetherStartAtTheHostsNextCheck)
     LoadAndWait();
     EXPECT_TRUE(me->readyForSync);
     EXPECT_TRUE(me->currentlyPlaying);
+    engine::GameObject* waiting = Game_ScoreManager::s_instance->multiplayerSyncText;
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(waiting->activeSelf()) << "the stage says it waits";
     StepSeconds(1);
     EXPECT_FALSE(driver->isPlaying) << "the other player is still loading";
     EXPECT_EQ(SyncEventsSent(), 0);
@@ -98,6 +101,7 @@ TEST_F(RoomPlayTest, PlayersReadyTogetherStartAtTheHostsNextCheck)
     EXPECT_LE(engine::Time::time() - ready, 0.55f) << "within one check";
     EXPECT_EQ(SyncEventsSent(), 1);
     EXPECT_FALSE(me->readyForSync) << "cleared at the start";
+    EXPECT_FALSE(waiting->activeSelf());
     EXPECT_EQ(driver->endSyncTimer, GameControlManager::NO_SYNC_TIME);
 }
 
