@@ -72,6 +72,7 @@ struct Watch {
     std::string stageScene;  // the first stage scene that came up
     bool stageReached = false;
     bool songPlayed = false;         // the stage's song began to play
+    int tutorial = -1;               // the tutorial asked for: 0 basic, 1 rhythm, 2 force
     std::string stageLoadFailure;    // why the stage gave up its song, when it said
     int exitCode = 0;
     // The user's own choice while the run's song plays with the run's.
@@ -264,6 +265,7 @@ void BeginMenuJob(Watch& w)
     w.menuJobStarted = true;
     MenuJob job;
     job.song = w.options.song;
+    job.tutorial = w.tutorial;
     job.difficulty = w.difficulty;
     job.print = w.options.print;
     job.beforePlay = [] { return s_watch && ChooseRunModifiers(*s_watch); };
@@ -302,7 +304,9 @@ void OnSceneLoaded(const std::string& scene)
         // The song's stage is left. Left before its song began, the run failed
         // whatever the stage did next, and says why.
         if (!w.songPlayed) {
-            const std::string song = w.options.song.empty() ? w.options.deeplink : w.options.song;
+            const std::string song = w.tutorial >= 0         ? "the tutorial"
+                                     : w.options.song.empty() ? w.options.deeplink
+                                                              : w.options.song;
             const std::string why = w.stageLoadFailure.empty() ? "its stage closed before the song began" : w.stageLoadFailure;
             std::fprintf(stderr, "orvex: '%s' did not start: %s\n", song.c_str(), why.c_str());
             w.exitCode = 1;
@@ -325,6 +329,9 @@ void EachFrame()
     }
     // Either menu room: the menu controller's "1.Room" or the older "1.Room 2".
     const bool roomUp = Room_SceneManager::ImActive() || SongSelectionManager::s_instance != nullptr;
+    if (w.tutorial >= 0 && !w.songStarted && !w.menuJobStarted && SongSelectionManager::s_instance &&
+        OrvexsFinder::FilesLoaded())
+        BeginMenuJob(w);
     if (!w.options.song.empty() && !w.songStarted && !w.menuJobStarted && roomUp && OrvexsFinder::FilesLoaded()) {
         // The menu controller's room has a song panel to choose from; the
         // older record-player room is passed by.
@@ -335,7 +342,7 @@ void EachFrame()
         const GameControlManager* driver = GameControlManager::s_instance;
         if (!driver || driver->onLoadOperation) GiveBackUserModifiers();
     }
-    if (w.options.stopByItself && w.options.song.empty() && roomUp && !w.stageReached) Stop(0);
+    if (w.options.stopByItself && w.options.song.empty() && w.tutorial < 0 && roomUp && !w.stageReached) Stop(0);
 }
 
 }  // namespace
@@ -352,6 +359,18 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
             return false;
         }
         s_watch->difficulty = *difficulty;
+    }
+    if (!options.tutorial.empty()) {
+        const std::string& t = options.tutorial;
+        s_watch->tutorial = t == "basic" ? 0 : t == "rhythm" ? 1 : t == "force" ? 2 : -1;
+        if (s_watch->tutorial < 0) {
+            error = "unknown tutorial '" + t + "' (basic, rhythm or force)";
+            return false;
+        }
+        if (!options.song.empty()) {
+            error = "--tutorial and --song cannot be asked for together";
+            return false;
+        }
     }
     if (!SpinAmount(options.spin)) {
         error = "unknown spin amount '" + options.spin + "' (90, 180, 360 or 360+)";

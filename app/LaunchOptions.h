@@ -41,6 +41,9 @@ struct LaunchOptions {
     // unlock level is raised to the intensity when it is below, so it can be
     // chosen; the song's alone otherwise, like the modifiers.
     std::string spiral;
+    // The generated tutorial instead of a song: "basic", "rhythm" or "force",
+    // started from the menu room's tutorial panel (empty: none).
+    std::string tutorial;
     // Stop on our own: at the menu room when no song is asked for, else when
     // the song's stage is left. Off when the run has a frame or time limit.
     bool stopByItself = true;

@@ -20,6 +20,7 @@
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -463,6 +464,35 @@ bool Leave(GameObject* view, const std::string& panel, const char* key, double t
     return true;
 }
 
+// Home's tutorial key, then the tutorial's own key on its panel.
+void Tutorial(SongSelectionManager& menu, double time)
+{
+    static constexpr const char* KEYS[] = {"PlayTutorialBasic", "PlayTutorialRhythm", "PlayTutorialForce"};
+    if (Shown(menu.homePanel)) {
+        Reached("home", menu.homePanel);
+        if (GameObject* key = FindKey(menu.homePanel, "OpenPlayableTutorialPanel"))
+            Begin(key, "OpenPlayableTutorialPanel", [] {
+                const SongSelectionManager* m = SongSelectionManager::s_instance;
+                return m && Shown(m->playableTutorialPanel);
+            }, time);
+        else Fail("Home shows no tutorial key");
+        return;
+    }
+    if (Shown(menu.playableTutorialPanel)) {
+        Reached("tutorial", menu.playableTutorialPanel);
+        const char* name = KEYS[std::clamp(s_job->job.tutorial, 0, 2)];
+        if (GameObject* key = FindKey(menu.playableTutorialPanel, name)) {
+            Begin(key, name, [] { return Game_InfoProvider::TutorialMode; }, time,
+                  "the tutorial did not start: the library holds no tutorial");
+            s_job->step = SongStep::Done;
+        } else {
+            Fail(std::string("the tutorial panel shows no key ") + name);
+        }
+        return;
+    }
+    if (time - s_job->lastProgress > IDLE_TIME_OUT) Fail("the menu shows nothing the player knows a way through");
+}
+
 void Decide(SongSelectionManager& menu, double time)
 {
     if (auto* onboarding = OnboardingManagementController::s_instance; onboarding && Shown(onboarding->OnboardingMainWrap)) {
@@ -484,6 +514,10 @@ void Decide(SongSelectionManager& menu, double time)
                 return;
             }
         }
+    }
+    if (s_job->job.tutorial >= 0) {
+        Tutorial(menu, time);
+        return;
     }
     if (Shown(menu.homePanel)) {
         Reached("home", menu.homePanel);

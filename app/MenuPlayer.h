@@ -30,6 +30,9 @@ namespace orvex {
 // nearest one the song has when the asked one is not there) and play.
 struct MenuJob {
     std::string song;  // the title, in any case
+    // Instead of a song, the tutorial of this type from the tutorial panel
+    // (0 basic, 1 rhythm, 2 force; -1 none).
+    int tutorial = -1;
     TrackDifficulty difficulty = TrackDifficulty::Normal;
     bool print = true;  // the panels, the find, the difficulty and the stage on standard output
     // Just before play is pressed (the run chooses the song's modifiers);

@@ -136,6 +136,8 @@ struct PlayerState {
     bool specialLeft = false;
     std::vector<double> pauses;  // sorted
     std::size_t nextPause = 0;
+    double exitAt = -1;
+    bool exiting = false;
     MenuPhase phase = MenuPhase::Play;
     double phaseStart = 0;
     engine::Handle<engine::GameObject> button;  // what the player points at
@@ -393,6 +395,11 @@ void DriveMenu(engine::XRDevice& device, double time, engine::Transform* space, 
     case MenuPhase::Play:
         if (driver && driver->isOnGameOver && open && menu->onGameOverState()) {
             aimAt(menu->gameOverExitButton);
+        } else if (driver && driver->isPlaying && !st.exiting && st.exitAt >= 0 && driver->PlayTime() >= st.exitAt) {
+            st.exiting = true;
+            hand.Press(engine::ControllerButton::ButtonTwo);
+            st.phase = MenuPhase::Holding;
+            st.phaseStart = time;
         } else if (driver && driver->isPlaying && st.nextPause < st.pauses.size() &&
                    driver->PlayTime() >= st.pauses[st.nextPause]) {
             ++st.nextPause;
@@ -410,7 +417,10 @@ void DriveMenu(engine::XRDevice& device, double time, engine::Transform* space, 
         break;
     case MenuPhase::Waiting:
         if (!open) st.phase = MenuPhase::Play;
-        else if (time - st.phaseStart >= MENU_WAIT) aimAt(menu->onGameOverState() ? menu->gameOverExitButton : menu->resumeButton);
+        else if (time - st.phaseStart >= MENU_WAIT)
+            aimAt(menu->onGameOverState() ? menu->gameOverExitButton
+                  : st.exiting            ? menu->exitButton
+                                          : menu->resumeButton);
         break;
     case MenuPhase::Aiming:
         PointAt(hand, space, st.button.get());
@@ -506,6 +516,7 @@ void InstallNotePlayer(const NotePlayerOptions& options)
     state = PlayerState{};
     state.options = options;
     state.pauses = options.pauseAt;
+    state.exitAt = options.exitAt;
     std::sort(state.pauses.begin(), state.pauses.end());
     s_state = &state;
     engine::XR::simulatedPlayer().Drive(Drive);

@@ -26,6 +26,9 @@ struct NotePlayerOptions {
     std::uint32_t seed = 1;
     bool dodge = true;         // off: the head stays where it stands
     std::vector<double> pauseAt;  // song seconds at which to pause, in any order
+    // Song second at which to pause and leave through the pause menu's Exit
+    // (negative: never).
+    double exitAt = -1;
 };
 
 void InstallNotePlayer(const NotePlayerOptions& options);

@@ -12,6 +12,7 @@
 #include "play/GameControlManager.h"
 #include "modes/spiral/PipeRotationByHeadset.h"
 #include "play/TrackController.h"
+#include "play/TutorialManager.h"
 #include "state/Game_InfoProvider.h"
 
 #include <cmath>
@@ -57,9 +58,24 @@ std::string Clock(float seconds)
     return text;
 }
 
+// The tutorial's phases as they end: passed, or failed and played again.
+void WatchTutorial()
+{
+    TutorialManager* tutorial = TutorialManager::s_instance;
+    if (!tutorial || tutorial->onPhaseEnded || !tutorial->initialized) return;
+    static constexpr const char* TYPES[] = {"basic course", "rhythm drill", "force drill"};
+    Say("orvex: tutorial: %s\n", TYPES[static_cast<int>(tutorial->TutorialType)]);
+    tutorial->onPhaseEnded = [](int phase, bool failed) {
+        if (failed) ++s_outcome.tutorialRepeats;
+        else ++s_outcome.tutorialPassed;
+        Say("orvex: tutorial phase %d %s\n", phase, failed ? "failed: repeated" : "passed");
+    };
+}
+
 void Progress()
 {
     GameControlManager* driver = GameControlManager::s_instance;
+    WatchTutorial();
     if (driver && driver->isOnGameOver && !s_gameOverSeen) {
         s_gameOverSeen = true;
         s_outcome.gameOverAt = s_lastPlayed;
@@ -78,7 +94,9 @@ void Progress()
     }
     if (driver && driver->trackController && !driver->isOnGameOver) {
         const TrackController& t = *driver->trackController;
-        const std::string at = Clock(t.TrackDuration - t.SongProgressOnSeconds());
+        // The tutorial's song loops: its own play time says where it is.
+        const std::string at = Clock(driver->tutorialManager ? driver->PlayTime()
+                                                             : t.TrackDuration - t.SongProgressOnSeconds());
         const bool paused = driver->IsPaused();
         const bool counting = !paused && driver->isCounterDown && !driver->isPlaying;
         if (paused && !s_wasPaused) {
@@ -110,6 +128,8 @@ void Progress()
     // The game-over slow-down winds the song back a little: a line from
     // then would show the clock running backwards.
     if (driver->isOnGameOver) return;
+    // The tutorial's song loops and its modifiers are off: its phases say how it goes.
+    if (driver->tutorialManager) return;
     if (!s_modifiersReported) {
         s_modifiersReported = true;
         TrackDifficulty played = driver->trackController->TrackDifficulty;

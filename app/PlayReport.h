@@ -38,6 +38,8 @@ struct PlayOutcome {
     bool spinAtRest = true;
     // Spiral play: the unlock level when the results came (0 outside spiral play).
     int spiralUnlockLevel = 0;
+    // The tutorial: phases passed, and runs of a phase failed and repeated.
+    int tutorialPassed = 0, tutorialRepeats = 0;
     // The last scene the run loaded.
     std::string lastScene;
 };

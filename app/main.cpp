@@ -42,6 +42,10 @@ int main(int argc, char** argv)
         ->capture_default_str();
     app.add_option("--spiral", launch.spiral, "Spiral play for --song at the intensity mild, styled or wild; the "
                                               "player steers the pipe with the head");
+    app.add_option("--tutorial", launch.tutorial,
+                   "Play the generated tutorial from the menu's tutorial panel: basic (the course, which ends in "
+                   "the menu room), rhythm or force (drills, left through the pause menu's Exit after --seconds)")
+        ->check(CLI::IsMember({"basic", "rhythm", "force"}));
     orvex::NotePlayerOptions& player = run.player;
     app.add_option("--miss-chance", player.missChance, "Share of notes the simulated player lets pass (0-1)")
         ->check(CLI::Range(0.0, 1.0));
@@ -79,6 +83,12 @@ int main(int argc, char** argv)
     }
     (void)headless;  // there is no headset here: every run is headless
     player.dodge = !noDodge;
+    if ((launch.tutorial == "rhythm" || launch.tutorial == "force") && run.seconds > 0.0) {
+        // A drill never ends by itself: after --seconds of it the player
+        // leaves through the pause menu, and the run ends in the menu room.
+        player.exitAt = run.seconds;
+        run.seconds = 0.0;
+    }
     if (!editor.open.empty() || editor.isNew || !editor.script.empty()) editor.enabled = true;
 
     std::string error;

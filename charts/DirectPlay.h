@@ -75,6 +75,11 @@ public:
     static void PlayRandomTrack();
     static void PlayTrackFromMiddleware(int middlewareIndex, bool spinMode, TrackDifficulty difficulty,
                                         bool SetPlayMetadata, const std::string& TargetStage, bool customStage);
+    // The generated tutorial of `type` (0 the basic course, 1 the rhythm
+    // drill, 2 the force drill) on the first stage, without spin, spiral or a
+    // leaderboard. False, with nothing changed, when the library holds no
+    // tutorial chart.
+    static bool PlayTutorial(int type);
     // The full chart of a header: nothing while the container reader has not
     // started or is busy, or when the read fails. The header keeps its place
     // in the chart cache; the caller owns the result.

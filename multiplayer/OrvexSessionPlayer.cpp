@@ -416,4 +416,25 @@ void OrvexSessionPlayer::OnSerializeView(engine::RoomStream& stream)
     avatarPositionIndex = *platform;
 }
 
+std::string OrvexSessionPlayer::Nickname() const
+{
+    const engine::Room* room = Rooms().currentRoom();
+    const engine::RoomPlayer* owner = room ? room->Player(OwnerActorNumber()) : nullptr;
+    return owner ? engine::RichText::Strip(owner->nickName) : std::string();
+}
+
+void OrvexSessionPlayer::ForceMuteMe()
+{
+    if (this != LocalPlayerInstance) return;
+    engine::RoomService& rooms = engine::RoomService::Instance();
+    m_wasTransmitting = rooms.voiceTransmitEnabled();
+    rooms.SetVoiceTransmitEnabled(false);
+}
+
+void OrvexSessionPlayer::ForceUnMuteMe()
+{
+    if (this != LocalPlayerInstance || isMuted) return;
+    engine::RoomService::Instance().SetVoiceTransmitEnabled(m_wasTransmitting);
+}
+
 }  // namespace orvex

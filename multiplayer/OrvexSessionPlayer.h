@@ -113,6 +113,10 @@ public:
     void OnSerializeView(engine::RoomStream& stream) override;
     static constexpr int STREAM_ITEMS = 13;
 
+    std::string Nickname() const override;
+    void ForceMuteMe() override;
+    void ForceUnMuteMe() override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -132,6 +136,8 @@ private:
     std::vector<engine::VRControllerEvents::ControllerEvent::Token> m_rightTokens;
     std::vector<engine::VRControllerEvents::ControllerEvent::Token> m_leftTokens;
     bool m_reportedIdMismatch = false;
+    // Whether the voice was being sent when a play muted it.
+    bool m_wasTransmitting = false;
 };
 
 }  // namespace orvex

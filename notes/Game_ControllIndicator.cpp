@@ -1,4 +1,5 @@
 #include "notes/Game_ControllIndicator.h"
+#include "notes/TutorialSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -425,6 +426,22 @@ void Game_ControllIndicator::OnTriggerEnter(engine::Collider& other)
     }
 }
 
+void Game_ControllIndicator::TellTutorial(OrbContactDecision::Hint hint)
+{
+    TutorialSink* tutorial = TutorialSink::Current();
+    if (!tutorial) return;
+    using Hint = OrbContactDecision::Hint;
+    switch (hint) {
+    case Hint::WrongHand: tutorial->SetFailMessage(TutorialFail::WrongHand); break;
+    case Hint::OneHandSpecial: tutorial->SetFailMessage(TutorialFail::OneHandSpecial); break;
+    case Hint::TwoHandSpecial:
+        tutorial->SetFailMessage(TutorialFail::TwoHandSpecial);
+        tutorial->FailPhase();
+        break;
+    case Hint::None: break;
+    }
+}
+
 void Game_ControllIndicator::CheckNoteCollition()
 {
     Game_Note* note = gameNote;
@@ -452,6 +469,7 @@ void Game_ControllIndicator::CheckNoteCollition()
                                     sibilingController ? GetOverlapDistance(true) : overlapDistance};
 
     const auto r = OrbContactDecision::Decide(view, driver, orb, rightControllerAlias);
+    if (r.hint != OrbContactDecision::Hint::None) TellTutorial(r.hint);
     if (r.kind == OrbContactDecision::Kind::Ignore || r.kind == OrbContactDecision::Kind::Refused) {
         if (r.kind == OrbContactDecision::Kind::Refused) note->noteCurrentController = r.holder;
         return;
@@ -487,6 +505,10 @@ void Game_ControllIndicator::CheckNoteCollition()
         }
         const OrbGrade grade = OrbHitGrading::Grade(contact);
         ApplyGrade(grade);
+        if (TutorialSink* tutorial = d->tutorialMode ? TutorialSink::Current() : nullptr) {
+            if (contact.forcePlay && contact.mustBePunched) tutorial->AddForceHitIndicator(contact.force);
+            else tutorial->AddRhythmHitIndicator(overlapPoint);
+        }
         for (int* value : {&note->m_noteValue, &note->m_noteValueSp1, &note->m_noteValueSp2, &note->m_noteValueRail,
                            &note->m_noteValueSp1Rail, &note->m_noteValueSp2Rail})
             *value = GetTotalValue(*value);

@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "notes/OrbContactDecision.h"
 #include "notes/OrbHitGrading.h"
 
 namespace engine {
@@ -147,6 +148,8 @@ public:
     // note while they touch; else of this orb. 1 without a note.
     float GetOverlapDistance(bool ofSibling) const;
     // (note − orb) in world x and y, the orb being the midpoint for a two-hand note.
+    // Tells the running tutorial what the player did wrong.
+    void TellTutorial(OrbContactDecision::Hint hint);
     engine::Vector2 GetOverlapPointForTutorial() const;
     // overlapIncrement × baseValue × velocityIncrement, halves to even.
     int GetTotalValue(int baseValue) const

@@ -1,4 +1,5 @@
 #include "notes/Game_Note.h"
+#include "notes/TutorialSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -398,11 +399,23 @@ void Game_Note::DoLineColorBlink()
     }
     wasColorBlinked = true;
     m_maxCompletionBonus = 0;
+    if (TutorialSink* tutorial = gameManager && gameManager->tutorialMode ? TutorialSink::Current() : nullptr) {
+        // A rail lost to the other hand (or to none) is told as the wrong hand.
+        const bool leftRail = NoteRef.Type == Note::NoteType::LeftHanded;
+        const bool rightRail = NoteRef.Type == Note::NoteType::RightHanded;
+        const bool wrongHand = (leftRail && noteCurrentController != leftControllerAlias) ||
+                               (rightRail && noteCurrentController != rightControllerAlias);
+        tutorial->SetFailMessage(wrongHand ? TutorialFail::WrongHand : TutorialFail::Rail);
+        tutorial->FailPhase();
+    }
 }
 
 void Game_Note::StartPointMiss()
 {
-    if (startPointActive) DoLineColorBlink();
+    if (!startPointActive) return;
+    if (TutorialSink* tutorial = gameManager && gameManager->tutorialMode ? TutorialSink::Current() : nullptr)
+        tutorial->FailPhase();
+    DoLineColorBlink();
 }
 
 void Game_Note::OnEndPointFromIndicator(HitHand hand, float /*delayGO*/)

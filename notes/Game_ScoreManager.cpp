@@ -45,6 +45,7 @@ void Game_ScoreManager::Awake()
 
 void Game_ScoreManager::OnDestroy()
 {
+    engine::RoomService::Instance().RemoveCallbackTarget(this);
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -117,6 +118,7 @@ void Game_ScoreManager::UpdateScore(const HitResult& hit)
         shadowSpecialScore += static_cast<float>(p2);
     else if (shadowSpecialScore > 0)
         shadowSpecialScore = 0;
+    SendScoreToRoom();
 }
 
 ModifierScoreInput Game_ScoreManager::ModifierInput() const
@@ -139,6 +141,7 @@ void Game_ScoreManager::BailOut()
     CurrentPlayTotals.BailOut();
     currentScore /= 2;
     updateScore = true;
+    SendScoreToRoom();
 }
 
 engine::Color Game_ScoreManager::GetColorToCombo() const
@@ -195,6 +198,18 @@ void Game_ScoreManager::LateUpdate()
         DrawTime();
     }
     if (m_gameController && m_gameController->isPlaying) completion += engine::Time::deltaTime();
+    // The room's two gates, then its board.
+    const float dt = engine::Time::deltaTime();
+    if (m_gameController && m_gameController->isPlaying) roomSecondsPlayed += dt;
+    if (!canUpdateScores && (lastScoreRefresh += dt) >= ROOM_SCORE_INTERVAL) {
+        lastScoreRefresh = 0;
+        canUpdateScores = true;
+    }
+    if (!canSentScores && (lastSentScoreRefresh += dt) >= ROOM_SCORE_INTERVAL) {
+        lastSentScoreRefresh = 0;
+        canSentScores = true;
+    }
+    UpdateRoomScores();
 }
 
 void Game_ScoreManager::DrawScore()

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/services/RoomService.h"
 #include "notes/Game_Note.h"
 #include "notes/HitResult.h"
+#include "notes/RoomScoreBoard.h"
 #include "notes/ScoreRules.h"
 #include "state/ModifierScoring.h"
 
@@ -32,7 +36,7 @@ class PlayTrackView;
 // which outlive the stage for the results; the score shown is computed again
 // from the packet on every hit. A break only takes effect at the end of the
 // frame, so a hit and a miss in one frame keep the hit's multiplier.
-class Game_ScoreManager : public engine::Behaviour {
+class Game_ScoreManager : public engine::Behaviour, public engine::RoomCallbacks {
 public:
     static inline Game_ScoreManager* s_instance = nullptr;
     // The totals of the play; Init starts them over when a play is set up.
@@ -164,6 +168,34 @@ public:
     float NotesCompleted() const { return notesCompleted; }
     float CompletionProgressInNotesComplete() const;
 
+    // --- the room (Game_ScoreManager_Room.cpp) ---
+    static constexpr float ROOM_SCORE_INTERVAL = 3;  // s between two board refreshes, and two score sends
+    static constexpr float FIRST_ANNOUNCE_AFTER = 15;  // s of song before a change of place is announced
+    engine::GameObject* multiplayerSyncText = nullptr;  // "waiting for the other players"
+    std::array<MultiplayerPlayerScoreItem*, 3> RealtimeScoreItems{};
+    MultiplayerPlayerScoreItem* currentScoreUserItem = nullptr;
+    std::vector<SessionPlayerState*> multiplayerScores;
+    int currentUserIndex = -1, lastMultiplayerPosition = -1;
+    bool isFirstAnnounce = true;
+    bool canUpdateScores = false, canSentScores = false;
+    float lastScoreRefresh = 0, lastSentScoreRefresh = 0;
+    float roomSecondsPlayed = 0;  // of the song, while the driver plays
+    // Plays the announcer's line of a 0-based place, and an interface sound
+    // (the stage sets them).
+    std::function<void(int position)> announcePosition;
+    std::function<void(int clipId)> playInterfaceSound;
+    // The room connection while the song plays: a lost room is tried again,
+    // a rejoin puts the player back in the song, a second player is announced.
+    void OnDisconnected(engine::DisconnectCause cause) override;
+    void OnLeftRoom() override;
+    void OnJoinedRoom() override;
+    void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override;
+    void SetMultiplayerSyncTextActive(bool active);
+    // The local room player's streamed score, at most every 3 s.
+    void SendScoreToRoom();
+    // The live board of three players around the local one, at most every 3 s.
+    void UpdateRoomScores();
+
     // "1,234,567": whole numbers with group separators.
     static std::string FormatN0(long long value);
     // "mm:ss" of a time span in seconds.
@@ -171,6 +203,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -183,6 +217,7 @@ private:
     void ResetComboText();
     void ResetMultiplierText();
     void FlashLight();
+    void LostTheRoom();
     int m_bonusMaxParticles = -1;  // the bonus particles' own most, read when first started
 };
 

@@ -28,7 +28,9 @@
 #include "play/SongEndChain.h"
 #include "play/SongLibraryLinks.h"
 #include "play/TrackController.h"
+#include "play/TutorialManager.h"
 #include "state/Game_InfoProvider.h"
+#include "state/SessionPlayerState.h"
 #include "state/OrvexFileManager.h"
 #include "state/PlayInputs.h"
 #include "state/PauseMenuView.h"
@@ -105,6 +107,7 @@ void GameControlManager::Awake()
 {
     s_instance = this;
     RegisterInstance();
+    RegisterRoomHooks();
 
     // The view stays dark until the track is ready to be seen.
     if (NoRenderCamera && oculusHeadSetCamera) {
@@ -425,8 +428,10 @@ void GameControlManager::ReturnToMenu()
 void GameControlManager::M_pauseMenu_GameExit()
 {
     if (onLoadOperation) return;
-    // The room's finish bookkeeping and the room player's flags come with room
-    // play; the network queue is stopped by the chain after the fade.
+    // The network queue is stopped by the chain after the fade.
+    SetFinishLevelMP(true);
+    if (InRoom())
+        if (SessionPlayerState* me = SessionPlayerState::Local()) me->currentlyPlaying = false;
     PlayInputs& in = PlayInputs::Current();
     if (Game_InfoProvider::TutorialMode || in.TutorialMode) {
         Game_InfoProvider::ExitingTutorial = true;
@@ -577,6 +582,12 @@ void GameControlManager::CompleteInitialization(bool checkHeight)
     DisableOneHandeController();
     stageInitializationComplete = true;
     setupTrace.push_back("initialisation complete");
+    if (InRoom()) {
+        // The room's voice stays out of the song.
+        if (Game_InfoProvider::VoiceChat() > 0)
+            if (SessionPlayerState* me = SessionPlayerState::Local()) me->ForceMuteMe();
+        engine::RoomService::Instance().SetMessageQueueRunning(true);
+    }
     engine::Handle<GameControlManager> self(this);
     Invoke([self] {
         if (auto* driver = self.get()) driver->FadeCameraIn();
@@ -683,15 +694,21 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
         }
         if (menu) menu->UnPause();
         if (isCounterDown) return;
+        if (tutorialMode && tutorialManager) tutorialManager->Init();
         // In a room the song starts together with the others.
         if (InRoom()) {
             setupTrace.push_back("waiting for the room");
+            if (!syncStarted) {
+                syncStarted = true;
+                StartCoroutine(SyncPlayersForMultiplayer());
+            }
             return;
         }
         isPlaying = true;
         if (trackController) trackController->Play();
         setupTrace.push_back("StartGame");
         ServePracticeRequest();
+        if (tutorialMode && tutorialManager) tutorialManager->FadeMusicIn();
         return;
     }
     if (!isCounterDown) {

@@ -46,6 +46,7 @@ class TrackController;
 namespace Spiral {
 class SpiralModeManager;
 }
+class TutorialManager;
 class SceneFade;
 class ScenePreloader;
 
@@ -242,6 +243,34 @@ public:
     void M_pauseMenu_GameExit();
     // Called 8 s after the room host quit.
     void DelayQuitFromHost() { ReturnToMenu(); }
+
+    // --- room start and finish (GameControlManager_Room.cpp) ---
+    static constexpr double NO_SYNC_TIME = 4294967.295;  // no count-down time known
+    static constexpr float REMAIN_TIME_COOLDOWN = 15;    // s between two remaining-time publications
+    static constexpr float SYNC_CHECK_INTERVAL = 0.5f;   // s between two readiness checks of the host
+    static constexpr float HOST_SYNC_TIME_OUT = 15;      // s after which the host starts regardless
+    static constexpr float LOCAL_SYNC_TIME_OUT = 20;     // s after which a player starts on its own
+    bool multiplayerPlayersInSync = false;
+    bool finalSyncCountdownStarted = false;
+    double endSyncTimer = NO_SYNC_TIME;
+    float timeUntilNextSyncCheck = 0;
+    bool hostPlayerQuit = false;
+    bool wasDisconectionError = false;
+    float lastRemainTimeCheck = 0;
+    bool syncStarted = false;  // the start routine runs once a scene
+    // The host's final count-down event has arrived (or the start gives up
+    // waiting for it).
+    void BeginFinalSyncCountdown(double endTime, bool forceStart);
+    // Holds the song until the players of the room are in sync, then starts it.
+    engine::Routine SyncPlayersForMultiplayer();
+    void SetRemainTimeRoomProperty();
+    // The local room player's figures of the play, at its end.
+    void SetFinishLevelMP(bool wasGameOverOrQuit);
+    // The room host left during the song: the others fail out and leave 8 s later.
+    void QuitGameFromMP();
+    void FadeSongForVoiceChat(float volumeFactor);
+    // The room events' driver hooks: whether a driver plays, and the count-down.
+    static void RegisterRoomHooks();
     // The player chose to restart or leave: no non-stop continuation, and the
     // "returned to main menu" analytics event.
     bool isUserDirectAction = false;
@@ -282,6 +311,9 @@ public:
     bool m_cameraAutoStep = true;
     bool fadingForLoop = false;
     float playTime = 0, loopPlayTime = 0;
+    // Whole loops of the tutorial's song played so far, and the clock's last read.
+    int loopCount = 0;
+    float lastLoopPlayTime = 0;
     float lastSongOverTimeCheck = 0, lastWallHitCheck = 0;
     float practiceStartOffset = 2;
     int totalEventsCompleted = 0, totalEventsToFilter = 0;
@@ -530,6 +562,12 @@ public:
     // The modifiers of this play as the report reads them, with no report sent.
     ActiveModifierInput CurrentModifierInput() const;
     void DisableModsForTutorial();
+    // The force drill: every note is punched at the first force level.
+    void EnableForceModeForTutorial();
+    // The play time of the looping tutorial song, its whole loops added.
+    float TutorialPlayTime();
+    // The generated tutorial on this stage's track (none outside it).
+    TutorialManager* tutorialManager = nullptr;
 
     // The start sequence as it happened, for tests and diagnostics.
     std::vector<std::string> setupTrace;

@@ -20,6 +20,7 @@
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
+#include "play/TutorialManager.h"
 #include "rig/Util_HitSFXSource.h"
 #include "stages/Util_StageInteractions.h"
 #include "state/Game_InfoProvider.h"
@@ -60,6 +61,7 @@ void GameControlManager::LateUpdate()
     if (isPlaying && m_cameraAutoStep && stageInitializationComplete && trackController) {
         loopPlayTime = trackController->GetPlayTime();
         playTime = loopPlayTime;
+        if (tutorialMode && tutorialManager) playTime = TutorialPlayTime();
         const PlayInputs& in = inputs();
         if (!fadingForLoop && hasStateObject() && in.PracticeMode && in.PracticeLoopEnabled &&
             playTime >= static_cast<float>(in.PracticeTimeToLoop)) {
@@ -95,6 +97,13 @@ void GameControlManager::LateUpdate()
             }
         }
         lastWallHitCheck += dt;
+        if (!tutorialMode) {
+            if (lastRemainTimeCheck >= REMAIN_TIME_COOLDOWN) {
+                SetRemainTimeRoomProperty();
+                lastRemainTimeCheck = 0;
+            }
+            lastRemainTimeCheck += dt;
+        }
     }
 }
 
@@ -417,6 +426,8 @@ void GameControlManager::RestartGame()
 {
     if (onLoadOperation) return;
     setupTrace.push_back("restart");
+    // The reloaded stage starts the tutorial again.
+    if (tutorialMode && tutorialManager) tutorialManager->restartingGame = true;
     if (auto* chain = gameObject()->GetComponent<SongEndChain>()) {
         chain->RestartStage();
         return;

@@ -15,6 +15,7 @@
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/FailRules.h"
 #include "play/GameControlManager.h"
+#include "play/TutorialManager.h"
 #include "play/TrackController.h"
 #include "state/Game_InfoProvider.h"
 #include "rig/Util_HitSFXSource.h"
@@ -115,6 +116,7 @@ void GameControlManager::OnComboBreak(const HitMiss& miss)
         outcomes.OnComboBreak(miss);
         return;
     }
+    if (tutorialMode && tutorialManager && !miss.handsApart) tutorialManager->FailPhase();
     if (isOnNotFailMode) return;
     if (miss.noteMissed) {
         TotalFailNotes += 1;
@@ -233,6 +235,7 @@ void GameControlManager::OnMovementCheck(engine::Transform* wallTransform, bool 
     lastWallHitCheck = 0;  // a contact that does not fail restarts the window too
     if (!wasFailed) return;
     ++wallContacts;
+    if (tutorialMode && tutorialManager) tutorialManager->SetFailMessage(TutorialFail::Wall);
     OnComboBreak(HitMiss{false, false, -1, false});
     if (IsExperienceStage()) return;
     if (Game_InfoProvider::s_instance && Game_InfoProvider::HitObstacleParticle() >= 1) {

@@ -1,6 +1,8 @@
 // The modifier report of a play and the tutorial's modifier switch.
 #include "play/ActiveModifiers.h"
 #include "play/GameControlManager.h"
+#include "play/TrackController.h"
+#include "play/TutorialManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlayInputs.h"
 
@@ -74,6 +76,33 @@ void GameControlManager::DisableModsForTutorial()
     usingNoteSize = usingObstacles = usingEnergy = usingRainbow = usingGridScale = usingCollSize = 0;
     m_AllowObstacles = true;
     spiralMode = false;
+    spin.spinModeEnabled = spin.spinOverrideEnabled = false;
+}
+
+void GameControlManager::EnableForceModeForTutorial()
+{
+    usingBoxing = 1;
+    notePunchThreshold = 1;
+    UpdatePunchRingsL();
+    UpdatePunchRingsR();
+    Game_InfoProvider::PunchIntesityThreshold = m_puchThreshold[1];
+}
+
+float GameControlManager::TutorialPlayTime()
+{
+    // The wrap is counted before the loops are added: counted after, the
+    // frame of the wrap would read a whole loop early and throw the track
+    // back and forth through the player.
+    if (loopPlayTime < lastLoopPlayTime) {
+        lastLoopPlayTime = 0;
+        ++loopCount;
+        // The next read snaps the clock to the audio again.
+        if (trackController) trackController->SetFirstSync(false);
+    } else {
+        lastLoopPlayTime = loopPlayTime;
+    }
+    const float loops = tutorialManager ? tutorialManager->msPerLoop / 1000 * static_cast<float>(loopCount) : 0;
+    return loopPlayTime + loops;
 }
 
 }  // namespace orvex

@@ -156,8 +156,10 @@ void SongEndChain::LeaveForMenu()
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     PlayInputs& in = PlayInputs::Current();
     if (TutorialNow()) {
-        if (engine::AudioSource* song = driver->trackController ? driver->trackController->Song() : nullptr)
+        if (engine::AudioSource* song = driver->trackController ? driver->trackController->Song() : nullptr) {
+            engine::Tweens::Kill(song);  // the tutorial's fade-in must not undo the fade-out
             engine::Tweens::Volume(*song, 0.0f, 1.0f);
+        }
         Game_InfoProvider::TutorialMode = false;
         in.TutorialMode = false;
         if (info) Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::None);
@@ -321,6 +323,7 @@ void SongEndChain::LeaderboardAndStatsMangement()
                 Game_InfoProvider::WriteToLogFile(std::string("Update stats error ") + e.what());
             }
         }
+        if (info) driver->SetFinishLevelMP(false);
         SendPlayResult(*driver, "completed");
     }
     SaveSystemSettings();

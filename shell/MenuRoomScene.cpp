@@ -480,6 +480,9 @@ void BuildMenuControllerRoom()
     Key(menu->howToPlayPanel, "BackFromTutorial", "labelBack", op(&M::BackFromTutorial));
     menu->playableTutorialPanel = Canvas(panels, "PlayableTutorialPanel");
     Key(menu->playableTutorialPanel, "BackFromPlayableTutorialPanel", "labelBack", op(&M::BackFromPlayableTutorialPanel));
+    Key(menu->playableTutorialPanel, "PlayTutorialBasic", "labelTutorial", [menu] { menu->PlayTutorialSong(0); });
+    Key(menu->playableTutorialPanel, "PlayTutorialRhythm", "labelRhythmMode", [menu] { menu->PlayTutorialSong(1); });
+    Key(menu->playableTutorialPanel, "PlayTutorialForce", "labelForceMode", [menu] { menu->PlayTutorialSong(2); });
     menu->stageSelectionPanel = Canvas(panels, "StageSelectionPanel");
     Key(menu->stageSelectionPanel, "BackFromStageSelection", "labelBack", op(&M::BackFromStageSelection));
     menu->playlistPanel = Canvas(panels, "PlaylistPanel");

@@ -48,6 +48,7 @@
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
+#include "rig/ExtraSFXAudioController.h"
 #include "rig/Util_HitSFXSource.h"
 #include "stages/ContrastCorridor.h"
 #include "stages/CustomStageBundleLoader.h"
@@ -58,7 +59,9 @@
 #include "ui/pause/PauseMenuLayout.h"
 #include "shell/StageLooks.h"
 #include "shell/SpiralStageScene.h"
+#include "shell/StageRoomParts.h"
 #include "shell/StageSpinParts.h"
+#include "shell/StageTutorialParts.h"
 #include "shell/Util_FadeOverlay.h"
 
 namespace orvex {
@@ -429,10 +432,18 @@ void BuildStage()
     auto* scoreObject = engine::GameObject::Create("[ScoreManager]");
     auto* score = scoreObject->AddComponent<Game_ScoreManager>();
     score->m_gameController = driver;
+    score->announcePosition = [](int place) {
+        if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::GetInstance()) sounds->PlayPositionAnnounce(place);
+    };
+    MakeStageRoomParts(*score);
+    score->playInterfaceSound = [](int clip) {
+        if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::GetInstance()) sounds->PlayExtraSFX(clip, 1);
+    };
 
     // Hit and miss effects, pooled; the driver fills the pool when enabled.
     MakeStageHitEffects(driver);
     MakeStageSpinParts(track, driver);
+    MakeStageTutorialParts(track, driver);
 
     FloorTiles();
     StageLights();

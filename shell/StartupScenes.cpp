@@ -181,6 +181,14 @@ void BuildPersistentObjects()
             library->dicKeys.push_back(song->OrvexFileName);
             library->OSTAudioFiles.push_back(clip.value());
         }
+        if (OSTMiddleware* tutorial = library->tutorialMiddleWare) {
+            Chart chart;
+            chart.Name = tutorial->Name;
+            chart.Author = tutorial->Author;
+            chart.AudioName = tutorial->AudioName;
+            if (auto clip = engine::AudioClip::LoadFromFile(BuiltInSongs::AudioPath(chart)); clip.ok())
+                library->tutorialClip = clip.value();
+        }
     } else {
         engine::Log::Error("The built-in songs could not be read: " + songs.message());
     }

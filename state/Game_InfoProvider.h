@@ -846,6 +846,12 @@ public:
     nlohmann::json returnSetPowerupsEventData;
     // Every room event: codes 1, 3, 4 … 13 (2 is the menu's).
     void OnEvent(const engine::RoomEvent& event) override;
+
+    // The room host only: raises the final count-down event to every player,
+    // carrying the network time 3 s on, once no player in the game is still
+    // loading, or at once with `abortSyncCheck`.
+    static void CheckForSongStartSync(bool abortSyncCheck);
+
     void OnLeftRoom() override;
     void OnDisconnected(engine::DisconnectCause cause) override;
     void SendResetWinsEvent();

@@ -4,6 +4,7 @@
 #include "state/SessionStatsRecord.h"
 
 #include <string>
+#include <vector>
 
 namespace orvex {
 
@@ -37,6 +38,21 @@ public:
     virtual int OwnerActorNumber() const { return 0; }
     // The player's statistics; none on an object without them.
     virtual SessionStatsRecord* SessionStats() { return nullptr; }
+    const SessionStatsRecord* SessionStats() const { return const_cast<SessionPlayerState*>(this)->SessionStats(); }
+    // The statistics' score; 0 for an object without statistics.
+    int StatsScore() const { return SessionStats() ? SessionStats()->score : 0; }
+
+    virtual bool IsLocal() const { return isMine; }
+    virtual std::string Nickname() const { return {}; }
+    // The local player only: stops sending its voice for the play, and
+    // restores it afterwards unless the player is muted for everyone.
+    virtual void ForceMuteMe() {}
+    virtual void ForceUnMuteMe() {}
+
+    // Every room player of the scene, in the order they were made.
+    static std::vector<SessionPlayerState*> All();
+    // This client's own room player, or none.
+    static SessionPlayerState* Local();
 
     bool IsSetAsReady() const { return isSetAsReady; }
     void SetIsSetAsReady(bool v) { isSetAsReady = v; }

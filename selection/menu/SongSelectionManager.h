@@ -245,6 +245,9 @@ public:
     void OpenSettingsPanel() { OpenSettingsPanel(-1); }
     void OpenTutorialPanel();
     void OpenPlayableTutorialPanel();
+    // Starts the generated tutorial (0 the basic course, 1 the rhythm drill,
+    // 2 the force drill); nothing without a tutorial chart in the library.
+    void PlayTutorialSong(int type);
     void OpenPlaylistMenu();
     void OpenCreditsPanel();
     void OpenMultiplayerLoadingMenu();

@@ -52,6 +52,9 @@ struct SongPlan {
     std::string leaderboardSuffix;
     unsigned char coverA[3];
     unsigned char coverB[3];
+    // Loops without a seam: no fades, no closing bar, and what rings past the
+    // end sounds again at the start.
+    bool loops = false;
 };
 
 double MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
@@ -70,14 +73,21 @@ std::vector<float> Synthesise(const SongPlan& plan)
     auto add = [&](double start, double seconds, auto&& voice) {
         std::size_t from = static_cast<std::size_t>(start * SAMPLE_RATE);
         std::size_t count = static_cast<std::size_t>(seconds * SAMPLE_RATE);
-        for (std::size_t i = 0; i < count && from + i < frames; ++i) mix[from + i] += voice(i / double(SAMPLE_RATE));
+        for (std::size_t i = 0; i < count; ++i) {
+            std::size_t at = from + i;
+            if (at >= frames) {
+                if (!plan.loops) break;
+                at %= frames;
+            }
+            mix[at] += voice(i / double(SAMPLE_RATE));
+        }
     };
 
     const int beats = plan.bars * 4;
     for (int b = 0; b < beats; ++b) {
         const double t0 = b * beat;
         const int bar = b / 4;
-        const bool last = bar == plan.bars - 1;
+        const bool last = !plan.loops && bar == plan.bars - 1;
         // Kick on every beat: a falling sine.
         add(t0, 0.3, [](double t) {
             double f = 45.0 + 110.0 * std::exp(-t / 0.03);
@@ -140,7 +150,7 @@ std::vector<float> Synthesise(const SongPlan& plan)
     std::vector<float> out(frames);
     const double fade = 0.5 * SAMPLE_RATE;
     for (std::size_t i = 0; i < frames; ++i) {
-        double gain = std::min({1.0, i / fade, (frames - i) / fade});
+        double gain = plan.loops ? 1.0 : std::min({1.0, i / fade, (frames - i) / fade});
         out[i] = static_cast<float>(0.8 * mix[i] / peak * gain);
     }
     return out;
@@ -411,8 +421,10 @@ int main(int argc, char** argv)
         {"Copper Tide", "Fen Arbor", "Orvex Team", 100, 12, true, {50, 48, 46, 48}, {true, false, false, false},
          4, 1002, {"orvex-originals"}, 1, "", {40, 150, 140}, {200, 110, 50}},
     };
-    const SongPlan tutorial = {"First Steps", "Orvex Tutor", "Orvex Team", 90, 8, false, {55, 52}, {false, true},
-                               2, 901, {"tutorial"}, 0, "tutorial", {60, 90, 200}, {230, 230, 240}};
+    // The tutorial's song loops after exactly 128 beats, which the tutorial
+    // counts on; its keys are in beats like the phases it builds.
+    const SongPlan tutorial = {"First Steps", "Orvex Tutor", "Orvex Team", 90, 32, true, {55, 52}, {false, true},
+                               2, 901, {"tutorial"}, 0, "tutorial", {60, 90, 200}, {230, 230, 240}, true};
 
     Json index;
     index["Songs"] = Json::array();

@@ -1,0 +1,9 @@
+#include "notes/TutorialSink.h"
+
+#include "engine/core/SceneSingletons.h"
+
+namespace orvex {
+
+TutorialSink* TutorialSink::Current() { return engine::SceneSingletons::Find<TutorialSink>(); }
+
+}  // namespace orvex
