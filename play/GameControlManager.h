@@ -42,6 +42,9 @@ namespace orvex {
 
 class PowerupManager;
 class TrackController;
+namespace Bhaptics {
+class OrvexBhapticsManager;
+}
 class SceneFade;
 class ScenePreloader;
 
@@ -347,6 +350,9 @@ public:
     engine::GameObject* ZorbitsParent();
     engine::GameObject* PowerupAttackParent();
     engine::Handle<engine::GameObject> m_zorbitsParent, m_powerupAttackParent;
+    // The scene's haptic-suit manager; an empty one is made when the scene has none.
+    Bhaptics::OrvexBhapticsManager* OrvexBHapticsManager();
+    engine::Handle<Bhaptics::OrvexBhapticsManager> orvexBhapticsManager;
     void UpdateTrackVolume() override;
     void SetControllerIndicator(const std::string& alias, Game_ControllIndicator* indicator);
     // Practice scales it by the play speed; always within 0.5 … 2.5.
