@@ -180,6 +180,7 @@ public:
     void InitAudioClipForTesting(std::string url);
     void LoadOSTAudioClip();
     void StartGame(bool showPauseMenu);
+    void PauseWithMenu() override { StartGame(true); }
 
     // --- height and placement ---
     float BaseSpeedLevel() const;
