@@ -28,6 +28,7 @@
 #include "stages/TileManager.h"
 #include "engine/ui/RecycledList.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "rig/HeadPositionToUserHeight.h"
 #include "rig/UISFXVolumeSetter.h"
 #include "state/Game_InfoProvider.h"
 #include "selection/lists/ListCells.h"
@@ -394,6 +395,8 @@ void BuildMenuControllerRoom()
     // The rig first: its set-up is loaded when the room wakes and takes the headset.
     engine::XRRig* rig = engine::XRRig::Create("Simulator");
     rig->AddInteraction();
+    // The player's height is read where the head is.
+    if (engine::Transform* head = rig->head.get()) head->gameObject()->AddComponent<HeadPositionToUserHeight>();
     auto* noRender = engine::GameObject::Create("NoRenderCamera");
     noRender->AddComponent<engine::Camera>()->cullingMask = 0;
     noRender->SetActive(false);
