@@ -40,6 +40,7 @@
 #include "shell/PreloaderController.h"
 #include "shell/StageScene.h"
 #include "shell/Util_FadeOverlay.h"
+#include "ui/ControllerCalibrationMenuPreview.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "ui/practice/PracticePanelLayout.h"
@@ -397,6 +398,7 @@ void BuildMenuControllerRoom()
     rig->AddInteraction();
     // The player's height is read where the head is.
     if (engine::Transform* head = rig->head.get()) head->gameObject()->AddComponent<HeadPositionToUserHeight>();
+    ControllerCalibrationMenuPreview::MakeForRoom();
     auto* noRender = engine::GameObject::Create("NoRenderCamera");
     noRender->AddComponent<engine::Camera>()->cullingMask = 0;
     noRender->SetActive(false);

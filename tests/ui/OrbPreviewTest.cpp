@@ -119,4 +119,21 @@ TEST_F(OrbPreviewTest, ItFollowsTheLoadedSetUpAndForgetsItselfWhenDestroyed)
     EXPECT_EQ(ControllerCalibrationMenuPreview::s_instansce, nullptr);
 }
 
+TEST_F(OrbPreviewTest, TheRoomsPreviewHidesItsModelsOnTheControllersUntilShown)
+{
+    Game_InfoProvider::Create();
+    ControllerCalibrationMenuPreview* room = ControllerCalibrationMenuPreview::MakeForRoom();
+    EXPECT_EQ(ControllerCalibrationMenuPreview::s_instansce, room);
+    for (engine::HandSide hand : {engine::HandSide::Left, engine::HandSide::Right}) {
+        engine::Transform* model =
+            hand == engine::HandSide::Left ? room->LeftControllerIndicator() : room->RightControllerIndicator();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->parent(), rig->controller(hand));
+        EXPECT_FALSE(model->gameObject()->activeSelf());
+    }
+    room->ShowControllerGameObjects();
+    EXPECT_EQ(Tint(room->rightControllerHandleRendeer, 1), ControllerCalibrationMenuPreview::DEFAULT_RIGHT);
+    EXPECT_EQ(Tint(room->leftControllerRenderer), ControllerCalibrationMenuPreview::DEFAULT_LEFT);
+}
+
 }  // namespace

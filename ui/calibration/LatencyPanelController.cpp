@@ -110,8 +110,7 @@ void LatencyPanelController::UpdateLatency()
     if (latencyText) {
         const bool leftHalf = x < settingSlider->maxValue() / 2;
         latencyText->alignment = leftHalf ? engine::TextAlignment::Left : engine::TextAlignment::Right;
-        if (auto* rect = latencyText->GetComponent<engine::RectTransform>())
-            rect->pivot = engine::Vector2(leftHalf ? 0.0f : 1.0f, 0.5f);
+        latencyText->rectTransform()->pivot = engine::Vector2(leftHalf ? 0.0f : 1.0f, 0.5f);
         latencyText->setText(fmt::format("{}{}", x, Game_InfoProvider::GetString("labelMillisecondsAbbreviated")));
     }
     if (gamePauseMenu) gamePauseMenu->CalibrationInterface_LatencyOffset(x);

@@ -162,4 +162,20 @@ TEST_F(LatencyPanelTest, TheToolkitSliderFollowsHalfASecondLaterAndItsMovesReach
     EXPECT_EQ(panel->settingSlider->value(), 180);
 }
 
+TEST_F(LatencyPanelTest, ThePauseMenusCalibrationPageHoldsThePanelAndItStoresThroughTheMenu)
+{
+    orvex::Game_PauseMenu* menu = orvex::BuildPauseMenu(nullptr);
+    auto panels = menu->gameObject()->GetComponentsInChildren<LatencyPanelController>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    LatencyPanelController* held = panels[0];
+    EXPECT_EQ(held->gamePauseMenu, menu);
+    EXPECT_TRUE(held->transform()->IsChildOf(menu->m_menuPanels[5]->transform()));
+    ASSERT_NE(held->settingSlider, nullptr);
+    held->settingSlider->setValue(120);
+    EXPECT_EQ(Game_InfoProvider::LatencyOffset(), 120);
+    EXPECT_EQ(held->latencyText->text(), "120" + Game_InfoProvider::GetString("labelMillisecondsAbbreviated"));
+    ASSERT_NE(held->bop, nullptr);
+    EXPECT_NE(held->bop->clip(), nullptr);
+}
+
 }  // namespace
