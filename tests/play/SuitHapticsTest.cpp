@@ -43,6 +43,9 @@ protected:
         }
         GameControlManager* d = LoadStage();
         EXPECT_TRUE(StepUntil([&] { return d->isPlaying; }));
+        // One clip per effect stands in for the stage's own set.
+        for (OrvexBhapticsManager* own : engine::Object::FindObjectsOfType<OrvexBhapticsManager>())
+            engine::Object::DestroyImmediate(own->gameObject());
         engine::GameObject* root = engine::GameObject::Create("[Suit]");
         manager = root->AddComponent<OrvexBhapticsManager>();
         manager->noteHit = root->AddComponent<BhapticsNoteHit>();
@@ -121,6 +124,25 @@ TEST_F(SuitHapticsTest, TheDriverMakesOneEmptyManagerWhenTheSceneHasNone)
     EXPECT_EQ(engine::Object::FindObjectsOfType<OrvexBhapticsManager>().size(), 1u);
     made->TriggerGameOver();
     EXPECT_TRUE(engine::HapticSuit::Plays().empty());
+}
+
+TEST_F(SuitHapticsTest, AStagePlayedWithTheSuitOnHoldsEveryEffectAndTheDriverTakesIt)
+{
+    Game_InfoProvider::SetBHapticsEnabled(true);
+    GameControlManager* d = LoadStage();
+    OrvexBhapticsManager* stage = d->OrvexBHapticsManager();
+    EXPECT_EQ(stage->gameObject()->name(), "[OrvexBhapticsManager]");
+    ASSERT_TRUE(stage->noteHit && stage->noteMiss && stage->wallHit && stage->specialClear && stage->gameOver);
+    ASSERT_TRUE(stage->wallHit->radialClipTop && stage->wallHit->radialClipBottom);
+    stage->TriggerWall(0, 1, 0, 1.1f);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"WallHit_Vest_Bottom", "WallHit_Head"}));
+}
+
+TEST_F(SuitHapticsTest, AStagePlayedWithTheSuitOffHoldsNone)
+{
+    Game_InfoProvider::SetBHapticsEnabled(false);
+    LoadStage();
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<OrvexBhapticsManager>().empty());
 }
 
 }  // namespace
