@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/vr/XR.h"
 #include "notes/Game_Note.h"
+#include "notes/NoteSuitHaptics.h"
 #include "state/Game_InfoProvider.h"
 
 #include <exception>
@@ -30,6 +31,13 @@ void Game_IndicatorHaptics::DoHapticPulse(const Game_Note* note, bool orbsClose,
         const bool isLine = note->IsRail() && !ignoreLine;
         StartHaptipcs(isLine);
         if (note->IsType2() && orbsClose && sibling) sibling->StartHaptipcs(isLine);
+        if (Game_InfoProvider::BHapticsEnabled()) {
+            if (NoteSuitHaptics* suit = NoteSuitHaptics::Current()) {
+                if (note->IsType2() && orbsClose) suit->TriggerHitBoth();
+                else if (isLeftController) suit->TriggerHitLeft();
+                else suit->TriggerHitRight();
+            }
+        }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("There was an error while Haptic pulse ") + e.what());
     }

@@ -15,8 +15,10 @@
 #include "notes/LineScoreDisplayController.h"
 #include "notes/NoteDirection.h"
 #include "notes/NoteEnabler.h"
+#include "notes/NoteSuitHaptics.h"
 #include "notes/PlayDriverView.h"
 #include "notes/Util_NoteHitEffectsStack.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 
@@ -271,6 +273,8 @@ void Game_Note::OnEnablerCollision(bool enable)
         OnScorePoint(HitHand::None);
     } else if (!hasLongSegment && !noteWasFailed) {
         noteWasFailed = true;
+        if (Game_InfoProvider::BHapticsEnabled())
+            if (NoteSuitHaptics* suit = NoteSuitHaptics::Current()) suit->TriggerMiss(NoteRef.Position[0], NoteRef.Position[1]);
         OnDisableTrigger(false, false, 0);
     }
     NormaliceSpecialsVars();

@@ -132,6 +132,8 @@ public:
     virtual PlayTrackView* Track() const = 0;
     // The pause menu is open.
     virtual bool IsPaused() const = 0;
+    // Pauses the running song and opens the pause menu.
+    virtual void PauseWithMenu() {}
     // The head touched a wall (`wallTransform` may be null); `wasFailed` says
     // whether the contact counts as a wall fail.
     virtual void OnMovementCheck(engine::Transform* wallTransform, bool wasFailed) = 0;

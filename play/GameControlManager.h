@@ -47,6 +47,9 @@ namespace Spiral {
 class SpiralModeManager;
 }
 class TutorialManager;
+namespace Bhaptics {
+class OrvexBhapticsManager;
+}
 class SceneFade;
 class ScenePreloader;
 
@@ -183,6 +186,7 @@ public:
     void InitAudioClipForTesting(std::string url);
     void LoadOSTAudioClip();
     void StartGame(bool showPauseMenu);
+    void PauseWithMenu() override { StartGame(true); }
 
     // --- height and placement ---
     float BaseSpeedLevel() const;
@@ -384,6 +388,9 @@ public:
     engine::GameObject* ZorbitsParent();
     engine::GameObject* PowerupAttackParent();
     engine::Handle<engine::GameObject> m_zorbitsParent, m_powerupAttackParent;
+    // The scene's haptic-suit manager; an empty one is made when the scene has none.
+    Bhaptics::OrvexBhapticsManager* OrvexBHapticsManager();
+    engine::Handle<Bhaptics::OrvexBhapticsManager> orvexBhapticsManager;
     void UpdateTrackVolume() override;
     void SetControllerIndicator(const std::string& alias, Game_ControllIndicator* indicator);
     // Practice scales it by the play speed; always within 0.5 … 2.5.

@@ -19,6 +19,7 @@
 #include "play/TrackController.h"
 #include "state/Game_InfoProvider.h"
 #include "rig/Util_HitSFXSource.h"
+#include "rig/bhaptics/OrvexBhapticsManager.h"
 #include "state/PauseMenuView.h"
 #include "state/PlayInputs.h"
 #include "state/SceneFade.h"
@@ -51,6 +52,7 @@ void StopForFailOut(GameControlManager& d)
     ++d.failOutCount;
     if (d.trackController) d.trackController->Stop();
     d.PlaySpecialClip(d.m_GameOverClip, Game_InfoProvider::GameOverVol());
+    if (Game_InfoProvider::BHapticsEnabled()) d.OrvexBHapticsManager()->TriggerGameOver();
     d.DoSlowMotionIn();
     d.ToggleNotesLayerOff();
     if (d.scoreDisplayObject) d.scoreDisplayObject->SetActive(false);
@@ -247,8 +249,13 @@ void GameControlManager::OnMovementCheck(engine::Transform* wallTransform, bool 
             effect->SetActive(true);
         }
     }
-    // Haptic-suit effects come with the rig work.
-    if (!isOnGameOver && !IsPaused()) Util_HitSFXSource::PlayFailWallSFX();
+    if (isOnGameOver || IsPaused()) return;
+    Util_HitSFXSource::PlayFailWallSFX();
+    if (Game_InfoProvider::BHapticsEnabled()) {
+        const engine::Vector3 wall = wallTransform ? wallTransform->position() : engine::Vector3::zero;
+        const engine::Vector3 head = headset ? headset->position() : engine::Vector3::zero;
+        OrvexBHapticsManager()->TriggerWall(wall.x, wall.y, head.x, head.y);
+    }
 }
 
 void GameControlManager::OnTrackEnd() { SongEndReached(); }

@@ -17,6 +17,7 @@
 #include "notes/Game_ScoreManager.h"
 #include "play/GameControlManager.h"
 #include "rig/Util_HitSFXSource.h"
+#include "rig/bhaptics/OrvexBhapticsManager.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex {
@@ -179,6 +180,7 @@ void GameControlManager::OnSpecialEnd(bool wasFailed, int eventID, bool forceSuc
                 if (!notEnoughNotes) {
                     PlaySectionClip(Util_HitSFXSource::ComboEndClip(), Game_InfoProvider::SpecialCompleteVol());
                     if (score) score->AnimateSpecialScoreText();
+                    if (Game_InfoProvider::BHapticsEnabled()) OrvexBHapticsManager()->TriggerSpecialClear();
                     if (m_DoSlowMotionOnSpecialEnd) DoSlowMotionIn();
                     SetActive(m_endOfSpecialObject, true);
                     endOfSpecialActive = m_endOfSpecialObject != nullptr;

@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/services/RoomService.h"
 #include "engine/vr/XR.h"
+#include "notes/PlayDriverView.h"
 
 namespace orvex {
 
@@ -18,7 +21,22 @@ SDK_PlayStationVRManager* SDK_PlayStationVRManager::instance()
 
 void SDK_PlayStationVRManager::BeginVrSetup() { StartCoroutine(SetupRoutine()); }
 
-void SDK_PlayStationVRManager::BeginShutdownVR() { StartCoroutine(ShutdownRoutine()); }
+void SDK_PlayStationVRManager::BeginShutdownVR()
+{
+    PlayDriverView* song = PlayDriverView::Current();
+    if (song && song->isPlaying) song->PauseWithMenu();
+    engine::RoomService& rooms = engine::RoomService::Instance();
+    if (rooms.isConnected()) rooms.Disconnect();
+    StartCoroutine(ShutdownRoutine());
+}
+
+void SDK_PlayStationVRManager::ToggleHMDViewOnMonitor(bool showOnMonitor)
+{
+    showHmdViewOnMonitor = showOnMonitor;
+    engine::XR::headset().showDeviceView = showOnMonitor;
+}
+
+void SDK_PlayStationVRManager::ChangeRenderScale(float scale) { engine::XR::headset().eyeTextureScale = scale; }
 
 void SDK_PlayStationVRManager::DestroyMe() { engine::Object::Destroy(gameObject()); }
 
@@ -38,6 +56,9 @@ engine::Routine SDK_PlayStationVRManager::ShutdownRoutine()
     engine::XR::headset().loadedDeviceName = NO_DEVICE;
     co_await engine::NextFrame{};
     engine::XR::headset().vrEnabled = false;
+    // The monitor view takes over from the headset. The camera's aspect
+    // always follows its viewport here, so only the field of view is reset.
+    if (engine::Camera* camera = engine::Camera::main()) camera->fieldOfView = FALLBACK_FIELD_OF_VIEW;
     engine::SceneManager::LoadScene(SETUP_FAIL_SCENE);
     HMDInitializationComplete.Clear();
 }

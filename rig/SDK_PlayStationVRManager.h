@@ -6,6 +6,14 @@
 
 namespace orvex {
 
+// The VR device names the engine loads.
+struct VRDeviceNamesg {
+    static constexpr const char* None = "None";
+    static constexpr const char* Unknown = "Unknown";
+    static constexpr const char* Oculus = "Oculus";
+    static constexpr const char* PlayStationVR = "PlayStationVR";
+};
+
 // The console headset's manager. On that platform the game switches the
 // headset on itself: the set-up loads the headset device and, a frame later,
 // turns VR rendering on with the chosen render scale and monitor view and
@@ -17,8 +25,9 @@ namespace orvex {
 class SDK_PlayStationVRManager : public engine::Behaviour {
 public:
     static constexpr const char* OBJECT_NAME = "SDK PlayStationVRManager";
-    static constexpr const char* DEVICE_NAME = "PlayStationVR";
-    static constexpr const char* NO_DEVICE = "None";
+    static constexpr const char* DEVICE_NAME = VRDeviceNamesg::PlayStationVR;
+    static constexpr const char* NO_DEVICE = VRDeviceNamesg::None;
+    static constexpr float FALLBACK_FIELD_OF_VIEW = 60.0f;
     static constexpr const char* SETUP_FAIL_SCENE = "PSVRSetupFail";
 
     // The manager: the one stored, else the first in the scene, else a new one.
@@ -34,7 +43,14 @@ public:
     engine::Event<> HMDInitializationComplete;
 
     void BeginVrSetup();
+    // A song that plays is paused with the pause menu and the room service
+    // is left before the headset shuts down, so the player comes back to a
+    // paused song and not to a room that went on without them.
     void BeginShutdownVR();
+    void ToggleHMDViewOnMonitor(bool showOnMonitor);
+    void ToggleHMDViewOnMonitor() { ToggleHMDViewOnMonitor(!showHmdViewOnMonitor); }
+    // The eye texture scale now; `renderScale` stays what the next set-up uses.
+    void ChangeRenderScale(float scale);
     // Nothing to do on the platforms this build runs on.
     void SetupHMDDevice() {}
     void DestroyMe();

@@ -28,6 +28,7 @@
 #include "stages/TileManager.h"
 #include "engine/ui/RecycledList.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "rig/HeadPositionToUserHeight.h"
 #include "rig/UISFXVolumeSetter.h"
 #include "state/Game_InfoProvider.h"
 #include "selection/lists/ListCells.h"
@@ -40,6 +41,7 @@
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
 #include "shell/Util_FadeOverlay.h"
+#include "ui/ControllerCalibrationMenuPreview.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "ui/practice/PracticePanelLayout.h"
@@ -397,6 +399,9 @@ void BuildMenuControllerRoom()
     // The rig first: its set-up is loaded when the room wakes and takes the headset.
     engine::XRRig* rig = engine::XRRig::Create("Simulator");
     rig->AddInteraction();
+    // The player's height is read where the head is.
+    if (engine::Transform* head = rig->head.get()) head->gameObject()->AddComponent<HeadPositionToUserHeight>();
+    ControllerCalibrationMenuPreview::MakeForRoom();
     auto* noRender = engine::GameObject::Create("NoRenderCamera");
     noRender->AddComponent<engine::Camera>()->cullingMask = 0;
     noRender->SetActive(false);

@@ -50,11 +50,13 @@
 #include "play/TrackController.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "rig/Util_HitSFXSource.h"
+#include "rig/bhaptics/StageSuitEffects.h"
 #include "stages/ContrastCorridor.h"
 #include "stages/CustomStageBundleLoader.h"
 #include "stages/Game_TileManager.h"
 #include "stages/ReactionsController.h"
 #include "stages/Util_StageInteractions.h"
+#include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "shell/StageLooks.h"
@@ -397,6 +399,8 @@ void BuildStage()
     // Before the driver too, which subscribes to its buttons when enabled.
     PauseMenu();
     HitSounds();
+    // The driver finds it; without the suit it makes an empty one when asked.
+    if (Game_InfoProvider::BHapticsEnabled()) Bhaptics::MakeStageSuitEffects();
 
     auto* driverObject = engine::GameObject::Create("[GameControlManager]");
     auto* driver = driverObject->AddComponent<GameControlManager>();

@@ -3,15 +3,65 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
+#include "engine/math/ColorUtility.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/vr/XR.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
+
+namespace {
+
+void TintMaterial(const std::shared_ptr<engine::Material>& material, const engine::Color& colour)
+{
+    if (!material) return;
+    material->SetColor("_Color", colour);
+    material->SetColor("_EmissionColor", colour);
+}
+
+void TintBody(engine::Renderer* body, const engine::Color& colour)
+{
+    if (body) TintMaterial(body->material(), colour);
+}
+
+void TintHandle(engine::Renderer* handle, const engine::Color& colour)
+{
+    if (!handle || handle->sharedMaterials().size() < 2) return;
+    TintMaterial(handle->materials()[1], colour);
+}
+
+}  // namespace
 
 void ControllerCalibrationMenuPreview::Awake()
 {
     s_instansce = this;
     // It clears itself when it goes, so the scene change leaves it alone.
     engine::SceneSingletons::Expose<ControllerCalibrationMenuPreview, ControllerOrbsHolder>(&s_instansce);
+    engine::XR::RegisterToggleOnSetupChange(this);
+}
+
+void ControllerCalibrationMenuPreview::OnDestroy()
+{
+    engine::XR::UnregisterToggleOnSetupChange(this);
+    if (s_instansce == this) s_instansce = nullptr;
+    m_leftOrigin = {};
+    m_rightOrigin = {};
+}
+
+void ControllerCalibrationMenuPreview::OnEnable()
+{
+    auto attach = [](engine::Transform* model, engine::Handle<engine::Transform>& origin, engine::HandSide hand) {
+        if (!model) return;
+        if (!origin.get())
+            if (engine::GameObject* controller = engine::XR::controllerObject(hand))
+                origin = engine::Handle<engine::Transform>(controller->transform());
+        if (engine::Transform* parent = origin.get()) model->SetParent(parent, false);
+    };
+    attach(leftControllerIndicator, m_leftOrigin, engine::HandSide::Left);
+    attach(rightControllerIndicator, m_rightOrigin, engine::HandSide::Right);
+    if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetControllersOrbsPositions();
 }
 
 engine::Transform* ControllerCalibrationMenuPreview::OrbToPlace(bool left) const
@@ -20,10 +70,59 @@ engine::Transform* ControllerCalibrationMenuPreview::OrbToPlace(bool left) const
     return left ? leftControllerIndicator : rightControllerIndicator;
 }
 
-void ControllerCalibrationMenuPreview::ShowControllerGameObjects(bool show)
+void ControllerCalibrationMenuPreview::ShowControllerGameObjects()
 {
-    for (engine::Transform* orb : {leftControllerIndicator, rightControllerIndicator})
-        if (orb) orb->gameObject()->SetActive(show);
+    for (engine::Transform* model : {leftControllerIndicator, rightControllerIndicator})
+        if (model) model->gameObject()->SetActive(true);
+    Tint();
+}
+
+void ControllerCalibrationMenuPreview::HideControllerGameObjects()
+{
+    for (engine::Transform* model : {leftControllerIndicator, rightControllerIndicator})
+        if (model) model->gameObject()->SetActive(false);
+}
+
+ControllerCalibrationMenuPreview* ControllerCalibrationMenuPreview::MakeForRoom()
+{
+    auto* object = engine::GameObject::Create("[ControllerPreview]");
+    object->SetActive(false);
+    auto* preview = object->AddComponent<ControllerCalibrationMenuPreview>();
+    auto material = [] { return std::make_shared<engine::Material>("Room/ControllerPreview"); };
+    auto model = [&](const char* name, engine::Renderer*& body, engine::Renderer*& handle) {
+        engine::GameObject* root = engine::GameObject::CreateChild(object, name);
+        body = engine::GameObject::CreateChild(root, "Body")->AddComponent<engine::MeshRenderer>();
+        body->setSharedMaterial(material());
+        handle = engine::GameObject::CreateChild(root, "Handle")->AddComponent<engine::MeshRenderer>();
+        handle->setSharedMaterials({material(), material()});
+        root->SetActive(false);
+        return root->transform();
+    };
+    preview->leftControllerIndicator = model("Left Controller Model", preview->leftControllerRenderer,
+                                             preview->leftControllerHandleRenderer);
+    preview->rightControllerIndicator = model("Right Controller Model", preview->rightControllerRendeer,
+                                              preview->rightControllerHandleRendeer);
+    object->SetActive(true);
+    return preview;
+}
+
+engine::Color ControllerCalibrationMenuPreview::HandColor(const std::string& stored, const engine::Color& fallback)
+{
+    engine::Color parsed;
+    if (!stored.empty() && engine::ColorUtility::TryParseHtmlString("#" + stored, parsed)) return parsed;
+    return fallback;
+}
+
+void ControllerCalibrationMenuPreview::Tint()
+{
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info) return;
+    const engine::Color left = HandColor(info->DefaultIndicatorColorLeft, DEFAULT_LEFT);
+    const engine::Color right = HandColor(info->DefaultIndicatorColorRight, DEFAULT_RIGHT);
+    TintBody(leftControllerRenderer, left);
+    TintBody(rightControllerRendeer, right);
+    TintHandle(leftControllerHandleRenderer, left);
+    TintHandle(rightControllerHandleRendeer, right);
 }
 
 }  // namespace orvex

@@ -15,6 +15,7 @@
 #include "ui/Util_ColorPicker.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "ui/calibration/LatencyPanelLayout.h"
 #include "ui/practice/PracticePanelLayout.h"
 
 namespace orvex {
@@ -147,6 +148,8 @@ void BodyRows(Game_PauseMenu* m)
     Rows calibration(m, 5);
     m->m_LatencyField = calibration.Stepped("Latency", [m](bool up) { m->CalibrationInterface_LatencyOffset(up); });
     calibration.Button("Orb Calibration", [m] { m->Interface__ShowOrbsCalibrationPanel(); });
+    // The latency panel sits below the rows and sweeps while the page shows.
+    Util::Controller::MakeLatencyPanel(m->m_menuPanels[5]->gameObject(), m);
 
     Rows orbs(m, Game_PauseMenu::ORB_CALIBRATION_PAGE);
     static const char* const NAMES[2][6] = {

@@ -1,0 +1,9 @@
+#include "notes/NoteSuitHaptics.h"
+
+#include "engine/core/SceneSingletons.h"
+
+namespace orvex {
+
+NoteSuitHaptics* NoteSuitHaptics::Current() { return engine::SceneSingletons::Find<NoteSuitHaptics>(); }
+
+}  // namespace orvex

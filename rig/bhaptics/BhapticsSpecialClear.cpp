@@ -1,0 +1,12 @@
+#include "rig/bhaptics/BhapticsSpecialClear.h"
+
+namespace orvex::Bhaptics {
+
+void BhapticsSpecialClear::Play()
+{
+    // The key is counted but not used: a new clear replaces the one running.
+    AdvanceInstance();
+    PlayClip(vestClip, "", 1, 1, 0, 0);
+}
+
+}  // namespace orvex::Bhaptics

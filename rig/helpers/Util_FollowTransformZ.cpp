@@ -1,0 +1,21 @@
+#include "rig/helpers/Util_FollowTransformZ.h"
+
+#include "engine/core/Transform.h"
+
+namespace orvex {
+
+engine::Transform* Util_FollowTransformZ::Changed() { return gameObjectToChange ? gameObjectToChange : transform(); }
+
+void Util_FollowTransformZ::OnEnable() { cacheVector3 = Changed()->position(); }
+
+void Util_FollowTransformZ::LateUpdate()
+{
+    if (followsPosition && gameObjectToFollow) SetPositionOnGameObject(gameObjectToFollow->position());
+}
+
+void Util_FollowTransformZ::SetPositionOnGameObject(const engine::Vector3& newPosition)
+{
+    Changed()->SetPosition(engine::Vector3(cacheVector3.x, cacheVector3.y, newPosition.z));
+}
+
+}  // namespace orvex

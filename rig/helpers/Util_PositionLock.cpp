@@ -1,0 +1,16 @@
+#include "rig/helpers/Util_PositionLock.h"
+
+#include "engine/core/Transform.h"
+#include "engine/vr/XR.h"
+
+namespace orvex {
+
+void Util_PositionLock::Update()
+{
+    if (!m_doCorrection) return;
+    engine::Vector3 eye = engine::XR::head().pose.position;
+    eye.y -= m_yOffset;
+    transform()->SetPosition(engine::Vector3(-eye.x, -eye.y, -eye.z));
+}
+
+}  // namespace orvex

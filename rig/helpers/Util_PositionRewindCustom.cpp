@@ -1,0 +1,18 @@
+#include "rig/helpers/Util_PositionRewindCustom.h"
+
+#include "engine/core/Transform.h"
+
+namespace orvex {
+
+void Util_PositionRewindCustom::OnEnable()
+{
+    lastGoodPosition = transform()->position();
+    hasLastGoodPosition = true;
+}
+
+void Util_PositionRewindCustom::RewindPosition()
+{
+    if (hasLastGoodPosition) transform()->SetPosition(lastGoodPosition);
+}
+
+}  // namespace orvex

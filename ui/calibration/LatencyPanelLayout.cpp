@@ -1,0 +1,77 @@
+#include "ui/calibration/LatencyPanelLayout.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/Slider3D.h"
+#include "ui/calibration/LatencyPanelController.h"
+
+namespace Util::Controller {
+
+namespace {
+
+constexpr float BAR_LENGTH = 100.0f;
+constexpr float MAX_LATENCY_MS = 250.0f;
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name) { return engine::GameObject::CreateChild(parent, name); }
+
+// Our tick: 30 ms of a 1 kHz tone that dies away.
+engine::AudioClipPtr TickClip()
+{
+    constexpr int RATE = 48000;
+    constexpr int FRAMES = RATE * 3 / 100;
+    auto clip = engine::AudioClip::Create("LatencyTick", FRAMES, 1, RATE, false);
+    std::vector<float> data(FRAMES);
+    for (int i = 0; i < FRAMES; ++i) {
+        const double t = static_cast<double>(i) / RATE;
+        data[static_cast<size_t>(i)] = static_cast<float>(0.8 * std::sin(2 * M_PI * 1000 * t) * (1.0 - static_cast<double>(i) / FRAMES));
+    }
+    clip->SetData(data, 0);
+    return clip;
+}
+
+}  // namespace
+
+LatencyPanelController* MakeLatencyPanel(engine::GameObject* parent, orvex::Game_PauseMenu* menu)
+{
+    auto* root = Child(parent, "Latency Calibration");
+    root->SetActive(false);
+    // Below the page's rows, clear of their keys.
+    root->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.5f, 0.0f));
+    auto* panel = root->AddComponent<LatencyPanelController>();
+    panel->gamePauseMenu = menu;
+    panel->timingSlider = Child(root, "Timing Bar")->AddComponent<engine::Slider>();
+    panel->timingSlider->setMaxValue(BAR_LENGTH);
+    panel->timingSlider->setInteractable(false);
+    auto* setting = Child(root, "Latency Slider");
+    panel->settingSlider = setting->AddComponent<engine::Slider>();
+    panel->settingSlider->setMaxValue(MAX_LATENCY_MS);
+    panel->settingSlider->setWholeNumbers(true);
+    panel->settingSliderHandle = Child(setting, "Handle");
+    auto* toolkit = Child(root, "Latency Slider 3D");
+    panel->vrtkSlider = toolkit->AddComponent<engine::Slider3D>();
+    panel->vrtkSlider->minimumValue = 0;
+    panel->vrtkSlider->maximumValue = MAX_LATENCY_MS;
+    panel->vrtkSlider->stepSize = 1;
+    panel->vrtkHandlerObject = toolkit;
+    panel->latencyText = Child(root, "Latency Value")->AddComponent<engine::Text>();
+    panel->latencyText->raycastTarget = false;
+    panel->leftTimerDot = Child(root, "Left Dot")->AddComponent<engine::Animator>();
+    panel->centerTimerDot = Child(root, "Centre Dot")->AddComponent<engine::Animator>();
+    panel->rightTimerDot = Child(root, "Right Dot")->AddComponent<engine::Animator>();
+    panel->bop = Child(root, "Tick")->AddComponent<engine::AudioSource>();
+    panel->bop->setPlayOnAwake(false);
+    panel->bop->setClip(TickClip());
+    panel->settingSlider->onValueChanged.AddListener([panel](float) { panel->UpdateLatency(); });
+    root->SetActive(true);
+    return panel;
+}
+
+}  // namespace Util::Controller
