@@ -87,6 +87,11 @@ void LayOutSongPanel(SongSelectionManager& menu)
         row->transform()->SetLocalPosition(Vector3(0.0f, -0.1f, 0.0f));
         RowsOfKeys(row, keysLeft, 0.0f, PANEL_RIGHT);
     }
+    // The play modes, preview volume and stage keys: a column beside the panel's right edge.
+    if (GameObject* column = ChildNamed(panel, "ModesRow")) {
+        column->transform()->SetLocalPosition(Vector3(PANEL_RIGHT + 0.1f, 0.0f, 0.0f));
+        RowsOfKeys(column, 0.0f, PANEL_TOP, 0.7f);
+    }
     if (GameObject* anchor = menu.searchKeyboardAnchorDisplay)
         anchor->transform()->SetLocalPosition(Vector3(0.0f, -0.5f, -0.3f));
 }

@@ -27,10 +27,13 @@
 #include "stages/StagesProvider.h"
 #include "stages/TileManager.h"
 #include "engine/ui/RecycledList.h"
+#include "rig/AudioPeer.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "rig/UISFXVolumeSetter.h"
 #include "state/Game_InfoProvider.h"
+#include "selection/lists/ExperiencePlayPanel.h"
 #include "selection/lists/ListCells.h"
+#include "selection/lists/SongListSortFilterSettings.h"
 #include "ui/LoopScrollArrowController.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/Game_TracksLoad.h"
@@ -140,7 +143,7 @@ void BuildMenuFloor(engine::GameObject* root, SongSelectionManager* menu, engine
 }
 
 // The room's music: our intro once, then our loop, at the music volume.
-void BuildMenuMusic(engine::GameObject* root)
+engine::AudioSource* BuildMenuMusic(engine::GameObject* root)
 {
     auto* object = Child(root, "[Menu Music]");
     object->SetActive(false);
@@ -155,6 +158,54 @@ void BuildMenuMusic(engine::GameObject* root)
     music->m_Clip1 = clip("menu_intro");
     music->m_Clip2 = clip("menu_loop");
     object->SetActive(true);
+    return source;
+}
+
+// The song preview's source and the spectrum analyser whose amplitude
+// flashes the floor's lights at the loud moments of the music.
+void BuildMenuAudio(engine::GameObject* root, SongSelectionManager* menu, engine::AudioSource* music)
+{
+    menu->bgAudioSource = music;
+    auto* preview = Child(root, "[Preview Audio]")->AddComponent<engine::AudioSource>();
+    preview->setPlayOnAwake(false);
+    preview->setVolume(0.0f);
+    menu->previewAudioSource = preview;
+    auto* peer = Child(root, "[AudioPeer]")->AddComponent<AudioPeer>();
+    peer->_audioProfile = 0.01f;
+    peer->spectrumAudioSource = preview;
+    menu->audioPeer = peer;
+    menu->previewAmplitude = [peer] { return peer->AmplitudeBuffer(); };
+    // The amplitude is 1 at each new peak of the music.
+    menu->lightToSoundThreshold = 0.95f;
+}
+
+// The information beside the song list: the song's lines, or the open
+// pack's totals and its non-stop keys.
+void BuildSongInfo(engine::GameObject* panel, SongSelectionManager* menu)
+{
+    menu->songInfoPanel = Child(panel, "SongInfoPanel");
+    menu->songInfoControls = Child(panel, "SongInfoControls");
+    engine::Text** lines[] = {&menu->songNameField,  &menu->songArtistField,    &menu->songMapperField,
+                              &menu->songTimeField,  &menu->songBPMField,       &menu->songNotesField,
+                              &menu->songObstaclesField, &menu->songTimesPlayedField, &menu->songBestScoreField};
+    const char* names[] = {"Name", "Artist", "Mapper", "Duration", "BPM", "Notes", "Obstacles", "TimesPlayed", "BestScore"};
+    for (std::size_t i = 0; i < std::size(lines); ++i) *lines[i] = Label(menu->songInfoPanel, names[i]);
+    menu->explicitField = Child(menu->songInfoPanel, "Explicit");
+    menu->explicitField->SetActive(false);
+    menu->noSongsFoundMessage = Child(panel, "NoSongsFound");
+    menu->noSongsFoundLabel = Label(menu->noSongsFoundMessage, "Text");
+    menu->noSongsFoundMessage->SetActive(false);
+    menu->headerBackButton = Child(panel, "HeaderBack");
+    menu->headerInteractable = Child(panel, "Header");
+    menu->selectedHeaderBg = Child(panel, "SelectedHeaderBg");
+    menu->selectedHeaderBg->SetActive(false);
+    engine::GameObject* pack = menu->packInfoPanel;
+    menu->packInfoTitle = Label(pack, "Title");
+    menu->packInfoDesc = Label(pack, "Description");
+    menu->packInfoTotalSogns = Label(pack, "TotalSongs");
+    menu->packInfoTotalDurationSogns = Label(pack, "TotalDuration");
+    menu->packDetailsArea = Child(pack, "Details");
+    menu->SongSelectionBackgroundElement = Child(panel, "Background");
 }
 
 void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
@@ -235,14 +286,34 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     Key(panel, "ShowSearchKeyboard", "labelSearch", [menu] { menu->ShowSearchKeyboard(); });
     menu->searchKeyboardAnchorDisplay = Child(panel, "SearchKeyboardAnchor");
 
-    menu->playButton = Key(panel, "SongSelectionPlayButtonAction", "labelPlay",
-                           [menu] { menu->SongSelectionPlayButtonAction(); }).object;
+    // Its label is the menu's: "select", or "set song" in a room.
+    VRKey play = VRKey::Make(panel, "SongSelectionPlayButtonAction", Game_InfoProvider::GetString("btnSelect"),
+                             [menu] { menu->SongSelectionPlayButtonAction(); });
+    menu->playButton = play.object;
+    menu->playButtonLabel = play.label;
     menu->practiceButton = Key(panel, "SongSelectionPracticePanelOpenButtonAction", "labelPractice",
                                [menu] { menu->SongSelectionPracticePanelOpenButtonAction(); }).object;
     Key(menu->practicePanel, "SongSelectionPracticePlayButtonAction", "labelPlay",
         [menu] { menu->SongSelectionPracticePlayButtonAction(); });
     Key(menu->practicePanel, "SongSelectionPracticePanelCancelButtonAction", "labelCancel",
         [menu] { menu->SongSelectionPracticePanelCancelButtonAction(); });
+
+    // The play modes, the preview volume and the stage choice, beside the panel.
+    engine::GameObject* modesRow = Child(panel, "ModesRow");
+    static constexpr const char* MODE_IDS[] = {"labelNormalMode", "labelForceMode", "labelChallengeMode",
+                                               "labelBossFightMode"};
+    MenuKeyLook** modeKeys[] = {&menu->normalModeInteractable, &menu->forceModeInteractable,
+                                &menu->challengeModeInteractable, &menu->bossFightInteractable};
+    for (int i = 0; i < 4; ++i)
+        *modeKeys[i] = Key(modesRow, "SetTrackModifierMode(" + std::to_string(i) + ")", MODE_IDS[i],
+                           [menu, i] { menu->SetTrackModifierMode(i); }).helper;
+    Key(modesRow, "SetAudioPreviewVolume(false)", "labelDown", [menu] { menu->SetAudioPreviewVolume(false); });
+    Key(modesRow, "SetAudioPreviewVolume(true)", "labelUp", [menu] { menu->SetAudioPreviewVolume(true); });
+    Key(modesRow, "OpenStageSelectionMenu", "labelStages", [menu] { menu->OpenStageSelectionMenu(); });
+    menu->selectedStagePreviewName = Label(panel, "StagePreview");
+
+    // The sort and filter panel registers with the menu as it starts.
+    Child(root, "[SongListSortFilter]")->AddComponent<SongSelection::SongListSortFilterSettings>();
 
     BuildStageCatalogue(root, menu);
 }
@@ -414,7 +485,7 @@ void BuildMenuControllerRoom()
     // A root object: it lives across scene loads, and the next menu's copy gives way to it.
     auto* sounds = engine::GameObject::Create("[ExtraSFX]")->AddComponent<ExtraSFXAudioController>();
     sounds->extraSFX = ExtraSFXAudioController::MakeOwnClips();
-    BuildMenuMusic(root);
+    engine::AudioSource* music = BuildMenuMusic(root);
     Game_PauseMenu* pauseMenu = BuildPauseMenu(root);
     BuildNoticeLayers(root);
     BuildOnboarding(root);
@@ -457,6 +528,16 @@ void BuildMenuControllerRoom()
     ::Util::Controller::MakePracticePanel(menu->practicePanel, true);
     menu->packInfoPanel = Canvas(menu->songSelectionPanel, "PackInfoPanel");
     menu->ExperiencePrePlayPanel = Canvas(menu->songSelectionPanel, "ExperiencePrePlayPanel");
+    {
+        auto* experience = menu->ExperiencePrePlayPanel->AddComponent<Utils::ExperiencePlayPanel>();
+        experience->preview_ExperienceStageName = Label(menu->ExperiencePrePlayPanel, "ExperienceStage");
+        experience->preview_NormalStageName = Label(menu->ExperiencePrePlayPanel, "ChosenStage");
+        experience->DefaultPanelObject = Child(menu->ExperiencePrePlayPanel, "Default");
+        Key(menu->ExperiencePrePlayPanel, "OnPlayExperienceClicked", "labelPlayOnItsStage",
+            [experience] { experience->OnPlayExperienceClicked(); });
+        Key(menu->ExperiencePrePlayPanel, "OnPlayNormalClicked", "labelPlayOnMyStage",
+            [experience] { experience->OnPlayNormalClicked(); });
+    }
     menu->previewVolumeLabel = Label(menu->songSelectionPanel, "PreviewVolume");
     menu->stageBackgroundLabel = Label(menu->songSelectionPanel, "StageBackground");
     Key(menu->songSelectionPanel, "BackFromSongSelection", "labelBack", op(&M::BackFromSongSelection));
@@ -464,6 +545,8 @@ void BuildMenuControllerRoom()
     Key(menu->songSelectionPanel, "OpenSettingsPanel", "labelSettings", [menu] { menu->OpenSettingsPanel(-1); });
     Key(menu->songSelectionPanel, "OpenPromptPanel(0)", "labelRefreshSongs", [menu] { menu->OpenPromptPanel(0); });
     BuildSongPanel(root, menu);
+    BuildSongInfo(menu->songSelectionPanel, menu);
+    BuildMenuAudio(root, menu, music);
 
     menu->multiplayerLobbyPanel = Canvas(panels, "MultiplayerLobbyPanel");
     Key(menu->multiplayerLobbyPanel, "BackFromMultiplayer", "labelBack", op(&M::BackFromMultiplayer));
@@ -479,6 +562,14 @@ void BuildMenuControllerRoom()
     Key(menu->playableTutorialPanel, "BackFromPlayableTutorialPanel", "labelBack", op(&M::BackFromPlayableTutorialPanel));
     menu->stageSelectionPanel = Canvas(panels, "StageSelectionPanel");
     Key(menu->stageSelectionPanel, "BackFromStageSelection", "labelBack", op(&M::BackFromStageSelection));
+    Key(menu->stageSelectionPanel, "ShowPrevStage", "labelPrevious", op(&M::ShowPrevStage));
+    Key(menu->stageSelectionPanel, "ShowNextStage", "labelNext", op(&M::ShowNextStage));
+    Key(menu->stageSelectionPanel, "ToggleRandomBG", "labelRandomSong", op(&M::ToggleRandomBG));
+    Key(menu->stageSelectionPanel, "ToggleStaticBG", "labelMovingStages", op(&M::ToggleStaticBG));
+    menu->stageMenuRandomLabel = Label(menu->stageSelectionPanel, "RandomState");
+    menu->stageMenuStaticBGLabel = Label(menu->stageSelectionPanel, "MovingState");
+    menu->selectedStageName = Label(menu->stageSelectionPanel, "StageName");
+    menu->stagesCountField = Label(menu->stageSelectionPanel, "StageCount");
     menu->playlistPanel = Canvas(panels, "PlaylistPanel");
     Key(menu->playlistPanel, "BackFromPlaylistMenu", "labelBack", op(&M::BackFromPlaylistMenu));
     menu->creditsPanel = Canvas(panels, "CreditsPanel");
