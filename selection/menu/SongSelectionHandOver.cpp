@@ -223,7 +223,7 @@ void SongSelectionManager::PlaySelectedSong(bool forcePlay)
         if (info && info->orvexSettings) info->orvexSettings->OnPartyMode = false;
     }
     // The store's rich presence is the headset platform's; this build has none.
-    StopBgAudio();
+    StopPreviewAudio();
     if (isOnSceneLoading) return;
     isOnSceneLoading = true;
     RunOutroFade();

@@ -561,11 +561,20 @@ void SongSelectionManager::OpenMultiplayerLobbyMenu()
 {
     // The lobby's connection and room list come with the multiplayer menu.
     SwitchTo(Panel::MultiplayerLobby, multiplayerLobbyPanel, false);
+    PlayBgAudio();
 }
 
 void SongSelectionManager::OpenMultiplayerRoomMenu()
 {
+    UpdateSelectedStagePreview();
     SwitchTo(Panel::MultiplayerRoom, multiplayerRoomPanel, false);
+    if (!Settings()) return;
+    if (audioPreviewMultiplayerLabel)
+        audioPreviewMultiplayerLabel->setText(
+            std::to_string(static_cast<int>(std::lround(Game_InfoProvider::AudioPreviewVolume() * 100.0f))) + "%");
+    // With the room's preview on, the room hears the song, not the menu music.
+    if (Game_InfoProvider::MultiplayerAudioPreview() != 0) StopBgAudio();
+    else PlayBgAudio();
 }
 
 void SongSelectionManager::OpenSettingsPanel(int jumpToPanel)

@@ -62,6 +62,16 @@ TEST_F(SongPanelMusicTest, MenuMusicFadesToTheSmallerVolumeOnMusicPanelsOnly)
     EXPECT_FALSE(preview().isPlaying());
 }
 
+TEST_F(SongPanelMusicTest, APlayStopsThePreview)
+{
+    Song("Neon", 200);
+    menu->PlayPreviewAudio(false);
+    engine::LogCapture log;
+    menu->PlaySelectedSong(true);
+    Run(1.6);
+    EXPECT_FALSE(preview().isPlaying());
+}
+
 TEST_F(SongPanelMusicTest, AtPreviewVolumeZeroEveryStopIsImmediate)
 {
     menu->currentSelectedPanel = Panel::Home;
