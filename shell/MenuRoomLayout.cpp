@@ -92,6 +92,9 @@ void LayOutSongPanel(SongSelectionManager& menu)
         column->transform()->SetLocalPosition(Vector3(PANEL_RIGHT + 0.1f, 0.0f, 0.0f));
         RowsOfKeys(column, 0.0f, PANEL_TOP, 0.7f);
     }
+    // The sort and filter panel stands beside the left edge, its keys in rows over its width.
+    if (GameObject* sort = ChildNamed(panel, "SortFilterPanel"))
+        sort->transform()->SetLocalPosition(Vector3(2.0f * PANEL_LEFT - 0.15f, 0.0f, 0.0f));
     if (GameObject* anchor = menu.searchKeyboardAnchorDisplay)
         anchor->transform()->SetLocalPosition(Vector3(0.0f, -0.5f, -0.3f));
 }

@@ -101,6 +101,7 @@ VRKey Key(engine::GameObject* parent, const std::string& name, const std::string
 // The song panel's list of songs, its packs and its keys. The providers stay
 // inactive until the menu controller's object wakes, so its Open finds them.
 void BuildStageCatalogue(engine::GameObject* root, SongSelectionManager* menu);
+void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPanel);
 
 // The room's floor: three tiles sliding under the player, whose lights the
 // song preview's loud moments flash, and the menu controller's trigger, which
@@ -310,12 +311,35 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     Key(modesRow, "SetAudioPreviewVolume(false)", "labelDown", [menu] { menu->SetAudioPreviewVolume(false); });
     Key(modesRow, "SetAudioPreviewVolume(true)", "labelUp", [menu] { menu->SetAudioPreviewVolume(true); });
     Key(modesRow, "OpenStageSelectionMenu", "labelStages", [menu] { menu->OpenStageSelectionMenu(); });
+    Key(modesRow, "ToggleSongListSortFilterPanel", "labelSortFilter", [menu] { menu->ToggleSongListSortFilterPanel(); });
     menu->selectedStagePreviewName = Label(panel, "StagePreview");
-
-    // The sort and filter panel registers with the menu as it starts.
-    Child(root, "[SongListSortFilter]")->AddComponent<SongSelection::SongListSortFilterSettings>();
+    BuildSortFilterPanel(root, panel);
 
     BuildStageCatalogue(root, menu);
+}
+
+// The song list's sort and filter panel: its keys on a view beside the song
+// panel, shown while the panel is. It registers with the menu as it starts.
+void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPanel)
+{
+    using S = SongSelection::SongListSortFilterSettings;
+    auto* sort = Child(root, "[SongListSortFilter]")->AddComponent<S>();
+    auto* view = sort->view = Canvas(songPanel, "SortFilterPanel");
+    const std::pair<const char*, const char*> keys[] = {
+        {"ReverseAction", "labelReverse"},    {"AlphaAction", "labelSortABC"},        {"NewestAction", "labelSortNewest"},
+        {"MostPlayedAction", "labelSortMostPlayed"}, {"HighestBPMAction", "labelSortBPM"}, {"EasyAction", "labelEasyDiff"},
+        {"NormalAction", "labelNormalDiff"},  {"HardAction", "labelHardDiff"},        {"ExpertAction", "labelExpertDiff"},
+        {"MasterAction", "labelMasterDiff"},  {"CustomAction", "labelCustomDiff"},    {"ApplyAction", "labelApply"},
+        {"DefaultAction", "labelDefaults"},   {"CloseAction", "labelBack"},
+    };
+    void (S::*actions[])() = {&S::ReverseAction, &S::AlphaAction,  &S::NewestAction, &S::MostPlayedAction,
+                              &S::HighestBPMAction, &S::EasyAction, &S::NormalAction, &S::HardAction,
+                              &S::ExpertAction, &S::MasterAction, &S::CustomAction, &S::ApplyAction,
+                              &S::DefaultAction, &S::CloseAction};
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        Key(view, keys[i].first, keys[i].second, [sort, action = actions[i]] { (sort->*action)(); });
+    // What the panel's scene does as the panel first opens: one apply, which the panel swallows.
+    sort->ApplyAction();
 }
 
 // The stage catalogue over our built-in stages: one entry and one menu item

@@ -1,6 +1,7 @@
 #include "selection/lists/SongListSortFilterSettings.h"
 
 #include "charts/SongsProvider.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Selectable.h"
@@ -57,6 +58,7 @@ void SongListSortFilterSettings::OnEnable()
 void SongListSortFilterSettings::Show()
 {
     if (animator) animator->Play("Show");
+    if (view) view->SetActive(true);
     active = true;
     RefreshNextFrame(true, true);
     // The search keyboard and this panel are never open together.
@@ -66,6 +68,7 @@ void SongListSortFilterSettings::Show()
 void SongListSortFilterSettings::Hide()
 {
     if (animator) animator->Play("Hide");
+    if (view) view->SetActive(false);
     active = false;
 }
 

@@ -6,6 +6,7 @@
 namespace engine {
 class Animator;
 class Button;
+class GameObject;
 }  // namespace engine
 
 namespace orvex {
@@ -61,6 +62,8 @@ public:
     KeyFocus* masterHelper = nullptr;
     KeyFocus* customHelper = nullptr;
     engine::Animator* animator = nullptr;
+    // Shown while the panel is, for a scene without the panel's animation.
+    engine::GameObject* view = nullptr;
     bool active = false;
     // The scene asks for one apply as the panel first opens: that one only
     // clears this, every later press of the player applies.
