@@ -75,6 +75,10 @@ TEST_F(MenuRoomLayoutTest, NoTwoThingsTheLaserCanTouchCoverOneSpot)
     ASSERT_TRUE(menu->IsSongListSortFilterPanelActive());
     EXPECT_FALSE(orvex::Utils::InputFieldKeyboard::IsKeyboardOpen());
     ExpectApart("song panel with the sort panel");
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "OpenStageSelectionMenu"));
+    Frame();
+    ASSERT_EQ(menu->currentSelectedPanel, Panel::StageSelection);
+    ExpectApart("stage panel");
 }
 
 }  // namespace

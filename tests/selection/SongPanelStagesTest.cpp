@@ -105,6 +105,36 @@ TEST_F(SongPanelStagesTest, ThePreviewPutsRightASavedChoiceThatNoLongerFits)
     EXPECT_EQ(Preview(), "Stage0");
 }
 
+TEST_F(SongPanelStagesTest, TheRandomKeyTheOutsideIndexAndLeavingThePanel)
+{
+    NormalList(3, {});
+    stages.current[0] = 1;
+    stages.objects[0][1]->SetActive(true);
+    menu->stageSelectionPanel = engine::GameObject::Create("StagePanel");
+    menu->stageMenuStaticBGLabel = engine::GameObject::Create("Moving")->AddComponent<engine::Text>();
+    menu->OpenStageSelectionMenu();
+    EXPECT_EQ(menu->currentSelectedPanel, songpaneltest::Panel::StageSelection);
+    EXPECT_EQ(Count(), "2/3");
+    EXPECT_EQ(menu->stageMenuStaticBGLabel->text(), Game_InfoProvider::GetString("valueON")) << "the background moves";
+
+    menu->ToggleRandomBG();
+    EXPECT_EQ(Current(), 3);
+    EXPECT_FALSE(stages.objects[0][1]->activeSelf());
+    EXPECT_TRUE(stages.objects[0][3]->activeSelf());
+    EXPECT_EQ(Count(), "");
+    menu->ToggleRandomBG();
+    EXPECT_EQ(Current(), 3) << "the last entry whatever it was";
+
+    menu->BackFromStageSelection();
+    EXPECT_EQ(Game_InfoProvider::CurrentStage(), 3) << "the choice is saved as the panel is left";
+
+    for (const auto& [asked, saved] : std::vector<std::pair<int, int>>{{2, 2}, {4, 0}, {-1, 0}}) {
+        menu->UpdateSelectedStageFromClient(asked);
+        EXPECT_EQ(Game_InfoProvider::CurrentStage(), saved) << asked;
+        EXPECT_EQ(Current(), saved) << asked;
+    }
+}
+
 class ExperiencePanelTest : public SongPanelStagesTest {
 protected:
     void SetUp() override
