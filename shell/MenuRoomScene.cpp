@@ -29,7 +29,6 @@
 #include "engine/ui/RecycledList.h"
 #include "rig/AudioPeer.h"
 #include "rig/ExtraSFXAudioController.h"
-#include "rig/UISFXVolumeSetter.h"
 #include "state/Game_InfoProvider.h"
 #include "selection/lists/ExperiencePlayPanel.h"
 #include "selection/lists/ListCells.h"
@@ -143,22 +142,20 @@ void BuildMenuFloor(engine::GameObject* root, SongSelectionManager* menu, engine
     menu->colorStageLights = [lights](const engine::Color& colour) { lights->DoLightColor(colour, 0); };
 }
 
-// The room's music: our intro once, then our loop, at the music volume.
+// The room's music, our loop, which the menu controller fades in on the
+// panels that have music and out on the others. The controller alone plays
+// it: a second player of the same source (the intro-then-loop controller)
+// would start the loop again on the song panel after the fade-out.
 engine::AudioSource* BuildMenuMusic(engine::GameObject* root)
 {
     auto* object = Child(root, "[Menu Music]");
-    object->SetActive(false);
     auto* source = object->AddComponent<engine::AudioSource>();
-    source->setVolume(Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->MusicVolume : 0.0f);
-    auto* music = object->AddComponent<Util_BGMAudioController>();
-    const auto clip = [](const char* name) -> engine::AudioClipPtr {
-        auto loaded = engine::AudioClip::LoadFromFile(
-            std::filesystem::path(engine::Application::streamingAssetsPath()) / "sfx" / (std::string(name) + ".wav"));
-        return loaded ? *loaded : nullptr;
-    };
-    music->m_Clip1 = clip("menu_intro");
-    music->m_Clip2 = clip("menu_loop");
-    object->SetActive(true);
+    source->setPlayOnAwake(false);
+    source->setLoop(true);
+    source->setVolume(0.0f);
+    auto loop = engine::AudioClip::LoadFromFile(std::filesystem::path(engine::Application::streamingAssetsPath()) /
+                                                "sfx" / "menu_loop.wav");
+    if (loop) source->setClip(*loop);
     return source;
 }
 
