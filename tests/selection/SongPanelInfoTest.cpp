@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/RoomService.h"
 #include "selection/PlaylistManagementController.h"
+#include "state/UserSongStats.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +46,18 @@ TEST_F(SongPanelInfoTest, SongLinesShowMapperAndPlayCount)
     r.Beatmapper = "Map Maker";
     menu->DisplayCurrentSongInfo();
     EXPECT_EQ(menu->songMapperField->text(), "<color=#575454>" + S("labelMapperName") + "</color> Map Maker");
-    EXPECT_EQ(menu->songTimesPlayedField->text(),
-              "<color=#575454>" + S("labelSongPlayed") + "</color> 0 " + S("labelPlayedPlural"));
     EXPECT_TRUE(menu->wasSongInfoUpdated);
+    for (const auto& [times, word] : std::vector<std::pair<int, const char*>>{
+             {0, "labelPlayedPlural"}, {1, "labelPlayedSingle"}, {2, "labelPlayedPlural"}}) {
+        if (!info->songStats) info->songStats = std::make_unique<orvex::UserSongStats>();
+        orvex::SongStat stat;
+        stat.TimesComplete = times;
+        info->songStats->statsBySong = std::map<std::string, orvex::SongStat>{
+            {Game_InfoProvider::SongStatKey(r.m_name, r.m_author, r.IsCustomSong), stat}};
+        menu->DisplayCurrentSongInfo();
+        EXPECT_EQ(menu->songTimesPlayedField->text(),
+                  "<color=#575454>" + S("labelSongPlayed") + "</color> " + std::to_string(times) + " " + S(word));
+    }
 }
 
 TEST_F(SongPanelInfoTest, DurationsReadAsMinutesOrHours)
@@ -126,6 +136,15 @@ TEST_F(SongPanelInfoTest, TheServersBestScoreOnlyWithoutALocalOne)
     EXPECT_EQ(menu->songBestScoreField->text(), "local");
     menu->RefreshBestScoreFromLeaderboard(1234567, "board");
     EXPECT_EQ(menu->songBestScoreField->text(), "<color=#575454>best score</color> 1,234,567");
+
+    if (!info->songStats) info->songStats = std::make_unique<orvex::UserSongStats>();
+    orvex::SongStat stat;
+    stat.BestScore = 5;
+    info->songStats->statsBySong = std::map<std::string, orvex::SongStat>{
+        {Game_InfoProvider::SongStatKey(r.m_name, r.m_author, r.IsCustomSong), stat}};
+    menu->songBestScoreField->setText("local");
+    menu->RefreshBestScoreFromLeaderboard(1234567, "board");
+    EXPECT_EQ(menu->songBestScoreField->text(), "local") << "the player's own best score stays";
 }
 
 TEST_F(SongPanelInfoTest, PackClicksScrollBackOnlyToAFarSongOfTheSamePack)
@@ -149,6 +168,39 @@ TEST_F(SongPanelInfoTest, PackClicksScrollBackOnlyToAFarSongOfTheSamePack)
         menu->OnPackClicked(0);
         EXPECT_EQ(arrows->currentIndex, c.scroll) << "row " << c.rememberedRow << " of pack " << c.rememberedPack;
     }
+}
+
+TEST_F(SongPanelInfoTest, APlaylistClickOpensItsListAndItsPackSide)
+{
+    std::vector<songlisttest::Song> songs;
+    for (int i = 0; i < 12; ++i) songs.push_back({.name = "Song" + std::to_string(i)});
+    Library(songs);
+    auto* playlists = engine::GameObject::Create("Playlists")->AddComponent<orvex::PlaylistManagementController>();
+    orvex::PlaylistManagementController::s_instance = playlists;
+    playlists->currentSelectedPlaylist.ShowAllSongs = true;
+    playlists->currentSelectedPlaylist.Name = "Mine";
+    playlists->currentPlaylistIndex = 2;
+    const struct {
+        int rememberedRow, rememberedPlaylist, scroll;
+    } cases[] = {{8, 2, 8}, {4, 2, 0}, {8, 1, 0}};
+    for (const auto& c : cases) {
+        orvex::SongSelectedItem remembered;
+        remembered.filter = static_cast<int>(Filter::PlayerPlaylist);
+        remembered.songIndex = c.rememberedRow;
+        remembered.playlistIndex = c.rememberedPlaylist;
+        info->orvexSettings->SongSelected = remembered;
+        menu->OnPlaylistItemClicked(0);
+        EXPECT_EQ(provider->CurrentFilter(), Filter::PlayerPlaylist);
+        EXPECT_EQ(provider->FilterList().size(), 12u);
+        EXPECT_EQ(arrows->currentIndex, c.scroll) << "row " << c.rememberedRow << " of playlist " << c.rememberedPlaylist;
+        EXPECT_TRUE(menu->packInfoPanel->activeSelf()) << "a playlist click ends on the pack side";
+        EXPECT_EQ(menu->packInfoTitle->text(), "Mine");
+        EXPECT_TRUE(menu->startNonStopFrom0);
+    }
+    playlists->currentAddingSongsSelectedPlaylistIndex = 0;
+    menu->HidePackInfo();
+    menu->OnPlaylistItemClicked(0);
+    EXPECT_FALSE(menu->packInfoPanel->activeSelf()) << "not while songs are being added to a playlist";
 }
 
 TEST_F(SongPanelInfoTest, TheHeaderFollowsTheFilter)
