@@ -36,6 +36,9 @@ public:
     virtual int& CurrentStageIndex(int mode) = 0;
     // The picture shown for every custom stage; may be unset.
     virtual std::shared_ptr<engine::Sprite> CustomStageImage() const = 0;
+    // Whether the lists are built; builds them (built-in and custom stages).
+    virtual bool StagesListInited() const = 0;
+    virtual void InitStagesList() = 0;
     // Empties the lists (built again when next needed) and hides every stage object.
     virtual void ClearStagesList() = 0;
     virtual void TurnStagesListOff() = 0;

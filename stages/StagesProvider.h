@@ -91,6 +91,12 @@ public:
         return mode == 2 ? currentSpiralStage : mode == 1 ? currentSpinStage : currentStage;
     }
     std::shared_ptr<engine::Sprite> CustomStageImage() const override { return customStageImage; }
+    bool StagesListInited() const override { return stagesListInited; }
+    void InitStagesList() override
+    {
+        stagesListInited = true;
+        InitStagesProvider();
+    }
 
 protected:
     void Awake() override;

@@ -314,7 +314,11 @@ void SongSelectionManager::LateUpdate()
     if (waitForSongsLoad) {
         if (OrvexsFinder::FilesLoaded()) {
             waitForSongsLoad = false;
-            // The stage catalogue builds its lists with the stage choice.
+            // The stage lists hold the library's custom stages: built once it is loaded (again after a refresh).
+            if (StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>(); stages && !stages->StagesListInited()) {
+                stages->InitStagesList();
+                if (songsListWasForceRefresh) UpdateVisibleStageObject(0, stages->CurrentStageIndex(ActiveStageMode()));
+            }
             CompleteInit(loadedSongsPanelTarget);
         } else if (songsLoadingLabel) {
             songsLoadingLabel->setText(SongsLoadingText(

@@ -263,6 +263,8 @@ struct Stages : orvex::StageCatalogue {
     int& CurrentStageIndex(int) override { return current; }
     std::shared_ptr<engine::Sprite> CustomStageImage() const override { return nullptr; }
     void ClearStagesList() override { list.clear(); }
+    bool StagesListInited() const override { return true; }
+    void InitStagesList() override {}
     void TurnStagesListOff() override {}
     std::vector<engine::GameObject*> objects;
 };

@@ -54,8 +54,17 @@ struct Stages : orvex::StageCatalogue {
     void ClearStagesList() override
     {
         for (auto& list : lists) list.clear();
+        built = false;
         ++clears;
     }
+    bool StagesListInited() const override { return built; }
+    void InitStagesList() override
+    {
+        built = true;
+        ++builds;
+    }
+    bool built = true;
+    int builds = 0;
     void TurnStagesListOff() override
     {
         for (auto& list : objects)
