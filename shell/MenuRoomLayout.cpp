@@ -92,6 +92,8 @@ void LayOutSongPanel(SongSelectionManager& menu)
         column->transform()->SetLocalPosition(Vector3(PANEL_RIGHT + 0.1f, 0.0f, 0.0f));
         RowsOfKeys(column, 0.0f, PANEL_TOP, 0.7f);
     }
+    if (GameObject* descriptions = ChildNamed(panel, "ModeDescriptions"))
+        descriptions->transform()->SetLocalPosition(Vector3(PANEL_RIGHT + 0.45f, -0.1f, 0.0f));
     // The sort and filter panel stands beside the left edge, its keys in rows over its width.
     if (GameObject* sort = ChildNamed(panel, "SortFilterPanel"))
         sort->transform()->SetLocalPosition(Vector3(2.0f * PANEL_LEFT - 0.15f, 0.0f, 0.0f));

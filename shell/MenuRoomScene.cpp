@@ -302,9 +302,26 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
                                                "labelBossFightMode"};
     MenuKeyLook** modeKeys[] = {&menu->normalModeInteractable, &menu->forceModeInteractable,
                                 &menu->challengeModeInteractable, &menu->bossFightInteractable};
-    for (int i = 0; i < 4; ++i)
-        *modeKeys[i] = Key(modesRow, "SetTrackModifierMode(" + std::to_string(i) + ")", MODE_IDS[i],
-                           [menu, i] { menu->SetTrackModifierMode(i); }).helper;
+    // A mode key under the laser explains its mode beside the panel until the laser leaves it.
+    menu->modesDescriptionWrapper = Child(panel, "ModeDescriptions");
+    static constexpr const char* DESCRIPTION_IDS[] = {"descNormalMode", "descForceMode", "descChallengeMode",
+                                                      "descBossFightMode"};
+    engine::GameObject** windows[] = {&menu->normalDescriptionWindow, &menu->boxingDescriptionWindow,
+                                      &menu->challengeDescriptionWindow, &menu->bossFightDescriptionWindow};
+    for (int i = 0; i < 4; ++i) {
+        VRKey key = Key(modesRow, "SetTrackModifierMode(" + std::to_string(i) + ")", MODE_IDS[i],
+                        [menu, i] { menu->SetTrackModifierMode(i); });
+        *modeKeys[i] = key.helper;
+        *windows[i] = Label(menu->modesDescriptionWrapper, std::string("Description ") + MODE_IDS[i], DESCRIPTION_IDS[i])
+                          ->gameObject();
+        (*windows[i])->SetActive(false);
+        auto* use = key.object->GetComponent<engine::Interactable>();
+        use->InteractableObjectTouched.Add(
+            [menu, i](engine::Interactable&, const engine::InteractableEventArgs&) { menu->ShowModifierModeDescription(i); });
+        use->InteractableObjectUntouched.Add(
+            [menu](engine::Interactable&, const engine::InteractableEventArgs&) { menu->HideModifierModeDescription(); });
+    }
+    menu->modesDescriptionWrapper->SetActive(false);
     Key(modesRow, "SetAudioPreviewVolume(false)", "labelDown", [menu] { menu->SetAudioPreviewVolume(false); });
     Key(modesRow, "SetAudioPreviewVolume(true)", "labelUp", [menu] { menu->SetAudioPreviewVolume(true); });
     Key(modesRow, "OpenStageSelectionMenu", "labelStages", [menu] { menu->OpenStageSelectionMenu(); });

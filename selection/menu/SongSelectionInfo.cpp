@@ -196,7 +196,7 @@ void SongSelectionManager::SetPackHeader()
         if (!packs) return;
         const int count = static_cast<int>(packs->PackList().size());
         // A pack index left from a longer list points at the last pack.
-        if (packs->CurrentPack() >= count) packs->SetCurrentPack(count - 1);
+        if (count > 0 && packs->CurrentPack() >= count) packs->SetCurrentPack(count - 1);
         if (packs->CurrentPack() >= 0 && packs->CurrentPack() < count)
             headerImage = packs->PackList()[static_cast<std::size_t>(packs->CurrentPack())].headerImage;
         SetActive(headerBackButton, false);

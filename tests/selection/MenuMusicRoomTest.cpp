@@ -38,4 +38,18 @@ TEST_F(MenuMusicRoomTest, TheRoomsMusicPlaysAtHomeStopsOnTheSongPanelAndComesBac
     EXPECT_NEAR(music.volume(), 0.6f, 1e-3f) << "back at home, faded in again";
 }
 
+TEST_F(MenuMusicRoomTest, AModeKeyUnderTheLaserExplainsItsModeUntilTheLaserLeaves)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    // VRKey::Press touches, uses, releases and untouches: the description comes and goes.
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "SetTrackModifierMode(1)"));
+    EXPECT_EQ(Game_InfoProvider::ModifiersMode(), orvex::OrvexSettings::ModifiersMode::Boxing);
+    EXPECT_FALSE(menu->modesDescriptionWrapper->activeSelf());
+    menu->ShowModifierModeDescription(2);
+    EXPECT_TRUE(menu->challengeDescriptionWindow->activeSelf());
+    EXPECT_TRUE(menu->modesDescriptionWrapper->activeSelf());
+}
+
 }  // namespace
