@@ -187,7 +187,10 @@ void BuildSongInfo(engine::GameObject* panel, SongSelectionManager* menu)
                               &menu->songTimeField,  &menu->songBPMField,       &menu->songNotesField,
                               &menu->songObstaclesField, &menu->songTimesPlayedField, &menu->songBestScoreField};
     const char* names[] = {"Name", "Artist", "Mapper", "Duration", "BPM", "Notes", "Obstacles", "TimesPlayed", "BestScore"};
-    for (std::size_t i = 0; i < std::size(lines); ++i) *lines[i] = Label(menu->songInfoPanel, names[i]);
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        *lines[i] = Label(menu->songInfoPanel, names[i]);
+        (*lines[i])->setFontSize((*lines[i])->fontSize() * 0.6f);
+    }
     menu->explicitField = Child(menu->songInfoPanel, "Explicit");
     menu->explicitField->SetActive(false);
     menu->noSongsFoundMessage = Child(panel, "NoSongsFound");
