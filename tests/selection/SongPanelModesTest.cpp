@@ -71,9 +71,9 @@ TEST_F(SongPanelModesTest, SpinAmountsMoveTheStagePreviewAndStylesDoNot)
     EXPECT_EQ(Game_InfoProvider::RotationModeEnabled(), RotationMode::QUARTER);
     EXPECT_EQ(Preview(), "Spin Stage");
     stages.lists[1][0].name = "Renamed";
-    for (auto op : {&SongSelectionManager::EnableSpinChallengeMode, &SongSelectionManager::DisableSpinChallengeMode,
-                    &SongSelectionManager::EnableSpinMildMode})
-        (menu->*op)();
+    menu->EnableSpinChallengeMode();
+    menu->DisableSpinChallengeMode();
+    menu->EnableSpinMildMode();
     EXPECT_EQ(Game_InfoProvider::SpinChallengeModeEnabled(), 2);
     EXPECT_EQ(Preview(), "Spin Stage") << "a style change leaves the preview";
     menu->EnablePlusSpinModeButton();
