@@ -15,10 +15,12 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/Room_SceneManager.h"
 #include "state/Game_InfoProvider.h"
+#include "state/ModifiersProfile.h"
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace orvex {
 
@@ -33,6 +35,7 @@ struct ModifierChoice {
     int vanish = 0, spinChallenge = 0;
     RotationMode rotation = RotationMode::NONE;
     SpiralIntensity spiral = SpiralIntensity::None;
+    ModifiersProfile profile;
 
     static ModifierChoice Take(Game_InfoProvider& info)
     {
@@ -47,6 +50,7 @@ struct ModifierChoice {
         c.spinChallenge = Game_InfoProvider::SpinChallengeModeEnabled();
         c.rotation = Game_InfoProvider::RotationModeEnabled();
         c.spiral = Game_InfoProvider::CurrentSpiralIntensity();
+        c.profile = s.CurrentSelectedModifiersProfile;
         return c;
     }
     void Put(Game_InfoProvider& info) const
@@ -61,6 +65,7 @@ struct ModifierChoice {
         Game_InfoProvider::SetSpinChallengeModeEnabled(spinChallenge);
         Game_InfoProvider::SetRotationModeEnabled(rotation);
         Game_InfoProvider::SetCurrentSpiralIntensity(spiral);
+        s.CurrentSelectedModifiersProfile = profile;
     }
 };
 
@@ -111,9 +116,13 @@ int SpinIntensity(const std::string& name)
     return -1;
 }
 
+// A modifier a profile holds has its place in the profile's values; the
+// others the menu's play key leaves alone, so the run sets them after it.
 struct ModifierName {
     const char* name;
     void (*apply)();
+    int profileIndex = -1;
+    int profileValue = 0;
 };
 
 // Walls are left out: the simulated player does not dodge them yet.
@@ -122,18 +131,18 @@ constexpr ModifierName MODIFIERS[] = {
     {"force-normal", [] { Game_InfoProvider::SetNotePunchThreshold(1); }},
     {"force-hard", [] { Game_InfoProvider::SetNotePunchThreshold(2); }},
     {"force-intense", [] { Game_InfoProvider::SetNotePunchThreshold(3); }},
-    {"no-fail", [] { Game_InfoProvider::SetNotLoseMode(true); }},
-    {"small-notes", [] { Game_InfoProvider::SetNoteSize(1); }},
-    {"big-notes", [] { Game_InfoProvider::SetNoteSize(2); }},
-    {"fast-notes", [] { Game_InfoProvider::SetSpeedLevel(1); }},
+    {"no-fail", [] { Game_InfoProvider::SetNotLoseMode(true); }, 1, 1},
+    {"small-notes", [] { Game_InfoProvider::SetNoteSize(1); }, 7, 1},
+    {"big-notes", [] { Game_InfoProvider::SetNoteSize(2); }, 7, 2},
+    {"fast-notes", [] { Game_InfoProvider::SetSpeedLevel(1); }, 4, 1},
     {"mirror", [] { Game_InfoProvider::SetMirrorMode(true); }},
-    {"sudden-death", [] { Game_InfoProvider::SetSuddenDeath(1); }},
-    {"halo", [] { Game_InfoProvider::SetHoloMode(true); }},
-    {"rainbow", [] { Game_InfoProvider::SetRainbowMode(true); }},
+    {"sudden-death", [] { Game_InfoProvider::SetSuddenDeath(1); }, 6, 1},
+    {"halo", [] { Game_InfoProvider::SetHoloMode(true); }, 3, 1},
+    {"rainbow", [] { Game_InfoProvider::SetRainbowMode(true); }, 5, 1},
     {"wide-grid", [] { Game_InfoProvider::SetGridScale(1); }},
     {"medium-colliders", [] { Game_InfoProvider::SetColliderSizeTest(1); }},
     {"small-colliders", [] { Game_InfoProvider::SetColliderSizeTest(2); }},
-    {"no-walls", [] { Game_InfoProvider::SetObstacles(false); }},
+    {"no-walls", [] { Game_InfoProvider::SetObstacles(false); }, 2, 1},
 };
 
 const ModifierName* FindModifier(const std::string& name)
@@ -189,12 +198,20 @@ void Stop(int code)
 
 // Starts the asked song through the library's direct entry points.
 // The run's spin choice, for this song only like its modifiers.
+// A spiral run's intensity must be unlocked to be chosen: the level is
+// raised to it when it is below.
+void RaiseSpiralUnlockLevel(const LaunchOptions& options)
+{
+    if (options.spiral.empty()) return;
+    const int level = static_cast<int>(*SpiralChoice(options.spiral));
+    if (Game_InfoProvider::SpiralUnlockLevel() < level) Game_InfoProvider::SetSpiralUnlockLevel(level);
+}
+
 void ApplyRunSpin(const Watch& w)
 {
     if (!w.options.spiral.empty()) {
         const SpiralIntensity intensity = *SpiralChoice(w.options.spiral);
-        const int level = static_cast<int>(intensity);
-        if (Game_InfoProvider::SpiralUnlockLevel() < level) Game_InfoProvider::SetSpiralUnlockLevel(level);
+        RaiseSpiralUnlockLevel(w.options);
         Game_InfoProvider::SetRotationModeEnabled(RotationMode::NONE);
         Game_InfoProvider::SetCurrentSpiralIntensity(intensity);
         return;
@@ -243,34 +260,60 @@ void StartSong(Watch& w)
     Stop(1);
 }
 
-// Takes the song's modifiers for the play that is about to start; false,
-// with the run stopped, when they cannot be chosen.
-bool ChooseRunModifiers(Watch& w)
+// The run's choice as the modifier profile the menu's play key applies:
+// FORCE when a force level is asked for, else RHYTHM; the spin amount and
+// style the menu's way round (its styles run mild, styled, wild).
+ModifiersProfile RunProfile(const LaunchOptions& options)
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (info && info->orvexSettings) w.userModifiers = ModifierChoice::Take(*info);
-    if (std::string error; !ApplyModifierNames(w.options.modifiers, error)) {
-        GiveBackUserModifiers();
-        std::fprintf(stderr, "orvex: %s\n", error.c_str());
-        Stop(1);
-        return false;
+    ModifiersProfile profile;
+    profile.Name = "Run";
+    std::vector<std::int32_t> values(ModifiersProfile::TOTAL_AMOUNT_MODIFIERS_SUPPORTED, 0);
+    for (const std::string& name : options.modifiers) {
+        const ModifierName* m = FindModifier(name);
+        if (!m) continue;
+        if (std::string_view(m->name).starts_with("force-")) profile.GameplayType = GameplayType::FORCE;
+        if (m->profileIndex >= 0) values[static_cast<std::size_t>(m->profileIndex)] = m->profileValue;
     }
-    ApplyRunSpin(w);
-    return true;
+    if (!options.spin.empty()) {
+        values[0] = static_cast<std::int32_t>(*SpinAmount(options.spin));
+        const int style = SpinIntensity(options.spinIntensity);
+        values[9] = style == 0 ? 1 : style == 1 ? 2 : 0;
+    }
+    if (!options.spiral.empty()) values[10] = static_cast<std::int32_t>(*SpiralChoice(options.spiral));
+    profile.ModIndexValue = std::move(values);
+    return profile;
+}
+
+// What no profile holds, set after the play key applied the profile: the
+// grid back to normal, then each named modifier of that kind.
+void ApplyRunModifiersBeyondProfile(const LaunchOptions& options)
+{
+    if (!Game_InfoProvider::s_instance || !Game_InfoProvider::s_instance->orvexSettings) return;
+    Game_InfoProvider::SetGridScale(0);
+    for (const std::string& name : options.modifiers)
+        if (const ModifierName* m = FindModifier(name); m && m->profileIndex < 0) m->apply();
 }
 
 // The song through the menu room's song panel, as a player would choose it.
+// The menu's play key applies the selected profile over the settings, so
+// the run's choice goes in as that profile before the song panel opens.
 void BeginMenuJob(Watch& w)
 {
     w.menuJobStarted = true;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings) {
+        w.userModifiers = ModifierChoice::Take(*info);
+        info->SetCurrentSelectedModifiersProfile(RunProfile(w.options));
+        RaiseSpiralUnlockLevel(w.options);
+    }
     MenuJob job;
     job.song = w.options.song;
     job.tutorial = w.tutorial;
     job.difficulty = w.difficulty;
     job.print = w.options.print;
-    job.beforePlay = [] { return s_watch && ChooseRunModifiers(*s_watch); };
     job.played = [] {
-        if (s_watch) s_watch->songStarted = true;
+        if (!s_watch) return;
+        s_watch->songStarted = true;
+        ApplyRunModifiersBeyondProfile(s_watch->options);
     };
     job.failed = [](const std::string& why, bool notFound) {
         if (!s_watch) return;

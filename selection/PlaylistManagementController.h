@@ -20,6 +20,19 @@ public:
     // Raised with the row of a playlist the player clicks.
     engine::Event<int> PlaylistItemClicked;
 
+    // What the song panel reads and sets of the panel: the open playlist (-1
+    // none), whether playlists (not packs) are listed, the playlist songs are
+    // being added to (-1 none), and whether its header and edit keys show.
+    int currentPlaylistIndex = -1;
+    int currentSongSelectionType = 0;
+    int currentAddingSongsSelectedPlaylistIndex = -1;
+    bool playlistHeaderShown = false;
+    bool editControlsShown = false;
+    void HidePlaylistHeader() { playlistHeaderShown = false; }
+    void Interface_SetSongSelectionType(int type) { currentSongSelectionType = type; }
+    void ShowPlaylistHome() { currentSongSelectionType = 0; }
+    void TogglePlaylistEditControls(bool show) { editControlsShown = show; }
+
     // The playlist the player has selected (no songs: none).
     PlaylistItem currentSelectedPlaylist;
     const PlaylistItem& SelectedPlaylist() const override { return currentSelectedPlaylist; }

@@ -87,6 +87,29 @@ void LayOutSongPanel(SongSelectionManager& menu)
         row->transform()->SetLocalPosition(Vector3(0.0f, -0.1f, 0.0f));
         RowsOfKeys(row, keysLeft, 0.0f, PANEL_RIGHT);
     }
+    // The play modes, preview volume and stage keys: a column beside the panel's right edge.
+    if (GameObject* column = ChildNamed(panel, "ModesRow")) {
+        column->transform()->SetLocalPosition(Vector3(PANEL_RIGHT + 0.1f, 0.0f, 0.0f));
+        RowsOfKeys(column, 0.0f, PANEL_TOP, 0.7f);
+    }
+    // The song's lines under the list, with the preview's volume, the stage and the background state.
+    float lineY = -0.05f;
+    const auto line = [&](GameObject* label) {
+        if (!label) return;
+        label->transform()->SetLocalPosition(Vector3(PANEL_LEFT + 0.3f, lineY, 0.0f));
+        lineY -= 0.045f;
+    };
+    if (GameObject* info = ChildNamed(panel, "SongInfoPanel")) {
+        info->transform()->SetLocalPosition(Vector3::zero);
+        engine::Transform* t = info->transform();
+        for (std::size_t i = 0; i < t->childCount(); ++i) line(t->GetChild(i)->gameObject());
+    }
+    for (const char* name : {"StagePreview", "PreviewVolume", "StageBackground"}) line(ChildNamed(panel, name));
+    if (GameObject* descriptions = ChildNamed(panel, "ModeDescriptions"))
+        descriptions->transform()->SetLocalPosition(Vector3(PANEL_RIGHT + 0.45f, -0.1f, 0.0f));
+    // The sort and filter panel stands beside the left edge, its keys in rows over its width.
+    if (GameObject* sort = ChildNamed(panel, "SortFilterPanel"))
+        sort->transform()->SetLocalPosition(Vector3(2.0f * PANEL_LEFT - 0.15f, 0.0f, 0.0f));
     if (GameObject* anchor = menu.searchKeyboardAnchorDisplay)
         anchor->transform()->SetLocalPosition(Vector3(0.0f, -0.5f, -0.3f));
 }

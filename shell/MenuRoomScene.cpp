@@ -27,11 +27,14 @@
 #include "stages/StagesProvider.h"
 #include "stages/TileManager.h"
 #include "engine/ui/RecycledList.h"
+#include "rig/AudioPeer.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "rig/HeadPositionToUserHeight.h"
 #include "rig/UISFXVolumeSetter.h"
 #include "state/Game_InfoProvider.h"
+#include "selection/lists/ExperiencePlayPanel.h"
 #include "selection/lists/ListCells.h"
+#include "selection/lists/SongListSortFilterSettings.h"
 #include "ui/LoopScrollArrowController.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/Game_TracksLoad.h"
@@ -101,6 +104,7 @@ VRKey Key(engine::GameObject* parent, const std::string& name, const std::string
 // The song panel's list of songs, its packs and its keys. The providers stay
 // inactive until the menu controller's object wakes, so its Open finds them.
 void BuildStageCatalogue(engine::GameObject* root, SongSelectionManager* menu);
+void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPanel);
 
 // The room's floor: three tiles sliding under the player, whose lights the
 // song preview's loud moments flash, and the menu controller's trigger, which
@@ -142,22 +146,71 @@ void BuildMenuFloor(engine::GameObject* root, SongSelectionManager* menu, engine
     menu->colorStageLights = [lights](const engine::Color& colour) { lights->DoLightColor(colour, 0); };
 }
 
-// The room's music: our intro once, then our loop, at the music volume.
-void BuildMenuMusic(engine::GameObject* root)
+// The room's music, our loop, which the menu controller fades in on the
+// panels that have music and out on the others. The controller alone plays
+// it: a second player of the same source (the intro-then-loop controller)
+// would start the loop again on the song panel after the fade-out.
+engine::AudioSource* BuildMenuMusic(engine::GameObject* root)
 {
     auto* object = Child(root, "[Menu Music]");
-    object->SetActive(false);
     auto* source = object->AddComponent<engine::AudioSource>();
-    source->setVolume(Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->MusicVolume : 0.0f);
-    auto* music = object->AddComponent<Util_BGMAudioController>();
-    const auto clip = [](const char* name) -> engine::AudioClipPtr {
-        auto loaded = engine::AudioClip::LoadFromFile(
-            std::filesystem::path(engine::Application::streamingAssetsPath()) / "sfx" / (std::string(name) + ".wav"));
-        return loaded ? *loaded : nullptr;
-    };
-    music->m_Clip1 = clip("menu_intro");
-    music->m_Clip2 = clip("menu_loop");
-    object->SetActive(true);
+    source->setPlayOnAwake(false);
+    source->setLoop(true);
+    source->setVolume(0.0f);
+    auto loop = engine::AudioClip::LoadFromFile(std::filesystem::path(engine::Application::streamingAssetsPath()) /
+                                                "sfx" / "menu_loop.wav");
+    if (loop) source->setClip(*loop);
+    return source;
+}
+
+// The song preview's source and the spectrum analyser whose amplitude
+// flashes the floor's lights at the loud moments of the music.
+void BuildMenuAudio(engine::GameObject* root, SongSelectionManager* menu, engine::AudioSource* music)
+{
+    menu->bgAudioSource = music;
+    auto* preview = Child(root, "[Preview Audio]")->AddComponent<engine::AudioSource>();
+    preview->setPlayOnAwake(false);
+    preview->setVolume(0.0f);
+    menu->previewAudioSource = preview;
+    auto* peer = Child(root, "[AudioPeer]")->AddComponent<AudioPeer>();
+    peer->_audioProfile = 0.01f;
+    peer->spectrumAudioSource = preview;
+    menu->audioPeer = peer;
+    menu->previewAmplitude = [peer] { return peer->AmplitudeBuffer(); };
+    // The amplitude is 1 at each new peak of the music.
+    menu->lightToSoundThreshold = 0.95f;
+}
+
+// The information beside the song list: the song's lines, or the open
+// pack's totals and its non-stop keys.
+void BuildSongInfo(engine::GameObject* panel, SongSelectionManager* menu)
+{
+    menu->songInfoPanel = Child(panel, "SongInfoPanel");
+    menu->songInfoControls = Child(panel, "SongInfoControls");
+    engine::Text** lines[] = {&menu->songNameField,  &menu->songArtistField,    &menu->songMapperField,
+                              &menu->songTimeField,  &menu->songBPMField,       &menu->songNotesField,
+                              &menu->songObstaclesField, &menu->songTimesPlayedField, &menu->songBestScoreField};
+    const char* names[] = {"Name", "Artist", "Mapper", "Duration", "BPM", "Notes", "Obstacles", "TimesPlayed", "BestScore"};
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        *lines[i] = Label(menu->songInfoPanel, names[i]);
+        (*lines[i])->setFontSize((*lines[i])->fontSize() * 0.6f);
+    }
+    menu->explicitField = Child(menu->songInfoPanel, "Explicit");
+    menu->explicitField->SetActive(false);
+    menu->noSongsFoundMessage = Child(panel, "NoSongsFound");
+    menu->noSongsFoundLabel = Label(menu->noSongsFoundMessage, "Text");
+    menu->noSongsFoundMessage->SetActive(false);
+    menu->headerBackButton = Child(panel, "HeaderBack");
+    menu->headerInteractable = Child(panel, "Header");
+    menu->selectedHeaderBg = Child(panel, "SelectedHeaderBg");
+    menu->selectedHeaderBg->SetActive(false);
+    engine::GameObject* pack = menu->packInfoPanel;
+    menu->packInfoTitle = Label(pack, "Title");
+    menu->packInfoDesc = Label(pack, "Description");
+    menu->packInfoTotalSogns = Label(pack, "TotalSongs");
+    menu->packInfoTotalDurationSogns = Label(pack, "TotalDuration");
+    menu->packDetailsArea = Child(pack, "Details");
+    menu->SongSelectionBackgroundElement = Child(panel, "Background");
 }
 
 void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
@@ -238,8 +291,11 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     Key(panel, "ShowSearchKeyboard", "labelSearch", [menu] { menu->ShowSearchKeyboard(); });
     menu->searchKeyboardAnchorDisplay = Child(panel, "SearchKeyboardAnchor");
 
-    menu->playButton = Key(panel, "SongSelectionPlayButtonAction", "labelPlay",
-                           [menu] { menu->SongSelectionPlayButtonAction(); }).object;
+    // Its label is the menu's: "select", or "set song" in a room.
+    VRKey play = VRKey::Make(panel, "SongSelectionPlayButtonAction", Game_InfoProvider::GetString("btnSelect"),
+                             [menu] { menu->SongSelectionPlayButtonAction(); });
+    menu->playButton = play.object;
+    menu->playButtonLabel = play.label;
     menu->practiceButton = Key(panel, "SongSelectionPracticePanelOpenButtonAction", "labelPractice",
                                [menu] { menu->SongSelectionPracticePanelOpenButtonAction(); }).object;
     Key(menu->practicePanel, "SongSelectionPracticePlayButtonAction", "labelPlay",
@@ -247,7 +303,64 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     Key(menu->practicePanel, "SongSelectionPracticePanelCancelButtonAction", "labelCancel",
         [menu] { menu->SongSelectionPracticePanelCancelButtonAction(); });
 
+    // The play modes, the preview volume and the stage choice, beside the panel.
+    engine::GameObject* modesRow = Child(panel, "ModesRow");
+    static constexpr const char* MODE_IDS[] = {"labelNormalMode", "labelForceMode", "labelChallengeMode",
+                                               "labelBossFightMode"};
+    MenuKeyLook** modeKeys[] = {&menu->normalModeInteractable, &menu->forceModeInteractable,
+                                &menu->challengeModeInteractable, &menu->bossFightInteractable};
+    // A mode key under the laser explains its mode beside the panel until the laser leaves it.
+    menu->modesDescriptionWrapper = Child(panel, "ModeDescriptions");
+    static constexpr const char* DESCRIPTION_IDS[] = {"descNormalMode", "descForceMode", "descChallengeMode",
+                                                      "descBossFightMode"};
+    engine::GameObject** windows[] = {&menu->normalDescriptionWindow, &menu->boxingDescriptionWindow,
+                                      &menu->challengeDescriptionWindow, &menu->bossFightDescriptionWindow};
+    for (int i = 0; i < 4; ++i) {
+        VRKey key = Key(modesRow, "SetTrackModifierMode(" + std::to_string(i) + ")", MODE_IDS[i],
+                        [menu, i] { menu->SetTrackModifierMode(i); });
+        *modeKeys[i] = key.helper;
+        *windows[i] = Label(menu->modesDescriptionWrapper, std::string("Description ") + MODE_IDS[i], DESCRIPTION_IDS[i])
+                          ->gameObject();
+        (*windows[i])->SetActive(false);
+        auto* use = key.object->GetComponent<engine::Interactable>();
+        use->InteractableObjectTouched.Add(
+            [menu, i](engine::Interactable&, const engine::InteractableEventArgs&) { menu->ShowModifierModeDescription(i); });
+        use->InteractableObjectUntouched.Add(
+            [menu](engine::Interactable&, const engine::InteractableEventArgs&) { menu->HideModifierModeDescription(); });
+    }
+    menu->modesDescriptionWrapper->SetActive(false);
+    Key(modesRow, "SetAudioPreviewVolume(false)", "labelDown", [menu] { menu->SetAudioPreviewVolume(false); });
+    Key(modesRow, "SetAudioPreviewVolume(true)", "labelUp", [menu] { menu->SetAudioPreviewVolume(true); });
+    Key(modesRow, "OpenStageSelectionMenu", "labelStages", [menu] { menu->OpenStageSelectionMenu(); });
+    Key(modesRow, "ToggleSongListSortFilterPanel", "labelSortFilter", [menu] { menu->ToggleSongListSortFilterPanel(); });
+    menu->selectedStagePreviewName = Label(panel, "StagePreview");
+    BuildSortFilterPanel(root, panel);
+
     BuildStageCatalogue(root, menu);
+}
+
+// The song list's sort and filter panel: its keys on a view beside the song
+// panel, shown while the panel is. It registers with the menu as it starts.
+void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPanel)
+{
+    using S = SongSelection::SongListSortFilterSettings;
+    auto* sort = Child(root, "[SongListSortFilter]")->AddComponent<S>();
+    auto* view = sort->view = Canvas(songPanel, "SortFilterPanel");
+    const std::pair<const char*, const char*> keys[] = {
+        {"ReverseAction", "labelReverse"},    {"AlphaAction", "labelSortABC"},        {"NewestAction", "labelSortNewest"},
+        {"MostPlayedAction", "labelSortMostPlayed"}, {"HighestBPMAction", "labelSortBPM"}, {"EasyAction", "labelEasyDiff"},
+        {"NormalAction", "labelNormalDiff"},  {"HardAction", "labelHardDiff"},        {"ExpertAction", "labelExpertDiff"},
+        {"MasterAction", "labelMasterDiff"},  {"CustomAction", "labelCustomDiff"},    {"ApplyAction", "labelApply"},
+        {"DefaultAction", "labelDefaults"},   {"CloseAction", "labelBack"},
+    };
+    void (S::*actions[])() = {&S::ReverseAction, &S::AlphaAction,  &S::NewestAction, &S::MostPlayedAction,
+                              &S::HighestBPMAction, &S::EasyAction, &S::NormalAction, &S::HardAction,
+                              &S::ExpertAction, &S::MasterAction, &S::CustomAction, &S::ApplyAction,
+                              &S::DefaultAction, &S::CloseAction};
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        Key(view, keys[i].first, keys[i].second, [sort, action = actions[i]] { (sort->*action)(); });
+    // What the panel's scene does as the panel first opens: one apply, which the panel swallows.
+    sort->ApplyAction();
 }
 
 // The stage catalogue over our built-in stages: one entry and one menu item
@@ -422,7 +535,7 @@ void BuildMenuControllerRoom()
     // A root object: it lives across scene loads, and the next menu's copy gives way to it.
     auto* sounds = engine::GameObject::Create("[ExtraSFX]")->AddComponent<ExtraSFXAudioController>();
     sounds->extraSFX = ExtraSFXAudioController::MakeOwnClips();
-    BuildMenuMusic(root);
+    engine::AudioSource* music = BuildMenuMusic(root);
     Game_PauseMenu* pauseMenu = BuildPauseMenu(root);
     BuildNoticeLayers(root);
     BuildOnboarding(root);
@@ -465,6 +578,16 @@ void BuildMenuControllerRoom()
     ::Util::Controller::MakePracticePanel(menu->practicePanel, true);
     menu->packInfoPanel = Canvas(menu->songSelectionPanel, "PackInfoPanel");
     menu->ExperiencePrePlayPanel = Canvas(menu->songSelectionPanel, "ExperiencePrePlayPanel");
+    {
+        auto* experience = menu->ExperiencePrePlayPanel->AddComponent<Utils::ExperiencePlayPanel>();
+        experience->preview_ExperienceStageName = Label(menu->ExperiencePrePlayPanel, "ExperienceStage");
+        experience->preview_NormalStageName = Label(menu->ExperiencePrePlayPanel, "ChosenStage");
+        experience->DefaultPanelObject = Child(menu->ExperiencePrePlayPanel, "Default");
+        Key(menu->ExperiencePrePlayPanel, "OnPlayExperienceClicked", "labelPlayOnItsStage",
+            [experience] { experience->OnPlayExperienceClicked(); });
+        Key(menu->ExperiencePrePlayPanel, "OnPlayNormalClicked", "labelPlayOnMyStage",
+            [experience] { experience->OnPlayNormalClicked(); });
+    }
     menu->previewVolumeLabel = Label(menu->songSelectionPanel, "PreviewVolume");
     menu->stageBackgroundLabel = Label(menu->songSelectionPanel, "StageBackground");
     Key(menu->songSelectionPanel, "BackFromSongSelection", "labelBack", op(&M::BackFromSongSelection));
@@ -472,6 +595,8 @@ void BuildMenuControllerRoom()
     Key(menu->songSelectionPanel, "OpenSettingsPanel", "labelSettings", [menu] { menu->OpenSettingsPanel(-1); });
     Key(menu->songSelectionPanel, "OpenPromptPanel(0)", "labelRefreshSongs", [menu] { menu->OpenPromptPanel(0); });
     BuildSongPanel(root, menu);
+    BuildSongInfo(menu->songSelectionPanel, menu);
+    BuildMenuAudio(root, menu, music);
 
     menu->multiplayerLobbyPanel = Canvas(panels, "MultiplayerLobbyPanel");
     Key(menu->multiplayerLobbyPanel, "BackFromMultiplayer", "labelBack", op(&M::BackFromMultiplayer));
@@ -490,6 +615,14 @@ void BuildMenuControllerRoom()
     Key(menu->playableTutorialPanel, "PlayTutorialForce", "labelForceMode", [menu] { menu->PlayTutorialSong(2); });
     menu->stageSelectionPanel = Canvas(panels, "StageSelectionPanel");
     Key(menu->stageSelectionPanel, "BackFromStageSelection", "labelBack", op(&M::BackFromStageSelection));
+    Key(menu->stageSelectionPanel, "ShowPrevStage", "labelPrevious", op(&M::ShowPrevStage));
+    Key(menu->stageSelectionPanel, "ShowNextStage", "labelNext", op(&M::ShowNextStage));
+    Key(menu->stageSelectionPanel, "ToggleRandomBG", "labelRandomSong", op(&M::ToggleRandomBG));
+    Key(menu->stageSelectionPanel, "ToggleStaticBG", "labelMovingStages", op(&M::ToggleStaticBG));
+    menu->stageMenuRandomLabel = Label(menu->stageSelectionPanel, "RandomState");
+    menu->stageMenuStaticBGLabel = Label(menu->stageSelectionPanel, "MovingState");
+    menu->selectedStageName = Label(menu->stageSelectionPanel, "StageName");
+    menu->stagesCountField = Label(menu->stageSelectionPanel, "StageCount");
     menu->playlistPanel = Canvas(panels, "PlaylistPanel");
     Key(menu->playlistPanel, "BackFromPlaylistMenu", "labelBack", op(&M::BackFromPlaylistMenu));
     menu->creditsPanel = Canvas(panels, "CreditsPanel");

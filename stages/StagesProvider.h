@@ -63,8 +63,8 @@ public:
     void InitStagesProvider();
     void InitStagesProvider(const std::vector<StageModel>& customStages);
     // Takes the custom entries and their items out, so the lists can be built again.
-    void ClearStagesList();
-    void TurnStagesListOff();
+    void ClearStagesList() override;
+    void TurnStagesListOff() override;
 
     static bool IsSpinMode();
     static bool IsSpiralMode();
@@ -78,6 +78,25 @@ public:
     const std::vector<StageModel>& ActiveStageList(bool spinMode, bool spiralMode) const override;
     int ActiveStageIndex(bool spinMode, bool spiralMode) const override;
     StageModel GetExperienceStageModelBySongTag(const std::string& tag) const override;
+    std::vector<StageModel>& StageList(int mode) override
+    {
+        return mode == 2 ? stagesListSpiral : mode == 1 ? stagesListSpin : stagesList;
+    }
+    std::vector<engine::GameObject*>& StageObjects(int mode) override
+    {
+        return mode == 2 ? stagesGOListSpiral : mode == 1 ? stagesGOListSpin : stagesGOList;
+    }
+    int& CurrentStageIndex(int mode) override
+    {
+        return mode == 2 ? currentSpiralStage : mode == 1 ? currentSpinStage : currentStage;
+    }
+    std::shared_ptr<engine::Sprite> CustomStageImage() const override { return customStageImage; }
+    bool StagesListInited() const override { return stagesListInited; }
+    void InitStagesList() override
+    {
+        stagesListInited = true;
+        InitStagesProvider();
+    }
 
 protected:
     void Awake() override;

@@ -9,6 +9,8 @@ class MenuKeyLook {
 public:
     virtual ~MenuKeyLook() = default;
     virtual void SetInactive() = 0;
+    // Back to normal.
+    virtual void SetActive() = 0;
     // Back to normal, with one more check of its look a moment later.
     virtual void SetActiveAndCheck() = 0;
 };

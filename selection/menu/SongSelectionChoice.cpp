@@ -15,6 +15,7 @@
 #include "engine/math/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
+#include "selection/lists/SongListSortFilterSettings.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "state/Game_InfoProvider.h"
 #include "state/TextKeyboard.h"
@@ -347,7 +348,7 @@ void SongSelectionManager::ShowSearchKeyboard()
         return;
     }
     isSearchKeyboardOpen = true;
-    if (sortFilterPanelShown) sortFilterPanelShown = false;
+    if (IsSongListSortFilterPanelActive()) songListSortFilterPanel->Hide();
     if (SongsProvider* songs = SongsProvider::s_instance) songs->SetSearchTerm("");
     if (auto* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
         keyboard->OpenOwnField(searchKeyboardAnchorDisplay, [this](const std::string& text) { OnSearchEnter(text); },

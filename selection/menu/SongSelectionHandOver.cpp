@@ -56,7 +56,11 @@ void SongSelectionManager::SongSelectionPlayButtonAction()
         OpenMultiplayerRoomMenu();
         return;
     }
-    // The spiral tutorial notice comes with the play modes.
+    // A first spiral play shows its notice; the notice's own key plays on.
+    if (!experienceSong && MustShowSpiralTutorialPanel()) {
+        SetActive(spiralTutorialPanel, true);
+        return;
+    }
     const StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
     bool ownStage = false;
     if (stages) {
@@ -219,7 +223,7 @@ void SongSelectionManager::PlaySelectedSong(bool forcePlay)
         if (info && info->orvexSettings) info->orvexSettings->OnPartyMode = false;
     }
     // The store's rich presence is the headset platform's; this build has none.
-    StopBgAudio();
+    StopPreviewAudio();
     if (isOnSceneLoading) return;
     isOnSceneLoading = true;
     RunOutroFade();

@@ -22,13 +22,16 @@
 #include "engine/vr/XR.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "rig/HeadPositionToUserHeight.h"
+#include "charts/StageCatalogue.h"
 #include "selection/PlaylistManagementController.h"
+#include "selection/lists/SongListSortFilterSettings.h"
 #include "selection/menu/MenuScreens.h"
 #include "state/Game_InfoProvider.h"
 #include "state/SceneFade.h"
 #include "state/StoredColor.h"
 #include "state/TextKeyboard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -92,8 +95,8 @@ void SongSelectionManager::Awake()
         m_resumeToken = pause->GameResume.Add([this] { M_pauseMenu_GameResume(); });
         m_exitToken = pause->GameExit.Add([this] { M_pauseMenu_GameExit(); });
     }
-    // The preview music's own reaction to a loaded clip comes with the menu music.
-    if (selectedGameTrack) m_clipLoadedToken = selectedGameTrack->AudioClipIsLoaded.Add([](const std::string&) {});
+    if (selectedGameTrack)
+        m_clipLoadedToken = selectedGameTrack->AudioClipIsLoaded.Add([this](const std::string& song) { OnSongPreviewLoaded(song); });
     s_instance = this;
     engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel>(&s_instance);
     if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->ClearTrackData();
@@ -311,7 +314,11 @@ void SongSelectionManager::LateUpdate()
     if (waitForSongsLoad) {
         if (OrvexsFinder::FilesLoaded()) {
             waitForSongsLoad = false;
-            // The stage catalogue builds its lists with the stage choice.
+            // The stage lists hold the library's custom stages: built once it is loaded (again after a refresh).
+            if (StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>(); stages && !stages->StagesListInited()) {
+                stages->InitStagesList();
+                if (songsListWasForceRefresh) UpdateVisibleStageObject(0, stages->CurrentStageIndex(ActiveStageMode()));
+            }
             CompleteInit(loadedSongsPanelTarget);
         } else if (songsLoadingLabel) {
             songsLoadingLabel->setText(SongsLoadingText(
@@ -450,6 +457,7 @@ void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag)
     const SongSelectedItem remembered = Settings() ? Settings()->orvexSettings->SongSelected : SongSelectedItem{};
     if (remembered.isInit && songs) {
         songs->LoadSettings();
+        if (songListSortFilterPanel) songListSortFilterPanel->LoadSettings();
         if (Game_InfoProvider::s_instance) {
             SongListSortFilterSaveObject saved = Game_InfoProvider::SavedSongListSortFilterSettings();
             saved.LoadComplete = true;
@@ -479,7 +487,7 @@ void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag)
             m_providerSubscribed = true;
             m_songsProvider = songs;
             m_songClickToken = songs->ItemClicked().Add([this](int row) { OnSongItemClicked(row); });
-            m_songsLoadedToken = songs->ItemsLoaded().Add([](int) {});
+            m_songsLoadedToken = songs->ItemsLoaded().Add([this](int count) { OnSongsLoaded(count); });
         }
     }
     if (previewVolumeLabel && Game_InfoProvider::s_instance && Settings())
@@ -557,11 +565,20 @@ void SongSelectionManager::OpenMultiplayerLobbyMenu()
 {
     // The lobby's connection and room list come with the multiplayer menu.
     SwitchTo(Panel::MultiplayerLobby, multiplayerLobbyPanel, false);
+    PlayBgAudio();
 }
 
 void SongSelectionManager::OpenMultiplayerRoomMenu()
 {
+    UpdateSelectedStagePreview();
     SwitchTo(Panel::MultiplayerRoom, multiplayerRoomPanel, false);
+    if (!Settings()) return;
+    if (audioPreviewMultiplayerLabel)
+        audioPreviewMultiplayerLabel->setText(
+            std::to_string(static_cast<int>(std::lround(Game_InfoProvider::AudioPreviewVolume() * 100.0f))) + "%");
+    // With the room's preview on, the room hears the song, not the menu music.
+    if (Game_InfoProvider::MultiplayerAudioPreview() != 0) StopBgAudio();
+    else PlayBgAudio();
 }
 
 void SongSelectionManager::OpenSettingsPanel(int jumpToPanel)
@@ -720,19 +737,23 @@ void SongSelectionManager::BackFromHeaderPack()
 void SongSelectionManager::BackFromPlaylistMenu()
 {
     SwitchTo(Panel::SongSelection, songSelectionPanel, false);
-    // The stage catalogue's current normal stage comes with the stage choice: 0 without one.
-    if (Settings()) Game_InfoProvider::SetCurrentStage(0);
+    if (Settings()) {
+        const StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
+        Game_InfoProvider::SetCurrentStage(stages ? std::max(0, stages->ActiveStageIndex(false, false)) : 0);
+    }
     UpdateSelectedStagePreview();
     PlayBackSound();
 }
 
 void SongSelectionManager::BackFromStageSelection()
 {
-    // The catalogue's current indexes come with the stage choice: 0 without one.
+    // The choice made on the panel becomes the saved one (0 without a catalogue).
     if (Settings()) {
-        Game_InfoProvider::SetCurrentStage(0);
-        Game_InfoProvider::SetCurrentSpinStage(0);
-        Game_InfoProvider::SetCurrentSpiralStage(0);
+        StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
+        const auto current = [stages](int mode) { return stages ? std::max(0, stages->CurrentStageIndex(mode)) : 0; };
+        Game_InfoProvider::SetCurrentStage(current(0));
+        Game_InfoProvider::SetCurrentSpinStage(current(1));
+        Game_InfoProvider::SetCurrentSpiralStage(current(2));
     }
     UpdateSelectedStagePreview();
     if (previousSelectedPanel == Panel::MultiplayerLobby || previousSelectedPanel == Panel::MultiplayerRoom) {
@@ -858,25 +879,34 @@ void SongSelectionManager::M_pauseMenu_GameResume()
 
 void SongSelectionManager::M_pauseMenu_GameExit() { QuitGame(); }
 
-void SongSelectionManager::OnPackClicked(int packIndex)
+void SongSelectionManager::SetListSortFilterPanelObject(SongSelection::SongListSortFilterSettings* panelScript)
 {
-    ++packClicks;
-    if (onPackClicked) onPackClicked(packIndex);
+    if (!songListSortFilterPanel) songListSortFilterPanel = panelScript;
 }
 
-void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex)
+void SongSelectionManager::ToggleSongListSortFilterPanel()
 {
-    ++playlistClicks;
-    if (onPlaylistItemClicked) onPlaylistItemClicked(playlistIndex);
+    if (songListSortFilterPanel) songListSortFilterPanel->Toggle();
 }
 
-void SongSelectionManager::HidePackInfo() { SetActive(packInfoPanel, false); }
+bool SongSelectionManager::IsSongListSortFilterPanelActive() const
+{
+    return songListSortFilterPanel && songListSortFilterPanel->Active();
+}
 
 void SongSelectionManager::RefreshSongList(bool deleteCache)
 {
-    // The reload itself comes with the sort and filter panel.
     ++refreshSongListCalls;
     lastRefreshDeletedCache = deleteCache;
+    currentSelectedPanel = Panel::None;
+    TogglePanelsOff();
+    // The stage lists hold the custom stages too: they are built again once the library is back.
+    if (StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>()) stages->ClearStagesList();
+    if (OrvexsFinder::Initialized()) {
+        songsListWasForceRefresh = true;
+        OrvexsFinder::RefreshCustomSongs(deleteCache);
+    }
+    ShowSongsLoadingObject(Panel::SongSelection);
 }
 
 }  // namespace orvex

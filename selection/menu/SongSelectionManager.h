@@ -11,6 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/audio/AudioClip.h"
 #include "chartdata/TrackDifficulty.h"
+#include "selection/menu/SingleModifier.h"
+#include "state/ModifiersProfile.h"
+#include "state/OrvexSettings.h"
+#include "state/SpinSettings.h"
 #include <memory>
 
 #include <array>
@@ -20,6 +24,7 @@
 
 namespace engine {
 class AudioSource;
+class Sprite;
 class GameObject;
 class LaserPointer;
 class Text;
@@ -33,6 +38,10 @@ class SceneFade;
 class ScenePreloader;
 class SongsProvider;
 class PacksProvider;
+namespace SongSelection {
+class SongListSortFilterSettings;
+}
+class AudioPeer;
 class MenuKeyLook;
 struct Chart;
 
@@ -217,9 +226,12 @@ public:
     float standingHeightMedia = 0.0f;
     bool voiceChat = false;
 
-    // Whether the song list's sort and filter panel is shown.
-    bool sortFilterPanelShown = false;
-    bool IsSongListSortFilterPanelActive() const override { return sortFilterPanelShown; }
+    // The song list's sort and filter panel (the first to register), and
+    // whether it is shown.
+    SongSelection::SongListSortFilterSettings* songListSortFilterPanel = nullptr;
+    void SetListSortFilterPanelObject(SongSelection::SongListSortFilterSettings* panelScript);
+    void ToggleSongListSortFilterPanel();
+    bool IsSongListSortFilterPanelActive() const override;
 
     // --- start-up ------------------------------------------------------------------
 
@@ -400,12 +412,6 @@ public:
     void OnSearchEnter(const std::string& text);
     void SetProviderSelectedItem();
     engine::AudioClipPtr GetSelectedGameTrack() const;
-    // Stand-ins for the practice panel until the song selection has its
-    // preview music and spectrum display: the preview the panel replaces
-    // fades out, and the display would follow the panel's preview.
-    void KillTweensAndFadePreviewAudio() {}
-    void SetSpectrumSource(engine::AudioSource* source) { spectrumSource = source; }
-    engine::AudioSource* spectrumSource = nullptr;
     // --- the hand-over to play ----------------------------------------------------------
     //
     // Play: the stage chosen from the active list (the random entry draws one
@@ -430,8 +436,6 @@ public:
     void ReestartScene();
     int fadeOutroStarts = 0;  // outro fades asked for (tests)
     bool IsRandomStage = false;
-    void DisplayCurrentSongInfo() {}
-    void CheckIsTrackIsExperience() {}
     std::function<void(int packIndex)> onPackClicked;
     std::function<void(int playlistIndex)> onPlaylistItemClicked;
     int songItemClicks = 0;
@@ -440,19 +444,171 @@ public:
     void OnSongItemClicked(int songIndex);
     void OnPackClicked(int packIndex);
     void OnPlaylistItemClicked(int playlistIndex);
-    void PlayBgAudio() {}
-    void StopBgAudio() {}
-    void PlayPreviewAudio(bool) {}
-    void AsyncLeaderboardCall() {}
-    void HidePackInfo();
-    void UpdateModifersModeSelected() {}
-    void UpdateSelectedModifiersFromProfile() {}
-    void SetPlayButtonLabel() {}
-    void SetPackHeader() {}
-    void UpdateSelectedStagePreview() {}
     void RefreshSongList(bool deleteCache);
     int refreshSongListCalls = 0;
     bool lastRefreshDeletedCache = false;
+
+    // --- play modes and modifiers (SongSelectionModes.cpp) ------------------------------
+    //
+    // The mode keys choose the play mode; the modifiers come from the selected
+    // profile, applied 0.5 s after the last change so a burst of clicks
+    // applies and reloads the board once. A profile's gameplay type decides
+    // the mode in the end: RHYTHM plays in challenge mode, FORCE in force mode.
+    static constexpr const char* PROFILE_ERROR = "There was a error setting the modifers from profile ";
+    MenuKeyLook* normalModeInteractable = nullptr;
+    MenuKeyLook* forceModeInteractable = nullptr;
+    MenuKeyLook* challengeModeInteractable = nullptr;
+    MenuKeyLook* bossFightInteractable = nullptr;
+    MenuKeyLook* selectedModifierModeButton = nullptr;
+    std::vector<MenuKeyLook*> normalSubmodes, challengeSubmodes;
+    engine::GameObject* modesWrapper = nullptr;
+    engine::GameObject* modesDescriptionWrapper = nullptr;
+    engine::GameObject* normalDescriptionWindow = nullptr;
+    engine::GameObject* boxingDescriptionWindow = nullptr;
+    engine::GameObject* challengeDescriptionWindow = nullptr;
+    engine::GameObject* bossFightDescriptionWindow = nullptr;
+    engine::GameObject* selectedModifierMode = nullptr;
+    engine::RoutineHandle onModifierChangeRoutine;
+    // The modifiers panel of the play mode (the play side's), and the song
+    // leaderboard's reload from the game server (the online side's): each
+    // counted, and run when set.
+    std::function<void()> setModifiersActivePanel;
+    std::function<void()> tryGetLeaderboardFromServer;
+    int modifiersPanelSwitches = 0;
+    int leaderboardReloads = 0;
+    // The spiral tutorial notice is showing (it hides itself when dismissed).
+    bool SpiralTutorialShown() const;
+    // Spiral play, the notice still to be shown and not showing now.
+    bool MustShowSpiralTutorialPanel() const;
+
+    void SetTrackModifierMode(int mode);
+    void SetTrackModifierSubMode(int mode);
+    void UpdateModifersModeSelected();
+    MenuKeyLook* GetInteractableFomMode(OrvexSettings::ModifiersMode modifiersMode) const;
+    void ShowModifierModeDescription(int mode);
+    void HideModifierModeDescription();
+    void EnableQuarterSpinModeButton();
+    void EnableHalfSpinModeButton();
+    void EnableFullSpinModeButton();
+    void EnablePlusSpinModeButton();
+    void DisableSpinModeButton();
+    void DisableSpinChallengeMode();
+    void EnableSpinChallengeMode();
+    void EnableSpinMildMode();
+    void SetSpiralMode(bool enabled, SpiralIntensity intensity);
+    void UpdateSpinModeFromMultiplayer();
+    void UpdateSpiralModeFromMultiplayer();
+    void OnModifierItemClicked(const SingleModifier& modifierClicked);
+    void OnProfileItemClicked(const ModifiersProfile& profile);
+    void OnGamepLayTypeChanged(GameplayType type);
+    void TryUpdatingLeaderboadModifiersFilter();
+    void UpdateSelectedModifiersFromProfile();
+    void CheckForSpiralPanel();
+    void ReloadLeaderboard();
+
+    // --- song and pack information (SongSelectionInfo.cpp) -----------------------------
+    //
+    // Beside the list stands either the selected song's information or,
+    // once a pack or playlist is opened, the pack's; never both.
+    static constexpr const char* GREY = "<color=#575454>";
+    engine::Text* songNameField = nullptr;
+    engine::Text* songArtistField = nullptr;
+    engine::Text* songMapperField = nullptr;
+    engine::Text* songTimeField = nullptr;
+    engine::Text* songBPMField = nullptr;
+    engine::Text* songNotesField = nullptr;
+    engine::Text* songObstaclesField = nullptr;
+    engine::Text* songTimesPlayedField = nullptr;
+    engine::Text* songBestScoreField = nullptr;
+    engine::GameObject* explicitField = nullptr;
+    engine::Text* playButtonLabel = nullptr;
+    engine::GameObject* noSongsFoundMessage = nullptr;
+    engine::Text* noSongsFoundLabel = nullptr;
+    // The list header's picture; the sprites of the favourites and search lists.
+    std::shared_ptr<engine::Sprite> headerImage;
+    std::shared_ptr<engine::Sprite> favoriteHeaderSprite, searchHeaderSprite;
+    engine::GameObject* headerBackButton = nullptr;
+    engine::GameObject* headerInteractable = nullptr;
+    engine::GameObject* songInfoControls = nullptr;
+    engine::GameObject* songInfoPanel = nullptr;
+    engine::GameObject* selectedHeaderBg = nullptr;
+    engine::GameObject* packDetailsArea = nullptr;
+    engine::Text* packInfoTitle = nullptr;
+    engine::Text* packInfoDesc = nullptr;
+    engine::Text* packInfoTotalSogns = nullptr;
+    engine::Text* packInfoTotalDurationSogns = nullptr;
+    engine::GameObject* packInfoNonStopbuttonObject = nullptr;
+    engine::GameObject* packInfoNonStopbuttonShuffleObject = nullptr;
+    MenuKeyLook* packInfoNonStopbutton = nullptr;
+    MenuKeyLook* packInfoNonStopbuttonShuffle = nullptr;
+    engine::GameObject* SongSelectionBackgroundElement = nullptr;
+    engine::RoutineHandle onTryRefreshLeaderboardRoutine;
+
+    void DisplayCurrentSongInfo();
+    void ShowPackInfo();
+    void HidePackInfo();
+    void DisplayCurrentPackInfo();
+    // 215 s "03:35"; an hour or more "hh:mm:ss", a day or more in whole hours ("25:00:00").
+    static std::string GetDurationFormated(float duration);
+    void SetPackHeader();
+    void SetPlayButtonLabel();
+    void OnSongsLoaded(int totalSongs);
+    void AsyncLeaderboardCall();
+    void RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName);
+    void ShowLeaderBoardsData() {}
+
+    // --- preview and menu music (SongSelectionMusic.cpp) --------------------------------
+    //
+    // Menu music on the home, lobby, room and credits panels; a preview of
+    // the selected song on the song panel: from a quarter of the clip, 30 s
+    // with a fade-in and a fade-out, then again. Both at the preview volume
+    // (the music capped by the music volume), and the spectrum analyser
+    // follows whichever plays. Every stop fades over `menuMusicFade`, or
+    // stops at once at a preview volume of 0.
+    static constexpr float PREVIEW_LENGTH = 30.0f;
+    engine::AudioSource* bgAudioSource = nullptr;
+    engine::AudioSource* previewAudioSource = nullptr;
+    engine::Text* audioPreviewMultiplayerLabel = nullptr;
+    AudioPeer* audioPeer = nullptr;
+    int previewStarts = 0;  // previews started (tests)
+
+    void PlayBgAudio();
+    void StopBgAudio();
+    void PlayPreviewAudio(bool withFadeIn);
+    void StopPreviewAudio();
+    void SetAudioPreviewVolume(bool increment);
+    // The practice panel plays its own preview: ours fades out but keeps playing.
+    void KillTweensAndFadePreviewAudio();
+    void SetSpectrumSource(engine::AudioSource* source);
+    void OnSongPreviewLoaded(const std::string& songName);
+
+    // --- stage choice (SongSelectionStages.cpp) ------------------------------------------
+    //
+    // The stage panel steps through the active list (spiral, else spin, else
+    // normal), never onto an experience stage: those are played only through
+    // the experience pre-play panel. The choice lives in the catalogue's
+    // current indices until the panel is left, then in the settings; the
+    // preview puts right a saved choice that no longer fits.
+    engine::Text* selectedStageName = nullptr;
+    engine::Text* stagesCountField = nullptr;
+    engine::Text* stageMenuRandomLabel = nullptr;
+    engine::Text* stageMenuStaticBGLabel = nullptr;
+    engine::Text* selectedStagePreviewName = nullptr;
+    engine::Text* selectedStagePreviewNameMulti = nullptr;
+    std::shared_ptr<engine::Sprite> selectedStagePreviewSprite, selectedStagePreviewSpriteMulti;
+    std::vector<StageModel> StageModelsCounter;
+    static constexpr const char* NO_STAGES = "StagesProvider is null";
+    // 0 normal, 1 spin, 2 spiral: the list the stage choice works on now.
+    static int ActiveStageMode();
+
+    void OpenStageSelectionMenu();
+    void ShowNextStage();
+    void ShowPrevStage();
+    void UpdateVisibleStageObject(int prevItem, int newItem);
+    void UpdateStageCountAndSelectedName();
+    void UpdateSelectedStagePreview();
+    void CheckIsTrackIsExperience();
+    void UpdateSelectedStageFromClient(int stageID);
 
 protected:
     void Awake() override;

@@ -1,6 +1,8 @@
 #include "selection/menu/SongSelectionManager.h"
 
+#include "charts/StageCatalogue.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/LaserPointer.h"
 #include "rig/HeadPositionToUserHeight.h"
@@ -139,7 +141,14 @@ void SongSelectionManager::ToggleStaticBG()
 
 void SongSelectionManager::ToggleRandomBG()
 {
-    // The stage catalogue and its random entry come with the stage choice.
+    StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
+    if (!stages) return;
+    const int mode = ActiveStageMode();
+    const int n = static_cast<int>(stages->StageList(mode).size());
+    if (n == 0) return;
+    const int previous = stages->CurrentStageIndex(mode);
+    stages->CurrentStageIndex(mode) = n - 1;
+    UpdateVisibleStageObject(previous, n - 1);
 }
 
 void SongSelectionManager::QuickStandingUpdate()

@@ -201,6 +201,8 @@ TEST_F(MainJobTest, TheRunsModifiersAreTheSongsAloneAndTheSavedSettingsKeepTheUs
     EXPECT_EQ(saved.at("NoteSize"), 0);
     EXPECT_EQ(saved.at("RainbowMode"), true);
     EXPECT_EQ(saved.at("SpeedLevel"), 1);
+    EXPECT_TRUE(saved.at("CurrentSelectedModifiersProfile").at("ModIndexValue").is_null())
+        << "the run's profile went with its song";
 }
 
 TEST_F(MainJobTest, TheTitleMatchesInAnyCaseAndAMissingDifficultyPlaysTheOneThereIs)

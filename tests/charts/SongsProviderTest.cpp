@@ -4,6 +4,7 @@
 #include "charts/DirectPlay.h"
 
 #include "selection/PlaylistManagementController.h"
+#include "selection/lists/SongListSortFilterSettings.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/OrvexSettings.h"
 #include "state/UserSongStats.h"
@@ -401,7 +402,9 @@ TEST_F(SongsProviderTest, SortAndFlagsOutliveTheSceneInMemoryOnly)
     Library({{.name = "Cab"}});
     auto* selection = engine::GameObject::Create("Menu")->AddComponent<orvex::SongSelectionManager>();
     orvex::SongSelectionManager::s_instance = selection;
-    selection->sortFilterPanelShown = true;
+    auto* panel = engine::GameObject::Create("SortPanel")->AddComponent<orvex::SongSelection::SongListSortFilterSettings>();
+    panel->active = true;
+    selection->SetListSortFilterPanelObject(panel);
     provider->ApplySongListSort(Sort::Age, true);
     provider->ApplySongListFilterDifficulty(false, true, false, true, false, true);
     Load(Filter::Search, "cab");

@@ -372,10 +372,10 @@ TEST_F(MenuTest, StageLightsReactToLoudPreviewOnlyWhileThePreviewIsAudible)
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_EQ(flashes, 0) << "silent preview: never";
     Game_InfoProvider::SetAudioPreviewVolume(0.5f);
-    amplitude = 4.9f;
+    amplitude = menu->lightToSoundThreshold - 0.01f;
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(flashes, 0) << "below the threshold";
-    amplitude = 5.0f;
+    amplitude = menu->lightToSoundThreshold;
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(flashes, 10);
 }

@@ -69,6 +69,16 @@ TEST_F(MenuRoomLayoutTest, NoTwoThingsTheLaserCanTouchCoverOneSpot)
     Frame();
     ASSERT_TRUE(orvex::Utils::InputFieldKeyboard::IsKeyboardOpen());
     ExpectApart("song panel with the search keyboard");
+    // The sort panel opens beside the song panel and closes the keyboard.
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "ToggleSongListSortFilterPanel"));
+    Frame();
+    ASSERT_TRUE(menu->IsSongListSortFilterPanelActive());
+    EXPECT_FALSE(orvex::Utils::InputFieldKeyboard::IsKeyboardOpen());
+    ExpectApart("song panel with the sort panel");
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "OpenStageSelectionMenu"));
+    Frame();
+    ASSERT_EQ(menu->currentSelectedPanel, Panel::StageSelection);
+    ExpectApart("stage panel");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct KeyLook : orvex::MenuKeyLook {
     bool inactive = false;
     void SetInactive() override { inactive = true; }
     void SetActiveAndCheck() override { inactive = false; }
+    void SetActive() override { inactive = false; }
 };
 
 class SongChoiceTest : public songlisttest::SongListTest {
@@ -257,6 +258,15 @@ struct Stages : orvex::StageCatalogue {
             if (stage.BelongToSong(tag)) return stage;
         return {};
     }
+    std::vector<orvex::StageModel>& StageList(int) override { return list; }
+    std::vector<engine::GameObject*>& StageObjects(int) override { return objects; }
+    int& CurrentStageIndex(int) override { return current; }
+    std::shared_ptr<engine::Sprite> CustomStageImage() const override { return nullptr; }
+    void ClearStagesList() override { list.clear(); }
+    bool StagesListInited() const override { return true; }
+    void InitStagesList() override {}
+    void TurnStagesListOff() override {}
+    std::vector<engine::GameObject*> objects;
 };
 
 // A fade that finishes when told to.

@@ -34,7 +34,7 @@ public:
 
     void SetInactive() override;
     // Only while inactive.
-    void SetActive();
+    void SetActive() override;
     void SetActiveAndCheck() override
     {
         SetActive();
