@@ -78,6 +78,15 @@ struct View {
         };
         return lerp4(plane(z0), plane(z1), tz);
     }
+    // Bilinear within one slice, clamped to the edge.
+    Vector4 SampleSlice(float u, float v, int z) const {
+        const float fx = std::clamp(u * w - 0.5f, 0.0f, w - 1.0f), fy = std::clamp(v * h - 0.5f, 0.0f, h - 1.0f);
+        const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+        const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
+        const float tx = fx - x0, ty = fy - y0;
+        auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
+        return lerp4(lerp4(Read(x0, y0, z), Read(x1, y0, z), tx), lerp4(Read(x0, y1, z), Read(x1, y1, z), tx), ty);
+    }
     // Trilinear with wrapping (the noise lookup repeats).
     float SampleRepeat(float u, float v, float s) const {
         const float fx = u * w - 0.5f, fy = v * h - 0.5f, fz = s * d - 0.5f;
@@ -130,8 +139,8 @@ float Jitter(const ShaderBindings& b) {
 
 float HenyeyGreenstein(float g, float cosTheta) {
     // Scaled by 4 pi so that an even spread is 1.
-    const float denom = 1.0f + g * g - 2.0f * g * cosTheta;
-    return (1.0f - g * g) / std::pow(std::max(denom, 1e-6f), 1.5f);
+    const float denom = std::max(1.0f + g * g - 2.0f * g * cosTheta, 1e-6f);
+    return (1.0f - g * g) / (denom * std::sqrt(denom));
 }
 
 std::uint32_t Hash(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
@@ -269,11 +278,17 @@ struct Medium {
     }
 };
 
-float HeightDensity(const ShaderBindings& b, float y) {
-    const float bottom = b.Float("_HeightBottom"), top = b.Float("_HeightTop");
-    if (y < bottom || y > top || top <= bottom) return 0.0f;
-    return Lerp(b.Float("_DensityBottom"), b.Float("_DensityTop"), (y - bottom) / (top - bottom));
-}
+// Density between the fog's bottom and top heights, none outside.
+struct HeightFog {
+    float bottom, top, densityBottom, densityTop;
+    explicit HeightFog(const ShaderBindings& b)
+        : bottom(b.Float("_HeightBottom")), top(b.Float("_HeightTop")), densityBottom(b.Float("_DensityBottom")),
+          densityTop(b.Float("_DensityTop")) {}
+    float At(float y) const {
+        if (y < bottom || y > top || top <= bottom) return 0.0f;
+        return Lerp(densityBottom, densityTop, (y - bottom) / (top - bottom));
+    }
+};
 
 float LightFalloff(float distance, float range) {
     if (range <= 0.0f || distance >= range) return 0.0f;
@@ -306,6 +321,7 @@ void InjectMediumKernel(const ShaderBindings& b, const ThreadGroup& g) {
     const Vector3 sunDirection = Xyz(b.Vector("_SunDirection", {0, -1, 0, 0}));
     const float occlusionStep = b.Float("_OcclusionRayDistance"), occlusionStrength = b.Float("_OcclusionStrength");
     const float jitter = Jitter(b);
+    const HeightFog heightFog(b);
 
     const engine::ComputeBuffer* points = b.Buffer("_PointLightData");
     const engine::ComputeBuffer* spots = b.Buffer("_SpotLightData");
@@ -370,7 +386,7 @@ void InjectMediumKernel(const ShaderBindings& b, const ThreadGroup& g) {
                         case VOLUME_TYPE::FillWithClouds: added += noiseValue; break;
                     }
                 }
-                float density = cutDensity ? 0.0f : HeightDensity(b, p.y) * (cutClouds ? 1.0f : cloud);
+                float density = cutDensity ? 0.0f : heightFog.At(p.y) * (cutClouds ? 1.0f : cloud);
                 density += added;
 
                 for (const POINT_LIGHT_DATA& l : pointData) {
@@ -475,7 +491,7 @@ void InscatterKernel(const ShaderBindings& b, const ThreadGroup& g) {
             const float atmospherePhase =
                 Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) * HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
             Vector3 scattered(0, 0, 0);
-            float opticalDepth = 0.0f;
+            float opticalDepth = 0.0f, after = 1.0f;
             for (int k = 0; k < out.d; ++k) {
                 const Vector4 medium = volume.Read(std::min(i, volume.w - 1), std::min(j, volume.h - 1), std::min(k, volume.d - 1));
                 const float sun = radiance.At(std::min(i, radiance.w - 1), std::min(j, radiance.h - 1), std::min(k, radiance.d - 1))[0];
@@ -484,9 +500,9 @@ void InscatterKernel(const ShaderBindings& b, const ThreadGroup& g) {
                                         Smooth01(rampEnd > rampStart ? (t - rampStart) / (rampEnd - rampStart) : 1.0f));
                 const float base = density * std::max(medium.w, 0.0f) * Lerp(1.0f, ramp, rampInfluence);
                 const float extinction = base * (scattering + absorption);
-                const float before = std::exp(-opticalDepth);
+                const float before = after;
                 opticalDepth += extinction * stepLength;
-                const float after = std::exp(-opticalDepth);
+                after = extinction > 0.0f ? std::exp(-opticalDepth) : before;
                 if (extinction > 0.0f) {
                     const Vector3 direct = sunLight * (sun * sunPhase) + shadowColor * (1.0f - sun);
                     const Vector3 sky = Vector3::Scale(atmosphere, sunLight) * (sun * atmospherePhase);
@@ -554,7 +570,7 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
                 float transmittance = 1.0f;
                 if (grid && range > 0.0f) {
                     const float s = (viewDepth - nearPlane) / range * grid.d;
-                    auto slice = [&](int k) { return grid.SampleClamp(u, v, (k + 0.5f) / grid.d); };
+                    auto slice = [&](int k) { return grid.SampleSlice(u, v, k); };
                     Vector4 value(0, 0, 0, 1);
                     if (s >= grid.d) {
                         value = slice(grid.d - 1);
