@@ -27,6 +27,7 @@ public:
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1.0f;
     float shadowNearPlane = 0.2f;
+    float shadowBias = 0.05f;
     int shadowCustomResolution = -1;
     // The shadow map's level: -1 takes the quality settings' shadow resolution, 0 (low) to 3 (very high).
     int shadowResolution = -1;
