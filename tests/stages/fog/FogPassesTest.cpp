@@ -194,6 +194,27 @@ TEST_F(FogPhysicsTest, FogGrowsWithDepthOverTheScenesGeometry) {
     EXPECT_GT(farFog, nearFog * 1.5f);
 }
 
+TEST_F(FogPhysicsTest, TheClampsLetTheSkyShowThroughAndTheAnalyticalFogCoversWhatLiesPastTheGrid) {
+    fog->GlobalDensity = 2000.0f;  // opaque within the grid
+    fog->AnalyticalFog = false;
+    fog->VolumetricFogSkyClamp = 0.25f;
+    StartSmall();
+    // Without a scene depth every pixel is sky. A white and a black picture
+    // tell the transmittance apart from the fog's own light.
+    auto seen = [&](float value) { return Render(Image(value))->GetTexel(32, 18).x; };
+    EXPECT_NEAR(seen(1.0f) - seen(0.0f), 0.75f, 1e-4f);
+    fog->VolumetricFogSkyClamp = 1.0f;
+    EXPECT_NEAR(seen(1.0f) - seen(0.0f), 0.0f, 1e-4f);
+
+    // Only the closed-form fog beyond the grid, held to its sky clamp.
+    fog->VolumetricFogSkyClamp = 0.0f;
+    fog->AnalyticalFog = true;
+    fog->AnalyticalFogSkyClamp = 0.4f;
+    EXPECT_NEAR(seen(1.0f) - seen(0.0f), 0.6f, 1e-4f);
+    fog->AnalyticalFog = false;
+    EXPECT_NEAR(seen(1.0f) - seen(0.0f), 1.0f, 1e-4f);
+}
+
 TEST_F(FogPhysicsTest, AFroxelBehindAnOccluderInTheSunsShadowMapGetsLessSun) {
     StartSmall();
     // An occluder filling the map at height 0: the sun looks straight down.
