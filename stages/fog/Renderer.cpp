@@ -90,6 +90,8 @@ void Renderer::Update() {
     _Buffers->Update();
     if (fog.VolumeResolution != _PVolumeResolution) {
         _Buffers->ComputeVolumeTextures();
+        // The rebuild makes a fresh (empty) noise lookup: without its pass the clouds would be gone.
+        NoisePass();
         _PVolumeResolution = fog.VolumeResolution;
     }
     if (fog.CloudsFrequency != _PNoiseFrequency) {
@@ -109,6 +111,7 @@ void Renderer::Update() {
 
 void Renderer::Rebuild() {
     _Buffers->ComputeVolumeTextures();
+    NoisePass();
     // Disabling disposed the culling groups; without them the visible lists
     // would never change again.
     if (!_Buffers->cullingStarted()) _Buffers->_StartCullingGroup();

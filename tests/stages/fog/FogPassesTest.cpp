@@ -56,6 +56,13 @@ TEST_F(FogTest, TheNoiseLookupIsComputedOnceAndAgainOnlyWhenItsSettingsChange) {
     Frame();
     EXPECT_EQ(renderer().NoisePasses, 3);
     EXPECT_FLOAT_EQ(RenderDevice::Dispatches("Noise").back()->bindings->Float("_NoiseDensityScale"), 0.5f);
+    // A new grid comes with a new, empty lookup: it is filled again.
+    fog->VolumeResolution = Nimbra::VOLUME_RESOLUTION::_96x56x64Cheap;
+    Frame();
+    EXPECT_EQ(renderer().NoisePasses, 4);
+    float most = 0.0f;
+    for (float texel : buffers().VolumeNoiseLUT->texels()) most = std::max(most, texel);
+    EXPECT_GT(most, 0.1f);
 }
 
 TEST_F(FogTest, OnlyTheLastShadowedSpotPassReprojectsAndWithoutOneTheMediumPassDoes) {
@@ -279,6 +286,40 @@ TEST_F(FogPhysicsTest, ACutEverythingBoxEmptiesItsInsideOnly) {
                 }
             }
     EXPECT_GT(inside, 10);
+}
+
+TEST_F(FogPhysicsTest, EachVolumeModeChangesTheMediumInsideIt) {
+    fog->Clouds = true;
+    fog->CloudsSize = 0.05f;
+    fog->WindVelocity = {0, 0, 0};
+    fog->CloudsHeightBottom = -50.0f;
+    fog->CloudsHeightTop = 50.0f;
+    fog->CloudsFadeBottomHeight = fog->CloudsFadeTopHeight = 0.0f;
+    fog->CloudsInfluenceBottom = fog->CloudsInfluenceTop = 1.0f;  // the density is the noise
+    Nimbra::FogVolume* box = MakeVolume(Nimbra::VOLUME_TYPE::Opaque, {0, 0, 12}, {6, 6, 6});
+    StartSmall();
+    const int i = 8, j = 8, k = 5;
+    const engine::Vector3 p = Froxel(i, j, k);
+    ASSERT_LT((p - engine::Vector3(0, 0, 12)).magnitude(), 2.0f);
+    const float n = buffers().VolumeNoiseLUT->Sample(p.x * 0.05f, p.y * 0.05f, p.z * 0.05f).x;
+    ASSERT_GT(n, 0.01f);
+    const struct {
+        Nimbra::VOLUME_TYPE type;
+        float density;
+    } cases[] = {{Nimbra::VOLUME_TYPE::Opaque, n + 0.5f},        {Nimbra::VOLUME_TYPE::CutEverything, 0.0f},
+                 {Nimbra::VOLUME_TYPE::CutClouds, 1.0f},         {Nimbra::VOLUME_TYPE::CutDensity, 0.0f},
+                 {Nimbra::VOLUME_TYPE::FillWithClouds, 2.0f * n}};
+    for (const auto& c : cases) {
+        box->VolumeType = c.type;
+        box->OnValidate();
+        Frame();
+        Render(Image());
+        EXPECT_NEAR(CurrentVolume().GetTexel(i, j, k).w, c.density, 1e-4f) << static_cast<int>(c.type);
+        // Outside the box the clouds alone.
+        const engine::Vector3 q = Froxel(i, j, 15);
+        EXPECT_NEAR(CurrentVolume().GetTexel(i, j, 15).w,
+                    buffers().VolumeNoiseLUT->Sample(q.x * 0.05f, q.y * 0.05f, q.z * 0.05f).x, 1e-4f);
+    }
 }
 
 TEST_F(FogPhysicsTest, TheTemporalBlendConvergesOnTheNewValue) {
