@@ -132,6 +132,23 @@ TEST_F(FogTest, CascadeSplitsReachTheRadianceScaledAndTheInscatterAsTheyAre) {
     }
 }
 
+TEST_F(FogTest, AFrameGivesTheSameImageOnOneThreadOrSix) {
+    MakeLight("Point", engine::LightType::Point, {0, 0, 10});
+    MakeLight("Shadowed", engine::LightType::Spot, {1, 0, 10}, true);
+    MakeVolume(Nimbra::VOLUME_TYPE::Opaque, {0, 0, 14}, {3, 3, 3});
+    std::vector<float> images[2];
+    for (int run = 0; run < 2; ++run) {
+        if (run == 1) {
+            engine::Object::DestroyImmediate(fog);
+            fog = cameraObject->AddComponent<Nimbra::VolumetricFog>();
+        }
+        RenderDevice::SetThreadCount(run == 0 ? 1 : 6);
+        StartSmall(24, 16, 24);
+        images[run] = Render(Image(0.3f))->texels();
+    }
+    EXPECT_EQ(images[0], images[1]);
+}
+
 // --- the kernels' physics, on a small grid -------------------------------
 
 class FogPhysicsTest : public FogTest {
