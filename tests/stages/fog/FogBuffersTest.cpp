@@ -55,8 +55,7 @@ TEST_F(FogTest, LightsInViewFillTheBuffersAndAShadowedSpotIsListedApart) {
     engine::Light* spot = MakeLight("Spot", engine::LightType::Spot, {1, 0, 10});
     engine::Light* shadowed = MakeLight("Shadowed", engine::LightType::Spot, {-1, 0, 10}, true);
     MakeLight("Behind", engine::LightType::Point, {0, 0, -50});
-    Frame();
-    Frame();  // the culling groups report after the first frame's updates
+    StartSmall();  // the culling groups report at the end of the first frame
     Nimbra::Buffers& b = buffers();
     EXPECT_EQ(b.Lights.size(), 4u);
     EXPECT_EQ(b.VisibleLights.size(), 3u);
@@ -79,6 +78,15 @@ TEST_F(FogTest, LightsInViewFillTheBuffersAndAShadowedSpotIsListedApart) {
     EXPECT_EQ(b.PointLightCount, 0);
     EXPECT_EQ(b.PointLightBuffer, old);
     EXPECT_TRUE(old->IsValid());
+    // The medium pass still binds it, and reads none of it.
+    engine::RenderDevice::ClearLog();
+    auto image = std::make_shared<engine::RenderTexture>(8, 8, 0);
+    image->format = engine::RenderTextureFormat::ARGBFloat;
+    renderer().Render(image, image);
+    const auto& medium = *engine::RenderDevice::Dispatches("InjectParticipatingMedium").at(0)->bindings;
+    EXPECT_EQ(medium.Buffer("_PointLightData"), old.get());
+    EXPECT_EQ(medium.Int("_PointLightCount"), 0);
+    EXPECT_EQ(medium.Int("_SpotLightCount"), 1);
 }
 
 TEST_F(FogTest, AMovedLightOrVolumeRebuildsItsBufferOnce) {
