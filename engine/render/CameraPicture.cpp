@@ -41,17 +41,20 @@ void FillTriangle(Target& t, const Matrix4x4& projection, const Vector3 (&v)[3],
     float sx[3], sy[3], invz[3];
     for (int i = 0; i < 3; ++i) {
         const Vector4 clip = projection * Vector4(v[i].x, v[i].y, v[i].z, 1.0f);
-        if (clip.w <= 0.0f) return;
+        if (!(clip.w > 0.0f) || !std::isfinite(clip.x) || !std::isfinite(clip.y)) return;
         sx[i] = (clip.x / clip.w * 0.5f + 0.5f) * t.width;
         sy[i] = (clip.y / clip.w * 0.5f + 0.5f) * t.height;
         invz[i] = 1.0f / std::max(v[i].z, 1e-6f);
     }
     const float area = (sx[1] - sx[0]) * (sy[2] - sy[0]) - (sx[2] - sx[0]) * (sy[1] - sy[0]);
     if (std::fabs(area) < 1e-12f) return;
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::min({sx[0], sx[1], sx[2]}))));
-    const int x1 = std::min(t.width - 1, static_cast<int>(std::ceil(std::max({sx[0], sx[1], sx[2]}))));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::min({sy[0], sy[1], sy[2]}))));
-    const int y1 = std::min(t.height - 1, static_cast<int>(std::ceil(std::max({sy[0], sy[1], sy[2]}))));
+    // Clamped as floats first: a corner just past the near plane projects far off screen.
+    auto column = [&](float v) { return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(t.width))); };
+    auto row = [&](float v) { return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(t.height))); };
+    const int x0 = std::max(0, column(std::floor(std::min({sx[0], sx[1], sx[2]}))));
+    const int x1 = std::min(t.width - 1, column(std::ceil(std::max({sx[0], sx[1], sx[2]}))));
+    const int y0 = std::max(0, row(std::floor(std::min({sy[0], sy[1], sy[2]}))));
+    const int y1 = std::min(t.height - 1, row(std::ceil(std::max({sy[0], sy[1], sy[2]}))));
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;

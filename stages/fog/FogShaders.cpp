@@ -219,7 +219,8 @@ struct SunShadow {
         Matrix4x4 m;
         for (int r = 0; r < 4; ++r) m.SetRow(r, matrices.Read(c * 4 + r, 0, 0));
         const Vector3 s = m.MultiplyPoint3x4(p);
-        if (s.x < 0 || s.x >= 1 || s.y < 0 || s.y >= 1 || s.z < 0 || s.z > 1) return 1.0f;
+        // Written so that a NaN falls outside too.
+        if (!(s.x >= 0 && s.x < 1 && s.y >= 0 && s.y < 1 && s.z >= 0 && s.z <= 1)) return 1.0f;
         const float stored = map.At(static_cast<int>(s.x * map.w), static_cast<int>(s.y * map.h), 0)[0];
         if (stored <= 0.0f) return 1.0f;  // nothing drawn there
         const float occluder = 1.0f - stored;
@@ -270,7 +271,7 @@ struct Medium {
         if (clip.w <= 1e-6f) return;
         const float u = clip.x / clip.w * 0.5f + 0.5f, v = clip.y / clip.w * 0.5f + 0.5f;
         const float s = (clip.w - f.nearPlane) / f.range;  // clip w is the view depth
-        if (u < 0 || u > 1 || v < 0 || v > 1 || s < 0 || s > 1) return;
+        if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1 && s >= 0 && s <= 1)) return;
         const Vector4 pv = previousVolume.SampleClamp(u, v, s);
         const float pr = previousRadiance.SampleClamp(u, v, s).x;
         vol = pv + (vol - pv) * blend;
