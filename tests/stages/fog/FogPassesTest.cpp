@@ -259,6 +259,26 @@ TEST_F(FogPhysicsTest, AFroxelBehindAnOccluderInTheSunsShadowMapGetsLessSun) {
     EXPECT_FLOAT_EQ(radiance.GetTexel(8, 0, k).x, 1.0f);
 }
 
+TEST_F(FogPhysicsTest, EachDepthReadsTheSunsShadowFromItsOwnCascade) {
+    engine::QualitySettings::shadowCascades = 4;
+    StartSmall();
+    // Only the third cascade's tile (the top-left quadrant) holds an occluder at height 0.
+    const auto matrices = engine::DirectionalShadowMatrices(*sun, *camera);
+    ASSERT_EQ(matrices.size(), 4u);
+    const float depth = matrices[2].MultiplyPoint3x4({0, 0, 0}).z;
+    auto& map = *sun->GetComponent<Nimbra::VolumetricLight>()->ShadowMap;
+    for (int y = map.height() / 2; y < map.height(); ++y)
+        for (int x = 0; x < map.width() / 2; ++x) map.SetTexel(x, y, 0, {engine::ShadowMapTexel(depth), 0, 0, 0});
+    Render(Image());
+    const engine::RenderTexture& radiance = *buffers().RadianceMap;
+    // Slice 4 lies 7.7 to 17.6 m out (the third cascade), slice 1 within the second.
+    ASSERT_LT(Froxel(8, 0, 4).y, -2.0f);
+    ASSERT_LT(Froxel(8, 0, 1).y, -2.0f);
+    EXPECT_FLOAT_EQ(radiance.GetTexel(8, 0, 4).x, 0.0f);
+    EXPECT_FLOAT_EQ(radiance.GetTexel(8, 15, 4).x, 1.0f);
+    EXPECT_FLOAT_EQ(radiance.GetTexel(8, 0, 1).x, 1.0f);
+}
+
 TEST_F(FogPhysicsTest, APointLightLightsTheFroxelsWithinItsRangeOnly) {
     engine::Light* point = MakeLight("Point", engine::LightType::Point, {0, 0, 12}, false, 4.0f);
     StartSmall();
