@@ -99,8 +99,11 @@ int RunGame(const RunOptions& options, std::string& error)
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
     auto next = std::chrono::steady_clock::now();
     std::int64_t frame = 0;
+    const std::function<void()> stageShot =
+        options.screenshotFolder.empty() ? nullptr : StageSnapshot(options.screenshotFolder, options.hz);
     for (; limit < 0 || frame < limit; ++frame) {
         engine::Runtime::Step(dt);
+        if (stageShot) stageShot();
         if (engine::Runtime::quitRequested()) break;
         if (options.realtime) {
             next += frameDuration;

@@ -1,7 +1,10 @@
 #include "app/Snapshots.h"
 
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/CanvasSnapshot.h"
+#include "play/GameControlManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -46,6 +49,31 @@ std::function<void(const std::string&, engine::GameObject*, bool)> PanelSnapshot
             state->complained = true;
             std::fprintf(stderr, "orvex: could not save the picture '%s'\n", file.string().c_str());
         }
+    };
+}
+
+std::function<void()> StageSnapshot(const std::string& folder, double hz)
+{
+    struct State {
+        std::filesystem::path folder;
+        int playedFrames = 0;
+        int wanted = 1;
+        bool taken = false;
+    };
+    auto state = std::make_shared<State>();
+    state->folder = folder;
+    state->wanted = std::max(1, static_cast<int>(hz));
+    return [state] {
+        if (state->taken) return;
+        const GameControlManager* driver = GameControlManager::s_instance;
+        if (!driver || !driver->isPlaying) return;
+        if (++state->playedFrames < state->wanted) return;
+        state->taken = true;
+        std::error_code ec;
+        std::filesystem::create_directories(state->folder, ec);
+        const std::filesystem::path file = state->folder / "stage.png";
+        if (!engine::ScreenCapture::CaptureScreenshot(file))
+            std::fprintf(stderr, "orvex: could not save the picture '%s'\n", file.string().c_str());
     };
 }
 

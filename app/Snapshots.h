@@ -17,6 +17,12 @@ namespace orvex {
 std::function<void(const std::string& panel, engine::GameObject* view, bool chosen)> PanelSnapshots(
     const std::string& folder);
 
+// What --screenshot does once the song plays: a second into the play, a PNG
+// of what the stage's main camera shows (its picture and image effects),
+// "stage.png" in `folder`. Called once a frame; a picture that cannot be
+// written is said on standard error, and the run goes on.
+std::function<void()> StageSnapshot(const std::string& folder, double hz);
+
 // The file name of the `index`th picture (from 1) of `panel`.
 std::string SnapshotFileName(int index, const std::string& panel, bool chosen);
 

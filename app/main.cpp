@@ -60,8 +60,8 @@ int main(int argc, char** argv)
                    "(repeatable)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", run.screenshotFolder,
-                   "Save a PNG of each menu panel on the way to --song, and of the song panel once the song is "
-                   "chosen, in this folder");
+                   "Save a PNG of each menu panel on the way to --song, of the song panel once the song is "
+                   "chosen, and of the stage a second into the song, in this folder");
     bool noDodge = false;
     app.add_flag("--no-dodge", noDodge, "The simulated player does not dodge walls");
     auto& editor = run.editor;

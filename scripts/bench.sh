@@ -59,6 +59,8 @@ jq -r '
         | row("cold scan, \($n) songs, one core, over the floor"; "<= 2 x"; $v; " x"; $v != null and $v <= 2)),
        (ratio(ms("BM_LibraryScanColdOneCore/\($n)/"); ms("BM_HeaderEntriesFloorAndParseOneCore/\($n)/")) as $v
         | row("cold scan, \($n) songs, one core, over floor + bare parse"; "<= 1.5 x"; $v; " x"; $v != null and $v <= 1.5))),
+    (ms("BM_VolumetricFogRender/grid:0/threads:6/") as $v | row("fog frame, 96 x 56 x 64 grid, 960 x 540, 6 threads"; "< 50 ms"; $v; " ms"; $v != null and $v < 50)),
+    (ms("BM_VolumetricFogRender/grid:7/threads:6/") as $v | row("fog frame, default 160 x 96 x 92 grid, 6 threads"; "report"; $v; " ms"; $v != null)),
     (ms("BM_LibraryScanWarm/5000/") as $v | row("warm list, 5,000 songs"; "< 50 ms"; $v; " ms"; $v != null and $v < 50)),
     (ms("BM_SongListSearchByName/5000") as $v | row("typed search, 5,000 songs"; "< 2 ms"; $v; " ms"; $v != null and $v < 2)),
     (ms("BM_SongPanelFramePagingForward/5000") as $v | row("song panel frame paging, 5,000 songs"; "< 0.83 ms"; $v; " ms"; $v != null and $v < 0.83)),

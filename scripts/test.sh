@@ -3,7 +3,7 @@
 # its own build folder:
 #   suite  the tests (build/)
 #   asan   the tests under AddressSanitizer + UBSan (build-asan/); any report fails
-#   tsan   the threaded tests (scan, extraction, web, log, background work, rooms)
+#   tsan   the threaded tests (scan, extraction, render device, web, log, background work, rooms)
 #          under ThreadSanitizer (build-tsan/), suppressions in scripts/tsan.supp
 #   fuzz   each fuzz target for ${ORVEX_FUZZ_SECONDS:-20} s (build-fuzz/, Clang)
 # ORVEX_CHECKS picks some of them (default: all, in this order);
@@ -14,7 +14,7 @@ checks="${ORVEX_CHECKS:-suite asan tsan fuzz}"
 jobs="${ORVEX_TEST_JOBS:-$(nproc)}"
 
 # The executables holding the threaded tests.
-tsan_tests="engine_core_tests engine_web_tests engine_services_tests orvex_state_tests orvex_charts_tests orvex_shell_tests"
+tsan_tests="engine_core_tests engine_render_tests engine_web_tests engine_services_tests orvex_state_tests orvex_charts_tests orvex_shell_tests"
 
 step() { echo "== $1 ($(date -u +%H:%M:%S))"; }
 

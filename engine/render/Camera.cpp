@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/CameraPicture.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -118,7 +119,7 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPoint
 
 void Camera::Render() {
     ++m_renderCount;
-    if (targetTexture && clearFlags == CameraClearFlags::SolidColor) targetTexture->Clear(Color32(backgroundColor));
+    DrawCamera(*this);
 }
 
 }  // namespace engine

@@ -61,7 +61,7 @@ public:
 
     Matrix4x4 worldToCameraMatrix() const;
 
-    // "Renders": a solid-colour camera clears its target to the background colour.
+    // Draws the camera's picture (see CameraPicture.h) into its target texture, if any.
     void Render();
     int renderCount() const { return m_renderCount; }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/render/CommandBuffer.h"
 
 namespace engine {
 
@@ -22,9 +27,30 @@ public:
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1.0f;
     float shadowNearPlane = 0.2f;
+    float shadowBias = 0.05f;
     int shadowCustomResolution = -1;
+    // The shadow map's level: -1 takes the quality settings' shadow resolution, 0 (low) to 3 (very high).
+    int shadowResolution = -1;
     int cullingMask = -1;
     LightRenderMode renderMode = LightRenderMode::Auto;
+
+    // Command lists run at a point of the light's rendering (kept as data).
+    void AddCommandBuffer(LightEvent event, std::shared_ptr<CommandBuffer> buffer) {
+        m_commandBuffers.emplace_back(event, std::move(buffer));
+    }
+    void RemoveCommandBuffers(LightEvent event) {
+        std::erase_if(m_commandBuffers, [&](const auto& entry) { return entry.first == event; });
+    }
+    std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(LightEvent event) const {
+        std::vector<std::shared_ptr<CommandBuffer>> out;
+        for (const auto& [e, buffer] : m_commandBuffers)
+            if (e == event) out.push_back(buffer);
+        return out;
+    }
+    int commandBufferCount() const { return static_cast<int>(m_commandBuffers.size()); }
+
+private:
+    std::vector<std::pair<LightEvent, std::shared_ptr<CommandBuffer>>> m_commandBuffers;
 };
 
 }  // namespace engine

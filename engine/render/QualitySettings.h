@@ -23,6 +23,10 @@ struct QualitySettings {
     static inline ShadowProjection shadowProjection = ShadowProjection::StableFit;
     static inline float shadowDistance = 40.0f;
     static inline int shadowCascades = 1;
+    // Where the cascades split, as fractions of the shadow distance.
+    static inline float shadowCascade2Split = 1.0f / 3.0f;
+    static inline float shadowCascade4SplitX = 0.067f, shadowCascade4SplitY = 0.2f, shadowCascade4SplitZ = 0.467f;
+    static inline float shadowNearPlaneOffset = 3.0f;
     static inline int pixelLightCount = 4;
     static inline float lodBias = 1.0f;
     static inline int maximumLODLevel = 0;
@@ -50,6 +54,11 @@ struct QualitySettings {
         shadowProjection = ShadowProjection::StableFit;
         shadowDistance = 40.0f;
         shadowCascades = 1;
+        shadowCascade2Split = 1.0f / 3.0f;
+        shadowCascade4SplitX = 0.067f;
+        shadowCascade4SplitY = 0.2f;
+        shadowCascade4SplitZ = 0.467f;
+        shadowNearPlaneOffset = 3.0f;
         pixelLightCount = 4;
         lodBias = 1.0f;
         maximumLODLevel = 0;

@@ -4,6 +4,7 @@
 #include "engine/render/AssetBundle.h"
 #include "engine/render/Material.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Resources.h"
 #include "engine/render/Screen.h"
@@ -21,6 +22,7 @@ void RegisterRenderResets() {
             RenderTexture::active.reset();
             Resources::Clear();
             AssetBundle::UnloadAllAssetBundles(false);
+            RenderDevice::Reset();
         });
         return true;
     }();

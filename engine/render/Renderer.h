@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
@@ -133,6 +134,8 @@ public:
     float widthMultiplier = 1.0f;
     Color startColor = Color::white;
     Color endColor = Color::white;
+    // The colour along the line, when set (keys), over the ends' colours.
+    Gradient colorGradient;
     int numCornerVertices = 0;
     int numCapVertices = 0;
     LineTextureMode textureMode = LineTextureMode::Stretch;

@@ -5,19 +5,28 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraPicture.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 
 std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSize) {
     int scale = std::clamp(superSize, 1, 8);
-    auto shot = std::make_shared<Texture2D>(Screen::width * scale, Screen::height * scale, TextureFormat::RGBA32, false);
-    Color32 fill(0, 0, 0, 255);
-    if (Camera* cam = Camera::main(); cam && cam->clearFlags == CameraClearFlags::SolidColor) {
-        fill = Color32(cam->backgroundColor);
-        fill.a = 255;
+    const int w = Screen::width * scale, h = Screen::height * scale;
+    auto shot = std::make_shared<Texture2D>(w, h, TextureFormat::RGBA32, false);
+    Camera* cam = Camera::main();
+    if (!cam) {
+        shot->SetPixels32(std::vector<Color32>(static_cast<size_t>(w) * h, Color32(0, 0, 0, 255)));
+        return shot;
     }
-    shot->SetPixels32(std::vector<Color32>(static_cast<size_t>(shot->width()) * shot->height(), fill));
+    // The main camera's picture at its own size, spread over the shot.
+    std::shared_ptr<Texture2D> picture = PictureToTexture(*DrawCamera(*cam).color);
+    std::vector<Color32> pixels(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels[static_cast<size_t>(y) * w + x] =
+                picture->GetPixel32(x * picture->width() / std::max(w, 1), y * picture->height() / std::max(h, 1));
+    shot->SetPixels32(pixels);
     return shot;
 }
 

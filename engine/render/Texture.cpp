@@ -220,6 +220,8 @@ bool RenderTexture::Create() {
 void RenderTexture::Release() {
     m_created = false;
     m_pixels.clear();
+    m_texels.clear();
+    m_texels.shrink_to_fit();
 }
 
 void RenderTexture::SetSize(int width, int height) {
@@ -231,6 +233,78 @@ void RenderTexture::SetSize(int width, int height) {
 void RenderTexture::Clear(const Color32& color) {
     if (!m_created) Create();
     std::fill(m_pixels.begin(), m_pixels.end(), color);
+    if (!m_texels.empty()) {
+        const Color c(color);
+        const int n = channels();
+        for (size_t i = 0; i < m_texels.size(); i += static_cast<size_t>(n))
+            for (int k = 0; k < n; ++k) m_texels[i + static_cast<size_t>(k)] = c[k];
+    }
+}
+
+bool RenderTexture::SetPixels32(const std::vector<Color32>& pixels) {
+    if (!m_created) Create();
+    if (pixels.size() != m_pixels.size()) return false;
+    m_pixels = pixels;
+    return true;
+}
+
+int RenderTexture::channels() const {
+    switch (format) {
+        case RenderTextureFormat::Depth:
+        case RenderTextureFormat::RFloat:
+        case RenderTextureFormat::RHalf:
+        case RenderTextureFormat::R8:
+        case RenderTextureFormat::RInt:
+            return 1;
+        default:
+            return 4;
+    }
+}
+
+std::vector<float>& RenderTexture::texels() {
+    const size_t count = static_cast<size_t>(m_width) * m_height * depthSlices() * channels();
+    if (m_texels.size() != count) m_texels.assign(count, 0.0f);
+    return m_texels;
+}
+
+Vector4 RenderTexture::GetTexel(int x, int y, int z) const {
+    const auto& t = texels();
+    if (t.empty()) return Vector4::zero;
+    const int d = depthSlices();
+    x = Wrap(x, m_width, wrapMode);
+    y = Wrap(y, m_height, wrapMode);
+    z = Wrap(z, d, wrapMode);
+    const int n = channels();
+    const size_t i = ((static_cast<size_t>(z) * m_height + y) * m_width + x) * n;
+    if (n == 1) return {t[i], 0.0f, 0.0f, 0.0f};
+    return {t[i], t[i + 1], t[i + 2], t[i + 3]};
+}
+
+void RenderTexture::SetTexel(int x, int y, int z, const Vector4& value) {
+    if (x < 0 || y < 0 || z < 0 || x >= m_width || y >= m_height || z >= depthSlices()) return;
+    auto& t = texels();
+    const int n = channels();
+    const size_t i = ((static_cast<size_t>(z) * m_height + y) * m_width + x) * n;
+    const bool unorm = normalised();
+    for (int k = 0; k < n; ++k) t[i + static_cast<size_t>(k)] = unorm ? std::clamp(value[k], 0.0f, 1.0f) : value[k];
+}
+
+Vector4 RenderTexture::Sample(float u, float v, float w) const {
+    const bool volume = depthSlices() > 1;
+    const float fx = u * m_width - 0.5f, fy = v * m_height - 0.5f, fz = volume ? w * depthSlices() - 0.5f : 0.0f;
+    if (filterMode == FilterMode::Point)
+        return GetTexel(static_cast<int>(std::floor(fx + 0.5f)), static_cast<int>(std::floor(fy + 0.5f)),
+                        static_cast<int>(std::floor(fz + 0.5f)));
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy)),
+              z0 = static_cast<int>(std::floor(fz));
+    const float tx = fx - x0, ty = fy - y0, tz = fz - z0;
+    auto plane = [&](int z) {
+        Vector4 a = Vector4::Lerp(GetTexel(x0, y0, z), GetTexel(x0 + 1, y0, z), tx);
+        Vector4 b = Vector4::Lerp(GetTexel(x0, y0 + 1, z), GetTexel(x0 + 1, y0 + 1, z), tx);
+        return Vector4::Lerp(a, b, ty);
+    };
+    if (!volume) return plane(0);
+    return Vector4::Lerp(plane(z0), plane(z0 + 1), tz);
 }
 
 }  // namespace engine

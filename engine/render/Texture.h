@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Rect.h"
 
 namespace engine {
@@ -16,6 +18,9 @@ enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 // Formats are kept as data: pixels are always stored as Color32 here.
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGB565 = 7, DXT1 = 10, DXT5 = 12, RGBAHalf = 17, ETC2_RGBA8 = 47, ASTC_6x6 = 50 };
 enum class TextureDimension { Tex2D = 2, Tex3D = 3, Cube = 4 };
+// What a render target's texels hold. Single-channel formats keep one float a
+// texel, the others four; ARGB32 and R8 are normalised, so writes clamp to [0, 1].
+enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, ARGBFloat = 11, RFloat = 14, RHalf = 15, R8 = 16, RInt = 19 };
 
 // What every texture has: a name, a size and how it is sampled. Textures are
 // shared assets, held by std::shared_ptr; dropping the last holder frees one.
@@ -108,6 +113,8 @@ public:
     TextureDimension textureDimension = TextureDimension::Tex2D;
     TextureDimension dimension() const override { return textureDimension; }
 
+    RenderTextureFormat format = RenderTextureFormat::ARGB32;
+
     bool Create();
     void Release();
     bool IsCreated() const { return m_created; }
@@ -116,6 +123,23 @@ public:
 
     void Clear(const Color32& color);
     const std::vector<Color32>& pixels() const { return m_pixels; }
+    // Overwrites the pixel buffer (the picture a camera drew), exactly width × height.
+    bool SetPixels32(const std::vector<Color32>& pixels);
+
+    // The texels the render device reads and writes: channels() floats a texel,
+    // x fastest, then y, then the volume slice. Made (zero) on first use at the
+    // current size; a Release or a new size drops them.
+    int channels() const;
+    int depthSlices() const { return textureDimension == TextureDimension::Tex3D ? std::max(volumeDepth, 1) : 1; }
+    std::vector<float>& texels();
+    const std::vector<float>& texels() const { return const_cast<RenderTexture*>(this)->texels(); }
+    bool hasTexels() const { return !m_texels.empty(); }
+    Vector4 GetTexel(int x, int y, int z = 0) const;
+    void SetTexel(int x, int y, int z, const Vector4& value);
+    // Filtered read at normalised coordinates (texel centres at (i + 0.5) / size),
+    // following filterMode and wrapMode; 2D targets ignore w.
+    Vector4 Sample(float u, float v, float w = 0.0f) const;
+    bool normalised() const { return format == RenderTextureFormat::ARGB32 || format == RenderTextureFormat::R8; }
 
     // The target the engine renders into when a camera has none (nullptr = the screen).
     static std::shared_ptr<RenderTexture> active;
@@ -123,6 +147,7 @@ public:
 private:
     bool m_created = false;
     std::vector<Color32> m_pixels;
+    std::vector<float> m_texels;
 };
 
 }  // namespace engine

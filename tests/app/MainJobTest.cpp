@@ -678,13 +678,14 @@ TEST_F(MenuJobTest, ThePicturesOfThePanelsShowTheChosenSongsCellHighlighted)
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(m_tmp / "shots")) files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
-    ASSERT_EQ(files.size(), 9u);
+    ASSERT_EQ(files.size(), 10u);
     EXPECT_EQ(files.front(), "01-onboarding-language.png");
     EXPECT_EQ(files[6], "07-home.png");
-    EXPECT_EQ(files.back(), "09-song-selection-chosen.png");
+    EXPECT_EQ(files[8], "09-song-selection-chosen.png");
+    EXPECT_EQ(files.back(), "stage.png");  // the stage, a second into the song
 
     engine::Texture2D shot(1, 1);
-    const std::string png = orvex::testing::readFile(m_tmp / "shots" / files.back());
+    const std::string png = orvex::testing::readFile(m_tmp / "shots" / files[8]);
     ASSERT_TRUE(shot.LoadImage(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
     // The panel is 2 × 1.2 m at 400 pixels a metre. Down the list's right
     // end, row by row of 0.1 m: the chosen song's cell alone shows the highlight.

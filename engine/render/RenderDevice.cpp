@@ -1,0 +1,172 @@
+#include "engine/render/RenderDevice.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderGlobals.h"
+
+namespace engine {
+namespace {
+
+// Linking this file brings the reset of the rendering globals with it.
+const bool kResetsRegistered = (detail::RegisterRenderResets(), true);
+
+constexpr size_t MAX_LOG = 65536;
+
+int DefaultThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(static_cast<int>(cores == 0 ? 1 : cores), 1, RenderDevice::MAX_THREADS);
+}
+
+thread_local bool t_inPool = false;
+
+// Workers that wait for a job, pull chunks of it by index and sleep again.
+class Pool {
+public:
+    ~Pool() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& t : m_threads) t.join();
+    }
+
+    void Run(int threads, int chunks, const std::function<void(int)>& chunk) {
+        Grow(threads - 1);
+        {
+            std::lock_guard lock(m_mutex);
+            m_job = &chunk;
+            m_chunks = chunks;
+            m_next.store(0);
+            m_pending = chunks;
+            m_helpers = threads - 1;
+            ++m_generation;
+        }
+        m_wake.notify_all();
+        Work();
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&] { return m_pending == 0 && m_busy == 0; });
+        m_job = nullptr;
+    }
+
+private:
+    void Grow(int workers) {
+        while (static_cast<int>(m_threads.size()) < workers) m_threads.emplace_back([this] { Loop(); });
+    }
+
+    void Loop() {
+        t_inPool = true;
+        std::uint64_t seen = 0;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_stop || (m_generation != seen && m_helpers > 0); });
+            if (m_stop) return;
+            seen = m_generation;
+            --m_helpers;
+            ++m_busy;
+            lock.unlock();
+            Work();
+            lock.lock();
+            --m_busy;
+            if (m_pending == 0 && m_busy == 0) m_done.notify_all();
+        }
+    }
+
+    void Work() {
+        for (;;) {
+            const int i = m_next.fetch_add(1);
+            if (i >= m_chunks) return;
+            (*m_job)(i);
+            std::lock_guard lock(m_mutex);
+            if (--m_pending == 0) m_done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    std::vector<std::thread> m_threads;
+    const std::function<void(int)>* m_job = nullptr;
+    int m_chunks = 0;
+    std::atomic<int> m_next{0};
+    int m_pending = 0;
+    int m_helpers = 0;
+    int m_busy = 0;
+    std::uint64_t m_generation = 0;
+    bool m_stop = false;
+};
+
+struct DeviceState {
+    int threads = DefaultThreads();
+    bool logging = true;
+    std::vector<DeviceCommand> log;
+};
+
+DeviceState& State() {
+    static DeviceState state;
+    return state;
+}
+
+Pool& ThePool() {
+    static Pool pool;
+    return pool;
+}
+
+}  // namespace
+
+int RenderDevice::threadCount() { return State().threads; }
+
+void RenderDevice::SetThreadCount(int count) { State().threads = std::clamp(count, 1, MAX_THREADS); }
+
+void RenderDevice::ParallelFor(int count, const std::function<void(int, int)>& fn) {
+    if (count <= 0) return;
+    // A fixed split into chunks of about count / 96 (at least 1), whatever the
+    // thread count: enough chunks to balance six threads, few enough to be cheap.
+    const int size = std::max(1, (count + 95) / 96);
+    const int chunks = (count + size - 1) / size;
+    auto chunk = [&](int c) { fn(c * size, std::min(count, (c + 1) * size)); };
+    const int threads = std::min(State().threads, chunks);
+    if (threads <= 1 || t_inPool) {
+        for (int c = 0; c < chunks; ++c) chunk(c);
+        return;
+    }
+    const std::function<void(int)> job = chunk;
+    ThePool().Run(threads, chunks, job);
+}
+
+void RenderDevice::Record(DeviceCommand command) {
+    DeviceState& s = State();
+    if (!s.logging || s.log.size() >= MAX_LOG) return;
+    s.log.push_back(std::move(command));
+}
+
+const std::vector<DeviceCommand>& RenderDevice::log() { return State().log; }
+
+void RenderDevice::ClearLog() { State().log.clear(); }
+
+void RenderDevice::SetLogging(bool on) { State().logging = on; }
+
+bool RenderDevice::logging() { return State().logging && State().log.size() < MAX_LOG; }
+
+std::vector<const DeviceCommand*> RenderDevice::Dispatches(const std::string& kernel) {
+    std::vector<const DeviceCommand*> out;
+    for (const DeviceCommand& c : State().log)
+        if (c.kind == DeviceCommand::Kind::Dispatch && (kernel.empty() || c.kernel == kernel)) out.push_back(&c);
+    return out;
+}
+
+void RenderDevice::Reset() {
+    DeviceState& s = State();
+    s.threads = DefaultThreads();
+    s.logging = true;
+    s.log.clear();
+    s.log.shrink_to_fit();
+    ComputeShader::ResetRegistry();
+    Graphics::ResetPrograms();
+}
+
+}  // namespace engine

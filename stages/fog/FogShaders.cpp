@@ -1,0 +1,634 @@
+#include "stages/fog/FogShaders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/math/Mathf.h"
+#include "engine/render/ComputeShader.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderDevice.h"
+#include "stages/fog/Buffers.h"
+
+// A plain single-scattering model of the fog, written for the CPU back-end.
+// The grid is frustum aligned: froxel (i, j, k) sits at the centre of pixel
+// column (i, j) of a W x H grid and between view depths near + range x k / D
+// and near + range x (k + 1) / D, range being the scaled render distance
+// times (far - near).
+
+namespace orvex::Nimbra {
+namespace {
+
+using engine::Color;
+using engine::Matrix4x4;
+using engine::ShaderBindings;
+using engine::ThreadGroup;
+using engine::Vector3;
+using engine::Vector4;
+
+constexpr float PI = 3.14159265358979f;
+
+float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+float Smooth01(float t) {
+    t = Clamp01(t);
+    return t * t * (3.0f - 2.0f * t);
+}
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+Vector3 Xyz(const Vector4& v) { return {v.x, v.y, v.z}; }
+
+// Fast texel access for kernels: the device made the texels before the groups run.
+struct View {
+    float* data = nullptr;
+    int w = 0, h = 0, d = 1, ch = 1;
+    bool unorm = false;
+    explicit View(engine::RenderTexture* t) {
+        if (!t) return;
+        data = t->texels().data();
+        w = t->width();
+        h = t->height();
+        d = t->depthSlices();
+        ch = t->channels();
+        unorm = t->normalised();
+    }
+    explicit operator bool() const { return data != nullptr && w > 0 && h > 0; }
+    size_t Index(int x, int y, int z) const { return ((static_cast<size_t>(z) * h + y) * w + x) * ch; }
+    float* At(int x, int y, int z) const { return data + Index(x, y, z); }
+    void Write(int x, int y, int z, const Vector4& v) const {
+        float* p = At(x, y, z);
+        if (ch == 1) {
+            p[0] = unorm ? Clamp01(v.x) : v.x;
+            return;
+        }
+        for (int k = 0; k < 4; ++k) p[k] = unorm ? Clamp01(v[k]) : v[k];
+    }
+    Vector4 Read(int x, int y, int z) const {
+        const float* p = At(x, y, z);
+        return ch == 1 ? Vector4(p[0], 0, 0, 0) : Vector4(p[0], p[1], p[2], p[3]);
+    }
+    // Trilinear at normalised coordinates, clamped to the edge.
+    Vector4 SampleClamp(float u, float v, float s) const {
+        const float fx = std::clamp(u * w - 0.5f, 0.0f, w - 1.0f), fy = std::clamp(v * h - 0.5f, 0.0f, h - 1.0f),
+                    fz = std::clamp(s * d - 0.5f, 0.0f, d - 1.0f);
+        const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy), z0 = static_cast<int>(fz);
+        const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1), z1 = std::min(z0 + 1, d - 1);
+        const float tx = fx - x0, ty = fy - y0, tz = fz - z0;
+        auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
+        auto plane = [&](int z) {
+            return lerp4(lerp4(Read(x0, y0, z), Read(x1, y0, z), tx), lerp4(Read(x0, y1, z), Read(x1, y1, z), tx), ty);
+        };
+        return lerp4(plane(z0), plane(z1), tz);
+    }
+    // Bilinear within one slice, clamped to the edge.
+    Vector4 SampleSlice(float u, float v, int z) const {
+        const float fx = std::clamp(u * w - 0.5f, 0.0f, w - 1.0f), fy = std::clamp(v * h - 0.5f, 0.0f, h - 1.0f);
+        const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+        const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
+        const float tx = fx - x0, ty = fy - y0;
+        auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
+        return lerp4(lerp4(Read(x0, y0, z), Read(x1, y0, z), tx), lerp4(Read(x0, y1, z), Read(x1, y1, z), tx), ty);
+    }
+    // Trilinear with wrapping (the noise lookup repeats).
+    float SampleRepeat(float u, float v, float s) const {
+        const float fx = u * w - 0.5f, fy = v * h - 0.5f, fz = s * d - 0.5f;
+        const float bx = std::floor(fx), by = std::floor(fy), bz = std::floor(fz);
+        const float tx = fx - bx, ty = fy - by, tz = fz - bz;
+        auto wrap = [](int i, int n) { return ((i % n) + n) % n; };
+        const int x0 = wrap(static_cast<int>(bx), w), x1 = wrap(x0 + 1, w), y0 = wrap(static_cast<int>(by), h),
+                  y1 = wrap(y0 + 1, h), z0 = wrap(static_cast<int>(bz), d), z1 = wrap(z0 + 1, d);
+        auto at = [&](int x, int y, int z) { return At(x, y, z)[0]; };
+        const float a = Lerp(Lerp(at(x0, y0, z0), at(x1, y0, z0), tx), Lerp(at(x0, y1, z0), at(x1, y1, z0), tx), ty);
+        const float b = Lerp(Lerp(at(x0, y0, z1), at(x1, y0, z1), tx), Lerp(at(x0, y1, z1), at(x1, y1, z1), tx), ty);
+        return Lerp(a, b, tz);
+    }
+};
+
+// The camera and grid values every pass is given.
+struct Frustum {
+    Vector3 position, up, right, front;
+    float tanY = 0.0f, tanX = 0.0f, nearPlane = 0.0f, farPlane = 1.0f, range = 1.0f;
+    int w = 1, h = 1, d = 1;
+
+    explicit Frustum(const ShaderBindings& b) {
+        position = Xyz(b.Vector("_CameraPosition"));
+        up = Xyz(b.Vector("_CameraUp", {0, 1, 0, 0}));
+        right = Xyz(b.Vector("_CameraRight", {1, 0, 0, 0}));
+        front = Xyz(b.Vector("_CameraFront", {0, 0, 1, 0}));
+        tanY = b.Float("_CameraFOV") * 0.5f;
+        tanX = tanY * b.Float("_CameraAspect", 1.0f);
+        nearPlane = b.Float("_CameraNear");
+        farPlane = b.Float("_CameraFar", 1.0f);
+        range = b.Float("_RenderDistance") * (farPlane - nearPlane);
+        const Vector4 g = b.Vector("_VolumeResolution");
+        w = std::max(1, static_cast<int>(g.x));
+        h = std::max(1, static_cast<int>(g.y));
+        d = std::max(1, static_cast<int>(g.z));
+    }
+    // The unnormalised ray through normalised screen (u, v): view depth 1 along it.
+    Vector3 Ray(float u, float v) const { return front + right * ((u * 2.0f - 1.0f) * tanX) + up * ((v * 2.0f - 1.0f) * tanY); }
+    Vector3 ColumnRay(int i, int j) const { return Ray((i + 0.5f) / w, (j + 0.5f) / h); }
+    float SliceDepth(float k) const { return nearPlane + range * k / d; }
+};
+
+// The sub-slice offset of this frame's jitter (none without temporal filtering).
+float Jitter(const ShaderBindings& b) {
+    const int cycle = b.Int("_TemporalFilter");
+    if (cycle <= 0) return 0.0f;
+    const float f = b.Int("_TSSAAFrame") * 0.618034f;
+    return f - std::floor(f) - 0.5f;
+}
+
+float HenyeyGreenstein(float g, float cosTheta) {
+    // Scaled by 4 pi so that an even spread is 1.
+    const float denom = std::max(1.0f + g * g - 2.0f * g * cosTheta, 1e-6f);
+    return (1.0f - g * g) / (denom * std::sqrt(denom));
+}
+
+std::uint32_t Hash(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
+    std::uint32_t h = x * 73856093u ^ y * 19349663u ^ z * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return h;
+}
+
+// Value noise on a lattice that repeats every `period` cells.
+float PeriodicNoise(float x, float y, float z, const int (&period)[3]) {
+    const float bx = std::floor(x), by = std::floor(y), bz = std::floor(z);
+    const float tx = Smooth01(x - bx), ty = Smooth01(y - by), tz = Smooth01(z - bz);
+    auto lattice = [&](int i, int j, int k) {
+        auto wrap = [](int v, int n) { return static_cast<std::uint32_t>(((v % n) + n) % n); };
+        return (Hash(wrap(i, period[0]), wrap(j, period[1]), wrap(k, period[2])) & 0xffffu) / 65535.0f;
+    };
+    const int x0 = static_cast<int>(bx), y0 = static_cast<int>(by), z0 = static_cast<int>(bz);
+    const float a = Lerp(Lerp(lattice(x0, y0, z0), lattice(x0 + 1, y0, z0), tx),
+                         Lerp(lattice(x0, y0 + 1, z0), lattice(x0 + 1, y0 + 1, z0), tx), ty);
+    const float b = Lerp(Lerp(lattice(x0, y0, z0 + 1), lattice(x0 + 1, y0, z0 + 1), tx),
+                         Lerp(lattice(x0, y0 + 1, z0 + 1), lattice(x0 + 1, y0 + 1, z0 + 1), tx), ty);
+    return Lerp(a, b, tz);
+}
+
+void NoiseKernel(const ShaderBindings& b, const ThreadGroup& g) {
+    View out(b.Texture("_VolumeMediumMap"));
+    if (!out) return;
+    const Vector4 f = b.Vector("_NoiseFrequency", {1, 1, 1, 0});
+    const float scale = b.Float("_NoiseDensityScale", 1.0f);
+    // 19 lattice cells across the lookup at frequency 1, so it tiles.
+    int period[3], period2[3];
+    for (int a = 0; a < 3; ++a) {
+        period[a] = std::max(1, static_cast<int>(std::lround(19.0f * std::max(f[a], 0.0f))));
+        period2[a] = period[a] * 2;
+    }
+    for (int tz = 0; tz < g.size[2]; ++tz)
+        for (int ty = 0; ty < g.size[1]; ++ty)
+            for (int tx = 0; tx < g.size[0]; ++tx) {
+                const int x = g.x * g.size[0] + tx, y = g.y * g.size[1] + ty, z = g.z * g.size[2] + tz;
+                if (x >= out.w || y >= out.h || z >= out.d) continue;
+                const float u = (x + 0.5f) / out.w, v = (y + 0.5f) / out.h, s = (z + 0.5f) / out.d;
+                const float n = PeriodicNoise(u * period[0], v * period[1], s * period[2], period) * 0.66f +
+                                PeriodicNoise(u * period2[0], v * period2[1], s * period2[2], period2) * 0.34f;
+                out.Write(x, y, z, {n * scale, 0, 0, 0});
+            }
+}
+
+// The sun's light reaching a point: 1 in the open, towards 0 behind what its shadow map saw.
+struct SunShadow {
+    View map, matrices;
+    int cascades = 1;
+    Vector4 nearEnds, farEnds;
+    float sharpness = 50.0f, bias = 0.0f;
+
+    explicit SunShadow(const ShaderBindings& b)
+        : map(b.Texture("_DirectionalShadow")), matrices(b.Texture("_ShadowProjMatrices")) {
+        cascades = b.Int("_CascadeCount", 1);
+        nearEnds = b.Vector("_LSPN");
+        farEnds = b.Vector("_LSPF");
+        sharpness = b.Float("_Shadow", 50.0f);
+        bias = b.Float("_DepthOffset");
+    }
+
+    float Visibility(const Vector3& p, float depthFraction) const {
+        if (!map || !matrices) return 1.0f;
+        int c = 0;
+        if (cascades == 2 || cascades == 4) {
+            c = -1;
+            for (int i = 0; i < cascades; ++i)
+                if (depthFraction >= nearEnds[i] && depthFraction < farEnds[i]) c = i;
+            if (c < 0) return 1.0f;  // past the shadow distance
+        }
+        if (matrices.w < (c + 1) * 4) return 1.0f;
+        Matrix4x4 m;
+        for (int r = 0; r < 4; ++r) m.SetRow(r, matrices.Read(c * 4 + r, 0, 0));
+        const Vector3 s = m.MultiplyPoint3x4(p);
+        // Written so that a NaN falls outside too.
+        if (!(s.x >= 0 && s.x < 1 && s.y >= 0 && s.y < 1 && s.z >= 0 && s.z <= 1)) return 1.0f;
+        const float stored = map.At(static_cast<int>(s.x * map.w), static_cast<int>(s.y * map.h), 0)[0];
+        if (stored <= 0.0f) return 1.0f;  // nothing drawn there
+        const float occluder = 1.0f - stored;
+        return Clamp01(1.0f - (s.z - occluder - bias) * sharpness);
+    }
+};
+
+void RadianceKernel(const ShaderBindings& b, const ThreadGroup& g) {
+    View out(b.Texture("_RadianceMap"));
+    if (!out) return;
+    const Frustum f(b);
+    const SunShadow sun(b);
+    const float span = f.farPlane - f.nearPlane;
+    for (int ty = 0; ty < g.size[1]; ++ty)
+        for (int tx = 0; tx < g.size[0]; ++tx) {
+            const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
+            if (i >= out.w || j >= out.h) continue;
+            const Vector3 ray = f.ColumnRay(i, j);
+            for (int k = 0; k < out.d; ++k) {
+                const float z = f.SliceDepth(k + 0.5f);
+                out.Write(i, j, k, {sun.Visibility(f.position + ray * z, (z - f.nearPlane) / span), 0, 0, 0});
+            }
+        }
+}
+
+// The current and previous members of the medium pairs, and the blend between them.
+struct Medium {
+    View volume, radiance, previousVolume, previousRadiance;
+    bool reproject = false;
+    float blend = 1.0f;
+    Matrix4x4 history;
+
+    explicit Medium(const ShaderBindings& b)
+        : volume(b.Texture("_PMVolume")), radiance(b.Texture("_PMRadiance")),
+          previousVolume(b.Texture("_PreviousPMVolume")), previousRadiance(b.Texture("_PreviousPMRadiance")) {
+        history = b.Matrix("_PVHistory");
+        const int cycle = b.Int("_TemporalFilter");
+        // Without a history yet (identity) there is nothing to blend with.
+        reproject = b.Bool("_TemporalReprojection") && cycle > 0 && !history.isIdentity() && previousVolume &&
+                    previousRadiance;
+        blend = cycle > 0 ? 1.0f / static_cast<float>(cycle) : 1.0f;
+    }
+
+    // Mixes this frame's value of the froxel at p into where p was last frame.
+    void Reproject(const Frustum& f, const Vector3& p, Vector4& vol, float& rad) const {
+        if (!reproject) return;
+        const Vector4 clip = history * Vector4(p.x, p.y, p.z, 1.0f);
+        if (clip.w <= 1e-6f) return;
+        const float u = clip.x / clip.w * 0.5f + 0.5f, v = clip.y / clip.w * 0.5f + 0.5f;
+        const float s = (clip.w - f.nearPlane) / f.range;  // clip w is the view depth
+        if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1 && s >= 0 && s <= 1)) return;
+        const Vector4 pv = previousVolume.SampleClamp(u, v, s);
+        const float pr = previousRadiance.SampleClamp(u, v, s).x;
+        vol = pv + (vol - pv) * blend;
+        rad = pr + (rad - pr) * blend;
+    }
+};
+
+// Density between the fog's bottom and top heights, none outside.
+struct HeightFog {
+    float bottom, top, densityBottom, densityTop;
+    explicit HeightFog(const ShaderBindings& b)
+        : bottom(b.Float("_HeightBottom")), top(b.Float("_HeightTop")), densityBottom(b.Float("_DensityBottom")),
+          densityTop(b.Float("_DensityTop")) {}
+    float At(float y) const {
+        if (y < bottom || y > top || top <= bottom) return 0.0f;
+        return Lerp(densityBottom, densityTop, (y - bottom) / (top - bottom));
+    }
+};
+
+float LightFalloff(float distance, float range) {
+    if (range <= 0.0f || distance >= range) return 0.0f;
+    const float q = distance / range;
+    const float a = 1.0f - q * q;
+    return a * a;
+}
+
+float ConeFalloff(const Vector3& toPoint, const Vector3& direction, float cosHalfAngle) {
+    const float m = toPoint.magnitude();
+    if (m <= 1e-6f) return 1.0f;
+    const float c = Vector3::Dot(toPoint / m, direction);
+    if (c <= cosHalfAngle) return 0.0f;
+    return Smooth01((c - cosHalfAngle) / std::max(1.0f - cosHalfAngle, 1e-4f) * 4.0f);
+}
+
+void InjectMediumKernel(const ShaderBindings& b, const ThreadGroup& g) {
+    Medium medium(b);
+    if (!medium.volume || !medium.radiance) return;
+    const Frustum f(b);
+    const View sunRadiance(b.Texture("_RadianceMap"));
+    const View noise(b.Texture("_NoiseLUT"));
+    const bool clouds = b.Bool("_Noise") && static_cast<bool>(noise);
+    const float noiseSize = b.Float("_NoiseSize");
+    const Vector3 wind = Xyz(b.Vector("_WindVelocity"));
+    const float nhb = b.Float("_NoiseHeightBottom"), nht = b.Float("_NoiseHeightTop");
+    const float fadeBottom = b.Float("_NoiseFadeBottomHeight"), fadeTop = b.Float("_NoiseFadeTopHeight");
+    const float influenceBottom = b.Float("_NoiseInfluenceBottom"), influenceTop = b.Float("_NoiseInfluenceTop");
+    const bool occlusion = b.Bool("_NoiseOcclusion") && static_cast<bool>(noise);
+    const Vector3 sunDirection = Xyz(b.Vector("_SunDirection", {0, -1, 0, 0}));
+    const float occlusionStep = b.Float("_OcclusionRayDistance"), occlusionStrength = b.Float("_OcclusionStrength");
+    const float jitter = Jitter(b);
+    const HeightFog heightFog(b);
+
+    const engine::ComputeBuffer* points = b.Buffer("_PointLightData");
+    const engine::ComputeBuffer* spots = b.Buffer("_SpotLightData");
+    const engine::ComputeBuffer* boxes = b.Buffer("_BoxVolumeData");
+    const engine::ComputeBuffer* ellipsoids = b.Buffer("_EllipsoidVolumeData");
+    const int pointCount = points ? std::min(b.Int("_PointLightCount"), points->count()) : 0;
+    const int spotCount = spots ? std::min(b.Int("_SpotLightCount"), spots->count()) : 0;
+    const int boxCount = boxes ? std::min(b.Int("_BoxVolumeCount"), boxes->count()) : 0;
+    const int ellipsoidCount = ellipsoids ? std::min(b.Int("_EllipsoidVolumeCount"), ellipsoids->count()) : 0;
+    std::vector<POINT_LIGHT_DATA> pointData(static_cast<size_t>(pointCount));
+    for (int i = 0; i < pointCount; ++i) pointData[static_cast<size_t>(i)] = points->Get<POINT_LIGHT_DATA>(i);
+    std::vector<SPOT_LIGHT_DATA> spotData(static_cast<size_t>(spotCount));
+    for (int i = 0; i < spotCount; ++i) spotData[static_cast<size_t>(i)] = spots->Get<SPOT_LIGHT_DATA>(i);
+    std::vector<std::pair<BOX_VOLUME_DATA, bool>> volumes;  // record, ellipsoid
+    for (int i = 0; i < boxCount; ++i) volumes.push_back({boxes->Get<BOX_VOLUME_DATA>(i), false});
+    for (int i = 0; i < ellipsoidCount; ++i) volumes.push_back({ellipsoids->Get<ELLIPSOID_VOLUME_DATA>(i), true});
+    bool fills = false;
+    for (const auto& v : volumes) fills = fills || v.first.Mode == static_cast<int>(VOLUME_TYPE::FillWithClouds);
+
+    auto cloudAt = [&](const Vector3& p) {
+        const Vector3 q = (p + wind) * noiseSize;
+        return noise.SampleRepeat(q.x, q.y, q.z);
+    };
+
+    for (int tz = 0; tz < g.size[2]; ++tz)
+        for (int ty = 0; ty < g.size[1]; ++ty)
+            for (int tx = 0; tx < g.size[0]; ++tx) {
+                const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty, k = g.z * g.size[2] + tz;
+                if (i >= medium.volume.w || j >= medium.volume.h || k >= medium.volume.d) continue;
+                const Vector3 ray = f.ColumnRay(i, j);
+                const Vector3 centre = f.position + ray * f.SliceDepth(k + 0.5f);
+                const Vector3 p = f.position + ray * f.SliceDepth(k + 0.5f + jitter);
+
+                // The cloud noise between its heights, faded in and out at both ends.
+                float cloud = 1.0f, noiseValue = 0.0f;
+                if ((clouds || fills) && noise) noiseValue = cloudAt(p);
+                if (clouds && p.y >= nhb && p.y <= nht) {
+                    const float fade = std::min(fadeBottom > 0 ? Clamp01((p.y - nhb) / fadeBottom) : 1.0f,
+                                                fadeTop > 0 ? Clamp01((nht - p.y) / fadeTop) : 1.0f);
+                    const float influence =
+                        Lerp(influenceBottom, influenceTop, nht > nhb ? (p.y - nhb) / (nht - nhb) : 0.0f);
+                    cloud = Lerp(1.0f, noiseValue, Clamp01(influence) * fade);
+                }
+
+                bool cutEverything = false, cutClouds = false, cutDensity = false;
+                float added = 0.0f;
+                Vector3 light(0, 0, 0);
+                for (const auto& [v, ellipsoid] : volumes) {
+                    const Vector3 local = v.PV.MultiplyPoint3x4(p);
+                    const bool inside = ellipsoid ? local.sqrMagnitude() <= 0.25f
+                                                  : std::fabs(local.x) <= 0.5f && std::fabs(local.y) <= 0.5f &&
+                                                        std::fabs(local.z) <= 0.5f;
+                    if (!inside) continue;
+                    switch (static_cast<VOLUME_TYPE>(v.Mode)) {
+                        case VOLUME_TYPE::Opaque:
+                            added += v.Absorption;
+                            light = light + Vector3(v.Emission.r, v.Emission.g, v.Emission.b);
+                            break;
+                        case VOLUME_TYPE::CutEverything: cutEverything = true; break;
+                        case VOLUME_TYPE::CutClouds: cutClouds = true; break;
+                        case VOLUME_TYPE::CutDensity: cutDensity = true; break;
+                        case VOLUME_TYPE::FillWithClouds: added += noiseValue; break;
+                    }
+                }
+                float density = cutDensity ? 0.0f : heightFog.At(p.y) * (cutClouds ? 1.0f : cloud);
+                density += added;
+
+                for (const POINT_LIGHT_DATA& l : pointData) {
+                    const float a = LightFalloff((p - Xyz(l.PositionRange)).magnitude(), l.PositionRange.w);
+                    if (a > 0) light = light + Xyz(l.ColorIntensity) * (l.ColorIntensity.w * a);
+                }
+                for (const SPOT_LIGHT_DATA& l : spotData) {
+                    const Vector3 to = p - Xyz(l.PositionRange);
+                    const float a = LightFalloff(to.magnitude(), l.PositionRange.w) *
+                                    ConeFalloff(to, Xyz(l.DirectionAngle), l.DirectionAngle.w);
+                    if (a > 0) light = light + Xyz(l.ColorIntensity) * (l.ColorIntensity.w * a);
+                }
+
+                float sun = sunRadiance ? sunRadiance.At(std::min(i, sunRadiance.w - 1), std::min(j, sunRadiance.h - 1),
+                                                         std::min(k, sunRadiance.d - 1))[0]
+                                        : 1.0f;
+                if (occlusion) {
+                    // Clouds towards the sun shade this froxel.
+                    const float toward = cloudAt(p - sunDirection * (occlusionStep * 100.0f));
+                    sun *= std::exp(-toward * occlusionStrength * 0.1f);
+                }
+                if (cutEverything) {
+                    density = 0.0f;
+                    light = Vector3(0, 0, 0);
+                }
+                Vector4 vol(light.x, light.y, light.z, density);
+                medium.Reproject(f, centre, vol, sun);
+                medium.volume.Write(i, j, k, vol);
+                medium.radiance.Write(i, j, k, {sun, 0, 0, 0});
+            }
+}
+
+void InjectShadowedKernel(const ShaderBindings& b, const ThreadGroup& g) {
+    Medium medium(b);
+    if (!medium.volume || !medium.radiance) return;
+    const Frustum f(b);
+    const View map(b.Texture("_ShadowMap"));
+    const Matrix4x4 projection = b.Matrix("_ShadowProjection");
+    const float strength = b.Float("_ShadowStrength", 1.0f), cosHalf = b.Float("_Angle");
+    const Vector3 color = Xyz(b.Vector("_Color")), direction = Xyz(b.Vector("_Direction", {0, 0, 1, 0}));
+    const Vector3 position = Xyz(b.Vector("_Position"));
+    const float intensity = b.Float("_Intensity"), range = b.Float("_Range");
+    const float jitter = Jitter(b);
+    for (int tz = 0; tz < g.size[2]; ++tz)
+        for (int ty = 0; ty < g.size[1]; ++ty)
+            for (int tx = 0; tx < g.size[0]; ++tx) {
+                const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty, k = g.z * g.size[2] + tz;
+                if (i >= medium.volume.w || j >= medium.volume.h || k >= medium.volume.d) continue;
+                const Vector3 ray = f.ColumnRay(i, j);
+                const Vector3 centre = f.position + ray * f.SliceDepth(k + 0.5f);
+                const Vector3 p = f.position + ray * f.SliceDepth(k + 0.5f + jitter);
+                Vector4 vol = medium.volume.Read(i, j, k);
+                float rad = medium.radiance.At(i, j, k)[0];
+                const Vector3 to = p - position;
+                float a = LightFalloff(to.magnitude(), range) * ConeFalloff(to, direction, cosHalf);
+                if (a > 0 && map) {
+                    const Vector4 clip = projection * Vector4(p.x, p.y, p.z, 1.0f);
+                    if (clip.w > 1e-6f) {
+                        const float u = clip.x / clip.w * 0.5f + 0.5f, v = clip.y / clip.w * 0.5f + 0.5f;
+                        const float depth = clip.z / clip.w * 0.5f + 0.5f;
+                        if (u >= 0 && u < 1 && v >= 0 && v < 1) {
+                            const float stored = map.At(static_cast<int>(u * map.w), static_cast<int>(v * map.h), 0)[0];
+                            if (stored > 0.0f && depth > 1.0f - stored + 1e-4f) a *= 1.0f - Clamp01(strength);
+                        }
+                    }
+                }
+                if (a > 0) {
+                    const Vector3 add = color * (intensity * a);
+                    vol = vol + Vector4(add.x, add.y, add.z, 0.0f);
+                }
+                medium.Reproject(f, centre, vol, rad);
+                medium.volume.Write(i, j, k, vol);
+                medium.radiance.Write(i, j, k, {rad, 0, 0, 0});
+            }
+}
+
+void InscatterKernel(const ShaderBindings& b, const ThreadGroup& g) {
+    const View out(b.Texture("_SMediaMap"));
+    const View volume(b.Texture("_PMVolume")), radiance(b.Texture("_PMRadiance"));
+    if (!out || !volume || !radiance) return;
+    const Frustum f(b);
+    const float density = b.Float("_Density") * DENSITY_UNIT * b.Float("_DensityInfluence", 1.0f);
+    const float scattering = b.Float("_Scattering"), absorption = b.Float("_Absorption");
+    const Vector3 sunDirection = Xyz(b.Vector("_SunDirection", {0, -1, 0, 0}));
+    const Vector3 sunLight = Xyz(b.Vector("_SunColor")) * b.Float("_SunIntensity");
+    const Vector3 atmosphere = Xyz(b.Vector("_AtmosphereColor")), ambient = Xyz(b.Vector("_AmbientColor"));
+    const Vector3 shadowColor = Xyz(b.Vector("_ShadowColor"));
+    const float gSun = b.Float("_SunAnistropy"), gAtmosphere = b.Float("_AtmosphereAnistropy");
+    const float lobe = b.Float("_RadialLobe"), radialBlend = Clamp01(b.Float("_RadialBlend"));
+    const float rampStart = b.Float("_RampStart"), rampEnd = b.Float("_RampEnd");
+    const float rampStartDensity = b.Float("_RampStartDensity", 1.0f), rampEndDensity = b.Float("_RampEndDensity", 1.0f);
+    const float rampInfluence = Clamp01(b.Float("_RampInfluence"));
+    const float sliceDepth = f.range / f.d;
+    for (int ty = 0; ty < g.size[1]; ++ty)
+        for (int tx = 0; tx < g.size[0]; ++tx) {
+            const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
+            if (i >= out.w || j >= out.h) continue;
+            const Vector3 ray = f.ColumnRay(i, j);
+            const float stepLength = sliceDepth * ray.magnitude();
+            const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
+            const float sunPhase = HenyeyGreenstein(gSun, cosTheta);
+            const float atmospherePhase =
+                Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) * HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
+            Vector3 scattered(0, 0, 0);
+            float opticalDepth = 0.0f, after = 1.0f;
+            for (int k = 0; k < out.d; ++k) {
+                const Vector4 medium = volume.Read(std::min(i, volume.w - 1), std::min(j, volume.h - 1), std::min(k, volume.d - 1));
+                const float sun = radiance.At(std::min(i, radiance.w - 1), std::min(j, radiance.h - 1), std::min(k, radiance.d - 1))[0];
+                const float t = (k + 0.5f) / f.d;
+                const float ramp = Lerp(rampStartDensity, rampEndDensity,
+                                        Smooth01(rampEnd > rampStart ? (t - rampStart) / (rampEnd - rampStart) : 1.0f));
+                const float base = density * std::max(medium.w, 0.0f) * Lerp(1.0f, ramp, rampInfluence);
+                const float extinction = base * (scattering + absorption);
+                const float before = after;
+                opticalDepth += extinction * stepLength;
+                after = extinction > 0.0f ? std::exp(-opticalDepth) : before;
+                if (extinction > 0.0f) {
+                    const Vector3 direct = sunLight * (sun * sunPhase) + shadowColor * (1.0f - sun);
+                    const Vector3 sky = Vector3::Scale(atmosphere, sunLight) * (sun * atmospherePhase);
+                    const Vector3 incoming = sky + (direct - sky) * radialBlend + ambient + Xyz(medium);
+                    // The slice's light, scattered and dimmed by what lies before it (exact for a uniform slice).
+                    scattered = scattered + incoming * (base * scattering / extinction * (before - after));
+                }
+                out.Write(i, j, k, {scattered.x, scattered.y, scattered.z, after});
+            }
+        }
+}
+
+void ShadowProjectionProgram(const engine::Material& m, const engine::RenderTexture*, engine::RenderTexture& dst) {
+    const int cascades = std::max(1, m.GetInt("_Cascades"));
+    for (int c = 0; c < cascades && (c + 1) * 4 <= dst.width(); ++c) {
+        const Matrix4x4 matrix = m.GetMatrix("_WorldToShadow" + std::to_string(c));
+        for (int r = 0; r < 4; ++r) dst.SetTexel(c * 4 + r, 0, 0, matrix.GetRow(r));
+    }
+}
+
+void ComposeProgram(const engine::Material& m, const engine::RenderTexture* source, engine::RenderTexture& dst) {
+    const engine::Texture* depthTexture = m.GetTexture("_CameraDepthTexture").get();
+    const auto* depthMap = dynamic_cast<const engine::RenderTexture*>(depthTexture);
+    const auto* shading = dynamic_cast<const engine::RenderTexture*>(m.GetTexture("_PMediaMap0").get());
+    const int w = dst.width(), h = dst.height();
+    if (w <= 0 || h <= 0) return;
+    const Vector3 position = Xyz(m.GetVector("_CameraPosition")), up = Xyz(m.GetVector("_CameraUp"));
+    const Vector3 right = Xyz(m.GetVector("_CameraRight")), front = Xyz(m.GetVector("_CameraFront"));
+    const float tanY = m.GetFloat("_CameraFOV") * 0.5f, tanX = tanY * m.GetFloat("_CameraAspect");
+    const float nearPlane = m.GetFloat("_CameraNear"), farPlane = m.GetFloat("_CameraFar");
+    const float range = m.GetFloat("_RenderDistance") * (farPlane - nearPlane);
+    const float finalClamp = m.GetFloat("_FinalClamp"), skyClamp = m.GetFloat("_SkyClamp");
+    const float analyticalClamp = m.GetFloat("_AnalyticalClamp"), skyClampAnalytical = m.GetFloat("_SkyClampAnalytical");
+    const bool analytical = m.GetInt("_AnalyticalFog") != 0, merge = m.GetFloat("_Merge") != 0.0f;
+    const float scattering = m.GetFloat("_Scattering"), absorption = m.GetFloat("_Absorption");
+    const float fogDensity = m.GetFloat("_FogDensity") * DENSITY_UNIT;
+    const float hb = m.GetFloat("_HeightBottom"), ht = m.GetFloat("_HeightTop");
+    const float db = m.GetFloat("_DensityBottom"), dt = m.GetFloat("_DensityTop");
+    const Color sunColor = m.GetColor("_SunColor"), ambient = m.GetColor("_AmbientColor"),
+                atmosphere = m.GetColor("_AtmosphereColor");
+    const float sunIntensity = m.GetFloat("_SunIntensity"), radialBlend = Clamp01(m.GetFloat("_RadialBlend"));
+    const Vector3 sunDirection = Xyz(m.GetVector("_SunDirection"));
+    const float gSun = m.GetFloat("_SunAnistropy");
+    const View grid(const_cast<engine::RenderTexture*>(shading));
+    const View depthView(const_cast<engine::RenderTexture*>(depthMap));
+    const View src(const_cast<engine::RenderTexture*>(source));
+    const View out(&dst);
+
+    engine::RenderDevice::ParallelFor(h, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+                Vector4 colour = src ? (src.w == w && src.h == h ? src.Read(x, y, 0) : source->Sample(u, v)) : Vector4(0, 0, 0, 1);
+                if (src && src.ch == 1) colour = {colour.x, colour.x, colour.x, 1.0f};
+                float depth01 = 1.0f;
+                if (depthView)
+                    depth01 = depthView.At(std::min(static_cast<int>(u * depthView.w), depthView.w - 1),
+                                           std::min(static_cast<int>(v * depthView.h), depthView.h - 1), 0)[0];
+                const bool sky = depth01 >= 0.9999f;
+                const float viewDepth = depth01 * farPlane;
+                const Vector3 ray = front + right * ((u * 2 - 1) * tanX) + up * ((v * 2 - 1) * tanY);
+
+                // Scattering and transmittance up to the pixel's depth, between slice ends.
+                Vector3 scattered(0, 0, 0);
+                float transmittance = 1.0f;
+                if (grid && range > 0.0f) {
+                    const float s = (viewDepth - nearPlane) / range * grid.d;
+                    auto slice = [&](int k) { return grid.SampleSlice(u, v, k); };
+                    Vector4 value(0, 0, 0, 1);
+                    if (s >= grid.d) {
+                        value = slice(grid.d - 1);
+                    } else if (s > 1.0f) {
+                        const int k = static_cast<int>(std::floor(s)) - 1;
+                        const Vector4 a = slice(k), c = slice(std::min(k + 1, grid.d - 1));
+                        value = a + (c - a) * (s - std::floor(s));
+                    } else if (s > 0.0f) {
+                        value = Vector4(0, 0, 0, 1) + (slice(0) - Vector4(0, 0, 0, 1)) * s;
+                    }
+                    scattered = Xyz(value);
+                    transmittance = Clamp01(value.w);
+                    // The clamps keep far things (and the sky) showing through.
+                    const float limit = sky ? skyClamp : finalClamp;
+                    const float amount = 1.0f - transmittance;
+                    if (amount > limit && amount > 0.0f) {
+                        scattered = scattered * (Clamp01(limit) / amount);
+                        transmittance = 1.0f - Clamp01(limit);
+                    }
+                }
+
+                // Past the grid: fog in closed form at the height halfway along the rest of the ray.
+                Vector3 behind = merge ? Xyz(colour) : Vector3(0, 0, 0);
+                const float gridEnd = nearPlane + range;
+                if (analytical && (sky || viewDepth > gridEnd)) {
+                    const float rest = (sky ? farPlane : viewDepth) - gridEnd;
+                    if (rest > 0.0f) {
+                        const Vector3 middle = position + ray * (gridEnd + rest * 0.5f);
+                        const float height =
+                            middle.y < hb || middle.y > ht || ht <= hb ? 0.0f : Lerp(db, dt, (middle.y - hb) / (ht - hb));
+                        const float extinction = fogDensity * height * (scattering + absorption);
+                        float amount = 1.0f - std::exp(-extinction * rest * ray.magnitude());
+                        amount = std::min(amount, Clamp01(sky ? skyClampAnalytical : analyticalClamp));
+                        const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
+                        const Vector3 sun = Vector3(sunColor.r, sunColor.g, sunColor.b) * (sunIntensity * HenyeyGreenstein(gSun, cosTheta));
+                        const Vector3 sky3 = Vector3(atmosphere.r, atmosphere.g, atmosphere.b) * sunIntensity;
+                        const float albedo = scattering + absorption > 0 ? scattering / (scattering + absorption) : 0.0f;
+                        const Vector3 fogColour = (sky3 + (sun - sky3) * radialBlend + Vector3(ambient.r, ambient.g, ambient.b)) * albedo;
+                        behind = behind + (fogColour - behind) * amount;
+                    }
+                }
+                const Vector3 result = behind * transmittance + scattered;
+                out.Write(x, y, 0, {result.x, result.y, result.z, colour.w});
+            }
+    });
+}
+
+}  // namespace
+
+void RegisterFogShaders() {
+    engine::ComputeShader::RegisterKernel("Shaders/Noise", "Noise", {4, 4, 4}, NoiseKernel);
+    engine::ComputeShader::RegisterKernel("Shaders/Radiance", "VolumeRadiance", {8, 8, 1}, RadianceKernel);
+    engine::ComputeShader::RegisterKernel("Shaders/PMInjection", "InjectParticipatingMedium", {4, 4, 4}, InjectMediumKernel);
+    engine::ComputeShader::RegisterKernel("Shaders/PMInjection", "InjectShadowedLight", {4, 4, 4}, InjectShadowedKernel);
+    engine::ComputeShader::RegisterKernel("Shaders/Inscatter", "VolumeInscatter", {8, 8, 1}, InscatterKernel);
+    engine::Graphics::RegisterImageProgram("Nimbra/ShadowProjection", ShadowProjectionProgram);
+    engine::Graphics::RegisterImageProgram("Nimbra/Compose", ComposeProgram);
+}
+
+}  // namespace orvex::Nimbra
