@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvex {
+
+struct OrvexFriendInfo {
+    std::string ID;
+    std::string Name;
+    int PlayerCount = 0;
+    int MaxPlayers = 0;
+    std::string MultiplayerInfo;
+};
+
+// The user's platform friends by user id, made on first use.
+struct UserFriends {
+    std::optional<std::map<std::string, OrvexFriendInfo>> Friends;
+
+    // A known id is left as it is.
+    void AddFriend(const OrvexFriendInfo& info)
+    {
+        if (!Friends) Friends.emplace();
+        Friends->emplace(info.ID, info);
+    }
+    // The ids, in id order; empty before any friend was added.
+    std::vector<std::string> ToList() const
+    {
+        std::vector<std::string> ids;
+        if (Friends)
+            for (const auto& [id, info] : *Friends) ids.push_back(id);
+        return ids;
+    }
+    // An empty record for an unknown id.
+    OrvexFriendInfo GetFriend(const std::string& id) const
+    {
+        if (Friends)
+            if (auto it = Friends->find(id); it != Friends->end()) return it->second;
+        return {};
+    }
+};
+
+}  // namespace orvex
