@@ -80,6 +80,8 @@ GameServerClient::Settings& GameServerClient::settings()
             LMC::EXCHANGE_SECRET.clear();
             LMC::API.clear();
             LMC::CONNECTION_COOKIE.clear();
+            OnSimpleLeaderboardRequestCompleted.Clear();
+            OnSimpleLeaderboardRequestError.Clear();
         });
     }
     return s;
@@ -110,8 +112,9 @@ void GameServerClient::OnDestroy()
     if (s_instance != this) return;
     s_instance = nullptr;
     Game_InfoProvider::ScoreUploadSender = nullptr;
-    for (Slot* slot : {&m_login, &m_send, &m_challenges, &m_finished})
+    for (Slot* slot : {&m_login, &m_send, &m_challenges, &m_finished, &m_simpleRequest})
         if (slot->request) slot->request->Abort();
+    for (auto& request : m_simpleSends) request->Abort();
 }
 
 void GameServerClient::Update()
@@ -487,6 +490,137 @@ void GameServerClient::TrySendScoresToOculus(int score)
         info->OculusLeaderboardName, score, "", false, [](const auto& reply) {
             if (reply.IsError()) Log("There was a error while saving oculus scores " + reply.error->message);
         });
+}
+
+// --- simple calls --------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* SIMPLE_DEMO_HASH = "5f2c8e1a9b7d4c3e6f0a1b2c3d4e5f60718293a4b5c6d7e8f9a0b1c2d3e4f5a6";
+
+}  // namespace
+
+std::vector<std::int32_t> GameServerClient::AllBoardHeadsets()
+{
+    return {HMD::Unknown, HMD::CV1,   HMD::Vive,   HMD::VivePro, HMD::Windows, HMD::RiftS,
+            HMD::Quest,   HMD::Index, HMD::Cosmos, HMD::Quest2,  HMD::Pico,    HMD::Nolo};
+}
+
+LeaderboardUploadData GameServerClient::GetExampleData()
+{
+    LeaderboardUploadData d;
+    d.LeaderboardInfo = {SIMPLE_DEMO_HASH, "Simple Score Demo", "", SIMPLE_AUTHOR, SIMPLE_AUTHOR, 0,
+                         static_cast<std::int32_t>(LeaderboardInfo::SongDifficulty::Master),
+                         static_cast<std::int32_t>(LeaderboardInfo::PlayMode::Rhythm), 0, 100, 0};
+    d.ScoreInfo = {1000, 100, static_cast<std::int32_t>(LeaderboardModifier::NJS3x), 0.2, 0.1, 0.7, 0, 100, HMD::Quest2};
+    return d;
+}
+
+engine::Routine GameServerClient::ReportLater(std::string message)
+{
+    co_await engine::NextFrame{};
+    LeaderboardRequestErrorMessage = message;
+    OnSimpleLeaderboardRequestError.Raise(message);
+    Log(message);
+}
+
+void GameServerClient::ReportSimpleError(const std::string& message) { StartCoroutine(ReportLater(message)); }
+
+void GameServerClient::TrySendSimpleScoreToLeaderboard(const std::string& name, const std::string& hash, int score)
+{
+    try {
+        LeaderboardInfo info{hash, name, "", SIMPLE_AUTHOR, SIMPLE_AUTHOR, 0,
+                             static_cast<std::int32_t>(LeaderboardInfo::SongDifficulty::Easy),
+                             static_cast<std::int32_t>(LeaderboardInfo::PlayMode::Rhythm), 0, 1, 0};
+        ScoreInfo scoreInfo{score, 1, 0, 1.0, 0.0, 0.0, 0.0, 1, HMD::Get()};
+        TrySendSimpleScoreToLeaderboard(info, scoreInfo);
+    } catch (const std::exception& e) {
+        ReportSimpleError(std::string("TrySendSimpleScoreToLeaderboard Error: There was a error building score upload "
+                                      "data  for the song ") + e.what());
+    }
+}
+
+void GameServerClient::TrySendSimpleScoreToLeaderboard(const LeaderboardInfo& info, const ScoreInfo& score)
+{
+    if (Util_PlatformManager::UserNonce().empty() || LMC::SALTED_KEY.empty()) {
+        ReportSimpleError("TrySendSimpleScoreToLeaderboard Error: User is not connected to leaderboard api");
+        return;
+    }
+    LeaderboardUploadData data;
+    data.LeaderboardInfo = info;
+    data.ScoreInfo = score;
+    StartCoroutine(SimpleLeaderboardSent(std::move(data)));
+}
+
+engine::Routine GameServerClient::SimpleLeaderboardSent(LeaderboardUploadData data)
+{
+    const std::string cipher = GameServerProtocol::Encrypt(data.ToJson(), LMC::SALTED_KEY);
+    if (cipher.empty()) {
+        ReportSimpleError("SimpleLeaderboardSent error:");
+        co_return;
+    }
+    engine::WebForm form;
+    form.AddField("data", cipher);
+    auto request = Send("POST", GameServerProtocol::UPLOAD_PATH, &form, false, true);
+    m_simpleSends.push_back(request);
+    request->SendWebRequest();
+    co_await request;
+    std::erase(m_simpleSends, request);
+    if (const std::string cause = FailureOf(*request); !cause.empty()) {
+        ReportSimpleError("SimpleLeaderboardSent error: " + cause);
+        co_return;
+    }
+    OnSimpleLeaderboardRequestCompleted.Raise();
+}
+
+void GameServerClient::TryGetSimpleLeaderboard(const std::string& hash)
+{
+    if (!IsConnectedToLeaderboardAPI) {
+        ReportSimpleError("TryGetSimpleLeaderboard error: User is not connected to leaderboard api");
+        return;
+    }
+    LeaderboardRequestErrorMessage.clear();
+    SimpleLeaderBoardRequestResult = nullptr;
+    Restart(m_simpleRequest, SimpleLeaderboardRequest(hash));
+}
+
+engine::Routine GameServerClient::SimpleLeaderboardRequest(std::string hash)
+{
+    auto request = QueryBoard(GameServerProtocol::BoardKind::Global, hash, 0, 0, -1, AllBoardHeadsets());
+    m_simpleRequest.request = request;
+    co_await request;
+    std::string cause = FailureOf(*request);
+    nlohmann::json reply;
+    if (cause.empty()) {
+        reply = nlohmann::json::parse(request->downloadHandler().text(), nullptr, false);
+        if (!reply.is_object()) cause = "the reply is not a leaderboard";
+    }
+    if (!cause.empty()) {
+        ReportSimpleError("SimpleLeaderboardRequest error: " + cause);
+        co_return;
+    }
+    SimpleLeaderBoardRequestResult = std::move(reply);
+    OnSimpleLeaderboardRequestCompleted.Raise();
+}
+
+void GameServerClient::TestSimpleScoreSend()
+{
+    Log("Starting TestSimpleScoreSend...");
+    OnSimpleLeaderboardRequestCompleted.Add([] { Log("TestSimpleScoreSend - Completed!"); });
+    OnSimpleLeaderboardRequestError.Add(
+        [](const std::string& message) { Log("There was a error in TestSimpleScoreSend: " + message); });
+    TrySendSimpleScoreToLeaderboard("Simple Score Demo", SIMPLE_DEMO_HASH, 10);
+}
+
+void GameServerClient::TestSimpleScoreGet()
+{
+    OnSimpleLeaderboardRequestCompleted.Add([] {
+        if (s_instance)
+            Log("TestSimpleScoreGet - Completed! Score is " + s_instance->SimpleLeaderBoardRequestResult.dump(4));
+    });
+    OnSimpleLeaderboardRequestError.Add(
+        [](const std::string& message) { Log("There was a error in TestSimpleScoreGet: " + message); });
+    TryGetSimpleLeaderboard(SIMPLE_DEMO_HASH);
 }
 
 std::shared_ptr<engine::WebRequest> GameServerClient::QueryBoard(GameServerProtocol::BoardKind kind,

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/web/WebRequest.h"
 #include "online/server/GameServerProtocol.h"
 #include "online/server/OrvexChallenge.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -75,6 +78,26 @@ public:
     static LeaderboardUploadData BuildChallengeUpload(const Game_InfoProvider& info, const OrvexChallenge& challenge);
     // The reply with the values of "key" and "cookie" masked, for the log.
     static std::string MaskedReply(const std::string& reply);
+    // --- simple calls, for callers that bring their own song data ---
+    static inline engine::Event<> OnSimpleLeaderboardRequestCompleted;
+    static inline engine::Event<const std::string&> OnSimpleLeaderboardRequestError;
+    std::string LeaderboardRequestErrorMessage;
+    // The last simple board query's reply (RequestLeaderboard); null until one succeeded.
+    nlohmann::json SimpleLeaderBoardRequestResult;
+    static constexpr const char* SIMPLE_AUTHOR = "Orvex Tullas Engine";
+    // Uploads a score of 1 note on Easy under the hash (no "User-Agent"; a
+    // send in flight is not stopped).
+    void TrySendSimpleScoreToLeaderboard(const std::string& name, const std::string& hash, int score);
+    void TrySendSimpleScoreToLeaderboard(const LeaderboardInfo& info, const ScoreInfo& score);
+    // The global board of the hash, every modifier combined, rhythm, Easy.
+    void TryGetSimpleLeaderboard(const std::string& hash);
+    void TestSimpleScoreSend();
+    void TestSimpleScoreGet();
+    // A fixed sample record (Master, rhythm, triple speed).
+    static LeaderboardUploadData GetExampleData();
+    // The twelve headsets a board asks for: Unknown to Nolo.
+    static std::vector<std::int32_t> AllBoardHeadsets();
+
     // A board query; `done` gets the request once it is done.
     std::shared_ptr<engine::WebRequest> QueryBoard(GameServerProtocol::BoardKind kind, const std::string& songId,
                                                    int mode, int difficulty, int modifiers,
@@ -108,8 +131,14 @@ private:
     // store board written and the song score sent.
     void AfterChallengeUpload(int challengeId, const std::string& storeBoard, int score);
     void Retry(bool challenge);
+    // One frame later: the message is kept, the error event raised and the line logged.
+    void ReportSimpleError(const std::string& message);
+    engine::Routine SimpleLeaderboardSent(LeaderboardUploadData data);
+    engine::Routine SimpleLeaderboardRequest(std::string hash);
+    engine::Routine ReportLater(std::string message);
 
-    Slot m_login, m_send, m_challenges, m_finished;
+    Slot m_login, m_send, m_challenges, m_finished, m_simpleRequest;
+    std::vector<std::shared_ptr<engine::WebRequest>> m_simpleSends;
     std::vector<std::function<void()>> m_later;
     // The song score of a challenge play is being sent: its retries resend it alone.
     bool m_songAfterChallenge = false;

@@ -324,3 +324,60 @@ TEST_F(GameServerTest, StartingTheLoginAgainAbortsTheExchangeInFlight)
 
 }  // namespace
 }  // namespace statetest
+
+namespace statetest {
+namespace {
+
+namespace P = orvex::GameServerProtocol;
+
+TEST_F(GameServerTest, SimpleCallsSendTheirOwnRecordAndQueryTheGlobalBoardOfEveryModifier)
+{
+    auto* client = GameServerClient::s_instance;
+    std::vector<std::string> errors;
+    int done = 0;
+    GameServerClient::OnSimpleLeaderboardRequestError.Add([&](const std::string& m) { errors.push_back(m); });
+    GameServerClient::OnSimpleLeaderboardRequestCompleted.Add([&] { ++done; });
+
+    // Not logged in: the error comes a frame later.
+    client->TrySendSimpleScoreToLeaderboard("Demo", "hash-1", 10);
+    client->TryGetSimpleLeaderboard("hash-1");
+    EXPECT_TRUE(errors.empty());
+    Frames(2);
+    EXPECT_EQ(errors, (std::vector<std::string>{"TrySendSimpleScoreToLeaderboard Error: User is not connected to leaderboard api",
+                                                 "TryGetSimpleLeaderboard error: User is not connected to leaderboard api"}));
+    EXPECT_EQ(client->LeaderboardRequestErrorMessage, errors.back());
+    EXPECT_EQ(LogCount(errors.back()), 1);
+
+    Login();
+    client->TrySendSimpleScoreToLeaderboard("Demo", "hash-1", 10);
+    Frames(3);
+    const auto uploads = Uploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].HeaderCount("user-agent"), 0u);
+    EXPECT_EQ(uploads[0].Header("cookie"), "connect.sid=sess-cookie");
+    const auto j = nlohmann::json::parse(uploads[0].plain);
+    EXPECT_EQ(j["LeaderboardInfo"]["SongHash"], "hash-1");
+    EXPECT_EQ(j["LeaderboardInfo"]["SongAuthorName"], "Orvex Tullas Engine");
+    EXPECT_EQ(j["LeaderboardInfo"]["MaxCombo"], 1);
+    EXPECT_EQ(j["ScoreInfo"]["BaseScore"], 10);
+    EXPECT_EQ(j["ScoreInfo"]["GoodHitPercent"], 1.0);
+    EXPECT_EQ(done, 1);
+
+    client->TryGetSimpleLeaderboard("hash-1");
+    Frames(3);
+    const auto queries = server->RequestsTo("/game/leaderboard/hash-1/mode/0/difficulty/0/modifiers/-1/"
+                                            "?hmd=0,1,2,4,8,16,32,64,128,256,512,1024");
+    ASSERT_EQ(queries.size(), 1u);
+    EXPECT_EQ(queries[0].Header("cookie"), "connect.sid=sess-cookie");
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(client->SimpleLeaderBoardRequestResult.contains("Leaderboard"));
+
+    server->Script("/game/leaderboard/hash-1/mode/0/difficulty/0/modifiers/-1/", TestGameServer::Reply::Status(403));
+    client->TryGetSimpleLeaderboard("hash-1");
+    Frames(4);
+    EXPECT_EQ(errors.back(), "SimpleLeaderboardRequest error: HTTP status 403");
+    EXPECT_TRUE(client->SimpleLeaderBoardRequestResult.is_null());
+}
+
+}  // namespace
+}  // namespace statetest
