@@ -103,6 +103,19 @@ TEST_F(GameServerTest, AFinishedPlayUploadsItsEncryptedRecordFieldByFieldAndWrit
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
+TEST_F(GameServerTest, AnUploadLeavesTheCookieOutWhileTheSessionHasNone)
+{
+    server->cookie = "";
+    Login();
+    FinishedPlay();
+    info->TrySendScoreToLeaderboard();
+    Frames(4);
+    ASSERT_EQ(Uploads().size(), 1u);
+    EXPECT_EQ(Uploads()[0].HeaderCount("cookie"), 0u);
+    EXPECT_EQ(server->RequestsTo(P::CHALLENGES_PATH)[0].Header("cookie"), "connect.sid=")
+        << "the lists always carry it";
+}
+
 TEST_F(GameServerTest, ABaseScoreOfZeroSendsNothingWhileAChallengeWithoutNotesSendsZeroShares)
 {
     Login();
@@ -369,6 +382,7 @@ TEST_F(GameServerTest, SimpleCallsSendTheirOwnRecordAndQueryTheGlobalBoardOfEver
                                             "?hmd=0,1,2,4,8,16,32,64,128,256,512,1024");
     ASSERT_EQ(queries.size(), 1u);
     EXPECT_EQ(queries[0].Header("cookie"), "connect.sid=sess-cookie");
+    EXPECT_EQ(queries[0].HeaderCount("user-agent"), 0u);
     EXPECT_EQ(done, 2);
     EXPECT_TRUE(client->SimpleLeaderBoardRequestResult.contains("Leaderboard"));
 

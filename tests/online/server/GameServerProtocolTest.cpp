@@ -3,6 +3,8 @@
 #include "online/server/GameServerClient.h"
 #include "state/HMD.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -91,6 +93,24 @@ TEST(GameServerProtocol, TheExchangeReplyIsReadInAnyCaseAndLoggedMasked)
     EXPECT_FALSE(orvex::LeaderboardAuthResponce::Parse("<html>"));
     EXPECT_EQ(orvex::GameServerClient::MaskedReply(R"({"key":"k3y","Cookie":"s","multiplayerBanned":0})"),
               R"({"key":"***","Cookie":"***","multiplayerBanned":0})");
+}
+
+TEST(GameServerSettings, TheSecretComesFromTheEnvironmentOrTheFileItNames)
+{
+    orvex::testing::TempDir tmp;
+    const auto file = tmp.path() / "secret.txt";
+    orvex::testing::writeFile(file, Secret() + "\n");
+    ::unsetenv("ORVEX_EXCHANGE_SECRET");
+    ::setenv("ORVEX_EXCHANGE_SECRET_FILE", file.c_str(), 1);
+    ::setenv("ORVEX_GAME_SERVER", "https://games.example", 1);
+    auto s = orvex::GameServerClient::Settings::FromEnvironment();
+    EXPECT_EQ(s.exchangeSecret, Secret());
+    EXPECT_EQ(s.baseAddress, "https://games.example");
+    EXPECT_EQ(s.timeoutSeconds, 15.0);
+    EXPECT_EQ(s.maxReplyBytes, 1024u * 1024u);
+    ::setenv("ORVEX_EXCHANGE_SECRET", "from-the-variable", 1);
+    EXPECT_EQ(orvex::GameServerClient::Settings::FromEnvironment().exchangeSecret, "from-the-variable");
+    for (const char* name : {"ORVEX_EXCHANGE_SECRET", "ORVEX_EXCHANGE_SECRET_FILE", "ORVEX_GAME_SERVER"}) ::unsetenv(name);
 }
 
 }  // namespace
