@@ -33,6 +33,24 @@ struct UserFriends {
             for (const auto& [id, info] : *Friends) ids.push_back(id);
         return ids;
     }
+    // The records, in id order.
+    std::vector<OrvexFriendInfo> ToFriendsList() const
+    {
+        std::vector<OrvexFriendInfo> out;
+        if (Friends)
+            for (const auto& [id, info] : *Friends) out.push_back(info);
+        return out;
+    }
+    // A known friend's room: its player counts and room information.
+    void UpdateFriendInfo(const OrvexFriendInfo& info, int playerCount, int maxPlayers)
+    {
+        if (!Friends) return;
+        auto it = Friends->find(info.ID);
+        if (it == Friends->end()) return;
+        it->second.PlayerCount = playerCount;
+        it->second.MaxPlayers = maxPlayers;
+        it->second.MultiplayerInfo = info.MultiplayerInfo;
+    }
     // An empty record for an unknown id.
     OrvexFriendInfo GetFriend(const std::string& id) const
     {

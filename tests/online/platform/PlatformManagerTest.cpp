@@ -232,6 +232,24 @@ TEST_F(PlatformManagerTest, ViveportCodesAreLoggedAndOnlyAFailedInitialisationIs
     EXPECT_TRUE(engine::Runtime::quitRequested());
 }
 
+TEST_F(PlatformManagerTest, FriendsAreMadeOnFirstUseKeepTheFirstRecordOfAnIdAndUpdateOnlyKnownOnes)
+{
+    Start({"[OCULUS]"});
+    EXPECT_FALSE(Util_PlatformManager::UserFriendsList().has_value()) << "the store had no friends";
+    EXPECT_TRUE(Util_PlatformManager::MyFriendsList().empty());
+
+    orvex::UserFriends friends;
+    friends.AddFriend({"7", "Ben", 0, 0, ""});
+    friends.AddFriend({"7", "Someone else", 0, 0, ""});
+    friends.UpdateFriendInfo({"7", "", 0, 0, "room-1"}, 3, 8);
+    friends.UpdateFriendInfo({"9", "", 0, 0, "room-2"}, 1, 8);
+    ASSERT_EQ(friends.ToFriendsList().size(), 1u);
+    EXPECT_EQ(friends.GetFriend("7").Name, "Ben");
+    EXPECT_EQ(friends.GetFriend("7").PlayerCount, 3);
+    EXPECT_EQ(friends.GetFriend("7").MultiplayerInfo, "room-1");
+    EXPECT_EQ(friends.GetFriend("9").ID, "");
+}
+
 TEST_F(PlatformManagerTest, ASecondManagerRemovesItselfAndTheFirstKeepsItsData)
 {
     auto* first = Start({"[OCULUS]"});
