@@ -447,8 +447,6 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
         launch.roomId = options.deeplinkRoom;
         platform.script().launch = launch;
     }
-    // The headless store answers at once, so the warning scene never waits out its time.
-    platform.InitializeAsync("orvex", {});
 
     engine::SceneManager::sceneLoaded().Add(
         [](engine::Scene scene, engine::LoadSceneMode) { OnSceneLoaded(scene.name()); });

@@ -62,7 +62,7 @@ std::string ModifierNamesHelp();
 // name that is not a modifier. Needs the info provider.
 bool ApplyModifierNames(const std::vector<std::string>& names, std::string& error);
 
-// Sets up the store platform stand-in (initialised, with the launch deep link)
+// Sets up the store platform stand-in (its launch deep link)
 // and the runner's watch over the scenes. False, with the reason, on an option
 // that cannot be met (an unknown difficulty or modifier).
 bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error);

@@ -4,12 +4,15 @@
 #include "app/PlayReport.h"
 #include "app/Snapshots.h"
 #include "notes/LocalStatsUser.h"
+#include "online/platform/Util_PlatformManager.h"
+#include "online/server/GameServerClient.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/RoomService.h"
+#include "engine/web/WebRequest.h"
 
 #include <chrono>
 #include <cmath>
@@ -59,6 +62,27 @@ void UseRoomServer(const RunOptions& options)
     engine::RoomService::Instance().UseNetwork(address);
 }
 
+// The first scene's platform marker and the platforms' deployment values.
+bool ConfigurePlatform(const RunOptions& options, std::string& error)
+{
+    auto settings = Util_PlatformManager::Settings::FromEnvironment();
+    const auto marker = ParsePlatformMarker(options.vrPlatform);
+    if (!marker) {
+        error = "unknown VR platform '" + options.vrPlatform + "' (oculus, arcade, viveport, steam or none)";
+        return false;
+    }
+    settings.marker = *marker;
+    if (options.keepOnPlatformError) settings.exitGameOnNoPlatform = false;
+    Util_PlatformManager::settings() = settings;
+
+    auto server = GameServerClient::Settings::FromEnvironment();
+    if (!options.gameServer.empty()) server.baseAddress = options.gameServer;
+    if (!options.caFile.empty()) server.caFile = options.caFile;
+    engine::WebRequest::SetDefaultCaFile(server.caFile);
+    GameServerClient::settings() = server;
+    return true;
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& options, std::string& error)
@@ -80,6 +104,7 @@ int RunGame(const RunOptions& options, std::string& error)
     launch.print = options.printReport;
     if (!options.screenshotFolder.empty()) launch.shown = PanelSnapshots(options.screenshotFolder);
     if (!ApplyLaunchOptions(launch, error)) return EXIT_ERROR;
+    if (!ConfigurePlatform(options, error)) return EXIT_ERROR;
     InstallPlayReport(options.printReport);
     InstallNotePlayer(options.player);
     RegisterGameScenes();
@@ -112,9 +137,15 @@ int RunGame(const RunOptions& options, std::string& error)
     }
     if (frame == limit && (options.frames > 0 || options.seconds > 0.0)) ReportRunLimit(frame, options.hz);
 
+    // A platform that could not start ends the game at start-up.
+    const bool platformFailed = Util_PlatformManager::s_instance && Util_PlatformManager::ConnectionError();
     EndLaunch();
     engine::Prefs::Save();
     engine::Runtime::Shutdown();
+    if (platformFailed) {
+        error = "the VR platform '" + options.vrPlatform + "' could not be started";
+        return EXIT_ERROR;
+    }
     const int code = LaunchExitCode();
     if (code == EXIT_OK && LastPlayOutcome().gameOver) return EXIT_FAILED_OUT;
     return code;

@@ -27,6 +27,14 @@ struct RunOptions {
     // The room server, "host:port"; empty: $ORVEX_ROOM_SERVER, and without
     // either, connecting to rooms fails at once with its cause.
     std::string roomServer;
+    // The platform marker of the first scene: oculus, arcade, viveport, steam or none.
+    std::string vrPlatform = "oculus";
+    // A platform that fails (or none) leaves a test user instead of ending the game.
+    bool keepOnPlatformError = false;
+    // The game server's https base address and the CA file its certificate is
+    // checked against; empty: $ORVEX_GAME_SERVER and $ORVEX_CA_FILE.
+    std::string gameServer;
+    std::string caFile;
     LaunchOptions launch;
     NotePlayerOptions player;
     bool printReport = true;   // the progress and results lines on standard output

@@ -24,6 +24,18 @@ int main(int argc, char** argv)
     app.add_option("--storage-root", run.storageRoots, "A shared-storage root (repeatable); default $ORVEX_STORAGE_ROOTS");
     app.add_option("--content-dir", run.contentDir, "Packaged assets folder; default $ORVEX_CONTENT_DIR or content/");
     app.add_option("--room-server", run.roomServer, "The room server, host:port; default $ORVEX_ROOM_SERVER");
+    app.add_option("--vr-platform", run.vrPlatform,
+                   "The VR platform the first scene marks: oculus (the headless store), arcade, viveport, steam or "
+                   "none")
+        ->capture_default_str();
+    app.add_flag("--keep-on-platform-error", run.keepOnPlatformError,
+                 "A VR platform that fails, or none, leaves a test user instead of ending the game "
+                 "(or $ORVEX_KEEP_ON_PLATFORM_ERROR=1)");
+    app.add_option("--game-server", run.gameServer,
+                   "The game server's https base address (login, score uploads); default $ORVEX_GAME_SERVER. "
+                   "The login secret comes from $ORVEX_EXCHANGE_SECRET or the file $ORVEX_EXCHANGE_SECRET_FILE");
+    app.add_option("--ca-file", run.caFile,
+                   "PEM file of the certificates to trust for https instead of the system's; default $ORVEX_CA_FILE");
     app.add_option("--platform", run.platform, "Platform to report (Android, LinuxPlayer, WindowsPlayer, …)");
     orvex::LaunchOptions& launch = run.launch;
     app.add_option("--deeplink", launch.deeplink,

@@ -14,6 +14,8 @@
 #include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/XRRig.h"
+#include "online/platform/Util_PlatformManager.h"
+#include "online/server/GameServerClient.h"
 #include "shell/GameStartScene.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
@@ -39,6 +41,8 @@ const std::vector<std::string> STAGE_SCENES = {"01.Stage"};
 void BuildFirstScene()
 {
     BuildPersistentObjects();
+    Util_PlatformManager::BuildPlatformObjects();
+    GameServerClient::Build();
     auto* root = engine::GameObject::Create("[GameStart]");
     auto* start = root->AddComponent<GameStartScene>();
     start->preloaderController = root->AddComponent<PreloaderController>();
@@ -227,6 +231,7 @@ Util_ModsAdmin* BuildModsMenu(engine::GameObject* parent)
 void RegisterStartupScenes()
 {
     Game_PauseMenu::callModsInfo = [](const std::string& method) { Util_ModFinder::CallProxyMethodsInfo(method); };
+    Warn_SceneManager::startLogin = [] { GameServerClient::TryAutethicantingTheUser(); };
     engine::SceneManager::RegisterScene(FIRST_SCENE, BuildFirstScene);
     engine::SceneManager::RegisterScene(WARNING_SCENE, BuildWarningScene);
     // The rooms before the hub, so the hub keeps these and adds no stand-in.

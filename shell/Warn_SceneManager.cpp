@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/services/StorePlatform.h"
 #include "engine/vr/LaserPointer.h"
+#include "online/platform/Util_PlatformManager.h"
 #include "shell/MiniPreloader.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
@@ -85,14 +85,13 @@ void Warn_SceneManager::Start()
 void Warn_SceneManager::LateUpdate()
 {
     if (initialized) return;
-    auto& platform = engine::StorePlatform::Instance();
-    if (platform.isInitialized()) {
+    if (Util_PlatformManager::IsInitialized()) {
         if (m_fadeOverlay) m_fadeOverlay->DoFadeIn();
         else OnFadeComplete();
         initialized = true;
     } else if (lastWait >= m_sceneDuration) {
         engine::Log::Info("VR Platform not Initilazed");
-        platform.TerminateWithError("VR Platform not Initilazed");
+        Util_PlatformManager::TerminateWithError("VR Platform not Initilazed");
         initialized = true;
     }
     lastWait += engine::Time::deltaTime();
@@ -111,10 +110,10 @@ void Warn_SceneManager::OnFadeComplete()
 {
     if (startLogin) startLogin();
     SessionPlayState::FirstLoadAction = ActionAfterFirstLoad::NONE;
-    auto& platform = engine::StorePlatform::Instance();
-    if (platform.platformKind() == engine::PlatformKind::Oculus) {
+    if (Util_PlatformManager::CurrentVRPlatform() == Util_PlatformManager::VRPlatform::OCULUS) {
         try {
-            if (HandleLaunchDeepLink(platform.GetLaunchDetails())) return;
+            const auto launch = Util_PlatformManager::OculusLaunchDetails();
+            if (launch && HandleLaunchDeepLink(*launch)) return;
         } catch (const std::exception& e) {
             Game_InfoProvider::WriteToLogFile(std::string("There was a error while setting the Destination ") + e.what());
         }

@@ -22,10 +22,10 @@ class Util_FadeOverlay;
 // names the menu scene of the MenuScene setting as the hub's next scene and
 // preloads the hub; when started it asks for the microphone (without waiting
 // for the answer). Each frame after all updates it waits, up to
-// m_sceneDuration, for the store platform: once it is up the view fades to
-// black; past the time-out the platform is told to terminate with an error
-// and the scene stays (whether the application quits is the platform side's
-// choice). Behind the black it starts the login without waiting for it,
+// m_sceneDuration, for the platform manager: once it is up the view fades to
+// black; past the time-out the manager is told to terminate with an error
+// and the scene stays (whether the application quits is the manager's
+// exitGameOnNoPlatform). Behind the black it starts the login without waiting for it,
 // reads the launch deep link (store platform only) and lets the hub load the
 // menu, or, for a song link, starts that built-in song 2 s later.
 class Warn_SceneManager : public engine::Behaviour {

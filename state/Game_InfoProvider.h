@@ -14,6 +14,7 @@
 #include "state/CurrentSongState.h"
 #include "state/DefaultUsersBadges.h"
 #include "state/InternetCheck.h"
+#include "state/LeaderboardModifier.h"
 #include "state/OrvexAvatarsSettings.h"
 #include "state/OrvexSettings.h"
 #include "state/PeriodicShellTasks.h"
@@ -587,6 +588,13 @@ public:
     // note size the gameplay driver runs with (normal without a driver).
     static int ApplyModifiersValueToBase(int baseValue, bool overrideNotLose);
     static std::array<float, 2> GetTotalModifiersAndMultipliersValue(bool overrideNotLose);
+    // The score flags of the current selection (state/ScoreFlags.cpp). An
+    // upload carries no-fail only when the player was saved by it, and double
+    // speed on a Custom chart by the chart's own speed.
+    static std::vector<LeaderboardModifier> GetCurrentModifiersListSelected(bool isUpload);
+    // Chooses a challenge's play: its mode (0 rhythm, 1 and above force) and
+    // its flags; within a group the last flag in value order wins.
+    static void SetModifiersOfChallenge(int mode, std::int32_t modifiers);
 
     // --- spin and spiral ------------------------------------------------------------
 

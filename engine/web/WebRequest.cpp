@@ -4,10 +4,37 @@
 #include "engine/web/WebForm.h"
 #include "engine/web/detail/WebJob.h"
 
+#include "engine/core/Runtime.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace engine {
+
+namespace {
+
+std::string CaFileFromEnvironment()
+{
+    const char* path = std::getenv("ORVEX_CA_FILE");
+    return path ? path : "";
+}
+
+std::string& DefaultCaSlot()
+{
+    static std::string path = CaFileFromEnvironment();
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Runtime::AddResetHandler([] { path = CaFileFromEnvironment(); });
+    }
+    return path;
+}
+
+}  // namespace
+
+void WebRequest::SetDefaultCaFile(std::string path) { DefaultCaSlot() = std::move(path); }
+const std::string& WebRequest::DefaultCaFile() { return DefaultCaSlot(); }
 
 const char* ToString(WebResult result)
 {
@@ -32,6 +59,7 @@ WebRequest::WebRequest(std::string url, std::string method) : m_job(std::make_sh
 {
     m_job->url = std::move(url);
     m_job->method = std::move(method);
+    m_job->caFile = DefaultCaFile();
     m_job->owner = this;
 }
 
@@ -111,6 +139,18 @@ void WebRequest::SetRedirectLimit(int limit)
 {
     if (!m_sent) m_job->redirectLimit = std::max(0, limit);
 }
+
+void WebRequest::SetCaFile(std::string path)
+{
+    if (!m_sent && !path.empty()) m_job->caFile = std::move(path);
+}
+
+void WebRequest::SetMaxReplyBytes(std::uint64_t bytes)
+{
+    if (!m_sent) m_job->maxReplyBytes = bytes;
+}
+
+const std::string& WebRequest::caFile() const { return m_job->caFile; }
 
 const std::string& WebRequest::url() const { return m_job->url; }
 const std::string& WebRequest::method() const { return m_job->method; }

@@ -95,11 +95,23 @@ public:
     // Off sends no "Expect: 100-continue" before a body.
     void SetUseHttpContinue(bool use);
     void SetRedirectLimit(int limit);
+    // Trust only the certificates of this PEM file for https (certificate and
+    // host checks stay on); "" keeps the default of SetDefaultCaFile.
+    void SetCaFile(std::string path);
+    // A reply body over this many bytes ends the request as
+    // DataProcessingError without keeping it; 0 takes any size.
+    void SetMaxReplyBytes(std::uint64_t bytes);
+    // The CA file every new request starts with ($ORVEX_CA_FILE by default;
+    // "" trusts the system's certificates). An engine reset reads the
+    // environment again.
+    static void SetDefaultCaFile(std::string path);
+    static const std::string& DefaultCaFile();
 
     const std::string& url() const;
     const std::string& method() const;
     Download downloadKind() const;
     double timeout() const;
+    const std::string& caFile() const;
 
     // --- sending ---
     // Sends on WebClient::Default(), or on the given client (its cookie jar and

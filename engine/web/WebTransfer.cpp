@@ -67,6 +67,12 @@ struct TransferState {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto* state = static_cast<TransferState*>(user);
+    const std::uint64_t max = state->job->maxReplyBytes;
+    if (max > 0 && state->job->pending.body.size() + size * count > max) {
+        // A short count makes curl stop the transfer at once.
+        state->job->replyTooLarge = true;
+        return 0;
+    }
     state->job->pending.body.append(data, size * count);
     state->job->downloaded = state->job->pending.body.size();
     return size * count;
@@ -157,6 +163,17 @@ void Transfer(WebJob& job, CURLSH* share)
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &state);
+    if (!job.caFile.empty()) {
+        // Only this file's certificates are trusted; peer and host checks stay on.
+        curl_easy_setopt(h, CURLOPT_CAINFO, job.caFile.c_str());
+        curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
+    }
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (job.maxReplyBytes > 0) {
+        // A declared length over the limit is refused before any byte comes.
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxReplyBytes));
+    }
     if (job.timeout > 0) {
         curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(job.timeout * 1000.0 + 0.5));
     }
@@ -191,7 +208,11 @@ void Transfer(WebJob& job, CURLSH* share)
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     r.code = status;
-    if (code != CURLE_OK) {
+    if (job.replyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        r.result = WebResult::DataProcessingError;
+        r.error = "Reply larger than " + std::to_string(job.maxReplyBytes) + " bytes";
+        r.body.clear();
+    } else if (code != CURLE_OK) {
         r.result = WebResult::ConnectionError;
         r.error = NetworkErrorText(code, errorBuffer);
     } else if (status >= 400) {

@@ -508,6 +508,35 @@ TEST_F(MainJobTest, PlayerWhoMissesEverythingFailsOut)
     EXPECT_LT(play.gameOverAt, times[6]);
 }
 
+TEST_F(MainJobTest, WithoutAPlatformTheGameEndsAtStartUpUnlessKeptWithATestUser)
+{
+    orvex::RunOptions run;
+    run.dataDir = (m_tmp / "data").string();
+    run.contentDir = ORVEX_CONTENT_DIR;
+    run.printReport = false;
+    run.frameGuard = 72 * 60;
+    run.vrPlatform = "holodeck";
+    std::string error;
+    EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR);
+    EXPECT_NE(error.find("unknown VR platform 'holodeck'"), std::string::npos) << error;
+
+    for (const char* platform : {"none", "steam"}) {
+        Reset();
+        run.vrPlatform = platform;
+        error.clear();
+        EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR) << platform;
+        EXPECT_EQ(error, "the VR platform '" + std::string(platform) + "' could not be started");
+        EXPECT_FALSE(orvex::LastPlayOutcome().reachedResults);
+    }
+
+    // Kept: the test user reaches the menu room and the run ends there by itself.
+    Reset();
+    run.vrPlatform = "none";
+    run.keepOnPlatformError = true;
+    error.clear();
+    EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_OK) << error;
+}
+
 TEST_F(MainJobTest, UnknownSongAndModifierAreRefused)
 {
     orvex::RunOptions run;

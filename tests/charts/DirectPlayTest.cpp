@@ -55,6 +55,10 @@ TEST(DirectPlayIdentity, BoardNamesFollowSuffixAndSongKind)
     punctuation.Name = "?!...";
     punctuation.Author = "Band";
     EXPECT_EQ(DirectPlay::MakeBoardNames(punctuation, TrackDifficulty::Easy).LeaderBoardRoot, "-Band");
+    Chart hello;
+    hello.Name = "Hello, World!";
+    hello.Author = "A-B";
+    EXPECT_EQ(DirectPlay::MakeBoardNames(hello, TrackDifficulty::Easy).LeaderBoardRoot, "HelloWorld-AB");
 }
 
 TEST(DirectPlayIdentity, SanitizeKeepsLettersAndDigitsOfAnyScript)

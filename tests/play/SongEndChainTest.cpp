@@ -10,7 +10,7 @@
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
 #include "online/LeaderboardManagementController.h"
-#include "online/Util_PlatformManager.h"
+#include "online/platform/Util_PlatformManager.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/StageFixture.h"

@@ -7,7 +7,9 @@
 #include "charts/SerializerFixture.h"
 #include "charts/SessionPlayState.h"
 #include "engine/audio/Permission.h"
+#include "engine/services/PcPlatforms.h"
 #include "engine/services/StorePlatform.h"
+#include "online/platform/Util_PlatformManager.h"
 #include "shell/PVRSetupScene.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/Room_SceneManager.h"
@@ -102,20 +104,33 @@ TEST_F(StartupFlowTest, MenuSceneSettingPicksTheSecondRoom)
 
 TEST_F(StartupFlowTest, PlatformThatNeverComesUpStopsInTheWarningScene)
 {
+    // A Viveport service whose initialisation never answers.
+    orvex::Util_PlatformManager::settings().marker = orvex::PlatformMarker::Viveport;
+    engine::ViveportPlatform::Instance().script().answerInit = false;
     engine::LogCapture log;
     engine::SceneManager::LoadSceneNow(orvex::FIRST_SCENE);
+    // The Viveport path counts as started at once; only its user would follow.
+    ASSERT_NE(orvex::Util_PlatformManager::s_instance, nullptr);
+    orvex::Util_PlatformManager::SetIsInitialized(false);
     StepUntil([] { return Active() == "0.AWarning"; });
     ASSERT_EQ(Active(), "0.AWarning");
 
     engine::Runtime::StepFrames(72 * 29, 1.0 / 72.0);
-    EXPECT_FALSE(engine::StorePlatform::Instance().terminateRequested()) << "29 s is still within the wait";
+    EXPECT_FALSE(orvex::Util_PlatformManager::ConnectionError()) << "29 s is still within the wait";
     engine::Runtime::StepFrames(72 * 2, 1.0 / 72.0);
-    EXPECT_TRUE(engine::StorePlatform::Instance().terminateRequested());
+    EXPECT_TRUE(orvex::Util_PlatformManager::ConnectionError());
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "VR Platform not Initilazed"));
-
-    // Nothing fades and nothing moves on, however long it waits.
-    engine::Runtime::StepFrames(72 * 10, 1.0 / 72.0);
+    EXPECT_TRUE(engine::Runtime::quitRequested()) << "the platform ends the game";
     EXPECT_EQ(Active(), "0.AWarning");
+}
+
+TEST_F(StartupFlowTest, WithoutAPlatformTheGameEndsAtStartUpUnlessTheSettingKeepsATestUser)
+{
+    orvex::Util_PlatformManager::settings().marker = orvex::PlatformMarker::None;
+    engine::SceneManager::LoadSceneNow(orvex::FIRST_SCENE);
+    engine::Runtime::StepFrames(2, 1.0 / 72.0);
+    EXPECT_TRUE(engine::Runtime::quitRequested());
+    EXPECT_FALSE(orvex::Util_PlatformManager::IsInitialized());
 }
 
 TEST_F(StartupFlowTest, HeadsetSetUpScenesLeadToTheWarningSceneAndBack)
@@ -328,7 +343,11 @@ protected:
         auto& platform = engine::StorePlatform::Instance();
         platform.script().kind = kind;
         platform.script().launch = std::move(link);
-        platform.InitializeAsync("orvex", {});
+        // The first scene's platform objects, which the warning scene waits for.
+        orvex::Util_PlatformManager::settings().marker =
+            kind == engine::PlatformKind::Oculus ? orvex::PlatformMarker::Oculus : orvex::PlatformMarker::None;
+        orvex::Util_PlatformManager::settings().exitGameOnNoPlatform = false;
+        orvex::Util_PlatformManager::BuildPlatformObjects();
         engine::SceneManager::LoadSceneNow(orvex::WARNING_SCENE);
     }
 

@@ -39,6 +39,11 @@ struct WebJob {
     int redirectLimit = 32;
     WebRequest::Download download = WebRequest::Download::Buffer;
     bool streamAudio = false;
+    // Certificates to trust instead of the system's ("" keeps the system's).
+    std::string caFile;
+    // The largest reply body taken; 0 takes any size.
+    std::uint64_t maxReplyBytes = 0;
+    bool replyTooLarge = false;  // the worker's
 
     std::atomic<bool> aborted{false};
     std::atomic<std::uint64_t> downloaded{0};

@@ -136,6 +136,19 @@ protected:
             res.set_content(MakeWav(800, 8000), "audio/wav");
         });
         s.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        s.Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(2000, 'x'), "text/plain"); });
+        // Chunked: no length is declared before the body comes.
+        s.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= 2000) {
+                    sink.done();
+                    return true;
+                }
+                const std::string part(500, 'y');
+                sink.write(part.data(), part.size());
+                return true;
+            });
+        });
         server.Start();
     }
 
@@ -180,6 +193,27 @@ TEST_F(WebRequestTest, GetDeliversTextAndHeadersOnlyWhenDispatched)
     EXPECT_EQ(client.pendingCount(), 0u);
     EXPECT_EQ(client.DispatchCompleted(), 0u);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WebRequestTest, AReplyOverItsSizeLimitIsRefusedWhetherItsLengthIsDeclaredOrNot)
+{
+    for (const char* path : {"/big", "/big-chunked"}) {
+        SCOPED_TRACE(path);
+        auto limited = WebRequest::Get(server.Url(path));
+        limited->SetMaxReplyBytes(1000);
+        limited->SendWebRequest(client);
+        ASSERT_TRUE(RunUntilDone(client, *limited));
+        EXPECT_EQ(limited->result(), WebResult::DataProcessingError);
+        EXPECT_EQ(limited->error(), "Reply larger than 1000 bytes");
+        EXPECT_EQ(limited->downloadHandler().text(), "");
+
+        auto roomy = WebRequest::Get(server.Url(path));
+        roomy->SetMaxReplyBytes(2000);
+        roomy->SendWebRequest(client);
+        ASSERT_TRUE(RunUntilDone(client, *roomy));
+        EXPECT_EQ(roomy->result(), WebResult::Success);
+        EXPECT_EQ(roomy->downloadHandler().text().size(), 2000u);
+    }
 }
 
 TEST_F(WebRequestTest, RedirectsAreFollowedOnTheWebOnly)

@@ -1,0 +1,81 @@
+#include "online/server/OrvexChallenge.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace orvex {
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The object with every key lower-cased, so fields match in any case.
+nlohmann::json Folded(const nlohmann::json& object)
+{
+    nlohmann::json out = nlohmann::json::object();
+    for (auto it = object.begin(); it != object.end(); ++it) out[Lower(it.key())] = it.value();
+    return out;
+}
+
+template <class T>
+void Take(const nlohmann::json& j, const char* key, T& field)
+{
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) field = it->get<T>();
+}
+
+}  // namespace
+
+std::vector<OrvexChallenge> OrvexChallenges::ParseList(const std::string& json, bool onHeadsetStore)
+{
+    std::vector<OrvexChallenge> list;
+    if (json.empty()) return list;
+    const auto root = Folded(nlohmann::json::parse(json));
+    const auto it = root.find("challenges");
+    if (it == root.end() || !it->is_array()) throw std::invalid_argument("the reply has no Challenges list");
+    for (const auto& raw : *it) {
+        const auto j = Folded(raw);
+        OrvexChallenge c;
+        Take(j, "id", c.Id);
+        Take(j, "name", c.Name);
+        Take(j, "songname", c.SongName);
+        Take(j, "songauthorname", c.SongAuthorName);
+        Take(j, "difficulty", c.Difficulty);
+        Take(j, "modifiers", c.Modifiers);
+        Take(j, "mode", c.Mode);
+        Take(j, "songid", c.SongId);
+        Take(j, "leaderboardhash", c.LeaderboardHash);
+        Take(j, "oculusleaderboard", c.OculusLeaderboard);
+        Take(j, "participants", c.Participants);
+        Take(j, "isuserparticipating", c.IsUserParticipating);
+        Take(j, "startdate", c.StartDate);
+        Take(j, "enddate", c.EndDate);
+        Take(j, "featured", c.Featured);
+        if (!onHeadsetStore && !c.OculusLeaderboard.empty()) continue;
+        list.push_back(std::move(c));
+    }
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.Featured > b.Featured; });
+    return list;
+}
+
+void OrvexChallenges::SetChallengedAsPlayedByUser(std::int32_t id)
+{
+    for (auto* list : {&challengesList, &filteredChallengeList}) {
+        for (OrvexChallenge& c : *list) {
+            if (c.Id == id && !c.IsUserParticipating) {
+                c.IsUserParticipating = true;
+                ++c.Participants;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace orvex

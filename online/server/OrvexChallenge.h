@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvex {
+
+// A server-made challenge: a built-in song at a fixed difficulty, mode and
+// modifiers over a time window (the fields the client reads so far).
+struct OrvexChallenge {
+    std::int32_t Id = 0;
+    std::string Name;
+    std::string SongName;
+    std::string SongAuthorName;
+    std::int32_t Difficulty = 0;
+    std::int32_t Modifiers = 0;
+    std::int32_t Mode = 0;
+    std::int32_t SongId = 0;
+    std::string LeaderboardHash;
+    std::string OculusLeaderboard;
+    std::int32_t Participants = 0;
+    bool IsUserParticipating = false;
+    std::string StartDate;
+    std::string EndDate;
+    std::int32_t Featured = 0;
+    bool IsFinished = false;
+};
+
+// The challenge lists of the game server.
+struct OrvexChallenges {
+    std::vector<OrvexChallenge> challengesList;
+    std::vector<OrvexChallenge> filteredChallengeList;
+    std::vector<OrvexChallenge> finishedChallengesList;
+
+    // The reply of a challenge list ({"Challenges": [...]}, keys in any case),
+    // sorted by Featured, highest first. Off the headset store only challenges
+    // without a store board stay. Throws std::exception on a reply of another shape.
+    static std::vector<OrvexChallenge> ParseList(const std::string& json, bool onHeadsetStore);
+    // The first not-yet-joined challenge of that id gets the user and one more participant.
+    void SetChallengedAsPlayedByUser(std::int32_t id);
+};
+
+}  // namespace orvex
