@@ -43,7 +43,7 @@ void SongListSortFilterSettings::Start()
         {navBarToggle, &SongListSortFilterSettings::Toggle},
     };
     for (const auto& [button, action] : bindings)
-        if (button) button->onClick.AddListener([this, action] { (this->*action)(); });
+        if (button) button->onClick.AddListener([this, run = action] { (this->*run)(); });
     if (SongSelectionManager* menu = SongSelectionManager::s_instance) menu->SetListSortFilterPanelObject(this);
 }
 
