@@ -4,7 +4,7 @@
 // and their streams. State travels as msgpack messages, never as synced
 // schema. The server stamps every sender and holds each connection to the
 // user id it joined with; what the game allows lives in rules.js.
-const { Room, matchMaker } = require('@colyseus/core');
+const { Room, matchMaker, updateLobby } = require('@colyseus/core');
 const { ExtData } = require('@msgpack/msgpack');
 const rules = require('./rules');
 const { readFrame, pack } = require('./wire');
@@ -229,6 +229,11 @@ class RelayRoom extends Room {
       lobbyKeys: this.lobbyKeys,
       properties: props,
     });
+    // The framework tells the lobby of joins and leaves only: without this a
+    // closed room or a changed listed key stays stale in every list already
+    // shown. While onCreate runs the room is not listed yet (no id); its
+    // creation tells the lobby then.
+    if (this.listing.roomId) updateLobby(this);
   }
 
   // --- views ---

@@ -339,19 +339,26 @@ TEST_F(NetworkRoomClientTest, TheLobbyListsVisibleRoomsWithTheirListedKeysAndMar
     RoomOptions hidden;
     hidden.isVisible = false;
     auto h = InRoom("h", "hidden one", hidden);
-    (*a)->SetRoomOpen(false);
 
     auto watcher = Connected("w");
     (*watcher)->JoinLobby();
-    auto listed = [&]() -> const Room* {
+    auto listed = [&](bool open) -> const Room* {
         static std::vector<Room> rooms;
         rooms = (*watcher)->roomList();
-        for (const auto& r : rooms) if (r.name == "open one" && !r.isOpen) return &r;
+        for (const auto& r : rooms) if (r.name == "open one" && r.isOpen == open) return &r;
         return nullptr;
     };
-    ASSERT_TRUE(WaitFor({a.get(), watcher.get()}, [&] { return listed() != nullptr; }));
-    const Room* room = listed();
-    EXPECT_EQ(room->customProperties, (json{{"com.orvex.RoomLevel", 2}}));
+    ASSERT_TRUE(WaitFor({a.get(), watcher.get()}, [&] { return listed(true) != nullptr; }));
+    // A change after the watcher has its list reaches it too, listed keys
+    // included: nobody joins or leaves to refresh it.
+    (*a)->SetRoomOpen(false);
+    (*a)->SetRoomProperties({{"com.orvex.isPlaying", true}});
+    ASSERT_TRUE(WaitFor({a.get(), watcher.get()}, [&] {
+        const Room* r = listed(false);
+        return r && r->customProperties.contains("com.orvex.isPlaying");
+    }));
+    const Room* room = listed(false);
+    EXPECT_EQ(room->customProperties, (json{{"com.orvex.RoomLevel", 2}, {"com.orvex.isPlaying", true}}));
     EXPECT_EQ(room->maxPlayers, 10);
     EXPECT_EQ(room->playerCount(), 1);
     for (const auto& r : (*watcher)->roomList()) EXPECT_NE(r.name, "hidden one");
