@@ -40,7 +40,7 @@ constexpr double KEY_WAIT_TIME_OUT = 30;  // s for a key the menu shows later (p
 constexpr double IDLE_TIME_OUT = 60;   // s the menu may show nothing the player knows
 
 // Where the job stands on the song panel.
-enum class SongStep { Paging, OpenSearch, Typing, Difficulty, Play, Done };
+enum class SongStep { Paging, OpenSearch, Typing, Difficulty, Play, SpiralPanel, Done };
 
 // One key press in progress.
 struct Press {
@@ -409,11 +409,30 @@ void Play(SongSelectionManager& menu, double time)
         Finish();
         return;
     }
+    // A first spiral play shows the spiral intensity panel instead of starting.
     Begin(menu.playButton, "SongSelectionPlayButtonAction", [] {
         const SongSelectionManager* m = SongSelectionManager::s_instance;
-        return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading;
+        return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading || m->SpiralTutorialShown();
     }, time, "'" + st.job.song + "' did not start: the song panel's play key does nothing for it");
+    st.step = SongStep::SpiralPanel;
+}
+
+// The spiral intensity panel, when the play key showed it: its confirm key plays on.
+void SpiralPanel(SongSelectionManager& menu, double time)
+{
+    JobState& st = *s_job;
     st.step = SongStep::Done;
+    if (menu.fadeOutroStarts > 0 || menu.isOnSceneLoading || !menu.SpiralTutorialShown()) return;
+    GameObject* key = FindKey(menu.spiralTutorialPanel, "ConfirmAction");
+    if (!key || !Usable(key)) {
+        Fail("the spiral intensity panel shows no confirm key");
+        return;
+    }
+    Say("orvex: the spiral intensity panel shows: confirming\n");
+    Begin(key, "ConfirmAction", [] {
+        const SongSelectionManager* m = SongSelectionManager::s_instance;
+        return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading;
+    }, time, "'" + st.job.song + "' did not start: the spiral intensity panel's confirm key does nothing for it");
 }
 
 void Played()
@@ -434,6 +453,7 @@ void SongPanel(SongSelectionManager& menu, double time)
     case SongStep::Typing: Typing(time); break;
     case SongStep::Difficulty: Difficulty(menu, time); break;
     case SongStep::Play: Play(menu, time); break;
+    case SongStep::SpiralPanel: SpiralPanel(menu, time); break;
     case SongStep::Done: break;
     }
 }

@@ -9,11 +9,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XRRig.h"
@@ -33,6 +35,7 @@
 #include "rig/UISFXVolumeSetter.h"
 #include "state/Game_InfoProvider.h"
 #include "selection/lists/ExperiencePlayPanel.h"
+#include "modes/spiral/SpiralTutorialPanel.h"
 #include "selection/lists/ListCells.h"
 #include "selection/lists/SongListSortFilterSettings.h"
 #include "ui/LoopScrollArrowController.h"
@@ -99,6 +102,44 @@ VRKey Key(engine::GameObject* parent, const std::string& name, const std::string
     helper->m_TextMeshUI = key.label;
     helper->StringID = stringId;
     return key;
+}
+
+// The spiral intensity panel over the song panel: a first spiral play shows
+// it, and its confirm key plays on. It stands nearer the player than the
+// song panel's own keys, so the laser meets its keys first.
+void BuildSpiralTutorialPanel(SongSelectionManager* menu)
+{
+    engine::GameObject* object = Canvas(menu->songSelectionPanel, "SpiralTutorialPanel");
+    object->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, -0.3f));
+    auto* panel = object->AddComponent<Spiral::SpiralTutorialPanel>();
+    panel->animator = object->AddComponent<engine::Animator>();
+    Spiral::SpiralIntensityLock** locks[] = {&panel->mildLock, &panel->styledLock, &panel->wildLock};
+    static constexpr const char* LOCK_NAMES[] = {"MildLock", "StyledLock", "WildLock"};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* lockObject = Child(object, LOCK_NAMES[i]);
+        auto* lock = lockObject->AddComponent<Spiral::SpiralIntensityLock>();
+        lock->locked = Child(lockObject, "Locked");
+        lock->unlocked = Child(lockObject, "Unlocked");
+        lock->passed = Child(lockObject, "Passed");
+        lock->unlockParticles = Child(lockObject, "UnlockParticles");
+        lock->passedParticles = Child(lockObject, "PassedParticles");
+        for (engine::GameObject* hidden : {lock->unlocked, lock->passed, lock->unlockParticles, lock->passedParticles})
+            hidden->SetActive(false);
+        lock->animator = lockObject->AddComponent<engine::Animator>();
+        *locks[i] = lock;
+    }
+    // The keys call the panel straight; it hides its object's look itself.
+    Key(object, "ConfirmAction", "labelPlay", [panel] { panel->ConfirmAction(); });
+    Key(object, "CancelAction", "labelCancel", [menu] { menu->HideSpiralTutorialPanel(); });
+    panel->toggleWrap = Child(object, "ToggleWrap");
+    panel->toggleWrap->SetActive(false);
+    // The switch itself is no key: its key flips it, and the flip reaches the panel.
+    panel->displayToggle = Child(panel->toggleWrap, "DisplayToggle")->AddComponent<engine::Toggle>();
+    panel->displayToggle->SetIsOnWithoutNotify(!Game_InfoProvider::ShowSpiralTutorialPanel());
+    VRKey::Make(panel->toggleWrap, "DisplayToggleAction", "Don't show again",
+                [toggle = panel->displayToggle] { toggle->setIsOn(!toggle->isOn()); });
+    menu->spiralTutorialPanel = object;
+    menu->SetSpiralTutorialPanelObject(panel);
 }
 
 // The song panel's list of songs, its packs and its keys. The providers stay
@@ -588,6 +629,7 @@ void BuildMenuControllerRoom()
         Key(menu->ExperiencePrePlayPanel, "OnPlayNormalClicked", "labelPlayOnMyStage",
             [experience] { experience->OnPlayNormalClicked(); });
     }
+    BuildSpiralTutorialPanel(menu);
     menu->previewVolumeLabel = Label(menu->songSelectionPanel, "PreviewVolume");
     menu->stageBackgroundLabel = Label(menu->songSelectionPanel, "StageBackground");
     Key(menu->songSelectionPanel, "BackFromSongSelection", "labelBack", op(&M::BackFromSongSelection));

@@ -13,8 +13,8 @@ public:
 };
 
 // What the spiral intensity panel asks of the menu's song selection. The
-// song selection (selection/, a library beside the panel's) is to implement
-// it and register as it; until then nothing does, and the panel's calls go
+// song selection (selection/, a library beside the panel's) implements it
+// and registers as it; without a song selection the panel's calls go
 // nowhere. Found through the scene singletons (Current).
 class SpiralPanelSongSelection {
 public:

@@ -88,7 +88,7 @@ void SongSelectionManager::OnSongItemClicked(int songIndex)
         SetActive(difficultyRow, true);
         if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->practiceMode = false;
         SetActive(practicePanel, false);
-        SetActive(spiralTutorialPanel, false);
+        HideSpiralTutorialPanel();
         const std::string before = selectedGameTrack->m_name;
         m_fillFailed = false;
         SetSelectedGametrackData(*chart, true);
@@ -112,7 +112,7 @@ void SongSelectionManager::OnSongItemClicked(int songIndex)
         }
     }
     // The playlist panel's edit controls come with the playlists panel.
-    SetActive(spiralTutorialPanel, false);
+    HideSpiralTutorialPanel();
     SetActive(ExperiencePrePlayPanel, false);
     forceStageExperienceOnPlay = false;
     startNonStopFrom0 = false;

@@ -58,7 +58,7 @@ void SongSelectionManager::SongSelectionPlayButtonAction()
     }
     // A first spiral play shows its notice; the notice's own key plays on.
     if (!experienceSong && MustShowSpiralTutorialPanel()) {
-        SetActive(spiralTutorialPanel, true);
+        ShowSpiralTutorialPanel(false);
         return;
     }
     const StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
@@ -113,6 +113,11 @@ void SongSelectionManager::SongSelectionPracticePlayButtonAction()
     if (InRoomNow()) {
         if (info) info->practiceMode = false;
         OpenMultiplayerRoomMenu();
+        return;
+    }
+    // As for play: the notice first, its confirm comes back here.
+    if (MustShowSpiralTutorialPanel()) {
+        ShowSpiralTutorialPanel(true);
         return;
     }
     if (info) {

@@ -230,7 +230,7 @@ void SongSelectionManager::OnPackClicked(int packIndex)
         playlists->HidePlaylistHeader();
         playlists->ShowPlaylistHome();
     }
-    if (SpiralTutorialShown()) SetActive(spiralTutorialPanel, false);
+    if (SpiralTutorialShown()) HideSpiralTutorialPanel();
     // The pack list made the clicked row current before this; a song chosen
     // far down the same pack is scrolled back to, any other opens at the top.
     SongsProvider* songs = SongsProvider::s_instance;
@@ -252,7 +252,7 @@ void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex)
 {
     ++playlistClicks;
     if (onPlaylistItemClicked) onPlaylistItemClicked(playlistIndex);
-    if (SpiralTutorialShown()) SetActive(spiralTutorialPanel, false);
+    if (SpiralTutorialShown()) HideSpiralTutorialPanel();
     SongsProvider* songs = SongsProvider::s_instance;
     if (songs) {
         songs->SetCurrentFilter(SongListFilter::PlayerPlaylist);

@@ -15,6 +15,7 @@
 #include "state/ModifiersProfile.h"
 #include "state/OrvexSettings.h"
 #include "state/SpinSettings.h"
+#include "state/SpiralPanelHooks.h"
 #include <memory>
 
 #include <array>
@@ -56,7 +57,10 @@ struct Chart;
 // own view and then hides all the others (TogglePanelsOff).
 //
 // A scene singleton: its instance is cleared by every scene change.
-class SongSelectionManager : public engine::Behaviour, public SongListSortPanel, public engine::RoomCallbacks {
+class SongSelectionManager : public engine::Behaviour,
+                             public SongListSortPanel,
+                             public SpiralPanelSongSelection,
+                             public engine::RoomCallbacks {
 public:
     // Room event 2: the host's song start. 4 is sent by nothing and never
     // tested: code 4 means only that the host changed.
@@ -230,7 +234,7 @@ public:
     // whether it is shown.
     SongSelection::SongListSortFilterSettings* songListSortFilterPanel = nullptr;
     void SetListSortFilterPanelObject(SongSelection::SongListSortFilterSettings* panelScript);
-    void ToggleSongListSortFilterPanel();
+    void ToggleSongListSortFilterPanel() override;
     bool IsSongListSortFilterPanelActive() const override;
 
     // --- start-up ------------------------------------------------------------------
@@ -387,7 +391,11 @@ public:
     engine::Text* customButtonDisableLabel = nullptr;
     engine::Text* customButtonEnableLabel = nullptr;
     engine::Text* favoriteBtnLabel = nullptr;
+    // The spiral intensity panel's object, and the panel on it once it
+    // registered (SetSpiralTutorialPanelObject); without the panel the
+    // object alone stands for it.
     engine::GameObject* spiralTutorialPanel = nullptr;
+    SpiralPanelView* spiralTutorialPanelView = nullptr;
     engine::GameObject* searchKeyboardAnchorDisplay = nullptr;
     bool startNonStopFrom0 = false;
     static constexpr float RANDOM_BUTTON_WAIT = 0.5f;
@@ -407,7 +415,7 @@ public:
     void StartRandomButtonWait();
     void EnableRandomButton() { randomSongButtonEnabled = true; }
     void ShowSearchKeyboard();
-    void HideKeyboard();
+    void HideKeyboard() override;
     // The search keyboard's Enter: lists what matches the text, selects nothing.
     void OnSearchEnter(const std::string& text);
     void SetProviderSelectedItem();
@@ -425,9 +433,9 @@ public:
     void SongSelectionPlayButtonAction();
     void SongSelectionPracticePanelOpenButtonAction();
     void SongSelectionPracticePanelCancelButtonAction();
-    void SongSelectionPracticePlayButtonAction();
+    void SongSelectionPracticePlayButtonAction() override;
     void HidePracticePanelButtonsAndPanel();
-    void PlaySelectedSong(bool forcePlay);
+    void PlaySelectedSong(bool forcePlay) override;
     void OnFadeOutroStart();
     void OnFadeOutroComplete();
     void StartPleloaderOp();
@@ -480,6 +488,11 @@ public:
     bool SpiralTutorialShown() const;
     // Spiral play, the notice still to be shown and not showing now.
     bool MustShowSpiralTutorialPanel() const;
+    // Keeps the first panel registered.
+    void SetSpiralTutorialPanelObject(SpiralPanelView* panel) override;
+    void HideExperiencePrePlayPanel() override;
+    void ShowSpiralTutorialPanel(bool practiceMode);
+    void HideSpiralTutorialPanel();
 
     void SetTrackModifierMode(int mode);
     void SetTrackModifierSubMode(int mode);

@@ -285,7 +285,31 @@ void SongSelectionManager::UpdateSelectedModifiersFromProfile()
 
 // --- the spiral tutorial gate -------------------------------------------------------------
 
-bool SongSelectionManager::SpiralTutorialShown() const { return spiralTutorialPanel && spiralTutorialPanel->activeSelf(); }
+bool SongSelectionManager::SpiralTutorialShown() const
+{
+    if (spiralTutorialPanelView) return spiralTutorialPanelView->Active();
+    return spiralTutorialPanel && spiralTutorialPanel->activeSelf();
+}
+
+void SongSelectionManager::SetSpiralTutorialPanelObject(SpiralPanelView* panel)
+{
+    if (!spiralTutorialPanelView) spiralTutorialPanelView = panel;
+}
+
+void SongSelectionManager::HideExperiencePrePlayPanel() { SetActive(ExperiencePrePlayPanel, false); }
+
+void SongSelectionManager::ShowSpiralTutorialPanel(bool practiceMode)
+{
+    // The object first: the panel's delayed lock update runs on it.
+    SetActive(spiralTutorialPanel, true);
+    if (spiralTutorialPanelView) spiralTutorialPanelView->Show(practiceMode);
+}
+
+void SongSelectionManager::HideSpiralTutorialPanel()
+{
+    if (spiralTutorialPanelView && spiralTutorialPanelView->Active()) spiralTutorialPanelView->Hide();
+    SetActive(spiralTutorialPanel, false);
+}
 
 bool SongSelectionManager::MustShowSpiralTutorialPanel() const
 {
@@ -296,7 +320,7 @@ bool SongSelectionManager::MustShowSpiralTutorialPanel() const
 void SongSelectionManager::CheckForSpiralPanel()
 {
     if (MustShowSpiralTutorialPanel()) {
-        SetActive(spiralTutorialPanel, true);
+        ShowSpiralTutorialPanel(false);
         return;
     }
     PlaySelectedSong(false);

@@ -4,6 +4,7 @@
 #include "charts/SongsProvider.h"
 #include "charts/PacksProvider.h"
 #include "engine/ui/RecycledList.h"
+#include "modes/spiral/SpiralTutorialPanel.h"
 #include "engine/ui/Text.h"
 #include "selection/lists/ListCells.h"
 #include "stages/StagesProvider.h"
@@ -122,6 +123,62 @@ TEST_F(SongPanelRoomTest, ThePracticeKeyOpensThePracticePanelAndCancelLeavesPrac
     Frame();
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
     EXPECT_FALSE(orvex::Game_InfoProvider::PracticeMode());
+}
+
+}  // namespace
+
+namespace {
+
+// A first spiral play stops at the spiral intensity panel; its cancel key
+// plays nothing, and its confirm key starts the play that showed it.
+TEST_F(SongPanelRoomTest, AFirstSpiralPlayShowsTheSpiralPanelWhoseConfirmKeyPlaysOn)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    menu->selectedGameTrack->SongDataIntilialized = true;
+    orvex::StagesProvider* stages = orvex::StagesProvider::s_instance;
+    ASSERT_NE(stages, nullptr);
+    orvex::StageModel stage;
+    stage.scene = stage.name = "01.Stage";
+    stages->defaultSpiralStagesList.insert(stages->defaultSpiralStagesList.begin(), stage);
+    stages->InitStagesProvider();
+    stages->currentSpiralStage = 0;
+    // The play key applies the chosen modifier profile: Mild spiral play comes with it.
+    orvex::ModifiersProfile profile;
+    std::vector<std::int32_t> values(orvex::ModifiersProfile::TOTAL_AMOUNT_MODIFIERS_SUPPORTED, 0);
+    values[10] = static_cast<std::int32_t>(orvex::SpiralIntensity::Mild);
+    profile.ModIndexValue = values;
+    info->SetCurrentSelectedModifiersProfile(profile);
+    ASSERT_TRUE(Game_InfoProvider::ShowSpiralTutorialPanel());
+    auto* panel = menu->spiralTutorialPanel->GetComponent<orvex::Spiral::SpiralTutorialPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(menu->spiralTutorialPanelView, panel);
+
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "SongSelectionPlayButtonAction"));
+    EXPECT_TRUE(panel->Active());
+    EXPECT_TRUE(menu->spiralTutorialPanel->activeInHierarchy());
+    EXPECT_FALSE(panel->usePracticeMode);
+    EXPECT_EQ(menu->fadeOutroStarts, 0) << "the panel stands before the play";
+    for (int i = 0; i < 72 * 2; ++i) Frame();
+    EXPECT_EQ(panel->mildLock->shown, "Unlock") << "a new player's first look unlocks Mild";
+    ASSERT_TRUE(orvex::VRKey::Press(menu->spiralTutorialPanel, "CancelAction"));
+    EXPECT_FALSE(panel->Active());
+    EXPECT_FALSE(menu->spiralTutorialPanel->activeInHierarchy());
+    EXPECT_EQ(menu->fadeOutroStarts, 0);
+
+    // The practice play shows it again, for practice; confirm starts the practice run.
+    menu->SongSelectionPracticePanelOpenButtonAction();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->practicePanel, "SongSelectionPracticePlayButtonAction"));
+    EXPECT_TRUE(panel->Active());
+    EXPECT_TRUE(panel->usePracticeMode);
+    EXPECT_EQ(menu->fadeOutroStarts, 0);
+    ASSERT_TRUE(orvex::VRKey::Press(menu->spiralTutorialPanel, "ConfirmAction"));
+    EXPECT_EQ(menu->fadeOutroStarts, 1);
+    EXPECT_TRUE(Game_InfoProvider::PracticeMode());
+    for (int i = 0; i < 72 * 5 && reached.empty(); ++i) Frame();
+    EXPECT_EQ(reached, (std::vector<std::string>{"4.PreloaderRoom"}));
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "01.Stage");
 }
 
 }  // namespace
