@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/util/Unicode.h"
+#include "state/CustomPlaylist.h"
 #include "state/PlaylistItem.h"
 
 #include <string>
@@ -32,6 +33,16 @@ public:
     void Interface_SetSongSelectionType(int type) { currentSongSelectionType = type; }
     void ShowPlaylistHome() { currentSongSelectionType = 0; }
     void TogglePlaylistEditControls(bool show) { editControlsShown = show; }
+
+    // The player's playlists, read when the panel is made and written when
+    // it goes (the menu scene ends).
+    CustomPlaylist userPlaylistList;
+    bool refreshPlaylistList = false;
+
+    // Adds (or finds) the playlist of a shared text and opens it.
+    static void TryParsinFromStringSingle(const std::string& playlistString);
+    // Opens the playlist at `index` of the list.
+    void SelectPlaylist(int index);
 
     // The playlist the player has selected (no songs: none).
     PlaylistItem currentSelectedPlaylist;
@@ -63,11 +74,15 @@ protected:
     {
         s_instance = this;
         engine::SceneSingletons::Register<PlaylistManagementController, SongListPlaylists>(&s_instance);
+        LoadPlaylists();
     }
     void OnDestroy() override
     {
+        SavePlaylists();
         if (s_instance == this) s_instance = nullptr;
     }
+    void LoadPlaylists();
+    void SavePlaylists();
 };
 
 }  // namespace orvex

@@ -2,7 +2,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingletons.h"
+#include "state/CustomProfilesList.h"
 #include "state/ModifiersProfile.h"
+
+#include <string>
 
 namespace orvex {
 
@@ -15,8 +18,31 @@ public:
 
     static inline ProfilesManagementController* s_instance = nullptr;
 
+    // The player's custom profiles, read when the panel is made and written
+    // when it goes (the menu scene ends).
+    CustomProfilesList usercustomProfilesList;
+    bool refreshProfilesList = false;
+    // The custom profile the player last picked (-1 none).
+    int currentCustomProfileIndex = -1;
+
+    // Adds (or finds) the profile of a shared text and selects it.
+    static void TryParsinFromStringSingle(const std::string& profileString);
+    void SelectCustomProfile(int index);
+
 protected:
-    void Awake() override { engine::SceneSingletons::Register(&s_instance); }
+    void Awake() override
+    {
+        s_instance = this;
+        engine::SceneSingletons::Register(&s_instance);
+        LoadProfiles();
+    }
+    void OnDestroy() override
+    {
+        SaveProfiles();
+        if (s_instance == this) s_instance = nullptr;
+    }
+    void LoadProfiles();
+    void SaveProfiles();
 };
 
 }  // namespace orvex

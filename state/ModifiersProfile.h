@@ -49,6 +49,15 @@ struct ModifiersProfile {
     ORVEX_JSON_FIELDS(OwnershipLevel, GameplayType, VisibilityLevel, ModIndexValue, SelectedIconIndex,
                       SelectedTexture, Name, InEditMode, CurrentIndex, GradientColor1String, GradientColor2String,
                       TextColorString, TextureColorString)
+
+    // Same gameplay type and values (and name, with nameCheck); a profile
+    // without values equals nothing. Cover and page are not compared.
+    bool IsEqual(const ModifiersProfile& target, bool nameCheck) const
+    {
+        if (!ModIndexValue || !target.ModIndexValue) return false;
+        if (nameCheck && Name != target.Name) return false;
+        return *ModIndexValue == *target.ModIndexValue && GameplayType == target.GameplayType;
+    }
 };
 
 }  // namespace orvex
