@@ -11,6 +11,7 @@
 #include "multiplayer/AvatarObservableTransform.h"
 #include "multiplayer/NameHolderRotateToCamera.h"
 #include "multiplayer/OrvexSessionPlayer.h"
+#include "multiplayer/OculusAvatarObservable.h"
 #include "multiplayer/OrvexSessionStats.h"
 #include "multiplayer/SessionPlayerDecalObservable.h"
 #include "multiplayer/SessionPlayerScene.h"
@@ -31,6 +32,8 @@ engine::GameObject* MakeSessionPlayerTemplate()
     auto* stats = root->AddComponent<OrvexSessionStats>();
     auto* avatar = root->AddComponent<AvatarObservableTransform>();
     auto* decal = root->AddComponent<SessionPlayerDecalObservable>();
+    // The platform avatar's pose stream, after the badge.
+    auto* platformAvatar = root->AddComponent<OculusAvatarObservable>();
     root->AddComponent<ChangeName>();
 
     GameObject* wrap = GameObject::CreateChild(root, "AvatarWrap");
@@ -85,6 +88,7 @@ engine::GameObject* MakeSessionPlayerTemplate()
     avatar->rightHandTransform = right->transform();
     avatar->sessionPlayer = player;
     decal->sessionPlayer = player;
+    DressOculusAvatarObservable(*platformAvatar, root, wrap, holder, player);
     engine::Object::DontDestroyOnLoad(root);
     return root;
 }

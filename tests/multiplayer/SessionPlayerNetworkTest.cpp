@@ -51,7 +51,8 @@ TEST_F(SessionPlayerNetworkTest, TheOwnPlayerEntersTheTableAndStreamsItsStateSta
         return it != peer.lastStream.end() && it->second[0][0] == true && it->second[1][0] == 1;
     }));
     const json segments = peer.lastStream[view];
-    ASSERT_EQ(segments.size(), 4u) << segments.dump();
+    ASSERT_EQ(segments.size(), 5u) << segments.dump();
+    EXPECT_TRUE(segments[4].empty()) << "no platform avatar off the headset platform";
     EXPECT_EQ(segments[0], json::array({true, false, 3, true, "501", true, false, false, false, true, false, false, 4}))
         << "muted is sent as the gate or the room-wide mute";
 

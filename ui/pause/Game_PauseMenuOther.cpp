@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "multiplayer/Avatar2Enabler.h"
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/PlayerDecalLibrary.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -271,12 +272,21 @@ void Game_PauseMenu::SetOculusAvatar(bool /*increment*/)
     if (room && Game_InfoProvider::ImAlive()) {
         const bool on = !Game_InfoProvider::ShowOculusAvatar();
         Game_InfoProvider::SetShowOculusAvatar(on);
+        Avatar2Enabler* avatars = Avatar2Enabler::instance;
         if (on) {
             avatarCalls.push_back("SetTextureForGPUSkinning");
             avatarCalls.push_back("EnableAvatar2");
+            if (avatars) {
+                avatars->SetTextureForGPUSkinning();
+                avatars->EnableAvatar2();
+            }
         } else {
             avatarCalls.push_back("RestoreTextureValue");
             avatarCalls.push_back("DisableAvatar2");
+            if (avatars) {
+                avatars->RestoreTextureValue();
+                avatars->DisableAvatar2();
+            }
         }
         room->SaveSystemSettings();
     }

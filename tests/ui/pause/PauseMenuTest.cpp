@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "state/Strings.h"
 #include "engine/services/RoomService.h"
+#include "multiplayer/Avatar2Enabler.h"
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/PlayerDecal.h"
 #include "multiplayer/PlayerDecalLibrary.h"
@@ -759,6 +760,23 @@ TEST_F(PauseMenuOtherTest, TheChatBotKeyStaysMaskedAndOutOfLabelsAndTheLog)
     const std::string log = logText();
     EXPECT_EQ(log.find("s3cr3t"), std::string::npos);
     EXPECT_EQ(log.find("n3wk3y"), std::string::npos);
+}
+
+TEST_F(RoomPauseMenuTest, TheOwnAvatarSwitchForcesFullTexturesAndRestoresTheRememberedQuality)
+{
+    OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    auto* avatars = engine::GameObject::Create("[Avatar2Enabler]")->AddComponent<orvex::Avatar2Enabler>();
+    Game_InfoProvider::SetShowOculusAvatar(false);
+    Game_InfoProvider::SetTexQuality(1);
+    menu->SetOculusAvatar(true);
+    EXPECT_TRUE(Game_InfoProvider::ShowOculusAvatar());
+    EXPECT_EQ(Game_InfoProvider::TexQuality(), 3);
+    EXPECT_FALSE(avatars->avatarDisable);
+    menu->SetOculusAvatar(true);
+    EXPECT_EQ(Game_InfoProvider::TexQuality(), 1);
+    EXPECT_TRUE(avatars->avatarDisable);
+    orvex::Avatar2Enabler::ResetStatics();
 }
 
 TEST_F(RoomPauseMenuTest, TheOwnAvatarTogglesInTheRoomAndAFailedLoadOnlyEverTurnsItOff)
