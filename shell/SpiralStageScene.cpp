@@ -23,7 +23,7 @@
 #include "play/GameControlManager.h"
 #include "rig/AudioPeer.h"
 #include "shell/StageScene.h"
-#include "stages/Visual_AudioScaleChanger.h"
+#include "rig/visual/Visual_AudioScaleChanger.h"
 #include "state/SpiralConfig.h"
 
 namespace orvex {

@@ -7,7 +7,7 @@
 #include "modes/spiral/SpiralDriver.h"
 #include "modes/spiral/SpiralModeManager.h"
 #include "rig/AudioPeer.h"
-#include "stages/Visual_AudioScaleChanger.h"
+#include "rig/visual/Visual_AudioScaleChanger.h"
 #include "state/SpiralConfig.h"
 
 namespace orvex::Spiral {

@@ -9,7 +9,7 @@
 #include "modes/spiral/SpiralModeManager.h"
 #include "modes/spiral/SpiralObstacle.h"
 #include "rig/AudioPeer.h"
-#include "stages/Visual_AudioScaleChanger.h"
+#include "rig/visual/Visual_AudioScaleChanger.h"
 #include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 
