@@ -297,8 +297,7 @@ engine::Routine GameServerClient::TryGetFinishedGameChallenges()
         try {
             auto finished = OrvexChallenges::ParseList(request->downloadHandler().text(), onStore);
             for (OrvexChallenge& c : finished) c.IsFinished = true;
-            std::stable_sort(finished.begin(), finished.end(),
-                             [](const auto& a, const auto& b) { return a.EndDate > b.EndDate; });
+            OrvexChallenges::SortFinished(finished);
             InGameChallenges.finishedChallengesList = std::move(finished);
         } catch (const std::exception& e) {
             Log(std::string("There was a error getting the challenges list ") + e.what());

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cctype>
 #include <stdexcept>
 
@@ -76,6 +78,30 @@ void OrvexChallenges::SetChallengedAsPlayedByUser(std::int32_t id)
             }
         }
     }
+}
+
+std::optional<std::int64_t> OrvexChallenges::ParseDate(const std::string& text)
+{
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &y, &mo, &d, &used) != 3 || used != 10) return std::nullopt;
+    if (text.size() > 10) {
+        int more = 0;
+        if (std::sscanf(text.c_str() + 10, "T%2d:%2d:%2d%n", &h, &mi, &sec, &more) != 3 || more != 9)
+            return std::nullopt;
+    }
+    const std::chrono::year_month_day day{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(mo)},
+                                          std::chrono::day{static_cast<unsigned>(d)}};
+    if (!day.ok() || h > 23 || mi > 59 || sec > 60) return std::nullopt;
+    return std::chrono::sys_days{day}.time_since_epoch().count() * 86400LL + h * 3600LL + mi * 60LL + sec;
+}
+
+void OrvexChallenges::SortFinished(std::vector<OrvexChallenge>& list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const OrvexChallenge& a, const OrvexChallenge& b) {
+        const auto ta = ParseDate(a.EndDate), tb = ParseDate(b.EndDate);
+        if (ta && tb) return *ta > *tb;
+        return ta.has_value() && !tb.has_value();
+    });
 }
 
 }  // namespace orvex

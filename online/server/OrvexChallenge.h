@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct OrvexChallenges {
     // sorted by Featured, highest first. Off the headset store only challenges
     // without a store board stay. Throws std::exception on a reply of another shape.
     static std::vector<OrvexChallenge> ParseList(const std::string& json, bool onHeadsetStore);
+    // Newest EndDate first; a date that does not read sorts last.
+    static void SortFinished(std::vector<OrvexChallenge>& list);
+    // Unix seconds (UTC) of a server date ("2026-03-01", "2026-03-01T10:20:30Z", with or
+    // without fractions); none for a text that is not such a date.
+    static std::optional<std::int64_t> ParseDate(const std::string& text);
     // The first not-yet-joined challenge of that id gets the user and one more participant.
     void SetChallengedAsPlayedByUser(std::int32_t id);
 };
