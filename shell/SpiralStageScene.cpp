@@ -73,7 +73,11 @@ GameObject* ObstacleTemplate(SpiralObstacleType type)
     body->AddComponent<engine::MeshRenderer>()->setSharedMaterial(std::make_shared<engine::Material>("Spiral/Obstacle"));
     GameObject* audio = GameObject::CreateChild(object, "Audio");
     audio->AddComponent<AudioPeer>();
-    GameObject::CreateChild(audio, "Pulse")->AddComponent<Visual_AudioScaleChanger>();
+    // The pulse swells from full size up to half again on the music's band;
+    // left at zero it would shrink the obstacle to nothing while the song plays.
+    auto* pulse = GameObject::CreateChild(audio, "Pulse")->AddComponent<Visual_AudioScaleChanger>();
+    pulse->_startScale = 1.0f;
+    pulse->_maxScale = 1.5f;
     return object;
 }
 
