@@ -86,33 +86,28 @@ void GameControlManager::SetFinishLevelMP(bool wasGameOverOrQuit)
     if (!InRoom()) return;
     SessionPlayerState* me = SessionPlayerState::Local();
     if (!me) return;
-    float force = 0;
-    if (totalPuchNotes > 0) {
-        const float right = rightControllerIndicator ? rightControllerIndicator->AverageVelocity() : 0;
-        const float left = leftControllerIndicator ? leftControllerIndicator->AverageVelocity() : 0;
-        force = (right + left) / static_cast<float>(totalPuchNotes);
-    }
     const Game_ScoreManager* score = Game_ScoreManager::s_instance;
     const PlayHitTotals& totals = Game_ScoreManager::CurrentPlayTotals;
+    SongFinishFigures f;
+    f.currentScore = score ? score->Score() : 0;
+    f.totalNotes = trackController ? static_cast<int>(trackController->TotalNotes()) : 0;
+    f.perfectNotes = totals.TotalPerfectNotes;
+    f.normalNotes = totals.TotalNormalNotes;
+    f.badNotes = totals.TotalBadNotes;
+    f.punchNotes = totalPuchNotes;
+    f.rightAverageVelocity = rightControllerIndicator ? rightControllerIndicator->AverageVelocity() : 0;
+    f.leftAverageVelocity = leftControllerIndicator ? leftControllerIndicator->AverageVelocity() : 0;
+    f.punchIntensityThreshold = Game_InfoProvider::PunchIntesityThreshold;
+    f.maxMultiplier = score ? score->MaxMultiplier() : 0;
+    f.maxCombo = score ? score->MaxCombo() : 0;
+    // The driver's count of events already leaves out the filtered ones.
+    f.specialGroups = TotalEvents();
+    f.specialsComplete = totalEventsCompleted;
+    f.perfectPoints = totals.totalPerfectPoints;
+    f.goodPoints = totals.totalGoodPoints;
+    f.poorPoints = totals.totalPoorPoints;
     // An object without statistics still leaves the song.
-    SessionStatsRecord unfiled;
-    SessionStatsRecord& s = me->SessionStats() ? *me->SessionStats() : unfiled;
-    // A finished play always ranks above the players who never scored.
-    s.score = std::max(score ? score->Score() : 0, 1);
-    s.totalNotes = trackController ? static_cast<int>(trackController->TotalNotes()) : 0;
-    s.perfectHits = totals.TotalPerfectNotes;
-    s.goodHits = totals.TotalNormalNotes;
-    s.poorHits = totals.TotalBadNotes;
-    const float threshold = Game_InfoProvider::PunchIntesityThreshold;
-    s.puchForceAverage = threshold > 0 ? force / threshold * 100 : 0;
-    s.maxMultiplier = score ? score->MaxMultiplier() : 0;
-    s.longestStreaak = score ? score->MaxCombo() : 0;
-    s.totalSpecials = TotalEvents();
-    s.specialsComplete = totalEventsCompleted;
-    s.perfectPoints = totals.totalPerfectPoints;
-    s.goodPoints = totals.totalGoodPoints;
-    s.poorPoints = totals.totalPoorPoints;
-    s.wasGameOver = wasGameOverOrQuit;
+    if (SessionStatsRecord* stats = me->SessionStats()) *stats = FinishStats(f, wasGameOverOrQuit);
     me->inGame = false;
     if (Game_InfoProvider::VoiceChat() >= 1) me->ForceUnMuteMe();
 }
