@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
+#include "engine/render/VideoPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/vr/Input.h"
 #include "stages/utilities/EffectScripts.h"
@@ -78,6 +81,9 @@ TEST_F(SceneUtilitiesTest, AFlipBookReadsItsFramesFromTheTopRow)
     };
     for (const Case& c : {Case{0, {0, 0.75f}}, Case{5, {0.25f, 0.5f}}, Case{15, {0.75f, 0}}, Case{3, {0.75f, 0.75f}}})
         EXPECT_EQ(book.Offset(c.frame), c.offset) << c.frame;
+    const FlipBook empty{0, 3};  // a scene value of no columns
+    EXPECT_EQ(empty.FrameCount(), 3);
+    EXPECT_EQ(empty.Offset(2), (engine::Vector2{0, 0}));
 }
 
 TEST_F(SceneUtilitiesTest, UvAnimationRunsItsCycleLoopedOnceOrBackwards)
@@ -374,6 +380,141 @@ TEST_F(EffectObjectsTest, PositionConstraintFollowsTheMainCameraOnItsAxes)
     camera->transform()->SetPosition({5, 5, 5});
     Run(1);
     EXPECT_TRUE(Near(go->transform()->position(), {5, 0, 6}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace orvex;
+
+class FiringAndPlaybackTest : public EffectObjectsTest {
+protected:
+    static int Alive() { return static_cast<int>(engine::Object::FindObjectsOfType<Assets::Scripts::BlasterBullet>().size()); }
+    static void RunTo(double seconds) { Run(static_cast<int>(seconds * 64) - engine::Time::frameCount()); }
+};
+
+TEST_F(FiringAndPlaybackTest, TheBlasterFiresAfterASecondThenTwiceASecondAndItsBulletsLiveTheirTime)
+{
+    engine::GameObject* bulletTemplate = engine::GameObject::CreateTemplate("Bullet");
+    bulletTemplate->AddComponent<Assets::Scripts::BlasterBullet>();
+    auto* blaster = engine::GameObject::Create("blaster")->AddComponent<Assets::Scripts::BlasterWeapon>();
+    blaster->BulletPrefab = bulletTemplate;
+    blaster->BulletSpeed = 4;
+    struct Moment {
+        double seconds;
+        int alive;
+    };
+    // Fired at 1, 1.5, 2, 2.5, 3; each lives 2 s.
+    for (const Moment& m : {Moment{0.75, 0}, Moment{1.25, 1}, Moment{1.75, 2}, Moment{3.25, 4}}) {
+        RunTo(m.seconds);
+        EXPECT_EQ(Alive(), m.alive) << m.seconds;
+    }
+    blaster->Enabled = false;
+    RunTo(5.75);
+    EXPECT_EQ(Alive(), 0);
+
+    // A bullet that meets a wall stops there, leaves an impact and goes.
+    engine::GameObject* wall = engine::GameObject::Create("wall");
+    wall->AddComponent<engine::BoxCollider>();
+    wall->transform()->SetPosition({0, 0, 1});
+    engine::GameObject* impactTemplate = engine::GameObject::CreateTemplate("Impact");
+    impactTemplate->AddComponent<SphereDummyTest>();  // a marker to count impacts by
+    engine::Handle<engine::GameObject> bullet = engine::GameObject::Create("bullet");
+    auto* shot = bullet->AddComponent<Assets::Scripts::BlasterBullet>();
+    shot->Speed = 4;
+    shot->ImpactEffect = impactTemplate;
+    Run(3);
+    EXPECT_NE(bullet, nullptr);
+    EXPECT_NEAR(bullet->transform()->position().z, 3 * 4.0f / 64, 1e-4f);
+    Run(10);
+    EXPECT_EQ(bullet, nullptr);
+    auto impacts = engine::Object::FindObjectsOfType<SphereDummyTest>();
+    ASSERT_EQ(impacts.size(), 1u);
+    EXPECT_NEAR(impacts[0]->transform()->position().z, 0.5f, 1e-4f);
+}
+
+TEST_F(FiringAndPlaybackTest, TheDumperShakesWithinItsCurveForItsLifeTime)
+{
+    engine::GameObject* go = engine::GameObject::Create("dumper");
+    go->transform()->SetPosition({1, 1, 1});
+    auto* dumper = go->AddComponent<Assets::Scripts::Dumper>();
+    dumper->DumpingOverTime = engine::AnimationCurve::Constant(0, 1, 0.1f);
+    dumper->LifeTime = 0.5f;
+    dumper->Fps = 8;
+    int moves = 0;
+    engine::Vector3 last = go->transform()->position();
+    for (int i = 0; i < 64; ++i) {
+        Run(1);
+        const engine::Vector3 p = go->transform()->position();
+        if (!(p == last)) ++moves;
+        last = p;
+        EXPECT_LE(std::fabs(p.x - 1), 0.1f + 1e-5f);
+        EXPECT_LE(std::fabs(p.z - 1), 0.1f + 1e-5f);
+    }
+    EXPECT_GE(moves, 3);
+    EXPECT_LE(moves, 5);  // 8 a second for half a second, then still
+}
+
+TEST_F(FiringAndPlaybackTest, TheVideoWaitsPreparedOnItsFirstFrameAndItsSpeedStaysWithinZeroToTen)
+{
+    engine::GameObject* go = engine::GameObject::Create("video");
+    auto* player = go->AddComponent<engine::VideoPlayer>();
+    player->playOnAwake = false;
+    player->clip = "intro";
+    auto* control = go->AddComponent<VideoController>();
+    control->videoPlayer = player;
+    Run(8);
+    EXPECT_TRUE(player->isPrepared());
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->time(), 0.0);
+    control->VideoPlay();
+    Run(1);
+    EXPECT_TRUE(player->isPlaying());
+    for (int i = 0; i < 12; ++i) control->VideoMoveFast();
+    EXPECT_EQ(player->playbackSpeed, 10.0f);
+    for (int i = 0; i < 12; ++i) control->VideoMoveSlow();
+    EXPECT_EQ(player->playbackSpeed, 0.0f);
+    control->VideoPlay();  // playing: back to normal speed
+    EXPECT_EQ(player->playbackSpeed, 1.0f);
+    control->VideoPause();
+    EXPECT_FALSE(player->isPlaying());
+}
+
+TEST_F(FiringAndPlaybackTest, ParticleHelpersFollowNotesFaceTheirPartnerAndPassTheHeading)
+{
+    engine::GameObject* effect = engine::GameObject::Create("effect");
+    effect->transform()->SetPosition({0, 0, 2});
+    auto* follow = effect->AddComponent<ExperimentRotationParticle>();
+    follow->target = engine::GameObject::CreateChild(effect, "spark")->transform();
+    engine::GameObject* note = engine::GameObject::Create("note");
+    note->SetTag("ContactPoint");
+    auto* collider = note->AddComponent<engine::BoxCollider>();
+    note->transform()->SetPosition({0.1f, -1, 9});
+    engine::SendTriggerMessage(*effect, engine::TriggerMessage::Enter, *collider);
+    EXPECT_TRUE(Near(follow->target->localPosition(), {0.1f, -0.25f, 1}));
+    note->SetTag("Untagged");
+    note->transform()->SetPosition({0, 0, 0});
+    engine::SendTriggerMessage(*effect, engine::TriggerMessage::Enter, *collider);
+    EXPECT_TRUE(Near(follow->target->localPosition(), {0.1f, -0.25f, 1})) << "other colliders are ignored";
+
+    engine::GameObject* one = engine::GameObject::Create("one");
+    engine::GameObject* two = engine::GameObject::Create("two");
+    one->transform()->SetPosition({1, 1, 0});
+    auto* facing = two->AddComponent<Particle::ParticleColl>();
+    facing->objectOne = one->transform();
+    facing->objectTwo = two->transform();
+    Run(1);
+    EXPECT_TRUE(Near(two->transform()->forward(), engine::Vector3(1, 1, 0).normalized()));
+
+    engine::GameObject* emitter = engine::GameObject::Create("emitter");
+    auto* particles = emitter->AddComponent<engine::ParticleSystem>();
+    particles->shape.rotation = {10, 0, 20};
+    emitter->transform()->SetEulerAngles({0, 90, 0});
+    auto* pass = emitter->AddComponent<DescendsTransformYRotationToShapeModuleRotation>();
+    pass->targetParticleSystem = particles;
+    pass->PassRotation();
+    EXPECT_TRUE(Near(particles->shape.rotation, {10, 90, 20}));
 }
 
 }  // namespace
