@@ -24,6 +24,7 @@
 #include "notes/PlayDriverView.h"
 #include "notes/SpinWallHelper.h"
 #include "play/ActiveModifiers.h"
+#include "stages/hooks/StageEvents.h"
 #include "state/PauseMenuView.h"
 #include "state/RunningSong.h"
 #include "state/SpinSettings.h"
@@ -635,30 +636,13 @@ public:
     {
         return isType2Special ? m_TwoHandSpecialIndicatorColor : m_OneHandSpecialIndicatorColor;
     }
-    // Stage hooks: a stage binds its scene objects to these events.
-    struct StageEvents {
-        engine::Event<> OnSongStart, OnSongEnd, OnNoteHit, OnNoteFail, OnEnterSpecial, OnCompleteSpecial, OnFailSpecial;
-    };
-    struct StageScoreEvents {
-        int target = 0;
-        engine::Event<> OnScore;
-    };
-    struct StageTimeEvents {
-        float target = 0;
-        engine::Event<> OnTimeTick;
-    };
-    struct StageComboEvents {
-        int target = 0;
-        engine::Event<> OnNthCombo;
-    };
-    std::vector<std::shared_ptr<StageEvents>> s_StageEvents;
-    std::vector<std::shared_ptr<StageScoreEvents>> s_StageScoreEvents, s_ScoreCalledStageEvents;
-    std::vector<std::shared_ptr<StageTimeEvents>> s_StageTimeEvents;
-    std::vector<std::shared_ptr<StageComboEvents>> s_StageComboEvents;
-    void UpdateStageEventList(std::shared_ptr<StageEvents> e) { s_StageEvents.push_back(std::move(e)); }
-    void UpdateStageScoreEventList(std::shared_ptr<StageScoreEvents> e) { s_StageScoreEvents.push_back(std::move(e)); }
-    void UpdateStageTimeEventList(std::shared_ptr<StageTimeEvents> e) { s_StageTimeEvents.push_back(std::move(e)); }
-    void UpdateStageComboEventList(std::shared_ptr<StageComboEvents> e) { s_StageComboEvents.push_back(std::move(e)); }
+    // Stage hooks: a stage binds its scene objects to these components' events;
+    // the lists and their firing rules are the stage's own (stages/hooks).
+    Utils::StageHookLists stageHooks;
+    void UpdateStageEventList(Utils::StageEvents* e) { stageHooks.UpdateStageEventList(e); }
+    void UpdateStageScoreEventList(Utils::StageScoreEvents* e) { stageHooks.UpdateStageScoreEventList(e); }
+    void UpdateStageTimeEventList(Utils::StageTimeEvents* e) { stageHooks.UpdateStageTimeEventList(e); }
+    void UpdateStageComboEventList(Utils::StageComboEvents* e) { stageHooks.UpdateStageComboEventList(e); }
     void CallStageEvents(int evt_target);
     void CallStageScoreEvents();
     void CallStageTimeEvents();

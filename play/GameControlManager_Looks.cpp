@@ -279,64 +279,18 @@ void GameControlManager::UpdatePlatformRenderers(std::vector<engine::Renderer*> 
 
 // ---------------------------------------------------------------- stage hooks
 
-void GameControlManager::CallStageEvents(int evt_target)
-{
-    for (const auto& record : s_StageEvents) {
-        if (!record) continue;
-        try {
-            switch (evt_target) {
-            case 0: record->OnSongStart.Raise(); break;
-            case 1: record->OnSongEnd.Raise(); break;
-            case 2: record->OnNoteHit.Raise(); break;
-            case 3: record->OnNoteFail.Raise(); break;
-            case 4: record->OnEnterSpecial.Raise(); break;
-            case 5: record->OnCompleteSpecial.Raise(); break;
-            case 6: record->OnFailSpecial.Raise(); break;
-            default: break;
-            }
-        } catch (const std::exception&) {
-            // A stage's hook never stops the play.
-        }
-    }
-}
+void GameControlManager::CallStageEvents(int evt_target) { stageHooks.CallStageEvents(evt_target); }
 
 void GameControlManager::CallStageScoreEvents()
 {
-    const int score = Game_ScoreManager::s_instance ? Game_ScoreManager::s_instance->currentScore : 0;
-    for (const auto& record : s_StageScoreEvents) {
-        if (!record || record->target <= 0 || record->target > score) continue;
-        bool called = false;
-        for (const auto& done : s_ScoreCalledStageEvents) called = called || done == record;
-        if (called) continue;
-        s_ScoreCalledStageEvents.push_back(record);
-        try {
-            record->OnScore.Raise();
-        } catch (const std::exception&) {
-        }
-    }
+    stageHooks.CallStageScoreEvents(Game_ScoreManager::s_instance ? Game_ScoreManager::s_instance->currentScore : 0);
 }
 
-void GameControlManager::CallStageTimeEvents()
-{
-    for (const auto& record : s_StageTimeEvents) {
-        if (!record || record->target <= 0 || std::abs(record->target - playTime) > 0.1f) continue;
-        try {
-            record->OnTimeTick.Raise();
-        } catch (const std::exception&) {
-        }
-    }
-}
+void GameControlManager::CallStageTimeEvents() { stageHooks.CallStageTimeEvents(playTime); }
 
 void GameControlManager::CallStageComboEvents()
 {
-    const int combo = Game_ScoreManager::s_instance ? Game_ScoreManager::s_instance->currentCombo : 0;
-    for (const auto& record : s_StageComboEvents) {
-        if (!record || record->target != combo) continue;
-        try {
-            record->OnNthCombo.Raise();
-        } catch (const std::exception&) {
-        }
-    }
+    stageHooks.CallStageComboEvents(Game_ScoreManager::s_instance ? Game_ScoreManager::s_instance->currentCombo : 0);
 }
 
 }  // namespace orvex

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -74,8 +75,15 @@ public:
         MinMaxCurve rateOverDistance = 0.0f;
     };
 
+    // The emitter's shape, kept as data (particles are counted, not placed).
+    struct ShapeModule {
+        bool enabled = true;
+        Vector3 rotation;  // Euler degrees
+    };
+
     MainModule main;
     EmissionModule emission;
+    ShapeModule shape;
 
     // Starts (or resumes) playing; with children, every particle system below too.
     void Play(bool withChildren = true);

@@ -8,6 +8,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
@@ -27,10 +28,17 @@ public:
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;
     std::vector<Color> colors;
+    // Skinning, as data: one weight record per vertex, one bind pose per bone.
+    struct BoneWeight {
+        int boneIndex0 = 0;
+        float weight0 = 0.0f;
+    };
+    std::vector<BoneWeight> boneWeights;
+    std::vector<Matrix4x4> bindposes;
     Bounds bounds;
 
     void RecalculateBounds();
-    void Clear() { vertices.clear(); triangles.clear(); normals.clear(); uv.clear(); colors.clear(); bounds = {}; }
+    void Clear() { vertices.clear(); triangles.clear(); normals.clear(); uv.clear(); colors.clear(); boneWeights.clear(); bindposes.clear(); bounds = {}; }
     int vertexCount() const { return static_cast<int>(vertices.size()); }
 };
 

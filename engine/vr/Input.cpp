@@ -27,6 +27,7 @@ struct State {
     std::array<Held, kMouseButtons> mouse{};
     std::string typed;
     Vector3 mouseDevice;
+    Vector3 accelerationDevice;
     Vector2 scrollDevice;
     std::map<std::string, float> deviceAxes;
     std::map<std::string, Held> deviceButtons;
@@ -38,6 +39,7 @@ struct State {
     std::string inputString;
     Vector3 mousePosition;
     Vector3 mouseDelta;
+    Vector3 acceleration;
     Vector2 scroll;
     bool anyKeyDown = false;
     bool anyKey = false;
@@ -148,6 +150,8 @@ bool Input::GetMouseButton(int button) { return button >= 0 && button < kMouseBu
 bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < kMouseButtons && S().mouseState[button].down; }
 bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < kMouseButtons && S().mouseState[button].up; }
 Vector3 Input::mousePosition() { return S().mousePosition; }
+Vector3 Input::acceleration() { return S().acceleration; }
+void Input::SetAcceleration(const Vector3& value) { Raw().accelerationDevice = value; }
 Vector2 Input::mouseScrollDelta() { return S().scroll; }
 
 float Input::GetAxis(const std::string& name) { return AxisValue(name); }
@@ -241,6 +245,7 @@ void Input::Commit()
     s.inputString = std::move(s.typed);
     s.typed.clear();
     s.mouseDelta = s.mouseDevice - s.mousePosition;
+    s.acceleration = s.accelerationDevice;
     s.mousePosition = s.mouseDevice;
     s.scroll = s.scrollDevice;
     s.scrollDevice = Vector2::zero;

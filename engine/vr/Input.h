@@ -60,6 +60,8 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
     static Vector2 mouseScrollDelta();
+    // The device's acceleration (a handheld's tilt), zero on a desktop.
+    static Vector3 acceleration();
 
     // A name that is neither mapped nor driven reads 0 / false.
     static float GetAxis(const std::string& name);
@@ -85,6 +87,7 @@ public:
     static void ReleaseMouseButton(int button);
     static void SetMousePosition(const Vector3& position);
     static void Scroll(const Vector2& delta);
+    static void SetAcceleration(const Vector3& value);
     // A device axis by name (a game controller's stick, "DPadLeftRight"), held
     // until changed; reads through GetAxis of the same name, mapped or not.
     static void SetAxisValue(const std::string& name, float value);

@@ -189,20 +189,40 @@ TEST_F(LooksTest, SetNoteColorsReachesAWholeKindThroughItsTemplateRenderers)
     EXPECT_EQ(d->m_defaultIndicatorColorLeft, before) << "a kind no note registered keeps its colour";
 }
 
-TEST_F(LooksTest, AScoreHookFiresOnceWhenTheScoreFirstReachesItsTarget)
+TEST_F(LooksTest, StageHooksReadTheScoreComboAndPlayTimeOfThePlay)
 {
     GameControlManager* d = Play();
     auto* score = engine::GameObject::Create("Score")->AddComponent<Game_ScoreManager>();
-    auto hook = std::make_shared<GameControlManager::StageScoreEvents>();
-    hook->target = 1000;
-    int fired = 0;
-    hook->OnScore.Add([&] { ++fired; });
-    d->UpdateStageScoreEventList(hook);
-    for (int s : {500, 1000, 1500, 999, 2000}) {
-        score->currentScore = s;
+    engine::GameObject* stage = engine::GameObject::Create("Stage hooks");
+    auto* scoreHook = stage->AddComponent<Utils::StageScoreEvents>();
+    auto* comboHook = stage->AddComponent<Utils::StageComboEvents>();
+    auto* timeHook = stage->AddComponent<Utils::StageTimeEvents>();
+    scoreHook->target = 1000;
+    comboHook->target = 10;
+    timeHook->target = 2.0f;
+    int scored = 0, combos = 0, ticks = 0;
+    scoreHook->OnScore.Add([&] { ++scored; });
+    comboHook->OnNthCombo.Add([&] { ++combos; });
+    timeHook->OnTimeTick.Add([&] { ++ticks; });
+    d->UpdateStageScoreEventList(scoreHook);
+    d->UpdateStageComboEventList(comboHook);
+    d->UpdateStageTimeEventList(timeHook);
+    struct Moment {
+        int score, combo;
+        float time;
+    };
+    for (const Moment& m : {Moment{500, 9, 1.5f}, Moment{1000, 10, 1.95f}, Moment{1500, 10, 2.05f}, Moment{999, 11, 2.5f},
+                            Moment{2000, 10, 3.0f}}) {
+        score->currentScore = m.score;
+        score->currentCombo = m.combo;
+        d->playTime = m.time;
         d->CallStageScoreEvents();
+        d->CallStageComboEvents();
+        d->CallStageTimeEvents();
     }
-    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(scored, 1) << "a score hook fires once per play";
+    EXPECT_EQ(combos, 3);
+    EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(LooksTest, ForceGaugesDrainWhilePlayingInForcePlayOnly)

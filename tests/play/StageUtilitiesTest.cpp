@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
+#include "play/GameControlManager.h"
+#include "play/StageFixture.h"
+#include "stages/utilities/MotionScripts.h"
+
+namespace orvex::testing {
+namespace {
+
+// Stage scripts that read the running driver: the note speed and whether the song plays.
+class StageUtilitiesTest : public StageTest {};
+
+TEST_F(StageUtilitiesTest, StageScriptsRideWithTheNoteSpeedAndHoldTheirAnimationsWhileThePlayPauses)
+{
+    normalNotes()[30000] = {Note(0, 0, 30 * 20, "n", -1, Note::NoteType::RightHanded)};
+    GameControlManager* d = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return d->isPlaying; }));
+
+    engine::GameObject* scenery = engine::GameObject::Create("scenery");
+    auto* mover = scenery->AddComponent<Utils::AutoMoveAndRotate>();
+    auto* animator = engine::GameObject::CreateChild(scenery, "dancer")->AddComponent<engine::Animator>();
+    animator->speed = 2.0f;
+    scenery->AddComponent<Utils::AutoPauseAnimation>();
+    ASSERT_TRUE(StepUntil([&] { return mover->moveUnitsPerSecond.value.z != 0.0f; }, 3));
+    EXPECT_FLOAT_EQ(mover->moveUnitsPerSecond.value.z, d->SpeedLevel());
+    EXPECT_GT(scenery->transform()->position().z, 0.0f) << "it moves along with the notes";
+    EXPECT_EQ(animator->speed, 2.0f);
+
+    d->PauseWithMenu();
+    ASSERT_TRUE(StepUntil([&] { return !d->isPlaying; }, 3));
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(animator->speed, 0.0f);
+}
+
+}  // namespace
+}  // namespace orvex::testing
