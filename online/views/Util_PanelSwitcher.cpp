@@ -79,14 +79,20 @@ void Util_PanelSwitcher::Start()
         engine::Log::Error("Error instantiating LeaderboardUpdated");
     }
     CurrentMods = Game_InfoProvider::ModifiersMode();
-    if (rankItemsPool.empty() && m_rankItemPrefab) {
+    if (rankItemsPool.empty() && (m_rankItemFactory || m_rankItemPrefab)) {
         for (int i = 0; i < POOL_SIZE; ++i) {
-            engine::GameObject* go = engine::Object::Instantiate(m_rankItemPrefab, transform());
+            Util_RankItem* row = nullptr;
+            if (m_rankItemFactory) {
+                row = m_rankItemFactory(gameObject());
+            } else if (engine::GameObject* go = engine::Object::Instantiate(m_rankItemPrefab, transform())) {
+                row = go->GetComponent<Util_RankItem>();
+            }
+            if (!row) continue;
+            engine::GameObject* go = row->gameObject();
             go->transform()->SetLocalScale(m_rankItemScale);
             go->transform()->SetLocalPosition(engine::Vector3::zero);
             go->SetActive(false);
-            auto* row = go->GetComponent<Util_RankItem>();
-            if (row) SetActive(row->m_AlternatingBackground, i % 2 == 0);
+            SetActive(row->m_AlternatingBackground, i % 2 == 0);
             rankItemsPool.push_back(row);
         }
     }
@@ -312,7 +318,7 @@ void Util_PanelSwitcher::DrawScores(engine::Transform* contentPanel, const std::
             rank = store->rank;
             name = store->user.oculusID;
             score = store->score;
-            logged = store->user.id == Util_PlatformManager::MyID();
+            logged = Util_PlatformManager::MyID() != 0 && store->user.id == Util_PlatformManager::MyID();
         } else {
             user = std::get<ScoreUser>(entry);
             rank = user.position;

@@ -39,6 +39,9 @@ public:
     float yOffset = 1.0f;
     Util_LeaderboardInterface* lookupInterface = nullptr;
     engine::GameObject* m_rankItemPrefab = nullptr;
+    // Makes a row under the parent; when set it is used instead of copying the
+    // template (a copy keeps pointing at the template's own texts and badges).
+    std::function<Util_RankItem*(engine::GameObject* parent)> m_rankItemFactory;
     // The last one is the friends filter.
     std::vector<engine::GameObject*> filterButtons;
     // Gives a filter button the focus (the navigation bars' key helper); unset: skipped.
