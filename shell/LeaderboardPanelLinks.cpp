@@ -63,6 +63,9 @@ void PlaceResultsLeaderboardPanel(engine::GameObject* root)
     Game_ScoreSceneController::playSelectedChallenge = [] {
         if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
     };
+    Game_ScoreSceneController::showBoard = [] {
+        if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();
+    };
     panel->TryGetLeaderboardFromServer();
 }
 
