@@ -195,5 +195,30 @@ TEST_F(ChallengeViewsTest, PlayingAChallengeSelectsItAndHandsItToTheSongSelectio
     EXPECT_EQ(panel->challengeDetailItem->nameField->text(), "c2");
 }
 
+TEST_F(ChallengeViewsTest, ADeepLinkOpensTheChallengeOfItsStoreBoardAndIsForgottenEitherWay)
+{
+    server->challengesJson = R"({"Challenges":[)" + ChallengeJson(0) + "," +
+                             ChallengeJson(1, R"(,"OculusLeaderboard":"Song1-Expert")") + "]}";
+    Login();
+    ASSERT_EQ(GameServerClient::s_instance->InGameChallenges.challengesList.size(), 2u) << "on the headset store";
+
+    Game_InfoProvider::DeepLinkOculusChallengeApiName = "Song1-Expert";
+    panel->gameObject()->SetActive(false);
+    panel->gameObject()->SetActive(true);
+    EXPECT_EQ(Game_InfoProvider::OnChallengeViewType, 2);
+    EXPECT_EQ(panel->CurrentSelectedChallenge, 1);
+    EXPECT_EQ(panel->challengeDetailItem->nameField->text(), "c1");
+    EXPECT_TRUE(Game_InfoProvider::DeepLinkOculusChallengeApiName.empty());
+
+    // No such board: the stored view stays, the name goes.
+    Game_InfoProvider::OnChallengeViewType = 0;
+    Game_InfoProvider::DeepLinkOculusChallengeApiName = "Nothing-Easy";
+    panel->gameObject()->SetActive(false);
+    panel->gameObject()->SetActive(true);
+    EXPECT_EQ(Game_InfoProvider::OnChallengeViewType, 0);
+    EXPECT_TRUE(On(panel->listsContainer));
+    EXPECT_TRUE(Game_InfoProvider::DeepLinkOculusChallengeApiName.empty());
+}
+
 }  // namespace
 }  // namespace statetest

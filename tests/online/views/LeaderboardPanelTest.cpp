@@ -34,12 +34,22 @@ TEST_F(LeaderboardPanelTest, ARefreshAsksOneSecondLaterForTheChosenSongDifficult
     EXPECT_EQ(panel->selectedSongNameField->text(),
               "Mira - Glass Road<size=60%>\n<color=#808080>" + Game_InfoProvider::GetLocalizedDiff(2) + "</color>");
 
+    // A refresh within the wait of another stops it: one request, for the latest list.
+    panel->TryGetLeaderboardFromServer();
+    Frames(36);
+    panel->Interface__OnLeaderboardTypeSelected(2);
+    Frames(70);
+    EXPECT_EQ(BoardPaths().size(), 1u);
+    Seconds(0.2);
+    ASSERT_EQ(BoardPaths().size(), 2u);
+    EXPECT_EQ(BoardPaths()[1], "/game/leaderboard/friends/song-hash/mode/0/difficulty/2/modifiers/0/");
+
     // A force play with a modifier asks for the force board of that flag.
     info->orvexSettings->SelModsMode = orvex::OrvexSettings::ModifiersMode::Boxing;
     Game_InfoProvider::SetModifiersOfChallenge(1, static_cast<int>(orvex::LeaderboardModifier::NoFail));
     panel->TryGetLeaderboardFromServer();
     Seconds(1.1);
-    EXPECT_EQ(BoardPaths().back(), "/game/leaderboard/song-hash/mode/1/difficulty/2/modifiers/16/");
+    EXPECT_EQ(BoardPaths().back(), "/game/leaderboard/friends/song-hash/mode/1/difficulty/2/modifiers/16/");
 }
 
 TEST_F(LeaderboardPanelTest, FailedBoardsShowTheConnectionErrorOrNoScoresAndNeverLogTheReply)
