@@ -3,6 +3,7 @@
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/ui/Text.h"
 #include "online/views/LeaderboardManagementController.h"
+#include "rig/ExtraSFXAudioController.h"
 #include "state/LeaderboardPanelHooks.h"
 #include "ui/widgets/VRKey.h"
 
@@ -42,6 +43,13 @@ TEST_F(MenuBoardPanelTest, TheSongPanelHoldsTheBoardPanelWhichReadsTheSelectedTr
     EXPECT_TRUE(board->connectionError->activeSelf());
     EXPECT_EQ(board->selectedSongNameField->text().rfind("Iva - Neon<size=60%>", 0), 0u)
         << board->selectedSongNameField->text();
+
+    // Its keys click with the interface sounds.
+    auto* sounds = orvex::ExtraSFXAudioController::s_instance;
+    ASSERT_NE(sounds, nullptr);
+    sounds->lastPlayedClip = -1;
+    board->Interface__OnLeaderboardTypeSelected(0);
+    EXPECT_EQ(sounds->lastPlayedClip, 2);
 
     Hooks::bestScoreFromBoard(4321, "neon-board");
     EXPECT_EQ(menu->songBestScoreField->text(), "<color=#575454>best score</color> 4,321");
