@@ -1,3 +1,4 @@
+#include "engine/core/Transform.h"
 #include "engine/ui/RecycledList.h"
 #include "online/views/ChallengeItem.h"
 #include "online/views/LeaderboardPanelFixture.h"
@@ -218,6 +219,66 @@ TEST_F(ChallengeViewsTest, ADeepLinkOpensTheChallengeOfItsStoreBoardAndIsForgott
     EXPECT_EQ(Game_InfoProvider::OnChallengeViewType, 0);
     EXPECT_TRUE(On(panel->listsContainer));
     EXPECT_TRUE(Game_InfoProvider::DeepLinkOculusChallengeApiName.empty());
+}
+
+TEST_F(ChallengeViewsTest, ACellShowsTheChallengesModeModifiersDateAndItsRowParts)
+{
+    using M = orvex::LeaderboardModifier;
+    const int mask = static_cast<int>(M::Spin360Plus) | static_cast<int>(M::NJS2x) |
+                     static_cast<int>(M::SmallNotes) | static_cast<int>(M::SpinStyled) |
+                     static_cast<int>(M::SpiralMild) | static_cast<int>(M::NoFail) | static_cast<int>(M::VanishNotes);
+    LoginWith(2, R"(,"Mode":1,"Modifiers":)" + std::to_string(mask) + R"(,"OculusLeaderboard":"Song0-Expert")");
+    auto* go = engine::GameObject::Create("Cell");
+    auto* cell = go->AddComponent<orvex::ChallengeItem>();
+    auto text = [&](const char* name) { return engine::GameObject::CreateChild(go, name)->AddComponent<engine::Text>(); };
+    auto icon = [&](const char* name) { return engine::GameObject::CreateChild(go, name); };
+    cell->nameField = text("Name");
+    cell->modeLabelField = text("Mode");
+    cell->endDateLabelField = text("EndLabel");
+    cell->rhythmIcon = icon("Rhythm");
+    cell->forceIcon = icon("Force");
+    for (auto* slot : {&cell->spinIcon, &cell->speedIcon, &cell->sizeIcon, &cell->spinIntensityIcon, &cell->spiralIcon}) {
+        slot->icon = icon("Icon");
+        slot->label = text("Label");
+    }
+    cell->noFailIcon = icon("NoFail");
+    cell->holoIcon = icon("Holo");
+    cell->vanishIcon = icon("Vanish");
+    cell->storeOnlyIcon = icon("StoreOnly");
+    cell->featuredMarquee = icon("Featured");
+    cell->playButton = icon("Play");
+    cell->titleTransform = cell->nameField->transform();
+
+    cell->Init(0);
+    EXPECT_EQ(cell->nameField->text(), "c0");
+    EXPECT_TRUE(On(cell->forceIcon));
+    EXPECT_FALSE(On(cell->rhythmIcon));
+    EXPECT_EQ(cell->modeLabelField->text(), Game_InfoProvider::GetString("labelForceMode"));
+    EXPECT_EQ(cell->spinIcon.label->text(), "360+");
+    EXPECT_EQ(cell->speedIcon.label->text(), "2x");
+    EXPECT_EQ(cell->sizeIcon.label->text(), Game_InfoProvider::GetString("labelSmall"));
+    EXPECT_EQ(cell->spinIntensityIcon.label->text(), Game_InfoProvider::GetString("modeSpinIntensityStyled"));
+    EXPECT_EQ(cell->spiralIcon.label->text(),
+              Game_InfoProvider::GetString("Spiral") + " " + Game_InfoProvider::GetString("modeSpinIntensityMild"));
+    EXPECT_TRUE(On(cell->noFailIcon) && On(cell->vanishIcon));
+    EXPECT_FALSE(On(cell->holoIcon));
+    EXPECT_TRUE(On(cell->storeOnlyIcon));
+    EXPECT_FLOAT_EQ(cell->titleTransform->localPosition().x, 0.5f);
+    EXPECT_TRUE(On(cell->featuredMarquee));
+    EXPECT_TRUE(On(cell->playButton));
+    EXPECT_EQ(cell->endDateLabelField->text(), Game_InfoProvider::GetString("endDateLabel"));
+
+    // The plain challenge: no icons, the rhythm label, the title back in its place.
+    cell->Init(1);
+    EXPECT_TRUE(On(cell->rhythmIcon));
+    EXPECT_EQ(cell->modeLabelField->text(), Game_InfoProvider::GetString("labelEnduranceMode"));
+    EXPECT_FALSE(On(cell->spinIcon.icon) || On(cell->speedIcon.icon) || On(cell->noFailIcon));
+    EXPECT_FALSE(On(cell->storeOnlyIcon));
+    EXPECT_FLOAT_EQ(cell->titleTransform->localPosition().x, 0.0f);
+
+    // Past the list: hidden.
+    cell->Init(5);
+    EXPECT_FALSE(go->activeSelf());
 }
 
 }  // namespace
