@@ -212,6 +212,7 @@ void Game_ScoreSceneController::SaveLocalScore()
         }
     }
     keyboardIsOpen = false;
+    if (showBoard) showBoard();
     Invoke([this] { shown.displayWrap = true; }, 0.2f);
 }
 

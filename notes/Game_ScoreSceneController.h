@@ -69,6 +69,9 @@ public:
     // themselves; not linked, they act like exit.
     static inline std::function<void()> playRandomTrack;
     static inline std::function<void()> playSelectedChallenge;
+    // Shows the board again once a party score is stored (the scene's board
+    // panel, linked by the shell); unset: skipped.
+    static inline std::function<void()> showBoard;
     // Where the achievements the play earned go, one id at a time, in the
     // order they are asked (the achievements service, linked by the shell).
     static inline std::function<void(int)> unlockAchievement;

@@ -42,6 +42,7 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
+#include "shell/LeaderboardPanelLinks.h"
 #include "shell/MenuRoomLayout.h"
 #include "shell/PreloaderController.h"
 #include "shell/SpiralStageScene.h"
@@ -638,6 +639,7 @@ void BuildMenuControllerRoom()
     Key(menu->songSelectionPanel, "OpenPromptPanel(0)", "labelRefreshSongs", [menu] { menu->OpenPromptPanel(0); });
     BuildSongPanel(root, menu);
     BuildSongInfo(menu->songSelectionPanel, menu);
+    PlaceMenuLeaderboardPanel(menu->songSelectionPanel, menu);
     BuildMenuAudio(root, menu, music);
 
     menu->multiplayerLobbyPanel = Canvas(panels, "MultiplayerLobbyPanel");

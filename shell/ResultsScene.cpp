@@ -6,14 +6,15 @@
 #include "notes/Game_ScoreSceneController.h"
 #include "online/AchievementsController.h"
 #include "shell/HubScenes.h"
+#include "shell/LeaderboardPanelLinks.h"
 #include "shell/Util_FadeOverlay.h"
 
 namespace orvex {
 
 void RegisterResultsScene()
 {
-    // The random way on draws a song itself; the selected challenge has no
-    // flow to take over yet, so that way on stays the way to the menu.
+    // The random way on draws a song itself; the selected challenge's way on
+    // is linked by the scene's board panel.
     Game_ScoreSceneController::playRandomTrack = DirectPlay::PlayRandomTrack;
     Game_ScoreSceneController::unlockAchievement = AchievementsController::UnlockAchievement;
     engine::SceneManager::RegisterScene(Game_ScoreSceneController::SCENE, [] {
@@ -22,6 +23,7 @@ void RegisterResultsScene()
         auto* controller = root->AddComponent<Game_ScoreSceneController>();
         controller->keyboardAnchor = anchor;
         controller->fadeOverlayOUT = MakeFadeOverlay(root, "[FadeOverlayOUT]");
+        PlaceResultsLeaderboardPanel(root);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "state/Game_InfoProvider.h"
+#include "state/LeaderboardPanelHooks.h"
 #include "state/RoomEvents.h"
 
 #include "engine/core/GameObject.h"
@@ -85,6 +86,10 @@ void Game_InfoProvider::ResetStatics()
     PartyModeUserName.clear();
     PartyModeUserLastScore = 0;
     PartyModeUserLastTimeStamp = 0;
+    OnChallengeViewType = 0;
+    CurrentChallengeFilter = 0;
+    DeepLinkOculusChallengeApiName.clear();
+    LeaderboardPanelHooks::Reset();
     CabinetSessionHighScore = 0;
     CurrentSearchFilter = 0;
     CurrentSearchQuery.clear();

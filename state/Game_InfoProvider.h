@@ -142,6 +142,12 @@ public:
     static inline std::string PartyModeUserName;
     static inline int PartyModeUserLastScore = 0;
     static inline std::int64_t PartyModeUserLastTimeStamp = 0;
+    // The board panel's view (0 score lists, 1 challenge list, 2 challenge
+    // detail), its challenge filter and a challenge a deep link opens, kept
+    // here so they survive the change into the results scene and back.
+    static inline int OnChallengeViewType = 0;
+    static inline int CurrentChallengeFilter = 0;
+    static inline std::string DeepLinkOculusChallengeApiName;
     static inline int CabinetSessionHighScore = 0;
     static inline int CurrentSearchFilter = 0;
     static inline std::string CurrentSearchQuery;

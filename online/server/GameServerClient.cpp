@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/StorePlatform.h"
 #include "notes/Game_ScoreManager.h"
-#include "online/LeaderboardManagementController.h"
+#include "online/views/LeaderboardManagementController.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/HMD.h"
@@ -112,7 +112,7 @@ void GameServerClient::OnDestroy()
     if (s_instance != this) return;
     s_instance = nullptr;
     Game_InfoProvider::ScoreUploadSender = nullptr;
-    for (Slot* slot : {&m_login, &m_send, &m_challenges, &m_finished, &m_simpleRequest})
+    for (Slot* slot : {&m_login, &m_send, &m_challenges, &m_finished, &m_simpleRequest, &m_songBoard, &m_challengeBoard})
         if (slot->request) slot->request->Abort();
     for (auto& request : m_simpleSends) request->Abort();
 }
@@ -273,13 +273,9 @@ engine::Routine GameServerClient::TryGetGameChallenges()
     if (const std::string cause = FailureOf(*request); !cause.empty()) {
         Log("There was a error getting the challenges list " + cause);
     } else {
-        try {
-            InGameChallenges.challengesList = OrvexChallenges::ParseList(request->downloadHandler().text(), onStore);
-            InGameChallenges.filteredChallengeList = InGameChallenges.challengesList;
-        } catch (const std::exception& e) {
-            Log(std::string("There was a error getting the challenges list ") + e.what());
-            InGameChallenges = {};
-        }
+        std::optional<std::vector<engine::Challenge>> store;
+        if (Util_PlatformManager::s_instance) store = Util_PlatformManager::OculusChallenges();
+        InGameChallenges = OrvexChallenges(request->downloadHandler().text(), store, onStore);
     }
     Restart(m_finished, TryGetFinishedGameChallenges());
 }
@@ -294,15 +290,7 @@ engine::Routine GameServerClient::TryGetFinishedGameChallenges()
         Log("There was a error getting the finished challenges list " + cause);
     } else {
         const bool onStore = Util_PlatformManager::CurrentVRPlatform() == PlatformStatus::VRPlatform::OCULUS;
-        try {
-            auto finished = OrvexChallenges::ParseList(request->downloadHandler().text(), onStore);
-            for (OrvexChallenge& c : finished) c.IsFinished = true;
-            OrvexChallenges::SortFinished(finished);
-            InGameChallenges.finishedChallengesList = std::move(finished);
-        } catch (const std::exception& e) {
-            Log(std::string("There was a error getting the challenges list ") + e.what());
-            InGameChallenges.finishedChallengesList.clear();
-        }
+        InGameChallenges.SetFinishedChallenges(request->downloadHandler().text(), onStore);
     }
     Game_InfoProvider::OnAuthenticationComplete();
 }
@@ -631,6 +619,60 @@ std::shared_ptr<engine::WebRequest> GameServerClient::QueryBoard(GameServerProto
     auto request = Send("GET", url.substr(LMC::API.size()), nullptr, false, true);
     request->SendWebRequest();
     return request;
+}
+
+// --- board downloads ------------------------------------------------------------------
+
+void GameServerClient::DownloadBoard(BoardSlot slot, float wait, BoardRequest request,
+                                     std::function<void(BoardDownload)> done)
+{
+    Restart(BoardSlotOf(slot), BoardDownloadRoutine(slot, wait, std::move(request), std::move(done)));
+}
+
+void GameServerClient::StopBoardDownload(BoardSlot slot)
+{
+    Slot& s = BoardSlotOf(slot);
+    if (s.routine) StopCoroutine(s.routine);
+    if (s.request && !s.request->isDone()) s.request->Abort();
+    s.request.reset();
+    s.routine = {};
+}
+
+bool GameServerClient::IsDownloadingBoard(BoardSlot slot) const
+{
+    const Slot& s = slot == BoardSlot::Song ? m_songBoard : m_challengeBoard;
+    return s.routine.running();
+}
+
+engine::Routine GameServerClient::BoardDownloadRoutine(BoardSlot slot, float wait, BoardRequest board,
+                                                       std::function<void(BoardDownload)> done)
+{
+    if (wait > 0.0f) co_await engine::WaitForSeconds{wait};
+    auto request = QueryBoard(board.kind, board.songId, board.mode, board.difficulty, board.modifiers,
+                              AllBoardHeadsets());
+    BoardSlotOf(slot).request = request;
+    co_await request;
+    BoardSlotOf(slot).request.reset();
+    // The board's address without the headsets, to name it in the log.
+    std::string what = GameServerProtocol::BoardUrl("", board.kind, board.songId, board.mode, board.difficulty,
+                                                    board.modifiers, {});
+    what.erase(what.find('?'));
+    BoardDownload result;
+    const bool refused = request->result() == engine::WebResult::ProtocolError && request->responseCode() == 403;
+    if (const std::string cause = FailureOf(*request); !cause.empty()) {
+        Log("The leaderboard " + what + " could not be downloaded: " + cause);
+        const bool network = request->result() != engine::WebResult::ProtocolError;
+        result.outcome = network || refused ? BoardDownload::Outcome::ConnectionError : BoardDownload::Outcome::Failed;
+    } else {
+        try {
+            result.board = RequestLeaderboard::Parse(request->downloadHandler().text());
+            result.outcome = BoardDownload::Outcome::Board;
+        } catch (const std::exception& e) {
+            Log("The leaderboard " + what + " could not be read: " + serverjson::ReadFailure(e));
+            result.outcome = BoardDownload::Outcome::Failed;
+        }
+    }
+    if (done) done(std::move(result));
 }
 
 }  // namespace orvex

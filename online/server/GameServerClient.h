@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/web/WebRequest.h"
+#include "online/server/BoardRecords.h"
 #include "online/server/GameServerProtocol.h"
 #include "online/server/OrvexChallenge.h"
 
@@ -98,6 +99,31 @@ public:
     // The twelve headsets a board asks for: Unknown to Nolo.
     static std::vector<std::int32_t> AllBoardHeadsets();
 
+    // What a board download ends with: the board, a connection error (a network
+    // error or 403: the panels show their connection-error view) or another
+    // failure (a bad status or a reply that does not read: the board stays empty).
+    struct BoardDownload {
+        enum class Outcome { Board, ConnectionError, Failed };
+        Outcome outcome = Outcome::Failed;
+        RequestLeaderboard board;
+    };
+    struct BoardRequest {
+        GameServerProtocol::BoardKind kind = GameServerProtocol::BoardKind::Global;
+        std::string songId;
+        int mode = 0;
+        int difficulty = 0;
+        int modifiers = 0;
+    };
+    // The song boards and the challenge boards have one download each.
+    enum class BoardSlot { Song, Challenge };
+    // Waits `wait` seconds (scaled time), then asks for the board of every
+    // headset and hands `done` what came of it. Starting one stops the running
+    // download of the slot and aborts its request; a stopped one never calls
+    // `done`. A failure writes one line with the board and the cause (never the reply).
+    void DownloadBoard(BoardSlot slot, float wait, BoardRequest request, std::function<void(BoardDownload)> done);
+    void StopBoardDownload(BoardSlot slot);
+    bool IsDownloadingBoard(BoardSlot slot) const;
+
     // A board query; `done` gets the request once it is done.
     std::shared_ptr<engine::WebRequest> QueryBoard(GameServerProtocol::BoardKind kind, const std::string& songId,
                                                    int mode, int difficulty, int modifiers,
@@ -136,8 +162,11 @@ private:
     engine::Routine SimpleLeaderboardSent(LeaderboardUploadData data);
     engine::Routine SimpleLeaderboardRequest(std::string hash);
     engine::Routine ReportLater(std::string message);
+    engine::Routine BoardDownloadRoutine(BoardSlot slot, float wait, BoardRequest board,
+                                         std::function<void(BoardDownload)> done);
 
-    Slot m_login, m_send, m_challenges, m_finished, m_simpleRequest;
+    Slot m_login, m_send, m_challenges, m_finished, m_simpleRequest, m_songBoard, m_challengeBoard;
+    Slot& BoardSlotOf(BoardSlot slot) { return slot == BoardSlot::Song ? m_songBoard : m_challengeBoard; }
     std::vector<std::shared_ptr<engine::WebRequest>> m_simpleSends;
     std::vector<std::function<void()>> m_later;
     // The song score of a challenge play is being sent: its retries resend it alone.

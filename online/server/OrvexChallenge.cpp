@@ -1,5 +1,8 @@
 #include "online/server/OrvexChallenge.h"
 
+#include "online/server/ServerJson.h"
+#include "state/Game_InfoProvider.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -12,26 +15,10 @@ namespace orvex {
 
 namespace {
 
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
+using serverjson::Folded;
+using serverjson::Take;
 
-// The object with every key lower-cased, so fields match in any case.
-nlohmann::json Folded(const nlohmann::json& object)
-{
-    nlohmann::json out = nlohmann::json::object();
-    for (auto it = object.begin(); it != object.end(); ++it) out[Lower(it.key())] = it.value();
-    return out;
-}
-
-template <class T>
-void Take(const nlohmann::json& j, const char* key, T& field)
-{
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) field = it->get<T>();
-}
+void Log(const std::string& line) { Game_InfoProvider::WriteToLogFile(line); }
 
 }  // namespace
 
@@ -60,11 +47,61 @@ std::vector<OrvexChallenge> OrvexChallenges::ParseList(const std::string& json, 
         Take(j, "startdate", c.StartDate);
         Take(j, "enddate", c.EndDate);
         Take(j, "featured", c.Featured);
+        c.StreamerScore = serverjson::ReadOptionalScore(j, "streamerscore");
         if (!onHeadsetStore && !c.OculusLeaderboard.empty()) continue;
         list.push_back(std::move(c));
     }
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.Featured > b.Featured; });
     return list;
+}
+
+OrvexChallenges::OrvexChallenges(const std::string& json,
+                                 const std::optional<std::vector<engine::Challenge>>& storeChallenges,
+                                 bool onHeadsetStore)
+{
+    try {
+        challengesList = ParseList(json, onHeadsetStore);
+        if (storeChallenges) {
+            for (const engine::Challenge& c : *storeChallenges) oculusChallengesLookUp.emplace(c.leaderboardApiName, c);
+            for (OrvexChallenge& c : challengesList) {
+                if (auto it = oculusChallengesLookUp.find(c.OculusLeaderboard);
+                    !c.OculusLeaderboard.empty() && it != oculusChallengesLookUp.end())
+                    c.OculusChallenge = it->second;
+            }
+        }
+        filteredChallengeList = challengesList;
+    } catch (const std::exception& e) {
+        Log("There was a error getting the challenges list " + serverjson::ReadFailure(e));
+        *this = OrvexChallenges{};
+    }
+}
+
+void OrvexChallenges::SetFinishedChallenges(const std::string& json, bool onHeadsetStore)
+{
+    try {
+        auto finished = ParseList(json, onHeadsetStore);
+        for (OrvexChallenge& c : finished) c.IsFinished = true;
+        SortFinished(finished);
+        finishedChallengesList = std::move(finished);
+    } catch (const std::exception& e) {
+        Log("There was a error getting the challenges list " + serverjson::ReadFailure(e));
+        finishedChallengesList.clear();
+    }
+}
+
+void OrvexChallenges::ShowOnlyUserChallenges(bool onlyUser)
+{
+    filteredChallengeList.clear();
+    for (const OrvexChallenge& c : challengesList)
+        if (!onlyUser || c.IsUserParticipating) filteredChallengeList.push_back(c);
+}
+
+int OrvexChallenges::GetChallengeByOculusLeaderbaordName(const std::string& name) const
+{
+    if (name.empty()) return -1;
+    for (std::size_t i = 0; i < challengesList.size(); ++i)
+        if (challengesList[i].OculusLeaderboard == name) return static_cast<int>(i);
+    return -1;
 }
 
 void OrvexChallenges::SetChallengedAsPlayedByUser(std::int32_t id)

@@ -432,18 +432,25 @@ void Util_LeaderboardInterface::Init()
     m_manager = std::make_unique<Util_LeaderboardManager>(
         leaderBoardName, *this,
         [this](const LeaderboardRows& global, const LeaderboardRows& user, const LeaderboardRows& friends,
-               bool hasError) {
-            scoresCache = global;
-            scoresCacheUser = user;
-            scoresCacheFriends = friends;
-            leaderboardQueryError = hasError;
-            OnLeaderboardUpdate();
-        },
-        [this](const LeaderboardRows& friends, bool hasError) {
-            scoresCacheFriends = friends;
-            leaderboardQueryError = hasError;
-            OnFriendsLeaderboardUpdate();
-        });
+               bool hasError) { OnHighScoreLeaderboardUpdated(global, user, friends, hasError); },
+        [this](const LeaderboardRows& friends, bool hasError) { OnHighScoreFriendsLeaderboardUpdated(friends, hasError); });
+}
+
+void Util_LeaderboardInterface::OnHighScoreLeaderboardUpdated(const LeaderboardRows& global, const LeaderboardRows& user,
+                                                              const LeaderboardRows& friends, bool hasError)
+{
+    scoresCache = global;
+    scoresCacheUser = user;
+    scoresCacheFriends = friends;
+    leaderboardQueryError = hasError;
+    OnLeaderboardUpdate();
+}
+
+void Util_LeaderboardInterface::OnHighScoreFriendsLeaderboardUpdated(const LeaderboardRows& friends, bool hasError)
+{
+    scoresCacheFriends = friends;
+    leaderboardQueryError = hasError;
+    OnFriendsLeaderboardUpdate();
 }
 
 void Util_LeaderboardInterface::CheckForUpdates()

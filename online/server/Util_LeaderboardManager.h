@@ -192,6 +192,10 @@ public:
     void Init();
     void RefreshInterface();
     void CheckForUpdates();
+    // The manager's two callbacks: the maps and the error flag are kept, then the event raised.
+    void OnHighScoreLeaderboardUpdated(const LeaderboardRows& global, const LeaderboardRows& user,
+                                       const LeaderboardRows& friends, bool hasError);
+    void OnHighScoreFriendsLeaderboardUpdated(const LeaderboardRows& friends, bool hasError);
     void OnLeaderboardUpdate() { LeaderboardUpdated.Raise(this); }
     void OnFriendsLeaderboardUpdate() { FriendsLeaderboardUpdated.Raise(this); }
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "online/server/BoardRecords.h"
 #include "state/DefaultUsersBadges.h"
+#include "state/ScoreUser.h"
 
 #include <cstdint>
 #include <optional>
@@ -58,6 +60,9 @@ public:
     std::vector<std::string> scoreBadgesList;
     bool ShowPerfectGold = false;
     std::string userID;
+    // What the row shows: a party or older-service record, or a game server score.
+    std::optional<ScoreUser> PartyModeEntry;
+    std::optional<Score> LeaderoardEntry;
 
     void Initialize(int rank, const std::string& user, long long score, bool isLoggedUser, int platform,
                     int wasPerfect, int usingAccuracy, int usingBoxing, int usingHalo, int usingMirror,

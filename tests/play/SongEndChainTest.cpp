@@ -9,7 +9,7 @@
 #include "engine/vr/XR.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
-#include "online/LeaderboardManagementController.h"
+#include "online/views/LeaderboardManagementController.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"

@@ -114,7 +114,7 @@ TEST(InfoProviderHash, Sha256IsLowerCaseHexOfTheUtf8Bytes)
 #include "notes/ScoreInterfaceController.h"
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "online/ControlNewsUpdates.h"
-#include "online/LeaderboardManagementController.h"
+#include "online/views/LeaderboardManagementController.h"
 #include "online/TwitchBot.h"
 #include "play/GameControlManager.h"
 #include "powerups/ControlInvaders.h"

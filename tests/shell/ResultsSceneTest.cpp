@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/Game_ScoreSceneController.h"
+#include "online/views/LeaderboardManagementController.h"
+#include "online/views/Util_RankItem.h"
 #include "shell/MenuRoomScene.h"
 #include "shell/ResultsScene.h"
 #include "engine/ui/Text.h"
@@ -229,6 +231,12 @@ TEST_F(ResultsSceneTest, PartyModeAsksForANameThatBlocksTheWaysOnUntilSaved)
     EXPECT_EQ(Game_InfoProvider::PartyModeUserLastScore, 5000);
     EXPECT_FALSE(info->orvexSettings->LastPartyModeUsers && !info->orvexSettings->LastPartyModeUsers->empty());
     EXPECT_TRUE(orvex::testing::readFile(dir / "data" / "partymode.bin").find("GlassBoard-Expert") != std::string::npos);
+    // The scene's board panel shows the party board with the new score.
+    auto* panel = orvex::LeaderboardManagementController::s_instance;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->globalScoreItems.empty());
+    EXPECT_TRUE(panel->globalScoreItems[0]->gameObject()->activeSelf());
+    EXPECT_EQ(panel->globalScoreItems[0]->m_userField->text(), "None");
 
     results->ExitAction();
     for (int i = 0; i < 72 * 5 && engine::SceneManager::GetActiveScene().name() != "4.PreloaderRoom"; ++i) Frame();

@@ -4,7 +4,7 @@
 #include "engine/services/StorePlatform.h"
 #include "engine/web/WebClient.h"
 #include "notes/Game_ScoreManager.h"
-#include "online/LeaderboardManagementController.h"
+#include "online/views/LeaderboardManagementController.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "online/server/GameServerClient.h"
 #include "state/HMD.h"

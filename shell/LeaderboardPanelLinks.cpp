@@ -1,0 +1,72 @@
+#include "shell/LeaderboardPanelLinks.h"
+
+#include "charts/DirectPlay.h"
+#include "charts/Game_Track_Kelvo.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/RoomService.h"
+#include "notes/Game_ScoreSceneController.h"
+#include "online/server/ChallengePlay.h"
+#include "online/views/LeaderboardManagementController.h"
+#include "online/views/LeaderboardPanelLayout.h"
+#include "rig/ExtraSFXAudioController.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
+#include "state/LeaderboardPanelHooks.h"
+
+namespace orvex {
+
+namespace {
+
+using LMC = LeaderboardManagementController;
+
+void LinkClickSound()
+{
+    LeaderboardPanelHooks::clickSound = [] {
+        if (auto* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(LEADERBOARD_CLICK_CLIP);
+    };
+}
+
+}  // namespace
+
+void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManager* menu)
+{
+    LMC* panel = BuildLeaderboardPanel(songPanel);
+    panel->gameObject()->SetActive(true);
+    LinkClickSound();
+    LeaderboardPanelHooks::selectedTrack = []() -> std::optional<LeaderboardPanelHooks::SelectedTrack> {
+        auto* selection = SongSelectionManager::s_instance;
+        Game_Track_Kelvo* track = selection ? selection->SelectedGameTrack() : nullptr;
+        if (!track) return std::nullopt;
+        return LeaderboardPanelHooks::SelectedTrack{track->m_name, track->m_author, track->m_LeaderboardName,
+                                                    track->LeaderboardHash, track->GetCurrentNotesTotal()};
+    };
+    LeaderboardPanelHooks::bestScoreFromBoard = [](int score, const std::string& board) {
+        if (auto* selection = SongSelectionManager::s_instance) selection->RefreshBestScoreFromLeaderboard(score, board);
+    };
+    // The song selection's challenge play: out of practice and, outside a room, into the challenge.
+    LeaderboardPanelHooks::playSelectedChallenge = [] {
+        if (!SongSelectionManager::s_instance) return;
+        if (auto* info = Game_InfoProvider::s_instance) info->practiceMode = false;
+        if (!engine::RoomService::Instance().inRoom()) ChallengePlay::TryPlaySelectedChallenge();
+    };
+    menu->tryGetLeaderboardFromServer = [] {
+        if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();
+    };
+}
+
+void PlaceResultsLeaderboardPanel(engine::GameObject* root)
+{
+    LMC* panel = BuildLeaderboardPanel(root);
+    panel->gameObject()->SetActive(true);
+    LinkClickSound();
+    // A challenge that cannot start leaves the player in the menu, not on a black screen.
+    Game_ScoreSceneController::playSelectedChallenge = [] {
+        if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
+    };
+    Game_ScoreSceneController::showBoard = [] {
+        if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();
+    };
+    panel->TryGetLeaderboardFromServer();
+}
+
+}  // namespace orvex

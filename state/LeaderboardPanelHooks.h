@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace orvex {
+
+// What the board panels (online/) read of the song choice beside them and
+// of the scenes above them. Each hook is set by the one that answers it; an
+// unset hook is skipped (the panel then reads the process-wide object).
+struct LeaderboardPanelHooks {
+    // The song selection's selected track.
+    struct SelectedTrack {
+        std::string name;
+        std::string author;
+        std::string leaderboardName;
+        std::string leaderboardHash;
+        int notesTotal = 0;
+    };
+    // None while no song selection exists or nothing is selected.
+    static inline std::function<std::optional<SelectedTrack>()> selectedTrack;
+    // The player's own board score, for the song selection's best score and
+    // the menu room's score screen, with the board it came from.
+    static inline std::function<void(int score, const std::string& board)> bestScoreFromBoard;
+    static inline std::function<void(int score, const std::string& board)> roomScoreFromBoard;
+    // The song selection's challenge play (leaves practice mode and, outside
+    // a room, plays the selected challenge).
+    static inline std::function<void()> playSelectedChallenge;
+    // The interface click sound.
+    static inline std::function<void()> clickSound;
+
+    static void Reset()
+    {
+        selectedTrack = nullptr;
+        bestScoreFromBoard = nullptr;
+        roomScoreFromBoard = nullptr;
+        playSelectedChallenge = nullptr;
+        clickSound = nullptr;
+    }
+};
+
+}  // namespace orvex

@@ -1,0 +1,58 @@
+#include "MenuRoomFixture.h"
+
+#include "charts/Game_Track_Kelvo.h"
+#include "engine/ui/Text.h"
+#include "online/views/LeaderboardManagementController.h"
+#include "rig/ExtraSFXAudioController.h"
+#include "state/LeaderboardPanelHooks.h"
+#include "ui/widgets/VRKey.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace menutest;
+using Board = orvex::LeaderboardManagementController;
+using Hooks = orvex::LeaderboardPanelHooks;
+
+class MenuBoardPanelTest : public MenuTest {};
+
+TEST_F(MenuBoardPanelTest, TheSongPanelHoldsTheBoardPanelWhichReadsTheSelectedTrack)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    Board* board = Board::s_instance;
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->gameObject()->activeInHierarchy());
+    EXPECT_EQ(board->transform()->parent(), menu->songSelectionPanel->transform());
+
+    orvex::Game_Track_Kelvo& track = *menu->SelectedGameTrack();
+    track.m_name = "Neon";
+    track.m_author = "Iva";
+    track.m_LeaderboardName = "neon-board";
+    ASSERT_TRUE(Hooks::selectedTrack);
+    const auto selected = Hooks::selectedTrack();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->name, "Neon");
+    EXPECT_EQ(selected->leaderboardName, "neon-board");
+
+    // Offline: the song selection's refresh shows the connection error with the song's title.
+    ASSERT_TRUE(menu->tryGetLeaderboardFromServer);
+    menu->tryGetLeaderboardFromServer();
+    EXPECT_TRUE(board->connectionError->activeSelf());
+    EXPECT_EQ(board->selectedSongNameField->text().rfind("Iva - Neon<size=60%>", 0), 0u)
+        << board->selectedSongNameField->text();
+
+    // Its keys click with the interface sounds.
+    auto* sounds = orvex::ExtraSFXAudioController::s_instance;
+    ASSERT_NE(sounds, nullptr);
+    sounds->lastPlayedClip = -1;
+    board->Interface__OnLeaderboardTypeSelected(0);
+    EXPECT_EQ(sounds->lastPlayedClip, 2);
+
+    Hooks::bestScoreFromBoard(4321, "neon-board");
+    EXPECT_EQ(menu->songBestScoreField->text(), "<color=#575454>best score</color> 4,321");
+}
+
+}  // namespace
