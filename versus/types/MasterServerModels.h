@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/util/Json.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@ struct ServerModel {
 
     // "{Hostname}{Path}:{Port}".
     std::string ToString() const;
+    ORVEX_JSON_FIELDS(Hostname, Port, Secure, Path, Rooms)
 };
 
 struct ClientModel {
@@ -25,6 +27,7 @@ struct ClientModel {
     std::string Username;
 
     std::string ToString() const { return ID; }
+    ORVEX_JSON_FIELDS(ID, Username)
 };
 
 // A versus room as the master server lists it.
@@ -40,6 +43,7 @@ struct RoomModel {
     engine::Color Color() const;
     // "{server}:{ID}".
     std::string ToString() const;
+    ORVEX_JSON_FIELDS(ID, Name, Secure, Players, MaxPlayers, Owner, Server)
 };
 
 }  // namespace orvex::Versus::Types
