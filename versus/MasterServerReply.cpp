@@ -9,7 +9,8 @@ template <class T>
 std::vector<T> ReadList(const std::string& body, const char* what)
 {
     const auto parsed = engine::json::parse(body);
-    if (!parsed || !parsed->is_array()) throw MasterServerReplyError(std::string("The ") + what + " list is not a JSON array");
+    if (!parsed || !parsed->is_array())
+        throw MasterServerReplyError(std::string("The ") + what + " list is not a JSON array");
     std::vector<T> list;
     engine::json::ReadReport report;
     engine::json::fromJson(*parsed, list, &report);

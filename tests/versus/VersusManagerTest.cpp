@@ -556,7 +556,8 @@ TEST_F(VersusManagerTest, ConnectionEventsReachTheMenusAndTheMicrophone)
     int connects = 0;
     std::vector<std::pair<bool, std::string>> disconnects;
     manager->ClientConnected.Add([&] { ++connects; });
-    manager->OnDisconnect.Add([&](bool kicked, const std::string& reason) { disconnects.emplace_back(kicked, reason); });
+    manager->OnDisconnect.Add(
+        [&](bool kicked, const std::string& reason) { disconnects.emplace_back(kicked, reason); });
     manager->Listener = engine::GameObject::Create("Mic")->AddComponent<orvex::Versus::VoIP::Versus_VOIPListener>();
 
     client->OnConnect.Raise();

@@ -132,7 +132,8 @@ private:
     {
         if (e.is_number_unsigned()) {
             const auto v = e.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) Fail(name, "a 32-bit integer");
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+                Fail(name, "a 32-bit integer");
             return static_cast<std::int32_t>(v);
         }
         if (!e.is_number_integer()) Fail(name, "an integer");
@@ -146,36 +147,73 @@ private:
     const char* m_record;
 };
 
-void WriteClient(BSONDocument& d, const BaseClient& c)
+// Writes each listed field as its element.
+struct WriteFields {
+    BSONDocument& d;
+
+    void operator()(const char* name, const std::optional<std::string>& v) { d[name] = Text(v); }
+    void operator()(const char* name, const std::optional<std::int32_t>& v) { d[name] = OptionalInt(v); }
+    void operator()(const char* name, const std::int32_t& v) { d[name] = v; }
+    void operator()(const char* name, const bool& v) { d[name] = v; }
+    void operator()(const char* name, const float& v) { d[name] = static_cast<double>(v); }
+    void operator()(const char* name, const engine::Bytes& v) { d[name] = BSONDocument::binary(v, 0x00); }
+    template <class R>
+    void operator()(const char* name, const std::optional<R>& v)
+    {
+        d[name] = v ? ToDocument(*v) : BSONDocument(nullptr);
+    }
+    template <class R>
+    void operator()(const char* name, const R& v)
+    {
+        d[name] = ToDocument(v);
+    }
+};
+
+// Reads each listed field from its element.
+struct ReadFields {
+    const Reader& r;
+
+    void operator()(const char* name, std::optional<std::string>& v) { r.Text(name, v); }
+    void operator()(const char* name, std::optional<std::int32_t>& v) { r.OptionalInt(name, v); }
+    void operator()(const char* name, std::int32_t& v) { r.Int(name, v); }
+    void operator()(const char* name, bool& v) { r.Bool(name, v); }
+    void operator()(const char* name, float& v) { r.Float(name, v); }
+    void operator()(const char* name, engine::Bytes& v) { r.Binary(name, v); }
+    template <class R>
+    void operator()(const char* name, std::optional<R>& v)
+    {
+        if (const BSONDocument* e = r.Document(name)) {
+            R record{};
+            FromDocument(*e, record);
+            v = std::move(record);
+        } else {
+            v.reset();
+        }
+    }
+    template <class R>
+    void operator()(const char* name, R& v)
+    {
+        if (const BSONDocument* e = r.Document(name)) FromDocument(*e, v);
+    }
+};
+
+// The document of a record's listed fields; `Layers` are the record's own
+// class and its bases, bases first.
+template <class... Layers, class T>
+BSONDocument Write(const T& obj)
 {
-    d["ID"] = Text(c.ID);
-    d["Username"] = Text(c.Username);
-    d["ConnectionFailure"] = c.ConnectionFailure;
-    d["Wins"] = c.Wins;
-    d["Score"] = OptionalInt(c.Score);
-    d["InGame"] = c.InGame;
-    d["Muted"] = c.Muted;
-    d["IsSetAsReady"] = c.IsSetAsReady;
-    d["LastGameStats"] = c.LastGameStats ? ToDocument(*c.LastGameStats) : BSONDocument(nullptr);
+    BSONDocument d = BSONDocument::object();
+    WriteFields w{d};
+    (Layers::orvexJsonFields(static_cast<const Layers&>(obj), w), ...);
+    return d;
 }
 
-void ReadClient(const Reader& r, BaseClient& c)
+template <class... Layers, class T>
+void Read(const BSONDocument& d, const char* record, T& obj)
 {
-    r.Text("ID", c.ID);
-    r.Text("Username", c.Username);
-    r.Bool("ConnectionFailure", c.ConnectionFailure);
-    r.Int("Wins", c.Wins);
-    r.OptionalInt("Score", c.Score);
-    r.Bool("InGame", c.InGame);
-    r.Bool("Muted", c.Muted);
-    r.Bool("IsSetAsReady", c.IsSetAsReady);
-    if (const BSONDocument* stats = r.Document("LastGameStats")) {
-        GameStatsPacket s;
-        FromDocument(*stats, s);
-        c.LastGameStats = s;
-    } else {
-        c.LastGameStats.reset();
-    }
+    const Reader r(d, record);
+    ReadFields v{r};
+    (Layers::orvexJsonFields(static_cast<Layers&>(obj), v), ...);
 }
 
 void WriteRoom(BSONDocument& d, const BaseRoom& room)
@@ -228,79 +266,12 @@ void ReadRoom(const Reader& r, BaseRoom& room)
 
 }  // namespace
 
-BSONDocument ToDocument(const BaseClient& c)
-{
-    BSONDocument d = BSONDocument::object();
-    WriteClient(d, c);
-    return d;
-}
-
-BSONDocument ToDocument(const ClientJoinRequest& c)
-{
-    BSONDocument d = BSONDocument::object();
-    WriteClient(d, c);
-    d["RoomID"] = OptionalInt(c.RoomID);
-    d["Password"] = Text(c.Password);
-    d["RoomName"] = Text(c.RoomName);
-    d["MaxPlayers"] = OptionalInt(c.MaxPlayers);
-    return d;
-}
-
-BSONDocument ToDocument(const KickRequest& c)
-{
-    BSONDocument d = BSONDocument::object();
-    WriteClient(d, c);
-    d["Reason"] = Text(c.Reason);
-    return d;
-}
-
-BSONDocument ToDocument(const GameStatsPacket& s)
-{
-    BSONDocument d = BSONDocument::object();
-    d["PlayID"] = Text(s.PlayID);
-    d["Score"] = s.Score;
-    d["TotalNotes"] = s.TotalNotes;
-    d["PerfectHits"] = s.PerfectHits;
-    d["GoodHits"] = s.GoodHits;
-    d["PoorHits"] = s.PoorHits;
-    d["PuchForceAverage"] = static_cast<double>(s.PuchForceAverage);
-    d["MaxMultiplier"] = s.MaxMultiplier;
-    d["LongestStreaak"] = s.LongestStreaak;
-    d["TotalSpecials"] = s.TotalSpecials;
-    d["SpecialsComplete"] = s.SpecialsComplete;
-    return d;
-}
-
-BSONDocument ToDocument(const Modifiers& m)
-{
-    BSONDocument d = BSONDocument::object();
-    d["ModifierMode"] = m.ModifierMode;
-    d["Accuracity"] = m.Accuracity;
-    d["Punch"] = m.Punch;
-    d["Fail"] = m.Fail;
-    d["NoteSize"] = m.NoteSize;
-    d["Speed"] = m.Speed;
-    d["Obstacles"] = m.Obstacles;
-    d["ObstReaction"] = m.ObstReaction;
-    d["Directional"] = m.Directional;
-    d["Mirror"] = m.Mirror;
-    d["Sudden"] = m.Sudden;
-    d["Holo"] = m.Holo;
-    d["Tamsel"] = m.Tamsel;
-    d["Rainbow"] = m.Rainbow;
-    d["ColliderSize"] = m.ColliderSize;
-    return d;
-}
-
-BSONDocument ToDocument(const BaseLevel& l)
-{
-    BSONDocument d = BSONDocument::object();
-    d["TrackName"] = Text(l.TrackName);
-    d["StageID"] = l.StageID;
-    d["Difficulty"] = l.Difficulty;
-    d["Modifiers"] = ToDocument(l.Modifiers);
-    return d;
-}
+BSONDocument ToDocument(const BaseClient& c) { return Write<BaseClient>(c); }
+BSONDocument ToDocument(const ClientJoinRequest& c) { return Write<BaseClient, ClientJoinRequest>(c); }
+BSONDocument ToDocument(const KickRequest& c) { return Write<BaseClient, KickRequest>(c); }
+BSONDocument ToDocument(const GameStatsPacket& s) { return Write<GameStatsPacket>(s); }
+BSONDocument ToDocument(const Modifiers& m) { return Write<Modifiers>(m); }
+BSONDocument ToDocument(const BaseLevel& l) { return Write<BaseLevel>(l); }
 
 BSONDocument ToDocument(const BaseRoom& r)
 {
@@ -317,90 +288,22 @@ BSONDocument ToDocument(const Room& r)
     return d;
 }
 
-BSONDocument ToDocument(const VoIPFragment& f)
-{
-    BSONDocument d = BSONDocument::object();
-    d["ID"] = Text(f.ID);
-    d["Payload"] = BSONDocument::binary(f.Payload, 0x00);
-    d["Index"] = f.Index;
-    return d;
-}
+BSONDocument ToDocument(const VoIPFragment& f) { return Write<VoIPFragment>(f); }
 
-void FromDocument(const BSONDocument& d, BaseClient& c) { ReadClient(Reader(d, "BaseClient"), c); }
-
+void FromDocument(const BSONDocument& d, BaseClient& c) { Read<BaseClient>(d, "BaseClient", c); }
 void FromDocument(const BSONDocument& d, ClientJoinRequest& c)
 {
-    const Reader r(d, "ClientJoinRequest");
-    ReadClient(r, c);
-    r.OptionalInt("RoomID", c.RoomID);
-    r.Text("Password", c.Password);
-    r.Text("RoomName", c.RoomName);
-    r.OptionalInt("MaxPlayers", c.MaxPlayers);
+    Read<BaseClient, ClientJoinRequest>(d, "ClientJoinRequest", c);
 }
-
-void FromDocument(const BSONDocument& d, KickRequest& c)
-{
-    const Reader r(d, "KickRequest");
-    ReadClient(r, c);
-    r.Text("Reason", c.Reason);
-}
-
-void FromDocument(const BSONDocument& d, GameStatsPacket& s)
-{
-    const Reader r(d, "GameStatsPacket");
-    r.Text("PlayID", s.PlayID);
-    r.Int("Score", s.Score);
-    r.Int("TotalNotes", s.TotalNotes);
-    r.Int("PerfectHits", s.PerfectHits);
-    r.Int("GoodHits", s.GoodHits);
-    r.Int("PoorHits", s.PoorHits);
-    r.Float("PuchForceAverage", s.PuchForceAverage);
-    r.Int("MaxMultiplier", s.MaxMultiplier);
-    r.Int("LongestStreaak", s.LongestStreaak);
-    r.Int("TotalSpecials", s.TotalSpecials);
-    r.Int("SpecialsComplete", s.SpecialsComplete);
-}
-
-void FromDocument(const BSONDocument& d, Modifiers& m)
-{
-    const Reader r(d, "Modifiers");
-    r.Int("ModifierMode", m.ModifierMode);
-    r.Int("Accuracity", m.Accuracity);
-    r.Int("Punch", m.Punch);
-    r.Int("Fail", m.Fail);
-    r.Int("NoteSize", m.NoteSize);
-    r.Int("Speed", m.Speed);
-    r.Int("Obstacles", m.Obstacles);
-    r.Int("ObstReaction", m.ObstReaction);
-    r.Int("Directional", m.Directional);
-    r.Int("Mirror", m.Mirror);
-    r.Int("Sudden", m.Sudden);
-    r.Int("Holo", m.Holo);
-    r.Int("Tamsel", m.Tamsel);
-    r.Int("Rainbow", m.Rainbow);
-    r.Int("ColliderSize", m.ColliderSize);
-}
-
-void FromDocument(const BSONDocument& d, BaseLevel& l)
-{
-    const Reader r(d, "BaseLevel");
-    r.Text("TrackName", l.TrackName);
-    r.Int("StageID", l.StageID);
-    r.Int("Difficulty", l.Difficulty);
-    if (const BSONDocument* m = r.Document("Modifiers")) FromDocument(*m, l.Modifiers);
-}
+void FromDocument(const BSONDocument& d, KickRequest& c) { Read<BaseClient, KickRequest>(d, "KickRequest", c); }
+void FromDocument(const BSONDocument& d, GameStatsPacket& s) { Read<GameStatsPacket>(d, "GameStatsPacket", s); }
+void FromDocument(const BSONDocument& d, Modifiers& m) { Read<Modifiers>(d, "Modifiers", m); }
+void FromDocument(const BSONDocument& d, BaseLevel& l) { Read<BaseLevel>(d, "BaseLevel", l); }
+void FromDocument(const BSONDocument& d, VoIPFragment& f) { Read<VoIPFragment>(d, "VoIPFragment", f); }
 
 void FromDocument(const BSONDocument& d, BaseRoom& room) { ReadRoom(Reader(d, "BaseRoom"), room); }
 
 void FromDocument(const BSONDocument& d, Room& room) { ReadRoom(Reader(d, "Room"), room); }
-
-void FromDocument(const BSONDocument& d, VoIPFragment& f)
-{
-    const Reader r(d, "VoIPFragment");
-    r.Text("ID", f.ID);
-    r.Binary("Payload", f.Payload);
-    r.Int("Index", f.Index);
-}
 
 }  // namespace BSONRecords
 }  // namespace orvex::Versus::Types

@@ -2,6 +2,8 @@
 
 #include "versus/types/GameStatsPacket.h"
 
+#include "engine/util/Json.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +28,9 @@ public:
     virtual ~BaseClient() = default;
     BaseClient(const BaseClient&) = default;
     BaseClient& operator=(const BaseClient&) = default;
+
+    // The elements of its document, in order (derived records add theirs after).
+    ORVEX_JSON_FIELDS(ID, Username, ConnectionFailure, Wins, Score, InGame, Muted, IsSetAsReady, LastGameStats)
 };
 
 // What a client hands the versus server when it connects: the room to join
@@ -43,6 +48,8 @@ public:
 
     // Takes the joining player's id and name.
     void AssignClient(const BaseClient& client);
+
+    ORVEX_JSON_FIELDS(RoomID, Password, RoomName, MaxPlayers)
 };
 
 // The host's request to remove a player, with the reason shown to it.
@@ -52,6 +59,8 @@ public:
 
     KickRequest() = default;
     KickRequest(const BaseClient& target, std::optional<std::string> reason);
+
+    ORVEX_JSON_FIELDS(Reason)
 };
 
 }  // namespace orvex::Versus::Types

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/util/Json.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +31,8 @@ struct Modifiers {
     static Modifiers Create();
     bool Equals(const Modifiers& m) const { return *this == m; }
     bool operator==(const Modifiers&) const = default;
+    ORVEX_JSON_FIELDS(ModifierMode, Accuracity, Punch, Fail, NoteSize, Speed, Obstacles, ObstReaction, Directional,
+                      Mirror, Sudden, Holo, Tamsel, Rainbow, ColliderSize)
 };
 
 // The song a versus room plays: its name, stage, difficulty and modifiers.
@@ -45,6 +49,7 @@ struct BaseLevel {
         return TrackName == l.TrackName && StageID == l.StageID && Difficulty == l.Difficulty &&
                Modifiers.Equals(l.Modifiers);
     }
+    ORVEX_JSON_FIELDS(TrackName, StageID, Difficulty, Modifiers)
 };
 
 }  // namespace orvex::Versus::Types

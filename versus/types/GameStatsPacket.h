@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/util/Json.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@ struct GameStatsPacket {
     std::int32_t SpecialsComplete = 0;
 
     bool operator==(const GameStatsPacket&) const = default;
+    ORVEX_JSON_FIELDS(PlayID, Score, TotalNotes, PerfectHits, GoodHits, PoorHits, PuchForceAverage, MaxMultiplier,
+                      LongestStreaak, TotalSpecials, SpecialsComplete)
 };
 
 }  // namespace orvex::Versus::Types

@@ -3,6 +3,7 @@
 #include "versus/types/Packet.h"
 
 #include "engine/util/Bytes.h"
+#include "engine/util/Json.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,7 @@ struct VoIPFragment {
     static VoIPFragment Decode(const Packet& packet);
 
     bool operator==(const VoIPFragment&) const = default;
+    ORVEX_JSON_FIELDS(ID, Payload, Index)
 };
 
 }  // namespace orvex::Versus::Types

@@ -33,7 +33,8 @@ void VOIPUtils::Resample(std::span<const float> source, std::span<float> target,
     const std::size_t inputNum = source.size();
     const std::size_t channels = static_cast<std::size_t>(outputChannelsNum);
     const std::size_t frames = target.size() / channels;
-    const double ratio = static_cast<double>(static_cast<float>(inputSampleRate) / static_cast<float>(outputSampleRate));
+    const double ratio =
+        static_cast<double>(static_cast<float>(inputSampleRate) / static_cast<float>(outputSampleRate));
     const double whole = std::floor(ratio);
     auto put = [&](std::size_t frame, float value) {
         for (std::size_t j = 0; j < channels; ++j) target[frame * channels + j] = value;
