@@ -572,6 +572,10 @@ TEST_F(VersusManagerTest, ConnectionEventsReachTheMenusAndTheMicrophone)
 
     manager->Disconnect();
     EXPECT_EQ(client->disconnects, 1);
+    // Quitting the game closes the connection too.
+    engine::Runtime::RequestQuit();
+    engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_EQ(client->disconnects, 2);
 }
 
 TEST_F(VersusManagerTest, TheRoomListLoadsShortlyAfterOpeningAndRebuildsItsCells)
