@@ -11,6 +11,7 @@
 #include "notes/Game_ScoreManager.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
+#include "play/VersusDriverHooks.h"
 #include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
 #include "state/SessionPlayerState.h"
@@ -24,6 +25,7 @@ void GameControlManager::RegisterRoomHooks()
     hooks.beginFinalSyncCountdown = [](double endTime, bool forceStart) {
         if (s_instance) s_instance->BeginFinalSyncCountdown(endTime, forceStart);
     };
+    RegisterVersusDriverHooks();
 }
 
 void GameControlManager::BeginFinalSyncCountdown(double endTime, bool /*forceStart*/)

@@ -26,6 +26,7 @@
 #include "selection/PlaylistManagementController.h"
 #include "selection/lists/SongListSortFilterSettings.h"
 #include "selection/menu/MenuScreens.h"
+#include "selection/menu/VersusSongSelection.h"
 #include "state/Game_InfoProvider.h"
 #include "state/SceneFade.h"
 #include "state/StoredColor.h"
@@ -99,6 +100,7 @@ void SongSelectionManager::Awake()
         m_clipLoadedToken = selectedGameTrack->AudioClipIsLoaded.Add([this](const std::string& song) { OnSongPreviewLoaded(song); });
     s_instance = this;
     engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection>(&s_instance);
+    RegisterVersusSongSelection();
     if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->ClearTrackData();
     if (platformPreview) defaultPlatformHeight = platformPreview->transform()->localPosition().y;
     if (menuObjectsPreview) defaultMenuHeight = menuObjectsPreview->transform()->localPosition().y;

@@ -1,0 +1,23 @@
+#include "versus/voip/Versus_VOIPPlayer.h"
+
+namespace orvex::Versus::VoIP {
+
+Versus_VOIPPlayer::Versus_VOIPPlayer(const Versus_VOIPPlayer& other)
+    : engine::Behaviour(other),
+      _voipDelay(other._voipDelay),
+      voipSource(other.voipSource),
+      _sampleRate(other._sampleRate),
+      _voipPlaying(other._voipPlaying),
+      _voipBuffer(other._voipBuffer),
+      _lastVoipFragIndex(other._lastVoipFragIndex),
+      _silentFrames(other._silentFrames),
+      _voipDelayCounter(other._voipDelayCounter)
+{
+}
+
+void Versus_VOIPPlayer::SetVoIPVolume(float volume)
+{
+    if (voipSource && voipSource->volume() != volume) voipSource->setVolume(volume);
+}
+
+}  // namespace orvex::Versus::VoIP
