@@ -43,6 +43,7 @@
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
 #include "shell/MenuRoomLayout.h"
+#include "shell/MenuRoomPanels.h"
 #include "shell/PreloaderController.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
@@ -689,7 +690,9 @@ void BuildMenuControllerRoom()
 
     menu->songsLoadingView = Canvas(panels, "SongsLoading");
     menu->songsLoadingLabel = Label(menu->songsLoadingView, "Progress");
+    BuildPlaylistsAndProfilesPanels(root, menu);
     LayOutMenuRoom(root, menu, pauseMenu ? pauseMenu->gameObject() : nullptr);
+    LayOutPlaylistsAndProfilesPanels(menu);
     // Last, so every panel and screen is in place when it wakes.
     menuObject->SetActive(true);
 }
