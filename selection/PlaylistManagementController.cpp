@@ -40,38 +40,13 @@ void ShowText(engine::Text* label, const std::string& text)
     if (label) label->setText(text);
 }
 
-engine::Color RandomOpaqueColor()
-{
-    const float h = engine::Random::value();
-    const float s = engine::Random::value();
-    const float v = engine::Random::value();
-    engine::Color color = engine::Color::HSVToRGB(h, s, v, false);
-    color.a = 1.0f;
-    return color;
-}
-
 std::int64_t UnixNow()
 {
     return std::chrono::duration_cast<std::chrono::seconds>(engine::Time::UtcNow().time_since_epoch()).count();
 }
 
-int Wrap(int value, bool increment, std::size_t count)
-{
-    if (count == 0) return value;
-    const int n = static_cast<int>(count);
-    const int next = value + (increment ? 1 : -1);
-    if (next >= n) return 0;
-    if (next < 0) return n - 1;
-    return next;
-}
-
 // The first letter or digit of the name, "0" when it has none.
 std::string Initial(const std::string& name) { return useritems::Cut(useritems::SanitizeString(name + "0"), 1); }
-
-std::shared_ptr<engine::Sprite> SpriteAt(const std::vector<std::shared_ptr<engine::Sprite>>& set, int index)
-{
-    return index >= 0 && index < static_cast<int>(set.size()) ? set[static_cast<std::size_t>(index)] : nullptr;
-}
 
 }  // namespace
 
@@ -94,26 +69,10 @@ void PlaylistManagementController::SavePlaylists()
 void PlaylistManagementController::OnEnable()
 {
     if (nameEditIcon) defaultPencilPosition = nameEditIcon->transform()->localPosition();
-    SubscribePicker();
+    pickerSubscription.Subscribe(cover.colorPicker, [this](const engine::Color& color) { OnColorSelected(color); });
 }
 
-void PlaylistManagementController::OnDisable() { UnsubscribePicker(); }
-
-void PlaylistManagementController::SubscribePicker()
-{
-    UnsubscribePicker();
-    if (!colorPicker) return;
-    subscribedPicker = colorPicker;
-    pickerToken = colorPicker->ColorSelected.Add(
-        [this](const engine::Color& color, const engine::Vector3&) { OnColorSelected(color); });
-}
-
-void PlaylistManagementController::UnsubscribePicker()
-{
-    if (subscribedPicker && pickerToken) subscribedPicker->ColorSelected.Remove(pickerToken);
-    subscribedPicker = nullptr;
-    pickerToken = 0;
-}
+void PlaylistManagementController::OnDisable() { pickerSubscription.Unsubscribe(); }
 
 bool PlaylistManagementController::OpenIsUserPlaylist() const
 {
@@ -191,13 +150,13 @@ void PlaylistManagementController::SetPlaylistHeader()
         headerGradient->material->SetColor("_BottomColor", p.GradientColor2);
     }
     if (headerTexture) {
-        headerTexture->setSprite(SpriteAt(Pf_CustomProfileTextureOptionsList, p.SelectedTexture));
+        headerTexture->setSprite(CoverEditorParts::At(Pf_CustomProfileTextureOptionsList, p.SelectedTexture));
         headerTexture->setColor(p.TextureColor);
     }
     ShowText(deletePromptNameLabel, p.Name);
     const bool icon = p.SelectedIconIndex != 0;
     if (headerIcon) {
-        headerIcon->setSprite(SpriteAt(Cp_CustomProfileIconsOptionsList, p.SelectedIconIndex));
+        headerIcon->setSprite(CoverEditorParts::At(Cp_CustomProfileIconsOptionsList, p.SelectedIconIndex));
         headerIcon->setColor(p.TextColor);
         headerIcon->gameObject()->SetActive(icon);
     }
@@ -258,9 +217,9 @@ void PlaylistManagementController::Interface__CreateNewPlaylist()
     playlist.Songs = std::make_shared<std::vector<PlaylistSong>>();
     playlist.Name = fmt::format("{0} {1}", NEW_PLAYLIST_NAME, n + 1);
     playlist.Description = NEW_PLAYLIST_NAME;
-    playlist.GradientColor1 = RandomOpaqueColor();
-    playlist.GradientColor2 = RandomOpaqueColor();
-    playlist.TextureColor = RandomOpaqueColor();
+    playlist.GradientColor1 = cover::RandomOpaqueColor();
+    playlist.GradientColor2 = cover::RandomOpaqueColor();
+    playlist.TextureColor = cover::RandomOpaqueColor();
     playlist.TextColor = engine::Color::white;
     playlist.CurrentIndex = n;
     playlist.CreationDate = std::to_string(UnixNow());
@@ -331,32 +290,14 @@ void PlaylistManagementController::OnDescriptionEntered(const std::string& text)
 
 void PlaylistManagementController::DrawCoverPreview()
 {
+    cover.Draw(Look(), Pf_CustomProfileTextureOptionsList, Cp_CustomProfileIconsOptionsList);
+}
+
+CoverLook PlaylistManagementController::Look() const
+{
     const PlaylistItem& p = currentSelectedPlaylist;
-    if (gradientPreview) {
-        if (!gradientPreview->material)
-            gradientPreview->material = std::make_shared<engine::Material>("Unlit/LinearGradient");
-        gradientPreview->material->SetColor("_TopColor", p.GradientColor1);
-        gradientPreview->material->SetColor("_BottomColor", p.GradientColor2);
-    }
-    if (texturePreview) {
-        texturePreview->setSprite(SpriteAt(Pf_CustomProfileTextureOptionsList, p.SelectedTexture));
-        texturePreview->setColor(p.TextureColor);
-    }
-    if (initialPreview) {
-        initialPreview->setText(useritems::Cut(p.Name, 1));
-        initialPreview->setColor(p.TextColor);
-        initialPreview->gameObject()->SetActive(p.SelectedIconIndex == 0);
-    }
-    const engine::Color colours[4] = {p.GradientColor1, p.GradientColor2, p.TextureColor, p.TextColor};
-    for (int i = 0; i < 4; ++i)
-        if (colourSwatches[i]) colourSwatches[i]->setColor(colours[i]);
-    ShowText(textureNumberLabel, std::to_string(p.SelectedTexture + 1));
-    ShowText(iconNumberLabel, std::to_string(p.SelectedIconIndex + 1));
-    if (iconPreview) {
-        iconPreview->setSprite(SpriteAt(Cp_CustomProfileIconsOptionsList, p.SelectedIconIndex));
-        iconPreview->setColor(p.TextColor);
-        iconPreview->gameObject()->SetActive(p.SelectedIconIndex != 0);
-    }
+    return {p.GradientColor1, p.GradientColor2, p.TextureColor, p.TextColor, p.SelectedTexture, p.SelectedIconIndex,
+            p.Name};
 }
 
 void PlaylistManagementController::Interface__ShowCoverEditionPanel()
@@ -374,17 +315,7 @@ void PlaylistManagementController::Interface__ShowCoverEditionPanel()
 void PlaylistManagementController::Interface__OnTypeOfColorSelectedChanged(int index)
 {
     currentTypeOfColorButtonSelected = index;
-    for (int i = 0; i < 4; ++i) {
-        if (!colourTypeKeys[i]) continue;
-        if (i == index) colourTypeKeys[i]->SetInactive();
-        else colourTypeKeys[i]->SetActive();
-    }
-    const PlaylistItem& p = currentSelectedPlaylist;
-    const engine::Color colour = index == 1   ? p.GradientColor2
-                                 : index == 2 ? p.TextureColor
-                                 : index == 3 ? p.TextColor
-                                              : p.GradientColor1;
-    if (colorPicker) colorPicker->UpdateSelectedColorAndPos(colour, pickerPositionHidden);
+    cover.ChooseColour(Look(), index, pickerPositionHidden);
 }
 
 void PlaylistManagementController::OnColorSelected(const engine::Color& color)
@@ -392,13 +323,8 @@ void PlaylistManagementController::OnColorSelected(const engine::Color& color)
     // The fixed lists keep their look.
     if (!OpenIsUserPlaylist()) return;
     PlaylistItem& p = currentSelectedPlaylist;
-    switch (currentTypeOfColorButtonSelected) {
-    case 0: p.GradientColor1 = color; break;
-    case 1: p.GradientColor2 = color; break;
-    case 2: p.TextureColor = color; break;
-    case 3: p.TextColor = color; break;
-    default: break;
-    }
+    cover::SetColour(p.GradientColor1, p.GradientColor2, p.TextureColor, p.TextColor, currentTypeOfColorButtonSelected,
+                     color);
     DrawCoverPreview();
 }
 
@@ -406,7 +332,7 @@ void PlaylistManagementController::Interface__ChangeSelectedModifiersProfileText
 {
     if (!OpenIsUserPlaylist()) return;
     auto& texture = currentSelectedPlaylist.SelectedTexture;
-    texture = Wrap(texture, increment, Pf_CustomProfileTextureOptionsList.size());
+    texture = cover::Wrap(texture, increment, Pf_CustomProfileTextureOptionsList.size());
     DrawCoverPreview();
 }
 
@@ -414,7 +340,7 @@ void PlaylistManagementController::Interface__ChangeSelectedModifiersProfileIcon
 {
     if (!OpenIsUserPlaylist()) return;
     auto& icon = currentSelectedPlaylist.SelectedIconIndex;
-    icon = Wrap(icon, increment, Cp_CustomProfileIconsOptionsList.size());
+    icon = cover::Wrap(icon, increment, Cp_CustomProfileIconsOptionsList.size());
     DrawCoverPreview();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Vector3.h"
 #include "engine/util/Unicode.h"
+#include "selection/CoverEditor.h"
 #include "state/CustomPlaylist.h"
 #include "state/PlaylistItem.h"
 
@@ -98,15 +99,7 @@ public:
     engine::GameObject* playKeys = nullptr;
     engine::GameObject* selectSongKeys = nullptr;
     engine::GameObject* coverEditor = nullptr;
-    engine::Image* gradientPreview = nullptr;
-    engine::Image* texturePreview = nullptr;
-    engine::Text* initialPreview = nullptr;
-    engine::Image* iconPreview = nullptr;
-    engine::Graphic* colourSwatches[4] = {nullptr, nullptr, nullptr, nullptr};
-    engine::Text* textureNumberLabel = nullptr;
-    engine::Text* iconNumberLabel = nullptr;
-    Utils::ColorPicker* colorPicker = nullptr;
-    MenuKeyLook* colourTypeKeys[4] = {nullptr, nullptr, nullptr, nullptr};
+    CoverEditorParts cover;
     std::vector<std::shared_ptr<engine::Sprite>> Pf_CustomProfileTextureOptionsList;
     std::vector<std::shared_ptr<engine::Sprite>> Cp_CustomProfileIconsOptionsList;
     engine::RecycledList* cellList = nullptr;
@@ -191,16 +184,14 @@ private:
     bool OpenIsUserPlaylist() const;
     void SetPlaylistHeader();
     void DrawCoverPreview();
+    CoverLook Look() const;
     void RefreshLater();
     void CloseKeyboard();
-    void SubscribePicker();
-    void UnsubscribePicker();
     int FindSong(const PlaylistItem& playlist, const std::string& hash, const std::string& name,
                  const std::string& artist) const;
 
     engine::RoutineHandle refreshRoutine;
-    std::uint64_t pickerToken = 0;
-    Utils::ColorPicker* subscribedPicker = nullptr;
+    PickerSubscription pickerSubscription;
 };
 
 }  // namespace orvex

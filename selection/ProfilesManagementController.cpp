@@ -42,27 +42,6 @@ ModifiersProfile NeutralProfile()
     return profile;
 }
 
-engine::Color RandomOpaqueColor()
-{
-    const float h = engine::Random::value();
-    const float s = engine::Random::value();
-    const float v = engine::Random::value();
-    engine::Color color = engine::Color::HSVToRGB(h, s, v, false);
-    color.a = 1.0f;
-    return color;
-}
-
-// Cover steps wrap over the sprite set: past the last comes 0, before 0 the last.
-int Wrap(int value, bool increment, std::size_t count)
-{
-    if (count == 0) return value;
-    const int n = static_cast<int>(count);
-    const int next = value + (increment ? 1 : -1);
-    if (next >= n) return 0;
-    if (next < 0) return n - 1;
-    return next;
-}
-
 }  // namespace
 
 // --- lifecycle ---------------------------------------------------------------------------
@@ -109,12 +88,12 @@ void ProfilesManagementController::OnEnable()
     else
         currentDefaultModifierIndex = currentSelectedModifiersProfile.CurrentIndex;
     UpdateSelectedMofidierDisplayedData();
-    SubscribePicker();
+    pickerSubscription.Subscribe(cover.colorPicker, [this](const engine::Color& color) { OnColorSelected(color); });
 }
 
 void ProfilesManagementController::OnDisable()
 {
-    UnsubscribePicker();
+    pickerSubscription.Unsubscribe();
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
         info->SetCurrentSelectedModifiersProfile(currentSelectedModifiersProfile);
 }
@@ -138,22 +117,6 @@ void ProfilesManagementController::SaveProfiles()
     // A list whose read failed is never saved: the stored files stay.
     usercustomProfilesList.SerializeToJSON(CustomProfilesList::CUSTOM_PROFILES_SAVE_FOLDER,
                                            CustomProfilesList::CUSTOM_PROFILES_FILE_EXT);
-}
-
-void ProfilesManagementController::SubscribePicker()
-{
-    UnsubscribePicker();
-    if (!colorPicker) return;
-    subscribedPicker = colorPicker;
-    pickerToken = colorPicker->ColorSelected.Add(
-        [this](const engine::Color& color, const engine::Vector3&) { OnColorSelected(color); });
-}
-
-void ProfilesManagementController::UnsubscribePicker()
-{
-    if (subscribedPicker && pickerToken) subscribedPicker->ColorSelected.Remove(pickerToken);
-    subscribedPicker = nullptr;
-    pickerToken = 0;
 }
 
 // --- the selection -----------------------------------------------------------------------
@@ -539,9 +502,9 @@ ModifiersProfile ProfilesManagementController::NewCustomProfile(int n) const
     profile.Name = fmt::format("{0} {1}", NEW_PROFILE_NAME, n + 1);
     profile.SelectedIconIndex = 0;
     profile.SelectedTexture = engine::Random::Range(0, static_cast<int>(cp_CustomProfileTextureOptionsList.size()));
-    profile.GradientColor1 = RandomOpaqueColor();
-    profile.GradientColor2 = RandomOpaqueColor();
-    profile.TextureColor = RandomOpaqueColor();
+    profile.GradientColor1 = cover::RandomOpaqueColor();
+    profile.GradientColor2 = cover::RandomOpaqueColor();
+    profile.TextureColor = cover::RandomOpaqueColor();
     profile.TextColor = engine::Color::white;
     profile.InEditMode = false;
     profile.CurrentIndex = n;
@@ -635,38 +598,16 @@ void ProfilesManagementController::CloseKeyboard()
 
 // --- the cover ---------------------------------------------------------------------------
 
-void ProfilesManagementController::DrawCoverPreview()
+CoverLook ProfilesManagementController::Look() const
 {
     const ModifiersProfile& p = currentSelectedModifiersProfile;
-    if (gradientPreview) {
-        if (!gradientPreview->material)
-            gradientPreview->material = std::make_shared<engine::Material>("Unlit/LinearGradient");
-        gradientPreview->material->SetColor("_TopColor", p.GradientColor1);
-        gradientPreview->material->SetColor("_BottomColor", p.GradientColor2);
-    }
-    const auto sprite = [](const std::vector<std::shared_ptr<engine::Sprite>>& set, int index) {
-        return index >= 0 && index < static_cast<int>(set.size()) ? set[static_cast<std::size_t>(index)] : nullptr;
-    };
-    if (texturePreview) {
-        texturePreview->setSprite(sprite(cp_CustomProfileTextureOptionsList, p.SelectedTexture));
-        texturePreview->setColor(p.TextureColor);
-    }
-    const std::string name = p.Name.value_or("");
-    if (initialPreview) {
-        initialPreview->setText(useritems::Cut(name, 1));
-        initialPreview->setColor(p.TextColor);
-        initialPreview->gameObject()->SetActive(p.SelectedIconIndex == 0);
-    }
-    const engine::Color colours[4] = {p.GradientColor1, p.GradientColor2, p.TextureColor, p.TextColor};
-    for (int i = 0; i < 4; ++i)
-        if (colourSwatches[i]) colourSwatches[i]->setColor(colours[i]);
-    ShowText(textureNumberLabel, std::to_string(p.SelectedTexture + 1));
-    ShowText(iconNumberLabel, std::to_string(p.SelectedIconIndex + 1));
-    if (iconPreview) {
-        iconPreview->setSprite(sprite(cp_CustomProfileIconsOptionsList, p.SelectedIconIndex));
-        iconPreview->setColor(p.TextColor);
-        iconPreview->gameObject()->SetActive(p.SelectedIconIndex != 0);
-    }
+    return {p.GradientColor1, p.GradientColor2, p.TextureColor, p.TextColor, p.SelectedTexture, p.SelectedIconIndex,
+            p.Name.value_or("")};
+}
+
+void ProfilesManagementController::DrawCoverPreview()
+{
+    cover.Draw(Look(), cp_CustomProfileTextureOptionsList, cp_CustomProfileIconsOptionsList);
 }
 
 void ProfilesManagementController::Interface__ShowCoverEditionPanel()
@@ -683,43 +624,28 @@ void ProfilesManagementController::Interface__ShowCoverEditionPanel()
 void ProfilesManagementController::Interface__OnTypeOfColorSelectedChanged(int index)
 {
     currentTypeOfColorButtonSelected = index;
-    for (int i = 0; i < 4; ++i) {
-        if (!colourTypeKeys[i]) continue;
-        if (i == index) colourTypeKeys[i]->SetInactive();
-        else colourTypeKeys[i]->SetActive();
-    }
-    const ModifiersProfile& p = currentSelectedModifiersProfile;
-    const engine::Color colour = index == 1   ? p.GradientColor2
-                                 : index == 2 ? p.TextureColor
-                                 : index == 3 ? p.TextColor
-                                              : p.GradientColor1;
-    if (colorPicker) colorPicker->UpdateSelectedColorAndPos(colour, pickerPositionHidden);
+    cover.ChooseColour(Look(), index, pickerPositionHidden);
 }
 
 void ProfilesManagementController::OnColorSelected(const engine::Color& color)
 {
     ModifiersProfile& p = currentSelectedModifiersProfile;
-    switch (currentTypeOfColorButtonSelected) {
-    case 0: p.GradientColor1 = color; break;
-    case 1: p.GradientColor2 = color; break;
-    case 2: p.TextureColor = color; break;
-    case 3: p.TextColor = color; break;
-    default: break;
-    }
+    cover::SetColour(p.GradientColor1, p.GradientColor2, p.TextureColor, p.TextColor, currentTypeOfColorButtonSelected,
+                     color);
     DrawCoverPreview();
 }
 
 void ProfilesManagementController::Interface__ChangeSelectedModifiersProfileTexture(bool increment)
 {
     auto& texture = currentSelectedModifiersProfile.SelectedTexture;
-    texture = Wrap(texture, increment, cp_CustomProfileTextureOptionsList.size());
+    texture = cover::Wrap(texture, increment, cp_CustomProfileTextureOptionsList.size());
     DrawCoverPreview();
 }
 
 void ProfilesManagementController::Interface__ChangeSelectedModifiersProfileIcon(bool increment)
 {
     auto& icon = currentSelectedModifiersProfile.SelectedIconIndex;
-    icon = Wrap(icon, increment, cp_CustomProfileIconsOptionsList.size());
+    icon = cover::Wrap(icon, increment, cp_CustomProfileIconsOptionsList.size());
     DrawCoverPreview();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Vector3.h"
+#include "selection/CoverEditor.h"
 #include "selection/menu/SingleModifier.h"
 #include "state/CustomProfilesList.h"
 #include "state/ModifiersProfile.h"
@@ -111,15 +112,7 @@ public:
     engine::GameObject* coverEditor = nullptr;
     std::vector<std::shared_ptr<engine::Sprite>> cp_CustomProfileTextureOptionsList;
     std::vector<std::shared_ptr<engine::Sprite>> cp_CustomProfileIconsOptionsList;
-    engine::Image* gradientPreview = nullptr;
-    engine::Image* texturePreview = nullptr;
-    engine::Text* initialPreview = nullptr;
-    engine::Image* iconPreview = nullptr;
-    engine::Graphic* colourSwatches[4] = {nullptr, nullptr, nullptr, nullptr};
-    engine::Text* textureNumberLabel = nullptr;
-    engine::Text* iconNumberLabel = nullptr;
-    Utils::ColorPicker* colorPicker = nullptr;
-    MenuKeyLook* colourTypeKeys[4] = {nullptr, nullptr, nullptr, nullptr};
+    CoverEditorParts cover;
     engine::Text* notePointLabels[3] = {nullptr, nullptr, nullptr};
     engine::RecycledList* cellList = nullptr;
     engine::GameObject* keyboardAnchor = nullptr;
@@ -199,15 +192,13 @@ private:
     void CreateCustomProfileFromDefault();
     ModifiersProfile NewCustomProfile(int n) const;
     void RefreshLater();
-    void SubscribePicker();
-    void UnsubscribePicker();
+    CoverLook Look() const;
     int SelectionValue(int position) const;
     float Points(int row) const;
     void CloseKeyboard();
 
     engine::RoutineHandle refreshRoutine;
-    std::uint64_t pickerToken = 0;
-    Utils::ColorPicker* subscribedPicker = nullptr;
+    PickerSubscription pickerSubscription;
     bool quiet = false;
 };
 

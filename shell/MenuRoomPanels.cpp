@@ -147,8 +147,8 @@ GameObject* BuildCoverEditor(GameObject* parent, Panel* panel, std::function<voi
                                                      "labelCoverText"};
         VRKey key = Key(editor, Call("Interface__OnTypeOfColorSelectedChanged", i), COLOUR_IDS[i],
                         [panel, i] { panel->Interface__OnTypeOfColorSelectedChanged(i); });
-        panel->colourTypeKeys[i] = key.helper;
-        panel->colourSwatches[i] = Picture(key.object, "Swatch");
+        panel->cover.colourTypeKeys[i] = key.helper;
+        panel->cover.colourSwatches[i] = Picture(key.object, "Swatch");
     }
     Key(editor, "Interface__ChangeSelectedModifiersProfileTexture(false)", "labelPrevious",
         [panel] { panel->Interface__ChangeSelectedModifiersProfileTexture(false); });
@@ -160,13 +160,13 @@ GameObject* BuildCoverEditor(GameObject* parent, Panel* panel, std::function<voi
         [panel] { panel->Interface__ChangeSelectedModifiersProfileIcon(true); });
     Key(editor, "KeepCover", "labelAccept", std::move(keep));
     Key(editor, "DropCover", "labelCancel", std::move(drop));
-    panel->gradientPreview = Picture(editor, "GradientPreview");
-    panel->texturePreview = Picture(editor, "TexturePreview");
-    panel->initialPreview = Label(editor, "InitialPreview");
-    panel->iconPreview = Picture(editor, "IconPreview");
-    panel->textureNumberLabel = Label(editor, "TextureNumber");
-    panel->iconNumberLabel = Label(editor, "IconNumber");
-    panel->colorPicker = BuildPicker(editor);
+    panel->cover.gradientPreview = Picture(editor, "GradientPreview");
+    panel->cover.texturePreview = Picture(editor, "TexturePreview");
+    panel->cover.initialPreview = Label(editor, "InitialPreview");
+    panel->cover.iconPreview = Picture(editor, "IconPreview");
+    panel->cover.textureNumberLabel = Label(editor, "TextureNumber");
+    panel->cover.iconNumberLabel = Label(editor, "IconNumber");
+    panel->cover.colorPicker = BuildPicker(editor);
     editor->SetActive(false);
     return editor;
 }

@@ -35,7 +35,7 @@ protected:
         panel->headerTitle = engine::GameObject::CreateChild(object, "Title")->AddComponent<engine::Text>();
         panel->playlistNameField = engine::GameObject::CreateChild(object, "Name")->AddComponent<engine::Text>();
         picker = engine::GameObject::CreateChild(object, "Picker")->AddComponent<orvex::Utils::ColorPicker>();
-        panel->colorPicker = picker;
+        panel->cover.colorPicker = picker;
         object->SetActive(true);
     }
     engine::GameObject* Part(const char* name)

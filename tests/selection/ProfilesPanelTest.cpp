@@ -223,7 +223,7 @@ TEST_F(ProfilesPanelTest, EditingRenamingAndTheCoverReachTheCustomProfile)
 {
     MakePanel();
     auto* picker = engine::GameObject::CreateChild(object, "Picker")->AddComponent<orvex::Utils::ColorPicker>();
-    panel->colorPicker = picker;
+    panel->cover.colorPicker = picker;
     object->SetActive(false);
     object->SetActive(true);
     panel->Interface__CreateCustomProfile();

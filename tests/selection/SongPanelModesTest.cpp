@@ -94,8 +94,11 @@ TEST_F(SongPanelModesTest, ABurstOfModifierClicksAppliesAndReloadsOnceHalfASecon
     Run(0.5);
     reloadTimes.clear();
     const double start = engine::Time::time();
+    orvex::SingleModifier noFail;
+    noFail.name = "modsNoFailLabel";
+    noFail.currentValueIndex = 1;
     for (int click = 0; click < 3; ++click) {
-        menu->OnModifierItemClicked({.name = "modsNoFailLabel", .currentValueIndex = 1});
+        menu->OnModifierItemClicked(noFail);
         Run(0.2);
     }
     EXPECT_TRUE(reloadTimes.empty());
