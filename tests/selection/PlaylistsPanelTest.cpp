@@ -1,6 +1,7 @@
 #include "selection/SongPanelFixture.h"
 
 #include "charts/Game_Track_Kelvo.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/colour/ColorPicker.h"
@@ -220,6 +221,60 @@ TEST_F(PlaylistsPanelTest, AddingAHeldSongReplacesItInPlaceAndThePlaylistKeepsIt
     info->CurrentDifficulty = TrackDifficulty::Hard;
     menu->UpdateDifficultySelected(true);
     EXPECT_EQ(info->CurrentDifficulty, TrackDifficulty::Hard);
+}
+
+TEST_F(PlaylistsPanelTest, SwitchingToPlaylistsRefillsTheListHalfASecondLater)
+{
+    auto* packs = MakePacks({"pack", "CUSTOMSONGS"});
+    panel->musicPackWrapper = Part("MusicPacks");
+    panel->customSongsWrapper = Part("CustomSongs");
+    panel->playlistWrapper = Part("Playlists");
+    auto* list = engine::GameObject::CreateChild(object, "List")->AddComponent<engine::RecycledList>();
+    list->cellFactory = [] { return engine::GameObject::Create("Cell"); };
+    panel->cellList = list;
+    std::vector<orvex::SongSelectionType> heard;
+    panel->SongSelectionTypeChanged.Add([&heard](orvex::SongSelectionType type) { heard.push_back(type); });
+
+    panel->Interface__ShowCustomSongs();
+    EXPECT_EQ(packs->CurrentPack(), 1);
+    EXPECT_TRUE(panel->customSongsWrapper->activeSelf()) << "the custom songs pack has its own wrapper";
+    EXPECT_FALSE(panel->musicPackWrapper->activeSelf());
+    panel->Interface__HideCustomSongs();
+    EXPECT_EQ(packs->CurrentPack(), 0);
+    EXPECT_TRUE(panel->musicPackWrapper->activeSelf());
+
+    ASSERT_TRUE(panel->scrollListNeedRefresh) << "set by the read";
+    panel->Interface__SetSongSelectionType(1);
+    EXPECT_TRUE(panel->playlistWrapper->activeSelf());
+    EXPECT_FALSE(panel->musicPackWrapper->activeSelf());
+    EXPECT_FALSE(panel->scrollListNeedRefresh);
+    Run(0.4);
+    EXPECT_EQ(list->totalCount, 0) << "not yet";
+    Run(0.2);
+    EXPECT_EQ(list->totalCount, 2);
+    EXPECT_EQ(heard, (std::vector<orvex::SongSelectionType>{orvex::SongSelectionType::MUSICPACKS,
+                                                            orvex::SongSelectionType::MUSICPACKS,
+                                                            orvex::SongSelectionType::PLAYLIST}));
+}
+
+TEST_F(PlaylistsPanelTest, RemovingTheSelectedSongTakesItOutOfTheOpenPlaylist)
+{
+    panel->Interface__CreateNewPlaylist();
+    for (const char* hash : {"h1", "h2"}) {
+        panel->Interface__TryAddSongsToSelectredPlaylist();
+        Select(hash, hash, "Artist", 60);
+        panel->Interface__OnSongSelectedForPlaylist();
+    }
+    ASSERT_EQ(Stored(2).Songs->size(), 2u);
+    Select("h9", "Nine", "Artist", 60);
+    panel->Interface__TryDeleteSongFromPlaylist();
+    EXPECT_EQ(Stored(2).Songs->size(), 2u) << "a song the playlist lacks";
+    Select("h1", "h1", "Artist", 60);
+    menu->selectedGameTrack->SearchIndex = 0;
+    panel->Interface__TryDeleteSongFromPlaylist();
+    ASSERT_EQ(Stored(2).Songs->size(), 1u);
+    EXPECT_EQ((*Stored(2).Songs)[0].hash, "h2");
+    EXPECT_EQ(panel->currentSelectedPlaylist.Songs->size(), 1u);
 }
 
 }  // namespace

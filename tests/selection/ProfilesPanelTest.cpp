@@ -301,4 +301,23 @@ TEST_F(ProfilesPanelTest, TheShownPanelRestoresTheSelectionKeptInTheSettings)
     }
 }
 
+TEST_F(ProfilesPanelTest, TheRunnersChoiceIsTakenWholeAndTellsNoOne)
+{
+    MakePanel();
+    int heard = 0;
+    panel->ProfileModifierClickAction.Add([&heard](const SingleModifier&) { ++heard; });
+    panel->ProfileItemClickAction.Add([&heard](const ModifiersProfile&) { ++heard; });
+    ModifiersProfile run;
+    run.Name = "Run";
+    run.GameplayType = GameplayType::FORCE;
+    // Spin with a style and a speed past the last the rows step to: kept as given.
+    run.ModIndexValue = std::vector<std::int32_t>{2, 1, 0, 0, 4, 0, 0, 2, 0, 2, 0};
+    panel->TakeSelection(run);
+    EXPECT_EQ(Values(*panel), *run.ModIndexValue);
+    EXPECT_EQ(panel->currentSelectedModifiersProfile.GameplayType, GameplayType::FORCE);
+    EXPECT_EQ(heard, 0);
+    object->SetActive(false);
+    EXPECT_EQ(info->CurrentSelectedModifiersProfile().ModIndexValue, run.ModIndexValue) << "and kept in the settings";
+}
+
 }  // namespace
