@@ -242,7 +242,8 @@ void PlaylistManagementController::Interface__ShowEditPlaylistTitleKeyboard()
     ShowText(playlistNameField, "");
     Show(nameEditIcon, false);
     if (TextKeyboard* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-        keyboard->OpenOwnField(keyboardAnchor, [this](const std::string& text) { OnTitleEntered(text); }, "", false);
+        keyboard->OpenOnLabel(playlistNameField, keyboardAnchor,
+                              [this](const std::string& text) { OnTitleEntered(text); });
 }
 
 void PlaylistManagementController::Interface__ShowEditPlaylistDescriptionKeyboard()
@@ -250,8 +251,8 @@ void PlaylistManagementController::Interface__ShowEditPlaylistDescriptionKeyboar
     CloseKeyboard();
     ShowText(playlistDescriptionField, "");
     if (TextKeyboard* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-        keyboard->OpenOwnField(keyboardAnchor, [this](const std::string& text) { OnDescriptionEntered(text); }, "",
-                               false);
+        keyboard->OpenOnLabel(playlistDescriptionField, keyboardAnchor,
+                              [this](const std::string& text) { OnDescriptionEntered(text); });
 }
 
 void PlaylistManagementController::OnTitleEntered(const std::string& text)

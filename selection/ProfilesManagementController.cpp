@@ -574,7 +574,7 @@ void ProfilesManagementController::Interface__ShowEditCustomProfileTitleKeyboard
     Show(nameEditIcon, false);
     TextKeyboard* keyboard = engine::SceneSingletons::Find<TextKeyboard>();
     if (!keyboard) return;
-    keyboard->OpenOwnField(keyboardAnchor, [this](const std::string& text) { OnTitleEntered(text); }, "", false);
+    keyboard->OpenOnLabel(profileNameField, keyboardAnchor, [this](const std::string& text) { OnTitleEntered(text); });
 }
 
 void ProfilesManagementController::OnTitleEntered(const std::string& text)

@@ -118,6 +118,17 @@ TEST_F(MenuRoomLayoutTest, ThePlaylistAndProfilePanelsAreReachedByTheirKeysAndKe
     EXPECT_EQ(playlists->currentSelectedPlaylist.Name, "new playlist 3");
     for (int i = 0; i < 50; ++i) Frame();
     ExpectApart("the playlist panel with a user playlist");
+    // Renamed on the keyboard, which types into the name itself.
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__ShowEditPlaylistTitleKeyboard"));
+    auto* keyboard = orvex::Utils::InputFieldKeyboard::s_instance;
+    ASSERT_TRUE(orvex::Utils::InputFieldKeyboard::IsKeyboardOpen());
+    keyboard->OnKeyPressed("M");
+    keyboard->OnKeyPressed("y");
+    EXPECT_EQ(playlists->playlistNameField->text(), "My");
+    keyboard->OnEnterPress();
+    Frame();
+    EXPECT_EQ(playlists->userPlaylistList.playlists[2].Name, "My");
+    EXPECT_FALSE(orvex::Utils::InputFieldKeyboard::IsKeyboardOpen());
     ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__ShowCoverEditionPanel"));
     ExpectApart("the playlist's cover editor");
     ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__ChangeSelectedModifiersProfileTexture(false)"));
