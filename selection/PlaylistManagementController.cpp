@@ -561,12 +561,14 @@ void PlaylistManagementController::RefreshCustomScrollListContent()
     const int count = static_cast<int>(userPlaylistList.playlists.size());
     const int pool = cellList ? cellList->poolSize() : 0;
     int p = pool > 0 ? currentPlaylistIndex / pool * pool : 0;
-    if (count == p + 1) p = std::max(count - arrowStepCount, 0);
+    const int steps = arrows ? arrows->stepCount : arrowStepCount;
+    if (count == p + 1) p = std::max(count - steps, 0);
     p = std::max(p, 0);
     cellListStart = p;
     if (!cellList) return;
     cellList->totalCount = count;
     cellList->RefillCells(p);
+    if (arrows) arrows->currentIndex = p;
 }
 
 void PlaylistManagementController::RefreshLater()

@@ -104,6 +104,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> Cp_CustomProfileIconsOptionsList;
     engine::RecycledList* cellList = nullptr;
     int arrowStepCount = 1;
+    // The cell list's arrows: their position follows a refill.
+    ListScrollArrows* arrows = nullptr;
     engine::GameObject* keyboardAnchor = nullptr;
     engine::GameObject* deletePrompt = nullptr;
     engine::Text* deletePromptNameLabel = nullptr;

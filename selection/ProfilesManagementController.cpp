@@ -714,6 +714,7 @@ void ProfilesManagementController::RefreshCustomScrollListContent()
     if (!cellList) return;
     cellList->totalCount = static_cast<int>(usercustomProfilesList.profiles.size());
     cellList->RefillCells(p);
+    if (arrows) arrows->currentIndex = p;
 }
 
 void ProfilesManagementController::RefreshLater()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/SongListMenu.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -115,6 +116,8 @@ public:
     CoverEditorParts cover;
     engine::Text* notePointLabels[3] = {nullptr, nullptr, nullptr};
     engine::RecycledList* cellList = nullptr;
+    // The cell list's arrows: their position follows a refill.
+    ListScrollArrows* arrows = nullptr;
     engine::GameObject* keyboardAnchor = nullptr;
     engine::GameObject* deletePrompt = nullptr;
     engine::Text* deletePromptNameLabel = nullptr;

@@ -15,6 +15,7 @@
 #include "selection/profiles/MenuPanelsContent.h"
 #include "selection/profiles/ProfileCells.h"
 #include "shell/MenuRoomLayout.h"
+#include "ui/LoopScrollArrowController.h"
 #include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -110,7 +111,21 @@ engine::RecycledList* CellList(GameObject* parent, const std::string& name, std:
         if (auto* row = cell.GetComponent<PanelCellRow>()) row->row = index;
         if (auto* label = cell.GetComponentInChildren<engine::Text>()) label->setText(text(index));
     };
+    // Arrows step the list a page of three at a time.
+    auto* arrows = object->AddComponent<LoopScrollArrowController>();
+    arrows->loopScroll = list;
+    arrows->stepCount = 3;
+    arrows->hideArrowsAutomatically = true;
+    arrows->upArrowGameObject = Key(object, "ScrollUp", "labelPrevious", [arrows] { arrows->ScrollUp(); }).object;
+    arrows->downArrowGameObject = Key(object, "SrollDown", "labelNext", [arrows] { arrows->SrollDown(); }).object;
     return list;
+}
+
+// The arrows above and below a list's cells.
+void PlaceArrows(GameObject* list)
+{
+    Place(ChildNamed(list, "ScrollUp"), Vector3(0.15f, 0.1f, 0.0f));
+    Place(ChildNamed(list, "SrollDown"), Vector3(0.15f, -0.8f, 0.0f));
 }
 
 // The pointer colour picker of a cover editor: the colour image with its
@@ -189,7 +204,7 @@ void BuildPlaylistsPanel(GameObject* root, SongSelectionManager* menu)
             return row >= 0 && row < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(row)].Name
                                                                    : std::string();
         });
-    panel->arrowStepCount = 3;
+    panel->arrows = panel->cellList->gameObject()->GetComponent<LoopScrollArrowController>();
     panel->selectionPlaylists = panel->cellList->gameObject();
     panel->playlistWrapper = Child(view, "PlaylistWrapper");
 
@@ -293,6 +308,7 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
                        ? list[static_cast<std::size_t>(row)].Name.value_or("")
                        : std::string();
         });
+    panel->arrows = panel->cellList->gameObject()->GetComponent<LoopScrollArrowController>();
     for (int i = 0; i < 3; ++i) panel->notePointLabels[i] = Label(view, Call("NotePoints", i));
 
     // The modifiers home: the row pages and their keys, save and reset.
@@ -385,7 +401,8 @@ void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
     // The playlist canvas: its own keys on top, the list on the left below
     // them, the edit keys, cover editor and prompt right of the list.
     GameObject* playlists = menu->playlistPanel;
-    Place(ChildNamed(playlists, "PlaylistList"), Vector3(MENU_PANEL_LEFT, 0.3f, 0.0f));
+    Place(ChildNamed(playlists, "PlaylistList"), Vector3(MENU_PANEL_LEFT, 0.25f, 0.0f));
+    PlaceArrows(ChildNamed(playlists, "PlaylistList"));
     for (const char* group : {"EditControls", "CoverEditor", "DeletePrompt"})
         Place(ChildNamed(playlists, group), Vector3(0.4f, group[0] == 'E' ? -0.25f : UNDER_TOP_KEYS, 0.0f));
     if (GameObject* cover = ChildNamed(playlists, "CoverEditor"))
@@ -406,7 +423,9 @@ void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
     if (GameObject* cover = ChildNamed(profiles, "CoverEditor"))
         Place(ChildNamed(cover, "ColorPicker"), Vector3(0.0f, -0.3f, 0.0f));
     // The custom list stands beside the canvas's right edge.
-    Place(ChildNamed(profiles, "CustomPage"), Vector3(MENU_PANEL_RIGHT + 0.25f, MENU_PANEL_TOP, 0.0f));
+    GameObject* customPage = ChildNamed(profiles, "CustomPage");
+    Place(customPage, Vector3(MENU_PANEL_RIGHT + 0.25f, MENU_PANEL_TOP - 0.2f, 0.0f));
+    PlaceArrows(ChildNamed(customPage, "CustomProfileList"));
 }
 
 }  // namespace orvex
