@@ -89,6 +89,9 @@ void PlaylistManagementController::Interface__OnPlaylistScrollItemClick(int inde
     currentSelectedPlaylist = userPlaylistList.playlists[static_cast<std::size_t>(index)];
     if (currentSongSelectionType == SONG_SELECTION_PACKS) Interface__SetSongSelectionType(SONG_SELECTION_PLAYLIST);
     SetPlaylistHeader();
+    ShowText(playlistNameField, currentSelectedPlaylist.Name);
+    ShowText(playlistDescriptionField, currentSelectedPlaylist.Description);
+    SetEditIconsPositions();
     ShowPlaylistHome();
     PlaylistItemClickAction.Raise(PlaylistItem(currentSelectedPlaylist));
     PlaylistItemClicked.Raise(index);

@@ -283,6 +283,22 @@ TEST_F(ProfilesPanelTest, TheShownPanelRestoresTheSelectionKeptInTheSettings)
     EXPECT_EQ(panel->currentCustomModifierIndex, 1);
     EXPECT_EQ(Values(*panel)[Row::VANISH], 1) << "the kept edits stay";
 
+    // A kept custom profile without its colour strings takes the stored colours.
+    ModifiersProfile kept = info->CurrentSelectedModifiersProfile();
+    kept.GradientColor1 = engine::Color::black;
+    kept.GradientColor1String.reset();
+    object->SetActive(false);
+    info->SetCurrentSelectedModifiersProfile(kept);
+    object->SetActive(true);
+    EXPECT_EQ(panel->currentSelectedModifiersProfile.GradientColor1,
+              panel->usercustomProfilesList.profiles[1].GradientColor1);
+    kept.GradientColor1String = "#000000";
+    kept.GradientColor2String = kept.TextureColorString = "#000000";
+    object->SetActive(false);
+    info->SetCurrentSelectedModifiersProfile(kept);
+    object->SetActive(true);
+    EXPECT_EQ(panel->currentSelectedModifiersProfile.GradientColor1, engine::Color::black) << "with them it keeps its own";
+
     const struct {
         const char* what;
         int index;
