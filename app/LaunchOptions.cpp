@@ -13,6 +13,7 @@
 #include "engine/util/Unicode.h"
 #include "play/GameControlManager.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/ProfilesManagementController.h"
 #include "shell/Room_SceneManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/ModifiersProfile.h"
@@ -302,7 +303,13 @@ void BeginMenuJob(Watch& w)
     w.menuJobStarted = true;
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings) {
         w.userModifiers = ModifierChoice::Take(*info);
-        info->SetCurrentSelectedModifiersProfile(RunProfile(w.options));
+        // The play key applies the profiles panel's selection: the run's
+        // choice goes in as that selection (and as the settings' copy, which
+        // a panel made later starts from).
+        const ModifiersProfile run = RunProfile(w.options);
+        info->SetCurrentSelectedModifiersProfile(run);
+        if (ProfilesManagementController* profiles = ProfilesManagementController::s_instance)
+            profiles->TakeSelection(run);
         RaiseSpiralUnlockLevel(w.options);
     }
     MenuJob job;

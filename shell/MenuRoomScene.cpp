@@ -44,6 +44,7 @@
 #include "shell/HubScenes.h"
 #include "shell/LeaderboardPanelLinks.h"
 #include "shell/MenuRoomLayout.h"
+#include "shell/MenuRoomPanels.h"
 #include "shell/PreloaderController.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
@@ -691,7 +692,9 @@ void BuildMenuControllerRoom()
 
     menu->songsLoadingView = Canvas(panels, "SongsLoading");
     menu->songsLoadingLabel = Label(menu->songsLoadingView, "Progress");
+    BuildPlaylistsAndProfilesPanels(root, menu);
     LayOutMenuRoom(root, menu, pauseMenu ? pauseMenu->gameObject() : nullptr);
+    LayOutPlaylistsAndProfilesPanels(menu);
     // Last, so every panel and screen is in place when it wakes.
     menuObject->SetActive(true);
 }

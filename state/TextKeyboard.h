@@ -5,6 +5,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 }
 
 namespace orvex {
@@ -21,6 +22,13 @@ public:
     // Opens on its own field, hanging at `anchor`; an empty title is an untitled opening.
     virtual void OpenOwnField(engine::GameObject* anchor, EnterHandler callback, const std::string& title,
                               bool allowCloseButton) = 0;
+    // Opens on a label of the scene that shows what is typed (the label is
+    // written from the first key on); without a close key.
+    virtual void OpenOnLabel(engine::Text* label, engine::GameObject* anchor, EnterHandler callback)
+    {
+        (void)label;
+        OpenOwnField(anchor, std::move(callback), "", false);
+    }
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
 };

@@ -15,6 +15,7 @@
 #include "engine/math/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
+#include "selection/PlaylistManagementController.h"
 #include "selection/lists/SongListSortFilterSettings.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "state/Game_InfoProvider.h"
@@ -231,9 +232,14 @@ void SongSelectionManager::SetTrackDifficulty(int difficulty)
     AsyncLeaderboardCall();
 }
 
-void SongSelectionManager::UpdateDifficultySelected(bool /*updateDifficulty*/)
+void SongSelectionManager::UpdateDifficultySelected(bool updateDifficulty)
 {
-    // A playlist's own difficulty for its song comes with the playlists panel.
+    // A song opened from a playlist plays the difficulty the playlist keeps
+    // for it; a difficulty key pressed afterwards still changes it.
+    if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
+        updateDifficulty && selectedGameTrack && playlists && playlists->currentPlaylistIndex >= 0)
+        SetCurrentDifficulty(static_cast<TrackDifficulty>(playlists->GetCurrentSelectedPlaylistSongDifficulty(
+            selectedGameTrack->LeaderboardHash, selectedGameTrack->m_name, selectedGameTrack->m_author)));
     std::array<int, 6> counts{};
     for (std::size_t i = 0; i < 6; ++i) counts[i] = TotalNotesOfDifficulty(DIFFICULTIES[i]);
     if (customButtonDisableLabel) customButtonDisableLabel->setText("???");

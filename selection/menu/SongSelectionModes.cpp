@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "selection/menu/MenuKeyLook.h"
+#include "selection/ProfilesManagementController.h"
 #include "state/Game_InfoProvider.h"
 
 #include <exception>
@@ -236,9 +237,12 @@ void SongSelectionManager::UpdateSelectedModifiersFromProfile()
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info || !info->orvexSettings) return;
     try {
-        // The profiles panel keeps its selection in the settings; the copy
-        // there is what the steps below read, and what stays on a failure.
-        const ModifiersProfile profile = info->CurrentSelectedModifiersProfile();
+        // The profiles panel's selection is copied into the settings; the
+        // copy is what the steps below read, and what stays on a failure.
+        // Without a panel (no menu scene) the settings' own copy is applied.
+        const ModifiersProfile profile = ProfilesManagementController::s_instance
+                                             ? ProfilesManagementController::s_instance->CurrentSelectedModifiersProfile()
+                                             : info->CurrentSelectedModifiersProfile();
         info->SetCurrentSelectedModifiersProfile(profile);
         if (!profile.ModIndexValue) throw std::invalid_argument("the profile holds no modifier values");
         const std::vector<std::int32_t>& v = *profile.ModIndexValue;

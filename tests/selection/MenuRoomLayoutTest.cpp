@@ -4,6 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Shapes.h"
 #include "engine/vr/Interactable.h"
+#include "selection/PlaylistManagementController.h"
+#include "selection/ProfilesManagementController.h"
 #include "shell/MenuRoomScene.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/VRKey.h"
@@ -79,6 +81,63 @@ TEST_F(MenuRoomLayoutTest, NoTwoThingsTheLaserCanTouchCoverOneSpot)
     Frame();
     ASSERT_EQ(menu->currentSelectedPanel, Panel::StageSelection);
     ExpectApart("stage panel");
+}
+
+TEST_F(MenuRoomLayoutTest, ThePlaylistAndProfilePanelsAreReachedByTheirKeysAndKeepThemApart)
+{
+    if (!orvex::Utils::InputFieldKeyboard::s_instance) orvex::BuildKeyboard(nullptr);
+    SongSelectionManager* menu = OpenAtHome();
+    auto* profiles = orvex::ProfilesManagementController::s_instance;
+    auto* playlists = orvex::PlaylistManagementController::s_instance;
+    ASSERT_NE(profiles, nullptr) << "the panels are up with the menu";
+    ASSERT_NE(playlists, nullptr);
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    engine::GameObject* panel = menu->songSelectionPanel;
+
+    ASSERT_TRUE(orvex::VRKey::Press(panel, "Interface__OnDefaultProfileClick(2)"));
+    EXPECT_EQ(profiles->currentSelectedModifiersProfile.Name, "Expert");
+    ASSERT_TRUE(orvex::VRKey::Press(panel, "Interface__SetModifierState(5)"));
+    ExpectApart("a changed default profile");
+    ASSERT_TRUE(orvex::VRKey::Press(panel, "Interface__TryToSaveCustomProfileFromDefault"));
+    EXPECT_EQ(profiles->currentSelectedModifiersProfile.Name, "new profile 1");
+    for (int i = 0; i < 50; ++i) Frame();
+    ExpectApart("the custom profile's home");
+    ASSERT_TRUE(orvex::VRKey::Press(panel, "Interface__ShowCoverEditionPanel"));
+    ExpectApart("the profile's cover editor");
+    ASSERT_TRUE(orvex::VRKey::Press(panel, "Interface__OnTypeOfColorSelectedChanged(2)"));
+    ASSERT_TRUE(orvex::VRKey::Press(panel, "KeepCover"));
+    ASSERT_TRUE(orvex::VRKey::Press(panel, "Interface__TryDeleteCurrentCustomSelectedProfile"));
+    ExpectApart("the profile's delete prompt");
+    ASSERT_TRUE(orvex::VRKey::Press(panel, "Interface__DeleteCurrentSelectedCustomProfileFromList"));
+    EXPECT_EQ(profiles->currentSelectedModifiersProfile.Name, "Standard");
+
+    ASSERT_TRUE(orvex::VRKey::Press(panel, "OpenPlaylistMenu"));
+    Frame();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__CreateNewPlaylist"));
+    EXPECT_EQ(playlists->currentSelectedPlaylist.Name, "new playlist 3");
+    for (int i = 0; i < 50; ++i) Frame();
+    ExpectApart("the playlist panel with a user playlist");
+    // Renamed on the keyboard, which types into the name itself.
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__ShowEditPlaylistTitleKeyboard"));
+    auto* keyboard = orvex::Utils::InputFieldKeyboard::s_instance;
+    ASSERT_TRUE(orvex::Utils::InputFieldKeyboard::IsKeyboardOpen());
+    keyboard->OnKeyPressed("M");
+    keyboard->OnKeyPressed("y");
+    EXPECT_EQ(playlists->playlistNameField->text(), "My");
+    keyboard->OnEnterPress();
+    Frame();
+    EXPECT_EQ(playlists->userPlaylistList.playlists[2].Name, "My");
+    EXPECT_FALSE(orvex::Utils::InputFieldKeyboard::IsKeyboardOpen());
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__ShowCoverEditionPanel"));
+    ExpectApart("the playlist's cover editor");
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__ChangeSelectedModifiersProfileTexture(false)"));
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "KeepCover"));
+    EXPECT_EQ(playlists->userPlaylistList.playlists[2].SelectedTexture, 10);
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__TryDeleteCurrentCustomSelectedPlaylist"));
+    ExpectApart("the playlist's delete prompt");
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__DeleteCurrentSelectedPlaylistFromList"));
+    EXPECT_EQ(playlists->currentSelectedPlaylist.Name, "Favorites");
 }
 
 }  // namespace

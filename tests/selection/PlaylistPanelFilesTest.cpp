@@ -35,7 +35,7 @@ TEST_F(PanelFilesTest, PanelsReadWhenMadeAndWriteWhenTheyGo)
     EXPECT_EQ(playlists->currentPlaylistIndex, 3);
     EXPECT_EQ(playlists->currentSelectedPlaylist.Songs->size(), 1u);
     ProfilesManagementController::TryParsinFromStringSingle(PROFILE);
-    EXPECT_EQ(profiles->currentCustomProfileIndex, 0);
+    EXPECT_EQ(profiles->currentCustomModifierIndex, 0);
     EXPECT_EQ(profiles->usercustomProfilesList.profiles.size(), 1u);
 
     engine::Object::DestroyImmediate(go);

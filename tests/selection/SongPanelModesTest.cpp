@@ -1,5 +1,8 @@
 #include "selection/SongPanelFixture.h"
 
+#include "selection/ProfilesManagementController.h"
+#include "selection/profiles/MenuPanelsContent.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,8 +94,11 @@ TEST_F(SongPanelModesTest, ABurstOfModifierClicksAppliesAndReloadsOnceHalfASecon
     Run(0.5);
     reloadTimes.clear();
     const double start = engine::Time::time();
+    orvex::SingleModifier noFail;
+    noFail.name = "modsNoFailLabel";
+    noFail.currentValueIndex = 1;
     for (int click = 0; click < 3; ++click) {
-        menu->OnModifierItemClicked({"modsNoFailLabel", 1});
+        menu->OnModifierItemClicked(noFail);
         Run(0.2);
     }
     EXPECT_TRUE(reloadTimes.empty());
@@ -152,6 +158,25 @@ TEST_F(SongPanelModesTest, ProfileValuesBecomeThePlaySettings)
     EXPECT_EQ(Game_InfoProvider::NoteSize(), 2);
     EXPECT_EQ(Game_InfoProvider::VanishMode, 1);
     EXPECT_EQ(Game_InfoProvider::AccuracityRadius(), 0) << "no profile keeps hard accuracy";
+}
+
+TEST_F(SongPanelModesTest, TheProfilesPanelsSelectionIsWhatIsApplied)
+{
+    auto* object = engine::GameObject::Create("ProfilesPanel");
+    object->SetActive(false);
+    auto* profiles = object->AddComponent<orvex::ProfilesManagementController>();
+    profiles->defaultModifiersProfiles = orvex::MenuPanelsContent::DefaultProfiles();
+    profiles->md_ModifiersItemList = orvex::MenuPanelsContent::ModifierRows();
+    object->SetActive(true);
+    info->SetCurrentSelectedModifiersProfile(Profile({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    profiles->Interface__OnDefaultProfileClick(1);  // the no-fail default
+    profiles->Interface__SetModifierState(5);       // and rainbow notes
+    menu->UpdateSelectedModifiersFromProfile();
+    EXPECT_TRUE(Game_InfoProvider::NotLoseMode());
+    EXPECT_TRUE(Game_InfoProvider::RainbowMode());
+    EXPECT_EQ(info->CurrentSelectedModifiersProfile().ModIndexValue,
+              profiles->currentSelectedModifiersProfile.ModIndexValue) << "the settings keep the copy";
+    EXPECT_EQ(info->CurrentSelectedModifiersProfile().Name, "Relaxed");
 }
 
 TEST_F(SongPanelModesTest, AShortOrMissingProfileLogsAndPlaysTheSafeDefaults)

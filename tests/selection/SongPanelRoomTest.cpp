@@ -144,12 +144,10 @@ TEST_F(SongPanelRoomTest, AFirstSpiralPlayShowsTheSpiralPanelWhoseConfirmKeyPlay
     stages->defaultSpiralStagesList.insert(stages->defaultSpiralStagesList.begin(), stage);
     stages->InitStagesProvider();
     stages->currentSpiralStage = 0;
-    // The play key applies the chosen modifier profile: Mild spiral play comes with it.
-    orvex::ModifiersProfile profile;
-    std::vector<std::int32_t> values(orvex::ModifiersProfile::TOTAL_AMOUNT_MODIFIERS_SUPPORTED, 0);
-    values[10] = static_cast<std::int32_t>(orvex::SpiralIntensity::Mild);
-    profile.ModIndexValue = values;
-    info->SetCurrentSelectedModifiersProfile(profile);
+    // The play key applies the profile chosen on the profiles panel: the
+    // player steps the spiral row (on the extra page) to Mild.
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "Interface__SetVisibilityLevel(1)"));
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "Interface__SetModifierState(10)"));
     ASSERT_TRUE(Game_InfoProvider::ShowSpiralTutorialPanel());
     auto* panel = menu->spiralTutorialPanel->GetComponent<orvex::Spiral::SpiralTutorialPanel>();
     ASSERT_NE(panel, nullptr);

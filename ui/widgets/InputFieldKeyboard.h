@@ -100,6 +100,10 @@ public:
     {
         ShowKeyboard(anchor, std::move(callback), title, allowCloseButton);
     }
+    void OpenOnLabel(engine::Text* label, engine::GameObject* anchor, EnterHandler callback) override
+    {
+        ShowKeyboard(label, anchor, std::move(callback), false, false);
+    }
     void Close() override { CloseKeyboard(); }
     bool IsOpen() const override;
 

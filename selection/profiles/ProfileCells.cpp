@@ -1,0 +1,47 @@
+#include "selection/profiles/ProfileCells.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "state/Game_InfoProvider.h"
+
+namespace orvex {
+
+namespace {
+void Show(engine::Text* label, const std::string& id)
+{
+    if (label) label->setText(id.empty() ? std::string() : Game_InfoProvider::GetString(id));
+}
+}  // namespace
+
+void ModifierRowCell::SetModifiersTextValues(const std::string& name, const std::string& valueName,
+                                             const std::string& text)
+{
+    nameId = name;
+    valueNameId = valueName;
+    valueText = text;
+    Show(nameLabel, name);
+    Show(valueLabel, valueName);
+    if (valueTextLabel) valueTextLabel->setText(text);
+}
+
+void ModifierRowCell::SetModified()
+{
+    modified = true;
+    if (border) border->SetActive(true);
+}
+
+void ModifierRowCell::SetUnmodified()
+{
+    modified = false;
+    if (border) border->SetActive(false);
+}
+
+void CustomProfileModifierIcon::SetModifiersTextValues(const std::string& name, const std::string& valueName)
+{
+    nameId = name;
+    valueNameId = valueName;
+    Show(nameLabel, name);
+    Show(valueLabel, valueName);
+}
+
+}  // namespace orvex

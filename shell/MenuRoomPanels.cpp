@@ -1,0 +1,431 @@
+#include "shell/MenuRoomPanels.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "selection/PlaylistManagementController.h"
+#include "selection/ProfilesManagementController.h"
+#include "selection/colour/ColorPicker.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "selection/profiles/MenuPanelsContent.h"
+#include "selection/profiles/ProfileCells.h"
+#include "shell/MenuRoomLayout.h"
+#include "ui/LoopScrollArrowController.h"
+#include "ui/widgets/LocalizationHelper.h"
+#include "ui/widgets/VRKey.h"
+#include "ui/widgets/VRTKButtonHelper.h"
+
+#include <functional>
+#include <string>
+
+namespace orvex {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr const char* PLAYLISTS_GROUP = "[PlaylistsPanel]";
+constexpr const char* PROFILES_CANVAS = "ModifierProfilesPanel";
+constexpr const char* ADD_SONG_KEYS = "PlaylistSongKeys";
+// The groups below a panel's top row of keys, and the list beside it.
+constexpr float UNDER_TOP_KEYS = -0.45f;
+// The profiles canvas stands above the song panel, clear of its keys.
+const Vector3 PROFILES_PLACE(0.0f, 1.3f, 0.0f);
+
+GameObject* Child(GameObject* parent, const std::string& name, bool active = true)
+{
+    GameObject* object = GameObject::CreateChild(parent, name);
+    object->SetActive(active);
+    return object;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& name)
+{
+    return GameObject::CreateChild(parent, name)->AddComponent<engine::Text>();
+}
+
+engine::Image* Picture(GameObject* parent, const std::string& name)
+{
+    return GameObject::CreateChild(parent, name)->AddComponent<engine::Image>();
+}
+
+VRKey Key(GameObject* parent, const std::string& name, const std::string& stringId, std::function<void()> op)
+{
+    VRKey key = VRKey::Make(parent, name, stringId, std::move(op));
+    auto* helper = key.label->gameObject()->AddComponent<LocalizationHelper>();
+    helper->m_TextMeshUI = key.label;
+    helper->StringID = stringId;
+    return key;
+}
+
+std::string Call(const std::string& operation, int argument)
+{
+    return operation + "(" + std::to_string(argument) + ")";
+}
+
+GameObject* ChildNamed(GameObject* parent, const std::string& name)
+{
+    if (!parent) return nullptr;
+    engine::Transform* t = parent->transform();
+    for (std::size_t i = 0; i < t->childCount(); ++i)
+        if (t->GetChild(i)->gameObject()->name() == name) return t->GetChild(i)->gameObject();
+    return nullptr;
+}
+
+void Place(GameObject* object, const Vector3& at)
+{
+    if (object) object->transform()->SetLocalPosition(at);
+}
+
+// The row a cell of a panel's list shows now.
+class PanelCellRow : public engine::Behaviour {
+public:
+    int row = -1;
+};
+
+// A vertical list of keys, one per item; a cell's key opens its row.
+engine::RecycledList* CellList(GameObject* parent, const std::string& name, std::function<void(int)> open,
+                               std::function<std::string(int)> text)
+{
+    GameObject* object = Child(parent, name);
+    auto* list = object->AddComponent<engine::RecycledList>();
+    list->cellSize = 0.1f;
+    list->spacing = 0.04f;
+    list->viewportSize = 0.5f;
+    list->crossCellSize = 0.3f;
+    list->cellFactory = [open] {
+        GameObject* cell = GameObject::Create("Cell");
+        auto* row = cell->AddComponent<PanelCellRow>();
+        VRKey::Make(cell, "OpenRow", "", [open, row] {
+            if (row->row >= 0) open(row->row);
+        });
+        return cell;
+    };
+    list->fillCell = [text](GameObject& cell, int index) {
+        if (auto* row = cell.GetComponent<PanelCellRow>()) row->row = index;
+        if (auto* label = cell.GetComponentInChildren<engine::Text>()) label->setText(text(index));
+    };
+    // Arrows step the list a page of three at a time.
+    auto* arrows = object->AddComponent<LoopScrollArrowController>();
+    arrows->loopScroll = list;
+    arrows->stepCount = 3;
+    arrows->hideArrowsAutomatically = true;
+    arrows->upArrowGameObject = Key(object, "ScrollUp", "labelPrevious", [arrows] { arrows->ScrollUp(); }).object;
+    arrows->downArrowGameObject = Key(object, "SrollDown", "labelNext", [arrows] { arrows->SrollDown(); }).object;
+    return list;
+}
+
+// The arrows above and below a list's cells.
+void PlaceArrows(GameObject* list)
+{
+    Place(ChildNamed(list, "ScrollUp"), Vector3(0.15f, 0.1f, 0.0f));
+    Place(ChildNamed(list, "SrollDown"), Vector3(0.15f, -0.8f, 0.0f));
+}
+
+// The pointer colour picker of a cover editor: the colour image with its
+// tagged collider, the marker, the swatch and the "RGB #" label, and the
+// keys of the typed entry.
+Utils::ColorPicker* BuildPicker(GameObject* parent)
+{
+    GameObject* object = Child(parent, "ColorPicker", false);
+    auto* picker = object->AddComponent<Utils::ColorPicker>();
+    GameObject* image = Child(object, "ColorsImage");
+    image->AddComponent<engine::RectTransform>()->sizeDelta = {0.4f, 0.2f};
+    image->AddComponent<engine::Image>()->setSprite(MenuPanelsContent::PickerColours());
+    image->SetTag(Utils::ColorPicker::PICKER_TAG);
+    image->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.4f, 0.2f, 0.01f));
+    picker->spriteImage = image;
+    picker->thumb = Child(object, "Thumb")->transform();
+    picker->colorPreview = Picture(object, "Swatch");
+    picker->ColorRGBField = Label(object, "RGB");
+    picker->colorKeyboardAnchor = Child(object, "KeyboardAnchor");
+    Key(object, "ShowRGBColorInput", "labelColorRGB", [picker] { picker->ShowRGBColorInput(); });
+    Key(object, "HideKeyboard", "labelClose", [picker] { picker->HideKeyboard(); });
+    object->SetActive(true);
+    return picker;
+}
+
+// The cover editor's previews, swatches, number labels and keys, shared by
+// both panels; `panel` is either controller.
+template <class Panel>
+GameObject* BuildCoverEditor(GameObject* parent, Panel* panel, std::function<void()> keep, std::function<void()> drop)
+{
+    GameObject* editor = Child(parent, "CoverEditor");
+    for (int i = 0; i < 4; ++i) {
+        static constexpr const char* COLOUR_IDS[] = {"labelCoverTop", "labelCoverBottom", "labelCoverTexture",
+                                                     "labelCoverText"};
+        VRKey key = Key(editor, Call("Interface__OnTypeOfColorSelectedChanged", i), COLOUR_IDS[i],
+                        [panel, i] { panel->Interface__OnTypeOfColorSelectedChanged(i); });
+        panel->cover.colourTypeKeys[i] = key.helper;
+        panel->cover.colourSwatches[i] = Picture(key.object, "Swatch");
+    }
+    Key(editor, "Interface__ChangeSelectedModifiersProfileTexture(false)", "labelPrevious",
+        [panel] { panel->Interface__ChangeSelectedModifiersProfileTexture(false); });
+    Key(editor, "Interface__ChangeSelectedModifiersProfileTexture(true)", "labelNext",
+        [panel] { panel->Interface__ChangeSelectedModifiersProfileTexture(true); });
+    Key(editor, "Interface__ChangeSelectedModifiersProfileIcon(false)", "labelPrevious",
+        [panel] { panel->Interface__ChangeSelectedModifiersProfileIcon(false); });
+    Key(editor, "Interface__ChangeSelectedModifiersProfileIcon(true)", "labelNext",
+        [panel] { panel->Interface__ChangeSelectedModifiersProfileIcon(true); });
+    Key(editor, "KeepCover", "labelAccept", std::move(keep));
+    Key(editor, "DropCover", "labelCancel", std::move(drop));
+    panel->cover.gradientPreview = Picture(editor, "GradientPreview");
+    panel->cover.texturePreview = Picture(editor, "TexturePreview");
+    panel->cover.initialPreview = Label(editor, "InitialPreview");
+    panel->cover.iconPreview = Picture(editor, "IconPreview");
+    panel->cover.textureNumberLabel = Label(editor, "TextureNumber");
+    panel->cover.iconNumberLabel = Label(editor, "IconNumber");
+    panel->cover.colorPicker = BuildPicker(editor);
+    editor->SetActive(false);
+    return editor;
+}
+
+void BuildPlaylistsPanel(GameObject* root, SongSelectionManager* menu)
+{
+    GameObject* view = menu->playlistPanel;
+    GameObject* object = Child(root, PLAYLISTS_GROUP, false);
+    auto* panel = object->AddComponent<PlaylistManagementController>();
+    panel->Pf_CustomProfileTextureOptionsList = MenuPanelsContent::CoverTextures();
+    panel->Cp_CustomProfileIconsOptionsList = MenuPanelsContent::CoverIcons();
+
+    Key(view, "Interface__CreateNewPlaylist", "labelNewPlaylist", [panel] { panel->Interface__CreateNewPlaylist(); });
+    Key(view, "Interface__SetSongSelectionType(0)", "labelMusicPacks",
+        [panel] { panel->Interface__SetSongSelectionType(0); });
+    panel->cellList = CellList(
+        view, "PlaylistList", [panel](int row) { panel->Interface__OnPlaylistScrollItemClick(row); },
+        [panel](int row) {
+            const auto& list = panel->userPlaylistList.playlists;
+            return row >= 0 && row < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(row)].Name
+                                                                   : std::string();
+        });
+    panel->arrows = panel->cellList->gameObject()->GetComponent<LoopScrollArrowController>();
+    panel->selectionPlaylists = panel->cellList->gameObject();
+    panel->playlistWrapper = Child(view, "PlaylistWrapper");
+
+    GameObject* header = Child(view, "PlaylistHeader", false);
+    panel->playlistHeader = header;
+    panel->headerGradient = Picture(header, "Gradient");
+    panel->headerTexture = Picture(header, "Texture");
+    panel->headerIcon = Picture(header, "Icon");
+    panel->headerTitle = Label(header, "Initial");
+    panel->playlistNameField = Label(view, "PlaylistName");
+    panel->playlistDescriptionField = Label(view, "PlaylistDescription");
+    panel->nameEditIcon = Child(view, "NameEditIcon", false);
+    panel->keyboardAnchor = Child(view, "KeyboardAnchor");
+
+    GameObject* edit = Child(view, "EditControls", false);
+    panel->playlistEditControls = edit;
+    Key(edit, "Interface__ShowEditPlaylistTitleKeyboard", "labelRename",
+        [panel] { panel->Interface__ShowEditPlaylistTitleKeyboard(); });
+    Key(edit, "Interface__ShowEditPlaylistDescriptionKeyboard", "labelDescribe",
+        [panel] { panel->Interface__ShowEditPlaylistDescriptionKeyboard(); });
+    Key(edit, "Interface__ShowCoverEditionPanel", "labelCover", [panel] { panel->Interface__ShowCoverEditionPanel(); });
+    Key(edit, "Interface__TryDeleteCurrentCustomSelectedPlaylist", "labelDelete",
+        [panel] { panel->Interface__TryDeleteCurrentCustomSelectedPlaylist(); });
+    Key(edit, "Interface__TryAddSongsToSelectredPlaylist", "labelAddSongs", [panel, menu] {
+        panel->Interface__TryAddSongsToSelectredPlaylist();
+        // The songs are chosen on the song panel.
+        menu->BackFromPlaylistMenu();
+    });
+
+    panel->coverEditor = BuildCoverEditor(
+        view, panel, [panel] { panel->Interface__SaveCoversAndColorsToPlaylist(); },
+        [panel] { panel->Interface__ResetSelectedCustomProfileValues(0); });
+
+    GameObject* prompt = Child(view, "DeletePrompt", false);
+    panel->deletePrompt = prompt;
+    panel->deletePromptNameLabel = Label(prompt, "Name");
+    Key(prompt, "Interface__DeleteCurrentSelectedPlaylistFromList", "labelDelete",
+        [panel] { panel->Interface__DeleteCurrentSelectedPlaylistFromList(); });
+    Key(prompt, "Interface__CancelDeletePrompt", "labelCancel", [panel] { panel->Interface__CancelDeletePrompt(); });
+
+    // While a playlist takes songs, the chosen song goes in from the song panel.
+    GameObject* songKeys = Child(menu->songSelectionPanel, ADD_SONG_KEYS);
+    panel->selectSongKeys = Child(songKeys, "SelectSongKeys", false);
+    Key(panel->selectSongKeys, "Interface__OnSongSelectedForPlaylist", "labelAddToPlaylist", [panel, menu] {
+        panel->Interface__OnSongSelectedForPlaylist();
+        menu->OpenPlaylistMenu();
+    });
+    panel->removeFromPlaylistKey =
+        Key(songKeys, "Interface__TryDeleteSongFromPlaylist", "labelRemoveFromPlaylist",
+            [panel] { panel->Interface__TryDeleteSongFromPlaylist(); })
+            .object;
+    panel->removeFromPlaylistKey->SetActive(false);
+    object->SetActive(true);
+}
+
+void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
+{
+    using P = ProfilesManagementController;
+    GameObject* view = Child(menu->songSelectionPanel, PROFILES_CANVAS);
+    view->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    view->AddComponent<engine::RectTransform>()->sizeDelta = {2.0f, 1.2f};
+    GameObject* object = Child(root, "[ProfilesPanel]", false);
+    auto* panel = object->AddComponent<P>();
+    panel->defaultModifiersProfiles = MenuPanelsContent::DefaultProfiles();
+    panel->md_ModifiersItemList = MenuPanelsContent::ModifierRows();
+    panel->cp_CustomProfileTextureOptionsList = MenuPanelsContent::CoverTextures();
+    panel->cp_CustomProfileIconsOptionsList = MenuPanelsContent::CoverIcons();
+
+    // The top keys: default profiles, pages, gameplay type and the two creations.
+    for (int i = 0; i < static_cast<int>(panel->defaultModifiersProfiles.size()); ++i) {
+        VRKey key = VRKey::Make(view, Call("Interface__OnDefaultProfileClick", i),
+                                panel->defaultModifiersProfiles[static_cast<std::size_t>(i)].Name.value_or(""),
+                                [panel, i] { panel->Interface__OnDefaultProfileClick(i); });
+        (void)key;
+    }
+    const auto arg = [panel](void (P::*f)(int), int value) { return [panel, f, value] { (panel->*f)(value); }; };
+    panel->defaultPageKey = Key(view, "Interface__SetProfilesDisplayed(1)", "labelCustomProfiles",
+                                arg(&P::Interface__SetProfilesDisplayed, 1))
+                                .object;
+    panel->customPageKey = Key(view, "Interface__SetProfilesDisplayed(0)", "labelDefaultProfiles",
+                               arg(&P::Interface__SetProfilesDisplayed, 0))
+                               .object;
+    Key(view, "Interface__SetGamePlayType(0)", "modsRhythmLabel", arg(&P::Interface__SetGamePlayType, 0));
+    Key(view, "Interface__SetGamePlayType(1)", "modsForceLabel", arg(&P::Interface__SetGamePlayType, 1));
+    panel->editDefaultProfileKey = Key(view, "Interface__TryToSaveCustomProfileFromDefault", "labelKeepAsProfile",
+                                       [panel] { panel->Interface__TryToSaveCustomProfileFromDefault(); })
+                                       .object;
+    Key(view, "Interface__CreateCustomProfile", "labelNewProfile", [panel] { panel->Interface__CreateCustomProfile(); });
+    panel->headerLabel = Label(view, "Header");
+    panel->headerCopyLabel = Label(view, "HeaderCopy");
+    panel->gameplayTypeLabel = Label(view, "GameplayType");
+    panel->rhythmHeaderIcon = Child(view, "RhythmIcon");
+    panel->forceHeaderIcon = Child(view, "ForceIcon");
+    panel->defaultPage = Child(view, "DefaultPage");
+    panel->customPage = Child(view, "CustomPage", false);
+    panel->cellList = CellList(
+        panel->customPage, "CustomProfileList", [panel](int row) { panel->Interface__OnCustomProfileClick(row); },
+        [panel](int row) {
+            const auto& list = panel->usercustomProfilesList.profiles;
+            return row >= 0 && row < static_cast<int>(list.size())
+                       ? list[static_cast<std::size_t>(row)].Name.value_or("")
+                       : std::string();
+        });
+    panel->arrows = panel->cellList->gameObject()->GetComponent<LoopScrollArrowController>();
+    for (int i = 0; i < 3; ++i) panel->notePointLabels[i] = Label(view, Call("NotePoints", i));
+
+    // The modifiers home: the row pages and their keys, save and reset.
+    GameObject* modifiers = Child(view, "ModifiersPanel");
+    panel->modifiersPanel = modifiers;
+    panel->resetModifiersKey = Key(modifiers, "Interface__ResetModifiersToDefault", "labelReset",
+                                   [panel] { panel->Interface__ResetModifiersToDefault(); })
+                                   .object;
+    panel->saveToProfileKey = Key(modifiers, "Interface__SaveModifiersToCustomProfile", "labelSave",
+                                  [panel] { panel->Interface__SaveModifiersToCustomProfile(); })
+                                  .object;
+    panel->basicButtons = Key(modifiers, "Interface__SetVisibilityLevel(1)", "labelMoreModifiers",
+                              arg(&P::Interface__SetVisibilityLevel, 1))
+                              .object;
+    panel->extraButtons = Key(modifiers, "Interface__SetVisibilityLevel(0)", "labelBasicModifiers",
+                              arg(&P::Interface__SetVisibilityLevel, 0))
+                              .object;
+    panel->totalSelectedNumber = Label(modifiers, "TotalNumber");
+    panel->totalSelectedLabel = Label(modifiers, "TotalLabel");
+    panel->basicRows = Child(modifiers, "BasicRows");
+    panel->extraRows = Child(modifiers, "ExtraRows", false);
+    // The first six modifiers on the basic page, the others on the extra one.
+    for (int i = 0; i < static_cast<int>(panel->md_ModifiersItemList.size()); ++i) {
+        SingleModifier& row = panel->md_ModifiersItemList[static_cast<std::size_t>(i)];
+        VRKey key = Key(i < 6 ? panel->basicRows : panel->extraRows, Call("Interface__SetModifierState", i), row.name,
+                        arg(&P::Interface__SetModifierState, i));
+        auto* cell = key.object->AddComponent<ModifierRowCell>();
+        cell->valueLabel = Label(key.object, "Value");
+        cell->valueTextLabel = Label(key.object, "Points");
+        cell->border = Child(key.object, "Border", false);
+        row.DisplayObject = cell;
+    }
+
+    // The custom profile's home: its name, summary and keys.
+    GameObject* home = Child(view, "CustomProfileHome", false);
+    panel->customProfileHome = home;
+    Key(home, "Interface__EditCurrentCustomProfileModifiers", "labelEdit",
+        [panel] { panel->Interface__EditCurrentCustomProfileModifiers(); });
+    Key(home, "Interface__ShowEditCustomProfileTitleKeyboard", "labelRename",
+        [panel] { panel->Interface__ShowEditCustomProfileTitleKeyboard(); });
+    Key(home, "Interface__ShowCoverEditionPanel", "labelCover", [panel] { panel->Interface__ShowCoverEditionPanel(); });
+    Key(home, "Interface__TryDeleteCurrentCustomSelectedProfile", "labelDelete",
+        [panel] { panel->Interface__TryDeleteCurrentCustomSelectedProfile(); });
+    panel->profileNameField = Label(home, "Name");
+    panel->nameEditIcon = Child(home, "NameEditIcon");
+    panel->homeTotalSelectedNumber = Label(home, "TotalNumber");
+    panel->homeTotalSelectedLabel = Label(home, "TotalLabel");
+    for (int i = 0; i < 2; ++i)
+        panel->gameplayTypeIcons[i] = Child(home, Call("TypeIcon", i))->AddComponent<CustomProfileModifierIcon>();
+    for (int i = 0; i < P::TOTAL_AMOUNT_MODIFIERS_SUPPORTED; ++i) {
+        auto* icon = Child(home, Call("ModifierIcon", i))->AddComponent<CustomProfileModifierIcon>();
+        icon->nameLabel = Label(icon->gameObject(), "Name");
+        icon->valueLabel = Label(icon->gameObject(), "Value");
+        panel->modifierSummaryIcons.push_back(icon);
+    }
+    panel->keyboardAnchor = Child(view, "KeyboardAnchor");
+
+    panel->coverEditor = BuildCoverEditor(
+        view, panel, [panel] { panel->Interface__SaveModifiersToCustomProfile(); },
+        [panel] { panel->Interface__ResetSelectedCustomProfileValues(0); });
+
+    GameObject* prompt = Child(view, "DeletePrompt", false);
+    panel->deletePrompt = prompt;
+    panel->deletePromptNameLabel = Label(prompt, "Name");
+    Key(prompt, "Interface__DeleteCurrentSelectedCustomProfileFromList", "labelDelete",
+        [panel] { panel->Interface__DeleteCurrentSelectedCustomProfileFromList(); });
+    Key(prompt, "CancelDelete", "labelCancel",
+        [panel] { panel->Interface__OnCustomProfileClick(panel->currentCustomModifierIndex); });
+
+    // Shown last, with every part set: the selection kept in the settings is
+    // restored now. The menu hears of the player's choices from here on.
+    object->SetActive(true);
+    panel->ProfileModifierClickAction.Add([menu](const SingleModifier& row) { menu->OnModifierItemClicked(row); });
+    panel->ProfileItemClickAction.Add([menu](const ModifiersProfile& profile) { menu->OnProfileItemClicked(profile); });
+    panel->ProfileGamePlayTypeChanged.Add([menu](GameplayType type) { menu->OnGamepLayTypeChanged(type); });
+}
+
+}  // namespace
+
+void BuildPlaylistsAndProfilesPanels(GameObject* root, SongSelectionManager* menu)
+{
+    if (!root || !menu || !menu->songSelectionPanel || !menu->playlistPanel) return;
+    BuildPlaylistsPanel(root, menu);
+    BuildProfilesPanel(root, menu);
+}
+
+void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
+{
+    if (!menu) return;
+    // The playlist canvas: its own keys on top, the list on the left below
+    // them, the edit keys, cover editor and prompt right of the list.
+    GameObject* playlists = menu->playlistPanel;
+    Place(ChildNamed(playlists, "PlaylistList"), Vector3(MENU_PANEL_LEFT, 0.25f, 0.0f));
+    PlaceArrows(ChildNamed(playlists, "PlaylistList"));
+    for (const char* group : {"EditControls", "CoverEditor", "DeletePrompt"})
+        Place(ChildNamed(playlists, group), Vector3(0.4f, group[0] == 'E' ? -0.25f : UNDER_TOP_KEYS, 0.0f));
+    if (GameObject* cover = ChildNamed(playlists, "CoverEditor"))
+        Place(ChildNamed(cover, "ColorPicker"), Vector3(0.0f, -0.3f, 0.0f));
+    // The add-song keys stand right of the song panel's mode column.
+    Place(ChildNamed(menu->songSelectionPanel, ADD_SONG_KEYS), Vector3(MENU_PANEL_RIGHT - MENU_PANEL_LEFT + 0.9f, 0.0f, 0.0f));
+    if (GameObject* keys = ChildNamed(menu->songSelectionPanel, ADD_SONG_KEYS))
+        Place(ChildNamed(keys, "SelectSongKeys"), Vector3(0.0f, -0.2f, 0.0f));
+
+    GameObject* profiles = ChildNamed(menu->songSelectionPanel, PROFILES_CANVAS);
+    Place(profiles, PROFILES_PLACE);
+    for (const char* group : {"ModifiersPanel", "CustomProfileHome", "CoverEditor", "DeletePrompt"})
+        Place(ChildNamed(profiles, group), Vector3(0.0f, UNDER_TOP_KEYS, 0.0f));
+    if (GameObject* modifiers = ChildNamed(profiles, "ModifiersPanel")) {
+        Place(ChildNamed(modifiers, "BasicRows"), Vector3(0.0f, -0.15f, 0.0f));
+        Place(ChildNamed(modifiers, "ExtraRows"), Vector3(0.0f, -0.15f, 0.0f));
+    }
+    if (GameObject* cover = ChildNamed(profiles, "CoverEditor"))
+        Place(ChildNamed(cover, "ColorPicker"), Vector3(0.0f, -0.3f, 0.0f));
+    // The custom list stands beside the canvas's right edge.
+    GameObject* customPage = ChildNamed(profiles, "CustomPage");
+    Place(customPage, Vector3(MENU_PANEL_RIGHT + 0.25f, MENU_PANEL_TOP - 0.2f, 0.0f));
+    PlaceArrows(ChildNamed(customPage, "CustomProfileList"));
+}
+
+}  // namespace orvex
