@@ -73,6 +73,7 @@ jq -r '
       | if $with == null or $without == null then null else ($with - $without) / $with * 100 end) as $v
      | row("headless player, share of a 3,000-note frame"; "< 10 %"; $v; " %"; $v != null and $v < 10)),
     (counter("BM_CabinetFullHouseFrame"; "mean_ms") as $v | row("arcade cabinet frame, 250 enemies, mean"; "< 2 ms"; $v; " ms"; $v != null and $v < 2)),
+    (counter("BM_CabinetFullHouseFrame"; "p99_ms") as $v | row("arcade cabinet frame, 250 enemies, p99"; "report"; $v; " ms"; $v != null)),
     (counter("BM_CabinetFullHouseFrame"; "worst_ms") as $v | row("arcade cabinet frame, 250 enemies, worst"; "< 2 ms"; $v; " ms"; $v != null and $v < 2))
   ]
   | (["goal", "target", "measured", ""], .[]) as $r

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -58,17 +59,25 @@ void BM_CabinetFullHouseFrame(benchmark::State& state)
         parts.bonusManager->boni.back()->despawnTime = 1e6f;  // they stay for the whole measure
     }
 
-    double total = 0, worst = 0;
+    std::vector<double> frames;
+    frames.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine::Runtime::Step(FRAME);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
-        total += seconds;
-        worst = std::max(worst, seconds);
+        frames.push_back(seconds);
     }
-    state.counters["mean_ms"] = total / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["worst_ms"] = worst * 1e3;
+    double total = 0;
+    for (double f : frames) total += f;
+    const auto worst = std::max_element(frames.begin(), frames.end());
+    state.counters["mean_ms"] = total / static_cast<double>(frames.size()) * 1e3;
+    state.counters["worst_ms"] = *worst * 1e3;
+    // Which frame: a load spike on a busy machine lands anywhere, a cost of the game at one place.
+    state.counters["worst_at_frame"] = static_cast<double>(worst - frames.begin());
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100] * 1e3;
     state.counters["enemies"] = static_cast<double>(parts.enemyManager->enemies.size());
     state.counters["batons"] = static_cast<double>(parts.batonManager->batons.size());
     state.counters["bonuses"] = static_cast<double>(parts.bonusManager->boni.size());

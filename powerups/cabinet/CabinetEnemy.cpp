@@ -28,7 +28,7 @@ int CabinetEnemy::DummyLayer()
 void CabinetEnemy::Awake()
 {
     collissionMask = 1u << DummyLayer();
-    jostleColliders.reserve(static_cast<size_t>(std::max(maxJostleColliders, 0)));
+    jostleColliders.assign(static_cast<size_t>(std::max(maxJostleColliders, 0)), nullptr);
     gameObject()->SetActive(false);
 }
 
@@ -61,18 +61,18 @@ engine::Routine CabinetEnemy::SpeedUp()
 
 engine::Vector3 CabinetEnemy::Jostle()
 {
-    const std::vector<engine::Collider*> found = engine::Physics::OverlapSphere(
-        transform()->position(), distanceFromOtherBaddies, collissionMask, engine::QueryTriggerInteraction::Collide);
-    jostleColliders.assign(found.begin(), found.begin() + std::min<std::ptrdiff_t>(found.size(), std::max(maxJostleColliders, 0)));
-    const size_t n = jostleColliders.size();
-    if (n < 2) return engine::Vector3::zero;
+    if (jostleColliders.size() != static_cast<size_t>(std::max(maxJostleColliders, 0)))
+        jostleColliders.assign(static_cast<size_t>(std::max(maxJostleColliders, 0)), nullptr);
+    const int found = engine::Physics::OverlapSphereNonAlloc(transform()->position(), distanceFromOtherBaddies, jostleColliders,
+                                                             collissionMask, engine::QueryTriggerInteraction::Collide);
+    if (found < 2) return engine::Vector3::zero;
     const engine::Vector3 own = transform()->localPosition();
     engine::Vector3 sum;
     // Its own collider is among them and adds nothing; two at one point push
     // nowhere rather than by a division by zero.
-    for (engine::Collider* other : jostleColliders)
-        sum += (own - other->transform()->localPosition()).normalized() * distanceFromOtherBaddies;
-    return sum / static_cast<float>(n - 1);
+    for (int i = 0; i < found; ++i)
+        sum += (own - jostleColliders[static_cast<size_t>(i)]->transform()->localPosition()).normalized() * distanceFromOtherBaddies;
+    return sum / static_cast<float>(found - 1);
 }
 
 void CabinetEnemy::MoveIt(const engine::Vector3& towardPlayer, const engine::Vector3& jostle)
