@@ -146,6 +146,50 @@ TEST_F(CabinetRunTest, AHandAtTheStickSteersTheShipAndTheLeftHandWins)
     }
 }
 
+TEST_F(CabinetRunTest, TheDesktopAxesSteerWhileNoHandHoldsTheStick)
+{
+    using engine::Input;
+    using engine::KeyCode;
+    const struct {
+        const char* axis;
+        KeyCode key;
+    } axes[] = {{"Horizontal", KeyCode::RightArrow}, {"Desktop Right Horizontal", KeyCode::D},
+                {"Desktop Left Vertical", KeyCode::I}};
+    for (const auto& a : axes) Input::SetAxis(a.axis, Input::Axis{KeyCode::None, a.key});
+    StartRun();
+    Untouchable();
+    struct Case {
+        const char* what;
+        std::vector<KeyCode> held;
+        Vector3 moved;  // in a quarter second
+    };
+    const float d = 2.5f / std::sqrt(2.0f);
+    const std::vector<Case> cases = {
+        {"one axis", {KeyCode::RightArrow}, Vector3(2.5f, 0, 0)},
+        {"two axes add up, held to full speed", {KeyCode::RightArrow, KeyCode::D}, Vector3(2.5f, 0, 0)},
+        {"across", {KeyCode::D, KeyCode::I}, Vector3(d, d, 0)},
+    };
+    for (const Case& c : cases) {
+        for (KeyCode k : c.held) Input::PressKey(k);
+        Run(1);
+        parts.player->transform()->SetLocalPosition(Vector3::zero);
+        Run(16);
+        for (KeyCode k : c.held) Input::ReleaseKey(k);
+        const Vector3 moved = parts.player->transform()->localPosition();
+        EXPECT_NEAR(moved.x, c.moved.x, 0.05f) << c.what;
+        EXPECT_NEAR(moved.y, c.moved.y, 0.05f) << c.what;
+    }
+    // A hand at the stick takes over from the keys.
+    Input::PressKey(KeyCode::RightArrow);
+    Hand(HandSide::Left, parts.joystick->transform()->position() + Vector3(-0.1f, 0, 0));
+    Run(1);
+    parts.player->transform()->SetLocalPosition(Vector3::zero);
+    Run(16);
+    Input::ReleaseKey(KeyCode::RightArrow);
+    EXPECT_NEAR(parts.player->transform()->localPosition().x, 0.0f, 0.05f);
+    EXPECT_NEAR(parts.player->transform()->localPosition().y, 2.5f, 0.05f);
+}
+
 TEST_F(CabinetRunTest, TheStickLeansAtMostFortyFiveDegreesAndSpringsBack)
 {
     StartRun();
