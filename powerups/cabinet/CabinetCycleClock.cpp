@@ -9,13 +9,19 @@ namespace orvex::Cabinet {
 void CabinetCycleClock::SetBPM(float bpm)
 {
     if (!std::isfinite(bpm) || bpm <= 0.0f) return;
+    const float beat = 60.0f / bpm;
+    float cycle = beat * targetBeatsPerCycle;
+    // A tempo so slow its beat overflows, or a cycle of no beats, cannot be
+    // folded into range either: the tempo before stays.
+    if (!std::isfinite(cycle) || !(cycle > 0.0f)) return;
+    // A float's whole range is under 300 halvings: the bound stops only limits that cannot be met (a maximum of 0).
+    constexpr int MAX_STEPS = 300;
+    for (int i = 0; i < MAX_STEPS && cycle > maxSecondsPerCycle; ++i) cycle *= 0.5f;
+    for (int i = 0; i < MAX_STEPS && cycle < minSecondsPerCycle; ++i) cycle *= 2.0f;
+    if (!std::isfinite(cycle) || !(cycle > 0.0f)) return;
     songBPM = bpm;
-    secondsPerBeat = 60.0f / bpm;
-    secondsPerCycle = secondsPerBeat * targetBeatsPerCycle;
-    // A cycle of 0 (or a beat too short to count) cannot be doubled into range.
-    if (!(secondsPerCycle > 0.0f) || !std::isfinite(secondsPerCycle)) return;
-    while (secondsPerCycle > maxSecondsPerCycle) secondsPerCycle *= 0.5f;
-    while (secondsPerCycle < minSecondsPerCycle) secondsPerCycle *= 2.0f;
+    secondsPerBeat = beat;
+    secondsPerCycle = cycle;
 }
 
 float CabinetCycleClock::DelayToNextBeat(float songTime, float bpm)

@@ -76,11 +76,17 @@ TEST_F(CabinetClockTest, TempoFoldsIntoTheCycleRangeAndBadTemposKeepThePreviousO
         EXPECT_EQ(box->songBPM, c.bpm);
     }
     box->SetBPM(120);
-    for (float bad : {0.0f, -90.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (float bad : {0.0f, -90.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      1e-40f}) {
         box->SetBPM(bad);
         EXPECT_EQ(box->songBPM, 120.0f) << bad;
         EXPECT_NEAR(box->secondsPerCycle, 0.5f, 1e-6f) << bad;
     }
+    // Limits no cycle can meet end the folding too, and change nothing.
+    box->maxSecondsPerCycle = 0.0f;
+    box->SetBPM(90);
+    EXPECT_EQ(box->songBPM, 120.0f);
+    box->maxSecondsPerCycle = 2.0f;
     EXPECT_NEAR(box->GetBeatMeasureByTime(1500), 3.0f, 1e-5f);
     EXPECT_NEAR(box->GetTimeByMeasure(3), 1500.0f, 1e-3f);
 }
