@@ -64,6 +64,25 @@ TEST_F(CabinetRunTest, ThePlayButtonStartsARunOnlyAfterThreeSecondsAndTheRunTake
     EXPECT_FLOAT_EQ(m->song->volume(), 0.5f);
 }
 
+TEST_F(CabinetRunTest, TheBeatClockStartsOnTheTracksNextWholeBeatHalfASecondIn)
+{
+    StartRun();
+    CabinetManager* m = parts.manager;
+    while (!parts.beatBox->Active()) Run(1);
+    const float activatedAt = Now();
+    const float songTime = static_cast<float>(m->song->timeSamples()) / static_cast<float>(m->song->clip()->frequency());
+    EXPECT_NEAR(activatedAt - runStart, 0.5f, 2 * FRAME);
+    EXPECT_NEAR(songTime, activatedAt - runStart, 3 * FRAME) << "the track runs from the run's start";
+    const float delay = CabinetCycleClock::DelayToNextBeat(songTime, m->currentTrack.bpm);
+    ASSERT_GT(delay, 2 * FRAME) << "this track's position lies off its beats";
+    RunFor(1.0f);
+    // The first cycle began at the first frame on or after that beat.
+    EXPECT_GE(parts.beatBox->start + 1e-4f, activatedAt + delay);
+    EXPECT_LT(parts.beatBox->start, activatedAt + delay + FRAME + parts.beatBox->secondsPerCycle * 3);
+    EXPECT_NEAR(std::fmod(parts.beatBox->start - (activatedAt + delay), parts.beatBox->secondsPerCycle), 0.0f,
+                4 * FRAME);
+}
+
 TEST_F(CabinetRunTest, ARunStartedDuringTheFadeCutsItAndPlaysAtFullVolume)
 {
     StartRun();
