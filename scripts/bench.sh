@@ -71,7 +71,10 @@ jq -r '
      | (ms("BM_SetUIAngle/\($s)") as $v | row("curved menu rebuild, shape \($s), 90 deg, quality 5"; "< 13.9 ms"; $v; " ms"; $v != null and $v < 13.9))),
     ((ms("BM_SongFrameWithPlayer/notes:3000/hz:72/") as $with | ms(frame(3000; 72)) as $without
       | if $with == null or $without == null then null else ($with - $without) / $with * 100 end) as $v
-     | row("headless player, share of a 3,000-note frame"; "< 10 %"; $v; " %"; $v != null and $v < 10))
+     | row("headless player, share of a 3,000-note frame"; "< 10 %"; $v; " %"; $v != null and $v < 10)),
+    (counter("BM_CabinetFullHouseFrame"; "mean_ms") as $v | row("arcade cabinet frame, 250 enemies, mean"; "< 2 ms"; $v; " ms"; $v != null and $v < 2)),
+    (counter("BM_CabinetFullHouseFrame"; "p99_ms") as $v | row("arcade cabinet frame, 250 enemies, p99"; "report"; $v; " ms"; $v != null)),
+    (counter("BM_CabinetFullHouseFrame"; "worst_ms") as $v | row("arcade cabinet frame, 250 enemies, worst"; "< 2 ms"; $v; " ms"; $v != null and $v < 2))
   ]
   | (["goal", "target", "measured", ""], .[]) as $r
   | ($r[0] | pad(62)) + ($r[1] | pad(12)) + ($r[2] | pad(14)) + $r[3]

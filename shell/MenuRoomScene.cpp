@@ -28,6 +28,7 @@
 #include "stages/StageTileLightInteractions.h"
 #include "stages/StagesProvider.h"
 #include "stages/TileManager.h"
+#include "powerups/cabinet/CabinetScene.h"
 #include "engine/ui/RecycledList.h"
 #include "rig/AudioPeer.h"
 #include "rig/ExtraSFXAudioController.h"
@@ -695,6 +696,8 @@ void BuildMenuControllerRoom()
     BuildPlaylistsAndProfilesPanels(root, menu);
     LayOutMenuRoom(root, menu, pauseMenu ? pauseMenu->gameObject() : nullptr);
     LayOutPlaylistsAndProfilesPanels(menu);
+    // The arcade cabinet, wrapped in its gift box until the user first opens it.
+    Cabinet::BuildArcadeCabinet(root, rig->controller(engine::HandSide::Left), rig->controller(engine::HandSide::Right));
     // Last, so every panel and screen is in place when it wakes.
     menuObject->SetActive(true);
 }

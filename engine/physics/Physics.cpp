@@ -30,10 +30,16 @@ bool HitsTriggers(QueryTriggerInteraction q) {
 }
 
 // Whether a query may see the collider.
+// The layer and trigger tests come first: they are cheap, and a query with a
+// narrow mask skips most colliders before their hierarchy is walked.
+bool Filtered(const Collider* c, std::uint32_t layerMask, bool withTriggers) {
+    const GameObject* go = c->gameObject();
+    if (!go || !LayerMask(layerMask).Contains(go->layer())) return false;
+    return !c->isTrigger() || withTriggers;
+}
+
 bool Queried(const Collider* c, std::uint32_t layerMask, bool withTriggers) {
-    if (!Participates(c)) return false;
-    if (c->isTrigger() && !withTriggers) return false;
-    return LayerMask(layerMask).Contains(c->gameObject()->layer());
+    return Filtered(c, layerMask, withTriggers) && Participates(c);
 }
 
 // A query's region padded for rounding: a volume that meets the query must
@@ -297,7 +303,9 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     const bool withTriggers = HitsTriggers(triggers);
     const Shape probe{SphereShape{center, radius}};
     auto test = [&](const PhysicsWorld::Volume& v) {
-        if (Queried(v.collider, layerMask, withTriggers) && shapes::Overlap(probe, v.shape)) out.push_back(v.collider);
+        // The shape test before the hierarchy walk: many colliders near a query miss it.
+        if (Filtered(v.collider, layerMask, withTriggers) && shapes::Overlap(probe, v.shape) && Participates(v.collider))
+            out.push_back(v.collider);
     };
     const Bounds region = shapes::BoundsOf(probe);
     PhysicsWorld& world = PhysicsWorld::get();
@@ -310,6 +318,31 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     std::sort(out.begin(), out.end(),
               [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
     return out;
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
+                                   std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    if (results.empty()) return 0;
+    const bool withTriggers = HitsTriggers(triggers);
+    const Shape probe{SphereShape{center, radius}};
+    std::size_t found = 0;
+    auto test = [&](const PhysicsWorld::Volume& v) {
+        if (Filtered(v.collider, layerMask, withTriggers) && shapes::Overlap(probe, v.shape) && Participates(v.collider))
+            results[found++] = v.collider;
+        return found < results.size();
+    };
+    const Bounds region = shapes::BoundsOf(probe);
+    PhysicsWorld& world = PhysicsWorld::get();
+    if (radius >= 0.0f && std::isfinite(region.extents.x) && std::isfinite(region.center.x) && std::isfinite(region.center.y) &&
+        std::isfinite(region.center.z)) {
+        world.ForEachVolumeNearUntil(Padded(region), test);
+    } else {
+        for (const PhysicsWorld::Volume& v : world.Volumes())
+            if (!test(v)) break;
+    }
+    std::sort(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(found),
+              [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
+    return static_cast<int>(found);
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {

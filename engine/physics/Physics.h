@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/Ray.h"
@@ -62,6 +63,13 @@ struct Physics {
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                                 std::uint32_t layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into a caller's buffer, for queries made every frame: at most
+    // results.size() colliders, the first met along the world's sweep axis
+    // when more touch (the same ones for the same poses), by instance id.
+    // Returns how many it wrote.
+    static int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
+                                     std::uint32_t layerMask = AllLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The layer collision matrix: contacts between objects of two layers that
     // ignore each other never start (and end, with an exit, when set).

@@ -66,6 +66,9 @@ public:
     // its axis, in that order. Every volume that meets the region is in it.
     template <class F>
     void ForEachVolumeNear(const Bounds& region, F&& f);
+    // The same, stopping once `f` returns false.
+    template <class F>
+    void ForEachVolumeNearUntil(const Bounds& region, F&& f);
 
 private:
     PhysicsWorld();
@@ -97,6 +100,19 @@ void PhysicsWorld::ForEachVolumeNear(const Bounds& region, F&& f) {
                                [axis](const Volume& v, float value) { return v.bounds.min()[axis] < value; });
     for (; it != volumes.end() && it->bounds.min()[axis] <= to; ++it) {
         if (it->bounds.Intersects(region)) f(*it);
+    }
+}
+
+template <class F>
+void PhysicsWorld::ForEachVolumeNearUntil(const Bounds& region, F&& f) {
+    const std::vector<Volume>& volumes = Volumes();
+    const int axis = m_volumeAxis;
+    const float from = region.min()[axis] - m_longestVolume;
+    const float to = region.max()[axis];
+    auto it = std::lower_bound(volumes.begin(), volumes.end(), from,
+                               [axis](const Volume& v, float value) { return v.bounds.min()[axis] < value; });
+    for (; it != volumes.end() && it->bounds.min()[axis] <= to; ++it) {
+        if (it->bounds.Intersects(region) && !f(*it)) return;
     }
 }
 

@@ -99,7 +99,7 @@ void SongSelectionManager::Awake()
     if (selectedGameTrack)
         m_clipLoadedToken = selectedGameTrack->AudioClipIsLoaded.Add([this](const std::string& song) { OnSongPreviewLoaded(song); });
     s_instance = this;
-    engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection>(&s_instance);
+    engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection, MenuMusic>(&s_instance);
     RegisterVersusSongSelection();
     if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->ClearTrackData();
     if (platformPreview) defaultPlatformHeight = platformPreview->transform()->localPosition().y;

@@ -15,6 +15,7 @@
 #include "state/ModifiersProfile.h"
 #include "state/OrvexSettings.h"
 #include "state/SpinSettings.h"
+#include "state/MenuMusicHooks.h"
 #include "state/SpiralPanelHooks.h"
 #include <memory>
 
@@ -60,6 +61,7 @@ struct Chart;
 class SongSelectionManager : public engine::Behaviour,
                              public SongListSortPanel,
                              public SpiralPanelSongSelection,
+                             public MenuMusic,
                              public engine::RoomCallbacks {
 public:
     // Room event 2: the host's song start. 4 is sent by nothing and never
@@ -585,8 +587,8 @@ public:
     AudioPeer* audioPeer = nullptr;
     int previewStarts = 0;  // previews started (tests)
 
-    void PlayBgAudio();
-    void StopBgAudio();
+    void PlayBgAudio() override;
+    void StopBgAudio() override;
     void PlayPreviewAudio(bool withFadeIn);
     void StopPreviewAudio();
     void SetAudioPreviewVolume(bool increment);

@@ -1,0 +1,9 @@
+#include "state/MenuMusicHooks.h"
+
+#include "engine/core/SceneSingletons.h"
+
+namespace orvex {
+
+MenuMusic* MenuMusic::Current() { return engine::SceneSingletons::Find<MenuMusic>(); }
+
+}  // namespace orvex
