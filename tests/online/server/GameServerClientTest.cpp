@@ -254,7 +254,9 @@ TEST_F(GameServerTest, BadAnswersToTheLoginLogOneLineClearTheKeyAndEndWithEmptyL
         fs::remove(errorLog());
         LMC::SALTED_KEY = "stale";
         GameServerClient::s_instance->InGameChallenges.challengesList.resize(2);
-        GameServerClient::settings().timeoutSeconds = 0.5;
+        // Only the held reply should run into the time-out: a short one on every case turns a slow
+        // answer on a loaded machine into a time-out and the wrong log line.
+        GameServerClient::settings().timeoutSeconds = c.reply.hold ? 0.5 : 10;
         GameServerClient::settings().baseAddress =
             c.badBase ? "https://127.0.0.1:" + std::to_string(ClosedPort()) : server->Base();
         server->Script(P::EXCHANGE_PATH, c.reply, 1);
