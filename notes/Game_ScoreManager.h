@@ -147,6 +147,12 @@ public:
     // The score-multiplier power-up: its bonus replaces the combo multiplier while it runs.
     void ActivateScoreMultiplierPowerup();
     void DeactivateScoreMultiplierPowerup();
+    // A sent (receiving false) or received power-up's message in the first
+    // hidden of the three name slots (slot 0 when all show), hidden again
+    // after 3 s; the setting ShowPowerUpsSendingUserName can hide either kind.
+    std::array<engine::Text*, 3> m_powerupNameSlots{};
+    std::array<engine::RoutineHandle, 3> m_powerupNameHides{};
+    void UpdatePowerupName(const std::string& text, bool receiving);
     // Lookups over the combo thresholds (no part of the play calls them yet).
     int GetIncrementRatio(int checkValue) const;
     float GetIncrementPitch(int checkValue) const;

@@ -181,6 +181,7 @@ void GameControlManager::OnEnable()
 
     selectedPointer = m_controlPointer;
     MakePowerupManager();
+    InitPowerupManager();
     if (hasStateObject()) {
         PlayInputs& in = PlayInputs::Current();
         if (in.PointerController == 1) selectedPointer = m_controlPointerL;
@@ -529,6 +530,7 @@ void GameControlManager::Update()
         StartGame(false);
     if (calcHeightMedia) GetStandingHeightMedian();
     UpdatePauseHold();
+    PowerupDeveloperKeys();
 }
 
 void GameControlManager::GetStandingHeightMedian()
@@ -756,6 +758,7 @@ void GameControlManager::ToggleNotesLayerOff()
     areNotesHide = true;
     for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
         if (object) object->SetActive(false);
+    PauseDroneSwarm(true);
 }
 
 // ---------------------------------------------------------------- tear-down

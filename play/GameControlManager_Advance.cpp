@@ -133,7 +133,7 @@ void GameControlManager::CheckNotesQueue(float ms)
     if (ms < note->NoteTimeOnMS - SHOW_NOTES_THRESHOLD) return;
     notesPool.pop_front();
     note->gameObject()->SetActive(true);
-    ApplyPowerupLooks(note);
+    if (!ReleasePowerupHost(note)) ApplyPowerupLooks(note);
     if (const auto warp = ActiveZWarpScale(); warp && !note->isOnOtherRail) WarpReleasedNote(note, *warp);
     note->OnEnablerCollision(true);
     // Released at the turn it keeps from now on.

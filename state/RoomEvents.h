@@ -92,7 +92,7 @@ struct RoomEventHooks {
     std::function<bool()> driverActive;
     std::function<void(double endTime, bool forceStart)> beginFinalSyncCountdown;
     std::function<bool()> driverHasPowerupManager;
-    std::function<void(const nlohmann::json& items)> receivePowerupEvent;
+    std::function<void(const nlohmann::json& items, int senderActor)> receivePowerupEvent;
     std::function<void(const std::string& userId, bool muted)> setGlobalMuted;
     std::function<void(int newIndex, int oldIndex, const std::string& userId)> updateAvatarPositionsForEvent;
     std::function<void(bool isIntegration, const engine::Vector3& position)> triggerDisintegrationEffectForEvent;

@@ -113,7 +113,7 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     hooks.resetLocalWins = [&] { heard.push_back("wins"); };
     hooks.localSessionPlayerId = [] { return std::string("me"); };
     hooks.leaveRoomFromList = [&] { heard.push_back("leave"); };
-    hooks.receivePowerupEvent = [&](const json&) { throw std::runtime_error("bad items"); };
+    hooks.receivePowerupEvent = [&](const json&, int) { throw std::runtime_error("bad items"); };
     hooks.setGlobalMuted = [&](const std::string& id, bool muted) { heard.push_back("mute " + id + (muted ? " on" : " off")); };
     hooks.updateAvatarPositionsForEvent = [&](int n, int o, const std::string& id) {
         heard.push_back("teleport " + std::to_string(n) + std::to_string(o) + id);
@@ -137,7 +137,7 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     rooms().DispatchCallbacks();
     EXPECT_EQ(heard, (std::vector<std::string>{"sync 12", "wins", "leave", "mute u-other on", "teleport 21u-other",
                                                "ball 5001", "host changed"}));
-    EXPECT_NE(logText().find("The power-up event could not be received from the room service\nbad items"),
+    EXPECT_NE(logText().find("Error receiving powerup event from the room service:\nbad items"),
               std::string::npos);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "The global-mute event could not be received"));
 }
