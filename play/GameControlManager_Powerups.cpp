@@ -7,6 +7,7 @@
 #include "notes/Game_ScoreManager.h"
 #include "play/GameControlManager.h"
 #include "powerups/ControlInvaders.h"
+#include "powerups/MissileMoveInvader.h"
 #include "powerups/Powerup.h"
 #include "powerups/PowerupEffects.h"
 #include "powerups/PowerupManager.h"
@@ -64,6 +65,10 @@ void GameControlManager::InitPowerupManager()
         !InRoom())
         return;
     if (!m_powerupDriver) m_powerupDriver = std::make_unique<DriverPowerups>(*this);
+    // A drone's missile that reaches the head counts as a wall hit.
+    SpaceInvader::MissileMoveInvader::wallHit = [](engine::Transform* missile) {
+        if (s_instance) s_instance->OnMovementCheck(missile, true);
+    };
     PowerupEffects* effects = PowerupEffects::s_instance;
     if (effects) effects->attackParent = PowerupAttackParent();
     manager->Init(m_powerupDriver.get(), Game_ScoreManager::s_instance, Game_InfoProvider::s_instance, nullptr, effects);

@@ -28,8 +28,6 @@ void PathFollower::Update()
     transform()->SetPosition(pathStart + (pathEnd - pathStart) * (d / length));
 }
 
-bool ControlMoveInvader::Shown() const { return gameObject()->activeInHierarchy() && !destruction; }
-
 void ControlInvaders::Awake()
 {
     if (s_instance && s_instance != this) {
