@@ -88,6 +88,9 @@ public:
     bool specialScoreShown = false;
     bool scoreMultiplierPowerupActive = false;
     int scoreMultiplierBonus = 1;  // the power-up manager's bonus while its multiplier runs
+    // A room play with power-ups: the combo multiplier holds at 1 while the
+    // room's rules say so, leaving the multiplier power-up its edge.
+    bool powerupModeActive = false;
     float completion = 0;
     int lastEndText = -1;  // the end text shown, -1 for none
 

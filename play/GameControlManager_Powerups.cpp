@@ -74,6 +74,7 @@ void GameControlManager::InitPowerupManager()
     manager->Init(m_powerupDriver.get(), Game_ScoreManager::s_instance, Game_InfoProvider::s_instance, nullptr, effects);
     // A power-up play is no play of one's own: its score is not uploaded.
     if (PowerupModeActive()) DisableScoreUpload();
+    if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->powerupModeActive = PowerupModeActive();
 }
 
 bool GameControlManager::ReleasePowerupHost(Game_Note* note)

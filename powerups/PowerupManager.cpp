@@ -498,7 +498,10 @@ void PowerupManager::RunEffect(PType type)
     switch (type) {
     case PType::Multiplier:
         scoreMultiplierTimeRemaining = duration;
-        if (scoreManager) scoreManager->ActivateScoreMultiplierPowerup();
+        if (scoreManager) {
+            scoreManager->scoreMultiplierBonus = scoreMultiplierBonus;
+            scoreManager->ActivateScoreMultiplierPowerup();
+        }
         if (driver) driver->ActivateScoreMultiplierReward();
         break;
     case PType::Vanish:

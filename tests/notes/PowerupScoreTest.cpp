@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "notes/Game_ScoreManager.h"
 #include "state/Game_InfoProvider.h"
+#include "state/PowerupRules.h"
 #include "support/GameTestFixture.h"
 
 namespace orvex {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr double FRAME = 1.0 / 72.0;
 
-class PowerupNamesTest : public orvex::testing::GameTest {
+class PowerupScoreTest : public orvex::testing::GameTest {
 protected:
     void SetUp() override
     {
@@ -43,7 +44,7 @@ protected:
     Game_ScoreManager* score = nullptr;
 };
 
-TEST_F(PowerupNamesTest, TheSettingChoosesWhichMessagesShow)
+TEST_F(PowerupScoreTest, TheSettingChoosesWhichMessagesShow)
 {
     struct Case {
         int setting;
@@ -60,7 +61,7 @@ TEST_F(PowerupNamesTest, TheSettingChoosesWhichMessagesShow)
     }
 }
 
-TEST_F(PowerupNamesTest, AMessageTakesTheFirstHiddenSlotOrSlotZeroWithItsFullTime)
+TEST_F(PowerupScoreTest, AMessageTakesTheFirstHiddenSlotOrSlotZeroWithItsFullTime)
 {
     Game_InfoProvider::SetShowPowerUpsSendingUserName(1);
     for (const char* text : {"a", "b", "c"}) {
@@ -74,6 +75,23 @@ TEST_F(PowerupNamesTest, AMessageTakesTheFirstHiddenSlotOrSlotZeroWithItsFullTim
     EXPECT_EQ(Shown(), "d|||");
     Seconds(0.5f);
     EXPECT_EQ(Shown(), "|||");
+}
+
+TEST_F(PowerupScoreTest, InAPowerupPlayTheComboMultiplierHoldsAtOneAndTheMultiplierPowerupGivesItsBonus)
+{
+    score->shadowCurrentCombo = 1000;  // far past every combo step
+    const int byCombo = score->GetScoreMultiplier();
+    ASSERT_GT(byCombo, 1);
+    score->powerupModeActive = true;
+    EXPECT_EQ(score->GetScoreMultiplier(), 1);
+    PowerupRules::scoreMultiplierDisabled = false;
+    EXPECT_EQ(score->GetScoreMultiplier(), byCombo);
+    PowerupRules::scoreMultiplierDisabled = true;
+    score->scoreMultiplierBonus = 6;
+    score->ActivateScoreMultiplierPowerup();
+    EXPECT_EQ(score->GetScoreMultiplier(), 6);
+    score->DeactivateScoreMultiplierPowerup();
+    EXPECT_EQ(score->GetScoreMultiplier(), 1);
 }
 
 }  // namespace
