@@ -29,6 +29,7 @@
 #include "play/SongLibraryLinks.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
+#include "powerups/PowerupManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/SessionPlayerState.h"
 #include "state/OrvexFileManager.h"
@@ -429,6 +430,7 @@ void GameControlManager::ReturnToMenu()
 void GameControlManager::M_pauseMenu_GameExit()
 {
     if (onLoadOperation) return;
+    if (PowerupManager::s_instance) PowerupManager::s_instance->ResetRandomColors();
     // The network queue is stopped by the chain after the fade.
     SetFinishLevelMP(true);
     if (InRoom())
