@@ -3,6 +3,8 @@
 // first one as it is released.
 #include "StageFixture.h"
 
+#include "engine/vr/XRRig.h"
+#include "notes/Game_ControllIndicator.h"
 #include "notes/Game_Note.h"
 #include "powerups/Powerup.h"
 #include "powerups/PowerupManager.h"
@@ -90,6 +92,40 @@ TEST_F(PowerupPlayTest, TheFirstHostNoteCarriesAPowerupWhenItIsReleased)
     ASSERT_TRUE(powerup);
     EXPECT_EQ(powerup->State(), PState::Available);
     EXPECT_NE(manager->NextFlatNote().Position, host.Position);
+}
+
+// The player's right hand follows the host note from its release: the hit
+// collects its power-up, which waits on the platform until it is fired.
+TEST_F(PowerupPlayTest, HittingAHostNoteCollectsItsPowerupOntoThePlatform)
+{
+    // No notes to miss before the hosts can start.
+    std::erase_if(normalNotes(), [](const auto& entry) { return entry.first < 10000; });
+    JoinRoom();
+    Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    GameControlManager* d = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return d->isPlaying; }, 72 * 30)) << "the room's wait ends";
+    PowerupManager* manager = PowerupManager::s_instance;
+    const Note host = manager->NextFlatNote();
+    Game_Note* note = nullptr;
+    for (Game_Note* n : engine::Object::FindObjectsOfType<Game_Note>(true))
+        if (n->NoteRef.Position == host.Position) note = n;
+    ASSERT_TRUE(note);
+    engine::XRRig* rig = engine::XR::rig();
+    bool released = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (note->NoteIsActive()) {
+                released = true;
+                engine::XR::device().input(engine::HandSide::Right).pose.position =
+                    rig->transform()->InverseTransformPoint(note->transform()->position());
+            }
+            return released && !note->NoteIsActive();
+        },
+        72 * 70));
+    ASSERT_TRUE(manager->HasCollectedPowerup());
+    Powerup* held = manager->CollectedPowerup();
+    EXPECT_EQ(held->State(), PState::Collected);
+    EXPECT_EQ(held->transform()->parent(), manager->PlatformPowerupAnchor());
 }
 
 }  // namespace
