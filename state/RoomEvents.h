@@ -57,6 +57,12 @@ nlohmann::json SelectedPowerupsItems(bool powerupModeEnabled, const PowerupSwitc
 nlohmann::json PowerupActivatedItems(int powerupType, int senderActor, int senderPlacement, int targetActor,
                                      const std::string& senderNickname);
 
+// Event 8 as the room's players apply it: while connected and in a room,
+// the mode and the ten switches at once (a missing or mistyped item changes
+// nothing, clears the local player's ready flag and is logged), and the host
+// stores whether power-ups are on in the room; outside a room it disconnects.
+void HandleSelectedPowerupsData(const nlohmann::json& items);
+
 // "com.orvex.RoomLevel" for a received difficulty: 2 for 3 and 4, else 1.
 int RoomLevelFor(int difficulty);
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/RoomService.h"
+#include "state/PowerupRules.h"
 #include "state/RoomEvents.h"
+#include "state/SessionPlayerState.h"
 
 namespace statetest {
 namespace {
@@ -180,6 +182,45 @@ TEST(RoomEventRules, RoomLevelAndRoomOptions)
     EXPECT_TRUE(options.publishUserId);
     EXPECT_EQ(options.lobbyKeys, (std::vector<std::string>{RoomKeys::IsPlaying, RoomKeys::RoomLevel,
                                                            RoomKeys::BannedPlayers, RoomKeys::HostUsername}));
+}
+
+TEST_F(RoomEventsTest, TheHostsPowerupSettingsApplyAllAtOnceAndABadArrayChangesNothing)
+{
+    using R = orvex::PowerupRules;
+    auto* me = engine::GameObject::Create("me")->AddComponent<orvex::SessionPlayerState>();
+    me->isMine = true;
+    R::smolBonusDuration = 7;  // not carried: stays
+    orvex::PowerupSwitches off;
+    off.scoreMultiplierBonus = 6;
+    off.zorbits = true;
+    RoomEvents::HandleSelectedPowerupsData(RoomEvents::SelectedPowerupsItems(true, off));
+    rooms().DispatchCallbacks();
+    EXPECT_EQ(Game_InfoProvider::PowerupModeEnabled(), orvex::PowerupMode::Flat);
+    EXPECT_EQ(R::scoreMultiplierBonus, 6);
+    EXPECT_FALSE(R::scoreMultiplier);
+    EXPECT_FALSE(R::enbiggen);
+    EXPECT_TRUE(R::zorbits);
+    EXPECT_EQ(R::smolBonusDuration, 7);
+    EXPECT_EQ(rooms().currentRoom()->customProperties.value(RoomKeys::PowerupsActive, false), true);
+
+    const json bad[] = {json::array({false, true, 3}), json::array({false, true, "3", true, true, true, true, true, true, true, true}),
+                        json::array({false, true, 3, true, true, true, true, true, true, true, 1})};
+    for (const json& items : bad) {
+        me->isSetAsReady = true;
+        RoomEvents::HandleSelectedPowerupsData(items);
+        EXPECT_FALSE(me->isSetAsReady) << items.dump();
+        EXPECT_EQ(Game_InfoProvider::PowerupModeEnabled(), orvex::PowerupMode::Flat) << items.dump();
+        EXPECT_FALSE(R::scoreMultiplier) << items.dump();
+    }
+    EXPECT_NE(logText().find("There was a error setting multiplayer room powerups data "), std::string::npos);
+
+    // Outside a room the player is taken off the room service.
+    rooms().LeaveRoom();
+    rooms().DispatchCallbacks();
+    RoomEvents::HandleSelectedPowerupsData(RoomEvents::SelectedPowerupsItems(false, off));
+    rooms().DispatchCallbacks();
+    EXPECT_FALSE(rooms().isConnected());
+    EXPECT_EQ(Game_InfoProvider::PowerupModeEnabled(), orvex::PowerupMode::Flat);
 }
 
 }  // namespace
