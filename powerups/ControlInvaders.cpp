@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "powerups/ControlMoveInvader.h"
 
 #include <cmath>
@@ -39,7 +40,46 @@ void ControlInvaders::Awake()
         if (!slot->scriptFollower && slot->targetMove) slot->scriptFollower = slot->targetMove->gameObject()->GetComponent<PathFollower>();
 }
 
-void ControlInvaders::Update() {}
+void ControlInvaders::Update()
+{
+    if (!targetLook) {
+        if (engine::Camera* camera = engine::Camera::main()) targetLook = camera->transform();
+        return;
+    }
+    if (destroyAll) {
+        destroyAll = false;
+        DestroyAllInvaders();
+    }
+    if (pauseAll) {
+        pauseAll = false;
+        PauseAll(pause);
+    }
+    if (invoque) {
+        invoque = false;
+        InvoqueInvader(countTemp, modeTemp);
+    }
+}
+
+void ControlInvaders::AddInvaderAuto() { InvoqueInvaderAutoDiff(GetInvadersCount() + 1); }
+
+void ControlInvaders::InvoqueInvaderAutoDiff(int n)
+{
+    if (n == 1) InvoqueInvader(1, "Easy");
+    else if (n == 2) InvoqueInvader(2, "Medium");
+    else if (n == 3) InvoqueInvader(3, "Hard");
+}
+
+void ControlInvaders::InvoqueInvaderAuto(int countInvader)
+{
+    const int d = countInvader - GetInvadersCount();
+    if (d == 1) InvoqueInvaderAutoDiff(countInvader);
+    else if (d == 2) {
+        InvoqueInvaderAutoDiff(countInvader - 1);
+        InvoqueInvaderAutoDiff(countInvader);
+    } else if (d == 3) {
+        for (int n = 1; n <= 3; ++n) InvoqueInvaderAutoDiff(n);
+    }
+}
 
 void ControlInvaders::AddInvader(const std::string& mode) { InvoqueInvader(GetInvadersCount() + 1, mode); }
 

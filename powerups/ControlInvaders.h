@@ -64,9 +64,18 @@ public:
     Invader central, left, right;
     ValuesModeDifficult valuesModeDifficult;
     engine::Vector3 objectInitialPoint{0, 1.6f, 12};
+    // The player's head: the main camera, taken on the first frame that has one.
     engine::Transform* targetLook = nullptr;
+    // Developer triggers, served once each when set.
+    bool destroyAll = false, pauseAll = false, pause = true, invoque = false;
+    int countTemp = 1;
+    std::string modeTemp = "Easy";
 
     void AddInvader(const std::string& mode);
+    // Difficulty by drone number (1 Easy, 2 Medium, 3 Hard), for scene bindings.
+    void AddInvaderAuto();
+    void InvoqueInvaderAuto(int countInvader);
+    void InvoqueInvaderAutoDiff(int n);
     void InvoqueInvader(int countInvader, const std::string& mode);
     void SelectInvader(int countInvader, const ValuesModeDifficult& values);
     void CreateInvader(Invader& slot, const ValuesModeDifficult& values);

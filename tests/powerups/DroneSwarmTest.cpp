@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/SphereCollider.h"
 #include "powerups/ControlInvaders.h"
 #include "powerups/ControlMoveInvader.h"
@@ -167,6 +168,35 @@ TEST_F(DroneSwarmTest, AMissileBlockedByAnOrbIsNoWallHitAndOneAtTheHeadCountsOnc
     Seconds(2);
     EXPECT_EQ(through->hit, "HitHead");
     EXPECT_EQ(wallHits, 1);
+}
+
+TEST_F(DroneSwarmTest, TheSwarmWaitsForTheHeadsCameraThenServesItsDeveloperTriggers)
+{
+    swarm->targetLook = nullptr;
+    Seconds(0.1f);
+    EXPECT_EQ(swarm->targetLook, nullptr);
+    GameObject* eye = GameObject::Create("eye");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<engine::Camera>();
+    Seconds(0.1f);
+    EXPECT_EQ(swarm->targetLook, eye->transform());
+
+    swarm->countTemp = 3;
+    swarm->modeTemp = "Medium";
+    swarm->invoque = true;
+    Seconds(0.1f);
+    EXPECT_FALSE(swarm->invoque);
+    EXPECT_EQ(swarm->GetInvadersCount(), 3);
+    EXPECT_EQ(swarm->right.scriptInvader->limitShots, 6);
+    EXPECT_EQ(swarm->right.scriptInvader->targetLook, eye->transform());
+    swarm->destroyAll = true;
+    Seconds(0.1f);
+    EXPECT_EQ(swarm->GetInvadersCount(), 0);
+    // Brought up to two by number: Easy, then Medium.
+    swarm->InvoqueInvaderAuto(2);
+    Seconds(5);
+    swarm->InvoqueInvaderAuto(2);
+    EXPECT_EQ(swarm->GetInvadersCount(), 2);
 }
 
 }  // namespace

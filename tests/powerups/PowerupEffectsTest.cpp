@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "powerups/PowerupDriver.h"
+#include "PowerupFakes.h"
 #include "powerups/PowerupEffects.h"
 #include "powerups/PowerupManager.h"
 #include "powerups/PowerupRandom.h"
@@ -19,6 +19,7 @@
 namespace {
 
 using orvex::PType;
+using powerupstest::FakeDriver;
 
 struct NoRoom : orvex::PowerupRoom {
     bool ConnectedAndInRoom() const override { return false; }
@@ -27,21 +28,6 @@ struct NoRoom : orvex::PowerupRoom {
     bool LocalCurrentlyPlaying() const override { return true; }
     std::vector<orvex::PowerupRoomPlayer> Players() const override { return {}; }
     bool RaisePowerupEvent(const nlohmann::json&) override { return false; }
-};
-
-struct CountingDriver : orvex::PowerupDriver {
-    int haptics = 0;
-    bool PowerupPlayRunning() const override { return true; }
-    std::vector<engine::Color> PlayerNoteColors() const override { return std::vector<engine::Color>(4); }
-    void ApplyNoteColors(const std::vector<engine::Color>&) override {}
-    void SetColorPowerup(bool) override {}
-    void SetVanishPowerup(bool) override {}
-    void SetPrismaticPowerup(bool) override {}
-    void SetSmolPowerup(bool) override {}
-    void SetEnbiggenPowerup(bool) override {}
-    void ActivateScoreMultiplierReward() override {}
-    void ResetZWarpPowerupScale() override {}
-    void TriggerPowerupAttackHaptics() override { ++haptics; }
 };
 
 class PowerupEffectsTest : public orvex::testing::GameTest {
@@ -66,7 +52,7 @@ protected:
         return static_cast<std::size_t>(std::count(effects->Played().begin(), effects->Played().end(), what));
     }
 
-    CountingDriver driver;
+    FakeDriver driver;
     orvex::PowerupEffects* effects = nullptr;
     orvex::PowerupManager* manager = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "powerups/ControlInvaders.h"
 #include "powerups/Powerup.h"
-#include "powerups/PowerupDriver.h"
+#include "PowerupFakes.h"
 #include "powerups/PowerupRandom.h"
 #include "powerups/PowerupRoom.h"
 #include "support/GameTestFixture.h"
@@ -17,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+using powerupstest::FakeDriver;
 
 using nlohmann::json;
 using orvex::PowerupManager;
@@ -40,26 +42,6 @@ struct FakeRoom : orvex::PowerupRoom {
         raised.push_back(items);
         return true;
     }
-};
-
-struct FakeDriver : orvex::PowerupDriver {
-    bool running = true;
-    int haptics = 0;
-    std::vector<std::vector<engine::Color>> colors;
-    bool PowerupPlayRunning() const override { return running; }
-    std::vector<engine::Color> PlayerNoteColors() const override
-    {
-        return {engine::Color::red, engine::Color::blue, engine::Color::green, engine::Color::yellow};
-    }
-    void ApplyNoteColors(const std::vector<engine::Color>& c) override { colors.push_back(c); }
-    void SetColorPowerup(bool) override {}
-    void SetVanishPowerup(bool) override {}
-    void SetPrismaticPowerup(bool) override {}
-    void SetSmolPowerup(bool) override {}
-    void SetEnbiggenPowerup(bool) override {}
-    void ActivateScoreMultiplierReward() override {}
-    void ResetZWarpPowerupScale() override {}
-    void TriggerPowerupAttackHaptics() override { ++haptics; }
 };
 
 class PowerupManagerTest : public orvex::testing::GameTest {
