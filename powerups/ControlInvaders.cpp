@@ -31,10 +31,12 @@ void PathFollower::Update()
 
 void ControlInvaders::Awake()
 {
+    // One swarm a scene: a second one removes itself, not the object it sits on.
     if (s_instance && s_instance != this) {
-        engine::Object::Destroy(gameObject());
+        engine::Object::Destroy(this);
         return;
     }
+    s_instance = this;
     engine::SceneSingletons::Register(&s_instance);
     for (Invader* slot : {&central, &left, &right})
         if (!slot->scriptFollower && slot->targetMove) slot->scriptFollower = slot->targetMove->gameObject()->GetComponent<PathFollower>();

@@ -89,7 +89,11 @@ public:
     static float IconScale(const engine::Sprite* sprite);
 
 protected:
-    void Awake() override { engine::SceneSingletons::Register(&s_instance); }
+    void Awake() override
+    {
+        s_instance = this;
+        engine::SceneSingletons::Register(&s_instance);
+    }
 
 private:
     std::map<const Powerup*, engine::Handle<engine::GameObject>> m_auras;

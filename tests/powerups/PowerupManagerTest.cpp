@@ -297,6 +297,18 @@ TEST_F(PowerupManagerTest, TheSwarmAsksForDronesByThePlaceOfItsVictim)
         EXPECT_EQ(PowerupManager::ZorbitsDrones(c.place, c.placed, 3), c.drones) << c.place << " of " << c.placed;
 }
 
+TEST_F(PowerupManagerTest, ASwarmHitFillsTheSwarmByPlaceAndItsEndClearsIt)
+{
+    auto* swarm = engine::GameObject::Create("swarm")->AddComponent<orvex::ControlInvaders>();
+    ASSERT_EQ(orvex::ControlInvaders::s_instance, swarm);
+    room->players = {{2, "bee", 300, true}, {1, "me", 200, true}, {3, "cee", 100, true}};
+    manager->TriggerNewPowerup(PType::Zorbits);  // place 1 of 3: three Medium drones
+    EXPECT_EQ(swarm->GetInvadersCount(), 3);
+    EXPECT_EQ(swarm->right.scriptInvader->limitShots, 6);
+    Play(15.1f);
+    EXPECT_EQ(swarm->GetInvadersCount(), 0);
+}
+
 TEST_F(PowerupManagerTest, GoingAwayPutsBackThePlayersOwnRainbowAndVanishSettings)
 {
     orvex::Game_InfoProvider::Create();
