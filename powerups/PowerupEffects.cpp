@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "powerups/PowerupManager.h"
+#include "powerups/PowerupPingPongColor.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex {
@@ -176,13 +177,16 @@ void PowerupAttackMissile::FixedUpdate()
 void PowerupAttackMissile::Step(float dt)
 {
     engine::Transform* t = transform();
+    PowerupPingPongColor* pulse = effects ? effects->pingPong : nullptr;
     if (t->localPosition() != endPosition) {
+        if (pulse) pulse->ActivatePingPong(true);
         t->LookAt(engine::Vector3::zero);
         t->SetLocalPosition(engine::Vector3::MoveTowards(t->localPosition(), endPosition, dt * speed));
         if (t->localPosition() != endPosition) return;
     }
     // Arrived: once.
     moving = false;
+    if (pulse) pulse->ActivatePingPong(false);
     if (effects) effects->ActivateAttackParticles(outgoing, type);
     engine::Object::Destroy(gameObject(), 2.0f);
 }

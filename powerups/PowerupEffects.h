@@ -28,6 +28,7 @@ namespace orvex {
 class Powerup;
 class PowerupHUD;
 class PowerupManager;
+class PowerupPingPongColor;
 
 // The world size every power-up icon is drawn at, whatever its picture's size.
 inline constexpr float kPowerupIconHeight = 0.64f;
@@ -60,6 +61,7 @@ public:
     engine::Animator* shieldAnimator = nullptr;
     bool activeShield = false;
     float speedMissile = 40;
+    PowerupPingPongColor* pingPong = nullptr;
     // The driver's "Powerup Attack Parent", which turns with the track.
     engine::GameObject* attackParent = nullptr;
     engine::Color positiveAuraColor = engine::Color::green, negativeAuraColor = engine::Color::red;

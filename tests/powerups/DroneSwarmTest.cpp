@@ -7,6 +7,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "powerups/ControlInvaders.h"
 #include "powerups/ControlMoveInvader.h"
+#include "powerups/ControlSpeedParticle.h"
+#include "engine/render/ParticleSystem.h"
 #include "powerups/MissileMoveInvader.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +199,33 @@ TEST_F(DroneSwarmTest, TheSwarmWaitsForTheHeadsCameraThenServesItsDeveloperTrigg
     Seconds(5);
     swarm->InvoqueInvaderAuto(2);
     EXPECT_EQ(swarm->GetInvadersCount(), 2);
+}
+
+TEST_F(DroneSwarmTest, ASparkTakesItsSpeedOnceAfterItsFirstFrameAndARotatorTurnsEachStep)
+{
+    GameObject* spark = GameObject::Create("spark");
+    auto* ring = GameObject::CreateChild(spark, "ring")->AddComponent<engine::ParticleSystem>();
+    auto* burst = GameObject::CreateChild(spark, "burst")->AddComponent<engine::ParticleSystem>();
+    GameObject* shown = GameObject::CreateChild(spark, "shown");
+    shown->SetActive(false);
+    auto* speed = spark->AddComponent<ControlSpeedParticle>();
+    speed->startSpeed = 10;
+    speed->circle = {ring};
+    speed->explosion = {burst};
+    speed->particlesObject = shown;
+    Seconds(0.02f);
+    EXPECT_FLOAT_EQ(ring->main.startSpeed.constant(), 15);
+    EXPECT_FLOAT_EQ(burst->main.startSpeed.constant(), 25);
+    EXPECT_TRUE(shown->activeSelf());
+    speed->startSpeed = 20;  // only once
+    Seconds(0.1f);
+    EXPECT_FLOAT_EQ(ring->main.startSpeed.constant(), 15);
+
+    auto* turner = GameObject::Create("turner")->AddComponent<ParticleRotation>();
+    turner->rotateVector = {0, 1, 0};
+    turner->speedRotation = 90;
+    Seconds(0.5f);
+    EXPECT_NEAR(turner->transform()->eulerAngles().y, 45, 0.5f);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "PowerupFakes.h"
 #include "powerups/PowerupEffects.h"
 #include "powerups/PowerupManager.h"
+#include "powerups/PowerupPingPongColor.h"
+#include "engine/render/Material.h"
 #include "powerups/PowerupRandom.h"
 #include "powerups/PowerupRoom.h"
 #include "support/GameTestFixture.h"
@@ -97,6 +99,28 @@ TEST_F(PowerupEffectsTest, AnIconOfAnyHeightIsShownPoint64Tall)
     }
     // An unknown type shows the "none" icon.
     EXPECT_EQ(effects->GetPowerupSpriteByPType(static_cast<PType>(12)), effects->icons[0]);
+}
+
+TEST_F(PowerupEffectsTest, ThePlatformTintPulsesWhileAMissileFliesAndStopsASecondAfterItArrives)
+{
+    auto* pulse = engine::GameObject::Create("platform")->AddComponent<orvex::PowerupPingPongColor>();
+    auto material = std::make_shared<engine::Material>("platform");
+    pulse->materials = {material};
+    pulse->speedInterpolate = 2;  // black to white in half a second
+    effects->pingPong = pulse;
+    effects->speedMissile = 200;  // 110 units: just over half a second
+    effects->TriggerAttack(true, PType::Smol);
+    EXPECT_TRUE(pulse->active);
+    Play(0.5f);
+    EXPECT_FLOAT_EQ(material->GetColor("_TintColor").r, 1) << "at the bright end";
+    EXPECT_FLOAT_EQ(material->GetColor("_TintColor").b, 1);
+    Play(1.1f);  // waits a second at white, then heads back
+    EXPECT_LT(material->GetColor("_TintColor").r, 1);
+    Play(1.5f);
+    EXPECT_FALSE(pulse->active) << "a second after the arrival";
+    const engine::Color held = material->GetColor("_TintColor");
+    Play(0.5f);
+    EXPECT_EQ(material->GetColor("_TintColor"), held);
 }
 
 }  // namespace
