@@ -67,8 +67,8 @@ public:
 
     bool destruction = false;
     float speedDestruction = 1;
-    // The dissolve's amount (1 whole, 0 gone) and edge width, mirrored into
-    // the dissolve material when the scene gives one.
+    // The dissolve's amount (1 whole, 0 gone) and edge width. They run
+    // without a dissolve material too, so a drone always goes and frees its slot.
     float disAmount = 1, disLineWidth = 0;
     bool removed = false;
 
