@@ -24,6 +24,8 @@ class Text;
 
 namespace orvex {
 
+class PowerupHUD;
+
 class PlayDriverView;
 class PlayTrackView;
 
@@ -154,6 +156,8 @@ public:
     // hidden of the three name slots (slot 0 when all show), hidden again
     // after 3 s; the setting ShowPowerUpsSendingUserName can hide either kind.
     std::array<engine::Text*, 3> m_powerupNameSlots{};
+    // The held power-up's display beside the score; the power-up manager takes it.
+    PowerupHUD* powerupHUD = nullptr;
     std::array<engine::RoutineHandle, 3> m_powerupNameHides{};
     void UpdatePowerupName(const std::string& text, bool receiving);
     // Lookups over the combo thresholds (no part of the play calls them yet).

@@ -174,6 +174,9 @@ void PowerupManager::Init(PowerupDriver* d, Game_ScoreManager* score, Game_InfoP
     s_instance = this;
     if (!m_room) m_room = std::make_shared<SessionPowerupRoom>();
     m_random = PowerupRandom::ForPlay();
+    // The HUD beside the score, else the one the effects hold.
+    hud = scoreManager && scoreManager->powerupHUD ? scoreManager->powerupHUD : effects ? effects->hud : nullptr;
+    if (hud && !hud->effects) hud->effects = effects;
     if (effects) effects->manager = this;
     else engine::Log::Info("Effects object not found during powerup manager initiation!");
     mode = Game_InfoProvider::PowerupModeEnabled();
@@ -283,7 +286,7 @@ void PowerupManager::CollectPowerup(Powerup* p)
         effects->Collect(p->Type());
         effects->EnablePlatform(p->Type());
     }
-    if (effects && effects->hud) effects->hud->Show(p->Type());
+    if (hud) hud->Show(p->Type());
 }
 
 void PowerupManager::ActivatePowerup(bool useCollected, Powerup* p)
@@ -300,8 +303,8 @@ void PowerupManager::ActivatePowerup(bool useCollected, Powerup* p)
     const bool boost = PowerupKinds::GetPositiveByPType(type);
     if (effects) {
         effects->Activate(boost);
-        if (effects->hud) effects->hud->Hide();
     }
+    if (hud) hud->Hide();
     if (boost) {
         RunEffect(type);
         StartAura(p);
@@ -468,7 +471,7 @@ void PowerupManager::GameOver()
     colorTimeRemaining = 0;
     hasCollectedPowerup = false;
     collectedPowerup = {};
-    if (effects && effects->hud) effects->hud->Hide();
+    if (hud) hud->Hide();
 }
 
 // ---------------------------------------------------------------- effects

@@ -27,6 +27,7 @@ class Game_InfoProvider;
 class Game_ScoreManager;
 class PowerupDriver;
 class PowerupEffects;
+class PowerupHUD;
 class PowerupRoom;
 struct PowerupRoomPlayer;
 
@@ -162,6 +163,7 @@ private:
     Game_InfoProvider* settings = nullptr;
     engine::GameObject* powerupTemplate = nullptr;
     PowerupEffects* effects = nullptr;
+    PowerupHUD* hud = nullptr;
     std::shared_ptr<PowerupRoom> m_room;
     engine::RandomGenerator m_random;
 

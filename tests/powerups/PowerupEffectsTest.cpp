@@ -97,6 +97,17 @@ TEST_F(PowerupEffectsTest, AnIconOfAnyHeightIsShownPoint64Tall)
         const float shown = hud->icon->sprite->boundsSize().y * hud->icon->transform()->localScale().y;
         EXPECT_NEAR(shown, orvex::kPowerupIconHeight, 1e-5) << pixels;
     }
+    // The held power-up shows until it is fired.
+    hud->wrapper = engine::GameObject::Create("hud wrapper");
+    hud->wrapper->SetActive(false);
+    effects->hud = hud;
+    manager->Init(&driver, nullptr, nullptr, nullptr, effects);
+    orvex::Powerup* p = manager->SpawnPowerup();
+    manager->CollectPowerup(p);
+    EXPECT_TRUE(hud->wrapper->activeSelf());
+    EXPECT_EQ(hud->icon->sprite, effects->icons[static_cast<std::size_t>(p->Type())]);
+    manager->ActivatePowerup(true, nullptr);
+    EXPECT_FALSE(hud->wrapper->activeSelf());
     // An unknown type shows the "none" icon.
     EXPECT_EQ(effects->GetPowerupSpriteByPType(static_cast<PType>(12)), effects->icons[0]);
 }
