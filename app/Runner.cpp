@@ -6,6 +6,7 @@
 #include "notes/LocalStatsUser.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "online/server/GameServerClient.h"
+#include "powerups/PowerupRandom.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
@@ -107,6 +108,8 @@ int RunGame(const RunOptions& options, std::string& error)
     if (!ConfigurePlatform(options, error)) return EXIT_ERROR;
     InstallPlayReport(options.printReport);
     InstallNotePlayer(options.player);
+    // A seeded run places power-up hosts and draws power-ups from its seed.
+    PowerupRandom::fixedSeed = options.player.seed;
     RegisterGameScenes();
     // The same song, options and seed give the same run on any machine and
     // at any load: the loop waits for the scan, the audio extraction and web

@@ -1,4 +1,5 @@
 #include "notes/Game_ControllIndicator.h"
+#include "notes/PowerupHooks.h"
 #include "notes/TutorialSink.h"
 
 #include <algorithm>
@@ -423,6 +424,7 @@ void Game_ControllIndicator::OnTriggerEnter(engine::Collider& other)
             engine::Log::Info("StartPoint indicator error no rail note above the start point");
     } else if (object->CompareTag("PowerupActivator")) {
         PowerupActivateHaptics();
+        if (PowerupHooks::activate) PowerupHooks::activate();
     }
 }
 
@@ -487,6 +489,7 @@ void Game_ControllIndicator::CheckNoteCollition()
         return;
     }
 
+    if (r.grade && note->hostingPowerup && PowerupHooks::collect) PowerupHooks::collect(note->hostedPowerup);
     if (r.grade) {
         OrbContact contact;
         contact.overlapDistance = overlapDistance;

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "notes/PlayDriverView.h"
 #include "state/Game_InfoProvider.h"
+#include "state/PowerupRules.h"
 
 namespace orvex {
 
@@ -87,6 +88,7 @@ void Game_ScoreManager::Init()
 int Game_ScoreManager::GetScoreMultiplier() const
 {
     if (scoreMultiplierPowerupActive) return scoreMultiplierBonus;
+    if (powerupModeActive && PowerupRules::scoreMultiplierDisabled) return 1;
     return ScoreRules::ComboMultiplier(shadowCurrentCombo, m_comboToInspire, m_comboToScoreMultiplier);
 }
 

@@ -24,6 +24,8 @@ class Text;
 
 namespace orvex {
 
+class PowerupHUD;
+
 class PlayDriverView;
 class PlayTrackView;
 
@@ -88,6 +90,9 @@ public:
     bool specialScoreShown = false;
     bool scoreMultiplierPowerupActive = false;
     int scoreMultiplierBonus = 1;  // the power-up manager's bonus while its multiplier runs
+    // A room play with power-ups: the combo multiplier holds at 1 while the
+    // room's rules say so, leaving the multiplier power-up its edge.
+    bool powerupModeActive = false;
     float completion = 0;
     int lastEndText = -1;  // the end text shown, -1 for none
 
@@ -147,6 +152,14 @@ public:
     // The score-multiplier power-up: its bonus replaces the combo multiplier while it runs.
     void ActivateScoreMultiplierPowerup();
     void DeactivateScoreMultiplierPowerup();
+    // A sent (receiving false) or received power-up's message in the first
+    // hidden of the three name slots (slot 0 when all show), hidden again
+    // after 3 s; the setting ShowPowerUpsSendingUserName can hide either kind.
+    std::array<engine::Text*, 3> m_powerupNameSlots{};
+    // The held power-up's display beside the score; the power-up manager takes it.
+    PowerupHUD* powerupHUD = nullptr;
+    std::array<engine::RoutineHandle, 3> m_powerupNameHides{};
+    void UpdatePowerupName(const std::string& text, bool receiving);
     // Lookups over the combo thresholds (no part of the play calls them yet).
     int GetIncrementRatio(int checkValue) const;
     float GetIncrementPitch(int checkValue) const;

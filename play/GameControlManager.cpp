@@ -29,6 +29,7 @@
 #include "play/SongLibraryLinks.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
+#include "powerups/PowerupManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/SessionPlayerState.h"
 #include "state/OrvexFileManager.h"
@@ -181,6 +182,7 @@ void GameControlManager::OnEnable()
 
     selectedPointer = m_controlPointer;
     MakePowerupManager();
+    InitPowerupManager();
     if (hasStateObject()) {
         PlayInputs& in = PlayInputs::Current();
         if (in.PointerController == 1) selectedPointer = m_controlPointerL;
@@ -428,6 +430,7 @@ void GameControlManager::ReturnToMenu()
 void GameControlManager::M_pauseMenu_GameExit()
 {
     if (onLoadOperation) return;
+    if (PowerupManager::s_instance) PowerupManager::s_instance->ResetRandomColors();
     // The network queue is stopped by the chain after the fade.
     SetFinishLevelMP(true);
     if (InRoom())
@@ -529,6 +532,7 @@ void GameControlManager::Update()
         StartGame(false);
     if (calcHeightMedia) GetStandingHeightMedian();
     UpdatePauseHold();
+    PowerupDeveloperKeys();
 }
 
 void GameControlManager::GetStandingHeightMedian()
@@ -756,6 +760,7 @@ void GameControlManager::ToggleNotesLayerOff()
     areNotesHide = true;
     for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
         if (object) object->SetActive(false);
+    PauseDroneSwarm(true);
 }
 
 // ---------------------------------------------------------------- tear-down

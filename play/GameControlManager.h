@@ -25,6 +25,7 @@
 #include "notes/SpinWallHelper.h"
 #include "play/ActiveModifiers.h"
 #include "stages/hooks/StageEvents.h"
+#include "powerups/PowerupDriver.h"
 #include "state/PauseMenuView.h"
 #include "state/RunningSong.h"
 #include "state/SpinSettings.h"
@@ -170,8 +171,11 @@ public:
     // --- queries (the ones the notes ask are in PlayDriverView) ---
     bool OneHandMode() const;
     int PointerController() const;
-    // Power-ups come with room play; none are active yet.
-    bool PowerupModeActive() const { return false; }
+    // A room play with power-ups: the room's mode is on, connected and in a
+    // room, the manager has a type enabled, and no experience stage.
+    bool PowerupModeActive() const;
+    // Fires the held power-up while playing, unpaused, with power-ups on.
+    void ActivatePowerup();
     // Connected to the room service and in a room.
     static bool InRoom();
     // The pause menu is open (false while the stage has none).
@@ -712,6 +716,15 @@ public:
     engine::Handle<PowerupManager> powerupManager;
     engine::Vector3 unwarpedTrackEndPosition;
     void MakePowerupManager();
+    // The power-ups' view of the driver, and the release of a host note
+    // (true when the note took a power-up instead of the effects' looks).
+    std::unique_ptr<PowerupDriver> m_powerupDriver;
+    void InitPowerupManager();
+    bool ReleasePowerupHost(Game_Note* note);
+    // G and F try the colour and shrink attacks on oneself in a power-up play.
+    void PowerupDeveloperKeys();
+    // The drones freeze while the pause menu hides the track.
+    static void PauseDroneSwarm(bool pause);
     std::optional<float> ActiveZWarpScale() const override;
     // The warp of the holders' contents outside spin play, and of one released note.
     void WarpActiveObjects(float w);

@@ -21,6 +21,7 @@
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
+#include "powerups/PowerupManager.h"
 #include "rig/Util_HitSFXSource.h"
 #include "stages/Util_StageInteractions.h"
 #include "state/Game_InfoProvider.h"
@@ -133,7 +134,7 @@ void GameControlManager::CheckNotesQueue(float ms)
     if (ms < note->NoteTimeOnMS - SHOW_NOTES_THRESHOLD) return;
     notesPool.pop_front();
     note->gameObject()->SetActive(true);
-    ApplyPowerupLooks(note);
+    if (!ReleasePowerupHost(note)) ApplyPowerupLooks(note);
     if (const auto warp = ActiveZWarpScale(); warp && !note->isOnOtherRail) WarpReleasedNote(note, *warp);
     note->OnEnablerCollision(true);
     // Released at the turn it keeps from now on.
@@ -426,6 +427,7 @@ void GameControlManager::RestartGame()
 {
     if (onLoadOperation) return;
     setupTrace.push_back("restart");
+    if (PowerupManager::s_instance) PowerupManager::s_instance->ResetRandomColors();
     // The reloaded stage starts the tutorial again.
     if (tutorialMode && tutorialManager) tutorialManager->restartingGame = true;
     if (auto* chain = gameObject()->GetComponent<SongEndChain>()) {

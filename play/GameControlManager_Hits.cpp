@@ -17,6 +17,7 @@
 #include "play/GameControlManager.h"
 #include "play/TutorialManager.h"
 #include "play/TrackController.h"
+#include "powerups/PowerupManager.h"
 #include "state/Game_InfoProvider.h"
 #include "rig/Util_HitSFXSource.h"
 #include "rig/bhaptics/OrvexBhapticsManager.h"
@@ -56,6 +57,8 @@ void StopForFailOut(GameControlManager& d)
     d.DoSlowMotionIn();
     d.ToggleNotesLayerOff();
     if (d.scoreDisplayObject) d.scoreDisplayObject->SetActive(false);
+    // A power-up held or a colour running ends with the play.
+    if (PowerupManager::s_instance) PowerupManager::s_instance->GameOver();
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ void GameControlManager::DoPauseCountDown()
             isPlaying = true;
             justFailedPractice = false;
             if (PauseMenuView* menu = PauseMenuView::Current()) menu->UnPause();
+            PauseDroneSwarm(false);
             if (trackController) trackController->Play();
             isCounterDown = false;
             MakePauseControlsLive();

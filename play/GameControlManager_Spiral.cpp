@@ -51,7 +51,7 @@ engine::AudioSource* GameControlManager::SpiralTrackSong() const
 
 std::optional<float> GameControlManager::SpiralZWarp() const
 {
-    if (!Game_InfoProvider::s_instance || !Game_InfoProvider::PowerupModeEnabled()) return std::nullopt;
+    if (!Game_InfoProvider::s_instance || Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None) return std::nullopt;
     return ActiveZWarpScale();
 }
 

@@ -17,7 +17,11 @@
 #include "notes/Game_Note.h"
 #include "play/GameControlManager.h"
 #include "play/SpinCalculatorComponent.h"
+#include "powerups/PowerupCalculator.h"
+#include "powerups/PowerupManager.h"
+#include "powerups/PowerupRandom.h"
 #include "rig/Util_HitSFXSource.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PlayInputs.h"
 #include "state/PlaySpeed.h"
 
@@ -280,7 +284,7 @@ void TrackController::SpawnNotes(bool dynamic, const NoteMap* workingTrack, cons
 
     if (driver) QueueSpinEvents(*this, *driver, notes, crouchs, slides, squares, triangles);
     if (spiral && !experience) SpawnSpiralPass(notes);
-    if (driver && driver->PowerupModeActive()) FindPowerupHosts(notes);
+    if (driver && driver->PowerupModeActive()) FindPowerupHosts(notes, crouchs, slides, squares, triangles);
 
     if (tutorial) {
         if (!dynamic) {
@@ -297,10 +301,19 @@ void TrackController::SpawnNotes(bool dynamic, const NoteMap* workingTrack, cons
     isChartLoadedFirstTime = true;
 }
 
-void TrackController::FindPowerupHosts(const NoteMap* notes)
+void TrackController::FindPowerupHosts(const NoteMap* notes, const std::vector<Crouch>* crouchs,
+                                       const std::vector<Slide>* slides, const std::vector<Square>* squares,
+                                       const std::vector<Triangle>* triangles)
 {
-    // Power-up hosts are picked here once room play has power-ups.
-    (void)notes;
+    PowerupManager* manager = PowerupManager::s_instance;
+    if (!notes || !manager) return;
+    std::vector<float> keys;
+    keys.reserve(notes->size());
+    for (const auto& [key, list] : *notes) keys.push_back(key);
+    PowerupCalculator calculator(TrackDuration, UsingBeatMeasure, TrackBPM, *notes, std::move(keys),
+                                 {crouchs, slides, squares, triangles}, PowerupRandom::ForPlay());
+    if (Game_InfoProvider::PowerupModeEnabled() == PowerupMode::Flat)
+        manager->SetFlatPowerupNotes(calculator.GetPowerupHostsFlatCount());
 }
 
 void TrackController::SpawnTemplate(float x, float y, float z, const Note& noteRef, float ms,

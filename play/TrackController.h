@@ -93,8 +93,9 @@ public:
     // Snaps a note at local `position` onto the latest rail of its type while
     // its time lies within that rail; a rail becomes its type's latest.
     void SnapToSpiralRail(Game_Note* note, engine::Vector3 position, float ms, bool rail, float railEnd);
-    // Power-up host notes of room play (a placeholder until power-ups).
-    void FindPowerupHosts(const NoteMap* notes);
+    // Power-up host notes of room play, handed to the power-up manager.
+    void FindPowerupHosts(const NoteMap* notes, const std::vector<Crouch>* crouchs, const std::vector<Slide>* slides,
+                          const std::vector<Square>* squares, const std::vector<Triangle>* triangles);
     float SpiralEndSeconds() const { return spiralEndSeconds; }
     void SpawnEndMarker(float delay) { SpwanEndMarker(delay); }
     void SpwanEndMarker(float delay);

@@ -38,6 +38,8 @@ function checkEvent(sender, isMaster, code, content) {
       return `event ${code} lacks item ${rule.index}`;
     }
     const expected = rule.what === 'actor' ? sender.actor : sender.userId;
+    // A power-up's direct test send names no sender (-1) and says so.
+    if (code === 7 && content[rule.index] === -1 && content[4] === true) continue;
     if (content[rule.index] !== expected) {
       return `event ${code} item ${rule.index} is not the sender's ${rule.what}`;
     }

@@ -19,6 +19,7 @@
 #include "state/OrvexSettings.h"
 #include "state/PeriodicShellTasks.h"
 #include "state/PlayerDecalData.h"
+#include "state/PowerupRules.h"
 #include "state/ScoreUser.h"
 #include "state/SessionPlayerBadge.h"
 #include "state/SessionPlayerState.h"
@@ -275,7 +276,7 @@ public:
     float practicePlaySpeed = 1.0f;
     int practiceTimeToStart = 0;
     int spinChallengeModeEnabled = 0;
-    bool powerupModeEnabled = false;
+    PowerupMode powerupModeEnabled = PowerupMode::None;
     SongListSortFilterSaveObject savedSongListSortFilterSettings;
 
     // The built-in special users whose board rows carry a badge.
@@ -412,7 +413,7 @@ public:
     ORVEX_LIVE_OR(bool, ShowTimeRemainingStage, showTimeRemainingStage, false)
     ORVEX_LIVE_OR(bool, ShowTimeRemainingPractice, showTimeRemainingPractice, false)
     ORVEX_LIVE_OR(bool, BHapticsEnabled, bHapticsEnabled, false)
-    ORVEX_LIVE_OR(bool, PowerupModeEnabled, powerupModeEnabled, false)
+    ORVEX_LIVE_OR(PowerupMode, PowerupModeEnabled, powerupModeEnabled, PowerupMode::None)
     ORVEX_LIVE_OR(bool, ShowSpiralTutorialPanel, showSpiralTutorialPanel, true)
     ORVEX_LIVE_OR(bool, ArcadeGiftOpened, arcadeGiftOpened, true)
     ORVEX_LIVE_OR(SongListSortFilterSaveObject, SavedSongListSortFilterSettings, savedSongListSortFilterSettings,
@@ -523,8 +524,8 @@ public:
 
     // Seconds before the pause button acts: 0 to 3 by the setting, 3 for any other value.
     static float PauseButtonDelayValue();
-    bool PowerupModeActivated() const { return powerupModeEnabled; }
-    void SetPowerupModeActivated(bool value) { powerupModeEnabled = value; }
+    bool PowerupModeActivated() const { return powerupModeEnabled != PowerupMode::None; }
+    void SetPowerupModeActivated(bool value) { powerupModeEnabled = value ? PowerupMode::Flat : PowerupMode::None; }
     // Notes of the song not completed, to the nearest integer.
     int TotalFailNotes() const;
     // Friends boards exist on the headset store and on Steam only.

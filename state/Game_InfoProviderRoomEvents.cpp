@@ -82,9 +82,9 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
     case PowerupActivated:
         if (!DriverActive() || !hooks.driverHasPowerupManager || !hooks.driverHasPowerupManager()) return;
         try {
-            if (hooks.receivePowerupEvent) hooks.receivePowerupEvent(items);
+            if (hooks.receivePowerupEvent) hooks.receivePowerupEvent(items, event.sender);
         } catch (const std::exception& e) {
-            WriteToLogFile(std::string("The power-up event could not be received from the room service\n") + e.what());
+            WriteToLogFile("Error receiving powerup event from " + Rooms().ServiceName() + ":\n" + e.what());
         }
         return;
     case 8:  // SetSelectedPowerups: kept even when no panel shows it

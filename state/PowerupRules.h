@@ -6,6 +6,9 @@
 
 namespace orvex {
 
+// The room's power-up mode: off, or hosts spread evenly over the song.
+enum class PowerupMode { None = 0, Flat = 1 };
+
 // The room's power-up rules, process-wide statics: the state object writes
 // their defaults when it is created, the room settings and the tuning panel
 // change them. PowerupManager (the power-ups) derives from this and reads
@@ -40,9 +43,11 @@ struct PowerupRules {
     static inline int zorbitsCount = 3;
     static inline float zorbitsBonusDuration = 15.0f;
     static inline bool smol = true;
-    // The rainbow and vanish modifiers were on before the power-ups started.
+    // The player's own rainbow setting and vanish mode before the power-ups
+    // changed them (the vanish mode counts as on above 0); put back when the
+    // power-ups end.
     static inline bool baseRainbowMode = false;
-    static inline bool BaseVanishMode = false;
+    static inline int BaseVanishMode = 0;
     static inline float smolScale = 0.5f;
     static inline float smolBonusDuration = 15.0f;
     static inline bool enbiggen = true;

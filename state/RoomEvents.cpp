@@ -1,8 +1,12 @@
 #include "state/RoomEvents.h"
 
 #include "state/Game_InfoProvider.h"
+#include "state/PowerupRules.h"
+#include "state/SessionPlayerState.h"
 
 #include "engine/core/MainThreadQueue.h"
+
+#include <stdexcept>
 
 namespace orvex {
 
@@ -48,6 +52,46 @@ nlohmann::json PowerupActivatedItems(int powerupType, int senderActor, int sende
 {
     return nlohmann::json::array({powerupType, senderActor, senderPlacement, targetActor, false,
                                   senderNickname.empty() ? std::string("Andromeda") : senderNickname});
+}
+
+void HandleSelectedPowerupsData(const nlohmann::json& items)
+{
+    engine::RoomService& rooms = engine::RoomService::Instance();
+    if (!rooms.isConnected() || !rooms.inRoom()) {
+        rooms.Disconnect();
+        return;
+    }
+    try {
+        const auto item = [&](std::size_t i) -> const nlohmann::json& {
+            if (!items.is_array() || i >= items.size()) throw std::runtime_error("no item " + std::to_string(i));
+            return items[i];
+        };
+        const auto flag = [&](std::size_t i) {
+            if (!item(i).is_boolean()) throw std::runtime_error("item " + std::to_string(i) + " is not a bool");
+            return item(i).get<bool>();
+        };
+        if (!item(2).is_number_integer()) throw std::runtime_error("item 2 is not an int32");
+        // Read every item before writing any, so a bad array changes nothing.
+        const bool on = flag(0);
+        const PowerupSwitches s{flag(1), item(2).get<int>(), flag(3), flag(4), flag(5), flag(6), flag(7), flag(8),
+                                flag(9), flag(10)};
+        Game_InfoProvider::SetPowerupModeEnabled(on ? PowerupMode::Flat : PowerupMode::None);
+        PowerupRules::scoreMultiplier = s.scoreMultiplier;
+        PowerupRules::scoreMultiplierBonus = s.scoreMultiplierBonus;
+        PowerupRules::vanishNotes = s.vanishNotes;
+        PowerupRules::zWarp = s.zWarp;
+        PowerupRules::shieldPowerup = s.shieldPowerup;
+        PowerupRules::colorPowerup = s.colorPowerup;
+        PowerupRules::prismatic = s.prismatic;
+        PowerupRules::zorbits = s.zorbits;
+        PowerupRules::smol = s.smol;
+        PowerupRules::enbiggen = s.enbiggen;
+        if (rooms.isMasterClient()) rooms.SetRoomProperties({{RoomKeys::PowerupsActive, on}});
+    } catch (const std::exception& e) {
+        if (SessionPlayerState* me = SessionPlayerState::Local()) me->isSetAsReady = false;
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error setting multiplayer room powerups data ") +
+                                          e.what());
+    }
 }
 
 int RoomLevelFor(int difficulty) { return difficulty == 3 || difficulty == 4 ? 2 : 1; }

@@ -57,6 +57,12 @@ nlohmann::json SelectedPowerupsItems(bool powerupModeEnabled, const PowerupSwitc
 nlohmann::json PowerupActivatedItems(int powerupType, int senderActor, int senderPlacement, int targetActor,
                                      const std::string& senderNickname);
 
+// Event 8 as the room's players apply it: while connected and in a room,
+// the mode and the ten switches at once (a missing or mistyped item changes
+// nothing, clears the local player's ready flag and is logged), and the host
+// stores whether power-ups are on in the room; outside a room it disconnects.
+void HandleSelectedPowerupsData(const nlohmann::json& items);
+
 // "com.orvex.RoomLevel" for a received difficulty: 2 for 3 and 4, else 1.
 int RoomLevelFor(int difficulty);
 
@@ -92,7 +98,7 @@ struct RoomEventHooks {
     std::function<bool()> driverActive;
     std::function<void(double endTime, bool forceStart)> beginFinalSyncCountdown;
     std::function<bool()> driverHasPowerupManager;
-    std::function<void(const nlohmann::json& items)> receivePowerupEvent;
+    std::function<void(const nlohmann::json& items, int senderActor)> receivePowerupEvent;
     std::function<void(const std::string& userId, bool muted)> setGlobalMuted;
     std::function<void(int newIndex, int oldIndex, const std::string& userId)> updateAvatarPositionsForEvent;
     std::function<void(bool isIntegration, const engine::Vector3& position)> triggerDisintegrationEffectForEvent;

@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
+#include "powerups/PowerupCalculator.h"
 #include "shell/StageScene.h"
 #include "state/Game_InfoProvider.h"
 
@@ -133,5 +134,30 @@ void BM_TrackBuildGenerated3000Notes300RailsSpinPlus(benchmark::State& state)
     BuildTrack(state, GeneratedChart(3000, 300), scratch, 120, false, orvex::RotationMode::PLUS);
 }
 BENCHMARK(BM_TrackBuildGenerated3000Notes300RailsSpinPlus)->Unit(benchmark::kMillisecond);
+
+// Power-up mode adds the host analysis to the build, while the player waits
+// for the track: the same chart with 400 walls, the added time alone.
+void BM_TrackBuildPowerupHosts3000Notes300Rails400Walls(benchmark::State& state)
+{
+    const auto notes = GeneratedChart(3000, 300);
+    std::vector<float> keys;
+    for (const auto& [key, list] : *notes) keys.push_back(key);
+    std::vector<orvex::Crouch> crouchs;
+    std::vector<orvex::Square> squares;
+    for (int i = 0; i < 400; ++i) {
+        const float ms = 300000.0f * static_cast<float>(i) / 400 + 60;
+        if (i % 2) crouchs.push_back(orvex::Crouch{ms, orvex::Point3{0, 0, 0}});
+        else squares.push_back(orvex::Square{ms, orvex::Point3{i % 4 ? 0.0f : 1.6f, 0, 0}});
+    }
+    std::size_t hosts = 0;
+    for (auto _ : state) {
+        orvex::PowerupCalculator calculator(300, false, 120, *notes, keys, {&crouchs, nullptr, &squares, nullptr},
+                                            engine::RandomGenerator(1));
+        hosts = calculator.GetPowerupHostsFlatCount().size();
+        benchmark::DoNotOptimize(hosts);
+    }
+    state.counters["hosts"] = static_cast<double>(hosts);
+}
+BENCHMARK(BM_TrackBuildPowerupHosts3000Notes300Rails400Walls)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

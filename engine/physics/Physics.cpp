@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -157,6 +158,7 @@ void PhysicsWorld::Reset() {
 void PhysicsWorld::Step() {
     if (m_stepping) return;  // a trigger callback asked for a step: ignore
     m_stepping = true;
+    IntegrateBodies(Time::fixedDeltaTime());
 
     struct Entry {
         Collider* collider;
@@ -351,6 +353,23 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     return !PhysicsWorld::get().LayersCollide(layer1, layer2);
+}
+
+// Each body once, in the order of its first collider, so a step moves the
+// same bodies the same way on every run.
+void PhysicsWorld::IntegrateBodies(float dt) {
+    std::vector<Rigidbody*> bodies;
+    for (const auto& [id, c] : m_colliders) {
+        if (!Participates(c)) continue;
+        Rigidbody* body = c->attachedRigidbody();
+        if (!body || body->isKinematic() || std::find(bodies.begin(), bodies.end(), body) != bodies.end()) continue;
+        bodies.push_back(body);
+    }
+    for (Rigidbody* body : bodies) {
+        if (body->useGravity()) body->SetVelocity(body->velocity() + gravity * dt);
+        const Vector3 v = body->velocity();
+        if (v.x != 0 || v.y != 0 || v.z != 0) body->SetPosition(body->position() + v * dt);
+    }
 }
 
 void Physics::Simulate() { PhysicsWorld::get().Step(); }

@@ -38,6 +38,7 @@ public:
     void Remove(Collider* c);
     const std::map<int, Collider*>& colliders() const { return m_colliders; }
 
+    // Moves the bodies by their velocities, then finds the contacts.
     void Step();
     void Reset();
     // Contacts alive after the last step (for tests and diagnostics).
@@ -45,6 +46,9 @@ public:
 
     bool LayersCollide(int a, int b) const;
     void SetLayersCollide(int a, int b, bool collide);
+
+    // Non-kinematic bodies with a collider: gravity when asked, then velocity.
+    void IntegrateBodies(float dt);
 
     bool queriesHitTriggers = true;
     Vector3 gravity{0.0f, -9.81f, 0.0f};

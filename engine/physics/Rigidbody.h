@@ -11,9 +11,11 @@ namespace engine {
 // on at least one side) and groups the colliders on it and its children: two
 // colliders of the same body never touch each other.
 //
-// There is no dynamics: velocity and forces are kept as data for the game to
-// read, and the world never moves a body. Position and rotation are the
-// object's transform.
+// Dynamics without collisions: each physics step a body that is not
+// kinematic and has a collider takes gravity into its velocity (only when it
+// asks for gravity; none by default, so a body only the game moves stays
+// put) and moves by its velocity. Contacts stay triggers: nothing bounces or
+// stops. Position and rotation are the object's transform.
 class Rigidbody : public Component {
 public:
     bool isKinematic() const { return m_isKinematic; }
@@ -55,7 +57,7 @@ private:
     Counted m_counted;
 
     bool m_isKinematic = false;
-    bool m_useGravity = true;
+    bool m_useGravity = false;
     float m_mass = 1.0f;
     Vector3 m_velocity;
     Vector3 m_angularVelocity;

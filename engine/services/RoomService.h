@@ -219,6 +219,9 @@ public:
     bool isMessageQueueRunning() const { return m_queueRunning; }
     void SetMessageQueueRunning(bool running) { m_queueRunning = running; }
 
+    // How log lines name the service.
+    std::string ServiceName() const { return "the room service"; }
+
     // The network clock in seconds, moved by the frame loop.
     double time() const;
     void AdvanceTime(double seconds) { m_time += seconds; }

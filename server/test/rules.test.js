@@ -17,6 +17,9 @@ test('events: host-only codes and the items that must name the sender', () => {
     [guest, false, 7, [1, 2, 0, 1, false, 'x'], null],
     [guest, false, 7, [1, 1, 0, 1, false, 'x'], /not the sender's actor/],
     [guest, false, 7, [1], /lacks item 1/],
+    [guest, false, 7, [1, -1, -1, 1, true, 'Andromeda'], null], // a direct test send
+    [guest, false, 7, [1, -1, -1, 1, false, 'x'], /not the sender's actor/],
+    [guest, false, 7, [1, -1, -1, 1, 1, 'x'], /not the sender's actor/],
     [guest, false, 10, [1, 0, 'g'], null],
     [guest, false, 10, [1, 0, 'h'], /not the sender's userId/],
     [guest, false, 13, ['g', {}], null],

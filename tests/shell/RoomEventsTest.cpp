@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/RoomService.h"
+#include "state/PowerupRules.h"
 #include "state/RoomEvents.h"
+#include "state/SessionPlayerState.h"
 
 namespace statetest {
 namespace {
@@ -113,7 +115,7 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     hooks.resetLocalWins = [&] { heard.push_back("wins"); };
     hooks.localSessionPlayerId = [] { return std::string("me"); };
     hooks.leaveRoomFromList = [&] { heard.push_back("leave"); };
-    hooks.receivePowerupEvent = [&](const json&) { throw std::runtime_error("bad items"); };
+    hooks.receivePowerupEvent = [&](const json&, int) { throw std::runtime_error("bad items"); };
     hooks.setGlobalMuted = [&](const std::string& id, bool muted) { heard.push_back("mute " + id + (muted ? " on" : " off")); };
     hooks.updateAvatarPositionsForEvent = [&](int n, int o, const std::string& id) {
         heard.push_back("teleport " + std::to_string(n) + std::to_string(o) + id);
@@ -137,7 +139,7 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     rooms().DispatchCallbacks();
     EXPECT_EQ(heard, (std::vector<std::string>{"sync 12", "wins", "leave", "mute u-other on", "teleport 21u-other",
                                                "ball 5001", "host changed"}));
-    EXPECT_NE(logText().find("The power-up event could not be received from the room service\nbad items"),
+    EXPECT_NE(logText().find("Error receiving powerup event from the room service:\nbad items"),
               std::string::npos);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "The global-mute event could not be received"));
 }
@@ -180,6 +182,45 @@ TEST(RoomEventRules, RoomLevelAndRoomOptions)
     EXPECT_TRUE(options.publishUserId);
     EXPECT_EQ(options.lobbyKeys, (std::vector<std::string>{RoomKeys::IsPlaying, RoomKeys::RoomLevel,
                                                            RoomKeys::BannedPlayers, RoomKeys::HostUsername}));
+}
+
+TEST_F(RoomEventsTest, TheHostsPowerupSettingsApplyAllAtOnceAndABadArrayChangesNothing)
+{
+    using R = orvex::PowerupRules;
+    auto* me = engine::GameObject::Create("me")->AddComponent<orvex::SessionPlayerState>();
+    me->isMine = true;
+    R::smolBonusDuration = 7;  // not carried: stays
+    orvex::PowerupSwitches off;
+    off.scoreMultiplierBonus = 6;
+    off.zorbits = true;
+    RoomEvents::HandleSelectedPowerupsData(RoomEvents::SelectedPowerupsItems(true, off));
+    rooms().DispatchCallbacks();
+    EXPECT_EQ(Game_InfoProvider::PowerupModeEnabled(), orvex::PowerupMode::Flat);
+    EXPECT_EQ(R::scoreMultiplierBonus, 6);
+    EXPECT_FALSE(R::scoreMultiplier);
+    EXPECT_FALSE(R::enbiggen);
+    EXPECT_TRUE(R::zorbits);
+    EXPECT_EQ(R::smolBonusDuration, 7);
+    EXPECT_EQ(rooms().currentRoom()->customProperties.value(RoomKeys::PowerupsActive, false), true);
+
+    const json bad[] = {json::array({false, true, 3}), json::array({false, true, "3", true, true, true, true, true, true, true, true}),
+                        json::array({false, true, 3, true, true, true, true, true, true, true, 1})};
+    for (const json& items : bad) {
+        me->isSetAsReady = true;
+        RoomEvents::HandleSelectedPowerupsData(items);
+        EXPECT_FALSE(me->isSetAsReady) << items.dump();
+        EXPECT_EQ(Game_InfoProvider::PowerupModeEnabled(), orvex::PowerupMode::Flat) << items.dump();
+        EXPECT_FALSE(R::scoreMultiplier) << items.dump();
+    }
+    EXPECT_NE(logText().find("There was a error setting multiplayer room powerups data "), std::string::npos);
+
+    // Outside a room the player is taken off the room service.
+    rooms().LeaveRoom();
+    rooms().DispatchCallbacks();
+    RoomEvents::HandleSelectedPowerupsData(RoomEvents::SelectedPowerupsItems(false, off));
+    rooms().DispatchCallbacks();
+    EXPECT_FALSE(rooms().isConnected());
+    EXPECT_EQ(Game_InfoProvider::PowerupModeEnabled(), orvex::PowerupMode::Flat);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ std::string Text(float v)
     return out.str();
 }
 std::string Text(const std::string& v) { return "'" + v + "'"; }
+std::string Text(orvex::PowerupMode m) { return m == orvex::PowerupMode::Flat ? "flat" : "none"; }
 std::string Text(orvex::TrackDifficulty d) { return "difficulty " + std::to_string(static_cast<int>(d)); }
 
 // What a getter answers, or "needs the object" when it refuses.
@@ -69,7 +70,7 @@ TEST_F(SettingsAccessorsTest, WhatEachAccessorAnswersWithAndWithoutTheObjectAndI
         {"ArcadeGiftOpened", [] { return Read(G::ArcadeGiftOpened); }, "true", "false", "false"},
         {"ShowTimeRemainingStage", [] { return Read(G::ShowTimeRemainingStage); }, "false", "true", "true"},
         {"PracticeMode", [] { return Read(G::PracticeMode); }, "false", "false", "false"},
-        {"PowerupModeEnabled", [] { return Read(G::PowerupModeEnabled); }, "false", "false", "false"},
+        {"PowerupModeEnabled", [] { return Read(G::PowerupModeEnabled); }, "none", "none", "none"},
         {"SavedSongListSortFilterSettings", [] { return Read([] { return G::SavedSongListSortFilterSettings().SavedThisSession; }); }, "false", "false", "false"},
         {"SeatedModeHorizontal", [] { return Read(G::SeatedModeHorizontal); }, needs, "1.76", "1.76"},
         {"ShowSinglePlayerDecal", [] { return Read(G::ShowSinglePlayerDecal); }, needs, "1", "1"},
@@ -141,7 +142,7 @@ TEST_F(SettingsAccessorsTest, ComputedValues)
     orvex::PlatformStatus::SetCurrentBoardPlatform(P::OCULUS);
 
     p->SetPowerupModeActivated(true);
-    EXPECT_TRUE(G::PowerupModeEnabled());
+    EXPECT_EQ(G::PowerupModeEnabled(), orvex::PowerupMode::Flat);
 }
 
 }  // namespace

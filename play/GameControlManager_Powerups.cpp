@@ -1,0 +1,113 @@
+// The driver's side of a room play with power-ups: its view for the
+// manager, the manager's start, host notes at release and the firing.
+#include "engine/core/GameObject.h"
+#include "engine/vr/Input.h"
+#include "notes/Game_ControllIndicator.h"
+#include "notes/Game_Note.h"
+#include "notes/Game_ScoreManager.h"
+#include "play/GameControlManager.h"
+#include "powerups/ControlInvaders.h"
+#include "powerups/MissileMoveInvader.h"
+#include "powerups/Powerup.h"
+#include "powerups/PowerupEffects.h"
+#include "powerups/PowerupManager.h"
+#include "state/Game_InfoProvider.h"
+
+namespace orvex {
+
+namespace {
+
+class DriverPowerups : public PowerupDriver {
+public:
+    explicit DriverPowerups(GameControlManager& driver) : d(driver) {}
+
+    bool PowerupPlayRunning() const override { return d.isPlaying && !d.IsPaused(); }
+    std::vector<engine::Color> PlayerNoteColors() const override
+    {
+        return {d.m_defaultIndicatorColorRight, d.m_defaultIndicatorColorLeft, d.m_OneHandSpecialIndicatorColor,
+                d.m_TwoHandSpecialIndicatorColor};
+    }
+    void ApplyNoteColors(const std::vector<engine::Color>& colors) override
+    {
+        d.SetNoteColors(colors);
+        d.DoShader(false, PlayDriverView::AllowedControl::Both);
+    }
+    void SetColorPowerup(bool on) override { on ? d.ActivateColorPowerup() : d.DeactivateColorPowerup(); }
+    void SetVanishPowerup(bool on) override { on ? d.ActivateVanishPowerup() : d.DeactivateVanishPowerup(); }
+    void SetPrismaticPowerup(bool on) override { on ? d.ActivatePrismaticPowerup() : d.DeactivatePrismaticPowerup(); }
+    void SetSmolPowerup(bool on) override { on ? d.ActivateSmolPowerup() : d.DeactivateSmolPowerup(); }
+    void SetEnbiggenPowerup(bool on) override { on ? d.ActivateEnbiggenPowerup() : d.DeactivateEnbiggenPowerup(); }
+    void ActivateScoreMultiplierReward() override { d.ActivateScoreMultiplierReward(); }
+    void ResetZWarpPowerupScale() override { d.ResetZWarpPowerupScale(); }
+    void TriggerPowerupAttackHaptics() override
+    {
+        for (Game_ControllIndicator* orb : {d.leftControllerIndicator, d.rightControllerIndicator})
+            if (orb) orb->PowerupAttackHaptics();
+    }
+
+private:
+    GameControlManager& d;
+};
+
+}  // namespace
+
+bool GameControlManager::PowerupModeActive() const
+{
+    const PowerupManager* manager = powerupManager.get();
+    return Game_InfoProvider::s_instance && Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None && InRoom() &&
+           manager && manager->AnyPowerupTypesEnabled() && !IsExperienceStage();
+}
+
+void GameControlManager::InitPowerupManager()
+{
+    PowerupManager* manager = powerupManager.get();
+    if (!manager || !Game_InfoProvider::s_instance || Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None ||
+        !InRoom())
+        return;
+    if (!m_powerupDriver) m_powerupDriver = std::make_unique<DriverPowerups>(*this);
+    // A drone's missile that reaches the head counts as a wall hit.
+    SpaceInvader::MissileMoveInvader::wallHit = [](engine::Transform* missile) {
+        if (s_instance) s_instance->OnMovementCheck(missile, true);
+    };
+    PowerupEffects* effects = PowerupEffects::s_instance;
+    if (effects) effects->attackParent = PowerupAttackParent();
+    manager->Init(m_powerupDriver.get(), Game_ScoreManager::s_instance, Game_InfoProvider::s_instance, nullptr, effects);
+    // A power-up play is no play of one's own: its score is not uploaded.
+    if (PowerupModeActive()) DisableScoreUpload();
+    if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->powerupModeActive = PowerupModeActive();
+}
+
+bool GameControlManager::ReleasePowerupHost(Game_Note* note)
+{
+    PowerupManager* manager = powerupManager.get();
+    if (!note || !manager || !PowerupModeActive() || !manager->IsNextHost(note->NoteRef)) return false;
+    // A failure here costs this note its power-up, never the play.
+    try {
+        Powerup* powerup = manager->SpawnPowerup();
+        if (powerup) note->HostPowerup(powerup->gameObject());
+        return powerup != nullptr;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void GameControlManager::ActivatePowerup()
+{
+    PowerupManager* manager = powerupManager.get();
+    if (manager && isPlaying && !IsPaused() && PowerupModeActive()) manager->ActivatePowerup(true, nullptr);
+}
+
+void GameControlManager::PowerupDeveloperKeys()
+{
+    PowerupManager* manager = powerupManager.get();
+    if (!manager || !PowerupModeActive()) return;
+    if (engine::Input::GetKeyDown(engine::KeyCode::G)) manager->ForcePowerupEffect(PType::Color);
+    if (engine::Input::GetKeyDown(engine::KeyCode::F)) manager->ForcePowerupEffect(PType::Smol);
+}
+
+void GameControlManager::PauseDroneSwarm(bool pause)
+{
+    if (ControlInvaders* swarm = ControlInvaders::s_instance) swarm->PauseAll(pause);
+}
+
+}  // namespace orvex

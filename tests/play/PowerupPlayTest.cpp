@@ -1,0 +1,132 @@
+// A room play with power-ups on: the driver starts the manager, keeps the
+// score from the boards, picks the host notes and hangs a power-up on the
+// first one as it is released.
+#include "StageFixture.h"
+
+#include "engine/vr/XRRig.h"
+#include "notes/Game_ControllIndicator.h"
+#include "notes/Game_Note.h"
+#include "powerups/Powerup.h"
+#include "powerups/PowerupManager.h"
+#include "powerups/PowerupRandom.h"
+#include "state/RoomEvents.h"
+
+namespace orvex::testing {
+namespace {
+
+class PowerupPlayTest : public StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        PowerupRandom::fixedSeed = 5;
+        RoomEventHooks::Reset();
+        // A note a second from the start to the end of the song.
+        for (int s = 1; s < 58; ++s)
+            normalNotes()[s * 1000.0f] = {Note(0, 1.2f, s * 20.0f, std::to_string(s), -1, Note::NoteType::RightHanded)};
+    }
+    void TearDown() override
+    {
+        PowerupRandom::fixedSeed.reset();
+        RoomEventHooks::Reset();
+        StageTest::TearDown();
+    }
+    static engine::RoomService& rooms() { return engine::RoomService::Instance(); }
+    void JoinRoom()
+    {
+        ASSERT_TRUE(rooms().ConnectUsingSettings());
+        rooms().DispatchCallbacks();
+        ASSERT_TRUE(rooms().CreateRoom("room", RoomEvents::MakeRoomOptions(true)));
+        rooms().DispatchCallbacks();
+    }
+};
+
+TEST_F(PowerupPlayTest, PowerupModeNeedsTheRoomAndItsModeAndKeepsTheScoreFromTheBoards)
+{
+    struct Case {
+        bool inRoom;
+        PowerupMode mode;
+        bool active;
+    };
+    const Case cases[] = {
+        {true, PowerupMode::Flat, true},
+        {true, PowerupMode::None, false},
+        {false, PowerupMode::Flat, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inRoom ? "in a room" : "alone") + (c.mode == PowerupMode::Flat ? ", flat" : ", off"));
+        engine::RoomService::ResetInstance();
+        if (c.inRoom) JoinRoom();
+        Game_InfoProvider::SetPowerupModeEnabled(c.mode);
+        GameControlManager* driver = BuildTrack();
+        ASSERT_TRUE(driver);
+        EXPECT_EQ(driver->PowerupModeActive(), c.active);
+        EXPECT_EQ(driver->scoreUploadDisabled, c.active);
+        if (!c.active) continue;
+        PowerupManager* manager = PowerupManager::s_instance;
+        ASSERT_TRUE(manager);
+        // The first host lies past the song's first 10 s.
+        EXPECT_GE(manager->NextFlatNote().Position[2], 10 * 20.0f);
+    }
+}
+
+TEST_F(PowerupPlayTest, TheFirstHostNoteCarriesAPowerupWhenItIsReleased)
+{
+    JoinRoom();
+    Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    GameControlManager* driver = BuildTrack();
+    ASSERT_TRUE(driver && driver->PowerupModeActive());
+    PowerupManager* manager = PowerupManager::s_instance;
+    const Note host = manager->NextFlatNote();
+    Game_Note* hostNote = nullptr;
+    for (Game_Note* note : driver->notesPool)
+        if (note && note->NoteRef.Position == host.Position) hostNote = note;
+    ASSERT_TRUE(hostNote);
+    driver->notesPool.erase(std::remove(driver->notesPool.begin(), driver->notesPool.end(), hostNote),
+                            driver->notesPool.end());
+    driver->notesPool.push_front(hostNote);
+    driver->CheckNotesQueue(hostNote->NoteTimeOnMS);
+    EXPECT_TRUE(hostNote->hostingPowerup);
+    ASSERT_TRUE(hostNote->hostedPowerup);
+    auto* powerup = hostNote->hostedPowerup->GetComponent<Powerup>();
+    ASSERT_TRUE(powerup);
+    EXPECT_EQ(powerup->State(), PState::Available);
+    EXPECT_NE(manager->NextFlatNote().Position, host.Position);
+}
+
+// The player's right hand follows the host note from its release: the hit
+// collects its power-up, which waits on the platform until it is fired.
+TEST_F(PowerupPlayTest, HittingAHostNoteCollectsItsPowerupOntoThePlatform)
+{
+    // No notes to miss before the hosts can start.
+    std::erase_if(normalNotes(), [](const auto& entry) { return entry.first < 10000; });
+    JoinRoom();
+    Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    GameControlManager* d = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return d->isPlaying; }, 72 * 30)) << "the room's wait ends";
+    PowerupManager* manager = PowerupManager::s_instance;
+    const Note host = manager->NextFlatNote();
+    Game_Note* note = nullptr;
+    for (Game_Note* n : engine::Object::FindObjectsOfType<Game_Note>(true))
+        if (n->NoteRef.Position == host.Position) note = n;
+    ASSERT_TRUE(note);
+    engine::XRRig* rig = engine::XR::rig();
+    bool released = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (note->NoteIsActive()) {
+                released = true;
+                engine::XR::device().input(engine::HandSide::Right).pose.position =
+                    rig->transform()->InverseTransformPoint(note->transform()->position());
+            }
+            return released && !note->NoteIsActive();
+        },
+        72 * 70));
+    ASSERT_TRUE(manager->HasCollectedPowerup());
+    Powerup* held = manager->CollectedPowerup();
+    EXPECT_EQ(held->State(), PState::Collected);
+    EXPECT_EQ(held->transform()->parent(), manager->PlatformPowerupAnchor());
+}
+
+}  // namespace
+}  // namespace orvex::testing
