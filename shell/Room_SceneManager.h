@@ -27,18 +27,12 @@ namespace orvex {
 class Chart;
 class Game_InfoProvider;
 class Game_PauseMenu;
+class Game_Stage;
+class Game_StagesProvider;
 class Game_TracksLoad;
 class Game_Track;
 class PreloaderController;
 class Util_FadeOverlay;
-
-// A stage as the room's stage list hands it out.
-struct Game_Stage {
-    std::string m_scene;
-    bool IsRandom = false;  // the "random stage" item
-    bool IsCustomStage = false;
-    std::string BundeAssetRoute;
-};
 
 // The scene component of the menu rooms "1.Room" and "1.Room 2". At creation
 // it sends the game back to "0.AWarning" unless the song library and the
@@ -81,15 +75,14 @@ public:
     float delayBeforePlayingSong = 0.1f;
     // The room's song and stage lists (the providers of the room's lists).
     std::function<Game_Track*(int index)> TracksProvider;
-    std::function<Game_Stage(int index)> StagesProvider;
-    std::function<int()> StagesTotal;
+    Game_StagesProvider* StagesProvider = nullptr;
     // The room's song list in list order, as the mods are told of it.
     std::function<std::vector<std::shared_ptr<Chart>>()> SongCharts;
 
     // --- state ---------------------------------------------------------------------
     Game_Track* selectedTrack = nullptr;
     engine::LaserPointer* selectedPointer = nullptr;
-    Game_Stage selectedStage;
+    Game_Stage* selectedStage = nullptr;
     bool isStarted = false;
     bool isPlaying = true;  // false while the pause menu is open
     bool isPauseActive = true;

@@ -27,6 +27,8 @@
 #include "shell/Util_ModFinder.h"
 #include "shell/Util_ModsAdmin.h"
 #include "shell/Warn_SceneManager.h"
+#include "stages/room/Game_Stage.h"
+#include "stages/room/Game_StagesProvider.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
@@ -94,6 +96,29 @@ engine::GameObject* Child(engine::GameObject* parent, const char* name)
     return go;
 }
 
+// The record-player room's stage items: one per stage scene of the library,
+// then the random item, each below its own holder as the provider expects.
+Game_StagesProvider* BuildRoomStageItems()
+{
+    auto* root = engine::GameObject::Create("[StagesProvider]");
+    root->SetActive(false);
+    std::vector<std::string> scenes;
+    if (OrvexsFinder::s_instance) scenes = OrvexsFinder::s_instance->stageScenes;
+    scenes.emplace_back();  // the random item
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        bool random = i + 1 == scenes.size();
+        auto* holder = Child(root, random ? "[Random]" : "[Item]");
+        auto* parent = Child(holder, "[Stage Parent]");
+        auto* stage = Child(parent, "[Stage]")->AddComponent<Game_Stage>();
+        stage->m_scene = scenes[i];
+        stage->m_stageName = random ? "Random" : scenes[i];
+        stage->IsRandom = random;
+    }
+    auto* provider = root->AddComponent<Game_StagesProvider>();
+    root->SetActive(true);
+    return provider;
+}
+
 void BuildMenuRoom()
 {
     engine::GameObject::Create("[Oculus]");
@@ -143,16 +168,7 @@ void BuildMenuRoom()
         if (chart && !chart->IsInit) chart = DirectPlay::LoadNotInitChart(*chart);
         return chart ? DirectPlay::BuildTrack(*chart, Game_InfoProvider::CurrentDifficultyS()) : nullptr;
     };
-    room->StagesProvider = [](int index) {
-        Game_Stage stage;
-        const auto* finder = OrvexsFinder::s_instance;
-        if (finder && index >= 0 && static_cast<std::size_t>(index) < finder->stageScenes.size())
-            stage.m_scene = finder->stageScenes[static_cast<std::size_t>(index)];
-        return stage;
-    };
-    room->StagesTotal = [] {
-        return OrvexsFinder::s_instance ? static_cast<int>(OrvexsFinder::s_instance->stageScenes.size()) : 0;
-    };
+    room->StagesProvider = BuildRoomStageItems();
     room->SongCharts = RoomSongCharts;
 }
 
