@@ -98,7 +98,8 @@ public:
     // name in the current culture's order. Read once IsLoadThreadFinished.
     static const std::vector<OrvexFileEntry>& OrvexsList() { return s_orvexsList; }
     static const std::vector<OrvexFileEntry>& CustomOrvexsList() { return s_customOrvexsList; }
-    // The user songs found, as the scan leaves them (tests set it without a scan).
+    // The built-in and the user songs found, as the scan leaves them (tests set them without a scan).
+    static void SetOrvexsList(std::vector<OrvexFileEntry> list) { s_orvexsList = std::move(list); }
     static void SetCustomOrvexsList(std::vector<OrvexFileEntry> list) { s_customOrvexsList = std::move(list); }
     static const std::vector<OrvexFileEntry>& CustomStagesList() { return s_customStagesList; }
     static const std::vector<OrvexFileEntry>& CustomSpinStagesList() { return s_customSpinStagesList; }

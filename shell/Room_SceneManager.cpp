@@ -408,6 +408,7 @@ void Room_SceneManager::StartGame()
         selectedPointer->ForceOff();
         selectedPointer->activationButton = engine::ButtonAlias::None;
     }
+    StopArrangerPreviewSoon();
     // The fade last: an overlay that cannot fade completes at once, and the
     // hand-over must see the settings saved.
     if (m_fadeOutOverlay) m_fadeOutOverlay->DoFadeIn();
@@ -585,6 +586,7 @@ void Room_SceneManager::AutoPlayAfterInit()
     }
     if (!Game_InfoProvider::SafetyShow()) Game_InfoProvider::SetSafetyShow(true);
     else if (Game_InfoProvider::ShowWaterBreak) Game_InfoProvider::ShowWaterBreak = false;
+    else PlayFromRoomMenu();
 }
 
 }  // namespace orvex

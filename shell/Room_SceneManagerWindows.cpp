@@ -1,0 +1,107 @@
+#include "shell/Room_SceneManager.h"
+
+#include "engine/core/GameObject.h"
+#include "state/Game_InfoProvider.h"
+#include "ui/recordroom/Keyboard.h"
+#include "ui/recordroom/Room_SleeveArranger.h"
+#include "ui/recordroom/Room_StageCollision.h"
+#include "ui/recordroom/Util_SongFinder.h"
+
+// The record-player room's windows: the sliders, the modifiers panel, the
+// song board and walking. Kept apart from the scene flow of the room.
+namespace orvex {
+
+namespace {
+
+constexpr float PREVIEW_STOP_DELAY = 0.5f;
+constexpr float STAGE_COLLISIONS_DELAY = 3.0f;
+
+void Show(engine::GameObject* object, bool show)
+{
+    if (object) object->SetActive(show);
+}
+
+bool PlayModeChosen()
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    return info && info->orvexSettings && info->orvexSettings->SelModsMode != OrvexSettings::ModifiersMode::None;
+}
+
+}  // namespace
+
+void Room_SceneManager::CloseMenuWindows(bool /*isYUR*/)
+{
+    if (!s_instance) return;
+    Util_SongFinder::CloseModifiers();
+    Util_SongFinder::HideLeaderBoards();
+    s_instance->NormalizeMenuWindows(false);
+}
+
+void Room_SceneManager::NormalizeMenuWindows(bool omitArranger)
+{
+    if (!omitArranger) {
+        if (m_sleeveArranger) m_sleeveArranger->DisableArranger(true);
+        Util_SongFinder::HideLeaderBoards();
+    }
+    Utils::Keyboard::ForceCloseKeyboard();
+    Show(m_creditsScreen, false);
+    TooltipMenuOff();
+    ResetToolTips();
+}
+
+void Room_SceneManager::PlayFromRoomMenu()
+{
+    if (!Util_SongFinder::LoadComplete() || !Game_InfoProvider::PlayButtonEnable) return;
+    if (m_sleeveArranger && m_sleeveArranger->IsActive()) {
+        m_sleeveArranger->DisableArranger(true);
+        TooltipMenuOn();
+    } else {
+        NormalizeMenuWindows(true);
+        if (PlayModeChosen() && m_sleeveArranger) m_sleeveArranger->EnableArranger();
+    }
+    Util_SongFinder::ShowModifiers();
+}
+
+void Room_SceneManager::DisableArrangerFromMenu()
+{
+    if (!m_sleeveArranger || !m_sleeveArranger->IsActive()) return;
+    m_sleeveArranger->DisableArranger(true);
+    Util_SongFinder::CloseModifiers();
+    Util_SongFinder::HideLeaderBoards();
+}
+
+void Room_SceneManager::StopArrangerPreviewSoon()
+{
+    if (!m_sleeveArranger) return;
+    Invoke([this] {
+        if (m_sleeveArranger) m_sleeveArranger->FadeAudioAndStop(false);
+    }, PREVIEW_STOP_DELAY);
+}
+
+void Room_SceneManager::WalkFromRoomMenu()
+{
+    NormalizeMenuWindows(false);
+    Show(m_roomMenu, false);
+    EnablePlayerMovements();
+}
+
+void Room_SceneManager::EnablePlayerMovements()
+{
+    m_enablePlayerMovement = true;
+    // The props settle first; only then does the floor knock when one falls.
+    Invoke([this] {
+        if (m_stageCollision && m_enablePlayerMovement) m_stageCollision->SetEnableCollisions(true);
+    }, STAGE_COLLISIONS_DELAY);
+    Show(leftMovementOptions, true);
+    Show(rightMovementOptions, true);
+    ResetToolTips();
+}
+
+void Room_SceneManager::DisablePlayerMovements()
+{
+    m_enablePlayerMovement = false;
+    ResetToolTips();
+    Show(m_roomMenu, true);
+}
+
+}  // namespace orvex
