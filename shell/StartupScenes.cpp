@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/Interactable.h"
+#include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XRRig.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "online/server/GameServerClient.h"
@@ -29,6 +30,11 @@
 #include "shell/Warn_SceneManager.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
+#include "ui/recordroom/Room_SleeveArranger.h"
+#include "ui/recordroom/Room_TrackInfoController.h"
+#include "ui/recordroom/Util_DifficultySelector.h"
+#include "ui/recordroom/Util_SongFinder.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
@@ -119,6 +125,74 @@ Game_StagesProvider* BuildRoomStageItems()
     return provider;
 }
 
+// The record-player room's sliders on the right controller's touchpad, the
+// two song records they show by turns, the song and stage panels, the
+// difficulty keys and the room's own song list.
+void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
+{
+    auto* root = engine::GameObject::Create("[RecordRoom]");
+    root->SetActive(false);
+    auto label = [](engine::GameObject* parent, const char* name) {
+        return Child(parent, name)->AddComponent<engine::Text>();
+    };
+    auto* arranger = Child(root, "[SleeveArranger]")->AddComponent<Room_SleeveArranger>();
+    arranger->m_manager = &room;
+    arranger->m_stagesProvider = room.StagesProvider;
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        auto* vinyl = Child(root, slot == 0 ? "[Vinyl Even]" : "[Vinyl Odd]");
+        arranger->staticVinils[slot] = vinyl;
+        arranger->staticTracks[slot] = vinyl->AddComponent<Game_Track>();
+    }
+    arranger->m_sliderVinyls = Child(Child(root, "[Vinyls Slider]"), "[Vinyls]");
+    arranger->m_sliderStages = Child(Child(root, "[Stages Slider]"), "[Stages]");
+    arranger->m_SongNumberField = label(arranger->m_sliderVinyls, "[SongNumber]");
+    arranger->m_StageNumberField = label(arranger->m_sliderStages, "[StageNumber]");
+    arranger->previewLabel = label(root, "[PreviewLabel]");
+    arranger->partyModeLabel = label(root, "[PartyModeLabel]");
+    arranger->staticBackLabel = label(root, "[StaticBackLabel]");
+    arranger->randomStageLabel = label(root, "[RandomStageLabel]");
+    arranger->m_sfxSource = Child(root, "[ArrangerSFX]")->AddComponent<engine::AudioSource>();
+    arranger->_backgroundAudioSource = room.m_mainSound;
+
+    auto* songPanel = Child(root, "[TrackInfo]")->AddComponent<Room_TrackInfoController>();
+    songPanel->m_artist = label(songPanel->gameObject(), "[Artist]");
+    songPanel->m_song = label(songPanel->gameObject(), "[Song]");
+    songPanel->m_difficulty = label(songPanel->gameObject(), "[BPM]");
+    songPanel->m_time = label(songPanel->gameObject(), "[Time]");
+    songPanel->m_bestScore = label(songPanel->gameObject(), "[BestScore]");
+    songPanel->m_notes = label(songPanel->gameObject(), "[Notes]");
+    songPanel->m_obstacles = label(songPanel->gameObject(), "[Obstacles]");
+    songPanel->m_mapperWrapper = Child(songPanel->gameObject(), "[Mapper]");
+    songPanel->m_beatMapper = label(songPanel->m_mapperWrapper, "[MapperName]");
+    arranger->m_infoTracksController = songPanel;
+    auto* stagePanel = Child(root, "[StageInfo]")->AddComponent<Room_StageInfoController>();
+    stagePanel->m_stageName = label(stagePanel->gameObject(), "[StageName]");
+    arranger->m_infoStageController = stagePanel;
+
+    auto* selector = Child(root, "[DifficultySelector]")->AddComponent<Util_DifficultySelector>();
+    engine::GameObject** keys[] = {&selector->m_EasyButton,   &selector->m_NormalButton, &selector->m_HardButton,
+                                   &selector->m_ExpertButton, &selector->m_HyperButton,  &selector->m_CustomButton};
+    const char* names[] = {"[Easy]", "[Normal]", "[Hard]", "[Expert]", "[Hyper]", "[Custom]"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        *keys[i] = Child(selector->gameObject(), names[i]);
+        Child(*keys[i], "[Key]")->AddComponent<Utils::VRTKButtonHelper>();
+    }
+    selector->m_SleeveArranger = arranger;
+    selector->m_roomManager = &room;
+
+    auto* finder = Child(root, "[SongFinder]")->AddComponent<Util_SongFinder>();
+    finder->m_sleeveArranger = arranger;
+    finder->m_sceneManager = &room;
+    finder->m_stagesProvider = room.StagesProvider;
+    finder->SongsModifier = Child(root, "[SongsModifier]");
+    finder->LeaderboardPanel = Child(root, "[LeaderboardPanel]");
+
+    if (auto* events = rig.controller(engine::HandSide::Right)->gameObject()->GetComponent<engine::VRControllerEvents>())
+        arranger->BindController(*events);
+    room.m_sleeveArranger = arranger;
+    root->SetActive(true);
+}
+
 void BuildMenuRoom()
 {
     engine::GameObject::Create("[Oculus]");
@@ -169,6 +243,7 @@ void BuildMenuRoom()
         return chart ? DirectPlay::BuildTrack(*chart, Game_InfoProvider::CurrentDifficultyS()) : nullptr;
     };
     room->StagesProvider = BuildRoomStageItems();
+    BuildRecordRoomSliders(*room, *rig);
     room->SongCharts = RoomSongCharts;
 }
 
@@ -192,6 +267,9 @@ void BuildPersistentObjects()
         library->ostOrvexFiles = songs.value().songs;
         library->tutorialMiddleWare = songs.value().tutorial;
         for (OSTMiddleware* song : library->ostOrvexFiles) {
+            // The songs shipped with the game are its built-in charts, as
+            // every list of the menus takes them.
+            song->IsAdminOnly = true;
             Chart chart;
             chart.Name = song->Name;
             chart.Author = song->Author;

@@ -315,7 +315,15 @@ void Room_SleeveArranger::PlayPreview()
         _previewWait = 0.0f;
         return;
     }
-    track.InitAudioClip();
+    // A song shipped with the game has its clip in the library's cache already.
+    if (engine::AudioClipPtr clip = track.TextureKey.empty() ? nullptr : OrvexsFinder::GetAudioFromCache(track.TextureKey)) {
+        track.m_clip = clip;
+        track.DurationOnSeconds = static_cast<int>(clip->length());
+        track.m_Duration = Game_Track::GetDurationFormated(track.DurationOnSeconds);
+        track.SongDataIntilialized = true;
+    } else {
+        track.InitAudioClip();
+    }
     _previewWait = 0.0f;
 }
 
