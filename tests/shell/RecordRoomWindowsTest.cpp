@@ -1,0 +1,84 @@
+#include "shell/Room_SceneManager.h"
+
+#include "charts/OrvexsFinder.h"
+#include "charts/SerializerFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "shell/StartupScenes.h"
+#include "state/Game_InfoProvider.h"
+#include "ui/recordroom/Room_SleeveArranger.h"
+#include "ui/recordroom/Room_StageCollision.h"
+#include "ui/recordroom/Util_SongFinder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using orvex::Game_InfoProvider;
+using orvex::OrvexSettings;
+using orvex::Room_SceneManager;
+using orvex::Util_SongFinder;
+
+// "1.Room 2" as the game builds it, over an empty library.
+class RecordRoomWindowsTest : public charttest::SerializerTest {
+protected:
+    void SetUp() override
+    {
+        SerializerTest::SetUp();
+        orvex::RegisterStartupScenes();
+        engine::SceneManager::RegisterScene("4.PreloaderRoom", [] {});
+        auto* object = engine::GameObject::Create("[OrvexsFinder]");
+        object->SetActive(false);
+        object->AddComponent<orvex::OrvexsFinder>()->GetFilesOnStart = false;
+        object->SetActive(true);
+        engine::SceneManager::LoadSceneNow("1.Room 2");
+        room = Room_SceneManager::s_instance;
+        ASSERT_NE(room, nullptr);
+        ASSERT_NE(room->m_sleeveArranger, nullptr);
+        for (int i = 0; i < 72 && !Util_SongFinder::LoadComplete(); ++i) Step(1.0 / 72.0);
+        ASSERT_TRUE(Util_SongFinder::LoadComplete());
+    }
+    static void Step(double seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 50 + 0.5); ++i) engine::Runtime::Step(0.02);
+    }
+    Room_SceneManager* room = nullptr;
+};
+
+TEST_F(RecordRoomWindowsTest, PlayOpensTheSlidersOnlyWithAPlayModeAndClosesThemAgain)
+{
+    orvex::Room_SleeveArranger* arranger = room->m_sleeveArranger;
+    EXPECT_FALSE(arranger->IsActive());
+    room->PlayFromRoomMenu();
+    EXPECT_FALSE(arranger->IsActive()) << "no play mode chosen yet";
+    EXPECT_TRUE(Util_SongFinder::s_instance->SongsModifier->activeSelf()) << "the modifiers panel asks for one";
+
+    Game_InfoProvider::s_instance->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
+    room->PlayFromRoomMenu();
+    EXPECT_TRUE(arranger->IsActive());
+    room->PlayFromRoomMenu();
+    EXPECT_FALSE(arranger->IsActive());
+
+    room->PlayFromRoomMenu();
+    room->DisableArrangerFromMenu();
+    EXPECT_FALSE(arranger->IsActive());
+    EXPECT_FALSE(Util_SongFinder::s_instance->SongsModifier->activeSelf());
+    EXPECT_FALSE(Util_SongFinder::s_instance->LeaderboardPanel->activeSelf());
+}
+
+TEST_F(RecordRoomWindowsTest, TheFloorKnocksOnlyFromThreeSecondsAfterWalkingStarts)
+{
+    auto* floor = engine::GameObject::Create("[Floor]")->AddComponent<orvex::Room_StageCollision>();
+    room->m_stageCollision = floor;
+    room->WalkFromRoomMenu();
+    EXPECT_TRUE(room->RoomPlayerMovementEnabled());
+    Step(2.8);
+    EXPECT_FALSE(floor->EnableCollisions()) << "the props settle first";
+    Step(0.4);
+    EXPECT_TRUE(floor->EnableCollisions());
+    room->DisablePlayerMovements();
+    EXPECT_FALSE(room->RoomPlayerMovementEnabled());
+}
+
+}  // namespace
