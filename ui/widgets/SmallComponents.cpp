@@ -3,7 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
+#include "engine/vr/Interactable.h"
+#include "state/Game_InfoProvider.h"
+#include "engine/core/SceneSingletons.h"
 
 namespace orvex::Utils {
 
@@ -26,6 +30,46 @@ void InverseEnabler::OnDisable()
 }
 
 }  // namespace orvex::Utils
+
+namespace orvex::Utils::YUR {
+
+void OpenYURUI::Start()
+{
+    s_instance = this;
+    engine::SceneSingletons::Register<OpenYURUI>(&s_instance);
+    if (!interactable) interactable = GetComponent<engine::Interactable>();
+    if (!interactable) return;
+    m_touched = interactable->InteractableObjectTouched.Add(
+        [this](engine::Interactable&, const engine::InteractableEventArgs&) { ShowNoInternet(true); });
+    m_untouched = interactable->InteractableObjectUntouched.Add(
+        [this](engine::Interactable&, const engine::InteractableEventArgs&) { ShowNoInternet(false); });
+}
+
+void OpenYURUI::OnDestroy()
+{
+    if (interactable) {
+        interactable->InteractableObjectTouched.Remove(m_touched);
+        interactable->InteractableObjectUntouched.Remove(m_untouched);
+    }
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void OpenYURUI::ShowNoInternet(bool show)
+{
+    if (!Game_InfoProvider::ImAlive() || Game_InfoProvider::HasInternetConection) return;
+    if (NoInternetMessage) NoInternetMessage->SetActive(show);
+}
+
+}  // namespace orvex::Utils::YUR
+
+namespace orvex::Util::PS4::Visibility {
+
+void PS4Visibility::Awake()
+{
+    if (ItemIsVisibleWhenOnPlayStationEnvt) gameObject()->SetActive(false);
+}
+
+}  // namespace orvex::Util::PS4::Visibility
 
 namespace orvex::Util::View {
 
@@ -72,6 +116,25 @@ void EditorOnlyController::Awake()
 {
     // The runner is never the engine's editor.
     if (m_hideWrapperOnBuild && wrapper) wrapper->SetActive(false);
+}
+
+void Util_ResetAnimator::Start()
+{
+    if (!_animator) _animator = GetComponent<engine::Animator>();
+    if (!_InteractableObject) _InteractableObject = GetComponent<engine::Interactable>();
+    if (!_BoxCollider) _BoxCollider = GetComponent<engine::BoxCollider>();
+}
+
+void Util_ResetAnimator::OnEnable()
+{
+    if (_animator) _animator->Play(m_ResetAnimation);
+    if (_InteractableObject) _InteractableObject->ForceStopInteracting();
+    if (_BoxCollider) _BoxCollider->SetEnabled(true);
+}
+
+bool IgnoreUiRaycastWhenInactive::IsRaycastLocationValid(const engine::Vector2&, engine::Camera*)
+{
+    return gameObject()->activeInHierarchy();
 }
 
 }  // namespace orvex

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/Graphic.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
 class Animator;
+class BoxCollider;
 class GameObject;
+class Interactable;
 }  // namespace engine
 
 // One-line behaviours that scenes put on their objects.
@@ -27,6 +31,47 @@ protected:
 };
 
 }  // namespace orvex::Utils
+
+namespace orvex::Utils::YUR {
+
+// The fitness overlay's key: without a connection, touching it says so.
+class OpenYURUI : public engine::Behaviour {
+public:
+    static inline OpenYURUI* s_instance = nullptr;
+    engine::GameObject* NoInternetMessage = nullptr;
+    engine::Interactable* interactable = nullptr;  // its own when not set
+
+    void PresentDash() {}
+    static void CloseYurtWindows() {}
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowNoInternet(bool show);
+    std::uint64_t m_touched = 0, m_untouched = 0;
+};
+
+}  // namespace orvex::Utils::YUR
+
+namespace orvex::Util::PS4::Visibility {
+
+// Hides its object on the console platform when asked to.
+class PS4Visibility : public engine::Behaviour {
+public:
+    bool ItemIsVisibleWhenOnPlayStationEnvt = false;
+
+protected:
+    void Awake() override;
+};
+
+class PS4TransformFix : public engine::Behaviour {
+public:
+    engine::Vector3 PS4Position;
+};
+
+}  // namespace orvex::Util::PS4::Visibility
 
 namespace orvex::Util::View {
 
@@ -87,5 +132,27 @@ public:
 protected:
     void Awake() override;
 };
+
+// Back to "Out" whenever a key comes back, its collider on and no hand on it.
+class Util_ResetAnimator : public engine::Behaviour {
+public:
+    engine::Animator* _animator = nullptr;
+    engine::Interactable* _InteractableObject = nullptr;
+    engine::BoxCollider* _BoxCollider = nullptr;
+    std::string m_ResetAnimation = "Out";
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+};
+
+// A widget the pointer hits only while its object is active in the scene.
+class IgnoreUiRaycastWhenInactive : public engine::Behaviour, public engine::ICanvasRaycastFilter {
+public:
+    bool IsRaycastLocationValid(const engine::Vector2& screenPoint, engine::Camera* eventCamera) override;
+};
+
+class AnalyticsUI : public engine::Behaviour {};
+class OnScreenLog : public engine::Behaviour {};
 
 }  // namespace orvex

@@ -48,6 +48,8 @@ protected:
         row->CoverImage = engine::GameObject::CreateChild(keyboard->resultItem, "Cover")->AddComponent<engine::RawImage>();
         keyboard->defaultSprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2));
         keyboard->m_roomManager = &room;
+        keyboard->keyboardsWrap->SetActive(false);  // closed, as the room starts
+        keyboard->resultsWrap->SetActive(false);
         object->SetActive(true);
         Keyboard::FillResultsPool();
     }
@@ -227,6 +229,53 @@ TEST_F(SongFinderTest, AStoredSongPastTheListBecomesItsLast)
     finder->FillArranger();
     EXPECT_EQ(info->orvexSettings->CurrentSong, 24);
     EXPECT_EQ(arranger->currentVinyl, 24);
+}
+
+TEST_F(SongFinderTest, TheKeyboardOpensOnTheLastQueryAndAResultJumpsTheSliderAndCloses)
+{
+    Build(recordroomtest::Songs(6), 2);
+    MakeKeyboard();
+    Open();
+    orvex::Game_InfoProvider::CurrentSearchQuery = "song 4";
+    keyboard->ToggleKeyboard();
+    EXPECT_TRUE(keyboard->keyboardsWrap->activeSelf());
+    EXPECT_EQ(room.menuCloses, 1) << "the room's other windows close";
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Song 4"})) << "the last search comes back";
+    EXPECT_EQ(keyboard->queryString, "") << "but the field starts empty";
+    EXPECT_TRUE(orvex::Game_InfoProvider::FirstSearchOpened);
+
+    for (const char* key : {"s", "o", "n", "g", "SPACE", "2"}) keyboard->OnKeyPressed(key);
+    keyboard->DoSearch();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Song 2"}));
+    EXPECT_EQ(orvex::Game_InfoProvider::CurrentSearchQuery, "song 2");
+    ASSERT_EQ(ShownRows().size(), 1u);
+    ShownRows().front()->LoadCallback("Song 2");
+    EXPECT_EQ(arranger->currentVinyl, 2);
+    EXPECT_FALSE(keyboard->keyboardsWrap->activeSelf());
+    EXPECT_TRUE(ShownRows().empty()) << "the rows went back to the pool";
+    EXPECT_EQ(keyboard->queryString, "");
+
+    keyboard->FilterByBPM();
+    keyboard->ToggleKeyboard();
+    EXPECT_EQ(orvex::Game_InfoProvider::CurrentSearchQuery, "") << "under another order the last query is dropped";
+    EXPECT_EQ(Shown().size(), 6u);
+    keyboard->ToggleKeyboard();
+    EXPECT_FALSE(keyboard->resultsWrap->activeSelf());
+}
+
+TEST_F(SongFinderTest, TheKeyboardWaitsForTheListAndTheFilterOutlivesTheScene)
+{
+    Build(recordroomtest::Songs(3), 2);
+    MakeKeyboard();
+    finder->loadComplete = false;
+    keyboard->ToggleKeyboard();
+    EXPECT_FALSE(keyboard->keyboardsWrap->activeSelf());
+    finder->loadComplete = true;
+    keyboard->FilterByNew();
+    engine::Object::DestroyImmediate(keyboard->gameObject());
+    EXPECT_EQ(orvex::Game_InfoProvider::CurrentSearchFilter, static_cast<int>(CurrentFilter::NEW));
+    MakeKeyboard();
+    EXPECT_EQ(keyboard->currFilter, CurrentFilter::NEW);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "ui/widgets/CurrentTimeHelper.h"
+#include "ui/widgets/ExitGameConfirmationPanel.h"
+#include "ui/widgets/LoadingOverlay.h"
+#include "ui/widgets/Util_ForwardEffect.h"
 #include "ui/widgets/DescriptionController.h"
 #include "ui/widgets/SmallComponents.h"
 #include "ui/widgets/TypeSentence.h"
@@ -8,6 +11,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/vr/Interactable.h"
 #include "engine/ui/Text.h"
 #include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
@@ -182,6 +188,72 @@ TEST_F(SmallComponentsTest, AnInverseEnablerKeepsItsTargetHiddenWhileALinkedOneI
     object->SetActive(true);
     object->SetActive(false);
     EXPECT_TRUE(target->activeSelf());
+}
+
+TEST_F(SmallComponentsTest, TheLoadingSphereFadesOnceAndOnlyTowardsANewColour)
+{
+    auto* sphere = engine::GameObject::Create("[LoadingOverlay]");
+    sphere->SetActive(false);
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh->normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    mesh->triangles = {0, 1, 2};
+    sphere->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    auto* renderer = sphere->AddComponent<engine::MeshRenderer>();
+    renderer->setSharedMaterial(std::make_shared<engine::Material>("Standard"));
+    auto* overlay = sphere->AddComponent<orvex::LoadingOverlay>();
+    sphere->SetActive(true);
+    engine::Runtime::Step(0.02);
+    auto inside = sphere->GetComponent<engine::MeshFilter>()->mesh();
+    EXPECT_EQ(inside->triangles, (std::vector<int>{1, 0, 2})) << "turned inside out";
+    EXPECT_EQ(inside->normals[0], (engine::Vector3{0, 0, -1}));
+
+    overlay->FadeIn();  // the material is already opaque
+    EXPECT_FALSE(overlay->fading);
+    overlay->FadeOut();
+    EXPECT_TRUE(overlay->fading);
+    Run(1.1);
+    EXPECT_FALSE(overlay->fading);
+    EXPECT_NEAR(overlay->material->color().a, 0.0f, 1e-4f);
+}
+
+TEST_F(SmallComponentsTest, TheQuitPanelActsOnlyWhileShownAndTheForwardEffectCleansUp)
+{
+    auto* panel = engine::GameObject::Create("[Quit]")->AddComponent<orvex::ExitGameConfirmationPanel>();
+    panel->ConfirmAction();  // hidden: nothing, and no menu controller to quit through
+    panel->Toggle();
+    EXPECT_TRUE(panel->Active());
+    panel->CancelAction();
+    EXPECT_FALSE(panel->Active());
+
+    engine::GameObject::Create("[ForwardEffect]")->AddComponent<orvex::Util_ForwardEffect>();
+    engine::Runtime::Step(0.02);
+    auto* parent = engine::GameObject::Create("[Combo]");
+    auto* element = engine::GameObject::CreateChild(parent, "Label");
+    element->AddComponent<engine::Text>()->setText("x2");
+    orvex::Util_ForwardEffect::DoForwardEffect(element);
+    EXPECT_EQ(parent->transform()->childCount(), 2u);
+    Run(2.5);
+    EXPECT_EQ(parent->transform()->childCount(), 1u) << "the copy goes after its flight";
+}
+
+TEST_F(SmallComponentsTest, TheFitnessKeySaysThereIsNoConnectionOnlyWithoutOne)
+{
+    Game_InfoProvider::Create();
+    auto* key = engine::GameObject::Create("[YUR]");
+    auto* interactable = key->AddComponent<engine::Interactable>();
+    auto* yur = key->AddComponent<orvex::Utils::YUR::OpenYURUI>();
+    yur->NoInternetMessage = engine::GameObject::Create("[NoInternet]");
+    yur->NoInternetMessage->SetActive(false);
+    engine::Runtime::Step(0.02);
+    auto* hand = engine::GameObject::Create("RightController");
+    for (bool online : {true, false}) {
+        Game_InfoProvider::HasInternetConection = online;
+        interactable->StartTouching(hand);
+        EXPECT_EQ(yur->NoInternetMessage->activeSelf(), !online) << online;
+        interactable->StopTouching(hand);
+        EXPECT_FALSE(yur->NoInternetMessage->activeSelf());
+    }
 }
 
 }  // namespace
