@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/recordroom/Keyboard.h"
+#include "ui/recordroom/Playlists.h"
 #include "ui/recordroom/Room_SleeveArranger.h"
 #include "ui/recordroom/Room_StageCollision.h"
 #include "ui/recordroom/Util_SongFinder.h"
@@ -44,6 +45,7 @@ void Room_SceneManager::NormalizeMenuWindows(bool omitArranger)
         Util_SongFinder::HideLeaderBoards();
     }
     Utils::Keyboard::ForceCloseKeyboard();
+    Utils::Playlists::ForcePanelOff();
     Show(m_creditsScreen, false);
     TooltipMenuOff();
     ResetToolTips();

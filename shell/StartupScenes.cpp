@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/Interactable.h"
@@ -30,7 +31,12 @@
 #include "shell/Warn_SceneManager.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
+#include "selection/lists/SearchItem.h"
+#include "ui/recordroom/Keyboard.h"
+#include "ui/recordroom/Playlists.h"
+#include "ui/recordroom/Room_QuotesDisplay.h"
 #include "ui/recordroom/Room_SleeveArranger.h"
+#include "ui/recordroom/Room_StageCollision.h"
 #include "ui/recordroom/Room_TrackInfoController.h"
 #include "ui/recordroom/Util_DifficultySelector.h"
 #include "ui/recordroom/Util_SongFinder.h"
@@ -186,6 +192,31 @@ void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
     finder->m_stagesProvider = room.StagesProvider;
     finder->SongsModifier = Child(root, "[SongsModifier]");
     finder->LeaderboardPanel = Child(root, "[LeaderboardPanel]");
+
+    // The search keyboard, closed until its key opens it, with its result row.
+    auto* keyboard = Child(root, "[SearchKeyboard]")->AddComponent<Utils::Keyboard>();
+    keyboard->m_roomManager = &room;
+    keyboard->keyboardsWrap = Child(keyboard->gameObject(), "[KeyPads]");
+    keyboard->alphaKeypad = Child(keyboard->keyboardsWrap, "[Alpha]");
+    keyboard->numericKeypad = Child(keyboard->keyboardsWrap, "[Numeric]");
+    keyboard->inputField = label(keyboard->keyboardsWrap, "[Query]");
+    keyboard->cursorTransform = Child(keyboard->keyboardsWrap, "[Cursor]")->transform();
+    keyboard->clearButton = Child(keyboard->keyboardsWrap, "[Clear]");
+    keyboard->notFoundLayer = Child(keyboard->gameObject(), "[NotFound]");
+    keyboard->resultsWrap = Child(keyboard->gameObject(), "[Results]");
+    keyboard->resultsParent = Child(keyboard->resultsWrap, "[Rows]");
+    keyboard->clearListButton = Child(keyboard->resultsWrap, "[ClearList]");
+    keyboard->resultItem = engine::GameObject::CreateTemplate("[SearchResult]");
+    auto* row = keyboard->resultItem->AddComponent<Searching::SearchItem>();
+    row->resutlLabel = engine::GameObject::CreateChild(keyboard->resultItem, "[Label]")->AddComponent<engine::Text>();
+    row->CoverImage = engine::GameObject::CreateChild(keyboard->resultItem, "[Cover]")->AddComponent<engine::RawImage>();
+    keyboard->keyboardsWrap->SetActive(false);
+    keyboard->resultsWrap->SetActive(false);
+    auto* playlists = Child(root, "[Playlists]")->AddComponent<Utils::Playlists>();
+    playlists->panel = Child(root, "[PlaylistPanel]");
+    playlists->panel->SetActive(false);
+    room.m_stageCollision = Child(root, "[Floor]")->AddComponent<Room_StageCollision>();
+    Child(root, "[QuoteScreen]")->AddComponent<Room_QuotesDisplay>()->m_QuotesField = label(root, "[Quote]");
 
     if (auto* events = rig.controller(engine::HandSide::Right)->gameObject()->GetComponent<engine::VRControllerEvents>())
         arranger->BindController(*events);

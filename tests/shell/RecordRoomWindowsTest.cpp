@@ -7,6 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "shell/StartupScenes.h"
 #include "state/Game_InfoProvider.h"
+#include "ui/recordroom/Keyboard.h"
+#include "ui/recordroom/Playlists.h"
 #include "ui/recordroom/Room_SleeveArranger.h"
 #include "ui/recordroom/Room_StageCollision.h"
 #include "ui/recordroom/Util_SongFinder.h"
@@ -79,6 +81,24 @@ TEST_F(RecordRoomWindowsTest, TheFloorKnocksOnlyFromThreeSecondsAfterWalkingStar
     EXPECT_TRUE(floor->EnableCollisions());
     room->DisablePlayerMovements();
     EXPECT_FALSE(room->RoomPlayerMovementEnabled());
+}
+
+TEST_F(RecordRoomWindowsTest, OpeningTheSlidersClosesTheSearchKeyboardAndThePlaylists)
+{
+    using orvex::Utils::Keyboard;
+    ASSERT_NE(Keyboard::s_instance, nullptr);
+    ASSERT_NE(orvex::Utils::Playlists::s_instance, nullptr);
+    Keyboard::s_instance->ToggleKeyboard();
+    ASSERT_TRUE(Keyboard::s_instance->keyboardsWrap->activeSelf());
+    orvex::Utils::Playlists::s_instance->TogglePlayList();
+    ASSERT_TRUE(orvex::Utils::Playlists::s_instance->panel->activeSelf());
+
+    Game_InfoProvider::s_instance->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
+    room->PlayFromRoomMenu();
+    EXPECT_TRUE(room->m_sleeveArranger->IsActive());
+    EXPECT_FALSE(Keyboard::s_instance->keyboardsWrap->activeSelf());
+    EXPECT_FALSE(Keyboard::s_instance->resultsWrap->activeSelf());
+    EXPECT_FALSE(orvex::Utils::Playlists::s_instance->panel->activeSelf());
 }
 
 }  // namespace
