@@ -230,6 +230,7 @@ void Room_SceneManager::LinkModHost()
     Util_ModFinder::songFinder.TrackList = [] {
         return ImActive() && s_instance->SongCharts ? s_instance->SongCharts() : std::vector<std::shared_ptr<Chart>>{};
     };
+    LinkRecordRoomFinder();
 }
 
 void Room_SceneManager::ReadSettings(Game_InfoProvider& info)

@@ -275,6 +275,8 @@ private:
     // Gives the mod host the room's colours and song list while the room lives.
     void LinkModHost();
     void OnFadeOutComplete();
+    // Mods list, refresh and select the record-player room's songs through its song finder.
+    static void LinkRecordRoomFinder();
     // The arranger's preview goes quiet shortly after the fade starts.
     void StopArrangerPreviewSoon();
     engine::Routine EnableElementsAfterFade();

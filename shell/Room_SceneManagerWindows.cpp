@@ -1,6 +1,9 @@
 #include "shell/Room_SceneManager.h"
 
+#include "chartdata/Chart.h"
+#include "charts/OrvexsFinder.h"
 #include "engine/core/GameObject.h"
+#include "shell/Util_ModFinder.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/recordroom/Keyboard.h"
 #include "ui/recordroom/Playlists.h"
@@ -29,6 +32,27 @@ bool PlayModeChosen()
 }
 
 }  // namespace
+
+void Room_SceneManager::LinkRecordRoomFinder()
+{
+    // With the record-player room's song finder, its list is the mods' list;
+    // the menu controller's room keeps the library's.
+    auto& link = Util_ModFinder::songFinder;
+    auto libraryLoaded = link.LoadComplete;
+    auto libraryList = link.TrackList;
+    link.LoadComplete = [libraryLoaded] {
+        if (Util_SongFinder::IsInitialized()) return ImActive() && Util_SongFinder::LoadComplete();
+        return libraryLoaded && libraryLoaded();
+    };
+    link.TrackList = [libraryList] {
+        if (const auto* list = Util_SongFinder::TrackList()) return *list;
+        return libraryList ? libraryList() : std::vector<std::shared_ptr<Chart>>{};
+    };
+    link.DoListRefresh = [](std::function<void()> onComplete, bool openMenu) {
+        Util_SongFinder::DoListRefresh(std::move(onComplete), openMenu);
+    };
+    link.SetCurrentSong = [](int index) { Util_SongFinder::SetCurrentSong(index); };
+}
 
 void Room_SceneManager::CloseMenuWindows(bool /*isYUR*/)
 {

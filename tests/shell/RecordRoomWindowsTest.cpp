@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "shell/StartupScenes.h"
+#include "shell/Util_ModFinder.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/recordroom/Keyboard.h"
 #include "ui/recordroom/Playlists.h"
@@ -99,6 +100,18 @@ TEST_F(RecordRoomWindowsTest, OpeningTheSlidersClosesTheSearchKeyboardAndThePlay
     EXPECT_FALSE(Keyboard::s_instance->keyboardsWrap->activeSelf());
     EXPECT_FALSE(Keyboard::s_instance->resultsWrap->activeSelf());
     EXPECT_FALSE(orvex::Utils::Playlists::s_instance->panel->activeSelf());
+}
+
+TEST_F(RecordRoomWindowsTest, ModsRefreshTheRoomsOwnListThroughItsSongFinder)
+{
+    auto& link = orvex::Util_ModFinder::songFinder;
+    ASSERT_TRUE(link.LoadComplete && link.DoListRefresh && link.SetCurrentSong);
+    EXPECT_TRUE(link.LoadComplete());
+    int completed = 0;
+    link.DoListRefresh([&completed] { ++completed; }, false);
+    EXPECT_EQ(completed, 1) << "the mod hears when the rebuilt list is ready";
+    EXPECT_TRUE(link.LoadComplete()) << "without the menu the list is ready at once";
+    EXPECT_TRUE(link.TrackList().empty());
 }
 
 }  // namespace
