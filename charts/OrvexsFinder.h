@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -129,8 +130,9 @@ public:
     static std::size_t ChartCacheCount();
 
     // The paths script mods allow; replaced only while the older song room
-    // is not loading its own list.
+    // is not loading its own list (it says so through FilterListBusy).
     static void SetSongsToFilter(std::vector<std::string> paths);
+    static inline std::function<bool()> FilterListBusy;
     static bool IsOnFilterList(const std::string& path);
     static const std::vector<std::string>& FilterTracks() { return s_filterTracks; }
 

@@ -52,6 +52,7 @@ void Room_SceneManager::LinkRecordRoomFinder()
         Util_SongFinder::DoListRefresh(std::move(onComplete), openMenu);
     };
     link.SetCurrentSong = [](int index) { Util_SongFinder::SetCurrentSong(index); };
+    OrvexsFinder::FilterListBusy = [] { return Util_SongFinder::IsInitialized() && !Util_SongFinder::LoadComplete(); };
 }
 
 void Room_SceneManager::CloseMenuWindows(bool /*isYUR*/)

@@ -112,6 +112,13 @@ TEST_F(RecordRoomWindowsTest, ModsRefreshTheRoomsOwnListThroughItsSongFinder)
     EXPECT_EQ(completed, 1) << "the mod hears when the rebuilt list is ready";
     EXPECT_TRUE(link.LoadComplete()) << "without the menu the list is ready at once";
     EXPECT_TRUE(link.TrackList().empty());
+
+    Util_SongFinder::s_instance->loadComplete = false;  // a build under way
+    orvex::OrvexsFinder::SetSongsToFilter({"/songs/a.orvex"});
+    EXPECT_TRUE(orvex::OrvexsFinder::FilterTracks().empty()) << "the filter waits for the room's list";
+    Util_SongFinder::s_instance->loadComplete = true;
+    orvex::OrvexsFinder::SetSongsToFilter({"/songs/a.orvex"});
+    EXPECT_EQ(orvex::OrvexsFinder::FilterTracks().size(), 1u);
 }
 
 }  // namespace
