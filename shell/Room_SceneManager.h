@@ -33,6 +33,7 @@ class Game_StagesProvider;
 class Game_TracksLoad;
 class Game_Track;
 class PreloaderController;
+class Room_Lights;
 class Room_SleeveArranger;
 class Room_StageCollision;
 class Util_FadeOverlay;
@@ -82,6 +83,7 @@ public:
     // The record-player room's sliders and floor ("1.Room 2").
     Room_SleeveArranger* m_sleeveArranger = nullptr;
     Room_StageCollision* m_stageCollision = nullptr;
+    Room_Lights* m_roomLights = nullptr;
     engine::GameObject* leftMovementOptions = nullptr;
     engine::GameObject* rightMovementOptions = nullptr;
     // The room's song list in list order, as the mods are told of it.
@@ -242,6 +244,10 @@ public:
     void PlayFromRoomMenu() override;
     void DisableArrangerFromMenu() override;
     void WalkFromRoomMenu();
+    // The room menu's light switches.
+    void ToggleCeilings();
+    void ToggleWalls();
+    void ToggleArea();
     void EnablePlayerMovements();
     void DisablePlayerMovements();
 

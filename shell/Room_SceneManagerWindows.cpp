@@ -7,6 +7,7 @@
 #include "state/Game_InfoProvider.h"
 #include "ui/recordroom/Keyboard.h"
 #include "ui/recordroom/Playlists.h"
+#include "ui/recordroom/Room_Lights.h"
 #include "ui/recordroom/Room_SleeveArranger.h"
 #include "ui/recordroom/Room_StageCollision.h"
 #include "ui/recordroom/Util_SongFinder.h"
@@ -103,6 +104,21 @@ void Room_SceneManager::StopArrangerPreviewSoon()
     Invoke([this] {
         if (m_sleeveArranger) m_sleeveArranger->FadeAudioAndStop(false);
     }, PREVIEW_STOP_DELAY);
+}
+
+void Room_SceneManager::ToggleCeilings()
+{
+    if (m_roomLights) m_roomLights->ToggleCeilings();
+}
+
+void Room_SceneManager::ToggleWalls()
+{
+    if (m_roomLights) m_roomLights->ToggleWalls();
+}
+
+void Room_SceneManager::ToggleArea()
+{
+    if (m_roomLights) m_roomLights->ToggleArea();
 }
 
 void Room_SceneManager::WalkFromRoomMenu()

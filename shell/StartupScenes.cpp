@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/Interactable.h"
+#include "engine/vr/SnapDropZone.h"
 #include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XRRig.h"
 #include "online/platform/Util_PlatformManager.h"
@@ -32,9 +33,15 @@
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
 #include "selection/lists/SearchItem.h"
+#include "ui/recordroom/Game_VinylSleeve.h"
 #include "ui/recordroom/Keyboard.h"
 #include "ui/recordroom/Playlists.h"
+#include "ui/recordroom/Room_Cache.h"
+#include "ui/recordroom/Room_CarEmitter.h"
+#include "ui/recordroom/Room_Console.h"
+#include "ui/recordroom/Room_Lights.h"
 #include "ui/recordroom/Room_QuotesDisplay.h"
+#include "ui/recordroom/Room_RecordPlayer.h"
 #include "ui/recordroom/Room_SleeveArranger.h"
 #include "ui/recordroom/Room_StageCollision.h"
 #include "ui/recordroom/Room_TrackInfoController.h"
@@ -131,6 +138,61 @@ Game_StagesProvider* BuildRoomStageItems()
     return provider;
 }
 
+// The record-player room's props: the difficulty keys' title objects, the
+// light groups, the prop store, the cars outside, the record player with two
+// sleeved records and the console with its cartridge slot.
+void BuildRecordRoomProps(Room_SceneManager& room, engine::GameObject& root, Util_DifficultySelector& selector)
+{
+    selector.m_OSTTitleWrap = Child(&root, "[Title Built-in]");
+    selector.m_Pack1TitleWrap = Child(&root, "[Title Neon Pack]");
+    selector.m_Pack2TitleWrap = Child(&root, "[Title Tide Pack]");
+    selector.m_CustomTitleWrap = Child(&root, "[Title Your Songs]");
+
+    auto* lights = Child(&root, "[Lights]")->AddComponent<Room_Lights>();
+    lights->m_mainWrapperVol = Child(lights->gameObject(), "[All Lights]");
+    lights->m_ceilingsLightsVol = Child(lights->m_mainWrapperVol, "[Ceiling]");
+    lights->m_wallLightsVol = Child(lights->m_mainWrapperVol, "[Walls]");
+    lights->m_areaLightsVol = Child(lights->m_mainWrapperVol, "[Area]");
+    room.m_roomLights = lights;
+    engine::GameObject::Create("[RoomCache]")->AddComponent<Room_Cache>();
+
+    auto* street = Child(&root, "[Street]");
+    street->SetActive(false);
+    auto* cars = street->AddComponent<Room_CarEmitter>();
+    cars->m_carPrefab = engine::GameObject::CreateTemplate("[Car]");
+    street->SetActive(true);
+
+    auto* playerRoot = Child(&root, "[RecordPlayer]");
+    Child(playerRoot, "[Turntable]")->AddComponent<engine::SnapDropZone>();
+    auto* playerButton = Child(playerRoot, "[PlayButton]");
+    Child(playerButton, "[Sound]")->AddComponent<engine::AudioSource>();
+    auto* player = playerButton->AddComponent<Room_RecordPlayer>();
+    player->m_recorderArm = Child(playerRoot, "[Arm]")->transform();
+    player->m_recorderNeedle = Child(playerRoot, "[Needle]")->transform();
+    player->m_armRotation = {0.0f, 28.0f, 0.0f};
+    player->m_needleRotation = {6.0f, 0.0f, 0.0f};
+    player->m_buttonLabel = Child(playerRoot, "[ButtonLabel]")->AddComponent<engine::Text>();
+    player->m_buttonLabel->setText("play");
+    for (const char* song : {"[Sleeve A]", "[Sleeve B]"}) {
+        auto* sleeveObject = Child(&root, song);
+        Child(sleeveObject, "[Zone]")->AddComponent<engine::SnapDropZone>();
+        auto* sleeve = sleeveObject->AddComponent<Game_VinylSleeve>();
+        sleeve->m_restPoint = Child(sleeveObject, "[Rest]")->transform();
+        sleeve->m_useEndPoint = Child(sleeveObject, "[Out]")->transform();
+        sleeve->m_useEndPoint->SetLocalPosition({0.0f, 0.3f, 0.0f});
+    }
+
+    auto* consoleRoot = Child(&root, "[ConsoleDesk]");
+    Child(consoleRoot, "[CartridgeSlot]")->AddComponent<engine::SnapDropZone>();
+    auto* consoleObject = Child(consoleRoot, "[Console]");
+    Child(consoleObject, "[Sound]")->AddComponent<engine::AudioSource>();
+    auto* console = consoleObject->AddComponent<Room_Console>();
+    console->m_vinylScreen = Child(consoleRoot, "[Screen Record]");
+    console->m_cartridgeScreen = Child(consoleRoot, "[Screen Cartridge]");
+    console->m_touchScreen = Child(consoleRoot, "[Screen Ready]");
+    console->m_label = Child(consoleRoot, "[ConsoleLabel]")->AddComponent<engine::Text>();
+}
+
 // The record-player room's sliders on the right controller's touchpad, the
 // two song records they show by turns, the song and stage panels, the
 // difficulty keys and the room's own song list.
@@ -216,6 +278,7 @@ void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
     playlists->panel = Child(root, "[PlaylistPanel]");
     playlists->panel->SetActive(false);
     room.m_stageCollision = Child(root, "[Floor]")->AddComponent<Room_StageCollision>();
+    BuildRecordRoomProps(room, *root, *selector);
     Child(root, "[QuoteScreen]")->AddComponent<Room_QuotesDisplay>()->m_QuotesField = label(root, "[Quote]");
 
     if (auto* events = rig.controller(engine::HandSide::Right)->gameObject()->GetComponent<engine::VRControllerEvents>())

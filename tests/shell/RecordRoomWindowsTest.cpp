@@ -10,6 +10,8 @@
 #include "state/Game_InfoProvider.h"
 #include "ui/recordroom/Keyboard.h"
 #include "ui/recordroom/Playlists.h"
+#include "ui/recordroom/Room_Cache.h"
+#include "ui/recordroom/Room_Lights.h"
 #include "ui/recordroom/Room_SleeveArranger.h"
 #include "ui/recordroom/Room_StageCollision.h"
 #include "ui/recordroom/Util_SongFinder.h"
@@ -119,6 +121,24 @@ TEST_F(RecordRoomWindowsTest, ModsRefreshTheRoomsOwnListThroughItsSongFinder)
     Util_SongFinder::s_instance->loadComplete = true;
     orvex::OrvexsFinder::SetSongsToFilter({"/songs/a.orvex"});
     EXPECT_EQ(orvex::OrvexsFinder::FilterTracks().size(), 1u);
+}
+
+TEST_F(RecordRoomWindowsTest, TheRoomMenusLightSwitchesReachTheLightsAndTheStoreStaysOneAcrossVisits)
+{
+    ASSERT_NE(room->m_roomLights, nullptr);
+    EXPECT_TRUE(room->m_roomLights->WallLightsState());
+    room->ToggleWalls();
+    EXPECT_FALSE(room->m_roomLights->WallLightsState());
+    room->m_roomLights->TurnOffAllLights();
+    room->ToggleCeilings();
+    EXPECT_TRUE(room->m_roomLights->CeilingsLightsState()) << "with all lights off the switch does nothing";
+
+    orvex::Room_Cache* store = orvex::Room_Cache::s_instance;
+    ASSERT_NE(store, nullptr);
+    engine::SceneManager::LoadSceneNow("1.Room 2");
+    Step(0.1);
+    EXPECT_EQ(orvex::Room_Cache::s_instance, store);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<orvex::Room_Cache>().size(), 1u);
 }
 
 }  // namespace
