@@ -244,6 +244,8 @@ public:
     void PlayFromRoomMenu() override;
     void DisableArrangerFromMenu() override;
     void WalkFromRoomMenu();
+    // A board's answer for the shown song reaches the song panel.
+    static void RefreshScoreFromLeaderboard(int netScore, const std::string& LeaderboardName);
     // The room menu's light switches.
     void ToggleCeilings();
     void ToggleWalls();

@@ -106,6 +106,12 @@ void Room_SceneManager::StopArrangerPreviewSoon()
     }, PREVIEW_STOP_DELAY);
 }
 
+void Room_SceneManager::RefreshScoreFromLeaderboard(int netScore, const std::string& LeaderboardName)
+{
+    if (s_instance && s_instance->m_sleeveArranger)
+        s_instance->m_sleeveArranger->RefreshBestScoreFromLeaderboard(netScore, LeaderboardName);
+}
+
 void Room_SceneManager::ToggleCeilings()
 {
     if (m_roomLights) m_roomLights->ToggleCeilings();

@@ -46,8 +46,11 @@ public:
     engine::GameObject* m_Pack1TitleWrap = nullptr;
     engine::GameObject* m_Pack2TitleWrap = nullptr;
     engine::GameObject* m_CustomTitleWrap = nullptr;
-    std::string m_Pack1Tag = "orvex-pack-neon";
-    std::string m_Pack2Tag = "orvex-pack-tide";
+    // Our two content packs' tags.
+    static constexpr const char* PACK1_TAG = "orvex-pack-neon";
+    static constexpr const char* PACK2_TAG = "orvex-pack-tide";
+    std::string m_Pack1Tag = PACK1_TAG;
+    std::string m_Pack2Tag = PACK2_TAG;
     Utils::VRTKButtonHelper* easyInteractable = nullptr;
     Utils::VRTKButtonHelper* normalInteractable = nullptr;
     Utils::VRTKButtonHelper* hardInteractable = nullptr;

@@ -166,6 +166,7 @@ protected:
         panel->m_song = Label("Song");
         panel->m_time = Label("Time");
         panel->m_notes = Label("Notes");
+        panel->m_bestScore = Label("BestScore");
         panel->m_beatMapper = Label("Mapper");
         panel->m_mapperWrapper = engine::GameObject::Create("[Mapper]");
         arranger->m_infoTracksController = panel;

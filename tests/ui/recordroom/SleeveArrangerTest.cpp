@@ -219,4 +219,61 @@ TEST_F(SleeveArrangerTest, ARefusedConfirmPlaysTheRefusedSound)
     EXPECT_EQ(room.starts, 0);
 }
 
+TEST_F(SleeveArrangerTest, TheTitleOverTheKeysNamesTheSongsGroup)
+{
+    auto charts = std::vector<std::shared_ptr<orvex::Chart>>{MakeChart("Ost", true), MakeChart("Neon", true),
+                                                             MakeChart("Tide", true), MakeChart("Mine")};
+    charts[1]->Tags = std::vector<std::string>{orvex::Util_DifficultySelector::PACK1_TAG};
+    charts[2]->Tags = std::vector<std::string>{orvex::Util_DifficultySelector::PACK2_TAG};
+    Build(charts, 1);
+    engine::GameObject* titles[] = {engine::GameObject::Create("Ost"), engine::GameObject::Create("Pack1"),
+                                    engine::GameObject::Create("Pack2"), engine::GameObject::Create("Custom")};
+    selector->m_OSTTitleWrap = titles[0];
+    selector->m_Pack1TitleWrap = titles[1];
+    selector->m_Pack2TitleWrap = titles[2];
+    selector->m_CustomTitleWrap = titles[3];
+    for (auto* title : titles) title->SetActive(false);
+    Open();
+    for (int song : {0, 1, 2, 3, 0}) {
+        arranger->SetSelectedSongSimple(song == arranger->currentVinyl ? (song + 1) % 4 : song);
+        arranger->SetSelectedSongSimple(song);
+        for (int t = 0; t < 4; ++t) EXPECT_EQ(titles[t]->activeSelf(), t == song) << "song " << song << ", title " << t;
+    }
+}
+
+TEST_F(SleeveArrangerTest, TheOptionKeysFlipTheirSettingsAndTheRandomStageKeyShowsTheRandomItem)
+{
+    Build(Songs(3), 3);
+    Open();
+    info->orvexSettings->AudioPreview = true;
+    arranger->ToggleAudioPreview();
+    EXPECT_FALSE(info->orvexSettings->AudioPreview);
+    EXPECT_EQ(arranger->previewLabel->text(), "OFF");
+    EXPECT_TRUE(arranger->IsActive()) << "the sliders stay open";
+    arranger->TogglePartyMode();
+    EXPECT_TRUE(info->orvexSettings->OnPartyMode);
+    EXPECT_EQ(arranger->partyModeLabel->text(), "ON");
+    arranger->ToggleStaticBackground();
+    EXPECT_TRUE(room.staticBackground);
+    EXPECT_EQ(arranger->staticBackLabel->text(), "ON");
+
+    arranger->SetRamdomStage();
+    EXPECT_EQ(arranger->currentStageIndex, 3);
+    EXPECT_EQ(info->orvexSettings->CurrentStage, 3);
+    EXPECT_EQ(arranger->m_StageNumberField->text(), "");
+    EXPECT_EQ(arranger->randomStageLabel->text(), "ON");
+}
+
+TEST_F(SleeveArrangerTest, ABoardsScoreReachesThePanelOnlyForTheShownSong)
+{
+    Build(Songs(2), 1);
+    Open();
+    EXPECT_EQ(panel->m_bestScore->text(), "0") << "no best score yet";
+    arranger->RefreshBestScoreFromLeaderboard(1234567, "Song1");
+    EXPECT_EQ(panel->m_bestScore->text(), "0");
+    arranger->RefreshBestScoreFromLeaderboard(1234567, arranger->CurrentTrack()->m_LeaderboardName);
+    EXPECT_EQ(arranger->CurrentTrack()->m_LeaderboardName, "Song0");
+    EXPECT_EQ(panel->m_bestScore->text(), "1,234,567");
+}
+
 }  // namespace
