@@ -1,5 +1,6 @@
 #include "RecordRoomFixture.h"
 
+#include "engine/render/Renderer.h"
 #include "state/OrvexSettings.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,20 @@ TEST_F(SleeveArrangerTest, ABoardsScoreReachesThePanelOnlyForTheShownSong)
     arranger->RefreshBestScoreFromLeaderboard(1234567, arranger->CurrentTrack()->m_LeaderboardName);
     EXPECT_EQ(arranger->CurrentTrack()->m_LeaderboardName, "Song0");
     EXPECT_EQ(panel->m_bestScore->text(), "1,234,567");
+}
+
+TEST_F(SleeveArrangerTest, TheCoverShowsAfterPointEightSecondsOfPhysicsTime)
+{
+    Build(Songs(3), 1);
+    auto* cover = engine::GameObject::CreateChild(vinyls[0], "Cover")->AddComponent<engine::MeshRenderer>();
+    tracks[0]->CoverRenderer = cover;
+    cover->gameObject()->SetActive(false);
+    Open();
+    arranger->SetSelectedSongSimple(2);  // the even record again, its timer anew
+    Physics(0.76);
+    EXPECT_FALSE(cover->gameObject()->activeSelf());
+    Physics(0.06);
+    EXPECT_TRUE(cover->gameObject()->activeSelf());
 }
 
 }  // namespace
