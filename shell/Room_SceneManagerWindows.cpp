@@ -3,8 +3,10 @@
 #include "chartdata/Chart.h"
 #include "charts/OrvexsFinder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneSingletons.h"
 #include "shell/Util_ModFinder.h"
 #include "state/Game_InfoProvider.h"
+#include "state/TextKeyboard.h"
 #include "ui/recordroom/Keyboard.h"
 #include "ui/recordroom/Playlists.h"
 #include "ui/recordroom/Room_Lights.h"
@@ -71,6 +73,8 @@ void Room_SceneManager::NormalizeMenuWindows(bool omitArranger)
         Util_SongFinder::HideLeaderBoards();
     }
     Utils::Keyboard::ForceCloseKeyboard();
+    if (auto* textKeyboard = engine::SceneSingletons::Find<TextKeyboard>(); textKeyboard && textKeyboard->IsOpen())
+        textKeyboard->Close();
     Utils::Playlists::ForcePanelOff();
     Show(m_creditsScreen, false);
     TooltipMenuOff();

@@ -7,7 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "shell/StartupScenes.h"
 #include "shell/Util_ModFinder.h"
+#include "engine/core/SceneSingletons.h"
 #include "state/Game_InfoProvider.h"
+#include "state/TextKeyboard.h"
 #include "ui/recordroom/Keyboard.h"
 #include "ui/recordroom/Playlists.h"
 #include "ui/recordroom/Room_Cache.h"
@@ -24,6 +26,16 @@ using orvex::Game_InfoProvider;
 using orvex::OrvexSettings;
 using orvex::Room_SceneManager;
 using orvex::Util_SongFinder;
+
+// The VR text keyboard as the room sees it.
+class OpenTextKeyboard : public orvex::TextKeyboard {
+public:
+    static inline OpenTextKeyboard* s_instance = nullptr;
+    bool open = true;
+    void OpenOwnField(engine::GameObject*, EnterHandler, const std::string&, bool) override { open = true; }
+    void Close() override { open = false; }
+    bool IsOpen() const override { return open; }
+};
 
 // "1.Room 2" as the game builds it, over an empty library.
 class RecordRoomWindowsTest : public charttest::SerializerTest {
@@ -95,6 +107,9 @@ TEST_F(RecordRoomWindowsTest, OpeningTheSlidersClosesTheSearchKeyboardAndThePlay
     ASSERT_TRUE(Keyboard::s_instance->keyboardsWrap->activeSelf());
     orvex::Utils::Playlists::s_instance->TogglePlayList();
     ASSERT_TRUE(orvex::Utils::Playlists::s_instance->panel->activeSelf());
+    OpenTextKeyboard textKeyboard;
+    OpenTextKeyboard::s_instance = &textKeyboard;
+    engine::SceneSingletons::Register<OpenTextKeyboard, orvex::TextKeyboard>(&OpenTextKeyboard::s_instance);
 
     Game_InfoProvider::s_instance->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
     room->PlayFromRoomMenu();
@@ -102,6 +117,8 @@ TEST_F(RecordRoomWindowsTest, OpeningTheSlidersClosesTheSearchKeyboardAndThePlay
     EXPECT_FALSE(Keyboard::s_instance->keyboardsWrap->activeSelf());
     EXPECT_FALSE(Keyboard::s_instance->resultsWrap->activeSelf());
     EXPECT_FALSE(orvex::Utils::Playlists::s_instance->panel->activeSelf());
+    EXPECT_FALSE(textKeyboard.open);
+    OpenTextKeyboard::s_instance = nullptr;
 }
 
 TEST_F(RecordRoomWindowsTest, ModsRefreshTheRoomsOwnListThroughItsSongFinder)
