@@ -1,6 +1,7 @@
 #include "app/LaunchOptions.h"
 
 #include "app/MenuPlayer.h"
+#include "app/RecordRoomPlayer.h"
 
 #include "charts/DirectPlay.h"
 #include "charts/OSTMiddleware.h"
@@ -333,6 +334,36 @@ void BeginMenuJob(Watch& w)
     orvex::StartMenuJob(std::move(job));
 }
 
+// The song through the record-player room's song slider, with the run's
+// modifiers applied over the settings as for a direct start.
+void BeginRecordRoomJob(Watch& w)
+{
+    w.menuJobStarted = true;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
+        w.userModifiers = ModifierChoice::Take(*info);
+    if (std::string error; !ApplyModifierNames(w.options.modifiers, error)) {
+        GiveBackUserModifiers();
+        std::fprintf(stderr, "orvex: %s\n", error.c_str());
+        Stop(1);
+        return;
+    }
+    ApplyRunSpin(w);
+    RecordRoomJob job;
+    job.song = w.options.song;
+    job.difficulty = w.difficulty;
+    job.played = [] {
+        if (s_watch) s_watch->songStarted = true;
+    };
+    job.failed = [](const std::string& why) {
+        if (!s_watch) return;
+        std::string text = "orvex: " + why;
+        if (OrvexsFinder::s_instance) text += "; the songs are " + SongTitles(*OrvexsFinder::s_instance);
+        std::fprintf(stderr, "%s\n", text.c_str());
+        Stop(1);
+    };
+    StartRecordRoomJob(std::move(job));
+}
+
 // The scenes of start-up and the menu; any other is a song's stage.
 bool IsStage(const std::string& scene)
 {
@@ -383,9 +414,10 @@ void EachFrame()
         OrvexsFinder::FilesLoaded())
         BeginMenuJob(w);
     if (!w.options.song.empty() && !w.songStarted && !w.menuJobStarted && roomUp && OrvexsFinder::FilesLoaded()) {
-        // The menu controller's room has a song panel to choose from; the
-        // older record-player room is passed by.
+        // The menu controller's room has a song panel to choose from, the
+        // record-player room its song slider.
         if (SongSelectionManager::s_instance) BeginMenuJob(w);
+        else if (Room_SceneManager::s_instance && Room_SceneManager::s_instance->m_sleeveArranger) BeginRecordRoomJob(w);
         else StartSong(w);
     }
     if (w.stageReached && w.userModifiers) {
@@ -401,6 +433,7 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
 {
     s_watch = std::make_unique<Watch>();
     ClearMenuJob();
+    ClearRecordRoomJob();
     s_watch->options = options;
     if (!options.song.empty()) {
         auto difficulty = ParseDifficulty(options.difficulty);

@@ -1,6 +1,7 @@
 #include "app/NotePlayer.h"
 
 #include "app/MenuPlayer.h"
+#include "app/RecordRoomPlayer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
@@ -502,7 +503,8 @@ void Drive(engine::XRDevice& device, double time, float dt)
         // The head turns with the track, to face the notes as they come.
         device.headInput.pose.rotation = engine::Quaternion::Euler(0, FacingYaw(driver), 0);
         // In the menu room the hand works the menu's keys; in a stage, the pause menu's.
-        if (driver || !DriveMenuJob(device.input(engine::HandSide::Right), time, rig->transform(), RIGHT_REST))
+        if (driver || !(DriveMenuJob(device.input(engine::HandSide::Right), time, rig->transform(), RIGHT_REST) ||
+                        DriveRecordRoomJob(device.input(engine::HandSide::Right))))
             DriveMenu(device, time, rig->transform(), driver);
     }
 }

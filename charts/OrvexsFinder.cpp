@@ -235,7 +235,12 @@ std::size_t OrvexsFinder::ChartCacheCount()
 
 // The older song room, whose own load this must not disturb, is not part of
 // this game, so the list is always replaced.
-void OrvexsFinder::SetSongsToFilter(std::vector<std::string> paths) { s_filterTracks = std::move(paths); }
+void OrvexsFinder::SetSongsToFilter(std::vector<std::string> paths)
+{
+    // A list half built from the old filter would mix two mods' choices.
+    if (FilterListBusy && FilterListBusy()) return;
+    s_filterTracks = std::move(paths);
+}
 
 bool OrvexsFinder::IsOnFilterList(const std::string& path)
 {
@@ -256,6 +261,7 @@ void OrvexsFinder::ResetStatics()
     s_customStagesList.clear();
     s_customSpinStagesList.clear();
     s_filterTracks.clear();
+    FilterListBusy = nullptr;
     s_customStagesPath.clear();
     std::lock_guard lock(s_cacheMutex);
     s_chartCache.clear();

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -98,7 +99,8 @@ public:
     // name in the current culture's order. Read once IsLoadThreadFinished.
     static const std::vector<OrvexFileEntry>& OrvexsList() { return s_orvexsList; }
     static const std::vector<OrvexFileEntry>& CustomOrvexsList() { return s_customOrvexsList; }
-    // The user songs found, as the scan leaves them (tests set it without a scan).
+    // The built-in and the user songs found, as the scan leaves them (tests set them without a scan).
+    static void SetOrvexsList(std::vector<OrvexFileEntry> list) { s_orvexsList = std::move(list); }
     static void SetCustomOrvexsList(std::vector<OrvexFileEntry> list) { s_customOrvexsList = std::move(list); }
     static const std::vector<OrvexFileEntry>& CustomStagesList() { return s_customStagesList; }
     static const std::vector<OrvexFileEntry>& CustomSpinStagesList() { return s_customSpinStagesList; }
@@ -128,8 +130,9 @@ public:
     static std::size_t ChartCacheCount();
 
     // The paths script mods allow; replaced only while the older song room
-    // is not loading its own list.
+    // is not loading its own list (it says so through FilterListBusy).
     static void SetSongsToFilter(std::vector<std::string> paths);
+    static inline std::function<bool()> FilterListBusy;
     static bool IsOnFilterList(const std::string& path);
     static const std::vector<std::string>& FilterTracks() { return s_filterTracks; }
 

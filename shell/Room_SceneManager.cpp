@@ -20,6 +20,8 @@
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
+#include "stages/room/Game_Stage.h"
+#include "stages/room/Game_StagesProvider.h"
 #include "state/Game_InfoProvider.h"
 #include "state/StoredColor.h"
 #include "ui/pause/Game_PauseMenu.h"
@@ -228,6 +230,7 @@ void Room_SceneManager::LinkModHost()
     Util_ModFinder::songFinder.TrackList = [] {
         return ImActive() && s_instance->SongCharts ? s_instance->SongCharts() : std::vector<std::shared_ptr<Chart>>{};
     };
+    LinkRecordRoomFinder();
 }
 
 void Room_SceneManager::ReadSettings(Game_InfoProvider& info)
@@ -406,6 +409,7 @@ void Room_SceneManager::StartGame()
         selectedPointer->ForceOff();
         selectedPointer->activationButton = engine::ButtonAlias::None;
     }
+    StopArrangerPreviewSoon();
     // The fade last: an overlay that cannot fade completes at once, and the
     // hand-over must see the settings saved.
     if (m_fadeOutOverlay) m_fadeOutOverlay->DoFadeIn();
@@ -416,7 +420,7 @@ void Room_SceneManager::StartGameDirect(int track, int stage, TrackDifficulty di
 {
     if (!s_instance) return;
     Room_SceneManager& room = *s_instance;
-    if (room.StagesProvider) room.selectedStage = room.StagesProvider(stage);
+    if (room.StagesProvider) room.selectedStage = room.StagesProvider->GetStageByIndex(stage);
     Game_Track* record = room.TracksProvider ? room.TracksProvider(track) : nullptr;
     if (!record) {
         Game_InfoProvider::WriteToLogFile("Error in direct playback of song on index " + std::to_string(track));
@@ -433,19 +437,20 @@ void Room_SceneManager::OnFadeOutComplete()
     if (isReloadMenu) {
         target = newMenuScene != 0 ? "1.Room 2" : "1.Room";
     } else {
-        Game_Stage stage = selectedStage;
-        if (stage.IsRandom && StagesProvider && StagesTotal && StagesTotal() > 0)
-            stage = StagesProvider(engine::Random::Range(0, StagesTotal()));
-        if (!selectedTrack) {
+        Game_Stage* stage = selectedStage;
+        // The random item is drawn among the others: its own scene is not a stage.
+        if (stage && stage->IsRandom && StagesProvider && StagesProvider->GetTotalStages() > 1)
+            stage = StagesProvider->GetStageByIndex(engine::Random::Range(0, StagesProvider->GetTotalStages() - 1));
+        if (!selectedTrack || !stage) {
             // Nothing chosen: the room stays where it is rather than load an empty scene.
-            engine::Log::Warning("Room_SceneManager: no song selected to start");
+            engine::Log::Warning("Room_SceneManager: no song or stage selected to start");
             onLoadOperation = false;
             return;
         }
-        selectedTrack->m_defaultScene = stage.m_scene;
+        selectedTrack->m_defaultScene = stage->m_scene;
         if (Game_InfoProvider::ImAlive()) {
-            Game_InfoProvider::s_instance->IsCustomStage = stage.IsCustomStage;
-            Game_InfoProvider::s_instance->CustomStageBundlePath = stage.IsCustomStage ? stage.BundeAssetRoute : "";
+            Game_InfoProvider::s_instance->IsCustomStage = stage->IsCustomStage;
+            Game_InfoProvider::s_instance->CustomStageBundlePath = stage->IsCustomStage ? stage->BundeAssetRoute : "";
             Game_InfoProvider::AddToPlayedList(selectedTrack->m_name);
             SessionPlayState::SetTrack(*selectedTrack);
             Game_InfoProvider::s_instance->CanUpdateLeaderboard = selectedTrack->CanUpdateLeaderboard;
@@ -582,6 +587,7 @@ void Room_SceneManager::AutoPlayAfterInit()
     }
     if (!Game_InfoProvider::SafetyShow()) Game_InfoProvider::SetSafetyShow(true);
     else if (Game_InfoProvider::ShowWaterBreak) Game_InfoProvider::ShowWaterBreak = false;
+    else PlayFromRoomMenu();
 }
 
 }  // namespace orvex

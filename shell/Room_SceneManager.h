@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "ui/recordroom/RecordRoomHost.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,18 +28,15 @@ namespace orvex {
 class Chart;
 class Game_InfoProvider;
 class Game_PauseMenu;
+class Game_Stage;
+class Game_StagesProvider;
 class Game_TracksLoad;
 class Game_Track;
 class PreloaderController;
+class Room_Lights;
+class Room_SleeveArranger;
+class Room_StageCollision;
 class Util_FadeOverlay;
-
-// A stage as the room's stage list hands it out.
-struct Game_Stage {
-    std::string m_scene;
-    bool IsRandom = false;  // the "random stage" item
-    bool IsCustomStage = false;
-    std::string BundeAssetRoute;
-};
 
 // The scene component of the menu rooms "1.Room" and "1.Room 2". At creation
 // it sends the game back to "0.AWarning" unless the song library and the
@@ -50,7 +48,7 @@ struct Game_Stage {
 //
 // A scene singleton: s_instance lives as long as its scene. The statics that
 // relay settings answer a default without an instance where said.
-class Room_SceneManager : public engine::Behaviour, public DirectPlayRoom {
+class Room_SceneManager : public engine::Behaviour, public DirectPlayRoom, public RecordRoomHost {
 public:
     static constexpr const char* WARNING_SCENE = "0.AWarning";
     static constexpr unsigned HEIGHT_CALC_MIN_FRAMES = 45;
@@ -81,19 +79,25 @@ public:
     float delayBeforePlayingSong = 0.1f;
     // The room's song and stage lists (the providers of the room's lists).
     std::function<Game_Track*(int index)> TracksProvider;
-    std::function<Game_Stage(int index)> StagesProvider;
-    std::function<int()> StagesTotal;
+    Game_StagesProvider* StagesProvider = nullptr;
+    // The record-player room's sliders and floor ("1.Room 2").
+    Room_SleeveArranger* m_sleeveArranger = nullptr;
+    Room_StageCollision* m_stageCollision = nullptr;
+    Room_Lights* m_roomLights = nullptr;
+    engine::GameObject* leftMovementOptions = nullptr;
+    engine::GameObject* rightMovementOptions = nullptr;
     // The room's song list in list order, as the mods are told of it.
     std::function<std::vector<std::shared_ptr<Chart>>()> SongCharts;
 
     // --- state ---------------------------------------------------------------------
     Game_Track* selectedTrack = nullptr;
     engine::LaserPointer* selectedPointer = nullptr;
-    Game_Stage selectedStage;
+    Game_Stage* selectedStage = nullptr;
     bool isStarted = false;
     bool isPlaying = true;  // false while the pause menu is open
     bool isPauseActive = true;
     bool areTooltipsEnabled = true;
+    bool m_enablePlayerMovement = false;
     bool onLoadOperation = false;
     bool isReloadMenu = false;
     int newMenuScene = 0;
@@ -232,6 +236,37 @@ public:
     void MainSoundSourcePlayDelayed();
     void PlayBGM(engine::AudioClipPtr clip);
     void ShowCredits();
+    // --- the record-player room's windows (Room_SceneManagerWindows.cpp) ---
+    // Closes the modifiers panel, the boards, the keyboards and the sliders.
+    static void CloseMenuWindows(bool isYUR);
+    void NormalizeMenuWindows(bool omitArranger);
+    // Opens the sliders when a play mode is chosen (closes them when open), with the modifiers panel.
+    void PlayFromRoomMenu() override;
+    void DisableArrangerFromMenu() override;
+    void WalkFromRoomMenu();
+    // A board's answer for the shown song reaches the song panel.
+    static void RefreshScoreFromLeaderboard(int netScore, const std::string& LeaderboardName);
+    // The room menu's light switches.
+    void ToggleCeilings();
+    void ToggleWalls();
+    void ToggleArea();
+    void EnablePlayerMovements();
+    void DisablePlayerMovements();
+
+    // --- what the record-player room's components ask (RecordRoomHost) ---
+    bool RoomIsPlaying() const override { return isPlaying; }
+    bool RoomOnLoadOperation() const override { return onLoadOperation; }
+    bool RoomPlayerMovementEnabled() const override { return m_enablePlayerMovement; }
+    float RoomMusicVolume() const override { return musicVolume; }
+    bool RoomStaticBackground() const override { return staticBackground; }
+    void SetRoomStaticBackground(bool on) override { staticBackground = on; }
+    void SetSelectedTrack(Game_Track* track) override { selectedTrack = track; }
+    void SetSelectedStage(Game_Stage* stage) override { selectedStage = stage; }
+    void StartRoomGame() override { StartGame(); }
+    void ResetRoomToolTips() override { ResetToolTips(); }
+    void CloseRoomMenuWindows(bool isYUR) override { CloseMenuWindows(isYUR); }
+    void AutoPlayAfterRoomInit() override { AutoPlayAfterInit(); }
+    void FadeInRoom() override { DoFadeInScene(); }
     void QuitGame();
     void ExitFromRoomMenu() { QuitGame(); }
 
@@ -248,6 +283,10 @@ private:
     // Gives the mod host the room's colours and song list while the room lives.
     void LinkModHost();
     void OnFadeOutComplete();
+    // Mods list, refresh and select the record-player room's songs through its song finder.
+    static void LinkRecordRoomFinder();
+    // The arranger's preview goes quiet shortly after the fade starts.
+    void StopArrangerPreviewSoon();
     engine::Routine EnableElementsAfterFade();
 
     bool m_active = false;  // passed the ready check

@@ -10,9 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/Interactable.h"
+#include "engine/vr/SnapDropZone.h"
+#include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XRRig.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "online/server/GameServerClient.h"
@@ -27,6 +30,24 @@
 #include "shell/Util_ModFinder.h"
 #include "shell/Util_ModsAdmin.h"
 #include "shell/Warn_SceneManager.h"
+#include "stages/room/Game_Stage.h"
+#include "stages/room/Game_StagesProvider.h"
+#include "selection/lists/SearchItem.h"
+#include "ui/recordroom/Game_VinylSleeve.h"
+#include "ui/recordroom/Keyboard.h"
+#include "ui/recordroom/Playlists.h"
+#include "ui/recordroom/Room_Cache.h"
+#include "ui/recordroom/Room_CarEmitter.h"
+#include "ui/recordroom/Room_Console.h"
+#include "ui/recordroom/Room_Lights.h"
+#include "ui/recordroom/Room_QuotesDisplay.h"
+#include "ui/recordroom/Room_RecordPlayer.h"
+#include "ui/recordroom/Room_SleeveArranger.h"
+#include "ui/recordroom/Room_StageCollision.h"
+#include "ui/recordroom/Room_TrackInfoController.h"
+#include "ui/recordroom/Util_DifficultySelector.h"
+#include "ui/recordroom/Util_SongFinder.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
@@ -94,6 +115,178 @@ engine::GameObject* Child(engine::GameObject* parent, const char* name)
     return go;
 }
 
+// The record-player room's stage items: one per stage scene of the library,
+// then the random item, each below its own holder as the provider expects.
+Game_StagesProvider* BuildRoomStageItems()
+{
+    auto* root = engine::GameObject::Create("[StagesProvider]");
+    root->SetActive(false);
+    std::vector<std::string> scenes;
+    if (OrvexsFinder::s_instance) scenes = OrvexsFinder::s_instance->stageScenes;
+    scenes.emplace_back();  // the random item
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        bool random = i + 1 == scenes.size();
+        auto* holder = Child(root, random ? "[Random]" : "[Item]");
+        auto* parent = Child(holder, "[Stage Parent]");
+        auto* stage = Child(parent, "[Stage]")->AddComponent<Game_Stage>();
+        stage->m_scene = scenes[i];
+        stage->m_stageName = random ? "Random" : scenes[i];
+        stage->IsRandom = random;
+    }
+    auto* provider = root->AddComponent<Game_StagesProvider>();
+    root->SetActive(true);
+    return provider;
+}
+
+// The record-player room's props: the difficulty keys' title objects, the
+// light groups, the prop store, the cars outside, the record player with two
+// sleeved records and the console with its cartridge slot.
+void BuildRecordRoomProps(Room_SceneManager& room, engine::GameObject& root, Util_DifficultySelector& selector)
+{
+    selector.m_OSTTitleWrap = Child(&root, "[Title Built-in]");
+    selector.m_Pack1TitleWrap = Child(&root, "[Title Neon Pack]");
+    selector.m_Pack2TitleWrap = Child(&root, "[Title Tide Pack]");
+    selector.m_CustomTitleWrap = Child(&root, "[Title Your Songs]");
+
+    auto* lights = Child(&root, "[Lights]")->AddComponent<Room_Lights>();
+    lights->m_mainWrapperVol = Child(lights->gameObject(), "[All Lights]");
+    lights->m_ceilingsLightsVol = Child(lights->m_mainWrapperVol, "[Ceiling]");
+    lights->m_wallLightsVol = Child(lights->m_mainWrapperVol, "[Walls]");
+    lights->m_areaLightsVol = Child(lights->m_mainWrapperVol, "[Area]");
+    room.m_roomLights = lights;
+    engine::GameObject::Create("[RoomCache]")->AddComponent<Room_Cache>();
+
+    auto* street = Child(&root, "[Street]");
+    street->SetActive(false);
+    auto* cars = street->AddComponent<Room_CarEmitter>();
+    cars->m_carPrefab = engine::GameObject::CreateTemplate("[Car]");
+    street->SetActive(true);
+
+    auto* playerRoot = Child(&root, "[RecordPlayer]");
+    Child(playerRoot, "[Turntable]")->AddComponent<engine::SnapDropZone>();
+    auto* playerButton = Child(playerRoot, "[PlayButton]");
+    Child(playerButton, "[Sound]")->AddComponent<engine::AudioSource>();
+    auto* player = playerButton->AddComponent<Room_RecordPlayer>();
+    player->m_recorderArm = Child(playerRoot, "[Arm]")->transform();
+    player->m_recorderNeedle = Child(playerRoot, "[Needle]")->transform();
+    player->m_armRotation = {0.0f, 28.0f, 0.0f};
+    player->m_needleRotation = {6.0f, 0.0f, 0.0f};
+    player->m_buttonLabel = Child(playerRoot, "[ButtonLabel]")->AddComponent<engine::Text>();
+    player->m_buttonLabel->setText("play");
+    for (const char* song : {"[Sleeve A]", "[Sleeve B]"}) {
+        auto* sleeveObject = Child(&root, song);
+        Child(sleeveObject, "[Zone]")->AddComponent<engine::SnapDropZone>();
+        auto* sleeve = sleeveObject->AddComponent<Game_VinylSleeve>();
+        sleeve->m_restPoint = Child(sleeveObject, "[Rest]")->transform();
+        sleeve->m_useEndPoint = Child(sleeveObject, "[Out]")->transform();
+        sleeve->m_useEndPoint->SetLocalPosition({0.0f, 0.3f, 0.0f});
+    }
+
+    auto* consoleRoot = Child(&root, "[ConsoleDesk]");
+    Child(consoleRoot, "[CartridgeSlot]")->AddComponent<engine::SnapDropZone>();
+    auto* consoleObject = Child(consoleRoot, "[Console]");
+    Child(consoleObject, "[Sound]")->AddComponent<engine::AudioSource>();
+    auto* console = consoleObject->AddComponent<Room_Console>();
+    console->m_vinylScreen = Child(consoleRoot, "[Screen Record]");
+    console->m_cartridgeScreen = Child(consoleRoot, "[Screen Cartridge]");
+    console->m_touchScreen = Child(consoleRoot, "[Screen Ready]");
+    console->m_label = Child(consoleRoot, "[ConsoleLabel]")->AddComponent<engine::Text>();
+}
+
+// The record-player room's sliders on the right controller's touchpad, the
+// two song records they show by turns, the song and stage panels, the
+// difficulty keys and the room's own song list.
+void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
+{
+    auto* root = engine::GameObject::Create("[RecordRoom]");
+    root->SetActive(false);
+    auto label = [](engine::GameObject* parent, const char* name) {
+        return Child(parent, name)->AddComponent<engine::Text>();
+    };
+    auto* arranger = Child(root, "[SleeveArranger]")->AddComponent<Room_SleeveArranger>();
+    arranger->m_manager = &room;
+    arranger->m_stagesProvider = room.StagesProvider;
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        auto* vinyl = Child(root, slot == 0 ? "[Vinyl Even]" : "[Vinyl Odd]");
+        arranger->staticVinils[slot] = vinyl;
+        arranger->staticTracks[slot] = vinyl->AddComponent<Game_Track>();
+    }
+    arranger->m_sliderVinyls = Child(Child(root, "[Vinyls Slider]"), "[Vinyls]");
+    arranger->m_sliderStages = Child(Child(root, "[Stages Slider]"), "[Stages]");
+    arranger->m_SongNumberField = label(arranger->m_sliderVinyls, "[SongNumber]");
+    arranger->m_StageNumberField = label(arranger->m_sliderStages, "[StageNumber]");
+    arranger->previewLabel = label(root, "[PreviewLabel]");
+    arranger->partyModeLabel = label(root, "[PartyModeLabel]");
+    arranger->staticBackLabel = label(root, "[StaticBackLabel]");
+    arranger->randomStageLabel = label(root, "[RandomStageLabel]");
+    arranger->m_sfxSource = Child(root, "[ArrangerSFX]")->AddComponent<engine::AudioSource>();
+    arranger->_backgroundAudioSource = room.m_mainSound;
+
+    auto* songPanel = Child(root, "[TrackInfo]")->AddComponent<Room_TrackInfoController>();
+    songPanel->m_artist = label(songPanel->gameObject(), "[Artist]");
+    songPanel->m_song = label(songPanel->gameObject(), "[Song]");
+    songPanel->m_difficulty = label(songPanel->gameObject(), "[BPM]");
+    songPanel->m_time = label(songPanel->gameObject(), "[Time]");
+    songPanel->m_bestScore = label(songPanel->gameObject(), "[BestScore]");
+    songPanel->m_notes = label(songPanel->gameObject(), "[Notes]");
+    songPanel->m_obstacles = label(songPanel->gameObject(), "[Obstacles]");
+    songPanel->m_mapperWrapper = Child(songPanel->gameObject(), "[Mapper]");
+    songPanel->m_beatMapper = label(songPanel->m_mapperWrapper, "[MapperName]");
+    arranger->m_infoTracksController = songPanel;
+    auto* stagePanel = Child(root, "[StageInfo]")->AddComponent<Room_StageInfoController>();
+    stagePanel->m_stageName = label(stagePanel->gameObject(), "[StageName]");
+    arranger->m_infoStageController = stagePanel;
+
+    auto* selector = Child(root, "[DifficultySelector]")->AddComponent<Util_DifficultySelector>();
+    engine::GameObject** keys[] = {&selector->m_EasyButton,   &selector->m_NormalButton, &selector->m_HardButton,
+                                   &selector->m_ExpertButton, &selector->m_HyperButton,  &selector->m_CustomButton};
+    const char* names[] = {"[Easy]", "[Normal]", "[Hard]", "[Expert]", "[Hyper]", "[Custom]"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        *keys[i] = Child(selector->gameObject(), names[i]);
+        Child(*keys[i], "[Key]")->AddComponent<Utils::VRTKButtonHelper>();
+    }
+    selector->m_SleeveArranger = arranger;
+    selector->m_roomManager = &room;
+
+    auto* finder = Child(root, "[SongFinder]")->AddComponent<Util_SongFinder>();
+    finder->m_sleeveArranger = arranger;
+    finder->m_sceneManager = &room;
+    finder->m_stagesProvider = room.StagesProvider;
+    finder->SongsModifier = Child(root, "[SongsModifier]");
+    finder->LeaderboardPanel = Child(root, "[LeaderboardPanel]");
+
+    // The search keyboard, closed until its key opens it, with its result row.
+    auto* keyboard = Child(root, "[SearchKeyboard]")->AddComponent<Utils::Keyboard>();
+    keyboard->m_roomManager = &room;
+    keyboard->keyboardsWrap = Child(keyboard->gameObject(), "[KeyPads]");
+    keyboard->alphaKeypad = Child(keyboard->keyboardsWrap, "[Alpha]");
+    keyboard->numericKeypad = Child(keyboard->keyboardsWrap, "[Numeric]");
+    keyboard->inputField = label(keyboard->keyboardsWrap, "[Query]");
+    keyboard->cursorTransform = Child(keyboard->keyboardsWrap, "[Cursor]")->transform();
+    keyboard->clearButton = Child(keyboard->keyboardsWrap, "[Clear]");
+    keyboard->notFoundLayer = Child(keyboard->gameObject(), "[NotFound]");
+    keyboard->resultsWrap = Child(keyboard->gameObject(), "[Results]");
+    keyboard->resultsParent = Child(keyboard->resultsWrap, "[Rows]");
+    keyboard->clearListButton = Child(keyboard->resultsWrap, "[ClearList]");
+    keyboard->resultItem = engine::GameObject::CreateTemplate("[SearchResult]");
+    auto* row = keyboard->resultItem->AddComponent<Searching::SearchItem>();
+    row->resutlLabel = engine::GameObject::CreateChild(keyboard->resultItem, "[Label]")->AddComponent<engine::Text>();
+    row->CoverImage = engine::GameObject::CreateChild(keyboard->resultItem, "[Cover]")->AddComponent<engine::RawImage>();
+    keyboard->keyboardsWrap->SetActive(false);
+    keyboard->resultsWrap->SetActive(false);
+    auto* playlists = Child(root, "[Playlists]")->AddComponent<Utils::Playlists>();
+    playlists->panel = Child(root, "[PlaylistPanel]");
+    playlists->panel->SetActive(false);
+    room.m_stageCollision = Child(root, "[Floor]")->AddComponent<Room_StageCollision>();
+    BuildRecordRoomProps(room, *root, *selector);
+    Child(root, "[QuoteScreen]")->AddComponent<Room_QuotesDisplay>()->m_QuotesField = label(root, "[Quote]");
+
+    if (auto* events = rig.controller(engine::HandSide::Right)->gameObject()->GetComponent<engine::VRControllerEvents>())
+        arranger->BindController(*events);
+    room.m_sleeveArranger = arranger;
+    root->SetActive(true);
+}
+
 void BuildMenuRoom()
 {
     engine::GameObject::Create("[Oculus]");
@@ -143,16 +336,8 @@ void BuildMenuRoom()
         if (chart && !chart->IsInit) chart = DirectPlay::LoadNotInitChart(*chart);
         return chart ? DirectPlay::BuildTrack(*chart, Game_InfoProvider::CurrentDifficultyS()) : nullptr;
     };
-    room->StagesProvider = [](int index) {
-        Game_Stage stage;
-        const auto* finder = OrvexsFinder::s_instance;
-        if (finder && index >= 0 && static_cast<std::size_t>(index) < finder->stageScenes.size())
-            stage.m_scene = finder->stageScenes[static_cast<std::size_t>(index)];
-        return stage;
-    };
-    room->StagesTotal = [] {
-        return OrvexsFinder::s_instance ? static_cast<int>(OrvexsFinder::s_instance->stageScenes.size()) : 0;
-    };
+    room->StagesProvider = BuildRoomStageItems();
+    BuildRecordRoomSliders(*room, *rig);
     room->SongCharts = RoomSongCharts;
 }
 
@@ -176,6 +361,9 @@ void BuildPersistentObjects()
         library->ostOrvexFiles = songs.value().songs;
         library->tutorialMiddleWare = songs.value().tutorial;
         for (OSTMiddleware* song : library->ostOrvexFiles) {
+            // The songs shipped with the game are its built-in charts, as
+            // every list of the menus takes them.
+            song->IsAdminOnly = true;
             Chart chart;
             chart.Name = song->Name;
             chart.Author = song->Author;

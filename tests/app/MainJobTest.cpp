@@ -184,6 +184,22 @@ TEST_F(MainJobTest, PerfectPlayerScoresTheChartsFullCombo)
     EXPECT_FALSE(play.stoppedAtLimit);
 }
 
+TEST_F(MainJobTest, InTheRecordPlayerRoomTheSongSliderIsSteppedToTheSongAndButtonOneStartsIt)
+{
+    std::filesystem::create_directories(m_tmp / "data");
+    std::ofstream(m_tmp / "data" / "settings.bin") << R"({"MenuScene": 1})";
+    const ChartScore chart = FullCombo(LANTERN_RUN, "_hardBeats");
+    const PlayOutcome play = Play("lantern run", "Hard");
+    EXPECT_EQ(m_exitCode, 0);
+    ASSERT_TRUE(play.reachedResults);
+    EXPECT_EQ(play.difficulty, "Hard");
+    EXPECT_EQ(play.notesHit, chart.events);
+    EXPECT_EQ(play.score, chart.fullCombo);
+    // The results lead back to the same room.
+    const nlohmann::json saved = nlohmann::json::parse(orvex::testing::readFile(m_tmp / "data" / "settings.bin"));
+    EXPECT_EQ(saved.at("MenuScene"), 1);
+}
+
 TEST_F(MainJobTest, TheRunsModifiersAreTheSongsAloneAndTheSavedSettingsKeepTheUsersChoice)
 {
     // The user's own choice, as the modifiers panel saved it.

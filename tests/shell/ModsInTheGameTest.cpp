@@ -17,6 +17,7 @@
 #include "shell/StartupScenes.h"
 #include "shell/Util_ModFinder.h"
 #include "shell/Util_ModsAdmin.h"
+#include "stages/room/Game_StagesProvider.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(ModsInTheGameTest, ModSwitchedOnInTheRoomsMenuIsToldTheRoomsColoursAndThe
     // Leaving the room tells the mod.
     auto* room = Room_SceneManager::s_instance;
     room->selectedTrack = room->TracksProvider(0);
-    room->selectedStage.m_scene = "01.Stage";
+    room->selectedStage = room->StagesProvider->GetStageByIndex(0);
     room->StartGame();
     EXPECT_EQ(receivedWith("OnRoomUnloaded").size(), 1u);
 }

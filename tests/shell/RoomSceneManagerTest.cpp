@@ -15,6 +15,8 @@
 #include "engine/ui/Selectable.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "shell/StartupScenes.h"
+#include "stages/room/Game_Stage.h"
+#include "stages/room/Game_StagesProvider.h"
 
 #include <set>
 
@@ -84,6 +86,25 @@ protected:
         chart.Name = name;
         chart.Author = "Band";
         return orvex::DirectPlay::BuildTrack(chart, orvex::TrackDifficulty::Normal);
+    }
+
+    static orvex::Game_Stage* Stage(engine::GameObject* parent, const std::string& scene)
+    {
+        auto* object = parent ? engine::GameObject::CreateChild(parent, scene) : engine::GameObject::Create(scene);
+        auto* stage = object->AddComponent<orvex::Game_Stage>();
+        stage->m_scene = scene;
+        return stage;
+    }
+    // The room's stage items "Stage 0" … "Stage n-1" and the random item last.
+    static orvex::Game_StagesProvider* Stages(int count)
+    {
+        auto* root = engine::GameObject::Create("[StagesProvider]");
+        root->SetActive(false);
+        for (int i = 0; i < count; ++i) Stage(root, "Stage " + std::to_string(i));
+        Stage(root, "")->IsRandom = true;
+        auto* provider = root->AddComponent<orvex::Game_StagesProvider>();
+        root->SetActive(true);
+        return provider;
     }
 
     std::vector<std::string> reached;
@@ -198,7 +219,7 @@ TEST_F(RoomTest, StartGameRunsOnceAndHandsTheStageToTheHub)
     auto* room = LoadRoom();
     ASSERT_NE(room, nullptr);
     room->selectedTrack = Track("Song A");
-    room->selectedStage.m_scene = "01.Stage";
+    room->selectedStage = Stage(nullptr, "01.Stage");
     room->StartGame();
     room->StartGame();
     EXPECT_TRUE(Room_SceneManager::OnLoadOperation());
@@ -222,9 +243,8 @@ TEST_F(RoomTest, RandomStageIsDrawnAnewOnEveryStart)
     for (int round = 0; round < 12; ++round) {
         auto* room = LoadRoom();
         ASSERT_NE(room, nullptr);
-        room->StagesProvider = [](int i) { return orvex::Game_Stage{"Stage " + std::to_string(i), false, false, ""}; };
-        room->StagesTotal = [] { return 4; };
-        room->selectedStage.IsRandom = true;
+        room->StagesProvider = Stages(4);
+        room->selectedStage = room->StagesProvider->RamdomStageItem;
         auto* track = Track("Song");
         room->selectedTrack = track;
         room->StartGame();
@@ -265,7 +285,7 @@ TEST_F(RoomTest, DirectPlayInTheRoomStartsThroughTheRoom)
         asked.push_back(i);
         return Track("Listed " + std::to_string(i));
     };
-    room->StagesProvider = [](int i) { return orvex::Game_Stage{"Stage " + std::to_string(i), false, false, ""}; };
+    room->StagesProvider = Stages(3);
     Game_InfoProvider::s_instance->PlayDifficulty = orvex::TrackDifficulty::Master;
     orvex::DirectPlay::PlayTrackDirect(4, 2, false);
 
@@ -306,7 +326,7 @@ TEST_F(RoomTest, PointerOfTheChosenHandIsTheOneTheButtonActivates)
     EXPECT_EQ(left->activationButton, engine::ButtonAlias::None);
 
     room->selectedTrack = Track("Song");
-    room->selectedStage.m_scene = "01.Stage";
+    room->selectedStage = Stage(nullptr, "01.Stage");
     room->StartGame();
     EXPECT_EQ(right->activationButton, engine::ButtonAlias::None) << "no pointer during the hand-over";
 }
@@ -345,7 +365,7 @@ TEST_F(RoomTest, StandingHeightIsSampledFromTheHeadsetOver45FramesAndALowHeightI
     engine::XR::device().headInput.pose = engine::Pose{engine::Vector3(0, 1.75f, 0), {}};
     engine::Runtime::Step(1.0 / 72.0);
     room->selectedTrack = Track("Song");
-    room->selectedStage.m_scene = "01.Stage";
+    room->selectedStage = Stage(nullptr, "01.Stage");
     room->StartGame();
     EXPECT_FLOAT_EQ(Game_InfoProvider::s_instance->SavedHeight, 1.75f) << "measured, then saved";
 }
