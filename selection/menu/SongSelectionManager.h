@@ -689,7 +689,7 @@ public:
     void FadeSongForVoiceChat(float _volumeFactor);
     static constexpr float VOICE_FADE_TIME = 0.25f;
     engine::Tween voiceChatFadeBGTween, voiceChatFadePreviewTween;
-    // The room events' start counter reaches this menu.
+    // The room events' and the room glue's panel changes reach this menu.
     void SetRoomStartHooks();
     // The room's message, at the main-thread queue's next turn.
     void QueueRoomMessage(std::string message);

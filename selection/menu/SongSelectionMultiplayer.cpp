@@ -19,6 +19,7 @@
 #include "state/MenuRoomList.h"
 #include "state/PlayerDecalData.h"
 #include "state/RoomEvents.h"
+#include "state/RoomGlue.h"
 #include "state/SessionPlayerState.h"
 #include "state/TextKeyboard.h"
 #include "state/UserManager.h"
@@ -402,9 +403,19 @@ void SongSelectionManager::FadeSongForVoiceChat(float _volumeFactor)
 void SongSelectionManager::SetRoomStartHooks()
 {
     engine::Handle<SongSelectionManager> self(this);
-    RoomEventHooks::Get().openGameStartCounter = [self] {
-        if (SongSelectionManager* menu = self.get()) menu->OpenMultiplayerGameStartCounter();
+    // Each call reaches the menu of the scene that set it, or nothing once it is gone.
+    const auto on = [self](void (SongSelectionManager::*call)()) {
+        return [self, call] {
+            if (SongSelectionManager* menu = self.get()) (menu->*call)();
+        };
     };
+    RoomEventHooks& events = RoomEventHooks::Get();
+    events.openGameStartCounter = on(&SongSelectionManager::OpenMultiplayerGameStartCounter);
+    events.openLoadingMenu = on(&SongSelectionManager::OpenMultiplayerLoadingMenu);
+    events.openMultiplayerLobbyMenu = on(&SongSelectionManager::OpenMultiplayerLobbyMenu);
+    RoomGlueHooks& glue = RoomGlueHooks::Get();
+    glue.refreshRoomsList = on(&SongSelectionManager::RefreshRoomsList);
+    glue.openHomeMenu = on(&SongSelectionManager::OpenHomeMenu);
 }
 
 // --- the room service's callbacks -------------------------------------------------------------

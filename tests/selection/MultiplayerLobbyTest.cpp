@@ -10,6 +10,7 @@
 #include "state/MenuRoomHooks.h"
 #include "state/MenuRoomList.h"
 #include "state/RoomEvents.h"
+#include "state/RoomGlue.h"
 #include "state/SessionPlayerState.h"
 #include "state/TextKeyboard.h"
 #include "state/UserManager.h"
@@ -433,6 +434,27 @@ TEST_F(MultiplayerLobbyTest, TheHostsStartCountsDownAndPlaysAndOthersAreIgnored)
 }  // namespace
 
 namespace {
+
+TEST_F(MultiplayerLobbyTest, RoomEventsAndTheRoomGlueReachTheMenusPanels)
+{
+    menu->OpenMultiplayerLobbyMenu();
+    orvex::RoomEventHooks::Get().openLoadingMenu();
+    EXPECT_TRUE(menu->passwordCheckLoader->activeSelf());
+    EXPECT_EQ(menu->currentSelectedPanel, Panel::MultiplayerPasswordCheck);
+    orvex::RoomEventHooks::Get().openMultiplayerLobbyMenu();
+    EXPECT_EQ(menu->currentSelectedPanel, Panel::MultiplayerLobby);
+    const int loads = list.loads;
+    orvex::RoomGlueHooks::Get().refreshRoomsList();
+    EXPECT_EQ(list.loads, loads + 1);
+    orvex::RoomGlueHooks::Get().openHomeMenu();
+    EXPECT_EQ(menu->currentSelectedPanel, Panel::Home);
+
+    // A menu that is gone is not reached.
+    engine::GameObject::DestroyImmediate(menu->gameObject());
+    menu = nullptr;
+    orvex::RoomGlueHooks::Get().openHomeMenu();
+    orvex::RoomEventHooks::Get().openLoadingMenu();
+}
 
 TEST_F(MultiplayerLobbyTest, OthersTalkingLowerTheMenuMusicAndThePreviewAndBringThemBack)
 {
