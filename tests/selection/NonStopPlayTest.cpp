@@ -5,6 +5,8 @@
 #include "charts/SongsProvider.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/RoomService.h"
+#include "selection/PlaylistManagementController.h"
+#include "state/PlaylistSong.h"
 #include "state/MenuRoomHooks.h"
 #include "state/SceneFade.h"
 
@@ -35,7 +37,7 @@ struct Preloader : orvex::ScenePreloader {
     void ShowPreloadedScene() override { ++shows; }
 };
 
-// A shown list "Amber", "Soon" (coming soon), "Cobalt", "Dune"; one plain
+// A shown list "Amber", "Bright" (coming soon), "Cobalt", "Dune"; one plain
 // stage per mode after an experience stage, then the random entry.
 class NonStopPlayTest : public SongPanelTest {
 protected:
@@ -44,9 +46,9 @@ protected:
         SongPanelTest::SetUp();
         menu->fadeOutro = &fade;
         menu->stageSceneLoader = &preloader;
-        Library({{"Amber"}, {"Soon"}, {"Cobalt"}, {"Dune"}});
-        orvex::OrvexsFinder::GetFromCache("Soon")->DisplayAsSoon = true;
-        ASSERT_EQ(Load(Filter::None), (songlisttest::Names{"Amber", "Cobalt", "Dune", "Soon"}));
+        Library({{"Amber"}, {"Bright"}, {"Cobalt"}, {"Dune"}});
+        orvex::OrvexsFinder::GetFromCache("Bright")->DisplayAsSoon = true;
+        ASSERT_EQ(Load(Filter::None), (songlisttest::Names{"Amber", "Bright", "Cobalt", "Dune"}));
         for (int m = 0; m < 3; ++m) {
             orvex::StageModel experience;
             experience.name = "Experience";
@@ -112,12 +114,12 @@ TEST_F(NonStopPlayTest, StartsAtTheListsTopOrAtTheClickedSongWhateverIsAboveIt)
     info->ShuffleNonStop = true;
     menu->isOnSceneLoading = false;
     menu->startNonStopFrom0 = false;
-    menu->selectedGameTrack->SearchIndex = 1;  // "Cobalt"
+    menu->selectedGameTrack->SearchIndex = 2;  // "Cobalt"
     menu->PlayNonStopList(false);
     auto names = Names(Queue());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Cobalt", "Dune"}));
-    EXPECT_EQ(Shown(), (songlisttest::Names{"Amber", "Cobalt", "Dune", "Soon"}));
+    EXPECT_EQ(Shown(), (songlisttest::Names{"Amber", "Bright", "Cobalt", "Dune"}));
 }
 
 TEST_F(NonStopPlayTest, HandsOverOnceWithTheListStageAndTheQueuesFirstSong)
@@ -154,6 +156,46 @@ TEST_F(NonStopPlayTest, HandsOverOnceWithTheListStageAndTheQueuesFirstSong)
     EXPECT_EQ(info->NonStopPlayList.size(), 2u);
     fade.FadeComplete.Raise();  // unsubscribed: nothing more is taken
     EXPECT_EQ(info->NonStopPlayList.size(), 2u);
+}
+
+TEST_F(NonStopPlayTest, AUserPlaylistGivesEachSongItsStoredDifficultyAFixedListTheCurrentOne)
+{
+    auto* object = engine::GameObject::Create("[Playlists]");
+    object->SetActive(false);
+    auto* playlists = object->AddComponent<orvex::PlaylistManagementController>();
+    object->SetActive(true);
+    ASSERT_EQ(orvex::PlaylistManagementController::s_instance, playlists);
+    orvex::PlaylistSong cobalt, dune;
+    cobalt.name = "Cobalt";
+    cobalt.author = "Artist";
+    cobalt.difficulty = static_cast<int>(TrackDifficulty::Master);
+    dune.name = "Dune";
+    dune.author = "Artist";
+    dune.difficulty = static_cast<int>(TrackDifficulty::Easy);
+    playlists->currentSelectedPlaylist.FixedPlaylist = false;
+    playlists->currentSelectedPlaylist.Songs = std::make_shared<std::vector<orvex::PlaylistSong>>(
+        std::vector<orvex::PlaylistSong>{cobalt, dune});
+
+    using Queued = std::vector<std::pair<std::string, TrackDifficulty>>;
+    struct Case {
+        int playlistIndex;
+        int searchIndex;
+        Queued queue;
+    } cases[] = {
+        // A user playlist: the stored difficulties, sliced with the songs from the chosen one.
+        {2, 2, {{"Cobalt", TrackDifficulty::Master}, {"Dune", TrackDifficulty::Easy}}},
+        {2, 0, {{"Amber", TrackDifficulty::Hard}, {"Cobalt", TrackDifficulty::Master}, {"Dune", TrackDifficulty::Easy}}},
+        // One of the two fixed lists: the current difficulty for all.
+        {1, 2, {{"Cobalt", TrackDifficulty::Hard}, {"Dune", TrackDifficulty::Hard}}},
+    };
+    for (const Case& c : cases) {
+        menu->isOnSceneLoading = false;
+        playlists->currentPlaylistIndex = c.playlistIndex;
+        menu->selectedGameTrack->SearchIndex = c.searchIndex;
+        menu->PlayNonStopList(true);
+        EXPECT_EQ(Queue(), c.queue) << c.playlistIndex << " " << c.searchIndex;
+        EXPECT_EQ(info->orvexSettings->SongSelected.playlistIndex, c.playlistIndex);
+    }
 }
 
 TEST_F(NonStopPlayTest, ATrackWithoutAudioDoesNothing)
