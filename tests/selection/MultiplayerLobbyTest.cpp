@@ -431,6 +431,30 @@ TEST_F(MultiplayerLobbyTest, TheHostsStartCountsDownAndPlaysAndOthersAreIgnored)
     EXPECT_FALSE(menu->onGameStartCounter);
 }
 
+TEST_F(MultiplayerLobbyTest, TheReadyAnnouncementOnlyBeforeACountAndObjectsHiddenWhileConnected)
+{
+    menu->TullasReadyMultiplayerAnnounce();
+    EXPECT_EQ(menu->gameStartCounterLabel->text(), "<size=15%>ready...");
+    menu->gameStartCounterLabel->setText("");
+    menu->OpenMultiplayerGameStartCounter();
+    menu->TullasReadyMultiplayerAnnounce();
+    EXPECT_EQ(menu->gameStartCounterLabel->text(), "");
+
+    auto* statue = engine::GameObject::Create("Statue");
+    menu->ObjectsToTurnOffInMultiplayer = {statue, nullptr};
+    Game_InfoProvider::SetShowOtherOculusAvatars(true);
+    EnterRoom();
+    Settle();
+    EXPECT_FALSE(statue->activeSelf());  // switched when the room is joined
+    Game_InfoProvider::SetShowOtherOculusAvatars(false);
+    menu->ToggleMultiplayerSettings();
+    EXPECT_TRUE(statue->activeSelf());
+    Game_InfoProvider::SetShowOtherOculusAvatars(true);
+    rooms().Disconnect();
+    Settle();
+    EXPECT_TRUE(statue->activeSelf());
+}
+
 }  // namespace
 
 namespace {

@@ -254,4 +254,19 @@ TEST_F(NonStopPlayTest, ChallengePlayFadesWaitsAndHandsOverOutsideARoomOnly)
     EXPECT_EQ(analytics.EventsNamed("song_selected").size(), before);
 }
 
+TEST_F(NonStopPlayTest, WithoutAFadeTheChallengeStartsAtOnceAndANonStopListLetsTheHubIn)
+{
+    int challengeStarts = 0;
+    orvex::MenuRoomHooks::Get().tryPlaySelectedChallenge = [&] { ++challengeStarts; };
+    menu->fadeOutro = nullptr;
+    menu->PlaySelectedChalengeSong();
+    EXPECT_EQ(challengeStarts, 1);
+    EXPECT_EQ(preloader.shows, 0);
+
+    menu->isOnSceneLoading = false;
+    menu->PlayNonStopList(false);
+    EXPECT_EQ(preloader.shows, 1);
+    EXPECT_EQ(challengeStarts, 1);
+}
+
 }  // namespace
