@@ -116,9 +116,7 @@ void SongSelectionManager::OpenMultiplayerLobbyMenu()
             // The game server's login is still running, or it barred this user.
             QueueRoomMessage(MSG_CANT_CONNECT);
         }
-        currentSelectedPanel = Panel::MultiplayerLobby;
-        SetActive(multiplayerLobbyPanel, true);
-        TogglePanelsOff();
+        SwitchTo(Panel::MultiplayerLobby, multiplayerLobbyPanel, false);
         PlayBgAudio();
     }
     SetActive(roomLoadErrorLabel, false);
@@ -288,36 +286,30 @@ void SongSelectionManager::QueueRoomMessage(std::string message)
 
 void SongSelectionManager::OpenMultiplayerPasswordChecFailMenu(const std::string& reason)
 {
-    currentSelectedPanel = Panel::MultiplayerPasswordCheck;
-    SetActive(passwordCheckPanel, true);
     SetActive(passwordCheckLoader, false);
     SetActive(passwordCheckKick, true);
     SetActive(passwordCheckStartCounter, false);
     SetActive(passwordCheckNotAllReady, false);
     if (kickedErrorLabel) kickedErrorLabel->setText(reason);
-    TogglePanelsOff();
+    SwitchTo(Panel::MultiplayerPasswordCheck, passwordCheckPanel, false);
 }
 
 void SongSelectionManager::OpenMultiplayerNotAllReadyPanel()
 {
-    currentSelectedPanel = Panel::MultiplayerPasswordCheck;
-    SetActive(passwordCheckPanel, true);
     SetActive(passwordCheckLoader, false);
     SetActive(passwordCheckKick, false);
     SetActive(passwordCheckStartCounter, false);
     SetActive(passwordCheckNotAllReady, true);
-    TogglePanelsOff();
+    SwitchTo(Panel::MultiplayerPasswordCheck, passwordCheckPanel, false);
 }
 
 void SongSelectionManager::OpenMultiplayerGameStartCounter()
 {
-    currentSelectedPanel = Panel::MultiplayerPasswordCheck;
-    SetActive(passwordCheckPanel, true);
     SetActive(passwordCheckLoader, false);
     SetActive(passwordCheckKick, false);
     SetActive(passwordCheckStartCounter, true);
     SetActive(passwordCheckNotAllReady, false);
-    TogglePanelsOff();
+    SwitchTo(Panel::MultiplayerPasswordCheck, passwordCheckPanel, false);
     onGameStartCounter = true;
     currentStartCounterValue = 3;
     currentStartcounterTimer = 0.0f;
