@@ -7,6 +7,7 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/RecycledList.h"
+#include "state/MenuRoomList.h"
 #include "state/OrvexFriendInfo.h"
 #include "state/RoomGlue.h"
 
@@ -20,7 +21,7 @@ namespace orvex {
 // filter) or the access filter, in the current culture's name order (stable).
 // A cell at index i shows entry i of filterList. Its scene-wide instance is
 // cleared by every scene change, so a scene never sees the one before it.
-class MultiplayerRoomProvider : public engine::Behaviour, public IProvider, public RoomListView {
+class MultiplayerRoomProvider : public engine::Behaviour, public IProvider, public RoomListView, public MenuRoomList {
 public:
     enum class MultiplayerRoomFilter : int { None = 0, ALL = 1, Private = 2, Public = 3 };
 
@@ -62,8 +63,8 @@ public:
     void PopulateFriends(const std::vector<OrvexFriendInfo>& friends) override;
 
     // The named room of roomsList bans the local user.
-    bool CheckForRoomBan(const std::string& roomName) const;
-    void ScrollToIndex(int index);
+    bool CheckForRoomBan(const std::string& roomName) const override;
+    void ScrollToIndex(int index) override;
     void ClearScroolCells();
     // Leaves the room (kept as inactive), or disconnects; without a
     // connection the home menu opens on the main thread.
@@ -72,17 +73,23 @@ public:
     int ScrollIndex() const { return scrollArrowsController ? scrollArrowsController->currentIndex : 0; }
 
     const std::string& SearchTerm() const { return searchTerm; }
-    void SetSearchTerm(std::string term) { searchTerm = std::move(term); }
+    void SetSearchTerm(std::string term) override { searchTerm = std::move(term); }
     MultiplayerRoomFilter CurrentFilter() const { return currentFilter; }
     void SetCurrentFilter(MultiplayerRoomFilter filter) { currentFilter = filter; }
     int CurrentRoomIndex() const { return currentRoomIndex; }
-    void SetCurrentRoomIndex(int index) { currentRoomIndex = index; }
+    void SetCurrentRoomIndex(int index) override { currentRoomIndex = index; }
     const std::vector<engine::Room>& RoomsList() const { return roomsList; }
     void SetRoomsList(std::vector<engine::Room> rooms) { roomsList = std::move(rooms); }
-    const std::vector<engine::Room>& FilterList() const { return filterList; }
+    const std::vector<engine::Room>& FilterList() const override { return filterList; }
     void SetFilterList(std::vector<engine::Room> rooms) { filterList = std::move(rooms); }
     const std::vector<OrvexFriendInfo>& FriendsList() const { return friendsList; }
     void SetFriendsList(std::vector<OrvexFriendInfo> friends) { friendsList = std::move(friends); }
+
+    // --- the menu controller's side ---
+    int FilterValue() const override { return static_cast<int>(currentFilter); }
+    void SetFilterValue(int filter) override { currentFilter = static_cast<MultiplayerRoomFilter>(filter); }
+    void ListenRoomClicked(std::function<void(int)> listener) override { m_itemClicked.Add(std::move(listener)); }
+    void ListenRoomsLoaded(std::function<void(int)> listener) override { m_itemsLoaded.Add(std::move(listener)); }
 
     // Whether a room's banned list holds this user id (a missing list holds none).
     static bool Bans(const engine::Room& room, const std::string& userId);
@@ -91,7 +98,7 @@ protected:
     void Awake() override
     {
         s_instance = this;
-        engine::SceneSingletons::Register<MultiplayerRoomProvider, RoomListView>(&s_instance);
+        engine::SceneSingletons::Register<MultiplayerRoomProvider, RoomListView, MenuRoomList>(&s_instance);
     }
     void OnDestroy() override
     {

@@ -830,6 +830,8 @@ public:
     bool WasASpiralExperience = false;
     // The play is one of the online challenges.
     bool OnChallengePlay = false;
+    // Challenge play: the chosen stage's scene, read by the challenge's start.
+    std::string _scene;
 
     // Starts the upload of the finished play's score (shell/Game_InfoProviderUpload.cpp).
     // Nothing in party mode; after more than 2 failed retries it writes the

@@ -123,8 +123,9 @@ void ReceiveTryLevelStart(const std::string& selectedSongName, int songDurationS
         if (h.setLocalInGame) h.setLocalInGame();
         if (h.initStatsData) h.initStatsData();
     });
-    engine::RoomService::Instance().SetRoomProperties(
-        {{RoomKeys::EstimateTime, songDurationSeconds}, {RoomKeys::IsPlaying, true}});
+    // Two updates: the length is in the room before it reads as playing.
+    engine::RoomService::Instance().SetRoomProperties({{RoomKeys::EstimateTime, songDurationSeconds}});
+    engine::RoomService::Instance().SetRoomProperties({{RoomKeys::IsPlaying, true}});
 }
 
 }  // namespace RoomEvents

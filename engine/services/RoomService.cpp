@@ -49,6 +49,9 @@ bool IsFull(const Room& room)
     return room.maxPlayers > 0 && room.playerCount() >= room.maxPlayers;
 }
 
+// A room of another game version is not there for this client.
+bool Meets(const Room& room, const std::string& version) { return room.gameVersion == version; }
+
 }  // namespace
 
 RoomService& RoomService::Instance()
@@ -167,6 +170,25 @@ void RoomService::Merge(RoomProperties& target, const RoomProperties& changes)
 
 // --- connection and lobby ---
 
+void RoomService::SetAuthValues(AuthenticationValues values)
+{
+    m_auth = std::move(values);
+    SetUserId(m_auth.userId);
+}
+
+bool RoomService::ConnectVoice()
+{
+    if (!inRoom()) return false;
+    m_voiceConnected = true;
+    return true;
+}
+
+int RoomService::typeRegistrations(std::uint8_t code) const
+{
+    auto it = m_typeRegistrations.find(code);
+    return it == m_typeRegistrations.end() ? 0 : it->second;
+}
+
 bool RoomService::ConnectUsingSettings()
 {
     if (m_net) return m_net->ConnectUsingSettings();
@@ -275,7 +297,7 @@ std::vector<Room> RoomService::roomList() const
     if (m_net) return m_net->roomList();
     std::vector<Room> list;
     for (const auto& [name, room] : m_remoteRooms) {
-        if (room.isVisible) list.push_back(room);
+        if (room.isVisible && Meets(room, m_gameVersion)) list.push_back(room);
     }
     if (m_room && m_room->isVisible) list.push_back(*m_room);
     return list;
@@ -286,6 +308,13 @@ void RoomService::AddRemoteRoom(Room room)
     if (room.masterClientId == 0 && !room.players.empty()) room.masterClientId = room.players.begin()->first;
     std::string name = room.name;
     m_remoteRooms[name] = std::move(room);
+    if (m_inLobby && !m_room) {
+        m_queue.Post([this] {
+            if (!m_inLobby || m_room) return;
+            auto rooms = roomList();
+            Notify([&rooms](RoomCallbacks& t) { t.OnRoomListUpdate(rooms); });
+        });
+    }
 }
 
 // --- rooms ---
@@ -314,7 +343,7 @@ bool RoomService::CreateRoom(std::string name, RoomOptions options)
         m_roomRequestPending = false;
         if (!m_connected || m_room) return;
         if (name.empty()) name = "room-" + std::to_string(++m_roomCounter);
-        if (m_remoteRooms.count(name)) {
+        if (auto taken = m_remoteRooms.find(name); taken != m_remoteRooms.end() && Meets(taken->second, m_gameVersion)) {
             Notify([&](RoomCallbacks& t) { t.OnCreateRoomFailed(RoomError::RoomExists, "A room named " + name + " exists"); });
             return;
         }
@@ -323,6 +352,7 @@ bool RoomService::CreateRoom(std::string name, RoomOptions options)
         room.maxPlayers = options.maxPlayers;
         room.isVisible = options.isVisible;
         room.isOpen = options.isOpen;
+        room.gameVersion = m_gameVersion;
         room.customProperties = options.customProperties.is_object() ? options.customProperties
                                                                      : RoomProperties::object();
         m_local.actorNumber = 0;
@@ -341,7 +371,7 @@ bool RoomService::JoinRoom(std::string name)
         if (!m_connected || m_room) return;
         auto it = m_remoteRooms.find(name);
         RoomError error = RoomError::None;
-        if (it == m_remoteRooms.end()) error = RoomError::RoomNotFound;
+        if (it == m_remoteRooms.end() || !Meets(it->second, m_gameVersion)) error = RoomError::RoomNotFound;
         else if (!it->second.isOpen) error = RoomError::RoomClosed;
         else if (IsFull(it->second)) error = RoomError::RoomFull;
         if (error != RoomError::None) {
@@ -360,7 +390,8 @@ bool RoomService::JoinOrCreateRoom(std::string name, RoomOptions options)
 {
     if (m_net) return m_net->JoinOrCreateRoom(std::move(name), std::move(options));
     if (!m_connected || m_room || m_roomRequestPending) return false;
-    if (!name.empty() && m_remoteRooms.count(name)) return JoinRoom(std::move(name));
+    auto known = m_remoteRooms.find(name);
+    if (!name.empty() && known != m_remoteRooms.end() && Meets(known->second, m_gameVersion)) return JoinRoom(std::move(name));
     return CreateRoom(std::move(name), std::move(options));
 }
 
@@ -372,8 +403,8 @@ bool RoomService::JoinRandomRoom()
     m_queue.Post([this] {
         m_roomRequestPending = false;
         if (!m_connected || m_room) return;
-        auto it = std::find_if(m_remoteRooms.begin(), m_remoteRooms.end(), [](const auto& kv) {
-            return kv.second.isOpen && kv.second.isVisible && !IsFull(kv.second);
+        auto it = std::find_if(m_remoteRooms.begin(), m_remoteRooms.end(), [this](const auto& kv) {
+            return kv.second.isOpen && kv.second.isVisible && !IsFull(kv.second) && Meets(kv.second, m_gameVersion);
         });
         if (it == m_remoteRooms.end()) {
             Notify([](RoomCallbacks& t) { t.OnJoinRandomFailed(RoomError::NoMatchFound, "No open room"); });
@@ -597,7 +628,10 @@ bool RoomService::CloseConnection(int actorNumber)
 GameObject* RoomService::Instantiate(const std::string& templateName, const Vector3& position,
                                      const Quaternion& rotation, nlohmann::json data)
 {
-    if (!m_scene) return nullptr;
+    if (!m_scene) {
+        if (inRoom()) m_instantiated.push_back(InstantiateRequest{templateName, std::move(data)});
+        return nullptr;
+    }
     return m_scene->Instantiate(templateName, position, rotation, std::move(data));
 }
 
@@ -622,7 +656,9 @@ bool RoomService::RegisterType(std::uint8_t code, std::function<std::vector<std:
                                std::function<std::optional<nlohmann::json>(const std::uint8_t*, std::size_t)> reader)
 {
     if (m_net) return m_net->RegisterType(code, std::move(writer), std::move(reader));
-    return code <= 127 && writer && reader;
+    if (code > 127 || !writer || !reader) return false;
+    ++m_typeRegistrations[code];
+    return true;
 }
 
 }  // namespace engine

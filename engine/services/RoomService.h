@@ -76,12 +76,26 @@ struct Room {
     int masterClientId = 0;
     // In a room list update: the room has gone from the lobby's list.
     bool removedFromList = false;
+    // The game version of the client that made it: only clients of the same
+    // version see and join it.
+    std::string gameVersion;
 
     int playerCount() const { return static_cast<int>(players.size()); }
     const RoomPlayer* Player(int actorNumber) const;
 };
 
 // What a room event carried, as sent or received.
+// Who the connection says the player is.
+struct AuthenticationValues {
+    std::string userId;
+};
+
+// A networked object asked for while no scene layer stands (the stand-in).
+struct InstantiateRequest {
+    std::string templateName;
+    nlohmann::json data;
+};
+
 struct RoomEvent {
     std::uint8_t code = 0;
     nlohmann::json content;
@@ -156,6 +170,16 @@ public:
     // --- connection and lobby ---
     // False when already connected or connecting.
     bool ConnectUsingSettings();
+    // Go with the next connection: the user id the player connects under
+    // (it becomes the local player's), and the game version (clients of
+    // different versions never meet).
+    void SetAuthValues(AuthenticationValues values);
+    const AuthenticationValues& authValues() const { return m_auth; }
+    void SetGameVersion(std::string version) { m_gameVersion = std::move(version); }
+    const std::string& gameVersion() const { return m_gameVersion; }
+    // Whether the host's scene changes carry every player of the room along.
+    void SetAutomaticallySyncScene(bool on) { m_syncScene = on; }
+    bool automaticallySyncScene() const { return m_syncScene; }
     void Disconnect();
     // After a disconnection that the client did not ask for: reconnects and
     // joins the last room again. False when there is nothing to rejoin.
@@ -215,6 +239,10 @@ public:
     void SetVoiceTransmitEnabled(bool on) { m_transmitVoice = on; }
     bool voiceTransmitEnabled() const { return m_transmitVoice; }
     bool isTransmittingVoice() const { return m_transmitVoice && inRoom(); }
+    // The voice client: its own connection beside the room's, in a room only.
+    bool ConnectVoice();
+    void DisconnectVoice() { m_voiceConnected = false; }
+    bool voiceConnected() const { return m_voiceConnected && inRoom(); }
 
     bool isMessageQueueRunning() const { return m_queueRunning; }
     void SetMessageQueueRunning(bool running) { m_queueRunning = running; }
@@ -250,19 +278,25 @@ public:
     // The network back-end's scene layer (templates by name, views and
     // their streams); nullptr with the stand-in.
     NetworkScene* networkScene() { return m_scene.get(); }
-    // Through the scene layer; nullptr with the stand-in.
+    // Through the scene layer; nullptr with the stand-in, which keeps the
+    // request (instantiated()) while in a room.
     GameObject* Instantiate(const std::string& templateName, const Vector3& position, const Quaternion& rotation,
                             nlohmann::json data = nullptr);
+    const std::vector<InstantiateRequest>& instantiated() const { return m_instantiated; }
     bool TransferOwnership(int viewId, int actorNumber);
     // A custom type as a msgpack extension (see NetworkRoomClient); the
     // stand-in keeps values as they are.
     bool RegisterType(std::uint8_t code, std::function<std::vector<std::uint8_t>(const nlohmann::json&)> writer,
                       std::function<std::optional<nlohmann::json>(const std::uint8_t*, std::size_t)> reader);
+    // How often a type code was registered (the stand-in).
+    int typeRegistrations(std::uint8_t code) const;
     // Answered by OnFriendListUpdate; the stand-in finds every id offline.
     bool FindFriends(std::vector<std::string> userIds);
 
     // --- scripting the rest of the world ---
-    // A room of other players, listed in the lobby and joinable.
+    // A room of other players, listed in the lobby and joinable (of this
+    // client's game version unless the room says another). While in the
+    // lobby the callback targets hear the new list.
     void AddRemoteRoom(Room room);
     // The next ConnectUsingSettings fails with this cause.
     void FailNextConnect(DisconnectCause cause) { m_failConnect = cause; }
@@ -292,6 +326,12 @@ private:
     bool m_inLobby = false;
     bool m_queueRunning = true;
     bool m_transmitVoice = false;
+    bool m_voiceConnected = false;
+    bool m_syncScene = true;
+    AuthenticationValues m_auth;
+    std::string m_gameVersion;
+    std::vector<InstantiateRequest> m_instantiated;
+    std::map<std::uint8_t, int> m_typeRegistrations;
     double m_time = 0;
     std::optional<DisconnectCause> m_failConnect;
     DisconnectCause m_lastCause = DisconnectCause::None;

@@ -18,6 +18,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/vr/LaserPointer.h"
 #include "state/Game_InfoProvider.h"
+#include "state/MenuRoomHooks.h"
 #include "state/SceneFade.h"
 
 #include <stdexcept>
@@ -283,8 +284,13 @@ engine::Routine SongSelectionManager::AfterFadeWait()
 {
     co_await engine::WaitForSeconds{MINI_WAIT_AFTER_FADE};
     ClearScrollListItems();
-    // Challenge play takes over here once it is built.
-    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->Save();
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (info && info->OnChallengePlay) {
+        if (auto& hooks = MenuRoomHooks::Get(); hooks.tryPlaySelectedChallenge) hooks.tryPlaySelectedChallenge();
+        NextSceneLoadRoutine = {};
+        co_return;
+    }
+    if (info) info->Save();
     StartPleloaderOp();
     if (stageSceneLoader) stageSceneLoader->ShowPreloadedScene();
     NextSceneLoadRoutine = {};

@@ -123,6 +123,7 @@ void SongSelectionManager::Awake()
 void SongSelectionManager::OnEnable()
 {
     engine::RoomService::Instance().AddCallbackTarget(this);
+    SetRoomStartHooks();
     m_ready = false;
     engine::AudioListener::setVolume(0.0f);
     if (!OrvexsFinder::Initialized() || !Serializer::Initialized()) {
@@ -312,6 +313,7 @@ std::string SongSelectionManager::SongsLoadingText(bool customSongsListed, bool 
 
 void SongSelectionManager::LateUpdate()
 {
+    StepStartCounter();
     if (!m_ready) return;
     if (waitForSongsLoad) {
         if (OrvexsFinder::FilesLoaded()) {
@@ -329,7 +331,6 @@ void SongSelectionManager::LateUpdate()
                 OrvexsFinder::CurrentTotalStages()));
         }
     }
-    // The start counter runs with the multiplayer room.
     if (infoProvider && infoProvider->orvexSettings && Game_InfoProvider::AudioPreviewVolume() > 0.0f &&
         previewAmplitude && colorStageLights && previewAmplitude() >= lightToSoundThreshold) {
         colorStageLights(randomColorsForLights[static_cast<std::size_t>(engine::Random::Range(0, 4))]);
@@ -561,13 +562,6 @@ void SongSelectionManager::OpenMultiplayerLoadingMenu()
     SetActive(passwordCheckStartCounter, false);
     SetActive(passwordCheckNotAllReady, false);
     SwitchTo(Panel::MultiplayerPasswordCheck, passwordCheckPanel, false);
-}
-
-void SongSelectionManager::OpenMultiplayerLobbyMenu()
-{
-    // The lobby's connection and room list come with the multiplayer menu.
-    SwitchTo(Panel::MultiplayerLobby, multiplayerLobbyPanel, false);
-    PlayBgAudio();
 }
 
 void SongSelectionManager::OpenMultiplayerRoomMenu()
@@ -855,8 +849,8 @@ void SongSelectionManager::OnFloorCalibrationComplete(float AproxFloorDistance)
 void SongSelectionManager::EnableMultiplayerPerformanceSettings()
 {
     // CPU and GPU levels and the display rate are requests to the headset
-    // store's runtime; this build has none. The objects hidden in a room come
-    // with the multiplayer menu.
+    // store's runtime; this build has none.
+    ToggleMultiplayerSettings();
 }
 
 void SongSelectionManager::CheckAnimatorsToDisable()

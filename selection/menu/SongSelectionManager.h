@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/tween/Tween.h"
 #include "chartdata/TrackDifficulty.h"
 #include "selection/menu/SingleModifier.h"
 #include "state/ModifiersProfile.h"
@@ -45,6 +46,7 @@ class SongListSortFilterSettings;
 }
 class AudioPeer;
 class MenuKeyLook;
+class MenuRoomList;
 struct Chart;
 
 // The main controller of the menu room "1.Room": it runs the start-up of the
@@ -625,6 +627,98 @@ public:
     void CheckIsTrackIsExperience();
     void UpdateSelectedStageFromClient(int stageID);
 
+    // --- multiplayer lobby and room (SongSelectionMultiplayer.cpp) ----------------------
+    //
+    // Connecting, the lobby's room list and its keyboards, the room panel and
+    // the host's start of a song for the whole room behind a three-second
+    // counter. The level-start event counts only from the room's host. A
+    // private room is an unlisted room joined by its name: there is no
+    // password.
+    static constexpr const char* MSG_CANT_CONNECT = "Can't connect to server";
+    static constexpr const char* MSG_NO_ROOMS = "No rooms available";
+    static constexpr const char* MSG_DISCONNECTED = "Disconnected from server";
+    static constexpr const char* MSG_LEFT_ROOM = "Disconnected from room";
+    static constexpr const char* MSG_CREATE_FAILED = "There was a error creating the Room\n";
+    static constexpr const char* MSG_JOIN_FAILED = "There was a error joining the Room\n";
+    static constexpr const char* SESSION_PLAYER_TEMPLATE = "OrvexSessionPlayer";
+    static constexpr std::size_t ROOM_NAME_MAX = 127;
+    engine::GameObject* roomsPreloaderAnimation = nullptr;
+    engine::GameObject* noRoomsFoundLabel = nullptr;
+    engine::GameObject* roomLoadErrorLabel = nullptr;
+    engine::Text* kickedErrorLabel = nullptr;
+    engine::Text* gameStartCounterLabel = nullptr;
+    MenuKeyLook* multiplayerAllFilter = nullptr;
+    MenuKeyLook* multiplayerPrivateFilter = nullptr;
+    MenuKeyLook* multiplayerPublicFilter = nullptr;
+    MenuKeyLook* selectedMultiplayerFilterButton = nullptr;
+    std::vector<engine::GameObject*> ObjectsToTurnOffInMultiplayer;
+    MenuRoomList* multiplayerRoomProvider = nullptr;
+    bool isPhotonConnecting = false;
+    bool onGameStartCounter = false;
+    int currentStartCounterValue = 5;
+    float currentStartcounterTimer = 0.0f;
+    int gameStartSFXIndex = 0;
+
+    void SetMultiplayerRoomListeners();
+    void RefreshRoomsList();
+    void FilterRoomList(int selectedFilter);
+    void UpdateMultiplayerFilterSelected();
+    MenuKeyLook* GetInteractableFromMultiplayerFilter(int filter) const;
+    void OnMultiplayerRoomsLoad(int totalRooms);
+    void OnMultiplayerRoomClicked(int index);
+    void ShowSearchKeyboardMultiplayerLobby();
+    void ShowCreateMultiplayerRoomKeyboard();
+    void ShowPrivateRoomKeyboardMultiplayerRoomAccess();
+    // The keyboards' Enter, also for the headless player.
+    void OnSearchRoomEnter(const std::string& text);
+    void OnCreateRoomEnter(const std::string& text);
+    void OnPrivateRoomEnter(const std::string& text);
+    void TryToJoinRandomRoom();
+    void BackToMultiplayerLobby();
+    void OpenMultiplayerPasswordChecFailMenu(const std::string& reason);
+    void OpenMultiplayerGameStartCounter();
+    void OpenMultiplayerNotAllReadyPanel();
+    void MultiplayerRoomPlayButtonAction();
+    void SendTryLevelStartEvent();
+    // The frame's step of the counter: one down each START_COUNTER_WAIT.
+    void StepStartCounter();
+    void UpdateStartCounterDisplay();
+    void TullasReadyMultiplayerAnnounce();
+    void ToggleMultiplayerSettings();
+    // Others talking in the menu: factor 0.5 lowers the menu music and the
+    // preview to half of the smaller of the two volumes in 0.25 s, 1 brings
+    // them back; only with the fade setting 1 or 2.
+    void FadeSongForVoiceChat(float _volumeFactor);
+    static constexpr float VOICE_FADE_TIME = 0.25f;
+    engine::Tween voiceChatFadeBGTween, voiceChatFadePreviewTween;
+    // The room events' and the room glue's panel changes reach this menu.
+    void SetRoomStartHooks();
+    // The room's message, at the main-thread queue's next turn.
+    void QueueRoomMessage(std::string message);
+
+    // --- non-stop and challenge play (SongSelectionNonStop.cpp) --------------------------
+    //
+    // Non-stop plays the shown list from the chosen song (or its top after a
+    // pack or playlist click) one song after another; challenge play hands
+    // over to the selected online challenge once the menu has faded.
+    void PlayNonStopList(bool fromPlayList);
+    void OnFadeOutroCompletePlayNonStop();
+    void ToggleNonStopShuffle();
+    void PlaySelectedChallengeAction();
+    void PlaySelectedChalengeSong();
+    // The stage of the active list for these plays: the random entry draws
+    // one of the others, an experience stage gives way to a plain one.
+    StageModel ChooseListPlayStage();
+
+    void OnConnectedToMaster() override;
+    void OnDisconnected(engine::DisconnectCause cause) override;
+    void OnCreatedRoom() override;
+    void OnCreateRoomFailed(engine::RoomError error, const std::string& message) override;
+    void OnJoinedRoom() override;
+    void OnJoinRoomFailed(engine::RoomError error, const std::string& message) override;
+    void OnLeftRoom() override;
+    void OnRoomListUpdate(const std::vector<engine::Room>& rooms) override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -648,6 +742,7 @@ private:
     StageModel ChooseStage();
     // The outro fade with its two listeners; without one the hub comes at once.
     void RunOutroFade();
+    void RunChallengeFade(bool afterError);
     void RebuildBoardName();
     static bool InRoom();
     static bool Connected();

@@ -1,6 +1,8 @@
 #include "engine/services/RoomService.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +333,87 @@ TEST_F(RoomServiceTest, AHostOnlyCodeCountsOnlyFromTheMaster)
     rooms.DispatchCallbacks();
     EXPECT_EQ(recorder.Take(), (Heard{"host other", "event 2"}));
     EXPECT_FALSE(rooms.SetMasterClient(rooms.localPlayer().actorNumber)) << "only the master hands over";
+}
+
+}  // namespace
+
+namespace {
+
+class RoomListRecorder : public RoomCallbacks {
+public:
+    std::vector<std::vector<std::string>> lists;
+    void OnRoomListUpdate(const std::vector<Room>& rooms) override
+    {
+        std::vector<std::string> names;
+        for (const Room& room : rooms) names.push_back(room.name);
+        lists.push_back(names);
+    }
+};
+
+TEST_F(RoomServiceTest, OnlyClientsOfTheSameGameVersionMeet)
+{
+    RoomListRecorder lists;
+    rooms.AddCallbackTarget(&lists);
+    rooms.SetGameVersion("36");
+    rooms.SetAuthValues({"user-7"});
+    EXPECT_EQ(rooms.localPlayer().userId, "user-7");
+    Room old = RemoteRoom("old", 1);
+    old.gameVersion = "35";
+    Room same = RemoteRoom("same", 1);
+    same.gameVersion = "36";
+    rooms.AddRemoteRoom(old);
+    rooms.AddRemoteRoom(same);
+    rooms.ConnectUsingSettings();
+    rooms.DispatchCallbacks();
+    rooms.JoinLobby();
+    rooms.DispatchCallbacks();
+    ASSERT_EQ(lists.lists.size(), 1u);
+    EXPECT_EQ(lists.lists[0], std::vector<std::string>{"same"});
+
+    // A room that comes while in the lobby reaches the targets as a new list.
+    Room later = RemoteRoom("later", 1);
+    later.gameVersion = "36";
+    rooms.AddRemoteRoom(later);
+    rooms.DispatchCallbacks();
+    ASSERT_EQ(lists.lists.size(), 2u);
+    EXPECT_EQ(lists.lists[1], (std::vector<std::string>{"later", "same"}));
+
+    // The other version's room is not found by name: join-or-create makes our own.
+    recorder.Take();
+    ASSERT_TRUE(rooms.JoinRoom("old"));
+    rooms.DispatchCallbacks();
+    EXPECT_EQ(recorder.Take(), Heard{"join failed 1"});
+    ASSERT_TRUE(rooms.JoinOrCreateRoom("old"));
+    rooms.DispatchCallbacks();
+    EXPECT_EQ(recorder.Take(), (Heard{"created", "joined"}));
+    EXPECT_EQ(rooms.currentRoom()->gameVersion, "36");
+    rooms.RemoveCallbackTarget(&lists);
+}
+
+TEST_F(RoomServiceTest, StandInKeepsObjectRequestsTypesAndTheVoiceClient)
+{
+    EXPECT_TRUE(rooms.automaticallySyncScene());
+    EXPECT_EQ(rooms.Instantiate("Thing", Vector3{}, Quaternion{}, nlohmann::json::array({"u", true})), nullptr);
+    EXPECT_TRUE(rooms.instantiated().empty());  // outside a room nothing is made
+    EXPECT_FALSE(rooms.ConnectVoice());
+    ConnectAndCreate();
+    rooms.Instantiate("Thing", Vector3{}, Quaternion{}, nlohmann::json::array({"u", true}));
+    ASSERT_EQ(rooms.instantiated().size(), 1u);
+    EXPECT_EQ(rooms.instantiated()[0].templateName, "Thing");
+    EXPECT_EQ(rooms.instantiated()[0].data, nlohmann::json::array({"u", true}));
+
+    auto writer = [](const nlohmann::json&) { return std::vector<std::uint8_t>{}; };
+    auto reader = [](const std::uint8_t*, std::size_t) { return std::optional<nlohmann::json>{}; };
+    EXPECT_TRUE(rooms.RegisterType(0, writer, reader));
+    EXPECT_TRUE(rooms.RegisterType(0, writer, reader));
+    EXPECT_FALSE(rooms.RegisterType(200, writer, reader));
+    EXPECT_EQ(rooms.typeRegistrations(0), 2);
+    EXPECT_EQ(rooms.typeRegistrations(200), 0);
+
+    EXPECT_TRUE(rooms.ConnectVoice());
+    EXPECT_TRUE(rooms.voiceConnected());
+    rooms.DisconnectVoice();
+    EXPECT_FALSE(rooms.voiceConnected());
 }
 
 }  // namespace

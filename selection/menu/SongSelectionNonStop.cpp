@@ -1,0 +1,251 @@
+#include "selection/menu/SongSelectionManager.h"
+
+#include "charts/DirectPlay.h"
+#include "charts/Game_Track_Kelvo.h"
+#include "charts/PacksProvider.h"
+#include "charts/SongsProvider.h"
+#include "charts/StageCatalogue.h"
+#include "chartdata/Chart.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneSingletons.h"
+#include "engine/math/Random.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RoomService.h"
+#include "engine/vr/LaserPointer.h"
+#include "selection/PlaylistManagementController.h"
+#include "selection/menu/MenuKeyLook.h"
+#include "state/Game_InfoProvider.h"
+#include "state/MenuRoomHooks.h"
+#include "state/SceneFade.h"
+
+#include <stdexcept>
+
+namespace orvex {
+
+using Panel = SongSelectionManager::HomePanelType;
+
+namespace {
+
+// The lists as the stage panel steps through them: spiral, else spin, else normal.
+bool SpiralOn() { return SongSelectionManager::ActiveStageMode() == 2; }
+bool SpinOn() { return SongSelectionManager::ActiveStageMode() == 1; }
+
+// The two fixed lists (favourites, the built-in set) keep no difficulties.
+constexpr int FIRST_USER_PLAYLIST = 2;
+
+}  // namespace
+
+StageModel SongSelectionManager::ChooseListPlayStage()
+{
+    const StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
+    if (!stages) throw std::runtime_error("no stage catalogue in the scene");
+    const bool spin = SpinOn(), spiral = SpiralOn();
+    const auto& list = stages->ActiveStageList(spin, spiral);
+    const int n = static_cast<int>(list.size());
+    const int i = stages->ActiveStageIndex(spin, spiral);
+    if (i < 0 || i >= n) throw std::out_of_range("stage index " + std::to_string(i) + " outside the stage list");
+    StageModel stage = list[static_cast<std::size_t>(i)];
+    if (i == n - 1) stage = list[static_cast<std::size_t>(engine::Random::Range(0, n - 1))];
+    // A list of songs never plays on an experience stage: entry 1 of the
+    // normal list takes its place, entry 0 of the spin or spiral list.
+    if (stage.IsExperience()) {
+        const auto& fallback = stages->ActiveStageList(spin, spiral);
+        const std::size_t entry = spiral || spin ? 0 : 1;
+        if (entry >= fallback.size()) throw std::out_of_range("no stage to fall back to");
+        stage = fallback[entry];
+    }
+    return stage;
+}
+
+void SongSelectionManager::PlayNonStopList(bool fromPlayList)
+{
+    if (!selectedGameTrack || !selectedGameTrack->SongDataIntilialized) return;
+    Game_Track_Kelvo& track = *selectedGameTrack;
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    SongsProvider* songs = SongsProvider::s_instance;
+    PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
+    try {
+        UpdateSelectedModifiersFromProfile();
+        if (!info) throw std::runtime_error("no process-wide state");
+        info->HasBeenInitialized = true;
+        info->isOnNonStopPlay = true;
+        info->OnChallengePlay = false;
+
+        // The queue gets the shown rows from the chosen one on (a copy: the
+        // shown list keeps its order when shuffle is on), so the chosen song
+        // starts even with coming-soon rows above it.
+        std::vector<std::shared_ptr<Chart>> shown = songs ? songs->FilterList() : std::vector<std::shared_ptr<Chart>>{};
+        std::size_t start = startNonStopFrom0 ? 0 : static_cast<std::size_t>(std::max(0, track.SearchIndex));
+        if (start >= shown.size()) start = 0;
+        std::vector<std::shared_ptr<Chart>> queue(shown.begin() + static_cast<std::ptrdiff_t>(start), shown.end());
+        std::optional<std::vector<int>> difficulties;
+        if (playlists && playlists->currentPlaylistIndex >= FIRST_USER_PLAYLIST)
+            difficulties = playlists->GetCurrentSongsDifficulties();
+        if (difficulties && start <= difficulties->size())
+            difficulties->erase(difficulties->begin(), difficulties->begin() + static_cast<std::ptrdiff_t>(start));
+        info->FillNonStopList(queue, difficulties ? &*difficulties : nullptr, 0);
+
+        currentSelectedPanel = Panel::None;
+        if (selectedPointer) {
+            selectedPointer->activationButton = engine::ButtonAlias::None;
+            selectedPointer->TurnOff();
+        }
+        const StageModel stage = ChooseListPlayStage();
+        track.m_difficulty = info->CurrentDifficulty;
+        track.m_defaultScene = stage.scene;
+        Game_InfoProvider::AddToPlayedList(track.m_name);
+        info->SetTrack(track.ForPlay());
+        info->IsCustomStage = stage.isCustomStage;
+        info->CustomStageBundlePath = stage.isCustomStage ? stage.BundeAssetRoute : std::string();
+        info->CanUpdateLeaderboard = track.CanUpdateLeaderboard;
+
+        const bool rhythm = info->orvexSettings &&
+                            (info->orvexSettings->SelModsMode == OrvexSettings::ModifiersMode::Normal ||
+                             info->orvexSettings->SelModsMode == OrvexSettings::ModifiersMode::Challenge);
+        const bool subMode = info->orvexSettings && info->orvexSettings->ModfierSubMode != 0;
+        const bool party = info->orvexSettings && info->orvexSettings->OnPartyMode;
+        std::string pack = "NT";
+        if (fromPlayList) {
+            pack = "User PlayList";
+        } else if (PacksProvider* packs = PacksProvider::s_instance) {
+            const auto& list = packs->PackList();
+            const int current = packs->CurrentPack();
+            if (current >= 0 && current < static_cast<int>(list.size()) &&
+                !list[static_cast<std::size_t>(current)].packPanelName.empty())
+                pack = list[static_cast<std::size_t>(current)].packPanelName;
+        }
+        engine::Analytics::Instance().SendCustomEvent(
+            "song_selected", {
+                                 {"song_name", track.m_name + " by " + track.m_author},
+                                 {"game_mode", party ? "Party" : "Singleplayer"},
+                                 {"difficulty", std::string(TrackDifficultyName(info->CurrentDifficulty))},
+                                 {"modifiers_mode", rhythm ? "Rhythm" : "Force"},
+                                 {"modifiers_submode", subMode ? "Challenge" : "Normal"},
+                                 {"music_pack", pack},
+                                 {"origin", "Song Selection"},
+                                 {"IsCustomSong", track.IsCustomSong},
+                                 {"is_nonstop", true},
+                             });
+        Game_InfoProvider::NextSceneToLoad = track.m_defaultScene;
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string(STAGE_ERROR) + e.what());
+        Game_InfoProvider::NextSceneToLoad = WARNING_SCENE;
+    }
+    StopPreviewAudio();
+    if (!isOnSceneLoading) {
+        isOnSceneLoading = true;
+        try {
+            if (!fadeOutro) throw std::runtime_error("no outro fade overlay");
+            // No start listener: the music plays on into the first song's load.
+            m_fadeCompleteToken = fadeOutro->FadeComplete.Add([this] { OnFadeOutroCompletePlayNonStop(); });
+            ++fadeOutroStarts;
+            fadeOutro->DoFadeIn(-1.0f);
+        } catch (const std::exception& e) {
+            Game_InfoProvider::WriteToLogFile(std::string(FADE_ERROR) + e.what());
+            if (stageSceneLoader) stageSceneLoader->ShowPreloadedScene();
+        }
+    }
+    // The menu reopens on the list, at its top.
+    if (info && info->orvexSettings) {
+        SongSelectedItem item;
+        item.filter = songs ? static_cast<std::int32_t>(songs->currentFilter) : 0;
+        item.packIndex = PacksProvider::s_instance ? PacksProvider::s_instance->CurrentPack() : 0;
+        item.playlistIndex = playlists ? playlists->currentPlaylistIndex : -1;
+        item.isInit = true;
+        info->orvexSettings->SongSelected = item;
+    }
+}
+
+void SongSelectionManager::OnFadeOutroCompletePlayNonStop()
+{
+    if (fadeOutro && m_fadeCompleteToken) fadeOutro->FadeComplete.Remove(m_fadeCompleteToken);
+    m_fadeCompleteToken = 0;
+    if (noRenderCamera && headsetCamera) {
+        headsetCamera->gameObject()->SetActive(false);
+        noRenderCamera->SetActive(true);
+    }
+    ClearScrollListItems();
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info) return;
+    // The difficulty first: the name's take starts the song.
+    info->PlayDifficulty = info->GetNextNonStopSongDifficultyInQueue();
+    DirectPlay::SetNewPlayingTrack(info->GetNextNonStopSongInQueue());
+}
+
+void SongSelectionManager::ToggleNonStopShuffle()
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info) return;
+    info->ShuffleNonStop = !info->ShuffleNonStop;
+    if (!packInfoNonStopbuttonShuffle) return;
+    if (info->ShuffleNonStop) packInfoNonStopbuttonShuffle->SetInactive();
+    else packInfoNonStopbuttonShuffle->SetActive();
+}
+
+// --- challenge play ---------------------------------------------------------------------------
+
+void SongSelectionManager::PlaySelectedChallengeAction()
+{
+    if (Game_InfoProvider::s_instance) Game_InfoProvider::SetPracticeMode(false);
+    const engine::RoomService& rooms = engine::RoomService::Instance();
+    if (rooms.isConnected() && rooms.inRoom()) return;
+    PlaySelectedChalengeSong();
+}
+
+void SongSelectionManager::PlaySelectedChalengeSong()
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (info) {
+        info->HasBeenInitialized = true;
+        info->isOnNonStopPlay = false;
+        info->OnChallengePlay = true;
+    }
+    currentSelectedPanel = Panel::None;
+    // The challenge sets its own modifiers and song: no profile, no track.
+    try {
+        if (selectedPointer) {
+            selectedPointer->activationButton = engine::ButtonAlias::None;
+            selectedPointer->TurnOff();
+        }
+        const StageModel stage = ChooseListPlayStage();
+        if (!info) throw std::runtime_error("no process-wide state");
+        info->_scene = stage.scene;
+        info->IsCustomStage = stage.isCustomStage;
+        info->CustomStageBundlePath = stage.isCustomStage ? stage.BundeAssetRoute : std::string();
+        info->CanUpdateLeaderboard = true;
+        StopPreviewAudio();
+        if (!isOnSceneLoading) {
+            isOnSceneLoading = true;
+            RunChallengeFade(false);
+        }
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error while loading challenge ") + e.what());
+        Game_InfoProvider::NextSceneToLoad = WARNING_SCENE;
+        if (!isOnSceneLoading) {
+            isOnSceneLoading = true;
+            RunChallengeFade(true);
+        }
+    }
+}
+
+void SongSelectionManager::RunChallengeFade(bool afterError)
+{
+    try {
+        if (!fadeOutro) throw std::runtime_error("no outro fade overlay");
+        m_fadeCompleteToken = fadeOutro->FadeComplete.Add([this] { OnFadeOutroComplete(); });
+        m_fadeStartToken = fadeOutro->FadeStart.Add([this] { OnFadeOutroStart(); });
+        ++fadeOutroStarts;
+        fadeOutro->DoFadeIn(-1.0f);
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string(FADE_ERROR) + e.what());
+        // After a failed stage choice the warning scene waits in the hub;
+        // otherwise the challenge starts without a fade.
+        if (afterError) {
+            if (stageSceneLoader) stageSceneLoader->ShowPreloadedScene();
+        } else if (auto& hooks = MenuRoomHooks::Get(); hooks.tryPlaySelectedChallenge) {
+            hooks.tryPlaySelectedChallenge();
+        }
+    }
+}
+
+}  // namespace orvex

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+namespace orvex {
+
+// What the menu's lobby, room and challenge keys ask of parts above the menu
+// (the room controller, the avatar platform, the online challenge start).
+// Each is empty until that part sets it; an empty one is skipped. Every
+// engine reset empties them.
+struct MenuRoomHooks {
+    // The room controller: players neither ready nor host (none without it).
+    std::function<int()> totalNotReady;
+    // The room controller: sends the selected power-ups to the room.
+    std::function<void()> sendSelectedPowerupsEvent;
+    // The avatar platform controller leaves its joined-room state.
+    std::function<void()> clearAvatarJoinedRoom;
+    // Starts the selected online challenge's song, once the menu has faded.
+    std::function<void()> tryPlaySelectedChallenge;
+
+    static MenuRoomHooks& Get();
+    static void Reset();
+};
+
+}  // namespace orvex
