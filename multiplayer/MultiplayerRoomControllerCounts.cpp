@@ -29,7 +29,8 @@ int MultiplayerRoomController::TotalNotReady() const
 void MultiplayerRoomController::SendSelectedPowerupsEvent()
 {
     engine::RoomService::Instance().RaiseEvent(
-        SetSelectedPowerups, RoomEvents::SelectedPowerupsItems(Game_InfoProvider::PowerupModeEnabled(), selectedPowerups),
+        SetSelectedPowerups, RoomEvents::SelectedPowerupsItems(Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None,
+                                                         selectedPowerups),
         engine::ReceiverGroup::All, true);
 }
 

@@ -3,15 +3,14 @@
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/RoomService.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "online/server/ChallengePlay.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "online/views/LeaderboardPanelLayout.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
 #include "state/LeaderboardPanelHooks.h"
+#include "state/MenuRoomHooks.h"
 
 namespace orvex {
 
@@ -43,11 +42,13 @@ void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManag
     LeaderboardPanelHooks::bestScoreFromBoard = [](int score, const std::string& board) {
         if (auto* selection = SongSelectionManager::s_instance) selection->RefreshBestScoreFromLeaderboard(score, board);
     };
-    // The song selection's challenge play: out of practice and, outside a room, into the challenge.
+    // The song selection's challenge play: out of practice and, outside a room, the menu fades
+    // out and then starts the challenge. One that cannot start brings the menu back.
     LeaderboardPanelHooks::playSelectedChallenge = [] {
-        if (!SongSelectionManager::s_instance) return;
-        if (auto* info = Game_InfoProvider::s_instance) info->practiceMode = false;
-        if (!engine::RoomService::Instance().inRoom()) ChallengePlay::TryPlaySelectedChallenge();
+        if (auto* selection = SongSelectionManager::s_instance) selection->PlaySelectedChallengeAction();
+    };
+    MenuRoomHooks::Get().tryPlaySelectedChallenge = [] {
+        if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
     };
     menu->tryGetLeaderboardFromServer = [] {
         if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();

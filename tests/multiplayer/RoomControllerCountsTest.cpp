@@ -73,7 +73,7 @@ TEST_F(RoomControllerCountsTest, TheHostAndReadyPlayersDoNotCountAsNotReady)
     EXPECT_EQ(sent.back().receivers, engine::ReceiverGroup::All);
     EXPECT_TRUE(sent.back().reliable);
     EXPECT_EQ(sent.back().content,
-              orvex::RoomEvents::SelectedPowerupsItems(orvex::Game_InfoProvider::PowerupModeEnabled(),
+              orvex::RoomEvents::SelectedPowerupsItems(orvex::Game_InfoProvider::PowerupModeEnabled() != orvex::PowerupMode::None,
                                                        controller->selectedPowerups));
 
     engine::GameObject::Destroy(controller->gameObject());

@@ -1,7 +1,9 @@
 #include "MenuRoomFixture.h"
 
+#include "charts/Game_Track.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/ui/Text.h"
+#include "online/server/GameServerClient.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "state/LeaderboardPanelHooks.h"
@@ -53,6 +55,33 @@ TEST_F(MenuBoardPanelTest, TheSongPanelHoldsTheBoardPanelWhichReadsTheSelectedTr
 
     Hooks::bestScoreFromBoard(4321, "neon-board");
     EXPECT_EQ(menu->songBestScoreField->text(), "<color=#575454>best score</color> 4,321");
+}
+
+// The board panel's challenge key goes through the menu: the menu fades out first, and only
+// then is the challenge asked to start; one that is no longer in the list brings the menu back
+// instead of leaving the player in a faded-out room.
+TEST_F(MenuBoardPanelTest, AChallengeGoneFromTheListBringsTheMenuBackAfterTheFade)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    auto* client = orvex::GameServerClient::s_instance ? orvex::GameServerClient::s_instance
+                                                       : orvex::GameServerClient::Build();
+    client->InGameChallenges.filteredChallengeList.clear();
+    client->CurrentSelectedChallengeIndex = 3;
+    std::vector<std::string> handed;
+    SessionPlayState::setTrack = [&](orvex::Game_Track& track) { handed.push_back(track.m_name); };
+    reached.clear();
+
+    ASSERT_TRUE(Hooks::playSelectedChallenge);
+    Hooks::playSelectedChallenge();
+    Frame();
+    EXPECT_TRUE(reached.empty()) << "nothing loads before the fade is over";
+    EXPECT_TRUE(info->OnChallengePlay);
+    for (int i = 0; i < 600 && reached.empty(); ++i) Frame();
+    EXPECT_TRUE(handed.empty());
+    ASSERT_FALSE(reached.empty()) << "the menu comes back instead of staying faded out";
+    EXPECT_EQ(reached.front(), "4.PreloaderRoom");
 }
 
 }  // namespace
