@@ -36,6 +36,7 @@
 #include "state/Game_InfoProvider.h"
 #include "selection/lists/ExperiencePlayPanel.h"
 #include "modes/spiral/SpiralTutorialPanel.h"
+#include "multiplayer/PlayerDecalLibrary.h"
 #include "selection/lists/ListCells.h"
 #include "selection/lists/SongListSortFilterSettings.h"
 #include "ui/LoopScrollArrowController.h"
@@ -580,6 +581,8 @@ void BuildMenuControllerRoom()
     Game_PauseMenu* pauseMenu = BuildPauseMenu(root);
     BuildNoticeLayers(root);
     BuildOnboarding(root);
+    // The badge sprites and the user's own badge image, for every badge the menu shows.
+    Child(root, "[PlayerDecalLibrary]")->AddComponent<PlayerDecalLibrary>()->LoadBuiltInSets();
 
     auto* panels = Child(root, "[Panels]");
     auto* menuObject = Child(root, "[SongSelectionManager]");
