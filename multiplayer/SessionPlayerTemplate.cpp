@@ -61,11 +61,16 @@ engine::GameObject* MakeSessionPlayerTemplate()
     holder->nameWrap = nameWrap;
     holder->speakerIcon = speaker;
 
+    // The outer and inner volumes carry the tags the local body colliders
+    // test, so each sits on its own object.
     GameObject* space = GameObject::CreateChild(root, "PersonalSpace");
+    space->SetTag("PersonalSpace");
     auto* outer = space->AddComponent<engine::SphereCollider>();
     outer->SetIsTrigger(true);
     outer->SetRadius(0.6f);
-    auto* inner = space->AddComponent<engine::SphereCollider>();
+    GameObject* innerSpace = GameObject::CreateChild(space, "PersonalSpaceInner");
+    innerSpace->SetTag("PersonalSpaceInner");
+    auto* inner = innerSpace->AddComponent<engine::SphereCollider>();
     inner->SetIsTrigger(true);
     inner->SetRadius(0.3f);
 

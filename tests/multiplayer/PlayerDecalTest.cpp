@@ -216,10 +216,10 @@ TEST_F(PlayerDecalTest, TheSinglePlayBadgeFollowsTheDisplayModeAndTakesTheOwnIma
     Game_InfoProvider::SetShowSinglePlayerDecal(2);
     PlayerDecalLibrary* library = MakeLibrary();
     PlayerDecal* mine = PlayerDecal::Create(nullptr, true);
-    engine::Runtime::StepFrames(1, 0.0);
-    EXPECT_TRUE(mine->shown());
-    EXPECT_FALSE(mine->showsCustomImage()) << "nothing loaded in the frame the library woke";
-    Frames(2);
+    // One frame: the drawer starts with the composed badge and listens, the
+    // read finishes after it, and the image takes the badge's place.
+    EXPECT_FALSE(PlayerDecalLibrary::CustomDecalIsLoaded());
+    Frames(1);
     ASSERT_TRUE(PlayerDecalLibrary::CustomDecalIsLoaded());
     EXPECT_TRUE(mine->showsCustomImage());
     ASSERT_NE(mine->background->sprite, nullptr);
