@@ -436,6 +436,12 @@ void MultiplayerAvatarPositionController::OnDestroy()
 void MultiplayerAvatarPositionController::InstallRoomHooks()
 {
     auto& events = RoomEventHooks::Get();
+    if (!events.setAsHost) {
+        // Only the new host hears event 4; a non-host on platform 0 moves off it.
+        events.setAsHost = [] {
+            if (s_instance) s_instance->SetAsHost(true);
+        };
+    }
     if (!events.updateAvatarPositionsForEvent) {
         events.updateAvatarPositionsForEvent = [](int newIndex, int oldIndex, const std::string& id) {
             if (s_instance) s_instance->UpdateAvatarPositionsForEvent(newIndex, oldIndex, id);

@@ -414,7 +414,8 @@ RelayRoom.handlers = {
     const obj = this.objects.get(body[0]);
     if (!obj) return 'wrong items: no such object';
     if (!this.isActive(body[1])) return 'wrong items: no such player';
-    if (obj.owner !== sender.actor && !(obj.scene && this.master === sender.actor)) return 'the object is not the sender\'s';
+    const mayGive = obj.owner === sender.actor || (obj.scene && this.master === sender.actor);
+    if (!mayGive && !rules.mayTakeOver(obj, sender, body[1])) return 'the object is not the sender\'s';
     obj.owner = body[1];
     this.broadcastToActive('own', [obj.viewId, obj.owner]);
     return null;

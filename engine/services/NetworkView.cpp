@@ -62,9 +62,72 @@ GameObject* NetworkScene::Instantiate(const std::string& name, const Vector3& po
     return Make(info);
 }
 
+void NetworkScene::RegisterSceneView(std::string name, NetworkView* view)
+{
+    m_sceneViews[std::move(name)] = Handle<NetworkView>(view);
+}
+
+int NetworkScene::AllocateSceneViewID(const std::string& name)
+{
+    auto it = m_sceneViews.find(name);
+    NetworkView* view = it == m_sceneViews.end() ? nullptr : it->second.get();
+    if (!view || !m_client.isMasterClient()) return 0;
+    std::vector<StreamObserver*> observed = view->observedComponents.empty()
+                                                ? view->gameObject()->GetComponents<StreamObserver>()
+                                                : view->observedComponents;
+    Transform* t = view->transform();
+    Json wrapped = Wrap(t->position(), t->rotation(), nullptr);
+    const int viewId = m_client.Instantiate(name, wrapped, static_cast<int>(observed.size()), true);
+    if (viewId == 0) return 0;
+    NetworkObjectInfo info;
+    info.viewId = viewId;
+    info.owner = m_client.localPlayer().actorNumber;
+    info.creator = info.owner;
+    info.prefab = name;
+    info.data = std::move(wrapped);
+    info.sceneObject = true;
+    info.components = static_cast<int>(observed.size());
+    BindSceneView(info);
+    return viewId;
+}
+
+bool NetworkScene::BindSceneView(const NetworkObjectInfo& info)
+{
+    if (!info.sceneObject) return false;
+    auto it = m_sceneViews.find(info.prefab);
+    NetworkView* view = it == m_sceneViews.end() ? nullptr : it->second.get();
+    if (!view) return false;
+    // A newer id for the same view replaces the old one.
+    if (view->viewId != 0 && view->viewId != info.viewId) m_views.erase(view->viewId);
+    view->viewId = info.viewId;
+    view->ownerActorNumber = info.owner;
+    view->creatorActorNumber = info.creator;
+    view->isSceneObject = true;
+    view->localActorNumber = m_client.localPlayer().actorNumber;
+    if (view->observedComponents.empty()) view->observedComponents = view->gameObject()->GetComponents<StreamObserver>();
+    m_views[info.viewId] = Handle<NetworkView>(view);
+    return true;
+}
+
+void NetworkScene::Unbind(NetworkView& view)
+{
+    view.viewId = 0;
+    view.ownerActorNumber = 0;
+    view.creatorActorNumber = 0;
+}
+
+bool NetworkScene::IsSceneView(const NetworkView* view) const
+{
+    for (const auto& [name, handle] : m_sceneViews) {
+        if (handle.get() == view) return true;
+    }
+    return false;
+}
+
 GameObject* NetworkScene::Make(const NetworkObjectInfo& info)
 {
     if (NetworkView* known = Find(info.viewId)) return known->gameObject();
+    if (BindSceneView(info)) return Find(info.viewId)->gameObject();
     auto it = m_templates.find(info.prefab);
     if (it == m_templates.end() || !it->second) {
         Log::Warning("rooms: no networked template \"" + info.prefab + "\" for view " + std::to_string(info.viewId));
@@ -100,7 +163,10 @@ void NetworkScene::OnObjectDestroyed(int viewId)
 {
     auto it = m_views.find(viewId);
     if (it == m_views.end()) return;
-    if (NetworkView* view = it->second.get()) Object::Destroy(view->gameObject());
+    if (NetworkView* view = it->second.get()) {
+        if (IsSceneView(view)) Unbind(*view);
+        else Object::Destroy(view->gameObject());
+    }
     m_views.erase(it);
 }
 
@@ -128,7 +194,10 @@ void NetworkScene::OnDisconnected(DisconnectCause) { DestroyAll(); }
 void NetworkScene::DestroyAll()
 {
     for (auto& [id, handle] : m_views) {
-        if (NetworkView* view = handle.get()) Object::Destroy(view->gameObject());
+        NetworkView* view = handle.get();
+        if (!view) continue;
+        if (IsSceneView(view)) Unbind(*view);
+        else Object::Destroy(view->gameObject());
     }
     m_views.clear();
 }

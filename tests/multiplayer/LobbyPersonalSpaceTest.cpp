@@ -64,7 +64,7 @@ protected:
     void JoinAndStand()
     {
         JoinAndPlace();
-        PlaceBody({0, 0, 0}, {0.1f, 0, 0}, {-0.1f, 0, 0});
+        PlaceBody({0, 1.7f, 0}, {0.1f, 1.2f, 0}, {-0.1f, 1.2f, 0});
         Seconds(1.2);
         ASSERT_FALSE(me->isInNoGoZone);
         ASSERT_FALSE(toneMapper->Desaturated());
@@ -118,16 +118,16 @@ TEST_F(LobbyPersonalSpaceTest, OneHandOutOfTheOuterVolumeEntersTheZoneAndOnlyThr
     ASSERT_TRUE(colliders->active);
     EXPECT_EQ(colliders->activeCollisions.size(), 3u);
 
-    PlaceBody({0, 0, 0}, {1.0f, 0, 0}, {-0.1f, 0, 0});
+    PlaceBody({0, 1.7f, 0}, {1.2f, 1.2f, 0}, {-0.1f, 1.2f, 0});
     EXPECT_TRUE(me->isInNoGoZone) << "one collider out is enough";
     EXPECT_TRUE(MultiplayerAvatarPositionController::IsInNoGoZone());
     EXPECT_TRUE(toneMapper->Desaturated());
     EXPECT_TRUE(noGoZone->emission.enabled);
     EXPECT_EQ(Active(zoneParticles->disintegrateParticlePool), 1);
 
-    PlaceBody({0, 0, 0}, {0.45f, 0, 0}, {-0.1f, 0, 0});
+    PlaceBody({0, 1.7f, 0}, {0.95f, 1.2f, 0}, {-0.1f, 1.2f, 0});
     EXPECT_TRUE(me->isInNoGoZone) << "back in the outer volume but not the inner one";
-    PlaceBody({0, 0, 0}, {0.1f, 0, 0}, {-0.1f, 0, 0});
+    PlaceBody({0, 1.7f, 0}, {0.1f, 1.2f, 0}, {-0.1f, 1.2f, 0});
     EXPECT_FALSE(me->isInNoGoZone);
     EXPECT_FALSE(toneMapper->Desaturated());
     EXPECT_FALSE(noGoZone->emission.enabled);

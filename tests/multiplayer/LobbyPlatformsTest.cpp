@@ -2,6 +2,8 @@
 // the room server.
 #include "LobbySpaceFixture.h"
 
+#include "multiplayer/LobbySpaceScene.h"
+
 #include <set>
 
 namespace {
@@ -231,6 +233,94 @@ TEST_F(LobbyPlatformsTest, AHostThatHandsTheRoomOverLeavesPlatformZeroAndLeaving
     EXPECT_EQ(other.copy->avatarPositionIndex, -1);
     for (int i = 0; i < kPlatforms; ++i) EXPECT_TRUE(P(i)->Tenant().empty()) << i;
     EXPECT_EQ(lobby->clockAndExitWrap->position(), P(0)->GetPositionNoAdjust());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lobbyfixture;
+
+TEST_F(LobbyTest, EventsWhoseItemsAreOfTheWrongKindAreDroppedAndChangeNothing)
+{
+    Seated other = AddSeated("p2");
+    JoinAndPlace();
+    Seat(other, 2);
+    Seconds(0.2);
+    Settle(zoneParticles->integrateParticlePool);
+    Settle(zoneParticles->disintegrateParticlePool);
+    const struct {
+        std::uint8_t code;
+        json items;
+        const char* logged;
+    } cases[] = {
+        {orvex::Game_InfoProvider::TeleportRoomEvent, json::array({"five", 2, "p2"}), "teleport event could not"},
+        {orvex::Game_InfoProvider::TeleportRoomEvent, json::array({5, nullptr, "p2"}), "teleport event could not"},
+        {orvex::Game_InfoProvider::DisintegrateRoomEvent, json::array({true, "here"}), "disintegration event could not"},
+        {orvex::Game_InfoProvider::DecalChangeEvent, json::array({"p2"}), "badge event could not"},
+    };
+    for (const auto& c : cases) {
+        const int before = Logged(c.logged);
+        ASSERT_TRUE((*other.peer)->RaiseEvent(c.code, c.items, engine::ReceiverGroup::All, true));
+        ASSERT_TRUE(Until([&] { return Logged(c.logged) > before; })) << c.items.dump();
+    }
+    EXPECT_EQ(P(2)->Tenant(), "p2");
+    EXPECT_EQ(other.copy->avatarPositionIndex, 2);
+    EXPECT_EQ(me->avatarPositionIndex, 0);
+    EXPECT_EQ(Active(zoneParticles->integrateParticlePool) + Active(zoneParticles->disintegrateParticlePool), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace roomfixture;
+
+class LobbySceneTest : public RoomTest {
+protected:
+    void TearDown() override
+    {
+        orvex::RoomEventHooks::Reset();
+        RoomTest::TearDown();
+    }
+    void Seconds(double s)
+    {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine::Runtime::StepFrames(1, 1.0 / 60.0);
+    }
+};
+
+TEST_F(LobbySceneTest, TheBuiltLobbyWaitsHiddenOutsideARoomAndStandsTheHostOnItsPlatformInOne)
+{
+    engine::XRRig* rig = engine::XRRig::Create("Simulator");
+    OrvexSessionPlayer* me = MakeOwnPlayer();
+    ASSERT_NE(me, nullptr);
+    auto* lobby = orvex::BuildLobbySpace(engine::GameObject::Create("[MenuRoot]"), rig, 10);
+    ASSERT_EQ(lobby->platformsCount, 10);
+    auto platform = [&](int i) { return lobby->platforms[static_cast<std::size_t>(i)].get(); };
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(platform(i)->wrap->activeSelf()) << i;
+    EXPECT_TRUE(lobby->spPlatform->activeSelf());
+    for (int i = 1; i < 10; ++i) {
+        EXPECT_GE((platform(i)->GetPositionNoAdjust() - platform(i - 1)->GetPositionNoAdjust()).magnitude(), 2.0f)
+            << "personal spaces do not overlap";
+    }
+
+    lobby->JoinRoom();
+    Seconds(0.6);
+    EXPECT_EQ(me->avatarPositionIndex, 0);
+    EXPECT_TRUE(platform(0)->wrap->activeSelf());
+    EXPECT_FALSE(lobby->spPlatform->activeSelf());
+    EXPECT_TRUE(lobby->toneMapper->initiated) << "its own listener's filter";
+    EXPECT_FALSE(me->isInNoGoZone) << "standing on the platform";
+
+    // A teleport's burst plays once and hands its object back to the pool.
+    Seconds(1.1);
+    lobby->ForceTeleport(4);
+    ASSERT_EQ(me->avatarPositionIndex, 4);
+    auto busy = [&] { return Active(lobby->teleportParticleManager->fromParticlePool); };
+    EXPECT_EQ(busy(), 1);
+    Seconds(1.1);
+    EXPECT_EQ(busy(), 0);
+    EXPECT_EQ(me->personalSpaceTransform->position(), platform(4)->GetPositionNoAdjust());
 }
 
 }  // namespace

@@ -66,6 +66,13 @@ protected:
         BuildLobby();
     }
 
+    void TearDown() override
+    {
+        // The hooks outlive the engine's reset; the next test sets its own.
+        orvex::RoomEventHooks::Reset();
+        RoomTest::TearDown();
+    }
+
     void BuildLobby()
     {
         engine::GameObject* root = engine::GameObject::Create("[Lobby]");
