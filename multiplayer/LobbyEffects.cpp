@@ -40,7 +40,7 @@ void TonemappingHelper::Desaturate()
     if (!CanRamp()) return;
     if (m_ramp) StopCoroutine(m_ramp);
     desaturated = true;
-    m_ramp = StartCoroutine(CloseRamp());
+    m_ramp = StartCoroutine(Ramp(false));
 }
 
 void TonemappingHelper::Saturate()
@@ -48,46 +48,33 @@ void TonemappingHelper::Saturate()
     if (!CanRamp()) return;
     if (m_ramp) StopCoroutine(m_ramp);
     desaturated = false;
-    m_ramp = StartCoroutine(OpenRamp());
+    m_ramp = StartCoroutine(Ramp(true));
 }
 
-engine::Routine TonemappingHelper::CloseRamp()
+// The cutoff eases from where it stands to 0 (closing: 5 kHz, filter on)
+// or 1 (opening: 22 kHz, then the filter off) of its scale.
+engine::Routine TonemappingHelper::Ramp(bool open)
 {
-    co_await engine::WaitForSeconds{desaturateDelay};
+    co_await engine::WaitForSeconds{open ? saturateDelay : desaturateDelay};
     engine::AudioLowPassFilter* filter = lowPassFilter.get();
     if (!filter) co_return;
-    filter->SetEnabled(true);
+    if (!open) filter->SetEnabled(true);
     const float start = RampStart(filter->cutoffFrequency());
-    if (start == 0.0f) co_return;
-    const auto curve = m_closeCurve ? m_closeCurve : &EasingFunction::Linear;
-    for (float elapsed = 0.0f; elapsed < desaturateDuration;) {
+    if (!open && start == 0.0f) co_return;
+    const float end = open ? 1.0f : 0.0f;
+    const float duration = open ? saturateDuration : desaturateDuration;
+    EasingFunction::Function curve = open ? m_openCurve : m_closeCurve;
+    if (!curve) curve = &EasingFunction::Linear;
+    for (float elapsed = 0.0f; elapsed < duration;) {
         elapsed += static_cast<float>(engine::Time::deltaTime());
-        const float v = curve(start, 0.0f, elapsed / desaturateDuration);
+        const float v = std::clamp(curve(start, end, elapsed / duration), 0.0f, 1.0f);
         if ((filter = lowPassFilter.get()) == nullptr) co_return;
-        filter->setCutoffFrequency(std::max(v, 0.0f) * CUTOFF_SPAN + CLOSED_CUTOFF);
+        filter->setCutoffFrequency(v * CUTOFF_SPAN + CLOSED_CUTOFF);
         co_await engine::NextFrame{};
     }
-    if ((filter = lowPassFilter.get())) filter->setCutoffFrequency(CLOSED_CUTOFF);
-}
-
-engine::Routine TonemappingHelper::OpenRamp()
-{
-    co_await engine::WaitForSeconds{saturateDelay};
-    engine::AudioLowPassFilter* filter = lowPassFilter.get();
-    if (!filter) co_return;
-    const float start = RampStart(filter->cutoffFrequency());
-    const auto curve = m_openCurve ? m_openCurve : &EasingFunction::Linear;
-    for (float elapsed = 0.0f; elapsed < saturateDuration;) {
-        elapsed += static_cast<float>(engine::Time::deltaTime());
-        const float v = curve(start, 1.0f, elapsed / saturateDuration);
-        if ((filter = lowPassFilter.get()) == nullptr) co_return;
-        filter->setCutoffFrequency(std::min(v, 1.0f) * CUTOFF_SPAN + CLOSED_CUTOFF);
-        co_await engine::NextFrame{};
-    }
-    if ((filter = lowPassFilter.get())) {
-        filter->setCutoffFrequency(OPEN_CUTOFF);
-        filter->SetEnabled(false);
-    }
+    if ((filter = lowPassFilter.get()) == nullptr) co_return;
+    filter->setCutoffFrequency(open ? OPEN_CUTOFF : CLOSED_CUTOFF);
+    if (open) filter->SetEnabled(false);
 }
 
 // --- pooled particles ---

@@ -52,8 +52,7 @@ protected:
 
 private:
     bool CanRamp() const;
-    engine::Routine CloseRamp();
-    engine::Routine OpenRamp();
+    engine::Routine Ramp(bool open);
 
     bool desaturated = false;
     EasingFunction::Function m_closeCurve = nullptr;

@@ -36,6 +36,7 @@
 #include "state/Game_InfoProvider.h"
 #include "selection/lists/ExperiencePlayPanel.h"
 #include "modes/spiral/SpiralTutorialPanel.h"
+#include "multiplayer/LobbySpaceScene.h"
 #include "multiplayer/PlayerDecalLibrary.h"
 #include "selection/lists/ListCells.h"
 #include "selection/lists/SongListSortFilterSettings.h"
@@ -583,6 +584,8 @@ void BuildMenuControllerRoom()
     BuildOnboarding(root);
     // The badge sprites and the user's own badge image, for every badge the menu shows.
     Child(root, "[PlayerDecalLibrary]")->AddComponent<PlayerDecalLibrary>()->LoadBuiltInSets();
+    // The lobby space waits hidden until the room panel sets it up for a room.
+    BuildLobbySpace(root, rig);
 
     auto* panels = Child(root, "[Panels]");
     auto* menuObject = Child(root, "[SongSelectionManager]");

@@ -37,6 +37,20 @@ NetworkView* NetworkScene::Find(int viewId) const
     return it == m_views.end() ? nullptr : it->second.get();
 }
 
+NetworkObjectInfo NetworkScene::MadeHere(int viewId, const std::string& name, Json data, bool sceneObject,
+                                         int components) const
+{
+    NetworkObjectInfo info;
+    info.viewId = viewId;
+    info.owner = m_client.localPlayer().actorNumber;
+    info.creator = info.owner;
+    info.prefab = name;
+    info.data = std::move(data);
+    info.sceneObject = sceneObject;
+    info.components = components;
+    return info;
+}
+
 GameObject* NetworkScene::Instantiate(const std::string& name, const Vector3& position, const Quaternion& rotation,
                                       Json data, bool sceneObject)
 {
@@ -51,15 +65,7 @@ GameObject* NetworkScene::Instantiate(const std::string& name, const Vector3& po
     Json wrapped = Wrap(position, rotation, std::move(data));
     int viewId = m_client.Instantiate(name, wrapped, components, sceneObject);
     if (viewId == 0) return nullptr;
-    NetworkObjectInfo info;
-    info.viewId = viewId;
-    info.owner = m_client.localPlayer().actorNumber;
-    info.creator = info.owner;
-    info.prefab = name;
-    info.data = std::move(wrapped);
-    info.sceneObject = sceneObject;
-    info.components = components;
-    return Make(info);
+    return Make(MadeHere(viewId, name, std::move(wrapped), sceneObject, components));
 }
 
 void NetworkScene::RegisterSceneView(std::string name, NetworkView* view)
@@ -77,17 +83,10 @@ int NetworkScene::AllocateSceneViewID(const std::string& name)
                                                 : view->observedComponents;
     Transform* t = view->transform();
     Json wrapped = Wrap(t->position(), t->rotation(), nullptr);
-    const int viewId = m_client.Instantiate(name, wrapped, static_cast<int>(observed.size()), true);
+    const int components = static_cast<int>(observed.size());
+    const int viewId = m_client.Instantiate(name, wrapped, components, true);
     if (viewId == 0) return 0;
-    NetworkObjectInfo info;
-    info.viewId = viewId;
-    info.owner = m_client.localPlayer().actorNumber;
-    info.creator = info.owner;
-    info.prefab = name;
-    info.data = std::move(wrapped);
-    info.sceneObject = true;
-    info.components = static_cast<int>(observed.size());
-    BindSceneView(info);
+    BindSceneView(MadeHere(viewId, name, std::move(wrapped), true, components));
     return viewId;
 }
 

@@ -88,6 +88,9 @@ private:
     void DestroyAll();
 
     NetworkRoomClient& m_client;
+    // What the room will say of an object this client just asked it to make.
+    NetworkObjectInfo MadeHere(int viewId, const std::string& name, nlohmann::json data, bool sceneObject,
+                               int components) const;
     bool BindSceneView(const NetworkObjectInfo& info);
     void Unbind(NetworkView& view);
     bool IsSceneView(const NetworkView* view) const;
