@@ -221,6 +221,10 @@ void NetworkScene::SendAll()
     for (auto& [id, handle] : m_views) {
         NetworkView* view = handle.get();
         if (!view || !view->IsMine() || view->observedComponents.empty()) continue;
+        // Written only when it can go: a write may carry a one-time flag
+        // (a reset) that must not be spent on a send the client refuses.
+        const NetworkObjectInfo* known = m_client.Object(id);
+        if (!known || known->owner != m_client.localPlayer().actorNumber) continue;
         std::vector<RoomStream> segments(view->observedComponents.size());
         for (std::size_t i = 0; i < segments.size(); ++i) view->observedComponents[i]->OnSerializeView(segments[i]);
         m_client.SendStream(id, segments);

@@ -74,7 +74,7 @@ protected:
     {
         ball->AllocateID();
         ASSERT_NE(ViewId(), 0);
-        ASSERT_TRUE(Until([&] { return (*peer)->Object(ViewId()) != nullptr; }));
+        ASSERT_TRUE(Until([&] { return (*peer)->Object(ViewId()) != nullptr && rooms().network()->Object(ViewId()); }));
     }
     // The peer takes the ball for itself, as a grab on its side does.
     void PeerTakes()
@@ -211,6 +211,26 @@ TEST_F(BeachBallTest, AGrabTakesOwnershipFirstAndTheOldOwnerThenFollowsTheNewOne
     PeerTakes();
     PeerStreams(false, true, engine::Vector3(3, 1.0f, 0));
     ASSERT_TRUE(Until([&] { return (ball->transform()->position() - engine::Vector3(3, 1.0f, 0)).magnitude() < 0.01f; }));
+}
+
+TEST_F(BeachBallTest, TheLastOwnersStreamsInFlightAfterAHandOverAreDroppedWithoutCountingAgainstIt)
+{
+    Allocate();
+    const int actor = (*peer)->localPlayer().actorNumber;
+    ASSERT_TRUE((*peer)->TransferOwnership(ViewId(), actor));
+    // Only the peer hears of it; the game still thinks it owns the ball.
+    ASSERT_TRUE(roomtest::WaitFor({peer->client.get()}, [&] { return (*peer)->Object(ViewId())->owner == actor; }));
+    engine::NetworkRoomClient* game = rooms().network();
+    const std::size_t errors = game->serverErrors().size();
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(game->SendStream(ViewId(), {Segment({false, false, 0, 2.5f, 0, 0, 0, 0, 1})}));
+    ASSERT_TRUE(Until([&] { return !ball->IsOwner(); }));
+    // A message sent after them all comes back: the room has dealt with every stream.
+    const int probe = peer->streams[ViewId()].size();
+    PeerStreams(false, false, engine::Vector3(0, 2.0f, 0));
+    ASSERT_TRUE(Until([&] { return ball->ownersPosition.y == 2.0f; }));
+    EXPECT_EQ(game->serverErrors().size(), errors);
+    EXPECT_TRUE(rooms().inRoom());
+    EXPECT_EQ(static_cast<int>(peer->streams[ViewId()].size()), probe) << "nothing relayed from the last owner";
 }
 
 }  // namespace
