@@ -7,6 +7,7 @@
 #include "engine/services/RoomService.h"
 #include "engine/ui/RichText.h"
 #include "multiplayer/AvatarObservableTransform.h"
+#include "multiplayer/MultiplayerAvatarPositionController.h"
 #include "multiplayer/MultiplayerRoomController.h"
 #include "multiplayer/OrvexSessionStats.h"
 #include "multiplayer/SessionPlayerDecalObservable.h"
@@ -329,7 +330,7 @@ void OrvexSessionPlayer::UpdateVisibility()
     const auto& hooks = SessionPlayerHooks::Get();
     const bool show = SessionPlayerScene::MenuSceneUp() && MultiplayerRoomController::Instance &&
                       MultiplayerAvatarPositionController::s_instance && hooks.allowMultiplayerAvatarView &&
-                      hooks.allowMultiplayerAvatarView() && !MultiplayerAvatarPositionController::IsInNoGoZone &&
+                      hooks.allowMultiplayerAvatarView() && !MultiplayerAvatarPositionController::IsInNoGoZone() &&
                       !hideFromLobby && !hideAvatar && !inGame && !isInNoGoZone;
     if (wrap->activeSelf() != show) wrap->SetActive(show);
 }

@@ -2,6 +2,7 @@
 
 #include "charts/SongListMenu.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneSingletons.h"
 #include "state/Game_InfoProvider.h"
 #include "state/RunningSong.h"
 
@@ -23,10 +24,7 @@ SessionPlayerHooks& SessionPlayerHooks::Get()
     static SessionPlayerHooks hooks;
     static std::once_flag hooked;
     std::call_once(hooked, [] {
-        engine::Runtime::AddResetHandler([] {
-            SessionPlayerHooks::Reset();
-            MultiplayerAvatarPositionController::IsInNoGoZone = false;
-        });
+        engine::Runtime::AddResetHandler([] { SessionPlayerHooks::Reset(); });
     });
     return hooks;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingletons.h"
 #include "state/SessionPlayerState.h"
 
 #include <functional>
@@ -43,25 +42,6 @@ class SessionVoiceView : public engine::Behaviour {
 public:
     bool isRecording = false;
     bool isSpeaking = false;
-};
-
-// The lobby space of the room panel, so far only what the session players
-// read: whether it exists and whether the local player stands in the no-go zone.
-class MultiplayerAvatarPositionController : public engine::Behaviour {
-public:
-    static inline MultiplayerAvatarPositionController* s_instance = nullptr;
-    static inline bool IsInNoGoZone = false;
-
-protected:
-    void Awake() override
-    {
-        s_instance = this;
-        engine::SceneSingletons::Register(&s_instance);
-    }
-    void OnDestroy() override
-    {
-        if (s_instance == this) s_instance = nullptr;
-    }
 };
 
 }  // namespace orvex

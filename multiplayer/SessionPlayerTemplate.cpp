@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/NetworkView.h"
@@ -61,13 +62,24 @@ engine::GameObject* MakeSessionPlayerTemplate()
     holder->nameWrap = nameWrap;
     holder->speakerIcon = speaker;
 
+    // The outer and inner volumes carry the tags the local body colliders
+    // test, so each sits on its own object. Upright columns over the
+    // platform: like the distance test of other players, only how far the
+    // head or a hand strays to the side counts (1 m out; back inside 0.8 m).
     GameObject* space = GameObject::CreateChild(root, "PersonalSpace");
-    auto* outer = space->AddComponent<engine::SphereCollider>();
+    space->SetTag("PersonalSpace");
+    auto* outer = space->AddComponent<engine::CapsuleCollider>();
     outer->SetIsTrigger(true);
-    outer->SetRadius(0.6f);
-    auto* inner = space->AddComponent<engine::SphereCollider>();
+    outer->SetRadius(1.0f);
+    outer->SetHeight(6.0f);
+    outer->SetCenter(engine::Vector3(0, 1.5f, 0));
+    GameObject* innerSpace = GameObject::CreateChild(space, "PersonalSpaceInner");
+    innerSpace->SetTag("PersonalSpaceInner");
+    auto* inner = innerSpace->AddComponent<engine::CapsuleCollider>();
     inner->SetIsTrigger(true);
-    inner->SetRadius(0.3f);
+    inner->SetRadius(0.8f);
+    inner->SetHeight(5.6f);
+    inner->SetCenter(engine::Vector3(0, 1.5f, 0));
 
     GameObject* voice = GameObject::CreateChild(head, "HeadAudio");
     auto* headAudio = voice->AddComponent<engine::AudioSource>();

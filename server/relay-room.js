@@ -414,7 +414,9 @@ RelayRoom.handlers = {
     const obj = this.objects.get(body[0]);
     if (!obj) return 'wrong items: no such object';
     if (!this.isActive(body[1])) return 'wrong items: no such player';
-    if (obj.owner !== sender.actor && !(obj.scene && this.master === sender.actor)) return 'the object is not the sender\'s';
+    const mayGive = obj.owner === sender.actor || (obj.scene && this.master === sender.actor);
+    if (!mayGive && !rules.mayTakeOver(obj, sender, body[1])) return 'the object is not the sender\'s';
+    obj.previousOwner = obj.owner;
     obj.owner = body[1];
     this.broadcastToActive('own', [obj.viewId, obj.owner]);
     return null;
@@ -426,7 +428,10 @@ RelayRoom.handlers = {
     if (!Array.isArray(body) || body.length !== 2 || !isInt(body[0]) || !Array.isArray(body[1])) return 'wrong items';
     const obj = this.objects.get(body[0]);
     if (!obj) return 'wrong items: no such object';
-    if (obj.owner !== sender.actor) return 'the object is not the sender\'s';
+    if (obj.owner !== sender.actor) {
+      // The last owner streams on until it hears of the hand-over: dropped, not held against it.
+      return obj.previousOwner === sender.actor ? null : 'the object is not the sender\'s';
+    }
     this.broadcastToActive('st', [body[0], sender.actor, body[1]], sender);
     return null;
   },

@@ -47,6 +47,14 @@ function checkEvent(sender, isMaster, code, content) {
   return null;
 }
 
+// Scene objects that any player may take for itself: the lobby's beach ball
+// belongs to whoever grabs it. Nobody may hand one to a third player.
+const TAKEOVER_SCENE_OBJECTS = new Set(['BeachBall']);
+
+function mayTakeOver(object, sender, newOwner) {
+  return object.scene === true && TAKEOVER_SCENE_OBJECTS.has(object.prefab) && newOwner === sender.actor;
+}
+
 // Why these room property changes may not be made, or null.
 function checkRoomProperties(isMaster, changes) {
   if (isMaster) return null;
@@ -67,4 +75,4 @@ function isBanned(roomProperties, userId) {
   return Array.isArray(banned) && banned.includes(userId);
 }
 
-module.exports = { checkEvent, checkRoomProperties, checkRoomControl, isBanned, HOST_ONLY_CODES, HOST_ONLY_KEYS };
+module.exports = { checkEvent, checkRoomProperties, checkRoomControl, isBanned, mayTakeOver, HOST_ONLY_CODES, HOST_ONLY_KEYS };

@@ -37,6 +37,9 @@
 #include "state/Game_InfoProvider.h"
 #include "selection/lists/ExperiencePlayPanel.h"
 #include "modes/spiral/SpiralTutorialPanel.h"
+#include "multiplayer/LobbySpaceScene.h"
+#include "multiplayer/PlayerDecal.h"
+#include "multiplayer/PlayerDecalLibrary.h"
 #include "selection/lists/ListCells.h"
 #include "selection/lists/SongListSortFilterSettings.h"
 #include "ui/LoopScrollArrowController.h"
@@ -51,6 +54,7 @@
 #include "shell/StageScene.h"
 #include "shell/Util_FadeOverlay.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
+#include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "ui/practice/PracticePanelLayout.h"
@@ -583,6 +587,16 @@ void BuildMenuControllerRoom()
     Game_PauseMenu* pauseMenu = BuildPauseMenu(root);
     BuildNoticeLayers(root);
     BuildOnboarding(root);
+    // The badge sprites and the user's own badge image, for every badge the menu shows.
+    Child(root, "[PlayerDecalLibrary]")->AddComponent<PlayerDecalLibrary>()->LoadBuiltInSets();
+    // The lobby space waits hidden until the room panel sets it up for a room.
+    BuildLobbySpace(root, rig);
+    // The player's own badge beside it outside rooms, as the badge page sets it.
+    engine::GameObject* ownBadge = Child(root, "[SinglePlayerDecal]");
+    ownBadge->transform()->SetLocalPosition(engine::Vector3(-0.9f, 1.1f, 0.6f));
+    ownBadge->transform()->SetLocalScale(engine::Vector3(0.3f, 0.3f, 0.3f));
+    if (auto* badgePage = pauseMenu->m_playerDecalPanel ? pauseMenu->m_playerDecalPanel->GetComponent<PlayerDecalPanel>() : nullptr)
+        badgePage->singlePlayerDecal = PlayerDecal::Create(ownBadge->transform(), true);
 
     auto* panels = Child(root, "[Panels]");
     auto* menuObject = Child(root, "[SongSelectionManager]");

@@ -102,17 +102,36 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
         }
         return;
     case TeleportRoomEvent:
+        // Another player's items: one of the wrong kind drops the event, never the game.
         if (PanelActive() && hooks.updateAvatarPositionsForEvent) {
-            hooks.updateAvatarPositionsForEvent(Item(items, 0).get<int>(), Item(items, 1).get<int>(),
-                                                Item(items, 2).get<std::string>());
+            int newIndex = 0;
+            int oldIndex = 0;
+            std::string id;
+            try {
+                newIndex = Item(items, 0).get<int>();
+                oldIndex = Item(items, 1).get<int>();
+                id = Item(items, 2).get<std::string>();
+            } catch (const std::exception& e) {
+                engine::Log::Info(std::string("The teleport event could not be received from the room service\n") + e.what());
+                return;
+            }
+            hooks.updateAvatarPositionsForEvent(newIndex, oldIndex, id);
         }
         return;
     case DisintegrateRoomEvent:
         if (PanelActive() && hooks.triggerDisintegrationEffectForEvent) {
-            const Json& p = Item(items, 1);
-            hooks.triggerDisintegrationEffectForEvent(
-                Item(items, 0).get<bool>(),
-                engine::Vector3(Item(p, 0).get<float>(), Item(p, 1).get<float>(), Item(p, 2).get<float>()));
+            bool isIntegration = false;
+            engine::Vector3 at;
+            try {
+                const Json& p = Item(items, 1);
+                at = engine::Vector3(Item(p, 0).get<float>(), Item(p, 1).get<float>(), Item(p, 2).get<float>());
+                isIntegration = Item(items, 0).get<bool>();
+            } catch (const std::exception& e) {
+                engine::Log::Info(std::string("The disintegration event could not be received from the room service\n") +
+                                  e.what());
+                return;
+            }
+            hooks.triggerDisintegrationEffectForEvent(isIntegration, at);
         }
         return;
     case AllocateBallID:
@@ -122,7 +141,15 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
         return;
     case DecalChangeEvent:
         if (PanelActive() && hooks.handleDecalDataChangeEvent) {
-            hooks.handleDecalDataChangeEvent(Item(items, 0).get<std::string>(), Item(items, 1));
+            std::string player;
+            try {
+                player = Item(items, 0).get<std::string>();
+                Item(items, 1);
+            } catch (const std::exception& e) {
+                engine::Log::Info(std::string("The badge event could not be received from the room service\n") + e.what());
+                return;
+            }
+            hooks.handleDecalDataChangeEvent(player, items[1]);
         }
         return;
     default:

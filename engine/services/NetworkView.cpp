@@ -37,6 +37,20 @@ NetworkView* NetworkScene::Find(int viewId) const
     return it == m_views.end() ? nullptr : it->second.get();
 }
 
+NetworkObjectInfo NetworkScene::MadeHere(int viewId, const std::string& name, Json data, bool sceneObject,
+                                         int components) const
+{
+    NetworkObjectInfo info;
+    info.viewId = viewId;
+    info.owner = m_client.localPlayer().actorNumber;
+    info.creator = info.owner;
+    info.prefab = name;
+    info.data = std::move(data);
+    info.sceneObject = sceneObject;
+    info.components = components;
+    return info;
+}
+
 GameObject* NetworkScene::Instantiate(const std::string& name, const Vector3& position, const Quaternion& rotation,
                                       Json data, bool sceneObject)
 {
@@ -51,20 +65,68 @@ GameObject* NetworkScene::Instantiate(const std::string& name, const Vector3& po
     Json wrapped = Wrap(position, rotation, std::move(data));
     int viewId = m_client.Instantiate(name, wrapped, components, sceneObject);
     if (viewId == 0) return nullptr;
-    NetworkObjectInfo info;
-    info.viewId = viewId;
-    info.owner = m_client.localPlayer().actorNumber;
-    info.creator = info.owner;
-    info.prefab = name;
-    info.data = std::move(wrapped);
-    info.sceneObject = sceneObject;
-    info.components = components;
-    return Make(info);
+    return Make(MadeHere(viewId, name, std::move(wrapped), sceneObject, components));
+}
+
+void NetworkScene::RegisterSceneView(std::string name, NetworkView* view)
+{
+    m_sceneViews[std::move(name)] = Handle<NetworkView>(view);
+}
+
+int NetworkScene::AllocateSceneViewID(const std::string& name)
+{
+    auto it = m_sceneViews.find(name);
+    NetworkView* view = it == m_sceneViews.end() ? nullptr : it->second.get();
+    if (!view || !m_client.isMasterClient()) return 0;
+    std::vector<StreamObserver*> observed = view->observedComponents.empty()
+                                                ? view->gameObject()->GetComponents<StreamObserver>()
+                                                : view->observedComponents;
+    Transform* t = view->transform();
+    Json wrapped = Wrap(t->position(), t->rotation(), nullptr);
+    const int components = static_cast<int>(observed.size());
+    const int viewId = m_client.Instantiate(name, wrapped, components, true);
+    if (viewId == 0) return 0;
+    BindSceneView(MadeHere(viewId, name, std::move(wrapped), true, components));
+    return viewId;
+}
+
+bool NetworkScene::BindSceneView(const NetworkObjectInfo& info)
+{
+    if (!info.sceneObject) return false;
+    auto it = m_sceneViews.find(info.prefab);
+    NetworkView* view = it == m_sceneViews.end() ? nullptr : it->second.get();
+    if (!view) return false;
+    // A newer id for the same view replaces the old one.
+    if (view->viewId != 0 && view->viewId != info.viewId) m_views.erase(view->viewId);
+    view->viewId = info.viewId;
+    view->ownerActorNumber = info.owner;
+    view->creatorActorNumber = info.creator;
+    view->isSceneObject = true;
+    view->localActorNumber = m_client.localPlayer().actorNumber;
+    if (view->observedComponents.empty()) view->observedComponents = view->gameObject()->GetComponents<StreamObserver>();
+    m_views[info.viewId] = Handle<NetworkView>(view);
+    return true;
+}
+
+void NetworkScene::Unbind(NetworkView& view)
+{
+    view.viewId = 0;
+    view.ownerActorNumber = 0;
+    view.creatorActorNumber = 0;
+}
+
+bool NetworkScene::IsSceneView(const NetworkView* view) const
+{
+    for (const auto& [name, handle] : m_sceneViews) {
+        if (handle.get() == view) return true;
+    }
+    return false;
 }
 
 GameObject* NetworkScene::Make(const NetworkObjectInfo& info)
 {
     if (NetworkView* known = Find(info.viewId)) return known->gameObject();
+    if (BindSceneView(info)) return Find(info.viewId)->gameObject();
     auto it = m_templates.find(info.prefab);
     if (it == m_templates.end() || !it->second) {
         Log::Warning("rooms: no networked template \"" + info.prefab + "\" for view " + std::to_string(info.viewId));
@@ -100,7 +162,10 @@ void NetworkScene::OnObjectDestroyed(int viewId)
 {
     auto it = m_views.find(viewId);
     if (it == m_views.end()) return;
-    if (NetworkView* view = it->second.get()) Object::Destroy(view->gameObject());
+    if (NetworkView* view = it->second.get()) {
+        if (IsSceneView(view)) Unbind(*view);
+        else Object::Destroy(view->gameObject());
+    }
     m_views.erase(it);
 }
 
@@ -128,7 +193,10 @@ void NetworkScene::OnDisconnected(DisconnectCause) { DestroyAll(); }
 void NetworkScene::DestroyAll()
 {
     for (auto& [id, handle] : m_views) {
-        if (NetworkView* view = handle.get()) Object::Destroy(view->gameObject());
+        NetworkView* view = handle.get();
+        if (!view) continue;
+        if (IsSceneView(view)) Unbind(*view);
+        else Object::Destroy(view->gameObject());
     }
     m_views.clear();
 }
@@ -153,6 +221,10 @@ void NetworkScene::SendAll()
     for (auto& [id, handle] : m_views) {
         NetworkView* view = handle.get();
         if (!view || !view->IsMine() || view->observedComponents.empty()) continue;
+        // Written only when it can go: a write may carry a one-time flag
+        // (a reset) that must not be spent on a send the client refuses.
+        const NetworkObjectInfo* known = m_client.Object(id);
+        if (!known || known->owner != m_client.localPlayer().actorNumber) continue;
         std::vector<RoomStream> segments(view->observedComponents.size());
         for (std::size_t i = 0; i < segments.size(); ++i) view->observedComponents[i]->OnSerializeView(segments[i]);
         m_client.SendStream(id, segments);

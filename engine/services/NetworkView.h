@@ -61,6 +61,15 @@ public:
                             nlohmann::json data = nullptr, bool sceneObject = false);
     NetworkView* Find(int viewId) const;
 
+    // A view that stands in a scene on every client (not made through the
+    // room) and takes its id when the room announces a scene object of this
+    // name: the master allocates the id, every client (and a later joiner)
+    // binds its own view to it. Leaving the room unbinds it and keeps the object.
+    void RegisterSceneView(std::string name, NetworkView* view);
+    // Master only: a scene object id for the registered view; 0 when it
+    // cannot be had (not the master, not in a room, no such view).
+    int AllocateSceneViewID(const std::string& name);
+
     void SetSendRate(int sendsPerSecond) { m_interval = sendsPerSecond > 0 ? 1.0 / sendsPerSecond : 0.1; m_everyFrames = 0; }
     void SetSendEveryFrames(int frames) { m_everyFrames = frames; }
     // One frame: sends the owned views' streams when they are due.
@@ -79,7 +88,15 @@ private:
     void DestroyAll();
 
     NetworkRoomClient& m_client;
+    // What the room will say of an object this client just asked it to make.
+    NetworkObjectInfo MadeHere(int viewId, const std::string& name, nlohmann::json data, bool sceneObject,
+                               int components) const;
+    bool BindSceneView(const NetworkObjectInfo& info);
+    void Unbind(NetworkView& view);
+    bool IsSceneView(const NetworkView* view) const;
+
     std::map<std::string, GameObject*> m_templates;
+    std::map<std::string, Handle<NetworkView>> m_sceneViews;
     std::map<int, Handle<NetworkView>> m_views;
     double m_interval = 0.1;
     double m_elapsed = 0;

@@ -640,6 +640,16 @@ bool RoomService::TransferOwnership(int viewId, int actorNumber)
     return m_net && m_net->TransferOwnership(viewId, actorNumber);
 }
 
+void RoomService::RegisterSceneView(const std::string& name, NetworkView* view)
+{
+    if (m_scene) m_scene->RegisterSceneView(name, view);
+}
+
+int RoomService::AllocateSceneViewID(const std::string& name)
+{
+    return m_scene ? m_scene->AllocateSceneViewID(name) : 0;
+}
+
 bool RoomService::FindFriends(std::vector<std::string> userIds)
 {
     if (m_net) return m_net->FindFriends(std::move(userIds));

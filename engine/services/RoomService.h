@@ -156,6 +156,7 @@ public:
 // it. While the message queue is paused nothing is dispatched.
 class NetworkRoomClient;
 class NetworkScene;
+class NetworkView;
 class GameObject;
 struct Vector3;
 struct Quaternion;
@@ -284,6 +285,10 @@ public:
                             nlohmann::json data = nullptr);
     const std::vector<InstantiateRequest>& instantiated() const { return m_instantiated; }
     bool TransferOwnership(int viewId, int actorNumber);
+    // A scene's own networked view, bound by name to the id the master
+    // allocates (NetworkScene::RegisterSceneView); network rooms only.
+    void RegisterSceneView(const std::string& name, NetworkView* view);
+    int AllocateSceneViewID(const std::string& name);
     // A custom type as a msgpack extension (see NetworkRoomClient); the
     // stand-in keeps values as they are.
     bool RegisterType(std::uint8_t code, std::function<std::vector<std::uint8_t>(const nlohmann::json&)> writer,

@@ -50,3 +50,16 @@ test('frames: a body must be exactly one msgpack value', () => {
   assert.match(readFrame(Buffer.from([99, 0xa1, 0x41, 0x01])).error, /frame kind/);
   assert.match(readFrame(frame('ev', [])).error, /no body/);
 });
+
+test('ownership: a player may take the beach ball for itself and nothing else', () => {
+  const ball = { scene: true, prefab: 'BeachBall' };
+  const cases = [
+    [ball, guest, guest.actor, true],
+    [ball, guest, host.actor, false], // not handed to another
+    [{ scene: false, prefab: 'BeachBall' }, guest, guest.actor, false], // only the scene's ball
+    [{ scene: true, prefab: 'OrvexSessionPlayer' }, guest, guest.actor, false],
+  ];
+  for (const [object, sender, newOwner, expected] of cases) {
+    assert.strictEqual(rules.mayTakeOver(object, sender, newOwner), expected, JSON.stringify([object, newOwner]));
+  }
+});

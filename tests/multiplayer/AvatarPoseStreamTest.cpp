@@ -9,6 +9,7 @@
 #include "engine/services/RoomService.h"
 #include "multiplayer/Avatar2Enabler.h"
 #include "multiplayer/MultiplayerRoomController.h"
+#include "multiplayer/MultiplayerAvatarPositionController.h"
 #include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/ModdedSampleAvatarEntity.h"
 #include "multiplayer/OculusAvatarEvents.h"

@@ -34,6 +34,7 @@ using nlohmann::json;
 struct Peer : engine::RoomCallbacks {
     std::unique_ptr<engine::NetworkRoomClient> client;
     std::map<int, json> lastStream;  // by view id
+    std::map<int, std::vector<json>> streams;  // every one received, by view id
     std::vector<engine::NetworkObjectInfo> made;
 
     Peer(const std::string& address, const std::string& userId, const std::string& nick)
@@ -59,7 +60,11 @@ struct Peer : engine::RoomCallbacks {
     ~Peer() override { client->RemoveCallbackTarget(this); }
     engine::NetworkRoomClient* operator->() { return client.get(); }
 
-    void OnStream(int viewId, int, const json& segments) override { lastStream[viewId] = segments; }
+    void OnStream(int viewId, int, const json& segments) override
+    {
+        lastStream[viewId] = segments;
+        streams[viewId].push_back(segments);
+    }
     void OnInstantiate(const engine::NetworkObjectInfo& info) override { made.push_back(info); }
 
     // Makes its own "OrvexSessionPlayer" as a game would (the scene layer's

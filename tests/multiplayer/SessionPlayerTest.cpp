@@ -12,6 +12,7 @@
 #include "multiplayer/NameHolderRotateToCamera.h"
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/SessionPlayerDecalObservable.h"
+#include "multiplayer/MultiplayerAvatarPositionController.h"
 #include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/SessionPlayerTemplate.h"
 #include "engine/core/Log.h"
@@ -174,6 +175,8 @@ TEST_F(SessionPlayerTest, ARemoteAvatarShowsOnlyInTheLobbyWithNothingHidingIt)
     engine::GameObject::Create("Lobby")->AddComponent<orvex::MultiplayerAvatarPositionController>();
     bool allow = true;
     SessionPlayerHooks::Get().allowMultiplayerAvatarView = [&] { return allow; };
+    auto* local = engine::GameObject::Create("Local Player")->AddComponent<orvex::SessionPlayerState>();
+    info->CurrentSessionPlayer = engine::Handle<orvex::SessionPlayerBadge>(local);
     Frame();
     EXPECT_TRUE(them->avatarWrap->activeSelf());
 
@@ -181,7 +184,7 @@ TEST_F(SessionPlayerTest, ARemoteAvatarShowsOnlyInTheLobbyWithNothingHidingIt)
         const char* what;
         std::function<void(bool)> set;
     } hiders[] = {
-        {"the local player in the no-go zone", [](bool on) { orvex::MultiplayerAvatarPositionController::IsInNoGoZone = on; }},
+        {"the local player in the no-go zone", [local](bool on) { local->isInNoGoZone = on; }},
         {"the menu forbids it", [&](bool on) { allow = !on; }},
         {"in a song", [&](bool on) { them->inGame = on; }},
         {"hidden from the lobby", [&](bool on) { them->hideFromLobby = on; }},

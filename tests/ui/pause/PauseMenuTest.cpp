@@ -965,7 +965,10 @@ using orvex::PlayerDecalLibrary;
 
 TEST_F(PauseMenuOtherTest, TheSinglePlayBadgeOffersTheOwnImageOnlyWhileOneIsLoaded)
 {
-    auto* badge = engine::GameObject::Create("Single Play Badge")->AddComponent<orvex::PlayerDecal>();
+    auto* badge = orvex::PlayerDecal::Create(nullptr);
+    // The own image needs a library that holds it, not only the loaded mark.
+    auto* library = engine::GameObject::Create("Badge Library")->AddComponent<PlayerDecalLibrary>();
+    library->customDecal = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4));
     menu->m_playerDecalPanel->GetComponent<orvex::PlayerDecalPanel>()->singlePlayerDecal = badge;
     auto* player = engine::GameObject::Create("OrvexSessionPlayer")->AddComponent<OrvexSessionPlayer>();
     info->CurrentSessionPlayer = engine::Handle<orvex::SessionPlayerBadge>(player);
@@ -989,10 +992,10 @@ TEST_F(PauseMenuOtherTest, TheSinglePlayBadgeOffersTheOwnImageOnlyWhileOneIsLoad
         EXPECT_EQ(Game_InfoProvider::ShowSinglePlayerDecal(), c.to) << c.from << (c.custom ? " with an image" : "");
         EXPECT_EQ(menu->m_showSPPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale(c.label));
         // The badge beside the player: the own image, the composed badge or none.
-        EXPECT_EQ(badge->shown, c.to != 0) << c.to;
-        EXPECT_EQ(badge->showsCustomImage, c.to == 2);
+        EXPECT_EQ(badge->shown(), c.to != 0) << c.to;
+        EXPECT_EQ(badge->showsCustomImage(), c.to == 2);
         if (c.to == 1) {
-            EXPECT_EQ(badge->layers.frontIcon.rotation.z, stored.frontIcon.rotation.z);
+            EXPECT_NEAR(badge->frontIconTransform->localEulerAngles().z, stored.frontIcon.rotation.z, 1e-3);
         }
     }
     EXPECT_EQ(player->MultiplayerDecalData().SerializeToJSON(), stored.SerializeToJSON())
