@@ -12,9 +12,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "multiplayer/PlayerDecal.h"
 #include "selection/colour/ColorPicker.h"
 #include "selection/profiles/MenuPanelsContent.h"
 #include "ui/colours/ColorsPanelController.h"
+#include "ui/colours/PlayerDecalPanel.h"
+#include "ui/colours/PlayerDecalPositionPicker.h"
 #include "ui/colours/TexturesPreviewController.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -171,6 +175,55 @@ void BuildTexturesPreview(GameObject* parent)
     page->BadPrompt = Label(root, "BadPrompt");
     VRKey::Make(root, "Interface__ResetNotesTexture", "Reset", [page] { page->Interface__ResetNotesTexture(); });
     root->SetActive(true);
+}
+
+void BuildDecalPanel(GameObject* page)
+{
+    auto* panel = page->AddComponent<PlayerDecalPanel>();
+    panel->panelDecal = Child(page, "PanelDecal")->AddComponent<PlayerDecal>();
+    panel->colorPicker = Picker(page);
+    GameObject* positions = Child(page, "PositionPicker");
+    positions->SetActive(false);
+    panel->positionPicker = positions->AddComponent<Utils::PlayerDecalPositionPicker>();
+    GameObject* badgeImage = Child(positions, "BadgeImage");
+    badgeImage->SetTag(Utils::PlayerDecalPositionPicker::PICKER_TAG);
+    badgeImage->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.5f, 0.5f, 0.01f));
+    panel->positionPicker->spriteImage = badgeImage;
+    positions->SetActive(true);
+
+    static constexpr const char* LAYERS[] = {"btnBackground", "btnBackDecal", "btnFrontDecal", "btnRim"};
+    for (int layer = 0; layer < 4; ++layer)
+        VRKey::Make(page, std::string("SetCurrentElement ") + LAYERS[layer], LAYERS[layer],
+                    [panel, layer] { panel->SetCurrentElement(layer); });
+    using Step = void (PlayerDecalPanel::*)(bool);
+    const std::pair<const char*, Step> steps[] = {{"ChangeDecal", &PlayerDecalPanel::ChangeDecal},
+                                                  {"ChangeSeason", &PlayerDecalPanel::ChangeSeason},
+                                                  {"ChangeRotation", &PlayerDecalPanel::ChangeRotation},
+                                                  {"ChangeScale", &PlayerDecalPanel::ChangeScale}};
+    for (const auto& [name, step] : steps) {
+        VRKey::Make(page, std::string(name) + " -", "<", [panel, step = step] { (panel->*step)(false); });
+        VRKey::Make(page, std::string(name) + " +", ">", [panel, step = step] { (panel->*step)(true); });
+    }
+    panel->seasonalLeftButton = page->transform()->Find("ChangeSeason -")->gameObject();
+    panel->seasonalRightButton = page->transform()->Find("ChangeSeason +")->gameObject();
+    panel->decalText = Label(page, "DecalName");
+    panel->seasonNameText = Label(page, "SeasonName");
+    panel->rotationText = Label(page, "Rotation");
+    panel->scaleText = Label(page, "Scale");
+    panel->subtitleText = Label(page, "Subtitle");
+    using Action = void (PlayerDecalPanel::*)();
+    const std::pair<const char*, Action> toggles[] = {{"ShowToggle", &PlayerDecalPanel::ShowToggleAction},
+                                                      {"FlipXToggle", &PlayerDecalPanel::FlipXToggleAction},
+                                                      {"FlipYToggle", &PlayerDecalPanel::FlipYToggleAction},
+                                                      {"SeasonalToggle", &PlayerDecalPanel::SeasonalAction}};
+    engine::Toggle** fields[] = {&panel->showToggle, &panel->flipXToggle, &panel->flipYToggle, &panel->seasonalToggle};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* toggle = Child(page, toggles[i].first)->AddComponent<engine::Toggle>();
+        toggle->onValueChanged.AddListener([panel, action = toggles[i].second](bool) { (panel->*action)(); });
+        *fields[i] = toggle;
+    }
+    VRKey::Make(page, "Apply", "Apply", [panel] { panel->Apply(); });
+    VRKey::Make(page, "Cancel", "Cancel", [panel] { panel->Cancel(); });
 }
 
 }  // namespace orvex

@@ -25,5 +25,9 @@ Utils::ColorsPanelController* BuildColorsPanel(engine::GameObject* parent);
 // The note texture page under `parent`: the four sample notes, the wall and
 // its rim, the prompts and the texture keys.
 void BuildTexturesPreview(engine::GameObject* parent);
+// The badge page's editor on `page` (inactive until shown): the preview
+// badge, the layer keys, the sprite, season, rotation and scale steps, the
+// three toggles, the badge image to point at, the colour picker, Apply and Cancel.
+void BuildDecalPanel(engine::GameObject* page);
 
 }  // namespace orvex

@@ -404,7 +404,7 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     colourRows.Button("Reset Colours", [menu] { menu->ResetAllColor(); });
     colourRows.Button("Swap Colours", [menu] { menu->DoSwapColors(); });
     colourRows.Button("Badge", [menu] { menu->SetDecalPanelVisibility(true); });
-    menu->m_playerDecalPanel->AddComponent<PlayerDecalPanel>();
+    BuildDecalPanel(menu->m_playerDecalPanel);
     menu->m_ColorPicker = Part(colours, "Colour Picker");
     auto* picker = menu->m_ColorPicker->AddComponent<Util_ColorPicker>();
     picker->m_ColorPreview = Part(menu->m_ColorPicker, "Preview")->AddComponent<engine::Image>();
