@@ -108,12 +108,12 @@ void PlayerDecalPanel::UpdateValues(const PlayerDecalData& data)
     if (flipXToggle) flipXToggle->setIsOn(panelDecalElement.flipX);
     if (flipYToggle) flipYToggle->setIsOn(panelDecalElement.flipY);
     bypassToggleActions = false;
-    if (panelDecal) {
-        const bool shown = Game_InfoProvider::ImAlive() &&
-                           (Game_InfoProvider::ShowSinglePlayerDecal() == 1 || Game_InfoProvider::ShowMultiPlayerDecal());
-        panelDecal->SetAll(shown, panelDecalData.background, panelDecalData.backIcon, panelDecalData.frontIcon,
+    previewShown = Game_InfoProvider::ImAlive() &&
+                   (Game_InfoProvider::ShowSinglePlayerDecal() == 1 || Game_InfoProvider::ShowMultiPlayerDecal());
+    previewData = panelDecalData;
+    if (panelDecal)
+        panelDecal->SetAll(previewShown, panelDecalData.background, panelDecalData.backIcon, panelDecalData.frontIcon,
                            panelDecalData.rim);
-    }
     if (colorPicker) colorPicker->UpdateSelectedColorAndPos(panelDecalElement.color, panelDecalElement.colorPosition);
     ShowDecalName();
     ShowSeasonName();
@@ -123,11 +123,12 @@ void PlayerDecalPanel::UpdateValues(const PlayerDecalData& data)
 
 void PlayerDecalPanel::UpdatePanelDecal()
 {
-    if (!panelDecal) return;
     // The preview shows the stored layers with the working copy in its place.
-    PlayerDecalData shown = panelDecalData;
-    Layer(shown, currentElementType) = panelDecalElement;
-    panelDecal->SetAll(panelDecal->shown, shown.background, shown.backIcon, shown.frontIcon, shown.rim);
+    previewData = panelDecalData;
+    Layer(previewData, currentElementType) = panelDecalElement;
+    if (panelDecal)
+        panelDecal->SetAll(previewShown, previewData.background, previewData.backIcon, previewData.frontIcon,
+                           previewData.rim);
 }
 
 void PlayerDecalPanel::ShowAll()

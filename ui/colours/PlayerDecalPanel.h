@@ -87,6 +87,10 @@ public:
 
     void UpdateValues(const PlayerDecalData& data);
     void UpdateDecalMax();
+    // What the preview badge was last given: the stored layers with the
+    // working copy in its place, and whether it shows.
+    const PlayerDecalData& PreviewData() const { return previewData; }
+    bool PreviewShown() const { return previewShown; }
 
 protected:
     void Awake() override;
@@ -105,6 +109,8 @@ private:
     void ShowRotation();
     void ShowScale();
     bool started = false;
+    PlayerDecalData previewData;
+    bool previewShown = false;
     std::uint64_t colourToken = 0, positionToken = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/colours/ColorsPanelController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +13,7 @@
 #include "selection/colour/ColorPicker.h"
 #include "state/PauseMenuView.h"
 #include "support/StateTestFixture.h"
+#include "ui/colours/ColourHelpers.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
 #include <gtest/gtest.h>
@@ -360,6 +362,44 @@ TEST_F(RoomColorsPanelTest, APickInTheMenuRoomChangesTheMenuControllersCopyAndIt
     EXPECT_EQ(rooms->BadPromtColor, engine::Color::green);
     EXPECT_EQ(rooms->PerfectPromtColor, panel->colors[orvex::SlotPerfect]);
     EXPECT_EQ(Game_InfoProvider::DefaultBadPointsColor(), "00FF00FF") << "saved through the menu controller";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomColorsPanelTest, ASwatchShowsTheMenuControllersNoteColourEachTimeItIsShown)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    rooms->TwoHandSpecialIndicatorColor = engine::Color::magenta;
+    auto* object = engine::GameObject::Create("Swatch");
+    object->SetActive(false);
+    object->AddComponent<engine::SpriteRenderer>();
+    auto* helper = object->AddComponent<orvex::Utils::SpriteColorHelper>();
+    helper->colorIndex = 3;
+    object->SetActive(true);
+    Frame();
+    EXPECT_EQ(object->GetComponent<engine::SpriteRenderer>()->color, engine::Color::magenta);
+    rooms->TwoHandSpecialIndicatorColor = engine::Color::cyan;
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(object->GetComponent<engine::SpriteRenderer>()->color, engine::Color::cyan);
+}
+
+TEST(ButtonDisablerTest, TheColliderComesBackAfterASecondOfPhysicsSteps)
+{
+    engine::ResetEngine();
+    auto* collider = engine::GameObject::Create("Collider");
+    auto* disabler = engine::GameObject::Create("Key")->AddComponent<orvex::Utils::ButtonDisabler>();
+    disabler->ColliderObject = collider;
+    disabler->DisableOnUse();
+    EXPECT_FALSE(collider->activeSelf());
+    for (int i = 0; i < 45; ++i) engine::Runtime::Step(0.02);
+    EXPECT_FALSE(collider->activeSelf()) << "0.9 s";
+    for (int i = 0; i < 10; ++i) engine::Runtime::Step(0.02);
+    EXPECT_TRUE(collider->activeSelf());
+    EXPECT_FALSE(disabler->checkInterval);
+    engine::ResetEngine();
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(PlayerDecalPanelTest, SpritesWrapOverTheSeasonsLastIndexAndSeasonsOverThe
     EXPECT_EQ(Edited().type, 0);
     EXPECT_EQ(panel->decalMax, 9);
     EXPECT_EQ(panel->seasonNameText->text(), Game_InfoProvider::GetString("season2"));
-    EXPECT_EQ(panel->panelDecal->layers.frontIcon.season, 2) << "the preview follows";
+    EXPECT_EQ(panel->PreviewData().frontIcon.season, 2) << "the preview follows";
 }
 
 TEST_F(PlayerDecalPanelTest, RotationWrapsAtTheFullTurnAndScaleStopsAtItsBoundsWithTwoDecimals)
@@ -159,13 +159,13 @@ TEST_F(PlayerDecalPanelTest, CancelRestoresEveryLayerEditedSinceTheLastApply)
     EXPECT_TRUE(keys[3].focused);
     EXPECT_FALSE(keys[2].focused);
     panel->OnColorSelected(engine::Color::red, {1, 2, 0});
-    EXPECT_EQ(panel->panelDecal->layers.rim.color, engine::Color::red);
+    EXPECT_EQ(panel->PreviewData().rim.color, engine::Color::red);
     EXPECT_EQ(panel->panelDecalData.frontIcon.type, 6) << "the front icon's edit kept while another layer is edited";
 
     panel->Cancel();
     EXPECT_EQ(Edited().color, engine::Color::blue);
     EXPECT_EQ(panel->panelDecalData.frontIcon.type, 5);
-    EXPECT_EQ(panel->panelDecal->layers.rim.color, engine::Color::blue);
+    EXPECT_EQ(panel->PreviewData().rim.color, engine::Color::blue);
     EXPECT_EQ(Game_InfoProvider::MultiPlayerDecalData().SerializeToJSON(), stored.SerializeToJSON());
 }
 
@@ -189,7 +189,7 @@ TEST_F(PlayerDecalPanelTest, LoadingSetsTheTogglesWithoutWritingThemBackAndATogg
     EXPECT_EQ(panel->panelDecalData.frontIcon.enabled, true);
     panel->flipXToggle->setIsOn(true);
     EXPECT_TRUE(Edited().flipX);
-    EXPECT_TRUE(panel->panelDecal->layers.backIcon.flipX);
+    EXPECT_TRUE(panel->PreviewData().backIcon.flipX);
 }
 
 TEST_F(PlayerDecalPanelTest, ApplyStoresAndSavesAndSendsTheBadgeOnlyInARoom)
