@@ -80,12 +80,13 @@ void Util_ColorPicker::OnEnable()
             m_RightControllerEvents = right->GetComponent<engine::VRControllerEvents>();
     if (!m_RightControllerEvents || m_touchpadSource) return;
     m_touchpadSource = m_RightControllerEvents;
-    m_touchpadToken = m_touchpadSource->TouchpadAxisChanged.Add(this, &Util_ColorPicker::RightController_TouchpadAxisChanged);
+    m_touchpadToken =
+        m_RightControllerEvents->TouchpadAxisChanged.Add(this, &Util_ColorPicker::RightController_TouchpadAxisChanged);
 }
 
 void Util_ColorPicker::OnDisable()
 {
-    if (m_touchpadSource) m_touchpadSource->TouchpadAxisChanged.Remove(m_touchpadToken);
+    if (engine::VRControllerEvents* source = m_touchpadSource.get()) source->TouchpadAxisChanged.Remove(m_touchpadToken);
     m_touchpadSource = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Color.h"
 
@@ -100,7 +101,8 @@ private:
     static void MakeResettable();
     static inline engine::Color s_selectedColor{0, 0, 0, 0};
     static inline bool s_hasChange = false;
-    engine::VRControllerEvents* m_touchpadSource = nullptr;
+    // The controller may go first when the scene is torn down.
+    engine::Handle<engine::VRControllerEvents> m_touchpadSource;
     std::uint64_t m_touchpadToken = 0;
 };
 

@@ -92,7 +92,10 @@ void ColorsPanelController::Awake()
                               &ColorsPanelController::OnColorSelectedObstacle,
                               &ColorsPanelController::OnColorSelectedPoints};
     for (std::size_t i = 0; i < 3; ++i)
-        if (colorPickers[i]) m_pickerTokens[i] = colorPickers[i]->ColorSelected.Add(this, handlers[i]);
+        if (colorPickers[i]) {
+            m_pickerTokens[i] = colorPickers[i]->ColorSelected.Add(this, handlers[i]);
+            m_pickerHandles[i] = colorPickers[i];
+        }
 
     if (Alive()) {
         for (std::size_t i = 0; i < POSITION_KEYS.size(); ++i) positions[i] = ToVector(POSITION_KEYS[i].first());
@@ -120,7 +123,8 @@ void ColorsPanelController::Awake()
 void ColorsPanelController::OnDestroy()
 {
     for (std::size_t i = 0; i < 3; ++i)
-        if (colorPickers[i] && m_pickerTokens[i]) colorPickers[i]->ColorSelected.Remove(m_pickerTokens[i]);
+        if (ColorPicker* picker = m_pickerHandles[i].get(); picker && m_pickerTokens[i])
+            picker->ColorSelected.Remove(m_pickerTokens[i]);
     m_pickerTokens.fill(0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -141,6 +142,8 @@ private:
 
     engine::RoutineHandle m_panelsRoutine, m_buttonsRoutine, m_compositeRoutine;
     std::array<std::uint64_t, 3> m_pickerTokens{};
+    // The pickers may go first when the scene is torn down.
+    std::array<engine::Handle<ColorPicker>, 3> m_pickerHandles{};
 };
 
 }  // namespace orvex::Utils

@@ -64,12 +64,15 @@ void PlayerDecalPanel::Awake()
 {
     if (colorPicker) colourToken = colorPicker->ColorSelected.Add(this, &PlayerDecalPanel::OnColorSelected);
     if (positionPicker) positionToken = positionPicker->PositionSelected.Add(this, &PlayerDecalPanel::OnPositionSelected);
+    colourSource = colorPicker;
+    positionSource = positionPicker;
 }
 
 void PlayerDecalPanel::OnDestroy()
 {
-    if (colorPicker && colourToken) colorPicker->ColorSelected.Remove(colourToken);
-    if (positionPicker && positionToken) positionPicker->PositionSelected.Remove(positionToken);
+    if (Utils::ColorPicker* picker = colourSource.get(); picker && colourToken) picker->ColorSelected.Remove(colourToken);
+    if (Utils::PlayerDecalPositionPicker* picker = positionSource.get(); picker && positionToken)
+        picker->PositionSelected.Remove(positionToken);
     colourToken = positionToken = 0;
 }
 

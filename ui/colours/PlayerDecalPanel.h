@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "state/PlayerDecalData.h"
 
 #include <array>
@@ -112,6 +113,9 @@ private:
     PlayerDecalData previewData;
     bool previewShown = false;
     std::uint64_t colourToken = 0, positionToken = 0;
+    // The pickers may go first when the scene is torn down.
+    engine::Handle<Utils::ColorPicker> colourSource;
+    engine::Handle<Utils::PlayerDecalPositionPicker> positionSource;
 };
 
 }  // namespace orvex

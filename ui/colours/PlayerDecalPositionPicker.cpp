@@ -48,9 +48,10 @@ void PlayerDecalPositionPicker::SetControllerPointer(engine::Transform* pointerH
     GetPointerOriginTransform();
     RemoveInteractionEvents();
     if (PointerController) {
-        pointerEvents = PointerController->gameObject()->GetComponent<engine::VRControllerEvents>();
-        if (pointerEvents)
-            triggerToken = pointerEvents->TriggerPressed.Add(
+        auto* events = PointerController->gameObject()->GetComponent<engine::VRControllerEvents>();
+        pointerEvents = events;
+        if (events)
+            triggerToken = events->TriggerPressed.Add(
                 [this](engine::VRControllerEvents&, const engine::ControllerInteractionEventArgs&) { OnTriggerPressed(); });
     }
     CanCheckRay = true;
@@ -58,7 +59,8 @@ void PlayerDecalPositionPicker::SetControllerPointer(engine::Transform* pointerH
 
 void PlayerDecalPositionPicker::RemoveInteractionEvents()
 {
-    if (pointerEvents && triggerToken) pointerEvents->TriggerPressed.Remove(triggerToken);
+    if (engine::VRControllerEvents* events = pointerEvents.get(); events && triggerToken)
+        events->TriggerPressed.Remove(triggerToken);
     pointerEvents = nullptr;
     triggerToken = 0;
 }

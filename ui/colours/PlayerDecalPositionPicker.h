@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
@@ -56,7 +57,8 @@ protected:
 
 private:
     void RemoveInteractionEvents();
-    engine::VRControllerEvents* pointerEvents = nullptr;
+    // The controller may go first when the scene is torn down.
+    engine::Handle<engine::VRControllerEvents> pointerEvents;
     std::uint64_t triggerToken = 0;
     int cachedAttachedHand = -1;
     engine::Transform* cachedPointerAttachPoint = nullptr;

@@ -328,6 +328,16 @@ TEST_F(ColorsPanelTest, ResetsAndTheSwapReachTheirGroupsOnly)
     for (ColorPicker* picker : panel->colorPickers) EXPECT_EQ(picker->thumb->localPosition().x, Panel::defaultPostVector.x);
 }
 
+TEST_F(ColorsPanelTest, APickerGoneBeforeThePageLeavesNothingForThePageToTouch)
+{
+    Panel* panel = Build();
+    for (ColorPicker* picker : panel->colorPickers) engine::Object::Destroy(picker->gameObject());
+    Frame();
+    engine::Object::Destroy(page);
+    Frame();
+    SUCCEED() << "the page let go of pickers that no longer exist";
+}
+
 TEST_F(ColorsPanelTest, WithoutASettingsObjectThePageStartsFromItsDefaults)
 {
     Game_InfoProvider::ResetStatics();
