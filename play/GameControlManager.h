@@ -609,7 +609,7 @@ public:
     void DoShader(bool chageColor, AllowedControl control);
     void UpdatePunchRingsL();
     void UpdatePunchRingsR();
-    void ToggleChromaControllers();
+    void ToggleChromaControllers() override;
     void DisableOneHandeController();
     void HideCloseEffects();
     void HideOpenEffects();

@@ -23,6 +23,7 @@
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
 #include "shell/MenuRoomScene.h"
+#include "shell/OlderRoomColours.h"
 #include "shell/PVRSetupScene.h"
 #include "shell/PreloaderController.h"
 #include "shell/Room_SceneManager.h"
@@ -312,6 +313,7 @@ void BuildMenuRoom()
     auto* pauseMenu = BuildPauseMenu(nullptr);
 
     auto* room = root->AddComponent<Room_SceneManager>();
+    ShareOlderRoomColours();
     room->m_roomMenu = roomMenu;
     room->m_menuTooltip = Child(roomMenu, "[MenuTooltip]");
     room->m_creditsScreen = engine::GameObject::Create("[CreditsScreen]");

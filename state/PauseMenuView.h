@@ -95,6 +95,9 @@ public:
     // The practice panel of the pause menu: the song's clock and its audio.
     virtual float PlayTimeSeconds() const { return 0; }
     virtual std::shared_ptr<engine::AudioClip> TrackClip() const { return nullptr; }
+    // The colours page's chroma option: the controllers' indicators start or
+    // stop cycling their colours.
+    virtual void ToggleChromaControllers() {}
 
     static PausedSong* Current() { return engine::SceneSingletons::Find<PausedSong>(); }
 };

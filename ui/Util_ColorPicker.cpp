@@ -1,13 +1,18 @@
 #include "ui/Util_ColorPicker.h"
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/VRControllerEvents.h"
 
 namespace orvex {
 
@@ -25,6 +30,11 @@ std::string Short(float value)
 void Paint(engine::Graphic* swatch, const engine::Color& color)
 {
     if (swatch) swatch->setColor(color);
+}
+
+void Write(engine::Text* label, const char* text)
+{
+    if (label) label->setText(text);
 }
 
 }  // namespace
@@ -63,9 +73,114 @@ void Util_ColorPicker::Awake()
     engine::SceneSingletons::Register(&s_instance);
 }
 
+void Util_ColorPicker::OnEnable()
+{
+    if (!m_RightControllerEvents)
+        if (engine::GameObject* right = engine::GameObject::Find("RightController"))
+            m_RightControllerEvents = right->GetComponent<engine::VRControllerEvents>();
+    if (!m_RightControllerEvents || m_touchpadSource) return;
+    m_touchpadSource = m_RightControllerEvents;
+    m_touchpadToken =
+        m_RightControllerEvents->TouchpadAxisChanged.Add(this, &Util_ColorPicker::RightController_TouchpadAxisChanged);
+}
+
+void Util_ColorPicker::OnDisable()
+{
+    if (engine::VRControllerEvents* source = m_touchpadSource.get()) source->TouchpadAxisChanged.Remove(m_touchpadToken);
+    m_touchpadSource = nullptr;
+}
+
 void Util_ColorPicker::OnDestroy()
 {
     if (s_instance == this) s_instance = nullptr;
+    m_HueFieldLabel = m_SatFieldLabel = m_ValFieldLabel = m_ChangeTypeLabel = nullptr;
+    m_HueField = m_SatField = m_ValField = nullptr;
+    m_ColorPreview = m_CurrentColor = nullptr;
+}
+
+void Util_ColorPicker::RightController_TouchpadAxisChanged(engine::VRControllerEvents&,
+                                                           const engine::ControllerInteractionEventArgs& e)
+{
+    ChangedHueSaturation(e.touchpadAxis.x, e.touchpadAxis.y, e.touchpadAngle);
+}
+
+void Util_ColorPicker::RightController_TriggerPressed(engine::VRControllerEvents&,
+                                                      const engine::ControllerInteractionEventArgs&)
+{
+    SetColorAction();
+}
+
+void Util_ColorPicker::ChangedHueSaturation(float x, float y, float angle)
+{
+    // The pad's angle starts at the top; the hue starts at its right edge.
+    float theta = angle - 90.0f;
+    if (theta < 0) theta += 360.0f;
+    h = theta / 360.0f;
+    // A square stick reaches past the unit circle in its corners; a
+    // saturation above 1 would turn channels negative.
+    s = std::min(1.0f, std::sqrt(x * x + y * y));
+    SetColorPreview();
+}
+
+void Util_ColorPicker::Step(int prop, bool increment)
+{
+    float* values[] = {&h, &s, &v};
+    float& value = *values[prop];
+    value = std::clamp(value + (increment ? PICKER_STEP : -PICKER_STEP), 0.0f, 1.0f);
+    isInUse = true;
+    lasUseDirection = increment;
+    lastUsedProp = prop;
+    SetColorPreview();
+}
+
+void Util_ColorPicker::SetHue(bool increment) { Step(0, increment); }
+void Util_ColorPicker::SetSat(bool increment) { Step(1, increment); }
+void Util_ColorPicker::SetVal(bool increment) { Step(2, increment); }
+
+void Util_ColorPicker::PickerUnUsed()
+{
+    isInUse = false;
+    lastUseCheck = 0;
+}
+
+void Util_ColorPicker::Update()
+{
+    if (!isInUse) return;
+    if (lastUseCheck >= BUTTON_DELTA) {
+        lastUseCheck = 0;
+        Step(lastUsedProp, lasUseDirection);
+    }
+    lastUseCheck += engine::Time::deltaTime();
+}
+
+void Util_ColorPicker::SwitColorSelectorType()
+{
+    if (COLOR_SELECTOR_TYPE == 1) {
+        COLOR_SELECTOR_TYPE = 0;
+        engine::Color::RGBToHSV(PreviewColor, h, s, v);
+        Write(m_HueFieldLabel, "HUE");
+        Write(m_SatFieldLabel, "saturation");
+        Write(m_ValFieldLabel, "Brightness");
+        Write(m_ChangeTypeLabel, "change TO RGB");
+    } else {
+        COLOR_SELECTOR_TYPE = 1;
+        const engine::Color rgb = engine::Color::HSVToRGB(h, s, v);
+        h = rgb.r, s = rgb.g, v = rgb.b;
+        Write(m_HueFieldLabel, "Red");
+        Write(m_SatFieldLabel, "Green");
+        Write(m_ValFieldLabel, "Blue");
+        Write(m_ChangeTypeLabel, "Change To HSV");
+    }
+    SetColorPreview();
+}
+
+void Util_ColorPicker::SetColorPreview()
+{
+    SetHasChange(true);
+    PreviewColor = COLOR_SELECTOR_TYPE == 1 ? engine::Color(h, s, v, 1) : engine::Color::HSVToRGB(h, s, v);
+    PreviewColor.a = 1;
+    Paint(m_ColorPreview, PreviewColor);
+    ShowValues();
 }
 
 void Util_ColorPicker::SetColorPreview(const engine::Color& colorTarget, bool wasReset)

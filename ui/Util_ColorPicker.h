@@ -1,21 +1,28 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Color.h"
+
+#include <cstdint>
 
 namespace engine {
 class Graphic;
 class Text;
+class VRControllerEvents;
+struct ControllerInteractionEventArgs;
 }  // namespace engine
 
 namespace orvex {
 
-// The touchpad colour picker of the pause menu's colours page. The menu loads
-// the colour being edited into it, commits its preview and reads back the
-// committed colour and whether the player changed anything, all through the
-// statics. The touchpad and the hue, saturation and value buttons come with
-// the colours pages.
+// The touchpad colour picker of the pause menu's colours page. The right
+// controller's touchpad gives hue (its angle) and saturation (the distance
+// from its centre); held plus and minus keys step hue, saturation and value,
+// and a switch turns the three values into red, green and blue and back.
+// The menu loads the colour being edited into it, commits its preview and
+// reads back the committed colour and whether the player changed anything,
+// all through the statics.
 //
 // Its scene-wide instance is cleared by every scene change, so a scene never
 // sees the one of the scene before it.
@@ -23,8 +30,12 @@ class Util_ColorPicker : public engine::Behaviour {
 public:
     static inline Util_ColorPicker* s_instance = nullptr;
 
-    static constexpr float PICKER_STEP = 0.01f;
-
+    engine::Text* m_HueFieldLabel = nullptr;
+    engine::Text* m_SatFieldLabel = nullptr;
+    engine::Text* m_ValFieldLabel = nullptr;
+    engine::Text* m_ChangeTypeLabel = nullptr;
+    // Found on "RightController" when the scene leaves it unset.
+    engine::VRControllerEvents* m_RightControllerEvents = nullptr;
     engine::Graphic* m_ColorPreview = nullptr;  // the colour being edited
     engine::Graphic* m_CurrentColor = nullptr;  // the committed colour
     engine::Text* m_HueField = nullptr;
@@ -32,6 +43,15 @@ public:
     engine::Text* m_ValField = nullptr;
 
     engine::Color PreviewColor = engine::Color::white;
+
+    static constexpr float PICKER_STEP = 0.01f;
+    // Seconds between the steps of a held key.
+    static constexpr float BUTTON_DELTA = 0.1f;
+
+    bool isInUse = false;
+    float lastUseCheck = 0;
+    bool lasUseDirection = false;  // true = plus
+    int lastUsedProp = 0;          // 0 first value, 1 second, 2 third
     // Hue, saturation and value of the preview (red, green and blue in RGB mode).
     float h = 0, s = 0, v = 1;
     // 0 HSV, 1 RGB.
@@ -51,15 +71,39 @@ public:
     static void SetColorActionStatic();
     void SetColorAction();
 
+    // One step of the first, second or third value; the key counts as held
+    // (and repeats every BUTTON_DELTA) until PickerUnUsed.
+    void SetHue(bool increment);
+    void SetSat(bool increment);
+    void SetVal(bool increment);
+    void PickerUnUsed();
+    // HSV ⇄ RGB; the edited colour stays the same.
+    void SwitColorSelectorType();
+
+    void RightController_TriggerPressed(engine::VRControllerEvents& sender, const engine::ControllerInteractionEventArgs& e);
+    void RightController_TouchpadAxisChanged(engine::VRControllerEvents& sender,
+                                             const engine::ControllerInteractionEventArgs& e);
+    // (x, y) the touch point, each in -1..1 with y up; angle in degrees, 0 at
+    // the top of the pad, clockwise.
+    void ChangedHueSaturation(float x, float y, float angle);
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void Step(int prop, bool increment);
+    void SetColorPreview();
     void ShowValues();
     static void MakeResettable();
     static inline engine::Color s_selectedColor{0, 0, 0, 0};
     static inline bool s_hasChange = false;
+    // The controller may go first when the scene is torn down.
+    engine::Handle<engine::VRControllerEvents> m_touchpadSource;
+    std::uint64_t m_touchpadToken = 0;
 };
 
 }  // namespace orvex

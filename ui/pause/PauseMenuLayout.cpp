@@ -13,6 +13,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/Util_ColorPicker.h"
+#include "state/Game_InfoProvider.h"
+#include "ui/colours/ColoursPageLayout.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/calibration/LatencyPanelLayout.h"
@@ -92,6 +94,29 @@ private:
     engine::GameObject* m_page;
     float m_y = 0.8f;
 };
+
+// The touchpad picker's plus and minus keys and its mode switch. A click is a
+// press and its release, so each click steps once.
+void AddTouchpadPickerKeys(Util_ColorPicker* picker, engine::GameObject* group)
+{
+    Rows keys(group, 0.9f);
+    using Step = void (Util_ColorPicker::*)(bool);
+    auto click = [picker](Step step) {
+        return [picker, step](bool up) {
+            (picker->*step)(up);
+            picker->PickerUnUsed();
+        };
+    };
+    picker->m_HueFieldLabel = keys.Stepped("Hue Key", click(&Util_ColorPicker::SetHue));
+    picker->m_SatFieldLabel = keys.Stepped("Saturation Key", click(&Util_ColorPicker::SetSat));
+    picker->m_ValFieldLabel = keys.Stepped("Value Key", click(&Util_ColorPicker::SetVal));
+    picker->m_ChangeTypeLabel = keys.Toggle("Switch Mode", [picker] { picker->SwitColorSelectorType(); });
+    const std::pair<engine::Text*, const char*> captions[] = {{picker->m_HueFieldLabel, "HUE"},
+                                                              {picker->m_SatFieldLabel, "saturation"},
+                                                              {picker->m_ValFieldLabel, "Brightness"},
+                                                              {picker->m_ChangeTypeLabel, "change TO RGB"}};
+    for (const auto& [label, text] : captions) label->setText(text);
+}
 
 void AudioRows(Game_PauseMenu* m)
 {
@@ -360,6 +385,10 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     engine::GameObject* colours = menu->m_menuPanels[8]->gameObject();
     menu->m_mainColorPanel = Part(colours, "Colours");
     menu->m_colorTexturePreviewPanel = Part(colours, "Texture Preview");
+    BuildColorsPanel(menu->m_mainColorPanel);
+    BuildTexturesPreview(menu->m_colorTexturePreviewPanel);
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->NotesTexture.empty())
+        info->NotesTexture = AuthoredNoteTextures();
     menu->m_playerDecalPanel = Part(colours, "Badge");
     menu->m_playerDecalPanel->SetActive(false);
     const std::pair<const char*, engine::Graphic* Game_PauseMenu::*> swatches[] = {
@@ -375,7 +404,7 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     colourRows.Button("Reset Colours", [menu] { menu->ResetAllColor(); });
     colourRows.Button("Swap Colours", [menu] { menu->DoSwapColors(); });
     colourRows.Button("Badge", [menu] { menu->SetDecalPanelVisibility(true); });
-    menu->m_playerDecalPanel->AddComponent<PlayerDecalPanel>();
+    BuildDecalPanel(menu->m_playerDecalPanel);
     menu->m_ColorPicker = Part(colours, "Colour Picker");
     auto* picker = menu->m_ColorPicker->AddComponent<Util_ColorPicker>();
     picker->m_ColorPreview = Part(menu->m_ColorPicker, "Preview")->AddComponent<engine::Image>();
@@ -387,6 +416,7 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     pickerRows.Button("Accept Colour", [menu] { menu->OnColorPicked(); });
     pickerRows.Button("Default Colour", [menu] { menu->ResetPicker(); });
     pickerRows.Button("Close Picker", [menu] { menu->ClosePicker(); });
+    AddTouchpadPickerKeys(picker, menu->m_ColorPicker);
     menu->m_ColorPicker->SetActive(false);
     menu->m_bHapticsPanel = Part(menu->m_menuPanels[Game_PauseMenu::HAPTICS_PAGE]->gameObject(), "Haptic Suit");
     menu->m_bHapticsPanel->SetActive(false);

@@ -1,0 +1,61 @@
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "selection/MenuRoomFixture.h"
+#include "ui/colours/ColorsPanelController.h"
+#include "ui/colours/PlayerDecalPanel.h"
+#include "ui/colours/TexturesPreviewController.h"
+#include "ui/pause/Game_PauseMenu.h"
+#include "ui/widgets/VRKey.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using orvex::Game_InfoProvider;
+using orvex::Game_PauseMenu;
+using orvex::VRKey;
+
+class ColoursPageLayoutTest : public menutest::MenuTest {
+protected:
+    static void Seconds(double s)
+    {
+        for (int i = 0; i < static_cast<int>(s * 72.0 + 0.5); ++i) Frame();
+    }
+};
+
+TEST_F(ColoursPageLayoutTest, TheMenuRoomsColoursPageKeysReachThePanelTheTexturePageAndTheBadgePage)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    ASSERT_NE(menu, nullptr);
+    rooms->OpenSettingsPanel(8);
+    Seconds(0.2);
+    auto* panel = menu->m_mainColorPanel->GetComponentInChildren<orvex::Utils::ColorsPanelController>();
+    ASSERT_NE(panel, nullptr);
+    Seconds(0.5);
+    EXPECT_EQ(panel->currentColorButton, orvex::Utils::ColorsPanelController::ColorButtonType::LeftHand);
+
+    ASSERT_TRUE(VRKey::Press(menu->m_mainColorPanel, "SetActivePanel Obstacles"));
+    Seconds(0.5);
+    EXPECT_EQ(panel->currentColorButton, orvex::Utils::ColorsPanelController::ColorButtonType::Obstacles);
+    const float opacity = Game_InfoProvider::ObstaclesOpacity();
+    ASSERT_TRUE(VRKey::Press(menu->m_mainColorPanel, "SetObstacleOpcity -"));
+    EXPECT_NEAR(Game_InfoProvider::ObstaclesOpacity(), std::max(0.0f, opacity - 0.1f), 1e-5);
+
+    // Our own three note textures, one step past the last back to the first.
+    ASSERT_EQ(info->NotesTexture.size(), 3u);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(VRKey::Press(menu->m_colorTexturePreviewPanel, "RightNoteTex +"));
+    EXPECT_EQ(Game_InfoProvider::TextureIdNote01(), 0);
+
+    menu->SetDecalPanelVisibility(true);
+    Frame();
+    auto* badge = menu->m_playerDecalPanel->GetComponent<orvex::PlayerDecalPanel>();
+    ASSERT_NE(badge, nullptr);
+    const float rotation = badge->panelDecalElement.rotation.z;
+    ASSERT_TRUE(VRKey::Press(menu->m_playerDecalPanel, "ChangeRotation +"));
+    EXPECT_FLOAT_EQ(badge->panelDecalElement.rotation.z, rotation + 15 >= 360 ? 0 : rotation + 15);
+    ASSERT_TRUE(VRKey::Press(menu->m_playerDecalPanel, "Cancel"));
+    EXPECT_FLOAT_EQ(badge->panelDecalElement.rotation.z, rotation);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "ui/colours/TexturesPreviewController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
+#include "state/PauseMenuView.h"
+#include "ui/colours/ColourCopies.h"
+
+namespace Util::View {
+
+using orvex::Game_InfoProvider;
+
+int TexturesPreviewController::StoredIndex(int kind)
+{
+    switch (kind) {
+    case 0: return Game_InfoProvider::TextureIdNote();
+    case 1: return Game_InfoProvider::TextureIdNote01();
+    case 2: return Game_InfoProvider::TextureIdNote02();
+    default: return Game_InfoProvider::TextureIdNote03();
+    }
+}
+
+void TexturesPreviewController::StoreIndex(int kind, int index)
+{
+    switch (kind) {
+    case 0: Game_InfoProvider::SetTextureIdNote(index); break;
+    case 1: Game_InfoProvider::SetTextureIdNote01(index); break;
+    case 2: Game_InfoProvider::SetTextureIdNote02(index); break;
+    default: Game_InfoProvider::SetTextureIdNote03(index); break;
+    }
+}
+
+void TexturesPreviewController::OnEnable()
+{
+    if (Game_InfoProvider::ImAlive()) UpdatePreviewItems();
+}
+
+void TexturesPreviewController::LateUpdate()
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    if (lastChangeCheck >= PREVIEW_CHANGE_INTERVAL) {
+        lastChangeCheck = 0;
+        UpdatePreviewItems();
+    }
+    lastChangeCheck += engine::Time::smoothDeltaTime();
+}
+
+void TexturesPreviewController::UpdatePreviewItems()
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    obstacleOpacity = Game_InfoProvider::ObstaclesOpacity();
+    // The driver's copy, then the menu controller's over it.
+    const orvex::ColourCopies copies = orvex::ColourCopies::Running();
+    engine::Color* working[orvex::SlotCount] = {&controllColorLeft, &controllColorRight, &controllColorSpecialOne,
+                                                &controllColorSpecialTwo, &obstacleColor, &perfectColor,
+                                                &goodColor, &badColor, &obstacleRimColor};
+    for (const orvex::ColourCopy* copy : {&copies.driver, &copies.menu})
+        for (int slot = 0; slot < orvex::SlotCount; ++slot)
+            if (engine::Color* c = (*copy)[static_cast<std::size_t>(slot)]) *working[slot] = *c;
+
+    const engine::Color kinds[] = {controllColorLeft, controllColorRight, controllColorSpecialOne, controllColorSpecialTwo};
+    for (int kind = 0; kind < 4; ++kind) {
+        if (engine::Renderer* sample = NotesRenders[static_cast<std::size_t>(kind)])
+            if (const auto material = sample->sharedMaterial()) {
+                material->SetColor("_Color", kinds[kind]);
+                material->SetColor("_EmissionColor", kinds[kind]);
+            }
+        ChangeMaterialsTexture(kind);
+    }
+    if (!looked) {
+        looked = true;
+        if (WallRenders) wallMats = WallRenders->sharedMaterials();
+        if (WallBorderRenderer) borderMat = WallBorderRenderer->sharedMaterial();
+    }
+    const engine::Color wall(obstacleColor.r, obstacleColor.g, obstacleColor.b,
+                             std::clamp(obstacleOpacity, 0.0f, MAX_WALL_ALPHA));
+    for (const auto& material : wallMats) {
+        if (!material) continue;
+        material->SetColor("_Color", wall);
+        material->SetColor("_TintColor", wall);
+    }
+    const std::pair<engine::Text*, engine::Color> prompts[] = {
+        {PerfectPrompt, perfectColor}, {GoodPrompt, goodColor}, {BadPrompt, badColor}};
+    for (const auto& [label, color] : prompts)
+        if (label) label->setColor(color);
+    if (borderMat) {
+        borderMat->SetColor("_Color", obstacleRimColor);
+        borderMat->SetColor("_TintColor", obstacleRimColor);
+    }
+}
+
+void TexturesPreviewController::ChangeMaterialsTexture(int index)
+{
+    if (index < 0 || index > 3 || !Game_InfoProvider::ImAlive()) return;
+    if (engine::Renderer* sample = NotesRenders[static_cast<std::size_t>(index)])
+        if (const auto material = sample->sharedMaterial()) {
+            const auto texture = Game_InfoProvider::s_instance->GetSelectedNoteTexture(index);
+            material->SetTexture("_MainTex", texture);
+            material->SetTexture("_EmissionTex", texture);
+        }
+    if (engine::Text* label = NoteTexLabels[static_cast<std::size_t>(index)])
+        label->setText(std::to_string(StoredIndex(index) + 1));
+}
+
+void TexturesPreviewController::ChangeIdTexture(int index, int direction)
+{
+    if (index < 0 || index > 3 || !Game_InfoProvider::ImAlive()) return;
+    const int count = static_cast<int>(Game_InfoProvider::s_instance->NotesTexture.size());
+    int id = StoredIndex(index) + direction;
+    if (id >= count) id = 0;
+    else if (id < 0) id = std::max(0, count - 1);
+    StoreIndex(index, id);
+    orvex::SaveColourCopies(false, true);
+    ChangeMaterialsTexture(index);
+    orvex::PauseMenuView::ReestartRequired = true;
+}
+
+void TexturesPreviewController::Interface__ResetNotesTexture()
+{
+    // A step past the end of any list of textures comes back to the first.
+    for (int kind = 0; kind < 4; ++kind) ChangeIdTexture(kind, 100);
+}
+
+}  // namespace Util::View
