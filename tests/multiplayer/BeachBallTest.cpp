@@ -41,6 +41,9 @@ protected:
         object->SetActive(false);
         object->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
         body = object->AddComponent<engine::Rigidbody>();
+        // Bodies move by their velocity now, but nothing collides: a ball that took gravity would
+        // fall through the floor and reset for ever, so the lobby's ball rides a kinematic body.
+        body->SetIsKinematic(true);
         object->AddComponent<engine::NetworkView>();
         grip = object->AddComponent<engine::Interactable>();
         ball = object->AddComponent<BeachBall>();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "multiplayer/PlayerDecal.h"
+#include "multiplayer/PlayerDecalLibrary.h"
 #include "selection/colour/ColorPicker.h"
 #include "selection/lists/SongListSortFilterSettings.h"
 #include "state/Game_InfoProvider.h"
@@ -45,9 +46,29 @@ std::string Localised(const std::string& id)
     return Game_InfoProvider::ImAlive() ? Game_InfoProvider::GetString(id) : id;
 }
 
+// The scene's badge library answers whenever no other catalogue was set.
+class LibraryDecalCatalogue : public DecalCatalogue {
+public:
+    int GetSeasonMax() const override { return PlayerDecalLibrary::GetSeasonMax(); }
+    int GetBackgroundMax(int season) const override { return PlayerDecalLibrary::GetBackgroundMax(season); }
+    int GetBackMax(int season) const override { return PlayerDecalLibrary::GetBackMax(season); }
+    int GetFrontMax(int season) const override { return PlayerDecalLibrary::GetFrontMax(season); }
+    std::string GetBackgroundName(int season, int index) const override
+    {
+        return PlayerDecalLibrary::GetBackgroundName(season, index);
+    }
+    std::string GetIconName(int season, int index) const override { return PlayerDecalLibrary::GetIconName(season, index); }
+    std::string GetSeasonName(int season) const override { return PlayerDecalLibrary::GetSeasonName(season); }
+};
+
 }  // namespace
 
-const DecalCatalogue* DecalCatalogue::Current() { return CurrentCatalogue(); }
+const DecalCatalogue* DecalCatalogue::Current()
+{
+    static const LibraryDecalCatalogue library;
+    if (const DecalCatalogue* set = CurrentCatalogue()) return set;
+    return PlayerDecalLibrary::s_instance ? &library : nullptr;
+}
 void DecalCatalogue::SetCurrent(const DecalCatalogue* catalogue) { CurrentCatalogue() = catalogue; }
 
 PlayerDecalElement& PlayerDecalPanel::Layer(PlayerDecalData& data, int type)
