@@ -24,6 +24,7 @@
 #include "charts/PacksProvider.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SongsProvider.h"
+#include "online/platform/SceneAnalyticsReport.h"
 #include "stages/Game_TileManager.h"
 #include "stages/StageTileLightInteractions.h"
 #include "stages/StagesProvider.h"
@@ -551,6 +552,7 @@ void BuildOnboarding(engine::GameObject* root)
 
 void BuildMenuControllerRoom()
 {
+    Data::Analytics::SceneAnalyticsReport::Place();
     engine::GameObject::Create("[Oculus]");
     // The rig first: its set-up is loaded when the room wakes and takes the headset.
     engine::XRRig* rig = engine::XRRig::Create("Simulator");

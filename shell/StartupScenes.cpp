@@ -14,6 +14,7 @@
 #include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/XRRig.h"
+#include "online/platform/SceneAnalyticsReport.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "online/server/GameServerClient.h"
 #include "shell/GameStartScene.h"
@@ -96,6 +97,7 @@ engine::GameObject* Child(engine::GameObject* parent, const char* name)
 
 void BuildMenuRoom()
 {
+    Data::Analytics::SceneAnalyticsReport::Place();
     engine::GameObject::Create("[Oculus]");
     // The rig first: its set-up is loaded when the room wakes and takes the headset.
     engine::XRRig* rig = engine::XRRig::Create("Simulator");
