@@ -1,0 +1,34 @@
+#include "online/TwitchBot.h"
+
+#include "engine/core/GameObject.h"
+
+namespace orvex {
+
+void TwitchBot::Start()
+{
+    if (s_instance && s_instance != this) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    s_instance = this;
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+engine::Routine TwitchBot::ResetRainbow(float duration) { co_await engine::WaitForSeconds{duration}; }
+engine::Routine TwitchBot::ResetColor(float duration) { co_await engine::WaitForSeconds{duration}; }
+engine::Routine TwitchBot::ResetSpeed(float duration) { co_await engine::WaitForSeconds{duration}; }
+engine::Routine TwitchBot::RegularEnableReload() { co_await engine::WaitForSeconds{enableReloadPeriod}; }
+
+void TwitchBot::ResetStatics()
+{
+    s_instance = nullptr;
+    active = debugZorbits = speedRunning = colorRunning = rainbowRunning = false;
+    warpEnabled = speedEnabled = superEnabled = colorEnabled = rainbowEnabled = false;
+    zorbitsMode = 0;
+    speedRoutine = colorRoutine = rainbowRoutine = engine::RoutineHandle();
+    bitsPool = 0;
+    currentInstalledSongs.reset();
+    defaultColors.reset();
+}
+
+}  // namespace orvex
