@@ -25,6 +25,7 @@
 #include "charts/OrvexsFinder.h"
 #include "charts/SongsProvider.h"
 #include "online/platform/SceneAnalyticsReport.h"
+#include "shell/NewsPanelLinks.h"
 #include "stages/Game_TileManager.h"
 #include "stages/StageTileLightInteractions.h"
 #include "stages/StagesProvider.h"
@@ -606,6 +607,7 @@ void BuildMenuControllerRoom()
     auto op = [menu](void (M::*f)()) { return [menu, f] { (menu->*f)(); }; };
 
     menu->homePanel = Canvas(panels, "HomePanel");
+    NewsPanelLinks::PlacePanel();
     Key(menu->homePanel, "OpenSongSelectionMenu", "labelPlay", [menu] { menu->OpenSongSelectionMenu(false); });
     Key(menu->homePanel, "OpenSongSelectionMenu(true)", "labelPartyMode", [menu] { menu->OpenSongSelectionMenu(true); });
     Key(menu->homePanel, "OpenMultiplayerLobbyMenu", "labelMultiplayer", op(&M::OpenMultiplayerLobbyMenu));
