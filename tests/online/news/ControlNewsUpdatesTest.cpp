@@ -238,6 +238,26 @@ TEST_F(ControlNewsUpdatesTest, LinksWalkTheMenuStepByStep)
     }
 }
 
+TEST_F(ControlNewsUpdatesTest, IndicatorPointsAtItsNamedPlaceAfterItsWait)
+{
+    server->Script(NEWS, Reply::Body(200, Feed({R"({"id":1,"url":"SongSelection.Indicator:PlayKey"})"})));
+    ControlNewsUpdates* news = Panel();
+    auto* other = engine::GameObject::Create("Other");
+    auto* key = engine::GameObject::Create("PlayKey");
+    key->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+    news->m_indicatorObjects = {{other->transform(), "Other"}, {key->transform(), "PlayKey"}};
+    news->indicator = engine::GameObject::Create("Pointer");
+    news->indicator->SetActive(false);
+    news->CheckUrl();
+    Frames(10, 0.1);
+    EXPECT_FALSE(news->indicator->activeSelf()) << "not before 1.25 s";
+    Frames(5, 0.1);
+    ASSERT_TRUE(news->indicator->activeSelf());
+    EXPECT_EQ(news->indicator->transform()->parent(), news->transform());
+    EXPECT_LT(engine::Vector3::Distance(news->indicator->transform()->position(), engine::Vector3(1, 2, 3)), 1e-4f);
+    EXPECT_EQ(menu.steps, (std::vector<std::string>{"songs"}));
+}
+
 TEST_F(ControlNewsUpdatesTest, ImportsWaitForTheSongSelectionAndRefuseOtherAddresses)
 {
     server->Script("/profile.json", Reply::Body(200, R"({"name":"Shared"})"));
