@@ -10,9 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSingletons.h"
-#include "engine/services/Analytics.h"
 #include "engine/util/Crypto.h"
 #include "engine/util/NumberText.h"
+#include "state/AnalyticsSend.h"
 #include "state/Game_InfoProvider.h"
 #include "state/SongListSortFilterSaveObject.h"
 
@@ -267,7 +267,7 @@ void DirectPlay::SendSongSelected(const Game_Track& track, const Chart& chart, c
         subMode = info->orvexSettings->ModfierSubMode != 0;
     }
     const bool rhythm = mode == Mode::Normal || mode == Mode::Challenge;
-    engine::Analytics::Instance().SendCustomEvent(
+    orvex::SendAnalyticsEvent(
         "song_selected",
         {
             {"song_name", track.m_name + " by " + track.m_author},

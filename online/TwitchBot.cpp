@@ -1,5 +1,6 @@
 #include "online/TwitchBot.h"
 
+#include "engine/core/GameObject.h"
 #include "powerups/ControlInvaders.h"
 
 namespace orvex {
@@ -12,6 +13,33 @@ void TwitchBot::PauseMenuStart()
 void TwitchBot::PauseMenuEnd()
 {
     if (ControlInvaders* swarm = ControlInvaders::GetInstance()) swarm->PauseAll(false);
+}
+
+void TwitchBot::Start()
+{
+    if (s_instance && s_instance != this) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    s_instance = this;
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+engine::Routine TwitchBot::ResetRainbow(float duration) { co_await engine::WaitForSeconds{duration}; }
+engine::Routine TwitchBot::ResetColor(float duration) { co_await engine::WaitForSeconds{duration}; }
+engine::Routine TwitchBot::ResetSpeed(float duration) { co_await engine::WaitForSeconds{duration}; }
+engine::Routine TwitchBot::RegularEnableReload() { co_await engine::WaitForSeconds{enableReloadPeriod}; }
+
+void TwitchBot::ResetStatics()
+{
+    s_instance = nullptr;
+    active = debugZorbits = speedRunning = colorRunning = rainbowRunning = false;
+    warpEnabled = speedEnabled = superEnabled = colorEnabled = rainbowEnabled = false;
+    zorbitsMode = 0;
+    speedRoutine = colorRoutine = rainbowRoutine = engine::RoutineHandle();
+    bitsPool = 0;
+    currentInstalledSongs.reset();
+    defaultColors.reset();
 }
 
 }  // namespace orvex

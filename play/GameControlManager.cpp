@@ -25,6 +25,7 @@
 #include "notes/SpinObstacle.h"
 #include "notes/SpinWallHelper.h"
 #include "notes/Util_NoteHitEffectsStack.h"
+#include "online/platform/AnalyticsHelper.h"
 #include "play/SongEndChain.h"
 #include "play/SongLibraryLinks.h"
 #include "play/TrackController.h"
@@ -245,6 +246,8 @@ void GameControlManager::OnEnable()
 
         ChooseSongAudio();
         StoreInputs();
+        Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
+            "selected_difficulty", {{"difficulty", std::string(TrackDifficultyName(track.TrackDifficulty))}});
     }
 
     AdjustRoom();

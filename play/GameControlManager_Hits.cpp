@@ -7,12 +7,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/Analytics.h"
 #include "engine/tween/Tweens.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/LifeBarHelper.h"
 #include "notes/Util_NoteHitEffectsStack.h"
+#include "online/platform/AnalyticsHelper.h"
 #include "play/FailRules.h"
 #include "play/GameControlManager.h"
 #include "play/TutorialManager.h"
@@ -37,7 +37,7 @@ TrackDifficulty CurrentTrackDifficulty(const GameControlManager& d)
 void SendPlayResult(const GameControlManager& d, bool bailedOut)
 {
     const PlayInputs& in = d.inputs();
-    engine::Analytics::Instance().SendCustomEvent(
+    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
         "song_play_result", {{"song_name", in.name + " by " + in.author},
                              {"practice_mode", in.PracticeMode},
                              {"difficulty", std::string(TrackDifficultyName(CurrentTrackDifficulty(d)))},

@@ -1,5 +1,6 @@
 // The modifier report of a play and the tutorial's modifier switch.
 #include "play/ActiveModifiers.h"
+#include "online/platform/AnalyticsHelper.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
@@ -64,7 +65,7 @@ std::vector<std::string> GameControlManager::GetActiveModifers()
     if (r.usingGridScale > 0) usingGridScale = r.usingGridScale;
     if (r.usingCollSize > 0) usingCollSize = r.usingCollSize;
     for (const engine::AnalyticsEvent& event : r.events)
-        engine::Analytics::Instance().SendCustomEvent(event.name, event.values);
+        orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(event.name, event.values);
     return r.labels;
 }
 

@@ -9,13 +9,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/render/Camera.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/RoomService.h"
 #include "engine/tween/Tweens.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XR.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
+#include "online/platform/AnalyticsHelper.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndResults.h"
 #include "play/TrackController.h"
@@ -83,7 +83,7 @@ void SendPlayResult(const GameControlManager& d, const char* result)
 {
     const PlayInputs& in = d.inputs();
     const TrackDifficulty difficulty = d.trackController ? d.trackController->TrackDifficulty : in.playDifficulty;
-    engine::Analytics::Instance().SendCustomEvent(
+    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
         "song_play_result", {{"song_name", in.name + " by " + in.author},
                              {"practice_mode", PracticeNow()},
                              {"difficulty", std::string(TrackDifficultyName(difficulty))},

@@ -24,6 +24,8 @@
 #include "charts/PacksProvider.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SongsProvider.h"
+#include "online/platform/SceneAnalyticsReport.h"
+#include "shell/NewsPanelLinks.h"
 #include "stages/Game_TileManager.h"
 #include "stages/StageTileLightInteractions.h"
 #include "stages/StagesProvider.h"
@@ -556,6 +558,7 @@ void BuildOnboarding(engine::GameObject* root)
 
 void BuildMenuControllerRoom()
 {
+    Data::Analytics::SceneAnalyticsReport::Place();
     engine::GameObject::Create("[Oculus]");
     // The rig first: its set-up is loaded when the room wakes and takes the headset.
     engine::XRRig* rig = engine::XRRig::Create("Simulator");
@@ -619,6 +622,7 @@ void BuildMenuControllerRoom()
     auto op = [menu](void (M::*f)()) { return [menu, f] { (menu->*f)(); }; };
 
     menu->homePanel = Canvas(panels, "HomePanel");
+    NewsPanelLinks::PlacePanel();
     Key(menu->homePanel, "OpenSongSelectionMenu", "labelPlay", [menu] { menu->OpenSongSelectionMenu(false); });
     Key(menu->homePanel, "OpenSongSelectionMenu(true)", "labelPartyMode", [menu] { menu->OpenSongSelectionMenu(true); });
     Key(menu->homePanel, "OpenMultiplayerLobbyMenu", "labelMultiplayer", op(&M::OpenMultiplayerLobbyMenu));

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "online/AchievementsController.h"
+#include "online/platform/SceneAnalyticsReport.h"
 #include "shell/HubScenes.h"
 #include "shell/LeaderboardPanelLinks.h"
 #include "shell/Util_FadeOverlay.h"
@@ -19,6 +20,7 @@ void RegisterResultsScene()
     Game_ScoreSceneController::unlockAchievement = AchievementsController::UnlockAchievement;
     engine::SceneManager::RegisterScene(Game_ScoreSceneController::SCENE, [] {
         auto* root = engine::GameObject::Create("[GameEnd]");
+        Data::Analytics::SceneAnalyticsReport::Place(root);
         auto* anchor = engine::GameObject::CreateChild(root, "KeyboardAnchor");
         auto* controller = root->AddComponent<Game_ScoreSceneController>();
         controller->keyboardAnchor = anchor;

@@ -45,6 +45,7 @@
 #include "notes/NoteEnablerController.h"
 #include "notes/ScoreInterfaceController.h"
 #include "notes/WallTemplates.h"
+#include "online/platform/SceneAnalyticsReport.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
@@ -303,6 +304,7 @@ void HitSounds()
 
 void BuildStage()
 {
+    Data::Analytics::SceneAnalyticsReport::Place();
     // Rig: headset camera with the head collider, orbs on the controllers.
     auto* rig = engine::XRRig::Create("Simulator");
     auto* camera = rig->headsetCamera();

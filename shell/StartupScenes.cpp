@@ -17,6 +17,7 @@
 #include "engine/vr/SnapDropZone.h"
 #include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XRRig.h"
+#include "online/platform/SceneAnalyticsReport.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "online/server/GameServerClient.h"
 #include "shell/GameStartScene.h"
@@ -290,6 +291,7 @@ void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
 
 void BuildMenuRoom()
 {
+    Data::Analytics::SceneAnalyticsReport::Place();
     engine::GameObject::Create("[Oculus]");
     // The rig first: its set-up is loaded when the room wakes and takes the headset.
     engine::XRRig* rig = engine::XRRig::Create("Simulator");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
 
 namespace engine {
 
@@ -33,6 +34,7 @@ void Analytics::Reset() { Slot() = Analytics(); }
 
 bool Analytics::SendCustomEvent(const std::string& name, AnalyticsValues values)
 {
+    if (!m_failure.empty()) throw std::runtime_error(m_failure);
     if (!m_enabled || name.empty()) return false;
     AnalyticsEvent event{name, {}};
     // The lambdas name the pair, not structured bindings: capturing a

@@ -50,7 +50,12 @@ public:
     // False (and nothing kept) while disabled or for an empty name. A value
     // name given twice keeps its last value in its first place, as a
     // dictionary would.
+    // Throws std::runtime_error with the failure text while one is set.
     bool SendCustomEvent(const std::string& name, AnalyticsValues values = {});
+
+    // Tests: makes every later send throw with this text (a service that
+    // refuses the event); an empty text sends again.
+    void SetFailure(std::string message) { m_failure = std::move(message); }
 
     const std::vector<AnalyticsEvent>& events() const { return m_events; }
     // Events of one name, in order.
@@ -67,6 +72,7 @@ private:
     bool m_enabled = true;
     std::vector<AnalyticsEvent> m_events;
     std::filesystem::path m_outputFile;
+    std::string m_failure;
 };
 
 }  // namespace engine

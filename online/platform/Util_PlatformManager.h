@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/services/StoreTypes.h"
 #include "online/platform/UserFriends.h"
+#include "online/platform/Util_AchievementsManager.h"
 #include "state/PlatformStatus.h"
 
 #include <cstdint>
@@ -14,14 +15,6 @@
 #include <vector>
 
 namespace orvex {
-
-// The achievements cache of the chosen platform; it holds nothing yet.
-class Util_AchievementsManager {
-public:
-    explicit Util_AchievementsManager(bool debug) : debugMode(debug) {}
-    bool debugMode = false;
-    std::map<std::string, bool> unlocked;
-};
 
 // The marker components whose scene objects choose the platform.
 class Util_OculusHelper : public engine::Behaviour {

@@ -4,8 +4,8 @@
 #include "charts/OrvexsFinder.h"
 #include "charts/StageCatalogue.h"
 #include "engine/core/SceneSingletons.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/StorePlatform.h"
+#include "online/platform/AnalyticsHelper.h"
 #include "online/server/GameServerClient.h"
 #include "state/Game_InfoProvider.h"
 
@@ -75,7 +75,7 @@ bool ChallengePlay::TryPlaySelectedChallenge()
                     if (entry.Id == id) entry.OculusChallenge = reply.data;
         });
     }
-    engine::Analytics::Instance().SendCustomEvent("challenge_selected",
+    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent("challenge_selected",
                                                   {{"challenge", challenge.Name}, {"game_mode", "Challenge"}});
     const bool spin = Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE;
     const bool spiral = Game_InfoProvider::SpiralModeEnabled();

@@ -13,10 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Random.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/vr/LaserPointer.h"
+#include "online/platform/AnalyticsHelper.h"
 #include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
 #include "state/SceneFade.h"
@@ -204,7 +204,7 @@ void SongSelectionManager::PlaySelectedSong(bool forcePlay)
                        : std::string();
         }
         const bool party = info->orvexSettings && info->orvexSettings->OnPartyMode;
-        engine::Analytics::Instance().SendCustomEvent(
+        orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
             "song_selected", {
                                  {"song_name", track.m_name + " by " + track.m_author},
                                  {"game_mode", InRoomNow() ? "Multiplayer" : party ? "Party" : "Singleplayer"},

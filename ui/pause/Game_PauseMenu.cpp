@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
+#include "online/platform/AnalyticsHelper.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
@@ -395,7 +395,7 @@ void Game_PauseMenu::OnSongSkip()
 {
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info || !info->isOnNonStopPlay) return;
-    engine::Analytics::Instance().SendCustomEvent(
+    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
         "song_play_result", {{"song_name", info->TrackName + " by " + info->Author},
                              {"practice_mode", Game_InfoProvider::PracticeMode()},
                              {"difficulty", std::string(TrackDifficultyName(info->CurrentDifficulty))},

@@ -7,11 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
-#include "engine/services/Analytics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
 #include "notes/ScoreInterfaceController.h"
+#include "online/platform/AnalyticsHelper.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
@@ -184,7 +184,7 @@ void Game_PauseMenu::Interface__UpdateLanguage(bool increment)
     const std::string& code = languages[static_cast<std::size_t>(index)];
     Game_InfoProvider::SetCurrentLangString(code);
     UpdateAllSettingsStrings();
-    engine::Analytics::Instance().SendCustomEvent("selected_language", {{"play_language", code}});
+    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent("selected_language", {{"play_language", code}});
 }
 
 void Game_PauseMenu::UpdateLanguageText() { Write(m_languageText, GetLabelLocale("labelLanguageName")); }

@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
-#include "engine/services/Analytics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Format.h"
 #include "engine/util/NumberText.h"
+#include "online/platform/AnalyticsHelper.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
@@ -186,7 +186,7 @@ void OnboardingManagementController::Interface__OnTrySetLanguage(bool increment)
 
 void OnboardingManagementController::Interface__OnboardingFinish(int status)
 {
-    engine::Analytics::Instance().SendCustomEvent("onboarding_status", {{"completed", std::to_string(status)}});
+    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent("onboarding_status", {{"completed", std::to_string(status)}});
     SongSelectionManager* menu = Menu();
     if (menu) menu->SaveSystemSettings();
     SetActive(OnboardingMainWrap, false);
