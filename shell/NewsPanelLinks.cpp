@@ -16,6 +16,10 @@ void NewsPanelLinks::Install()
 {
     static NewsPanelLinks links;
     ControlNewsUpdates::menuLinks = &links;
+    // A notice's "Multiplayer" link opens the menu's lobby, as its lobby key does.
+    ControlNewsUpdates::openMultiplayerLobby = [] {
+        if (auto* menu = SongSelectionManager::s_instance) menu->OpenMultiplayerLobbyMenu();
+    };
 }
 
 ControlNewsUpdates* NewsPanelLinks::PlacePanel()

@@ -15,7 +15,7 @@ void Game_Stage::OnEnable()
 
 void Game_Stage::CheckLock()
 {
-    if (m_achievementUnlocker && m_achievementUnlocker->isUnlocked) m_stageIsActive = true;
+    if (m_achievementUnlocker && m_achievementUnlocker->IsUnlocked()) m_stageIsActive = true;
 }
 
 engine::Routine Game_Stage::CheckLockAfterWait()

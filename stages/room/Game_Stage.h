@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "state/AchievementGate.h"
 
 #include <string>
 
@@ -10,13 +11,6 @@ class Renderer;
 }  // namespace engine
 
 namespace orvex {
-
-// An achievement as a scene item: whether the user has unlocked it. The
-// store's achievement reader sets the flag; a locked stage item reads it.
-class Util_AchievementItem : public engine::Behaviour {
-public:
-    bool isUnlocked = false;
-};
 
 // One stage of the record-player room as a physical item: the stage scene it
 // plays, its readable name and, for a custom stage, its bundle. A stage can
@@ -33,7 +27,7 @@ public:
     engine::Renderer* m_BackgroundRenderer = nullptr;
     engine::Renderer* m_CoverRenderer = nullptr;
     bool m_runAtStart = true;
-    Util_AchievementItem* m_achievementUnlocker = nullptr;
+    const AchievementGate* m_achievementUnlocker = nullptr;  // the online layer's achievement item
     float m_waitBeforeCheck = 1.0f;
     bool IsRandom = false;
     bool IsCustomStage = false;

@@ -12,6 +12,13 @@
 
 namespace {
 
+// Stands in for the online layer's achievement item, which answers from the store.
+class Achievement : public engine::Behaviour, public orvex::AchievementGate {
+public:
+    bool IsUnlocked() const override { return unlocked; }
+    bool unlocked = false;
+};
+
 using orvex::Game_Stage;
 using orvex::Game_StagesProvider;
 
@@ -82,7 +89,7 @@ TEST_F(GameStagesProviderTest, AnUnlockedAchievementLiftsTheLockAtTheNextEnablin
     object->SetActive(false);
     auto* lock = engine::GameObject::CreateChild(object, "[Locked]");
     auto* stage = object->AddComponent<Game_Stage>();
-    auto* achievement = engine::GameObject::Create("[Achievement]")->AddComponent<orvex::Util_AchievementItem>();
+    auto* achievement = engine::GameObject::Create("[Achievement]")->AddComponent<Achievement>();
     stage->m_stageIsActive = false;
     stage->m_inactiveHolder = lock;
     stage->m_achievementUnlocker = achievement;
@@ -91,7 +98,7 @@ TEST_F(GameStagesProviderTest, AnUnlockedAchievementLiftsTheLockAtTheNextEnablin
     EXPECT_FALSE(stage->m_stageIsActive);
     EXPECT_TRUE(lock->activeSelf());
 
-    achievement->isUnlocked = true;
+    achievement->unlocked = true;
     object->SetActive(false);
     object->SetActive(true);
     EXPECT_TRUE(stage->m_stageIsActive);
@@ -104,8 +111,8 @@ TEST_F(GameStagesProviderTest, ADelayedLockCheckWaitsBeforeLooking)
     object->SetActive(false);
     auto* lock = engine::GameObject::CreateChild(object, "[Locked]");
     auto* stage = object->AddComponent<Game_Stage>();
-    auto* achievement = engine::GameObject::Create("[Achievement]")->AddComponent<orvex::Util_AchievementItem>();
-    achievement->isUnlocked = true;
+    auto* achievement = engine::GameObject::Create("[Achievement]")->AddComponent<Achievement>();
+    achievement->unlocked = true;
     stage->m_stageIsActive = false;
     stage->m_runAtStart = false;
     stage->m_inactiveHolder = lock;
