@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -258,6 +261,30 @@ TEST_F(ShooterPreviewTest, TheGunShootsOncePerPressAndOnlyAtItsLayer)
     Frames(3);
     EXPECT_EQ(M().currentKillCount, kills + 1);
     EXPECT_TRUE(drone->gameObject()->activeSelf());
+}
+
+TEST(ShooterPreviewParts, ASpawnerWithoutTemplatesAndAGunWithoutAHandDoNothingAndSaySoOnce)
+{
+    engine::ResetEngine();
+    engine::Log::SetConsoleEnabled(false);
+    std::vector<std::string> lines;
+    engine::Log::AddCallback([&lines](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+    auto* spawner = GameObject::Create("spawner")->AddComponent<Z::ZorbitsSpawner>();
+    spawner->SpawnerEnabled = true;
+    auto* gun = GameObject::Create("gun")->AddComponent<Z::GunController>();  // no rig: no hand
+    gun->ShootPoint = GameObject::CreateChild(gun->gameObject(), "muzzle")->transform();
+    gun->canShoot = true;
+    for (int i = 0; i < 72 * 10; ++i) engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "The spawner has no drone templates"), 1);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<Z::Zorbits>().empty());
+    EXPECT_FALSE(gun->enabled()) << "off while no headset set-up is loaded";
+    engine::XR::LoadSetup("desk");
+    EXPECT_TRUE(gun->enabled());
+    for (int i = 0; i < 3; ++i) engine::Runtime::Step(1.0 / 72.0);
+    EXPECT_EQ(gun->transform()->parent(), nullptr);
+    EXPECT_FALSE(gun->canShoot) << "the one shot went nowhere";
+    EXPECT_EQ(spawner->SpawnBoss(nullptr), 0);
+    engine::ResetEngine();
 }
 
 }  // namespace
