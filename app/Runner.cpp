@@ -93,6 +93,15 @@ int RunGame(const RunOptions& options, std::string& error)
     LocalStatsUser::Install(nullptr);
     engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(options.hz)));
     UseRoomServer(options);
+    if (!options.scene.scene.empty()) {
+        // A developer scene runs until its limit: nothing in it ends by itself.
+        const std::int64_t frames = options.frames > 0    ? options.frames
+                                    : options.seconds > 0 ? static_cast<std::int64_t>(std::ceil(options.seconds * options.hz))
+                                                          : static_cast<std::int64_t>(std::ceil(5.0 * options.hz));
+        const int code = RunDeveloperScene(options.scene, frames, options.hz, options.printReport, error);
+        engine::Runtime::Shutdown();
+        return code;
+    }
     if (options.editor.enabled) {
         const int code = RunEditor(options.editor, options.hz, options.printReport, error);
         engine::Prefs::Save();

@@ -7,6 +7,7 @@
 #include "app/EditorRun.h"
 #include "app/LaunchOptions.h"
 #include "app/NotePlayer.h"
+#include "app/SceneRun.h"
 
 namespace orvex {
 
@@ -40,6 +41,7 @@ struct RunOptions {
     bool printReport = true;   // the progress and results lines on standard output
     std::string screenshotFolder;  // a PNG of each menu panel the run passes (empty: none)
     EditorRunOptions editor;   // a run of the chart editor instead of the game
+    SceneRunOptions scene;     // a run of one developer scene instead of the game
 };
 
 // The process exit codes of a run.

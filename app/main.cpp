@@ -87,6 +87,12 @@ int main(int argc, char** argv)
     app.add_option("--editor-script", editor.script,
                    "Replay the editor inputs of this file: key [ctrl+]NAME, hold [ctrl+]NAME FRAMES, click X Y, "
                    "wait FRAMES");
+    app.add_option("--scene", run.scene.scene,
+                   "Open this developer scene instead of the game (\"Dev Prototype\"); runs --frames or --seconds, "
+                   "5 s by default");
+    app.add_option("--scene-script", run.scene.script,
+                   "With --scene: replay the inputs of this file: key NAME, hold NAME FRAMES, button NAME FRAMES, "
+                   "axis NAME VALUE, mouse X Y, click BUTTON, trigger left|right, wait FRAMES");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

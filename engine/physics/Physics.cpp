@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -74,7 +75,14 @@ PhysicsWorld::PhysicsWorld() {
     std::fill(std::begin(m_matrix), std::end(m_matrix), 0xFFFFFFFFu);
     // Made on first use (the first collider or query), which is early enough:
     // before that there is nothing to step.
-    Runtime::AddHook(FramePhase::PhysicsStep, [] { PhysicsWorld::get().Step(); }, 0, true);
+    Runtime::AddHook(
+        FramePhase::PhysicsStep,
+        [] {
+            PhysicsWorld::get().Step();
+            // Solid touches come after the trigger contacts of the same step.
+            CollisionContacts::Step();
+        },
+        0, true);
     Runtime::AddResetHandler([] { PhysicsWorld::get().Reset(); });
 }
 
