@@ -140,10 +140,11 @@ TEST_F(VersusManagerTest, OneManagerLivesAcrossLoadsAndMakesItsClientWhenThePlat
     EXPECT_EQ(client->ID, std::optional<std::string>("777"));
     EXPECT_EQ(client->Username, std::optional<std::string>("Kel"));
 
-    auto* second = engine::GameObject::Create("Versus 2");
+    // Held by handle: the pointer is freed once the second manager removes its object.
+    const engine::Handle<engine::GameObject> second(engine::GameObject::Create("Versus 2"));
     second->AddComponent<Versus_Manager>();
     engine::Runtime::Step(1.0 / 72.0);
-    EXPECT_TRUE(second == nullptr || engine::Handle<engine::GameObject>(second) == nullptr);
+    EXPECT_EQ(second, nullptr);
     EXPECT_EQ(Versus_Manager::s_Instance, manager);
 
     engine::SceneManager::RegisterScene("Other", [] {});

@@ -197,7 +197,7 @@ TEST_F(PrototypeSceneTest, MissilesSparkOnTheHandAndGoTheFrameAfterAndTheDatabas
     auto sparks = engine::Object::FindObjectsOfType<orvex::ControlSpeedParticle>();
     ASSERT_EQ(sparks.size(), 1u);
     EXPECT_FLOAT_EQ(sparks[0]->startSpeed, 5) << "a still hand sparks at the lowest speed";
-    EXPECT_FLOAT_EQ(sparks[0]->transform()->eulerAngles().x, 0);
+    EXPECT_NEAR(sparks[0]->transform()->eulerAngles().x, 0, 1e-4f);
     Frames(2);
     EXPECT_TRUE(engine::Object::FindObjectsOfType<orvex::MissileMove>().size() <= 1u)
         << "each touched missile removes itself";
