@@ -38,7 +38,12 @@ bool InRoomNow()
     return service.isConnected() && service.inRoom();
 }
 
-bool SpinModeOn() { return Game_InfoProvider::s_instance && Game_InfoProvider::SpinModeTypeToInt() != 0; }
+// Spin is on while a spin amount is chosen. The spin type number cannot tell: it is -1 with no
+// spin and 0 for a quarter turn.
+bool SpinModeOn()
+{
+    return Game_InfoProvider::s_instance && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE;
+}
 bool SpiralModeOn() { return Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled(); }
 
 }  // namespace

@@ -250,8 +250,14 @@ TEST_F(SongChoiceTest, SearchEnterListsWithoutSelecting)
 struct Stages : orvex::StageCatalogue {
     std::vector<orvex::StageModel> list;
     int current = 0;
-    const std::vector<orvex::StageModel>& ActiveStageList(bool, bool) const override { return list; }
+    const std::vector<orvex::StageModel>& ActiveStageList(bool spin, bool spiral) const override
+    {
+        askedSpin = spin;
+        askedSpiral = spiral;
+        return list;
+    }
     int ActiveStageIndex(bool, bool) const override { return current; }
+    mutable bool askedSpin = false, askedSpiral = false;
     orvex::StageModel GetExperienceStageModelBySongTag(const std::string& tag) const override
     {
         for (const auto& stage : list)
@@ -337,6 +343,21 @@ TEST_F(HandOverTest, RandomEntryPlaysOneOfTheOthers)
         scenes.insert(orvex::Game_InfoProvider::NextSceneToLoad);
     }
     EXPECT_EQ(scenes, (std::set<std::string>{"00.Stage"}));
+}
+
+// The spin stage list serves a play with a spin amount, and only such a play.
+TEST_F(HandOverTest, TheSpinStageListServesOnlyAPlayWithASpinAmount)
+{
+    using orvex::RotationMode;
+    for (RotationMode mode : {RotationMode::NONE, RotationMode::QUARTER, RotationMode::HALF, RotationMode::FULL,
+                              RotationMode::PLUS}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        orvex::Game_InfoProvider::SetRotationModeEnabled(mode);
+        menu->PlaySelectedSong(false);
+        EXPECT_EQ(stages.askedSpin, mode != RotationMode::NONE);
+        EXPECT_FALSE(stages.askedSpiral);
+    }
+    orvex::Game_InfoProvider::SetRotationModeEnabled(RotationMode::NONE);
 }
 
 TEST_F(HandOverTest, ExperienceStagesServeOnlyTheirSongs)
