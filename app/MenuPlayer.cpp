@@ -12,6 +12,7 @@
 #include "engine/vr/ControllerState.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
+#include "online/ControlNewsUpdates.h"
 #include "selection/lists/ListCells.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
@@ -534,6 +535,12 @@ void Decide(SongSelectionManager& menu, double time)
                 return;
             }
         }
+    }
+    // A later launch can put the news in front of the menu: the player reads it and goes on.
+    if (auto* news = ControlNewsUpdates::s_instance; news && ControlNewsUpdates::ForceNewsOpen && Shown(news->continueButton)) {
+        Reached("news", news->gameObject());
+        news->Interface__DoTweenToRest();
+        return;
     }
     if (s_job->job.tutorial >= 0) {
         Tutorial(menu, time);

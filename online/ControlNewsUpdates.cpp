@@ -105,7 +105,9 @@ void ControlNewsUpdates::Start()
 void ControlNewsUpdates::LateUpdate()
 {
     if (ForceNewsOpen) {
-        if (!m_forcedExpanded && listLoaded) {
+        // Without waiting for the list: a feed that fails must still show
+        // Continue, or the player is left with neither news nor home panel.
+        if (!m_forcedExpanded) {
             m_forcedExpanded = true;
             Expand(true);
         }

@@ -26,6 +26,7 @@
 #include "selection/PlaylistManagementController.h"
 #include "selection/lists/SongListSortFilterSettings.h"
 #include "selection/menu/MenuScreens.h"
+#include "selection/menu/HomeNewsPrompt.h"
 #include "selection/menu/VersusSongSelection.h"
 #include "state/Game_InfoProvider.h"
 #include "state/SceneFade.h"
@@ -417,7 +418,7 @@ void SongSelectionManager::PlayBackSound()
 
 void SongSelectionManager::OpenHomeMenu()
 {
-    // A due news prompt would open the news panel here, before anything else changes.
+    if (ForceNewsPromptOpen(infoProvider)) return;
     SwitchTo(Panel::Home, homePanel, false);
     PlayBgAudio();
 }

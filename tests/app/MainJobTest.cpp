@@ -670,6 +670,14 @@ TEST_F(MenuJobTest, AFirstRunPassesOnboardingAndALaterOneStartsAtHomeBothWithThe
     const PlayOutcome second = PlayPrinted("Lantern Run", "Normal", out);
     ASSERT_TRUE(second.reachedResults) << out;
     EXPECT_EQ(second.score, chart.fullCombo);
+    // The second launch is the first with a news prompt due: the news stands
+    // in front of home and its Continue leads on to it.
+    EXPECT_EQ(MenuLines(out), (std::vector<std::string>{"news", "home", "song selection"}));
+
+    // Continue stamped the prompt: the next launch starts at home again.
+    Reset();
+    const PlayOutcome third = PlayPrinted("Lantern Run", "Normal", out);
+    ASSERT_TRUE(third.reachedResults) << out;
     EXPECT_EQ(MenuLines(out), (std::vector<std::string>{"home", "song selection"}));
 }
 
