@@ -71,7 +71,8 @@ void GameControlManager::InitPowerupManager()
     };
     PowerupEffects* effects = PowerupEffects::s_instance;
     if (effects) effects->attackParent = PowerupAttackParent();
-    manager->Init(m_powerupDriver.get(), Game_ScoreManager::s_instance, Game_InfoProvider::s_instance, nullptr, effects);
+    manager->Init(m_powerupDriver.get(), Game_ScoreManager::s_instance, Game_InfoProvider::s_instance,
+                  effects ? effects->powerupTemplate : nullptr, effects);
     // A power-up play is no play of one's own: its score is not uploaded.
     if (PowerupModeActive()) DisableScoreUpload();
     if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->powerupModeActive = PowerupModeActive();

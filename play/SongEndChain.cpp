@@ -19,6 +19,7 @@
 #include "play/GameControlManager.h"
 #include "play/SongEndResults.h"
 #include "play/TrackController.h"
+#include "powerups/PowerupManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/PlayInputs.h"
@@ -288,6 +289,9 @@ void SongEndChain::InvokePreloader()
 
 void SongEndChain::LeaderboardAndStatsMangement()
 {
+    // A colour hit that still runs ends with the play: the results and the
+    // menu show the player's own note colours.
+    if (PowerupManager::s_instance) PowerupManager::s_instance->ResetRandomColors();
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (driver->SongFinishedCorrectly) {
         const bool practice = m_practiceRun || PracticeNow();

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "powerups/PowerupManager.h"
@@ -107,7 +108,10 @@ void PowerupEffects::DeactivateShield()
 void PowerupEffects::TriggerAttack(bool outgoing, PType type)
 {
     PlayClip(outgoing ? clips.outgoingMissile : clips.incomingMissile);
-    if (outgoing) m_played.push_back("launch");
+    if (outgoing) {
+        m_played.push_back("launch");
+        if (launchParticles) launchParticles->Play();
+    }
     auto* object = attackParent ? engine::GameObject::CreateChild(attackParent, "Powerup Attack Missile")
                                 : engine::GameObject::Create("Powerup Attack Missile");
     auto* missile = object->AddComponent<PowerupAttackMissile>();
@@ -129,6 +133,7 @@ void PowerupEffects::TriggerShieldImpact(PType type)
 {
     PlayClip(clips.shieldImpact);
     m_played.push_back("shield impact");
+    if (impactParticles) impactParticles->Play();
     if (manager) manager->ShieldImpact(type);
 }
 
@@ -137,6 +142,7 @@ void PowerupEffects::TriggerNegativeImpact(PType type)
     if (manager) manager->AttackImpact(type);
     PlayClip(clips.negativeImpact);
     m_played.push_back("damage");
+    if (impactParticles) impactParticles->Play();
 }
 
 // ---------------------------------------------------------------- HUD

@@ -19,6 +19,7 @@ namespace engine {
 class Animator;
 class AudioSource;
 class GameObject;
+class ParticleSystem;
 class SpriteRenderer;
 class Text;
 }  // namespace engine
@@ -64,6 +65,12 @@ public:
     PowerupPingPongColor* pingPong = nullptr;
     // The driver's "Powerup Attack Parent", which turns with the track.
     engine::GameObject* attackParent = nullptr;
+    // What a host note carries (the scene's look of a power-up); the manager
+    // makes a bare one without it.
+    engine::GameObject* powerupTemplate = nullptr;
+    // Sparks where an attack lands or a shield takes it, and where one leaves.
+    engine::ParticleSystem* impactParticles = nullptr;
+    engine::ParticleSystem* launchParticles = nullptr;
     engine::Color positiveAuraColor = engine::Color::green, negativeAuraColor = engine::Color::red;
 
     // Every aura shown, by the power-up it belongs to.

@@ -62,6 +62,7 @@
 #include "ui/pause/PauseMenuLayout.h"
 #include "shell/StageLooks.h"
 #include "shell/SpiralStageScene.h"
+#include "shell/StagePowerupParts.h"
 #include "shell/StageRoomParts.h"
 #include "shell/StageSpinParts.h"
 #include "shell/StageTutorialParts.h"
@@ -442,6 +443,7 @@ void BuildStage()
         if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::GetInstance()) sounds->PlayPositionAnnounce(place);
     };
     MakeStageRoomParts(*score);
+    MakeStagePowerupParts(platform, headCollider, *score);
     score->playInterfaceSound = [](int clip) {
         if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::GetInstance()) sounds->PlayExtraSFX(clip, 1);
     };

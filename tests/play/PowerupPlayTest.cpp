@@ -6,7 +6,12 @@
 #include "engine/vr/XRRig.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_Note.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "play/SongEndChain.h"
+#include "powerups/ControlInvaders.h"
 #include "powerups/Powerup.h"
+#include "powerups/PowerupEffects.h"
 #include "powerups/PowerupManager.h"
 #include "powerups/PowerupRandom.h"
 #include "state/RoomEvents.h"
@@ -126,6 +131,71 @@ TEST_F(PowerupPlayTest, HittingAHostNoteCollectsItsPowerupOntoThePlatform)
     Powerup* held = manager->CollectedPowerup();
     EXPECT_EQ(held->State(), PState::Collected);
     EXPECT_EQ(held->transform()->parent(), manager->PlatformPowerupAnchor());
+}
+
+// The real stage of a power-up play: a collected power-up shows on the HUD
+// and the platform with its type's icon, firing a boost runs its effect,
+// and a rival's attack flies in and lands, a swarm hit filling the drones.
+TEST_F(PowerupPlayTest, TheStageShowsAndRunsThePowerupsOfARoomPlay)
+{
+    std::erase_if(normalNotes(), [](const auto& entry) { return entry.first < 10000; });
+    JoinRoom();
+    Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    GameControlManager* d = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return d->isPlaying; }, 72 * 30)) << "the room's wait ends";
+    PowerupManager* manager = PowerupManager::s_instance;
+    PowerupEffects* effects = PowerupEffects::s_instance;
+    ASSERT_TRUE(manager && effects && effects->hud && effects->platformWrapper);
+    PowerupHUD* hud = effects->hud;
+    EXPECT_FALSE(hud->wrapper->activeSelf());
+    EXPECT_FALSE(effects->platformWrapper->activeSelf());
+
+    Powerup* powerup = manager->SpawnPowerup();
+    ASSERT_TRUE(powerup);
+    // Made from the scene's template, its look is its own, not the template's.
+    ASSERT_TRUE(powerup->m_Wrap);
+    EXPECT_EQ(powerup->m_Wrap->transform()->parent(), powerup->transform());
+    powerup->type = PType::Multiplier;
+    manager->CollectPowerup(powerup);
+    ASSERT_TRUE(hud->wrapper->activeSelf());
+    EXPECT_EQ(hud->icon->sprite, effects->icons[static_cast<int>(PType::Multiplier)]);
+    EXPECT_NE(hud->icon->sprite, effects->icons[static_cast<int>(PType::Color)]);
+    EXPECT_EQ(hud->label->text(), PowerupManager::GetPowerupNameByType(PType::Multiplier));
+    EXPECT_TRUE(effects->platformWrapper->activeSelf());
+    EXPECT_EQ(effects->platformIcon->sprite, hud->icon->sprite);
+
+    d->ActivatePowerup();
+    EXPECT_FALSE(hud->wrapper->activeSelf());
+    EXPECT_FALSE(manager->HasCollectedPowerup());
+    EXPECT_GT(manager->TimeRemaining(PType::Multiplier), 0);
+    EXPECT_NE(std::find(effects->Played().begin(), effects->Played().end(), "burst"), effects->Played().end());
+
+    // A rival's attack as the manager starts it once the event is read
+    // (its checks have their own tests): the missile flies in and lands.
+    auto land = [&](PType type) {
+        const std::size_t before = effects->Played().size();
+        effects->TriggerAttack(false, type);
+        return StepUntil(
+            [&] {
+                return std::find(effects->Played().begin() + static_cast<long>(before), effects->Played().end(),
+                                 "damage") != effects->Played().end();
+            },
+            72 * 5);
+    };
+    ASSERT_TRUE(land(PType::Color)) << "the colour missile lands";
+    EXPECT_TRUE(manager->ColorPowerupActive());
+    EXPECT_TRUE(d->colorPowerupActive);
+    // Taking the results puts the player's own colours back.
+    d->GetComponent<SongEndChain>()->LeaderboardAndStatsMangement();
+    EXPECT_FALSE(d->colorPowerupActive);
+    ASSERT_TRUE(ControlInvaders::s_instance);
+    ASSERT_TRUE(land(PType::Zorbits)) << "the swarm missile lands";
+    ControlInvaders* swarm = ControlInvaders::s_instance;
+    ASSERT_GT(swarm->GetInvadersCount(), 0);
+    // Each drone fires from its own launcher, not from the template's.
+    auto* drone = swarm->central.scriptInvader.get();
+    ASSERT_TRUE(drone && drone->launcher);
+    EXPECT_EQ(drone->launcher->parent(), drone->transform());
 }
 
 }  // namespace
