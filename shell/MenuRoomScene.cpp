@@ -50,6 +50,7 @@
 #include "shell/HubScenes.h"
 #include "shell/LeaderboardPanelLinks.h"
 #include "shell/MenuRoomLayout.h"
+#include "shell/MenuRoomMultiplayerKeys.h"
 #include "shell/MenuRoomPanels.h"
 #include "shell/PreloaderController.h"
 #include "shell/SpiralStageScene.h"
@@ -659,6 +660,7 @@ void BuildMenuControllerRoom()
     Key(menu->songSelectionPanel, "OpenPromptPanel(0)", "labelRefreshSongs", [menu] { menu->OpenPromptPanel(0); });
     BuildSongPanel(root, menu);
     BuildSongInfo(menu->songSelectionPanel, menu);
+    BuildNonStopKeys(menu);
     PlaceMenuLeaderboardPanel(menu->songSelectionPanel, menu);
     BuildMenuAudio(root, menu, music);
 
@@ -670,6 +672,7 @@ void BuildMenuControllerRoom()
     menu->passwordCheckKick = Child(menu->passwordCheckPanel, "KickMessage");
     menu->passwordCheckStartCounter = Child(menu->passwordCheckPanel, "StartCounter");
     menu->passwordCheckNotAllReady = Child(menu->passwordCheckPanel, "NotAllReady");
+    BuildMultiplayerPanelKeys(menu);
     menu->howToPlayPanel = Canvas(panels, "HowToPlayPanel");
     Key(menu->howToPlayPanel, "BackFromTutorial", "labelBack", op(&M::BackFromTutorial));
     menu->playableTutorialPanel = Canvas(panels, "PlayableTutorialPanel");
