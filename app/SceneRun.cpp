@@ -11,6 +11,7 @@
 #include "engine/vr/Input.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
+#include "powerups/preview/EffectPreview.h"
 #include "powerups/preview/ShooterPreviewScene.h"
 #include "app/Runner.h"
 #include "state/Game_InfoProvider.h"
@@ -87,8 +88,10 @@ int RunDeveloperScene(const SceneRunOptions& options, std::int64_t frames, doubl
 {
     RegisterDeveloperScenes();
     RegisterShooterPreviewScene();
+    RegisterEffectPreviewScene();
     std::vector<std::string> names = DeveloperSceneNames();
     names.push_back(SHOOTER_PREVIEW_SCENE);
+    names.push_back(EFFECT_PREVIEW_SCENE);
     if (std::find(names.begin(), names.end(), options.scene) == names.end()) {
         error = "unknown scene '" + options.scene + "' (";
         for (std::size_t i = 0; i < names.size(); ++i) error += (i ? ", " : "") + names[i];

@@ -78,7 +78,7 @@ TEST_F(SceneRunTest, AnUnknownSceneIsABadOptionNamingTheScenesThereAre)
 {
     std::string error;
     EXPECT_EQ(orvex::RunGame(Options("0.Start"), error), orvex::EXIT_ERROR);
-    EXPECT_EQ(error, "unknown scene '0.Start' (Dev Prototype, Dev Shooter Preview)");
+    EXPECT_EQ(error, "unknown scene '0.Start' (Dev Prototype, Dev Shooter Preview, Dev Effect Preview)");
 }
 
 TEST_F(SceneRunTest, ThePrototypeSceneRunsItsScriptAndItsDatabaseDemoLogs)
