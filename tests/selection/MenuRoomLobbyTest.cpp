@@ -35,7 +35,7 @@ TEST_F(MenuRoomLobbyTest, TheOwnBadgeDrawsTheStoredBadgeInTheChosenModeWithTheSh
         OpenAtHome();
         auto* page = engine::Object::FindObjectOfType<orvex::PlayerDecalPanel>(true);
         ASSERT_NE(page, nullptr);
-        orvex::PlayerDecal* badge = page->singlePlayerDecal;
+        orvex::PlayerDecal* badge = page->singlePlayerDecal.get();
         ASSERT_NE(badge, nullptr);
         EXPECT_TRUE(badge->isSinglePlayer);
         EXPECT_EQ(badge->shown(), c.shown) << c.mode;

@@ -180,7 +180,7 @@ void BuildTexturesPreview(GameObject* parent)
 void BuildDecalPanel(GameObject* page)
 {
     auto* panel = page->AddComponent<PlayerDecalPanel>();
-    panel->panelDecal = Child(page, "PanelDecal")->AddComponent<PlayerDecal>();
+    panel->panelDecal = PlayerDecal::Create(Child(page, "PanelDecal")->transform());
     panel->colorPicker = Picker(page);
     GameObject* positions = Child(page, "PositionPicker");
     positions->SetActive(false);

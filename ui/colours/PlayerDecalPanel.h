@@ -50,14 +50,14 @@ public:
     engine::Toggle* seasonalToggle = nullptr;
     engine::GameObject* seasonalLeftButton = nullptr;
     engine::GameObject* seasonalRightButton = nullptr;
-    PlayerDecal* panelDecal = nullptr;
+    engine::Handle<PlayerDecal> panelDecal;  // a drawer missing its parts removes itself
     Utils::ColorPicker* colorPicker = nullptr;
     Utils::PlayerDecalPositionPicker* positionPicker = nullptr;
     // The four layer keys; exactly one, the edited layer's, is focused.
     std::array<KeyFocus*, 4> layerButtons{};
     std::vector<engine::GameObject*> hideForRim;
     // The badge shown beside the player outside a room (may be missing).
-    PlayerDecal* singlePlayerDecal = nullptr;
+    engine::Handle<PlayerDecal> singlePlayerDecal;
     PlayerDecalData panelDecalData;
     PlayerDecalElement panelDecalElement;
     bool bypassToggleActions = false;

@@ -67,7 +67,7 @@ protected:
         auto* object = engine::GameObject::Create("Badge");
         object->SetActive(false);
         panel = object->AddComponent<PlayerDecalPanel>();
-        panel->panelDecal = engine::GameObject::Create("Preview")->AddComponent<orvex::PlayerDecal>();
+        panel->panelDecal = orvex::PlayerDecal::Create(engine::GameObject::Create("Preview")->transform());
         panel->colorPicker = engine::GameObject::Create("ColorPicker")->AddComponent<orvex::Utils::ColorPicker>();
         panel->positionPicker =
             engine::GameObject::Create("PositionPicker")->AddComponent<orvex::Utils::PlayerDecalPositionPicker>();
