@@ -53,7 +53,7 @@ protected:
         room = Room_SceneManager::s_instance;
         ASSERT_NE(room, nullptr);
         ASSERT_NE(room->m_sleeveArranger, nullptr);
-        for (int i = 0; i < 72 && !Util_SongFinder::LoadComplete(); ++i) Step(1.0 / 72.0);
+        for (int i = 0; i < 600 && !Util_SongFinder::LoadComplete(); ++i) Step(1.0 / 72.0);
         ASSERT_TRUE(Util_SongFinder::LoadComplete());
     }
     static void Step(double seconds)

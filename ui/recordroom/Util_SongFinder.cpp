@@ -68,9 +68,20 @@ void Util_SongFinder::OnDestroy()
 void Util_SongFinder::StartLoad()
 {
     if (!s_instance || !OrvexsFinder::s_instance) return;
-    // The library may still be scanning: the list is built from what it has.
     if (!OrvexsFinder::FilesLoaded()) OrvexsFinder::UpdateOrvexsLists(false);
+    // A scan on its own thread writes the lists until it is done: the room's list waits for it.
+    if (!OrvexsFinder::FilesLoaded()) {
+        s_instance->m_waitForLibrary = true;
+        return;
+    }
     s_instance->RefreshSongsList();
+}
+
+void Util_SongFinder::Update()
+{
+    if (!m_waitForLibrary || !OrvexsFinder::FilesLoaded()) return;
+    m_waitForLibrary = false;
+    RefreshSongsList();
 }
 
 void Util_SongFinder::RefreshSongsList()

@@ -106,10 +106,13 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     engine::Routine FinishAfterWait();
+    // Set while the library scans on its own thread: its lists are the scan's until it is done.
+    bool m_waitForLibrary = false;
 };
 
 }  // namespace orvex
