@@ -68,8 +68,16 @@ void Util_SongFinder::OnDestroy()
 void Util_SongFinder::StartLoad()
 {
     if (!s_instance || !OrvexsFinder::s_instance) return;
-    if (!OrvexsFinder::FilesLoaded()) OrvexsFinder::UpdateOrvexsLists(false);
-    // A scan on its own thread writes the lists until it is done: the room's list waits for it.
+    if (!OrvexsFinder::FilesLoaded()) {
+        // The room's parts read the library's lists from their first frame, so the room scans on
+        // this thread: a scan beside it would still be writing the lists they read.
+        OrvexsFinder* library = OrvexsFinder::s_instance;
+        const bool threaded = library->UseThreadForTrackLoad;
+        library->UseThreadForTrackLoad = false;
+        OrvexsFinder::UpdateOrvexsLists(false);
+        library->UseThreadForTrackLoad = threaded;
+    }
+    // A scan already running on its own thread writes the lists until it is done: the list waits.
     if (!OrvexsFinder::FilesLoaded()) {
         s_instance->m_waitForLibrary = true;
         return;
