@@ -92,6 +92,12 @@ void ColorPicker::OnEnable()
         leftController = engine::GameObject::Find(LeftControllerLabel);
         rightController = engine::GameObject::Find(RightControllerLabel);
     }
+    engine::GameObject* hand = PointerHand(leftController, rightController);
+    SetControllerPointer(hand ? hand->transform() : nullptr);
+}
+
+engine::GameObject* PointerHand(engine::GameObject* leftController, engine::GameObject* rightController)
+{
     engine::GameObject* hand = rightController;
     if (Game_InfoProvider::ImAlive()) {
         // Both controllers forward the player's pointer-hand setting: 1 is the left hand.
@@ -101,7 +107,7 @@ void ColorPicker::OnEnable()
         if (SongSelectionManager::s_instance && SongSelectionManager::s_instance->PointerController() == 1)
             hand = leftController;
     }
-    SetControllerPointer(hand ? hand->transform() : nullptr);
+    return hand;
 }
 
 void ColorPicker::OnDisable()

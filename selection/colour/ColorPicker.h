@@ -32,6 +32,10 @@ namespace orvex::Utils {
 // The colours, badge and cover editors own pickers: listen to ColorSelected
 // while the editor shows, and call UpdateSelectedColorAndPos with what was
 // stored (or a position out of sight) when the edited colour changes.
+// The hand a laser picker follows: the left one when the running driver's or menu's
+// pointer-hand setting is 1, else the right one.
+engine::GameObject* PointerHand(engine::GameObject* leftController, engine::GameObject* rightController);
+
 class ColorPicker : public engine::Behaviour {
 public:
     // Listeners get the colour and the thumb's position in its parent's space.

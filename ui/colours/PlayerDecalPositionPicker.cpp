@@ -7,6 +7,7 @@
 #include "engine/vr/VRControllerEvents.h"
 #include "notes/PlayDriverView.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/colour/ColorPicker.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex::Utils {
@@ -17,15 +18,7 @@ void PlayerDecalPositionPicker::OnEnable()
         leftController = engine::GameObject::Find(LeftControllerLabel);
         rightController = engine::GameObject::Find(RightControllerLabel);
     }
-    engine::GameObject* hand = rightController;
-    if (Game_InfoProvider::ImAlive()) {
-        // The pointer-hand setting, forwarded by whichever controller runs: 1 is the left hand.
-        if (PlayDriverView::Current() && Game_InfoProvider::s_instance->orvexSettings &&
-            Game_InfoProvider::s_instance->PointerController() == 1)
-            hand = leftController;
-        if (SongSelectionManager::s_instance && SongSelectionManager::s_instance->PointerController() == 1)
-            hand = leftController;
-    }
+    engine::GameObject* hand = PointerHand(leftController, rightController);
     SetControllerPointer(hand ? hand->transform() : nullptr);
 }
 
