@@ -17,6 +17,10 @@ struct MenuRoomHooks {
     std::function<void()> clearAvatarJoinedRoom;
     // Starts the selected online challenge's song, once the menu has faded.
     std::function<void()> tryPlaySelectedChallenge;
+    // The room's power-up settings panel: its enable buttons follow the
+    // local player's role, and it shows the choice event 8 brought.
+    std::function<void()> showPowerupEnableButtons;
+    std::function<void()> syncPowerupPanelAfterEvent;
 
     static MenuRoomHooks& Get();
     static void Reset();
