@@ -101,6 +101,10 @@ protected:
 private:
     void CopyFigures();
     void AskAchievements();
+    // After a room's song (Game_ScoreSceneController_Room.cpp): the room's
+    // messages flow again, the player is no longer set as ready, and the
+    // song's winner is counted once the whole room has finished.
+    void EnterRoomResults();
     void BeginWayOn();
     std::uint64_t m_fadeToken = 0, m_fadeStartToken = 0;
 };

@@ -263,6 +263,7 @@ public:
     bool finalSyncCountdownStarted = false;
     double endSyncTimer = NO_SYNC_TIME;
     float timeUntilNextSyncCheck = 0;
+    bool forceSyncStart = false;  // the start waits for the count-down's end time
     bool hostPlayerQuit = false;
     bool wasDisconectionError = false;
     float lastRemainTimeCheck = 0;

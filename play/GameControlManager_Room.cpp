@@ -28,11 +28,12 @@ void GameControlManager::RegisterRoomHooks()
     RegisterVersusDriverHooks();
 }
 
-void GameControlManager::BeginFinalSyncCountdown(double endTime, bool /*forceStart*/)
+void GameControlManager::BeginFinalSyncCountdown(double endTime, bool forceStart)
 {
     endSyncTimer = endTime;
     finalSyncCountdownStarted = true;
     multiplayerPlayersInSync = true;
+    forceSyncStart = forceStart;
 }
 
 engine::Routine GameControlManager::SyncPlayersForMultiplayer()
@@ -51,21 +52,30 @@ engine::Routine GameControlManager::SyncPlayersForMultiplayer()
     setupTrace.push_back("waiting for the room's players");
     const float localTimeOut = engine::Time::time() + LOCAL_SYNC_TIME_OUT;
     const float hostTimeOut = engine::Time::time() + HOST_SYNC_TIME_OUT;
-    bool abort = false;
+    // The host's first check comes at once, then one every half second on
+    // the clock (not a count of frames, which would drift with the rate).
+    timeUntilNextSyncCheck = 0;
     while (!multiplayerPlayersInSync && engine::Time::time() < localTimeOut) {
         if (InRoom() && engine::RoomService::Instance().isMasterClient()) {
             if (timeUntilNextSyncCheck <= 0) {
-                timeUntilNextSyncCheck = SYNC_CHECK_INTERVAL;
-                if (engine::Time::time() >= hostTimeOut) abort = true;
-                Game_InfoProvider::CheckForSongStartSync(abort);
-            } else {
-                timeUntilNextSyncCheck -= engine::Time::deltaTime();
+                timeUntilNextSyncCheck += SYNC_CHECK_INTERVAL;
+                Game_InfoProvider::CheckForSongStartSync(engine::Time::time() >= hostTimeOut);
             }
+            timeUntilNextSyncCheck -= engine::Time::deltaTime();
         }
         SetPointer(false);
         co_await engine::NextFrame{};
     }
     setupTrace.push_back(multiplayerPlayersInSync ? "room in sync" : "room sync timed out");
+    // Only a forced start holds the song for the count-down's end; a network
+    // time of 1 s or less is not yet the room's.
+    while (forceSyncStart && (!finalSyncCountdownStarted ||
+                              (engine::RoomService::Instance().time() > 1 &&
+                               engine::RoomService::Instance().time() < endSyncTimer))) {
+        SetPointer(false);
+        co_await engine::NextFrame{};
+    }
+    forceSyncStart = false;
     multiplayerPlayersInSync = finalSyncCountdownStarted = false;
     endSyncTimer = NO_SYNC_TIME;
     if ((me = SessionPlayerState::Local())) me->readyForSync = false;

@@ -853,8 +853,14 @@ public:
     static constexpr float TALLY_INTERVAL = PeriodicShellTasks::TALLY_INTERVAL;
     // Set and cleared by the room code while the winners of a song are counted.
     bool doTallyWinners = false;
-    // Counts the win of the song just played once every room player is done.
+    // Counts the win of the song just played once every room player is done;
+    // while one still plays it stays pending (doTallyWinners) for the next try.
     void TallyingWinners();
+    // The room player with the highest score above 0, the earlier slot on a
+    // tie; none when nobody scored.
+    SessionPlayerState* TallyTopScorer() const;
+    // Songs whose tally has ended, for whoever waits on one (the runner).
+    int talliesDone = 0;
 
     // --- room events (state/Game_InfoProviderRoomEvents.cpp) ---
     // The last items of event 1 and event 8 as received; the song's go when

@@ -10,6 +10,7 @@
 #include "state/SessionPlayerState.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvex::testing {
 namespace {
@@ -121,6 +122,51 @@ TEST_F(RoomPlayTest, TheHostStopsWaitingAfterFifteenSecondsAndAPlayerWithoutTheE
     ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }, 72 * 30));
     EXPECT_NEAR(engine::Time::time() - mine, 20, 0.1f);
     EXPECT_EQ(SyncEventsSent(), 0);
+}
+
+TEST_F(RoomPlayTest, TheHostChecksAtOnceAndEveryHalfSecondAndItsCountDownEndsThreeSecondsOnItsNetworkClock)
+{
+    // A room where everyone is loaded: the host's first check, in the frame
+    // its stage is ready, already sends.
+    LoadAndWait(true);
+    ASSERT_EQ(SyncEventsSent(), 1);
+    const engine::RoomEvent& sent = rooms().sentEvents().back();
+    EXPECT_EQ(sent.receivers, engine::ReceiverGroup::All);
+    EXPECT_TRUE(sent.reliable);
+    EXPECT_NEAR(sent.content.get<double>(), rooms().time() + 3.0, 1e-6);
+
+    // The checks stay on their half-second marks for the whole wait: a player
+    // ready just after one starts the room at the next.
+    for (float after : {0.26f, 3.76f, 7.26f, 14.26f}) {
+        SCOPED_TRACE(after);
+        SetUp();
+        const float waitStart = LoadAndWait();
+        StepSeconds(after);
+        them->readyForSync = true;
+        const float marked = engine::Time::time();
+        ASSERT_TRUE(StepUntil([&] { return SyncEventsSent() == 1; }, 72));
+        const float sentAt = engine::Time::time() - waitStart;
+        EXPECT_LE(engine::Time::time() - marked, 0.5f + FRAME);
+        EXPECT_NEAR(sentAt, std::round(sentAt * 2) / 2, 1.5 * FRAME) << "off the half-second marks";
+    }
+}
+
+TEST_F(RoomPlayTest, OnlyAForcedStartWaitsForTheEndOfTheCountDown)
+{
+    // The host's event starts the song on the next frame, its 3 s margin aside.
+    LoadAndWait(true);
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }, 3));
+
+    SetUp();
+    LoadAndWait();
+    StepSeconds(1);  // a network time of the room's, past its first second
+    const double end = rooms().time() + 2.0;
+    driver->BeginFinalSyncCountdown(end, true);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(driver->isPlaying) << "held for the count-down";
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }, 72));
+    EXPECT_GE(rooms().time(), end);
+    EXPECT_LE(rooms().time(), end + 2 * FRAME);
 }
 
 TEST_F(RoomPlayTest, ACountDownEventFromAPlayerWhoIsNotTheHostChangesNothing)

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/services/RoomService.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "online/views/LeaderboardManagementController.h"
@@ -16,6 +17,8 @@
 #include "state/Game_InfoProvider.h"
 #include "state/ModifiersProfile.h"
 #include "state/PartyModeModel.h"
+#include "state/RoomEvents.h"
+#include "state/SessionPlayerState.h"
 #include "support/GameTestFixture.h"
 #include "support/TempDir.h"
 
@@ -254,6 +257,51 @@ TEST_F(ResultsSceneTest, ATypedPartyNameIsStoredAndKeptAmongTheLastNames)
     EXPECT_EQ(Game_InfoProvider::PartyModeUserName, "Zoe");
     ASSERT_TRUE(info->orvexSettings->LastPartyModeUsers);
     EXPECT_EQ(info->orvexSettings->LastPartyModeUsers->front(), "Zoe");
+}
+
+struct RoomPlayer : orvex::SessionPlayerState {
+    orvex::SessionStatsRecord stats;
+    orvex::SessionStatsRecord* SessionStats() override { return &stats; }
+};
+
+TEST_F(ResultsSceneTest, AfterARoomsSongTheRoomIsHeardAgainAndTheWinIsCountedOnceTheOthersHaveFinished)
+{
+    engine::RoomService::ResetInstance();
+    engine::RoomService& rooms = engine::RoomService::Instance();
+    ASSERT_TRUE(rooms.ConnectUsingSettings());
+    rooms.DispatchCallbacks();
+    ASSERT_TRUE(rooms.CreateRoom("room", orvex::RoomEvents::MakeRoomOptions(true)));
+    rooms.DispatchCallbacks();
+    rooms.SetRoomProperties({{orvex::RoomKeys::IsPlaying, true}});
+    rooms.DispatchCallbacks();
+    auto* me = engine::GameObject::Create("Me")->AddComponent<RoomPlayer>();
+    me->isMine = true;
+    me->isSetAsReady = true;
+    me->stats.score = 900;
+    auto* other = engine::GameObject::Create("Other")->AddComponent<RoomPlayer>();
+    other->inGame = true;
+    other->stats.score = 500;
+    // Room players live through the scene changes.
+    engine::Object::DontDestroyOnLoad(me->gameObject());
+    engine::Object::DontDestroyOnLoad(other->gameObject());
+    info->RefreshSessionRooms(me);
+    info->RefreshSessionRooms(other);
+    // The stage's way out holds the room's messages.
+    rooms.SetMessageQueueRunning(false);
+
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(rooms.isMessageQueueRunning());
+    EXPECT_FALSE(me->isSetAsReady) << "ready again only by the player's own choice";
+    EXPECT_TRUE(info->doTallyWinners) << "the other player is still in the song";
+    EXPECT_EQ(me->wins, 0);
+
+    other->inGame = false;
+    for (int i = 0; i < 72 * 2 + 2; ++i) Frame();
+    EXPECT_FALSE(info->doTallyWinners);
+    EXPECT_EQ(me->wins, 1);
+    rooms.DispatchCallbacks();
+    EXPECT_FALSE(rooms.currentRoom()->customProperties[orvex::RoomKeys::IsPlaying].get<bool>());
+    engine::RoomService::ResetInstance();
 }
 
 }  // namespace
