@@ -9,6 +9,7 @@
 #include "engine/services/NetworkView.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/Physics.h"
 #include "multiplayer/AvatarObservableTransform.h"
 #include "multiplayer/NameHolderRotateToCamera.h"
 #include "multiplayer/OrvexSessionPlayer.h"
@@ -66,8 +67,11 @@ engine::GameObject* MakeSessionPlayerTemplate()
     // test, so each sits on its own object. Upright columns over the
     // platform: like the distance test of other players, only how far the
     // head or a hand strays to the side counts (1 m out; back inside 0.8 m).
+    // Neither volume may take a laser: the local player stands inside its
+    // own, and the menu's keys lie beyond it.
     GameObject* space = GameObject::CreateChild(root, "PersonalSpace");
     space->SetTag("PersonalSpace");
+    space->SetLayer(engine::Physics::IgnoreRaycastLayer);
     auto* outer = space->AddComponent<engine::CapsuleCollider>();
     outer->SetIsTrigger(true);
     outer->SetRadius(1.0f);
@@ -75,6 +79,7 @@ engine::GameObject* MakeSessionPlayerTemplate()
     outer->SetCenter(engine::Vector3(0, 1.5f, 0));
     GameObject* innerSpace = GameObject::CreateChild(space, "PersonalSpaceInner");
     innerSpace->SetTag("PersonalSpaceInner");
+    innerSpace->SetLayer(engine::Physics::IgnoreRaycastLayer);
     auto* inner = innerSpace->AddComponent<engine::CapsuleCollider>();
     inner->SetIsTrigger(true);
     inner->SetRadius(0.8f);

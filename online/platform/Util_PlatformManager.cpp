@@ -349,6 +349,10 @@ void Util_PlatformManager::OnLoggedInUser(const engine::PlatformReply<engine::Pl
     }
     m_myID = reply.data.id;
     SetMyUserName(reply.data.oculusID);
+    // The layers below read the user through the shared status: from here
+    // on the room and the boards know the store's user, not a stand-in id.
+    PlatformStatus::SetMyID(reply.data.id);
+    PlatformStatus::SetInitialized(true);
     engine::Handle<Util_PlatformManager> self(this);
     engine::StorePlatform::Instance().GetLoggedInUserFriends([self](const auto& r) {
         if (auto* manager = self.get()) manager->OnFriends(r);

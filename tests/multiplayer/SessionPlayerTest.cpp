@@ -26,6 +26,9 @@
 #include "state/UserManager.h"
 #include "support/GameTestFixture.h"
 
+#include "engine/physics/Physics.h"
+#include "engine/physics/BoxCollider.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +118,21 @@ protected:
     engine::Transform* right = nullptr;
     engine::Transform* left = nullptr;
 };
+
+TEST_F(SessionPlayerTest, ThePersonalSpaceNeverStopsALaserAimedThroughIt)
+{
+    OrvexSessionPlayer* me = Make(true);
+    Frame();
+    // A key beyond the player's object, aimed at from a hand behind it (the
+    // rig stands on a lobby platform, the object where the room made it).
+    auto* key = engine::GameObject::Create("Key")->AddComponent<engine::BoxCollider>();
+    key->transform()->SetPosition(me->transform()->position() + engine::Vector3(0, 1.5f, 3));
+    key->SetSize(engine::Vector3(1, 1, 0.1f));
+    engine::RaycastHit hit;
+    const engine::Ray ray(me->transform()->position() + engine::Vector3(0, 1.5f, -3), engine::Vector3(0, 0, 1));
+    ASSERT_TRUE(engine::Physics::Raycast(ray, hit, 10.0f));
+    EXPECT_EQ(hit.collider, key) << "stopped by " << hit.collider->gameObject()->name();
+}
 
 TEST_F(SessionPlayerTest, MutedReadsEitherGateAndWritingFalseCannotLiftTheRoomWideMute)
 {

@@ -4,6 +4,7 @@
 #include "engine/services/PcPlatforms.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/vr/XR.h"
+#include "state/UserManager.h"
 #include "support/StateTestFixture.h"
 
 #include <algorithm>
@@ -258,6 +259,15 @@ TEST_F(PlatformManagerTest, ASecondManagerRemovesItselfAndTheFirstKeepsItsData)
     EXPECT_EQ(Util_PlatformManager::s_instance, first);
     EXPECT_EQ(engine::Object::FindObjectsOfType<Util_PlatformManager>().size(), 1u);
     EXPECT_EQ(Util_PlatformManager::MyUserName(), "orvex_player");
+}
+
+TEST_F(PlatformManagerTest, TheStoresUserIsTheGamesUserForTheRoomsAndBoards)
+{
+    engine::StorePlatform::Instance().script().user = {4711, "ayla_vr", "Ayla", ""};
+    Start({"[OCULUS]"});
+    Frames(2);
+    EXPECT_EQ(orvex::UserManager::GetUserID(), "4711");
+    EXPECT_EQ(orvex::UserManager::GetUserName(), "ayla_vr");
 }
 
 TEST_F(PlatformManagerTest, TheErrorWindowShowsForFiveSecondsBeforeTheGameQuits)
