@@ -2,6 +2,7 @@
 
 #include "app/MenuPlayer.h"
 #include "app/RecordRoomPlayer.h"
+#include "app/RoomRun.h"
 
 #include "charts/DirectPlay.h"
 #include "charts/OSTMiddleware.h"
@@ -12,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/util/Unicode.h"
+#include "notes/Game_ScoreSceneController.h"
 #include "play/GameControlManager.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "selection/ProfilesManagementController.h"
@@ -82,6 +84,8 @@ struct Watch {
     int tutorial = -1;               // the tutorial asked for: 0 basic, 1 rhythm, 2 force
     std::string stageLoadFailure;    // why the stage gave up its song, when it said
     int exitCode = 0;
+    // A room's song is over: the run ends once the room's winner is counted.
+    bool awaitTally = false;
     // The user's own choice while the run's song plays with the run's.
     std::optional<ModifierChoice> userModifiers;
 };
@@ -381,7 +385,14 @@ void OnSceneLoaded(const std::string& scene)
         return;
     }
     if (!w.options.stopByItself) return;
-    if (w.stageReached && scene != "4.PreloaderRoom") {
+    if (w.stageReached && scene == Game_ScoreSceneController::SCENE && w.songPlayed && !w.awaitTally) {
+        bool done = false, failed = false;
+        if (RoomRunAwaitsTally(done, failed)) {
+            w.awaitTally = true;
+            return;
+        }
+    }
+    if (w.stageReached && scene != "4.PreloaderRoom" && !w.awaitTally) {
         // The song's stage is left. Left before its song began, the run failed
         // whatever the stage did next, and says why.
         if (!w.songPlayed) {
@@ -408,12 +419,21 @@ void EachFrame()
         w.songPlayed = w.songPlayed || driver->isPlaying;
         if (!driver->StageLoadFailure().empty()) w.stageLoadFailure = driver->StageLoadFailure();
     }
+    StepRoomRun();
+    if (w.awaitTally) {
+        bool done = false, failed = false;
+        RoomRunAwaitsTally(done, failed);
+        if (done) Stop(failed ? 1 : w.exitCode);
+        return;
+    }
     // Either menu room: the menu controller's "1.Room" or the older "1.Room 2".
     const bool roomUp = Room_SceneManager::ImActive() || SongSelectionManager::s_instance != nullptr;
+    // A room's host chooses its song once it is in the room.
+    const bool menuReady = !RoomRunActive() || RoomRunInRoomPanel();
     if (w.tutorial >= 0 && !w.songStarted && !w.menuJobStarted && SongSelectionManager::s_instance &&
         OrvexsFinder::FilesLoaded())
         BeginMenuJob(w);
-    if (!w.options.song.empty() && !w.songStarted && !w.menuJobStarted && roomUp && OrvexsFinder::FilesLoaded()) {
+    if (!w.options.song.empty() && !w.songStarted && !w.menuJobStarted && roomUp && menuReady && OrvexsFinder::FilesLoaded()) {
         // The menu controller's room has a song panel to choose from, the
         // record-player room its song slider.
         if (SongSelectionManager::s_instance) BeginMenuJob(w);
@@ -424,7 +444,9 @@ void EachFrame()
         const GameControlManager* driver = GameControlManager::s_instance;
         if (!driver || driver->onLoadOperation) GiveBackUserModifiers();
     }
-    if (w.options.stopByItself && w.options.song.empty() && w.tutorial < 0 && roomUp && !w.stageReached) Stop(0);
+    if (w.options.stopByItself && w.options.song.empty() && w.tutorial < 0 && roomUp && !w.stageReached &&
+        !RoomRunActive())
+        Stop(0);
 }
 
 }  // namespace
@@ -434,7 +456,13 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
     s_watch = std::make_unique<Watch>();
     ClearMenuJob();
     ClearRecordRoomJob();
+    ClearRoomRun();
     s_watch->options = options;
+    if (options.roomStartPlayers < 0 || (options.roomStartPlayers > 0 && options.deeplinkRoom == 0)) {
+        error = "--room-start-players needs --deeplink-room and a count of at least 1";
+        return false;
+    }
+    if (options.deeplinkRoom != 0) StartRoomRun({options.roomStartPlayers, options.print});
     if (!options.song.empty()) {
         auto difficulty = ParseDifficulty(options.difficulty);
         if (!difficulty) {
@@ -479,6 +507,12 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
     }
 
     auto& platform = engine::StorePlatform::Instance();
+    if (!options.playerName.empty()) {
+        // FNV-1a: the same name is the same account on every run and machine.
+        std::uint64_t id = 14695981039346656037ull;
+        for (unsigned char c : options.playerName) id = (id ^ c) * 1099511628211ull;
+        platform.script().user = {id % 1000000000000ull + 1, options.playerName, options.playerName, ""};
+    }
     if (!options.deeplink.empty() || options.deeplinkRoom != 0) {
         engine::LaunchDetails launch;
         launch.launchType = engine::LaunchType::Deeplink;

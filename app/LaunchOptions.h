@@ -23,6 +23,13 @@ struct LaunchOptions {
     // The link's JSON message, as the store hands it over.
     std::string deeplinkMessage;
     std::uint64_t deeplinkRoom = 0;
+    // In the link's room, as its host: start the room's song once this many
+    // players are in and ready (0: wait for the host's start).
+    int roomStartPlayers = 0;
+    // The store account the run plays as (empty: the store stand-in's own):
+    // its user name, and a user id drawn from the name, so two runs in one
+    // room are two players.
+    std::string playerName;
     // A song by its title, in any case (built-in or the user's), and a
     // difficulty name or number.
     std::string song;

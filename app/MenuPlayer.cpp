@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/services/RoomService.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Unicode.h"
@@ -80,6 +81,13 @@ void Say(const char* format, auto... values)
 }
 
 bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
+
+// A room's song is chosen on the song panel and played from the room panel.
+bool InRoom() { return engine::RoomService::Instance().isConnected() && engine::RoomService::Instance().inRoom(); }
+bool RoomPanelShown(const SongSelectionManager& menu)
+{
+    return InRoom() && menu.currentSelectedPanel == SongSelectionManager::HomePanelType::MultiplayerRoom;
+}
 
 bool SameTitle(const std::string& a, const std::string& b)
 {
@@ -410,10 +418,11 @@ void Play(SongSelectionManager& menu, double time)
         Finish();
         return;
     }
-    // A first spiral play shows the spiral intensity panel instead of starting.
+    // A first spiral play shows the spiral intensity panel instead of starting;
+    // in a room the key takes the song back to the room panel.
     Begin(menu.playButton, "SongSelectionPlayButtonAction", [] {
         const SongSelectionManager* m = SongSelectionManager::s_instance;
-        return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading || m->SpiralTutorialShown();
+        return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading || m->SpiralTutorialShown() || RoomPanelShown(*m);
     }, time, "'" + st.job.song + "' did not start: the song panel's play key does nothing for it");
     st.step = SongStep::SpiralPanel;
 }
@@ -423,7 +432,7 @@ void SpiralPanel(SongSelectionManager& menu, double time)
 {
     JobState& st = *s_job;
     st.step = SongStep::Done;
-    if (menu.fadeOutroStarts > 0 || menu.isOnSceneLoading || !menu.SpiralTutorialShown()) return;
+    if (menu.fadeOutroStarts > 0 || menu.isOnSceneLoading || !menu.SpiralTutorialShown() || RoomPanelShown(menu)) return;
     GameObject* key = FindKey(menu.spiralTutorialPanel, "ConfirmAction");
     if (!key || !Usable(key)) {
         Fail("the spiral intensity panel shows no confirm key");
@@ -439,9 +448,14 @@ void SpiralPanel(SongSelectionManager& menu, double time)
 void Played()
 {
     JobState& st = *s_job;
-    st.record.stage = Game_InfoProvider::NextSceneToLoad;
     st.record.played = true;
-    Say("orvex: stage %s\n", st.record.stage.c_str());
+    if (const SongSelectionManager* menu = SongSelectionManager::s_instance; menu && RoomPanelShown(*menu)) {
+        // The stage comes with the room's start.
+        Say("orvex: '%s' chosen for the room\n", st.job.song.c_str());
+    } else {
+        st.record.stage = Game_InfoProvider::NextSceneToLoad;
+        Say("orvex: stage %s\n", st.record.stage.c_str());
+    }
     Finish();
     if (st.job.played) st.job.played();
 }
@@ -544,6 +558,24 @@ void Decide(SongSelectionManager& menu, double time)
     }
     if (s_job->job.tutorial >= 0) {
         Tutorial(menu, time);
+        return;
+    }
+    if (RoomPanelShown(menu)) {
+        // Back from the song panel with the song: the job ends there.
+        if (s_job->step != SongStep::Paging) {
+            SongPanel(menu, time);
+            return;
+        }
+        // The host's way to the room's song: the room panel's song key, or,
+        // on a panel without one, the song panel as that key opens it.
+        Reached("room", menu.multiplayerRoomPanel);
+        auto onSongPanel = [] {
+            const SongSelectionManager* m = SongSelectionManager::s_instance;
+            return m && Shown(m->songSelectionPanel);
+        };
+        if (GameObject* key = FindKey(menu.multiplayerRoomPanel, "OpenSongSelectionMenu"))
+            Begin(key, "OpenSongSelectionMenu", onSongPanel, time);
+        else menu.OpenSongSelectionMenu(false);
         return;
     }
     if (Shown(menu.homePanel)) {

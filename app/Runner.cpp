@@ -5,6 +5,7 @@
 #include "app/Snapshots.h"
 #include "notes/LocalStatsUser.h"
 #include "online/platform/Util_PlatformManager.h"
+#include "multiplayer/SessionPlayerTemplate.h"
 #include "online/server/GameServerClient.h"
 #include "powerups/PowerupRandom.h"
 
@@ -61,6 +62,8 @@ void UseRoomServer(const RunOptions& options)
     const char* fromEnvironment = std::getenv("ORVEX_ROOM_SERVER");
     std::string address = !options.roomServer.empty() ? options.roomServer : fromEnvironment ? fromEnvironment : "";
     engine::RoomService::Instance().UseNetwork(address);
+    // The room's players are made from the session player's template.
+    RegisterSessionPlayerTemplate();
 }
 
 // The first scene's platform marker and the platforms' deployment values.
@@ -138,11 +141,17 @@ int RunGame(const RunOptions& options, std::string& error)
     std::int64_t frame = 0;
     const std::function<void()> stageShot =
         options.screenshotFolder.empty() ? nullptr : StageSnapshot(options.screenshotFolder, options.hz);
+    // Connected to the room server the run keeps to the wall clock: the
+    // room's other players and its network clock do.
+    bool paced = false;
     for (; limit < 0 || frame < limit; ++frame) {
         engine::Runtime::Step(dt);
         if (stageShot) stageShot();
         if (engine::Runtime::quitRequested()) break;
-        if (options.realtime) {
+        const bool pace = options.realtime || engine::RoomService::Instance().isConnected();
+        if (pace && !paced) next = std::chrono::steady_clock::now();
+        paced = pace;
+        if (pace) {
             next += frameDuration;
             std::this_thread::sleep_until(next);
         }

@@ -43,6 +43,11 @@ int main(int argc, char** argv)
     app.add_option("--deeplink-message", launch.deeplinkMessage,
                    R"(The link's JSON message, e.g. {"SongIndex":0,"Difficulty":3})");
     app.add_option("--deeplink-room", launch.deeplinkRoom, "The link's room id");
+    app.add_option("--player-name", launch.playerName,
+                   "The store account to play as: its user name (the room's players see it) and an id drawn from it");
+    app.add_option("--room-start-players", launch.roomStartPlayers,
+                   "In the --deeplink-room room as its host: start the room's song (--song) once this many players "
+                   "are in and ready");
     app.add_option("--song", launch.song, "Start this song (built-in or user song name) once the menu room is up");
     app.add_option("--difficulty", launch.difficulty, "Difficulty of --song: Easy … Custom or 0-5")
         ->capture_default_str();
