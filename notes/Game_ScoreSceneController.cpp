@@ -53,6 +53,7 @@ void Game_ScoreSceneController::Awake()
 
 void Game_ScoreSceneController::OnEnable()
 {
+    EnterRoomResults();
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info) return;
     shown.displayWrap = true;
