@@ -52,6 +52,7 @@
 #include "shell/MenuRoomLayout.h"
 #include "shell/MenuRoomMultiplayerKeys.h"
 #include "shell/MenuRoomPanels.h"
+#include "shell/MenuRoomPowerupPanel.h"
 #include "shell/PreloaderController.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
@@ -673,6 +674,7 @@ void BuildMenuControllerRoom()
     menu->passwordCheckStartCounter = Child(menu->passwordCheckPanel, "StartCounter");
     menu->passwordCheckNotAllReady = Child(menu->passwordCheckPanel, "NotAllReady");
     BuildMultiplayerPanelKeys(menu);
+    BuildPowerupSettingsPanel(menu);
     menu->howToPlayPanel = Canvas(panels, "HowToPlayPanel");
     Key(menu->howToPlayPanel, "BackFromTutorial", "labelBack", op(&M::BackFromTutorial));
     menu->playableTutorialPanel = Canvas(panels, "PlayableTutorialPanel");
