@@ -56,6 +56,7 @@
 #include "shell/PreloaderController.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
+#include "shell/TuningPanelScene.h"
 #include "shell/Util_FadeOverlay.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
 #include "ui/colours/PlayerDecalPanel.h"
@@ -721,6 +722,7 @@ void BuildMenuControllerRoom()
     LayOutPlaylistsAndProfilesPanels(menu);
     // The arcade cabinet, wrapped in its gift box until the user first opens it.
     Cabinet::BuildArcadeCabinet(root, rig->controller(engine::HandSide::Left), rig->controller(engine::HandSide::Right));
+    PlaceTuningPanels();
     // Last, so every panel and screen is in place when it wakes.
     menuObject->SetActive(true);
 }

@@ -1,4 +1,5 @@
-// The room panel's power-up settings in the menu room, used with the laser.
+// The room panel's power-up settings in the menu room, and the developer
+// tuning panels the developer setting places there, used with the laser.
 #include "MenuRoomFixture.h"
 
 #include "engine/services/RoomService.h"
@@ -6,9 +7,11 @@
 #include "engine/ui/Text.h"
 #include "powerups/PowerupModItem.h"
 #include "powerups/PowerupSettingsPanel.h"
+#include "powerups/tuning/DebugPanel.h"
 #include "shell/MenuRoomScene.h"
 #include "state/MenuRoomHooks.h"
 #include "state/PowerupRules.h"
+#include "state/TuningPanels.h"
 #include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/VRKey.h"
 
@@ -71,6 +74,37 @@ TEST_F(MenuRoomPowerupPanelTest, TheHostSwitchesPowerupsFromTheRoomPanel)
     EXPECT_EQ(PowerupRules::scoreMultiplierBonus, 6);
     EXPECT_NE(panel->multiplierItem->label->text().find("6x"), std::string::npos);
     EXPECT_FALSE(panel->hostWarningWrap->activeSelf());
+}
+
+TEST_F(MenuRoomPowerupPanelTest, TheTuningPanelsStandOnlyWhereTheDeveloperSettingNamesThem)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(engine::GameObject::Find("PowerupTuningPanel"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("SpiralTuningPanel"), nullptr);
+
+    orvex::TuningPanels::Get().powerups = true;
+    orvex::TuningPanels::Get().spiral = true;
+    menu = Open();
+    Settle();
+    engine::GameObject* tuning = engine::GameObject::Find("PowerupTuningPanel");
+    ASSERT_NE(tuning, nullptr);
+    ASSERT_NE(engine::GameObject::Find("SpiralTuningPanel"), nullptr);
+    auto* panel = tuning->GetComponent<orvex::DebugPanel::DebugPanel>();
+    ASSERT_EQ(panel->SettingItems().size(), 30u);
+    orvex::DebugPanel::DebugSettingItem* row = panel->SettingItems().at("zorbitsCount");
+    const int count = PowerupRules::zorbitsCount;
+    ASSERT_TRUE(VRKey::Press(row->gameObject(), "Increase"));
+    EXPECT_EQ(PowerupRules::zorbitsCount, count + 1);
+    EXPECT_EQ(row->m_valueField->text(), std::to_string(count + 1));
+
+    // The cooperative tab's copy of the row, through the laser on the tab.
+    ASSERT_TRUE(VRKey::Press(tuning, "RightTab"));
+    EXPECT_EQ(panel->CurrentMode(), "cooperative");
+    EXPECT_EQ(row->m_valueField->text(), std::to_string(count));
+
+    ASSERT_TRUE(VRKey::Press(tuning, "DisablePowerupsTestMode"));
+    EXPECT_FALSE(tuning->activeSelf());
 }
 
 }  // namespace
