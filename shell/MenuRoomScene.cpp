@@ -53,6 +53,7 @@
 #include "shell/MenuRoomMultiplayerKeys.h"
 #include "shell/MenuRoomPanels.h"
 #include "shell/PreloaderController.h"
+#include "shell/RoomPanelScene.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
 #include "shell/Util_FadeOverlay.h"
@@ -673,6 +674,7 @@ void BuildMenuControllerRoom()
     menu->passwordCheckStartCounter = Child(menu->passwordCheckPanel, "StartCounter");
     menu->passwordCheckNotAllReady = Child(menu->passwordCheckPanel, "NotAllReady");
     BuildMultiplayerPanelKeys(menu);
+    BuildRoomPanel(menu);
     menu->howToPlayPanel = Canvas(panels, "HowToPlayPanel");
     Key(menu->howToPlayPanel, "BackFromTutorial", "labelBack", op(&M::BackFromTutorial));
     menu->playableTutorialPanel = Canvas(panels, "PlayableTutorialPanel");

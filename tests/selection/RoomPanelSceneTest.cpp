@@ -1,0 +1,112 @@
+// The room panel as the menu room carries it: a player who makes a room sees
+// it, with the room's name and the host's keys, and the song it hands over.
+#include "MenuRoomFixture.h"
+
+#include "charts/Game_Track_Kelvo.h"
+#include "charts/SongsProvider.h"
+#include "engine/core/SceneSingletons.h"
+#include "engine/services/RoomService.h"
+#include "engine/ui/Text.h"
+#include "multiplayer/MultiplayerRoomController.h"
+#include "state/MenuRoomList.h"
+#include "ui/widgets/VRKey.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace menutest;
+using orvex::MultiplayerRoomController;
+using orvex::VRKey;
+
+struct NoRooms : orvex::MenuRoomList {
+    std::vector<engine::Room> rooms;
+    void SetSearchTerm(std::string) override {}
+    int FilterValue() const override { return 1; }
+    void SetFilterValue(int) override {}
+    void LoadData() override {}
+    void SetIsListInitialized(bool) override {}
+    void SetCurrentRoomIndex(int) override {}
+    void ScrollToIndex(int) override {}
+    const std::vector<engine::Room>& FilterList() const override { return rooms; }
+    bool CheckForRoomBan(const std::string&) const override { return false; }
+    void ListenRoomClicked(std::function<void(int)>) override {}
+    void ListenRoomsLoaded(std::function<void(int)>) override {}
+};
+
+class RoomPanelSceneTest : public MenuTest {
+protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        slot = &list;
+        engine::SceneSingletons::Expose<NoRooms, orvex::MenuRoomList>(&slot);
+    }
+    void TearDown() override
+    {
+        slot = nullptr;
+        MenuTest::TearDown();
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 4; ++i) Frame();
+    }
+    static engine::RoomService& rooms() { return engine::RoomService::Instance(); }
+
+    NoRooms list;
+    NoRooms* slot = nullptr;
+};
+
+TEST_F(RoomPanelSceneTest, MakingARoomShowsItsPanelWhichHandsOverTheMenusSong)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    EXPECT_EQ(MultiplayerRoomController::Instance, nullptr) << "no panel outside a room";
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    // The host has chosen a song of the library before it makes the room.
+    auto chart = std::make_shared<orvex::Chart>();
+    chart->Name = "Test Alpha";
+    chart->Author = "Band";
+    chart->Beatmapper = "Maker";
+    chart->IsInit = true;
+    chart->LeaderboardHash = "alpha-hash";
+    orvex::OrvexsFinder::AddToCache("Test Alpha", chart);
+    orvex::SongsProvider::s_instance->FillLists({}, {{"/songs/Test Alpha", "Test Alpha"}});
+    const orvex::Chart& song = *chart;
+    menu->SetSelectedGametrackData(song, false);
+    menu->OnCreateRoomEnter("Ours");
+    Settle();
+    ASSERT_EQ(menu->currentSelectedPanel, Panel::MultiplayerRoom);
+
+    MultiplayerRoomController* panel = MultiplayerRoomController::Instance;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isActiveAndEnabled());
+    EXPECT_EQ(panel->roomTitleField->text().rfind("Ours\n", 0), 0u) << panel->roomTitleField->text();
+    EXPECT_TRUE(panel->ownerButtons->activeInHierarchy());
+    EXPECT_FALSE(panel->playerButtons->activeInHierarchy());
+
+    std::vector<int> codes;
+    for (const auto& e : rooms().sentEvents()) codes.push_back(e.code);
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[0], 1);
+    EXPECT_EQ(codes[1], 8);
+    EXPECT_EQ(rooms().sentEvents()[0].content[0], song.Name);
+    // The host hears its own hand-over: the song shows, the host is ready and may start.
+    EXPECT_EQ(panel->songNameField->text(), "Test Alpha\n<size=80%>Band\n<size=80%><color=#9A9292>" +
+                                                Game_InfoProvider::GetString("labelMapperName") + " Maker</color>");
+    EXPECT_TRUE(panel->songWrap->activeInHierarchy());
+    EXPECT_EQ(rooms().currentRoom()->customProperties.value(orvex::RoomKeys::LastTrack, nlohmann::json())[0], song.Name);
+    ASSERT_NE(panel->playButton.get(), nullptr);
+    EXPECT_TRUE(panel->playButton->activeInHierarchy());
+    EXPECT_TRUE(VRKey::Press(menu->multiplayerRoomPanel, "MultiplayerRoomPlayButtonAction"));
+
+    // Another menu panel hides it.
+    menu->OpenHomeMenu();
+    EXPECT_EQ(MultiplayerRoomController::Instance, nullptr);
+}
+
+}  // namespace
