@@ -785,11 +785,13 @@ void MultiplayerRoomController::ChangeCurrentRoomHost()
     if (auto* lobby = MultiplayerAvatarPositionController::s_instance) lobby->SetAsHost(false);
     Rooms().SetMasterClient(info->nextHostTarget->OwnerActorNumber());
     info->nextHostTarget = nullptr;
+    // The prompt that asked has hidden the panel: the settings object, which
+    // lives on, keeps the time.
     engine::Handle<MultiplayerRoomController> self(this);
-    Invoke([self] {
+    info->Invoke([self] {
         if (MultiplayerRoomController* panel = self.get()) panel->UpdateRoomInfoThreaded();
     }, HOST_CHANGE_DELAY);
-    Invoke([] {
+    info->Invoke([] {
         if (Game_InfoProvider* provider = Game_InfoProvider::s_instance) provider->SendHostChangedEvent();
     }, HOST_CHANGE_DELAY);
 }

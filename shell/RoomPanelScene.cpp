@@ -58,7 +58,7 @@ engine::Text* Option(engine::GameObject* parent, const std::string& name, void (
     return Label(row, "Value");
 }
 
-void LinkMenu(SongSelectionManager* menu)
+void LinkMenu(SongSelectionManager* menu, MultiplayerRoomController* panel)
 {
     auto& hooks = RoomPanelMenu::Get();
     hooks.selectedTrack = [] {
@@ -101,8 +101,9 @@ void LinkMenu(SongSelectionManager* menu)
         if (Game_InfoProvider::AnnouncerVoice() <= 0) return;
         if (auto* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(READY_ANNOUNCER_CLIP);
     };
-    menu->onHostChangeAccepted = [] {
-        if (Panel::Instance) Panel::Instance->ChangeCurrentRoomHost();
+    // The prompt hides the panel while it asks, so the panel is reached by its handle.
+    menu->onHostChangeAccepted = [panel = engine::Handle<MultiplayerRoomController>(panel)] {
+        if (MultiplayerRoomController* p = panel.get()) p->ChangeCurrentRoomHost();
     };
 }
 
@@ -210,7 +211,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     panel->playersList = list;
     panel->playerSettings = Child(root, "MultiplayerPlayerSettings")->AddComponent<MultiplayerPlayerSettings>();
 
-    LinkMenu(menu);
+    LinkMenu(menu, panel);
     return panel;
 }
 

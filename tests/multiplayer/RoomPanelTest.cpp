@@ -2,11 +2,14 @@
 // how every player applies it, the periodic checks and the host's rules as
 // far as this client carries them out.
 #include "charts/Game_Track_Kelvo.h"
+#include "charts/OrvexsFinder.h"
+#include "charts/Serializer.h"
 #include "charts/SongsProvider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/services/NetworkView.h"
 #include "engine/services/RoomService.h"
+#include "engine/web/WebClient.h"
 #include "multiplayer/MultiplayerPlayerItem.h"
 #include "multiplayer/MultiplayerRoomController.h"
 #include "multiplayer/OrvexSessionPlayer.h"
@@ -18,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,11 +65,32 @@ protected:
         };
         menu.playReadyAnnouncer = [this] { ++announced; };
         menu.askHostChange = [this] { ++askedHostChange; };
+        menu.playPreviewAudio = [this] { ++previews; };
+        logToken = engine::Log::AddCallback([this](const std::string& m, const std::string&, engine::LogType) {
+            logged.push_back(m);
+        });
     }
     void TearDown() override
     {
+        engine::Log::RemoveCallback(logToken);
         StateTest::TearDown();
         engine::RoomService::ResetInstance();
+    }
+
+    // Frames until the preview's file request is answered (the file is read
+    // on the web client's worker).
+    void UntilPreviewLoaded(int frames = 200)
+    {
+        for (int i = 0; i < frames; ++i) {
+            engine::WebClient::Default().WaitUntilIdle(std::chrono::seconds(10));
+            Frames(1);
+        }
+    }
+    int Logged(const std::string& part) const
+    {
+        int n = 0;
+        for (const auto& m : logged) n += m.find(part) != std::string::npos;
+        return n;
     }
 
     void Host()
@@ -207,6 +234,9 @@ protected:
     std::vector<std::string> selectedInMenu;
     int announced = 0;
     int askedHostChange = 0;
+    int previews = 0;
+    engine::Log::Token logToken = 0;
+    std::vector<std::string> logged;
 };
 
 TEST_F(RoomPanelTest, TheHostsRefreshHandsOverTheMenuSongOrTheLastOneThenThePowerups)
@@ -387,6 +417,112 @@ TEST_F(RoomPanelTest, TheModifierIconsLineUpByRankWithTheirToolTips)
     EXPECT_EQ(panel->spinIntensityIcon.toolTip->text(), S("modeSpinIntensityWild"));
     EXPECT_EQ(panel->spiralIntensityIcon.toolTip->text(), S("modeSpinIntensityWild"));
     EXPECT_TRUE(panel->rhythmModeIcon.icon->activeSelf());
+}
+
+TEST_F(RoomPanelTest, AUserSongPreviewsItsExtractedOggBeforeItsWavAndABuiltInOneItsCachedClip)
+{
+    namespace fs = std::filesystem;
+    const fs::path user = m_tmp / "user";
+    orvex::Serializer::SetPathToUse(user.string());
+    const fs::path extracted = fs::path(orvex::Serializer::CHART_TEMP_PATH()) / "mine.orvex";
+    fs::create_directories(extracted);
+    const fs::path ogg = fs::path(ORVEX_SOURCE_DIR) / "content" / "songs" / "Mirela Voss-Lantern Run" / "audio.ogg";
+    fs::copy_file(ogg, extracted / "b.ogg");
+    std::ofstream(extracted / "a.wav") << "not read: an ogg comes first";
+    Game_InfoProvider::SetMultiplayerAudioPreview(1);
+    AddSong("Mine", "mine-hash", false);
+    auto builtIn = AddSong("Built", "built-hash");
+    Host();
+    auto* panel = MakePanel();
+
+    track->FilePath = (user / "CustomSongs" / "mine.orvex").string();
+    panel->FillSelectedTrackData(TrackItems("Mine", "mine-hash"));
+    UntilPreviewLoaded();
+    ASSERT_NE(track->m_clip, nullptr);
+    EXPECT_TRUE(track->m_clip->isStreamed());
+    EXPECT_EQ(track->DurationOnSeconds, static_cast<int>(track->m_clip->length()));
+    EXPECT_GT(track->DurationOnSeconds, 0);
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(panel->lastPreviewedItem, "mine-hash");
+
+    // The same song again loads nothing more.
+    panel->FillSelectedTrackData(TrackItems("Mine", "mine-hash"));
+    UntilPreviewLoaded(120);
+    EXPECT_EQ(previews, 1);
+
+    // A built-in song's clip comes from the audio cache under "author-name".
+    auto cached = engine::AudioClip::Create("cached", 800, 1, 8000, false);
+    orvex::OrvexsFinder::AddToCache("Band-Built", cached);
+    track->m_clip = nullptr;
+    panel->FillSelectedTrackData(TrackItems("Built", "built-hash"));
+    UntilPreviewLoaded(120);
+    EXPECT_EQ(track->m_clip, cached);
+    EXPECT_EQ(previews, 2);
+    (void)builtIn;
+}
+
+TEST_F(RoomPanelTest, AnUnreadablePreviewIsLoggedAndPlaysNothing)
+{
+    namespace fs = std::filesystem;
+    const fs::path user = m_tmp / "user";
+    orvex::Serializer::SetPathToUse(user.string());
+    const fs::path extracted = fs::path(orvex::Serializer::CHART_TEMP_PATH()) / "bad.orvex";
+    fs::create_directories(extracted);
+    std::ofstream(extracted / "audio.ogg") << "no audio in here";
+    Game_InfoProvider::SetMultiplayerAudioPreview(1);
+    AddSong("Bad", "bad-hash", false);
+    Host();
+    auto* panel = MakePanel();
+    track->FilePath = (user / "CustomSongs" / "bad.orvex").string();
+    panel->FillSelectedTrackData(TrackItems("Bad", "bad-hash"));
+    UntilPreviewLoaded();
+    EXPECT_EQ(track->m_clip, nullptr);
+    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(Logged("Multiplayer GetAudioClip Error "), 1);
+}
+
+TEST_F(RoomPanelTest, PlayersComingAndGoingRefreshThePanelAndTheHostClearsAStalePlayingMark)
+{
+    int enableButtons = 0, powerupSyncs = 0;
+    auto& hooks = orvex::MenuRoomHooks::Get();
+    hooks.showPowerupEnableButtons = [&] { ++enableButtons; };
+    hooks.syncPowerupPanelAfterEvent = [&] { ++powerupSyncs; };
+    Host();
+    AddMe();
+    auto* panel = MakePanel();
+    panel->ownerStartButtons = engine::GameObject::Create("Start");
+    panel->waitForSongMessage = engine::GameObject::Create("Wait");
+    Frames(1);
+    EXPECT_EQ(powerupSyncs, 1);  // the host's own event 8 came back
+    const int refreshes = enableButtons;
+
+    Rooms().SetRoomProperties({{orvex::RoomKeys::IsPlaying, true}});
+    const int actor = Rooms().SimulatePlayerEntered("Other", "other-id");
+    Rooms().DispatchCallbacks();
+    EXPECT_TRUE(panel->preloader->activeSelf()) << "loading until the refresh";
+    Frames(2);
+    EXPECT_FALSE(panel->preloader->activeSelf());
+    EXPECT_GT(enableButtons, refreshes);
+    EXPECT_EQ(RoomProperty(orvex::RoomKeys::IsPlaying), false) << "nobody is in a song";
+
+    // While someone plays, the host waits instead of starting, and the
+    // wins title becomes the live score's.
+    auto* other = AddPlayer(actor, "other-id");
+    other->inGame = true;
+    Frames(2 * 60 + 2);
+    EXPECT_FALSE(panel->ownerStartButtons->activeSelf());
+    EXPECT_TRUE(panel->waitForSongMessage->activeSelf());
+    EXPECT_EQ(panel->winsTitleField->text(), S("labelMultCurrentScore"));
+    other->inGame = false;
+    Frames(2 * 60 + 2);
+    EXPECT_TRUE(panel->ownerStartButtons->activeSelf());
+    EXPECT_EQ(panel->winsTitleField->text(), S("labelWins"));
+
+    Rooms().SimulatePlayerLeft(actor);
+    Rooms().DispatchCallbacks();
+    EXPECT_EQ(panel->playersLeft, 1);
+    Frames(2);
+    EXPECT_EQ(panel->playersLeft, 1) << "no lobby space here to take the leaver off";
 }
 
 TEST_F(RoomPanelTest, TimeLeftReadsMinutesAndSecondsOrDots)

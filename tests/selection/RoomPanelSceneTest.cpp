@@ -7,7 +7,10 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/Text.h"
+#include "engine/services/NetworkView.h"
+#include "multiplayer/MultiplayerPlayerItem.h"
 #include "multiplayer/MultiplayerRoomController.h"
+#include "multiplayer/OrvexSessionPlayer.h"
 #include "state/MenuRoomList.h"
 #include "ui/widgets/VRKey.h"
 
@@ -107,6 +110,39 @@ TEST_F(RoomPanelSceneTest, MakingARoomShowsItsPanelWhichHandsOverTheMenusSong)
     // Another menu panel hides it.
     menu->OpenHomeMenu();
     EXPECT_EQ(MultiplayerRoomController::Instance, nullptr);
+}
+
+TEST_F(RoomPanelSceneTest, TheHostChangeWaitsForThePromptsAcceptance)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    menu->OnCreateRoomEnter("Ours");
+    Settle();
+    MultiplayerRoomController* panel = MultiplayerRoomController::Instance;
+    ASSERT_NE(panel, nullptr);
+    const int actor = rooms().SimulatePlayerEntered("Next", "next-id");
+    Settle();
+    auto* object = engine::GameObject::Create("Next");
+    object->AddComponent<engine::NetworkView>()->ownerActorNumber = actor;
+    auto* next = object->AddComponent<orvex::OrvexSessionPlayer>();
+    auto* row = engine::GameObject::Create("Row")->AddComponent<orvex::MultiplayerPlayerItem>();
+    row->baseClient = next;
+
+    panel->AskChangeHost(row);
+    EXPECT_TRUE(menu->promptPanel->activeSelf());
+    EXPECT_EQ(menu->currentPompt, 2);
+    Settle();
+    EXPECT_TRUE(rooms().isMasterClient()) << "nothing changes before the answer";
+    menu->OnPromptAccept();
+    Settle();
+    EXPECT_FALSE(rooms().isMasterClient());
+    EXPECT_EQ(rooms().currentRoom()->masterClientId, actor);
+    // A second later the new host hears of it.
+    for (int i = 0; i < 80; ++i) Frame();
+    ASSERT_FALSE(rooms().sentEvents().empty());
+    EXPECT_EQ(rooms().sentEvents().back().code, 4);
+    EXPECT_EQ(rooms().sentEvents().back().receivers, engine::ReceiverGroup::MasterClient);
 }
 
 }  // namespace
