@@ -12,6 +12,7 @@
 #include "multiplayer/MultiplayerRoomController.h"
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "state/MenuRoomList.h"
+#include "state/RoomEvents.h"
 #include "ui/widgets/VRKey.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,53 @@ TEST_F(RoomPanelSceneTest, TheHostChangeWaitsForThePromptsAcceptance)
     ASSERT_FALSE(rooms().sentEvents().empty());
     EXPECT_EQ(rooms().sentEvents().back().code, 4);
     EXPECT_EQ(rooms().sentEvents().back().receivers, engine::ReceiverGroup::MasterClient);
+}
+
+TEST_F(RoomPanelSceneTest, AGuestSeesTheRoomsSongAndPressesReady)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    auto chart = std::make_shared<orvex::Chart>();
+    chart->Name = "Test Alpha";
+    chart->Author = "Band";
+    chart->IsInit = true;
+    chart->LeaderboardHash = "alpha-hash";
+    orvex::OrvexsFinder::AddToCache("Test Alpha", chart);
+    orvex::SongsProvider::s_instance->FillLists({}, {{"/songs/Test Alpha", "Test Alpha"}});
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    engine::Room theirs;
+    theirs.name = "Theirs";
+    theirs.maxPlayers = 10;
+    theirs.gameVersion = rooms().gameVersion();
+    theirs.players[1] = engine::RoomPlayer{1, "host-id", "Hosty"};
+    theirs.masterClientId = 1;
+    theirs.customProperties[orvex::RoomKeys::LastTrack] =
+        orvex::RoomEvents::SelectedTrackItems("Test Alpha", "Band", "alpha-hash", false);
+    rooms().AddRemoteRoom(theirs);
+    // The own player as the room makes it.
+    ASSERT_TRUE(rooms().JoinRoom("Theirs"));
+    Settle();
+    ASSERT_TRUE(rooms().inRoom());
+    auto* object = engine::GameObject::Create("Me");
+    auto* view = object->AddComponent<engine::NetworkView>();
+    view->ownerActorNumber = view->localActorNumber = rooms().localPlayer().actorNumber;
+    auto* me = object->AddComponent<orvex::OrvexSessionPlayer>();
+    ASSERT_TRUE(me->isMine);
+    menu->OpenMultiplayerRoomMenu();
+    Settle();
+
+    MultiplayerRoomController* panel = MultiplayerRoomController::Instance;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->roomTitleField->text(),
+              "Theirs\n<size=50%><color=#7B787E>HOST</color> <color=#53D2FF>Hosty</color>");
+    EXPECT_EQ(menu->SelectedGameTrack()->m_name, "Test Alpha") << "the room's song became the menu's";
+    EXPECT_TRUE(panel->playerButtons->activeInHierarchy());
+    EXPECT_FALSE(panel->ownerButtons->activeInHierarchy());
+    EXPECT_FALSE(me->isSetAsReady);
+    ASSERT_TRUE(VRKey::Press(menu->multiplayerRoomPanel, "TogglePlayerReadyState"));
+    EXPECT_TRUE(me->isSetAsReady);
+    EXPECT_EQ(panel->readyButtonLabel->text(), Game_InfoProvider::GetString("setUnreadyLabel"));
+    EXPECT_TRUE(rooms().sentEvents().empty()) << "a guest hands nothing over";
 }
 
 }  // namespace
