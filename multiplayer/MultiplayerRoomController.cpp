@@ -209,7 +209,9 @@ std::string FirstFileWith(const fs::path& folder, const std::string& extension)
 
 void MultiplayerRoomController::Awake()
 {
+    s_scenePanel = this;
     engine::SceneSingletons::Register(&Instance);
+    engine::SceneSingletons::Register(&s_scenePanel);
     HookMenu();
 }
 
@@ -245,6 +247,7 @@ void MultiplayerRoomController::OnDestroy()
     if (m_callbacksAdded) Rooms().RemoveCallbackTarget(this);
     m_callbacksAdded = false;
     if (Instance == this) Instance = nullptr;
+    if (s_scenePanel == this) s_scenePanel = nullptr;
     StopCoverRoutine();
     roomTitleField = songNameField = modeField = difficultyField = winsTitleField = timeLeftField = loadingLabel =
         readyButtonLabel = accessLevelLabel = pushToTalkLabel = voiceChatLabel = voiceChatFadeLabel = announcerLabel =
@@ -257,9 +260,9 @@ void MultiplayerRoomController::OnDestroy()
 void MultiplayerRoomController::HookMenu()
 {
     auto& hooks = MenuRoomHooks::Get();
-    hooks.totalNotReady = [] { return Instance ? Instance->TotalNotReady() : 0; };
+    hooks.totalNotReady = [] { return s_scenePanel ? s_scenePanel->TotalNotReady() : 0; };
     hooks.sendSelectedPowerupsEvent = [] {
-        if (Instance) Instance->SendSelectedPowerupsEvent();
+        if (s_scenePanel) s_scenePanel->SendSelectedPowerupsEvent();
     };
     hooks.clearAvatarJoinedRoom = [] {
         if (auto* lobby = MultiplayerAvatarPositionController::s_instance) lobby->SetJoinedRoom(false);

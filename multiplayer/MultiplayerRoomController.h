@@ -43,6 +43,9 @@ class SessionPlayerState;
 class MultiplayerRoomController : public engine::Behaviour, public engine::RoomCallbacks {
 public:
     static inline MultiplayerRoomController* Instance = nullptr;
+    // The scene's panel, shown or not: the menu's play key counts the ready
+    // players and sends the power-ups after its loading view has hidden it.
+    static inline MultiplayerRoomController* s_scenePanel = nullptr;
     static constexpr std::uint8_t SetSelectedVersusTrack = 1;
     static constexpr std::uint8_t SetSelectedPowerups = 8;
 

@@ -106,7 +106,12 @@ TEST_F(RoomPanelSceneTest, MakingARoomShowsItsPanelWhichHandsOverTheMenusSong)
     EXPECT_EQ(rooms().currentRoom()->customProperties.value(orvex::RoomKeys::LastTrack, nlohmann::json())[0], song.Name);
     ASSERT_NE(panel->playButton.get(), nullptr);
     EXPECT_TRUE(panel->playButton->activeInHierarchy());
+    const std::size_t before = rooms().sentEvents().size();
     EXPECT_TRUE(VRKey::Press(menu->multiplayerRoomPanel, "MultiplayerRoomPlayButtonAction"));
+    // The loading view hides the panel, which still sends the power-ups before the start.
+    codes.clear();
+    for (std::size_t i = before; i < rooms().sentEvents().size(); ++i) codes.push_back(rooms().sentEvents()[i].code);
+    EXPECT_EQ(codes, (std::vector<int>{8, 2}));
 
     // Another menu panel hides it.
     menu->OpenHomeMenu();
