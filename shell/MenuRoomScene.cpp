@@ -54,6 +54,7 @@
 #include "shell/MenuRoomPanels.h"
 #include "shell/MenuRoomPowerupPanel.h"
 #include "shell/PreloaderController.h"
+#include "shell/RoomPanelScene.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
 #include "shell/TuningPanelScene.h"
@@ -675,6 +676,7 @@ void BuildMenuControllerRoom()
     menu->passwordCheckStartCounter = Child(menu->passwordCheckPanel, "StartCounter");
     menu->passwordCheckNotAllReady = Child(menu->passwordCheckPanel, "NotAllReady");
     BuildMultiplayerPanelKeys(menu);
+    BuildRoomPanel(menu);
     BuildPowerupSettingsPanel(menu);
     menu->howToPlayPanel = Canvas(panels, "HowToPlayPanel");
     Key(menu->howToPlayPanel, "BackFromTutorial", "labelBack", op(&M::BackFromTutorial));

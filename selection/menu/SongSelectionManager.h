@@ -380,6 +380,8 @@ public:
     // music, stage choice, the multiplayer lobby) hang their work here; until
     // they do, each is a place where nothing more happens.
     std::function<void(int songIndex)> onSongItemClicked;
+    // The room panel's host change, once its prompt is accepted.
+    std::function<void()> onHostChangeAccepted;
 
     // --- the song choice -------------------------------------------------------------
     //
