@@ -81,9 +81,15 @@ engine::GameObject* MakeSessionPlayerTemplate()
     inner->SetHeight(5.6f);
     inner->SetCenter(engine::Vector3(0, 1.5f, 0));
 
-    GameObject* voice = GameObject::CreateChild(head, "HeadAudio");
+    // Beside the avatar, not in it: the voice plays on while the simple
+    // avatar is hidden (in a song, or behind the platform avatar); it
+    // follows the head instead.
+    GameObject* voice = GameObject::CreateChild(root, "HeadAudio");
     auto* headAudio = voice->AddComponent<engine::AudioSource>();
     auto* voiceView = voice->AddComponent<SessionVoiceView>();
+    voiceView->networkView = root->GetComponent<engine::NetworkView>();
+    voiceView->speakerSource = headAudio;
+    voiceView->followHead = head->transform();
 
     player->sessionStats = stats;
     player->voiceView = voiceView;
