@@ -16,6 +16,7 @@
 #include "multiplayer/OrvexSessionStats.h"
 #include "multiplayer/SessionPlayerDecalObservable.h"
 #include "multiplayer/SessionPlayerScene.h"
+#include "multiplayer/VoiceActivityResponder.h"
 #include "state/PlayerDecalData.h"
 
 namespace orvex {
@@ -90,6 +91,10 @@ engine::GameObject* MakeSessionPlayerTemplate()
     voiceView->networkView = root->GetComponent<engine::NetworkView>();
     voiceView->speakerSource = headAudio;
     voiceView->followHead = head->transform();
+    // The name tag's speaker icon lights while the player is heard.
+    auto* speakerResponder = speaker->AddComponent<VoiceActivityResponder>();
+    speakerResponder->voiceView = voiceView;
+    speakerResponder->speakerActivitySprite = speaker->AddComponent<engine::SpriteRenderer>();
 
     player->sessionStats = stats;
     player->voiceView = voiceView;

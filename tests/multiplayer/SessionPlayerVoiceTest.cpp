@@ -9,6 +9,8 @@
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/SessionPlayerTemplate.h"
+#include "multiplayer/VoiceActivityResponder.h"
+#include "engine/render/Renderer.h"
 #include "state/Game_InfoProvider.h"
 #include "state/RunningSong.h"
 #include "support/GameTestFixture.h"
@@ -316,6 +318,36 @@ TEST_F(SessionPlayerVoiceTest, TheMusicDipsWhileAnotherPlayerSpeaksFromTheDriver
     me->OnStopSpeaking();
     me->OnStopSpeaking();
     EXPECT_EQ(driver->fades, (std::vector<float>{0.5f, 1.0f, 0.5f, 1.0f})) << "a stop without a dip does nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SessionPlayerVoiceTest, TheSpeakerIconShowsExactlyWhileItsPlayerIsHeardAndOnlyWhileConnected)
+{
+    OrvexSessionPlayer* them = Make(false);
+    auto* responder = them->gameObject()->GetComponentInChildren<orvex::VoiceActivityResponder>(true);
+    ASSERT_NE(responder, nullptr);
+    ASSERT_EQ(responder->voiceView.get(), them->voiceView.get());
+    engine::SpriteRenderer* icon = responder->speakerActivitySprite.get();
+    ASSERT_NE(icon, nullptr);
+    // The tag holding the icon shows in the menu room; here it is lit by hand.
+    responder->gameObject()->SetActive(true);
+    responder->transform()->parent()->gameObject()->SetActive(true);
+    ASSERT_TRUE(responder->isActiveAndEnabled());
+
+    for (bool speaking : {true, false, true}) {
+        them->voiceView->isSpeaking = speaking;
+        Frame();
+        EXPECT_EQ(icon->enabled(), speaking);
+    }
+    // Without a connection the icon stays as it was.
+    engine::RoomService::Instance().Disconnect();
+    engine::RoomService::Instance().DispatchCallbacks();
+    them->voiceView->isSpeaking = false;
+    Frame();
+    EXPECT_TRUE(icon->enabled());
 }
 
 }  // namespace
