@@ -91,7 +91,14 @@ void VoiceClient::SetTransmitEnabled(bool on)
     if (!on) StopMicrophone();
 }
 
-void VoiceClient::OnJoinedRoom() { ConnectAndJoinRoom(); }
+void VoiceClient::OnJoinedRoom()
+{
+    // A new connection, also after a lost one that never said the room was
+    // left: the server knows nothing of this client's voice yet.
+    m_joined = false;
+    m_streams.clear();
+    ConnectAndJoinRoom();
+}
 
 void VoiceClient::OnLeftRoom()
 {

@@ -276,6 +276,21 @@ TEST_F(VoiceClientTest, AMutedPlayersFramesNeverReachTheOthersAndWhatDoesNotDeco
     // Leaving voice: nothing more is heard.
     listener.voice->Disconnect();
     EXPECT_FALSE(listener.voice->isJoined());
+
+    // A lost connection leaves voice with the room; the rejoin joins it again.
+    host.room->CutConnectionForTest();
+    ASSERT_TRUE(Wait([&] { return !host.room->inRoom(); }));
+    EXPECT_FALSE(host.voice->isJoined());
+    ASSERT_TRUE(host.room->ReconnectAndRejoin());
+    ASSERT_TRUE(Wait([&] { return host.room->inRoom(); }));
+    EXPECT_TRUE(host.voice->isJoined());
+    ASSERT_TRUE(Settled(host, muted));
+    const int before = host.voice->counters().received;
+    muted.voice->SetTransmitEnabled(true);
+    ASSERT_TRUE(Wait([&] {
+        Frame();
+        return host.voice->counters().received >= before + 3;
+    }));
 }
 
 }  // namespace
