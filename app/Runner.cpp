@@ -8,6 +8,7 @@
 #include "multiplayer/SessionPlayerTemplate.h"
 #include "online/server/GameServerClient.h"
 #include "powerups/PowerupRandom.h"
+#include "state/TuningPanels.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
@@ -87,6 +88,17 @@ bool ConfigurePlatform(const RunOptions& options, std::string& error)
     return true;
 }
 
+// The developer tuning panels, only when the developer names them.
+bool ConfigureTuningPanels(const RunOptions& options, std::string& error)
+{
+    const char* fromEnvironment = std::getenv("ORVEX_TUNING_PANELS");
+    const std::string names = !options.tuningPanels.empty() ? options.tuningPanels : fromEnvironment ? fromEnvironment : "";
+    const auto panels = TuningPanels::Parse(names, error);
+    if (!panels) return false;
+    TuningPanels::Get() = *panels;
+    return true;
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& options, std::string& error)
@@ -118,6 +130,7 @@ int RunGame(const RunOptions& options, std::string& error)
     if (!options.screenshotFolder.empty()) launch.shown = PanelSnapshots(options.screenshotFolder);
     if (!ApplyLaunchOptions(launch, error)) return EXIT_ERROR;
     if (!ConfigurePlatform(options, error)) return EXIT_ERROR;
+    if (!ConfigureTuningPanels(options, error)) return EXIT_ERROR;
     InstallPlayReport(options.printReport);
     InstallNotePlayer(options.player);
     // A seeded run places power-up hosts and draws power-ups from its seed.

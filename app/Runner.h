@@ -42,6 +42,9 @@ struct RunOptions {
     std::string screenshotFolder;  // a PNG of each menu panel the run passes (empty: none)
     EditorRunOptions editor;   // a run of the chart editor instead of the game
     SceneRunOptions scene;     // a run of one developer scene instead of the game
+    // The developer tuning panels the menu room and the stage hold ("spiral,powerups");
+    // empty: $ORVEX_TUNING_PANELS, and without it none.
+    std::string tuningPanels;
 };
 
 // The process exit codes of a run.

@@ -36,6 +36,9 @@ int main(int argc, char** argv)
                    "The login secret comes from $ORVEX_EXCHANGE_SECRET or the file $ORVEX_EXCHANGE_SECRET_FILE");
     app.add_option("--ca-file", run.caFile,
                    "PEM file of the certificates to trust for https instead of the system's; default $ORVEX_CA_FILE");
+    app.add_option("--tuning-panel", run.tuningPanels,
+                   "Developer tuning panels on the menu room and the stage: spiral, powerups or both, comma "
+                   "separated; default $ORVEX_TUNING_PANELS");
     app.add_option("--platform", run.platform, "Platform to report (Android, LinuxPlayer, WindowsPlayer, …)");
     orvex::LaunchOptions& launch = run.launch;
     app.add_option("--deeplink", launch.deeplink,

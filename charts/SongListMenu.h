@@ -29,6 +29,9 @@ class SongListSortPanel {
 public:
     virtual ~SongListSortPanel() = default;
     virtual bool IsSongListSortFilterPanelActive() const = 0;
+    // Others talking in the menu room: the menu music dips to
+    // `volumeFactor` (1 brings it back), as far as the fade setting allows.
+    virtual void FadeSongForVoiceChat(float volumeFactor) { (void)volumeFactor; }
 };
 
 // The arrows beside a scroll list: its position and the rows of one page. The

@@ -1,6 +1,17 @@
 #include "multiplayer/MultiplayerFavoritesController.h"
 
+#include "engine/core/GameObject.h"
+#include "state/Game_InfoProvider.h"
+
+#include <exception>
+
 namespace orvex {
+
+void MultiplayerFavoritesController::Awake()
+{
+    if (engine::Button* add = addButton.get()) add->onClick.AddListener([this] { ToggleFavorite(); });
+    if (engine::Button* remove = removeButton.get()) remove->onClick.AddListener([this] { ToggleFavorite(); });
+}
 
 void MultiplayerFavoritesController::SetSong(const std::string& trackName, const std::string& trackAuthor,
                                              const std::string& hash)
@@ -8,8 +19,33 @@ void MultiplayerFavoritesController::SetSong(const std::string& trackName, const
     m_trackName = trackName;
     m_trackAuthor = trackAuthor;
     m_hash = hash;
+    ShowState();
 }
 
-void MultiplayerFavoritesController::ToggleFavorite() {}
+bool MultiplayerFavoritesController::IsFavorite() const
+{
+    return !m_trackName.empty() && Game_InfoProvider::IsFavoritesList(m_trackName, m_trackAuthor, m_hash);
+}
+
+void MultiplayerFavoritesController::ToggleFavorite()
+{
+    if (m_trackName.empty()) return;
+    try {
+        if (IsFavorite())
+            Game_InfoProvider::RemoveFromFavoritesList(m_trackName, m_trackAuthor, m_hash);
+        else
+            Game_InfoProvider::AddToFavoritesList(m_trackName, m_trackAuthor, m_hash);
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error toggling favorite from multiplayer ") + e.what());
+    }
+    ShowState();
+}
+
+void MultiplayerFavoritesController::ShowState()
+{
+    const bool favorite = IsFavorite();
+    if (engine::Button* add = addButton.get()) add->gameObject()->SetActive(!favorite);
+    if (engine::Button* remove = removeButton.get()) remove->gameObject()->SetActive(favorite);
+}
 
 }  // namespace orvex

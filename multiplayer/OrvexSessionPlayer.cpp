@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneSingletons.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/RichText.h"
@@ -15,6 +17,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/RoomEvents.h"
+#include "state/RunningSong.h"
 #include "state/UserManager.h"
 
 #include <exception>
@@ -228,6 +231,7 @@ void OrvexSessionPlayer::SetControllersEvents()
             auto handler = [this, isRight](bool trigger, bool pressed) {
                 return [this, isRight, trigger, pressed](engine::VRControllerEvents&,
                                                          const engine::ControllerInteractionEventArgs&) {
+                    OnControllerButton(isRight, trigger, pressed);
                     if (auto& h = SessionPlayerHooks::Get(); h.controllerButton) h.controllerButton(*this, isRight, trigger, pressed);
                 };
             };
@@ -261,14 +265,9 @@ void OrvexSessionPlayer::ToggleLipSyncAudio(bool recording)
 
 void OrvexSessionPlayer::ActivatePowerup()
 {
-    if (auto& hooks = SessionPlayerHooks::Get(); hooks.activatePowerup && SessionPlayerScene::DriverUp()) hooks.activatePowerup();
-}
-
-void OrvexSessionPlayer::NormalizeMe()
-{
-    if (this != LocalPlayerInstance) return;
-    isMuted = true;
-    engine::RoomService::Instance().SetVoiceTransmitEnabled(false);
+    if (!SessionPlayerScene::DriverUp()) return;
+    if (auto& hooks = SessionPlayerHooks::Get(); hooks.activatePowerup) hooks.activatePowerup();
+    else if (RunningSong* song = engine::SceneSingletons::Find<RunningSong>()) song->ActivatePowerup();
 }
 
 void OrvexSessionPlayer::InstallRoomEventHooks()
@@ -319,6 +318,7 @@ void OrvexSessionPlayer::LateUpdate()
     if (Game_InfoProvider::s_instance && Game_InfoProvider::VoiceChat() == 1 && SessionPlayerScene::DriverUp()) return;
     UpdateHeadAudio();
     if (isMine) {
+        VoiceFrameStep(engine::Time::deltaTime());
         if (auto& hooks = SessionPlayerHooks::Get(); hooks.pushToTalk) hooks.pushToTalk(*this);
     }
 }
@@ -422,20 +422,6 @@ std::string OrvexSessionPlayer::Nickname() const
     const engine::Room* room = Rooms().currentRoom();
     const engine::RoomPlayer* owner = room ? room->Player(OwnerActorNumber()) : nullptr;
     return owner ? engine::RichText::Strip(owner->nickName) : std::string();
-}
-
-void OrvexSessionPlayer::ForceMuteMe()
-{
-    if (this != LocalPlayerInstance) return;
-    engine::RoomService& rooms = engine::RoomService::Instance();
-    m_wasTransmitting = rooms.voiceTransmitEnabled();
-    rooms.SetVoiceTransmitEnabled(false);
-}
-
-void OrvexSessionPlayer::ForceUnMuteMe()
-{
-    if (this != LocalPlayerInstance || isMuted) return;
-    engine::RoomService::Instance().SetVoiceTransmitEnabled(m_wasTransmitting);
 }
 
 }  // namespace orvex

@@ -101,8 +101,27 @@ public:
     void ToggleLipSyncAudio(bool recording);
     void ActivatePowerup();
 
+    // --- room voice (OrvexSessionPlayerVoice.cpp); each acts on the own copy only ---
     // The local player only: muted, and its microphone no longer sent to the room.
     void NormalizeMe();
+    // Brings the recorder's transmit switch in line with the talk gate.
+    void SetRecorderStatus();
+    // The music dips while the player talks (factor 0.5) and comes back after.
+    void OnStartSpeaking();
+    void OnStopSpeaking();
+    // The talk buttons (by the push-to-talk setting) and the power-up
+    // button (by the power-up button setting).
+    void OnLeftTriggerPressed();
+    void OnRightTriggerPressed();
+    void OnLeftGripPressed();
+    void OnRightGripPressed();
+    void OnLeftTriggerRelease();
+    void OnRightTriggerRelease();
+    void OnLeftGripReleased();
+    void OnRightGripReleased();
+    // The last step of the frame update: the push-to-talk hold and the open
+    // microphone, and the dip of the music while other players talk.
+    void VoiceFrameStep(float deltaTime);
 
     // The room events' receivers that act on session players (the local
     // player's readiness, in-game mark, statistics reset, wins, id, and the
@@ -131,13 +150,15 @@ private:
     void RemoveControllerHandlers();
     void UpdateVisibility();
     void UpdateHeadAudio();
+    void OnControllerButton(bool right, bool trigger, bool pressed);
+    void CloseTalkGate();
+    void FadeMusicForVoice(float volumeFactor) const;
+    void DuckForOtherSpeakers();
 
     std::uint64_t m_sceneLoaded = 0;
     std::vector<engine::VRControllerEvents::ControllerEvent::Token> m_rightTokens;
     std::vector<engine::VRControllerEvents::ControllerEvent::Token> m_leftTokens;
     bool m_reportedIdMismatch = false;
-    // Whether the voice was being sent when a play muted it.
-    bool m_wasTransmitting = false;
 };
 
 }  // namespace orvex

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/services/NetworkView.h"
 #include "state/SessionPlayerState.h"
 
 #include <functional>
@@ -38,10 +42,21 @@ struct SessionPlayerHooks {
 
 // The voice link of a player's object: the own copy's recording state and a
 // remote copy's speaking state, as the voice service reports them.
+//
+// With the network back-end each frame takes both from the voice client,
+// and a remote copy's speaker source plays that player's voice stream.
 class SessionVoiceView : public engine::Behaviour {
 public:
     bool isRecording = false;
     bool isSpeaking = false;
+    // Scene values: the player's networked view and the source at its head.
+    engine::Handle<engine::NetworkView> networkView;
+    engine::Handle<engine::AudioSource> speakerSource;
+    // The avatar's head, whose place the voice takes each frame.
+    engine::Handle<engine::Transform> followHead;
+
+protected:
+    void Update() override;
 };
 
 }  // namespace orvex

@@ -17,6 +17,7 @@
 #include "multiplayer/OrvexSessionStats.h"
 #include "multiplayer/SessionPlayerDecalObservable.h"
 #include "multiplayer/SessionPlayerScene.h"
+#include "multiplayer/VoiceActivityResponder.h"
 #include "state/PlayerDecalData.h"
 
 namespace orvex {
@@ -86,9 +87,19 @@ engine::GameObject* MakeSessionPlayerTemplate()
     inner->SetHeight(5.6f);
     inner->SetCenter(engine::Vector3(0, 1.5f, 0));
 
-    GameObject* voice = GameObject::CreateChild(head, "HeadAudio");
+    // Beside the avatar, not in it: the voice plays on while the simple
+    // avatar is hidden (in a song, or behind the platform avatar); it
+    // follows the head instead.
+    GameObject* voice = GameObject::CreateChild(root, "HeadAudio");
     auto* headAudio = voice->AddComponent<engine::AudioSource>();
     auto* voiceView = voice->AddComponent<SessionVoiceView>();
+    voiceView->networkView = root->GetComponent<engine::NetworkView>();
+    voiceView->speakerSource = headAudio;
+    voiceView->followHead = head->transform();
+    // The name tag's speaker icon lights while the player is heard.
+    auto* speakerResponder = speaker->AddComponent<VoiceActivityResponder>();
+    speakerResponder->voiceView = voiceView;
+    speakerResponder->speakerActivitySprite = speaker->AddComponent<engine::SpriteRenderer>();
 
     player->sessionStats = stats;
     player->voiceView = voiceView;

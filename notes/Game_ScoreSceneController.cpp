@@ -53,8 +53,8 @@ void Game_ScoreSceneController::Awake()
 
 void Game_ScoreSceneController::OnEnable()
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
     EnterRoomResults();
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info) return;
     shown.displayWrap = true;
     // A party-mode play of a production chart asks for the player's name first.

@@ -12,6 +12,7 @@ class GameObject;
 
 namespace orvex {
 
+class MultiplayerRankItem;
 class SceneFade;
 
 // The results scene "3.GameEnd": shows the figures of the last play from the
@@ -92,8 +93,22 @@ public:
     void SaveLocalScore();
     void M_fadeOverlay_FadeComplete();
 
+    // --- a room's results (Game_ScoreSceneController_Room.cpp) ---
+    std::vector<MultiplayerRankItem*> MultiplayerRankItems;
+    // Shown while a room player is still in the song.
+    engine::GameObject* MultiplayerRankPreloader = nullptr;
+    bool canQueryLeaderboards = false;
+    bool AllMultiplayerUserFinished = false;
+    float lastLeaderboardRefresh = 0;
+    static constexpr float REFRESH_LEADERBOARDS_INTERVAL = 5.0f;
+    // Ranks the room's players by score once none is still in the song.
+    void MultiplayerRanking();
+    // The rows, hidden, and their waiting indicator under `parent`.
+    static void MakeRoomRows(Game_ScoreSceneController& controller, engine::GameObject* parent);
+
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
@@ -101,11 +116,10 @@ protected:
 private:
     void CopyFigures();
     void AskAchievements();
-    // After a room's song (Game_ScoreSceneController_Room.cpp): the room's
-    // messages flow again, the player is no longer set as ready, and the
-    // song's winner is counted once the whole room has finished.
-    void EnterRoomResults();
     void BeginWayOn();
+    // In a room: messages flow again, the first ranking, the ready flag
+    // cleared, and the song's winner counted once the whole room has finished.
+    void EnterRoomResults();
     std::uint64_t m_fadeToken = 0, m_fadeStartToken = 0;
 };
 

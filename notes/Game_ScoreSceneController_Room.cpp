@@ -1,24 +1,147 @@
-#include "notes/Game_ScoreSceneController.h"
+// The results scene in a room: the players' places once every one of them
+// has finished the song, retried every 5 s while someone still plays.
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Time.h"
 #include "engine/services/RoomService.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "notes/Game_ScoreSceneController.h"
+#include "notes/MultiplayerRankItem.h"
 #include "state/Game_InfoProvider.h"
 #include "state/SessionPlayerState.h"
 
 namespace orvex {
 
+namespace {
+
+bool InRoom()
+{
+    const engine::RoomService& rooms = engine::RoomService::Instance();
+    return rooms.isConnected() && rooms.inRoom();
+}
+
+std::vector<SessionPlayerState*> RoomPlayers()
+{
+    std::vector<SessionPlayerState*> players;
+    if (const Game_InfoProvider* info = Game_InfoProvider::s_instance)
+        for (const auto& slot : info->SessionPlayers)
+            if (SessionPlayerState* p = slot.get()) players.push_back(p);
+    return players;
+}
+
+void SetShown(engine::GameObject* go, bool on)
+{
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+}  // namespace
+
 void Game_ScoreSceneController::EnterRoomResults()
 {
-    engine::RoomService& rooms = engine::RoomService::Instance();
-    if (!rooms.isConnected() || !rooms.inRoom()) return;
-    // The stage's way out held the room's messages; the others' finishes
-    // must reach the tally.
-    rooms.SetMessageQueueRunning(true);
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (!info) return;
-    if (SessionPlayerState* me = info->CurrentSessionPlayerState()) me->isSetAsReady = false;
-    // Counts at once when everyone is done; else it stays pending and the
-    // state object tries again every 2 s.
-    info->TallyingWinners();
+    if (!InRoom()) return;
+    engine::RoomService::Instance().SetMessageQueueRunning(true);
+    SetShown(MultiplayerRankPreloader, true);
+    MultiplayerRanking();
+    if (SessionPlayerState* me = SessionPlayerState::Local()) me->isSetAsReady = false;
+    // The win counts at once when everyone is done; else it stays pending
+    // and the state object tries again every 2 s.
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->TallyingWinners();
+}
+
+void Game_ScoreSceneController::LateUpdate()
+{
+    if (canQueryLeaderboards || AllMultiplayerUserFinished) return;
+    lastLeaderboardRefresh += engine::Time::smoothDeltaTime();
+    if (lastLeaderboardRefresh < REFRESH_LEADERBOARDS_INTERVAL) return;
+    lastLeaderboardRefresh = 0;
+    canQueryLeaderboards = true;
+    engine::MainThreadQueue::Post([handle = engine::Handle<Game_ScoreSceneController>(this)] {
+        if (Game_ScoreSceneController* controller = handle.get()) controller->MultiplayerRanking();
+    });
+}
+
+void Game_ScoreSceneController::MultiplayerRanking()
+{
+    if (!InRoom()) {
+        canQueryLeaderboards = true;
+        AllMultiplayerUserFinished = true;
+        return;
+    }
+    canQueryLeaderboards = false;
+    try {
+        std::vector<SessionPlayerState*> players = RoomPlayers();
+        if (std::any_of(players.begin(), players.end(), [](const SessionPlayerState* p) { return p->inGame; })) {
+            SetShown(MultiplayerRankPreloader, true);
+            return;
+        }
+        AllMultiplayerUserFinished = true;
+        std::erase_if(players, [](const SessionPlayerState* p) { return p->StatsScore() <= 0; });
+        // Equal scores keep the table's order.
+        std::stable_sort(players.begin(), players.end(), [](const SessionPlayerState* a, const SessionPlayerState* b) {
+            return a->StatsScore() > b->StatsScore();
+        });
+        for (std::size_t i = 0; i < MultiplayerRankItems.size(); ++i) {
+            MultiplayerRankItem* row = MultiplayerRankItems[i];
+            if (!row) continue;
+            SetShown(row->gameObject(), i < players.size());
+            if (i < players.size()) row->Init(players[i], static_cast<int>(i) + 1);
+        }
+        SetShown(MultiplayerRankPreloader, false);
+    } catch (const std::exception& e) {
+        canQueryLeaderboards = true;
+        AllMultiplayerUserFinished = true;
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error while printing the scores ") + e.what());
+    }
+}
+
+void Game_ScoreSceneController::MakeRoomRows(Game_ScoreSceneController& controller, engine::GameObject* parent)
+{
+    auto* wrap = engine::GameObject::CreateChild(parent, "MultiplayerWrap");
+    auto* waiting = engine::GameObject::CreateChild(wrap, "MultiplayerRankPreloader");
+    waiting->SetActive(false);
+    controller.MultiplayerRankPreloader = waiting;
+    for (int i = 0; i < Game_InfoProvider::SESSION_PLAYER_SLOTS; ++i) {
+        auto* row = engine::GameObject::CreateChild(wrap, "RankRow" + std::to_string(i));
+        row->transform()->SetLocalPosition(engine::Vector3(0, -0.25f * static_cast<float>(i), 0));
+        auto* item = row->AddComponent<MultiplayerRankItem>();
+        auto text = [row](const char* name, float x) {
+            auto* go = engine::GameObject::CreateChild(row, name);
+            go->transform()->SetLocalPosition(engine::Vector3(x, 0, 0));
+            return go->AddComponent<engine::Text>();
+        };
+        item->rankField = text("Rank", 0.0f);
+        item->nameField = text("Name", 0.3f);
+        item->perfectIcon = engine::GameObject::CreateChild(item->nameField->gameObject(), "PerfectIcon");
+        item->perfectIcon->SetActive(false);
+        item->longestStreakField = text("LongestStreak", 2.0f);
+        item->specialsField = text("Specials", 2.5f);
+        item->maxMultiplierField = text("MaxMultiplier", 3.0f);
+        item->notesHitField = text("NotesHit", 3.5f);
+        item->perfectField = text("Perfect", 4.2f);
+        item->goodField = text("Good", 4.7f);
+        item->poorField = text("Poor", 5.2f);
+        item->totalScoreField = text("TotalScore", 5.8f);
+        item->disconnectedMarker = engine::GameObject::CreateChild(row, "Disconnected");
+        item->disconnectedMarker->SetActive(false);
+        auto* mute = engine::GameObject::CreateChild(row, "MuteIcon");
+        mute->transform()->SetLocalPosition(engine::Vector3(6.6f, 0, 0));
+        item->muteIcon = mute->AddComponent<engine::Image>();
+        item->mutedSprite = std::make_shared<engine::Sprite>();
+        item->mutedSprite->name = "Muted";
+        item->unmutedSprite = std::make_shared<engine::Sprite>();
+        item->unmutedSprite->name = "Unmuted";
+        // Every row starts hidden; the ranking shows those it fills.
+        row->SetActive(false);
+        controller.MultiplayerRankItems.push_back(item);
+    }
 }
 
 }  // namespace orvex

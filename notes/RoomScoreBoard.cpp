@@ -13,8 +13,9 @@ void MultiplayerPlayerScoreItem::Init(const std::string& userName, const std::st
                                       bool playerIsDisconnected)
 {
     if (nameField) {
+        if (!m_nameColor) m_nameColor = nameField->color();
         nameField->setText(userName);
-        if (isPlayingUser) nameField->setColor(playingUserColor);
+        nameField->setColor(isPlayingUser ? playingUserColor : *m_nameColor);
     }
     if (rankField) {
         rankField->setText(userRank);

@@ -29,6 +29,11 @@ public:
 
     void Init(const std::string& userName, const std::string& userRank, bool isPlayingUser, bool playerIsDisconnected);
     void SetScore(int score);
+
+private:
+    // The name's own colour, taken at the first Init: the three rows swap
+    // players as places change, and the local colour must not stay behind.
+    std::optional<engine::Color> m_nameColor;
 };
 
 // Which three of the room's players the board shows: the sorted players

@@ -175,7 +175,7 @@ public:
     // room, the manager has a type enabled, and no experience stage.
     bool PowerupModeActive() const;
     // Fires the held power-up while playing, unpaused, with power-ups on.
-    void ActivatePowerup();
+    void ActivatePowerup() override;
     // Connected to the room service and in a room.
     static bool InRoom();
     // The pause menu is open (false while the stage has none).
@@ -278,7 +278,7 @@ public:
     void SetFinishLevelMP(bool wasGameOverOrQuit);
     // The room host left during the song: the others fail out and leave 8 s later.
     void QuitGameFromMP();
-    void FadeSongForVoiceChat(float volumeFactor);
+    void FadeSongForVoiceChat(float volumeFactor) override;
     // The room events' driver hooks: whether a driver plays, and the count-down.
     static void RegisterRoomHooks();
     // The player chose to restart or leave: no non-stop continuation, and the

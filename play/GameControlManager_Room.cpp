@@ -121,7 +121,11 @@ void GameControlManager::SetFinishLevelMP(bool wasGameOverOrQuit)
     // An object without statistics still leaves the song.
     if (SessionStatsRecord* stats = me->SessionStats()) *stats = FinishStats(f, wasGameOverOrQuit);
     me->inGame = false;
-    if (Game_InfoProvider::VoiceChat() >= 1) me->ForceUnMuteMe();
+    if (Game_InfoProvider::VoiceChat() >= 1) {
+        me->ForceUnMuteMe();
+        // The host's client left voice at the song's start.
+        engine::RoomService::Instance().ConnectVoice();
+    }
 }
 
 void GameControlManager::QuitGameFromMP()

@@ -67,6 +67,9 @@ jq -r '
     (counter("BM_RoomEventEchoRoundTrip"; "p99_ms") as $v | row("room of 8, event to its echo, p99 (p50 \(counter("BM_RoomEventEchoRoundTrip"; "p50_ms") // "?" | if type == "number" then (. * 1000 | round) / 1000 else . end) ms)"; "< 5 ms"; $v; " ms"; $v != null and $v < 5)),
     (counter("BM_RoomEventEchoRoundTrip"; "server_cpu_ms_per_event") as $v | row("room of 8, server CPU per relayed event"; "< 1 ms"; $v; " ms"; $v != null and $v < 1)),
     (counter("BM_RoomStreams8Players4ComponentsAt10Hz"; "delivered_share") as $v | row("8 players x 4 components at 10 Hz, streams delivered"; "= 1"; $v; ""; $v != null and $v >= 1)),
+    (ms("BM_OpusVoiceFramePair") as $v | row("voice, Opus encode + decode of one 20 ms frame"; "< 1 ms"; $v; " ms"; $v != null and $v < 1)),
+    (counter("BM_VoiceRelay8Talkers7ListenersEach"; "server_cpu_share_pct") as $v | row("voice, 8 talkers to 7 listeners each, server CPU"; "< 25 %"; $v; " %"; $v != null and $v < 25)),
+    (counter("BM_VoiceRelay8Talkers7ListenersEach"; "delivered_share") as $v | row("voice, 8 talkers to 7 listeners each, frames delivered"; "= 1"; $v; ""; $v != null and $v >= 1)),
     ((0, 1, 2) as $s
      | (ms("BM_SetUIAngle/\($s)") as $v | row("curved menu rebuild, shape \($s), 90 deg, quality 5"; "< 13.9 ms"; $v; " ms"; $v != null and $v < 13.9))),
     ((ms("BM_SongFrameWithPlayer/notes:3000/hz:72/") as $with | ms(frame(3000; 72)) as $without

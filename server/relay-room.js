@@ -443,4 +443,7 @@ RelayRoom.handlers = {
   },
 };
 
+// Room voice rides the same connection (voice.js).
+Object.assign(RelayRoom.handlers, require('./voice').handlers);
+
 module.exports = { RelayRoom, Refusal, RELAY, VIEW_ID_BLOCK };

@@ -52,9 +52,12 @@
 #include "shell/MenuRoomLayout.h"
 #include "shell/MenuRoomMultiplayerKeys.h"
 #include "shell/MenuRoomPanels.h"
+#include "shell/MenuRoomPowerupPanel.h"
 #include "shell/PreloaderController.h"
+#include "shell/RoomPanelScene.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
+#include "shell/TuningPanelScene.h"
 #include "shell/Util_FadeOverlay.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
 #include "ui/colours/PlayerDecalPanel.h"
@@ -673,6 +676,8 @@ void BuildMenuControllerRoom()
     menu->passwordCheckStartCounter = Child(menu->passwordCheckPanel, "StartCounter");
     menu->passwordCheckNotAllReady = Child(menu->passwordCheckPanel, "NotAllReady");
     BuildMultiplayerPanelKeys(menu);
+    BuildRoomPanel(menu);
+    BuildPowerupSettingsPanel(menu);
     menu->howToPlayPanel = Canvas(panels, "HowToPlayPanel");
     Key(menu->howToPlayPanel, "BackFromTutorial", "labelBack", op(&M::BackFromTutorial));
     menu->playableTutorialPanel = Canvas(panels, "PlayableTutorialPanel");
@@ -719,6 +724,7 @@ void BuildMenuControllerRoom()
     LayOutPlaylistsAndProfilesPanels(menu);
     // The arcade cabinet, wrapped in its gift box until the user first opens it.
     Cabinet::BuildArcadeCabinet(root, rig->controller(engine::HandSide::Left), rig->controller(engine::HandSide::Right));
+    PlaceTuningPanels();
     // Last, so every panel and screen is in place when it wakes.
     menuObject->SetActive(true);
 }

@@ -25,6 +25,7 @@ void RegisterResultsScene()
         auto* controller = root->AddComponent<Game_ScoreSceneController>();
         controller->keyboardAnchor = anchor;
         controller->fadeOverlayOUT = MakeFadeOverlay(root, "[FadeOverlayOUT]");
+        Game_ScoreSceneController::MakeRoomRows(*controller, root);
         PlaceResultsLeaderboardPanel(root);
     });
 }

@@ -66,6 +66,7 @@
 #include "shell/StageRoomParts.h"
 #include "shell/StageSpinParts.h"
 #include "shell/StageTutorialParts.h"
+#include "shell/TuningPanelScene.h"
 #include "shell/Util_FadeOverlay.h"
 
 namespace orvex {
@@ -455,6 +456,7 @@ void BuildStage()
 
     FloorTiles();
     StageLights();
+    PlaceTuningPanels();
 }
 
 void BuildCustomStage()

@@ -24,6 +24,11 @@ class RunningSong : public ControllerOrbsHolder {
 public:
     // The note size the song was set up with: 0 normal, 1 small, 2 big.
     virtual int SetUpNoteSize() const = 0;
+    // A room player's controller button asks for the held power-up.
+    virtual void ActivatePowerup() {}
+    // Others talking in a room: the song's music dips to `volumeFactor`
+    // (1 brings it back), as far as the fade setting allows.
+    virtual void FadeSongForVoiceChat(float volumeFactor) { (void)volumeFactor; }
 };
 
 }  // namespace orvex

@@ -515,6 +515,10 @@ void NetworkRoomClient::OnRoomFrame(const roomwire::Frame& incoming)
         return;
     }
     if (!m_room) return;
+    if (auto handler = m_messageHandlers.find(f.type); handler != m_messageHandlers.end()) {
+        handler->second(b);
+        return;
+    }
     if (f.type == "ev" && b.is_array() && b.size() == 3 && b[0].is_number_unsigned() && b[2].is_number_integer()) {
         RoomEvent ev;
         ev.code = static_cast<std::uint8_t>(b[0].get<unsigned>());
@@ -604,6 +608,19 @@ void NetworkRoomClient::OnRoomFrame(const roomwire::Frame& incoming)
 void NetworkRoomClient::SendRoom(const std::string& type, const Json& body)
 {
     if (m_roomSocket) m_roomSocket->Send(roomwire::DataFrame(type, m_types.empty() ? body : EncodeCustom(body)));
+}
+
+void NetworkRoomClient::SetMessageHandler(const std::string& type, MessageHandler handler)
+{
+    if (handler) m_messageHandlers[type] = std::move(handler);
+    else m_messageHandlers.erase(type);
+}
+
+bool NetworkRoomClient::SendMessage(const std::string& type, const Json& body)
+{
+    if (!m_room || !m_roomSocket) return false;
+    SendRoom(type, body);
+    return true;
 }
 
 // --- custom types ---

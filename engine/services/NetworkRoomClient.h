@@ -128,6 +128,14 @@ public:
     std::size_t DispatchCallbacks();
     std::size_t pendingCallbacks() const { return m_queue.size(); }
 
+    // --- other services on the room's connection (the voice client) ---
+    // Messages of `type` go to `handler` at dispatch while in a room; an
+    // empty handler removes it.
+    using MessageHandler = std::function<void(const nlohmann::json& body)>;
+    void SetMessageHandler(const std::string& type, MessageHandler handler);
+    // False outside a room.
+    bool SendMessage(const std::string& type, const nlohmann::json& body);
+
     // What the server answered to refused messages, newest last.
     const std::vector<std::string>& serverErrors() const { return m_serverErrors; }
     // Sends raw bytes on the room connection, as a broken peer would.
@@ -157,6 +165,7 @@ private:
     bool DecodeCustom(nlohmann::json& value, std::string& why) const;
 
     std::map<std::uint8_t, CustomType> m_types;
+    std::map<std::string, MessageHandler> m_messageHandlers;
     std::string m_address;
     std::string m_gameVersion = "1";
     CallbackQueue m_queue;

@@ -2,6 +2,7 @@
 
 #include "engine/services/NetworkRoomClient.h"
 #include "engine/services/NetworkView.h"
+#include "engine/services/VoiceClient.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -68,6 +69,10 @@ RoomService& RoomService::Instance()
         Runtime::AddHook(
             FramePhase::PostLateUpdate,
             [] { if (Slot() && Slot()->m_scene) Slot()->m_scene->Tick(Time::unscaledDeltaTime()); }, 0, true);
+        // The voice recorder sends what the microphone took this frame.
+        Runtime::AddHook(
+            FramePhase::PostLateUpdate,
+            [] { if (Slot() && Slot()->m_voice) Slot()->m_voice->Update(Time::unscaledDeltaTime()); }, 0, true);
         Runtime::AddResetHandler([] { ResetInstance(); });
     }
     auto& slot = Slot();
@@ -81,16 +86,20 @@ RoomService::RoomService() = default;
 
 RoomService::~RoomService()
 {
-    // The scene layer hears the client: it goes first.
+    // The scene layer and the voice client hear the client: they go first.
     m_scene.reset();
+    m_voice.reset();
     m_net.reset();
 }
 
 void RoomService::UseNetwork(std::string address)
 {
     m_scene.reset();
+    m_voice.reset();
     m_net = std::make_unique<NetworkRoomClient>(std::move(address));
     m_scene = std::make_unique<NetworkScene>(*m_net);
+    m_voice = std::make_unique<VoiceClient>(*m_net);
+    m_voice->SetTransmitEnabled(m_transmitVoice);
     m_net->SetUserId(m_local.userId);
     m_net->SetNickName(m_local.nickName);
     m_net->SetLocalPlayerProperties(m_local.customProperties);
@@ -178,9 +187,24 @@ void RoomService::SetAuthValues(AuthenticationValues values)
 
 bool RoomService::ConnectVoice()
 {
+    if (m_voice) return m_voice->ConnectAndJoinRoom();
     if (!inRoom()) return false;
     m_voiceConnected = true;
     return true;
+}
+
+void RoomService::DisconnectVoice()
+{
+    if (m_voice) m_voice->Disconnect();
+    m_voiceConnected = false;
+}
+
+bool RoomService::voiceConnected() const { return m_voice ? m_voice->isJoined() : m_voiceConnected && inRoom(); }
+
+void RoomService::SetVoiceTransmitEnabled(bool on)
+{
+    m_transmitVoice = on;
+    if (m_voice) m_voice->SetTransmitEnabled(on);
 }
 
 int RoomService::typeRegistrations(std::uint8_t code) const

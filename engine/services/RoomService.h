@@ -156,6 +156,7 @@ public:
 // it. While the message queue is paused nothing is dispatched.
 class NetworkRoomClient;
 class NetworkScene;
+class VoiceClient;
 class NetworkView;
 class GameObject;
 struct Vector3;
@@ -236,14 +237,17 @@ public:
 
     // --- voice ---
     // The local player's microphone goes to the room while transmission is
-    // on and the player is in a room.
-    void SetVoiceTransmitEnabled(bool on) { m_transmitVoice = on; }
+    // on and the player is in a room (the recorder's transmit switch).
+    void SetVoiceTransmitEnabled(bool on);
     bool voiceTransmitEnabled() const { return m_transmitVoice; }
     bool isTransmittingVoice() const { return m_transmitVoice && inRoom(); }
-    // The voice client: its own connection beside the room's, in a room only.
+    // The voice client joins the room's voice, in a room only; with the
+    // network back-end it rides the room's connection (VoiceClient).
     bool ConnectVoice();
-    void DisconnectVoice() { m_voiceConnected = false; }
-    bool voiceConnected() const { return m_voiceConnected && inRoom(); }
+    void DisconnectVoice();
+    bool voiceConnected() const;
+    // The network back-end's voice client; nullptr with the stand-in.
+    VoiceClient* voice() { return m_voice.get(); }
 
     bool isMessageQueueRunning() const { return m_queueRunning; }
     void SetMessageQueueRunning(bool running) { m_queueRunning = running; }
@@ -323,6 +327,7 @@ private:
 
     std::unique_ptr<NetworkRoomClient> m_net;
     std::unique_ptr<NetworkScene> m_scene;
+    std::unique_ptr<VoiceClient> m_voice;
     std::set<std::uint8_t> m_hostOnlyCodes;
     CallbackQueue m_queue;
     std::vector<RoomCallbacks*> m_targets;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/EventSystem.h"
 #include "powerups/tuning/DebugVariable.h"
 
@@ -35,12 +36,12 @@ class DebugSettingItem : public engine::Behaviour,
                          public engine::IPointerEnterHandler,
                          public engine::IPointerExitHandler {
 public:
-    // --- scene values ---
-    engine::Text* m_labelField = nullptr;
-    engine::Text* m_valueField = nullptr;
-    engine::GameObject* interactable = nullptr;
-    engine::Button* increaseButton = nullptr;
-    engine::Button* decreaseButton = nullptr;
+    // --- scene values (handles, so a copy of a row template points at its own parts) ---
+    engine::Handle<engine::Text> m_labelField;
+    engine::Handle<engine::Text> m_valueField;
+    engine::Handle<engine::GameObject> interactable;
+    engine::Handle<engine::Button> increaseButton;
+    engine::Handle<engine::Button> decreaseButton;
 
     DebugHintPanel* descriptionPanel = nullptr;
     std::string valueFormat;
@@ -66,7 +67,7 @@ protected:
 // A title row.
 class DebugSettingHeader : public engine::Behaviour {
 public:
-    engine::Text* m_labelField = nullptr;
+    engine::Handle<engine::Text> m_labelField;
     void Init(const std::string& label);
 };
 

@@ -773,7 +773,10 @@ void SongSelectionManager::OnPromptAccept()
     switch (currentPompt) {
     case 0: RefreshSongList(false); break;
     case 1: OpenMultiplayerLoadingMenu(); break;  // the reset-wins room event comes with the room
-    case 2: OpenMultiplayerLoadingMenu(); break;  // and so does the host change
+    case 2:  // and so does the host change
+        if (onHostChangeAccepted) onHostChangeAccepted();
+        OpenMultiplayerLoadingMenu();
+        break;
     case 3: QuitGame(); break;
     case 4: OpenHomeMenu(); break;
     default: break;

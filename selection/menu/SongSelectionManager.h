@@ -380,6 +380,8 @@ public:
     // music, stage choice, the multiplayer lobby) hang their work here; until
     // they do, each is a place where nothing more happens.
     std::function<void(int songIndex)> onSongItemClicked;
+    // The room panel's host change, once its prompt is accepted.
+    std::function<void()> onHostChangeAccepted;
 
     // --- the song choice -------------------------------------------------------------
     //
@@ -688,7 +690,7 @@ public:
     // Others talking in the menu: factor 0.5 lowers the menu music and the
     // preview to half of the smaller of the two volumes in 0.25 s, 1 brings
     // them back; only with the fade setting 1 or 2.
-    void FadeSongForVoiceChat(float _volumeFactor);
+    void FadeSongForVoiceChat(float _volumeFactor) override;
     static constexpr float VOICE_FADE_TIME = 0.25f;
     engine::Tween voiceChatFadeBGTween, voiceChatFadePreviewTween;
     // The room events' and the room glue's panel changes reach this menu.

@@ -201,11 +201,13 @@ TEST_F(RoomPlayTest, TheFinishFilesAtLeastOneAsScoreAndLeavesTheSong)
 {
     LoadAndWait(true);
     Game_InfoProvider::s_instance->orvexSettings->VoiceChatType = 1;
+    ASSERT_FALSE(rooms().voiceConnected());
     driver->SetFinishLevelMP(false);
     EXPECT_EQ(me->stats.score, 1) << "a play of 0 reports 1";
     EXPECT_FALSE(me->inGame);
     EXPECT_FALSE(me->stats.wasGameOver);
     EXPECT_EQ(me->unmutes, 1);
+    EXPECT_TRUE(rooms().voiceConnected()) << "lobby-only voice joins the room again";
 }
 
 TEST_F(RoomPlayTest, TheHostQuittingFailsTheOthersOutAndLeavesEightSecondsLater)

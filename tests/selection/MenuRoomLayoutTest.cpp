@@ -140,4 +140,18 @@ TEST_F(MenuRoomLayoutTest, ThePlaylistAndProfilePanelsAreReachedByTheirKeysAndKe
     EXPECT_EQ(playlists->currentSelectedPlaylist.Name, "Favorites");
 }
 
+TEST_F(MenuRoomLayoutTest, TheRoomPanelsPowerupSettingsStandClearOfItsKeys)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    for (int i = 0; i < 4; ++i) Frame();
+    menu->OnCreateRoomEnter("Ours");
+    for (int i = 0; i < 4; ++i) Frame();
+    ASSERT_TRUE(menu->multiplayerRoomPanel->activeSelf());
+    ExpectApart("room panel with the attacks tab");
+    ASSERT_TRUE(orvex::VRKey::Press(menu->multiplayerRoomPanel, "Boosts"));
+    Frame();
+    ExpectApart("room panel with the boosts tab");
+}
+
 }  // namespace

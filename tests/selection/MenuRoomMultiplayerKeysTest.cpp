@@ -130,6 +130,14 @@ TEST_F(MenuRoomMultiplayerKeysTest, TheLobbysKeysFilterRefreshAndOpenTheirKeyboa
 TEST_F(MenuRoomMultiplayerKeysTest, TheRoomPanelsPlayKeyWaitsForReadyPlayersThenStartsAnyway)
 {
     SongSelectionManager* menu = OpenAtHome();
+    // The host's play key shows once the room has its song.
+    auto chart = std::make_shared<orvex::Chart>();
+    chart->Name = "Test Alpha";
+    chart->IsInit = true;
+    chart->LeaderboardHash = "alpha-hash";
+    orvex::OrvexsFinder::AddToCache("Test Alpha", chart);
+    orvex::SongsProvider::s_instance->FillLists({}, {{"/songs/Test Alpha", "Test Alpha"}});
+    menu->SetSelectedGametrackData(*chart, false);
     ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
     Settle();
     menu->OnCreateRoomEnter("Ours");

@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override { engine::ResetEngine(); }
 
-    static void Click(engine::Button* button)
+    static void Click(const engine::Handle<engine::Button>& button)
     {
         engine::PointerEventData data;
         button->OnPointerClick(data);

@@ -18,6 +18,7 @@
 #include "engine/services/RoomService.h"
 #include "multiplayer/Avatar2Enabler.h"
 #include "multiplayer/OrvexSessionPlayer.h"
+#include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/PlayerDecal.h"
 #include "multiplayer/PlayerDecalLibrary.h"
 #include "ui/Util_ColorPicker.h"
@@ -1031,6 +1032,8 @@ TEST_F(PauseMenuOtherTest, PushToTalkMutesThePlayerInsideARoomOnly)
     object->SetActive(false);
     auto* me = object->AddComponent<OrvexSessionPlayer>();
     me->isMine = true;
+    // Its voice link: the recorder whose transmit switch the option turns off.
+    me->voiceView = object->AddComponent<orvex::SessionVoiceView>();
     object->SetActive(true);
     ASSERT_EQ(OrvexSessionPlayer::LocalPlayerInstance, me);
     me->isMuted = false;  // talking: the gate starts closed

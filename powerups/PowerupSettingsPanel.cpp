@@ -1,0 +1,276 @@
+#include "powerups/PowerupSettingsPanel.h"
+
+#include <array>
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/RoomService.h"
+#include "engine/ui/Selectable.h"
+#include "engine/vr/Interactable.h"
+#include "powerups/PowerupModItem.h"
+#include "powerups/TabFocus.h"
+#include "state/Game_InfoProvider.h"
+#include "state/MenuRoomHooks.h"
+#include "state/PowerupRules.h"
+
+namespace orvex {
+
+namespace {
+
+// The tiles in the order the panel draws them, with their texts and the
+// room rule each one shows.
+struct ItemRow {
+    PowerupModItem* PowerupSettingsPanel::*item;
+    const char* labelKey;
+    const char* tooltipKey;
+    bool* flag;
+    void (PowerupSettingsPanel::*press)();
+};
+
+const std::array<ItemRow, 9>& ItemRows()
+{
+    using P = PowerupSettingsPanel;
+    using R = PowerupRules;
+    static const std::array<ItemRow, 9> rows = {{
+        {&P::multiplierItem, "powerupMultiplier", "hintPowerupMultiplier", &R::scoreMultiplier, &P::ToggleMultiplier},
+        {&P::shieldItem, "powerupShield", "hintPowerupShield", &R::shieldPowerup, &P::ToggleShield},
+        {&P::warpItem, "powerupZWarp", "hintPowerupZWarp", &R::zWarp, &P::ToggleWarp},
+        {&P::colorItem, "powerupColor", "hintPowerupColor", &R::colorPowerup, &P::ToggleColor},
+        {&P::prismaticItem, "powerupPrismatic", "hintPowerupPrismatic", &R::prismatic, &P::TogglePrismatic},
+        {&P::vanishItem, "powerupVanish", "hintPowerupVanish", &R::vanishNotes, &P::ToggleVanish},
+        {&P::smolItem, "powerupSmol", "hintPowerupSmol", &R::smol, &P::ToggleSmol},
+        {&P::enbiggenItem, "powerupEnbiggen", "hintPowerupEnbiggen", &R::enbiggen, &P::ToggleEnbiggen},
+        {&P::zorbitsItem, "powerupZorbits", "hintPowerupZorbits", &R::zorbits, &P::ToggleZorbits},
+    }};
+    return rows;
+}
+
+void Show(engine::GameObject* object, bool shown)
+{
+    if (object) object->SetActive(shown);
+}
+
+bool ModeOn() { return Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None; }
+
+// The one panel whose operations the room controller's hooks reach.
+PowerupSettingsPanel* s_hooked = nullptr;
+
+}  // namespace
+
+bool PowerupSettingsPanel::IsHost() { return engine::RoomService::Instance().isMasterClient(); }
+
+std::string PowerupSettingsPanel::MultiplierLabel()
+{
+    std::string text = Game_InfoProvider::GetString("powerupMultiplier") + ": \n<color=#918F8F>";
+    if (PowerupRules::scoreMultiplier) text += std::to_string(PowerupRules::scoreMultiplierBonus) + "x";
+    else text += Game_InfoProvider::GetString("valueOFF");
+    return text;
+}
+
+void PowerupSettingsPanel::Start()
+{
+    if (!boostsHelper && boostsButton) boostsHelper = boostsButton->GetComponent<TabFocus>();
+    if (!attacksHelper && attacksButton) attacksHelper = attacksButton->GetComponent<TabFocus>();
+    if (boostsButton) boostsButton->onClick.AddListener([this] { UpdateCategory(PCategory::Boosts); });
+    if (attacksButton) attacksButton->onClick.AddListener([this] { UpdateCategory(PCategory::Attacks); });
+    for (const ItemRow& row : ItemRows()) {
+        PowerupModItem* item = this->*row.item;
+        if (item && item->button) item->button->onClick.AddListener([this, press = row.press] { (this->*press)(); });
+    }
+    UpdateStrings();
+    UpdateCategory(PCategory::Attacks);
+    SyncAllEnabled();
+    const bool host = IsHost();
+    Show(enableButton, !ModeOn() && host);
+    Show(disableButton, ModeOn() && host);
+    if (multiplayerSettingsButtonInteractable) {
+        // The key may outlive the panel: the use reaches it only while it lives.
+        multiplayerSettingsButtonInteractable->InteractableObjectUsed.Add(
+            [self = engine::Handle<PowerupSettingsPanel>(this)](engine::Interactable& sender,
+                                                               const engine::InteractableEventArgs& e) {
+                if (PowerupSettingsPanel* panel = self.get()) panel->MultiplayerSettingsAction(sender, e);
+            });
+    }
+}
+
+void PowerupSettingsPanel::OnEnable() { Hook(); }
+void PowerupSettingsPanel::OnDisable() { Unhook(); }
+void PowerupSettingsPanel::OnDestroy() { Unhook(); }
+
+void PowerupSettingsPanel::Hook()
+{
+    static const bool resets = [] {
+        engine::Runtime::AddResetHandler([] { s_hooked = nullptr; });
+        return true;
+    }();
+    (void)resets;
+    s_hooked = this;
+    auto& hooks = MenuRoomHooks::Get();
+    hooks.showPowerupEnableButtons = [] {
+        if (s_hooked) s_hooked->ShowEnableButtons();
+    };
+    hooks.syncPowerupPanelAfterEvent = [] {
+        if (s_hooked) s_hooked->SyncPanelAfterEventReceived();
+    };
+}
+
+void PowerupSettingsPanel::Unhook()
+{
+    if (s_hooked != this) return;
+    s_hooked = nullptr;
+    auto& hooks = MenuRoomHooks::Get();
+    hooks.showPowerupEnableButtons = nullptr;
+    hooks.syncPowerupPanelAfterEvent = nullptr;
+}
+
+bool PowerupSettingsPanel::AcceptPress()
+{
+    if (!IsHost() || throttled) return false;
+    StartCoroutine(Throttle());
+    return true;
+}
+
+engine::Routine PowerupSettingsPanel::Throttle()
+{
+    throttled = true;
+    co_await engine::WaitForSeconds{THROTTLE_SECONDS};
+    throttled = false;
+}
+
+void PowerupSettingsPanel::EnableAction()
+{
+    if (!AcceptPress()) return;
+    if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    Show(enableButton, false);
+    Show(disableButton, true);
+    SyncAllEnabled();
+}
+
+void PowerupSettingsPanel::DisableAction()
+{
+    if (!AcceptPress()) return;
+    if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::None);
+    EnableDisableAllModItems(false);
+    Show(enableButton, true);
+    Show(disableButton, false);
+    SendEvent();
+}
+
+void PowerupSettingsPanel::ToggleType(PowerupModItem* item, bool& flag)
+{
+    if (!AcceptPress()) return;
+    flag = !flag;
+    SyncModEnabled(item, flag, false);
+}
+
+void PowerupSettingsPanel::ToggleShield() { ToggleType(shieldItem, PowerupRules::shieldPowerup); }
+void PowerupSettingsPanel::ToggleWarp() { ToggleType(warpItem, PowerupRules::zWarp); }
+void PowerupSettingsPanel::ToggleColor() { ToggleType(colorItem, PowerupRules::colorPowerup); }
+void PowerupSettingsPanel::TogglePrismatic() { ToggleType(prismaticItem, PowerupRules::prismatic); }
+void PowerupSettingsPanel::ToggleVanish() { ToggleType(vanishItem, PowerupRules::vanishNotes); }
+void PowerupSettingsPanel::ToggleSmol() { ToggleType(smolItem, PowerupRules::smol); }
+void PowerupSettingsPanel::ToggleEnbiggen() { ToggleType(enbiggenItem, PowerupRules::enbiggen); }
+void PowerupSettingsPanel::ToggleZorbits() { ToggleType(zorbitsItem, PowerupRules::zorbits); }
+
+void PowerupSettingsPanel::ToggleMultiplier()
+{
+    if (!AcceptPress()) return;
+    const auto& options = PowerupRules::scoreMultiplierBonusOptions;
+    const int index = NextBonusIndex(options, PowerupRules::scoreMultiplierBonus);
+    PowerupRules::scoreMultiplierBonus = options[static_cast<std::size_t>(index)];
+    PowerupRules::scoreMultiplier = index != 0;
+    if (multiplierItem) multiplierItem->LabelText(MultiplierLabel());
+    SyncModEnabled(multiplierItem, PowerupRules::scoreMultiplier, false);
+}
+
+void PowerupSettingsPanel::MultiplayerSettingsAction(engine::Interactable&, const engine::InteractableEventArgs&)
+{
+    if (openSettingsPanel) openSettingsPanel(7);
+}
+
+void PowerupSettingsPanel::ShowEnableButtons()
+{
+    try {
+        if (IsHost()) {
+            Show(enableButton, !ModeOn());
+            Show(disableButton, ModeOn());
+            Show(hostWarningWrap, false);
+        } else {
+            Show(enableButton, false);
+            Show(disableButton, false);
+            Show(hostWarningWrap, true);
+        }
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error in ShowEnableButtons: ") + e.what());
+    }
+}
+
+void PowerupSettingsPanel::SyncPanelAfterEventReceived()
+{
+    if (IsHost()) return;
+    Show(enableButton, false);
+    Show(disableButton, false);
+    SyncAllEnabled();
+    UpdateStrings();
+}
+
+void PowerupSettingsPanel::UpdateStrings()
+{
+    for (const ItemRow& row : ItemRows()) {
+        PowerupModItem* item = this->*row.item;
+        if (!item) continue;
+        item->LabelText(item == multiplierItem ? MultiplierLabel() : Game_InfoProvider::GetString(row.labelKey));
+        item->TooltipText(Game_InfoProvider::GetString(row.tooltipKey));
+    }
+}
+
+void PowerupSettingsPanel::UpdateCategory(PCategory category)
+{
+    activeCategory = category;
+    Show(attacksContainer, category == PCategory::Attacks);
+    Show(boostsContainer, category == PCategory::Boosts);
+    UpdateButtonFocus();
+}
+
+void PowerupSettingsPanel::UpdateButtonFocus()
+{
+    if (boostsHelper) boostsHelper->Unfocus();
+    if (attacksHelper) attacksHelper->Unfocus();
+    if (activeCategory == PCategory::Boosts && boostsHelper) boostsHelper->Focus();
+    if (activeCategory == PCategory::Attacks && attacksHelper) attacksHelper->Focus();
+}
+
+void PowerupSettingsPanel::SendEvent()
+{
+    if (!IsHost()) return;
+    if (const auto& send = MenuRoomHooks::Get().sendSelectedPowerupsEvent) send();
+}
+
+void PowerupSettingsPanel::SyncModEnabled(PowerupModItem* item, bool enabled, bool supressEvent)
+{
+    if (item) {
+        if (enabled) item->SetEnabled();
+        else item->SetDisabled();
+    }
+    if (!supressEvent) SendEvent();
+}
+
+void PowerupSettingsPanel::SyncAllEnabled()
+{
+    for (const ItemRow& row : ItemRows()) SyncModEnabled(this->*row.item, *row.flag, true);
+    SendEvent();
+}
+
+void PowerupSettingsPanel::EnableDisableAllModItems(bool enable)
+{
+    for (const ItemRow& row : ItemRows()) {
+        PowerupModItem* item = this->*row.item;
+        if (!item) continue;
+        if (enable) item->SetEnabled();
+        else item->SetDisabled();
+    }
+}
+
+}  // namespace orvex

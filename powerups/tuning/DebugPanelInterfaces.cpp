@@ -1,0 +1,17 @@
+#include "powerups/tuning/DebugPanelInterfaces.h"
+
+#include "engine/core/GameObject.h"
+#include "state/SpiralConfig.h"
+
+namespace orvex::DebugPanel {
+
+void DebugPanelSettingsBusybodyInterface::Awake()
+{
+    if (SpiralConfig::HideSpiralMode) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    TuningInterface::Awake();
+}
+
+}  // namespace orvex::DebugPanel

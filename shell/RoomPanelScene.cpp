@@ -1,0 +1,218 @@
+#include "shell/RoomPanelScene.h"
+
+#include "charts/Game_Track_Kelvo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "multiplayer/MultiplayerFavoritesController.h"
+#include "multiplayer/MultiplayerPlayerItem.h"
+#include "multiplayer/MultiplayerPlayerSettings.h"
+#include "multiplayer/MultiplayerRoomController.h"
+#include "multiplayer/RoomPanelMenu.h"
+#include "rig/ExtraSFXAudioController.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
+#include "ui/widgets/VRKey.h"
+
+#include <algorithm>
+#include <string>
+
+namespace orvex {
+
+namespace {
+
+using Panel = MultiplayerRoomController;
+
+// The interface sound that says everyone in the room is ready.
+constexpr int READY_ANNOUNCER_CLIP = 8;
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name, bool active = true)
+{
+    engine::GameObject* child = engine::GameObject::CreateChild(parent, name);
+    child->SetActive(active);
+    return child;
+}
+
+engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& stringId = "")
+{
+    auto* text = Child(parent, name)->AddComponent<engine::Text>();
+    if (!stringId.empty()) text->setText(Game_InfoProvider::GetString(stringId));
+    return text;
+}
+
+void Icon(engine::GameObject* wrap, Panel::ModifierIcon& icon, const std::string& name)
+{
+    icon.icon = Child(wrap, name, false);
+    icon.toolTip = Label(icon.icon.get(), "ToolTip");
+}
+
+// A "<" and ">" pair around the option's label.
+engine::Text* Option(engine::GameObject* parent, const std::string& name, void (Panel::*step)(bool), Panel* panel)
+{
+    engine::GameObject* row = Child(parent, name);
+    VRKey::Make(row, name + "(false)", "<", [panel, step] { (panel->*step)(false); });
+    VRKey::Make(row, name + "(true)", ">", [panel, step] { (panel->*step)(true); });
+    return Label(row, "Value");
+}
+
+void LinkMenu(SongSelectionManager* menu, MultiplayerRoomController* panel)
+{
+    auto& hooks = RoomPanelMenu::Get();
+    hooks.selectedTrack = [] {
+        auto* m = SongSelectionManager::s_instance;
+        return m ? m->SelectedGameTrack() : nullptr;
+    };
+    hooks.forceStageExperienceOnPlay = [] {
+        auto* m = SongSelectionManager::s_instance;
+        return m && m->forceStageExperienceOnPlay;
+    };
+    hooks.setForceStageExperienceOnPlay = [](bool on) {
+        if (auto* m = SongSelectionManager::s_instance) m->forceStageExperienceOnPlay = on;
+    };
+    hooks.selectRoomSong = [](const Chart& chart) {
+        auto* m = SongSelectionManager::s_instance;
+        if (!m) return;
+        // The same song again (every refresh hands it over) keeps its loaded audio.
+        Game_Track_Kelvo* selected = m->SelectedGameTrack();
+        if (!selected || selected->m_name.empty() || selected->LeaderboardHash != chart.LeaderboardHash)
+            m->SetSelectedGametrackData(chart, true);
+        if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+            m->SetTrackDifficulty(static_cast<int>(info->CurrentDifficulty));
+        m->UpdateSpinModeFromMultiplayer();
+        m->UpdateSpiralModeFromMultiplayer();
+    };
+    hooks.playPreviewAudio = [] {
+        if (auto* m = SongSelectionManager::s_instance) m->PlayPreviewAudio(false);
+    };
+    hooks.stopPreviewAudio = [] {
+        if (auto* m = SongSelectionManager::s_instance) m->StopPreviewAudio();
+    };
+    hooks.askHostChange = [] {
+        if (auto* m = SongSelectionManager::s_instance) m->OpenPromptPanel(2);
+    };
+    hooks.queryLeaderboard = [] {
+        auto* m = SongSelectionManager::s_instance;
+        if (m && m->tryGetLeaderboardFromServer) m->tryGetLeaderboardFromServer();
+    };
+    hooks.playReadyAnnouncer = [] {
+        if (Game_InfoProvider::AnnouncerVoice() <= 0) return;
+        if (auto* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(READY_ANNOUNCER_CLIP);
+    };
+    // The prompt hides the panel while it asks, so the panel is reached by its handle.
+    menu->onHostChangeAccepted = [panel = engine::Handle<MultiplayerRoomController>(panel)] {
+        if (MultiplayerRoomController* p = panel.get()) p->ChangeCurrentRoomHost();
+    };
+}
+
+}  // namespace
+
+MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
+{
+    engine::GameObject* view = menu->multiplayerRoomPanel;
+    engine::GameObject* root = Child(view, "MultiplayerRoomController");
+    auto* panel = root->AddComponent<MultiplayerRoomController>();
+
+    panel->roomTitleField = Label(root, "RoomTitle");
+    panel->loadingLabel = Label(root, "Loading", "labelLoading");
+    panel->preloader = Child(root, "Preloader");
+
+    // The song.
+    engine::GameObject* song = Child(root, "SongWrap", false);
+    panel->songWrap = song;
+    panel->songNameField = Label(song, "SongName");
+    panel->modeField = Label(song, "Mode");
+    panel->difficultyField = Label(song, "Difficulty");
+    panel->coverImage = Child(song, "Cover")->AddComponent<engine::RawImage>();
+    panel->experienceLabel = Label(song, "ExperienceLabel", "labelPlayOnItsStage")->gameObject();
+    panel->experienceLabel->SetActive(false);
+    engine::GameObject* icons = Child(song, "IconsWrap");
+    panel->iconsWrap = icons;
+    const std::pair<Panel::ModifierIcon Panel::*, const char*> iconNames[] = {
+        {&Panel::accuracyIcon, "AccuracyIcon"},       {&Panel::forceIcon, "ForceIcon"},
+        {&Panel::colliderSizeIcon, "ColliderSizeIcon"}, {&Panel::haloIcon, "HaloIcon"},
+        {&Panel::noFailIcon, "NoFailIcon"},           {&Panel::njsIcon, "NjsIcon"},
+        {&Panel::noteSizeIcon, "NoteSizeIcon"},       {&Panel::obstaclesIcon, "ObstaclesIcon"},
+        {&Panel::lifeIcon, "LifeIcon"},               {&Panel::rainbowIcon, "RainbowIcon"},
+        {&Panel::gridScaleIcon, "GridScaleIcon"},     {&Panel::vanishIcon, "VanishIcon"},
+        {&Panel::spinModeIcon, "SpinModeIcon"},       {&Panel::spinIntensityIcon, "SpinIntensityIcon"},
+        {&Panel::spiralIntensityIcon, "SpiralIntensityIcon"}, {&Panel::rhythmModeIcon, "RhythmModeIcon"},
+    };
+    for (const auto& [member, name] : iconNames) Icon(icons, panel->*member, name);
+    auto* favorites = Child(song, "Favorites")->AddComponent<MultiplayerFavoritesController>();
+    VRKey::Make(favorites->gameObject(), "ToggleFavorite", "Favorite", [favorites] { favorites->ToggleFavorite(); });
+    panel->favoritesController = favorites;
+    panel->noSongSelectedView = Label(root, "NoSongSelected", "labelMultNoSongSelected")->gameObject();
+    panel->noSongSelectedView->SetActive(false);
+    panel->leaderboardWrap = Child(root, "LeaderboardWrap", false);
+
+    // The host's keys: its start keys (the menu's play key among them) or the
+    // wait message while a song plays; visibility and its settings.
+    engine::GameObject* owner = Child(root, "OwnerButtons", false);
+    panel->ownerButtons = owner;
+    engine::GameObject* start = Child(owner, "OwnerStartButtons");
+    panel->ownerStartButtons = start;
+    if (engine::Transform* play = view->transform()->Find("MultiplayerRoomPlayButtonAction")) {
+        play->SetParent(start->transform(), false);
+        panel->playButton = play->gameObject();
+    }
+    panel->waitForSongMessage = Label(owner, "WaitForSong", "labelMultWaitSong")->gameObject();
+    panel->waitForSongMessage->SetActive(false);
+    VRKey access = VRKey::Make(owner, "ToggleRoomAccessLevel", "", [panel] { panel->ToggleRoomAccessLevel(); });
+    panel->accessLevelLabel = access.label;
+    panel->PublicIcon = Child(access.object, "PublicIcon");
+    panel->PrivateIcon = Child(access.object, "PrivateIcon", false);
+    VRKey hostSettings = VRKey::Make(owner, "ToggleHostSettings", "Host", [panel] { panel->ToggleHostSettings(); });
+    panel->hostSettingOn = Child(hostSettings.object, "On", false);
+    panel->hostSettingOff = Child(hostSettings.object, "Off");
+
+    // The players' keys.
+    engine::GameObject* players = Child(root, "PlayerButtons", false);
+    panel->playerButtons = players;
+    VRKey ready = VRKey::Make(players, "TogglePlayerReadyState", "", [panel] { panel->TogglePlayerReadyState(); });
+    panel->readyButton = ready.object;
+    panel->readyButtonLabel = ready.label;
+
+    // Wins (or the host's settings in their place), and the time left.
+    panel->winsTitleField = Label(root, "WinsTitle", "labelWins");
+    panel->timeLeftField = Label(root, "TimeLeft");
+    panel->winsField = Child(root, "WinsField");
+    panel->hostSettingsWrap = Child(root, "HostSettings", false);
+
+    // The local voice options.
+    engine::GameObject* options = Child(root, "VoiceOptions");
+    panel->pushToTalkLabel = Option(options, "OnPushToTalkChange", &Panel::OnPushToTalkChange, panel);
+    panel->voiceChatLabel = Option(options, "OnVoiceChatChange", &Panel::OnVoiceChatChange, panel);
+    panel->voiceChatFadeLabel = Option(options, "OnVoiceChatFadeChange", &Panel::OnVoiceChatFadeChange, panel);
+    panel->announcerLabel = Option(options, "OnAnnoucerChange", &Panel::OnAnnoucerChange, panel);
+    const std::pair<engine::Handle<engine::Text>&, std::string> shown[] = {
+        {panel->pushToTalkLabel, Panel::PushToTalkLabels()[static_cast<std::size_t>(
+                                     std::clamp(Game_InfoProvider::PushToTalk(), 0, 4))]},
+        {panel->voiceChatLabel, Panel::VoiceChatLabels()[static_cast<std::size_t>(
+                                    std::clamp(Game_InfoProvider::VoiceChat(), 0, 1))]},
+        {panel->voiceChatFadeLabel, Panel::VoiceChatFadeLabels()[static_cast<std::size_t>(
+                                        std::clamp(Game_InfoProvider::MusicFadeForVoiceChatEnabled(), 0, 2))]},
+        {panel->announcerLabel, Panel::AnnouncerLabels()[static_cast<std::size_t>(
+                                    std::clamp(Game_InfoProvider::AnnouncerVoice(), 0, 1))]},
+    };
+    for (const auto& [label, key] : shown) label->setText(Game_InfoProvider::GetString(key));
+
+    // The players, one recycled row each.
+    engine::GameObject* listObject = Child(root, "PlayersList");
+    listObject->AddComponent<engine::RectTransform>();
+    auto* list = listObject->AddComponent<engine::RecycledList>();
+    engine::GameObject* row = BuildMultiplayerPlayerRowTemplate(listObject->transform());
+    row->SetActive(false);
+    list->cellTemplate = row;
+    list->cellSize = 0.1f;
+    list->viewportSize = 0.6f;
+    panel->playersList = list;
+    panel->playerSettings = Child(root, "MultiplayerPlayerSettings")->AddComponent<MultiplayerPlayerSettings>();
+
+    LinkMenu(menu, panel);
+    return panel;
+}
+
+}  // namespace orvex

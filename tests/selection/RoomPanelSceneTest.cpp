@@ -1,0 +1,201 @@
+// The room panel as the menu room carries it: a player who makes a room sees
+// it, with the room's name and the host's keys, and the song it hands over.
+#include "MenuRoomFixture.h"
+
+#include "charts/Game_Track_Kelvo.h"
+#include "charts/SongsProvider.h"
+#include "engine/core/SceneSingletons.h"
+#include "engine/services/RoomService.h"
+#include "engine/ui/Text.h"
+#include "engine/services/NetworkView.h"
+#include "multiplayer/MultiplayerPlayerItem.h"
+#include "multiplayer/MultiplayerRoomController.h"
+#include "multiplayer/OrvexSessionPlayer.h"
+#include "state/MenuRoomList.h"
+#include "state/RoomEvents.h"
+#include "ui/widgets/VRKey.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace menutest;
+using orvex::MultiplayerRoomController;
+using orvex::VRKey;
+
+struct NoRooms : orvex::MenuRoomList {
+    std::vector<engine::Room> rooms;
+    void SetSearchTerm(std::string) override {}
+    int FilterValue() const override { return 1; }
+    void SetFilterValue(int) override {}
+    void LoadData() override {}
+    void SetIsListInitialized(bool) override {}
+    void SetCurrentRoomIndex(int) override {}
+    void ScrollToIndex(int) override {}
+    const std::vector<engine::Room>& FilterList() const override { return rooms; }
+    bool CheckForRoomBan(const std::string&) const override { return false; }
+    void ListenRoomClicked(std::function<void(int)>) override {}
+    void ListenRoomsLoaded(std::function<void(int)>) override {}
+};
+
+class RoomPanelSceneTest : public MenuTest {
+protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        slot = &list;
+        engine::SceneSingletons::Expose<NoRooms, orvex::MenuRoomList>(&slot);
+    }
+    void TearDown() override
+    {
+        slot = nullptr;
+        MenuTest::TearDown();
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 4; ++i) Frame();
+    }
+    static engine::RoomService& rooms() { return engine::RoomService::Instance(); }
+
+    NoRooms list;
+    NoRooms* slot = nullptr;
+};
+
+TEST_F(RoomPanelSceneTest, MakingARoomShowsItsPanelWhichHandsOverTheMenusSong)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    EXPECT_EQ(MultiplayerRoomController::Instance, nullptr) << "no panel outside a room";
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    // The host has chosen a song of the library before it makes the room.
+    auto chart = std::make_shared<orvex::Chart>();
+    chart->Name = "Test Alpha";
+    chart->Author = "Band";
+    chart->Beatmapper = "Maker";
+    chart->IsInit = true;
+    chart->LeaderboardHash = "alpha-hash";
+    orvex::OrvexsFinder::AddToCache("Test Alpha", chart);
+    orvex::SongsProvider::s_instance->FillLists({}, {{"/songs/Test Alpha", "Test Alpha"}});
+    const orvex::Chart& song = *chart;
+    menu->SetSelectedGametrackData(song, false);
+    menu->OnCreateRoomEnter("Ours");
+    Settle();
+    ASSERT_EQ(menu->currentSelectedPanel, Panel::MultiplayerRoom);
+
+    MultiplayerRoomController* panel = MultiplayerRoomController::Instance;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isActiveAndEnabled());
+    EXPECT_EQ(panel->roomTitleField->text().rfind("Ours\n", 0), 0u) << panel->roomTitleField->text();
+    EXPECT_TRUE(panel->ownerButtons->activeInHierarchy());
+    EXPECT_FALSE(panel->playerButtons->activeInHierarchy());
+
+    std::vector<int> codes;
+    for (const auto& e : rooms().sentEvents()) codes.push_back(e.code);
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[0], 1);
+    EXPECT_EQ(codes[1], 8);
+    EXPECT_EQ(rooms().sentEvents()[0].content[0], song.Name);
+    // The host hears its own hand-over: the song shows, the host is ready and may start.
+    EXPECT_EQ(panel->songNameField->text(), "Test Alpha\n<size=80%>Band\n<size=80%><color=#9A9292>" +
+                                                Game_InfoProvider::GetString("labelMapperName") + " Maker</color>");
+    EXPECT_TRUE(panel->songWrap->activeInHierarchy());
+    EXPECT_EQ(rooms().currentRoom()->customProperties.value(orvex::RoomKeys::LastTrack, nlohmann::json())[0], song.Name);
+    ASSERT_NE(panel->playButton.get(), nullptr);
+    EXPECT_TRUE(panel->playButton->activeInHierarchy());
+    const std::size_t before = rooms().sentEvents().size();
+    EXPECT_TRUE(VRKey::Press(menu->multiplayerRoomPanel, "MultiplayerRoomPlayButtonAction"));
+    // The loading view hides the panel, which still sends the power-ups before the start.
+    codes.clear();
+    for (std::size_t i = before; i < rooms().sentEvents().size(); ++i) codes.push_back(rooms().sentEvents()[i].code);
+    EXPECT_EQ(codes, (std::vector<int>{8, 2}));
+
+    // Another menu panel hides it.
+    menu->OpenHomeMenu();
+    EXPECT_EQ(MultiplayerRoomController::Instance, nullptr);
+}
+
+TEST_F(RoomPanelSceneTest, TheHostChangeWaitsForThePromptsAcceptance)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    menu->OnCreateRoomEnter("Ours");
+    Settle();
+    MultiplayerRoomController* panel = MultiplayerRoomController::Instance;
+    ASSERT_NE(panel, nullptr);
+    const int actor = rooms().SimulatePlayerEntered("Next", "next-id");
+    Settle();
+    auto* object = engine::GameObject::Create("Next");
+    object->AddComponent<engine::NetworkView>()->ownerActorNumber = actor;
+    auto* next = object->AddComponent<orvex::OrvexSessionPlayer>();
+    auto* row = engine::GameObject::Create("Row")->AddComponent<orvex::MultiplayerPlayerItem>();
+    row->baseClient = next;
+
+    panel->AskChangeHost(row);
+    EXPECT_TRUE(menu->promptPanel->activeSelf());
+    EXPECT_EQ(menu->currentPompt, 2);
+    Settle();
+    EXPECT_TRUE(rooms().isMasterClient()) << "nothing changes before the answer";
+    menu->OnPromptAccept();
+    Settle();
+    EXPECT_FALSE(rooms().isMasterClient());
+    EXPECT_EQ(rooms().currentRoom()->masterClientId, actor);
+    // A second later the new host hears of it.
+    for (int i = 0; i < 80; ++i) Frame();
+    ASSERT_FALSE(rooms().sentEvents().empty());
+    EXPECT_EQ(rooms().sentEvents().back().code, 4);
+    EXPECT_EQ(rooms().sentEvents().back().receivers, engine::ReceiverGroup::MasterClient);
+}
+
+TEST_F(RoomPanelSceneTest, AGuestSeesTheRoomsSongAndPressesReady)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    auto chart = std::make_shared<orvex::Chart>();
+    chart->Name = "Test Alpha";
+    chart->Author = "Band";
+    chart->IsInit = true;
+    chart->LeaderboardHash = "alpha-hash";
+    orvex::OrvexsFinder::AddToCache("Test Alpha", chart);
+    orvex::SongsProvider::s_instance->FillLists({}, {{"/songs/Test Alpha", "Test Alpha"}});
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    engine::Room theirs;
+    theirs.name = "Theirs";
+    theirs.maxPlayers = 10;
+    theirs.gameVersion = rooms().gameVersion();
+    theirs.players[1] = engine::RoomPlayer{1, "host-id", "Hosty"};
+    theirs.masterClientId = 1;
+    theirs.customProperties[orvex::RoomKeys::LastTrack] =
+        orvex::RoomEvents::SelectedTrackItems("Test Alpha", "Band", "alpha-hash", false);
+    rooms().AddRemoteRoom(theirs);
+    // The own player as the room makes it.
+    ASSERT_TRUE(rooms().JoinRoom("Theirs"));
+    Settle();
+    ASSERT_TRUE(rooms().inRoom());
+    auto* object = engine::GameObject::Create("Me");
+    auto* view = object->AddComponent<engine::NetworkView>();
+    view->ownerActorNumber = view->localActorNumber = rooms().localPlayer().actorNumber;
+    auto* me = object->AddComponent<orvex::OrvexSessionPlayer>();
+    ASSERT_TRUE(me->isMine);
+    menu->OpenMultiplayerRoomMenu();
+    Settle();
+
+    MultiplayerRoomController* panel = MultiplayerRoomController::Instance;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->roomTitleField->text(),
+              "Theirs\n<size=50%><color=#7B787E>HOST</color> <color=#53D2FF>Hosty</color>");
+    EXPECT_EQ(menu->SelectedGameTrack()->m_name, "Test Alpha") << "the room's song became the menu's";
+    EXPECT_TRUE(panel->playerButtons->activeInHierarchy());
+    EXPECT_FALSE(panel->ownerButtons->activeInHierarchy());
+    EXPECT_FALSE(me->isSetAsReady);
+    ASSERT_TRUE(VRKey::Press(menu->multiplayerRoomPanel, "TogglePlayerReadyState"));
+    EXPECT_TRUE(me->isSetAsReady);
+    EXPECT_EQ(panel->readyButtonLabel->text(), Game_InfoProvider::GetString("setUnreadyLabel"));
+    EXPECT_TRUE(rooms().sentEvents().empty()) << "a guest hands nothing over";
+}
+
+}  // namespace
