@@ -170,6 +170,9 @@ int RunGame(const RunOptions& options, std::string& error)
         }
     }
     if (frame == limit && (options.frames > 0 || options.seconds > 0.0)) ReportRunLimit(frame, options.hz);
+    // The run leaves the room server (its voice and microphone with it) while
+    // the engine still stands, not in the process's exit.
+    engine::RoomService::ResetInstance();
 
     // A platform that could not start ends the game at start-up.
     const bool platformFailed = Util_PlatformManager::s_instance && Util_PlatformManager::ConnectionError();
