@@ -142,6 +142,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     };
     for (const auto& [member, name] : iconNames) Icon(icons, panel->*member, name);
     auto* favorites = Child(song, "Favorites")->AddComponent<MultiplayerFavoritesController>();
+    favorites->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.43f, 0.0f));
     VRKey::Make(favorites->gameObject(), "ToggleFavorite", "Favorite", [favorites] { favorites->ToggleFavorite(); });
     panel->favoritesController = favorites;
     panel->noSongSelectedView = Label(root, "NoSongSelected", "labelMultNoSongSelected")->gameObject();
@@ -150,9 +151,13 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
 
     // The host's keys: its start keys (the menu's play key among them) or the
     // wait message while a song plays; visibility and its settings.
+    // Each group of keys lays its keys out from the panel's top left, so the
+    // groups stand in rows of their own below the panel's own keys.
     engine::GameObject* owner = Child(root, "OwnerButtons", false);
+    owner->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.15f, 0.0f));
     panel->ownerButtons = owner;
     engine::GameObject* start = Child(owner, "OwnerStartButtons");
+    start->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.14f, 0.0f));
     panel->ownerStartButtons = start;
     if (engine::Transform* play = view->transform()->Find("MultiplayerRoomPlayButtonAction")) {
         play->SetParent(start->transform(), false);
@@ -170,6 +175,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
 
     // The players' keys.
     engine::GameObject* players = Child(root, "PlayerButtons", false);
+    players->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.29f, 0.0f));
     panel->playerButtons = players;
     VRKey ready = VRKey::Make(players, "TogglePlayerReadyState", "", [panel] { panel->TogglePlayerReadyState(); });
     panel->readyButton = ready.object;
@@ -182,11 +188,15 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     panel->hostSettingsWrap = Child(root, "HostSettings", false);
 
     // The local voice options.
+    // The voice options: a column of "<" ">" pairs on the panel's right half.
     engine::GameObject* options = Child(root, "VoiceOptions");
+    options->transform()->SetLocalPosition(engine::Vector3(1.2f, -0.15f, 0.0f));
     panel->pushToTalkLabel = Option(options, "OnPushToTalkChange", &Panel::OnPushToTalkChange, panel);
     panel->voiceChatLabel = Option(options, "OnVoiceChatChange", &Panel::OnVoiceChatChange, panel);
     panel->voiceChatFadeLabel = Option(options, "OnVoiceChatFadeChange", &Panel::OnVoiceChatFadeChange, panel);
     panel->announcerLabel = Option(options, "OnAnnoucerChange", &Panel::OnAnnoucerChange, panel);
+    for (std::size_t i = 0; i < options->transform()->childCount(); ++i)
+        options->transform()->GetChild(i)->SetLocalPosition(engine::Vector3(0.0f, -0.14f * static_cast<float>(i), 0.0f));
     const std::pair<engine::Handle<engine::Text>&, std::string> shown[] = {
         {panel->pushToTalkLabel, Panel::PushToTalkLabels()[static_cast<std::size_t>(
                                      std::clamp(Game_InfoProvider::PushToTalk(), 0, 4))]},
