@@ -50,6 +50,7 @@
 #include "shell/HubScenes.h"
 #include "shell/LeaderboardPanelLinks.h"
 #include "shell/MenuRoomLayout.h"
+#include "shell/MenuRoomLobbyList.h"
 #include "shell/MenuRoomMultiplayerKeys.h"
 #include "shell/MenuRoomPanels.h"
 #include "shell/PreloaderController.h"
@@ -673,6 +674,7 @@ void BuildMenuControllerRoom()
     menu->passwordCheckStartCounter = Child(menu->passwordCheckPanel, "StartCounter");
     menu->passwordCheckNotAllReady = Child(menu->passwordCheckPanel, "NotAllReady");
     BuildMultiplayerPanelKeys(menu);
+    PlaceLobbyRoomList(root, menu);
     menu->howToPlayPanel = Canvas(panels, "HowToPlayPanel");
     Key(menu->howToPlayPanel, "BackFromTutorial", "labelBack", op(&M::BackFromTutorial));
     menu->playableTutorialPanel = Canvas(panels, "PlayableTutorialPanel");
