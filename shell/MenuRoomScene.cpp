@@ -253,7 +253,8 @@ void BuildSongInfo(engine::GameObject* panel, SongSelectionManager* menu)
     menu->noSongsFoundLabel = Label(menu->noSongsFoundMessage, "Text");
     menu->noSongsFoundMessage->SetActive(false);
     menu->headerBackButton = Child(panel, "HeaderBack");
-    menu->headerInteractable = Child(panel, "Header");
+    // The header's picture is its key: it shows the open pack's or playlist's information.
+    menu->headerInteractable = VRKey::Make(panel, "ShowPackInfo", "", [menu] { menu->ShowPackInfo(); }).object;
     menu->selectedHeaderBg = Child(panel, "SelectedHeaderBg");
     menu->selectedHeaderBg->SetActive(false);
     engine::GameObject* pack = menu->packInfoPanel;
