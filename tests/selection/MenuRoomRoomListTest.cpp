@@ -3,7 +3,10 @@
 // room's cell that joins it.
 #include "MenuRoomFixture.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Shapes.h"
 #include "engine/services/RoomService.h"
+#include "engine/vr/Interactable.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "multiplayer/MultiplayerRoomItem.h"
@@ -17,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -93,6 +99,27 @@ TEST_F(MenuRoomRoomListTest, TheLobbysKeysNarrowAndRefillTheServicesRoomsAndACel
     EXPECT_EQ(Shown(), (Names{"alpha club", "Beta Lounge"}));
     EXPECT_FALSE(menu->noRoomsFoundLabel->activeSelf());
     EXPECT_EQ(CellOf("Beta Lounge")->GetComponent<orvex::MultiplayerRoomItem>()->spotsFillLabel->text(), "1/10");
+
+    // Each room's cell stands apart from the lobby's keys and the other
+    // cells, so the laser touches the one the player points at.
+    struct Target {
+        std::string name;
+        engine::BoxShape box;
+    };
+    std::vector<Target> targets;
+    for (engine::Interactable* it : engine::Object::FindObjectsOfType<engine::Interactable>()) {
+        auto* collider = it->gameObject()->GetComponent<engine::BoxCollider>();
+        if (!it->isActiveAndEnabled() || !collider || !collider->enabled()) continue;
+        targets.push_back({it->gameObject()->name(), std::get<engine::BoxShape>(collider->worldShape())});
+    }
+    EXPECT_EQ(std::count_if(targets.begin(), targets.end(), [](const Target& t) { return t.name == "RoomCell"; }), 2);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        for (std::size_t j = i + 1; j < targets.size(); ++j) {
+            const engine::BoxShape &a = targets[i].box, &b = targets[j].box;
+            EXPECT_FALSE(std::fabs(a.center.x - b.center.x) < a.halfExtents.x + b.halfExtents.x - 1e-4f &&
+                         std::fabs(a.center.y - b.center.y) < a.halfExtents.y + b.halfExtents.y - 1e-4f)
+                << targets[i].name << " and " << targets[j].name;
+        }
 
     // Each filter key empties the list and it fills again by its filter from
     // the rooms the lobby already listed; the lobby lists no closed rooms.
