@@ -1,8 +1,13 @@
 #include "shell/RoomPanelScene.h"
 
+#include "shell/MenuRoomLayout.h"
+
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/vr/Interactable.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +20,7 @@
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
+#include "ui/widgets/LaserClick.h"
 #include "ui/widgets/VRKey.h"
 
 #include <algorithm>
@@ -57,6 +63,39 @@ engine::Text* Option(engine::GameObject* parent, const std::string& name, void (
     VRKey::Make(row, name + "(true)", ">", [panel, step] { (panel->*step)(true); });
     return Label(row, "Value");
 }
+
+// The rows' and the per-player panel's buttons take the laser like every
+// menu key: a box to point at, and a use that clicks the button.
+void LaserReachable(engine::GameObject* object, const engine::Vector3& size)
+{
+    for (engine::Button* button : object->GetComponentsInChildren<engine::Button>(true)) {
+        engine::GameObject* key = button->gameObject();
+        if (key->GetComponent<engine::Interactable>()) continue;
+        key->AddComponent<engine::BoxCollider>()->SetSize(size);
+        auto* interactable = key->AddComponent<engine::Interactable>();
+        interactable->isUsable = true;
+        interactable->pointerActivatesUseAction = true;
+        key->AddComponent<LaserClick>();
+    }
+}
+
+// The per-player panel's animator shows and hides it; nothing draws it here,
+// so its keys take the laser only while the panel is open.
+class PlayerSettingsKeys : public engine::Behaviour {
+public:
+    engine::Handle<MultiplayerPlayerSettings> settings;
+
+protected:
+    void LateUpdate() override
+    {
+        const bool open = settings && settings->Active();
+        for (engine::Interactable* key : gameObject()->GetComponentsInChildren<engine::Interactable>(true)) {
+            if (key->enabled() != open) key->SetEnabled(open);
+            if (auto* box = key->gameObject()->GetComponent<engine::BoxCollider>(); box && box->enabled() != open)
+                box->SetEnabled(open);
+        }
+    }
+};
 
 void LinkMenu(SongSelectionManager* menu, MultiplayerRoomController* panel)
 {
@@ -210,16 +249,36 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     for (const auto& [label, key] : shown) label->setText(Game_InfoProvider::GetString(key));
 
     // The players, one recycled row each.
+    // The rows are drawn in tenths of a row's length, scaled to the panel's
+    // left half below the song; their keys get the laser's parts as each
+    // cell is made (the menu's layout would otherwise line the template's keys up).
     engine::GameObject* listObject = Child(root, "PlayersList");
+    listObject->transform()->SetLocalPosition(engine::Vector3(-0.95f, -0.1f, 0.0f));
+    listObject->transform()->SetLocalScale(engine::Vector3(0.2f, 0.2f, 0.2f));
     listObject->AddComponent<engine::RectTransform>();
     auto* list = listObject->AddComponent<engine::RecycledList>();
     engine::GameObject* row = BuildMultiplayerPlayerRowTemplate(listObject->transform());
     row->SetActive(false);
     list->cellTemplate = row;
-    list->cellSize = 0.1f;
-    list->viewportSize = 0.6f;
+    list->cellFactory = [row = engine::Handle<engine::GameObject>(row)]() -> engine::GameObject* {
+        if (!row) return nullptr;
+        engine::GameObject* cell = engine::Object::Instantiate(row.get());
+        LaserReachable(cell, engine::Vector3(0.28f, 0.5f, 0.1f));
+        cell->SetActive(true);
+        return cell;
+    };
+    list->cellSize = 0.6f;
+    list->viewportSize = 3.0f;
     panel->playersList = list;
-    panel->playerSettings = Child(root, "MultiplayerPlayerSettings")->AddComponent<MultiplayerPlayerSettings>();
+    // The per-player panel stands left of the room panel; its ban prompt
+    // below its keys.
+    MultiplayerPlayerSettings* settings = BuildMultiplayerPlayerSettingsPanel(root->transform());
+    settings->transform()->SetLocalPosition(engine::Vector3(2.0f * MENU_PANEL_LEFT - 0.15f, 0.0f, 0.0f));
+    if (engine::Transform* confirm = settings->transform()->Find("ConfirmBan"))
+        confirm->SetLocalPosition(engine::Vector3(0.0f, -0.35f, 0.0f));
+    LaserReachable(settings->gameObject(), engine::Vector3(0.3f, 0.1f, 0.02f));
+    settings->gameObject()->AddComponent<PlayerSettingsKeys>()->settings = settings;
+    panel->playerSettings = settings;
 
     LinkMenu(menu, panel);
     return panel;
