@@ -630,7 +630,7 @@ void MultiplayerRoomController::SendSelectedPowerupsEvent()
 {
     Rooms().RaiseEvent(SetSelectedPowerups,
                        RoomEvents::SelectedPowerupsItems(Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None,
-                                                         selectedPowerups),
+                                                         RoomEvents::CurrentPowerupSwitches()),
                        engine::ReceiverGroup::All, true);
 }
 

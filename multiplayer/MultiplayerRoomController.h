@@ -100,9 +100,6 @@ public:
     engine::Handle<MultiplayerFavoritesController> favoritesController;
     float mediaPreviewWait = 1.0f;
 
-    // The power-ups this room plays with, as the host chose them.
-    PowerupSwitches selectedPowerups;
-
     // --- state ---
     // The room's players as the list shows them (non-hosts first, by wins).
     std::vector<engine::Handle<OrvexSessionPlayer>> filterPlayers;

@@ -39,11 +39,29 @@ void MultiplayerRoomProvider::FillScroll(int count)
     }
 }
 
+bool MultiplayerRoomProvider::RoomListActive() const
+{
+    if (!isActiveAndEnabled()) return false;
+    const engine::RecycledList* list = targetScroll.get();
+    return !list || list->isActiveAndEnabled();
+}
+
 void MultiplayerRoomProvider::LoadData()
 {
     roomsList.clear();
     filterList.clear();
     FillScroll(0);
+    if (m_refillQueued) return;
+    m_refillQueued = true;
+    engine::Handle<MultiplayerRoomProvider> self(this);
+    engine::MainThreadQueue::Post([self] {
+        MultiplayerRoomProvider* provider = self.get();
+        if (!provider) return;
+        provider->m_refillQueued = false;
+        const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+        if (info && info->LobbyRoomsCache && provider->RoomListActive())
+            provider->PopulateRooms(info->ChacheRoomsCacheToArray());
+    });
 }
 
 void MultiplayerRoomProvider::PopulateRooms(const std::vector<engine::Room>& rooms)

@@ -50,13 +50,17 @@ public:
     void SetIsListInitialized(bool) override { m_isListInitialized = false; }
     ListProviderEvent& ItemClicked() override { return m_itemClicked; }
     ListProviderEvent& ItemsLoaded() override { return m_itemsLoaded; }
-    // Empties both lists and the scroll list until the next population.
+    // Empties both lists and the scroll list; at the main thread's next turn
+    // they fill again from the lobby's room cache (when there is one), so a
+    // new filter or search shows its rooms without waiting for the lobby to
+    // change.
     void LoadData() override;
     void OnItemClicked(int roomIndex) override;
     void OnItemsLoaded(int totalRooms) override;
 
     // --- the room glue's side ---
-    bool RoomListActive() const override { return isActiveAndEnabled(); }
+    // The provider and, when it has one, its scroll list are live.
+    bool RoomListActive() const override;
     bool OnFriendsView() const override { return bOnFriendsView; }
     void SetOnFriendsView(bool on) override { bOnFriendsView = on; }
     void PopulateRooms(const std::vector<engine::Room>& rooms) override;
@@ -113,6 +117,7 @@ private:
     void FillScroll(int count);
 
     bool m_isListInitialized = false;
+    bool m_refillQueued = false;
     ListProviderEvent m_itemClicked;
     ListProviderEvent m_itemsLoaded;
 };

@@ -84,6 +84,8 @@ void BuildNonStopKeys(SongSelectionManager* menu)
     menu->packInfoNonStopbuttonObject = play.object;
     menu->packInfoNonStopbutton = play.helper;
     VRKey shuffle = VRKey::Make(pack, "ToggleNonStopShuffle", "Shuffle", [menu] { menu->ToggleNonStopShuffle(); });
+    // Marked while shuffle is on, and pressed again to switch it off.
+    shuffle.helper->RemoveColiderOnInactive = false;
     menu->packInfoNonStopbuttonShuffleObject = shuffle.object;
     menu->packInfoNonStopbuttonShuffle = shuffle.helper;
 }

@@ -50,6 +50,7 @@
 #include "shell/HubScenes.h"
 #include "shell/LeaderboardPanelLinks.h"
 #include "shell/MenuRoomLayout.h"
+#include "shell/MenuRoomLobbyList.h"
 #include "shell/MenuRoomMultiplayerKeys.h"
 #include "shell/MenuRoomPanels.h"
 #include "shell/MenuRoomPowerupPanel.h"
@@ -255,7 +256,8 @@ void BuildSongInfo(engine::GameObject* panel, SongSelectionManager* menu)
     menu->noSongsFoundLabel = Label(menu->noSongsFoundMessage, "Text");
     menu->noSongsFoundMessage->SetActive(false);
     menu->headerBackButton = Child(panel, "HeaderBack");
-    menu->headerInteractable = Child(panel, "Header");
+    // The header's picture is its key: it shows the open pack's or playlist's information.
+    menu->headerInteractable = VRKey::Make(panel, "ShowPackInfo", "", [menu] { menu->ShowPackInfo(); }).object;
     menu->selectedHeaderBg = Child(panel, "SelectedHeaderBg");
     menu->selectedHeaderBg->SetActive(false);
     engine::GameObject* pack = menu->packInfoPanel;
@@ -678,6 +680,7 @@ void BuildMenuControllerRoom()
     BuildMultiplayerPanelKeys(menu);
     BuildRoomPanel(menu);
     BuildPowerupSettingsPanel(menu);
+    PlaceLobbyRoomList(root, menu);
     menu->howToPlayPanel = Canvas(panels, "HowToPlayPanel");
     Key(menu->howToPlayPanel, "BackFromTutorial", "labelBack", op(&M::BackFromTutorial));
     menu->playableTutorialPanel = Canvas(panels, "PlayableTutorialPanel");

@@ -1,8 +1,13 @@
 #include "shell/RoomPanelScene.h"
 
+#include "shell/MenuRoomLayout.h"
+
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/vr/Interactable.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +20,7 @@
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
+#include "ui/widgets/LaserClick.h"
 #include "ui/widgets/VRKey.h"
 
 #include <algorithm>
@@ -57,6 +63,39 @@ engine::Text* Option(engine::GameObject* parent, const std::string& name, void (
     VRKey::Make(row, name + "(true)", ">", [panel, step] { (panel->*step)(true); });
     return Label(row, "Value");
 }
+
+// The rows' and the per-player panel's buttons take the laser like every
+// menu key: a box to point at, and a use that clicks the button.
+void LaserReachable(engine::GameObject* object, const engine::Vector3& size)
+{
+    for (engine::Button* button : object->GetComponentsInChildren<engine::Button>(true)) {
+        engine::GameObject* key = button->gameObject();
+        if (key->GetComponent<engine::Interactable>()) continue;
+        key->AddComponent<engine::BoxCollider>()->SetSize(size);
+        auto* interactable = key->AddComponent<engine::Interactable>();
+        interactable->isUsable = true;
+        interactable->pointerActivatesUseAction = true;
+        key->AddComponent<LaserClick>();
+    }
+}
+
+// The per-player panel's animator shows and hides it; nothing draws it here,
+// so its keys take the laser only while the panel is open.
+class PlayerSettingsKeys : public engine::Behaviour {
+public:
+    engine::Handle<MultiplayerPlayerSettings> settings;
+
+protected:
+    void LateUpdate() override
+    {
+        const bool open = settings && settings->Active();
+        for (engine::Interactable* key : gameObject()->GetComponentsInChildren<engine::Interactable>(true)) {
+            if (key->enabled() != open) key->SetEnabled(open);
+            if (auto* box = key->gameObject()->GetComponent<engine::BoxCollider>(); box && box->enabled() != open)
+                box->SetEnabled(open);
+        }
+    }
+};
 
 void LinkMenu(SongSelectionManager* menu, MultiplayerRoomController* panel)
 {
@@ -142,6 +181,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     };
     for (const auto& [member, name] : iconNames) Icon(icons, panel->*member, name);
     auto* favorites = Child(song, "Favorites")->AddComponent<MultiplayerFavoritesController>();
+    favorites->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.43f, 0.0f));
     VRKey::Make(favorites->gameObject(), "ToggleFavorite", "Favorite", [favorites] { favorites->ToggleFavorite(); });
     panel->favoritesController = favorites;
     panel->noSongSelectedView = Label(root, "NoSongSelected", "labelMultNoSongSelected")->gameObject();
@@ -150,9 +190,13 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
 
     // The host's keys: its start keys (the menu's play key among them) or the
     // wait message while a song plays; visibility and its settings.
+    // Each group of keys lays its keys out from the panel's top left, so the
+    // groups stand in rows of their own below the panel's own keys.
     engine::GameObject* owner = Child(root, "OwnerButtons", false);
+    owner->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.15f, 0.0f));
     panel->ownerButtons = owner;
     engine::GameObject* start = Child(owner, "OwnerStartButtons");
+    start->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.14f, 0.0f));
     panel->ownerStartButtons = start;
     if (engine::Transform* play = view->transform()->Find("MultiplayerRoomPlayButtonAction")) {
         play->SetParent(start->transform(), false);
@@ -170,6 +214,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
 
     // The players' keys.
     engine::GameObject* players = Child(root, "PlayerButtons", false);
+    players->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.29f, 0.0f));
     panel->playerButtons = players;
     VRKey ready = VRKey::Make(players, "TogglePlayerReadyState", "", [panel] { panel->TogglePlayerReadyState(); });
     panel->readyButton = ready.object;
@@ -182,11 +227,15 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     panel->hostSettingsWrap = Child(root, "HostSettings", false);
 
     // The local voice options.
+    // The voice options: a column of "<" ">" pairs on the panel's right half.
     engine::GameObject* options = Child(root, "VoiceOptions");
+    options->transform()->SetLocalPosition(engine::Vector3(1.2f, -0.15f, 0.0f));
     panel->pushToTalkLabel = Option(options, "OnPushToTalkChange", &Panel::OnPushToTalkChange, panel);
     panel->voiceChatLabel = Option(options, "OnVoiceChatChange", &Panel::OnVoiceChatChange, panel);
     panel->voiceChatFadeLabel = Option(options, "OnVoiceChatFadeChange", &Panel::OnVoiceChatFadeChange, panel);
     panel->announcerLabel = Option(options, "OnAnnoucerChange", &Panel::OnAnnoucerChange, panel);
+    for (std::size_t i = 0; i < options->transform()->childCount(); ++i)
+        options->transform()->GetChild(i)->SetLocalPosition(engine::Vector3(0.0f, -0.14f * static_cast<float>(i), 0.0f));
     const std::pair<engine::Handle<engine::Text>&, std::string> shown[] = {
         {panel->pushToTalkLabel, Panel::PushToTalkLabels()[static_cast<std::size_t>(
                                      std::clamp(Game_InfoProvider::PushToTalk(), 0, 4))]},
@@ -200,16 +249,36 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     for (const auto& [label, key] : shown) label->setText(Game_InfoProvider::GetString(key));
 
     // The players, one recycled row each.
+    // The rows are drawn in tenths of a row's length, scaled to the panel's
+    // left half below the song; their keys get the laser's parts as each
+    // cell is made (the menu's layout would otherwise line the template's keys up).
     engine::GameObject* listObject = Child(root, "PlayersList");
+    listObject->transform()->SetLocalPosition(engine::Vector3(-0.95f, -0.1f, 0.0f));
+    listObject->transform()->SetLocalScale(engine::Vector3(0.2f, 0.2f, 0.2f));
     listObject->AddComponent<engine::RectTransform>();
     auto* list = listObject->AddComponent<engine::RecycledList>();
     engine::GameObject* row = BuildMultiplayerPlayerRowTemplate(listObject->transform());
     row->SetActive(false);
     list->cellTemplate = row;
-    list->cellSize = 0.1f;
-    list->viewportSize = 0.6f;
+    list->cellFactory = [row = engine::Handle<engine::GameObject>(row)]() -> engine::GameObject* {
+        if (!row) return nullptr;
+        engine::GameObject* cell = engine::Object::Instantiate(row.get());
+        LaserReachable(cell, engine::Vector3(0.28f, 0.5f, 0.1f));
+        cell->SetActive(true);
+        return cell;
+    };
+    list->cellSize = 0.6f;
+    list->viewportSize = 3.0f;
     panel->playersList = list;
-    panel->playerSettings = Child(root, "MultiplayerPlayerSettings")->AddComponent<MultiplayerPlayerSettings>();
+    // The per-player panel stands left of the room panel; its ban prompt
+    // below its keys.
+    MultiplayerPlayerSettings* settings = BuildMultiplayerPlayerSettingsPanel(root->transform());
+    settings->transform()->SetLocalPosition(engine::Vector3(2.0f * MENU_PANEL_LEFT - 0.15f, 0.0f, 0.0f));
+    if (engine::Transform* confirm = settings->transform()->Find("ConfirmBan"))
+        confirm->SetLocalPosition(engine::Vector3(0.0f, -0.35f, 0.0f));
+    LaserReachable(settings->gameObject(), engine::Vector3(0.3f, 0.1f, 0.02f));
+    settings->gameObject()->AddComponent<PlayerSettingsKeys>()->settings = settings;
+    panel->playerSettings = settings;
 
     LinkMenu(menu, panel);
     return panel;

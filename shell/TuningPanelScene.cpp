@@ -13,6 +13,7 @@
 #include "ui/widgets/DescriptionController.h"
 #include "ui/widgets/LaserClick.h"
 #include "ui/widgets/NavBarButtonHelper.h"
+#include "ui/widgets/ScrollArrowController.h"
 #include "ui/widgets/VRKey.h"
 
 #include <string>
@@ -26,6 +27,8 @@ using engine::Vector3;
 namespace DP = DebugPanel;
 
 constexpr float KEY_W = 0.3f, KEY_H = 0.08f, STEP_W = 0.08f, ROW_H = 0.1f;
+// Rows a page: the page keys move the rows by as many lines.
+constexpr int ROWS_PER_PAGE = 8;
 
 // A key whose laser use clicks its Button (tabs and the rows' step keys).
 GameObject* ClickKey(GameObject* parent, const std::string& name, const std::string& label, float width = KEY_W)
@@ -65,6 +68,7 @@ public:
     GameObject* variants = nullptr;
     GameObject* content = nullptr;
     GameObject* actions = nullptr;
+    engine::Handle<Utils::ScrollArrowController> pages;
 
 protected:
     void Start() override
@@ -76,9 +80,23 @@ protected:
         engine::Transform* t = content->transform();
         for (std::size_t i = 0; i < t->childCount(); ++i)
             t->GetChild(i)->SetLocalPosition(Vector3(0.0f, 0.3f - ROW_H * static_cast<float>(i), 0.0f));
+        ShowPage();
     }
+    // Only the shown page's rows take part: the others would sit over the
+    // panel's keys, where the laser would find them.
+    void LateUpdate() override { ShowPage(); }
 
 private:
+    void ShowPage()
+    {
+        if (!content || !pages) return;
+        engine::Transform* t = content->transform();
+        for (std::size_t i = 0; i < t->childCount(); ++i) {
+            GameObject* row = t->GetChild(i)->gameObject();
+            const bool shown = static_cast<int>(i) / ROWS_PER_PAGE == pages->currentPage;
+            if (row->activeSelf() != shown) row->SetActive(shown);
+        }
+    }
     static void Row(GameObject* parent, float y)
     {
         if (!parent) return;
@@ -156,11 +174,30 @@ void BuildPanel(const std::string& name, const Vector3& place, bool endTestKey)
         panel->descriptionPanel = controller;
     }
 
+    // Page keys right of the rows.
+    GameObject* pageKeys = GameObject::CreateChild(root, "PageKeys");
+    pageKeys->transform()->SetLocalPosition(Vector3(1.05f, 0.0f, 0.0f));
+    auto* arrows = pageKeys->AddComponent<Utils::ScrollArrowController>();
+    {
+        arrows->contentScroll = panel->contentCanvas->transform();
+        arrows->MaxItemsToDisplay = ROWS_PER_PAGE;
+        arrows->ScrollBy = ROW_H * static_cast<float>(ROWS_PER_PAGE);
+        arrows->ScrollDuration = 0.3f;
+        VRKey back = VRKey::Make(pageKeys, "PageUp", "^", [arrows] { arrows->ScrollUp(); }, STEP_W, KEY_H);
+        back.object->transform()->SetLocalPosition(Vector3(0.0f, 0.3f, 0.0f));
+        VRKey next = VRKey::Make(pageKeys, "PageDown", "v", [arrows] { arrows->ScrollDown(); }, STEP_W, KEY_H);
+        next.object->transform()->SetLocalPosition(Vector3(0.0f, -0.4f, 0.0f));
+        arrows->UpButton = back.object->GetComponent<engine::Animator>();
+        arrows->DownButton = next.object->GetComponent<engine::Animator>();
+        panel->scrollArrowController = arrows;
+    }
+
     auto* layout = root->AddComponent<TuningPanelLayout>();
     layout->navBar = panel->navBar;
     layout->variants = panel->variantButtonsCanvas;
     layout->content = panel->contentCanvas;
     layout->actions = actions;
+    layout->pages = arrows;
     root->AddComponent<Interface>();
     root->SetActive(true);
 }

@@ -54,6 +54,14 @@ nlohmann::json PowerupActivatedItems(int powerupType, int senderActor, int sende
                                   senderNickname.empty() ? std::string("Andromeda") : senderNickname});
 }
 
+PowerupSwitches CurrentPowerupSwitches()
+{
+    return PowerupSwitches{PowerupRules::scoreMultiplier, PowerupRules::scoreMultiplierBonus, PowerupRules::vanishNotes,
+                           PowerupRules::zWarp,           PowerupRules::shieldPowerup,        PowerupRules::colorPowerup,
+                           PowerupRules::prismatic,       PowerupRules::zorbits,              PowerupRules::smol,
+                           PowerupRules::enbiggen};
+}
+
 void HandleSelectedPowerupsData(const nlohmann::json& items)
 {
     engine::RoomService& rooms = engine::RoomService::Instance();

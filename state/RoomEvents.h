@@ -51,6 +51,9 @@ namespace RoomEvents {
 // Event 1: the song hand-over, 21 items from the sender's settings.
 nlohmann::json SelectedTrackItems(const std::string& trackName, const std::string& trackAuthor,
                                   const std::string& leaderboardHash, bool forceStageExperienceOnPlay);
+// The switches as the room's power-up rules hold them now: what the host's
+// event 8 sends and every receiver's event 8 writes back.
+PowerupSwitches CurrentPowerupSwitches();
 // Event 8: the power-up mode and the switches, 11 items.
 nlohmann::json SelectedPowerupsItems(bool powerupModeEnabled, const PowerupSwitches& switches);
 // Event 7: 6 items; "Andromeda" stands for a sender not among the placements.

@@ -167,7 +167,8 @@ bool NetworkRoomClient::ConnectUsingSettings()
             Lost(code == 0 ? DisconnectCause::ServerTimeout : DisconnectCause::DisconnectByServerLogic);
         });
     };
-    Json options{{"userId", m_local.userId}, {"gameVersion", m_gameVersion}};
+    m_connectedVersion = m_gameVersion;
+    Json options{{"userId", m_local.userId}, {"gameVersion", m_connectedVersion}};
     m_lobby->Start(m_address, "joinOrCreate", kLobbyType, std::move(options), std::move(h));
     return true;
 }
@@ -353,7 +354,7 @@ bool NetworkRoomClient::StartRoom(JoinKind kind, std::string name, const RoomOpt
     m_joinKind = kind;
     m_pendingRoomName = name;
     Json body{{"roomName", name},
-              {"gameVersion", m_gameVersion},
+              {"gameVersion", m_connectedVersion},
               {"userId", m_local.userId},
               {"nickName", m_local.nickName},
               {"properties", m_local.customProperties}};

@@ -33,7 +33,9 @@ public:
 
     void SetServerAddress(std::string address) { m_address = std::move(address); }
     const std::string& serverAddress() const { return m_address; }
-    // Players only meet players of the same game version.
+    // Players only meet players of the same game version: the lobby lists
+    // only rooms of it, and a room is joined, made or drawn only among them.
+    // It goes with the next connection.
     void SetGameVersion(std::string version) { m_gameVersion = std::move(version); }
 
     // --- connection and lobby ---
@@ -167,7 +169,9 @@ private:
     std::map<std::uint8_t, CustomType> m_types;
     std::map<std::string, MessageHandler> m_messageHandlers;
     std::string m_address;
-    std::string m_gameVersion = "1";
+    std::string m_gameVersion;
+    // The version the standing connection was made with.
+    std::string m_connectedVersion;
     CallbackQueue m_queue;
     std::vector<RoomCallbacks*> m_targets;
     std::set<std::uint8_t> m_hostOnlyCodes;

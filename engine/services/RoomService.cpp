@@ -102,6 +102,7 @@ void RoomService::UseNetwork(std::string address)
     m_voice->SetTransmitEnabled(m_transmitVoice);
     m_net->SetUserId(m_local.userId);
     m_net->SetNickName(m_local.nickName);
+    m_net->SetGameVersion(m_gameVersion);
     m_net->SetLocalPlayerProperties(m_local.customProperties);
     m_net->SetHostOnlyEventCodes(m_hostOnlyCodes);
     for (RoomCallbacks* target : m_targets) m_net->AddCallbackTarget(target);
@@ -178,6 +179,12 @@ void RoomService::Merge(RoomProperties& target, const RoomProperties& changes)
 }
 
 // --- connection and lobby ---
+
+void RoomService::SetGameVersion(std::string version)
+{
+    m_gameVersion = std::move(version);
+    if (m_net) m_net->SetGameVersion(m_gameVersion);
+}
 
 void RoomService::SetAuthValues(AuthenticationValues values)
 {

@@ -177,7 +177,7 @@ public:
     // different versions never meet).
     void SetAuthValues(AuthenticationValues values);
     const AuthenticationValues& authValues() const { return m_auth; }
-    void SetGameVersion(std::string version) { m_gameVersion = std::move(version); }
+    void SetGameVersion(std::string version);
     const std::string& gameVersion() const { return m_gameVersion; }
     // Whether the host's scene changes carry every player of the room along.
     void SetAutomaticallySyncScene(bool on) { m_syncScene = on; }

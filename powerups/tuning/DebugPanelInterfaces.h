@@ -58,4 +58,7 @@ protected:
 // The room's power-up rules in a "competitive" and a "cooperative" preset.
 class DebugPanelSettingsPowerupsInterface : public TuningInterface<PowerupTuning> {};
 
+// The template a new tuning panel starts from; nothing places it in a scene.
+class DebugPanelSettingsEXAMPLEInterface : public TuningInterface<ExampleTuning> {};
+
 }  // namespace orvex::DebugPanel

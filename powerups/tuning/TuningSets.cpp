@@ -76,4 +76,31 @@ void PowerupTuning::CoordinateVariables(const std::string& mode, const std::stri
     ApplyOne(*m_settings, PowerupTuningRows(), mode, variant, key, 0);
 }
 
+ExampleTuning::ExampleTuning()
+{
+    const std::vector<DebugVariable> rows{
+        DebugVariable("exampleHeader1", "Example Header 1"),
+        DebugVariable("exampleBool", "Example Bool", true, "", "This is an example of the debug bool setup",
+                      std::vector<std::string>{"Example False", "Example True"}),
+        DebugVariable("exampleInt", "Example Int", std::int32_t{5}, 1, 10, 1, " count",
+                      "This is an example of the debug int setup",
+                      std::vector<std::string>{"Example 0", "Example 1", "Example 2"}),
+        DebugVariable("exampleHeader2", "Example Header 2"),
+        DebugVariable("exampleFloat", "Example Float", 10.7f, 10.0f, 15.0f, 0.25f, " count",
+                      "This is an example of the debug float setup", std::nullopt),
+    };
+    std::vector<std::string> order;
+    for (const DebugVariable& row : rows) order.push_back(row.key);
+    m_settings = std::make_unique<DebugPanelSettings>(
+        FILE, std::vector<std::string>{"ExampleTab1", "ExampleTab2", "ExampleTab3"},
+        std::vector<std::string>{"ExampleButton1", "ExampleButton2", "ExampleButton3"}, std::move(order), rows);
+}
+
+void ExampleTuning::CoordinateVariables(const std::string& mode, const std::string& variant, const std::string& key)
+{
+    // Where a real panel would write the value into the game.
+    const auto* keys = Keys(*m_settings, mode, variant);
+    if (!keys || keys->find(key) == keys->end()) return;
+}
+
 }  // namespace orvex::DebugPanel

@@ -45,4 +45,21 @@ private:
     std::unique_ptr<DebugPanelSettings> m_settings;
 };
 
+// The pattern's worked example for a new panel: three tabs, three variant
+// buttons, a bool, an int and a float under two headers, kept in
+// "DebugSettingsEXAMPLE.bin". A change is read and goes nowhere in the game.
+class ExampleTuning {
+public:
+    static constexpr const char* FILE = "DebugSettingsEXAMPLE.bin";
+    ExampleTuning();
+
+    DebugPanelSettings& Settings() { return *m_settings; }
+    // The example writes nothing into the game.
+    void UpdateAll(const std::string&, const std::string&) {}
+    void CoordinateVariables(const std::string& mode, const std::string& variant, const std::string& key);
+
+private:
+    std::unique_ptr<DebugPanelSettings> m_settings;
+};
+
 }  // namespace orvex::DebugPanel

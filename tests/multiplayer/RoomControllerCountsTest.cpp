@@ -65,7 +65,10 @@ TEST_F(RoomControllerCountsTest, TheHostAndReadyPlayersDoNotCountAsNotReady)
     late->isSetAsReady = true;
     EXPECT_EQ(hooks.totalNotReady(), 0);
 
-    controller->selectedPowerups.zWarp = true;
+    // The host's event 8 carries the room's rules as they stand, which the
+    // power-up settings panel changes.
+    orvex::PowerupRules::zWarp = false;
+    orvex::PowerupRules::scoreMultiplierBonus = 6;
     hooks.sendSelectedPowerupsEvent();
     const auto& sent = engine::RoomService::Instance().sentEvents();
     ASSERT_FALSE(sent.empty());
@@ -74,7 +77,9 @@ TEST_F(RoomControllerCountsTest, TheHostAndReadyPlayersDoNotCountAsNotReady)
     EXPECT_TRUE(sent.back().reliable);
     EXPECT_EQ(sent.back().content,
               orvex::RoomEvents::SelectedPowerupsItems(orvex::Game_InfoProvider::PowerupModeEnabled() != orvex::PowerupMode::None,
-                                                       controller->selectedPowerups));
+                                                       orvex::RoomEvents::CurrentPowerupSwitches()));
+    EXPECT_EQ(sent.back().content[4], false);
+    EXPECT_EQ(sent.back().content[2], 6);
 
     engine::GameObject::Destroy(controller->gameObject());
     Frame();

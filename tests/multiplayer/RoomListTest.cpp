@@ -141,6 +141,45 @@ TEST_F(RoomListTest, AFilterChangeEmptiesTheListUntilTheNextUpdate)
     EXPECT_EQ(Shown(), std::vector<std::string>{"three"});
 }
 
+TEST_F(RoomListTest, AReloadFillsAgainFromTheLobbyCacheAtTheNextTurnWhileTheListShows)
+{
+    auto* listObject = engine::GameObject::Create("Room List");
+    engine::RectTransform::Of(listObject);
+    auto* list = listObject->AddComponent<engine::RecycledList>();
+    list->cellFactory = [] { return engine::GameObject::Create("Cell"); };
+    provider->targetScroll = list;
+    info->UpdateCachedRoomList({Listed("one"), Listed("Two"), Listed("twin")});
+    provider->PopulateRooms(info->ChacheRoomsCacheToArray());
+    loaded.clear();
+
+    // Two reloads in one turn (a filter key's and its refresh) fill once.
+    provider->searchTerm = "tw";
+    provider->LoadData();
+    provider->LoadData();
+    EXPECT_TRUE(provider->filterList.empty());
+    EXPECT_TRUE(loaded.empty());
+    engine::MainThreadQueue::RunPending();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"twin", "Two"}));
+    EXPECT_EQ(loaded, std::vector<int>{2});
+    EXPECT_EQ(list->totalCount, 2);
+
+    // A hidden list is not live: neither a reload nor the lobby fills it.
+    listObject->SetActive(false);
+    EXPECT_FALSE(provider->RoomListActive());
+    provider->LoadData();
+    info->OnRoomListUpdate({Listed("three")});
+    engine::MainThreadQueue::RunPending();
+    EXPECT_TRUE(provider->filterList.empty());
+    EXPECT_EQ(loaded, std::vector<int>{2});
+
+    // A provider gone before its turn is left alone.
+    listObject->SetActive(true);
+    provider->LoadData();
+    engine::Object::DestroyImmediate(provider->gameObject());
+    engine::MainThreadQueue::RunPending();
+    EXPECT_EQ(loaded, std::vector<int>{2});
+}
+
 TEST_F(RoomListTest, TheFriendsViewGetsFriendsInRoomsWithSpace)
 {
     info->UpdateCachedRoomList({Listed("roomy", true, true, 2, 10), Listed("full", true, true, 4, 4)});

@@ -5,6 +5,7 @@
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/SongsProvider.h"
 #include "engine/core/SceneSingletons.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/Text.h"
 #include "shell/MenuRoomScene.h"
@@ -190,12 +191,16 @@ TEST_F(MenuRoomMultiplayerKeysTest, ThePackInfosNonStopKeysShuffleAndQueueTheSho
     menu->ShowPackInfo();
     ASSERT_TRUE(menu->packInfoNonStopbuttonObject->activeInHierarchy());
 
-    // The shuffle key shows as chosen while on.
+    // The shuffle key shows as chosen while on, and stays in the laser's
+    // reach so the same key switches shuffle off again.
     engine::GameObject* pack = menu->packInfoPanel;
     ASSERT_TRUE(VRKey::Press(pack, "ToggleNonStopShuffle"));
     EXPECT_TRUE(info->ShuffleNonStop);
     EXPECT_TRUE(Marked(menu->packInfoNonStopbuttonShuffle));
-    menu->ToggleNonStopShuffle();
+    Settle();
+    EXPECT_TRUE(menu->packInfoNonStopbuttonShuffleObject->GetComponent<engine::BoxCollider>()->enabled());
+    ASSERT_TRUE(VRKey::Press(pack, "ToggleNonStopShuffle"));
+    EXPECT_FALSE(info->ShuffleNonStop);
     EXPECT_FALSE(Marked(menu->packInfoNonStopbuttonShuffle));
 
     // These songs have no audio to load: the selected one counts as loaded.

@@ -37,8 +37,12 @@ protected:
 
 TEST_F(MenuRoomPowerupPanelTest, TheHostSwitchesPowerupsFromTheRoomPanel)
 {
-    int sends = 0;
-    orvex::MenuRoomHooks::Get().sendSelectedPowerupsEvent = [&sends] { ++sends; };
+    // Event 8 goes out through the room panel's controller.
+    const auto eights = [] {
+        int n = 0;
+        for (const auto& sent : engine::RoomService::Instance().sentEvents()) n += sent.code == 8 ? 1 : 0;
+        return n;
+    };
     SongSelectionManager* menu = OpenAtHome();
     ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
     Settle();
@@ -48,14 +52,15 @@ TEST_F(MenuRoomPowerupPanelTest, TheHostSwitchesPowerupsFromTheRoomPanel)
     ASSERT_TRUE(engine::RoomService::Instance().isMasterClient());
     auto* panel = menu->multiplayerRoomPanel->GetComponentInChildren<orvex::PowerupSettingsPanel>();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(sends, 1);  // the panel's start on the host
+    int sends = eights();
+    EXPECT_GE(sends, 1);  // the panel's start on the host, and the room panel's refresh
 
     engine::GameObject* root = panel->gameObject();
     ASSERT_TRUE(VRKey::Press(root, "EnableAction"));
     EXPECT_EQ(orvex::Game_InfoProvider::PowerupModeEnabled(), orvex::PowerupMode::Flat);
     EXPECT_FALSE(panel->enableButton->activeSelf());
     EXPECT_TRUE(panel->disableButton->activeSelf());
-    EXPECT_EQ(sends, 2);
+    EXPECT_EQ(eights(), ++sends);
     PastLockOut();
 
     // The boosts tab shows its tiles and keeps its focussed look.
@@ -68,7 +73,7 @@ TEST_F(MenuRoomPowerupPanelTest, TheHostSwitchesPowerupsFromTheRoomPanel)
     ASSERT_TRUE(VRKey::Press(root, "ToggleShield"));
     EXPECT_FALSE(PowerupRules::shieldPowerup);
     EXPECT_TRUE(panel->shieldItem->onDisableState);
-    EXPECT_EQ(sends, 3);
+    EXPECT_EQ(eights(), ++sends);
     PastLockOut();
     ASSERT_TRUE(VRKey::Press(root, "ToggleMultiplier"));
     EXPECT_EQ(PowerupRules::scoreMultiplierBonus, 6);
@@ -93,6 +98,20 @@ TEST_F(MenuRoomPowerupPanelTest, TheTuningPanelsStandOnlyWhereTheDeveloperSettin
     auto* panel = tuning->GetComponent<orvex::DebugPanel::DebugPanel>();
     ASSERT_EQ(panel->SettingItems().size(), 30u);
     orvex::DebugPanel::DebugSettingItem* row = panel->SettingItems().at("zorbitsCount");
+    // Eight rows a page: the row's page comes up with the page key, and only
+    // that page's rows take the laser.
+    engine::Transform* rows = row->transform()->parent();
+    std::size_t index = 0;
+    while (index < rows->childCount() && rows->GetChild(index) != row->transform()) ++index;
+    ASSERT_GE(index, 8u);
+    EXPECT_FALSE(row->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(VRKey::Press(row->gameObject(), "Increase"));
+    for (std::size_t page = 0; page < index / 8; ++page) {
+        ASSERT_TRUE(VRKey::Press(tuning, "PageDown"));
+        PastLockOut();
+    }
+    EXPECT_TRUE(row->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(rows->GetChild(0)->gameObject()->activeSelf());
     const int count = PowerupRules::zorbitsCount;
     ASSERT_TRUE(VRKey::Press(row->gameObject(), "Increase"));
     EXPECT_EQ(PowerupRules::zorbitsCount, count + 1);

@@ -8,6 +8,10 @@
 #include "engine/services/RoomService.h"
 #include "engine/ui/Text.h"
 #include "engine/services/NetworkView.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Shapes.h"
+#include "engine/vr/Interactable.h"
+#include "multiplayer/MultiplayerPlayerSettings.h"
 #include "multiplayer/MultiplayerPlayerItem.h"
 #include "multiplayer/MultiplayerRoomController.h"
 #include "multiplayer/OrvexSessionPlayer.h"
@@ -17,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -196,6 +202,73 @@ TEST_F(RoomPanelSceneTest, AGuestSeesTheRoomsSongAndPressesReady)
     EXPECT_TRUE(me->isSetAsReady);
     EXPECT_EQ(panel->readyButtonLabel->text(), Game_InfoProvider::GetString("setUnreadyLabel"));
     EXPECT_TRUE(rooms().sentEvents().empty()) << "a guest hands nothing over";
+}
+
+}  // namespace
+
+namespace {
+
+// The keys a laser can touch now, by name, with their boxes in the view.
+std::vector<std::pair<std::string, engine::BoxShape>> TouchableKeys()
+{
+    std::vector<std::pair<std::string, engine::BoxShape>> out;
+    for (engine::Interactable* it : engine::Object::FindObjectsOfType<engine::Interactable>()) {
+        if (!it->isActiveAndEnabled()) continue;
+        auto* box = it->gameObject()->GetComponent<engine::BoxCollider>();
+        if (!box || !box->enabled()) continue;
+        out.emplace_back(it->gameObject()->name(), std::get<engine::BoxShape>(box->worldShape()));
+    }
+    return out;
+}
+
+TEST_F(RoomPanelSceneTest, AnotherPlayersRowOpensItsSettingsPanelUnderTheLaser)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    menu->OnCreateRoomEnter("Ours");
+    Settle();
+    MultiplayerRoomController* panel = MultiplayerRoomController::Instance;
+    ASSERT_NE(panel, nullptr);
+    const int actor = rooms().SimulatePlayerEntered("Next", "next-id");
+    auto* object = engine::GameObject::Create("Next");
+    object->AddComponent<engine::NetworkView>()->ownerActorNumber = actor;
+    auto* next = object->AddComponent<orvex::OrvexSessionPlayer>();
+    next->id = "next-id";  // as its first stream tells
+    Settle();
+    panel->UpdateRoomInfoThreaded();
+    Settle();
+
+    orvex::MultiplayerPlayerItem* row = nullptr;
+    for (auto* item : panel->playersList->gameObject()->GetComponentsInChildren<orvex::MultiplayerPlayerItem>())
+        if (item->baseClient.get() == next) row = item;
+    ASSERT_NE(row, nullptr) << "the guest has a row";
+    orvex::MultiplayerPlayerSettings* settings = panel->playerSettings.get();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(VRKey::Press(settings->gameObject(), "VolumeDownButton")) << "a closed panel takes no laser";
+
+    ASSERT_TRUE(VRKey::Press(row->gameObject(), "SettingsButton"));
+    Settle();
+    EXPECT_TRUE(settings->Active());
+    EXPECT_EQ(settings->PlayerItem(), row);
+    ASSERT_TRUE(VRKey::Press(settings->gameObject(), "VolumeDownButton"));
+    EXPECT_FLOAT_EQ(orvex::Game_InfoProvider::GetMultiplayerPlayerVolume("next-id"), 0.9f);
+
+    // Nothing the laser can reach now covers another key.
+    const auto keys = TouchableKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        for (std::size_t j = i + 1; j < keys.size(); ++j) {
+            const auto& a = keys[i].second;
+            const auto& b = keys[j].second;
+            EXPECT_FALSE(std::fabs(a.center.x - b.center.x) < a.halfExtents.x + b.halfExtents.x - 1e-4f &&
+                         std::fabs(a.center.y - b.center.y) < a.halfExtents.y + b.halfExtents.y - 1e-4f)
+                << keys[i].first << " and " << keys[j].first;
+        }
+
+    ASSERT_TRUE(VRKey::Press(settings->gameObject(), "CloseButton"));
+    Settle();
+    EXPECT_FALSE(settings->Active());
+    EXPECT_FALSE(VRKey::Press(settings->gameObject(), "VolumeDownButton"));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
+#include "engine/vr/LaserPointer.h"
+#include "engine/vr/XR.h"
+#include "engine/vr/XRRig.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
@@ -76,6 +79,50 @@ TEST_F(VRKeysTest, AnInactiveKeyKeepsItsDisabledLookIgnoresHoverAndHasNoCollider
     Frame();
     EXPECT_EQ(State(), "Normal");
     EXPECT_TRUE(ColliderOn());
+}
+
+// A key marked inactive is a choice already taken, and the laser passes
+// through it; a toggle key keeps its collider while marked, so the laser
+// still reaches it and its use switches the toggle back off.
+TEST_F(VRKeysTest, TheLaserPassesAMarkedChoiceButStillUsesAMarkedToggle)
+{
+    engine::XRRig* rig = engine::XRRig::Create("Simulator");
+    rig->AddInteraction();
+    auto* pointer = rig->controller(engine::HandSide::Right)->GetComponent<engine::LaserPointer>();
+    engine::ControllerInput& hand = engine::XR::device().input(engine::HandSide::Right);
+    hand.pose = engine::Pose{engine::Vector3(0, 1, 0), engine::Quaternion::LookRotation(engine::Vector3::forward)};
+    const struct {
+        bool removeCollider;
+        bool reached;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removeCollider);
+        auto* panel = engine::GameObject::Create("Pack");
+        panel->AddComponent<engine::Canvas>();
+        panel->transform()->SetPosition(engine::Vector3(0, 1, 2));
+        VRTKButtonHelper* helper = nullptr;
+        int switches = 0;
+        VRKey toggle = VRKey::Make(panel, "ToggleNonStopShuffle", "Shuffle", [&] {
+            ++switches;
+            helper->isInactive ? helper->SetActive() : helper->SetInactive();
+        });
+        helper = toggle.helper;
+        helper->RemoveColiderOnInactive = c.removeCollider;
+        Frame();
+        helper->SetInactive();  // on, and shown as chosen
+        pointer->TurnOn();
+        Frame();
+        EXPECT_EQ(pointer->pointerTarget() == toggle.object, c.reached);
+        hand.SetHeld(engine::ControllerButton::Trigger, true);
+        Frame();
+        hand.SetHeld(engine::ControllerButton::Trigger, false);
+        Frame();
+        EXPECT_EQ(switches, c.reached ? 1 : 0);
+        EXPECT_EQ(helper->isInactive, !c.reached);
+        pointer->ForceOff();
+        engine::Object::DestroyImmediate(panel);
+        Frame();
+    }
 }
 
 TEST_F(VRKeysTest, SetActiveOnAnActiveKeyDoesNothing)

@@ -69,8 +69,10 @@ VRKey VRKey::Make(engine::GameObject* parent, const std::string& name, const std
         interactable->InteractableObjectUsed.Add(
             [helper, operation](engine::Interactable&, const engine::InteractableEventArgs&) {
                 // An inactive key has no collider for the laser; a use that
-                // reaches it anyway changes nothing.
-                if (helper->isInactive) return;
+                // reaches it anyway changes nothing. A key that keeps its
+                // collider while inactive is a toggle whose inactive look
+                // only marks it as on: its use still switches it.
+                if (helper->isInactive && helper->RemoveColiderOnInactive) return;
                 helper->TriggerPressed();
                 operation();
             });

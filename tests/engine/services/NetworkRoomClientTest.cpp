@@ -531,6 +531,57 @@ TEST_F(NetworkRoomClientTest, TheGamesRoomServiceSpeaksThroughTheNetworkBackEnd)
     RoomService::ResetInstance();
 }
 
+// The game's version, set on the room service, reaches the server: the lobby
+// lists only rooms of that version, a name joins or makes a room only among
+// them, and a random join draws only from them.
+TEST_F(NetworkRoomClientTest, TheGamesVersionReachesTheServerAndOnlyClientsOfOneVersionMeet)
+{
+    auto& rooms = RoomService::Instance();
+    Heard heard;
+    rooms.AddCallbackTarget(&heard);
+    rooms.SetUserId("game");
+    rooms.UseNetwork(server->address());
+    rooms.SetGameVersion("36");
+    auto peer = [&](const std::string& userId, const std::string& version, const std::string& room) {
+        auto p = std::make_unique<Player>(server->address(), userId);
+        (*p)->SetGameVersion(version);
+        EXPECT_TRUE((*p)->ConnectUsingSettings());
+        EXPECT_TRUE(WaitFor({p.get()}, [&] { return (*p)->isConnected(); }));
+        EXPECT_TRUE((*p)->JoinOrCreateRoom(room, {}));
+        EXPECT_TRUE(WaitFor({p.get()}, [&] { return (*p)->inRoom(); })) << userId;
+        return p;
+    };
+    auto same = peer("same", "36", "Shared");
+    auto older = peer("older", "35", "Shared");
+    auto oldOnly = peer("old only", "35", "Old Only");
+    EXPECT_EQ((*older)->currentRoom()->playerCount(), 1) << "one name, a room for each version";
+
+    auto wait = [&](const std::function<bool()>& done) {
+        return roomtest::WaitFor({same->get(), older->get(), oldOnly->get()}, [&] {
+            rooms.DispatchCallbacks();
+            return done();
+        });
+    };
+    ASSERT_TRUE(rooms.ConnectUsingSettings());
+    ASSERT_TRUE(wait([&] { return rooms.isConnected(); }));
+    rooms.JoinLobby();
+    ASSERT_TRUE(wait([&] { return rooms.countOfRooms() > 0; }));
+    std::vector<std::string> listed;
+    for (const Room& r : rooms.roomList()) listed.push_back(r.name);
+    EXPECT_EQ(listed, std::vector<std::string>{"Shared"});
+
+    ASSERT_TRUE(rooms.JoinRoom("Old Only"));
+    ASSERT_TRUE(wait([&] { return !heard.joinErrors.empty(); }));
+    EXPECT_EQ(heard.joinErrors[0], RoomError::RoomNotFound);
+    ASSERT_TRUE(rooms.JoinRandomRoom());
+    ASSERT_TRUE(wait([&] { return rooms.inRoom() && rooms.currentRoom()->playerCount() == 2; }));
+    EXPECT_EQ(rooms.currentRoom()->name, "Shared");
+    ASSERT_TRUE(wait([&] { return (*same)->currentRoom()->playerCount() == 2; }));
+    EXPECT_EQ((*older)->currentRoom()->playerCount(), 1);
+    rooms.RemoveCallbackTarget(&heard);
+    RoomService::ResetInstance();
+}
+
 // A server that must know its port before it starts: a port that was free
 // can be taken before the server binds it, so a few tries.
 std::unique_ptr<roomtest::RoomServerProcess> StartOnFreePort(

@@ -156,3 +156,36 @@ TEST_F(TuningSetsTest, OnlyCompetitiveChangesReachTheRulesAtOnce)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TuningSetsTest, TheExampleTreeHasEveryTabAndButtonAndKeepsItsStepsInItsOwnFile)
+{
+    ExampleTuning example;
+    auto& s = example.Settings();
+    EXPECT_EQ(s.Modes(), (std::vector<std::string>{"ExampleTab1", "ExampleTab2", "ExampleTab3"}));
+    EXPECT_EQ(s.Variants(), (std::vector<std::string>{"ExampleButton1", "ExampleButton2", "ExampleButton3"}));
+    EXPECT_EQ(s.DisplayOrder(), (std::vector<std::string>{"exampleHeader1", "exampleBool", "exampleInt",
+                                                          "exampleHeader2", "exampleFloat"}));
+    for (const std::string& mode : s.Modes())
+        for (const std::string& variant : s.Variants()) {
+            auto& keys = s.Settings()[mode][variant];
+            EXPECT_TRUE(keys["exampleBool"].boolValue);
+            EXPECT_EQ(keys["exampleInt"].intValue, 5);
+            EXPECT_FLOAT_EQ(keys["exampleFloat"].floatValue, 10.7f);
+            EXPECT_EQ(keys["exampleInt"].valueSuffix, std::optional<std::string>(" count"));
+            EXPECT_FALSE(keys["exampleFloat"].valueLabels.has_value());
+        }
+
+    // A step on one tab and button is saved and read back there only.
+    auto& step = s.Settings()["ExampleTab2"]["ExampleButton3"]["exampleFloat"];
+    ASSERT_TRUE(StepValue(step, true));
+    example.CoordinateVariables("ExampleTab2", "ExampleButton3", "exampleFloat");
+    ASSERT_TRUE(s.FlushDataToDisk());
+    EXPECT_NE(readFile(tmp / "DebugSettingsEXAMPLE.bin").find("exampleFloat"), std::string::npos);
+    ExampleTuning reloaded;
+    EXPECT_FLOAT_EQ(reloaded.Settings().Settings()["ExampleTab2"]["ExampleButton3"]["exampleFloat"].floatValue, 10.95f);
+    EXPECT_FLOAT_EQ(reloaded.Settings().Settings()["ExampleTab1"]["ExampleButton3"]["exampleFloat"].floatValue, 10.7f);
+}
+
+}  // namespace
