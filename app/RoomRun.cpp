@@ -1,7 +1,6 @@
 #include "app/RoomRun.h"
 
 #include "charts/Game_Track_Kelvo.h"
-#include "charts/SongsProvider.h"
 #include "engine/core/Time.h"
 #include "engine/services/RoomService.h"
 #include "multiplayer/MultiplayerRoomController.h"
@@ -11,7 +10,6 @@
 #include "state/RoomEvents.h"
 #include "state/SessionPlayerState.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <map>
@@ -25,8 +23,6 @@ namespace {
 // Frame time the results wait for the room's other players to finish
 // before the run gives up on the tally.
 constexpr double TALLY_TIME_OUT = 180;
-// The room event of the host's song hand-over.
-constexpr std::uint8_t SONG_HAND_OVER = 1;
 
 struct RoomRunState {
     RoomRunOptions options;
@@ -39,9 +35,6 @@ struct RoomRunState {
     bool inResults = false;
     double resultsSince = 0;
     bool tallySaid = false;
-    // The song hand-over while the menu has no room panel (see HandOverWithoutPanel).
-    int handedOverTo = 0;  // room players the host's song went to
-    bool songTaken = false;
 };
 
 std::unique_ptr<RoomRunState> s_run;
@@ -115,12 +108,6 @@ bool RoomReadyToStart(const RoomRunState& run, const engine::Room& room)
     return true;
 }
 
-// The room panel hands the host's song to the room (event 1 on each of its
-// refreshes) and gives each player the song it names. A menu without that
-// panel gets the least of it here, so that a room can play: the host sends
-// its selected song whenever the room's head count changes and holds it
-// (ready, as its panel sets it); another player takes the song the host
-// sent, or the room's last one, by its board hash at the sent difficulty.
 // The song the host last handed over: as received, else as the room keeps it.
 nlohmann::json HostSongItems(const Game_InfoProvider& info, const engine::Room& room)
 {
@@ -133,41 +120,12 @@ nlohmann::json HostSongItems(const Game_InfoProvider& info, const engine::Room& 
     return items;
 }
 
-void HandOverWithoutPanel(RoomRunState& run, const engine::Room& room, SongSelectionManager& menu,
-                          SessionPlayerState& me, Game_InfoProvider& info)
-{
-    if (MultiplayerRoomController::Instance) return;
-    Game_Track_Kelvo* song = menu.selectedGameTrack;
-    if (Rooms().isMasterClient()) {
-        if (!song || song->m_name.empty() || run.handedOverTo == room.playerCount()) return;
-        run.handedOverTo = room.playerCount();
-        Rooms().RaiseEvent(SONG_HAND_OVER,
-                           RoomEvents::SelectedTrackItems(song->m_name, song->m_author, song->LeaderboardHash, false),
-                           engine::ReceiverGroup::All, true);
-        me.hasTargetSong = true;
-        me.isSetAsReady = true;
-        return;
-    }
-    if (run.songTaken || !song) return;
-    const nlohmann::json items = HostSongItems(info, room);
-    if (items.is_null()) return;
-    SongsProvider* songs = SongsProvider::s_instance;
-    const std::shared_ptr<Chart> chart = songs ? songs->GetSongByLeaderboardHash(items[19].get<std::string>()) : nullptr;
-    if (!chart) return;
-    run.songTaken = true;
-    menu.SetSelectedGametrackData(*chart, true);
-    song->IntTrackData();
-    menu.SetTrackDifficulty(items[2].get<int>());
-    me.hasTargetSong = true;
-}
-
 void InTheRoomPanel(RoomRunState& run, const engine::Room& room)
 {
     SongSelectionManager* menu = SongSelectionManager::s_instance;
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     SessionPlayerState* me = info ? info->CurrentSessionPlayerState() : nullptr;
     if (!menu || !me || menu->currentSelectedPanel != SongSelectionManager::HomePanelType::MultiplayerRoom) return;
-    HandOverWithoutPanel(run, room, *menu, *me, *info);
     const Game_Track_Kelvo* song = menu->SelectedGameTrack();
     if (!song || song->m_name.empty()) return;
     if (Rooms().isMasterClient()) {
@@ -185,7 +143,6 @@ void InTheRoomPanel(RoomRunState& run, const engine::Room& room)
     run.readyPressed = true;
     Say("orvex: the host chose %s: ready\n", Quoted(song->m_name).c_str());
     if (MultiplayerRoomController* panel = MultiplayerRoomController::Instance) panel->TogglePlayerReadyState();
-    else me->isSetAsReady = true;
 }
 
 }  // namespace
