@@ -12,6 +12,7 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XR.h"
@@ -20,6 +21,7 @@
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
+#include "stages/effects/GlitchCameraShader.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
 #include "state/Game_InfoProvider.h"
@@ -156,6 +158,17 @@ void Room_SceneManager::SetOrvexIntroEnable(bool value)
     if (ProviderWithSettings()) Game_InfoProvider::SetOrvexIntroEnable(value);
 }
 
+GlitchCameraShader* Room_SceneManager::GetGlichShader()
+{
+    if (!s_instance || !s_instance->m_mainScreenCamera) return nullptr;
+    return s_instance->m_mainScreenCamera->gameObject()->GetComponent<GlitchCameraShader>();
+}
+
+void Room_SceneManager::TogglefGlichShader()
+{
+    if (GlitchCameraShader* effect = GetGlichShader()) effect->SetEnabled(s_instance->glichShaderEnabled);
+}
+
 float Room_SceneManager::SpeedLevel()
 {
     if (!s_instance) return MENU_SPEED_LEVELS[0];
@@ -197,6 +210,8 @@ void Room_SceneManager::Awake()
     } else {
         engine::Log::Info("There is not a [InfoProvider] game object in the scene, the score will no be saved");
     }
+    // The room's picture glitches only for a player who asked for it.
+    TogglefGlichShader();
 
     if (m_fadeOutOverlay) m_fadeOutToken = m_fadeOutOverlay->FadeComplete.Add([this] { OnFadeOutComplete(); });
     if (m_vinylStartSound) delayBeforePlayingSong = m_vinylStartSound->length();

@@ -17,6 +17,7 @@
 
 namespace engine {
 class AudioSource;
+class Camera;
 class ControllerTooltips;
 class GameObject;
 class LaserPointer;
@@ -32,6 +33,7 @@ class Game_Stage;
 class Game_StagesProvider;
 class Game_TracksLoad;
 class Game_Track;
+class GlitchCameraShader;
 class PreloaderController;
 class Room_Lights;
 class Room_SleeveArranger;
@@ -76,6 +78,8 @@ public:
     engine::GameObject* avatarWrap = nullptr;
     engine::LaserPointer* m_controlPointer = nullptr;   // right hand
     engine::LaserPointer* m_controlPointerL = nullptr;  // left hand
+    // The camera whose picture the player sees; it carries the glitch image effect.
+    engine::Camera* m_mainScreenCamera = nullptr;
     float delayBeforePlayingSong = 0.1f;
     // The room's song and stage lists (the providers of the room's lists).
     std::function<Game_Track*(int index)> TracksProvider;
@@ -170,6 +174,10 @@ public:
     // The speed of the selected level; an index past the table reads the first level.
     static float SpeedLevel();
     static bool GlichShaderEnabled() { return s_instance ? s_instance->glichShaderEnabled : false; }
+    // The glitch image effect on the main screen camera; null without the room or the camera.
+    static GlitchCameraShader* GetGlichShader();
+    // Switches that effect on when the glitch setting is on, off otherwise.
+    static void TogglefGlichShader();
     static bool StaticBackground() { return s_instance ? s_instance->staticBackground : false; }
     static int LinesQualityIndex() { return s_instance ? s_instance->lineQualitySelected : 0; }
     static bool UseSongTime() { return s_instance ? s_instance->useSongTime : false; }

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/ControllerTooltips.h"
@@ -32,6 +33,7 @@
 #include "shell/Util_ModFinder.h"
 #include "shell/Util_ModsAdmin.h"
 #include "shell/Warn_SceneManager.h"
+#include "stages/effects/GlitchCameraShader.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
 #include "selection/lists/SearchItem.h"
@@ -321,6 +323,10 @@ void BuildMenuRoom()
     room->m_creditsScreen = engine::GameObject::Create("[CreditsScreen]");
     room->m_pauseMenu = pauseMenu;
     room->m_controllersToolTips = tooltips;
+    // The headset's picture is the room's screen; the glitch effect waits
+    // switched off there until the room reads the player's setting.
+    room->m_mainScreenCamera = rig->headsetCamera();
+    room->m_mainScreenCamera->gameObject()->AddComponent<GlitchCameraShader>()->SetEnabled(false);
     room->m_fadeOutOverlay = fadeOut;
     room->m_fadeInOverlay = fadeIn;
     room->loader = load;

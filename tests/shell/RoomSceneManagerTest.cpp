@@ -12,9 +12,13 @@
 #include "engine/vr/ObjectTooltip.h"
 #include "engine/vr/XR.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPicture.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Selectable.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "shell/StartupScenes.h"
+#include "stages/effects/GlitchCameraShader.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
 
@@ -45,6 +49,8 @@ TEST(RoomSceneManagerStatics, RelayedSettingsReadDefaultsWithoutARoom)
     EXPECT_FALSE(Room_SceneManager::NoteNeedBePunched());
     EXPECT_EQ(Room_SceneManager::NotePunchThreshold(), 0);
     EXPECT_FALSE(Room_SceneManager::OnLoadOperation());
+    EXPECT_EQ(Room_SceneManager::GetGlichShader(), nullptr);
+    Room_SceneManager::TogglefGlichShader();  // nothing to switch without a room
     Room_SceneManager::SetSFXVolume(0.9f);  // ignored without a room
     EXPECT_FLOAT_EQ(Room_SceneManager::SFXVolume(), 0.5f);
     EXPECT_THROW(Room_SceneManager::SetMusicVolume(0.9f), engine::MissingReferenceError);
@@ -211,6 +217,56 @@ TEST_F(RoomTest, SettingsComeInAsAWorkingCopyAndGoBackAsEightDigitColours)
     room->m_pauseMenu->OnGameExit();
     engine::Runtime::Step(1.0 / 72.0);
     EXPECT_TRUE(engine::Runtime::quitRequested()) << "exit quits from the room";
+}
+
+TEST_F(RoomTest, TheGlitchSettingSwitchesTheGlitchOnTheRoomsScreen)
+{
+    MakeLibrary();
+    struct ProgramsGone {
+        ~ProgramsGone() { engine::Graphics::ResetPrograms(); }
+    } programsGone;
+    int glitched = 0;
+    engine::Graphics::RegisterImageProgram(orvex::GlitchCameraShader::SHADER_NAME,
+                                           [&](const engine::Material&, const engine::RenderTexture*,
+                                               engine::RenderTexture&) { ++glitched; });
+    for (bool setting : {true, false}) {
+        SCOPED_TRACE(setting ? "glitch on" : "glitch off");
+        Game_InfoProvider::s_instance->GlichEnabled = setting;
+        auto* room = LoadRoom();
+        ASSERT_NE(room, nullptr);
+        engine::Camera* screen = engine::Camera::main();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(room->m_mainScreenCamera, screen) << "the picture the player sees";
+        orvex::GlitchCameraShader* effect = Room_SceneManager::GetGlichShader();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->gameObject(), screen->gameObject());
+        engine::Runtime::Step(1.0 / 72.0);
+        EXPECT_EQ(effect->enabled(), setting);
+
+        // The picture goes through the effect exactly while it is on.
+        screen->targetTexture = std::make_shared<engine::RenderTexture>(4, 4, 0);
+        glitched = 0;
+        engine::DrawCamera(*screen);
+        EXPECT_EQ(glitched, setting ? 1 : 0);
+
+        // A change of the setting in the room takes effect when the room switches it.
+        room->glichShaderEnabled = !setting;
+        Room_SceneManager::TogglefGlichShader();
+        EXPECT_EQ(effect->enabled(), !setting);
+        glitched = 0;
+        engine::DrawCamera(*screen);
+        EXPECT_EQ(glitched, setting ? 0 : 1);
+        EXPECT_EQ(Game_InfoProvider::s_instance->GlichEnabled, setting) << "saved only with the room's settings";
+        room->SaveSystemSettings();
+        EXPECT_EQ(Game_InfoProvider::s_instance->GlichEnabled, !setting);
+
+        // Without a screen camera there is nothing to switch.
+        room->m_mainScreenCamera = nullptr;
+        EXPECT_EQ(Room_SceneManager::GetGlichShader(), nullptr);
+        room->glichShaderEnabled = setting;
+        Room_SceneManager::TogglefGlichShader();
+        EXPECT_EQ(effect->enabled(), !setting);
+    }
 }
 
 TEST_F(RoomTest, StartGameRunsOnceAndHandsTheStageToTheHub)
