@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
+#include "powerups/PowerupIncompatibleModsPanel.h"
 #include "powerups/PowerupModItem.h"
 #include "powerups/PowerupSettingsPanel.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -50,6 +52,33 @@ PowerupModItem* Tile(GameObject* container, const std::string& name)
     item->tooltip = GameObject::CreateChild(key.object, "Tooltip")->AddComponent<engine::Text>();
     item->borderOverlay = GameObject::CreateChild(key.object, "Border");
     return item;
+}
+
+// The slide-in that offers to switch the power-ups, or the modifiers that
+// clash with them, off. It stands under the panel's warning; its keys take
+// the laser only while it is slid in, and go once it has slid out.
+void IncompatibleModsSlideIn(GameObject* panelRoot)
+{
+    GameObject* root = GameObject::CreateChild(panelRoot, "IncompatibleModsPanel");
+    root->transform()->SetLocalPosition(Vector3(0.0f, -1.1f, 0.0f));
+    GameObject* keys = GameObject::CreateChild(root, "Keys");
+    keys->SetActive(false);
+    auto* slideIn = root->AddComponent<PowerupIncompatibleModsPanel>();
+    auto* animator = root->AddComponent<engine::Animator>();
+    constexpr float SLIDE_SECONDS = 0.25f;
+    animator->stateMachine().AddState("Hide", SLIDE_SECONDS);
+    animator->stateMachine().AddState("Show", SLIDE_SECONDS);
+    animator->stateMachine().SetDefaultState("Hide");
+    const engine::Handle<GameObject> shown(keys);
+    animator->stateMachine().AddStateEvent("Show", 0.0f, [shown] {
+        if (GameObject* k = shown.get()) k->SetActive(true);
+    });
+    animator->stateMachine().AddStateEvent("Hide", 1.0f, [shown] {
+        if (GameObject* k = shown.get()) k->SetActive(false);
+    });
+    slideIn->animator = animator;
+    slideIn->disablePowerupsButton = ButtonKey(keys, "DisablePowerupsAction", "powerupsTurnOff");
+    slideIn->disableModsButton = ButtonKey(keys, "DisableModsAction", "modifiersTurnOff");
 }
 
 }  // namespace
@@ -107,6 +136,8 @@ void BuildPowerupSettingsPanel(SongSelectionManager* menu)
     warning->AddComponent<engine::Text>()->setText(Game_InfoProvider::GetString("powerupsHostOnly"));
     warning->SetActive(false);
     panel->hostWarningWrap = warning;
+
+    IncompatibleModsSlideIn(root);
 }
 
 }  // namespace orvex

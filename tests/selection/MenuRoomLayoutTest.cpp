@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Shapes.h"
 #include "engine/vr/Interactable.h"
+#include "powerups/PowerupIncompatibleModsPanel.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/ProfilesManagementController.h"
 #include "shell/MenuRoomScene.h"
@@ -152,6 +153,11 @@ TEST_F(MenuRoomLayoutTest, TheRoomPanelsPowerupSettingsStandClearOfItsKeys)
     ASSERT_TRUE(orvex::VRKey::Press(menu->multiplayerRoomPanel, "Boosts"));
     Frame();
     ExpectApart("room panel with the boosts tab");
+    auto* slideIn = menu->multiplayerRoomPanel->GetComponentInChildren<orvex::PowerupIncompatibleModsPanel>();
+    ASSERT_NE(slideIn, nullptr);
+    slideIn->Show();
+    Frame();
+    ExpectApart("room panel with the incompatible-modifiers slide-in");
 }
 
 }  // namespace

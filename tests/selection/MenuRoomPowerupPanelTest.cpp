@@ -5,6 +5,7 @@
 #include "engine/services/RoomService.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "powerups/PowerupIncompatibleModsPanel.h"
 #include "powerups/PowerupModItem.h"
 #include "powerups/PowerupSettingsPanel.h"
 #include "powerups/tuning/DebugPanel.h"
@@ -79,6 +80,42 @@ TEST_F(MenuRoomPowerupPanelTest, TheHostSwitchesPowerupsFromTheRoomPanel)
     EXPECT_EQ(PowerupRules::scoreMultiplierBonus, 6);
     EXPECT_NE(panel->multiplierItem->label->text().find("6x"), std::string::npos);
     EXPECT_FALSE(panel->hostWarningWrap->activeSelf());
+}
+
+TEST_F(MenuRoomPowerupPanelTest, TheIncompatibleModifiersSlideInTakesTheLaserOnlyWhileSlidIn)
+{
+    const auto sent = [] { return engine::RoomService::Instance().sentEvents().size(); };
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    menu->OnCreateRoomEnter("Ours");
+    Settle();
+    auto* panel = menu->multiplayerRoomPanel->GetComponentInChildren<orvex::PowerupSettingsPanel>();
+    ASSERT_NE(panel, nullptr);
+    auto* slideIn = panel->GetComponentInChildren<orvex::PowerupIncompatibleModsPanel>(true);
+    ASSERT_NE(slideIn, nullptr) << "beside the power-up settings";
+    engine::GameObject* root = slideIn->gameObject();
+    EXPECT_FALSE(slideIn->Active());
+    EXPECT_FALSE(VRKey::Press(root, "DisablePowerupsAction")) << "slid out, its keys are out of reach";
+
+    slideIn->Show();
+    Frame();
+    const orvex::PowerupMode mode = orvex::Game_InfoProvider::PowerupModeEnabled();
+    const std::size_t before = sent();
+    for (const char* key : {"DisablePowerupsAction", "DisableModsAction"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(VRKey::Press(root, key));
+        EXPECT_EQ(orvex::Game_InfoProvider::PowerupModeEnabled(), mode) << "neither choice acts yet";
+        EXPECT_EQ(sent(), before);
+        EXPECT_TRUE(slideIn->Active());
+    }
+    EXPECT_EQ(slideIn->disablePowerupsButton->GetComponentInChildren<engine::Text>()->text(),
+              orvex::Game_InfoProvider::GetString("powerupsTurnOff"));
+
+    slideIn->Toggle();
+    PastLockOut();  // longer than the slide
+    EXPECT_FALSE(slideIn->Active());
+    EXPECT_FALSE(VRKey::Press(root, "DisableModsAction")) << "gone once it has slid out";
 }
 
 TEST_F(MenuRoomPowerupPanelTest, TheTuningPanelsStandOnlyWhereTheDeveloperSettingNamesThem)
