@@ -16,7 +16,8 @@ class Game_Track;
 
 // The menu room that plays a song of PlayTrackDirect itself while it is up:
 // the older menu room controller, a singleton of the scene flow found through
-// engine::SceneSingletons.
+// engine::SceneSingletons (the badge's position picker also asks whether that
+// room is up, to follow its pointer hand).
 class DirectPlayRoom {
 public:
     virtual ~DirectPlayRoom() = default;

@@ -1,5 +1,6 @@
 #include "selection/colour/ColorPicker.h"
 
+#include "charts/DirectPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
@@ -96,16 +97,18 @@ void ColorPicker::OnEnable()
     SetControllerPointer(hand ? hand->transform() : nullptr);
 }
 
-engine::GameObject* PointerHand(engine::GameObject* leftController, engine::GameObject* rightController)
+engine::GameObject* PointerHand(engine::GameObject* leftController, engine::GameObject* rightController,
+                                bool olderRoomToo)
 {
     engine::GameObject* hand = rightController;
     if (Game_InfoProvider::ImAlive()) {
-        // Both controllers forward the player's pointer-hand setting: 1 is the left hand.
-        if (PlayDriverView::Current() && Game_InfoProvider::s_instance->orvexSettings &&
-            Game_InfoProvider::s_instance->PointerController() == 1)
-            hand = leftController;
+        // The controllers forward the player's pointer-hand setting: 1 is the left hand.
+        const bool leftSetting =
+            Game_InfoProvider::s_instance->orvexSettings && Game_InfoProvider::s_instance->PointerController() == 1;
+        if (PlayDriverView::Current() && leftSetting) hand = leftController;
         if (SongSelectionManager::s_instance && SongSelectionManager::s_instance->PointerController() == 1)
             hand = leftController;
+        if (olderRoomToo && engine::SceneSingletons::Find<DirectPlayRoom>() && leftSetting) hand = leftController;
     }
     return hand;
 }

@@ -33,8 +33,10 @@ namespace orvex::Utils {
 // while the editor shows, and call UpdateSelectedColorAndPos with what was
 // stored (or a position out of sight) when the edited colour changes.
 // The hand a laser picker follows: the left one when the running driver's or menu's
-// pointer-hand setting is 1, else the right one.
-engine::GameObject* PointerHand(engine::GameObject* leftController, engine::GameObject* rightController);
+// pointer-hand setting is 1, else the right one. With `olderRoomToo` the older
+// menu room's setting counts as well (the badge's position picker follows it).
+engine::GameObject* PointerHand(engine::GameObject* leftController, engine::GameObject* rightController,
+                                bool olderRoomToo = false);
 
 class ColorPicker : public engine::Behaviour {
 public:

@@ -18,7 +18,8 @@ void PlayerDecalPositionPicker::OnEnable()
         leftController = engine::GameObject::Find(LeftControllerLabel);
         rightController = engine::GameObject::Find(RightControllerLabel);
     }
-    engine::GameObject* hand = PointerHand(leftController, rightController);
+    // The badge page opens in the older menu room too, and follows its hand there.
+    engine::GameObject* hand = PointerHand(leftController, rightController, true);
     SetControllerPointer(hand ? hand->transform() : nullptr);
 }
 

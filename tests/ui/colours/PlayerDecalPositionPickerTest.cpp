@@ -1,7 +1,9 @@
 #include "ui/colours/PlayerDecalPositionPicker.h"
 
+#include "charts/DirectPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/vr/VRControllerEvents.h"
@@ -21,7 +23,7 @@ protected:
     {
         StateTest::SetUp();
         right = engine::GameObject::Create("RightController")->AddComponent<engine::VRControllerEvents>();
-        engine::GameObject::Create("LeftController")->AddComponent<engine::VRControllerEvents>();
+        left = engine::GameObject::Create("LeftController")->AddComponent<engine::VRControllerEvents>();
         root = engine::GameObject::Create("PositionPicker");
         root->SetActive(false);
         image = engine::GameObject::CreateChild(root, "BadgeImage");
@@ -35,14 +37,19 @@ protected:
         root->SetActive(true);
         picker->PositionSelected.Add([this](const engine::Vector3& p) { raised.push_back(p); });
     }
-    void PointAt(float x, float y)
+    void PointAt(float x, float y, engine::VRControllerEvents* hand = nullptr)
     {
-        right->transform()->SetPosition({x, y, -5});
+        (hand ? hand : right)->transform()->SetPosition({x, y, -5});
         engine::Runtime::Step(0.05);
     }
-    void Trigger() { right->TriggerPressed.Raise(*right, {}); }
+    void Trigger(engine::VRControllerEvents* hand = nullptr)
+    {
+        if (!hand) hand = right;
+        hand->TriggerPressed.Raise(*hand, {});
+    }
 
     engine::VRControllerEvents* right = nullptr;
+    engine::VRControllerEvents* left = nullptr;
     engine::GameObject* root = nullptr;
     engine::GameObject* image = nullptr;
     engine::GameObject* collider = nullptr;
@@ -75,6 +82,43 @@ TEST_F(PositionPickerTest, TheTriggerCommitsThePointInTheBadgeImagesOwnSpace)
     root->SetActive(false);
     Trigger();
     EXPECT_EQ(raised.size(), 1u);
+}
+
+// The older menu room as the scene flow exposes it while it is up.
+struct OlderRoom : orvex::DirectPlayRoom {
+    void PlayDirect(int, int, orvex::TrackDifficulty) override {}
+};
+OlderRoom* s_olderRoom = nullptr;
+
+TEST_F(PositionPickerTest, TheOlderMenuRoomsPointerHandSettingChoosesTheHandToo)
+{
+    auto* info = CreateProvider();
+    ASSERT_NE(info->orvexSettings, nullptr);
+    OlderRoom room;
+    engine::SceneSingletons::Expose<OlderRoom, orvex::DirectPlayRoom>(&s_olderRoom);
+    struct Case {
+        bool olderRoom;
+        int setting;
+        bool leftHand;
+    };
+    for (const Case c : {Case{false, 1, false}, Case{true, 1, true}, Case{true, 0, false}}) {
+        SCOPED_TRACE(std::string(c.olderRoom ? "in the older room" : "no room") + ", setting " +
+                     std::to_string(c.setting));
+        s_olderRoom = c.olderRoom ? &room : nullptr;
+        info->SetPointerController(c.setting);
+        root->SetActive(false);
+        root->SetActive(true);  // the hand is chosen when the picker shows
+        engine::VRControllerEvents* pointing = c.leftHand ? left : right;
+        engine::VRControllerEvents* other = c.leftHand ? right : left;
+        raised.clear();
+        PointAt(2, 1, pointing);
+        ASSERT_TRUE(picker->pointerOnPicker);
+        Trigger(other);
+        EXPECT_TRUE(raised.empty()) << "the other hand's trigger commits nothing";
+        Trigger(pointing);
+        EXPECT_EQ(raised.size(), 1u);
+    }
+    s_olderRoom = nullptr;
 }
 
 }  // namespace
