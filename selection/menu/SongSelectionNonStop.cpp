@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Random.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/RoomService.h"
 #include "engine/vr/LaserPointer.h"
+#include "online/platform/AnalyticsHelper.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "state/Game_InfoProvider.h"
@@ -114,7 +114,9 @@ void SongSelectionManager::PlayNonStopList(bool fromPlayList)
                 !list[static_cast<std::size_t>(current)].packPanelName.empty())
                 pack = list[static_cast<std::size_t>(current)].packPanelName;
         }
-        engine::Analytics::Instance().SendCustomEvent(
+        // Through the helper, which logs a failing sink: an analytics outage
+        // must not send the play to the warning scene.
+        orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
             "song_selected", {
                                  {"song_name", track.m_name + " by " + track.m_author},
                                  {"game_mode", party ? "Party" : "Singleplayer"},

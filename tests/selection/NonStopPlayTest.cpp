@@ -122,6 +122,16 @@ TEST_F(NonStopPlayTest, StartsAtTheListsTopOrAtTheClickedSongWhateverIsAboveIt)
     EXPECT_EQ(Shown(), (songlisttest::Names{"Amber", "Bright", "Cobalt", "Dune"}));
 }
 
+TEST_F(NonStopPlayTest, AFailingAnalyticsSinkStillPlaysTheListsStage)
+{
+    engine::Analytics::Instance().SetFailure("sink down");
+    menu->startNonStopFrom0 = true;
+    menu->PlayNonStopList(true);
+    engine::Analytics::Instance().SetFailure("");
+    EXPECT_TRUE(info->isOnNonStopPlay);
+    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "Plain0");
+}
+
 TEST_F(NonStopPlayTest, HandsOverOnceWithTheListStageAndTheQueuesFirstSong)
 {
     auto& analytics = engine::Analytics::Instance();
