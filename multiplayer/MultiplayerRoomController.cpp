@@ -8,6 +8,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RichText.h"
 #include "engine/util/Unicode.h"
 #include "engine/web/WebRequest.h"
 #include "multiplayer/MultiplayerAvatarPositionController.h"
@@ -411,9 +412,11 @@ void MultiplayerRoomController::RefrehsPlayersList()
 
     const engine::Room* room = Rooms().currentRoom();
     const engine::RoomPlayer* master = room ? room->Player(room->masterClientId) : nullptr;
-    Write(roomTitleField, (room ? room->name : std::string()) + "\n" +
+    // A name is the player's own text: its tags would restyle the title or
+    // close the host colour, so the title shows it plain, as the list and rows do.
+    Write(roomTitleField, (room ? engine::RichText::Strip(room->name) : std::string()) + "\n" +
                               "<size=50%><color=#7B787E>HOST</color> <color=#53D2FF>" +
-                              (master ? master->nickName : std::string()) + "</color>");
+                              (master ? engine::RichText::Strip(master->nickName) : std::string()) + "</color>");
     if (playersList) {
         playersList->totalCount = static_cast<int>(filterPlayers.size());
         playersList->RefillCells(0);

@@ -56,6 +56,7 @@ void OrvexSessionPlayer::Awake()
 {
     auto* view = gameObject()->GetComponent<engine::NetworkView>();
     if (view && view->ownerActorNumber != 0) isMine = view->IsMine();
+    std::string ownerId;  // a remote copy's owner as the room bound it
 
     if (isMine) {
         LocalPlayerInstance = this;
@@ -83,13 +84,18 @@ void OrvexSessionPlayer::Awake()
                                  data[0].get<std::string>() + "\"; the room knows it as \"" + bound + "\"");
             m_reportedIdMismatch = true;
         }
+        ownerId = bound;
     }
 
-    // The id the room was joined with: the server bound it, and the events
-    // that name this player must carry it, even when the platform's id has
-    // come since (it takes effect at the next connection).
+    // Another player's copy is that player's from the start when the room
+    // knows its owner: until its first record it would otherwise carry the
+    // local user's id, and its row would read and store our own volume.
+    // Otherwise the id the room was joined with: the server bound it, and the
+    // events that name this player must carry it, even when the platform's id
+    // has come since (it takes effect at the next connection).
     const std::string joinedAs = Rooms().inRoom() ? Rooms().localPlayer().userId : std::string();
-    id = joinedAs.empty() ? UserManager::GetUserID() : joinedAs;
+    if (!ownerId.empty()) id = ownerId;
+    else id = joinedAs.empty() ? UserManager::GetUserID() : joinedAs;
     hasTargetSong = true;
     isMuted = true;
     wins = 0;

@@ -17,6 +17,7 @@
 #include "multiplayer/MultiplayerPlayerSettings.h"
 #include "multiplayer/MultiplayerRoomController.h"
 #include "multiplayer/RoomPanelMenu.h"
+#include "online/views/LeaderboardManagementController.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
@@ -131,6 +132,23 @@ void LinkMenu(SongSelectionManager* menu, MultiplayerRoomController* panel)
     };
     hooks.askHostChange = [] {
         if (auto* m = SongSelectionManager::s_instance) m->OpenPromptPanel(2);
+    };
+    // The menu has one board panel, standing in the song panel. The room
+    // panel shows it beside the room's song: it then stands in the panel's
+    // board wrap (the song panel is hidden while the room shows, and so is
+    // all it holds), and it goes back to the song panel when the room hides it,
+    // so the song panel keeps its board.
+    engine::GameObject* songPanel = menu->songSelectionPanel;
+    auto* board = songPanel ? songPanel->GetComponentInChildren<LeaderboardManagementController>(true) : nullptr;
+    hooks.showLeaderboard = [board = engine::Handle<engine::GameObject>(board ? board->gameObject() : nullptr),
+                             songPanel = engine::Handle<engine::GameObject>(songPanel),
+                             wrap = panel->leaderboardWrap](bool shown) {
+        engine::GameObject* b = board.get();
+        engine::GameObject* place = shown ? wrap.get() : songPanel.get();
+        // Nothing moves while the menu is being taken down.
+        if (!b || !place || b->destroyRequested() || place->destroyRequested()) return;
+        if (b->transform()->parent() == place->transform()) return;
+        b->transform()->SetParent(place->transform(), false);
     };
     hooks.queryLeaderboard = [] {
         auto* m = SongSelectionManager::s_instance;

@@ -73,6 +73,23 @@ TEST_F(RoomPanelNetworkTest, GuestsComeFirstByWinsAndTheHostLast)
               "room\n<size=50%><color=#7B787E>HOST</color> <color=#53D2FF>me</color>");
 }
 
+TEST_F(RoomPanelNetworkTest, ARowKeepsItsPlayersVolumeUnderThatPlayerBeforeTheFirstRecord)
+{
+    MakeOwnPlayer();
+    Peer& peer = AddPeer("peer", "Peer");
+    // The peer has streamed nothing yet: its copy is only made.
+    OrvexSessionPlayer* them = PlayerOf(peer, "peer");
+    ASSERT_NE(them, nullptr);
+    orvex::Game_InfoProvider::SetMultiplayerPlayerVolume("501", 0.5f);  // the local user's own entry
+    orvex::MultiplayerPlayerItem* row = RowOf(them);
+    row->ChangeLocalVolume(false);
+    EXPECT_FLOAT_EQ(orvex::Game_InfoProvider::GetMultiplayerPlayerVolume("peer"), 0.9f);
+    EXPECT_FLOAT_EQ(orvex::Game_InfoProvider::GetMultiplayerPlayerVolume("501"), 0.5f) << "ours is left alone";
+    row->ResetLocalVolume();
+    EXPECT_FLOAT_EQ(orvex::Game_InfoProvider::GetMultiplayerPlayerVolume("peer"), 1.0f);
+    EXPECT_FLOAT_EQ(orvex::Game_InfoProvider::GetMultiplayerPlayerVolume("501"), 0.5f);
+}
+
 TEST_F(RoomPanelNetworkTest, TheHostsBanReachesTheServerAndSendsThePlayerAway)
 {
     MakeOwnPlayer();

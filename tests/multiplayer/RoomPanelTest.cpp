@@ -101,16 +101,17 @@ protected:
     }
 
     // Joins a room whose host is actor 1, with these properties.
-    void Guest(json properties = json::object())
+    void Guest(json properties = json::object(), const std::string& name = "Their Room",
+               const std::string& hostNick = "Hosty")
     {
         engine::Room room;
-        room.name = "Their Room";
+        room.name = name;
         room.maxPlayers = 10;
         room.customProperties = std::move(properties);
-        room.players[1] = engine::RoomPlayer{1, "host-id", "Hosty", json::object(), false};
+        room.players[1] = engine::RoomPlayer{1, "host-id", hostNick, json::object(), false};
         room.masterClientId = 1;
         Rooms().AddRemoteRoom(room);
-        Rooms().JoinRoom("Their Room");
+        Rooms().JoinRoom(name);
         Rooms().DispatchCallbacks();
         ASSERT_TRUE(Rooms().inRoom());
         ASSERT_FALSE(Rooms().isMasterClient());
@@ -286,6 +287,17 @@ TEST_F(RoomPanelTest, AGuestTakesTheKeptSongElseTheRoomsLastTrack)
     info->returnSetSongEventData = TrackItems("Kept Song", "kept");
     panel->UpdateRoomInfoThreaded();
     EXPECT_EQ(selectedInMenu.back(), "Kept Song");
+}
+
+TEST_F(RoomPanelTest, TheTitleShowsTheRoomAndHostNamesWithoutTheirTags)
+{
+    // Names are typed by players: their tags would restyle the title or end
+    // the host colour early.
+    Guest(json::object(), "<b>Late</b> <size=300%>Night</size>", "<color=#FF0000>Hosty</color></color><i>");
+    AddMe();
+    auto* panel = MakePanel();
+    EXPECT_EQ(panel->roomTitleField->text(),
+              "Late Night\n<size=50%><color=#7B787E>HOST</color> <color=#53D2FF>Hosty</color>");
 }
 
 TEST_F(RoomPanelTest, ApplyingTheSongSetsTheSettingsButNeverTheStage)

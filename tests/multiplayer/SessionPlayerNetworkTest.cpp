@@ -87,7 +87,7 @@ TEST_F(SessionPlayerNetworkTest, ARemoteCopyTakesTheIdTheRoomBoundAndReadsEachSe
     ASSERT_TRUE(Until([&] { return CopyOf(view) != nullptr && peer->Object(view) != nullptr; }));
     OrvexSessionPlayer* them = CopyOf(view);
     EXPECT_FALSE(them->isMine);
-    EXPECT_EQ(them->id, "501") << "the local id until the first update";
+    EXPECT_EQ(them->id, "peer") << "the owner's id as the room bound it, before any record";
     EXPECT_FALSE(them->personalSpacePlatformCollider->activeSelf());
     EXPECT_EQ(them->avatarNickname->text(), "Peer") << "a peer's name cannot restyle the tag";
     EXPECT_EQ(Logged("made as user \"forged\""), 1);

@@ -432,7 +432,7 @@ TEST_F(SessionPlayerTest, APlayerMadeInARoomKeepsTheIdTheRoomWasJoinedWith)
     orvex::PlatformStatus::SetInitialized(true);
     ASSERT_EQ(orvex::UserManager::GetUserID(), "9");
     EXPECT_EQ(Make(true)->id, before);
-    EXPECT_EQ(Make(false)->id, before) << "a remote copy too, until its first update";
+    EXPECT_EQ(Make(false)->id, before) << "a remote copy whose owner the room does not know too, until its first update";
     orvex::UserManager::Reset();
 }
 

@@ -15,6 +15,7 @@
 #include "multiplayer/MultiplayerPlayerItem.h"
 #include "multiplayer/MultiplayerRoomController.h"
 #include "multiplayer/OrvexSessionPlayer.h"
+#include "online/views/LeaderboardManagementController.h"
 #include "state/MenuRoomList.h"
 #include "state/RoomEvents.h"
 #include "ui/widgets/VRKey.h"
@@ -122,6 +123,56 @@ TEST_F(RoomPanelSceneTest, MakingARoomShowsItsPanelWhichHandsOverTheMenusSong)
     // Another menu panel hides it.
     menu->OpenHomeMenu();
     EXPECT_EQ(MultiplayerRoomController::Instance, nullptr);
+}
+
+TEST_F(RoomPanelSceneTest, TheRoomShowsTheMenusBoardBesideItsSongAndHandsItBackToTheSongPanel)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    auto* board = menu->songSelectionPanel->GetComponentInChildren<orvex::LeaderboardManagementController>(true);
+    ASSERT_NE(board, nullptr);
+    engine::Transform* songPanel = menu->songSelectionPanel->transform();
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    auto chart = std::make_shared<orvex::Chart>();
+    chart->Name = "Test Alpha";
+    chart->Author = "Band";
+    chart->IsInit = true;
+    chart->LeaderboardHash = "alpha-hash";
+    orvex::OrvexsFinder::AddToCache("Test Alpha", chart);
+    orvex::SongsProvider::s_instance->FillLists({}, {{"/songs/Test Alpha", "Test Alpha"}});
+    menu->SetSelectedGametrackData(*chart, false);
+    menu->OnCreateRoomEnter("Ours");
+    Settle();
+    MultiplayerRoomController* panel = MultiplayerRoomController::Instance;
+    ASSERT_NE(panel, nullptr);
+    const auto inRoom = [&] {
+        return board->transform()->IsChildOf(panel->leaderboardWrap->transform()) &&
+               board->gameObject()->activeInHierarchy();
+    };
+    EXPECT_TRUE(inRoom()) << "the room's song shows with its board";
+    EXPECT_EQ(orvex::LeaderboardManagementController::s_instance, board);
+
+    // The loading look hides it with the song; the refresh brings both back.
+    panel->InitRoomData();
+    EXPECT_FALSE(board->gameObject()->activeInHierarchy());
+    panel->UpdateRoomInfoThreaded();
+    EXPECT_TRUE(inRoom());
+
+    // The host's way to another song: the song panel shows, holding its board.
+    menu->OpenSongSelectionMenu(false);
+    Settle();
+    ASSERT_TRUE(menu->songSelectionPanel->activeInHierarchy());
+    EXPECT_EQ(board->transform()->parent(), songPanel);
+    EXPECT_TRUE(board->gameObject()->activeInHierarchy());
+
+    menu->OpenMultiplayerRoomMenu();
+    Settle();
+    EXPECT_TRUE(inRoom());
+    // Any other panel hides the room, and the board goes home with it.
+    menu->OpenHomeMenu();
+    Settle();
+    EXPECT_EQ(board->transform()->parent(), songPanel);
+    EXPECT_FALSE(board->gameObject()->activeInHierarchy());
 }
 
 TEST_F(RoomPanelSceneTest, TheHostChangeWaitsForThePromptsAcceptance)
