@@ -55,7 +55,7 @@ void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManag
     };
 }
 
-void PlaceResultsLeaderboardPanel(engine::GameObject* root)
+engine::GameObject* PlaceResultsLeaderboardPanel(engine::GameObject* root)
 {
     LMC* panel = BuildLeaderboardPanel(root);
     panel->gameObject()->SetActive(true);
@@ -64,10 +64,10 @@ void PlaceResultsLeaderboardPanel(engine::GameObject* root)
     Game_ScoreSceneController::playSelectedChallenge = [] {
         if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
     };
-    Game_ScoreSceneController::showBoard = [] {
+    Game_ScoreSceneController::loadLeaderboard = [] {
         if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();
     };
-    panel->TryGetLeaderboardFromServer();
+    return panel->gameObject();
 }
 
 }  // namespace orvex
