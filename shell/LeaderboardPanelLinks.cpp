@@ -60,6 +60,11 @@ engine::GameObject* PlaceResultsLeaderboardPanel(engine::GameObject* root)
     LMC* panel = BuildLeaderboardPanel(root);
     panel->gameObject()->SetActive(true);
     LinkClickSound();
+    return panel->gameObject();
+}
+
+void LinkResultsLeaderboardPanel()
+{
     // A challenge that cannot start leaves the player in the menu, not on a black screen.
     Game_ScoreSceneController::playSelectedChallenge = [] {
         if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
@@ -67,7 +72,6 @@ engine::GameObject* PlaceResultsLeaderboardPanel(engine::GameObject* root)
     Game_ScoreSceneController::loadLeaderboard = [] {
         if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();
     };
-    return panel->gameObject();
 }
 
 }  // namespace orvex

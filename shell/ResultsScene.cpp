@@ -45,6 +45,7 @@ void RegisterResultsScene()
     // is linked by the scene's board panel.
     Game_ScoreSceneController::playRandomTrack = DirectPlay::PlayRandomTrack;
     Game_ScoreSceneController::unlockAchievement = AchievementsController::UnlockAchievement;
+    LinkResultsLeaderboardPanel();
     engine::SceneManager::RegisterScene(Game_ScoreSceneController::SCENE, [] {
         auto* root = engine::GameObject::Create("[GameEnd]");
         Data::Analytics::SceneAnalyticsReport::Place(root);
