@@ -3,10 +3,12 @@
 #include "notes/Game_ScoreManager.h"
 
 #include "charts/OrvexsFinder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSingletons.h"
+#include "engine/tween/Tweens.h"
 #include "engine/util/Format.h"
 #include "engine/util/NumberText.h"
 #include "state/Game_InfoProvider.h"
@@ -27,6 +29,12 @@ std::string MenuStage()
     return stage.empty() ? "1.Room" : stage;
 }
 
+bool LastPlayWasExperience()
+{
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    return info && info->WasLastPlayAndExperience;
+}
+
 bool PartyMode()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
@@ -44,8 +52,14 @@ void Game_ScoreSceneController::Awake()
 {
     s_instance = this;
     engine::SceneSingletons::Register(&s_instance);
+    // The start-up shows the panel when this play may list a board.
+    if (leaderboardPanel) leaderboardPanel->SetActive(false);
     if (!Game_InfoProvider::s_instance)
         engine::Log::Info("There is not a [InfoProvider] game object in the scene, Dummy values will be used");
+    if (m_audioSource) {
+        m_audioSource->setLoop(false);
+        m_audioSource->setPlayOnAwake(false);
+    }
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
         shown.songTitle = engine::text::format("{0} - {1}<size=80%>\n<color=#575454>{2}</color>", info->Author,
                                          info->TrackName, std::string(TrackDifficultyName(info->CurrentDifficulty)));
@@ -53,21 +67,50 @@ void Game_ScoreSceneController::Awake()
 
 void Game_ScoreSceneController::OnEnable()
 {
+    engine::RoomService::Instance().AddCallbackTarget(this);
     EnterRoomResults();
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (!info) return;
-    shown.displayWrap = true;
-    // A party-mode play of a production chart asks for the player's name first.
-    if (PartyMode() && info->ProductionMode && !info->practiceMode) {
-        shown.displayWrap = false;
-        keyboardIsOpen = true;
-        // The one VR keyboard, on its own field: untitled, and without close
-        // keys, since the name must be given before the scene can be left.
-        if (TextKeyboard* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-            keyboard->OpenOwnField(keyboardAnchor, [this](const std::string& text) { OnPartyName(text); }, "", false);
-    }
+    ChooseGroups();
+    checkPlay = true;
     // The stage faded the listener out on leaving.
-    info->UnmuteAllAudio();
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->UnmuteAllAudio();
+}
+
+void Game_ScoreSceneController::OnDisable() { engine::RoomService::Instance().RemoveCallbackTarget(this); }
+
+bool Game_ScoreSceneController::OpenPartyKeyboard()
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    // A party-mode play of a production chart asks for the player's name first.
+    if (!info || !PartyMode() || !info->ProductionMode || info->practiceMode) return false;
+    if (DisplayWrap) DisplayWrap->SetActive(false);
+    keyboardIsOpen = true;
+    // The one VR keyboard, on its own field: untitled, and without close
+    // keys, since the name must be given before the scene can be left.
+    if (TextKeyboard* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
+        keyboard->OpenOwnField(keyboardAnchor, [this](const std::string& text) { OnPartyName(text); }, "", false);
+    return true;
+}
+
+void Game_ScoreSceneController::LateUpdate()
+{
+    // The music starts once the scene is up; stopped by hand later it stays off.
+    if (checkPlay && m_fadeBG && m_fadeBG->clip() && !m_fadeBG->isPlaying()) {
+        checkPlay = false;
+        m_fadeBG->Play();
+    }
+    PollRanking();
+}
+
+void Game_ScoreSceneController::FadeSound()
+{
+    if (!m_fadeBG) return;
+    engine::Tweens::Kill(m_fadeBG);
+    engine::Tweens::Volume(*m_fadeBG, 0.0f, MUSIC_FADE);
+}
+
+void Game_ScoreSceneController::PlaySFX(const engine::AudioClipPtr& clip)
+{
+    if (m_audioSource && clip) m_audioSource->PlayOneShot(clip);
 }
 
 void Game_ScoreSceneController::Start()
@@ -79,6 +122,7 @@ void Game_ScoreSceneController::Start()
         });
     }
     CopyFigures();
+    if (m_fadeBG) m_fadeBG->setClip(m_NormalClip);
     InitScore();
 }
 
@@ -87,6 +131,8 @@ void Game_ScoreSceneController::OnDestroy()
     if (fadeOverlayOUT && m_fadeToken) fadeOverlayOUT->FadeComplete.Remove(m_fadeToken);
     if (fadeOverlayOUT && m_fadeStartToken) fadeOverlayOUT->FadeStart.Remove(m_fadeStartToken);
     if (s_instance == this) s_instance = nullptr;
+    MultiplayerRankItems.clear();
+    DisconnectMessageField = nullptr;
 }
 
 void Game_ScoreSceneController::CopyFigures()
@@ -213,13 +259,20 @@ void Game_ScoreSceneController::SaveLocalScore()
         }
     }
     keyboardIsOpen = false;
-    if (showBoard) showBoard();
-    Invoke([this] { shown.displayWrap = true; }, 0.2f);
+    Invoke(
+        [this] {
+            if (leaderboardPanel) leaderboardPanel->SetActive(true);
+            if (DisplayWrap) DisplayWrap->SetActive(true);
+            if (loadLeaderboard) loadLeaderboard();
+        },
+        0.2f);
 }
 
 void Game_ScoreSceneController::BeginWayOn()
 {
+    FadeSound();
     onLoadOperation = true;
+    PlaySFX(m_buttonPressClip);
     if (fadeOverlayOUT) fadeOverlayOUT->DoFadeIn();
     else M_fadeOverlay_FadeComplete();
 }
@@ -229,7 +282,12 @@ void Game_ScoreSceneController::RetryAction()
     if (onLoadOperation || keyboardIsOpen) return;
     isRetry = true;
     isRandom = isChallengePlay = false;
-    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) m_menuScene = info->Scene;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
+        m_menuScene = info->Scene;
+        // The same stage again, not the experience it may have been chosen as.
+        info->WasASpinExperience = false;
+        info->WasASpiralExperience = false;
+    }
     BeginWayOn();
 }
 
@@ -244,7 +302,8 @@ void Game_ScoreSceneController::RandomAction()
 {
     if (onLoadOperation || keyboardIsOpen) return;
     isRetry = isChallengePlay = false;
-    isRandom = true;
+    // After an experience play the random and challenge ways on act like exit.
+    isRandom = !LastPlayWasExperience();
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) m_menuScene = info->Scene;
     BeginWayOn();
 }
@@ -253,14 +312,20 @@ void Game_ScoreSceneController::PlayChallengeAction()
 {
     if (onLoadOperation || keyboardIsOpen) return;
     isRetry = isRandom = false;
-    isChallengePlay = true;
+    isChallengePlay = !LastPlayWasExperience();
     BeginWayOn();
 }
 
 void Game_ScoreSceneController::M_fadeOverlay_FadeComplete()
 {
     std::string target;
-    if (isRetry) {
+    engine::RoomService& rooms = engine::RoomService::Instance();
+    if (rooms.isConnected() && rooms.inRoom()) {
+        // The whole room goes back to the room's menu together; its messages
+        // wait until the menu is up.
+        rooms.SetMessageQueueRunning(false);
+        target = MenuStage();
+    } else if (isRetry) {
         target = m_menuScene;
     } else if (isRandom && playRandomTrack) {
         if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
@@ -277,7 +342,13 @@ void Game_ScoreSceneController::M_fadeOverlay_FadeComplete()
         target = MenuStage();
     }
     Game_InfoProvider::NextSceneToLoad = target;
-    Invoke([] { engine::SceneManager::LoadScene(HUB_SCENE); }, 0.25f);
+    Invoke(
+        [] {
+            // The next play's upload starts with its retries again.
+            if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->ClearRetryAttemps();
+            engine::SceneManager::LoadScene(HUB_SCENE);
+        },
+        0.25f);
 }
 
 }  // namespace orvex

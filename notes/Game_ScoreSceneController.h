@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/services/RoomService.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
+class AudioSource;
 class GameObject;
+class Text;
 }
 
 namespace orvex {
@@ -23,10 +27,15 @@ class SceneFade;
 // challenge. Each way on fades to black once; the fade's end picks the next
 // scene, which loads through the hub.
 //
+// Which groups show depends on how the play ended: the room's ranking in a
+// room, the song's board when the play may update it, a message when the
+// room connection was lost and could not be won back. The scene's music
+// starts once and fades out on every way on.
+//
 // Headless, the texts are kept as strings in `shown`.
 // Its scene-wide instance is cleared by every scene change, so a scene never
 // sees the one of the scene before it.
-class Game_ScoreSceneController : public engine::Behaviour {
+class Game_ScoreSceneController : public engine::Behaviour, public engine::RoomCallbacks {
 public:
     static inline Game_ScoreSceneController* s_instance = nullptr;
     static constexpr const char* SCENE = "3.GameEnd";
@@ -54,8 +63,27 @@ public:
         std::string totalScore, longestStreak, specialCombo, maxMultiplier, notesHit, perfectField, goodField,
             badField, previousBestScoreField, songTitle, accuracyTitle;
         float forceBarScale = 0;
-        bool displayWrap = true;
     } shown;
+
+    // The scene's groups: the figures, the room's ranking, the song's board
+    // side, the lost-connection message. Any may be unset.
+    engine::GameObject* DisplayWrap = nullptr;
+    engine::GameObject* MultiplayerWrap = nullptr;
+    engine::GameObject* NoMultiplayerWrap = nullptr;
+    engine::GameObject* DisconnectionMessageWrap = nullptr;
+    engine::Text* DisconnectMessageField = nullptr;
+    // The board panel's object; hidden until the start-up or a saved party
+    // score shows it.
+    engine::GameObject* leaderboardPanel = nullptr;
+
+    // The scene's music, started once after the scene is up, and the button
+    // sound of the ways on on the scene's own source.
+    engine::AudioSource* m_fadeBG = nullptr;
+    engine::AudioClipPtr m_NormalClip;
+    engine::AudioSource* m_audioSource = nullptr;
+    engine::AudioClipPtr m_buttonPressClip;
+    bool checkPlay = false;
+    static constexpr float MUSIC_FADE = 1.0f;
 
     bool isRetry = false, isRandom = false, isChallengePlay = false;
     bool onLoadOperation = false;
@@ -70,9 +98,9 @@ public:
     // themselves; not linked, they act like exit.
     static inline std::function<void()> playRandomTrack;
     static inline std::function<void()> playSelectedChallenge;
-    // Shows the board again once a party score is stored (the scene's board
-    // panel, linked by the shell); unset: skipped.
-    static inline std::function<void()> showBoard;
+    // Lets the scene's board panel load the song's board (the party board in
+    // party mode; linked by the shell); unset: skipped.
+    static inline std::function<void()> loadLeaderboard;
     // Where the achievements the play earned go, one id at a time, in the
     // order they are asked (the achievements service, linked by the shell).
     static inline std::function<void(int)> unlockAchievement;
@@ -92,6 +120,16 @@ public:
     // Stores the party score of the play, closes the keyboard, shows the board.
     void SaveLocalScore();
     void M_fadeOverlay_FadeComplete();
+    // Fades the scene's music to silence over a second.
+    void FadeSound();
+    void PlaySFX(const engine::AudioClipPtr& clip);
+
+    // The room connection was lost (a room left counts as lost by the
+    // client): reconnect and rejoin through the main-thread queue; failing,
+    // say so and hide the ranking and board groups.
+    void OnDisconnected(engine::DisconnectCause cause) override;
+    void OnLeftRoom() override;
+    void HandleDisconnection(engine::DisconnectCause cause);
 
     // --- a room's results (Game_ScoreSceneController_Room.cpp) ---
     std::vector<MultiplayerRankItem*> MultiplayerRankItems;
@@ -110,6 +148,7 @@ protected:
     void Awake() override;
     void LateUpdate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -120,6 +159,14 @@ private:
     // In a room: messages flow again, the first ranking, the ready flag
     // cleared, and the song's winner counted once the whole room has finished.
     void EnterRoomResults();
+    // Which groups show when the scene comes up.
+    void ChooseGroups();
+    // In party mode, for a production chart outside practice: the name
+    // keyboard, the figures hidden behind it. False when not asked for.
+    bool OpenPartyKeyboard();
+    // The room's ranking, queued every 5 s until the whole room has finished.
+    void PollRanking();
+    void ShowDisconnectionMessage(const std::string& message);
     std::uint64_t m_fadeToken = 0, m_fadeStartToken = 0;
 };
 

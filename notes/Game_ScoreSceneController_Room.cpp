@@ -1,5 +1,6 @@
 // The results scene in a room: the players' places once every one of them
-// has finished the song, retried every 5 s while someone still plays.
+// has finished the song, retried every 5 s while someone still plays; the
+// groups the scene comes up with; and the way back into a room that was lost.
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -56,7 +57,75 @@ void Game_ScoreSceneController::EnterRoomResults()
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->TallyingWinners();
 }
 
-void Game_ScoreSceneController::LateUpdate()
+void Game_ScoreSceneController::ChooseGroups()
+{
+    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const engine::RoomService& rooms = engine::RoomService::Instance();
+    SetShown(DisconnectionMessageWrap, false);
+    try {
+        if (Game_InfoProvider::WasDisconnetedWhildePlaying()) {
+            SetShown(DisplayWrap, true);
+            HandleDisconnection(engine::DisconnectCause::DisconnectByClientLogic);
+        } else if (info) {
+            SetShown(DisplayWrap, true);
+            if (InRoom()) {
+                SetShown(MultiplayerWrap, true);
+                SetShown(NoMultiplayerWrap, false);
+                SetShown(leaderboardPanel, false);
+            } else if (info->CanUpdateLeaderboard && !(info->orvexSettings && info->orvexSettings->OnPartyMode)) {
+                SetShown(NoMultiplayerWrap, true);
+                SetShown(leaderboardPanel, true);
+                SetShown(MultiplayerWrap, false);
+                if (loadLeaderboard) loadLeaderboard();
+            }
+        } else if (!rooms.isConnected() && !rooms.inRoom()) {
+            SetShown(DisplayWrap, true);
+            SetShown(NoMultiplayerWrap, true);
+            SetShown(MultiplayerWrap, false);
+            SetShown(leaderboardPanel, false);
+        }
+        OpenPartyKeyboard();
+    } catch (const std::exception& e) {
+        // Whatever failed, the player still sees the figures and the song's board.
+        SetShown(DisconnectionMessageWrap, false);
+        SetShown(DisplayWrap, true);
+        SetShown(NoMultiplayerWrap, true);
+        SetShown(leaderboardPanel, true);
+        SetShown(MultiplayerWrap, false);
+        if (loadLeaderboard) loadLeaderboard();
+        Game_InfoProvider::WriteToLogFile(std::string("GameScore scene error ") + e.what());
+    }
+}
+
+void Game_ScoreSceneController::OnDisconnected(engine::DisconnectCause cause) { HandleDisconnection(cause); }
+
+void Game_ScoreSceneController::OnLeftRoom() { HandleDisconnection(engine::DisconnectCause::DisconnectByClientLogic); }
+
+void Game_ScoreSceneController::HandleDisconnection(engine::DisconnectCause cause)
+{
+    engine::MainThreadQueue::Post([handle = engine::Handle<Game_ScoreSceneController>(this), cause] {
+        Game_ScoreSceneController* controller = handle.get();
+        if (!controller) return;
+        try {
+            // Back in the room, the ranking goes on as before.
+            if (engine::RoomService::Instance().ReconnectAndRejoin()) return;
+            Game_InfoProvider::WriteToLogFile("User couldn't reconnect");
+            controller->ShowDisconnectionMessage(std::string("Unable to reconnect: ") + engine::ToString(cause));
+        } catch (const std::exception&) {
+            controller->ShowDisconnectionMessage("Reconnection error");
+        }
+    });
+}
+
+void Game_ScoreSceneController::ShowDisconnectionMessage(const std::string& message)
+{
+    SetShown(DisconnectionMessageWrap, true);
+    if (DisconnectMessageField) DisconnectMessageField->setText(message);
+    SetShown(MultiplayerWrap, false);
+    SetShown(NoMultiplayerWrap, false);
+}
+
+void Game_ScoreSceneController::PollRanking()
 {
     if (canQueryLeaderboards || AllMultiplayerUserFinished) return;
     lastLeaderboardRefresh += engine::Time::smoothDeltaTime();
@@ -105,6 +174,7 @@ void Game_ScoreSceneController::MultiplayerRanking()
 void Game_ScoreSceneController::MakeRoomRows(Game_ScoreSceneController& controller, engine::GameObject* parent)
 {
     auto* wrap = engine::GameObject::CreateChild(parent, "MultiplayerWrap");
+    controller.MultiplayerWrap = wrap;
     auto* waiting = engine::GameObject::CreateChild(wrap, "MultiplayerRankPreloader");
     waiting->SetActive(false);
     controller.MultiplayerRankPreloader = waiting;

@@ -222,6 +222,8 @@ void GameControlManager::OnEnable()
         accuracityLevel = mods.AccuracityRadius;
         noteSize = mods.NoteSize;
         m_AllowObstacles = mods.Obstacles && !IsExperienceStage();
+        // After an experience the results' random and challenge ways on lead to the menu.
+        if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->WasLastPlayAndExperience = IsExperienceStage();
         track.UseSongTime = false;
         // An earlier force play's average must not be filed for this one.
         Game_InfoProvider::PuchForceAverage = 0;

@@ -55,19 +55,23 @@ void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManag
     };
 }
 
-void PlaceResultsLeaderboardPanel(engine::GameObject* root)
+engine::GameObject* PlaceResultsLeaderboardPanel(engine::GameObject* root)
 {
     LMC* panel = BuildLeaderboardPanel(root);
     panel->gameObject()->SetActive(true);
     LinkClickSound();
+    return panel->gameObject();
+}
+
+void LinkResultsLeaderboardPanel()
+{
     // A challenge that cannot start leaves the player in the menu, not on a black screen.
     Game_ScoreSceneController::playSelectedChallenge = [] {
         if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
     };
-    Game_ScoreSceneController::showBoard = [] {
+    Game_ScoreSceneController::loadLeaderboard = [] {
         if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();
     };
-    panel->TryGetLeaderboardFromServer();
 }
 
 }  // namespace orvex

@@ -13,9 +13,13 @@ class SongSelectionManager;
 // the best score it hands back, the challenge play, the click sound.
 void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManager* menu);
 
-// Stands the board panel in the results scene, asks for the board of the
-// song just played, and lets the results' challenge way on play the selected challenge.
-void PlaceResultsLeaderboardPanel(engine::GameObject* root);
+// Stands the board panel in the results scene and returns its object; the
+// results scene shows it and has it load the board of the song just played.
+engine::GameObject* PlaceResultsLeaderboardPanel(engine::GameObject* root);
+
+// Links, once for the run, the results' loading of the board and its
+// challenge way on (the selected challenge) to the scene's board panel.
+void LinkResultsLeaderboardPanel();
 
 // The interface click sound of the panels (clip 2 of the interface sounds).
 inline constexpr int LEADERBOARD_CLICK_CLIP = 2;

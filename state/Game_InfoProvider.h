@@ -828,6 +828,8 @@ public:
     // The next play is an experience stage chosen in spin, in spiral mode.
     bool WasASpinExperience = false;
     bool WasASpiralExperience = false;
+    // The last play was on an experience stage (set by the driver).
+    bool WasLastPlayAndExperience = false;
     // The play is one of the online challenges.
     bool OnChallengePlay = false;
     // Challenge play: the chosen stage's scene, read by the challenge's start.

@@ -138,6 +138,63 @@ TEST_F(ResultsSceneTest, ExitAndRetryGoThroughTheHubOnce)
     EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
 }
 
+TEST_F(ResultsSceneTest, AfterAnExperienceOrInARoomTheWaysOnLeadToTheMenu)
+{
+    int challenges = 0, randoms = 0;
+    const auto linkedChallenge = Game_ScoreSceneController::playSelectedChallenge;
+    const auto linkedRandom = Game_ScoreSceneController::playRandomTrack;
+    Game_ScoreSceneController::playSelectedChallenge = [&challenges] { ++challenges; };
+    Game_ScoreSceneController::playRandomTrack = [&randoms] { ++randoms; };
+    enum class Way { Retry, Random, Challenge };
+    struct Case {
+        const char* name;
+        Way way;
+        bool experience, room;
+        const char* next;  // "" when the way on took over
+        int randoms, challenges;
+    } cases[] = {
+        {"a retry", Way::Retry, false, false, "01.Stage", 0, 0},
+        {"a retry in a room", Way::Retry, false, true, "1.Room", 0, 0},
+        {"a random song", Way::Random, false, false, "", 1, 0},
+        {"a random song after an experience", Way::Random, true, false, "1.Room", 0, 0},
+        {"a challenge", Way::Challenge, false, false, "", 0, 1},
+        {"a challenge after an experience", Way::Challenge, true, false, "1.Room", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        challenges = randoms = 0;
+        Game_InfoProvider::NextSceneToLoad.clear();
+        info->WasLastPlayAndExperience = c.experience;
+        info->WasASpinExperience = info->WasASpiralExperience = true;
+        engine::RoomService& rooms = engine::RoomService::Instance();
+        if (c.room) {
+            ASSERT_TRUE(rooms.ConnectUsingSettings());
+            rooms.DispatchCallbacks();
+            ASSERT_TRUE(rooms.CreateRoom("room", orvex::RoomEvents::MakeRoomOptions(true)));
+            rooms.DispatchCallbacks();
+        }
+        Game_ScoreSceneController* results = Open();
+        ASSERT_NE(results, nullptr);
+        switch (c.way) {
+        case Way::Retry: results->RetryAction(); break;
+        case Way::Random: results->RandomAction(); break;
+        case Way::Challenge: results->PlayChallengeAction(); break;
+        }
+        for (int i = 0; i < 72 * 5 && engine::SceneManager::GetActiveScene().name() == "3.GameEnd" &&
+                        randoms + challenges == 0;
+             ++i)
+            Frame();
+        EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, c.next);
+        EXPECT_EQ(randoms, c.randoms);
+        EXPECT_EQ(challenges, c.challenges);
+        if (c.way == Way::Retry) EXPECT_FALSE(info->WasASpinExperience || info->WasASpiralExperience);
+        if (c.room) EXPECT_FALSE(rooms.isMessageQueueRunning()) << "held until the menu is up";
+        engine::RoomService::ResetInstance();
+    }
+    Game_ScoreSceneController::playSelectedChallenge = linkedChallenge;
+    Game_ScoreSceneController::playRandomTrack = linkedRandom;
+}
+
 TEST_F(ResultsSceneTest, TheSceneIsHeardAfterTheStagesFadeAndFadesOutOnItsWayOn)
 {
     engine::AudioListener::setVolume(0);  // as the stage's fade-out left it
@@ -217,7 +274,7 @@ TEST_F(ResultsSceneTest, PartyModeAsksForANameThatBlocksTheWaysOnUntilSaved)
     EXPECT_TRUE(keyboard->defaultFielWrap->activeSelf()) << "on its own field";
     EXPECT_EQ(keyboard->defaultKeyboardTitle->text(), "") << "untitled";
     EXPECT_FALSE(keyboard->closeBTN->activeSelf() || keyboard->closeBTNLG->activeSelf()) << "no way out but a name";
-    EXPECT_FALSE(results->shown.displayWrap);
+    EXPECT_FALSE(results->DisplayWrap->activeSelf());
     results->ExitAction();
     for (int i = 0; i < 72 * 4; ++i) Frame();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "3.GameEnd");  // blocked
@@ -234,7 +291,11 @@ TEST_F(ResultsSceneTest, PartyModeAsksForANameThatBlocksTheWaysOnUntilSaved)
     EXPECT_EQ(Game_InfoProvider::PartyModeUserLastScore, 5000);
     EXPECT_FALSE(info->orvexSettings->LastPartyModeUsers && !info->orvexSettings->LastPartyModeUsers->empty());
     EXPECT_TRUE(orvex::testing::readFile(dir / "data" / "partymode.bin").find("GlassBoard-Expert") != std::string::npos);
-    // The scene's board panel shows the party board with the new score.
+    // The scene's board panel shows the party board with the new score, and
+    // the figures come back, a moment after the keyboard closed.
+    for (int i = 0; i < 72 / 2; ++i) Frame();
+    EXPECT_TRUE(results->DisplayWrap->activeSelf());
+    ASSERT_TRUE(results->leaderboardPanel->activeSelf());
     auto* panel = orvex::LeaderboardManagementController::s_instance;
     ASSERT_NE(panel, nullptr);
     ASSERT_FALSE(panel->globalScoreItems.empty());
