@@ -12,6 +12,7 @@
 #include "engine/services/RoomService.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Utf.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "state/Game_InfoProvider.h"
@@ -241,8 +242,7 @@ void SongSelectionManager::OnCreateRoomEnter(const std::string& text)
 {
     CloseRoomKeyboard(isSearchKeyboardOpen);
     if (!Rooms().isConnected() || text.empty()) return;
-    std::string name = text.size() > ROOM_NAME_MAX ? text.substr(0, ROOM_NAME_MAX) : text;
-    name = Game_InfoProvider::FilterTextOfBannedWords(name);
+    const std::string name = Game_InfoProvider::FilterTextOfBannedWords(engine::utf::prefixUtf16(text, ROOM_NAME_MAX));
     Rooms().JoinOrCreateRoom(name, RoomEvents::MakeRoomOptions(true));
     OpenMultiplayerLoadingMenu();
 }

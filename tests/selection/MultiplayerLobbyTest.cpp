@@ -214,10 +214,23 @@ TEST_F(MultiplayerLobbyTest, CreatedRoomNamesAreCutAndMaskedAndUseTheGamesOption
     info->bannedWordsList = "darn";
     info->InitFilterWordsList();
     const std::string long127(127, 'a');
+    const auto repeat = [](const std::string& letter, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += letter;
+        return text;
+    };
+    // The limit counts letters, not bytes, and never keeps part of one.
+    const std::string a126(126, 'a');
     struct Case {
         std::string typed;
         std::string room;
-    } cases[] = {{long127 + "b", long127}, {long127, long127}, {"a darn room", "a **** room"}};
+    } cases[] = {{long127 + "b", long127},
+                 {long127, long127},
+                 {"a darn room", "a **** room"},
+                 {repeat("\u0436", 130), repeat("\u0436", 127)},
+                 {repeat("\u97f3", 127), repeat("\u97f3", 127)},
+                 {a126 + "\u00e9\u00e9", a126 + "\u00e9"},
+                 {a126 + "\U0001F3B5", a126}};
     ConnectThroughTheLobby();
     for (const Case& c : cases) {
         menu->ShowCreateMultiplayerRoomKeyboard();
