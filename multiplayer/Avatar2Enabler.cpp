@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/services/AvatarService.h"
 #include "state/Game_InfoProvider.h"
+#include "state/MenuRoomHooks.h"
 
 #include <algorithm>
 
@@ -20,6 +21,15 @@ void Avatar2Enabler::Awake()
     if (instance && instance != this) engine::Destroy(instance->gameObject());
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
+    // The menu raises the texture quality on joining a room and restores it
+    // on leaving; the switcher that lives then answers.
+    auto& hooks = MenuRoomHooks::Get();
+    hooks.setTextureForGPUSkinning = [] {
+        if (instance) instance->SetTextureForGPUSkinning();
+    };
+    hooks.restoreTextureValue = [] {
+        if (instance) instance->RestoreTextureValue();
+    };
     auto& platform = engine::AvatarPlatform::Default();
     if (!platform.InitialisationStarted()) platform.StartInitialisation();
 }

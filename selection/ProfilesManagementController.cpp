@@ -511,12 +511,24 @@ ModifiersProfile ProfilesManagementController::NewCustomProfile(int n) const
     return profile;
 }
 
+bool ProfilesManagementController::CanCreateCustomProfile() const
+{
+    // A list whose read failed is never saved: a profile made in it would be
+    // gone when the menu closes, so none is made.
+    if (!usercustomProfilesList.readSucceeded) {
+        engine::Log::Error("The custom profiles could not be read: no profile is created");
+        return false;
+    }
+    return static_cast<int>(usercustomProfilesList.profiles.size()) < MAX_CUSTOM_PROFILES &&
+           usercustomProfilesList.CanAddProfile();
+}
+
 void ProfilesManagementController::Interface__TryToSaveCustomProfileFromDefault() { CreateCustomProfileFromDefault(); }
 
 void ProfilesManagementController::CreateCustomProfileFromDefault()
 {
+    if (!CanCreateCustomProfile()) return;
     const int n = static_cast<int>(usercustomProfilesList.profiles.size());
-    if (n >= MAX_CUSTOM_PROFILES || !usercustomProfilesList.CanAddProfile()) return;
     ModifiersProfile profile = NewCustomProfile(n);
     profile.GameplayType = currentSelectedModifiersProfile.GameplayType;
     profile.VisibilityLevel = currentSelectedModifiersProfile.VisibilityLevel;
@@ -530,8 +542,8 @@ void ProfilesManagementController::CreateCustomProfileFromDefault()
 
 void ProfilesManagementController::Interface__CreateCustomProfile()
 {
+    if (!CanCreateCustomProfile()) return;
     const int n = static_cast<int>(usercustomProfilesList.profiles.size());
-    if (n >= MAX_CUSTOM_PROFILES || !usercustomProfilesList.CanAddProfile()) return;
     ModifiersProfile profile = NewCustomProfile(n);
     profile.GameplayType = GameplayType::RHYTHM;
     profile.VisibilityLevel = VisibilityLevel::BASICS;

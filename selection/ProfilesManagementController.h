@@ -193,6 +193,8 @@ private:
     void DisplaySelectedCustomProfileModifiers();
     void DrawCoverPreview();
     void CreateCustomProfileFromDefault();
+    // Whether a new custom profile would reach a file: the list was read and has room.
+    bool CanCreateCustomProfile() const;
     ModifiersProfile NewCustomProfile(int n) const;
     void RefreshLater();
     CoverLook Look() const;

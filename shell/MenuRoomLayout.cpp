@@ -33,8 +33,25 @@ GameObject* ChildNamed(GameObject* parent, const std::string& name)
     return nullptr;
 }
 
+// Keys shown only while another is hidden stand in that one's place: the
+// list header's back key over a favourites or search list, its picture key
+// over a pack or playlist.
+struct SharedSpot {
+    const char* key;
+    const char* standsFor;
+};
+constexpr SharedSpot SHARED_SPOTS[] = {{"HeaderBack", "ShowPackInfo"}};
+
+bool StandsInAnothersPlace(GameObject* key)
+{
+    for (const SharedSpot& spot : SHARED_SPOTS)
+        if (key->name() == spot.key) return true;
+    return false;
+}
+
 // Lays the keys among `container`'s children in rows from (left, top), a
-// row ending where the next key would pass `right`.
+// row ending where the next key would pass `right`; a key that takes turns
+// with another gets that one's spot.
 void RowsOfKeys(GameObject* container, float left, float top, float right)
 {
     if (!container) return;
@@ -42,7 +59,7 @@ void RowsOfKeys(GameObject* container, float left, float top, float right)
     engine::Transform* t = container->transform();
     for (std::size_t i = 0; i < t->childCount(); ++i) {
         GameObject* key = t->GetChild(i)->gameObject();
-        if (!IsKey(key)) continue;
+        if (!IsKey(key) || StandsInAnothersPlace(key)) continue;
         const auto* rect = key->GetComponent<engine::RectTransform>();
         const float w = rect ? rect->sizeDelta.x : 0.3f, h = rect ? rect->sizeDelta.y : 0.1f;
         if (x > left && x + w > right) {
@@ -53,6 +70,11 @@ void RowsOfKeys(GameObject* container, float left, float top, float right)
         key->transform()->SetLocalPosition(Vector3(x + w * 0.5f, y - h * 0.5f, 0.0f));
         x += w + KEY_GAP;
         rowHeight = std::max(rowHeight, h);
+    }
+    for (const SharedSpot& spot : SHARED_SPOTS) {
+        GameObject* key = ChildNamed(container, spot.key);
+        GameObject* other = ChildNamed(container, spot.standsFor);
+        if (key && other) key->transform()->SetLocalPosition(other->transform()->localPosition());
     }
 }
 

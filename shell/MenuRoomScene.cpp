@@ -255,7 +255,8 @@ void BuildSongInfo(engine::GameObject* panel, SongSelectionManager* menu)
     menu->noSongsFoundMessage = Child(panel, "NoSongsFound");
     menu->noSongsFoundLabel = Label(menu->noSongsFoundMessage, "Text");
     menu->noSongsFoundMessage->SetActive(false);
-    menu->headerBackButton = Child(panel, "HeaderBack");
+    // Shown over a favourites or search list, it takes the list back to the open pack.
+    menu->headerBackButton = VRKey::Make(panel, "HeaderBack", "Back", [menu] { menu->BackFromHeaderPack(); }).object;
     // The header's picture is its key: it shows the open pack's or playlist's information.
     menu->headerInteractable = VRKey::Make(panel, "ShowPackInfo", "", [menu] { menu->ShowPackInfo(); }).object;
     menu->selectedHeaderBg = Child(panel, "SelectedHeaderBg");

@@ -5,7 +5,8 @@
 namespace orvex {
 
 // What the menu's lobby, room and challenge keys ask of parts above the menu
-// (the room controller, the avatar platform, the online challenge start).
+// (the room controller, the avatar platform, the platform avatar switcher,
+// the online challenge start).
 // Each is empty until that part sets it; an empty one is skipped. Every
 // engine reset empties them.
 struct MenuRoomHooks {
@@ -15,6 +16,10 @@ struct MenuRoomHooks {
     std::function<void()> sendSelectedPowerupsEvent;
     // The avatar platform controller leaves its joined-room state.
     std::function<void()> clearAvatarJoinedRoom;
+    // The platform avatar switcher: the texture quality its skinning needs
+    // while in a room, and the player's own quality back when the room is left.
+    std::function<void()> setTextureForGPUSkinning;
+    std::function<void()> restoreTextureValue;
     // Starts the selected online challenge's song, once the menu has faded.
     std::function<void()> tryPlaySelectedChallenge;
     // The room's power-up settings panel: its enable buttons follow the

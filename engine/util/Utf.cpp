@@ -116,4 +116,21 @@ std::string substringUtf16(std::string_view utf8, std::size_t start, std::size_t
     return toUtf8(std::u16string_view(units).substr(start, length));
 }
 
+std::string prefixUtf16(std::string_view utf8, std::size_t maxUnits)
+{
+    const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
+    const int32_t length = static_cast<int32_t>(utf8.size());
+    int32_t i = 0;
+    std::size_t units = 0;
+    while (i < length) {
+        int32_t next = i;
+        UChar32 c;
+        U8_NEXT(s, next, length, c);
+        units += c > 0xFFFF ? 2 : 1;
+        if (units > maxUnits) break;
+        i = next;
+    }
+    return std::string(utf8.substr(0, static_cast<std::size_t>(i)));
+}
+
 }  // namespace engine::utf

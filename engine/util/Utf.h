@@ -26,6 +26,11 @@ std::size_t utf16Length(std::string_view utf8);
 // throwing. A cut through a surrogate pair leaves U+FFFD for that half.
 std::string substringUtf16(std::string_view utf8, std::size_t start, std::size_t length = std::u16string::npos);
 
+// The longest start of the text within `maxUnits` UTF-16 units that ends on a
+// whole code point: a limit that falls inside a letter leaves that letter
+// out rather than cutting its bytes. The bytes kept are the text's own.
+std::string prefixUtf16(std::string_view utf8, std::size_t maxUnits);
+
 // Appends the UTF-8 encoding of one code point (invalid ones as U+FFFD).
 void appendCodePoint(std::string& out, char32_t codePoint);
 

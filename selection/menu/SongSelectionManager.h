@@ -643,6 +643,8 @@ public:
     static constexpr const char* MSG_CREATE_FAILED = "There was a error creating the Room\n";
     static constexpr const char* MSG_JOIN_FAILED = "There was a error joining the Room\n";
     static constexpr const char* SESSION_PLAYER_TEMPLATE = "OrvexSessionPlayer";
+    // Characters a created room's name keeps, counted as the game counts
+    // text (UTF-16 units); a letter the limit would split is left out.
     static constexpr std::size_t ROOM_NAME_MAX = 127;
     engine::GameObject* roomsPreloaderAnimation = nullptr;
     engine::GameObject* noRoomsFoundLabel = nullptr;

@@ -12,11 +12,13 @@
 #include "engine/services/RoomService.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Utf.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
 #include "state/MenuRoomList.h"
+#include "state/PlatformStatus.h"
 #include "state/PlayerDecalData.h"
 #include "state/RoomEvents.h"
 #include "state/RoomGlue.h"
@@ -41,6 +43,8 @@ void SetActive(engine::GameObject* object, bool active)
 engine::RoomService& Rooms() { return engine::RoomService::Instance(); }
 
 bool InRoomNow() { return Rooms().isConnected() && Rooms().inRoom(); }
+
+bool OnHeadsetStore() { return PlatformStatus::CurrentVRPlatform() == PlatformStatus::VRPlatform::OCULUS; }
 
 // The provider's filter values.
 constexpr int FILTER_NONE = 0, FILTER_ALL = 1, FILTER_PRIVATE = 2, FILTER_PUBLIC = 3;
@@ -241,8 +245,7 @@ void SongSelectionManager::OnCreateRoomEnter(const std::string& text)
 {
     CloseRoomKeyboard(isSearchKeyboardOpen);
     if (!Rooms().isConnected() || text.empty()) return;
-    std::string name = text.size() > ROOM_NAME_MAX ? text.substr(0, ROOM_NAME_MAX) : text;
-    name = Game_InfoProvider::FilterTextOfBannedWords(name);
+    const std::string name = Game_InfoProvider::FilterTextOfBannedWords(engine::utf::prefixUtf16(text, ROOM_NAME_MAX));
     Rooms().JoinOrCreateRoom(name, RoomEvents::MakeRoomOptions(true));
     OpenMultiplayerLoadingMenu();
 }
@@ -446,7 +449,11 @@ void SongSelectionManager::OnCreateRoomFailed(engine::RoomError, const std::stri
 
 void SongSelectionManager::OnJoinedRoom()
 {
-    // The headset store's avatar textures are that platform's; this build has none.
+    // A room shows its players' platform avatars, whose skinning needs full
+    // textures; those avatars are the headset store's alone.
+    if (OnHeadsetStore()) {
+        if (auto& hooks = MenuRoomHooks::Get(); hooks.setTextureForGPUSkinning) hooks.setTextureForGPUSkinning();
+    }
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     const bool hasLocalPlayer = info && info->CurrentSessionPlayer.get();
     if (!hasLocalPlayer) {
@@ -464,7 +471,13 @@ void SongSelectionManager::OnJoinRoomFailed(engine::RoomError, const std::string
     QueueRoomMessage(MSG_JOIN_FAILED + message);
 }
 
-void SongSelectionManager::OnLeftRoom() { QueueRoomMessage(MSG_LEFT_ROOM); }
+void SongSelectionManager::OnLeftRoom()
+{
+    if (OnHeadsetStore()) {
+        if (auto& hooks = MenuRoomHooks::Get(); hooks.restoreTextureValue) hooks.restoreTextureValue();
+    }
+    QueueRoomMessage(MSG_LEFT_ROOM);
+}
 
 void SongSelectionManager::OnRoomListUpdate(const std::vector<engine::Room>&)
 {

@@ -7,8 +7,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/services/RoomService.h"
+#include "multiplayer/Avatar2Enabler.h"
 #include "state/MenuRoomHooks.h"
 #include "state/MenuRoomList.h"
+#include "state/PlatformStatus.h"
 #include "state/RoomEvents.h"
 #include "state/RoomGlue.h"
 #include "state/SessionPlayerState.h"
@@ -214,10 +216,23 @@ TEST_F(MultiplayerLobbyTest, CreatedRoomNamesAreCutAndMaskedAndUseTheGamesOption
     info->bannedWordsList = "darn";
     info->InitFilterWordsList();
     const std::string long127(127, 'a');
+    const auto repeat = [](const std::string& letter, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += letter;
+        return text;
+    };
+    // The limit counts letters, not bytes, and never keeps part of one.
+    const std::string a126(126, 'a');
     struct Case {
         std::string typed;
         std::string room;
-    } cases[] = {{long127 + "b", long127}, {long127, long127}, {"a darn room", "a **** room"}};
+    } cases[] = {{long127 + "b", long127},
+                 {long127, long127},
+                 {"a darn room", "a **** room"},
+                 {repeat("\u0436", 130), repeat("\u0436", 127)},
+                 {repeat("\u97f3", 127), repeat("\u97f3", 127)},
+                 {a126 + "\u00e9\u00e9", a126 + "\u00e9"},
+                 {a126 + "\U0001F3B5", a126}};
     ConnectThroughTheLobby();
     for (const Case& c : cases) {
         menu->ShowCreateMultiplayerRoomKeyboard();
@@ -508,6 +523,42 @@ TEST_F(MultiplayerLobbyTest, OthersTalkingLowerTheMenuMusicAndThePreviewAndBring
     Run(0.3);
     EXPECT_FLOAT_EQ(menu->bgAudioSource->volume(), 0.6f);
     EXPECT_FLOAT_EQ(menu->previewAudioSource->volume(), 0.6f);
+}
+
+}  // namespace
+
+namespace {
+
+// A room shows its players' platform avatars, whose skinning needs full
+// textures: on the headset store's platform the quality is raised while in
+// a room and the player's own comes back when it is left; elsewhere it is
+// never touched.
+TEST_F(MultiplayerLobbyTest, InARoomOnTheHeadsetStoreTheTexturesAreFullUntilTheRoomIsLeft)
+{
+    using Platform = orvex::PlatformStatus::VRPlatform;
+    orvex::Avatar2Enabler::ResetStatics();
+    engine::GameObject::Create("[Avatar2Enabler]")->AddComponent<orvex::Avatar2Enabler>();
+    const struct {
+        Platform platform;
+        int inRoom;
+    } cases[] = {{Platform::OCULUS, 3}, {Platform::STEAM, 1}, {Platform::NONE, 1}};
+    ConnectThroughTheLobby();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.platform));
+        orvex::PlatformStatus::SetCurrentVRPlatform(c.platform);
+        Game_InfoProvider::SetTexQuality(1);
+        menu->OnCreateRoomEnter("Ours");
+        Settle();
+        ASSERT_TRUE(rooms().inRoom());
+        EXPECT_EQ(Game_InfoProvider::TexQuality(), c.inRoom);
+        rooms().LeaveRoom();
+        Settle();
+        EXPECT_EQ(Game_InfoProvider::TexQuality(), 1) << "the player's own quality is back";
+        rooms().JoinLobby();
+        Settle();
+    }
+    orvex::PlatformStatus::ResetStatics();
+    orvex::Avatar2Enabler::ResetStatics();
 }
 
 }  // namespace

@@ -44,6 +44,34 @@ TEST_F(PanelFilesTest, PanelsReadWhenMadeAndWriteWhenTheyGo)
     EXPECT_TRUE(fs::exists(data() / "CustomProfiles" / "000000__Mine.orvexprofile"));
 }
 
+// A list whose read failed is never saved, so whatever a panel made or took
+// in would be gone without a word when the menu closes: it takes nothing.
+TEST_F(PanelFilesTest, AfterAFailedReadThePanelsMakeAndImportNothing)
+{
+    // A file where the folder should be cannot be listed.
+    statetest::writeFile(data() / "Playlist", "not a folder");
+    statetest::writeFile(data() / "CustomProfiles", "not a folder");
+    engine::GameObject* go = engine::GameObject::Create("[Panels]");
+    auto* playlists = go->AddComponent<PlaylistManagementController>();
+    auto* profiles = go->AddComponent<ProfilesManagementController>();
+    ASSERT_FALSE(playlists->userPlaylistList.readSucceeded);
+    ASSERT_FALSE(profiles->usercustomProfilesList.readSucceeded);
+
+    playlists->Interface__CreateNewPlaylist();
+    PlaylistManagementController::TryParsinFromStringSingle(PLAYLIST);
+    EXPECT_TRUE(playlists->userPlaylistList.playlists.empty());
+    profiles->Interface__CreateCustomProfile();
+    profiles->Interface__TryToSaveCustomProfileFromDefault();
+    ProfilesManagementController::TryParsinFromStringSingle(PROFILE);
+    EXPECT_TRUE(profiles->usercustomProfilesList.profiles.empty());
+    EXPECT_EQ(profiles->currentSelectedModifiersProfile.OwnershipLevel, orvex::OwnershipLevel::DEFAULT)
+        << "the selection stays on a default profile";
+
+    engine::Object::DestroyImmediate(go);
+    EXPECT_EQ(statetest::readFile(data() / "Playlist"), "not a folder");
+    EXPECT_EQ(statetest::readFile(data() / "CustomProfiles"), "not a folder");
+}
+
 TEST_F(PanelFilesTest, ImportsWithoutAPanelDoNothing)
 {
     PlaylistManagementController::TryParsinFromStringSingle(PLAYLIST);

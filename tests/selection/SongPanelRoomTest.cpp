@@ -4,6 +4,11 @@
 #include "charts/SongsProvider.h"
 #include "charts/PacksProvider.h"
 #include "engine/ui/RecycledList.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/vr/LaserPointer.h"
+#include "engine/vr/XR.h"
+#include "engine/vr/XRRig.h"
 #include "modes/spiral/SpiralTutorialPanel.h"
 #include "engine/ui/Text.h"
 #include "selection/lists/ListCells.h"
@@ -177,6 +182,52 @@ TEST_F(SongPanelRoomTest, AFirstSpiralPlayShowsTheSpiralPanelWhoseConfirmKeyPlay
     for (int i = 0; i < 72 * 5 && reached.empty(); ++i) Frame();
     EXPECT_EQ(reached, (std::vector<std::string>{"4.PreloaderRoom"}));
     EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "01.Stage");
+}
+
+}  // namespace
+
+namespace {
+
+// Over a search's list the header shows its back key instead of the pack's
+// picture: the laser reaches it as it does the other keys, and its use takes
+// the list back to the open pack.
+TEST_F(SongPanelRoomTest, TheHeadersBackKeyTakesTheLaserAndBringsBackThePack)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    orvex::SongsProvider* songs = orvex::SongsProvider::s_instance;
+    ASSERT_NE(songs, nullptr);
+    menu->OnSearchEnter("test");
+    Frame();
+    ASSERT_EQ(songs->currentFilter, orvex::SongListFilter::Search);
+    engine::GameObject* back = menu->headerBackButton;
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->activeInHierarchy());
+
+    // The right hand points its laser at the key from beside the player.
+    engine::XRRig* rig = engine::XR::rig();
+    ASSERT_NE(rig, nullptr);
+    engine::LaserPointer* pointer = menu->rightPointer;
+    ASSERT_NE(pointer, nullptr);
+    engine::ControllerInput& hand = engine::XR::device().input(engine::HandSide::Right);
+    const engine::Vector3 rest(0.45f, 0.9f, 0.35f);
+    engine::Transform* space = rig->transform();
+    hand.pose.position = rest;
+    hand.pose.rotation = engine::Quaternion::Inverse(space->rotation()) *
+                         engine::Quaternion::LookRotation(back->transform()->position() - space->TransformPoint(rest));
+    pointer->TurnOn();
+    Frame();
+    ASSERT_EQ(pointer->pointerTarget(), back) << "the laser does not reach the header's back key";
+    hand.SetHeld(engine::ControllerButton::Trigger, true);
+    Frame();
+    hand.SetHeld(engine::ControllerButton::Trigger, false);
+    Frame();
+
+    EXPECT_EQ(songs->currentFilter, orvex::SongListFilter::Pack);
+    EXPECT_FALSE(back->activeSelf());
+    EXPECT_TRUE(menu->headerInteractable->activeSelf());
+    EXPECT_EQ(menu->currentSelectedPanel, Panel::SongSelection);
 }
 
 }  // namespace

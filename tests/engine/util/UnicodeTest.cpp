@@ -24,6 +24,31 @@ TEST(Utf, Utf16LengthsAndSubstrings)
     EXPECT_EQ(engine::utf::fromCodePoints(U"\u00e9\U0001F3B5"), "\u00e9\U0001F3B5");
 }
 
+TEST(Utf, APrefixNeverEndsInsideALetter)
+{
+    const std::string text = "a\u00e9\u4e2d\U0001F3B5z";  // a é 中 🎵 z: 1, 2, 3, 4 and 1 bytes
+    struct Case {
+        std::size_t maxUnits;
+        std::string kept;
+    } cases[] = {
+        {0, ""},
+        {1, "a"},
+        {2, "a\u00e9"},
+        {3, "a\u00e9\u4e2d"},
+        {4, "a\u00e9\u4e2d"},  // the emoji's two units do not fit: it is left out whole
+        {5, "a\u00e9\u4e2d\U0001F3B5"},
+        {6, text},
+        {99, text},
+    };
+    for (const Case& c : cases) {
+        const std::string kept = engine::utf::prefixUtf16(text, c.maxUnits);
+        EXPECT_EQ(kept, c.kept) << c.maxUnits;
+        EXPECT_TRUE(engine::utf::isValid(kept)) << c.maxUnits;
+    }
+    // Bytes that are no letter count as one unit each and pass through as they are.
+    EXPECT_EQ(engine::utf::prefixUtf16("a\xFF" "bc", 3), "a\xFF" "b");
+}
+
 TEST(Utf, InvalidInputBecomesReplacementCharacter)
 {
     EXPECT_FALSE(engine::utf::isValid("ab\xC3"));
