@@ -48,7 +48,10 @@ TEST_F(SessionPlayerNetworkTest, TheOwnPlayerEntersTheTableAndStreamsItsStateSta
     EXPECT_FALSE(me->inGame);
     ASSERT_TRUE(Until([&] {
         auto it = peer.lastStream.find(view);
-        return it != peer.lastStream.end() && it->second[0][0] == true && it->second[1][0] == 1;
+        // The room-wide mute stops the recorder in the frame it is seen, so
+        // the first record may still say it spoke: wait for the settled one.
+        return it != peer.lastStream.end() && it->second[0][0] == true && it->second[1][0] == 1 &&
+               it->second[0][6] == false;
     }));
     const json segments = peer.lastStream[view];
     ASSERT_EQ(segments.size(), 5u) << segments.dump();
