@@ -115,14 +115,19 @@ void Avatar2Enabler::DisableAvatar2()
 
 void Avatar2Enabler::SetTextureForGPUSkinning()
 {
-    textureQualityTemp = Game_InfoProvider::TexQuality();
-    if (textureQualityTemp == kSkinningTextureQuality) return;
+    // Raised already (the avatar is on, or a room was lost without its
+    // leave): remembering now would keep the raised value as the player's own.
+    if (!textureQualityRaised) textureQualityTemp = Game_InfoProvider::TexQuality();
+    textureQualityRaised = true;
+    if (Game_InfoProvider::TexQuality() == kSkinningTextureQuality) return;
     Game_InfoProvider::SetTexQuality(kSkinningTextureQuality);
     if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->SetGraphicsQualtyValues();
 }
 
 void Avatar2Enabler::RestoreTextureValue()
 {
+    if (!textureQualityRaised) return;  // nothing remembered to go back to
+    textureQualityRaised = false;
     Game_InfoProvider::SetTexQuality(textureQualityTemp);
     if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->SetGraphicsQualtyValues();
 }

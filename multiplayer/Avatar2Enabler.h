@@ -52,6 +52,9 @@ public:
     std::string loadedScene;
     bool startUpOfGame = true;
     int textureQualityTemp = 0;
+    // Whether the quality stands raised for skinning: the avatar and a room
+    // both raise it, and only the first raise may remember the player's own.
+    bool textureQualityRaised = false;
 
     void EnableAvatar2();
     void DisableAvatar2();

@@ -142,6 +142,22 @@ TEST_F(AvatarSwitchingTest, TrackedControllersTurnTheNewerAvatarOnWithFullTextur
     EXPECT_EQ(Game_InfoProvider::TexQuality(), 1);
 }
 
+TEST_F(AvatarSwitchingTest, TheAvatarAndARoomRaisingTheTexturesKeepThePlayersOwnQuality)
+{
+    Game_InfoProvider::SetTexQuality(1);
+    auto* enabler = Room(true);
+    enabler->RestoreTextureValue();  // a leave with no raise before it
+    EXPECT_EQ(Game_InfoProvider::TexQuality(), 1);
+
+    enabler->SetTextureForGPUSkinning();  // the avatar
+    enabler->SetTextureForGPUSkinning();  // a room joined while it shows
+    EXPECT_EQ(Game_InfoProvider::TexQuality(), 3);
+    enabler->RestoreTextureValue();
+    EXPECT_EQ(Game_InfoProvider::TexQuality(), 1) << "the raised value is never taken for the player's own";
+    enabler->RestoreTextureValue();
+    EXPECT_EQ(Game_InfoProvider::TexQuality(), 1);
+}
+
 class LoadingMenuTest : public AvatarSwitchingTest {
 protected:
     Avatar2LoadingMenu* Menu()
