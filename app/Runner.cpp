@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/RoomService.h"
+#include "engine/web/WebClient.h"
 #include "engine/web/WebRequest.h"
 
 #include <chrono>
@@ -179,6 +180,9 @@ int RunGame(const RunOptions& options, std::string& error)
     EndLaunch();
     engine::Prefs::Save();
     engine::Runtime::Shutdown();
+    // Requests still running are aborted and their workers joined now: in the
+    // process's exit the TLS library may already be torn down under them.
+    engine::WebClient::ResetDefault();
     if (platformFailed) {
         error = "the VR platform '" + options.vrPlatform + "' could not be started";
         return EXIT_ERROR;
