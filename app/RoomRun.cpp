@@ -28,6 +28,9 @@ struct RoomRunState {
     RoomRunOptions options;
     bool joined = false;
     std::map<int, std::string> seen;  // the other players by actor number
+    // Every name the room showed, kept after its player leaves: the tally
+    // still names a player who left before it.
+    std::map<int, std::string> names;
     bool readyPressed = false;
     bool startPressed = false;
     bool playAnnounced = false;
@@ -64,7 +67,10 @@ std::vector<SessionPlayerState*> TablePlayers()
 std::string Name(const SessionPlayerState& player)
 {
     const std::string nick = player.Nickname();
-    return nick.empty() ? "player " + player.id : nick;
+    if (!nick.empty()) return nick;
+    if (s_run)
+        if (auto it = s_run->names.find(player.OwnerActorNumber()); it != s_run->names.end()) return it->second;
+    return "player " + player.id;
 }
 
 // Who else is in the room now, as the room's list names them.
@@ -84,6 +90,7 @@ void WatchMembers(RoomRunState& run, const engine::Room& room)
     for (const auto& [actor, player] : room.players) {
         if (actor == me || run.seen.contains(actor)) continue;
         run.seen[actor] = player.nickName;
+        run.names[actor] = player.nickName;
         Say("orvex: %s is in the room\n", Quoted(player.nickName).c_str());
     }
     for (auto it = run.seen.begin(); it != run.seen.end();) {
