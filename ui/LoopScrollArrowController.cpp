@@ -1,11 +1,9 @@
 #include "ui/LoopScrollArrowController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/RecycledList.h"
-#include "engine/vr/VRControllerEvents.h"
 
 #include <algorithm>
 
@@ -102,44 +100,10 @@ void LoopScrollArrowController::Awake()
     topAnimator = AnimatorUnder(topArrowGameObject);
     bottomAnimator = AnimatorUnder(bottomArrowGameObject);
     if (!upAnimator || !downAnimator) fadeArrowsAutomatically = false;
-    FindControllers();
-    m_sceneToken = engine::SceneManager::sceneLoaded().Add([this](engine::Scene, engine::LoadSceneMode) {
-        FindControllers();
-    });
+    m_touchpads.Start([this](float y) { OnTouchpadMoved(y); });
 }
 
 void LoopScrollArrowController::OnEnable() { DoScroll(false); }
-
-void LoopScrollArrowController::FindControllers()
-{
-    if (rightEvents && leftEvents) return;
-    Unhook();
-    const auto find = [](const char* name) -> engine::VRControllerEvents* {
-        engine::GameObject* object = engine::GameObject::Find(name);
-        return object ? object->GetComponent<engine::VRControllerEvents>() : nullptr;
-    };
-    const auto moved = [this](engine::VRControllerEvents&, const engine::ControllerInteractionEventArgs& e) {
-        OnTouchpadMoved(e.touchpadAxis.y);
-    };
-    // A controller not there yet is looked for again at the next scene load.
-    if (engine::VRControllerEvents* right = find("RightController")) {
-        rightEvents = right;
-        m_rightToken = right->TouchpadAxisChanged.Add(moved);
-    }
-    if (engine::VRControllerEvents* left = find("LeftController")) {
-        leftEvents = left;
-        m_leftToken = left->TouchpadAxisChanged.Add(moved);
-    }
-}
-
-void LoopScrollArrowController::Unhook()
-{
-    if (m_rightToken && rightEvents) rightEvents->TouchpadAxisChanged.Remove(m_rightToken);
-    if (m_leftToken && leftEvents) leftEvents->TouchpadAxisChanged.Remove(m_leftToken);
-    m_rightToken = m_leftToken = 0;
-    rightEvents = nullptr;
-    leftEvents = nullptr;
-}
 
 void LoopScrollArrowController::LateUpdate()
 {
@@ -173,8 +137,7 @@ void LoopScrollArrowController::LateUpdate()
 
 void LoopScrollArrowController::OnDestroy()
 {
-    Unhook();
-    if (m_sceneToken) engine::SceneManager::sceneLoaded().Remove(m_sceneToken);
+    m_touchpads.Stop();
 }
 
 }  // namespace orvex

@@ -2,14 +2,13 @@
 
 #include "charts/SongListMenu.h"
 #include "engine/core/Handle.h"
+#include "ui/widgets/TouchpadScrollHooks.h"
 
-#include <cstdint>
 
 namespace engine {
 class Animator;
 class GameObject;
 class RecycledList;
-class VRControllerEvents;
 struct ControllerInteractionEventArgs;
 }  // namespace engine
 
@@ -83,17 +82,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void FindControllers();
-    void Unhook();
     static void Fire(engine::Animator* animator, const char* trigger);
 
     engine::Animator* upAnimator = nullptr;
     engine::Animator* downAnimator = nullptr;
     engine::Animator* topAnimator = nullptr;
     engine::Animator* bottomAnimator = nullptr;
-    engine::Handle<engine::VRControllerEvents> rightEvents;
-    engine::Handle<engine::VRControllerEvents> leftEvents;
-    std::uint64_t m_rightToken = 0, m_leftToken = 0, m_sceneToken = 0;
+    TouchpadScrollHooks m_touchpads;
 };
 
 }  // namespace orvex

@@ -1,14 +1,12 @@
 #include "ui/widgets/ScrollArrowController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/vr/VRControllerEvents.h"
 
 #include <cmath>
 
@@ -133,41 +131,7 @@ void ScrollArrowController::OnTouchpadMoved(float vertical)
 void ScrollArrowController::Awake()
 {
     RefrestScrollContent(-1);
-    FindControllers();
-    m_sceneToken = engine::SceneManager::sceneLoaded().Add([this](engine::Scene, engine::LoadSceneMode) {
-        FindControllers();
-    });
-}
-
-void ScrollArrowController::FindControllers()
-{
-    if (m_rightEvents && m_leftEvents) return;
-    Unhook();
-    const auto find = [](const char* name) -> engine::VRControllerEvents* {
-        engine::GameObject* object = engine::GameObject::Find(name);
-        return object ? object->GetComponent<engine::VRControllerEvents>() : nullptr;
-    };
-    const auto moved = [this](engine::VRControllerEvents&, const engine::ControllerInteractionEventArgs& e) {
-        OnTouchpadMoved(e.touchpadAxis.y);
-    };
-    // A controller not there yet is looked for again at the next scene load.
-    if (engine::VRControllerEvents* right = find("RightController")) {
-        m_rightEvents = right;
-        m_rightToken = right->TouchpadAxisChanged.Add(moved);
-    }
-    if (engine::VRControllerEvents* left = find("LeftController")) {
-        m_leftEvents = left;
-        m_leftToken = left->TouchpadAxisChanged.Add(moved);
-    }
-}
-
-void ScrollArrowController::Unhook()
-{
-    if (m_rightToken && m_rightEvents) m_rightEvents->TouchpadAxisChanged.Remove(m_rightToken);
-    if (m_leftToken && m_leftEvents) m_leftEvents->TouchpadAxisChanged.Remove(m_leftToken);
-    m_rightToken = m_leftToken = 0;
-    m_rightEvents = nullptr;
-    m_leftEvents = nullptr;
+    m_touchpads.Start([this](float y) { OnTouchpadMoved(y); });
 }
 
 void ScrollArrowController::LateUpdate()
@@ -183,8 +147,7 @@ void ScrollArrowController::LateUpdate()
 void ScrollArrowController::OnDestroy()
 {
     m_move.Kill();
-    Unhook();
-    if (m_sceneToken) engine::SceneManager::sceneLoaded().Remove(m_sceneToken);
+    m_touchpads.Stop();
 }
 
 }  // namespace orvex::Utils

@@ -5,15 +5,14 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "powerups/tuning/DebugPanel.h"
+#include "ui/widgets/TouchpadScrollHooks.h"
 
-#include <cstdint>
 
 namespace engine {
 class Animator;
 class RectTransform;
 class ScrollRect;
 class Transform;
-class VRControllerEvents;
 }  // namespace engine
 
 namespace orvex::Utils {
@@ -75,13 +74,9 @@ protected:
 private:
     void CheckScrollStatus();
     void FinishScroll();
-    void FindControllers();
-    void Unhook();
 
     engine::Tween m_move;
-    engine::Handle<engine::VRControllerEvents> m_rightEvents;
-    engine::Handle<engine::VRControllerEvents> m_leftEvents;
-    std::uint64_t m_rightToken = 0, m_leftToken = 0, m_sceneToken = 0;
+    TouchpadScrollHooks m_touchpads;
 };
 
 }  // namespace orvex::Utils
