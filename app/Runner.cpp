@@ -11,6 +11,7 @@
 #include "state/TuningPanels.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Census.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -18,10 +19,13 @@
 #include "engine/web/WebClient.h"
 #include "engine/web/WebRequest.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #ifndef ORVEX_CONTENT_DIR
@@ -100,10 +104,57 @@ bool ConfigureTuningPanels(const RunOptions& options, std::string& error)
     return true;
 }
 
+// Records what the run builds for the census, when a folder is named, and
+// leaves the record there as the run ends. A run inside a census that is
+// already measuring leaves the recording to it.
+class CensusRecording {
+public:
+    explicit CensusRecording(const RunOptions& options)
+    {
+        const char* fromEnvironment = std::getenv("ORVEX_CENSUS_DIR");
+        m_dir = !options.censusDir.empty() ? options.censusDir : fromEnvironment ? fromEnvironment : "";
+        if (m_dir.empty() || engine::Census::recording()) {
+            m_dir.clear();
+            return;
+        }
+        engine::Census::StartRecording();
+    }
+    ~CensusRecording()
+    {
+        if (m_dir.empty()) return;
+        engine::Census::StopRecording();
+        static int runs = 0;
+        std::error_code ignored;
+        std::filesystem::create_directories(m_dir, ignored);
+        const auto file = std::filesystem::path(m_dir) /
+                          ("run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + ".census");
+        std::ofstream(file) << engine::Census::record().Write();
+    }
+    CensusRecording(const CensusRecording&) = delete;
+    CensusRecording& operator=(const CensusRecording&) = delete;
+
+private:
+    std::string m_dir;
+};
+
 }  // namespace
+
+bool PrepareGame(const RunOptions& options, std::string& error)
+{
+    if (!Configure(options, error)) return false;
+    LocalStatsUser::Install(nullptr);
+    engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(options.hz)));
+    UseRoomServer(options);
+    if (!ConfigurePlatform(options, error)) return false;
+    if (!ConfigureTuningPanels(options, error)) return false;
+    RegisterGameScenes();
+    engine::Runtime::SetAwaitBackgroundWork(true);
+    return true;
+}
 
 int RunGame(const RunOptions& options, std::string& error)
 {
+    CensusRecording census(options);
     if (!Configure(options, error)) return EXIT_ERROR;
     // No platform account here: the statistics key uses the id kept with the user's records.
     LocalStatsUser::Install(nullptr);

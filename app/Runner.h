@@ -45,6 +45,10 @@ struct RunOptions {
     // The developer tuning panels the menu room and the stage hold ("spiral,powerups");
     // empty: $ORVEX_TUNING_PANELS, and without it none.
     std::string tuningPanels;
+    // A folder the run leaves its census record in (what it built, where,
+    // and the hooks it saw set; see GameCensus.h); empty: $ORVEX_CENSUS_DIR,
+    // and without it none.
+    std::string censusDir;
 };
 
 // The process exit codes of a run.
@@ -58,5 +62,11 @@ inline constexpr int EXIT_FAILED_OUT = 2;
 // Runs the game from its first scene until it stops by itself or the frame
 // limit is reached. Returns one of the exit codes above.
 int RunGame(const RunOptions& options, std::string& error);
+
+// The game's own set-up of the process as a run makes it, without the
+// runner's simulated player and report: folders, the room server, the
+// platforms, the tuning panels and every scene registered. False, with the
+// reason, on an option that cannot be met.
+bool PrepareGame(const RunOptions& options, std::string& error);
 
 }  // namespace orvex

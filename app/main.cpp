@@ -1,8 +1,10 @@
+#include "app/GameCensus.h"
 #include "app/Runner.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv)
@@ -101,6 +103,19 @@ int main(int argc, char** argv)
     app.add_option("--scene-script", run.scene.script,
                    "With --scene: replay the inputs of this file: key NAME, hold NAME FRAMES, button NAME FRAMES, "
                    "axis NAME VALUE, mouse X Y, click BUTTON, trigger left|right, wait FRAMES");
+    app.add_option("--census-dir", run.censusDir,
+                   "Leave this run's census record (what it built and where, the hooks it saw set) in this folder; "
+                   "default $ORVEX_CENSUS_DIR");
+    std::string dumpScene;
+    bool listComponents = false, listHooks = false;
+    app.add_option("--dump-scene", dumpScene,
+                   "Build this scene as the game does on a fresh data folder and print its objects: path, active "
+                   "or not, components");
+    app.add_flag("--list-components", listComponents,
+                 "Build every scene, play the runner's own runs, read the records in --census-dir, and print where "
+                 "each of the game's component types stands: placed, added at run time, dormant or unplaced");
+    app.add_flag("--list-hooks", listHooks,
+                 "The same for every hook and seam the game's layers declare: set, dormant or unset");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -118,6 +133,26 @@ int main(int argc, char** argv)
     if (!editor.open.empty() || editor.isNew || !editor.script.empty()) editor.enabled = true;
 
     std::string error;
+    if (!dumpScene.empty()) {
+        std::string tree;
+        if (!orvex::DumpScene(run, dumpScene, tree, error)) {
+            std::fprintf(stderr, "orvex: %s\n", error.c_str());
+            return orvex::EXIT_ERROR;
+        }
+        std::fputs(tree.c_str(), stdout);
+        return orvex::EXIT_OK;
+    }
+    if (listComponents || listHooks) {
+        std::vector<std::string> records;
+        const char* fromEnvironment = std::getenv("ORVEX_CENSUS_DIR");
+        if (!run.censusDir.empty()) records.push_back(run.censusDir);
+        else if (fromEnvironment && *fromEnvironment) records.push_back(fromEnvironment);
+        run.censusDir.clear();
+        const auto record = orvex::MeasureCensus(run, records);
+        if (listComponents) std::fputs(orvex::ComponentCensusText(record).c_str(), stdout);
+        if (listHooks) std::fputs(orvex::HookCensusText(record).c_str(), stdout);
+        return orvex::EXIT_OK;
+    }
     const int code = orvex::RunGame(run, error);
     if (!error.empty()) std::fprintf(stderr, "orvex: %s\n", error.c_str());
     return code;

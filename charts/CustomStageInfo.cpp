@@ -1,5 +1,6 @@
 #include "charts/CustomStageInfo.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/AssetBundle.h"
 
@@ -27,3 +28,5 @@ void CustomStageInfo::RegisterBundleReader()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::CustomStageInfo);

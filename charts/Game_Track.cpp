@@ -1,4 +1,5 @@
 #include "charts/Game_Track.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -13,3 +14,5 @@ engine::Routine Game_Track::DelayInit()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_Track);

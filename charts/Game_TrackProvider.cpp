@@ -1,6 +1,7 @@
 #include "charts/Game_TrackProvider.h"
 
 #include "charts/Game_Track.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -72,3 +73,5 @@ engine::GameObject* Game_TrackProvider::GetGameObjectByVisibilty() const
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_TrackProvider);

@@ -1,6 +1,7 @@
 #include "charts/Game_Track_Kelvo.h"
 
 #include "charts/OrvexsFinder.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/util/Utf.h"
 
@@ -129,3 +130,5 @@ bool Game_Track_Kelvo::IsExperience()
 void Game_Track_Kelvo::OnDestroy() { customSongCache.Clean(m_clip); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_Track_Kelvo);

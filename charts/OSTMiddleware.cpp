@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/util/Unicode.h"
 #include "engine/util/Utf.h"
 #include "state/Game_InfoProvider.h"
@@ -149,3 +150,5 @@ std::shared_ptr<Chart> OSTMiddleware::GetOSTChart() const
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::OSTMiddleware);

@@ -7,6 +7,7 @@
 #include "charts/CustomStageInfo.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/Serializer.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -819,3 +820,5 @@ void OrvexsFinder::AddCustomStageToDBCache(const StageModel& stage)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::OrvexsFinder);

@@ -1,5 +1,6 @@
 #include "charts/PacksProvider.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
@@ -155,3 +156,5 @@ void PacksProvider::ShowScrollItems(int firstRow)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PacksProvider);

@@ -11,6 +11,7 @@
 #include "charts/DurationText.h"
 #include "charts/TrackInfo.h"
 #include "engine/core/BackgroundTask.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -659,3 +660,5 @@ engine::Routine Serializer::GetAudioClip(std::string url, bool deleteAfterExtrac
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Serializer);

@@ -4,6 +4,7 @@
 #include "charts/DirectPlay.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/Serializer.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/util/Crypto.h"
@@ -377,3 +378,5 @@ void SongRecord::DisableLeaderboardPanel()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SongRecord);

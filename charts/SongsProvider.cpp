@@ -2,6 +2,7 @@
 
 #include "charts/PacksProvider.h"
 #include "charts/SongListMenu.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/RecycledList.h"
@@ -537,3 +538,6 @@ void SongsProvider::ClearScroolCells()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ListScrollArrows);
+ENGINE_COMPONENT(orvex::SongsProvider);

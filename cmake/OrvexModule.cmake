@@ -18,6 +18,8 @@ function(orvex_module name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${ORVEX_WARNINGS})
+  # The census names each registered part by the library it was compiled in.
+  target_compile_definitions(${name} PRIVATE ENGINE_LIBRARY_NAME="${M_DIR}")
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 
   if(ORVEX_BUILD_TESTS)

@@ -1,6 +1,7 @@
 #include "editor/EditorColliders.h"
 
 #include "editor/Track.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 
@@ -74,3 +75,7 @@ void Navu_CameraCollider::RestoreAll()
 }
 
 }  // namespace orvex::NaVu
+
+ENGINE_COMPONENT(orvex::NaVu::Navu_CameraCollider);
+ENGINE_COMPONENT(orvex::NaVu::Navu_MetaCollider);
+ENGINE_COMPONENT(orvex::NaVu::Navu_VisibilityCollider);

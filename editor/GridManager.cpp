@@ -1,5 +1,6 @@
 #include "editor/GridManager.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 
@@ -42,3 +43,5 @@ void GridManager::DrawGrid()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::GridManager);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -81,3 +82,5 @@ void Metronome::Tick()
 }
 
 }  // namespace orvex::NaVu::Utils
+
+ENGINE_COMPONENT(orvex::NaVu::Utils::Metronome);

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "editor/NotePlacement.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -39,3 +40,5 @@ void Navu_Clipboard::CopyTrackToClipboard(const NoteMap* notes, float bpm)
 bool Navu_Clipboard::HasNotes() { return Initialized() && !s_instance->clipboardDict.empty(); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Navu_Clipboard);

@@ -2,6 +2,7 @@
 
 #include "charts/Serializer.h"
 #include "editor/StringVault.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 
@@ -57,3 +58,5 @@ engine::Routine Navu_DialogManager::ShowAtEndOfFrame()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Navu_DialogManager);

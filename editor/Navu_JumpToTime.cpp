@@ -1,6 +1,7 @@
 #include "editor/Navu_JumpToTime.h"
 
 #include <cmath>
+#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -29,3 +30,5 @@ void Navu_JumpToTime::Open(float trackDurationSeconds, float editingTimeMs)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Navu_JumpToTime);

@@ -10,6 +10,7 @@
 #include "editor/StringVault.h"
 #include "editor/Track.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Texture.h"
@@ -170,3 +171,5 @@ void Navu_LoadFileHelper::ClearFields()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Navu_LoadFileHelper);

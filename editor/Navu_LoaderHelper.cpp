@@ -1,5 +1,6 @@
 #include "editor/Navu_LoaderHelper.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "state/LoadingScreen.h"
@@ -23,3 +24,5 @@ void Navu_LoaderHelper::LoadNext(const std::string& fallback)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Navu_LoaderHelper);

@@ -4,6 +4,7 @@
 
 #include "editor/Navu_DialogManager.h"
 #include "editor/Track.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -156,3 +157,6 @@ void MoveCamera::Update()
 }
 
 }  // namespace orvex::NaVu
+
+ENGINE_COMPONENT(orvex::NaVu::MoveCamera);
+ENGINE_COMPONENT(orvex::NaVu::NotesArea);

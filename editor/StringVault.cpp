@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "editor/Navu_DialogManager.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -39,3 +40,5 @@ void StringVault::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::StringVault);

@@ -15,6 +15,7 @@
 #include "editor/NotesArea.h"
 #include "editor/StringVault.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -846,3 +847,5 @@ void Track::HandleKeys()
 }
 
 }  // namespace orvex::NaVu
+
+ENGINE_COMPONENT(orvex::NaVu::Track);

@@ -1,5 +1,6 @@
 #include "modes/ModItem.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 
 namespace orvex {
@@ -17,3 +18,5 @@ void ModItem::SetUnmodified()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ModItem);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -464,3 +465,5 @@ void Modifiers::SetMarkerPos(int index)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Modifiers);

@@ -1,5 +1,6 @@
 #include "multiplayer/Avatar2Enabler.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -183,3 +184,6 @@ void Avatar2Enabler::DestroyAndRecreateAvatar2()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Avatar2Enabler);
+ENGINE_COMPONENT(orvex::OculusSDKEnabledEvent);

@@ -1,5 +1,6 @@
 #include "multiplayer/Avatar2LoadingMenu.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "multiplayer/ModdedSampleAvatarEntity.h"
@@ -112,3 +113,5 @@ void Avatar2LoadingMenu::EndLoadFailed(bool noAvatar)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Avatar2LoadingMenu);

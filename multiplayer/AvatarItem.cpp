@@ -1,4 +1,5 @@
 #include "multiplayer/AvatarItem.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex::Avatars {
 
@@ -47,3 +48,5 @@ void AvatarItem::LateUpdate()
 }
 
 }  // namespace orvex::Avatars
+
+ENGINE_COMPONENT(orvex::Avatars::AvatarItem);

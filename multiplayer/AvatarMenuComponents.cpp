@@ -1,5 +1,6 @@
 #include "multiplayer/AvatarMenuComponents.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Object.h"
 #include "engine/services/RoomService.h"
 #include "state/Game_InfoProvider.h"
@@ -50,3 +51,7 @@ void OculusAvatarLipSync::DisableLipSyncComponents()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::AvatarMenuOnlineDisabler);
+ENGINE_COMPONENT(orvex::LODManagerChanger);
+ENGINE_COMPONENT(orvex::OculusAvatarLipSync);

@@ -1,5 +1,6 @@
 #include "multiplayer/AvatarObservableTransform.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -76,3 +77,6 @@ void AvatarHeadFollower::LateUpdate()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::AvatarHeadFollower);
+ENGINE_COMPONENT(orvex::AvatarObservableTransform);

@@ -1,5 +1,6 @@
 #include "multiplayer/BeachBall.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -160,3 +161,5 @@ void BeachBall::OnSerializeView(engine::RoomStream& stream)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::BeachBall);

@@ -1,5 +1,6 @@
 #include "multiplayer/LobbyEffects.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -134,3 +135,9 @@ void MultiplayerAvatarCollider::OnTriggerExit(engine::Collider& other)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::MultiplayerAvatarCollider);
+ENGINE_COMPONENT(orvex::MultiplayerAvatarColliders);
+ENGINE_COMPONENT(orvex::NoGoZoneDisintegrationParticleManager);
+ENGINE_COMPONENT(orvex::TeleportParticleManager);
+ENGINE_COMPONENT(orvex::TonemappingHelper);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLowPassFilter.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -138,3 +139,5 @@ MultiplayerAvatarPositionController* BuildLobbySpace(GameObject* parent, engine:
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::LobbyParticleBurst);

@@ -1,5 +1,6 @@
 #include "multiplayer/ModdedSampleAvatarEntity.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -217,3 +218,5 @@ void ModdedSampleAvatarEntity::UpdateMaterials()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ModdedSampleAvatarEntity);

@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerAvatarPlatform.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "multiplayer/PlayerDecal.h"
 #include "state/Game_InfoProvider.h"
@@ -69,3 +70,5 @@ engine::Vector3 MultiplayerAvatarPlatform::GetLocalAngles()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::MultiplayerAvatarPlatform);

@@ -2,6 +2,7 @@
 // events, badges on the platforms, joining, hiding and leaving the room.
 #include "multiplayer/MultiplayerAvatarPositionController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Time.h"
@@ -479,3 +480,5 @@ void MultiplayerAvatarPositionController::InstallRoomHooks()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::MultiplayerAvatarPositionController);

@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerFavoritesController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "state/Game_InfoProvider.h"
 
@@ -49,3 +50,5 @@ void MultiplayerFavoritesController::ShowState()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::MultiplayerFavoritesController);

@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerPlayerItem.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/services/RoomService.h"
 #include "engine/util/NumberText.h"
 #include "multiplayer/MultiplayerRoomController.h"
@@ -316,3 +317,5 @@ engine::GameObject* BuildMultiplayerPlayerRowTemplate(engine::Transform* parent)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::MultiplayerPlayerItem);

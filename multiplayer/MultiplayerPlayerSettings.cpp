@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerPlayerSettings.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/services/RoomService.h"
 #include "engine/util/Format.h"
 #include "multiplayer/MultiplayerPlayerItem.h"
@@ -237,3 +238,5 @@ MultiplayerPlayerSettings* BuildMultiplayerPlayerSettingsPanel(engine::Transform
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::MultiplayerPlayerSettings);

@@ -4,6 +4,7 @@
 #include "charts/OrvexsFinder.h"
 #include "charts/Serializer.h"
 #include "charts/SongsProvider.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
@@ -933,3 +934,5 @@ RoomPanelMenu& RoomPanelMenu::Get()
 void RoomPanelMenu::Reset() { Get() = RoomPanelMenu{}; }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::MultiplayerRoomController);

@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerRoomItem.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/ui/RichText.h"
 #include "engine/util/Unicode.h"
 #include "multiplayer/MultiplayerRoomProvider.h"
@@ -163,3 +164,6 @@ void MultiplayerRoomListResfresh::OnEnable()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::MultiplayerRoomItem);
+ENGINE_COMPONENT(orvex::MultiplayerRoomListResfresh);

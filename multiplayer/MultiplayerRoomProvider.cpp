@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerRoomProvider.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/util/Collator.h"
 #include "engine/util/Unicode.h"
@@ -174,3 +175,5 @@ void MultiplayerRoomProvider::OnItemsLoaded(int totalRooms) { m_itemsLoaded.Rais
 void MultiplayerRoomProvider::OnFriendsLoaded(int count) { FriendsLoaded.Raise(count); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::MultiplayerRoomProvider);

@@ -1,5 +1,6 @@
 #include "multiplayer/NameHolderRotateToCamera.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 #include "engine/services/NetworkView.h"
 #include "multiplayer/OrvexSessionPlayer.h"
@@ -47,3 +48,7 @@ void ChangeName::Start()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ChangeName);
+ENGINE_COMPONENT(orvex::NameHolderRotateToCamera);
+ENGINE_COMPONENT(orvex::ReEnableNameHolderRotate);

@@ -1,5 +1,6 @@
 #include "multiplayer/OculusAvatarEvents.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/AvatarService.h"
@@ -55,3 +56,5 @@ void OculusAvatarEvents::AvatarEntityLoadingStateChanged()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::OculusAvatarEvents);

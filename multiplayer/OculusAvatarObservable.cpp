@@ -1,5 +1,6 @@
 #include "multiplayer/OculusAvatarObservable.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -283,3 +284,5 @@ void DressOculusAvatarObservable(OculusAvatarObservable& observable, engine::Gam
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::OculusAvatarObservable);

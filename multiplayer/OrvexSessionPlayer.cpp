@@ -1,5 +1,6 @@
 #include "multiplayer/OrvexSessionPlayer.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -431,3 +432,5 @@ std::string OrvexSessionPlayer::Nickname() const
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::OrvexSessionPlayer);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -58,3 +59,5 @@ void OrvexSessionStats::OnSerializeView(engine::RoomStream& stream)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::OrvexSessionStats);

@@ -1,5 +1,6 @@
 #include "multiplayer/PlayerDecal.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -214,3 +215,5 @@ void PlayerDecal::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PlayerDecal);

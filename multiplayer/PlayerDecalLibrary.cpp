@@ -1,6 +1,7 @@
 #include "multiplayer/PlayerDecalLibrary.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneSingletons.h"
@@ -240,3 +241,5 @@ void PlayerDecalLibrary::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PlayerDecalLibrary);

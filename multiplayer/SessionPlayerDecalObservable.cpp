@@ -2,6 +2,7 @@
 
 #include "multiplayer/AvatarObservableTransform.h"
 #include "multiplayer/OrvexSessionPlayer.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -33,3 +34,5 @@ void SessionPlayerDecalObservable::OnSerializeView(engine::RoomStream& stream)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SessionPlayerDecalObservable);

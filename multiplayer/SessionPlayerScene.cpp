@@ -1,6 +1,7 @@
 #include "multiplayer/SessionPlayerScene.h"
 
 #include "charts/SongListMenu.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneSingletons.h"
 #include "state/Game_InfoProvider.h"
@@ -32,3 +33,5 @@ SessionPlayerHooks& SessionPlayerHooks::Get()
 void SessionPlayerHooks::Reset() { Get() = SessionPlayerHooks{}; }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SessionVoiceView);

@@ -1,6 +1,7 @@
 #include "multiplayer/Util_AvatarBundleLoader.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/AssetBundle.h"
@@ -95,3 +96,6 @@ void Util_AvatarBundleLoader::LateUpdate()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::AvatarBodySolver);
+ENGINE_COMPONENT(orvex::Util_AvatarBundleLoader);

@@ -1,5 +1,6 @@
 #include "multiplayer/VoiceActivityResponder.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/services/RoomService.h"
 #include "multiplayer/SessionPlayerScene.h"
 
@@ -14,3 +15,5 @@ void VoiceActivityResponder::LateUpdate()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::VoiceActivityResponder);

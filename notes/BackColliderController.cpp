@@ -1,5 +1,6 @@
 #include "notes/BackColliderController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -40,3 +41,6 @@ void ControllerNoteCollider::OnTriggerExit(engine::Collider& other)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::BackColliderController);
+ENGINE_COMPONENT(orvex::ControllerNoteCollider);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Time.h"
@@ -96,3 +97,5 @@ void BoxingModeHelper::FixedUpdate()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::BoxingModeHelper);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "notes/Game_ControllIndicator.h"
@@ -54,3 +55,5 @@ void DontGoThroughThings::FixedUpdate()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::DontGoThroughThings);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -117,3 +118,5 @@ void FlyingScoreBox::OnDisable()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::FlyingScoreBox);

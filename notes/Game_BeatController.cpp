@@ -1,5 +1,6 @@
 #include "notes/Game_BeatController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -35,3 +36,5 @@ void Game_BeatController::OnTriggerEnter(engine::Collider& other)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_BeatController);

@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -570,3 +571,5 @@ void Game_ControllIndicator::OnTriggerExit(engine::Collider& other)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_ControllIndicator);

@@ -1,5 +1,6 @@
 #include "notes/Game_HeadWallCollider.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "notes/Game_ObstacleEmiter.h"
@@ -18,3 +19,5 @@ void Game_HeadWallCollider::OnTriggerEnter(engine::Collider& other)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_HeadWallCollider);

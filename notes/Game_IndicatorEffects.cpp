@@ -1,5 +1,6 @@
 #include "notes/Game_IndicatorEffects.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
@@ -84,3 +85,5 @@ void Game_IndicatorEffects::Special1NoteEffects() { PlayOneOf(m_special1); }
 void Game_IndicatorEffects::Special2NoteEffects() { PlayOneOf(m_special2); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_IndicatorEffects);

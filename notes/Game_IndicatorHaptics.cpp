@@ -1,5 +1,6 @@
 #include "notes/Game_IndicatorHaptics.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/vr/XR.h"
@@ -81,3 +82,5 @@ void Game_IndicatorHaptics::LateUpdate()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_IndicatorHaptics);

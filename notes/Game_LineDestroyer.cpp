@@ -1,5 +1,6 @@
 #include "notes/Game_LineDestroyer.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/vr/PolicyList.h"
@@ -19,3 +20,5 @@ void Game_LineDestroyer::OnTriggerEnter(engine::Collider& other)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_LineDestroyer);

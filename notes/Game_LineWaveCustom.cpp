@@ -1,5 +1,6 @@
 #include "notes/Game_LineWaveCustom.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -180,3 +181,5 @@ void Game_LineWaveCustom::RenderLine()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_LineWaveCustom);

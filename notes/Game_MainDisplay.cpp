@@ -1,5 +1,6 @@
 #include "notes/Game_MainDisplay.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/ui/Text.h"
 #include "notes/PlayDriverView.h"
 #include "state/PlayInputs.h"
@@ -15,3 +16,5 @@ void Game_MainDisplay::Start()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_MainDisplay);

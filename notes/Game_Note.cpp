@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
@@ -546,3 +547,5 @@ void Game_Note::ResetNoteOnTimeJump()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_Note);

@@ -1,6 +1,7 @@
 #include "notes/Game_NoteContactPoint.h"
 
 #include "notes/Game_Note.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -12,3 +13,5 @@ void Game_NoteContactPoint::BlinkColorOnFail()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_NoteContactPoint);

@@ -1,5 +1,6 @@
 #include "notes/Game_NoteEndPoint.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "notes/Game_Note.h"
 #include "notes/HitResult.h"
@@ -19,3 +20,5 @@ void Game_NoteEndPoint::DoTrigger()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_NoteEndPoint);

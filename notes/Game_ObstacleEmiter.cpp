@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
@@ -175,3 +176,7 @@ void Game_ObstacleEmiter::ClearAll()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_ObstacleEmiter);
+ENGINE_COMPONENT(orvex::Util_ObstacleDisabled);
+ENGINE_COMPONENT(orvex::WallCacheItem);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Time.h"
@@ -379,3 +380,5 @@ void Game_ScoreManager::Show6XEffect() { SetActive(multiplier6XEffects, true); }
 void Game_ScoreManager::Hide6XEffect() { SetActive(multiplier6XEffects, false); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_ScoreManager);

@@ -4,6 +4,7 @@
 
 #include "charts/OrvexsFinder.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -352,3 +353,5 @@ void Game_ScoreSceneController::M_fadeOverlay_FadeComplete()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_ScoreSceneController);

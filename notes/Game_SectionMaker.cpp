@@ -1,5 +1,6 @@
 #include "notes/Game_SectionMaker.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/vr/PolicyList.h"
@@ -88,3 +89,7 @@ bool Game_SongEventManager::GetEventStatusByIndex(int index) const
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_SectionMaker);
+ENGINE_COMPONENT(orvex::Game_SongEvent);
+ENGINE_COMPONENT(orvex::Game_SongEventManager);

@@ -1,5 +1,6 @@
 #include "notes/HitEffectLifetime.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
@@ -29,3 +30,5 @@ void HitEffectLifetime::OnDisable()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::HitEffectLifetime);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingletons.h"
@@ -95,3 +96,5 @@ float LifeBarHelper::GetScalePercent(int side)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::LifeBarHelper);

@@ -1,5 +1,6 @@
 #include "notes/LineScoreDisplayController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/ui/Text.h"
@@ -48,3 +49,5 @@ void LineScoreDisplayController::HideLineScore(int side)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::LineScoreDisplayController);

@@ -1,5 +1,6 @@
 #include "notes/MultiplayerRankItem.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -96,3 +97,5 @@ void MultiplayerRankItem::ShowQualities()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::MultiplayerRankItem);

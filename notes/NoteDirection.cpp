@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
@@ -48,3 +49,5 @@ void NoteDirection::FixedUpdate()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::NoteDirection);

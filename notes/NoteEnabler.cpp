@@ -1,5 +1,6 @@
 #include "notes/NoteEnabler.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "notes/Game_Note.h"
 
@@ -21,3 +22,5 @@ void NoteEnabler::DoNormalize()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::NoteEnabler);

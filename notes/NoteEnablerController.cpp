@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSingletons.h"
@@ -157,3 +158,6 @@ void NoteEnablerControllerSpecials::EnablerTrigger()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::NoteEnablerController);
+ENGINE_COMPONENT(orvex::NoteEnablerControllerSpecials);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "notes/Game_ScoreManager.h"
@@ -56,3 +57,5 @@ std::vector<SessionPlayerState*> RoomBoardPlayers(const std::vector<SessionPlaye
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::MultiplayerPlayerScoreItem);

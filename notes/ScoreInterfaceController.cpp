@@ -1,5 +1,6 @@
 #include "notes/ScoreInterfaceController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "notes/PlayDriverView.h"
 #include "state/Game_InfoProvider.h"
@@ -29,3 +30,5 @@ void ScoreInterfaceController::RefreshDisplayedInterface()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ScoreInterfaceController);

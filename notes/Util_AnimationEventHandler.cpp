@@ -1,6 +1,7 @@
 #include "notes/Util_AnimationEventHandler.h"
 
 #include "notes/Game_ScoreManager.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -15,3 +16,5 @@ void Util_AnimationEventHandler::OnSpecialScoreAniEnd()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_AnimationEventHandler);

@@ -1,5 +1,6 @@
 #include "notes/Util_NoteHitEffectsStack.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
@@ -126,3 +127,5 @@ engine::GameObject* Util_NoteHitEffectsStack::InstantiateFailEffect(const Game_N
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_NoteHitEffectsStack);

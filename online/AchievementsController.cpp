@@ -1,5 +1,6 @@
 #include "online/AchievementsController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 
 namespace orvex {
@@ -28,3 +29,5 @@ void AchievementsController::UnlockAchievement(int /*achievementId*/)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::AchievementsController);

@@ -1,5 +1,6 @@
 #include "online/ControlNewsUpdates.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -482,3 +483,5 @@ void ControlNewsUpdates::Interface__SetToRestPosition()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ControlNewsUpdates);

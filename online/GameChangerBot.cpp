@@ -1,5 +1,6 @@
 #include "online/GameChangerBot.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 
 namespace orvex {
@@ -40,3 +41,5 @@ void GameChangerBot::ResetStatics()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::GameChangerBot);

@@ -1,5 +1,6 @@
 #include "online/TwitchBot.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "powerups/ControlInvaders.h"
 
@@ -43,3 +44,5 @@ void TwitchBot::ResetStatics()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::TwitchBot);

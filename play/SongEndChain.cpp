@@ -3,6 +3,7 @@
 #include "charts/DirectPlay.h"
 #include "charts/OrvexsFinder.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -382,3 +383,5 @@ void SongEndChain::SaveSystemSettings()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SongEndChain);

@@ -1,5 +1,6 @@
 #include "play/SpinCalculatorComponent.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
@@ -73,3 +74,5 @@ void QueueSpinEvents(TrackController& track, GameControlManager& driver, const N
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SpinCalculatorComponent);

@@ -7,6 +7,7 @@
 #include "chartdata/Chart.h"
 #include "engine/audio/AudioReverbFilter.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -670,3 +671,5 @@ void TrackController::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::TrackController);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Time.h"
@@ -381,3 +382,5 @@ void TutorialManager::OnDisable()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::TutorialManager);

@@ -1,5 +1,6 @@
 #include "powerups/ControlInvaders.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -169,3 +170,6 @@ void ControlInvaders::PauseInvader(Invader& slot, bool pause)
 }
 
 }  // namespace SpaceInvader
+
+ENGINE_COMPONENT(SpaceInvader::ControlInvaders);
+ENGINE_COMPONENT(SpaceInvader::PathFollower);

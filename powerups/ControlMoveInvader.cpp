@@ -1,6 +1,7 @@
 #include "powerups/ControlMoveInvader.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -214,3 +215,5 @@ void ControlMoveInvader::PlaySfx(const std::string& name)
 }
 
 }  // namespace SpaceInvader
+
+ENGINE_COMPONENT(SpaceInvader::ControlMoveInvader);

@@ -1,5 +1,6 @@
 #include "powerups/ControlSpeedParticle.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -26,3 +27,6 @@ void ParticleRotation::FixedUpdate()
 }
 
 }  // namespace SpaceInvader
+
+ENGINE_COMPONENT(SpaceInvader::ControlSpeedParticle);
+ENGINE_COMPONENT(SpaceInvader::ParticleRotation);

@@ -1,6 +1,7 @@
 #include "powerups/MissileMoveInvader.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -90,3 +91,6 @@ void MissilleDetectHead::OnTriggerEnter(engine::Collider& other)
 }
 
 }  // namespace SpaceInvader
+
+ENGINE_COMPONENT(SpaceInvader::MissileMoveInvader);
+ENGINE_COMPONENT(SpaceInvader::MissilleDetectHead);

@@ -1,5 +1,6 @@
 #include "powerups/Powerup.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -41,3 +42,5 @@ void Powerup::Hide()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Powerup);

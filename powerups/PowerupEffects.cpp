@@ -1,6 +1,7 @@
 #include "powerups/PowerupEffects.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -198,3 +199,7 @@ void PowerupAttackMissile::Step(float dt)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PowerupAttackMissile);
+ENGINE_COMPONENT(orvex::PowerupEffects);
+ENGINE_COMPONENT(orvex::PowerupHUD);

@@ -1,5 +1,6 @@
 #include "powerups/PowerupIncompatibleModsPanel.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Selectable.h"
 
@@ -30,3 +31,5 @@ void PowerupIncompatibleModsPanel::Start()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PowerupIncompatibleModsPanel);

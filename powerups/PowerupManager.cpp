@@ -1,5 +1,6 @@
 #include "powerups/PowerupManager.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -676,3 +677,5 @@ void PowerupManager::Update()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PowerupManager);

@@ -1,5 +1,6 @@
 #include "powerups/PowerupModItem.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -89,3 +90,5 @@ void PowerupModItem::LateUpdate()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PowerupModItem);

@@ -1,5 +1,6 @@
 #include "powerups/PowerupPingPongColor.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -64,3 +65,7 @@ void PowerupActivateShield::OnTriggerEnter(engine::Collider&)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PowerupActivateShield);
+ENGINE_COMPONENT(orvex::PowerupPingPongColor);
+ENGINE_COMPONENT(orvex::PowerupPlatformCollision);

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
@@ -274,3 +275,5 @@ void PowerupSettingsPanel::EnableDisableAllModItems(bool enable)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PowerupSettingsPanel);

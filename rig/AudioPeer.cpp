@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -191,3 +192,5 @@ void AudioPeer::GetAmplitude()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::AudioPeer);

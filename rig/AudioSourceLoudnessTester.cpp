@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -26,3 +27,5 @@ void AudioSourceLoudnessTester::Update()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::AudioSourceLoudnessTester);

@@ -1,6 +1,7 @@
 #include "rig/ExtraSFXAudioController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "state/Game_InfoProvider.h"
 
@@ -78,3 +79,5 @@ std::array<engine::AudioClipPtr, ExtraSFXAudioController::CLIP_COUNT> ExtraSFXAu
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ExtraSFXAudioController);

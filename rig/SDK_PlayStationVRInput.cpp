@@ -1,5 +1,6 @@
 #include "rig/SDK_PlayStationVRInput.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Transform.h"
 #include "engine/vr/XR.h"
 
@@ -18,3 +19,5 @@ void SDK_PlayStationVRInput::SetRigTransformPosition(bool recenter)
 void SDK_PlayStationVRInput::Recenter() { engine::XR::Recenter(); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SDK_PlayStationVRInput);

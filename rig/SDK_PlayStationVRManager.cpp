@@ -1,5 +1,6 @@
 #include "rig/SDK_PlayStationVRManager.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -64,3 +65,5 @@ engine::Routine SDK_PlayStationVRManager::ShutdownRoutine()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SDK_PlayStationVRManager);

@@ -1,6 +1,7 @@
 #include "rig/UISFXVolumeSetter.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tweens.h"
@@ -65,3 +66,7 @@ engine::Routine Util_BGMAudioController::PlayLoopAfterIntro()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::UISFXVolumeSetter);
+ENGINE_COMPONENT(orvex::Util_AudioFadeIn);
+ENGINE_COMPONENT(orvex::Util_BGMAudioController);

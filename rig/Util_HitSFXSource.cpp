@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/web/WebRequest.h"
@@ -198,3 +199,5 @@ engine::Routine Util_HitSFXSource::GetAudioClip(std::string url, std::vector<Cli
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_HitSFXSource);

@@ -1,5 +1,6 @@
 #include "rig/VRInitController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/vr/XR.h"
@@ -17,3 +18,5 @@ void VRInitController::OnAppFocus()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::VRInitController);

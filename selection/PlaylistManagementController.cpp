@@ -3,6 +3,7 @@
 #include "charts/PacksProvider.h"
 #include "charts/SongsProvider.h"
 #include "charts/Game_Track_Kelvo.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -610,3 +611,5 @@ void PlaylistManagementController::TryParsinFromStringSingle(const std::string& 
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PlaylistManagementController);

@@ -1,5 +1,6 @@
 #include "selection/ProfilesManagementController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -764,3 +765,5 @@ void ProfilesManagementController::TryParsinFromStringSingle(const std::string& 
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ProfilesManagementController);

@@ -1,5 +1,6 @@
 #include "shell/FadeCamera.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
@@ -34,3 +35,5 @@ bool FadeCamera::OnRenderImage()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::FadeCamera);

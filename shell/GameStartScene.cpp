@@ -1,5 +1,6 @@
 #include "shell/GameStartScene.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/ui/RecycledList.h"
 #include "shell/PreloaderController.h"
 #include "state/Game_InfoProvider.h"
@@ -26,3 +27,5 @@ void GameStartScene::ShowNextScene()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::GameStartScene);

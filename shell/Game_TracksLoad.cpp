@@ -2,6 +2,7 @@
 
 #include "shell/PreloaderController.h"
 #include "state/Game_InfoProvider.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -22,3 +23,5 @@ void Game_TracksLoad::ShowLoadedScene()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_TracksLoad);

@@ -3,6 +3,7 @@
 #include "charts/DirectPlay.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -242,3 +243,6 @@ void Game_CreditsSceneController::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_CreditsSceneController);
+ENGINE_COMPONENT(orvex::Init_SceneManager);

@@ -1,5 +1,6 @@
 #include "shell/MenuRoomPanels.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -429,3 +430,5 @@ void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PanelCellRow);

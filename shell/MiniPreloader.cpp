@@ -1,6 +1,7 @@
 #include "shell/MiniPreloader.h"
 
 #include "charts/SceneFlowLinks.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -136,3 +137,5 @@ void MiniPreloader::FadeCameraIn()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::MiniPreloader);

@@ -1,5 +1,6 @@
 #include "shell/PVRSetupScene.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "rig/SDK_PlayStationVRManager.h"
@@ -64,3 +65,6 @@ engine::Routine PVRSetupFailScene::BackToSetup()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PVRSetupFailScene);
+ENGINE_COMPONENT(orvex::PVRSetupScene);

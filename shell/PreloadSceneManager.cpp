@@ -1,6 +1,7 @@
 #include "shell/PreloadSceneManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -172,3 +173,7 @@ void PreloadSceneManager::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PreloadSceneManager);
+ENGINE_COMPONENT(orvex::PreloadSceneManagerMini);
+ENGINE_COMPONENT(orvex::PreloadSceneManagerMiniStage);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -75,3 +76,5 @@ void PreloaderController::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PreloaderController);

@@ -1,6 +1,7 @@
 #include "shell/ProfilerLogHelper.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex::Utils {
 
@@ -19,3 +20,5 @@ void ProfilerLogHelper::OnDisable()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::ProfilerLogHelper);

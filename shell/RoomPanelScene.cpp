@@ -3,6 +3,7 @@
 #include "shell/MenuRoomLayout.h"
 
 #include "charts/Game_Track_Kelvo.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -303,3 +304,5 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PlayerSettingsKeys);

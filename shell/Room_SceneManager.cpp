@@ -6,6 +6,7 @@
 #include "charts/SessionPlayState.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -606,3 +607,5 @@ void Room_SceneManager::AutoPlayAfterInit()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Room_SceneManager);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
@@ -203,3 +204,5 @@ void BuildSpiralStage()
 void RegisterSpiralStageScene() { engine::SceneManager::RegisterScene(SPIRAL_STAGE_SCENE, BuildSpiralStage); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SpiralHeadsetFollower);

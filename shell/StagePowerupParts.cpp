@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -293,3 +294,8 @@ void MakeStagePowerupParts(engine::GameObject* platform, engine::GameObject* hea
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::DroneParts);
+ENGINE_COMPONENT(orvex::MissileParts);
+ENGINE_COMPONENT(orvex::PowerupParts);
+ENGINE_COMPONENT(orvex::SparkParts);

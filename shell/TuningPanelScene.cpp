@@ -1,5 +1,6 @@
 #include "shell/TuningPanelScene.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
@@ -214,3 +215,5 @@ void PlaceTuningPanels()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::TuningPanelLayout);

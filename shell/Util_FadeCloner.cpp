@@ -1,5 +1,6 @@
 #include "shell/Util_FadeCloner.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -76,3 +77,5 @@ void Util_FadeCloner::Update()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_FadeCloner);

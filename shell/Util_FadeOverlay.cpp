@@ -1,6 +1,7 @@
 #include "shell/Util_FadeOverlay.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
@@ -132,3 +133,5 @@ engine::Routine Util_FadeOverlay::CompleteAfter(float seconds)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_FadeOverlay);

@@ -1,5 +1,6 @@
 #include "shell/Util_FramesLoadChecker.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 
 namespace orvex {
@@ -30,3 +31,5 @@ void Util_FramesLoadChecker::CheckFramesLoad()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_FramesLoadChecker);

@@ -5,6 +5,7 @@
 #include "chartdata/Chart.h"
 #include "charts/OrvexsFinder.h"
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -513,3 +514,7 @@ void Util_ModFinder::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ModProxy);
+ENGINE_COMPONENT(orvex::Util_ModFinder);
+ENGINE_COMPONENT(orvex::Util_uModInitializer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
@@ -215,3 +216,7 @@ engine::Routine Util_ModsAdmin::LoadMod(ModItemHelper record)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_ModItemInfo);
+ENGINE_COMPONENT(orvex::Util_ModsAdmin);
+ENGINE_COMPONENT(orvex::Util_NoodlesMenu);

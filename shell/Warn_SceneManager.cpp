@@ -4,6 +4,7 @@
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
 #include "engine/audio/Permission.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -209,3 +210,5 @@ engine::Routine Warn_SceneManager::DirectSongStart(int songIndex, TrackDifficult
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Warn_SceneManager);

@@ -1,5 +1,6 @@
 #include "stages/ContrastCorridor.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "state/Game_InfoProvider.h"
 
@@ -23,3 +24,5 @@ void ContrastCorridor::ToggleCorridor()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ContrastCorridor);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -90,3 +91,5 @@ void CustomStageBundleLoader::LoadBundle(const std::string& path)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::CustomStageBundleLoader);

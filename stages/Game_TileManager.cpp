@@ -1,5 +1,6 @@
 #include "stages/Game_TileManager.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -45,3 +46,6 @@ void Game_StageTile::Awake()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_StageTile);
+ENGINE_COMPONENT(orvex::Game_TileManager);

@@ -1,5 +1,6 @@
 #include "stages/ReactionsController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/MainThreadQueue.h"
@@ -17,3 +18,5 @@ void ReactionsController::Replay(engine::GameObject* animation)
 }
 
 }  // namespace orvex::Util::Effects
+
+ENGINE_COMPONENT(orvex::Util::Effects::ReactionsController);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -51,3 +52,5 @@ void StageTileLightInteractions::DoLightColor(const engine::Color& colour, float
 }
 
 }  // namespace orvex::Util::Effects
+
+ENGINE_COMPONENT(orvex::Util::Effects::StageTileLightInteractions);

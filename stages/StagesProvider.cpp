@@ -1,6 +1,7 @@
 #include "stages/StagesProvider.h"
 
 #include "charts/OrvexsFinder.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "state/Game_InfoProvider.h"
@@ -198,3 +199,5 @@ int StagesProvider::GetExperienceStageBySongTag(const std::string& experienceTag
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::StagesProvider);

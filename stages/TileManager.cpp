@@ -2,6 +2,7 @@
 
 #include "charts/OrvexsFinder.h"
 #include "state/Game_InfoProvider.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex::Util::Effects {
 
@@ -13,3 +14,5 @@ float TileManager::SlideSpeed() const
 }
 
 }  // namespace orvex::Util::Effects
+
+ENGINE_COMPONENT(orvex::Util::Effects::TileManager);

@@ -1,5 +1,6 @@
 #include "stages/Util_ConsumeSwitchHelper.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/render/ParticleSystem.h"
 #include "notes/PlayDriverView.h"
 
@@ -41,3 +42,5 @@ void Util_ConsumeSwitchHelper::InitConsumer()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_ConsumeSwitchHelper);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -99,3 +100,5 @@ void Util_StageInteractions::SetNewRenderObjects(std::vector<engine::Renderer*> 
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_StageInteractions);

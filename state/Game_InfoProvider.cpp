@@ -2,6 +2,7 @@
 #include "state/LeaderboardPanelHooks.h"
 #include "state/RoomEvents.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
@@ -308,3 +309,5 @@ void Game_InfoProvider::ResetPrefs()
 std::string Game_InfoProvider::sha256_hash(const std::string& value) { return engine::crypto::sha256Hex(value); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_InfoProvider);

@@ -3,6 +3,7 @@
 
 #include "state/Game_InfoProvider.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/util/Files.h"
 #include "engine/util/Strings.h"
@@ -452,3 +453,5 @@ void Game_InfoProvider::SaveDecalToDisk()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SessionPlayerBadge);

@@ -1,5 +1,6 @@
 #include "state/SessionPlayerState.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 
 namespace orvex {
@@ -17,3 +18,5 @@ SessionPlayerState* SessionPlayerState::Local()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SessionPlayerState);

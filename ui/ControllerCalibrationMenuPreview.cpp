@@ -1,5 +1,6 @@
 #include "ui/ControllerCalibrationMenuPreview.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
@@ -126,3 +127,5 @@ void ControllerCalibrationMenuPreview::Tint()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ControllerCalibrationMenuPreview);

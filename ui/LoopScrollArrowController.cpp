@@ -1,5 +1,6 @@
 #include "ui/LoopScrollArrowController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
@@ -141,3 +142,5 @@ void LoopScrollArrowController::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::LoopScrollArrowController);

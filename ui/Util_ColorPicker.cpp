@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -221,3 +222,5 @@ void Util_ColorPicker::ShowValues()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_ColorPicker);

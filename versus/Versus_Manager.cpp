@@ -5,6 +5,7 @@
 #include "versus/types/BSONSerializer.h"
 #include "versus/types/BaseLevel.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -292,3 +293,5 @@ void Versus_Manager::SetFinishLevelState(const GameStatsPacket& stats)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Versus_Manager);

@@ -2,6 +2,7 @@
 
 #include "versus/Versus_Manager.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
 
@@ -65,3 +66,5 @@ void Versus_RoomListPanel::UpdateRooms(const std::vector<Versus::Types::RoomMode
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Versus_RoomListPanel);

@@ -3,6 +3,7 @@
 #include "charts/chartloader/ChartReader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -111,3 +112,7 @@ void ChartDemoScene::Start()
 }
 
 }  // namespace orvex::ChartLoader
+
+ENGINE_COMPONENT(orvex::ChartLoader::ChartDemoCameraMover);
+ENGINE_COMPONENT(orvex::ChartLoader::ChartDemoDebugOverlay);
+ENGINE_COMPONENT(orvex::ChartLoader::ChartDemoScene);

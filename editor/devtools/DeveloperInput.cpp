@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -284,3 +285,12 @@ void ControllRotation::FixedUpdate()
 }  // namespace Tests
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::GamePad);
+ENGINE_COMPONENT(orvex::MoveDeveloper::ControlMoveDeveloper);
+ENGINE_COMPONENT(orvex::Tests::ControllCollision);
+ENGINE_COMPONENT(orvex::Tests::ControllRotation);
+ENGINE_COMPONENT(orvex::TimeController);
+ENGINE_COMPONENT(orvex::ToggleControllerVisuals);
+ENGINE_COMPONENT(orvex::ViewPanOffset);
+ENGINE_COMPONENT(orvex::XplorerGuitarInput);

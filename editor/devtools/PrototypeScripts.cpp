@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -312,3 +313,12 @@ void meanPos::Update()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::GameManager);
+ENGINE_COMPONENT(orvex::MissileMove);
+ENGINE_COMPONENT(orvex::MissillesInsta);
+ENGINE_COMPONENT(orvex::MoveBlock);
+ENGINE_COMPONENT(orvex::MoveSphere);
+ENGINE_COMPONENT(orvex::PrototypeArrow);
+ENGINE_COMPONENT(orvex::TileManager);
+ENGINE_COMPONENT(orvex::meanPos);

@@ -1,5 +1,6 @@
 #include "editor/devtools/WaveLineDemo.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
@@ -59,3 +60,8 @@ void guiE3::OnGUI()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::LineWave);
+ENGINE_COMPONENT(orvex::LineWaveCollider);
+ENGINE_COMPONENT(orvex::guiE3);
+ENGINE_COMPONENT(orvex::guiMenu);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/util/Sqlite.h"
 #include "state/Game_InfoProvider.h"
 
@@ -40,3 +41,5 @@ void sqldemo::Run()
 }
 
 }  // namespace orvex::sql
+
+ENGINE_COMPONENT(orvex::sql::sqldemo);

@@ -1,6 +1,7 @@
 #include "editor/kit/BeforeQuit.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 
 namespace orvex {
@@ -43,3 +44,5 @@ void BeforeQuit::DoQuitAction()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::BeforeQuit);

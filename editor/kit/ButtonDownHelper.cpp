@@ -1,6 +1,7 @@
 #include "editor/kit/ButtonDownHelper.h"
 
 #include "editor/kit/PointerPressRelay.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -24,3 +25,6 @@ void ButtonDownHelper::Update()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ButtonDownHelper);
+ENGINE_COMPONENT(orvex::PointerPressRelay);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/kit/PointerPressRelay.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -123,3 +124,5 @@ void Picker::OnPointerUp(engine::PointerEventData&, ButtonID)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Picker);

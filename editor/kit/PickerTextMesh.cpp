@@ -1,5 +1,6 @@
 #include "editor/kit/PickerTextMesh.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 
 namespace orvex {
@@ -34,3 +35,7 @@ void Demo::PrintPickersValue() const
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Demo);
+ENGINE_COMPONENT(orvex::DemoTextMesh);
+ENGINE_COMPONENT(orvex::PickerTextMesh);

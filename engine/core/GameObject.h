@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Census.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -53,20 +55,17 @@ public:
 
     // Adds a component. On an active object its Awake and OnEnable run inside
     // this call (inside a scene builder or Instantiate, at the end of it).
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args)
+    // The census notes where it was added.
+    template <class T>
+    T* AddComponent(std::source_location where = std::source_location::current())
     {
-        static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs a Component");
-        static_assert(!std::is_same_v<T, Transform>, "every game object already has its Transform");
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T* component = owned.get();
-        detail::ComponentCloner cloner = nullptr;
-        if constexpr (std::is_copy_constructible_v<T>)
-            cloner = [](const Component& c) -> std::unique_ptr<Component> {
-                return std::make_unique<T>(static_cast<const T&>(c));
-            };
-        Attach(std::move(owned), cloner);
-        return component;
+        return Add<T>(where);
+    }
+    // With arguments for T's constructor.
+    template <class T, class First, class... Args>
+    T* AddComponent(First&& first, Args&&... args)
+    {
+        return Add<T>(std::source_location::current(), std::forward<First>(first), std::forward<Args>(args)...);
     }
 
     template <class T>
@@ -130,6 +129,22 @@ public:
     explicit GameObject(Key, std::string name);
 
 private:
+    template <class T, class... Args>
+    T* Add(const std::source_location& where, Args&&... args)
+    {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs a Component");
+        static_assert(!std::is_same_v<T, Transform>, "every game object already has its Transform");
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* component = owned.get();
+        detail::ComponentCloner cloner = nullptr;
+        if constexpr (std::is_copy_constructible_v<T>)
+            cloner = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        if (Census::recording()) Census::Added(typeid(T), where);
+        Attach(std::move(owned), cloner);
+        return component;
+    }
     void Attach(std::unique_ptr<Component> component, detail::ComponentCloner cloner);
     // Depth first, this object first; `visit` returns false to stop.
     template <class F>

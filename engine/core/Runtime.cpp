@@ -113,6 +113,7 @@ void Runtime::Step(double unscaledSeconds)
         world.ProcessDestroys();
     }
     world.FlushGraveyard();
+    Census::FrameEnded();
     s.inFrame = false;
 }
 
@@ -163,6 +164,8 @@ bool Runtime::awaitsBackgroundWork() { return state().awaitBackground; }
 
 void Runtime::Shutdown()
 {
+    // The hooks still set at the end count as set.
+    Census::ProbeHooks(Census::ActiveSceneName());
     auto& world = detail::World::get();
     detail::FrameServices::Shutdown();
     world.Reset();

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Log.h"
 #include "engine/core/detail/World.h"
 
@@ -57,17 +58,21 @@ void SceneManager::SwitchTo(const std::string& name)
     int index = IndexOf(name);
     if (index < 0) return;
     auto& world = detail::World::get();
+    // What the scene that is left set, before its objects go.
+    Census::ProbeHooks(Census::ActiveSceneName());
     detail::SceneData* scene = world.ReplaceActiveScene(name, index);
     SceneManager::Builder builder = state().scenes[static_cast<std::size_t>(index)].builder;
     world.SetBuildTarget(scene);
     world.BeginBatch();
     detail::World::Call(nullptr, ("building scene " + name).c_str(), [&] {
+        detail::CensusScope census(name);
         if (builder) builder();
     });
     world.SetBuildTarget(nullptr);
     world.EndBatch();
     Scene loaded = SceneManager::GetActiveScene();
     detail::World::Call(nullptr, "sceneLoaded", [&] { state().sceneLoaded.Raise(loaded, LoadSceneMode::Single); });
+    Census::ProbeHooks(name);
 }
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder)

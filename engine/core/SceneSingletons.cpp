@@ -18,6 +18,7 @@ struct Slot {
 struct Finder {
     const void* address;
     std::type_index type;
+    const std::type_info* implementation;
     std::function<void*()> read;
 };
 
@@ -52,13 +53,14 @@ void SceneSingletons::Add(const void* slot, bool clearedByClearAll, std::functio
     r.slots.push_back({slot, clearedByClearAll, std::move(clear)});
 }
 
-void SceneSingletons::AddInterface(const void* slot, const std::type_info& type, std::function<void*()> read)
+void SceneSingletons::AddInterface(const void* slot, const std::type_info& type, const std::type_info& implementation,
+                                   std::function<void*()> read)
 {
     Registry& r = registry();
     const std::type_index index(type);
     const bool known = std::any_of(r.finders.begin(), r.finders.end(),
                                    [&](const Finder& f) { return f.address == slot && f.type == index; });
-    if (!known) r.finders.push_back({slot, index, std::move(read)});
+    if (!known) r.finders.push_back({slot, index, &implementation, std::move(read)});
 }
 
 void SceneSingletons::Visit(const std::type_info& type, const std::function<void(void*)>& fn)
@@ -68,6 +70,14 @@ void SceneSingletons::Visit(const std::type_info& type, const std::function<void
         if (finder.type != index) continue;
         if (void* instance = finder.read()) fn(instance);
     }
+}
+
+std::vector<const std::type_info*> SceneSingletons::AnsweringTypes(std::type_index seam)
+{
+    std::vector<const std::type_info*> out;
+    for (const Finder& finder : registry().finders)
+        if (finder.type == seam && finder.read()) out.push_back(finder.implementation);
+    return out;
 }
 
 void SceneSingletons::ClearAll()

@@ -66,17 +66,22 @@ public:
     // Whether `slot` has been registered (tests).
     static bool IsRegistered(const void* slot);
 
+    // The classes of the live instances that answer `seam` now, in the order
+    // of registration (the census names a seam's setter by them).
+    static std::vector<const std::type_info*> AnsweringTypes(std::type_index seam);
+
 private:
     template <class T, class I>
     static void AddFinder(T** slot)
     {
         // The cast to I happens here, where T is complete, so the stored
         // pointer is already the I part of the instance.
-        AddInterface(slot, typeid(I), [slot]() -> void* { return *slot ? static_cast<I*>(*slot) : nullptr; });
+        AddInterface(slot, typeid(I), typeid(T), [slot]() -> void* { return *slot ? static_cast<I*>(*slot) : nullptr; });
     }
 
     static void Add(const void* slot, bool clearedByClearAll, std::function<void()> clear);
-    static void AddInterface(const void* slot, const std::type_info& type, std::function<void*()> read);
+    static void AddInterface(const void* slot, const std::type_info& type, const std::type_info& implementation,
+                             std::function<void*()> read);
     static void Visit(const std::type_info& type, const std::function<void(void*)>& fn);
 };
 

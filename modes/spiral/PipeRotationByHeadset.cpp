@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Time.h"
@@ -143,3 +144,5 @@ void PipeRotationByHeadset::ForcePipeRotation(float angle)
 float PipeRotationByHeadset::ClampAngle(float angle) { return std::fmod(angle, 360.0f); }
 
 }  // namespace orvex::Spiral
+
+ENGINE_COMPONENT(orvex::Spiral::PipeRotationByHeadset);

@@ -1,5 +1,6 @@
 #include "modes/spiral/SpiralArrow.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "modes/spiral/SpiralDriver.h"
@@ -72,3 +73,5 @@ engine::Routine SpiralArrow::Countdown()
 }
 
 }  // namespace orvex::Spiral
+
+ENGINE_COMPONENT(orvex::Spiral::SpiralArrow);

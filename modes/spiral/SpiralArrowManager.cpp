@@ -1,5 +1,6 @@
 #include "modes/spiral/SpiralArrowManager.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "modes/spiral/SpiralArrow.h"
@@ -68,3 +69,5 @@ engine::Routine SpiralArrowManager::Emit()
 }
 
 }  // namespace orvex::Spiral
+
+ENGINE_COMPONENT(orvex::Spiral::SpiralArrowManager);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Graphic.h"
 
@@ -22,3 +23,5 @@ void SpiralCentralityIndicator::SetPlayerOffset(float playerOffset)
 }
 
 }  // namespace orvex::Spiral
+
+ENGINE_COMPONENT(orvex::Spiral::SpiralCentralityIndicator);

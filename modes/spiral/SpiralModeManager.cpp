@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Log.h"
@@ -150,3 +151,5 @@ SpiralDriver* SpiralModeManager::ControlManager() const
 }
 
 }  // namespace orvex::Spiral
+
+ENGINE_COMPONENT(orvex::Spiral::SpiralModeManager);

@@ -1,5 +1,6 @@
 #include "modes/spiral/SpiralObstacle.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -116,3 +117,5 @@ engine::Routine SpiralObstacle::Despawn()
 }
 
 }  // namespace orvex::Spiral
+
+ENGINE_COMPONENT(orvex::Spiral::SpiralObstacle);

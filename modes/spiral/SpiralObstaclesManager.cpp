@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Log.h"
@@ -211,3 +212,5 @@ engine::Routine SpiralObstaclesManager::GenerateStartingPen(Type type)
 }
 
 }  // namespace orvex::Spiral
+
+ENGINE_COMPONENT(orvex::Spiral::SpiralObstaclesManager);

@@ -1,5 +1,6 @@
 #include "modes/spiral/SpiralTutorialPanel.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/render/Animator.h"
@@ -138,3 +139,6 @@ void SpiralTutorialPanel::ConfirmAction()
 }
 
 }  // namespace orvex::Spiral
+
+ENGINE_COMPONENT(orvex::Spiral::SpiralIntensityLock);
+ENGINE_COMPONENT(orvex::Spiral::SpiralTutorialPanel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 
 namespace orvex::Utils {
@@ -83,3 +84,5 @@ engine::Routine TempoBasedScalePulser::Pulse(float wait)
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::TempoBasedScalePulser);

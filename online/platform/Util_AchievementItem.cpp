@@ -1,5 +1,6 @@
 #include "online/platform/Util_AchievementItem.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -64,3 +65,6 @@ void Util_AchievementLayoutItem::Start()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_AchievementItem);
+ENGINE_COMPONENT(orvex::Util_AchievementLayoutItem);

@@ -1,6 +1,7 @@
 #include "online/platform/Util_PlatformManager.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -480,3 +481,8 @@ std::string Util_PlatformManager::TrimNonAscii(const std::string& text)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_OculusHelper);
+ENGINE_COMPONENT(orvex::Util_PlatformManager);
+ENGINE_COMPONENT(orvex::Util_SpringboardHelper);
+ENGINE_COMPONENT(orvex::Util_ViveportHelper);

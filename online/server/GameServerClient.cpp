@@ -1,5 +1,6 @@
 #include "online/server/GameServerClient.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/StorePlatform.h"
@@ -676,3 +677,5 @@ engine::Routine GameServerClient::BoardDownloadRoutine(BoardSlot slot, float wai
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::GameServerClient);

@@ -1,6 +1,7 @@
 #include "online/server/Util_LeaderboardManager.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/RoomService.h"
@@ -474,3 +475,6 @@ void Util_LeaderboardInterface::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_LeaderboardInterface);
+ENGINE_COMPONENT(orvex::Util_LeaderboardItem);

@@ -2,6 +2,7 @@
 
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -161,3 +162,6 @@ void ChallengeItem::OnPlayClick()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ChallengeItem);
+ENGINE_COMPONENT(orvex::ChallengeItemDetail);

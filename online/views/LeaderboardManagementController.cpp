@@ -1,5 +1,6 @@
 #include "online/views/LeaderboardManagementController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/services/RoomService.h"
@@ -627,3 +628,5 @@ void LMC::OnLeaderboardsAuthComplete()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::LeaderboardManagementController);

@@ -1,5 +1,6 @@
 #include "online/views/Room_TVScreen.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "online/views/Util_RankItem.h"
 #include "state/PlatformStatus.h"
@@ -48,3 +49,5 @@ void Room_TVScreen::RankingIsEmpty()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Room_TVScreen);

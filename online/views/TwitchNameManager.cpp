@@ -1,5 +1,6 @@
 #include "online/views/TwitchNameManager.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "state/Game_InfoProvider.h"
@@ -41,3 +42,5 @@ engine::Routine TwitchNameManager::HideAfterWait()
 }
 
 }  // namespace orvex::Util::View
+
+ENGINE_COMPONENT(orvex::Util::View::TwitchNameManager);

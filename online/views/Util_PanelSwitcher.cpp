@@ -1,5 +1,6 @@
 #include "online/views/Util_PanelSwitcher.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -363,3 +364,5 @@ void Util_PanelSwitcher::DrawScores(engine::Transform* contentPanel, const std::
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_PanelSwitcher);

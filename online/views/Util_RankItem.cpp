@@ -1,5 +1,6 @@
 #include "online/views/Util_RankItem.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
@@ -238,3 +239,5 @@ void Util_RankItem::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_RankItem);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -139,3 +140,8 @@ void CabinetBatonBeatIndicator::Update()
 }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetBaton);
+ENGINE_COMPONENT(orvex::Cabinet::CabinetBatonBar);
+ENGINE_COMPONENT(orvex::Cabinet::CabinetBatonBeatIndicator);
+ENGINE_COMPONENT(orvex::Cabinet::CabinetBatonTip);

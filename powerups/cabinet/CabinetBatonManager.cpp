@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "powerups/cabinet/CabinetSound.h"
@@ -49,3 +50,6 @@ void CabinetBatonManager::Update()
 }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetBatonManager);
+ENGINE_COMPONENT(orvex::Cabinet::CabinetBatonPool);

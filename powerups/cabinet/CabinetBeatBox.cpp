@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 
 namespace orvex::Cabinet {
@@ -28,3 +29,5 @@ int CabinetBeatBox::AccuracyAt(float p)
 int CabinetBeatBox::BeatAccuracy() { return AccuracyAt(BeatProgress()); }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetBeatBox);

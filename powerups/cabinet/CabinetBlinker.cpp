@@ -1,5 +1,6 @@
 #include "powerups/cabinet/CabinetBlinker.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 
 namespace orvex::Cabinet {
@@ -22,3 +23,5 @@ void CabinetBlinker::CycleElapsed()
 }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetBlinker);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -123,3 +124,7 @@ CabinetBonus* CabinetBonusManager::GetBonusByColliderID(int id) const
 }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetBonus);
+ENGINE_COMPONENT(orvex::Cabinet::CabinetBonusManager);
+ENGINE_COMPONENT(orvex::Cabinet::CabinetBonusPool);

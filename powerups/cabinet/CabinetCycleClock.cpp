@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 
 namespace orvex::Cabinet {
@@ -63,3 +64,5 @@ engine::Routine CabinetCycleClock::Cycle(float delay)
 void CabinetCycleClock::OnDisable() { StopCoroutine(cycleRoutine); }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetCycleClock);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -118,3 +119,6 @@ CabinetEnemy* CabinetEnemyManager::GetEnemyByColliderID(int id) const
 }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetEnemyManager);
+ENGINE_COMPONENT(orvex::Cabinet::CabinetEnemyPool);

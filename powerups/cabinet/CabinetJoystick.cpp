@@ -1,5 +1,6 @@
 #include "powerups/cabinet/CabinetJoystick.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -44,3 +45,5 @@ void CabinetJoystick::Update()
 }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetJoystick);

@@ -1,5 +1,6 @@
 #include "powerups/cabinet/CabinetPlayButton.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 #include "powerups/cabinet/CabinetManager.h"
 #include "powerups/cabinet/CabinetReach.h"
@@ -17,3 +18,5 @@ void CabinetPlayButton::Update()
 }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetPlayButton);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -130,3 +131,5 @@ void CabinetPlayer::OnDisable() { RemoveHandlers(); }
 void CabinetPlayer::OnDestroy() { RemoveHandlers(); }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetPlayer);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "powerups/cabinet/CabinetBeatBox.h"
@@ -50,3 +51,5 @@ void CabinetScoreUI::GameOver()
 }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetScoreUI);

@@ -1,5 +1,6 @@
 #include "powerups/cabinet/CabinetScreenEffects.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -104,3 +105,7 @@ void CabinetHowToPlay::OnDisable()
 }
 
 }  // namespace orvex::Cabinet
+
+ENGINE_COMPONENT(orvex::Cabinet::CabinetAutoRotator);
+ENGINE_COMPONENT(orvex::Cabinet::CabinetDissolver);
+ENGINE_COMPONENT(orvex::Cabinet::CabinetHowToPlay);

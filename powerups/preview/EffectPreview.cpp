@@ -1,6 +1,7 @@
 #include "powerups/preview/EffectPreview.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -277,3 +278,8 @@ void ControlMultiplayerParticle::PlayParticles(const std::vector<ParticleSystem*
 }
 
 }  // namespace orvex::Multyplayer::Effect
+
+ENGINE_COMPONENT(orvex::Multyplayer::Effect::ActivateShield);
+ENGINE_COMPONENT(orvex::Multyplayer::Effect::AttackMissile);
+ENGINE_COMPONENT(orvex::Multyplayer::Effect::ControlMultiplayerParticle);
+ENGINE_COMPONENT(orvex::Multyplayer::Effect::PingPongColor);

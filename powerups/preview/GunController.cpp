@@ -1,6 +1,7 @@
 #include "powerups/preview/GunController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -85,3 +86,5 @@ void GunController::FixedUpdate()
 }
 
 }  // namespace orvex::Vostrel::Preview::Zorbits
+
+ENGINE_COMPONENT(orvex::Vostrel::Preview::Zorbits::GunController);

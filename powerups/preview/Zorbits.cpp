@@ -1,6 +1,7 @@
 #include "powerups/preview/Zorbits.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -258,3 +259,7 @@ void ZorbitsMissile::DestroyMissile()
 }
 
 }  // namespace orvex::Vostrel::Preview::Zorbits
+
+ENGINE_COMPONENT(orvex::Vostrel::Preview::Zorbits::Zorbits);
+ENGINE_COMPONENT(orvex::Vostrel::Preview::Zorbits::ZorbitsBoss);
+ENGINE_COMPONENT(orvex::Vostrel::Preview::Zorbits::ZorbitsMissile);

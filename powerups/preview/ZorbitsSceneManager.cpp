@@ -1,5 +1,6 @@
 #include "powerups/preview/ZorbitsSceneManager.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -159,3 +160,5 @@ bool SceneManager::IsPlaying() { return s_instace && s_instace->isPlaying; }
 void SceneManager::PrintToLog(const std::string& msg) { engine::Log::Info(msg); }
 
 }  // namespace orvex::Vostrel::Preview::Zorbits
+
+ENGINE_COMPONENT(orvex::Vostrel::Preview::Zorbits::SceneManager);

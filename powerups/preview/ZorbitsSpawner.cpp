@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -180,3 +181,5 @@ void ZorbitsSpawner::PlayDestroyZorbitsClip(const std::shared_ptr<engine::AudioC
 }
 
 }  // namespace orvex::Vostrel::Preview::Zorbits
+
+ENGINE_COMPONENT(orvex::Vostrel::Preview::Zorbits::ZorbitsSpawner);

@@ -1,5 +1,6 @@
 #include "powerups/tuning/DebugPanel.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -228,3 +229,5 @@ void DebugPanel::OnDestroy()
 }
 
 }  // namespace orvex::DebugPanel
+
+ENGINE_COMPONENT(orvex::DebugPanel::DebugPanel);

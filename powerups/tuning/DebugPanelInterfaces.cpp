@@ -1,5 +1,6 @@
 #include "powerups/tuning/DebugPanelInterfaces.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "state/SpiralConfig.h"
 
@@ -15,3 +16,7 @@ void DebugPanelSettingsBusybodyInterface::Awake()
 }
 
 }  // namespace orvex::DebugPanel
+
+ENGINE_COMPONENT(orvex::DebugPanel::DebugPanelSettingsBusybodyInterface);
+ENGINE_COMPONENT(orvex::DebugPanel::DebugPanelSettingsEXAMPLEInterface);
+ENGINE_COMPONENT(orvex::DebugPanel::DebugPanelSettingsPowerupsInterface);

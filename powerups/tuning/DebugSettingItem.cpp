@@ -1,5 +1,6 @@
 #include "powerups/tuning/DebugSettingItem.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "powerups/tuning/DebugSettingValue.h"
@@ -70,3 +71,6 @@ void DebugSettingHeader::Init(const std::string& label)
 }
 
 }  // namespace orvex::DebugPanel
+
+ENGINE_COMPONENT(orvex::DebugPanel::DebugSettingHeader);
+ENGINE_COMPONENT(orvex::DebugPanel::DebugSettingItem);

@@ -1,4 +1,5 @@
 #include "rig/bhaptics/BhapticsNoteHit.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex::Bhaptics {
 
@@ -25,3 +26,5 @@ void BhapticsNoteHit::Stop()
 }
 
 }  // namespace orvex::Bhaptics
+
+ENGINE_COMPONENT(orvex::Bhaptics::BhapticsNoteHit);

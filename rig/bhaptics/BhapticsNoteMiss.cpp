@@ -1,6 +1,7 @@
 #include "rig/bhaptics/BhapticsNoteMiss.h"
 
 #include <algorithm>
+#include "engine/core/CensusEntry.h"
 
 namespace orvex::Bhaptics {
 
@@ -13,3 +14,5 @@ void BhapticsNoteMiss::Play(float nx, float ny)
 }
 
 }  // namespace orvex::Bhaptics
+
+ENGINE_COMPONENT(orvex::Bhaptics::BhapticsNoteMiss);

@@ -1,4 +1,5 @@
 #include "rig/bhaptics/BhapticsRadialClip.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex::Bhaptics {
 
@@ -17,3 +18,5 @@ void BhapticsRadialClip::Play(float angleX, float offsetY, const std::string& id
 }
 
 }  // namespace orvex::Bhaptics
+
+ENGINE_COMPONENT(orvex::Bhaptics::BhapticsRadialClip);

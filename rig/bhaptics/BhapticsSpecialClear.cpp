@@ -1,4 +1,5 @@
 #include "rig/bhaptics/BhapticsSpecialClear.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex::Bhaptics {
 
@@ -10,3 +11,5 @@ void BhapticsSpecialClear::Play()
 }
 
 }  // namespace orvex::Bhaptics
+
+ENGINE_COMPONENT(orvex::Bhaptics::BhapticsSpecialClear);

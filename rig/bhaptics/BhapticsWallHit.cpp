@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rig/bhaptics/BhapticsRadialClip.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex::Bhaptics {
 
@@ -28,3 +29,5 @@ void BhapticsWallHit::Stop()
 }
 
 }  // namespace orvex::Bhaptics
+
+ENGINE_COMPONENT(orvex::Bhaptics::BhapticsWallHit);

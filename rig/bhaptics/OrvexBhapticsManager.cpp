@@ -1,5 +1,6 @@
 #include "rig/bhaptics/OrvexBhapticsManager.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 #include "rig/bhaptics/BhapticsNoteHit.h"
 #include "rig/bhaptics/BhapticsNoteMiss.h"
@@ -52,3 +53,5 @@ void OrvexBhapticsManager::TriggerGameOver()
 }
 
 }  // namespace orvex::Bhaptics
+
+ENGINE_COMPONENT(orvex::Bhaptics::OrvexBhapticsManager);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSingletons.h"
@@ -134,3 +135,5 @@ void FloorCalibrationController::DoRightButtonTwoPressed(engine::VRControllerEve
 }
 
 }  // namespace Util::Controller
+
+ENGINE_COMPONENT(Util::Controller::FloorCalibrationController);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "rig/calibration/FloorCalibrationController.h"
@@ -83,3 +84,5 @@ void PSVRCalibraionSettingPanel::ShowCalibrationSuccessPanel()
 void PSVRCalibraionSettingPanel::OnFloorCalibrationComplete(float /*AproxFloorDistance*/) { ShowCalibrationSuccessPanel(); }
 
 }  // namespace orvex::PSVR
+
+ENGINE_COMPONENT(orvex::PSVR::PSVRCalibraionSettingPanel);

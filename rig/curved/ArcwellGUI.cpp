@@ -1,5 +1,6 @@
 #include "rig/curved/ArcwellGUI.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -107,3 +108,5 @@ void ArcwellGUI::OnEnable() { RebuildGraphics(); }
 void ArcwellGUI::OnDisable() { RebuildGraphics(); }
 
 }  // namespace orvex::ArcwellGUI
+
+ENGINE_COMPONENT(orvex::ArcwellGUI::ArcwellGUI);

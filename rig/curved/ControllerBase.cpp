@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -85,3 +86,7 @@ bool TriggerController::ButtonDown() { return engine::XR::controller(hand).IsDow
 bool TriggerController::ButtonUp() { return engine::XR::controller(hand).IsUp(engine::ControllerButton::Trigger); }
 
 }  // namespace orvex::ArcwellGUI
+
+ENGINE_COMPONENT(orvex::ArcwellGUI::OVRController);
+ENGINE_COMPONENT(orvex::ArcwellGUI::TriggerController);
+ENGINE_COMPONENT(orvex::ArcwellGUI::ViveController);

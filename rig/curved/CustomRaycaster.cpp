@@ -1,5 +1,6 @@
 #include "rig/curved/CustomRaycaster.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/MeshCollider.h"
@@ -157,3 +158,6 @@ void CustomRaycaster::Raycast(engine::PointerEventData& eventData, std::vector<e
 }
 
 }  // namespace orvex::ArcwellGUI
+
+ENGINE_COMPONENT(orvex::ArcwellGUI::CustomRaycaster);
+ENGINE_COMPONENT(orvex::ArcwellGUI::IgnoreRaycast);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -84,3 +85,5 @@ void IFTick::PlaceTick()
 }
 
 }  // namespace orvex::ArcwellGUI
+
+ENGINE_COMPONENT(orvex::ArcwellGUI::IFTick);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -352,3 +353,5 @@ void InputModule::GazePass()
 }
 
 }  // namespace orvex::ArcwellGUI
+
+ENGINE_COMPONENT(orvex::ArcwellGUI::InputModule);

@@ -1,5 +1,6 @@
 #include "rig/curved/MeshEffect.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -97,3 +98,6 @@ void IFTickMesh::ModifyMesh(engine::VertexHelper& vh)
 }
 
 }  // namespace orvex::ArcwellGUI
+
+ENGINE_COMPONENT(orvex::ArcwellGUI::IFTickMesh);
+ENGINE_COMPONENT(orvex::ArcwellGUI::MeshEffect);

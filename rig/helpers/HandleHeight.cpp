@@ -1,5 +1,6 @@
 #include "rig/helpers/HandleHeight.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
@@ -17,3 +18,5 @@ void HandleHeight::Update()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::HandleHeight);

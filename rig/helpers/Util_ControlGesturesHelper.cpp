@@ -1,5 +1,6 @@
 #include "rig/helpers/Util_ControlGesturesHelper.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/vr/VRControllerEvents.h"
 
 namespace orvex {
@@ -21,3 +22,5 @@ bool Util_ControlGesturesHelper::IsOnPointerPosition() const
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_ControlGesturesHelper);

@@ -1,5 +1,6 @@
 #include "rig/helpers/Util_FollowTransformZ.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Transform.h"
 
 namespace orvex {
@@ -19,3 +20,5 @@ void Util_FollowTransformZ::SetPositionOnGameObject(const engine::Vector3& newPo
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_FollowTransformZ);

@@ -1,5 +1,6 @@
 #include "rig/helpers/Util_PositionLock.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Transform.h"
 #include "engine/vr/XR.h"
 
@@ -14,3 +15,5 @@ void Util_PositionLock::Update()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_PositionLock);

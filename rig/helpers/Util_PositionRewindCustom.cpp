@@ -1,5 +1,6 @@
 #include "rig/helpers/Util_PositionRewindCustom.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Transform.h"
 
 namespace orvex {
@@ -16,3 +17,5 @@ void Util_PositionRewindCustom::RewindPosition()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_PositionRewindCustom);

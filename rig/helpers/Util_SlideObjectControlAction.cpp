@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Transform.h"
 
 namespace orvex {
@@ -21,3 +22,5 @@ void Util_SlideObjectControlAction::Process(float axis, float deltaTime)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_SlideObjectControlAction);

@@ -1,5 +1,6 @@
 #include "rig/helpers/Util_VRSetupWrapper.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/vr/XR.h"
@@ -21,3 +22,5 @@ void Util_VRSetupWrapper::OnEnable()
 void Util_VRSetupWrapper::OnDestroy() { engine::XR::UnregisterToggleOnSetupChange(this); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_VRSetupWrapper);

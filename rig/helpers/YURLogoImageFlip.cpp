@@ -1,5 +1,6 @@
 #include "rig/helpers/YURLogoImageFlip.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/services/FitnessWatch.h"
@@ -28,3 +29,5 @@ void YURLogoImageFlip::Flip()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::YURLogoImageFlip);

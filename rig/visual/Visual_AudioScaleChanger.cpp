@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -104,3 +105,7 @@ void Visual_PhisycForce::LateUpdate()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Visual_AudioScaleChanger);
+ENGINE_COMPONENT(orvex::Visual_GameStageVisualization);
+ENGINE_COMPONENT(orvex::Visual_PhisycForce);

@@ -1,5 +1,6 @@
 #include "rig/visual/Visual_LightOnAudio.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
@@ -52,3 +53,7 @@ void Visual_ChannelController::Init(int NoteIndex)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Visual_ChannelController);
+ENGINE_COMPONENT(orvex::Visual_LightOnAudio);
+ENGINE_COMPONENT(orvex::Visual_NoteChannel);

@@ -1,6 +1,7 @@
 #include "selection/colour/ColorPicker.h"
 
 #include "charts/DirectPlay.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
@@ -298,3 +299,5 @@ void ColorPicker::OnRGBEntered(const std::string& text)
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::ColorPicker);

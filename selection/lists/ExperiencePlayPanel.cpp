@@ -2,6 +2,7 @@
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/StageCatalogue.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/services/RoomService.h"
@@ -105,3 +106,5 @@ void ExperiencePlayPanel::OnPlayExperienceClicked()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::ExperiencePlayPanel);

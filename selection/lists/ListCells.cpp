@@ -5,6 +5,7 @@
 #include "charts/PacksProvider.h"
 #include "charts/SongsProvider.h"
 #include "charts/Game_Track_Kelvo.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -345,3 +346,7 @@ void PackListItem2::LateUpdate()
 }
 
 }  // namespace orvex::Util::View
+
+ENGINE_COMPONENT(orvex::Util::View::PackListItem);
+ENGINE_COMPONENT(orvex::Util::View::PackListItem2);
+ENGINE_COMPONENT(orvex::Util::View::SongListItem);

@@ -1,5 +1,6 @@
 #include "selection/lists/SearchItem.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
 
@@ -29,3 +30,5 @@ void SearchItem::OnLoadAction(engine::Interactable&, const engine::InteractableE
 }
 
 }  // namespace orvex::Searching
+
+ENGINE_COMPONENT(orvex::Searching::SearchItem);

@@ -1,6 +1,7 @@
 #include "selection/lists/SongListSortFilterSettings.h"
 
 #include "charts/SongsProvider.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
@@ -188,3 +189,5 @@ void SongListSortFilterSettings::LoadSettings()
 }
 
 }  // namespace orvex::SongSelection
+
+ENGINE_COMPONENT(orvex::SongSelection::SongListSortFilterSettings);

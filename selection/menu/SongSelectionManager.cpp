@@ -8,6 +8,7 @@
 #include "charts/SongsProvider.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSingletons.h"
@@ -910,3 +911,5 @@ void SongSelectionManager::RefreshSongList(bool deleteCache)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SongSelectionManager);

@@ -1,5 +1,6 @@
 #include "selection/profiles/ProfileCells.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "state/Game_InfoProvider.h"
@@ -45,3 +46,6 @@ void CustomProfileModifierIcon::SetModifiersTextValues(const std::string& name, 
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::CustomProfileModifierIcon);
+ENGINE_COMPONENT(orvex::ModifierRowCell);

@@ -1,5 +1,6 @@
 #include "stages/cameras/CamRig.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -66,3 +67,5 @@ void CamRig::SetBaseAnimation(const std::string& trigger) {
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::CamRig);

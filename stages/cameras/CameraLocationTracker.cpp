@@ -1,5 +1,6 @@
 #include "stages/cameras/CameraLocationTracker.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -63,3 +64,5 @@ void CameraLocationTracker::OnRenderObject() {
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::CameraLocationTracker);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -171,3 +172,14 @@ void GameCamera::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& sou
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ApplyZoom);
+ENGINE_COMPONENT(orvex::AspectRatioFix);
+ENGINE_COMPONENT(orvex::CameraController);
+ENGINE_COMPONENT(orvex::EffectCameraCanvas);
+ENGINE_COMPONENT(orvex::FaceCamera);
+ENGINE_COMPONENT(orvex::FlyController);
+ENGINE_COMPONENT(orvex::GameCamera);
+ENGINE_COMPONENT(orvex::MainCameraEnabler);
+ENGINE_COMPONENT(orvex::MatchOrientation);
+ENGINE_COMPONENT(orvex::MirrorMainCamera);

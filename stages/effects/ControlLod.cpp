@@ -1,5 +1,6 @@
 #include "stages/effects/ControlLod.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -51,3 +52,6 @@ void ControlLod::ShowLevel(const std::string& name)
 }
 
 }  // namespace orvex::Lod
+
+ENGINE_COMPONENT(orvex::Lod::ControlLod);
+ENGINE_COMPONENT(orvex::Lod::HelperLod);

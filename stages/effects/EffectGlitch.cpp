@@ -1,5 +1,6 @@
 #include "stages/effects/EffectGlitch.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -135,3 +136,5 @@ void EffectGlitch::StepShake(float dt)
 }
 
 }  // namespace orvex::Effect
+
+ENGINE_COMPONENT(orvex::Effect::EffectGlitch);

@@ -1,5 +1,6 @@
 #include "stages/effects/FadeEffect.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -146,3 +147,5 @@ engine::Routine FadeEffect::FadeOffAfterHold()
 }
 
 }  // namespace orvex::Effect
+
+ENGINE_COMPONENT(orvex::Effect::FadeEffect);

@@ -1,5 +1,6 @@
 #include "stages/effects/GlitchCameraShader.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 
@@ -34,3 +35,5 @@ void GlitchCameraShader::OnRenderImage(const std::shared_ptr<engine::RenderTextu
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::GlitchCameraShader);

@@ -1,5 +1,6 @@
 #include "stages/effects/HologramEffects.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -259,3 +260,7 @@ void ControlHologram::AnimateTimeX(float dt)
 
 }  // namespace Effect::Hologram
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Effect::ControlVanishEffect);
+ENGINE_COMPONENT(orvex::Effect::Hologram::ControlHologram);
+ENGINE_COMPONENT(orvex::GlitchControl);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -100,3 +101,8 @@ void GetRes::Update()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::GetRes);
+ENGINE_COMPONENT(orvex::SetChild);
+ENGINE_COMPONENT(orvex::SetRes);
+ENGINE_COMPONENT(orvex::SetSceneBuffer);

@@ -1,5 +1,6 @@
 #include "stages/fog/ControlFog.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -131,3 +132,6 @@ void FogControl::Update() {
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ControlFog);
+ENGINE_COMPONENT(orvex::FogControl);

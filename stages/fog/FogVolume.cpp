@@ -1,5 +1,6 @@
 #include "stages/fog/FogVolume.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -50,3 +51,5 @@ void FogVolume::OnDestroy() {
 }
 
 }  // namespace orvex::Nimbra
+
+ENGINE_COMPONENT(orvex::Nimbra::FogVolume);

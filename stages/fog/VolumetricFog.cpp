@@ -1,5 +1,6 @@
 #include "stages/fog/VolumetricFog.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -38,3 +39,5 @@ void VolumetricFog::OnDisable() {
 void VolumetricFog::OnDestroy() { m_renderer.reset(); }
 
 }  // namespace orvex::Nimbra
+
+ENGINE_COMPONENT(orvex::Nimbra::VolumetricFog);

@@ -1,5 +1,6 @@
 #include "stages/fog/VolumetricLight.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -130,3 +131,5 @@ void VolumetricLight::OnDestroy() {
 }
 
 }  // namespace orvex::Nimbra
+
+ENGINE_COMPONENT(orvex::Nimbra::VolumetricLight);

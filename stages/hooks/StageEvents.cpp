@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 
 namespace orvex::Utils {
@@ -63,3 +64,8 @@ void StageHookLists::CallStageComboEvents(int combo)
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::StageComboEvents);
+ENGINE_COMPONENT(orvex::Utils::StageEvents);
+ENGINE_COMPONENT(orvex::Utils::StageScoreEvents);
+ENGINE_COMPONENT(orvex::Utils::StageTimeEvents);

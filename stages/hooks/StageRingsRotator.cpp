@@ -1,5 +1,6 @@
 #include "stages/hooks/StageRingsRotator.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -96,3 +97,6 @@ void StageRingsRotator::Update()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::StageRingRotator);
+ENGINE_COMPONENT(orvex::Utils::StageRingsRotator);

@@ -1,5 +1,6 @@
 #include "stages/lighting/ControlLightMystic.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
@@ -61,3 +62,5 @@ void ControlLightMystic::FixedUpdate() {
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ControlLightMystic);

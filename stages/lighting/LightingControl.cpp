@@ -1,6 +1,7 @@
 #include "stages/lighting/LightingControl.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
@@ -44,3 +45,5 @@ void LightingControl::UpdateLighting() {
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::LightingControl);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
@@ -43,3 +44,5 @@ void LineGradient::PlaceSegment() {
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::LineGradient);

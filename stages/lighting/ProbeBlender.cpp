@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -60,3 +61,5 @@ void ProbeBlender::Blend() {
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ProbeBlender);

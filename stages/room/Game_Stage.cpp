@@ -1,5 +1,6 @@
 #include "stages/room/Game_Stage.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 
 namespace orvex {
@@ -26,3 +27,5 @@ engine::Routine Game_Stage::CheckLockAfterWait()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_Stage);

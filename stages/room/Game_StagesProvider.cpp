@@ -1,5 +1,6 @@
 #include "stages/room/Game_StagesProvider.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -113,3 +114,5 @@ void Game_StagesProvider::ArrangeItems()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_StagesProvider);

@@ -1,5 +1,6 @@
 #include "stages/triggers/SceneEventTriggers.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -78,3 +79,10 @@ void FireEventsWithinTimeframe::FireEvents(bool forceTriggering)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::BatchOfEvents);
+ENGINE_COMPONENT(orvex::FireEventAfterDelay);
+ENGINE_COMPONENT(orvex::FireEventOnKeyDown);
+ENGINE_COMPONENT(orvex::FireEventOnPositionAndRotation);
+ENGINE_COMPONENT(orvex::FireEventWhenEnabled);
+ENGINE_COMPONENT(orvex::FireEventsWithinTimeframe);

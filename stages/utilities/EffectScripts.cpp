@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -290,3 +291,12 @@ void ProjectileMissile::Update()
 void ProjectileMissile::MoveWithoutTargetHit() { transform()->SetPosition(transform()->position() + direction * movementSpeed); }
 
 }  // namespace orvex::Assets::Scripts
+
+ENGINE_COMPONENT(orvex::Assets::Scripts::BeamPositionSetter);
+ENGINE_COMPONENT(orvex::Assets::Scripts::BeamWeapon);
+ENGINE_COMPONENT(orvex::Assets::Scripts::BlasterBullet);
+ENGINE_COMPONENT(orvex::Assets::Scripts::BlasterWeapon);
+ENGINE_COMPONENT(orvex::Assets::Scripts::Dumper);
+ENGINE_COMPONENT(orvex::Assets::Scripts::ProjectileMissile);
+ENGINE_COMPONENT(orvex::Assets::Scripts::ProjectorTextureAnimation);
+ENGINE_COMPONENT(orvex::Assets::Scripts::UvAnimation);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -196,3 +197,15 @@ void AutoPauseAnimation::LateUpdate()
 
 }  // namespace Utils
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::BobbingBoat);
+ENGINE_COMPONENT(orvex::MovingObject);
+ENGINE_COMPONENT(orvex::Oscillation);
+ENGINE_COMPONENT(orvex::PositionConstraintCustom);
+ENGINE_COMPONENT(orvex::Rotate);
+ENGINE_COMPONENT(orvex::RotateTroughSlider);
+ENGINE_COMPONENT(orvex::SimpleRotator);
+ENGINE_COMPONENT(orvex::Utils::AutoMoveAndRotate);
+ENGINE_COMPONENT(orvex::Utils::AutoPauseAnimation);
+ENGINE_COMPONENT(orvex::Utils::AutoRotate);
+ENGINE_COMPONENT(orvex::Wiggle);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -199,3 +200,20 @@ void SelfDestruct::Start()
 void SphereDummyTest::DisableMe() { gameObject()->SetActive(false); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Character::AE_ClonesCreator);
+ENGINE_COMPONENT(orvex::ControlLineAnimation);
+ENGINE_COMPONENT(orvex::ControlSpeedParticle);
+ENGINE_COMPONENT(orvex::ExplosionsParticleSystemScaler);
+ENGINE_COMPONENT(orvex::LivingParticleController);
+ENGINE_COMPONENT(orvex::PlayerMovement);
+ENGINE_COMPONENT(orvex::SceneSettings_Legends);
+ENGINE_COMPONENT(orvex::Screenshot);
+ENGINE_COMPONENT(orvex::SelfDestruct);
+ENGINE_COMPONENT(orvex::SetGlossi);
+ENGINE_COMPONENT(orvex::SetPositionAndRotation);
+ENGINE_COMPONENT(orvex::SetTexture);
+ENGINE_COMPONENT(orvex::SetTimeScale);
+ENGINE_COMPONENT(orvex::ShaderDemoControl);
+ENGINE_COMPONENT(orvex::SphereDummyTest);
+ENGINE_COMPONENT(orvex::VideoController);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -210,3 +211,13 @@ void MeshMerger::Start()
 
 }  // namespace Utils
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Balloon_Ctrl);
+ENGINE_COMPONENT(orvex::BesselSpline);
+ENGINE_COMPONENT(orvex::DescendsTransformYRotationToShapeModuleRotation);
+ENGINE_COMPONENT(orvex::ExperimentRotationParticle);
+ENGINE_COMPONENT(orvex::Particle::ParticleColl);
+ENGINE_COMPONENT(orvex::Particle::ParticleRotation);
+ENGINE_COMPONENT(orvex::ShockwaveControl);
+ENGINE_COMPONENT(orvex::ShockwaveTest);
+ENGINE_COMPONENT(orvex::Utils::MeshMerger);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
@@ -117,3 +118,5 @@ void LatencyPanelController::UpdateLatency()
 }
 
 }  // namespace Util::Controller
+
+ENGINE_COMPONENT(Util::Controller::LatencyPanelController);

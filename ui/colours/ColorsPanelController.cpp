@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -490,3 +491,5 @@ void ColorsPanelController::FixedUpdate()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::ColorsPanelController);

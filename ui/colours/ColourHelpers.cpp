@@ -1,5 +1,6 @@
 #include "ui/colours/ColourHelpers.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
@@ -43,3 +44,6 @@ void ButtonDisabler::FixedUpdate()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::ButtonDisabler);
+ENGINE_COMPONENT(orvex::Utils::SpriteColorHelper);

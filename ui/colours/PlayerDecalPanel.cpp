@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
@@ -347,3 +348,5 @@ void PlayerDecalPanel::ShowCustomPlayerDecal()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::PlayerDecalPanel);

@@ -1,5 +1,6 @@
 #include "ui/colours/PlayerDecalPositionPicker.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -95,3 +96,5 @@ void PlayerDecalPositionPicker::OnTriggerPressed()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::PlayerDecalPositionPicker);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -128,3 +129,5 @@ void TexturesPreviewController::Interface__ResetNotesTexture()
 }
 
 }  // namespace Util::View
+
+ENGINE_COMPONENT(Util::View::TexturesPreviewController);

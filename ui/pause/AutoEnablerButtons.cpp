@@ -2,6 +2,7 @@
 
 #include "state/Game_InfoProvider.h"
 #include "ui/widgets/VRTKButtonHelper.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -20,3 +21,5 @@ void AutoEnablerButtons::OnEnable()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::AutoEnablerButtons);

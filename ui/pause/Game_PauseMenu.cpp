@@ -5,6 +5,7 @@
 
 #include "chartdata/TrackDifficulty.h"
 #include "engine/core/Application.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -490,3 +491,6 @@ void Game_PauseMenu::UpdateAllSettingsStrings()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_PauseMenu);
+ENGINE_COMPONENT(orvex::Game_PauseMenuPanel);

@@ -1,6 +1,7 @@
 #include "ui/practice/PracticePanelController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -430,3 +431,5 @@ engine::Routine PracticePanelController::PreviewMusicRoutine(float delay)
 }
 
 }  // namespace Util::Controller
+
+ENGINE_COMPONENT(Util::Controller::PracticePanelController);

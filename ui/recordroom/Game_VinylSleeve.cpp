@@ -2,6 +2,7 @@
 
 #include "charts/Game_Track.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/vr/SnapDropZone.h"
@@ -115,3 +116,5 @@ engine::GameObject* Game_VinylSleeve::UnsnapVinyl()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_VinylSleeve);

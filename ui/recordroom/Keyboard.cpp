@@ -2,6 +2,7 @@
 
 #include "chartdata/Chart.h"
 #include "charts/OrvexsFinder.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSingletons.h"
@@ -388,3 +389,5 @@ void Keyboard::ForceCloseKeyboard()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::Keyboard);

@@ -1,5 +1,6 @@
 #include "ui/recordroom/Playlists.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 
@@ -27,3 +28,5 @@ void Playlists::ForcePanelOff()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::Playlists);

@@ -1,5 +1,6 @@
 #include "ui/recordroom/RoomSceneComponents.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -73,3 +74,9 @@ void TrumpetController::Update()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SwitchHight);
+ENGINE_COMPONENT(orvex::TriggerUI);
+ENGINE_COMPONENT(orvex::TriggerVolumeControllers);
+ENGINE_COMPONENT(orvex::TrumpetController);
+ENGINE_COMPONENT(orvex::Util_ObjectTooltip);

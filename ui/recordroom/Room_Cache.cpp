@@ -1,5 +1,6 @@
 #include "ui/recordroom/Room_Cache.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneSingletons.h"
@@ -89,3 +90,5 @@ engine::GameObject* Room_Cache::Child(engine::Transform* parent, const std::stri
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Room_Cache);

@@ -1,5 +1,6 @@
 #include "ui/recordroom/Room_CarEmitter.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -66,3 +67,5 @@ void Room_CarEmitter::OnDestroy()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Room_CarEmitter);

@@ -1,6 +1,7 @@
 #include "ui/recordroom/Room_Console.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
@@ -121,3 +122,5 @@ void Room_Console::PlayStartSound() { OneShot(m_useClip); }
 std::string Room_Console::GetCartridgeName() const { return snappedObject ? snappedObject->name() : std::string(); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Room_Console);

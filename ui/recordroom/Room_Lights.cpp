@@ -1,5 +1,6 @@
 #include "ui/recordroom/Room_Lights.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 
@@ -27,3 +28,5 @@ bool Room_Lights::WallLightsState() const { return m_wallLightsVol && m_wallLigh
 bool Room_Lights::AreaLightsState() const { return m_areaLightsVol && m_areaLightsVol->activeSelf(); }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Room_Lights);

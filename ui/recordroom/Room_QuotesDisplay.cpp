@@ -1,5 +1,6 @@
 #include "ui/recordroom/Room_QuotesDisplay.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Text.h"
 
@@ -80,3 +81,5 @@ void Room_QuotesDisplay::OnEnable()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Room_QuotesDisplay);

@@ -2,6 +2,7 @@
 
 #include "charts/Game_Track.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
@@ -190,3 +191,6 @@ std::string Room_RecordPlayer::GetVinylName() const
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Game_Vinyl);
+ENGINE_COMPONENT(orvex::Room_RecordPlayer);

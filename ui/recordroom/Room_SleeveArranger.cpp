@@ -6,6 +6,7 @@
 #include "charts/Game_TrackProvider.h"
 #include "charts/OrvexsFinder.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -502,3 +503,5 @@ void Room_SleeveArranger::UpdateFavorite(bool favStatus)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Room_SleeveArranger);

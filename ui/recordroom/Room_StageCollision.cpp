@@ -1,6 +1,7 @@
 #include "ui/recordroom/Room_StageCollision.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -32,3 +33,5 @@ void Room_StageCollision::PlaySFX()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Room_StageCollision);

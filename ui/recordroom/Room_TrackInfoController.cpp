@@ -1,5 +1,6 @@
 #include "ui/recordroom/Room_TrackInfoController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Unicode.h"
@@ -64,3 +65,6 @@ void Room_StageInfoController::AnimateTextFields(const std::string& stage)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Room_StageInfoController);
+ENGINE_COMPONENT(orvex::Room_TrackInfoController);

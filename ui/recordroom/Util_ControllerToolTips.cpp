@@ -1,5 +1,6 @@
 #include "ui/recordroom/Util_ControllerToolTips.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -91,3 +92,6 @@ void Room_StartLogo::DisableRenderes()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Room_StartLogo);
+ENGINE_COMPONENT(orvex::Util_ControllerToolTips);

@@ -1,6 +1,7 @@
 #include "ui/recordroom/Util_DifficultySelector.h"
 
 #include "charts/Game_Track.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSingletons.h"
@@ -176,3 +177,5 @@ Utils::VRTKButtonHelper* Util_DifficultySelector::GetInteractableFromDifficulty(
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_DifficultySelector);

@@ -4,6 +4,7 @@
 #include "charts/Game_Track.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/Serializer.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSingletons.h"
@@ -293,3 +294,5 @@ void Util_SongFinder::SetProgress(float current, float total)
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_SongFinder);

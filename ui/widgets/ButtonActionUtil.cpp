@@ -2,6 +2,7 @@
 
 #include "online/AchievementsController.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -13,3 +14,5 @@ void ButtonActionUtil::OnButtonClickAction()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ButtonActionUtil);

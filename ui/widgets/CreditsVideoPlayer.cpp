@@ -1,5 +1,6 @@
 #include "ui/widgets/CreditsVideoPlayer.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/VideoPlayer.h"
@@ -46,3 +47,6 @@ engine::Routine DummyCounterDown::CountDown()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::CreditsVideoPlayer);
+ENGINE_COMPONENT(orvex::Utils::DummyCounterDown);

@@ -1,5 +1,6 @@
 #include "ui/widgets/CurrentTimeHelper.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -112,3 +113,5 @@ void CurrentTimeHelper::OnDestroy()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::CurrentTimeHelper);

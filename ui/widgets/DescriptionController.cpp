@@ -1,5 +1,6 @@
 #include "ui/widgets/DescriptionController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
@@ -53,3 +54,5 @@ engine::Routine DescriptionController::HideRoutine()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::DescriptionController);

@@ -1,5 +1,6 @@
 #include "ui/widgets/ExitGameConfirmationPanel.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Selectable.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -35,3 +36,5 @@ void ExitGameConfirmationPanel::ConfirmAction()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::ExitGameConfirmationPanel);

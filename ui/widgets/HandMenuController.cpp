@@ -1,5 +1,6 @@
 #include "ui/widgets/HandMenuController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -26,3 +27,5 @@ void HandMenuController::LateUpdate()
 }
 
 }  // namespace orvex::View
+
+ENGINE_COMPONENT(orvex::View::HandMenuController);

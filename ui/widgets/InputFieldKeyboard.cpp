@@ -1,5 +1,6 @@
 #include "ui/widgets/InputFieldKeyboard.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
@@ -325,3 +326,7 @@ void InputFieldHelper::ToggleFieldVisibility()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::InputFieldHelper);
+ENGINE_COMPONENT(orvex::Utils::InputFieldKeyboard);
+ENGINE_COMPONENT(orvex::Utils::InputFieldKeyboardButton);

@@ -1,5 +1,6 @@
 #include "ui/widgets/LaserClick.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
@@ -27,3 +28,5 @@ void LaserClick::Click(engine::Interactable&, const engine::InteractableEventArg
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::LaserClick);

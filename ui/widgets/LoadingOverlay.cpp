@@ -1,5 +1,6 @@
 #include "ui/widgets/LoadingOverlay.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -43,3 +44,5 @@ void LoadingOverlay::Update()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::LoadingOverlay);

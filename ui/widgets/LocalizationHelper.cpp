@@ -1,5 +1,6 @@
 #include "ui/widgets/LocalizationHelper.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "state/Game_InfoProvider.h"
@@ -33,3 +34,5 @@ void LocalizationHelper::RefreshTextString()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::LocalizationHelper);

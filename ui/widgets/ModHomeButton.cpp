@@ -1,5 +1,6 @@
 #include "ui/widgets/ModHomeButton.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -61,3 +62,5 @@ void ModHomeButton::OnDisable()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::ModHomeButton);

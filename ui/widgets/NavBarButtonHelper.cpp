@@ -1,5 +1,6 @@
 #include "ui/widgets/NavBarButtonHelper.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 
@@ -42,3 +43,5 @@ void NavBarButtonHelper::LateUpdate()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::NavBarButtonHelper);

@@ -1,5 +1,6 @@
 #include "ui/widgets/OnboardingManagementController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/ui/Graphic.h"
@@ -223,3 +224,5 @@ void OnboardingManagementController::FillFieldsData()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::OnboardingManagementController);

@@ -1,5 +1,6 @@
 #include "ui/widgets/SafetyWelcomeController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/ui/Text.h"
@@ -90,3 +91,5 @@ void SafetyWelcomeController::SetFlashLights()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::SafetyWelcomeController);

@@ -1,5 +1,6 @@
 #include "ui/widgets/ScrollArrowController.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -151,3 +152,5 @@ void ScrollArrowController::OnDestroy()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::ScrollArrowController);

@@ -1,5 +1,6 @@
 #include "ui/widgets/SmallComponents.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
@@ -138,3 +139,17 @@ bool IgnoreUiRaycastWhenInactive::IsRaycastLocationValid(const engine::Vector2&,
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::AnalyticsUI);
+ENGINE_COMPONENT(orvex::EditorOnlyController);
+ENGINE_COMPONENT(orvex::IgnoreUiRaycastWhenInactive);
+ENGINE_COMPONENT(orvex::OnScreenLog);
+ENGINE_COMPONENT(orvex::ToolTipBox);
+ENGINE_COMPONENT(orvex::Util::PS4::Visibility::PS4TransformFix);
+ENGINE_COMPONENT(orvex::Util::PS4::Visibility::PS4Visibility);
+ENGINE_COMPONENT(orvex::Util::View::AnimatorReset);
+ENGINE_COMPONENT(orvex::Util_AutoTurnOff);
+ENGINE_COMPONENT(orvex::Util_HideOnRun);
+ENGINE_COMPONENT(orvex::Util_ResetAnimator);
+ENGINE_COMPONENT(orvex::Utils::InverseEnabler);
+ENGINE_COMPONENT(orvex::Utils::YUR::OpenYURUI);

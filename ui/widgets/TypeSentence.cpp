@@ -1,6 +1,7 @@
 #include "ui/widgets/TypeSentence.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -107,3 +108,5 @@ void TypeSentence::Show()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::TypeSentence);

@@ -1,5 +1,6 @@
 #include "ui/widgets/Util_ForwardEffect.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/tween/Tweens.h"
@@ -57,3 +58,5 @@ void Util_ForwardEffect::DoOutEffect(engine::GameObject* element, engine::Text* 
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_ForwardEffect);

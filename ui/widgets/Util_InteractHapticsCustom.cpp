@@ -1,5 +1,6 @@
 #include "ui/widgets/Util_InteractHapticsCustom.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/vr/Interactable.h"
 #include "rig/ExtraSFXAudioController.h"
@@ -27,3 +28,5 @@ void Util_InteractHapticsCustom::HapticsOnUse()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_InteractHapticsCustom);

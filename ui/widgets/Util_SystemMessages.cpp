@@ -1,5 +1,6 @@
 #include "ui/widgets/Util_SystemMessages.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -34,3 +35,5 @@ void Util_SystemMessages::ForceDisable()
 }
 
 }  // namespace orvex
+
+ENGINE_COMPONENT(orvex::Util_SystemMessages);

@@ -1,5 +1,6 @@
 #include "ui/widgets/VRTKButtonHelper.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -89,3 +90,5 @@ void VRTKButtonHelper::LateUpdate()
 }
 
 }  // namespace orvex::Utils
+
+ENGINE_COMPONENT(orvex::Utils::VRTKButtonHelper);

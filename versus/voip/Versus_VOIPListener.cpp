@@ -1,6 +1,7 @@
 #include "versus/voip/Versus_VOIPListener.h"
 
 #include "engine/audio/Microphone.h"
+#include "engine/core/CensusEntry.h"
 
 #include <algorithm>
 
@@ -17,3 +18,5 @@ void Versus_VOIPListener::SetIsListening(bool value)
 }
 
 }  // namespace orvex::Versus::VoIP
+
+ENGINE_COMPONENT(orvex::Versus::VoIP::Versus_VOIPListener);

@@ -1,4 +1,5 @@
 #include "versus/voip/Versus_VOIPPlayer.h"
+#include "engine/core/CensusEntry.h"
 
 namespace orvex::Versus::VoIP {
 
@@ -21,3 +22,5 @@ void Versus_VOIPPlayer::SetVoIPVolume(float volume)
 }
 
 }  // namespace orvex::Versus::VoIP
+
+ENGINE_COMPONENT(orvex::Versus::VoIP::Versus_VOIPPlayer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Census.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -110,6 +111,7 @@ public:
     template <class F>
     static void Call(const Object* self, const char* what, F&& f)
     {
+        CensusScope census(self);
         try {
             f();
         } catch (const std::exception& e) {

@@ -1,0 +1,4 @@
+#include "rig/HeadPositionToUserHeight.h"
+#include "engine/core/CensusEntry.h"
+
+ENGINE_COMPONENT(Util::Playarea::HeadPositionToUserHeight);

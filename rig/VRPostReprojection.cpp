@@ -1,0 +1,4 @@
+#include "rig/VRPostReprojection.h"
+#include "engine/core/CensusEntry.h"
+
+ENGINE_COMPONENT(orvex::VRPostReprojection);

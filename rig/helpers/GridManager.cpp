@@ -1,0 +1,4 @@
+#include "rig/helpers/GridManager.h"
+#include "engine/core/CensusEntry.h"
+
+ENGINE_COMPONENT(Util::Playarea::GridManager);
