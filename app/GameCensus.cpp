@@ -1,6 +1,7 @@
 #include "app/GameCensus.h"
 
 #include "app/GameScenes.h"
+#include "app/SceneRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -141,6 +142,19 @@ engine::Census::Record MeasureCensus(const RunOptions& base, const std::vector<s
             Census::StopRecording();
             total.Merge(Census::record());
         }
+    }
+
+    // The developer scenes a run opens, each for a frame.
+    for (const std::string& name : DeveloperRunSceneNames()) {
+        ResetProcess();
+        FreshFolder folder;
+        RunOptions options = InFolder(base, folder);
+        options.scene.scene = name;
+        options.frames = 1;
+        Census::StartRecording();
+        RunGame(options, error);
+        Census::StopRecording();
+        total.Merge(Census::record());
     }
 
     // The runner's own runs: a built-in song start-up to results, in plain

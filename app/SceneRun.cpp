@@ -84,14 +84,20 @@ bool ParseSceneScript(const std::string& text, std::vector<SceneScriptStep>& ste
     return true;
 }
 
+std::vector<std::string> DeveloperRunSceneNames()
+{
+    std::vector<std::string> names = DeveloperSceneNames();
+    names.push_back(SHOOTER_PREVIEW_SCENE);
+    names.push_back(EFFECT_PREVIEW_SCENE);
+    return names;
+}
+
 int RunDeveloperScene(const SceneRunOptions& options, std::int64_t frames, double hz, bool print, std::string& error)
 {
     RegisterDeveloperScenes();
     RegisterShooterPreviewScene();
     RegisterEffectPreviewScene();
-    std::vector<std::string> names = DeveloperSceneNames();
-    names.push_back(SHOOTER_PREVIEW_SCENE);
-    names.push_back(EFFECT_PREVIEW_SCENE);
+    const std::vector<std::string> names = DeveloperRunSceneNames();
     if (std::find(names.begin(), names.end(), options.scene) == names.end()) {
         error = "unknown scene '" + options.scene + "' (";
         for (std::size_t i = 0; i < names.size(); ++i) error += (i ? ", " : "") + names[i];

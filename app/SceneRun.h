@@ -30,6 +30,9 @@ struct SceneScriptStep {
 };
 bool ParseSceneScript(const std::string& text, std::vector<SceneScriptStep>& steps, std::string& error);
 
+// The developer scenes a run can open.
+std::vector<std::string> DeveloperRunSceneNames();
+
 // Opens the scene and runs `frames` frames at `hz` (the script's own length
 // when it is longer). Returns an exit code of the runner.
 int RunDeveloperScene(const SceneRunOptions& options, std::int64_t frames, double hz, bool print,

@@ -29,4 +29,4 @@ void CustomStageInfo::RegisterBundleReader()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::CustomStageInfo);
+ENGINE_DORMANT_COMPONENT(orvex::CustomStageInfo, "a custom stage bundle brings it");

@@ -7,6 +7,7 @@
 #include "charts/SceneFlowLinks.h"
 #include "charts/Serializer.h"
 #include "charts/SessionPlayState.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSingletons.h"
@@ -474,3 +475,5 @@ std::shared_ptr<Chart> DirectPlay::LoadNotInitChart(const Chart& header)
 }
 
 }  // namespace orvex
+
+ENGINE_SEAM(orvex::DirectPlayRoom);

@@ -822,3 +822,5 @@ void OrvexsFinder::AddCustomStageToDBCache(const StageModel& stage)
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::OrvexsFinder);
+
+ENGINE_HOOK("OrvexsFinder::FilterListBusy", orvex::OrvexsFinder::FilterListBusy);

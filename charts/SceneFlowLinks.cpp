@@ -1,6 +1,7 @@
 #include "charts/SceneFlowLinks.h"
 
 #include "charts/OrvexsFinder.h"
+#include "engine/core/CensusEntry.h"
 
 #include <stdexcept>
 
@@ -19,3 +20,5 @@ std::string SceneFlowLinks::MainStageSelected()
 }
 
 }  // namespace orvex
+
+ENGINE_HOOK("SceneFlowLinks::currentMainStageSelected", orvex::SceneFlowLinks::currentMainStageSelected);

@@ -662,3 +662,5 @@ engine::Routine Serializer::GetAudioClip(std::string url, bool deleteAfterExtrac
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Serializer);
+
+ENGINE_HOOK("Serializer::showAlert", orvex::Serializer::showAlert);

@@ -541,3 +541,6 @@ void SongsProvider::ClearScroolCells()
 
 ENGINE_COMPONENT(orvex::ListScrollArrows);
 ENGINE_COMPONENT(orvex::SongsProvider);
+
+ENGINE_SEAM(orvex::SongListPlaylists);
+ENGINE_SEAM(orvex::SongListSortPanel);

@@ -467,3 +467,7 @@ void Modifiers::SetMarkerPos(int index)
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Modifiers);
+
+ENGINE_MEMBER_HOOK(orvex::Modifiers, saveSettings);
+ENGINE_MEMBER_HOOK(orvex::Modifiers, menuNoteColours);
+ENGINE_MEMBER_HOOK(orvex::Modifiers, focusNavigation);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -25,9 +26,24 @@ void StopQuietly(engine::Tween& tween)
     tween.Kill();
 }
 
+// Never destroyed: a playback may outlive the statics at exit.
+std::vector<const SpinPlayback*>& LivePlaybacks()
+{
+    static auto* live = new std::vector<const SpinPlayback*>;
+    return *live;
+}
+
 }  // namespace
 
-SpinPlayback::~SpinPlayback() { KillTweens(); }
+SpinPlayback::SpinPlayback() { LivePlaybacks().push_back(this); }
+
+SpinPlayback::~SpinPlayback()
+{
+    KillTweens();
+    std::erase(LivePlaybacks(), this);
+}
+
+const std::vector<const SpinPlayback*>& SpinPlayback::Live() { return LivePlaybacks(); }
 
 void SpinPlayback::EnqueueSpinEvent(const SpinEvent& e)
 {
@@ -311,3 +327,31 @@ void SpinPlayback::PlaceSpinObjects(float playTimeMs, float zWarp)
 }
 
 }  // namespace SpinControl
+
+namespace {
+
+// Whether a live playback (the driver's) has the hook set.
+template <class Hook>
+bool AnyPlaybackHas(Hook SpinControl::SpinPlayback::*hook)
+{
+    const auto& live = SpinControl::SpinPlayback::Live();
+    return std::any_of(live.begin(), live.end(), [hook](const auto* p) { return static_cast<bool>(p->*hook); });
+}
+template <class Hook>
+bool AnySpiralHookSet(Hook SpinControl::SpinPlayback::SpiralHooks::*hook)
+{
+    const auto& live = SpinControl::SpinPlayback::Live();
+    return std::any_of(live.begin(), live.end(), [hook](const auto* p) { return static_cast<bool>(p->spiral.*hook); });
+}
+
+}  // namespace
+
+ENGINE_HOOK("SpinControl::SpinPlayback::songPitch", AnyPlaybackHas(&SpinControl::SpinPlayback::songPitch));
+ENGINE_HOOK("SpinControl::SpinPlayback::spiral.StartSpiralEvent",
+            AnySpiralHookSet(&SpinControl::SpinPlayback::SpiralHooks::StartSpiralEvent));
+ENGINE_HOOK("SpinControl::SpinPlayback::spiral.EndSpiralEvent",
+            AnySpiralHookSet(&SpinControl::SpinPlayback::SpiralHooks::EndSpiralEvent));
+ENGINE_HOOK("SpinControl::SpinPlayback::spiral.EndDelayedSpiralEvent",
+            AnySpiralHookSet(&SpinControl::SpinPlayback::SpiralHooks::EndDelayedSpiralEvent));
+ENGINE_HOOK("SpinControl::SpinPlayback::spiral.ForceAngleForPractice",
+            AnySpiralHookSet(&SpinControl::SpinPlayback::SpiralHooks::ForceAngleForPractice));

@@ -77,10 +77,13 @@ public:
         std::function<void(float spin)> ForceAngleForPractice;
     } spiral;
 
-    SpinPlayback() = default;
+    SpinPlayback();
     SpinPlayback(const SpinPlayback&) = delete;
     SpinPlayback& operator=(const SpinPlayback&) = delete;
     ~SpinPlayback();
+    // The playbacks alive now, in the order made: the hooks above are set by
+    // their owner, and the census reads them through this list.
+    static const std::vector<const SpinPlayback*>& Live();
 
     void EnqueueSpinEvent(const SpinEvent& e);
     // Starts the first queued event once the song reaches it (one a frame).

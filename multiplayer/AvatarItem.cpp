@@ -49,4 +49,4 @@ void AvatarItem::LateUpdate()
 
 }  // namespace orvex::Avatars
 
-ENGINE_COMPONENT(orvex::Avatars::AvatarItem);
+ENGINE_DORMANT_COMPONENT(orvex::Avatars::AvatarItem, "nothing in the game sets up the avatar choice list");

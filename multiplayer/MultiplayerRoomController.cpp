@@ -936,3 +936,14 @@ void RoomPanelMenu::Reset() { Get() = RoomPanelMenu{}; }
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::MultiplayerRoomController);
+
+ENGINE_HOOK("RoomPanelMenu::selectedTrack", orvex::RoomPanelMenu::Get().selectedTrack);
+ENGINE_HOOK("RoomPanelMenu::forceStageExperienceOnPlay", orvex::RoomPanelMenu::Get().forceStageExperienceOnPlay);
+ENGINE_HOOK("RoomPanelMenu::setForceStageExperienceOnPlay", orvex::RoomPanelMenu::Get().setForceStageExperienceOnPlay);
+ENGINE_HOOK("RoomPanelMenu::selectRoomSong", orvex::RoomPanelMenu::Get().selectRoomSong);
+ENGINE_HOOK("RoomPanelMenu::playPreviewAudio", orvex::RoomPanelMenu::Get().playPreviewAudio);
+ENGINE_HOOK("RoomPanelMenu::stopPreviewAudio", orvex::RoomPanelMenu::Get().stopPreviewAudio);
+ENGINE_HOOK("RoomPanelMenu::askHostChange", orvex::RoomPanelMenu::Get().askHostChange);
+ENGINE_HOOK("RoomPanelMenu::showLeaderboard", orvex::RoomPanelMenu::Get().showLeaderboard);
+ENGINE_HOOK("RoomPanelMenu::queryLeaderboard", orvex::RoomPanelMenu::Get().queryLeaderboard);
+ENGINE_HOOK("RoomPanelMenu::playReadyAnnouncer", orvex::RoomPanelMenu::Get().playReadyAnnouncer);

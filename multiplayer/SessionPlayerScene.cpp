@@ -35,3 +35,8 @@ void SessionPlayerHooks::Reset() { Get() = SessionPlayerHooks{}; }
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::SessionVoiceView);
+
+ENGINE_HOOK("SessionPlayerHooks::allowMultiplayerAvatarView", orvex::SessionPlayerHooks::Get().allowMultiplayerAvatarView);
+ENGINE_HOOK("SessionPlayerHooks::pushToTalk", orvex::SessionPlayerHooks::Get().pushToTalk);
+ENGINE_HOOK("SessionPlayerHooks::controllerButton", orvex::SessionPlayerHooks::Get().controllerButton);
+ENGINE_HOOK("SessionPlayerHooks::activatePowerup", orvex::SessionPlayerHooks::Get().activatePowerup);

@@ -97,5 +97,5 @@ void Util_AvatarBundleLoader::LateUpdate()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::AvatarBodySolver);
+ENGINE_DORMANT_COMPONENT(orvex::AvatarBodySolver, "an avatar bundle brings it");
 ENGINE_COMPONENT(orvex::Util_AvatarBundleLoader);

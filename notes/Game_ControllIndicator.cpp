@@ -573,3 +573,6 @@ void Game_ControllIndicator::OnTriggerExit(engine::Collider& other)
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Game_ControllIndicator);
+
+ENGINE_HOOK("PowerupHooks::collect", orvex::PowerupHooks::collect);
+ENGINE_HOOK("PowerupHooks::activate", orvex::PowerupHooks::activate);

@@ -382,3 +382,6 @@ void Game_ScoreManager::Hide6XEffect() { SetActive(multiplier6XEffects, false); 
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Game_ScoreManager);
+
+ENGINE_MEMBER_HOOK(orvex::Game_ScoreManager, announcePosition);
+ENGINE_MEMBER_HOOK(orvex::Game_ScoreManager, playInterfaceSound);

@@ -355,3 +355,8 @@ void Game_ScoreSceneController::M_fadeOverlay_FadeComplete()
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Game_ScoreSceneController);
+
+ENGINE_HOOK("Game_ScoreSceneController::playRandomTrack", orvex::Game_ScoreSceneController::playRandomTrack);
+ENGINE_HOOK("Game_ScoreSceneController::playSelectedChallenge", orvex::Game_ScoreSceneController::playSelectedChallenge);
+ENGINE_HOOK("Game_ScoreSceneController::loadLeaderboard", orvex::Game_ScoreSceneController::loadLeaderboard);
+ENGINE_HOOK("Game_ScoreSceneController::unlockAchievement", orvex::Game_ScoreSceneController::unlockAchievement);

@@ -1,5 +1,6 @@
 #include "notes/LocalStatsUser.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/util/Files.h"
 #include "state/Game_InfoProvider.h"
 
@@ -16,6 +17,9 @@ bool IsId(const std::string& text)
     return text.size() == 32 &&
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) && !std::isupper(c); });
 }
+
+// Set by Install: the key's id source is then the one it put in place.
+bool s_installed = false;
 
 std::string NewId()
 {
@@ -53,6 +57,11 @@ void LocalStatsUser::Install(std::function<std::string()> platformId)
             cached = Id(Game_InfoProvider::s_instance->recordFolder());
         return cached;
     };
+    s_installed = true;
 }
 
+bool LocalStatsUser::Installed() { return s_installed && static_cast<bool>(Game_InfoProvider::userId); }
+
 }  // namespace orvex
+
+ENGINE_HOOK("LocalStatsUser::Install", orvex::LocalStatsUser::Installed());

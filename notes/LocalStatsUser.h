@@ -21,6 +21,8 @@ public:
     // Makes the statistics key use `platformId` when it gives a non-empty id,
     // else the local id of the info provider's record folder.
     static void Install(std::function<std::string()> platformId);
+    // Whether the statistics key's id source of Install is in place.
+    static bool Installed();
 };
 
 }  // namespace orvex

@@ -1,5 +1,6 @@
 #include "notes/MissSoundPlayer.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 
 namespace orvex {
@@ -7,3 +8,5 @@ namespace orvex {
 MissSoundPlayer* MissSoundPlayer::Current() { return engine::SceneSingletons::Find<MissSoundPlayer>(); }
 
 }  // namespace orvex
+
+ENGINE_SEAM(orvex::MissSoundPlayer);

@@ -161,3 +161,5 @@ void NoteEnablerControllerSpecials::EnablerTrigger()
 
 ENGINE_COMPONENT(orvex::NoteEnablerController);
 ENGINE_COMPONENT(orvex::NoteEnablerControllerSpecials);
+
+ENGINE_SEAM(orvex::StageTileSink);

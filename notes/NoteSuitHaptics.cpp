@@ -1,5 +1,6 @@
 #include "notes/NoteSuitHaptics.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 
 namespace orvex {
@@ -7,3 +8,5 @@ namespace orvex {
 NoteSuitHaptics* NoteSuitHaptics::Current() { return engine::SceneSingletons::Find<NoteSuitHaptics>(); }
 
 }  // namespace orvex
+
+ENGINE_SEAM(orvex::NoteSuitHaptics);

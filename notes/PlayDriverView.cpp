@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -137,3 +138,5 @@ Game_NoteContactPoint* PlayDriverView::GetContactPointFromCache(int key) const
 }
 
 }  // namespace orvex
+
+ENGINE_SEAM(orvex::PlayDriverView);

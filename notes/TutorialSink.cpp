@@ -1,5 +1,6 @@
 #include "notes/TutorialSink.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 
 namespace orvex {
@@ -7,3 +8,5 @@ namespace orvex {
 TutorialSink* TutorialSink::Current() { return engine::SceneSingletons::Find<TutorialSink>(); }
 
 }  // namespace orvex
+
+ENGINE_SEAM(orvex::TutorialSink);

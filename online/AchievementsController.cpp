@@ -30,4 +30,5 @@ void AchievementsController::UnlockAchievement(int /*achievementId*/)
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::AchievementsController);
+ENGINE_DORMANT_COMPONENT(orvex::AchievementsController,
+                         "nothing in the game uses an instance: its unlock and list calls are empty and static");

@@ -485,3 +485,6 @@ void ControlNewsUpdates::Interface__SetToRestPosition()
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::ControlNewsUpdates);
+
+ENGINE_HOOK("ControlNewsUpdates::openMultiplayerLobby", orvex::ControlNewsUpdates::openMultiplayerLobby);
+ENGINE_HOOK("ControlNewsUpdates::menuLinks", orvex::ControlNewsUpdates::menuLinks != nullptr);

@@ -42,4 +42,5 @@ void GameChangerBot::ResetStatics()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::GameChangerBot);
+ENGINE_DORMANT_COMPONENT(orvex::GameChangerBot,
+                         "nothing in the game uses it: the audience-interaction bot is a shell that connects to nothing");

@@ -45,4 +45,5 @@ void TwitchBot::ResetStatics()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::TwitchBot);
+ENGINE_DORMANT_COMPONENT(orvex::TwitchBot,
+                         "nothing in the game uses an instance: the chat bot is a shell and its pause hooks are static");

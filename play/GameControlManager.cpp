@@ -155,7 +155,6 @@ void GameControlManager::Awake()
     SetUpSpin();
     if (m_trackObject) trackController = m_trackObject->GetComponent<TrackController>();
     m_trackHandle = engine::Handle<TrackController>(trackController);
-    setupTrace.push_back("created");
 }
 
 // ---------------------------------------------------------------- enabling
@@ -260,7 +259,6 @@ void GameControlManager::OnEnable()
     }
     // The stage's hit and miss effects are made now, never during play.
     Util_NoteHitEffectsStack::FillStacks();
-    setupTrace.push_back("enabled");
     calcHeightMedia = true;
     if (!doAutoHeight && savedHeight >= MIN_ALLOWED_HEIGHT) CompleteInitialization(true);
 
@@ -417,7 +415,6 @@ void GameControlManager::AbortStageLoad(const std::string& logLine)
     m_stageLoadFailure = logLine;
     engine::Log::Error(logLine);
     Game_InfoProvider::WriteToLogFile(logLine);
-    setupTrace.push_back("returned to menu");
     ReturnToMenu();
 }
 
@@ -565,20 +562,14 @@ void GameControlManager::UpdateTrackOffset()
         engine::Vector3 p = root->position();
         root->SetPosition(engine::Vector3(p.x, savedHeight - shadownCenterOffset + eyeCenterOffset, p.z));
     }
-    if (measured) {
-        setupTrace.push_back("height known");
-        CompleteInitialization(false);
-    }
+    if (measured) CompleteInitialization(false);
 }
 
 // ---------------------------------------------------------------- start
 
 void GameControlManager::CompleteInitialization(bool checkHeight)
 {
-    if (checkHeight && !doAutoHeight && savedHeight >= MIN_ALLOWED_HEIGHT) {
-        setupTrace.push_back("height known");
-        UpdateTrackOffset();
-    }
+    if (checkHeight && !doAutoHeight && savedHeight >= MIN_ALLOWED_HEIGHT) UpdateTrackOffset();
     HideCloseEffects();
     HideOpenEffects();
     if (SuddenDeath() > 0) LifeBarHelper::DoBlink();
@@ -591,7 +582,6 @@ void GameControlManager::CompleteInitialization(bool checkHeight)
     Game_ObstacleEmiter::SetColors();
     DisableOneHandeController();
     stageInitializationComplete = true;
-    setupTrace.push_back("initialisation complete");
     if (InRoom()) {
         // The room's voice stays out of the song.
         if (Game_InfoProvider::VoiceChat() > 0)
@@ -606,7 +596,6 @@ void GameControlManager::CompleteInitialization(bool checkHeight)
 
 void GameControlManager::FadeCameraIn()
 {
-    setupTrace.push_back("camera fade-in");
     if (!hasStateObject() && m_fadeInOverlay) m_fadeInOverlay->DoFadeOut();
     if (viewDark && oculusHeadSetCamera) {
         oculusHeadSetCamera->cullingMask = m_HMDCullingMask;
@@ -621,8 +610,6 @@ void GameControlManager::FadeCameraIn()
 void GameControlManager::TrackLoadedEvent()
 {
     EventsDebugger();
-    if (trackController->IsChartLoaded()) setupTrace.push_back("chart built");
-    setupTrace.push_back("track loaded");
     if (unzipWait) StartCoroutine(UnzipWait());
     else if (LoadingNextNonStopSong) MakePauseControlsLive();
     else if (trackController->IsChartLoaded()) StartCoroutine(M_fadeOverlay_FadeInComplete());
@@ -632,7 +619,6 @@ void GameControlManager::TrackLoadedEvent()
 
 void GameControlManager::MakePauseControlsLive()
 {
-    if (!canUsePaseButton) setupTrace.push_back("pause controls live");
     canUsePaseButton = true;
 }
 
@@ -646,7 +632,6 @@ engine::Routine GameControlManager::UnzipWait()
         }
         co_await engine::NextFrame{};
     }
-    setupTrace.push_back("audio ready");
     if (!trackController->IsChartLoaded()) StartCoroutine(OrvexLoadedWait());
     else if (!LoadingNextNonStopSong) StartCoroutine(M_fadeOverlay_FadeInComplete());
     MakePauseControlsLive();
@@ -707,7 +692,6 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
         if (tutorialMode && tutorialManager) tutorialManager->Init();
         // In a room the song starts together with the others.
         if (InRoom()) {
-            setupTrace.push_back("waiting for the room");
             if (!syncStarted) {
                 syncStarted = true;
                 StartCoroutine(SyncPlayersForMultiplayer());
@@ -716,7 +700,6 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
         }
         isPlaying = true;
         if (trackController) trackController->Play();
-        setupTrace.push_back("StartGame");
         ServePracticeRequest();
         if (tutorialMode && tutorialManager) tutorialManager->FadeMusicIn();
         return;
@@ -728,7 +711,6 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
         ToggleNotesLayerOff();
         if (menu) menu->Pause(isOnGameOver, -1);
         SetPointer(true);
-        setupTrace.push_back(isOnGameOver ? "game over menu" : "paused");
     }
 }
 

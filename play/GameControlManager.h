@@ -582,8 +582,6 @@ public:
     // The generated tutorial on this stage's track (none outside it).
     TutorialManager* tutorialManager = nullptr;
 
-    // The start sequence as it happened, for tests and diagnostics.
-    std::vector<std::string> setupTrace;
     // Why the stage gave up loading its song ("" while it has not).
     const std::string& StageLoadFailure() const { return m_stageLoadFailure; }
 
@@ -606,7 +604,6 @@ public:
     std::array<float, 2> m_maxMinEmissionStrength{1, 0};
     // The two-hand look follows the hands: redrawn when they meet or part.
     bool updateControllRenders = false, areTheControllersChecked = false;
-    int shaderCalls = 0;  // DoShader runs, for diagnostics and tests
     void DoShader(bool chageColor, AllowedControl control);
     void UpdatePunchRingsL();
     void UpdatePunchRingsR();
@@ -674,14 +671,9 @@ public:
     float m_CloseEffectsDuration = 2;
     engine::RoutineHandle specialEndCheckRoutine;
     bool m_DoSlowMotionOnSpecialEnd = false;
-    // Stand-in for the two rail-consume colour switchers until the stage
-    // lights bring them: called where a switcher is initialised.
-    std::function<void()> initConsumeSwitchers;
-    int consumeSwitchInits = 0;
+    // The rail-consume effects of the stage's controllers take the hand or
+    // section colour: at load and at each section's start and end.
     void InitConsumeSwitchers();
-    // The section clips played, by clip name ("" for a clip the stage lacks), in order.
-    std::vector<std::string> sectionClips;
-    void PlaySectionClip(const std::shared_ptr<engine::AudioClip>& clip, float volume);
     int TotalEventsCompleted() const { return totalEventsCompleted; }
     int TotalEvents() const { return EventList ? static_cast<int>(EventList->size()) : 0; }
     void AddNoteToEventList(Game_Note* note) override;

@@ -426,7 +426,6 @@ void GameControlManager::DoLoop()
 void GameControlManager::RestartGame()
 {
     if (onLoadOperation) return;
-    setupTrace.push_back("restart");
     if (PowerupManager::s_instance) PowerupManager::s_instance->ResetRandomColors();
     // The reloaded stage starts the tutorial again.
     if (tutorialMode && tutorialManager) tutorialManager->restartingGame = true;

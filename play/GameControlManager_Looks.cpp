@@ -54,7 +54,6 @@ void SetActive(engine::GameObject* object, bool on)
 
 void GameControlManager::DoShader(bool chageColor, AllowedControl control)
 {
-    ++shaderCalls;
     allowedControl = control;
     engine::Color left = m_defaultIndicatorColorLeft, right = m_defaultIndicatorColorRight;
     if (chageColor) {

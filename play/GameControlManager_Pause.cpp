@@ -195,7 +195,6 @@ void GameControlManager::DoPauseCountDown()
     canUsePaseButton = false;
     shadownCounterTime = m_CounterTime;
     if (m_CounterField) m_CounterField->setText(std::to_string(shadownCounterTime));
-    setupTrace.push_back("count-down");
     auto counter = std::make_shared<float>(0);
     engine::Handle<GameControlManager> self(this);
     engine::Tweens::To([counter] { return *counter; }, [counter](float v) { *counter = v; }, 1.0f, 1.0f)
@@ -225,7 +224,6 @@ void GameControlManager::DoPauseCountDown()
             if (m_CounterDownWrap) m_CounterDownWrap->SetActive(false);
             if (hasStateObject()) m_pauseButtonHold = inputs().PauseButtonDelayValue;
             if (spin.spinModeEnabled) UnpauseSpinTweens();
-            setupTrace.push_back("resumed");
         });
 }
 

@@ -49,7 +49,6 @@ engine::Routine GameControlManager::SyncPlayersForMultiplayer()
     SessionPlayerState* me = SessionPlayerState::Local();
     if (me) me->readyForSync = me->currentlyPlaying = true;
     if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->SetMultiplayerSyncTextActive(true);
-    setupTrace.push_back("waiting for the room's players");
     const float localTimeOut = engine::Time::time() + LOCAL_SYNC_TIME_OUT;
     const float hostTimeOut = engine::Time::time() + HOST_SYNC_TIME_OUT;
     // The host's first check comes at once, then one every half second on
@@ -66,7 +65,6 @@ engine::Routine GameControlManager::SyncPlayersForMultiplayer()
         SetPointer(false);
         co_await engine::NextFrame{};
     }
-    setupTrace.push_back(multiplayerPlayersInSync ? "room in sync" : "room sync timed out");
     // Only a forced start holds the song for the count-down's end; a network
     // time of 1 s or less is not yet the room's.
     while (forceSyncStart && (!finalSyncCountdownStarted ||
@@ -82,7 +80,6 @@ engine::Routine GameControlManager::SyncPlayersForMultiplayer()
     if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->SetMultiplayerSyncTextActive(false);
     isPlaying = true;
     if (trackController) trackController->Play();
-    setupTrace.push_back("StartGame");
 }
 
 void GameControlManager::SetRemainTimeRoomProperty()

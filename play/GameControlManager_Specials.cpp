@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -18,6 +17,7 @@
 #include "play/GameControlManager.h"
 #include "rig/Util_HitSFXSource.h"
 #include "rig/bhaptics/OrvexBhapticsManager.h"
+#include "stages/Util_ConsumeSwitchHelper.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex {
@@ -48,16 +48,12 @@ void PaintNote(Game_Note* note, const engine::Color& c, bool holo, bool final)
 
 }  // namespace
 
-void GameControlManager::PlaySectionClip(const std::shared_ptr<engine::AudioClip>& clip, float volume)
-{
-    sectionClips.push_back(clip ? clip->name() : std::string());
-    PlaySpecialClip(clip, volume);
-}
-
 void GameControlManager::InitConsumeSwitchers()
 {
-    ++consumeSwitchInits;
-    if (initConsumeSwitchers) initConsumeSwitchers();
+    // Found at each call: a stage may have none, or bring them after it wakes.
+    // Hidden ones too, so a hand shown again later already has the right colour.
+    for (Util_ConsumeSwitchHelper* helper : engine::Object::FindObjectsOfType<Util_ConsumeSwitchHelper>(true))
+        helper->InitConsumer();
 }
 
 // ---------------------------------------------------------------- numbering
@@ -137,7 +133,7 @@ void GameControlManager::OnSpecialNoteHit(const std::string& alias, bool type2, 
     InitConsumeSwitchers();
     DoPlatformParticles();
     DoFeetColor();
-    PlaySectionClip(Util_HitSFXSource::ComboClip(), Game_InfoProvider::SpecialHitVol());
+    PlaySpecialClip(Util_HitSFXSource::ComboClip(), Game_InfoProvider::SpecialHitVol());
     ShowOpenEffects();
 }
 
@@ -167,7 +163,7 @@ void GameControlManager::OnSpecialEnd(bool wasFailed, int eventID, bool forceSuc
         const bool failed = wasFailed || eventID == _LastDisposeEvent;
         if (failed && !isLowSpecialMode) {
             isLowSpecialMode = true;
-            PlaySectionClip(Util_HitSFXSource::ComboFailClip(), Game_InfoProvider::SpecialFailVol());
+            PlaySpecialClip(Util_HitSFXSource::ComboFailClip(), Game_InfoProvider::SpecialFailVol());
             ClearFailedEventsNotes(eventID < 0 ? _currentEventRunning : eventID);
             if (score) {
                 score->EventFailed();
@@ -178,7 +174,7 @@ void GameControlManager::OnSpecialEnd(bool wasFailed, int eventID, bool forceSuc
             if (!isLowSpecialMode) {
                 ++totalEventsCompleted;
                 if (!notEnoughNotes) {
-                    PlaySectionClip(Util_HitSFXSource::ComboEndClip(), Game_InfoProvider::SpecialCompleteVol());
+                    PlaySpecialClip(Util_HitSFXSource::ComboEndClip(), Game_InfoProvider::SpecialCompleteVol());
                     if (score) score->AnimateSpecialScoreText();
                     if (Game_InfoProvider::BHapticsEnabled()) OrvexBHapticsManager()->TriggerSpecialClear();
                     if (m_DoSlowMotionOnSpecialEnd) DoSlowMotionIn();
@@ -362,7 +358,7 @@ void GameControlManager::CleanBocchiSpecial()
         if (!leftOver) return;
         DoShader(false, AllowedControl::Both);
         ShowCloseEffects();
-        PlaySectionClip(Util_HitSFXSource::ComboFailClip(), Game_InfoProvider::SpecialFailVol());
+        PlaySpecialClip(Util_HitSFXSource::ComboFailClip(), Game_InfoProvider::SpecialFailVol());
         ClearFailedEventsNotes(_currentEventRunning);
         if (Game_ScoreManager* score = Game_ScoreManager::s_instance) {
             score->EventFailed();

@@ -385,3 +385,6 @@ void SongEndChain::SaveSystemSettings()
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::SongEndChain);
+
+ENGINE_HOOK("SongEndChain::nextNonStopSong", orvex::SongEndChain::nextNonStopSong);
+ENGINE_HOOK("SongEndChain::killSpinTweens", orvex::SongEndChain::killSpinTweens);

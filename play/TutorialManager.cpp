@@ -384,3 +384,6 @@ void TutorialManager::OnDisable()
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::TutorialManager);
+
+ENGINE_MEMBER_HOOK(orvex::TutorialManager, onPhaseEnded);
+ENGINE_MEMBER_HOOK(orvex::TutorialManager, onVoice);

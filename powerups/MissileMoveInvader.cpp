@@ -94,3 +94,5 @@ void MissilleDetectHead::OnTriggerEnter(engine::Collider& other)
 
 ENGINE_COMPONENT(SpaceInvader::MissileMoveInvader);
 ENGINE_COMPONENT(SpaceInvader::MissilleDetectHead);
+
+ENGINE_HOOK("SpaceInvader::MissileMoveInvader::wallHit", SpaceInvader::MissileMoveInvader::wallHit);

@@ -277,3 +277,5 @@ void PowerupSettingsPanel::EnableDisableAllModItems(bool enable)
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::PowerupSettingsPanel);
+
+ENGINE_MEMBER_HOOK(orvex::PowerupSettingsPanel, openSettingsPanel);

@@ -28,4 +28,5 @@ void AudioSourceLoudnessTester::Update()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::AudioSourceLoudnessTester);
+ENGINE_DORMANT_COMPONENT(orvex::AudioSourceLoudnessTester,
+                         "nothing in the game uses it; only a scene's own data gives it the object it scales");

@@ -20,4 +20,4 @@ void SDK_PlayStationVRInput::Recenter() { engine::XR::Recenter(); }
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::SDK_PlayStationVRInput);
+ENGINE_DORMANT_COMPONENT(orvex::SDK_PlayStationVRInput, "only on the PlayStation VR platform, which this build lacks");

@@ -66,4 +66,5 @@ engine::Routine SDK_PlayStationVRManager::ShutdownRoutine()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::SDK_PlayStationVRManager);
+ENGINE_DORMANT_COMPONENT(orvex::SDK_PlayStationVRManager,
+                         "only on the PlayStation VR platform, which this build lacks");

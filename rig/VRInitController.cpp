@@ -19,4 +19,5 @@ void VRInitController::OnAppFocus()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::VRInitController);
+ENGINE_DORMANT_COMPONENT(orvex::VRInitController,
+                         "the standalone headset's \"intro\" start scene it loads is scene data we don't have; the game starts through its first scene");

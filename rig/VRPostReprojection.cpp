@@ -1,4 +1,4 @@
 #include "rig/VRPostReprojection.h"
 #include "engine/core/CensusEntry.h"
 
-ENGINE_COMPONENT(orvex::VRPostReprojection);
+ENGINE_DORMANT_COMPONENT(orvex::VRPostReprojection, "it has no behaviour and nothing in the game uses it");

@@ -21,4 +21,5 @@ void ProfilerLogHelper::OnDisable()
 
 }  // namespace orvex::Utils
 
-ENGINE_COMPONENT(orvex::Utils::ProfilerLogHelper);
+ENGINE_DORMANT_COMPONENT(orvex::Utils::ProfilerLogHelper,
+                         "nothing in the game uses it; the headless engine has no profiler to log");

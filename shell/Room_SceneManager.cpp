@@ -609,3 +609,6 @@ void Room_SceneManager::AutoPlayAfterInit()
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Room_SceneManager);
+
+ENGINE_MEMBER_HOOK(orvex::Room_SceneManager, TracksProvider);
+ENGINE_MEMBER_HOOK(orvex::Room_SceneManager, SongCharts);

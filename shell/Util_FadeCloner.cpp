@@ -78,4 +78,4 @@ void Util_FadeCloner::Update()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Util_FadeCloner);
+ENGINE_DORMANT_COMPONENT(orvex::Util_FadeCloner, "only with a mixed-reality capture camera, which this build lacks");

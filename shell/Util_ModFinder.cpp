@@ -515,6 +515,15 @@ void Util_ModFinder::OnDestroy()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::ModProxy);
+ENGINE_DORMANT_COMPONENT(orvex::ModProxy, "a script mod brings it: one is made for each instance of a loaded mod");
 ENGINE_COMPONENT(orvex::Util_ModFinder);
 ENGINE_COMPONENT(orvex::Util_uModInitializer);
+
+ENGINE_HOOK("Util_ModFinder::roomColors", orvex::Util_ModFinder::roomColors);
+ENGINE_HOOK("Util_ModFinder::songFinder.LoadComplete", orvex::Util_ModFinder::songFinder.LoadComplete);
+ENGINE_HOOK("Util_ModFinder::songFinder.TrackList", orvex::Util_ModFinder::songFinder.TrackList);
+ENGINE_HOOK("Util_ModFinder::songFinder.DoListRefresh", orvex::Util_ModFinder::songFinder.DoListRefresh);
+ENGINE_HOOK("Util_ModFinder::songFinder.SetCurrentSong", orvex::Util_ModFinder::songFinder.SetCurrentSong);
+ENGINE_DORMANT_HOOK("Util_ModFinder::gameOverCallback",
+                    "nothing in the game sets it: mods are handed an empty game-over callback",
+                    orvex::Util_ModFinder::gameOverCallback);

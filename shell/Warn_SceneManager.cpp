@@ -212,3 +212,5 @@ engine::Routine Warn_SceneManager::DirectSongStart(int songIndex, TrackDifficult
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Warn_SceneManager);
+
+ENGINE_HOOK("Warn_SceneManager::startLogin", orvex::Warn_SceneManager::startLogin);

@@ -93,3 +93,5 @@ void CustomStageBundleLoader::LoadBundle(const std::string& path)
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::CustomStageBundleLoader);
+
+ENGINE_MEMBER_HOOK(orvex::CustomStageBundleLoader, UpdatePlatformRenderers);

@@ -201,3 +201,5 @@ int StagesProvider::GetExperienceStageBySongTag(const std::string& experienceTag
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::StagesProvider);
+
+ENGINE_MEMBER_HOOK(orvex::StagesProvider, stageSelectionPanelShown);

@@ -1,5 +1,6 @@
 #include "state/CurrentSongState.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
 #include "engine/util/Crypto.h"
 #include "state/Game_InfoProvider.h"
@@ -219,3 +220,5 @@ std::string CurrentSongState::GetHighScoreByTrackNameString(const std::string& t
 }
 
 }  // namespace orvex
+
+ENGINE_HOOK("Game_InfoProvider::userId", orvex::CurrentSongState::userId);

@@ -311,3 +311,12 @@ std::string Game_InfoProvider::sha256_hash(const std::string& value) { return en
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Game_InfoProvider);
+
+ENGINE_HOOK("Game_InfoProvider::ScoreUploadSender", orvex::Game_InfoProvider::ScoreUploadSender);
+ENGINE_HOOK("LeaderboardPanelHooks::selectedTrack", orvex::LeaderboardPanelHooks::selectedTrack);
+ENGINE_HOOK("LeaderboardPanelHooks::bestScoreFromBoard", orvex::LeaderboardPanelHooks::bestScoreFromBoard);
+ENGINE_HOOK("LeaderboardPanelHooks::roomScoreFromBoard", orvex::LeaderboardPanelHooks::roomScoreFromBoard);
+ENGINE_HOOK("LeaderboardPanelHooks::playSelectedChallenge", orvex::LeaderboardPanelHooks::playSelectedChallenge);
+ENGINE_HOOK("LeaderboardPanelHooks::clickSound", orvex::LeaderboardPanelHooks::clickSound);
+ENGINE_SEAM(orvex::PauseMenuView);
+ENGINE_SEAM(orvex::PausedSong);

@@ -1,5 +1,6 @@
 #include "state/Game_InfoProvider.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
 #include "state/RunningSong.h"
@@ -154,3 +155,6 @@ std::shared_ptr<engine::Texture> Game_InfoProvider::GetSelectedNoteTexture(int i
 }
 
 }  // namespace orvex
+
+ENGINE_SEAM(orvex::ControllerOrbsHolder);
+ENGINE_SEAM(orvex::RunningSong);

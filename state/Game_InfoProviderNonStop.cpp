@@ -1,6 +1,7 @@
 #include "state/Game_InfoProvider.h"
 
 #include "chartdata/Chart.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Random.h"
 #include "state/SongListLibrary.h"
@@ -90,3 +91,5 @@ TrackDifficulty Game_InfoProvider::GetNextNonStopSongDifficultyInQueue()
 }
 
 }  // namespace orvex
+
+ENGINE_SEAM(orvex::SongListLibrary);

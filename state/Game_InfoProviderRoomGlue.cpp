@@ -1,6 +1,7 @@
 // The settings object as the room service's callback target: the table of
 // the room's networked players, the lobby's room cache, the store presence,
 // the friends view of the room list and the voice volumes.
+#include "engine/core/CensusEntry.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneSingletons.h"
@@ -266,3 +267,11 @@ void Game_InfoProvider::ClearRoomSession()
 }
 
 }  // namespace orvex
+
+ENGINE_HOOK("RoomGlueHooks::setVoiceRecording", orvex::RoomGlueHooks::Get().setVoiceRecording);
+ENGINE_HOOK("RoomGlueHooks::rebuildRoomPlayerList", orvex::RoomGlueHooks::Get().rebuildRoomPlayerList);
+ENGINE_HOOK("RoomGlueHooks::lobbySpaceRoomEntered", orvex::RoomGlueHooks::Get().lobbySpaceRoomEntered);
+ENGINE_HOOK("RoomGlueHooks::lobbySpaceLeaveRoom", orvex::RoomGlueHooks::Get().lobbySpaceLeaveRoom);
+ENGINE_HOOK("RoomGlueHooks::refreshRoomsList", orvex::RoomGlueHooks::Get().refreshRoomsList);
+ENGINE_HOOK("RoomGlueHooks::openHomeMenu", orvex::RoomGlueHooks::Get().openHomeMenu);
+ENGINE_SEAM(orvex::RoomListView);

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Runtime.h"
 
 namespace orvex {
@@ -21,3 +22,5 @@ void LoadingScreen::SetCurrent(LoadingScreen* screen)
 }
 
 }  // namespace orvex
+
+ENGINE_HOOK("LoadingScreen::SetCurrent", orvex::LoadingScreen::Current() != nullptr);

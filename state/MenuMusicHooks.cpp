@@ -1,5 +1,6 @@
 #include "state/MenuMusicHooks.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 
 namespace orvex {
@@ -7,3 +8,5 @@ namespace orvex {
 MenuMusic* MenuMusic::Current() { return engine::SceneSingletons::Find<MenuMusic>(); }
 
 }  // namespace orvex
+
+ENGINE_SEAM(orvex::MenuMusic);

@@ -1,5 +1,6 @@
 #include "state/MenuRoomHooks.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Runtime.h"
 
 namespace orvex {
@@ -18,3 +19,12 @@ MenuRoomHooks& MenuRoomHooks::Get()
 void MenuRoomHooks::Reset() { Get() = MenuRoomHooks{}; }
 
 }  // namespace orvex
+
+ENGINE_HOOK("MenuRoomHooks::totalNotReady", orvex::MenuRoomHooks::Get().totalNotReady);
+ENGINE_HOOK("MenuRoomHooks::sendSelectedPowerupsEvent", orvex::MenuRoomHooks::Get().sendSelectedPowerupsEvent);
+ENGINE_HOOK("MenuRoomHooks::clearAvatarJoinedRoom", orvex::MenuRoomHooks::Get().clearAvatarJoinedRoom);
+ENGINE_HOOK("MenuRoomHooks::setTextureForGPUSkinning", orvex::MenuRoomHooks::Get().setTextureForGPUSkinning);
+ENGINE_HOOK("MenuRoomHooks::restoreTextureValue", orvex::MenuRoomHooks::Get().restoreTextureValue);
+ENGINE_HOOK("MenuRoomHooks::tryPlaySelectedChallenge", orvex::MenuRoomHooks::Get().tryPlaySelectedChallenge);
+ENGINE_HOOK("MenuRoomHooks::showPowerupEnableButtons", orvex::MenuRoomHooks::Get().showPowerupEnableButtons);
+ENGINE_HOOK("MenuRoomHooks::syncPowerupPanelAfterEvent", orvex::MenuRoomHooks::Get().syncPowerupPanelAfterEvent);

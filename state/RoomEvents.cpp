@@ -4,6 +4,7 @@
 #include "state/PowerupRules.h"
 #include "state/SessionPlayerState.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/MainThreadQueue.h"
 
 #include <stdexcept>
@@ -147,3 +148,28 @@ RoomEventHooks& RoomEventHooks::Get()
 void RoomEventHooks::Reset() { Get() = RoomEventHooks{}; }
 
 }  // namespace orvex
+
+ENGINE_HOOK("RoomEventHooks::roomPanelActive", orvex::RoomEventHooks::Get().roomPanelActive);
+ENGINE_HOOK("RoomEventHooks::fillSelectedTrackData", orvex::RoomEventHooks::Get().fillSelectedTrackData);
+ENGINE_HOOK("RoomEventHooks::handleSelectedPowerupsData", orvex::RoomEventHooks::Get().handleSelectedPowerupsData);
+ENGINE_HOOK("RoomEventHooks::openLoadingMenu", orvex::RoomEventHooks::Get().openLoadingMenu);
+ENGINE_HOOK("RoomEventHooks::openMultiplayerLobbyMenu", orvex::RoomEventHooks::Get().openMultiplayerLobbyMenu);
+ENGINE_HOOK("RoomEventHooks::setAsHost", orvex::RoomEventHooks::Get().setAsHost);
+ENGINE_HOOK("RoomEventHooks::markHostWasChanged", orvex::RoomEventHooks::Get().markHostWasChanged);
+ENGINE_HOOK("RoomEventHooks::setHostUsernameRoomProperty", orvex::RoomEventHooks::Get().setHostUsernameRoomProperty);
+ENGINE_HOOK("RoomEventHooks::resetLocalWins", orvex::RoomEventHooks::Get().resetLocalWins);
+ENGINE_HOOK("RoomEventHooks::localSessionPlayerId", orvex::RoomEventHooks::Get().localSessionPlayerId);
+ENGINE_HOOK("RoomEventHooks::leaveRoomFromList", orvex::RoomEventHooks::Get().leaveRoomFromList);
+ENGINE_HOOK("RoomEventHooks::driverActive", orvex::RoomEventHooks::Get().driverActive);
+ENGINE_HOOK("RoomEventHooks::beginFinalSyncCountdown", orvex::RoomEventHooks::Get().beginFinalSyncCountdown);
+ENGINE_HOOK("RoomEventHooks::driverHasPowerupManager", orvex::RoomEventHooks::Get().driverHasPowerupManager);
+ENGINE_HOOK("RoomEventHooks::receivePowerupEvent", orvex::RoomEventHooks::Get().receivePowerupEvent);
+ENGINE_HOOK("RoomEventHooks::setGlobalMuted", orvex::RoomEventHooks::Get().setGlobalMuted);
+ENGINE_HOOK("RoomEventHooks::updateAvatarPositionsForEvent", orvex::RoomEventHooks::Get().updateAvatarPositionsForEvent);
+ENGINE_HOOK("RoomEventHooks::triggerDisintegrationEffectForEvent", orvex::RoomEventHooks::Get().triggerDisintegrationEffectForEvent);
+ENGINE_HOOK("RoomEventHooks::allocateBallIDForEvent", orvex::RoomEventHooks::Get().allocateBallIDForEvent);
+ENGINE_HOOK("RoomEventHooks::handleDecalDataChangeEvent", orvex::RoomEventHooks::Get().handleDecalDataChangeEvent);
+ENGINE_HOOK("RoomEventHooks::localPlayerReady", orvex::RoomEventHooks::Get().localPlayerReady);
+ENGINE_HOOK("RoomEventHooks::openGameStartCounter", orvex::RoomEventHooks::Get().openGameStartCounter);
+ENGINE_HOOK("RoomEventHooks::setLocalInGame", orvex::RoomEventHooks::Get().setLocalInGame);
+ENGINE_HOOK("RoomEventHooks::initStatsData", orvex::RoomEventHooks::Get().initStatsData);

@@ -1,5 +1,6 @@
 #include "state/SpiralPanelHooks.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 
 namespace orvex {
@@ -10,3 +11,5 @@ SpiralPanelSongSelection* SpiralPanelSongSelection::Current()
 }
 
 }  // namespace orvex
+
+ENGINE_SEAM(orvex::SpiralPanelSongSelection);

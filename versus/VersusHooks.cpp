@@ -1,5 +1,6 @@
 #include "versus/VersusHooks.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Runtime.h"
 
 #include <mutex>
@@ -35,3 +36,8 @@ std::string VersusHooks::SelectedTrackName()
 }
 
 }  // namespace orvex::Versus
+
+ENGINE_HOOK("VersusHooks::driverExists", orvex::Versus::VersusHooks::Get().driverExists);
+ENGINE_HOOK("VersusHooks::quitGameFromMP", orvex::Versus::VersusHooks::Get().quitGameFromMP);
+ENGINE_HOOK("VersusHooks::songSelectionExists", orvex::Versus::VersusHooks::Get().songSelectionExists);
+ENGINE_HOOK("VersusHooks::selectedTrackName", orvex::Versus::VersusHooks::Get().selectedTrackName);

@@ -294,4 +294,4 @@ void Versus_Manager::SetFinishLevelState(const GameStatsPacket& stats)
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Versus_Manager);
+ENGINE_DORMANT_COMPONENT(orvex::Versus_Manager, "part of the dormant versus mode");

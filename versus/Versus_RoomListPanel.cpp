@@ -67,4 +67,4 @@ void Versus_RoomListPanel::UpdateRooms(const std::vector<Versus::Types::RoomMode
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Versus_RoomListPanel);
+ENGINE_DORMANT_COMPONENT(orvex::Versus_RoomListPanel, "part of the dormant versus mode");

@@ -113,6 +113,9 @@ void ChartDemoScene::Start()
 
 }  // namespace orvex::ChartLoader
 
-ENGINE_COMPONENT(orvex::ChartLoader::ChartDemoCameraMover);
-ENGINE_COMPONENT(orvex::ChartLoader::ChartDemoDebugOverlay);
-ENGINE_COMPONENT(orvex::ChartLoader::ChartDemoScene);
+ENGINE_DORMANT_COMPONENT(orvex::ChartLoader::ChartDemoCameraMover,
+                         "nothing in the game uses it: it belongs to the \".chart\" reader's demonstration scene");
+ENGINE_DORMANT_COMPONENT(orvex::ChartLoader::ChartDemoDebugOverlay,
+                         "nothing in the game uses it: it belongs to the \".chart\" reader's demonstration scene");
+ENGINE_DORMANT_COMPONENT(orvex::ChartLoader::ChartDemoScene,
+                         "nothing in the game uses it: a demonstration of the \".chart\" reader, outside the game's scenes");

@@ -26,9 +26,16 @@ struct HookEntry {
     std::type_index seam = typeid(void);
 };
 
+struct ComponentEntry {
+    Census::ComponentType info;
+    bool (*isA)(const Component&) = nullptr;
+};
+
 struct Registry {
-    std::unordered_map<std::type_index, Census::ComponentType> components;
+    std::unordered_map<std::type_index, ComponentEntry> components;
     std::vector<HookEntry> hooks;
+    // Per type made: the registered types it is one of, itself first.
+    std::unordered_map<std::type_index, std::vector<const Census::ComponentType*>> kinds;
 };
 
 // Filled during static initialisation, in whatever order the objects come.
@@ -87,9 +94,12 @@ std::string Location(const std::source_location& where)
 
 }  // namespace
 
-void Census::RegisterComponent(const std::type_info& type, const char* library, const char* name, const char* dormant)
+void Census::RegisterComponent(const std::type_info& type, const char* library, const char* name, const char* dormant,
+                               bool (*isA)(const Component&))
 {
-    registry().components[std::type_index(type)] = {library ? library : "", Shown(name), dormant ? dormant : ""};
+    Registry& r = registry();
+    r.components[std::type_index(type)] = {{library ? library : "", Shown(name), dormant ? dormant : ""}, isA};
+    r.kinds.clear();
 }
 
 void Census::RegisterHook(const char* library, const char* name, std::function<bool()> isSet, const char* dormant,
@@ -113,7 +123,7 @@ void Census::RegisterSeam(const std::type_info& seam, const char* library, const
 std::vector<Census::ComponentType> Census::ComponentTypes()
 {
     std::vector<ComponentType> out;
-    for (const auto& [type, info] : registry().components) out.push_back(info);
+    for (const auto& [type, entry] : registry().components) out.push_back(entry.info);
     std::sort(out.begin(), out.end(), [](const ComponentType& a, const ComponentType& b) {
         return std::tie(a.library, a.name) < std::tie(b.library, b.name);
     });
@@ -133,7 +143,7 @@ const Census::ComponentType* Census::Find(const std::type_info& type)
 {
     auto& components = registry().components;
     auto it = components.find(std::type_index(type));
-    return it == components.end() ? nullptr : &it->second;
+    return it == components.end() ? nullptr : &it->second.info;
 }
 
 std::string Census::TypeName(const std::type_info& type)
@@ -243,33 +253,39 @@ void Census::FrameEnded()
     ProbeHooks(ActiveSceneName(), full);
 }
 
-void Census::Added(const std::type_info& type, const std::source_location& where)
+void Census::Added(const Component& component, const std::type_info& type, const std::source_location& where)
 {
     if (!s_recording) return;
     Recording& r = current();
-    const ComponentType* known = Find(type);
-    if (!known) {
+    Registry& registered = registry();
+    auto kinds = registered.kinds.find(std::type_index(type));
+    if (kinds == registered.kinds.end()) {
+        std::vector<const ComponentType*> list;
+        if (const ComponentType* self = Find(type)) list.push_back(self);
+        for (const auto& [other, entry] : registered.components)
+            if (other != std::type_index(type) && entry.isA && entry.isA(component)) list.push_back(&entry.info);
+        kinds = registered.kinds.emplace(std::type_index(type), std::move(list)).first;
+    }
+    if (!Find(type)) {
         const std::string name = Demangled(type);
         // The engine's own parts are not the game's to register.
         if (name.rfind("engine::", 0) != 0) r.record.unregistered.insert(WithoutPrefix(name, "orvex::"));
-        return;
     }
     const Frame* inner = r.stack.empty() ? nullptr : &r.stack.back();
-    if (inner && inner->sceneBuild) {
-        r.record.placed[known->name].insert(*inner->sceneBuild);
-        return;
-    }
     // Made in a game component's callback: that component's type made it.
     // Outside one (a frame hook, an engine part's callback, the runner's own
     // set-up), the line that added it.
-    if (inner && inner->owner) {
-        const auto* component = dynamic_cast<const Component*>(inner->owner);
-        if (const ComponentType* owner = component ? Find(typeid(*component)) : nullptr) {
-            r.record.addedBy[known->name].insert(owner->name);
-            return;
-        }
+    const bool built = inner && inner->sceneBuild;
+    std::string who;
+    if (!built) {
+        const auto* owner = inner ? dynamic_cast<const Component*>(inner->owner) : nullptr;
+        const ComponentType* known = owner ? Find(typeid(*owner)) : nullptr;
+        who = known ? known->name : Location(where);
     }
-    r.record.addedBy[known->name].insert(Location(where));
+    for (const ComponentType* kind : kinds->second) {
+        if (built) r.record.placed[kind->name].insert(*inner->sceneBuild);
+        else r.record.addedBy[kind->name].insert(who);
+    }
 }
 
 namespace detail {

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Component;
 class Object;
 
 // The census of the game's own parts: the component types it can place, and
@@ -46,7 +47,10 @@ public:
         bool seam = false;
     };
 
-    static void RegisterComponent(const std::type_info& type, const char* library, const char* name, const char* dormant);
+    // `isA` tells whether a component is one of the type (or of a type made
+    // of it): a part placed as its subclass is placed as itself too.
+    static void RegisterComponent(const std::type_info& type, const char* library, const char* name, const char* dormant,
+                                  bool (*isA)(const Component&));
     // A hook is set when `isSet` says so; one that `walksScene` (a member
     // hook of a component) is probed less often.
     static void RegisterHook(const char* library, const char* name, std::function<bool()> isSet, const char* dormant,
@@ -90,7 +94,7 @@ public:
     static void ProbeHooks(const std::string& where, bool full = true);
     // The engine's calls: a frame ended, a component of `type` was added at `where`.
     static void FrameEnded();
-    static void Added(const std::type_info& type, const std::source_location& where);
+    static void Added(const Component& component, const std::type_info& type, const std::source_location& where);
 
     // The name under which a scene build's hooks and types are recorded.
     static std::string ActiveSceneName();

@@ -31,7 +31,11 @@
     static_assert(std::is_base_of_v<::engine::Component, Type>, #Type " is not a component");               \
     static_assert(!std::is_abstract_v<Type>, #Type " is abstract: register the types made of it instead");  \
     [[maybe_unused]] static const ::engine::detail::CensusEntry ENGINE_CENSUS_ID{                           \
-        [] { ::engine::Census::RegisterComponent(typeid(Type), ENGINE_LIBRARY_NAME, #Type, dormant); }}
+        [] {                                                                                                \
+            ::engine::Census::RegisterComponent(                                                            \
+                typeid(Type), ENGINE_LIBRARY_NAME, #Type, dormant,                                          \
+                [](const ::engine::Component& c) { return dynamic_cast<const Type*>(&c) != nullptr; });     \
+        }}
 
 #define ENGINE_COMPONENT(Type) ENGINE_CENSUS_COMPONENT(Type, nullptr)
 #define ENGINE_DORMANT_COMPONENT(Type, reason) ENGINE_CENSUS_COMPONENT(Type, reason)

@@ -141,7 +141,7 @@ private:
             cloner = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
-        if (Census::recording()) Census::Added(typeid(T), where);
+        if (Census::recording()) Census::Added(*component, typeid(T), where);
         Attach(std::move(owned), cloner);
         return component;
     }

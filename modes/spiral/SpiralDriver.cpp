@@ -1,5 +1,6 @@
 #include "modes/spiral/SpiralDriver.h"
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
 #include "state/Game_InfoProvider.h"
@@ -27,3 +28,5 @@ void FollowZWarp(const SpiralDriver* driver, engine::Transform* object, engine::
 }
 
 }  // namespace orvex::Spiral
+
+ENGINE_SEAM(orvex::Spiral::SpiralDriver);

@@ -66,5 +66,7 @@ void Util_AchievementLayoutItem::Start()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Util_AchievementItem);
-ENGINE_COMPONENT(orvex::Util_AchievementLayoutItem);
+ENGINE_DORMANT_COMPONENT(orvex::Util_AchievementItem,
+                         "which songs and stages are locked behind a store achievement, and that achievement's name, is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Util_AchievementLayoutItem,
+                         "which songs and stages are locked behind a store achievement, and that achievement's name, is scene data we do not have");

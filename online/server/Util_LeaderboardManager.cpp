@@ -477,4 +477,4 @@ void Util_LeaderboardInterface::OnDestroy()
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Util_LeaderboardInterface);
-ENGINE_COMPONENT(orvex::Util_LeaderboardItem);
+ENGINE_DORMANT_COMPONENT(orvex::Util_LeaderboardItem, "nothing in the game reads it");

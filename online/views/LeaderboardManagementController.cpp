@@ -630,3 +630,6 @@ void LMC::OnLeaderboardsAuthComplete()
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::LeaderboardManagementController);
+
+ENGINE_DORMANT_MEMBER_HOOK(orvex::LeaderboardManagementController, ScoresDownloadAction,
+                           "an optional listener of the downloaded board that no part of the game uses");

@@ -43,4 +43,5 @@ engine::Routine TwitchNameManager::HideAfterWait()
 
 }  // namespace orvex::Util::View
 
-ENGINE_COMPONENT(orvex::Util::View::TwitchNameManager);
+ENGINE_DORMANT_COMPONENT(orvex::Util::View::TwitchNameManager,
+                         "nothing in the game shows a viewer's name: the chat bot is a shell");

@@ -366,3 +366,6 @@ void Util_PanelSwitcher::DrawScores(engine::Transform* contentPanel, const std::
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Util_PanelSwitcher);
+
+ENGINE_MEMBER_HOOK(orvex::Util_PanelSwitcher, m_rankItemFactory);
+ENGINE_MEMBER_HOOK(orvex::Util_PanelSwitcher, navBarButtonHelper);

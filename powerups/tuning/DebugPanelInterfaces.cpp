@@ -18,5 +18,6 @@ void DebugPanelSettingsBusybodyInterface::Awake()
 }  // namespace orvex::DebugPanel
 
 ENGINE_COMPONENT(orvex::DebugPanel::DebugPanelSettingsBusybodyInterface);
-ENGINE_COMPONENT(orvex::DebugPanel::DebugPanelSettingsEXAMPLEInterface);
+ENGINE_DORMANT_COMPONENT(orvex::DebugPanel::DebugPanelSettingsEXAMPLEInterface,
+                         "an example of how to write a tuning interface; nothing in the game uses it");
 ENGINE_COMPONENT(orvex::DebugPanel::DebugPanelSettingsPowerupsInterface);

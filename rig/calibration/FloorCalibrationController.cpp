@@ -136,4 +136,5 @@ void FloorCalibrationController::DoRightButtonTwoPressed(engine::VRControllerEve
 
 }  // namespace Util::Controller
 
-ENGINE_COMPONENT(Util::Controller::FloorCalibrationController);
+ENGINE_DORMANT_COMPONENT(Util::Controller::FloorCalibrationController,
+                         "only on the PlayStation VR platform, which this build lacks");

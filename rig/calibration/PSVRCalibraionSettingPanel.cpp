@@ -85,4 +85,5 @@ void PSVRCalibraionSettingPanel::OnFloorCalibrationComplete(float /*AproxFloorDi
 
 }  // namespace orvex::PSVR
 
-ENGINE_COMPONENT(orvex::PSVR::PSVRCalibraionSettingPanel);
+ENGINE_DORMANT_COMPONENT(orvex::PSVR::PSVRCalibraionSettingPanel,
+                         "only on the PlayStation VR platform, which this build lacks");

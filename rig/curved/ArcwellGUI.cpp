@@ -109,4 +109,5 @@ void ArcwellGUI::OnDisable() { RebuildGraphics(); }
 
 }  // namespace orvex::ArcwellGUI
 
-ENGINE_COMPONENT(orvex::ArcwellGUI::ArcwellGUI);
+ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::ArcwellGUI,
+                         "no canvas of the game is curved; a curved canvas's camera and pointer templates are scene data we do not have");

@@ -87,6 +87,9 @@ bool TriggerController::ButtonUp() { return engine::XR::controller(hand).IsUp(en
 
 }  // namespace orvex::ArcwellGUI
 
-ENGINE_COMPONENT(orvex::ArcwellGUI::OVRController);
-ENGINE_COMPONENT(orvex::ArcwellGUI::TriggerController);
-ENGINE_COMPONENT(orvex::ArcwellGUI::ViveController);
+ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::OVRController,
+                         "a laser of the curved interface kit, which no canvas of the game uses");
+ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::TriggerController,
+                         "a laser of the curved interface kit, which no canvas of the game uses");
+ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::ViveController,
+                         "a laser of the curved interface kit, which no canvas of the game uses");

@@ -159,5 +159,7 @@ void CustomRaycaster::Raycast(engine::PointerEventData& eventData, std::vector<e
 
 }  // namespace orvex::ArcwellGUI
 
-ENGINE_COMPONENT(orvex::ArcwellGUI::CustomRaycaster);
-ENGINE_COMPONENT(orvex::ArcwellGUI::IgnoreRaycast);
+ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::CustomRaycaster,
+                         "only a curved canvas's ArcwellGUI adds it, and no canvas of the game is curved");
+ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::IgnoreRaycast,
+                         "part of the curved interface kit, which no canvas of the game uses");

@@ -86,4 +86,5 @@ void IFTick::PlaceTick()
 
 }  // namespace orvex::ArcwellGUI
 
-ENGINE_COMPONENT(orvex::ArcwellGUI::IFTick);
+ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::IFTick,
+                         "only a curved canvas's ArcwellGUI gives it to its input fields, and no canvas of the game is curved");

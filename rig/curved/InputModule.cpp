@@ -354,4 +354,5 @@ void InputModule::GazePass()
 
 }  // namespace orvex::ArcwellGUI
 
-ENGINE_COMPONENT(orvex::ArcwellGUI::InputModule);
+ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::InputModule,
+                         "only a curved canvas adds it to its event system, and no canvas of the game is curved");

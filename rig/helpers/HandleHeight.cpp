@@ -19,4 +19,5 @@ void HandleHeight::Update()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::HandleHeight);
+ENGINE_DORMANT_COMPONENT(orvex::HandleHeight,
+                         "its height slider is scene data we don't have; no menu of the game has one");

@@ -23,4 +23,4 @@ bool Util_ControlGesturesHelper::IsOnPointerPosition() const
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Util_ControlGesturesHelper);
+ENGINE_DORMANT_COMPONENT(orvex::Util_ControlGesturesHelper, "nothing in the game asks for the pointing pose");

@@ -11,4 +11,5 @@ void Util_PreventRotation::LateUpdate() { transform()->SetRotation(defaultRotati
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Util_PreventRotation);
+ENGINE_DORMANT_COMPONENT(orvex::Util_PreventRotation,
+                         "the object whose rotation it holds is a scene's own data, which we don't have; nothing in the game uses it");

@@ -23,4 +23,5 @@ void Util_VRSetupWrapper::OnDestroy() { engine::XR::UnregisterToggleOnSetupChang
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Util_VRSetupWrapper);
+ENGINE_DORMANT_COMPONENT(orvex::Util_VRSetupWrapper,
+                         "it wraps the rig set-up of one headset runtime; the game's scenes carry one rig and no per-headset set-ups, which are scene data we don't have");

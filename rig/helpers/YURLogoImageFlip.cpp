@@ -30,4 +30,5 @@ void YURLogoImageFlip::Flip()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::YURLogoImageFlip);
+ENGINE_DORMANT_COMPONENT(orvex::YURLogoImageFlip,
+                         "the fitness-tracker overlay's watch brings it; the game has no fitness windows of its own");

@@ -76,7 +76,6 @@ std::string SongSelectionManager::BPMText(float bpm) { return engine::text::toSt
 
 void SongSelectionManager::OnSongItemClicked(int songIndex)
 {
-    ++songItemClicks;
     if (onSongItemClicked) onSongItemClicked(songIndex);
     SongsProvider* songs = SongsProvider::s_instance;
     if (songs && !songs->FilterList().empty() && selectedGameTrack) {

@@ -223,7 +223,6 @@ void SongSelectionManager::SetPackHeader()
 
 void SongSelectionManager::OnPackClicked(int packIndex)
 {
-    ++packClicks;
     if (onPackClicked) onPackClicked(packIndex);
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance) {
         playlists->currentPlaylistIndex = -1;
@@ -250,7 +249,6 @@ void SongSelectionManager::OnPackClicked(int packIndex)
 
 void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex)
 {
-    ++playlistClicks;
     if (onPlaylistItemClicked) onPlaylistItemClicked(playlistIndex);
     if (SpiralTutorialShown()) HideSpiralTutorialPanel();
     SongsProvider* songs = SongsProvider::s_instance;

@@ -897,8 +897,6 @@ bool SongSelectionManager::IsSongListSortFilterPanelActive() const
 
 void SongSelectionManager::RefreshSongList(bool deleteCache)
 {
-    ++refreshSongListCalls;
-    lastRefreshDeletedCache = deleteCache;
     currentSelectedPanel = Panel::None;
     TogglePanelsOff();
     // The stage lists hold the custom stages too: they are built again once the library is back.
@@ -913,3 +911,16 @@ void SongSelectionManager::RefreshSongList(bool deleteCache)
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::SongSelectionManager);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, loadSceneNow);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, previewAmplitude);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, colorStageLights);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, updateTile);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, onSongItemClicked);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, onHostChangeAccepted);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, onPackClicked);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, onPlaylistItemClicked);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, setModifiersActivePanel);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, tryGetLeaderboardFromServer);
+ENGINE_SEAM(orvex::MenuNoticeLayers);
+ENGINE_SEAM(orvex::MenuOnboarding);
+ENGINE_SEAM(orvex::MenuSettingsPanel);

@@ -452,15 +452,10 @@ public:
     bool IsRandomStage = false;
     std::function<void(int packIndex)> onPackClicked;
     std::function<void(int playlistIndex)> onPlaylistItemClicked;
-    int songItemClicks = 0;
-    int packClicks = 0;
-    int playlistClicks = 0;
     void OnSongItemClicked(int songIndex);
     void OnPackClicked(int packIndex);
     void OnPlaylistItemClicked(int playlistIndex);
     void RefreshSongList(bool deleteCache);
-    int refreshSongListCalls = 0;
-    bool lastRefreshDeletedCache = false;
 
     // --- play modes and modifiers (SongSelectionModes.cpp) ------------------------------
     //
@@ -483,13 +478,11 @@ public:
     engine::GameObject* bossFightDescriptionWindow = nullptr;
     engine::GameObject* selectedModifierMode = nullptr;
     engine::RoutineHandle onModifierChangeRoutine;
-    // The modifiers panel of the play mode (the play side's), and the song
-    // leaderboard's reload from the game server (the online side's): each
-    // counted, and run when set.
+    // The modifiers panel of the play mode (the play side's) and the song
+    // leaderboard's reload from the game server (the online side's), each
+    // run when set.
     std::function<void()> setModifiersActivePanel;
     std::function<void()> tryGetLeaderboardFromServer;
-    int modifiersPanelSwitches = 0;
-    int leaderboardReloads = 0;
     // The spiral tutorial notice is showing (it hides itself when dismissed).
     bool SpiralTutorialShown() const;
     // Spiral play, the notice still to be shown and not showing now.
@@ -589,7 +582,6 @@ public:
     engine::AudioSource* previewAudioSource = nullptr;
     engine::Text* audioPreviewMultiplayerLabel = nullptr;
     AudioPeer* audioPeer = nullptr;
-    int previewStarts = 0;  // previews started (tests)
 
     void PlayBgAudio() override;
     void StopBgAudio() override;

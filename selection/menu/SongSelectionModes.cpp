@@ -39,7 +39,6 @@ void SongSelectionManager::SetTrackModifierMode(int mode)
                                         : mode == 3 ? Mode::BossFight
                                                     : Mode::Normal);
     UpdateModifersModeSelected();
-    ++modifiersPanelSwitches;
     if (setModifiersActivePanel) setModifiersActivePanel();
     AsyncLeaderboardCall();
 }
@@ -226,7 +225,6 @@ void SongSelectionManager::TryUpdatingLeaderboadModifiersFilter()
 
 void SongSelectionManager::ReloadLeaderboard()
 {
-    ++leaderboardReloads;
     if (tryGetLeaderboardFromServer) tryGetLeaderboardFromServer();
 }
 

@@ -101,7 +101,6 @@ void SongSelectionManager::PlayPreviewAudio(bool withFadeIn)
             source.setVolume(volume);
         }
         source.Play();
-        ++previewStarts;
         engine::Handle<SongSelectionManager> self(this);
         engine::Tweens::Volume(source, 0.0f, previewFade).SetDelay(PREVIEW_LENGTH).OnComplete([self] {
             SongSelectionManager* menu = self.get();

@@ -65,7 +65,7 @@ void StageHookLists::CallStageComboEvents(int combo)
 
 }  // namespace orvex::Utils
 
-ENGINE_COMPONENT(orvex::Utils::StageComboEvents);
-ENGINE_COMPONENT(orvex::Utils::StageEvents);
-ENGINE_COMPONENT(orvex::Utils::StageScoreEvents);
-ENGINE_COMPONENT(orvex::Utils::StageTimeEvents);
+ENGINE_DORMANT_COMPONENT(orvex::Utils::StageComboEvents, "nothing in the game registers or fires the stage hooks");
+ENGINE_DORMANT_COMPONENT(orvex::Utils::StageEvents, "nothing in the game registers or fires the stage hooks");
+ENGINE_DORMANT_COMPONENT(orvex::Utils::StageScoreEvents, "nothing in the game registers or fires the stage hooks");
+ENGINE_DORMANT_COMPONENT(orvex::Utils::StageTimeEvents, "nothing in the game registers or fires the stage hooks");

@@ -98,5 +98,7 @@ void StageRingsRotator::Update()
 
 }  // namespace orvex::Utils
 
-ENGINE_COMPONENT(orvex::Utils::StageRingRotator);
-ENGINE_COMPONENT(orvex::Utils::StageRingsRotator);
+ENGINE_DORMANT_COMPONENT(orvex::Utils::StageRingRotator,
+                         "turned only by a ring rotator, which nothing in the game drives");
+ENGINE_DORMANT_COMPONENT(orvex::Utils::StageRingsRotator,
+                         "nothing in the game calls its reactions; only a stage's wired hooks would");

@@ -292,11 +292,18 @@ void ProjectileMissile::MoveWithoutTargetHit() { transform()->SetPosition(transf
 
 }  // namespace orvex::Assets::Scripts
 
-ENGINE_COMPONENT(orvex::Assets::Scripts::BeamPositionSetter);
-ENGINE_COMPONENT(orvex::Assets::Scripts::BeamWeapon);
-ENGINE_COMPONENT(orvex::Assets::Scripts::BlasterBullet);
-ENGINE_COMPONENT(orvex::Assets::Scripts::BlasterWeapon);
-ENGINE_COMPONENT(orvex::Assets::Scripts::Dumper);
-ENGINE_COMPONENT(orvex::Assets::Scripts::ProjectileMissile);
-ENGINE_COMPONENT(orvex::Assets::Scripts::ProjectorTextureAnimation);
-ENGINE_COMPONENT(orvex::Assets::Scripts::UvAnimation);
+ENGINE_DORMANT_COMPONENT(orvex::Assets::Scripts::BeamPositionSetter,
+                         "the beam line it sets is effect scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Assets::Scripts::BeamWeapon,
+                         "the beam, muzzle, impact and decal templates are effect scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Assets::Scripts::BlasterBullet,
+                         "the bullet and impact effects are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Assets::Scripts::BlasterWeapon,
+                         "the bullet template is effect scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Assets::Scripts::Dumper, "the effect object it shakes is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Assets::Scripts::ProjectileMissile,
+                         "nothing in the game fires it; its missile effect is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Assets::Scripts::ProjectorTextureAnimation,
+                         "the projector and its sprite sheet are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Assets::Scripts::UvAnimation,
+                         "the sprite-sheet materials it animates are scene data we do not have");

@@ -198,14 +198,16 @@ void AutoPauseAnimation::LateUpdate()
 }  // namespace Utils
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::BobbingBoat);
-ENGINE_COMPONENT(orvex::MovingObject);
-ENGINE_COMPONENT(orvex::Oscillation);
-ENGINE_COMPONENT(orvex::PositionConstraintCustom);
-ENGINE_COMPONENT(orvex::Rotate);
-ENGINE_COMPONENT(orvex::RotateTroughSlider);
-ENGINE_COMPONENT(orvex::SimpleRotator);
+ENGINE_DORMANT_COMPONENT(orvex::BobbingBoat, "the boat of a water stage, scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::MovingObject, "the scenery it moves is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Oscillation, "the scenery it bobs is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::PositionConstraintCustom,
+                         "the scenery that follows the camera is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Rotate,
+                         "turns only when a scene trigger asks; the trigger and the scenery are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::RotateTroughSlider, "the slider and the object it turns are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::SimpleRotator, "the stage scenery it turns is scene data we do not have");
 ENGINE_COMPONENT(orvex::Utils::AutoMoveAndRotate);
 ENGINE_COMPONENT(orvex::Utils::AutoPauseAnimation);
-ENGINE_COMPONENT(orvex::Utils::AutoRotate);
-ENGINE_COMPONENT(orvex::Wiggle);
+ENGINE_DORMANT_COMPONENT(orvex::Utils::AutoRotate, "the stage scenery it turns is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Wiggle, "the scenery it wiggles is scene data we do not have");

@@ -201,19 +201,22 @@ void SphereDummyTest::DisableMe() { gameObject()->SetActive(false); }
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Character::AE_ClonesCreator);
-ENGINE_COMPONENT(orvex::ControlLineAnimation);
+ENGINE_DORMANT_COMPONENT(orvex::Character::AE_ClonesCreator, "it has no behaviour; nothing in the game uses it");
+ENGINE_DORMANT_COMPONENT(orvex::ControlLineAnimation,
+                         "the scrolling line and its material are scene data we do not have");
 ENGINE_COMPONENT(orvex::ControlSpeedParticle);
-ENGINE_COMPONENT(orvex::ExplosionsParticleSystemScaler);
-ENGINE_COMPONENT(orvex::LivingParticleController);
-ENGINE_COMPONENT(orvex::PlayerMovement);
-ENGINE_COMPONENT(orvex::SceneSettings_Legends);
-ENGINE_COMPONENT(orvex::Screenshot);
-ENGINE_COMPONENT(orvex::SelfDestruct);
-ENGINE_COMPONENT(orvex::SetGlossi);
-ENGINE_COMPONENT(orvex::SetPositionAndRotation);
-ENGINE_COMPONENT(orvex::SetTexture);
-ENGINE_COMPONENT(orvex::SetTimeScale);
-ENGINE_COMPONENT(orvex::ShaderDemoControl);
-ENGINE_COMPONENT(orvex::SphereDummyTest);
-ENGINE_COMPONENT(orvex::VideoController);
+ENGINE_DORMANT_COMPONENT(orvex::ExplosionsParticleSystemScaler,
+                         "nothing in the game reads its scale; the explosions are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::LivingParticleController,
+                         "the particle material and affector are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::PlayerMovement, "it has no behaviour; nothing in the game uses it");
+ENGINE_DORMANT_COMPONENT(orvex::SceneSettings_Legends, "the gravity and particle settings of a scene we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Screenshot, "a desktop F9 tool of a scene we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::SelfDestruct, "the effect objects it removes are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::SetGlossi, "the material it sets is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::SetPositionAndRotation, "it does nothing; nothing in the game uses it");
+ENGINE_DORMANT_COMPONENT(orvex::SetTexture, "the material and textures it sets are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::SetTimeScale, "the time-scale slider of a demo scene we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::ShaderDemoControl, "the mandala shader's demo panel, a scene we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::SphereDummyTest, "a test dummy of a scene we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::VideoController, "the video and its player are scene data we do not have");

@@ -212,12 +212,15 @@ void MeshMerger::Start()
 }  // namespace Utils
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Balloon_Ctrl);
-ENGINE_COMPONENT(orvex::BesselSpline);
-ENGINE_COMPONENT(orvex::DescendsTransformYRotationToShapeModuleRotation);
-ENGINE_COMPONENT(orvex::ExperimentRotationParticle);
-ENGINE_COMPONENT(orvex::Particle::ParticleColl);
-ENGINE_COMPONENT(orvex::Particle::ParticleRotation);
-ENGINE_COMPONENT(orvex::ShockwaveControl);
-ENGINE_COMPONENT(orvex::ShockwaveTest);
-ENGINE_COMPONENT(orvex::Utils::MeshMerger);
+ENGINE_DORMANT_COMPONENT(orvex::Balloon_Ctrl, "the tilt- and mouse-driven balloon of a demo scene we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::BesselSpline, "the line and control points it draws are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::DescendsTransformYRotationToShapeModuleRotation,
+                         "nothing in the game calls it; its particle emitter is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::ExperimentRotationParticle,
+                         "nothing in the game calls its set-up; the note-following effect it steers is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Particle::ParticleColl, "the two effect objects it aims are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Particle::ParticleRotation,
+                         "the particle effects it turns are scene data we do not have (the drones use the power-ups' own)");
+ENGINE_DORMANT_COMPONENT(orvex::ShockwaveControl, "the shockwave mesh it grows is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::ShockwaveTest, "the shockwave under the camera it starts is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Utils::MeshMerger, "the meshes it merges are scene data we do not have");

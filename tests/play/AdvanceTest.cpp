@@ -400,7 +400,9 @@ TEST_F(PracticeTest, LoopEndFadesTheMusicForTwoSecondsAndRestartsAtTheLoopStart)
     auto* song = driver->trackController->Song();
     engine::Runtime::StepFrames(static_cast<int>(1.0 / FRAME), FRAME);
     EXPECT_GT(song->volume(), 0.1f);
-    EXPECT_TRUE(driver->setupTrace.back() != "restart");
+    EXPECT_FALSE(driver->onLoadOperation) << "no restart before the fade ends";
+    EXPECT_FALSE(inputs().PracticeFlagForJump);
+    EXPECT_TRUE(song->isPlaying());
     ASSERT_TRUE(StepUntil([&] { return driver->onLoadOperation; }, static_cast<int>(1.5 / FRAME)));
     EXPECT_FALSE(song->isPlaying());
     EXPECT_TRUE(inputs().PracticeFlagForJump) << "the reloaded stage jumps back";

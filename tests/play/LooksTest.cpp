@@ -83,17 +83,23 @@ TEST_F(LooksTest, TheTwoHandLookFollowsTheHandsAndRedrawsOnlyOnAChange)
     GameControlManager* d = Play();
     d->isOnSpecialMode = d->isType2Special = true;
     Game_ControllIndicator* orb = d->rightControllerIndicator;
-    const int before = d->shaderCalls;
     orb->areControllsClose = true;
     engine::Runtime::StepFrames(5, FRAME);
-    EXPECT_EQ(d->shaderCalls, before + 1);
     EXPECT_EQ(Left(d), TWO);
     EXPECT_EQ(Right(d), TWO);
+    // While the hands stay close nothing is redrawn: a colour painted over
+    // the orb stays there.
+    const engine::Color painted(0.5f, 0.25f, 0.75f, 1);
+    d->m_leftIndicatorRenderer->material()->SetColor("_Color", painted);
+    engine::Runtime::StepFrames(5, FRAME);
+    EXPECT_EQ(Left(d), painted);
     orb->areControllsClose = false;
     engine::Runtime::StepFrames(5, FRAME);
-    EXPECT_EQ(d->shaderCalls, before + 2);
     EXPECT_EQ(Left(d), LEFT);
     EXPECT_EQ(Right(d), RIGHT);
+    d->m_leftIndicatorRenderer->material()->SetColor("_Color", painted);
+    engine::Runtime::StepFrames(5, FRAME);
+    EXPECT_EQ(Left(d), painted);
 }
 
 TEST_F(LooksTest, ForcePlayShowsPunchRingsAndOneHandModeHidesTheIdleHand)

@@ -69,11 +69,8 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return Waiting(); }));
         return engine::Time::time();
     }
-    bool Waiting() const
-    {
-        const auto& t = driver->setupTrace;
-        return std::find(t.begin(), t.end(), "waiting for the room's players") != t.end();
-    }
+    // The local player has told the room it is loaded and waits for the others.
+    bool Waiting() const { return me && me->readyForSync; }
     int SyncEventsSent() const
     {
         return static_cast<int>(std::count_if(rooms().sentEvents().begin(), rooms().sentEvents().end(),

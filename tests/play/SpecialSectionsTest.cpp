@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_Note.h"
@@ -16,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "play/GameControlManager.h"
 #include "play/StageFixture.h"
+#include "stages/Util_ConsumeSwitchHelper.h"
 
 namespace orvex::testing {
 namespace {
@@ -28,14 +36,15 @@ Note At(float ms, NT type) { return Note(0, 0, ms / 1000 * 20, "n", -1, type); }
 // the right orb hits and the notes' passing misses, as in play.
 class SpecialSectionsTest : public StageTest {
 protected:
-    GameControlManager* Play(const std::vector<NT>& types)
+    GameControlManager* Play(const std::vector<NT>& types, const char* scene = DEFAULT_STAGE_SCENE)
     {
         float ms = 20000;
         for (NT type : types) {
             ms += 1000;
             normalNotes()[ms] = {At(ms, type)};
         }
-        GameControlManager* d = LoadStage();
+        engine::SceneManager::LoadSceneNow(scene);
+        GameControlManager* d = GameControlManager::s_instance;
         EXPECT_TRUE(StepUntil([&] { return d->isPlaying; }));
         notes.assign(d->notesPool.begin(), d->notesPool.end());
         d->outcomes.OnScore = [this](const HitResult& hit) { points.push_back(hit.points); };
@@ -60,6 +69,13 @@ protected:
     {
         return note->outherSphereRenderer->sharedMaterial()->GetColor("_Color");
     }
+    // What the section sounds' source plays now: its clip's name, "" when silent.
+    static std::string Heard(GameControlManager* d)
+    {
+        const engine::AudioSource* source = d->m_SpecialsAudioSource;
+        return source && source->isPlaying() && source->clip() ? source->clip()->name() : std::string();
+    }
+    static void Silence(GameControlManager* d) { d->m_SpecialsAudioSource->Stop(); }
 
     std::vector<Game_Note*> notes;
     std::vector<int> points;
@@ -110,7 +126,7 @@ TEST_F(SpecialSectionsTest, ATwoNoteSectionCompletesQuietly)
     Hit(d, Next(d));
     EXPECT_FALSE(d->isOnSpecialMode);
     EXPECT_EQ(d->TotalEventsCompleted(), 1);
-    EXPECT_TRUE(d->sectionClips.empty()) << "no opening, closing or success sound";
+    EXPECT_EQ(Heard(d), "") << "no opening, closing or success sound";
     EXPECT_FALSE(d->m_Special1Close->activeSelf());
     EXPECT_FALSE(d->m_endOfSpecialObject && d->m_endOfSpecialObject->activeSelf());
     EXPECT_EQ(d->allowedControl, PlayDriverView::AllowedControl::Both);
@@ -123,10 +139,11 @@ TEST_F(SpecialSectionsTest, AFullSectionOpensAndClosesWithItsEffects)
     d->m_OneHandSpecialIndicatorColor = engine::Color(0, 1, 0, 1);
     Hit(d, Next(d));
     EXPECT_TRUE(d->m_Special1Open->activeSelf());
+    EXPECT_EQ(Heard(d), "combo") << "the opening sound";
     Hit(d, Next(d));
     Hit(d, Next(d));
     EXPECT_EQ(d->TotalEventsCompleted(), 1);
-    EXPECT_EQ(d->sectionClips, (std::vector<std::string>{"combo", "combo_end"}));
+    EXPECT_EQ(Heard(d), "combo_end") << "the success sound";
     EXPECT_FALSE(d->m_Special1Open->activeSelf());
     EXPECT_TRUE(d->m_Special1Close->activeSelf());
     EXPECT_EQ(d->m_SpecialCloseRenderer1->material()->GetColor("_Color"), d->m_OneHandSpecialIndicatorColor);
@@ -143,9 +160,10 @@ TEST_F(SpecialSectionsTest, MissingTheSecondOfFourFailsTheSectionAndGreysItsNote
     const engine::Color kindColour = Colour(notes[5]);
 
     Hit(d, Next(d));
+    EXPECT_EQ(Heard(d), "combo");
     Miss(Next(d));
     EXPECT_FALSE(d->isOnSpecialMode);
-    EXPECT_EQ(d->sectionClips, (std::vector<std::string>{"combo", "combo_fail"}));
+    EXPECT_EQ(Heard(d), "combo_fail");
     EXPECT_EQ(*d->FailedEventsList, std::vector<int>{0});
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(notes[i]->canSendEventSpecial) << i;
 
@@ -159,11 +177,12 @@ TEST_F(SpecialSectionsTest, MissingTheSecondOfFourFailsTheSectionAndGreysItsNote
     for (int i = 0; i < 4; ++i) EXPECT_EQ(own(i), d->m_disabledSPC1Color) << i;
     EXPECT_EQ(Colour(notes[5]), kindColour) << "the kind's shared material keeps its colour";
 
+    Silence(d);
     Hit(d, Next(d));
     Hit(d, Next(d));
     EXPECT_EQ(points, (std::vector<int>{1500, 1000, 1000})) << "the failed section's notes score the plain value";
     EXPECT_EQ(d->TotalEventsCompleted(), 0);
-    EXPECT_EQ(d->sectionClips.size(), 2u);
+    EXPECT_EQ(Heard(d), "") << "the failed section's other notes open nothing and sound nothing";
 }
 
 // Hitting the opening note of a section while another runs ends the running
@@ -187,6 +206,8 @@ TEST_F(SpecialSectionsTest, ANewOpeningNoteEndsTheRunningSectionByItsOwnState)
             Hit(d, Next(d));
             failed = {0};
             ASSERT_EQ(d->_LastDisposeEvent, 0);
+            EXPECT_EQ(Heard(d), "combo_fail") << "the earlier section's failure";
+            Silence(d);
         }
         const int running = earlierFailed ? 1 : 0;
         Hit(d, Next(d));
@@ -203,8 +224,53 @@ TEST_F(SpecialSectionsTest, ANewOpeningNoteEndsTheRunningSectionByItsOwnState)
         EXPECT_EQ(d->CurrentEventRunning(), running + 1);
         for (Game_Note* n : {opening, d->notesPool.front()})
             EXPECT_TRUE(n->canSendEventSpecial) << "the new section's notes are not failed";
-        EXPECT_EQ(std::count(d->sectionClips.begin(), d->sectionClips.end(), "combo_fail"), earlierFailed ? 1 : 0);
+        EXPECT_NE(Heard(d), "combo_fail") << "the running section ends unfailed";
     }
+}
+
+// The rail-consume effects on the controllers, placed on the stage the game
+// builds: they show the hand colours from the load on, and the section's
+// colour while a section runs.
+TEST_F(SpecialSectionsTest, TheConsumeEffectsTakeTheSectionsColourWhileItRunsAndTheHandsOtherwise)
+{
+    inputs().DefaultIndicatorColorLeft = "FF8000";
+    inputs().DefaultIndicatorColorRight = "0080FF";
+    inputs().OneHandSpecialIndicatorColor = "00FF00";
+    std::array<engine::ParticleSystem*, 2> effects{};  // left, right
+    engine::SceneManager::RegisterScene("01.ConsumeStage", [&effects] {
+        BuildStage();
+        for (bool left : {true, false}) {
+            engine::GameObject* orb = engine::GameObject::Find(left ? "Left Indicator" : "Right Indicator");
+            ASSERT_NE(orb, nullptr);
+            engine::GameObject* consume = engine::GameObject::CreateChild(orb, "Consume");
+            auto* helper = consume->AddComponent<Util_ConsumeSwitchHelper>();
+            helper->isLeft = left;
+            helper->m_system1 = engine::GameObject::CreateChild(consume, "Sparks")->AddComponent<engine::ParticleSystem>();
+            effects[left ? 0 : 1] = helper->m_system1;
+        }
+    });
+    GameControlManager* d = Play({NT::OneHandSpecial, NT::OneHandSpecial, NT::OneHandSpecial}, "01.ConsumeStage");
+    ASSERT_NE(effects[0], nullptr);
+    auto shown = [&](int hand) { return effects[static_cast<std::size_t>(hand)]->main.startColor.gradient.Evaluate(0.35f); };
+    auto near = [](const engine::Color& a, const engine::Color& b) {
+        return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f;
+    };
+    const engine::Color left = d->m_defaultIndicatorColorLeft, right = d->m_defaultIndicatorColorRight;
+    const engine::Color section = d->m_OneHandSpecialIndicatorColor;
+    ASSERT_FALSE(near(left, right) || near(left, section) || near(right, section));
+    for (int hand = 0; hand < 2; ++hand) EXPECT_TRUE(effects[static_cast<std::size_t>(hand)]->main.startColor.isGradient) << hand;
+    EXPECT_TRUE(near(shown(0), left)) << "from the load on";
+    EXPECT_TRUE(near(shown(1), right));
+
+    Hit(d, Next(d));
+    ASSERT_TRUE(d->isOnSpecialMode);
+    EXPECT_TRUE(near(shown(0), section)) << "both hands while the section runs";
+    EXPECT_TRUE(near(shown(1), section));
+    Hit(d, Next(d));
+    Hit(d, Next(d));
+    ASSERT_EQ(d->TotalEventsCompleted(), 1);
+    EXPECT_TRUE(near(shown(0), left)) << "each hand's own once it ends";
+    EXPECT_TRUE(near(shown(1), right));
 }
 
 TEST_F(SpecialSectionsTest, TheResultsCountCompletedSectionsOfTheirTotal)
@@ -260,7 +326,7 @@ TEST_F(SpecialSectionsTest, TheClosingRailCompletesItsSectionOnlyWhenHeld)
         EXPECT_FALSE(d->isOnSpecialMode);
         EXPECT_EQ(d->TotalEventsCompleted(), held ? 1 : 0);
         EXPECT_EQ(d->FailedEventsList->empty(), held);
-        EXPECT_EQ(d->sectionClips.back(), held ? "combo_end" : "combo_fail");
+        EXPECT_EQ(Heard(d), held ? "combo_end" : "combo_fail");
     }
 }
 

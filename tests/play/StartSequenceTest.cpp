@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "StageFixture.h"
 #include "engine/audio/AudioSource.h"
@@ -7,6 +9,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/Graphic.h"
+#include "engine/web/WebClient.h"
+#include "notes/Game_ScoreManager.h"
 #include "notes/SpinObstacle.h"
 #include "shell/Util_FadeOverlay.h"
 #include "state/OrvexFileManager.h"
@@ -18,18 +22,33 @@ using StartSequenceTest = StageTest;
 
 Note At(float ms) { return Note(0, 0, ms / 1000 * 20, "n", -1, Note::NoteType::RightHanded); }
 
-// Steps one frame at a time and notes the time each trace entry appeared.
-struct TraceClock {
+// Steps one frame at a time and notes when each step of the start-up was
+// first seen done, as the player meets it.
+struct StartClock {
     GameControlManager* driver;
     std::map<std::string, float> at;
+    void Look()
+    {
+        const GameControlManager& d = *driver;
+        const auto mark = [&](const char* step, bool done) {
+            if (done && !at.count(step)) at[step] = engine::Time::time();
+        };
+        mark("set up", d.stageInitializationComplete);
+        mark("view shown", d.oculusHeadSetCamera->cullingMask != 0);
+        mark("chart built", d.trackController->IsChartLoaded());
+        mark("audio ready", d.trackController->Song()->clip() != nullptr);
+        mark("song playing", d.isPlaying && d.trackController->Song()->isPlaying());
+        mark("pause controls live", d.canUsePaseButton);
+    }
     void Step(int frames)
     {
         for (int i = 0; i < frames; ++i) {
+            engine::WebClient::Default().WaitUntilIdle(std::chrono::seconds(10));
             engine::Runtime::Step(FRAME);
-            for (const auto& e : driver->setupTrace)
-                if (!at.count(e)) at[e] = engine::Time::time();
+            Look();
         }
     }
+    bool Seen(const char* step) const { return at.count(step) > 0; }
 };
 
 TEST_F(StartSequenceTest, StartsInOrderWithTheViewDarkUntilTheFadeAndControlsLiveLast)
@@ -42,7 +61,12 @@ TEST_F(StartSequenceTest, StartsInOrderWithTheViewDarkUntilTheFadeAndControlsLiv
     EXPECT_EQ(camera->cullingMask, 0);
     EXPECT_EQ(camera->backgroundColor, engine::Color::black);
     EXPECT_FALSE(driver->canUsePaseButton);
-    TraceClock clock{driver, {}};
+    // A saved height: the stage is set up as it loads, the track at that height.
+    EXPECT_TRUE(driver->stageInitializationComplete);
+    EXPECT_NEAR(driver->m_trackObject->transform()->position().y, inputs().SavedHeight - 0.3f, 1e-4f);
+    EXPECT_FALSE(driver->trackController->IsChartLoaded()) << "the chart waits for the view";
+    StartClock clock{driver, {}};
+    clock.Look();
     clock.Step(5);
     EXPECT_EQ(camera->cullingMask, 0) << "dark until the fade";
     clock.Step(72);
@@ -50,12 +74,16 @@ TEST_F(StartSequenceTest, StartsInOrderWithTheViewDarkUntilTheFadeAndControlsLiv
     EXPECT_LT(overlayAlpha(), 1.0f) << "the arrival fade reveals the stage";
     clock.Step(36);
     EXPECT_EQ(overlayAlpha(), 0.0f);
-    EXPECT_EQ(driver->setupTrace,
-              (std::vector<std::string>{"created", "enabled", "height known", "initialisation complete",
-                                        "camera fade-in", "chart built", "track loaded", "StartGame",
-                                        "pause controls live"}));
-    EXPECT_NEAR(clock.at["camera fade-in"], 0.15f, 2 * FRAME);
-    EXPECT_NEAR(clock.at["StartGame"] - clock.at["track loaded"], 0.5f, 3 * FRAME);
+    for (const char* step : {"set up", "view shown", "chart built", "song playing", "pause controls live"})
+        EXPECT_TRUE(clock.Seen(step)) << step;
+    EXPECT_NEAR(clock.at["view shown"] - clock.at["set up"], 0.15f, 2 * FRAME);
+    EXPECT_GE(clock.at["chart built"], clock.at["view shown"]);
+    EXPECT_NEAR(clock.at["song playing"] - clock.at["chart built"], 0.5f, 3 * FRAME);
+    EXPECT_EQ(clock.at["pause controls live"], clock.at["song playing"]) << "with the song, not before";
+    EXPECT_FALSE(driver->IsPaused());
+    EXPECT_FALSE(driver->isCounterDown) << "started once: a second start would pause it";
+    EXPECT_EQ(driver->StageLoadFailure(), "");
+    EXPECT_EQ(ActiveScene(), DEFAULT_STAGE_SCENE);
     EXPECT_TRUE(driver->isPlaying);
     EXPECT_TRUE(driver->trackController->Song()->isPlaying());
     EXPECT_FLOAT_EQ(driver->trackController->Song()->volume(), 1.0f);
@@ -69,22 +97,24 @@ TEST_F(StartSequenceTest, ExtractedCustomSongStartsHalfASecondAfterTheAudioArriv
     std::function<void(std::string)> pending;
     inputs().GetAudioClipFromZip = [&](const std::string&, std::function<void(std::string)> cb) { pending = cb; };
     GameControlManager* driver = LoadStage();
-    TraceClock clock{driver, {}};
+    StartClock clock{driver, {}};
     clock.Step(72);
     EXPECT_TRUE(driver->trackController->IsChartLoaded());
+    EXPECT_FALSE(clock.Seen("audio ready"));
     EXPECT_FALSE(driver->isPlaying) << "waits for the audio";
     EXPECT_FALSE(driver->canUsePaseButton);
     ASSERT_TRUE(pending);
     auto wav = dir / "song.wav";
     WriteSilentWav(wav, 12);
     pending(wav.string());
-    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
-    clock.Step(1);
+    for (int i = 0; i < 72 * 5 && !clock.Seen("song playing"); ++i) clock.Step(1);
+    ASSERT_TRUE(clock.Seen("song playing"));
+    ASSERT_TRUE(clock.Seen("audio ready"));
     EXPECT_NEAR(driver->trackController->TrackDuration, 12, 1e-3f);
-    auto& trace = driver->setupTrace;
-    auto index = [&](const char* e) { return std::find(trace.begin(), trace.end(), e) - trace.begin(); };
-    EXPECT_LT(index("track loaded"), index("audio ready"));
-    EXPECT_LT(index("audio ready"), index("StartGame"));
+    EXPECT_EQ(driver->trackController->Song()->clip()->length(), driver->trackController->TrackDuration)
+        << "the extracted song plays";
+    EXPECT_NEAR(clock.at["song playing"] - clock.at["audio ready"], 0.5f, 3 * FRAME);
+    EXPECT_LE(clock.at["audio ready"], clock.at["pause controls live"]);
 }
 
 TEST_F(StartSequenceTest, AnAlreadyExtractedOggIsPreferredToAWav)
@@ -186,10 +216,10 @@ TEST_F(StartSequenceTest, InARoomTheSongWaitsForTheRoomAndThePauseButtonNeverSto
     ASSERT_TRUE(GameControlManager::InRoom());
 
     GameControlManager* driver = LoadStage();
-    ASSERT_TRUE(StepUntil([&] {
-        auto& t = driver->setupTrace;
-        return std::find(t.begin(), t.end(), "waiting for the room") != t.end();
-    }));
+    engine::GameObject* waiting = Game_ScoreManager::s_instance ? Game_ScoreManager::s_instance->multiplayerSyncText : nullptr;
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return waiting->activeSelf(); })) << "the stage says it waits for the room";
+    EXPECT_TRUE(driver->trackController->IsChartLoaded());
     EXPECT_FALSE(driver->isPlaying) << "the room starts it";
     // The room's start.
     driver->isPlaying = true;

@@ -3,6 +3,7 @@
 #include "charts/OrvexsFinder.h"
 #include "selection/MenuRoomFixture.h"
 #include "charts/SessionPlayState.h"
+#include "charts/SongsProvider.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,8 @@
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -263,8 +266,13 @@ TEST_F(MenuTest, LeavingTheSongPanelLeavesPracticeAndEachListenerIsSubscribedOnc
     SongSelectionManager* menu = OpenAtHome();
     auto* playlists = engine::GameObject::Create("[Playlists]")->AddComponent<orvex::PlaylistManagementController>();
     for (int i = 0; i < 3; ++i) menu->OpenSongSelectionMenu(false);
+    EXPECT_EQ(playlists->PlaylistItemClicked.count(), 1u) << "one subscription however often the panel opens";
     playlists->PlaylistItemClicked.Raise(2);
-    EXPECT_EQ(menu->playlistClicks, 1) << "one subscription however often the panel opens";
+    ASSERT_NE(orvex::SongsProvider::s_instance, nullptr);
+    EXPECT_EQ(orvex::SongsProvider::s_instance->CurrentFilter(), orvex::SongListFilter::PlayerPlaylist)
+        << "and it lists the playlist's songs";
+    ASSERT_NE(menu->packInfoPanel, nullptr);
+    EXPECT_TRUE(menu->packInfoPanel->activeSelf()) << "beside the playlist's details";
 
     info->practiceMode = info->practiceFlagForJump = info->practiceFlagForLoop = true;
     menu->practicePanel->SetActive(true);
@@ -281,20 +289,40 @@ TEST_F(MenuTest, PromptsShowTheirTextTheirLayoutAndAnswer)
 {
     SongSelectionManager* menu = OpenAtHome();
     auto buttons = [menu] { return menu->promptThreeButtons->activeSelf() ? 3 : menu->promptTwoButtons->activeSelf() ? 2 : 0; };
+    // A picture of the song cache: gone with the cache, kept by a plain refresh.
+    ASSERT_NE(orvex::OrvexsFinder::s_instance, nullptr);
+    const std::filesystem::path cached = orvex::OrvexsFinder::s_instance->ImagesCachePath + "cover.png";
+    auto cache = [&] {
+        std::filesystem::create_directories(cached.parent_path());
+        std::ofstream(cached) << "png";
+    };
+    // The refresh shows the loading view until the library is read again, then the song panel.
+    auto refreshing = [menu] {
+        return menu->songsLoadingView->activeSelf() && menu->waitForSongsLoad && !orvex::OrvexsFinder::FilesLoaded();
+    };
+    auto reloaded = [&] {
+        for (int i = 0; i < 300 && menu->waitForSongsLoad; ++i) Frame();
+        return !menu->waitForSongsLoad && !menu->songsLoadingView->activeSelf() &&
+               menu->currentSelectedPanel == Panel::SongSelection;
+    };
+    ASSERT_NE(menu->songsLoadingView, nullptr);
+    cache();
 
     menu->OpenPromptPanel(0);
     EXPECT_EQ(buttons(), 3) << "only the library prompt offers to delete the cache";
     EXPECT_EQ(menu->promptText->text(), Game_InfoProvider::GetString("refreshSongsWarning2"));
     menu->OnPromtDeleteCache();
-    EXPECT_EQ(menu->refreshSongListCalls, 1);
-    EXPECT_TRUE(menu->lastRefreshDeletedCache);
+    EXPECT_TRUE(refreshing());
+    EXPECT_FALSE(std::filesystem::exists(cached)) << "the cache is deleted";
     EXPECT_EQ(buttons(), 2);
     EXPECT_FALSE(menu->promptPanel->activeSelf());
+    EXPECT_TRUE(reloaded());
 
+    cache();
     menu->OpenPromptPanel(0);
     menu->OnPromptAccept();
-    EXPECT_EQ(menu->refreshSongListCalls, 2);
-    EXPECT_FALSE(menu->lastRefreshDeletedCache);
+    EXPECT_TRUE(refreshing());
+    EXPECT_TRUE(std::filesystem::exists(cached)) << "a refresh keeps the cache";
     EXPECT_EQ(menu->previousSelectedPanel, Panel::Home);
     EXPECT_EQ(buttons(), 2);
 

@@ -227,6 +227,11 @@ TEST_F(SongChoiceTest, RandomKeyRestsHalfASecondAndNeverStaysDeadWithoutPacks)
 TEST_F(SongChoiceTest, SearchEnterListsWithoutSelecting)
 {
     Library({{.name = "Alpha"}, {.name = "Beta"}});
+    // Read in full, so that a click on a found row would fill the record.
+    for (const char* name : {"Alpha", "Beta"}) orvex::OrvexsFinder::GetFromCache(name)->IsInit = true;
+    Show({Full("Chosen", {1, 1, 1, 1, -1, -1})});
+    menu->OnSongItemClicked(0);
+    ASSERT_EQ(record->m_name, "Chosen");
     provider->searchTerm = "old";
     menu->ShowSearchKeyboard();
     EXPECT_TRUE(menu->isSearchKeyboardOpen);
@@ -238,11 +243,10 @@ TEST_F(SongChoiceTest, SearchEnterListsWithoutSelecting)
     const auto before = Shown();
     menu->OnSearchEnter("");
     EXPECT_EQ(Shown(), before) << "Enter with nothing keeps the list";
-    const int clicks = menu->songItemClicks;
     menu->OnSearchEnter("alp");
     EXPECT_EQ(Shown(), (songlisttest::Names{"Alpha"}));
     EXPECT_EQ(provider->currentFilter, songlisttest::Filter::Search);
-    EXPECT_EQ(menu->songItemClicks, clicks) << "the search selects nothing";
+    EXPECT_EQ(record->m_name, "Chosen") << "the search selects nothing";
 }
 
 // --- the hand-over to play -------------------------------------------------------------

@@ -29,13 +29,16 @@ protected:
         Library({{.name = "Cab", .bpm = 90, .notes = {0, 5, 0, 0, 0, 0}},
                  {.name = "Able", .bpm = 180, .notes = {5, 0, 0, 0, 0, 0}},
                  {.name = "Bee", .bpm = 120, .notes = {0, 0, 0, 0, 0, 3}}});
+        // Read in full, so that choosing one fills the menu's record.
+        for (const char* name : {"Cab", "Able", "Bee"}) orvex::OrvexsFinder::GetFromCache(name)->IsInit = true;
         Load(Filter::None);
         panel = engine::GameObject::Create("SortPanel")->AddComponent<SongListSortFilterSettings>();
         panel->reverseHelper = &reverse;
         panel->alphaHelper = &alpha;
         Frame();  // the panel starts and registers
     }
-    int Clicks() const { return menu->songItemClicks; }
+    // The song the menu has chosen ("" before any).
+    std::string Chosen() const { return menu->selectedGameTrack->m_name; }
 
     SongListSortFilterSettings* panel = nullptr;
     FocusLook reverse, alpha;
@@ -45,15 +48,19 @@ TEST_F(SongListSortPanelTest, TheScenesFirstApplyIsSwallowedThePlayersPressAppli
 {
     EXPECT_EQ(menu->songListSortFilterPanel, panel) << "it registers with the menu";
     const Names before = Shown();
+    ASSERT_EQ(Chosen(), "");
     panel->ApplyAction();
     EXPECT_FALSE(panel->firstOpen);
-    EXPECT_EQ(Clicks(), 0) << "nothing reloaded or selected";
+    EXPECT_EQ(Shown(), before) << "nothing reloaded";
+    EXPECT_EQ(Chosen(), "") << "or selected";
     panel->AlphaAction();
     EXPECT_EQ(Shown(), (Names{"Able", "Bee", "Cab"}));
-    EXPECT_EQ(Clicks(), 1) << "the first song of the new list is chosen";
+    EXPECT_EQ(Chosen(), "Able") << "the first song of the new list is chosen";
+    menu->OnSongItemClicked(2);
+    ASSERT_EQ(Chosen(), "Cab");
     panel->AlphaAction();
     EXPECT_EQ(panel->activeSorting, Sort::ABC) << "a second press keeps the kind";
-    EXPECT_EQ(Clicks(), 2);
+    EXPECT_EQ(Chosen(), "Able") << "and chooses the first song again";
     Frame();
     EXPECT_TRUE(alpha.focused) << "the sort key is focused after a frame";
 }
@@ -66,11 +73,13 @@ TEST_F(SongListSortPanelTest, AllDifficultiesOffEmptiesTheListAndSelectsNothing)
                         &SongListSortFilterSettings::MasterAction})
         (panel->*action)();
     EXPECT_EQ(Shown(), (Names{"Bee"})) << "custom notes only";
-    const int clicks = Clicks();
+    EXPECT_EQ(Chosen(), "Bee");
+    menu->ExperiencePrePlayPanel = engine::GameObject::Create("ExperiencePrePlayPanel");
     arrows->currentIndex = 3;
     panel->CustomAction();
     EXPECT_TRUE(Shown().empty());
-    EXPECT_EQ(Clicks(), clicks) << "no song selected";
+    EXPECT_EQ(Chosen(), "Bee") << "no song selected";
+    EXPECT_TRUE(menu->ExperiencePrePlayPanel->activeSelf()) << "no click reached the menu: one closes this panel";
     EXPECT_EQ(arrows->currentIndex, 3) << "no scroll";
 }
 

@@ -23,12 +23,16 @@ TEST_F(SongPanelModesTest, ModeKeysChooseTheModeAndMarkTheirKey)
         int marked;
     } cases[] = {{1, Mode::Boxing, 1}, {2, Mode::Challenge, 2}, {3, Mode::BossFight, 3}, {0, Mode::Normal, 0},
                  {9, Mode::Normal, 0}};
+    // The play mode's modifiers panel, asked to show the mode it is switched to.
+    std::vector<Mode> panelShows;
+    menu->setModifiersActivePanel = [&] { panelShows.push_back(Game_InfoProvider::ModifiersMode()); };
     for (const auto& c : cases) {
+        panelShows.clear();
         menu->SetTrackModifierMode(c.key);
         EXPECT_EQ(Game_InfoProvider::ModifiersMode(), c.mode) << "key " << c.key;
         for (int k = 0; k < 4; ++k) EXPECT_EQ(keys[static_cast<std::size_t>(k)].inactive, k == c.marked) << "key " << c.key;
+        EXPECT_EQ(panelShows, std::vector<Mode>{c.mode}) << "key " << c.key;
     }
-    EXPECT_EQ(menu->modifiersPanelSwitches, 5);
 }
 
 TEST_F(SongPanelModesTest, HoverShowsTheDescriptionOfAnotherModeOnly)

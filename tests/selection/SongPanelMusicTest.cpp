@@ -112,10 +112,10 @@ TEST_F(SongPanelMusicTest, APreviewPlaysThirtySecondsFromAQuarterFadesAndStartsA
     EXPECT_NEAR(preview().volume(), 0.8f, 1e-3) << "full volume until 30 s";
     Run(1.5);
     EXPECT_LT(preview().volume(), 0.6f) << "then a 3 s fade-out";
-    EXPECT_EQ(menu->previewStarts, 1);
+    EXPECT_NEAR(preview().time(), 50.0f + 31.35f, 0.25f) << "still the first pass";
     Run(1.8);  // 33.15 s in
-    EXPECT_EQ(menu->previewStarts, 2) << "and again from the quarter";
-    EXPECT_NEAR(preview().time(), 50.0f, 0.25f);
+    EXPECT_NEAR(preview().time(), 50.0f, 0.25f) << "and again from the quarter";
+    EXPECT_LT(preview().volume(), 0.1f) << "fading in again";
     EXPECT_TRUE(preview().isPlaying());
 }
 
@@ -124,15 +124,18 @@ TEST_F(SongPanelMusicTest, ALateClipOfAnEarlierSongStartsNothing)
     Song("Current", 100);
     menu->songSelectionPanel->SetActive(true);
     menu->OnSongPreviewLoaded("Earlier");
-    EXPECT_EQ(menu->previewStarts, 0);
     EXPECT_FALSE(preview().isPlaying());
+    EXPECT_EQ(preview().clip(), nullptr);
     menu->OnSongPreviewLoaded("Current");
-    EXPECT_EQ(menu->previewStarts, 1);
+    EXPECT_TRUE(preview().isPlaying());
+    EXPECT_EQ(preview().clip(), menu->selectedGameTrack->m_clip);
+    EXPECT_NEAR(preview().time(), 25.0f, 0.01f) << "from the quarter";
 
+    Run(2.0);
     menu->songSelectionPanel->SetActive(false);
     engine::LogCapture log;
     menu->OnSongPreviewLoaded("Current");
-    EXPECT_EQ(menu->previewStarts, 1) << "not while the song panel is off";
+    EXPECT_NEAR(preview().time(), 27.0f, 0.1f) << "not started again while the song panel is off";
 }
 
 TEST_F(SongPanelMusicTest, StopFadesOverOneAndAHalfSecondsThePracticeFadeOverThreeAndPlaysOn)

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/core/CensusEntry.h"
 #include "engine/core/Runtime.h"
 #include "notes/PlayDriverView.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -22,6 +23,7 @@ std::function<ColourCopy()>& OlderRoomSource()
 }  // namespace
 
 void ColourCopies::SetOlderRoomSource(std::function<ColourCopy()> source) { OlderRoomSource() = std::move(source); }
+bool ColourCopies::HasOlderRoomSource() { return static_cast<bool>(OlderRoomSource()); }
 
 ColourCopies ColourCopies::Running()
 {
@@ -52,3 +54,5 @@ void SaveColourCopies(bool driver, bool menu)
 }
 
 }  // namespace orvex
+
+ENGINE_HOOK("ColourCopies::SetOlderRoomSource", orvex::ColourCopies::HasOlderRoomSource());

@@ -31,6 +31,7 @@ struct ColourCopies {
     // The older menu room lives above the pages; while it runs its scene
     // sets this to hand over its statics. Cleared by the engine reset.
     static void SetOlderRoomSource(std::function<ColourCopy()> source);
+    static bool HasOlderRoomSource();
 };
 
 // Asks whichever of the gameplay driver and the menu controller runs to turn

@@ -494,3 +494,5 @@ void Game_PauseMenu::UpdateAllSettingsStrings()
 
 ENGINE_COMPONENT(orvex::Game_PauseMenu);
 ENGINE_COMPONENT(orvex::Game_PauseMenuPanel);
+
+ENGINE_HOOK("Game_PauseMenu::callModsInfo", orvex::Game_PauseMenu::callModsInfo);

@@ -75,8 +75,11 @@ void TrumpetController::Update()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::SwitchHight);
-ENGINE_COMPONENT(orvex::TriggerUI);
-ENGINE_COMPONENT(orvex::TriggerVolumeControllers);
-ENGINE_COMPONENT(orvex::TrumpetController);
+ENGINE_DORMANT_COMPONENT(orvex::SwitchHight,
+                         "the slider it follows and the object it raises are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::TriggerUI, "its trigger volume and the object it shows are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::TriggerVolumeControllers,
+                         "its trigger volume and the scene event it raises are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::TrumpetController,
+                         "the trumpet prop and the animation that presses its valves are scene data we do not have");
 ENGINE_COMPONENT(orvex::Util_ObjectTooltip);

@@ -296,3 +296,5 @@ void Util_SongFinder::SetProgress(float current, float total)
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Util_SongFinder);
+
+ENGINE_MEMBER_HOOK(orvex::Util_SongFinder, modifiersSetActivePanel);

@@ -15,4 +15,5 @@ void ButtonActionUtil::OnButtonClickAction()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::ButtonActionUtil);
+ENGINE_DORMANT_COMPONENT(orvex::ButtonActionUtil,
+                         "the achievements list it opens is empty in this game, so no key carries it");

@@ -49,4 +49,5 @@ engine::Routine DummyCounterDown::CountDown()
 }  // namespace orvex::Utils
 
 ENGINE_COMPONENT(orvex::Utils::CreditsVideoPlayer);
-ENGINE_COMPONENT(orvex::Utils::DummyCounterDown);
+ENGINE_DORMANT_COMPONENT(orvex::Utils::DummyCounterDown,
+                         "nothing in the game uses it: the play's count-downs are the driver's own");

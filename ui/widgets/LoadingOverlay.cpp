@@ -45,4 +45,5 @@ void LoadingOverlay::Update()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::LoadingOverlay);
+ENGINE_DORMANT_COMPONENT(orvex::LoadingOverlay,
+                         "scene changes fade through the fade overlays; the loading sphere and what fades it are scene data we do not have");

@@ -140,16 +140,26 @@ bool IgnoreUiRaycastWhenInactive::IsRaycastLocationValid(const engine::Vector2&,
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::AnalyticsUI);
-ENGINE_COMPONENT(orvex::EditorOnlyController);
-ENGINE_COMPONENT(orvex::IgnoreUiRaycastWhenInactive);
-ENGINE_COMPONENT(orvex::OnScreenLog);
-ENGINE_COMPONENT(orvex::ToolTipBox);
-ENGINE_COMPONENT(orvex::Util::PS4::Visibility::PS4TransformFix);
-ENGINE_COMPONENT(orvex::Util::PS4::Visibility::PS4Visibility);
-ENGINE_COMPONENT(orvex::Util::View::AnimatorReset);
-ENGINE_COMPONENT(orvex::Util_AutoTurnOff);
-ENGINE_COMPONENT(orvex::Util_HideOnRun);
-ENGINE_COMPONENT(orvex::Util_ResetAnimator);
-ENGINE_COMPONENT(orvex::Utils::InverseEnabler);
-ENGINE_COMPONENT(orvex::Utils::YUR::OpenYURUI);
+ENGINE_DORMANT_COMPONENT(orvex::AnalyticsUI, "it has no behaviour and nothing in the game uses it");
+ENGINE_DORMANT_COMPONENT(orvex::EditorOnlyController,
+                         "it hides what only the engine's editor shows, and our scenes hold no editor-only objects");
+ENGINE_DORMANT_COMPONENT(orvex::IgnoreUiRaycastWhenInactive,
+                         "which interface elements filter the pointer this way is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::OnScreenLog, "it has no behaviour and nothing in the game uses it");
+ENGINE_DORMANT_COMPONENT(orvex::ToolTipBox,
+                         "the tool tips it shows and hides, and what calls it, are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Util::PS4::Visibility::PS4TransformFix,
+                         "only on the PlayStation VR platform, which this build lacks");
+ENGINE_DORMANT_COMPONENT(orvex::Util::PS4::Visibility::PS4Visibility,
+                         "only on the PlayStation VR platform, which this build lacks");
+ENGINE_DORMANT_COMPONENT(orvex::Util::View::AnimatorReset,
+                         "which animators reset when their object comes or goes is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Util_AutoTurnOff,
+                         "which object turns itself off after a moment is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Util_HideOnRun, "it hides a scene's authoring helpers, and our scenes have none");
+ENGINE_DORMANT_COMPONENT(orvex::Util_ResetAnimator,
+                         "which keys reset their look when they come back is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Utils::InverseEnabler,
+                         "which objects it hides while its own shows is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Utils::YUR::OpenYURUI,
+                         "it opens the fitness-tracker overlay's own windows, a service this build lacks");

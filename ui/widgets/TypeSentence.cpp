@@ -109,4 +109,5 @@ void TypeSentence::Show()
 
 }  // namespace orvex::Utils
 
-ENGINE_COMPONENT(orvex::Utils::TypeSentence);
+ENGINE_DORMANT_COMPONENT(orvex::Utils::TypeSentence,
+                         "nothing in the game asks for a typed-out text; which label types itself is scene data we do not have");

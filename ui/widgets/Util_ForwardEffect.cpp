@@ -59,4 +59,4 @@ void Util_ForwardEffect::DoOutEffect(engine::GameObject* element, engine::Text* 
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Util_ForwardEffect);
+ENGINE_DORMANT_COMPONENT(orvex::Util_ForwardEffect, "nothing in the game asks for its fly-forward effect");

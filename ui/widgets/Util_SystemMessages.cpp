@@ -36,4 +36,4 @@ void Util_SystemMessages::ForceDisable()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Util_SystemMessages);
+ENGINE_DORMANT_COMPONENT(orvex::Util_SystemMessages, "nothing in the game shows a system message");

@@ -19,4 +19,4 @@ void Versus_VOIPListener::SetIsListening(bool value)
 
 }  // namespace orvex::Versus::VoIP
 
-ENGINE_COMPONENT(orvex::Versus::VoIP::Versus_VOIPListener);
+ENGINE_DORMANT_COMPONENT(orvex::Versus::VoIP::Versus_VOIPListener, "part of the dormant versus mode");

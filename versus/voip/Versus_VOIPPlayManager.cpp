@@ -1,4 +1,4 @@
 #include "versus/voip/Versus_VOIPPlayManager.h"
 #include "engine/core/CensusEntry.h"
 
-ENGINE_COMPONENT(orvex::Versus::VoIP::Versus_VOIPPlayManager);
+ENGINE_DORMANT_COMPONENT(orvex::Versus::VoIP::Versus_VOIPPlayManager, "part of the dormant versus mode");

@@ -23,4 +23,4 @@ void Versus_VOIPPlayer::SetVoIPVolume(float volume)
 
 }  // namespace orvex::Versus::VoIP
 
-ENGINE_COMPONENT(orvex::Versus::VoIP::Versus_VOIPPlayer);
+ENGINE_DORMANT_COMPONENT(orvex::Versus::VoIP::Versus_VOIPPlayer, "part of the dormant versus mode");

@@ -21,6 +21,9 @@ public:
 
 // Added by a frame hook, outside any game callback.
 class Loose : public Behaviour {};
+// Made only as its subclass.
+class Base : public Behaviour {};
+class Made : public Base {};
 // Never made.
 class Spare : public Behaviour {};
 // Brought by something the game does not run here.
@@ -57,6 +60,8 @@ public:
 ENGINE_COMPONENT(censustest::Holder);
 ENGINE_COMPONENT(censustest::Holder::Helper);
 ENGINE_COMPONENT(censustest::Loose);
+ENGINE_COMPONENT(censustest::Base);
+ENGINE_COMPONENT(censustest::Made);
 ENGINE_COMPONENT(censustest::Spare);
 ENGINE_DORMANT_COMPONENT(censustest::Brought, "a bundle brings it");
 ENGINE_COMPONENT(censustest::Answering);
@@ -81,6 +86,7 @@ protected:
         SceneManager::RegisterScene("Room", [] {
             GameObject::Create("holder")->AddComponent<censustest::Holder>();
             GameObject::Create("answer")->AddComponent<censustest::Answering>();
+            GameObject::Create("made")->AddComponent<censustest::Made>();
             Hooks::onBuild = [] {};
         });
     }
@@ -121,6 +127,9 @@ TEST_F(CensusTest, NamesWhereEachPartWasMadeAndWhoSetEachHook)
     // The line of the frame hook above, relative to the source folder.
     EXPECT_EQ(Of(r.addedBy, "censustest::Loose").begin()->rfind("tests/engine/core/CensusTest.cpp:", 0), 0u)
         << *Of(r.addedBy, "censustest::Loose").begin();
+    // A part placed as its subclass is placed as itself too.
+    EXPECT_EQ(Of(r.placed, "censustest::Made"), (std::set<std::string>{"Room"}));
+    EXPECT_EQ(Of(r.placed, "censustest::Base"), (std::set<std::string>{"Room"}));
     EXPECT_TRUE(Of(r.placed, "censustest::Spare").empty());
     EXPECT_TRUE(Of(r.addedBy, "censustest::Spare").empty());
     EXPECT_EQ(r.unregistered, (std::set<std::string>{"censustest::Forgotten"}));

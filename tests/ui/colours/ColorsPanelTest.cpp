@@ -331,11 +331,14 @@ TEST_F(ColorsPanelTest, ResetsAndTheSwapReachTheirGroupsOnly)
 TEST_F(ColorsPanelTest, APickerGoneBeforeThePageLeavesNothingForThePageToTouch)
 {
     Panel* panel = Build();
-    for (ColorPicker* picker : panel->colorPickers) engine::Object::Destroy(picker->gameObject());
+    ColorPicker* kept = panel->colorPickers[1];
+    ASSERT_EQ(kept->ColorSelected.count(), 1u) << "the page listens to its pickers";
+    for (std::size_t i : {0u, 2u}) engine::Object::Destroy(panel->colorPickers[i]->gameObject());
     Frame();
     engine::Object::Destroy(page);
     Frame();
-    SUCCEED() << "the page let go of pickers that no longer exist";
+    // It skipped the pickers already gone and let go of the one still there.
+    EXPECT_TRUE(kept->ColorSelected.empty());
 }
 
 TEST_F(ColorsPanelTest, WithoutASettingsObjectThePageStartsFromItsDefaults)

@@ -1,0 +1,5 @@
+#include "state/MenuRoomList.h"
+
+#include "engine/core/CensusEntry.h"
+
+ENGINE_SEAM(orvex::MenuRoomList);

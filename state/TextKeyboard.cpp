@@ -1,0 +1,5 @@
+#include "state/TextKeyboard.h"
+
+#include "engine/core/CensusEntry.h"
+
+ENGINE_SEAM(orvex::TextKeyboard);
