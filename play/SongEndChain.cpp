@@ -386,5 +386,7 @@ void SongEndChain::SaveSystemSettings()
 
 ENGINE_COMPONENT(orvex::SongEndChain);
 
-ENGINE_HOOK("SongEndChain::nextNonStopSong", orvex::SongEndChain::nextNonStopSong);
+ENGINE_DORMANT_HOOK("SongEndChain::nextNonStopSong",
+                    "an override: without it direct play's SetNewPlayingTrack starts the next non-stop song, and nothing replaces that",
+                    orvex::SongEndChain::nextNonStopSong);
 ENGINE_HOOK("SongEndChain::killSpinTweens", orvex::SongEndChain::killSpinTweens);

@@ -386,4 +386,5 @@ void TutorialManager::OnDisable()
 ENGINE_COMPONENT(orvex::TutorialManager);
 
 ENGINE_MEMBER_HOOK(orvex::TutorialManager, onPhaseEnded);
-ENGINE_MEMBER_HOOK(orvex::TutorialManager, onVoice);
+ENGINE_DORMANT_MEMBER_HOOK(orvex::TutorialManager, onVoice,
+                           "a listener of the tutorial's voice lines as they start; nothing in the game listens to them");

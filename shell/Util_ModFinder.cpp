@@ -525,5 +525,5 @@ ENGINE_HOOK("Util_ModFinder::songFinder.TrackList", orvex::Util_ModFinder::songF
 ENGINE_HOOK("Util_ModFinder::songFinder.DoListRefresh", orvex::Util_ModFinder::songFinder.DoListRefresh);
 ENGINE_HOOK("Util_ModFinder::songFinder.SetCurrentSong", orvex::Util_ModFinder::songFinder.SetCurrentSong);
 ENGINE_DORMANT_HOOK("Util_ModFinder::gameOverCallback",
-                    "nothing in the game sets it: mods are handed an empty game-over callback",
+                    "nothing in the game hands mods a game-over callback: no call sends SetGameOverCallback",
                     orvex::Util_ModFinder::gameOverCallback);

@@ -85,11 +85,9 @@ std::string Shown(const char* written)
     return WithoutPrefix(name, "orvex::");
 }
 
-std::string Location(const std::source_location& where)
+std::string Location(const SourcePlace& where)
 {
-    std::string file = where.file_name();
-    // The build maps the source folder away; a path from elsewhere keeps its last parts.
-    return file + ":" + std::to_string(where.line());
+    return std::string(where.file) + ":" + std::to_string(where.line);
 }
 
 }  // namespace
@@ -253,7 +251,7 @@ void Census::FrameEnded()
     ProbeHooks(ActiveSceneName(), full);
 }
 
-void Census::Added(const Component& component, const std::type_info& type, const std::source_location& where)
+void Census::Added(const Component& component, const std::type_info& type, const SourcePlace& where)
 {
     if (!s_recording) return;
     Recording& r = current();

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <source_location>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -12,6 +11,17 @@ namespace engine {
 
 class Component;
 class Object;
+
+// Where a call was written: its file, relative to the source folder, and
+// line. Taken as a defaulted argument, it names the caller.
+struct SourcePlace {
+    const char* file = "";
+    unsigned line = 0;
+    static constexpr SourcePlace Here(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
+    {
+        return {file, line};
+    }
+};
 
 // The census of the game's own parts: the component types it can place, and
 // the hooks and seams through which a lower layer reaches one above it. Each
@@ -94,7 +104,7 @@ public:
     static void ProbeHooks(const std::string& where, bool full = true);
     // The engine's calls: a frame ended, a component of `type` was added at `where`.
     static void FrameEnded();
-    static void Added(const Component& component, const std::type_info& type, const std::source_location& where);
+    static void Added(const Component& component, const std::type_info& type, const SourcePlace& where);
 
     // The name under which a scene build's hooks and types are recorded.
     static std::string ActiveSceneName();

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -57,7 +56,7 @@ public:
     // this call (inside a scene builder or Instantiate, at the end of it).
     // The census notes where it was added.
     template <class T>
-    T* AddComponent(std::source_location where = std::source_location::current())
+    T* AddComponent(SourcePlace where = SourcePlace::Here())
     {
         return Add<T>(where);
     }
@@ -65,7 +64,7 @@ public:
     template <class T, class First, class... Args>
     T* AddComponent(First&& first, Args&&... args)
     {
-        return Add<T>(std::source_location::current(), std::forward<First>(first), std::forward<Args>(args)...);
+        return Add<T>(SourcePlace::Here(), std::forward<First>(first), std::forward<Args>(args)...);
     }
 
     template <class T>
@@ -130,7 +129,7 @@ public:
 
 private:
     template <class T, class... Args>
-    T* Add(const std::source_location& where, Args&&... args)
+    T* Add(const SourcePlace& where, Args&&... args)
     {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs a Component");
         static_assert(!std::is_same_v<T, Transform>, "every game object already has its Transform");

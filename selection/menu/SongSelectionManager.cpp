@@ -915,10 +915,13 @@ ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, loadSceneNow);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, previewAmplitude);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, colorStageLights);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, updateTile);
-ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, onSongItemClicked);
+ENGINE_DORMANT_MEMBER_HOOK(orvex::SongSelectionManager, onSongItemClicked,
+                           "an extra listener: the song click's steps all run in the menu controller, and nothing else listens to it");
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, onHostChangeAccepted);
-ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, onPackClicked);
-ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, onPlaylistItemClicked);
+ENGINE_DORMANT_MEMBER_HOOK(orvex::SongSelectionManager, onPackClicked,
+                           "an extra listener: the pack click's steps all run in the menu controller, and nothing else listens to it");
+ENGINE_DORMANT_MEMBER_HOOK(orvex::SongSelectionManager, onPlaylistItemClicked,
+                           "an extra listener: the playlist click's steps all run in the menu controller, and nothing else listens to it");
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, setModifiersActivePanel);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, tryGetLeaderboardFromServer);
 ENGINE_SEAM(orvex::MenuNoticeLayers);
