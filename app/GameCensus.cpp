@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace orvex {
@@ -121,8 +122,20 @@ engine::Census::Record ReadCensusRecords(const std::string& dir)
 engine::Census::Record MeasureCensus(const RunOptions& base, const std::vector<std::string>& recordDirs)
 {
     Census::Record total;
-    std::vector<std::string> scenes;
     std::string error;
+    // One build or run from a fresh process and fresh folders, recorded.
+    auto measure = [&](const std::function<void(RunOptions&)>& adjust, const std::function<void(RunOptions&)>& run) {
+        ResetProcess();
+        FreshFolder folder;
+        RunOptions options = InFolder(base, folder);
+        adjust(options);
+        Census::StartRecording();
+        run(options);
+        Census::StopRecording();
+        total.Merge(Census::record());
+    };
+
+    std::vector<std::string> scenes;
     {
         ResetProcess();
         FreshFolder folder;
@@ -130,32 +143,22 @@ engine::Census::Record MeasureCensus(const RunOptions& base, const std::vector<s
     }
     // Each scene as a player meets it, and as a developer does who asks for
     // every tuning panel.
-    for (const char* tuning : {"", "spiral,powerups"}) {
-        for (const std::string& name : scenes) {
-            ResetProcess();
-            FreshFolder folder;
-            RunOptions options = InFolder(base, folder);
-            options.tuningPanels = tuning;
-            Census::StartRecording();
-            if (PrepareGame(options, error)) BuildAsTheGameDoes(name);
-            engine::Runtime::Shutdown();
-            Census::StopRecording();
-            total.Merge(Census::record());
-        }
-    }
+    for (const char* tuning : {"", "spiral,powerups"})
+        for (const std::string& name : scenes)
+            measure([&](RunOptions& o) { o.tuningPanels = tuning; },
+                    [&](RunOptions& o) {
+                        if (PrepareGame(o, error)) BuildAsTheGameDoes(name);
+                        engine::Runtime::Shutdown();
+                    });
 
     // The developer scenes a run opens, each for a frame.
-    for (const std::string& name : DeveloperRunSceneNames()) {
-        ResetProcess();
-        FreshFolder folder;
-        RunOptions options = InFolder(base, folder);
-        options.scene.scene = name;
-        options.frames = 1;
-        Census::StartRecording();
-        RunGame(options, error);
-        Census::StopRecording();
-        total.Merge(Census::record());
-    }
+    for (const std::string& name : DeveloperRunSceneNames())
+        measure(
+            [&](RunOptions& o) {
+                o.scene.scene = name;
+                o.frames = 1;
+            },
+            [&](RunOptions& o) { RunGame(o, error); });
 
     // The runner's own runs: a built-in song start-up to results, in plain
     // and in spiral play, and the basic tutorial.
@@ -164,19 +167,15 @@ engine::Census::Record MeasureCensus(const RunOptions& base, const std::vector<s
         const char* spiral;
         const char* tutorial;
     };
-    for (const Run& run : {Run{"Lantern Run", "", ""}, Run{"Lantern Run", "styled", ""}, Run{"", "", "basic"}}) {
-        ResetProcess();
-        FreshFolder folder;
-        RunOptions options = InFolder(base, folder);
-        options.launch.song = run.song;
-        options.launch.spiral = run.spiral;
-        options.launch.tutorial = run.tutorial;
-        options.frameGuard = static_cast<std::int64_t>(options.hz * 60 * 20);
-        Census::StartRecording();
-        RunGame(options, error);
-        Census::StopRecording();
-        total.Merge(Census::record());
-    }
+    for (const Run& run : {Run{"Lantern Run", "", ""}, Run{"Lantern Run", "styled", ""}, Run{"", "", "basic"}})
+        measure(
+            [&](RunOptions& o) {
+                o.launch.song = run.song;
+                o.launch.spiral = run.spiral;
+                o.launch.tutorial = run.tutorial;
+                o.frameGuard = static_cast<std::int64_t>(o.hz * 60 * 20);
+            },
+            [&](RunOptions& o) { RunGame(o, error); });
     ResetProcess();
 
     for (const std::string& dir : recordDirs) total.Merge(ReadCensusRecords(dir));

@@ -148,6 +148,9 @@ int main(int argc, char** argv)
         if (!run.censusDir.empty()) records.push_back(run.censusDir);
         else if (fromEnvironment && *fromEnvironment) records.push_back(fromEnvironment);
         run.censusDir.clear();
+        if (records.empty())
+            std::fprintf(stderr, "orvex: no --census-dir of run records: what only other runs make or set (a room "
+                                 "play, the record-player room, ...) shows as unplaced or unset\n");
         const auto record = orvex::MeasureCensus(run, records);
         if (listComponents) std::fputs(orvex::ComponentCensusText(record).c_str(), stdout);
         if (listHooks) std::fputs(orvex::HookCensusText(record).c_str(), stdout);
