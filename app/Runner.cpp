@@ -111,8 +111,7 @@ class CensusRecording {
 public:
     explicit CensusRecording(const RunOptions& options)
     {
-        const char* fromEnvironment = std::getenv("ORVEX_CENSUS_DIR");
-        m_dir = !options.censusDir.empty() ? options.censusDir : fromEnvironment ? fromEnvironment : "";
+        m_dir = CensusDir(options);
         if (m_dir.empty() || engine::Census::recording()) {
             m_dir.clear();
             return;
@@ -137,29 +136,48 @@ private:
     std::string m_dir;
 };
 
-}  // namespace
-
-bool PrepareGame(const RunOptions& options, std::string& error)
+// What every run of the process needs: its folders, the frame rate and the room server.
+bool ConfigureProcess(const RunOptions& options, std::string& error)
 {
     if (!Configure(options, error)) return false;
+    // No platform account here: the statistics key uses the id kept with the user's records.
     LocalStatsUser::Install(nullptr);
     engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(options.hz)));
     UseRoomServer(options);
+    return true;
+}
+
+// What a run of the game adds: the platforms, the tuning panels and every scene.
+bool ConfigureGame(const RunOptions& options, std::string& error)
+{
     if (!ConfigurePlatform(options, error)) return false;
     if (!ConfigureTuningPanels(options, error)) return false;
     RegisterGameScenes();
+    // The same song, options and seed give the same run on any machine and
+    // at any load: the loop waits for the scan, the audio extraction and web
+    // replies where it hands them back.
     engine::Runtime::SetAwaitBackgroundWork(true);
     return true;
+}
+
+}  // namespace
+
+std::string CensusDir(const RunOptions& options)
+{
+    if (!options.censusDir.empty()) return options.censusDir;
+    const char* fromEnvironment = std::getenv("ORVEX_CENSUS_DIR");
+    return fromEnvironment ? fromEnvironment : "";
+}
+
+bool PrepareGame(const RunOptions& options, std::string& error)
+{
+    return ConfigureProcess(options, error) && ConfigureGame(options, error);
 }
 
 int RunGame(const RunOptions& options, std::string& error)
 {
     CensusRecording census(options);
-    if (!Configure(options, error)) return EXIT_ERROR;
-    // No platform account here: the statistics key uses the id kept with the user's records.
-    LocalStatsUser::Install(nullptr);
-    engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(options.hz)));
-    UseRoomServer(options);
+    if (!ConfigureProcess(options, error)) return EXIT_ERROR;
     if (!options.scene.scene.empty()) {
         // A developer scene runs until its limit: nothing in it ends by itself.
         const std::int64_t frames = options.frames > 0    ? options.frames
@@ -181,17 +199,11 @@ int RunGame(const RunOptions& options, std::string& error)
     launch.print = options.printReport;
     if (!options.screenshotFolder.empty()) launch.shown = PanelSnapshots(options.screenshotFolder);
     if (!ApplyLaunchOptions(launch, error)) return EXIT_ERROR;
-    if (!ConfigurePlatform(options, error)) return EXIT_ERROR;
-    if (!ConfigureTuningPanels(options, error)) return EXIT_ERROR;
+    if (!ConfigureGame(options, error)) return EXIT_ERROR;
     InstallPlayReport(options.printReport);
     InstallNotePlayer(options.player);
     // A seeded run places power-up hosts and draws power-ups from its seed.
     PowerupRandom::fixedSeed = options.player.seed;
-    RegisterGameScenes();
-    // The same song, options and seed give the same run on any machine and
-    // at any load: the loop waits for the scan, the audio extraction and web
-    // replies where it hands them back.
-    engine::Runtime::SetAwaitBackgroundWork(true);
     engine::SceneManager::LoadSceneNow(FirstSceneName());
 
     const std::int64_t limit = options.frames > 0 ? options.frames

@@ -63,6 +63,10 @@ inline constexpr int EXIT_FAILED_OUT = 2;
 // limit is reached. Returns one of the exit codes above.
 int RunGame(const RunOptions& options, std::string& error);
 
+// The folder a run leaves its census record in: --census-dir, else
+// $ORVEX_CENSUS_DIR; empty: none.
+std::string CensusDir(const RunOptions& options);
+
 // The game's own set-up of the process as a run makes it, without the
 // runner's simulated player and report: folders, the room server, the
 // platforms, the tuning panels and every scene registered. False, with the

@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv)
@@ -144,9 +143,7 @@ int main(int argc, char** argv)
     }
     if (listComponents || listHooks) {
         std::vector<std::string> records;
-        const char* fromEnvironment = std::getenv("ORVEX_CENSUS_DIR");
-        if (!run.censusDir.empty()) records.push_back(run.censusDir);
-        else if (fromEnvironment && *fromEnvironment) records.push_back(fromEnvironment);
+        if (const std::string dir = orvex::CensusDir(run); !dir.empty()) records.push_back(dir);
         run.censusDir.clear();
         if (records.empty())
             std::fprintf(stderr, "orvex: no --census-dir of run records: what only other runs make or set (a room "

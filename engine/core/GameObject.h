@@ -60,7 +60,9 @@ public:
     {
         return Add<T>(where);
     }
-    // With arguments for T's constructor.
+    // With arguments for T's constructor. No caller's place can follow them:
+    // the census names such a part by the callback that added it, else by
+    // this line.
     template <class T, class First, class... Args>
     T* AddComponent(First&& first, Args&&... args)
     {
