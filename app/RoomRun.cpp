@@ -23,6 +23,8 @@ namespace {
 // Frame time the results wait for the room's other players to finish
 // before the run gives up on the tally.
 constexpr double TALLY_TIME_OUT = 180;
+// How long the host stays in the room after the song for the others to leave.
+constexpr double HOST_STAYS_AT_MOST = 60;
 
 struct RoomRunState {
     RoomRunOptions options;
@@ -38,6 +40,8 @@ struct RoomRunState {
     bool inResults = false;
     double resultsSince = 0;
     bool tallySaid = false;
+    bool songOverSaid = false;
+    double songOverSince = 0;
 };
 
 std::unique_ptr<RoomRunState> s_run;
@@ -223,15 +227,25 @@ bool RoomRunAwaitsTally(bool& done, bool& failed)
             if (const SessionPlayerState* me = info->CurrentSessionPlayerState())
                 Say("orvex: wins in this room: %d\n", me->wins);
         }
-        // The host waits until the room shows the song over.
+        if (!rooms.isMasterClient()) {
+            done = true;
+            return true;
+        }
+        // The host waits until the room shows the song over, then stays, as
+        // a player at the results does, until the others have counted the
+        // winner and gone: the tally of a player who has left leaves out
+        // its score.
         const engine::Room* room = rooms.currentRoom();
         const auto& props = room->customProperties;
         const bool playing = props.contains(RoomKeys::IsPlaying) && props[RoomKeys::IsPlaying].is_boolean() &&
                              props[RoomKeys::IsPlaying].get<bool>();
-        if (!rooms.isMasterClient() || !playing) {
-            if (rooms.isMasterClient()) Say("orvex: the room no longer shows a song playing\n");
-            done = true;
+        if (playing) return true;
+        if (!run.songOverSaid) {
+            run.songOverSaid = true;
+            run.songOverSince = engine::Time::time();
+            Say("orvex: the room no longer shows a song playing\n");
         }
+        done = room->playerCount() <= 1 || engine::Time::time() - run.songOverSince > HOST_STAYS_AT_MOST;
         return true;
     }
     if (engine::Time::time() - run.resultsSince > TALLY_TIME_OUT) {
