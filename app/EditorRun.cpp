@@ -29,6 +29,8 @@ constexpr int LOAD_FRAME_LIMIT = 600;
 // Frames the loading screen may take to type its lines and show the editor (about 9 s at 72 Hz).
 constexpr int SCENE_FRAME_LIMIT = 2400;
 
+EditorRunReport s_lastReport;
+
 std::string LastBanner()
 {
     auto* dialogs = Navu_DialogManager::instance();
@@ -100,8 +102,11 @@ bool ParseEditorScript(const std::string& text, std::vector<EditorScriptStep>& s
     return true;
 }
 
+const EditorRunReport& LastEditorReport() { return s_lastReport; }
+
 int RunEditor(const EditorRunOptions& options, double hz, bool print, std::string& error, EditorRunReport* report)
 {
+    s_lastReport = EditorRunReport{};
     std::vector<EditorScriptStep> steps;
     if (!options.script.empty()) {
         std::ifstream in(options.script);
@@ -200,16 +205,24 @@ int RunEditor(const EditorRunOptions& options, double hz, bool print, std::strin
         }
         if (!track->lastSavedPath.empty())
             figures.savedPath = std::filesystem::path(track->lastSavedPath).lexically_normal().string();
+        figures.saveRefused = track->lastSaveError;
     }
     if (print) {
         std::printf("editor: BPM %g, offset %g ms\n", figures.bpm, figures.offset);
         const char* names[] = {"Easy", "Normal", "Hard", "Expert"};
         for (std::size_t i = 0; i < figures.notes.size(); ++i)
             std::printf("editor: %s %d notes\n", names[i], figures.notes[i]);
-        if (figures.savedPath.empty()) std::printf("editor: not saved\n");
+        if (!figures.saveRefused.empty()) std::printf("editor: not saved: %s\n", figures.saveRefused.c_str());
+        else if (figures.savedPath.empty()) std::printf("editor: not saved\n");
         else std::printf("editor: saved %s\n", figures.savedPath.c_str());
     }
     if (report) *report = figures;
+    s_lastReport = figures;
+    // A chart the script meant to keep and that is not on disk is a failed run.
+    if (!figures.saveRefused.empty()) {
+        error = "the chart was not saved: " + figures.saveRefused;
+        return EXIT_ERROR;
+    }
     return EXIT_OK;
 }
 

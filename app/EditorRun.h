@@ -28,6 +28,8 @@ struct EditorRunReport {
     float offset = 0;
     std::vector<int> notes;  // Easy, Normal, Hard, Expert
     std::string savedPath;
+    // Why the last save the script asked for was refused (empty: none was).
+    std::string saveRefused;
 };
 
 // One script line: "key [ctrl+]NAME" (a key as the input names it: "up",
@@ -46,8 +48,12 @@ struct EditorScriptStep {
 bool ParseEditorScript(const std::string& text, std::vector<EditorScriptStep>& steps, std::string& error);
 
 // Runs the editor as asked, after the folders are configured; `report` gets
-// the chart's figures. Returns an exit code of the runner.
+// the chart's figures. Returns an exit code of the runner: an error when the
+// last save the script asked for was refused.
 int RunEditor(const EditorRunOptions& options, double hz, bool print, std::string& error,
               EditorRunReport* report = nullptr);
+
+// The report of the last editor run of this process.
+const EditorRunReport& LastEditorReport();
 
 }  // namespace orvex

@@ -2,6 +2,8 @@
 
 #include "app/MenuPlayer.h"
 #include "app/RecordRoomPlayer.h"
+#include "app/CabinetRun.h"
+#include "app/PowerupRun.h"
 #include "app/RoomRun.h"
 
 #include "charts/DirectPlay.h"
@@ -444,6 +446,11 @@ void EachFrame()
         const GameControlManager* driver = GameControlManager::s_instance;
         if (!driver || driver->onLoadOperation) GiveBackUserModifiers();
     }
+    if (CabinetRunActive()) {
+        bool failed = false;
+        if (w.options.stopByItself && CabinetRunDone(failed)) Stop(failed ? 1 : 0);
+        return;
+    }
     if (w.options.stopByItself && w.options.song.empty() && w.tutorial < 0 && roomUp && !w.stageReached &&
         !RoomRunActive())
         Stop(0);
@@ -457,12 +464,24 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
     ClearMenuJob();
     ClearRecordRoomJob();
     ClearRoomRun();
+    ClearPowerupRun();
+    ClearCabinetRun();
     s_watch->options = options;
     if (options.roomStartPlayers < 0 || (options.roomStartPlayers > 0 && options.deeplinkRoom == 0)) {
         error = "--room-start-players needs --deeplink-room and a count of at least 1";
         return false;
     }
     if (options.deeplinkRoom != 0) StartRoomRun({options.roomStartPlayers, options.print});
+    if (options.powerups && options.deeplinkRoom == 0) {
+        error = "--powerups needs --deeplink-room: power-ups are played in a room";
+        return false;
+    }
+    if (options.powerups) StartPowerupRun(options.print);
+    if (options.cabinet && (!options.song.empty() || !options.tutorial.empty() || options.deeplinkRoom != 0)) {
+        error = "--cabinet plays the menu room's arcade cabinet, without a song, tutorial or room";
+        return false;
+    }
+    if (options.cabinet) StartCabinetRun(options.print);
     if (!options.song.empty()) {
         auto difficulty = ParseDifficulty(options.difficulty);
         if (!difficulty) {
@@ -570,6 +589,10 @@ std::optional<TrackDifficulty> AskedDifficulty()
     return s_watch->difficulty;
 }
 
-void EndLaunch() { GiveBackUserModifiers(); }
+void EndLaunch()
+{
+    GiveBackUserModifiers();
+    EndPowerupRun();
+}
 
 }  // namespace orvex

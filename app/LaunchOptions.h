@@ -26,6 +26,11 @@ struct LaunchOptions {
     // In the link's room, as its host: start the room's song once this many
     // players are in and ready (0: wait for the host's start).
     int roomStartPlayers = 0;
+    // In the link's room: a power-up play; its host switches power-up mode on
+    // before it starts, and every player fires what it collects.
+    bool powerups = false;
+    // Instead of a song: walk to the menu room's arcade cabinet and play one round.
+    bool cabinet = false;
     // The store account the run plays as (empty: the store stand-in's own):
     // its user name, and a user id drawn from the name, so two runs in one
     // room are two players.

@@ -1,5 +1,8 @@
 #include "app/NotePlayer.h"
 
+#include "app/CabinetRun.h"
+#include "app/PowerupRun.h"
+
 #include "app/MenuPlayer.h"
 #include "app/RecordRoomPlayer.h"
 
@@ -502,9 +505,13 @@ void Drive(engine::XRDevice& device, double time, float dt)
         device.headInput.pose.position = HeadTarget(rig->transform(), driver, SpiralLean(driver, dt));
         // The head turns with the track, to face the notes as they come.
         device.headInput.pose.rotation = engine::Quaternion::Euler(0, FacingYaw(driver), 0);
-        // In the menu room the hand works the menu's keys; in a stage, the pause menu's.
-        if (driver || !(DriveMenuJob(device.input(engine::HandSide::Right), time, rig->transform(), RIGHT_REST) ||
-                        DriveRecordRoomJob(device.input(engine::HandSide::Right))))
+        if (driver) DrivePowerupRun(device, time);
+        // In the menu room the hand works the menu's keys (or the arcade
+        // cabinet's stick); in a stage, the pause menu's.
+        const bool atCabinet = !driver && DriveCabinetRun(device, time, rig->transform());
+        if (!atCabinet && (driver || !(DriveMenuJob(device.input(engine::HandSide::Right), time, rig->transform(),
+                                                    RIGHT_REST) ||
+                                       DriveRecordRoomJob(device.input(engine::HandSide::Right)))))
             DriveMenu(device, time, rig->transform(), driver);
     }
 }

@@ -1,5 +1,7 @@
 #include "app/RoomRun.h"
 
+#include "app/PowerupRun.h"
+
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/core/Time.h"
 #include "engine/services/RoomService.h"
@@ -141,6 +143,7 @@ void InTheRoomPanel(RoomRunState& run, const engine::Room& room)
     if (!song || song->m_name.empty()) return;
     if (Rooms().isMasterClient()) {
         if (run.startPressed || run.options.startPlayers < 1 || !me->isSetAsReady || !RoomReadyToStart(run, room)) return;
+        if (!PowerupRunModeOn(menu->multiplayerRoomPanel)) return;
         run.startPressed = true;
         Say("orvex: %d players ready: starting %s for the room\n", room.playerCount(), Quoted(song->m_name).c_str());
         menu->MultiplayerRoomPlayButtonAction();

@@ -52,6 +52,11 @@ int main(int argc, char** argv)
     app.add_option("--room-start-players", launch.roomStartPlayers,
                    "In the --deeplink-room room as its host: start the room's song (--song) once this many players "
                    "are in and ready");
+    app.add_flag("--powerups", launch.powerups,
+                 "In the --deeplink-room room: a power-up play (the host switches power-up mode on before it "
+                 "starts); the run fires what it collects and says what came, was fired and hit");
+    app.add_flag("--cabinet", launch.cabinet,
+                 "Walk to the menu room's arcade cabinet, play one round and say its score (instead of a song)");
     app.add_option("--song", launch.song, "Start this song (built-in or user song name) once the menu room is up");
     app.add_option("--difficulty", launch.difficulty, "Difficulty of --song: Easy … Custom or 0-5")
         ->capture_default_str();

@@ -28,6 +28,7 @@
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/StandaloneInputModule.h"
@@ -107,6 +108,38 @@ void BuildEditorInterface(NaVu::Track* track, engine::Transform* cameras)
     track->m_stateAlert->transform()->SetLocalPosition({0, 0.95f, 0});
     track->m_stateAlertText = track->m_stateAlert->AddComponent<engine::Text>();
     track->m_stateAlert->SetActive(false);
+}
+
+// The jump-to-time pickers (minutes, seconds) on a small board of their own
+// before the notes area, up to its right, each with its value and an up and
+// a down button that the mouse presses and holds (the picker wires them
+// when it starts).
+void BuildJumpPickers(Navu_JumpToTime* jumpTo, engine::Transform* cameras)
+{
+    auto* board = engine::GameObject::Create("[Jump Pickers]");
+    board->transform()->SetParent(cameras, false);
+    board->transform()->SetLocalPosition({0.7f, 0.3f, -1.0f});
+    board->AddComponent<engine::Canvas>();
+    engine::RectTransform::Of(board)->sizeDelta = {0.3f, 0.3f};
+    board->AddComponent<engine::GraphicRaycaster>();
+    auto picker = [&](const char* name, float x) {
+        auto* go = Widget(board, name, {x, 0}, {0.1f, 0.3f});
+        auto* p = go->AddComponent<Picker>();
+        auto button = [&](const char* key, float y) {
+            auto* b = Widget(go, key, {0, y}, {0.1f, 0.06f});
+            auto* face = b->AddComponent<engine::Image>();
+            auto* pressed = b->AddComponent<engine::Button>();
+            pressed->targetGraphic = face;
+            return pressed;
+        };
+        p->m_UpButton = button("[Up]", 0.09f);
+        p->m_DownButton = button("[Down]", -0.09f);
+        p->m_SelectedValueFieldContainer = Widget(go, "[Value]", {0, 0}, {0.1f, 0.06f});
+        p->m_SelectedValueFieldContainer->AddComponent<engine::Text>();
+        return p;
+    };
+    jumpTo->m_minutePicker = picker("[Minutes]", -0.07f);
+    jumpTo->m_secondPicker = picker("[Seconds]", 0.07f);
 }
 
 }  // namespace
@@ -204,8 +237,7 @@ void RegisterEditorScenes()
         // The window's look comes and goes; its pickers and their keeper stay awake.
         auto* jump = engine::GameObject::Create("[Jump Window]");
         auto* jumpTo = engine::GameObject::Create("[Jump To Time]")->AddComponent<Navu_JumpToTime>();
-        jumpTo->m_minutePicker = engine::GameObject::Create("[Minutes]")->AddComponent<Picker>();
-        jumpTo->m_secondPicker = engine::GameObject::Create("[Seconds]")->AddComponent<Picker>();
+        BuildJumpPickers(jumpTo, cameras->transform());
         track->m_jumpWindow = jump;
         trackObject->SetActive(true);
         for (auto* window : {track->m_promtWindow, track->m_helpWindow, jump}) window->SetActive(false);

@@ -214,10 +214,11 @@ void Track::UpdateTrackDuration()
 void Track::ChangeChartBPM(float bpm)
 {
     if (!isInitilazed || !TrackTimeline::IsUsableBPM(bpm)) return;
-    const float fromBPM = _BPM;
     const float whole = std::floor(bpm);
-    if (whole <= 0 || whole == fromBPM) return;
+    if (whole <= 0 || whole == _BPM) return;
     isBusy = true;
+    lastBPM = _BPM;
+    lastK = K();
     _BPM = whole;
     auto* notes = CurrentNotes();
     // The shown notes' objects in the order of the notes, to move them with
@@ -237,7 +238,7 @@ void Track::ChangeChartBPM(float bpm)
     // Every difficulty moves with the tempo at once, rails included, so the
     // chart's BPM is always the one its times were made at.
     if (currentChart) {
-        TrackTimeline::RetimeChart(*currentChart, K(), fromBPM);
+        TrackTimeline::RetimeChart(*currentChart, K(), lastK);
         currentChart->BPM = _BPM;
     }
     ShowDisplays();
@@ -737,10 +738,14 @@ void Track::PasteChartNotes()
 void Track::SaveChartAction()
 {
     if (!currentChart) return;
-    if (ChartFiles::SaveChartAction(*currentChart, _BPM, startOffset, s_newChartAudioFile)) {
-        lastSavedPath = currentChart->FilePath;
-        s_newChartAudioFile.clear();
+    const auto saved = ChartFiles::SaveChartAction(*currentChart, _BPM, startOffset, s_newChartAudioFile);
+    if (!saved) {
+        lastSaveError = saved.message();
+        return;
     }
+    lastSaveError.clear();
+    lastSavedPath = currentChart->FilePath;
+    s_newChartAudioFile.clear();
 }
 
 Track::Stats Track::StatsWindow() const

@@ -80,6 +80,10 @@ public:
 
     // --- state ----------------------------------------------------------------
     float _BPM = 120;
+    // The tempo and beat length before the last tempo change: notes move
+    // from that grid to the new one.
+    float lastBPM = 120;
+    float lastK = 500;
     float startOffset = 0;
     float trackDuration = 60;
     float _currentTime = 0;
@@ -103,6 +107,8 @@ public:
     NotePlacement placement;
     KeyRepeat keyRepeat;
     std::string lastSavedPath;
+    // Why the last save asked for was refused; empty once a save went through.
+    std::string lastSaveError;
 
     float K() const { return TrackTimeline::BeatLength(_BPM); }
     int TM() const { return TrackTimeline::LineCount(_BPM, trackDuration); }

@@ -48,10 +48,11 @@ float TrackTimeline::FloorStep(float t, float beatLength, int factor)
     return t - std::fmod(t, step);
 }
 
-float TrackTimeline::Retime(float t, float beatLength, float fromBPM)
+float TrackTimeline::Retime(float t, float beatLength, float fromBeatLength)
 {
-    if (t <= 0.0f) return t;
-    return beatLength * t / (60000.0f / fromBPM);
+    if (t <= 0.0f || !(fromBeatLength > 0.0f)) return t;
+    // In double: a step time times a beat length can pass what a float holds exactly.
+    return static_cast<float>(static_cast<double>(beatLength) * t / fromBeatLength);
 }
 
 std::string TrackTimeline::TimeDisplay(float ms)
@@ -90,11 +91,11 @@ std::string TrackTimeline::NoteId(float time, Note::NoteType type, int index)
     return "Note_" + TimeText(time) + NoteTypeName(type) + std::to_string(index);
 }
 
-NoteMap TrackTimeline::RetimeNotes(const NoteMap& notes, float beatLength, float fromBPM)
+NoteMap TrackTimeline::RetimeNotes(const NoteMap& notes, float beatLength, float fromBeatLength)
 {
     NoteMap retimed;
     for (const auto& [key, list] : notes) {
-        const float t = Retime(key, beatLength, fromBPM);
+        const float t = Retime(key, beatLength, fromBeatLength);
         auto& out = retimed[t];
         for (std::size_t i = 0; i < list.size(); ++i) {
             Note note = list[i];
@@ -104,7 +105,7 @@ NoteMap TrackTimeline::RetimeNotes(const NoteMap& notes, float beatLength, float
             // too, and moving only the head would bend the rail through the
             // old points.
             if (note.Segments) {
-                for (auto& point : *note.Segments) point[2] = Depth(Retime(DepthToMs(point[2]), beatLength, fromBPM));
+                for (auto& point : *note.Segments) point[2] = Depth(Retime(DepthToMs(point[2]), beatLength, fromBeatLength));
             }
             out.push_back(std::move(note));
         }
@@ -112,11 +113,11 @@ NoteMap TrackTimeline::RetimeNotes(const NoteMap& notes, float beatLength, float
     return retimed;
 }
 
-void TrackTimeline::RetimeChart(Chart& chart, float beatLength, float fromBPM)
+void TrackTimeline::RetimeChart(Chart& chart, float beatLength, float fromBeatLength)
 {
     if (!chart.Track) return;
     for (auto difficulty : ALL_TRACK_DIFFICULTIES) {
-        if (auto* notes = chart.Track->get(difficulty)) *notes = RetimeNotes(*notes, beatLength, fromBPM);
+        if (auto* notes = chart.Track->get(difficulty)) *notes = RetimeNotes(*notes, beatLength, fromBeatLength);
     }
 }
 

@@ -40,9 +40,11 @@ struct TrackTimeline {
     // Down to the step `t` lies in.
     static float FloorStep(float t, float beatLength, int factor);
 
-    // A time of the old tempo at the new beat length: K × t / (60000 / fromBPM).
-    // Times at or below 0 stay.
-    static float Retime(float t, float beatLength, float fromBPM);
+    // A time of the old beat length at the new one: K_new × t / K_old. Both
+    // beat lengths are the whole milliseconds the grid is drawn with, so a
+    // note on a step stays on the step (the unrounded old beat would slide it
+    // off the grid a little at every tempo change). Times at or below 0 stay.
+    static float Retime(float t, float beatLength, float fromBeatLength);
 
     // The editor's time display "MMm:SSs.mmmms", the offset "SSs.mmmms" and a
     // duration "MM:SS".
@@ -55,11 +57,11 @@ struct TrackTimeline {
     // The shortest text that reads back as the same float (1500, 1234.5).
     static std::string TimeText(float time);
 
-    // Re-times every difficulty of `chart` from `fromBPM` to the beat length
-    // `beatLength`: each key, each note's depth and id, and every rail point
-    // (its depth is a time from the track's start too).
-    static void RetimeChart(Chart& chart, float beatLength, float fromBPM);
-    static NoteMap RetimeNotes(const NoteMap& notes, float beatLength, float fromBPM);
+    // Re-times every difficulty of `chart` from the beat length
+    // `fromBeatLength` to `beatLength`: each key, each note's depth and id,
+    // and every rail point (its depth is a time from the track's start too).
+    static void RetimeChart(Chart& chart, float beatLength, float fromBeatLength);
+    static NoteMap RetimeNotes(const NoteMap& notes, float beatLength, float fromBeatLength);
 };
 
 // The editor's key repeat: one clock for every repeating key. A held key

@@ -75,7 +75,17 @@ std::shared_ptr<engine::Sprite> PowerupEffects::GetPowerupSpriteByPType(PType ty
 engine::GameObject* PowerupEffects::ActivatePersistent(bool positive, const Powerup* owner)
 {
     PlayClip(clips.auraStart);
-    auto* aura = engine::GameObject::Create(positive ? "Powerup Aura Positive" : "Powerup Aura Negative");
+    engine::GameObject* source = Game_InfoProvider::SpiralModeEnabled()
+                                     ? (positive ? spiralPositiveTemplate : spiralNegativeTemplate)
+                                     : persistentTemplate;
+    if (!source) {
+        engine::Log::Info("persistentEffect is null during activation for PowerupEffects");
+        return nullptr;
+    }
+    auto* aura = engine::Object::Instantiate(source, engine::Vector3::zero, engine::Quaternion::identity);
+    const engine::Color colour = positive ? positiveAuraColor : negativeAuraColor;
+    for (auto* particles : aura->GetComponentsInChildren<engine::ParticleSystem>(true))
+        particles->main.startColor = engine::MinMaxGradient(colour);
     m_auras[owner] = engine::Handle<engine::GameObject>(aura);
     return aura;
 }

@@ -72,6 +72,12 @@ public:
     engine::ParticleSystem* impactParticles = nullptr;
     engine::ParticleSystem* launchParticles = nullptr;
     engine::Color positiveAuraColor = engine::Color::green, negativeAuraColor = engine::Color::red;
+    // The auras a running power-up wears: the normal one, and in spiral play
+    // its own for boosts and for attacks. Each copy's particles take the
+    // positive or negative aura colour.
+    engine::GameObject* persistentTemplate = nullptr;
+    engine::GameObject* spiralPositiveTemplate = nullptr;
+    engine::GameObject* spiralNegativeTemplate = nullptr;
 
     // Every aura shown, by the power-up it belongs to.
     const std::map<const Powerup*, engine::Handle<engine::GameObject>>& Auras() const { return m_auras; }
@@ -85,6 +91,8 @@ public:
     void BreakPlatform();
     void DisablePlatform();
     void EnablePlatform(PType type);
+    // A copy of the aura template for the play (spiral or not) at the origin,
+    // its particles in the aura colour; none without a template (logged).
     engine::GameObject* ActivatePersistent(bool positive, const Powerup* owner);
     void DeactivatePersistent(const Powerup* owner);
     void ActivateShield();

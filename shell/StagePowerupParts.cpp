@@ -147,6 +147,21 @@ PowerupHUD* Hud(PowerupEffects& effects)
     return hud;
 }
 
+// An aura around the player while a power-up runs: a glow that loops and
+// rising sparks; its copy takes the boost or attack colour.
+engine::GameObject* AuraTemplate(const std::string& name)
+{
+    auto* aura = engine::GameObject::CreateTemplate(name);
+    for (const char* part : {"Glow", "Sparks"}) {
+        auto* particles = engine::GameObject::CreateChild(aura, part)->AddComponent<engine::ParticleSystem>();
+        particles->main.loop = true;
+        particles->main.startLifetime = 1.0f;
+        particles->main.startSpeed = part[0] == 'G' ? 0.2f : 1.0f;
+        particles->main.startSize = part[0] == 'G' ? 0.4f : 0.03f;
+    }
+    return aura;
+}
+
 // Instantiate moves handles into a copy but not raw pointers, so each copy
 // of a template below finds its own parts when it wakes.
 class DroneParts : public engine::Behaviour {
@@ -277,6 +292,9 @@ void MakeStagePowerupParts(engine::GameObject* platform, engine::GameObject* hea
     for (int type = 0; type < static_cast<int>(effects->icons.size()); ++type) effects->icons[type] = Icon(type);
     effects->impactParticles = Burst(object, "Impact Sparks", engine::Color::red);
     effects->launchParticles = Burst(object, "Launch Sparks", engine::Color::cyan);
+    effects->persistentTemplate = AuraTemplate("Powerup Aura");
+    effects->spiralPositiveTemplate = AuraTemplate("Powerup Aura Spiral Boost");
+    effects->spiralNegativeTemplate = AuraTemplate("Powerup Aura Spiral Attack");
     if (platform) Platform(*effects, platform);
     PowerupHUD* hud = Hud(*effects);
     effects->hud = hud;

@@ -28,6 +28,7 @@
 #include "shell/OlderRoomColours.h"
 #include "shell/PVRSetupScene.h"
 #include "shell/PreloaderController.h"
+#include "shell/RecordRoomBoardPanel.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
@@ -258,6 +259,7 @@ void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
     finder->m_stagesProvider = room.StagesProvider;
     finder->SongsModifier = Child(root, "[SongsModifier]");
     finder->LeaderboardPanel = Child(root, "[LeaderboardPanel]");
+    PlaceRecordRoomBoardPanel(*finder);
 
     // The search keyboard, closed until its key opens it, with its result row.
     auto* keyboard = Child(root, "[SearchKeyboard]")->AddComponent<Utils::Keyboard>();

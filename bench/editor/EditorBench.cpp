@@ -53,8 +53,8 @@ void BM_BpmChangeOverFourDifficulties(benchmark::State& state)
     float bpm = 120;
     for (auto _ : state) {
         // One slider step up and one back, as a drag goes.
-        TrackTimeline::RetimeChart(*chart, TrackTimeline::BeatLength(bpm + 1), bpm);
-        TrackTimeline::RetimeChart(*chart, TrackTimeline::BeatLength(bpm), bpm + 1);
+        TrackTimeline::RetimeChart(*chart, TrackTimeline::BeatLength(bpm + 1), TrackTimeline::BeatLength(bpm));
+        TrackTimeline::RetimeChart(*chart, TrackTimeline::BeatLength(bpm), TrackTimeline::BeatLength(bpm + 1));
         benchmark::DoNotOptimize(chart->Track->Easy->size());
     }
     state.SetLabel("4 x 2000 notes, a quarter with rails; two steps a round");

@@ -265,6 +265,9 @@ void Util_PlatformManager::InitVRPlatforms()
             SetMyUserName(RandomUserName("Arcade-User_"));
             m_springID = engine::Random::Range(5000000, 150000000);
             SetUserNonce(settings().arcadeNonce);
+            // The game server takes a score only from a user with a proof.
+            if (settings().arcadeNonce.empty())
+                Game_InfoProvider::WriteToLogFile(NO_UPLOAD_WITHOUT_ARCADE_NONCE, true);
             OnInitialized.Raise();
             SetCurrentState(State::WAITING_TO_PRACTICE_OR_MATCHMAKE);
             Console(debugMode, "Is SpringVR Build");
@@ -272,6 +275,7 @@ void Util_PlatformManager::InitVRPlatforms()
             isInitialized = true;
             SetMyUserName(RandomUserName("Viveport-User_"));
             Console(debugMode, "Is VivePort Build");
+            Game_InfoProvider::WriteToLogFile(NO_UPLOAD_ON_VIVEPORT, true);
             engine::Handle<Util_PlatformManager> self(this);
             engine::ViveportPlatform::Instance().Init(settings().viveportAppId, [self](int result) {
                 if (auto* manager = self.get()) manager->OnViveportInit(result);

@@ -89,6 +89,13 @@ public:
     // The process's settings, read by each new manager; an engine reset restores the defaults.
     static Settings& settings();
 
+    // The game server takes scores only from a user with a proof (nonce):
+    // the error log says so once at start-up where a platform gives none.
+    static constexpr const char* NO_UPLOAD_ON_VIVEPORT =
+        "Viveport gives no user proof: scores are not uploaded to the game server";
+    static constexpr const char* NO_UPLOAD_WITHOUT_ARCADE_NONCE =
+        "The arcade nonce is not set (ORVEX_ARCADE_NONCE): scores are not uploaded to the game server";
+
     static inline Util_PlatformManager* s_instance = nullptr;
     // Raised when the headset-store chain or the arcade path completes.
     static inline engine::Event<> OnInitialized;

@@ -29,9 +29,13 @@ protected:
         m_tuning = std::make_unique<Tunings>();
         if (m_panel) m_panel->Populate(&m_tuning->Settings());
     }
+    // A real interface writes the shown mode into the game; the example has
+    // nothing to write.
     void OnEnable() override
     {
-        if (m_tuning) m_tuning->UpdateAll(CurrentMode(), CurrentVariant());
+        if constexpr (requires(Tunings& t, const std::string& s) { t.UpdateAll(s, s); }) {
+            if (m_tuning) m_tuning->UpdateAll(CurrentMode(), CurrentVariant());
+        }
     }
     void OnDestroy() override
     {

@@ -9,8 +9,10 @@ namespace {
 std::unique_ptr<DebugPanelSettings> BuildTree(const char* file, std::vector<std::string> modes,
                                               const std::vector<TuningRow>& rows, int spiralEntry)
 {
-    return std::make_unique<DebugPanelSettings>(file, std::move(modes), std::vector<std::string>{},
-                                                TuningDisplayOrder(rows), TuningVariables(rows, spiralEntry));
+    TuningDefinition definition(file);
+    for (std::string& mode : modes) definition.AddMode(std::move(mode));
+    for (DebugVariable& variable : TuningVariables(rows, spiralEntry)) definition.AddItem(std::move(variable));
+    return definition.Build();
 }
 
 const DebugPanelSettings::VariantSettings* Keys(const DebugPanelSettings& settings, const std::string& mode,
@@ -43,6 +45,53 @@ void ApplyOne(const DebugPanelSettings& settings, const std::vector<TuningRow>& 
 }
 
 }  // namespace
+
+void TuningDefinition::AddHeader(std::string key, std::string label)
+{
+    AddItem(DebugVariable(std::move(key), std::move(label)));
+}
+
+void TuningDefinition::AddBool(std::string key, std::string label, bool value, std::string suffix, std::string hint,
+                               std::optional<std::vector<std::string>> labels)
+{
+    AddItem(DebugVariable(std::move(key), std::move(label), value, std::move(suffix), std::move(hint), std::move(labels)));
+}
+
+void TuningDefinition::AddInt(std::string key, std::string label, std::int32_t value, std::int32_t min,
+                              std::int32_t max, std::int32_t interval, std::string suffix, std::string hint,
+                              std::optional<std::vector<std::string>> labels)
+{
+    AddItem(DebugVariable(std::move(key), std::move(label), value, min, max, interval, std::move(suffix),
+                          std::move(hint), std::move(labels)));
+}
+
+void TuningDefinition::AddFloat(std::string key, std::string label, float value, float min, float max, float interval,
+                                std::string suffix, std::string hint, std::optional<std::vector<std::string>> labels)
+{
+    AddItem(DebugVariable(std::move(key), std::move(label), value, min, max, interval, std::move(suffix),
+                          std::move(hint), std::move(labels)));
+}
+
+void TuningDefinition::AddItem(DebugVariable variable)
+{
+    m_displayOrder.push_back(variable.key);
+    m_coreVariables.push_back(std::move(variable));
+}
+
+std::unique_ptr<DebugPanelSettings> TuningDefinition::Build()
+{
+    if (m_fileName.empty()) {
+        engine::Log::Error(NO_FILE_NAME);
+        return nullptr;
+    }
+    if (m_coreVariables.empty()) {
+        engine::Log::Error(NO_VARIABLES);
+        return nullptr;
+    }
+    auto tree = std::make_unique<DebugPanelSettings>(m_fileName, m_modes, m_variants, m_displayOrder, m_coreVariables);
+    m_coreVariables.clear();
+    return tree;
+}
 
 SpiralTuning::SpiralTuning()
     : m_settings(BuildTree(SPIRAL_TUNING_FILE, SpiralTuningModes(), SpiralTuningRows(), SpiralConfig::ReadIndex()))
@@ -78,22 +127,18 @@ void PowerupTuning::CoordinateVariables(const std::string& mode, const std::stri
 
 ExampleTuning::ExampleTuning()
 {
-    const std::vector<DebugVariable> rows{
-        DebugVariable("exampleHeader1", "Example Header 1"),
-        DebugVariable("exampleBool", "Example Bool", true, "", "This is an example of the debug bool setup",
-                      std::vector<std::string>{"Example False", "Example True"}),
-        DebugVariable("exampleInt", "Example Int", std::int32_t{5}, 1, 10, 1, " count",
-                      "This is an example of the debug int setup",
-                      std::vector<std::string>{"Example 0", "Example 1", "Example 2"}),
-        DebugVariable("exampleHeader2", "Example Header 2"),
-        DebugVariable("exampleFloat", "Example Float", 10.7f, 10.0f, 15.0f, 0.25f, " count",
-                      "This is an example of the debug float setup", std::nullopt),
-    };
-    std::vector<std::string> order;
-    for (const DebugVariable& row : rows) order.push_back(row.key);
-    m_settings = std::make_unique<DebugPanelSettings>(
-        FILE, std::vector<std::string>{"ExampleTab1", "ExampleTab2", "ExampleTab3"},
-        std::vector<std::string>{"ExampleButton1", "ExampleButton2", "ExampleButton3"}, std::move(order), rows);
+    TuningDefinition definition(FILE);
+    for (const char* mode : {"ExampleTab1", "ExampleTab2", "ExampleTab3"}) definition.AddMode(mode);
+    for (const char* variant : {"ExampleButton1", "ExampleButton2", "ExampleButton3"}) definition.AddVariant(variant);
+    definition.AddHeader("exampleHeader1", "Example Header 1");
+    definition.AddBool("exampleBool", "Example Bool", true, "", "This is an example of the debug bool setup",
+                       std::vector<std::string>{"Example False", "Example True"});
+    definition.AddInt("exampleInt", "Example Int", 5, 1, 10, 1, " count", "This is an example of the debug int setup",
+                      std::vector<std::string>{"Example 0", "Example 1", "Example 2"});
+    definition.AddHeader("exampleHeader2", "Example Header 2");
+    definition.AddFloat("exampleFloat", "Example Float", 10.7f, 10.0f, 15.0f, 0.25f, " count",
+                        "This is an example of the debug float setup", std::nullopt);
+    m_settings = definition.Build();
 }
 
 void ExampleTuning::CoordinateVariables(const std::string& mode, const std::string& variant, const std::string& key)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "powerups/tuning/DebugPanelSettings.h"
 #include "powerups/tuning/TuningRows.h"
@@ -10,6 +13,39 @@
 // shows in: build the tree from the game's current values and the file, and
 // write a mode's values back into the game. The panel's components call these.
 namespace orvex::DebugPanel {
+
+// How a tuning interface defines its tree: its file, tabs (modes), variant
+// buttons and rows in order. Build checks the definition, as a new panel's
+// author needs to hear, and makes the tree (which merges the file); the
+// definition's own variables go, the tree holds the clones.
+class TuningDefinition {
+public:
+    static constexpr const char* NO_FILE_NAME = "You must specify a file name for your custom debug settings!";
+    static constexpr const char* NO_VARIABLES = "You must define some variables for your custom debug settings!";
+
+    explicit TuningDefinition(std::string fileName) : m_fileName(std::move(fileName)) {}
+    void AddMode(std::string mode) { m_modes.push_back(std::move(mode)); }
+    void AddVariant(std::string variant) { m_variants.push_back(std::move(variant)); }
+    void AddHeader(std::string key, std::string label);
+    void AddBool(std::string key, std::string label, bool value, std::string suffix, std::string hint,
+                 std::optional<std::vector<std::string>> labels);
+    void AddInt(std::string key, std::string label, std::int32_t value, std::int32_t min, std::int32_t max,
+                std::int32_t interval, std::string suffix, std::string hint,
+                std::optional<std::vector<std::string>> labels);
+    void AddFloat(std::string key, std::string label, float value, float min, float max, float interval,
+                  std::string suffix, std::string hint, std::optional<std::vector<std::string>> labels);
+    // A row of any kind, after the rows before it.
+    void AddItem(DebugVariable variable);
+
+    // The tree, or none (with the reason in the developer log) without a
+    // file name or without variables.
+    std::unique_ptr<DebugPanelSettings> Build();
+
+private:
+    std::string m_fileName;
+    std::vector<std::string> m_modes, m_variants, m_displayOrder;
+    std::vector<DebugVariable> m_coreVariables;
+};
 
 // The spiral tables, one tab per SpiralConfig entry.
 class SpiralTuning {
@@ -54,8 +90,7 @@ public:
     ExampleTuning();
 
     DebugPanelSettings& Settings() { return *m_settings; }
-    // The example writes nothing into the game.
-    void UpdateAll(const std::string&, const std::string&) {}
+    // It has no UpdateAll: it writes nothing into the game.
     void CoordinateVariables(const std::string& mode, const std::string& variant, const std::string& key);
 
 private:

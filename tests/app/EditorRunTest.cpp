@@ -107,6 +107,83 @@ TEST_F(EditorRunTest, ANewChartMadeFromAnOggIsSavedAndPlaysFromTheLibrary)
     EXPECT_EQ(outcome.notesHit, 6);
 }
 
+// The README's two-note chart: a left note on beat 1 and a right one on beat 2.
+constexpr const char* TWO_NOTE_CHART = "wait 40\nkey up\nclick -0.3 0\nwait 12\nkey up\nkey 2\nclick 0.3 0\n"
+                                       "key ctrl+s\nkey return\n";
+
+TEST_F(EditorRunTest, AClickOnANoteAfterTwoTempoStepsRemovesItAndTheSaveKeepsTheRest)
+{
+    const std::string ogg = std::string(ORVEX_CONTENT_DIR) + "/songs/Mirela Voss-Lantern Run/audio.ogg";
+    auto make = Options();
+    make.editor.enabled = true;
+    make.editor.isNew = true;
+    make.editor.audio = ogg;
+    make.editor.name = "My First Chart";
+    make.editor.author = "Me";
+    make.editor.script = Script(TWO_NOTE_CHART).string();
+    std::string error;
+    ASSERT_EQ(orvex::RunGame(make, error), orvex::EXIT_OK) << error;
+    ASSERT_EQ(orvex::LastEditorReport().notes, (std::vector<int>{2, 0, 0, 0}));
+    const std::string saved = orvex::LastEditorReport().savedPath;
+    ASSERT_FALSE(saved.empty());
+    Reset();
+
+    // 120 -> 121 -> 122 BPM moves beat 1 from 500 to 496 to 492 ms; one step
+    // up is the same 492 ms, so the click lands on the left note and takes it.
+    auto edit = Options();
+    edit.editor.enabled = true;
+    edit.editor.open = saved;
+    edit.editor.script = Script("wait 40\nkey ctrl+right\nwait 12\nkey ctrl+right\nwait 12\nkey up\n"
+                                "click -0.3 0\nwait 12\nkey ctrl+s\nkey return\n")
+                             .string();
+    ASSERT_EQ(orvex::RunGame(edit, error), orvex::EXIT_OK) << error;
+    EXPECT_EQ(orvex::LastEditorReport().bpm, 122);
+    EXPECT_EQ(orvex::LastEditorReport().notes, (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(orvex::LastEditorReport().savedPath, saved);
+    Reset();
+
+    // The file holds the one right note, on beat 2 of the new tempo.
+    auto reopen = Options();
+    reopen.editor.enabled = true;
+    reopen.editor.open = saved;
+    ASSERT_EQ(orvex::RunGame(reopen, error), orvex::EXIT_OK) << error;
+    EXPECT_EQ(orvex::LastEditorReport().bpm, 122);
+    EXPECT_EQ(orvex::LastEditorReport().notes, (std::vector<int>{1, 0, 0, 0}));
+}
+
+TEST_F(EditorRunTest, ASaveTheScriptAskedForAndTheEditorRefusedEndsTheRunWithAnError)
+{
+    const std::string ogg = std::string(ORVEX_CONTENT_DIR) + "/songs/Mirela Voss-Lantern Run/audio.ogg";
+    auto run = Options();
+    run.editor.enabled = true;
+    run.editor.isNew = true;
+    run.editor.audio = ogg;
+    run.editor.name = "Same Name";
+    run.editor.author = "Me";
+    run.editor.script = Script(TWO_NOTE_CHART).string();
+    std::string error;
+    ASSERT_EQ(orvex::RunGame(run, error), orvex::EXIT_OK) << error;
+    const fs::path saved = orvex::LastEditorReport().savedPath;
+    const auto written = fs::last_write_time(saved);
+    const auto size = fs::file_size(saved);
+    Reset();
+
+    // A second new chart of the same name is not saved over the first.
+    run.editor.script = Script("wait 40\nkey up\nclick 0 0\nkey ctrl+s\nkey return\n").string();
+    error.clear();
+    EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR);
+    EXPECT_NE(error.find("not saved: another song is saved as SameName.orvex"), std::string::npos) << error;
+    EXPECT_EQ(orvex::LastEditorReport().savedPath, "");
+    EXPECT_EQ(fs::last_write_time(saved), written);
+    EXPECT_EQ(fs::file_size(saved), size);
+    Reset();
+
+    // Without a save in its script the run ends well: nothing was asked of the disk.
+    run.editor.script = Script("wait 40\nkey up\nclick 0 0\n").string();
+    error.clear();
+    EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_OK) << error;
+}
+
 TEST_F(EditorRunTest, AnUnusableAudioFileEndsTheRunWithTheFormsAlert)
 {
     auto run = Options();

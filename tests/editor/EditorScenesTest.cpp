@@ -4,6 +4,7 @@
 #include "editor/NotesArea.h"
 #include "editor/Navu_LoadFileHelper.h"
 #include "editor/Track.h"
+#include "editor/kit/Picker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -145,6 +146,56 @@ TEST_F(EditorSceneTest, AMouseClickOnTheNotesAreaPlacesANoteThroughTheEventSyste
     Frames(1);
     ASSERT_EQ(track->currentChart->Track->Easy->count(2000.0f), 1u);
     EXPECT_NEAR(track->currentChart->Track->Easy->at(2000.0f).front().Position[0], -2 * 0.1365f, 1e-4f);
+}
+
+TEST_F(EditorSceneTest, TheJumpPickersStepByTheirButtonsUnderTheMouseAndTheJumpTakesTheirTime)
+{
+    auto* track = OpenEditor();
+    ASSERT_NE(track, nullptr);
+    Tap(engine::KeyCode::F, true);
+    ASSERT_TRUE(track->promtWindowOpen);
+    auto* seconds = engine::GameObject::Find("[Seconds]");
+    ASSERT_NE(seconds, nullptr);
+    auto* picker = seconds->GetComponent<orvex::Picker>();
+    ASSERT_EQ(picker->PickerValue(), 0);
+    // The mouse over the middle of a picker's button.
+    auto pointAt = [](engine::GameObject* on, const char* key) {
+        engine::Transform* button = on->transform()->Find(key);
+        ASSERT_NE(button, nullptr) << key;
+        engine::Vector3 corners[4];
+        engine::RectTransform::Of(button->gameObject())->GetWorldCorners(corners);
+        engine::Input::SetMousePosition(engine::Camera::main()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f));
+    };
+    auto press = [&](const char* key, engine::GameObject* on) {
+        pointAt(on, key);
+        Frames(40);  // the picker's repeat clock runs out between presses
+        engine::Input::PressMouseButton(0);
+        Frames(3);  // a short press: one step
+        engine::Input::ReleaseMouseButton(0);
+        Frames(1);
+    };
+    // Down counts up (the values below the middle are the larger ones).
+    press("[Down]", seconds);
+    press("[Down]", seconds);
+    press("[Down]", seconds);
+    EXPECT_EQ(picker->PickerValue(), 3);
+    press("[Up]", seconds);
+    EXPECT_EQ(picker->PickerValue(), 2);
+    EXPECT_EQ(picker->SelectedText(), "02");
+    EXPECT_EQ(seconds->transform()->Find("[Value]")->gameObject()->GetComponent<engine::Text>()->text(), "02");
+
+    // Held, the button repeats every half second.
+    pointAt(seconds, "[Down]");
+    Frames(40);
+    engine::Input::PressMouseButton(0);
+    Frames(70);  // just over a second: the first step and two repeats
+    engine::Input::ReleaseMouseButton(0);
+    Frames(1);
+    EXPECT_EQ(picker->PickerValue(), 5);
+
+    Tap(engine::KeyCode::Return);
+    EXPECT_FALSE(track->promtWindowOpen);
+    EXPECT_EQ(track->_currentTime, 5000);
 }
 
 TEST_F(EditorSceneTest, TheSlidersSetTempoAndVolumeAndPlayLocksTheInterface)

@@ -84,12 +84,16 @@ TEST_F(TrackTest, CtrlRightRaisesTheTempoAndEveryDifficultyFollowsAtTheSharedRep
     EXPECT_LE(bpm, 125);
     EXPECT_EQ(track->currentChart->BPM, bpm);
 
+    // Each step moves the notes from one whole-millisecond beat to the next:
+    // after several steps they still lie exactly on their beats.
     const float k = TrackTimeline::BeatLength(bpm);
-    float easyKey = track->currentChart->Track->Easy->begin()->first;
-    EXPECT_NEAR(easyKey / k, 2.0f, 0.02f);  // still on beat 2
+    EXPECT_EQ(track->lastK, TrackTimeline::BeatLength(bpm - 1));
+    const auto& [easyKey, easy] = *track->currentChart->Track->Easy->begin();
+    EXPECT_EQ(easyKey, 2 * k);  // still on beat 2
+    EXPECT_EQ(easy[0].Position[2], TrackTimeline::Depth(2 * k));
     const auto& [expertKey, expert] = *track->currentChart->Track->Expert->begin();
-    EXPECT_NEAR(expertKey / k, 4.0f, 0.05f);
-    EXPECT_NEAR(TrackTimeline::DepthToMs((*expert[0].Segments)[0][2]) / k, 6.0f, 0.05f);
+    EXPECT_EQ(expertKey, 4 * k);
+    EXPECT_FLOAT_EQ(TrackTimeline::DepthToMs((*expert[0].Segments)[0][2]), 6 * k);
 }
 
 TEST_F(TrackTest, StepsPlayAndStopOnTheGrid)

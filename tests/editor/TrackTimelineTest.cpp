@@ -101,7 +101,7 @@ TEST(TrackTimeline, ATempoChangeKeepsEveryDifficultyAndRailOnItsBeats)
 {
     Chart chart = TwoDifficultyChart();
     // 120 -> 60 BPM: every beat twice as long.
-    TrackTimeline::RetimeChart(chart, TrackTimeline::BeatLength(60), 120);
+    TrackTimeline::RetimeChart(chart, TrackTimeline::BeatLength(60), TrackTimeline::BeatLength(120));
 
     ASSERT_EQ(chart.Track->Easy->size(), 1u);
     const auto& [easyKey, easyNotes] = *chart.Track->Easy->begin();
@@ -120,6 +120,45 @@ TEST(TrackTimeline, ATempoChangeKeepsEveryDifficultyAndRailOnItsBeats)
     EXPECT_FLOAT_EQ((*rail.Segments)[1][2], TrackTimeline::Depth(6000));
     EXPECT_FLOAT_EQ((*rail.Segments)[1][0], 0.2f);
     EXPECT_TRUE(chart.Track->Expert->empty());
+}
+
+TEST(TrackTimeline, NotesOnStepsStayOnTheGridThroughManyTempoChanges)
+{
+    // A slider drag re-times at every whole BPM it passes. A note on a step
+    // (a beat, or 1/2 .. 1/128 of one) must stay exactly on that step of the
+    // new grid each time, or a later click on its step misses it.
+    struct OnStep {
+        int beats;   // whole beats, then
+        int steps;   // steps of 1/factor beat
+        int factor;
+    };
+    const OnStep notes[] = {{1, 0, 1}, {2, 77, 128}, {3, 1, 2}, {7, 3, 4}, {12, 5, 8}, {60, 1, 2}};
+    const float tempi[] = {120, 121, 122, 123, 124, 125, 131, 97, 96, 200, 60, 7, 120};
+
+    auto expected = [](const OnStep& n, float k) { return n.beats * k + n.steps * (k / n.factor); };
+    Chart chart;
+    chart.Track.emplace();
+    chart.Track->Easy.emplace();
+    const float first = TrackTimeline::BeatLength(tempi[0]);
+    for (const OnStep& n : notes) {
+        (*chart.Track->Easy)[expected(n, first)].push_back(
+            Note(0.1f, 0, TrackTimeline::Depth(expected(n, first)), "n", -1, Note::NoteType::LeftHanded));
+    }
+    for (std::size_t i = 1; i < std::size(tempi); ++i) {
+        const float from = TrackTimeline::BeatLength(tempi[i - 1]);
+        const float k = TrackTimeline::BeatLength(tempi[i]);
+        TrackTimeline::RetimeChart(chart, k, from);
+        ASSERT_EQ(chart.Track->Easy->size(), std::size(notes)) << tempi[i];
+        auto it = chart.Track->Easy->begin();
+        for (const OnStep& n : notes) {
+            EXPECT_EQ(it->first, expected(n, k)) << "BPM " << tempi[i] << ", beat " << n.beats;
+            EXPECT_EQ(it->second[0].Position[2], TrackTimeline::Depth(expected(n, k)));
+            ++it;
+        }
+    }
+    // Back at 120 BPM after the round trip: where the notes began.
+    EXPECT_EQ(chart.Track->Easy->begin()->first, 500);
+    EXPECT_EQ(chart.Track->Easy->begin()->second[0].Id(), "Note_500LeftHanded0");
 }
 
 class MetronomeTest : public orvex::testing::GameTest {};

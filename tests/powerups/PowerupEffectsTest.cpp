@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "PowerupFakes.h"
@@ -39,6 +41,9 @@ protected:
         GameTest::SetUp();
         orvex::PowerupRandom::fixedSeed = 1;
         effects = engine::GameObject::Create("effects")->AddComponent<orvex::PowerupEffects>();
+        effects->persistentTemplate = AuraTemplate("aura");
+        effects->spiralPositiveTemplate = AuraTemplate("spiral boost aura");
+        effects->spiralNegativeTemplate = AuraTemplate("spiral attack aura");
         manager = engine::GameObject::Create("manager")->AddComponent<orvex::PowerupManager>();
         manager->SetRoom(std::make_shared<NoRoom>());
         manager->Init(&driver, nullptr, nullptr, nullptr, effects);
@@ -47,6 +52,14 @@ protected:
     {
         orvex::PowerupRandom::fixedSeed.reset();
         GameTest::TearDown();
+    }
+    // An aura as the scene makes it: particles on it and on a child.
+    static engine::GameObject* AuraTemplate(const std::string& name)
+    {
+        auto* aura = engine::GameObject::CreateTemplate(name);
+        aura->AddComponent<engine::ParticleSystem>();
+        engine::GameObject::CreateChild(aura, "sparks")->AddComponent<engine::ParticleSystem>();
+        return aura;
     }
     void Play(float s) { engine::Runtime::StepFrames(static_cast<int>(s * 50 + 0.5f), 0.02); }
     std::size_t Count(const std::string& what) const
@@ -82,6 +95,53 @@ TEST_F(PowerupEffectsTest, AnIncomingAttackFliesInAndAShieldAbsorbsItWithoutHapt
     EXPECT_EQ(effects->Auras().size(), 1u);
     Play(15);
     EXPECT_TRUE(effects->Auras().empty());
+}
+
+TEST_F(PowerupEffectsTest, AnAuraIsACopyOfThePlaysTemplateInTheColourOfItsSide)
+{
+    orvex::Game_InfoProvider::Create();
+    effects->positiveAuraColor = engine::Color(0, 1, 0.5f, 1);
+    effects->negativeAuraColor = engine::Color(1, 0.2f, 0, 1);
+    struct Case {
+        bool spiral;
+        bool positive;
+        const engine::GameObject* source;
+    };
+    const Case cases[] = {
+        {false, true, effects->persistentTemplate},
+        {false, false, effects->persistentTemplate},
+        {true, true, effects->spiralPositiveTemplate},
+        {true, false, effects->spiralNegativeTemplate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spiral ? "spiral " : "") + (c.positive ? "boost" : "attack"));
+        orvex::Game_InfoProvider::SetCurrentSpiralIntensity(c.spiral ? orvex::SpiralIntensity::Styled
+                                                                     : orvex::SpiralIntensity::None);
+        ASSERT_EQ(orvex::Game_InfoProvider::SpiralModeEnabled(), c.spiral);
+        orvex::Powerup* owner = manager->SpawnPowerup();
+        engine::GameObject* aura = effects->ActivatePersistent(c.positive, owner);
+        ASSERT_NE(aura, nullptr);
+        EXPECT_EQ(aura->name().rfind(c.source->name(), 0), 0u) << aura->name();
+        EXPECT_EQ(aura->transform()->position(), engine::Vector3::zero);
+        const auto particles = aura->GetComponentsInChildren<engine::ParticleSystem>(true);
+        ASSERT_EQ(particles.size(), 2u);
+        const engine::Color wanted = c.positive ? effects->positiveAuraColor : effects->negativeAuraColor;
+        for (const auto* p : particles) EXPECT_EQ(p->main.startColor.color(), wanted);
+        // The template keeps its own colour.
+        EXPECT_NE(c.source->GetComponent<engine::ParticleSystem>()->main.startColor.color(), wanted);
+        effects->DeactivatePersistent(owner);
+        EXPECT_FALSE(aura->activeSelf());
+    }
+
+    // A scene without the template shows no aura and says so.
+    engine::LogCapture log;
+    effects->spiralNegativeTemplate = nullptr;
+    orvex::Game_InfoProvider::SetCurrentSpiralIntensity(orvex::SpiralIntensity::Wild);
+    orvex::Powerup* owner = manager->SpawnPowerup();
+    EXPECT_EQ(effects->ActivatePersistent(false, owner), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "persistentEffect is null during activation for PowerupEffects"));
+    effects->DeactivatePersistent(owner);
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "_persistentEffect is null during deactivation for PowerupEffects"));
 }
 
 TEST_F(PowerupEffectsTest, AnIconOfAnyHeightIsShownPoint64Tall)

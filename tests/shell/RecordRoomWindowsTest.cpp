@@ -8,6 +8,10 @@
 #include "shell/StartupScenes.h"
 #include "shell/Util_ModFinder.h"
 #include "engine/core/SceneSingletons.h"
+#include "online/views/Util_PanelSwitcher.h"
+#include "online/views/Util_RankItem.h"
+#include "ui/recordroom/RecordRoomHost.h"
+#include "ui/widgets/NavBarButtonHelper.h"
 #include "state/Game_InfoProvider.h"
 #include "state/TextKeyboard.h"
 #include "ui/recordroom/Keyboard.h"
@@ -156,6 +160,31 @@ TEST_F(RecordRoomWindowsTest, TheRoomMenusLightSwitchesReachTheLightsAndTheStore
     Step(0.1);
     EXPECT_EQ(orvex::Room_Cache::s_instance, store);
     EXPECT_EQ(engine::Object::FindObjectsOfType<orvex::Room_Cache>().size(), 1u);
+}
+
+TEST_F(RecordRoomWindowsTest, TheSongFindersBoardPanelTakesTheShownSongsBoardAndOpensOnTheGlobalBoard)
+{
+    Util_SongFinder* finder = Util_SongFinder::s_instance;
+    ASSERT_NE(finder->leaderboardController, nullptr);
+    EXPECT_FALSE(finder->LeaderboardPanel->activeSelf()) << "hidden until the finder shows the boards";
+    Util_SongFinder::ShowLeaderBoards();
+    Step(0.6);  // the first filter key takes its focus half a second after the panel opens
+    auto* panel = finder->LeaderboardPanel->GetComponentInChildren<orvex::Util_PanelSwitcher>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->lookupInterface, nullptr) << "it listens to the older board service";
+    EXPECT_EQ(panel->rankItemsPool.size(), static_cast<std::size_t>(orvex::Util_PanelSwitcher::POOL_SIZE));
+    for (const orvex::Util_RankItem* row : panel->rankItemsPool) EXPECT_FALSE(row->gameObject()->activeSelf());
+    ASSERT_EQ(panel->filterButtons.size(), 3u);
+    EXPECT_TRUE(panel->filterButtons[0]->GetComponent<orvex::NavBarButtonHelper>()->Focussed());
+    EXPECT_FALSE(panel->filterButtons[1]->GetComponent<orvex::NavBarButtonHelper>()->Focussed());
+    EXPECT_TRUE(panel->m_panelsList[0]->activeSelf());
+    EXPECT_FALSE(panel->m_panelsList[2]->activeSelf());
+
+    finder->leaderboardController->SetBoardName("LanternRun-Normal");
+    EXPECT_EQ(panel->LeaderBoardName(), "LanternRun-Normal");
+    finder->leaderboardController->RefreshSelectedScores();
+    Step(0.1);
+    for (const orvex::Util_RankItem* row : panel->rankItemsPool) EXPECT_FALSE(row->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -132,6 +132,43 @@ TEST_F(PlatformManagerTest, TheFirstMarkerFoundChoosesThePlatformAndEachPathFill
     }
 }
 
+TEST_F(PlatformManagerTest, APlatformWithoutAUserProofSaysOnceThatScoresAreNotUploaded)
+{
+    struct Case {
+        const char* what;
+        const char* marker;
+        std::string arcadeNonce;
+        const char* line;  // none: no such line
+    };
+    const Case cases[] = {
+        {"Viveport", "[VIVEPORT]", std::string(64, 'a'), Util_PlatformManager::NO_UPLOAD_ON_VIVEPORT},
+        {"arcade without a nonce", "[SPRINGBOARD]", "", Util_PlatformManager::NO_UPLOAD_WITHOUT_ARCADE_NONCE},
+        {"arcade with its nonce", "[SPRINGBOARD]", std::string(64, 'a'), nullptr},
+        {"headset store", "[OCULUS]", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Runtime::ResetAll();
+        Game_InfoProvider::ResetStatics();
+        Configure({});
+        CreateProvider();
+        Util_PlatformManager::settings().arcadeNonce = c.arcadeNonce;
+        const std::size_t before = logText().size();
+        Start({c.marker});
+        ASSERT_TRUE(Util_PlatformManager::IsInitialized());
+        const std::string text = logText().substr(before);
+        const auto lines = LogMessages(text);
+        const auto said = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("scores are not uploaded") != std::string::npos;
+        });
+        EXPECT_EQ(said, c.line ? 1 : 0) << text;
+        if (c.line) EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.line)), 1);
+        EXPECT_EQ(Util_PlatformManager::UserNonce().empty(), c.line != nullptr);
+        // The nonce itself never reaches the log.
+        EXPECT_EQ(logText().find(std::string(64, 'a')), std::string::npos);
+    }
+}
+
 TEST_F(PlatformManagerTest, TheStoreChainKeepsUserFriendsProofAndChallengesAndRaisesOnInitializedOnce)
 {
     auto& store = engine::StorePlatform::Instance();

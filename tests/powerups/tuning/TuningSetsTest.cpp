@@ -189,3 +189,45 @@ TEST_F(TuningSetsTest, TheExampleTreeHasEveryTabAndButtonAndKeepsItsStepsInItsOw
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TuningSetsTest, ADefinitionWithoutAFileNameOrVariablesBuildsNoTreeAndSaysWhy)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        bool withRows;
+        const char* line;  // none: a tree
+    };
+    const Case cases[] = {
+        {"no file name", "", true, TuningDefinition::NO_FILE_NAME},
+        {"no variables", "DebugSettingsNew.bin", false, TuningDefinition::NO_VARIABLES},
+        {"both", "DebugSettingsNew.bin", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        TuningDefinition definition(c.file);
+        definition.AddMode("Tab");
+        if (c.withRows) {
+            definition.AddHeader("head", "Head");
+            definition.AddInt("count", "Count", 3, 0, 9, 1, "", "how many", std::nullopt);
+            definition.AddFloat("speed", "Speed", 1.5f, 0, 4, 0.5f, " m/s", "how fast", std::nullopt);
+        }
+        auto tree = definition.Build();
+        EXPECT_EQ(tree == nullptr, c.line != nullptr);
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(engine::LogType::Error, c.line));
+            continue;
+        }
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+        // The rows in the order they were added; no variant gives "default".
+        EXPECT_EQ(tree->DisplayOrder(), (std::vector<std::string>{"head", "count", "speed"}));
+        EXPECT_EQ(tree->Variants(), (std::vector<std::string>{"default"}));
+        EXPECT_EQ(tree->Settings()["Tab"]["default"]["speed"].floatValue, 1.5f);
+        EXPECT_EQ(tree->Settings()["Tab"]["default"]["count"].settingType, SettingType::Int);
+    }
+}
+
+}  // namespace
