@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Selectable.h"
 #include "stages/ContrastCorridor.h"
 #include "stages/Game_TileManager.h"
 #include "stages/ReactionsController.h"
@@ -158,6 +159,21 @@ TEST_F(StageLightsTest, TheCorridorFollowsItsSetting)
     Game_InfoProvider::SetContrastCorridor(true);
     corridor->ToggleCorridor();
     EXPECT_TRUE(corridor->CorridorWrap->activeSelf());
+}
+
+TEST_F(StageLightsTest, ThePauseMenusCorridorKeyShowsAndHidesTheStagesCorridor)
+{
+    ContrastCorridor* corridor = ContrastCorridor::s_instance;
+    ASSERT_NE(corridor, nullptr);
+    engine::Button* key = nullptr;
+    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(true))
+        if (button->gameObject()->name() == "Contrast Corridor") key = button;
+    ASSERT_NE(key, nullptr) << "the pause menu's graphics page has the corridor key";
+    key->onClick.Invoke();
+    EXPECT_TRUE(Game_InfoProvider::ContrastCorridor());
+    EXPECT_TRUE(corridor->CorridorWrap->activeSelf()) << "shown at once";
+    key->onClick.Invoke();
+    EXPECT_FALSE(corridor->CorridorWrap->activeSelf());
 }
 
 TEST_F(StageLightsTest, TheConsumeEffectTakesTheHandOrSpecialColourFadingToADarkerShade)
