@@ -12,6 +12,8 @@
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_MainDisplay.h"
 #include "notes/Game_MainScreenScore.h"
+#include "notes/Game_Note.h"
+#include "notes/NoteDirection.h"
 #include "notes/ScoreInterfaceController.h"
 #include "notes/Util_AnimationEventHandler.h"
 #include "play/GameControlManager.h"
@@ -101,6 +103,20 @@ void MakeStageNoteParts(GameControlManager& driver, const std::array<Game_Contro
     box->SetSize(engine::Vector3(6, 6, 1));
     back->AddComponent<engine::MeshRenderer>();
     back->AddComponent<BackColliderController>();
+}
+
+void AddDirectionArrow(engine::GameObject* noteTemplate)
+{
+    auto* note = noteTemplate->GetComponent<Game_Note>();
+    if (!note) return;
+    GameObject* arrowObject = GameObject::CreateChild(noteTemplate, "Direction");
+    auto* arrow = arrowObject->AddComponent<NoteDirection>();
+    GameObject* turn = GameObject::CreateChild(arrowObject, "Rotation Point");
+    arrow->RotationPoint = turn->transform();
+    arrow->ContainerRenderer = turn->AddComponent<engine::SpriteRenderer>();
+    arrow->IndicatorRenderer = GameObject::CreateChild(turn, "Pointer")->AddComponent<engine::SpriteRenderer>();
+    arrowObject->SetActive(false);  // the note shows it when directional notes are on
+    note->m_directionObject = arrowObject;
 }
 
 }  // namespace orvex

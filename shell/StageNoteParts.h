@@ -2,6 +2,10 @@
 
 #include <array>
 
+namespace engine {
+class GameObject;
+}
+
 namespace orvex {
 
 class GameControlManager;
@@ -12,5 +16,9 @@ class Game_ControllIndicator;
 // animation ends, the line between the orbs, the note colliders on the
 // controllers and the back collider behind the player.
 void MakeStageNoteParts(GameControlManager& driver, const std::array<Game_ControllIndicator*, 2>& orbs);
+
+// A note template's direction arrow: a frame and a pointer on a point that
+// turns to the note's direction, shown when directional notes are on.
+void AddDirectionArrow(engine::GameObject* noteTemplate);
 
 }  // namespace orvex

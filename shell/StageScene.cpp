@@ -398,8 +398,10 @@ void BuildStage()
     controller->m_OneHandSpecialNote = NoteTemplate("Note One Hand Special", true);
     controller->m_BothHandsNote = NoteTemplate("Note Both Hands Special", true);
     for (engine::GameObject* note : {controller->m_rightHandNote, controller->m_leftHandNote,
-                                     controller->m_OneHandSpecialNote, controller->m_BothHandsNote})
+                                     controller->m_OneHandSpecialNote, controller->m_BothHandsNote}) {
         DressNoteLooks(note);
+        AddDirectionArrow(note);
+    }
 
     // Before the driver, which refreshes the display when it is enabled.
     ScoreDisplay();
