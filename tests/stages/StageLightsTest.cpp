@@ -151,6 +151,32 @@ TEST_F(StageLightsTest, TheOutAnimationPlaysAgainFromTheNextRunOfTheMainThreadQu
     EXPECT_TRUE(reactions->AnimateOut->activeSelf());
 }
 
+TEST_F(StageLightsTest, TheFirstHitOfThePlayWakesEveryLightAndFailingOutPlaysTheOutAnimation)
+{
+    engine::Random::InitState(7);
+    HitResult hit;
+    hit.points = 1000;
+    hit.hand = HitHand::Right;
+    driver->OnScore(hit);
+    Frames(5);
+    int lit = 0;
+    for (const engine::Renderer* light : All()) lit += Lit(light);
+    EXPECT_EQ(lit, static_cast<int>(All().size())) << "each light in a hand's colour";
+    Frames(60);
+    driver->OnScore(hit);
+    Frames(5);
+    for (const engine::Renderer* light : All()) EXPECT_FALSE(Lit(light)) << "only the first hit";
+
+    ReactionsController* reactions = ReactionsController::GetInstance();
+    ASSERT_NE(reactions, nullptr);
+    reactions->AnimateOut->SetActive(true);
+    for (int i = 0; i < 6; ++i) driver->OnComboBreak(HitMiss{false, false, -1, true});
+    ASSERT_TRUE(driver->isOnGameOver);
+    EXPECT_FALSE(reactions->AnimateOut->activeSelf()) << "the out animation starts over";
+    engine::MainThreadQueue::RunPending();
+    EXPECT_TRUE(reactions->AnimateOut->activeSelf());
+}
+
 TEST_F(StageLightsTest, TheCorridorFollowsItsSetting)
 {
     ContrastCorridor* corridor = ContrastCorridor::s_instance;
