@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,7 @@
 #include "notes/Game_MainScreenScore.h"
 #include "notes/Game_Note.h"
 #include "notes/NoteDirection.h"
+#include "notes/NoteEnablerController.h"
 #include "notes/ScoreInterfaceController.h"
 #include "notes/Util_AnimationEventHandler.h"
 #include "play/GameControlManager.h"
@@ -96,6 +98,22 @@ void MakeStageNoteParts(GameControlManager& driver, const std::array<Game_Contro
     // orbs' own, so the orbs meet nothing new.
     for (Game_ControllIndicator* orb : orbs)
         orb->gameObject()->AddComponent<ControllerNoteCollider>()->leftHand = orb->isLeftController;
+    // Behind the player, beside the main track marker: the special values of
+    // each note that passes are put back.
+    GameObject* specials = GameObject::Create("Track Trigger Marker Specials");
+    specials->transform()->SetPosition(engine::Vector3(0, 1, -1.5f));
+    auto* specialsBox = specials->AddComponent<engine::BoxCollider>();
+    specialsBox->SetIsTrigger(true);
+    specialsBox->SetSize(engine::Vector3(4, 4, 4));
+    specialsBox->SetCenter(engine::Vector3(0, 0, -1.9f));
+    auto* specialsBody = specials->AddComponent<engine::Rigidbody>();
+    specialsBody->SetIsKinematic(true);
+    specialsBody->SetUseGravity(false);
+    specials->AddComponent<engine::MeshRenderer>();
+    auto* specialsLogic = specials->AddComponent<NoteEnablerControllerSpecials>();
+    specialsLogic->m_targetTag = {"EnablerPoint"};
+    specialsLogic->m_gameManager = &driver;
+
     GameObject* back = GameObject::Create("Back Collider");
     back->transform()->SetPosition(engine::Vector3(0, 1, -8));
     auto* box = back->AddComponent<engine::BoxCollider>();
