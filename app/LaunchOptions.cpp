@@ -323,6 +323,7 @@ void BeginMenuJob(Watch& w)
     job.song = w.options.song;
     job.tutorial = w.tutorial;
     job.difficulty = w.difficulty;
+    job.practice = w.options.practice;
     job.print = w.options.print;
     job.played = [] {
         if (!s_watch) return;
@@ -512,6 +513,10 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
     }
     if (!options.spiral.empty() && !options.spin.empty()) {
         error = "--spin and --spiral exclude each other";
+        return false;
+    }
+    if (options.practice && options.song.empty()) {
+        error = "--practice needs a --song to practise";
         return false;
     }
     if (SpinIntensity(options.spinIntensity) < 0) {

@@ -53,6 +53,9 @@ struct LaunchOptions {
     // unlock level is raised to the intensity when it is below, so it can be
     // chosen; the song's alone otherwise, like the modifiers.
     std::string spiral;
+    // Play the song as a practice run, through the song panel's practice key
+    // and the practice panel; its score is not kept.
+    bool practice = false;
     // The generated tutorial instead of a song: "basic", "rhythm" or "force",
     // started from the menu room's tutorial panel (empty: none).
     std::string tutorial;

@@ -42,7 +42,7 @@ constexpr double KEY_WAIT_TIME_OUT = 30;  // s for a key the menu shows later (p
 constexpr double IDLE_TIME_OUT = 60;   // s the menu may show nothing the player knows
 
 // Where the job stands on the song panel.
-enum class SongStep { Paging, OpenSearch, Typing, Difficulty, Play, SpiralPanel, Done };
+enum class SongStep { Paging, OpenSearch, Typing, Difficulty, Play, PracticePanel, SpiralPanel, Done };
 
 // One key press in progress.
 struct Press {
@@ -418,12 +418,41 @@ void Play(SongSelectionManager& menu, double time)
         Finish();
         return;
     }
+    if (st.job.practice) {
+        // The practice key opens the practice panel in place of the play key.
+        Begin(menu.practiceButton, "SongSelectionPracticePanelOpenButtonAction", [] {
+            const SongSelectionManager* m = SongSelectionManager::s_instance;
+            return !m || Shown(m->practicePanel);
+        }, time, "'" + st.job.song + "' has no practice: the song panel's practice key does nothing for it");
+        st.step = SongStep::PracticePanel;
+        st.waitingSince = -1;
+        return;
+    }
     // A first spiral play shows the spiral intensity panel instead of starting;
     // in a room the key takes the song back to the room panel.
     Begin(menu.playButton, "SongSelectionPlayButtonAction", [] {
         const SongSelectionManager* m = SongSelectionManager::s_instance;
         return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading || m->SpiralTutorialShown() || RoomPanelShown(*m);
     }, time, "'" + st.job.song + "' did not start: the song panel's play key does nothing for it");
+    st.step = SongStep::SpiralPanel;
+}
+
+// The practice panel: its play key, at the start (and speed and loop) the panel offers.
+void PracticePanel(SongSelectionManager& menu, double time)
+{
+    JobState& st = *s_job;
+    GameObject* key = FindKey(menu.practicePanel, "SongSelectionPracticePlayButtonAction");
+    if (!key || !Usable(key)) {
+        if (st.waitingSince < 0) st.waitingSince = time;
+        if (time - st.waitingSince > KEY_WAIT_TIME_OUT) Fail("the practice panel never showed its play key");
+        return;
+    }
+    const int start = Game_InfoProvider::PracticeTimeToStart();
+    Say("orvex: practice from %d:%02d\n", start / 60, start % 60);
+    Begin(key, "SongSelectionPracticePlayButtonAction", [] {
+        const SongSelectionManager* m = SongSelectionManager::s_instance;
+        return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading || m->SpiralTutorialShown();
+    }, time, "'" + st.job.song + "' did not start: the practice panel's play key does nothing for it");
     st.step = SongStep::SpiralPanel;
 }
 
@@ -468,6 +497,7 @@ void SongPanel(SongSelectionManager& menu, double time)
     case SongStep::Typing: Typing(time); break;
     case SongStep::Difficulty: Difficulty(menu, time); break;
     case SongStep::Play: Play(menu, time); break;
+    case SongStep::PracticePanel: PracticePanel(menu, time); break;
     case SongStep::SpiralPanel: SpiralPanel(menu, time); break;
     case SongStep::Done: break;
     }

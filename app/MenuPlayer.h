@@ -34,6 +34,9 @@ struct MenuJob {
     // (0 basic, 1 rhythm, 2 force; -1 none).
     int tutorial = -1;
     TrackDifficulty difficulty = TrackDifficulty::Normal;
+    // A practice run: the song panel's practice key, then the practice
+    // panel's play key at the start the panel offers.
+    bool practice = false;
     bool print = true;  // the panels, the find, the difficulty and the stage on standard output
     // Just before play is pressed (the run chooses the song's modifiers);
     // false ends the job.

@@ -2,6 +2,8 @@
 
 #include "app/LaunchOptions.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -14,7 +16,9 @@
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
 #include "state/Game_InfoProvider.h"
+#include "state/PlayInputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -35,6 +39,37 @@ bool s_wasPaused = false, s_wasCounting = false;
 // The play was spiral play (its unlock level goes into the results).
 bool s_spiralPlay = false;
 PlayOutcome s_outcome;
+// The clock watch: the driver and its song time at the last playing frame,
+// frames seen, and the frame of the first progress line.
+const GameControlManager* s_clockDriver = nullptr;
+float s_lastClock = 0;
+std::int64_t s_frames = 0, s_firstLineFrame = -1;
+
+// The song clock only goes forward, and the audio keeps within the clock's
+// snap distance of it. A practice start (a jump there, or a loop or a failed
+// run going back to it) is the one way back.
+void WatchClock(const GameControlManager& driver, const TrackController& track)
+{
+    const float clock = driver.PlayTime();
+    if (&driver == s_clockDriver && clock < s_lastClock) {
+        const PlayInputs& in = driver.inputs();
+        const float start = static_cast<float>(in.PracticeTimeToStart) + driver.practiceStartOffset;
+        const bool practiceStart = in.PracticeMode && std::fabs(clock - start) < 1 + driver.practiceStartOffset;
+        if (!practiceStart) ++s_outcome.clockBackSteps;
+    }
+    s_clockDriver = &driver;
+    s_lastClock = clock;
+    const engine::AudioSource* song = track.Song();
+    if (song && song->isPlaying() && song->clip() && song->clip()->frequency() > 0) {
+        const float audio = static_cast<float>(song->timeSamples()) / static_cast<float>(song->clip()->frequency()) +
+                            track.StartOffset / 1000;
+        s_outcome.maxAudioDrift = std::max(s_outcome.maxAudioDrift, std::fabs(audio - clock));
+    }
+    if (s_firstLineFrame >= 0 && s_outcome.songFrames < 0 && track.SongProgressOnSeconds() <= 0) {
+        s_outcome.songFrames = s_frames - s_firstLineFrame;
+        s_outcome.songLength = track.TrackDuration;
+    }
+}
 
 void Say(const char* format, auto... values)
 {
@@ -72,9 +107,39 @@ void WatchTutorial()
     };
 }
 
+// A practice run ends back in the menu room, with no results scene: what it
+// showed as its song ended is its result, and the song's best stays as it was.
+void PracticeOver(const GameControlManager& driver)
+{
+    PlayOutcome& o = s_outcome;
+    o.practiceOver = true;
+    const Game_ScoreManager* score = Game_ScoreManager::s_instance;
+    o.score = score ? score->Score() : 0;
+    o.longestCombo = score ? score->MaxCombo() : 0;
+    o.notesHit = score ? score->NotesCompleted() : 0.0f;
+    o.notesTotal = driver.trackController ? driver.trackController->TotalNotes() : 0.0f;
+    const PlayHitTotals& hits = Game_ScoreManager::CurrentPlayTotals;
+    o.perfect = hits.TotalPerfectNotes;
+    o.good = hits.TotalNormalNotes;
+    o.bad = hits.TotalBadNotes;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+        o.bestScore = o.previousBest = info->GetHighScoreByTrackName(info->TrackName, info->Author, info->IsCustomSong);
+    Say("orvex: practice over  score %s  notes hit %s/%s  perfect %d  good %d  bad %d\n",
+        engine::text::formatNumber(static_cast<std::int64_t>(o.score)).c_str(), engine::text::toString(o.notesHit).c_str(),
+        engine::text::toString(o.notesTotal).c_str(), o.perfect, o.good, o.bad);
+    Say("orvex:   walls passed %d  hit %d\n", o.wallsPassed, o.wallsHit);
+    Say("orvex:   best score %s (a practice score is not kept)\n",
+        engine::text::formatNumber(static_cast<std::int64_t>(o.bestScore)).c_str());
+}
+
 void Progress()
 {
+    ++s_frames;
     GameControlManager* driver = GameControlManager::s_instance;
+    if (driver && driver->inputs().PracticeMode) {
+        s_outcome.practice = true;
+        if (driver->SongFinishedCorrectly && !s_outcome.practiceOver) PracticeOver(*driver);
+    }
     WatchTutorial();
     if (driver && driver->isOnGameOver && !s_gameOverSeen) {
         s_gameOverSeen = true;
@@ -130,6 +195,7 @@ void Progress()
     if (driver->isOnGameOver) return;
     // The tutorial's song loops and its modifiers are off: its phases say how it goes.
     if (driver->tutorialManager) return;
+    WatchClock(*driver, *driver->trackController);
     if (!s_modifiersReported) {
         s_modifiersReported = true;
         TrackDifficulty played = driver->trackController->TrackDifficulty;
@@ -147,6 +213,8 @@ void Progress()
     const int step = static_cast<int>(played / 10);
     if (step == s_lastReported) return;
     s_lastReported = step;
+    s_outcome.progressLines.push_back(played);
+    if (s_firstLineFrame < 0) s_firstLineFrame = s_frames;
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
     std::string turns;
     if (driver->spiralMode && Spiral::PipeRotationByHeadset::s_instance)
@@ -212,8 +280,13 @@ void InstallPlayReport(bool print)
     s_wasPaused = s_wasCounting = false;
     s_spiralPlay = false;
     s_outcome = {};
+    s_clockDriver = nullptr;
+    s_lastClock = 0;
+    s_frames = 0;
+    s_firstLineFrame = -1;
     engine::SceneManager::sceneLoaded().Add([](engine::Scene scene, engine::LoadSceneMode) {
         s_outcome.lastScene = scene.name();
+        s_clockDriver = nullptr;  // a reloaded stage starts its own clock
         if (scene.name() == Game_ScoreSceneController::SCENE) Results();
     });
     engine::Runtime::AddHook(engine::FramePhase::EndOfFrame, Progress);

@@ -42,6 +42,20 @@ struct PlayOutcome {
     int tutorialPassed = 0, tutorialRepeats = 0;
     // The last scene the run loaded.
     std::string lastScene;
+    // A practice run: the song ended (no results scene follows; the figures
+    // above are the play's as it ended, the best score the song's kept one).
+    bool practice = false, practiceOver = false;
+    // The song clock as the run saw it while the song played: the song time
+    // of each progress line, frames in which the clock went back (a practice
+    // jump or loop back to its start not counted), the largest gap between
+    // the audio's position and the clock, and the frames from the first
+    // progress line to the one in which the clock showed no time left (-1
+    // while it has not) with the song's length in seconds.
+    std::vector<float> progressLines;
+    int clockBackSteps = 0;
+    float maxAudioDrift = 0;
+    std::int64_t songFrames = -1;
+    float songLength = 0;
 };
 
 // The runner's report of a play: a line with the modifiers when the song
@@ -49,7 +63,7 @@ struct PlayOutcome {
 // pause, count-down and resume, and, when the results scene loads, what it
 // shows (score, longest combo, notes hit, hit shares, best score) and the
 // walls passed and hit. A failed-out play is reported when the game-over
-// page opens. With `print` off nothing is written; the outcome is kept
+// page opens, a practice run when its song ends. With `print` off nothing is written; the outcome is kept
 // either way.
 void InstallPlayReport(bool print = true);
 const PlayOutcome& LastPlayOutcome();

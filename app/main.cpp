@@ -68,6 +68,9 @@ int main(int argc, char** argv)
         ->capture_default_str();
     app.add_option("--spiral", launch.spiral, "Spiral play for --song at the intensity mild, styled or wild; the "
                                               "player steers the pipe with the head");
+    app.add_flag("--practice", launch.practice,
+                 "Play --song as a practice run: the song panel's Practice key, then the practice panel's play key "
+                 "at the start it offers; the score is not kept");
     app.add_option("--tutorial", launch.tutorial,
                    "Play the generated tutorial from the menu's tutorial panel: basic (the course, which ends in "
                    "the menu room), rhythm or force (drills, left through the pause menu's Exit after --seconds)")

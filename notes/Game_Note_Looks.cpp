@@ -72,6 +72,7 @@ void Game_Note::TakeOwnLookParts()
     TakeOwn(holoRingRenderer, root);
     TakeOwn(boxingSphereRenderer, root);
     TakeOwn(HoloModeRing, root);
+    TakeOwn(m_directionObject, root);
     TakeOwn(autoRotScript, root);
     TakeOwn(LODObject, root);
     TakeOwn(miniSphere, root);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -43,7 +45,18 @@ public:
     // The pointer colour for an orb angle against the arrow's world angle.
     static engine::Color PointerColor(float orbAngle, float arrowAngle, const engine::Color& parent);
 
+    // The pointer slides into its place from INTRO_OFFSET while it fades
+    // in, after IntroDelay; then IntroComplete. Each time the arrow shows.
+    static constexpr float INTRO_OFFSET = 4, INTRO_FADE = 0.2f;
+    void DoIntro();
+    engine::Sequence introSequence;
+
+private:
+    engine::Vector3 m_pointerHome;  // the pointer's place, taken when the arrow wakes
+public:
+
 protected:
+    void Awake() override;
     void OnEnable() override;
     void FixedUpdate() override;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/PlayableDirector.h"
 #include "engine/services/RoomService.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRRig.h"
@@ -33,6 +34,7 @@
 #include "play/TutorialManager.h"
 #include "powerups/PowerupManager.h"
 #include "state/Game_InfoProvider.h"
+#include "stages/Game_TileManager.h"
 #include "state/SessionPlayerState.h"
 #include "state/OrvexFileManager.h"
 #include "state/PlayInputs.h"
@@ -111,6 +113,10 @@ void GameControlManager::Awake()
     s_instance = this;
     RegisterInstance();
     RegisterRoomHooks();
+    // The end of the song stops the track's turn before it stops the song.
+    SongEndChain::killSpinTweens = [] {
+        if (GameControlManager* driver = s_instance) driver->spin.KillTweens();
+    };
 
     // The view stays dark until the track is ready to be seen.
     if (NoRenderCamera && oculusHeadSetCamera) {
@@ -167,6 +173,8 @@ void GameControlManager::OnEnable()
         return;
     }
     headset = oculusHeadSetCamera->transform();
+    if (engine::GameObject* mainScreen = engine::GameObject::Find("[Main Camera]"))
+        m_mainScreenCamera = mainScreen->GetComponentInChildren<engine::Camera>(true);
     if (NoRenderCamera) {
         // Back on, still rendering nothing until FadeCameraIn.
         oculusHeadSetCamera->gameObject()->SetActive(true);
@@ -178,6 +186,7 @@ void GameControlManager::OnEnable()
     }
     if (!m_trackLoadedToken) m_trackLoadedToken = trackController->TrackLoaded.Add(this, &GameControlManager::TrackLoadedEvent);
     SubscribePauseControls();
+    if (m_tileManager) m_tileManager->Play();
     trackController->startDelay = m_playDelay;
     trackController->m_speed = std::min(trackController->m_speed, PlaySpeed::MAX_SPEED);
 
@@ -205,6 +214,8 @@ void GameControlManager::OnEnable()
             in.songDifficulty = Upper(TrackDifficultyName(track.TrackDifficulty));
             StoreInputs();
         }
+        Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
+            "selected_difficulty", {{"difficulty", std::string(TrackDifficultyName(in.CurrentDifficulty))}});
         track.TrackLights = in.lights;
         track.TrackBPM = in.SongBPMFloat;
         track.UsingBeatMeasure = in.UsingBeatMeasure;
@@ -248,8 +259,6 @@ void GameControlManager::OnEnable()
 
         ChooseSongAudio();
         StoreInputs();
-        Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
-            "selected_difficulty", {{"difficulty", std::string(TrackDifficultyName(track.TrackDifficulty))}});
     }
 
     AdjustRoom();
@@ -700,6 +709,8 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
         }
         isPlaying = true;
         if (trackController) trackController->Play();
+        if (m_tileManager) m_tileManager->Play();
+        StartTimeLine();
         ServePracticeRequest();
         if (tutorialMode && tutorialManager) tutorialManager->FadeMusicIn();
         return;
@@ -707,11 +718,29 @@ void GameControlManager::StartGame(bool /*showPauseMenu*/)
     if (!isCounterDown) {
         isCounterDown = true;
         isPlaying = false;
+        if (m_tileManager) m_tileManager->Stop();
         if (trackController) trackController->Pause();
         ToggleNotesLayerOff();
         if (menu) menu->Pause(isOnGameOver, -1);
         SetPointer(true);
+        PauseTimeline();
     }
+}
+
+void GameControlManager::StartTimeLine()
+{
+    if (!timelineDirector) return;
+    if (wasDirectorPlayed) {
+        timelineDirector->Resume();
+        return;
+    }
+    wasDirectorPlayed = true;
+    timelineDirector->Play();
+}
+
+void GameControlManager::PauseTimeline()
+{
+    if (timelineDirector) timelineDirector->Pause();
 }
 
 void GameControlManager::ServePracticeRequest()
@@ -740,6 +769,7 @@ void GameControlManager::ToggleNotesLayerOn()
     areNotesHide = false;
     for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
         if (object) object->SetActive(true);
+    ShowEmitter(true);
 }
 
 void GameControlManager::ToggleNotesLayerOff()
@@ -749,6 +779,17 @@ void GameControlManager::ToggleNotesLayerOff()
     for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
         if (object) object->SetActive(false);
     PauseDroneSwarm(true);
+    ShowEmitter(false);
+}
+
+void GameControlManager::ShowEmitter(bool show)
+{
+    // A stage that hides its emitter outside spin play has nothing to
+    // switch there; the others hide it with the notes whatever the mode.
+    const bool turning = spin.spinModeEnabled || spiralMode;
+    if (CheckIfEmmiterNeedToBeHide && !turning) return;
+    for (engine::Transform* part : {spawnRingRotationWrap, spawnRingTrailRotationWrap})
+        if (part) part->gameObject()->SetActive(show);
 }
 
 // ---------------------------------------------------------------- tear-down

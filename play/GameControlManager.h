@@ -54,6 +54,8 @@ class OrvexBhapticsManager;
 }
 class SceneFade;
 class ScenePreloader;
+class Game_TileManager;
+class GlitchCameraShader;
 
 // The driver of one song in a stage scene, reached through s_instance.
 //
@@ -88,6 +90,8 @@ public:
     engine::GameObject* m_trackNotesObject = nullptr;
     engine::GameObject* m_trackWallsObject = nullptr;
     engine::GameObject* m_platformObject = nullptr;
+    // The floor tiles: they slide while the song plays and stand still while it does not.
+    Game_TileManager* m_tileManager = nullptr;
     engine::Camera* oculusHeadSetCamera = nullptr;
     engine::GameObject* NoRenderCamera = nullptr;
     engine::GameObject* headSetFollowerAvatarCollider = nullptr;
@@ -191,6 +195,10 @@ public:
     void InitAudioClipForTesting(std::string url);
     void LoadOSTAudioClip();
     void StartGame(bool showPauseMenu);
+    // An experience stage's timeline plays, pauses and goes on with the song.
+    void StartTimeLine();
+    void PauseTimeline();
+    bool wasDirectorPlayed = false;
     void PauseWithMenu() override { StartGame(true); }
 
     // --- height and placement ---
@@ -226,8 +234,12 @@ public:
     void SetLoopTime(int seconds);
     // The practice loop's restart: the reloaded stage jumps (and loops) again.
     void GameRestartForLoop();
+    // The notes, walls and head collider, and the emitter ring and trail
+    // (those only in spin and spiral play while CheckIfEmmiterNeedToBeHide).
     void ToggleNotesLayerOn();
     void ToggleNotesLayerOff();
+    void ShowEmitter(bool show);
+    bool CheckIfEmmiterNeedToBeHide = true;
 
     // Leaves the stage for the menu room's current main stage through the
     // end-of-song chain (fade, no results, settings saved, the hub), once:
@@ -409,6 +421,21 @@ public:
     void CheckGCStack();
     float lastYPost = 0;
     void MoveTrackToEyeLevel();
+    // The camera of the screen beside the headset (under "[Main Camera]",
+    // found when enabled) and its glitch effect, if it has one.
+    engine::Camera* m_mainScreenCamera = nullptr;
+    GlitchCameraShader* GetGlichShader() const;
+    // The pause menu's pointer-hand change: the pointer of the chosen hand shows.
+    void SwitPointerHand();
+    bool OrvexIntroEnable() const;
+    void SetOrvexIntroEnable(bool value);
+    // The head's distance from the platform's centre, checked every
+    // alignIntervalCheck seconds: beyond MIN_PLATFORM_DIST the warning shows.
+    static constexpr float MIN_PLATFORM_DIST = 0.8f;
+    engine::GameObject* m_AlignWarning = nullptr;  // scene value
+    bool checkHDMAlignment = true;
+    float alignIntervalCheck = 0.2f, lastAlignCheck = 0;
+    void CheckHeadSetSafeBoundary();
 
 
     // --- pause, resume and the pause controls (GameControlManager_Pause.cpp) ---

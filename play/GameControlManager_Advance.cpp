@@ -91,7 +91,7 @@ void GameControlManager::LateUpdate()
     UpdateTwoHandLook();
     UpdatePointerTimer(dt);
     if (isPlaying) {
-        if (trackController && trackController->SongProgressOnSeconds() <= 0 && !isOnGameOver && !tutorialMode) {
+        if (trackController && trackController->SongProgressOnSeconds() <= 0 && !onGameOver && !tutorialMode) {
             lastSongOverTimeCheck += dt;
             if (lastSongOverTimeCheck >= SONG_OVER_WAIT) {
                 SongEndReached();

@@ -21,9 +21,12 @@
 #include "state/Game_InfoProvider.h"
 #include "rig/Util_HitSFXSource.h"
 #include "rig/bhaptics/OrvexBhapticsManager.h"
+#include "stages/ReactionsController.h"
+#include "stages/Util_StageInteractions.h"
 #include "state/PauseMenuView.h"
 #include "state/PlayInputs.h"
 #include "state/SceneFade.h"
+#include "state/SessionPlayerState.h"
 
 namespace orvex {
 
@@ -59,6 +62,9 @@ void StopForFailOut(GameControlManager& d)
     if (d.scoreDisplayObject) d.scoreDisplayObject->SetActive(false);
     // A power-up held or a colour running ends with the play.
     if (PowerupManager::s_instance) PowerupManager::s_instance->GameOver();
+    // Failed out, the room's player no longer plays: power-ups leave it alone.
+    if (GameControlManager::InRoom())
+        if (SessionPlayerState* me = SessionPlayerState::Local()) me->currentlyPlaying = false;
 }
 
 }  // namespace
@@ -98,6 +104,8 @@ void GameControlManager::OnScore(const HitResult& hit)
         lastPlatformFlashColor = m_defaultIndicatorColorLeft;
     DoPlatformColorsSingle(lastPlatformFlashColor);
 
+    // The stage's lights wake with the first hit of the play, each in one of the hands' colours.
+    if (!firstNoteHit) Util_StageInteractions::PlayAllInteractions(engine::Color::black);
     firstNoteHit = true;
 
     if (PowerupModeActive() || !score) return;
@@ -165,6 +173,7 @@ void GameControlManager::CheckForGameOverAction()
         // slow motion, the event and the un-pause happen once.
         if (isOnGameOver) break;
         StopForFailOut(*this);
+        if (ReactionsController* reactions = ReactionsController::GetInstance()) reactions->DoOutAnimation();
         if (PauseMenuView* menu = PauseMenuView::Current(); menu && menu->isPaused) menu->UnPause();
         SendPlayResult(*this, bailedOut);
         break;
@@ -293,6 +302,8 @@ void GameControlManager::GameOver()
     if (onGameOver || onLoadOperation) return;
     onGameOver = true;
     if (inputs().PracticeMode) DisableScoreUpload();
+    if (InRoom())
+        if (SessionPlayerState* me = SessionPlayerState::Local()) me->currentlyPlaying = false;
     if (spin.spinModeEnabled) ReturnEmitter();
 
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
@@ -308,6 +319,7 @@ void GameControlManager::GameOver()
 
     for (Game_ControllIndicator* orb : {rightControllerIndicator, leftControllerIndicator})
         if (orb) orb->gameObject()->SetActive(false);
+    SetPointer(false);
     theTargetSceneToLoad = m_GameOverScene;
     SongFinishedCorrectly = true;
     Invoke([this] { DoFadeInGameOverQuick(); }, 3.0f);

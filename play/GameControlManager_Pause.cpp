@@ -11,7 +11,10 @@
 #include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XR.h"
 #include "play/GameControlManager.h"
+
+#include "stages/Game_TileManager.h"
 #include "play/TrackController.h"
+#include "stages/Game_TileManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PauseMenuView.h"
 #include "state/PlatformStatus.h"
@@ -218,12 +221,14 @@ void GameControlManager::DoPauseCountDown()
             if (PauseMenuView* menu = PauseMenuView::Current()) menu->UnPause();
             PauseDroneSwarm(false);
             if (trackController) trackController->Play();
+            if (m_tileManager) m_tileManager->Play();
             isCounterDown = false;
             MakePauseControlsLive();
             ResetPauseHold();
             if (m_CounterDownWrap) m_CounterDownWrap->SetActive(false);
             if (hasStateObject()) m_pauseButtonHold = inputs().PauseButtonDelayValue;
             if (spin.spinModeEnabled) UnpauseSpinTweens();
+            StartTimeLine();
         });
 }
 

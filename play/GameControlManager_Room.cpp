@@ -12,6 +12,7 @@
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
 #include "play/VersusDriverHooks.h"
+#include "stages/Game_TileManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
 #include "state/SessionPlayerState.h"
@@ -80,6 +81,8 @@ engine::Routine GameControlManager::SyncPlayersForMultiplayer()
     if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->SetMultiplayerSyncTextActive(false);
     isPlaying = true;
     if (trackController) trackController->Play();
+    if (m_tileManager) m_tileManager->Play();
+    StartTimeLine();
 }
 
 void GameControlManager::SetRemainTimeRoomProperty()

@@ -34,7 +34,12 @@ void GameControlManager::SetUpSpin()
         if (ShowOpenEffectsSpinWrapper) ShowOpenEffectsSpinWrapper->SetActive(true);
         if (ShowOpenEffectsNormalWrapper) ShowOpenEffectsNormalWrapper->SetActive(false);
     }
-    if (amount == RotationMode::NONE && !spiralMode) return;
+    if (amount == RotationMode::NONE && !spiralMode) {
+        // Notes come straight down the track: no emitter ring to show.
+        if (CheckIfEmmiterNeedToBeHide && spawnRingRotationWrap && spawnRingRotationWrap->parent())
+            spawnRingRotationWrap->parent()->gameObject()->SetActive(false);
+        return;
+    }
     spin.spinModeVerticalEnabled = amount == RotationMode::PLUS;
     if (!spin.spinModeVerticalEnabled) {
         spin.maxVerticalSpin = 0;

@@ -179,6 +179,16 @@ void TrackController::AddNoteCounts(Note::NoteType type)
     else ++totalNotesSpecials;
 }
 
+void TrackController::SpawnNotesDynamic(const NoteMap& workingTrack, const std::vector<Crouch>& workingCrouchs,
+                                        const std::vector<Slide>& workingSlides)
+{
+    engine::Transform* holder = noteHolder.get();
+    const engine::Vector3 kept = holder ? holder->position() : engine::Vector3::zero;
+    if (holder) holder->SetPosition(engine::Vector3(kept.x, kept.y, 0));
+    SpawnNotes(true, &workingTrack, &workingCrouchs, &workingSlides);
+    if (holder) holder->SetPosition(kept);
+}
+
 void TrackController::SpawnNotes(bool dynamic, const NoteMap* workingTrack, const std::vector<Crouch>* workingCrouchs,
                                  const std::vector<Slide>* workingSlides)
 {

@@ -79,6 +79,10 @@ public:
     void Init();
     void SpawnNotes(bool dynamic, const NoteMap* workingTrack, const std::vector<Crouch>* workingCrouchs,
                     const std::vector<Slide>* workingSlides);
+    // The tutorial's phases: a working chart built with the note holder at
+    // the track's start (world z 0), so its objects count from the song's start.
+    void SpawnNotesDynamic(const NoteMap& workingTrack, const std::vector<Crouch>& workingCrouchs,
+                           const std::vector<Slide>& workingSlides);
     void SpawnTemplate(float x, float y, float z, const Note& noteRef, float ms,
                        const std::vector<Note::Point>* nodePositions, float railStartAngle);
     // Spiral play's pass over the notes (TrackController_Spiral.cpp): every

@@ -204,12 +204,7 @@ void TutorialManager::StartNextPhase(float delayBeats)
 
     SetFailMessage(TutorialFail::NormalMiss);
     if (trackController && d) {
-        // The objects count their places from the start of the song.
-        engine::Transform* holder = d->m_trackNotesObject ? d->m_trackNotesObject->transform() : nullptr;
-        const engine::Vector3 kept = holder ? holder->localPosition() : engine::Vector3::zero;
-        if (holder) holder->SetLocalPosition(engine::Vector3::zero);
-        trackController->SpawnNotes(true, &workingTrack, &workingCrouchs, &workingSlides);
-        if (holder) holder->SetLocalPosition(kept);
+        trackController->SpawnNotesDynamic(workingTrack, workingCrouchs, workingSlides);
         d->EventsDebuggerForTutorial();
     }
     failedLastPhase = false;

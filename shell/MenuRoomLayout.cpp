@@ -20,6 +20,8 @@ using engine::Vector3;
 // The panels stand this far before the player's spot, their centre at chest height.
 const Vector3 PANEL_CENTRE(0.0f, 1.4f, 2.0f);
 constexpr float KEY_GAP = 0.04f;
+// The top of the practice panel's key rows on the song panel, below the difficulty row.
+constexpr float PRACTICE_KEYS_TOP = -0.3f;
 constexpr float PANEL_LEFT = MENU_PANEL_LEFT, PANEL_RIGHT = MENU_PANEL_RIGHT, PANEL_TOP = MENU_PANEL_TOP;
 
 bool IsKey(GameObject* object) { return object->GetComponent<engine::Interactable>() != nullptr; }
@@ -108,6 +110,12 @@ void LayOutSongPanel(SongSelectionManager& menu)
     if (GameObject* row = menu.difficultyRow) {
         row->transform()->SetLocalPosition(Vector3(0.0f, -0.1f, 0.0f));
         RowsOfKeys(row, keysLeft, 0.0f, PANEL_RIGHT);
+    }
+    // The practice panel's keys stand under the keys it hides (the difficulty
+    // row, play and practice), clear of the ones that stay.
+    if (GameObject* practice = menu.practicePanel) {
+        practice->transform()->SetLocalPosition(Vector3::zero);
+        RowsOfKeys(practice, keysLeft, PRACTICE_KEYS_TOP, PANEL_RIGHT);
     }
     // The play modes, preview volume and stage keys: a column beside the panel's right edge.
     if (GameObject* column = ChildNamed(panel, "ModesRow")) {

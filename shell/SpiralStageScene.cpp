@@ -73,7 +73,9 @@ GameObject* ObstacleTemplate(SpiralObstacleType type)
     GameObject* body = GameObject::CreateChild(object, "Body");
     body->AddComponent<engine::MeshRenderer>()->setSharedMaterial(std::make_shared<engine::Material>("Spiral/Obstacle"));
     GameObject* audio = GameObject::CreateChild(object, "Audio");
-    audio->AddComponent<AudioPeer>();
+    // It listens to the song's own source: starting it would play the song
+    // again from its beginning each time an obstacle is made.
+    audio->AddComponent<AudioPeer>()->_audioAutoPlay = false;
     // The pulse swells from full size up to half again on the music's band;
     // left at zero it would shrink the obstacle to nothing while the song plays.
     auto* pulse = GameObject::CreateChild(audio, "Pulse")->AddComponent<Visual_AudioScaleChanger>();

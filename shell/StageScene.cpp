@@ -64,6 +64,7 @@
 #include "shell/SpiralStageScene.h"
 #include "shell/StagePowerupParts.h"
 #include "shell/StageRoomParts.h"
+#include "shell/StageNoteParts.h"
 #include "shell/StageSpinParts.h"
 #include "shell/StageTutorialParts.h"
 #include "shell/TuningPanelScene.h"
@@ -204,8 +205,9 @@ void PauseDisplays(GameControlManager& driver)
 }
 
 // The floor under the track: three 4-unit tiles in a row, each with a hidden
-// "StageTile" volume that the track marker sees pass.
-void FloorTiles()
+// "StageTile" volume that the track marker sees pass. The driver slides
+// and stops them with the song.
+void FloorTiles(GameControlManager& driver)
 {
     auto* row = engine::GameObject::Create("[Floor Tiles]");
     row->SetActive(false);
@@ -224,6 +226,7 @@ void FloorTiles()
         volume->AddComponent<Game_StageTile>();
         tiles->m_tiles.push_back(tile->transform());
     }
+    driver.m_tileManager = tiles;
     row->SetActive(true);
 }
 
@@ -395,8 +398,10 @@ void BuildStage()
     controller->m_OneHandSpecialNote = NoteTemplate("Note One Hand Special", true);
     controller->m_BothHandsNote = NoteTemplate("Note Both Hands Special", true);
     for (engine::GameObject* note : {controller->m_rightHandNote, controller->m_leftHandNote,
-                                     controller->m_OneHandSpecialNote, controller->m_BothHandsNote})
+                                     controller->m_OneHandSpecialNote, controller->m_BothHandsNote}) {
         DressNoteLooks(note);
+        AddDirectionArrow(note);
+    }
 
     // Before the driver, which refreshes the display when it is enabled.
     ScoreDisplay();
@@ -435,6 +440,7 @@ void BuildStage()
     driver->rightControllerIndicator = orbs[1];
     for (Game_ControllIndicator* orb : orbs) orb->m_gameManager = driver;
     DressStageLooks(*driver, orbs, platform);
+    MakeStageNoteParts(*driver, orbs);
 
     // The score manager counts every hit the orbs report to the driver.
     auto* scoreObject = engine::GameObject::Create("[ScoreManager]");
@@ -454,7 +460,7 @@ void BuildStage()
     MakeStageSpinParts(track, driver);
     MakeStageTutorialParts(track, driver);
 
-    FloorTiles();
+    FloorTiles(*driver);
     StageLights();
     PlaceTuningPanels();
 }

@@ -18,8 +18,8 @@ void Game_TileManager::Awake()
 
 void Game_TileManager::Start()
 {
+    // The driver plays and stops the row with the song.
     FloorTileRow::Start();
-    isPlaying = true;
 }
 
 void Game_TileManager::ResetTiles()

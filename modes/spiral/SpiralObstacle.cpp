@@ -32,6 +32,9 @@ void SpiralObstacle::Awake()
     if (!audioPeer) return;
     SpiralDriver* driver = SpiralDriver::Current();
     audioPeer->spectrumAudioSource = driver ? driver->SpiralTrackSong() : nullptr;
+    // The source is the song's, which the track controller plays and pauses:
+    // the analyser only listens to it.
+    audioPeer->_audioAutoPlay = false;
     for (Visual_AudioScaleChanger* changer : gameObject()->GetComponentsInChildren<Visual_AudioScaleChanger>(true))
         changer->band = nextBand;
     nextBand = (nextBand + 1) % BANDS;

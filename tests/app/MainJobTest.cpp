@@ -103,6 +103,18 @@ int WallsOf(const std::string& file, const std::string& difficulty)
     return walls;
 }
 
+// The song clock of a run: outside a practice start it never went back,
+// the audio kept within the clock's half-second snap of it, and the
+// progress lines came in song order.
+void ExpectSteadyClock(const PlayOutcome& play)
+{
+    EXPECT_EQ(play.clockBackSteps, 0);
+    EXPECT_LE(play.maxAudioDrift, 0.5f);
+    ASSERT_FALSE(play.progressLines.empty());
+    EXPECT_TRUE(std::is_sorted(play.progressLines.begin(), play.progressLines.end()))
+        << "a progress line went back to " << *std::is_sorted_until(play.progressLines.begin(), play.progressLines.end());
+}
+
 class MainJobTest : public ::testing::Test {
 protected:
     void SetUp() override { Reset(); }
@@ -130,6 +142,7 @@ protected:
         run.launch.spin = m_spin;
         run.launch.spinIntensity = m_spinIntensity;
         run.launch.spiral = m_spiral;
+        run.launch.practice = m_practice;
         run.player = player;
         // A limit far beyond the song, so a run that hangs fails rather than waits.
         run.frameGuard = static_cast<std::int64_t>(hz * 60 * 5);
@@ -153,6 +166,8 @@ protected:
     std::string m_spin, m_spinIntensity = "styled";
     // Spiral play for the runs of a test (none by default).
     std::string m_spiral;
+    // The runs of a test are practice runs.
+    bool m_practice = false;
 };
 
 TEST_F(MainJobTest, PerfectPlayerScoresTheChartsFullCombo)
@@ -182,6 +197,7 @@ TEST_F(MainJobTest, PerfectPlayerScoresTheChartsFullCombo)
     EXPECT_EQ(play.previousBest, 0);
     EXPECT_EQ(play.difficulty, "Normal");
     EXPECT_FALSE(play.stoppedAtLimit);
+    ExpectSteadyClock(play);
 }
 
 TEST_F(MainJobTest, InTheRecordPlayerRoomTheSongSliderIsSteppedToTheSongAndButtonOneStartsIt)
@@ -319,6 +335,7 @@ TEST_F(MainJobTest, APerfectPlayerHitsEveryNoteOfASpinSongAndTheTrackEndsAtRest)
         EXPECT_EQ(play.wallsPassed, WallsOf(LANTERN_RUN, "expert"));
         EXPECT_GE(play.spinTurns, 1);
         EXPECT_TRUE(play.spinAtRest) << play.spinYaw;
+        ExpectSteadyClock(play);
     }
 }
 
@@ -344,7 +361,62 @@ TEST_F(MainJobTest, APerfectPlayerSteersThePipeHitsEveryNoteOfASpiralSongAndUnlo
         EXPECT_EQ(play.pauses, 0);
         EXPECT_GE(play.spinTurns, 1);
         EXPECT_EQ(play.spiralUnlockLevel, c.unlocked);
+        ExpectSteadyClock(play);
     }
+}
+
+TEST_F(MainJobTest, ASpiralSongPlaysOnceThroughAndEndsAtItsLength)
+{
+    struct Case {
+        const char *song, *spiral, *difficulty;
+    } cases[] = {{"Lantern Run", "mild", "Normal"}, {"Lantern Run", "styled", "Hard"},
+                 {"Lantern Run", "wild", "Expert"}, {"Copper Tide", "styled", "Hard"}};
+    constexpr double HZ = 72;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.song) + " " + c.spiral);
+        Reset();
+        m_spiral = c.spiral;
+        const PlayOutcome play = Play(c.song, c.difficulty, {}, {}, HZ);
+        ASSERT_TRUE(play.reachedResults);
+        ExpectSteadyClock(play);
+        ASSERT_GT(play.songLength, 20);
+        EXPECT_EQ(play.progressLines.size(), static_cast<std::size_t>(play.songLength / 10) + 1);
+        EXPECT_NEAR(static_cast<double>(play.songFrames), play.songLength * HZ, HZ);
+    }
+}
+
+TEST_F(MainJobTest, APracticeRunFromThePracticePanelPlaysTheSongAndKeepsTheBestScore)
+{
+    const ChartScore chart = FullCombo(LANTERN_RUN, "_normalBeats");
+    orvex::NotePlayerOptions sloppy;
+    sloppy.missChance = 0.08;
+    sloppy.seed = 11;
+    const PlayOutcome first = Play("Lantern Run", "Normal", sloppy);
+    ASSERT_TRUE(first.reachedResults);
+    ASSERT_LT(first.score, chart.fullCombo);
+    const orvex::SongStat before = StatsOf("Lantern Run", "Mirela Voss");
+
+    Reset();
+    m_practice = true;
+    ::testing::internal::CaptureStdout();
+    const PlayOutcome practice = Play("Lantern Run", "Normal", {}, {}, 72, /*print*/ true);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(m_exitCode, 0);
+    EXPECT_TRUE(practice.practice);
+    ASSERT_TRUE(practice.practiceOver) << out;
+    EXPECT_FALSE(practice.reachedResults) << "a practice run goes back to the menu room";
+    EXPECT_EQ(practice.lastScene, "1.Room");
+    EXPECT_EQ(practice.notesHit, chart.events);
+    EXPECT_EQ(practice.perfect, chart.events);
+    EXPECT_EQ(practice.score, chart.fullCombo);
+    EXPECT_EQ(practice.bestScore, first.score) << "the practice score is not kept";
+    ExpectSteadyClock(practice);
+    for (const char* line : {"orvex: practice from 0:00\n", "orvex: practice over  score "})
+        EXPECT_NE(out.find(line), std::string::npos) << line << out;
+
+    const orvex::SongStat after = StatsOf("Lantern Run", "Mirela Voss");
+    EXPECT_EQ(after.BestScore, before.BestScore);
+    EXPECT_EQ(after.TimesComplete, before.TimesComplete);
 }
 
 TEST_F(MainJobTest, APlayerWhoDoesNotDodgeCountsAWallFailForEveryWall)
@@ -369,6 +441,7 @@ TEST_F(MainJobTest, APlayPausedTwiceEndsWithTheUnpausedScore)
     const PlayOutcome paused = Play("Lantern Run", "Normal", player, {}, 72, /*print*/ true);
     const std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(paused.reachedResults);
+    ExpectSteadyClock(paused);
     EXPECT_EQ(paused.pauses, 2);
     EXPECT_EQ(paused.score, plain.score);
     EXPECT_EQ(paused.notesHit, plain.notesHit);

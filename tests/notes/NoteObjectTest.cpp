@@ -399,6 +399,30 @@ TEST(NoteDirectionTest, AnglesAndNormalizeAngle)
     EXPECT_EQ(NoteDirection::PointerColor(100, 69, parent), engine::Color::white);
 }
 
+TEST_F(NoteObjectTest, AReleasedDirectionalNoteShowsItsArrowTurnedToItsDirectionAndPlaysItsIntro)
+{
+    Game_InfoProvider::SetDirectionalNotes(true);
+    Note bottom(0.45f, 0, 100, "down", -1, NT::RightHanded);
+    bottom.Direction = Note::NoteDirection::Bottom;
+    normalNotes()[5000] = {bottom};
+    normalNotes()[6000] = {Note(0.45f, 0, 120, "plain", -1, NT::RightHanded)};
+    GameControlManager* driver = Build();
+    Game_Note* note = Release(driver);
+    ASSERT_NE(note->m_directionObject, nullptr) << "the stage's note templates carry the arrow";
+    EXPECT_TRUE(note->m_directionObject->activeInHierarchy());
+    auto* arrow = note->m_directionObject->GetComponent<NoteDirection>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->DirectionType, 2);
+    EXPECT_FLOAT_EQ(arrow->TargetAngle, 270);
+    EXPECT_FALSE(arrow->IntroComplete) << "the pointer is still coming in";
+    for (int i = 0; i < 72; ++i) engine::Runtime::Step(FRAME);
+    EXPECT_TRUE(arrow->IntroComplete);
+    EXPECT_NEAR(arrow->IndicatorRenderer->transform()->localPosition().x, 0, 1e-4f) << "in its place";
+
+    Game_Note* plain = Release(driver);
+    EXPECT_FALSE(plain->m_directionObject->activeSelf()) << "a note without a direction shows none";
+}
+
 TEST_F(NoteObjectTest, AnArrowWithoutAnOrbFollowsTheHandTheRunningSectionAllows)
 {
     using AC = PlayDriverView::AllowedControl;

@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "stages/Game_TileManager.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/LaserPointer.h"
@@ -169,6 +171,28 @@ TEST_F(PauseTest, ResumeCountsDownThreeTwoOneZeroWithThreeClipsAndPlaysThreeSeco
     EXPECT_NEAR(d->PlayTime(), pausedAt, 0.1f) << "the song goes on where it stopped";
     Frames(1);
     EXPECT_FALSE(d->selectedPointer->IsOn()) << "no pointer in play";
+}
+
+TEST_F(PauseTest, TheFloorStandsStillWhilePausedAndCountingDownAndSlidesWithTheSong)
+{
+    GameControlManager* d = Play();
+    ASSERT_NE(d->m_tileManager, nullptr);
+    engine::Transform* floor = d->m_tileManager->transform();
+    auto z = [floor] { return floor->position().z; };
+    float before = z();
+    Frames(36);
+    EXPECT_LT(z(), before) << "slides while the song plays";
+    d->StartGame(false);
+    before = z();
+    Frames(72);
+    EXPECT_FLOAT_EQ(z(), before) << "paused";
+    Menu()->resumeButton->onClick.Invoke();
+    Frames(72 * 3 - 4);
+    EXPECT_FLOAT_EQ(z(), before) << "counting down";
+    Frames(8);
+    ASSERT_TRUE(d->isPlaying);
+    Frames(36);
+    EXPECT_LT(z(), before) << "slides again once the song goes on";
 }
 
 TEST_F(PauseTest, APracticeJumpPendingFromARestartIsServedAtTheResume)

@@ -5,7 +5,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/LaserPointer.h"
 #include "notes/Game_ScoreManager.h"
+#include "stages/Game_TileManager.h"
 #include "state/RoomEvents.h"
 #include "state/SessionPlayerState.h"
 
@@ -218,6 +220,29 @@ TEST_F(RoomPlayTest, TheHostQuittingFailsTheOthersOutAndLeavesEightSecondsLater)
     EXPECT_FALSE(driver->onLoadOperation);
     StepSeconds(1);
     EXPECT_TRUE(driver->onLoadOperation) << "on the way to the menu";
+}
+
+TEST_F(RoomPlayTest, APlayerWhoFailsOutOrFinishesNoLongerCountsAsPlaying)
+{
+    struct Case {
+        const char* what;
+        bool failOut;
+    };
+    for (const Case c : {Case{"six misses", true}, Case{"the song's end", false}}) {
+        SCOPED_TRACE(c.what);
+        if (!c.failOut) SetUp();
+        LoadAndWait(true);
+        ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }, 72));
+        EXPECT_TRUE(me->currentlyPlaying);
+        EXPECT_TRUE(driver->m_tileManager->isPlaying) << "the room's start slides the floor";
+        driver->selectedPointer->TurnOn();
+        if (c.failOut)
+            for (int i = 0; i < 6; ++i) driver->OnComboBreak(HitMiss{false, false, -1, true});
+        else
+            driver->GameOver();
+        EXPECT_FALSE(me->currentlyPlaying) << "power-ups read it";
+        if (!c.failOut) EXPECT_FALSE(driver->selectedPointer->IsOn());
+    }
 }
 
 TEST_F(RoomPlayTest, TheBoardShowsThePlayersAroundTheLocalOneAndSaysNoPlaceEarly)

@@ -427,8 +427,9 @@ TEST_F(SongEndChainTest, TheScoreOfAFinishedProductionSongIsUploadedOnceWhenTheG
 
 TEST_F(SongEndChainTest, AnErrorKillingTheSpinTweensIsLoggedAndTheChainGoesOn)
 {
-    SongEndChain::killSpinTweens = [] { throw std::runtime_error("tween gone"); };
     GameControlManager* d = Play(2);
+    // In place of the driver's own.
+    SongEndChain::killSpinTweens = [] { throw std::runtime_error("tween gone"); };
     d->GameOver();
     ASSERT_TRUE(ReachedHub());
     EXPECT_NE(readFile(Game_InfoProvider::s_instance->logFilePath()).find("There was a error killing the spin tweens"),

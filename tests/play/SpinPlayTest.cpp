@@ -72,6 +72,28 @@ TEST_F(SpinPlayTest, TheChartsTurnsAreQueuedOnlyInSpinPlay)
     EXPECT_FALSE(Marker("Track Trigger Marker")->activeSelf());
 }
 
+TEST_F(SpinPlayTest, TheEmitterShowsOnlyInSpinPlayAndHidesWithTheNotesWhilePaused)
+{
+    GameControlManager* plain = BuildTrack();
+    ASSERT_NE(plain->spawnRingRotationWrap, nullptr);
+    EXPECT_FALSE(plain->spawnRingRotationWrap->gameObject()->activeInHierarchy()) << "notes come straight: no ring";
+
+    engine::ResetEngine();
+    SetUp();
+    Game_InfoProvider::SetRotationModeEnabled(RotationMode::FULL);
+    GameControlManager* driver = BuildTrack();
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+    engine::GameObject* ring = driver->spawnRingRotationWrap->gameObject();
+    engine::GameObject* trail = driver->spawnRingTrailRotationWrap->gameObject();
+    EXPECT_TRUE(ring->activeInHierarchy());
+    driver->StartGame(false);
+    EXPECT_FALSE(ring->activeSelf()) << "paused: hidden with the notes";
+    EXPECT_FALSE(trail->activeSelf());
+    driver->StartGame(false);
+    EXPECT_TRUE(ring->activeSelf());
+    EXPECT_TRUE(trail->activeSelf());
+}
+
 TEST_F(SpinPlayTest, NotesKeepTheTurnOfTheirReleaseAndWallsFollowUntilTheirFinalTime)
 {
     Game_InfoProvider::SetRotationModeEnabled(RotationMode::FULL);

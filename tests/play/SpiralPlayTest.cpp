@@ -2,6 +2,7 @@
 #include <map>
 
 #include "StageFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "modes/spiral/PipeRotationByHeadset.h"
 #include "modes/spiral/SpiralModeManager.h"
 #include "modes/spiral/SpiralObstaclesManager.h"
@@ -224,6 +225,34 @@ TEST_F(SpiralPlayTest, WallsThatComeDueWhileThePipeTurnsAreLeftOff)
     driver->slideQueue.push_back(wall);
     driver->CheckSlideQueue(15000);
     EXPECT_EQ(driver->wallsPlaced, 1);
+}
+
+TEST_F(SpiralPlayTest, TheGuideObstaclesListenToTheSongWithoutStartingItAgain)
+{
+    // A note every 0.4 s for 28 s: the pipe turns, and guide obstacles come
+    // with the turns all through the song.
+    for (int i = 0; i < 70; ++i) {
+        const float ms = 2000.0f + 400.0f * static_cast<float>(i);
+        normalNotes()[ms] = {Single(ms, i % 2 ? -0.3f : 0.3f, i % 2 ? Note::NoteType::LeftHanded : Note::NoteType::RightHanded)};
+    }
+    GameControlManager* driver = LoadSpiralStage();
+    driver->outcomes.OnComboBreak = [](const HitMiss&) {};  // nobody plays: the misses must not fail out
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying && driver->SongIsPlaying(); }));
+    engine::AudioSource* song = driver->trackController->Song();
+    Spiral::SpiralObstaclesManager* obstacles = driver->spiralManager->obstaclesManager;
+    ASSERT_NE(obstacles, nullptr);
+    const int spawnedAtStart = obstacles->spawned;
+    float lastAudio = song->time(), lastClock = driver->PlayTime();
+    for (int frame = 0; frame < 72 * 25; ++frame) {
+        engine::Runtime::Step(FRAME);
+        ASSERT_GE(song->time(), lastAudio) << "the song went back at " << lastAudio << " s";
+        ASSERT_GE(driver->PlayTime(), lastClock) << "the clock went back at " << lastClock << " s";
+        EXPECT_LT(std::fabs(song->time() - driver->PlayTime()), 0.5f) << "at " << lastClock << " s";
+        lastAudio = song->time();
+        lastClock = driver->PlayTime();
+    }
+    EXPECT_GT(obstacles->spawned, spawnedAtStart) << "obstacles came during the song";
+    EXPECT_GT(lastClock, 25);
 }
 
 TEST_F(SpiralPlayTest, WithoutSpiralManagerTheStagePlaysFlatAndDropsTheIntensity)

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
+#include "engine/vr/LaserPointer.h"
 #include "play/GameControlManager.h"
 #include "play/StageFixture.h"
 #include "stages/utilities/MotionScripts.h"
@@ -33,6 +34,26 @@ TEST_F(StageUtilitiesTest, StageScriptsRideWithTheNoteSpeedAndHoldTheirAnimation
     ASSERT_TRUE(StepUntil([&] { return !d->isPlaying; }, 3));
     StepUntil([] { return false; }, 2);
     EXPECT_EQ(animator->speed, 0.0f);
+}
+
+TEST_F(StageUtilitiesTest, ThePointerHandChangeShowsTheChosenHandsPointerAndTheIntroSettingPassesThrough)
+{
+    GameControlManager* d = LoadStage();
+    ASSERT_NE(d, nullptr);
+    Game_InfoProvider::s_instance->SetPointerController(1);
+    d->SwitPointerHand();
+    EXPECT_EQ(d->selectedPointer, d->m_controlPointerL);
+    EXPECT_TRUE(d->m_controlPointerL->IsOn());
+    EXPECT_FALSE(d->m_controlPointer->IsOn());
+    Game_InfoProvider::s_instance->SetPointerController(0);
+    d->SwitPointerHand();
+    EXPECT_EQ(d->selectedPointer, d->m_controlPointer);
+    EXPECT_FALSE(d->m_controlPointerL->IsOn()) << "the other hand's pointer goes off";
+
+    d->SetOrvexIntroEnable(true);
+    EXPECT_TRUE(Game_InfoProvider::OrvexIntroEnable());
+    EXPECT_TRUE(d->OrvexIntroEnable());
+    EXPECT_EQ(d->GetGlichShader(), nullptr) << "the stage's main screen has no glitch effect";
 }
 
 }  // namespace

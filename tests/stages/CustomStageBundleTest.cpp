@@ -140,5 +140,36 @@ TEST_F(ChosenCustomStageTest, ABundlesTimelinePlayerIsStoppedAndMakesTheStageAnE
     EXPECT_TRUE(driver->notLoseMode) << "set up as an experience stage";
 }
 
+TEST_F(ChosenCustomStageTest, ABundlesTimelinePlaysPausesAndGoesOnWithTheSong)
+{
+    engine::AssetBundleBuilder builder;
+    builder.AddObject("Timeline", Object("Timeline", json::array(),
+                                         json::array({{{"type", "PlayableDirector"}, {"playOnAwake", true}}})));
+    const auto path = dir / "show.stagequest";
+    ASSERT_TRUE(builder.Write(path));
+    Game_InfoProvider::s_instance->CustomStageBundlePath = path.string();
+    engine::SceneManager::LoadSceneNow(CUSTOM_STAGE_SCENE);
+    GameControlManager* driver = GameControlManager::s_instance;
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+    engine::PlayableDirector* director = driver->timelineDirector;
+    ASSERT_NE(director, nullptr);
+    director->duration = 120;
+    EXPECT_TRUE(director->isPlaying()) << "it starts with the song";
+    StepUntil([] { return false; }, 72);
+    const double before = director->time();
+    EXPECT_GT(before, 0.5);
+
+    driver->StartGame(false);
+    EXPECT_FALSE(director->isPlaying()) << "paused with the song";
+    StepUntil([] { return false; }, 72);
+    EXPECT_DOUBLE_EQ(director->time(), before);
+
+    driver->M_pauseMenu_GameResume();
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }, 72 * 4));
+    EXPECT_TRUE(director->isPlaying());
+    EXPECT_NEAR(director->time(), before, 0.05) << "it goes on where it stopped";
+}
+
 }  // namespace
 }  // namespace orvex::testing

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Selectable.h"
 #include "stages/ContrastCorridor.h"
 #include "stages/Game_TileManager.h"
 #include "stages/ReactionsController.h"
@@ -150,6 +151,32 @@ TEST_F(StageLightsTest, TheOutAnimationPlaysAgainFromTheNextRunOfTheMainThreadQu
     EXPECT_TRUE(reactions->AnimateOut->activeSelf());
 }
 
+TEST_F(StageLightsTest, TheFirstHitOfThePlayWakesEveryLightAndFailingOutPlaysTheOutAnimation)
+{
+    engine::Random::InitState(7);
+    HitResult hit;
+    hit.points = 1000;
+    hit.hand = HitHand::Right;
+    driver->OnScore(hit);
+    Frames(5);
+    int lit = 0;
+    for (const engine::Renderer* light : All()) lit += Lit(light);
+    EXPECT_EQ(lit, static_cast<int>(All().size())) << "each light in a hand's colour";
+    Frames(60);
+    driver->OnScore(hit);
+    Frames(5);
+    for (const engine::Renderer* light : All()) EXPECT_FALSE(Lit(light)) << "only the first hit";
+
+    ReactionsController* reactions = ReactionsController::GetInstance();
+    ASSERT_NE(reactions, nullptr);
+    reactions->AnimateOut->SetActive(true);
+    for (int i = 0; i < 6; ++i) driver->OnComboBreak(HitMiss{false, false, -1, true});
+    ASSERT_TRUE(driver->isOnGameOver);
+    EXPECT_FALSE(reactions->AnimateOut->activeSelf()) << "the out animation starts over";
+    engine::MainThreadQueue::RunPending();
+    EXPECT_TRUE(reactions->AnimateOut->activeSelf());
+}
+
 TEST_F(StageLightsTest, TheCorridorFollowsItsSetting)
 {
     ContrastCorridor* corridor = ContrastCorridor::s_instance;
@@ -158,6 +185,21 @@ TEST_F(StageLightsTest, TheCorridorFollowsItsSetting)
     Game_InfoProvider::SetContrastCorridor(true);
     corridor->ToggleCorridor();
     EXPECT_TRUE(corridor->CorridorWrap->activeSelf());
+}
+
+TEST_F(StageLightsTest, ThePauseMenusCorridorKeyShowsAndHidesTheStagesCorridor)
+{
+    ContrastCorridor* corridor = ContrastCorridor::s_instance;
+    ASSERT_NE(corridor, nullptr);
+    engine::Button* key = nullptr;
+    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(true))
+        if (button->gameObject()->name() == "Contrast Corridor") key = button;
+    ASSERT_NE(key, nullptr) << "the pause menu's graphics page has the corridor key";
+    key->onClick.Invoke();
+    EXPECT_TRUE(Game_InfoProvider::ContrastCorridor());
+    EXPECT_TRUE(corridor->CorridorWrap->activeSelf()) << "shown at once";
+    key->onClick.Invoke();
+    EXPECT_FALSE(corridor->CorridorWrap->activeSelf());
 }
 
 TEST_F(StageLightsTest, TheConsumeEffectTakesTheHandOrSpecialColourFadingToADarkerShade)

@@ -13,6 +13,7 @@
 #include "notes/ScoreInterfaceController.h"
 #include "online/platform/AnalyticsHelper.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "stages/ContrastCorridor.h"
 #include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
 #include "ui/pause/Game_PauseMenu.h"
@@ -450,6 +451,8 @@ void Game_PauseMenu::Interface__OnContrastCorridorChanged()
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetContrastCorridor(!Game_InfoProvider::ContrastCorridor());
     UpdateContrastCorridorText();
+    // The stage's corridor follows the setting at once.
+    if (ContrastCorridor* corridor = ContrastCorridor::s_instance) corridor->ToggleCorridor();
 }
 
 void Game_PauseMenu::UpdateContrastCorridorText()
