@@ -7,11 +7,13 @@
 #include "charts/DirectPlay.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
+#include "charts/SessionPlayState.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/StorePlatform.h"
+#include "engine/util/Json.h"
 #include "engine/util/Unicode.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "play/GameControlManager.h"
@@ -88,6 +90,11 @@ struct Watch {
     bool awaitTally = false;
     // The user's own choice while the run's song plays with the run's.
     std::optional<ModifierChoice> userModifiers;
+    // The run put its choice into the settings at some point, and a save
+    // since (the start of its song saves them) may have written it.
+    bool choiceApplied = false;
+    // The launch deep link starts a built-in song: its number in the library.
+    std::optional<int> deeplinkSong;
 };
 
 std::unique_ptr<Watch> s_watch;
@@ -180,6 +187,12 @@ void GiveBackUserModifiers()
     s_watch->userModifiers.reset();
 }
 
+void TakeUserModifiers(Watch& w, Game_InfoProvider& info)
+{
+    w.userModifiers = ModifierChoice::Take(info);
+    w.choiceApplied = true;
+}
+
 bool SameTitle(const std::string& a, const std::string& b)
 {
     return engine::unicode::compareOrdinalIgnoreCase(a, b) == 0;
@@ -194,6 +207,31 @@ std::string SongTitles(const OrvexsFinder& library)
     for (const OrvexFileEntry& entry : OrvexsFinder::CustomOrvexsList())
         if (auto chart = OrvexsFinder::GetFromCache(entry.Name)) add(chart->Name);
     return titles.empty() ? "none" : titles;
+}
+
+// The built-in song a launch deep link starts, by its number; none for a
+// link to anything else (a room, a lobby, a challenge).
+std::optional<int> DeeplinkSong(const LaunchOptions& options)
+{
+    if (options.deeplinkRoom != 0 || options.deeplinkMessage.empty()) return std::nullopt;
+    if (options.deeplink.find("orvex_song") == std::string::npos) return std::nullopt;
+    DeepLinkMessageData message;
+    if (!engine::json::read(options.deeplinkMessage, message) || message.IsChallenge) return std::nullopt;
+    return message.SongIndex;
+}
+
+// Why the deep link's song did not start, as far as the library tells.
+std::string DeeplinkFailure(int index)
+{
+    const OrvexsFinder* library = OrvexsFinder::s_instance;
+    const std::size_t count = library ? library->ostOrvexFiles.size() : 0;
+    if (index >= 0 && static_cast<std::size_t>(index) < count) return "the game went back to the menu room";
+    std::string titles;
+    for (std::size_t i = 0; i < count; ++i)
+        if (const OSTMiddleware* song = library->ostOrvexFiles[i])
+            titles += (titles.empty() ? "" : ", ") + std::to_string(i) + " '" + song->Name + "'";
+    return "there is no built-in song " + std::to_string(index) + "; the built-in songs are " +
+           (titles.empty() ? "none" : titles);
 }
 
 void Stop(int code)
@@ -237,7 +275,7 @@ void StartSong(Watch& w)
         Stop(1);
         return;
     }
-    if (info->orvexSettings) w.userModifiers = ModifierChoice::Take(*info);
+    if (info->orvexSettings) TakeUserModifiers(w, *info);
     if (std::string error; !ApplyModifierNames(w.options.modifiers, error)) {
         GiveBackUserModifiers();
         std::fprintf(stderr, "orvex: %s\n", error.c_str());
@@ -307,7 +345,7 @@ void BeginMenuJob(Watch& w)
 {
     w.menuJobStarted = true;
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings) {
-        w.userModifiers = ModifierChoice::Take(*info);
+        TakeUserModifiers(w, *info);
         // The play key applies the profiles panel's selection: the run's
         // choice goes in as that selection (and as the settings' copy, which
         // a panel made later starts from).
@@ -344,7 +382,7 @@ void BeginRecordRoomJob(Watch& w)
 {
     w.menuJobStarted = true;
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
-        w.userModifiers = ModifierChoice::Take(*info);
+        TakeUserModifiers(w, *info);
     if (std::string error; !ApplyModifierNames(w.options.modifiers, error)) {
         GiveBackUserModifiers();
         std::fprintf(stderr, "orvex: %s\n", error.c_str());
@@ -444,6 +482,13 @@ void EachFrame()
         const GameControlManager* driver = GameControlManager::s_instance;
         if (!driver || driver->onLoadOperation) GiveBackUserModifiers();
     }
+    if (w.deeplinkSong && roomUp && !w.stageReached && w.exitCode == 0) {
+        // The link's song never came to its stage: the game is in its menu instead.
+        std::fprintf(stderr, "orvex: '%s' did not start: %s\n", w.options.deeplink.c_str(),
+                     DeeplinkFailure(*w.deeplinkSong).c_str());
+        Stop(1);
+        return;
+    }
     if (w.options.stopByItself && w.options.song.empty() && w.tutorial < 0 && roomUp && !w.stageReached &&
         !RoomRunActive())
         Stop(0);
@@ -463,6 +508,7 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
         return false;
     }
     if (options.deeplinkRoom != 0) StartRoomRun({options.roomStartPlayers, options.print});
+    s_watch->deeplinkSong = DeeplinkSong(options);
     if (!options.song.empty()) {
         auto difficulty = ParseDifficulty(options.difficulty);
         if (!difficulty) {
@@ -570,6 +616,16 @@ std::optional<TrackDifficulty> AskedDifficulty()
     return s_watch->difficulty;
 }
 
-void EndLaunch() { GiveBackUserModifiers(); }
+void EndLaunch()
+{
+    if (!s_watch) return;
+    GiveBackUserModifiers();
+    // However the run ended (its limit, a signal, an error or a song that
+    // never began), the settings file may hold the run's choice from a save
+    // made while it stood: the file gets the player's own back.
+    if (!s_watch->choiceApplied) return;
+    s_watch->choiceApplied = false;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings) info->Save();
+}
 
 }  // namespace orvex
