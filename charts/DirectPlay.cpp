@@ -1,6 +1,6 @@
 #include "charts/DirectPlay.h"
 
-#include "charts/ContentPacks.h"
+#include "chartdata/ContentPacks.h"
 #include "charts/Game_Track.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
