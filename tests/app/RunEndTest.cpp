@@ -19,6 +19,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,17 +68,23 @@ protected:
     orvex::testing::TempDir m_tmp;
 };
 
+// Runs `act` once, after the song has played this long.
+void InSong(float songSeconds, std::function<void()> act)
+{
+    engine::Runtime::AddHook(engine::FramePhase::EndOfFrame, [songSeconds, act, done = false]() mutable {
+        const orvex::GameControlManager* driver = orvex::GameControlManager::s_instance;
+        if (done || !driver || !driver->isPlaying || !driver->trackController) return;
+        const orvex::TrackController& track = *driver->trackController;
+        if (track.TrackDuration - track.SongProgressOnSeconds() < songSeconds) return;
+        done = true;
+        act();
+    });
+}
+
 // Sends `signal` to the process once the song has played this long.
 void SignalInSong(int signal, float songSeconds)
 {
-    engine::Runtime::AddHook(engine::FramePhase::EndOfFrame, [signal, songSeconds, sent = false]() mutable {
-        const orvex::GameControlManager* driver = orvex::GameControlManager::s_instance;
-        if (sent || !driver || !driver->isPlaying || !driver->trackController) return;
-        const orvex::TrackController& track = *driver->trackController;
-        if (track.TrackDuration - track.SongProgressOnSeconds() < songSeconds) return;
-        sent = true;
-        std::raise(signal);
-    });
+    InSong(songSeconds, [signal] { std::raise(signal); });
 }
 
 TEST_F(RunEndTest, ARunStoppedMidSongGivesThePlayersSettingsBack)
@@ -177,7 +184,7 @@ TEST_F(RunEndTest, UnreadableRecordsAreCopiedBeforeTheFirstSaveOverThem)
         EXPECT_EQ(Run(run), orvex::EXIT_OK);
 
         EXPECT_EQ(readFile(m_tmp / "data" / (std::string(file) + ".bad")), broken);
-        EXPECT_NO_THROW((void)nlohmann::json::parse(readFile(m_tmp / "data" / file))) << "saved anew";
+        EXPECT_TRUE(nlohmann::json::accept(readFile(m_tmp / "data" / file))) << "saved anew";
         const std::string log = readFile(m_tmp / "data" / "ErrorLog.txt");
         EXPECT_NE(log.find(std::string(file) + " could not be read; its bytes are kept in " + file + ".bad"),
                   std::string::npos)
