@@ -9,11 +9,13 @@
 #include "charts/DirectPlay.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
+#include "charts/SessionPlayState.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/StorePlatform.h"
+#include "engine/util/Json.h"
 #include "engine/util/Unicode.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "play/GameControlManager.h"
@@ -90,6 +92,11 @@ struct Watch {
     bool awaitTally = false;
     // The user's own choice while the run's song plays with the run's.
     std::optional<ModifierChoice> userModifiers;
+    // The run put its choice into the settings at some point, and a save
+    // since (the start of its song saves them) may have written it.
+    bool choiceApplied = false;
+    // The launch deep link starts a built-in song: its number in the library.
+    std::optional<int> deeplinkSong;
 };
 
 std::unique_ptr<Watch> s_watch;
@@ -182,6 +189,12 @@ void GiveBackUserModifiers()
     s_watch->userModifiers.reset();
 }
 
+void TakeUserModifiers(Watch& w, Game_InfoProvider& info)
+{
+    w.userModifiers = ModifierChoice::Take(info);
+    w.choiceApplied = true;
+}
+
 bool SameTitle(const std::string& a, const std::string& b)
 {
     return engine::unicode::compareOrdinalIgnoreCase(a, b) == 0;
@@ -196,6 +209,31 @@ std::string SongTitles(const OrvexsFinder& library)
     for (const OrvexFileEntry& entry : OrvexsFinder::CustomOrvexsList())
         if (auto chart = OrvexsFinder::GetFromCache(entry.Name)) add(chart->Name);
     return titles.empty() ? "none" : titles;
+}
+
+// The built-in song a launch deep link starts, by its number; none for a
+// link to anything else (a room, a lobby, a challenge).
+std::optional<int> DeeplinkSong(const LaunchOptions& options)
+{
+    if (options.deeplinkRoom != 0 || options.deeplinkMessage.empty()) return std::nullopt;
+    if (options.deeplink.find("orvex_song") == std::string::npos) return std::nullopt;
+    DeepLinkMessageData message;
+    if (!engine::json::read(options.deeplinkMessage, message) || message.IsChallenge) return std::nullopt;
+    return message.SongIndex;
+}
+
+// Why the deep link's song did not start, as far as the library tells.
+std::string DeeplinkFailure(int index)
+{
+    const OrvexsFinder* library = OrvexsFinder::s_instance;
+    const std::size_t count = library ? library->ostOrvexFiles.size() : 0;
+    if (index >= 0 && static_cast<std::size_t>(index) < count) return "the game went back to the menu room";
+    std::string titles;
+    for (std::size_t i = 0; i < count; ++i)
+        if (const OSTMiddleware* song = library->ostOrvexFiles[i])
+            titles += (titles.empty() ? "" : ", ") + std::to_string(i) + " '" + song->Name + "'";
+    return "there is no built-in song " + std::to_string(index) + "; the built-in songs are " +
+           (titles.empty() ? "none" : titles);
 }
 
 void Stop(int code)
@@ -239,7 +277,7 @@ void StartSong(Watch& w)
         Stop(1);
         return;
     }
-    if (info->orvexSettings) w.userModifiers = ModifierChoice::Take(*info);
+    if (info->orvexSettings) TakeUserModifiers(w, *info);
     if (std::string error; !ApplyModifierNames(w.options.modifiers, error)) {
         GiveBackUserModifiers();
         std::fprintf(stderr, "orvex: %s\n", error.c_str());
@@ -309,7 +347,7 @@ void BeginMenuJob(Watch& w)
 {
     w.menuJobStarted = true;
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings) {
-        w.userModifiers = ModifierChoice::Take(*info);
+        TakeUserModifiers(w, *info);
         // The play key applies the profiles panel's selection: the run's
         // choice goes in as that selection (and as the settings' copy, which
         // a panel made later starts from).
@@ -347,7 +385,7 @@ void BeginRecordRoomJob(Watch& w)
 {
     w.menuJobStarted = true;
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
-        w.userModifiers = ModifierChoice::Take(*info);
+        TakeUserModifiers(w, *info);
     if (std::string error; !ApplyModifierNames(w.options.modifiers, error)) {
         GiveBackUserModifiers();
         std::fprintf(stderr, "orvex: %s\n", error.c_str());
@@ -452,6 +490,13 @@ void EachFrame()
         if (w.options.stopByItself && CabinetRunDone(failed)) Stop(failed ? 1 : 0);
         return;
     }
+    if (w.deeplinkSong && roomUp && !w.stageReached && w.exitCode == 0) {
+        // The link's song never came to its stage: the game is in its menu instead.
+        std::fprintf(stderr, "orvex: '%s' did not start: %s\n", w.options.deeplink.c_str(),
+                     DeeplinkFailure(*w.deeplinkSong).c_str());
+        Stop(1);
+        return;
+    }
     if (w.options.stopByItself && w.options.song.empty() && w.tutorial < 0 && roomUp && !w.stageReached &&
         !RoomRunActive())
         Stop(0);
@@ -483,6 +528,7 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
         return false;
     }
     if (options.cabinet) StartCabinetRun(options.print);
+    s_watch->deeplinkSong = DeeplinkSong(options);
     if (!options.song.empty()) {
         auto difficulty = ParseDifficulty(options.difficulty);
         if (!difficulty) {
@@ -596,8 +642,15 @@ std::optional<TrackDifficulty> AskedDifficulty()
 
 void EndLaunch()
 {
-    GiveBackUserModifiers();
     EndPowerupRun();
+    if (!s_watch) return;
+    GiveBackUserModifiers();
+    // However the run ended (its limit, a signal, an error or a song that
+    // never began), the settings file may hold the run's choice from a save
+    // made while it stood: the file gets the player's own back.
+    if (!s_watch->choiceApplied) return;
+    s_watch->choiceApplied = false;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings) info->Save();
 }
 
 }  // namespace orvex

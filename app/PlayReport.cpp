@@ -301,4 +301,11 @@ void ReportRunLimit(std::int64_t frames, double hz)
         engine::text::toString(static_cast<float>(static_cast<double>(frames) / hz)).c_str());
 }
 
+void ReportRunSignal(const char* signal, std::int64_t frames, double hz)
+{
+    s_outcome.stoppedBySignal = true;
+    Say("orvex: stopped by %s after %lld frames, %s s of frame time\n", signal, static_cast<long long>(frames),
+        engine::text::toString(static_cast<float>(static_cast<double>(frames) / hz)).c_str());
+}
+
 }  // namespace orvex

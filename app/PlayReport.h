@@ -17,6 +17,7 @@ struct PlayOutcome {
     std::string difficulty;
     // The run ended at its --frames or --seconds limit.
     bool stoppedAtLimit = false;
+    bool stoppedBySignal = false;
     std::vector<std::string> modifiers;  // the labels of the play's modifiers
     int score = 0;
     int longestCombo = 0;
@@ -71,5 +72,7 @@ const PlayOutcome& LastPlayOutcome();
 // The run stopped at its limit before it ended by itself: says so (the
 // frames run and the frame time they make).
 void ReportRunLimit(std::int64_t frames, double hz);
+// The run was stopped by a signal ("SIGTERM") after this many frames.
+void ReportRunSignal(const char* signal, std::int64_t frames, double hz);
 
 }  // namespace orvex

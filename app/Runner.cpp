@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +161,39 @@ bool ConfigureGame(const RunOptions& options, std::string& error)
     return true;
 }
 
+// SIGINT and SIGTERM end a run the way its limit does: the frame loop stops
+// and the run's own end gives the player's settings back before the files are
+// saved. A second signal while that runs ends the process at once.
+volatile std::sig_atomic_t s_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { s_stopSignal = signal; }
+
+class StopSignals {
+public:
+    StopSignals()
+    {
+        s_stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        sigaction(SIGINT, &action, &m_oldInterrupt);
+        sigaction(SIGTERM, &action, &m_oldTerminate);
+    }
+    ~StopSignals()
+    {
+        sigaction(SIGINT, &m_oldInterrupt, nullptr);
+        sigaction(SIGTERM, &m_oldTerminate, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    static int caught() { return s_stopSignal; }
+
+private:
+    struct sigaction m_oldInterrupt {};
+    struct sigaction m_oldTerminate {};
+};
+
 }  // namespace
 
 std::string CensusDir(const RunOptions& options)
@@ -194,6 +228,7 @@ int RunGame(const RunOptions& options, std::string& error)
         return code;
     }
 
+    StopSignals signals;
     LaunchOptions launch = options.launch;
     launch.stopByItself = options.frames <= 0 && options.seconds <= 0.0;
     launch.print = options.printReport;
@@ -221,19 +256,28 @@ int RunGame(const RunOptions& options, std::string& error)
     // Connected to the room server the run keeps to the wall clock: the
     // room's other players and its network clock do.
     bool paced = false;
-    for (; limit < 0 || frame < limit; ++frame) {
-        engine::Runtime::Step(dt);
-        if (stageShot) stageShot();
-        if (engine::Runtime::quitRequested()) break;
-        const bool pace = options.realtime || engine::RoomService::Instance().isConnected();
-        if (pace && !paced) next = std::chrono::steady_clock::now();
-        paced = pace;
-        if (pace) {
-            next += frameDuration;
-            std::this_thread::sleep_until(next);
+    std::string failure;
+    try {
+        for (; limit < 0 || frame < limit; ++frame) {
+            engine::Runtime::Step(dt);
+            if (stageShot) stageShot();
+            if (engine::Runtime::quitRequested() || StopSignals::caught()) break;
+            const bool pace = options.realtime || engine::RoomService::Instance().isConnected();
+            if (pace && !paced) next = std::chrono::steady_clock::now();
+            paced = pace;
+            if (pace) {
+                next += frameDuration;
+                std::this_thread::sleep_until(next);
+            }
         }
+    } catch (const std::exception& e) {
+        // What the frame loop lets through still ends the run the run's own
+        // way, with the player's settings given back.
+        failure = std::string("the run stopped on an error: ") + e.what();
     }
     if (frame == limit && (options.frames > 0 || options.seconds > 0.0)) ReportRunLimit(frame, options.hz);
+    const int stopSignal = StopSignals::caught();
+    if (stopSignal) ReportRunSignal(stopSignal == SIGINT ? "SIGINT" : "SIGTERM", frame, options.hz);
     // The run leaves the room server (its voice and microphone with it) while
     // the engine still stands, not in the process's exit.
     engine::RoomService::ResetInstance();
@@ -246,6 +290,11 @@ int RunGame(const RunOptions& options, std::string& error)
     // Requests still running are aborted and their workers joined now: in the
     // process's exit the TLS library may already be torn down under them.
     engine::WebClient::ResetDefault();
+    if (!failure.empty()) {
+        error = failure;
+        return EXIT_ERROR;
+    }
+    if (stopSignal) return EXIT_SIGNAL_BASE + stopSignal;
     if (platformFailed) {
         error = "the VR platform '" + options.vrPlatform + "' could not be started";
         return EXIT_ERROR;

@@ -58,6 +58,9 @@ inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_ERROR = 1;
 // The song was played and the player failed out of it.
 inline constexpr int EXIT_FAILED_OUT = 2;
+// Stopped by SIGINT or SIGTERM: this plus the signal's number, as a shell
+// reports a process the signal ended (130, 143).
+inline constexpr int EXIT_SIGNAL_BASE = 128;
 
 // Runs the game from its first scene until it stops by itself or the frame
 // limit is reached. Returns one of the exit codes above.

@@ -1,6 +1,6 @@
 #include "charts/DirectPlay.h"
 
-#include "charts/ContentPacks.h"
+#include "chartdata/ContentPacks.h"
 #include "charts/Game_Track.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
@@ -195,35 +195,12 @@ Game_Track* DirectPlay::BuildTrack(const Chart& chart, TrackDifficulty boardDiff
     auto* object = engine::GameObject::Create("Cube");
     object->transform()->SetPosition(engine::Vector3(0, 0, 0));
     auto* track = object->AddComponent<Game_Track>();
-    track->m_name = chart.Name;
-    track->m_author = chart.Author;
-    track->m_BPM = engine::text::toString(chart.BPM);
-    track->SongBPMFloat = chart.BPM;
-    track->UsingBeatMeasure = chart.UsingBeatMeasure;
-    track->ProductionMode = chart.ProductionMode;
+    track->FillFromChart(chart);
+    // Direct play shows no cover: the chart's artwork stays with the library.
+    track->ArtworkBytes.clear();
     track->m_clip = nullptr;
     track->SongData.clear();
-    track->SongDataChannels = chart.AudioChannels;
-    track->SongDataFrecuency = chart.AudioFrecuency;
-    track->SongDataName = chart.AudioName;
     track->SongDataIntilialized = false;
-    track->TrackBeats = chart.Track;
-    track->StartOffset = chart.Offset;
-    track->TrackEffects = chart.Effects;
-    track->TrackJumps = chart.Jumps;
-    track->TrackCrouchs = chart.Crouchs;
-    track->TrackSlides = chart.Slides;
-    track->TrackLights = chart.Lights;
-    track->TrackSquares = chart.Squares;
-    track->TrackTriangles = chart.Triangles;
-    track->Bookmarks = chart.Bookmarks;
-    track->FilePath = chart.FilePath;
-    track->Beatmapper = chart.Beatmapper;
-    track->Tags = chart.Tags.value_or(std::vector<std::string>{});
-    track->LeaderboardHash = chart.LeaderboardHash;
-    track->LeaderboardSuffix = chart.LeaderboardSuffix;
-    track->CustomDiffName = chart.CustomDifficultyName;
-    track->CustomDiffSpeed = chart.CustomDifficultySpeed;
     track->IsCustomSong = !builtIn;
     const BoardNames names = MakeBoardNames(chart, boardDifficulty, builtIn);
     track->LeaderBoardRoot = names.LeaderBoardRoot;

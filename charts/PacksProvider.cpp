@@ -1,6 +1,7 @@
 #include "charts/PacksProvider.h"
 
 #include "engine/core/CensusEntry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
@@ -9,6 +10,8 @@
 #include "state/Game_InfoProvider.h"
 #include "state/OrvexSettings.h"
 #include "state/SongListSortFilterSaveObject.h"
+
+#include <exception>
 
 #include <fmt/format.h>
 
@@ -41,8 +44,15 @@ void PacksProvider::OnEnable()
 void PacksProvider::OnDestroy()
 {
     packList.clear();
-    filledList.clear();
     if (s_instance == this) s_instance = nullptr;
+    filledList.clear();
+    // The page cells go with the panel; one already torn down stops nothing.
+    try {
+        for (PackPageCell* cell : scrollItems)
+            if (auto* component = dynamic_cast<engine::Component*>(cell)) Destroy(component->gameObject());
+    } catch (const std::exception&) {
+    }
+    scrollItems.clear();
 }
 
 engine::RecycledList* PacksProvider::TargetScroll() const { return targetScroll.get(); }
@@ -145,12 +155,13 @@ void PacksProvider::HidePage(const std::vector<engine::Handle<engine::GameObject
     }
 }
 
-void PacksProvider::ShowScrollItems(int firstRow)
+void PacksProvider::ShowScrollItems()
 {
+    if (!isScrollActive) return;
     for (std::size_t place = 0; place < scrollItems.size(); ++place) {
         PackPageCell* cell = scrollItems[place];
         if (!cell) continue;
-        cell->SetItemIndex(firstRow + static_cast<int>(place));
+        cell->SetItemIndex(currentScrollIndex + static_cast<int>(place));
         cell->StartScrolling();
     }
 }

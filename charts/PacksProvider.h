@@ -54,6 +54,9 @@ public:
     std::vector<engine::Handle<engine::SpriteRenderer>> SprRend1Page02, SprRend2Page02, SprRend3Page02;
     // The cells of the pack pages, in their places.
     std::vector<PackPageCell*> scrollItems;
+    // The panel scrolls its page cells at all (scene value), from this row.
+    bool isScrollActive = false;
+    int currentScrollIndex = 0;
 
     // --- state ----------------------------------------------------------------
     int currentPack = 0;
@@ -65,9 +68,9 @@ public:
     {
         if (row >= 0 && row < static_cast<int>(filledList.size())) filledList[static_cast<std::size_t>(row)] = pack;
     }
-    // Gives each page cell its row, the first row of the page plus the cell's
-    // place, and starts its scroll.
-    void ShowScrollItems(int firstRow);
+    // With scrolling switched on for the panel, gives each page cell its row
+    // (currentScrollIndex plus the cell's place) and starts its scroll.
+    void ShowScrollItems();
     int CurrentPack() const { return currentPack; }
     void SetCurrentPack(int value) { currentPack = value; }
 

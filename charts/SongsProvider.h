@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chartdata/Chart.h"
-#include "charts/ContentPacks.h"
+#include "chartdata/ContentPacks.h"
 #include "charts/IProvider.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SongSearchKeys.h"

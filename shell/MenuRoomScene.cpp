@@ -19,7 +19,7 @@
 #include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XRRig.h"
-#include "charts/ContentPacks.h"
+#include "chartdata/ContentPacks.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/PacksProvider.h"
 #include "charts/OrvexsFinder.h"

@@ -16,18 +16,25 @@
 #include "engine/render/Camera.h"
 #include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/LaserPointer.h"
+#include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRRig.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
+#include "rig/AudioPeer.h"
+#include "rig/helpers/Util_PositionRewindCustom.h"
 #include "stages/effects/GlitchCameraShader.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
 #include "state/Game_InfoProvider.h"
+#include "state/LeaderboardPanelHooks.h"
 #include "state/StoredColor.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "ui/recordroom/Room_SleeveArranger.h"
+#include "ui/recordroom/Util_TwoStageButton.h"
+#include "ui/widgets/SafetyWelcomeController.h"
 
 #include <array>
 #include <optional>
@@ -216,8 +223,14 @@ void Room_SceneManager::Awake()
 
     if (m_fadeOutOverlay) m_fadeOutToken = m_fadeOutOverlay->FadeComplete.Add([this] { OnFadeOutComplete(); });
     if (m_vinylStartSound) delayBeforePlayingSong = m_vinylStartSound->length();
+    if (m_positionRewind) {
+        m_rewindHeard = engine::Handle<engine::Object>(m_positionRewind);
+        m_rewindToken = m_positionRewind->PositionRewound.Add([this] { OnPositionRewound(); });
+    }
 
     SetActive(m_creditsScreen, false);
+    for (Util_TwoStageButton* window : {tutorialAsset, creditsAsset})
+        if (window) window->ShowWindow(false);
     if (selectedPointer) selectedPointer->TurnOn();
     SetActive(platFormHolder, false);
     SetActive(sceneObjects, false);
@@ -247,6 +260,10 @@ void Room_SceneManager::LinkModHost()
         return ImActive() && s_instance->SongCharts ? s_instance->SongCharts() : std::vector<std::shared_ptr<Chart>>{};
     };
     LinkRecordRoomFinder();
+    // The player's board score for the shown song reaches the song panel.
+    LeaderboardPanelHooks::roomScoreFromBoard = [](int score, const std::string& board) {
+        RefreshScoreFromLeaderboard(score, board);
+    };
 }
 
 void Room_SceneManager::ReadSettings(Game_InfoProvider& info)
@@ -302,6 +319,46 @@ void Room_SceneManager::OnEnable()
         m_menuResumeToken = m_pauseMenu->GameResume.Add([this] { GameResume(); });
         m_menuExitToken = m_pauseMenu->GameExit.Add([this] { QuitGame(); });
     }
+    BindControllers();
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (info && info->orvexSettings && !Game_InfoProvider::WelcomeShow()) SafetyWelcomeController::ShowWelcome();
+}
+
+void Room_SceneManager::BindControllers()
+{
+    if (m_controllersBound) return;
+    m_controllersBound = true;
+    // Button two of either hand and the left start button open the pause
+    // menu; the left hand's button two switches the tool tips (its button one
+    // does nothing here).
+    if (m_rightControllerEvents) {
+        m_rightHeard = engine::Handle<engine::Object>(m_rightControllerEvents);
+        m_rightControllerEvents->ButtonTwoPressed.Add(this, &Room_SceneManager::OnPauseButton);
+    }
+    if (m_leftControllerEvents) {
+        m_leftHeard = engine::Handle<engine::Object>(m_leftControllerEvents);
+        m_leftControllerEvents->StartMenuPressed.Add(this, &Room_SceneManager::OnPauseButton);
+        m_leftControllerEvents->ButtonTwoPressed.Add(this, &Room_SceneManager::OnTooltipsButton);
+    }
+}
+
+void Room_SceneManager::UnbindControllers()
+{
+    if (!m_controllersBound) return;
+    m_controllersBound = false;
+    // A controller torn down with the scene before the room took its handlers with it.
+    if (m_rightHeard.get() && m_rightControllerEvents)
+        m_rightControllerEvents->ButtonTwoPressed.Remove(this, &Room_SceneManager::OnPauseButton);
+    if (m_leftHeard.get() && m_leftControllerEvents) {
+        m_leftControllerEvents->StartMenuPressed.Remove(this, &Room_SceneManager::OnPauseButton);
+        m_leftControllerEvents->ButtonTwoPressed.Remove(this, &Room_SceneManager::OnTooltipsButton);
+    }
+    m_leftHeard = m_rightHeard = {};
+}
+
+void Room_SceneManager::OnPositionRewound()
+{
+    if (m_audioPeer && m_sleeveArranger) m_audioPeer->SetSpectrumAudioSource(m_sleeveArranger->m_tracksAudioSource);
 }
 
 void Room_SceneManager::Update()
@@ -312,6 +369,7 @@ void Room_SceneManager::Update()
 void Room_SceneManager::OnDisable()
 {
     StopAllCoroutines();
+    UnbindControllers();
     // The menu may have gone first when the scene is torn down.
     if (m_menuHeard.get() && m_pauseMenu) {
         m_pauseMenu->GameResume.Remove(m_menuResumeToken);
@@ -325,11 +383,15 @@ void Room_SceneManager::OnDestroy()
 {
     if (m_fadeOutOverlay && m_fadeOutToken) m_fadeOutOverlay->FadeComplete.Remove(m_fadeOutToken);
     if (m_followsSetup) engine::XR::UnregisterToggleOnSetupChange(this);
+    if (m_rewindHeard.get() && m_positionRewind && m_rewindToken)
+        m_positionRewind->PositionRewound.Remove(m_rewindToken);
+    m_rewindHeard = {};
     if (s_instance == this) {
         s_instance = nullptr;
         Util_ModFinder::roomColors = nullptr;
         Util_ModFinder::songFinder.LoadComplete = nullptr;
         Util_ModFinder::songFinder.TrackList = nullptr;
+        LeaderboardPanelHooks::roomScoreFromBoard = nullptr;
     }
 }
 
@@ -476,7 +538,18 @@ void Room_SceneManager::OnFadeOutComplete()
 
     SetActive(platFormHolder, false);
     SetActive(sceneObjects, false);
+    CloseMenuWindows(false);
+    if (m_pauseMenu) m_pauseMenu->gameObject()->SetActive(false);
     SetActive(m_roomMenu, false);
+    // The room's music stops with the room; a source already gone changes nothing.
+    try {
+        if (m_sleeveArranger && m_sleeveArranger->BackgroundAudioSource()) {
+            engine::AudioSource* music = m_sleeveArranger->BackgroundAudioSource();
+            music->Stop();
+            music->SetEnabled(false);
+        }
+    } catch (const std::exception&) {
+    }
     if (!loader) {
         Game_InfoProvider::NextSceneToLoad = target;
         engine::SceneManager::LoadScene(Game_TracksLoad::HUB_SCENE);
@@ -515,6 +588,7 @@ void Room_SceneManager::TogglePause()
     }
     isPlaying = false;
     if (m_pauseMenu) m_pauseMenu->Pause(false, -1);
+    NormalizeMenuWindows(nullptr, false, false, false);
     if (savedHeight <= 0.2f) QuickStandingUpdate();
 }
 
@@ -601,9 +675,15 @@ void Room_SceneManager::AutoPlayAfterInit()
         Game_InfoProvider::SetWelcomeShow(true);
         return;
     }
-    if (!Game_InfoProvider::SafetyShow()) Game_InfoProvider::SetSafetyShow(true);
-    else if (Game_InfoProvider::ShowWaterBreak) Game_InfoProvider::ShowWaterBreak = false;
-    else PlayFromRoomMenu();
+    if (!Game_InfoProvider::SafetyShow()) {
+        Game_InfoProvider::SetSafetyShow(true);
+        SafetyWelcomeController::ShowHealth();
+    } else if (Game_InfoProvider::ShowWaterBreak) {
+        Game_InfoProvider::ShowWaterBreak = false;
+        SafetyWelcomeController::ShowWaterBreak();
+    } else {
+        PlayFromRoomMenu();
+    }
 }
 
 }  // namespace orvex

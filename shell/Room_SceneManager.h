@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "state/OrvexSettings.h"
 #include "ui/recordroom/RecordRoomHost.h"
 
 #include <cstdint>
@@ -22,10 +23,13 @@ class ControllerTooltips;
 class GameObject;
 class LaserPointer;
 class Transform;
+class VRControllerEvents;
+struct ControllerInteractionEventArgs;
 }  // namespace engine
 
 namespace orvex {
 
+class AudioPeer;
 class Chart;
 class Game_InfoProvider;
 class Game_PauseMenu;
@@ -39,6 +43,8 @@ class Room_Lights;
 class Room_SleeveArranger;
 class Room_StageCollision;
 class Util_FadeOverlay;
+class Util_PositionRewindCustom;
+class Util_TwoStageButton;
 
 // The scene component of the menu rooms "1.Room" and "1.Room 2". At creation
 // it sends the game back to "0.AWarning" unless the song library and the
@@ -54,6 +60,10 @@ class Room_SceneManager : public engine::Behaviour, public DirectPlayRoom, publi
 public:
     static constexpr const char* WARNING_SCENE = "0.AWarning";
     static constexpr unsigned HEIGHT_CALC_MIN_FRAMES = 45;
+    // From the start of the fade to the end of the arranger's preview.
+    static constexpr float DelayFadeWait = 0.7f;
+    // Before the song selection opens by itself.
+    static constexpr float autoplayWait = 1.0f;
 
     static inline Room_SceneManager* s_instance = nullptr;
     static bool ImActive() { return s_instance != nullptr; }
@@ -92,6 +102,22 @@ public:
     engine::GameObject* rightMovementOptions = nullptr;
     // The room's song list in list order, as the mods are told of it.
     std::function<std::vector<std::shared_ptr<Chart>>()> SongCharts;
+    // The room menu's window keys, each with its window and its on- and off-keys.
+    Util_TwoStageButton* tutorialAsset = nullptr;
+    Util_TwoStageButton* achievementsAsset = nullptr;
+    Util_TwoStageButton* arrangerAsset = nullptr;
+    Util_TwoStageButton* leaderboardAsset = nullptr;
+    Util_TwoStageButton* creditsAsset = nullptr;
+    // The keys and window shown while the sliders are open, and while they are closed.
+    Util_TwoStageButton* ArrangerAssetOnUtils = nullptr;
+    Util_TwoStageButton* ArrangerAssetOffUtils = nullptr;
+    // The controllers whose buttons open the pause menu and switch the tool tips.
+    engine::VRControllerEvents* m_leftControllerEvents = nullptr;
+    engine::VRControllerEvents* m_rightControllerEvents = nullptr;
+    // Puts the player back at a safe place; the spectrum analyser then
+    // listens to the arranger's preview again.
+    Util_PositionRewindCustom* m_positionRewind = nullptr;
+    AudioPeer* m_audioPeer = nullptr;
 
     // --- state ---------------------------------------------------------------------
     Game_Track* selectedTrack = nullptr;
@@ -247,11 +273,30 @@ public:
     // --- the record-player room's windows (Room_SceneManagerWindows.cpp) ---
     // Closes the modifiers panel, the boards, the keyboards and the sliders.
     static void CloseMenuWindows(bool isYUR);
-    void NormalizeMenuWindows(bool omitArranger);
+    // Closes every window of the room menu but `toOmit`'s (none: all), the
+    // fitness windows unless `isYUR`, the playlists unless `isPlalist`; with
+    // `clearPause` an open pause menu resumes.
+    void NormalizeMenuWindows(Util_TwoStageButton* toOmit, bool clearPause, bool isYUR, bool isPlalist);
     // Opens the sliders when a play mode is chosen (closes them when open), with the modifiers panel.
     void PlayFromRoomMenu() override;
     void DisableArrangerFromMenu() override;
     void WalkFromRoomMenu();
+    // The window keys: each opens its window over the others, or closes it.
+    void TutorialFromRoomMenu();
+    void AchievementsFromRoomMenu();
+    void LeaderboardsFromRoomMenu();
+    // Shows or hides the credits; the room's music goes quiet while they show.
+    void CreditsFromRoomMenu();
+    void PlayListFromRoomMenu();
+    void SettingsFromRoomMenu() { TogglePause(); }
+    // Chooses the play mode, then opens the sliders as the play key does.
+    void SetModsTypeFromMenu(OrvexSettings::ModifiersMode type);
+    // The sliders close, the play mode goes back to none.
+    void OnBackButtonFromRoomMenu();
+    // Back to the modifiers panel's first page: no play mode, the sliders closed.
+    void OnBackToModsHome();
+    // The song selection opens a second after it starts, once the game is initialised.
+    engine::Routine AutoPlayRoutine();
     // A board's answer for the shown song reaches the song panel.
     static void RefreshScoreFromLeaderboard(int netScore, const std::string& LeaderboardName);
     // The room menu's light switches.
@@ -291,6 +336,16 @@ private:
     // Gives the mod host the room's colours and song list while the room lives.
     void LinkModHost();
     void OnFadeOutComplete();
+    // A window key: opens its window over the others, or closes it when open.
+    void WindowFromRoomMenu(Util_TwoStageButton* button);
+    void OnPositionRewound();
+    void BindControllers();
+    void UnbindControllers();
+    void OnPauseButton(engine::VRControllerEvents&, const engine::ControllerInteractionEventArgs&) { TogglePause(); }
+    void OnTooltipsButton(engine::VRControllerEvents&, const engine::ControllerInteractionEventArgs&)
+    {
+        ToggleTooltips();
+    }
     // Mods list, refresh and select the record-player room's songs through its song finder.
     static void LinkRecordRoomFinder();
     // The arranger's preview goes quiet shortly after the fade starts.
@@ -302,6 +357,9 @@ private:
     float MainSoundSourcePlayDelayedWait = 0.1f;
     std::uint64_t m_fadeOutToken = 0;
     std::uint64_t m_menuResumeToken = 0, m_menuExitToken = 0;
+    std::uint64_t m_rewindToken = 0;
+    bool m_controllersBound = false;
+    engine::Handle<engine::Object> m_leftHeard, m_rightHeard, m_rewindHeard;
     engine::Handle<engine::Object> m_menuHeard;
 };
 

@@ -29,6 +29,7 @@
 #include "shell/PVRSetupScene.h"
 #include "shell/PreloaderController.h"
 #include "shell/RecordRoomBoardPanel.h"
+#include "shell/RecordRoomMenu.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
@@ -315,7 +316,8 @@ void BuildMenuRoom()
     auto* roomMenu = engine::GameObject::Create("[RoomMenu]");
     auto* modsMenu = BuildModsMenu(nullptr);
     modsMenu->gameObject()->SetActive(false);
-    roomMenu->AddComponent<Util_NoodlesMenu>()->m_ModsMenu = modsMenu->gameObject();
+    auto* modsKey = roomMenu->AddComponent<Util_NoodlesMenu>();
+    modsKey->m_ModsMenu = modsMenu->gameObject();
     auto* pauseMenu = BuildPauseMenu(nullptr);
 
     auto* room = root->AddComponent<Room_SceneManager>();
@@ -351,6 +353,7 @@ void BuildMenuRoom()
     room->StagesProvider = BuildRoomStageItems();
     BuildRecordRoomSliders(*room, *rig);
     room->SongCharts = RoomSongCharts;
+    BuildRecordRoomMenu(*room, *rig, *roomMenu, *modsKey);
 }
 
 }  // namespace

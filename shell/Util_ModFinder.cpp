@@ -117,13 +117,15 @@ std::string AutoLoadMods::SerializeToJSON() const
     return j.dump(4);
 }
 
-AutoLoadMods AutoLoadMods::FromJSON(const std::string& text)
+AutoLoadMods AutoLoadMods::FromJSON(const std::string& text, bool* readable)
 {
     AutoLoadMods list;
+    if (readable) *readable = false;
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return list;
     auto it = j.find("Mods");
     if (it == j.end() || !it->is_array()) return list;
+    if (readable) *readable = true;
     for (const auto& name : *it)
         if (name.is_string()) list.Mods.push_back(name.get<std::string>());
     return list;
@@ -254,6 +256,23 @@ void Util_ModFinder::Awake()
     DontDestroyOnLoad(gameObject());
 }
 
+namespace {
+
+// The list is rewritten when the host goes: an unreadable one is copied aside
+// first, so the user's list can still be mended by hand.
+void KeepUnreadableAutoload(const fs::path& autoload, const std::string& why)
+{
+    std::string line = "The mods' autoload list " + autoload.string() + " could not be read (" + why +
+                       "): no mod loads at start";
+    auto kept = engine::files::keepUnreadableCopy(autoload);
+    line += kept ? "; its bytes are kept in " + kept->filename().string()
+                 : "; no copy could be kept: " + kept.message();
+    engine::Log::Error(line);
+    Game_InfoProvider::WriteToLogFile(line);
+}
+
+}  // namespace
+
 void Util_ModFinder::FindInstalledMods()
 {
     modDirectoryPath = ModsFolderPath();
@@ -264,8 +283,9 @@ void Util_ModFinder::FindInstalledMods()
     fs::path autoload = fs::path(modDirectoryPath) / AUTO_LOAD_MODS_FILE;
     if (engine::files::isFile(autoload)) {
         auto text = engine::files::readText(autoload);
-        if (text) *autoloadMods = AutoLoadMods::FromJSON(*text);
-        else engine::Log::Error("Could not read " + autoload.string() + ": " + text.message());
+        bool readable = false;
+        if (text) *autoloadMods = AutoLoadMods::FromJSON(*text, &readable);
+        if (!readable) KeepUnreadableAutoload(autoload, text ? "it holds no list of mods" : text.message());
     }
     installedMods.clear();
     modDirectory = std::make_unique<mods::ModDirectory>(modDirectoryPath);

@@ -63,8 +63,9 @@ struct AutoLoadMods {
     void Remove(const std::string& name);
     bool Contains(const std::string& name) const;
     std::string SerializeToJSON() const;
-    // Unreadable text gives an empty list.
-    static AutoLoadMods FromJSON(const std::string& text);
+    // Unreadable text (not JSON, or no object with a "Mods" array) gives an
+    // empty list, and `readable` false when given.
+    static AutoLoadMods FromJSON(const std::string& text, bool* readable = nullptr);
 };
 
 // A built-in stage as the mods see it listed.

@@ -97,6 +97,18 @@ void ReportSaveFailure(const std::string& line)
     Game_InfoProvider::WriteToLogFile(line);
 }
 
+// The next save rewrites a record that could not be read with defaults: its
+// bytes are copied aside first, so what the user had can still be mended.
+void KeepUnreadable(const std::string& path)
+{
+    auto kept = files::keepUnreadableCopy(path);
+    const std::string name = std::filesystem::path(path).filename().string();
+    Game_InfoProvider::WriteToLogFile(kept ? name + " could not be read; its bytes are kept in " +
+                                                 kept->filename().string()
+                                           : name + " could not be read, and no copy of it could be kept: " +
+                                                 kept.message());
+}
+
 void WriteFile(const std::string& path, const std::string& text)
 {
     if (engine::Status written = files::writeAtomic(path, text); !written) throw std::runtime_error(written.message());
@@ -123,7 +135,10 @@ void Game_InfoProvider::ReadUserFiles()
     orvexSettings = std::make_unique<OrvexSettings>();
     switch (ReadRecord(folder + "settings.bin", orvexSettings, error)) {
     case ReadOutcome::Nothing: orvexSettings.reset(); break;  // the defaults step starts afresh
-    case ReadOutcome::Failed: WriteToLogFile("Parsin settings error " + error); break;
+    case ReadOutcome::Failed:
+        WriteToLogFile("Parsin settings error " + error);
+        KeepUnreadable(folder + "settings.bin");
+        break;
     default: break;
     }
 
@@ -133,14 +148,20 @@ void Game_InfoProvider::ReadUserFiles()
         WriteToLogFile("Parsin avatar settings error, set defaults");
         orvexAvatarsSettings = std::make_unique<OrvexAvatarsSettings>();
         break;
-    case ReadOutcome::Failed: WriteToLogFile("Parsin avatar settings error " + error); break;
+    case ReadOutcome::Failed:
+        WriteToLogFile("Parsin avatar settings error " + error);
+        KeepUnreadable(folder + "Avatars/avatars.settings.bin");
+        break;
     default: break;
     }
 
     playedSongs = std::make_unique<PlayedSongs>();
     switch (ReadRecord(folder + "played.bin", playedSongs, error)) {
     case ReadOutcome::Nothing: WriteToLogFile("Parsin Played settings error, set defaults"); break;
-    case ReadOutcome::Failed: WriteToLogFile("Parsin played error " + error); break;
+    case ReadOutcome::Failed:
+        WriteToLogFile("Parsin played error " + error);
+        KeepUnreadable(folder + "played.bin");
+        break;
     default: break;
     }
     playedSongs->Repair();
@@ -148,7 +169,10 @@ void Game_InfoProvider::ReadUserFiles()
     favoritesSongs = std::make_unique<FavoritesSongs>();
     switch (ReadRecord(folder + "favorites.bin", favoritesSongs, error)) {
     case ReadOutcome::Nothing: WriteToLogFile("Parsin Favorite settings error, set defaults"); break;
-    case ReadOutcome::Failed: WriteToLogFile("Parsin favorites error " + error); break;
+    case ReadOutcome::Failed:
+        WriteToLogFile("Parsin favorites error " + error);
+        KeepUnreadable(folder + "favorites.bin");
+        break;
     default: break;
     }
     favoritesSongs->Repair();
@@ -166,7 +190,10 @@ void Game_InfoProvider::ReadUserFiles()
     partyModeScores = std::make_unique<PartyModeModel>();
     switch (ReadRecord(folder + "partymode.bin", partyModeScores, error)) {
     case ReadOutcome::Nothing: WriteToLogFile("Parsin partyModeScores settings error, set defaults"); break;
-    case ReadOutcome::Failed: WriteToLogFile("Parsin string error " + error); break;
+    case ReadOutcome::Failed:
+        WriteToLogFile("Parsin string error " + error);
+        KeepUnreadable(folder + "partymode.bin");
+        break;
     default: break;
     }
     partyModeScores->Repair();
@@ -174,7 +201,10 @@ void Game_InfoProvider::ReadUserFiles()
     songStats = std::make_unique<UserSongStats>();
     switch (ReadRecord(folder + "songstats.bin", songStats, error)) {
     case ReadOutcome::Nothing: WriteToLogFile("Parsin songStats settings error, set defaults"); break;
-    case ReadOutcome::Failed: WriteToLogFile("Parsin string error " + error); break;
+    case ReadOutcome::Failed:
+        WriteToLogFile("Parsin string error " + error);
+        KeepUnreadable(folder + "songstats.bin");
+        break;
     default: break;
     }
     songStats->Init();
@@ -197,6 +227,7 @@ void Game_InfoProvider::LoadPlayerDecalData()
     }
     engine::Log::Error("Error parsing PlayerDecalData");
     WriteToLogFile("Error parsing PlayerDecalData: " + error);
+    KeepUnreadable(path);
 }
 
 void Game_InfoProvider::SetSettingsDefaults()

@@ -1,5 +1,6 @@
 #include "state/UserSongStats.h"
 
+#include "chartdata/ContentPacks.h"
 #include "chartdata/TrackDifficulty.h"
 #include "engine/core/Log.h"
 #include "state/Game_InfoProvider.h"
@@ -27,8 +28,12 @@ void AddOnce(std::map<std::string, NumberedList<std::string>>& lists, const std:
 
 const std::array<std::string, 9>& UserSongStats::PackPriority()
 {
-    static const std::array<std::string, 9> keys = {"PACK_NEON", "PACK_RETRO", "KELDORINE",  "PACK_TIDAL", "PACK_ROCK",
-                                                    "PACK_LATIN", "PACK_CLASSIC", "PACK_ANIME", "PACK_HIPHOP"};
+    // The first page of the pack list, in its order: the one table of packs.
+    static const std::array<std::string, 9> keys = [] {
+        std::array<std::string, 9> first{};
+        for (std::size_t i = 0; i < first.size(); ++i) first[i] = ContentPacks::PackList()[i].tag;
+        return first;
+    }();
     return keys;
 }
 

@@ -234,6 +234,19 @@ Status moveFile(const fs::path& from, const fs::path& to)
     return removeFile(from);
 }
 
+Result<fs::path> keepUnreadableCopy(const fs::path& file)
+{
+    for (int n = 1; n < 1000; ++n) {
+        fs::path copy = file;
+        copy += n == 1 ? ".bad" : ".bad" + std::to_string(n);
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(copy, ec))) continue;
+        if (Status copied = copyFile(file, copy); !copied) return copied.error();
+        return copy;
+    }
+    return makeError(ErrorKind::Io, "no free name to keep a copy of " + file.string());
+}
+
 Result<std::uint64_t> fileSize(const fs::path& file)
 {
     struct stat st {};

@@ -42,6 +42,10 @@ Status appendText(const fs::path& file, std::string_view text);
 
 // Copies `from` over `to` (atomically, like writeAtomic), streaming the data.
 Status copyFile(const fs::path& from, const fs::path& to);
+// Keeps a copy of a file the game could not read before anything writes over
+// it: "<name>.bad" beside it, or "<name>.bad2", "<name>.bad3" … when that is
+// taken, so no earlier copy is lost. Returns the copy's path.
+Result<fs::path> keepUnreadableCopy(const fs::path& file);
 // Renames `from` to `to`, replacing it; across file systems it copies and
 // then removes the source.
 Status moveFile(const fs::path& from, const fs::path& to);

@@ -13,7 +13,9 @@ void Util_PositionRewindCustom::OnEnable()
 
 void Util_PositionRewindCustom::RewindPosition()
 {
-    if (hasLastGoodPosition) transform()->SetPosition(lastGoodPosition);
+    if (!hasLastGoodPosition) return;
+    transform()->SetPosition(lastGoodPosition);
+    PositionRewound.Raise();
 }
 
 }  // namespace orvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 
 namespace orvex {
@@ -12,6 +13,9 @@ class Util_PositionRewindCustom : public engine::Behaviour {
 public:
     engine::Vector3 lastGoodPosition;
     bool hasLastGoodPosition = false;
+
+    // Raised once the object is back at its last good position.
+    engine::Event<> PositionRewound;
 
     void RewindPosition();
 

@@ -3,14 +3,17 @@
 // favourites, the random pick and the song search.
 
 #include "selection/menu/SongSelectionManager.h"
+#include "engine/core/Log.h"
 
 #include "chartdata/Chart.h"
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/PacksProvider.h"
+#include "charts/Serializer.h"
 #include "charts/SongsProvider.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Text.h"
@@ -122,17 +125,26 @@ void SongSelectionManager::SetSelectedGametrackData(const Chart& header, bool le
 {
     if (!selectedGameTrack) return;
     std::shared_ptr<Chart> full;
+    bool readerBusy = false;
     const Chart* data = &header;
     if (!header.IsInit) {
         // A user song the library holds as a header until it is needed.
         if (m_customSongsCache.Contains(header.FilePath)) {
             full = m_customSongsCache.Get(header.FilePath);
         } else {
+            readerBusy = !Serializer::Initialized() || Serializer::IsBusy();
             full = DirectPlay::LoadNotInitChart(header);
             if (full) m_customSongsCache.Add(header.FilePath, full);
         }
         if (!full) {
-            // An unreadable chart changes nothing: the record keeps the song it had.
+            // An unreadable chart changes nothing: the record keeps the song it
+            // had, and the player is told why the cell did nothing.
+            if (!readerBusy) {
+                const std::string line = "The song '" + header.Name + "' can't be read: its file " +
+                                         header.FilePath + " is damaged or gone";
+                engine::Log::Error(line);
+                Game_InfoProvider::WriteToLogFile(line);
+            }
             m_fillFailed = true;
             return;
         }
@@ -140,38 +152,19 @@ void SongSelectionManager::SetSelectedGametrackData(const Chart& header, bool le
     }
     const Chart& chart = *data;
     Game_Track_Kelvo& t = *selectedGameTrack;
-    t.m_name = chart.Name;
-    t.m_author = chart.Author;
+    t.FillFromChart(chart);
+    // The panel's own BPM text, and no cover of the record's: the panel shows the list's.
     t.m_BPM = BPMText(chart.BPM);
-    t.SongBPMFloat = chart.BPM;
-    t.UsingBeatMeasure = chart.UsingBeatMeasure;
+    t.ArtworkBytes.clear();
+    t.TextureKey.clear();
     t.m_clip = nullptr;
     t.SongData.clear();
-    t.SongDataChannels = chart.AudioChannels;
-    t.SongDataFrecuency = chart.AudioFrecuency;
-    t.SongDataName = chart.AudioName;
     t.SongDataIntilialized = false;
     t.SongIsLoading = false;
     t.extractedFromZip = false;
     t.isArtworkSet = true;
-    t.TrackBeats = chart.Track;
-    t.StartOffset = chart.Offset;
-    t.TrackEffects = chart.Effects;
-    t.TrackJumps = chart.Jumps;
-    t.TrackCrouchs = chart.Crouchs;
-    t.TrackSlides = chart.Slides;
-    t.FilePath = chart.FilePath;
-    t.Beatmapper = chart.Beatmapper;
-    t.CustomDiffName = chart.CustomDifficultyName;
-    t.CustomDiffSpeed = chart.CustomDifficultySpeed;
-    t.Tags = chart.Tags.value_or(std::vector<std::string>{});
-    t.TrackLights = chart.Lights;
     t.DestinationApiName = chart.DestinationApiName;
-    t.LeaderboardSuffix = chart.LeaderboardSuffix;
-    t.TrackSquares = chart.Squares;
-    t.TrackTriangles = chart.Triangles;
     t.IsCustomSong = !chart.IsAdminOnly;
-    t.LeaderboardHash = chart.LeaderboardHash;
     t.DisplayAsSoon = chart.DisplayAsSoon;
     t.Explicit = chart.Explicit;
     // One rule names the boards, here and in direct play.
@@ -184,13 +177,11 @@ void SongSelectionManager::SetSelectedGametrackData(const Chart& header, bool le
     t.CanUpdateLeaderboard = leaderboardEnabled;
     t.WasPlayed = Game_InfoProvider::IsOnPlayedList(t.m_name);
     t.OnFavorites = Game_InfoProvider::IsFavoritesList(t.m_name, t.m_author, t.LeaderboardHash);
-    t.ProductionMode = chart.ProductionMode;
     SetSongInfoCounterLabel(t.m_name, Game_InfoProvider::GetString(DifficultyLabelId(CurrentDifficulty())));
     const bool playable = !chart.DisplayAsSoon;
     SetActive(playButton, playable);
     SetActive(practiceButton, playable);
     playButtonIsEnable = playable;
-    t.Bookmarks = chart.Bookmarks;
 }
 
 // --- difficulty -----------------------------------------------------------------------

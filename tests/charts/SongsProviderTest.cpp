@@ -1,6 +1,6 @@
 #include "charts/SongListFixture.h"
 
-#include "charts/ContentPacks.h"
+#include "chartdata/ContentPacks.h"
 #include "charts/DirectPlay.h"
 
 #include "selection/PlaylistManagementController.h"

@@ -218,7 +218,11 @@ TEST_F(ListCellsTest, PackCellsShowNamesRibbonsAndTheCurrentPack)
         page.push_back(c);
         packs->scrollItems.push_back(c);
     }
-    packs->ShowScrollItems(0);
+    packs->ShowScrollItems();
+    EXPECT_FALSE(page[1]->IsScrolling) << "the panel does not scroll its pages";
+    packs->isScrollActive = true;
+    packs->currentScrollIndex = 0;
+    packs->ShowScrollItems();
     EXPECT_TRUE(page[1]->IsScrolling);
     EXPECT_EQ(page[1]->ItemIndex(), 1);
     page[0]->Animation__OnRefreshDataEvent();

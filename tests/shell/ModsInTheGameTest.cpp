@@ -18,6 +18,7 @@
 #include "shell/Util_ModFinder.h"
 #include "shell/Util_ModsAdmin.h"
 #include "stages/room/Game_StagesProvider.h"
+#include "ui/widgets/VRKey.h"
 
 namespace {
 
@@ -87,10 +88,10 @@ TEST_F(ModsInTheGameTest, ModSwitchedOnInTheRoomsMenuIsToldTheRoomsColoursAndThe
     EXPECT_TRUE(initializer->started());
     EXPECT_TRUE(std::filesystem::is_directory(modsFolder()));
 
-    // The room's mods button opens the panel, which lists the installed mod.
-    auto* modsButton = engine::Object::FindObjectOfType<orvex::Util_NoodlesMenu>(true);
-    ASSERT_NE(modsButton, nullptr);
-    modsButton->ToggleModsMenu();
+    // The room menu's mods key opens the panel, which lists the installed mod.
+    ASSERT_TRUE(StepUntil([] { return Room_SceneManager::s_instance->m_roomMenu->activeSelf(); }))
+        << "the room menu shows once the room has faded in";
+    ASSERT_TRUE(orvex::VRKey::Press(Room_SceneManager::s_instance->m_roomMenu, "ToggleModsMenu"));
     engine::Runtime::Step(FRAME);
     auto* admin = engine::Object::FindObjectOfType<orvex::Util_ModsAdmin>();
     ASSERT_NE(admin, nullptr);

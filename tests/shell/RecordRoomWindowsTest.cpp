@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "shell/StartupScenes.h"
 #include "shell/Util_ModFinder.h"
+#include "shell/Util_ModsAdmin.h"
 #include "engine/core/SceneSingletons.h"
 #include "online/views/Util_PanelSwitcher.h"
 #include "online/views/Util_RankItem.h"
@@ -21,6 +22,13 @@
 #include "ui/recordroom/Room_SleeveArranger.h"
 #include "ui/recordroom/Room_StageCollision.h"
 #include "ui/recordroom/Util_SongFinder.h"
+#include "ui/recordroom/Util_TwoStageButton.h"
+#include "engine/vr/ControllerTooltips.h"
+#include "engine/vr/XR.h"
+#include "rig/helpers/Util_PositionRewindCustom.h"
+#include "rig/AudioPeer.h"
+#include "ui/pause/Game_PauseMenu.h"
+#include "ui/widgets/VRKey.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +193,108 @@ TEST_F(RecordRoomWindowsTest, TheSongFindersBoardPanelTakesTheShownSongsBoardAnd
     finder->leaderboardController->RefreshSelectedScores();
     Step(0.1);
     for (const orvex::Util_RankItem* row : panel->rankItemsPool) EXPECT_FALSE(row->gameObject()->activeSelf());
+}
+
+// The room as the player meets it: the fade-in has revealed its menu.
+void WaitForTheRoomMenu(Room_SceneManager& room)
+{
+    for (int i = 0; i < 300 && !room.m_roomMenu->activeSelf(); ++i) engine::Runtime::Step(0.02);
+    ASSERT_TRUE(room.m_roomMenu->activeSelf());
+}
+
+void Tap(engine::HandSide side, engine::ControllerButton button)
+{
+    engine::XR::device().input(side).Press(button);
+    engine::Runtime::Step(0.02);
+    engine::XR::device().input(side).Release(button);
+    engine::Runtime::Step(0.02);
+}
+
+TEST_F(RecordRoomWindowsTest, TheControllersButtonsOpenThePauseMenuAndSwitchTheToolTips)
+{
+    using engine::ControllerButton;
+    using engine::HandSide;
+    WaitForTheRoomMenu(*room);
+    ASSERT_NE(room->platFormHolder, nullptr);
+    EXPECT_TRUE(room->platFormHolder->activeSelf()) << "the fade-in reveals the platform";
+    EXPECT_TRUE(room->sceneObjects->activeSelf());
+    orvex::Game_PauseMenu* menu = room->m_pauseMenu;
+    ASSERT_TRUE(orvex::VRKey::Press(room->m_roomMenu, "TutorialFromRoomMenu"));
+    ASSERT_TRUE(room->tutorialAsset->WindowShown());
+
+    // Button two of the right hand pauses; the room's windows close under the menu.
+    Tap(HandSide::Right, ControllerButton::ButtonTwo);
+    EXPECT_FALSE(room->RoomIsPlaying());
+    EXPECT_TRUE(menu->IsPaused());
+    EXPECT_TRUE(menu->menuWrapper->activeInHierarchy());
+    EXPECT_FALSE(room->tutorialAsset->WindowShown());
+    // Pressed again it resumes, and so does the left start button.
+    Tap(HandSide::Right, ControllerButton::ButtonTwo);
+    EXPECT_TRUE(room->RoomIsPlaying());
+    EXPECT_FALSE(menu->IsPaused());
+    Tap(HandSide::Left, ControllerButton::StartMenu);
+    EXPECT_FALSE(room->RoomIsPlaying());
+    Tap(HandSide::Left, ControllerButton::StartMenu);
+    EXPECT_TRUE(room->RoomIsPlaying());
+
+    // The left hand's button two switches the tool tips; its button one does nothing.
+    ASSERT_TRUE(room->areTooltipsEnabled);
+    Tap(HandSide::Left, ControllerButton::ButtonTwo);
+    EXPECT_FALSE(room->areTooltipsEnabled);
+    for (engine::ControllerTooltips* tips : room->m_controllersToolTips) EXPECT_FALSE(tips->enabled());
+    Tap(HandSide::Left, ControllerButton::ButtonOne);
+    EXPECT_FALSE(room->areTooltipsEnabled);
+    EXPECT_TRUE(room->RoomIsPlaying());
+    Tap(HandSide::Left, ControllerButton::ButtonTwo);
+    EXPECT_TRUE(room->areTooltipsEnabled);
+}
+
+TEST_F(RecordRoomWindowsTest, TheModsKeyOpensTheModsMenuAndTheWindowKeysShowOneWindowAtATime)
+{
+    WaitForTheRoomMenu(*room);
+    auto* modsKey = engine::Object::FindObjectOfType<orvex::Util_NoodlesMenu>(true);
+    ASSERT_NE(modsKey, nullptr);
+    engine::GameObject* mods = modsKey->m_ModsMenu;
+    ASSERT_NE(mods, nullptr);
+    EXPECT_FALSE(mods->activeSelf());
+    ASSERT_TRUE(orvex::VRKey::Press(room->m_roomMenu, "ToggleModsMenu"));
+    EXPECT_TRUE(mods->activeSelf());
+    ASSERT_TRUE(orvex::VRKey::Press(room->m_roomMenu, "ToggleModsMenu"));
+    EXPECT_FALSE(mods->activeSelf());
+
+    // One window at a time: each key shows its off-key while its window is open.
+    ASSERT_TRUE(orvex::VRKey::Press(room->m_roomMenu, "TutorialFromRoomMenu"));
+    EXPECT_TRUE(room->tutorialAsset->WindowShown());
+    EXPECT_FALSE(room->tutorialAsset->onButton->activeSelf());
+    EXPECT_TRUE(room->tutorialAsset->offButton->activeInHierarchy());
+    ASSERT_TRUE(orvex::VRKey::Press(room->m_roomMenu, "CreditsFromRoomMenu"));
+    EXPECT_TRUE(room->creditsAsset->WindowShown());
+    EXPECT_FALSE(room->tutorialAsset->WindowShown());
+    EXPECT_TRUE(room->tutorialAsset->onButton->activeSelf());
+    ASSERT_TRUE(orvex::VRKey::Press(room->creditsAsset->targetWindow, "CloseCredits"));
+    EXPECT_FALSE(room->creditsAsset->WindowShown());
+
+    // A play mode chosen on the menu opens the sliders; back home closes them and clears the mode.
+    ASSERT_TRUE(orvex::VRKey::Press(room->m_roomMenu, "SetModsTypeNormal"));
+    EXPECT_TRUE(room->m_sleeveArranger->IsActive());
+    EXPECT_EQ(Game_InfoProvider::ModifiersMode(), OrvexSettings::ModifiersMode::Normal);
+    EXPECT_TRUE(room->ArrangerAssetOnUtils->WindowShown());
+    EXPECT_FALSE(room->ArrangerAssetOffUtils->WindowShown());
+    ASSERT_TRUE(orvex::VRKey::Press(room->m_roomMenu, "OnBackToModsHome"));
+    EXPECT_FALSE(room->m_sleeveArranger->IsActive());
+    EXPECT_EQ(Game_InfoProvider::ModifiersMode(), OrvexSettings::ModifiersMode::None);
+    EXPECT_TRUE(room->ArrangerAssetOffUtils->WindowShown());
+    EXPECT_TRUE(Util_SongFinder::s_instance->SongsModifier->activeSelf()) << "back on the modifiers panel";
+}
+
+TEST_F(RecordRoomWindowsTest, APositionRewindPointsTheSpectrumAtTheSlidersPreview)
+{
+    ASSERT_NE(room->m_positionRewind, nullptr);
+    ASSERT_NE(room->m_audioPeer, nullptr);
+    room->m_audioPeer->SetSpectrumAudioSource(nullptr);
+    room->m_positionRewind->RewindPosition();
+    EXPECT_NE(room->m_audioPeer->SpectrumAudioSource(), nullptr);
+    EXPECT_EQ(room->m_audioPeer->SpectrumAudioSource(), room->m_sleeveArranger->m_tracksAudioSource);
 }
 
 }  // namespace

@@ -144,7 +144,15 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
         Configure({});
         Put(c.file, c.text);
         Game_InfoProvider* p = CreateProvider();
-        EXPECT_EQ(LogMessages(logText()), std::vector<std::string>{c.line});
+        // A record the next save would write over is copied aside first, and the log says where.
+        const std::string line = c.line;
+        const bool kept = std::string(c.file) != "strings.bin" && !c.text.empty() && c.text != "null" &&
+                          c.text.find_first_not_of(' ') != std::string::npos;
+        std::vector<std::string> expected{line};
+        const std::string name = fs::path(c.file).filename().string();
+        if (kept) expected.push_back(name + " could not be read; its bytes are kept in " + name + ".bad");
+        EXPECT_EQ(LogMessages(logText()), expected);
+        if (kept) EXPECT_EQ(Stored(std::string(c.file) + ".bad"), c.text);
         // Whatever broke, every record is there and usable.
         ASSERT_TRUE(p->orvexSettings && p->orvexAvatarsSettings && p->playedSongs && p->favoritesSongs &&
                     p->orvexStrings && p->twitchAuth && p->partyModeScores && p->songStats);

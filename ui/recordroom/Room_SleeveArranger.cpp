@@ -206,13 +206,10 @@ void Room_SleeveArranger::InitTrackData()
         if (auto full = DirectPlay::LoadNotInitChart(*chart)) chart = full;
     }
     Game_Track& track = *currentTrack;
-    track.m_name = chart->Name;
-    track.m_author = chart->Author;
-    track.m_BPM = engine::text::toString(chart->BPM);
-    track.SongBPMFloat = chart->BPM;
-    track.UsingBeatMeasure = chart->UsingBeatMeasure;
+    track.FillFromChart(*chart);
     track.isArtworkSet = false;
-    track.ArtworkBytes = chart->ArtworkBytes;
+    // The cover under the key the room's song finder cached it by.
+    track.TextureKey.clear();
     if (const auto* pointers = Util_SongFinder::TracksVaultPointers()) {
         if (auto it = pointers->find(chart->Name); it != pointers->end()) {
             track.TextureKey = it->second;
@@ -221,24 +218,9 @@ void Room_SleeveArranger::InitTrackData()
     }
     track.m_clip = nullptr;
     track.SongData.clear();
-    track.SongDataChannels = chart->AudioChannels;
-    track.SongDataFrecuency = chart->AudioFrecuency;
-    track.SongDataName = chart->AudioName;
     track.SongDataIntilialized = false;
     track.SongIsLoading = false;
     track.extractedFromZip = false;
-    track.TrackBeats = chart->Track;
-    track.StartOffset = chart->Offset;
-    track.TrackEffects = chart->Effects;
-    track.TrackJumps = chart->Jumps;
-    track.TrackCrouchs = chart->Crouchs;
-    track.TrackSlides = chart->Slides;
-    track.TrackLights = chart->Lights;
-    track.FilePath = chart->FilePath;
-    track.Beatmapper = chart->Beatmapper;
-    track.CustomDiffName = chart->CustomDifficultyName;
-    track.CustomDiffSpeed = chart->CustomDifficultySpeed;
-    track.Tags = chart->Tags.value_or(std::vector<std::string>{});
     track.LeaderBoardRoot = Util_SongFinder::UseWhere(track.m_name);
     track.SearchIndex = currentVinyl;
     if (chart->IsAdminOnly) track.Beatmapper = "zzzz";

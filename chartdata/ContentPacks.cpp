@@ -1,4 +1,4 @@
-#include "charts/ContentPacks.h"
+#include "chartdata/ContentPacks.h"
 
 #include <algorithm>
 
