@@ -28,6 +28,7 @@
 #include "shell/OlderRoomColours.h"
 #include "shell/PVRSetupScene.h"
 #include "shell/PreloaderController.h"
+#include "shell/RecordRoomWalking.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
@@ -348,6 +349,7 @@ void BuildMenuRoom()
     };
     room->StagesProvider = BuildRoomStageItems();
     BuildRecordRoomSliders(*room, *rig);
+    BuildRecordRoomWalking(*room, *rig);
     room->SongCharts = RoomSongCharts;
 }
 
