@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "notes/Game_Note.h"
+#include "stages/effects/GlitchCameraShader.h"
 #include "stages/fog/Renderer.h"
 #include "stages/fog/VolumetricFog.h"
 
@@ -79,6 +80,25 @@ TEST_F(StagePictureTest, TheHeadsetSeesTheFirstNoteInItsColourAndTheFogChangesTh
     for (std::size_t i = 0; i < clear.color->texels().size(); ++i)
         most = std::max(most, std::fabs(clear.color->texels()[i] - fogged.color->texels()[i]));
     EXPECT_GT(most, 0.01f) << "the fog shows in the picture";
+}
+
+}  // namespace
+}  // namespace orvex::testing
+
+namespace orvex::testing {
+namespace {
+
+TEST_F(StagePictureTest, TheScreensGlitchIsOnExactlyWhileThePlayersGlitchSettingIs)
+{
+    for (bool glitch : {false, true}) {
+        SCOPED_TRACE(glitch);
+        inputs().GlichEnabled = glitch;
+        LoadStage();
+        auto* effect = engine::Camera::main()->GetComponent<GlitchCameraShader>();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->enabled(), glitch);
+        EXPECT_EQ(effect->material != nullptr, glitch) << "only a glitch that is on draws through its material";
+    }
 }
 
 }  // namespace
