@@ -1,7 +1,11 @@
 #include "app/Snapshots.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/CanvasSnapshot.h"
+#include "notes/Game_Note.h"
 #include "play/GameControlManager.h"
 
 #include <algorithm>
@@ -52,22 +56,44 @@ std::function<void(const std::string&, engine::GameObject*, bool)> PanelSnapshot
     };
 }
 
+namespace {
+
+// A live note in the main camera's view, less than `metres` in front of it.
+bool NoteCloseInView(float metres)
+{
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    for (const Game_Note* note : engine::Object::FindObjectsOfType<Game_Note>()) {
+        if (!note->noteIsActive) continue;
+        const engine::Vector3 at = camera->WorldToViewportPoint(note->transform()->position());
+        if (at.z > camera->nearClipPlane && at.z < metres && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::function<void()> StageSnapshot(const std::string& folder, double hz)
 {
     struct State {
         std::filesystem::path folder;
         int playedFrames = 0;
-        int wanted = 1;
+        int second = 1;
         bool taken = false;
     };
     auto state = std::make_shared<State>();
     state->folder = folder;
-    state->wanted = std::max(1, static_cast<int>(hz));
+    state->second = std::max(1, static_cast<int>(hz));
     return [state] {
         if (state->taken) return;
         const GameControlManager* driver = GameControlManager::s_instance;
         if (!driver || !driver->isPlaying) return;
-        if (++state->playedFrames < state->wanted) return;
+        // From a second into the song, once a note has come within 6 m of
+        // the player (the track, its notes and what walls there are then
+        // fill the view), or at the latest ten seconds in.
+        ++state->playedFrames;
+        if (state->playedFrames < state->second) return;
+        if (state->playedFrames < state->second * 10 && !NoteCloseInView(6.0f)) return;
         state->taken = true;
         std::error_code ec;
         std::filesystem::create_directories(state->folder, ec);

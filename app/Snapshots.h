@@ -17,8 +17,9 @@ namespace orvex {
 std::function<void(const std::string& panel, engine::GameObject* view, bool chosen)> PanelSnapshots(
     const std::string& folder);
 
-// What --screenshot does once the song plays: a second into the play, a PNG
-// of what the stage's main camera shows (its picture and image effects),
+// What --screenshot does once the song plays: from a second into the play,
+// once a note has come within 6 m of the player (at the latest ten seconds
+// in), a PNG of what the stage's main camera shows (its picture and image effects),
 // "stage.png" in `folder`. Called once a frame; a picture that cannot be
 // written is said on standard error, and the run goes on.
 std::function<void()> StageSnapshot(const std::string& folder, double hz);

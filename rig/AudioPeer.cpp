@@ -138,6 +138,10 @@ void AudioPeer::GetSpectrumAudioSource()
         failure = "the audio source has no clip";
     else if (source->clip()->channels() >= 2)
         source->GetSpectrumData(samplesRight, 1, engine::FFTWindow::Blackman);
+    else
+        // A mono clip has no second channel: what the last stereo clip left
+        // here would go on feeding the stereo and right bands.
+        samplesRight.fill(0.0f);
     if (failure && engine::Application::isEditor()) engine::Log::Info(std::string("Spectrum Error ") + failure);
 }
 

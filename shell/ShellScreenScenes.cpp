@@ -1,4 +1,5 @@
 #include "shell/ShellScreenScenes.h"
+#include "shell/ScreenSounds.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -75,6 +76,7 @@ PreloadSceneManager* BuildLoadingScreen(PreloadSceneManager::Variant variant, co
     screen->m_loadCompleteClip = click("complete");
     screen->m_buttonPressClip = click("press");
     BuildFadeOverlay(root, false);
+    KeepInterfaceVolume(root);
     root->SetActive(true);
     return screen;
 }
@@ -120,6 +122,8 @@ Init_SceneManager* BuildTitleScreen()
     }
     title->m_buttonPressClip = click("press");
     title->m_buttonSelectClip = click("select");
+    KeepInterfaceVolume(root);
+    title->m_BGMSource = BuildTitleMusic(root);
     root->SetActive(true);
     return title;
 }
@@ -136,6 +140,7 @@ Game_CreditsSceneController* BuildCreditsScreen()
     if (!controllers.empty()) credits->m_controllerEvents = controllers[0];
     credits->m_buttonPressClip = click("press");
     BuildFadeOverlay(root, false);
+    KeepInterfaceVolume(root);
     root->SetActive(true);
     return credits;
 }

@@ -61,6 +61,8 @@
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "shell/StageLooks.h"
+#include "shell/StagePicture.h"
+#include "shell/StageScenery.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StagePowerupParts.h"
 #include "shell/StageRoomParts.h"
@@ -463,6 +465,8 @@ void BuildStage()
     FloorTiles(*driver);
     StageLights();
     PlaceTuningPanels();
+    DressStagePicture(track, *controller, *pool);
+    PlaceStageScenery(camera, song);
 }
 
 void BuildCustomStage()
@@ -471,7 +475,15 @@ void BuildCustomStage()
     engine::RenderSettings::skybox = std::make_shared<engine::Material>("Skybox/Stage");
     // After the driver: the loader places the bundle as it wakes, and the
     // driver must know of the bundle's timeline before it sets the song up.
-    auto* loader = engine::GameObject::Create("[CustomStageBundleLoader]")->AddComponent<CustomStageBundleLoader>();
+    // Its anchors and the driver's hold on the platform's lights are set
+    // before it wakes, so the bundle lands on them.
+    auto* loaderObject = engine::GameObject::Create("[CustomStageBundleLoader]");
+    loaderObject->SetActive(false);
+    auto* loader = loaderObject->AddComponent<CustomStageBundleLoader>();
+    loader->UpdatePlatformRenderers = [](const std::vector<engine::MeshRenderer*>& lights) {
+        if (GameControlManager* driver = GameControlManager::s_instance)
+            driver->UpdatePlatformRenderers(std::vector<engine::Renderer*>(lights.begin(), lights.end()));
+    };
     engine::Transform** tileAnchors[] = {&loader->Tile01Anchor, &loader->Tile02Anchor, &loader->Tile03Anchor};
     for (int i = 0; i < 3; ++i)
         if (engine::GameObject* tile = engine::GameObject::Find("Tile " + std::to_string(i + 1)))
@@ -480,6 +492,7 @@ void BuildCustomStage()
     loader->PlatformAnchor = engine::GameObject::Create("Platform Anchor")->transform();
     loader->DefaultSpinEmitterGO = engine::GameObject::Create("Spin Emitter");
     loader->SpinEmitterAnchor = engine::GameObject::Create("Spin Emitter Anchor")->transform();
+    loaderObject->SetActive(true);
 }
 
 void RegisterStageScenes()

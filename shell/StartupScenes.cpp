@@ -30,6 +30,7 @@
 #include "shell/PreloaderController.h"
 #include "shell/RecordRoomBoardPanel.h"
 #include "shell/RecordRoomMenu.h"
+#include "shell/RecordRoomWalking.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
@@ -352,6 +353,7 @@ void BuildMenuRoom()
     };
     room->StagesProvider = BuildRoomStageItems();
     BuildRecordRoomSliders(*room, *rig);
+    BuildRecordRoomWalking(*room, *rig);
     room->SongCharts = RoomSongCharts;
     BuildRecordRoomMenu(*room, *rig, *roomMenu, *modsKey);
 }

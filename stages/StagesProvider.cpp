@@ -30,7 +30,10 @@ void StagesProvider::Awake()
     engine::SceneSingletons::Register<StagesProvider, StageCatalogue>(&s_instance);
     if (OrvexsFinder::FilesLoaded() && !stagesListInited) {
         stagesListInited = true;
-        InitStagesProvider();
+        // A build leaves every list ending in its random entry. One made
+        // before the provider woke stays: building again would leave its
+        // custom items under the holders and make them a second time.
+        if (stagesList.empty() || stagesListSpin.empty() || stagesListSpiral.empty()) InitStagesProvider();
     }
 }
 

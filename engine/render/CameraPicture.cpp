@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraRenderHooks.h"
+#include "engine/render/GL.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Projection.h"
 #include "engine/render/Renderer.h"
@@ -76,6 +78,39 @@ void FillTriangle(Target& t, const Matrix4x4& projection, const Vector3 (&v)[3],
     }
 }
 
+// A flat band from a to b (view space), `width` across, facing the camera.
+void FillBand(Target& t, const Matrix4x4& projection, const Vector3& a, const Vector3& b, float width, float nearPlane,
+              float farPlane, const Color& c) {
+    const Vector3 along = b - a;
+    Vector3 side = Vector3::Cross(along, (a + b) * 0.5f);
+    if (side.magnitude() < 1e-9f) side = Vector3::Cross(along, Vector3::up);
+    if (side.magnitude() < 1e-9f) return;
+    side = side.normalized() * (width * 0.5f);
+    const Vector3 quad[2][3] = {{a - side, a + side, b + side}, {a - side, b + side, b - side}};
+    for (const auto& tri : quad) {
+        const std::vector<Vector3> poly = ClipNear(tri, nearPlane);
+        for (size_t k = 1; k + 1 < poly.size(); ++k) {
+            const Vector3 fan[3] = {poly[0], poly[k], poly[k + 1]};
+            FillTriangle(t, projection, fan, farPlane, c);
+        }
+    }
+}
+
+// The width of one pixel at view depth z.
+float PixelWidth(const Camera& camera, int height, float z) {
+    return 2.0f * std::max(z, camera.nearClipPlane) * std::tan(camera.fieldOfView * 0.5f * 0.017453292f) /
+           static_cast<float>(std::max(height, 1));
+}
+
+template <class Hook>
+void CallRenderHooks(Camera& camera, Hook hook) {
+    for (CameraRenderHooks* hooks : camera.gameObject()->GetComponents<CameraRenderHooks>()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(hooks);
+        if (behaviour && !behaviour->isActiveAndEnabled()) continue;
+        hook(*hooks);
+    }
+}
+
 const CameraPicture* g_current = nullptr;
 
 }  // namespace
@@ -105,6 +140,8 @@ CameraPicture DrawCamera(Camera& camera) {
         for (int k = 0; k < 4; ++k) color[i * 4 + k] = clear[k];
     }
 
+    CallRenderHooks(camera, [](CameraRenderHooks& hooks) { hooks.OnPreRender(); });
+    const bool wireframe = GL::wireframe;
     Target target{w, h, color, depth};
     const Matrix4x4 projection = ProjectionMatrix(camera);
     const Matrix4x4 view = camera.worldToCameraMatrix();
@@ -126,6 +163,16 @@ CameraPicture DrawCamera(Camera& camera) {
                 else tri[k] = toView.MultiplyPoint3x4(mesh.vertices[static_cast<size_t>(index)]);
             }
             if (!ok) continue;
+            if (wireframe) {
+                for (int k = 0; k < 3; ++k) {
+                    const Vector3& a = tri[k];
+                    const Vector3& b = tri[(k + 1) % 3];
+                    const float z = std::min(a.z, b.z);
+                    FillBand(target, projection, a, b, PixelWidth(camera, h, z), camera.nearClipPlane,
+                             camera.farClipPlane, c);
+                }
+                continue;
+            }
             const std::vector<Vector3> poly = ClipNear(tri, camera.nearClipPlane);
             for (size_t k = 1; k + 1 < poly.size(); ++k) {
                 const Vector3 fan[3] = {poly[0], poly[k], poly[k + 1]};
@@ -133,6 +180,27 @@ CameraPicture DrawCamera(Camera& camera) {
             }
         }
     }
+    // Lines: bands of their width along their points, facing the camera, in
+    // their material's "_Color" when it has one, else their own colours.
+    for (LineRenderer* line : Object::FindObjectsOfType<LineRenderer>()) {
+        if (!line->isVisible()) continue;
+        if ((camera.cullingMask & (1 << (line->gameObject()->layer() & 31))) == 0) continue;
+        const std::vector<Vector3> points = line->WorldPositions();
+        if (points.size() < 2) continue;
+        const auto material = line->sharedMaterial();
+        const bool painted = material && material->HasProperty("_Color");
+        const size_t segments = points.size() - 1 + (line->loop && points.size() > 2 ? 1 : 0);
+        for (size_t i = 0; i < segments; ++i) {
+            const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
+            const Vector3 a = view.MultiplyPoint3x4(points[i]);
+            const Vector3 b = view.MultiplyPoint3x4(points[(i + 1) % points.size()]);
+            const float width = line->WidthAt(t);
+            if (!(width > 0.0f)) continue;
+            FillBand(target, projection, a, b, width, camera.nearClipPlane, camera.farClipPlane,
+                     painted ? material->GetColor("_Color") : line->ColorAt(t));
+        }
+    }
+    CallRenderHooks(camera, [](CameraRenderHooks& hooks) { hooks.OnPostRender(); });
 
     // The image effects, each reading what the one before it wrote.
     const CameraPicture* outer = g_current;

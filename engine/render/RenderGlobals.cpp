@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/AssetBundle.h"
+#include "engine/render/GL.h"
 #include "engine/render/Material.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderDevice.h"
@@ -23,6 +24,7 @@ void RegisterRenderResets() {
             Resources::Clear();
             AssetBundle::UnloadAllAssetBundles(false);
             RenderDevice::Reset();
+            GL::wireframe = false;
         });
         return true;
     }();

@@ -45,6 +45,8 @@ const std::array<std::string, kCount>& Names()
         set(KeyCode::KeypadMinus, "[-]");
         set(KeyCode::KeypadPlus, "[+]");
         set(KeyCode::KeypadEnter, "enter");
+        set(KeyCode::PageUp, "page up");
+        set(KeyCode::PageDown, "page down");
         return n;
     }();
     return names;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/CensusEntry.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/vr/VRControllerEvents.h"
 
 namespace orvex {
 
@@ -18,7 +20,13 @@ void Util_SlideObjectControlAction::Process(float axis, float deltaTime)
     } else {
         currentSpeed -= currentSpeed > 0 ? deceleration : -deceleration;
     }
-    transform()->SetPosition(transform()->position() + direction * (currentSpeed * deltaTime));
+    engine::Transform* moved = target ? target : transform();
+    moved->SetPosition(moved->position() + direction * (currentSpeed * deltaTime));
+}
+
+void Util_SlideObjectControlAction::Update()
+{
+    if (controlEvents) Process(controlEvents->GetTouchpadAxis().y, engine::Time::deltaTime());
 }
 
 }  // namespace orvex

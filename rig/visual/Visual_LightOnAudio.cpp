@@ -54,6 +54,8 @@ void Visual_ChannelController::Init(int NoteIndex)
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::Visual_ChannelController);
+ENGINE_DORMANT_COMPONENT(orvex::Visual_ChannelController,
+                         "a note wires its bars by Init with its index, and no note of the game calls it");
 ENGINE_COMPONENT(orvex::Visual_LightOnAudio);
-ENGINE_COMPONENT(orvex::Visual_NoteChannel);
+ENGINE_DORMANT_COMPONENT(orvex::Visual_NoteChannel,
+                         "its bars are wired only by Visual_ChannelController.Init, which no note of the game calls");

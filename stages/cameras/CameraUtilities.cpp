@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -162,9 +163,14 @@ void GameCamera::LateUpdate() {
     flat = flat.normalized() * 0.5f;
     if (Input::GetKey(KeyCode::UpArrow)) t->Translate(flat * speed, engine::Space::World);
     if (Input::GetKey(KeyCode::DownArrow)) t->Translate(flat * -speed, engine::Space::World);
+    if (Input::GetKey(KeyCode::PageUp)) t->Translate(Vector3(0, speed, 0), engine::Space::World);
+    if (Input::GetKey(KeyCode::PageDown)) t->Translate(Vector3(0, -speed, 0), engine::Space::World);
     const float scroll = Input::mouseScrollDelta().y;
     if (scroll != 0.0f) t->Rotate(Vector3::right, (scroll > 0 ? 100.0f : -100.0f) * dt, engine::Space::Self);
 }
+
+void GameCamera::OnPreRender() { engine::GL::wireframe = false; }
+void GameCamera::OnPostRender() { engine::GL::wireframe = false; }
 
 void GameCamera::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
                                const std::shared_ptr<engine::RenderTexture>& destination) {

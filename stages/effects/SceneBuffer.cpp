@@ -102,7 +102,7 @@ void GetRes::Update()
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::GetRes);
-ENGINE_COMPONENT(orvex::SetChild);
-ENGINE_COMPONENT(orvex::SetRes);
-ENGINE_COMPONENT(orvex::SetSceneBuffer);
+ENGINE_DORMANT_COMPONENT(orvex::GetRes, "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");
+ENGINE_DORMANT_COMPONENT(orvex::SetChild, "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");
+ENGINE_DORMANT_COMPONENT(orvex::SetRes, "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");
+ENGINE_DORMANT_COMPONENT(orvex::SetSceneBuffer, "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");

@@ -808,7 +808,7 @@ TEST_F(MenuJobTest, ThePicturesOfThePanelsShowTheChosenSongsCellHighlighted)
     EXPECT_EQ(files.front(), "01-onboarding-language.png");
     EXPECT_EQ(files[6], "07-home.png");
     EXPECT_EQ(files[8], "09-song-selection-chosen.png");
-    EXPECT_EQ(files.back(), "stage.png");  // the stage, a second into the song
+    EXPECT_EQ(files.back(), "stage.png");  // the stage, once the first notes come near
 
     engine::Texture2D shot(1, 1);
     const std::string png = orvex::testing::readFile(m_tmp / "shots" / files[8]);

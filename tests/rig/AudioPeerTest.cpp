@@ -136,6 +136,24 @@ TEST_F(AudioPeerTest, AToneOnTheSecondChannelShowsInRightAndStereoButNotLeft)
     }
 }
 
+TEST_F(AudioPeerTest, AMonoClipAfterAStereoOneLeavesNoSecondChannelBehind)
+{
+    // The menu points its analyser at the preview, then at the menu music:
+    // a stereo preview followed by a mono clip must not keep feeding the
+    // right and stereo bands with the preview's second channel.
+    AudioPeer* peer = MakePeer(Bands::Bands_8, Channel::Right, 0.1f, SineOnBin(40, 2, {false, true}));
+    Run(20);
+    ASSERT_NEAR(peer->SamplesRight()[40], 1.0f, 0.02f);
+    ASSERT_GT(peer->_freqBand[4], 1.0f);
+
+    peer->SpectrumAudioSource()->setClip(SineOnBin(300, 1, {true}));
+    peer->SpectrumAudioSource()->Play();
+    Run(20);
+    EXPECT_NEAR(peer->SamplesLeft()[300], 1.0f, 0.02f);
+    EXPECT_EQ(*std::max_element(peer->SamplesRight().begin(), peer->SamplesRight().end()), 0.0f);
+    EXPECT_EQ(*std::max_element(peer->_freqBand.begin(), peer->_freqBand.end()), 0.0f);
+}
+
 TEST_F(AudioPeerTest, ASourceWithoutAClipKeepsTheLastSamplesAndTheFrameGoesOn)
 {
     AudioPeer* peer = MakePeer(Bands::Bands_8, Channel::Left, 0.1f, nullptr);

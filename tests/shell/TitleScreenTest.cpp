@@ -1,5 +1,7 @@
 #include "shell/Init_SceneManager.h"
 
+#include <filesystem>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -145,6 +147,43 @@ TEST_F(TitleScreenTest, HandsOfTheRigShowWithTheButtonsAndHideWhenAControllerBut
     EXPECT_EQ(title->audioSource()->oneShotCount(), 1) << "one handler per button, however often enabled";
     EXPECT_FALSE(left->activeSelf());
     EXPECT_FALSE(right->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TitleScreenTest, TheTitlesMusicFadesInPlaysItsIntroThenLoopsAndTheStartFadesItOut)
+{
+    // The packaged music, where the game finds it.
+    std::filesystem::create_directories(assets() / "sfx");
+    for (const char* file : {"menu_intro.wav", "menu_loop.wav"})
+        std::filesystem::copy_file(std::filesystem::path(ORVEX_SOURCE_DIR) / "content" / "sfx" / file, assets() / "sfx" / file);
+    orvex::Game_InfoProvider::Create();
+    orvex::Game_InfoProvider::SetSFXMasterVol(0.5f);
+    orvex::Game_InfoProvider::SetMenuUIVol(0.4f);
+    auto* title = orvex::BuildTitleScreen();
+    EXPECT_FLOAT_EQ(title->audioSource()->volume(), 0.2f) << "its buttons' sounds at the interface volume";
+    engine::AudioSource* music = title->m_BGMSource;
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->volume(), 0.0f) << "it starts silent";
+    Run(1.0);
+    ASSERT_NE(music->clip(), nullptr) << "our intro is packaged with the game";
+    const engine::AudioClipPtr intro = music->clip();
+    EXPECT_GT(music->volume(), 0.0f);
+    EXPECT_LT(music->volume(), 0.8f);
+    EXPECT_FALSE(music->loop()) << "the intro plays once";
+    Run(1.1);
+    EXPECT_FLOAT_EQ(music->volume(), 0.8f);
+
+    Run(intro->length());
+    EXPECT_NE(music->clip(), intro) << "the loop follows the intro";
+    EXPECT_TRUE(music->loop());
+    EXPECT_TRUE(music->isPlaying());
+
+    title->OnActionButtonPressed();
+    Run(3.1);
+    EXPECT_FLOAT_EQ(music->volume(), 0.0f) << "the start fades the music out with the picture";
 }
 
 }  // namespace

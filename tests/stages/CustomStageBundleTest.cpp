@@ -171,5 +171,31 @@ TEST_F(ChosenCustomStageTest, ABundlesTimelinePlaysPausesAndGoesOnWithTheSong)
     EXPECT_NEAR(director->time(), before, 0.05) << "it goes on where it stopped";
 }
 
+TEST_F(ChosenCustomStageTest, AChosenBundleLandsOnTheStagesAnchorsAndTheDriverFlashesItsPlatform)
+{
+    const json lit = Object("Light", json::array(), json::array({{{"type", "MeshRenderer"}, {"materials", json::array()}}}));
+    engine::AssetBundleBuilder builder;
+    builder.AddObject("StageTile01", Object("StageTile01"));
+    builder.AddObject("Platform", Object("Platform", json::array({Object("ColorObjects", json::array({lit, lit}))})));
+    const auto path = dir / "platform.stagequest";
+    ASSERT_TRUE(builder.Write(path));
+    Game_InfoProvider::s_instance->CustomStageBundlePath = path.string();
+    engine::SceneManager::LoadSceneNow(CUSTOM_STAGE_SCENE);
+    engine::Runtime::Step(FRAME);
+
+    engine::GameObject* tile = engine::GameObject::Find("StageTile01(Clone)");
+    if (!tile) tile = engine::GameObject::Find("StageTile01");
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(tile->transform()->parent(), nullptr) << "under the first tile's anchor, not at the top of the scene";
+    EXPECT_EQ(tile->transform()->parent()->gameObject()->name(), "Tile 1");
+    GameControlManager* driver = GameControlManager::s_instance;
+    ASSERT_NE(driver, nullptr);
+    ASSERT_EQ(driver->m_platformRenderers.size(), 2u) << "the bundle platform's lights replace the stage's";
+    for (engine::Renderer* light : driver->m_platformRenderers) {
+        ASSERT_NE(light, nullptr);
+        EXPECT_EQ(light->gameObject()->name(), "Light");
+    }
+}
+
 }  // namespace
 }  // namespace orvex::testing

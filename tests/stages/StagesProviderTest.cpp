@@ -1,5 +1,8 @@
 #include "stages/StagesProvider.h"
 
+#include "charts/OrvexsFinder.h"
+#include "charts/Serializer.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
@@ -24,9 +27,15 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
+        stages = MakeProvider(true);
+    }
+    // A provider with the scene values above; left inactive (not yet
+    // created) unless `activate`.
+    static StagesProvider* MakeProvider(bool activate)
+    {
         auto* object = engine::GameObject::Create("[StagesProvider]");
         object->SetActive(false);
-        stages = object->AddComponent<StagesProvider>();
+        StagesProvider* stages = object->AddComponent<StagesProvider>();
         stages->customStageScene = "00.CustomStage";
         stages->stageItemTemplate = engine::GameObject::CreateTemplate("Item");
         struct Mode {
@@ -50,7 +59,8 @@ protected:
             mode.defaults.push_back(random);
             mode.random = engine::GameObject::CreateChild(object, "Random");
         }
-        object->SetActive(true);
+        if (activate) object->SetActive(true);
+        return stages;
     }
     static StageModel Custom(const std::string& name, std::int64_t created, bool spin, bool spiral = false,
                              const std::string& tag = "")
@@ -211,3 +221,37 @@ TEST_F(StagesProviderTest, WhileTheStagePanelShowsOnlyTheHolderOfTheModeInPlayIs
 }
 
 }  // namespace
+
+// The menu room makes its catalogue as it wakes once the library has loaded;
+// one that a build already made whole is kept, since a second build would add
+// every custom stage's item under its holder again.
+TEST_F(StagesProviderTest, CreatedAfterTheLibraryLoadedItBuildsUnlessAllThreeListsAreMade)
+{
+    // An empty song library, loaded: the library waits for the chart reader.
+    engine::GameObject::Create("[Serializer]")->AddComponent<orvex::Serializer>();
+    engine::Runtime::Step(1.0 / 72.0);
+    auto* libraryObject = engine::GameObject::Create("[OrvexsFinder]");
+    libraryObject->SetActive(false);
+    auto* library = libraryObject->AddComponent<orvex::OrvexsFinder>();
+    library->GetFilesOnStart = false;
+    library->UseThreadForTrackLoad = false;
+    libraryObject->SetActive(true);
+    orvex::OrvexsFinder::UpdateOrvexsLists(false);
+    for (int i = 0; i < 100 && !orvex::OrvexsFinder::FilesLoaded(); ++i) engine::Runtime::Step(1.0 / 72.0);
+    ASSERT_TRUE(orvex::OrvexsFinder::FilesLoaded());
+
+    StagesProvider* fresh = MakeProvider(false);
+    fresh->gameObject()->SetActive(true);
+    EXPECT_TRUE(fresh->stagesListInited);
+    for (const auto* list : {&fresh->stagesList, &fresh->stagesListSpin, &fresh->stagesListSpiral})
+        EXPECT_EQ(Names(*list), (std::vector<std::string>{"01.Stage", "02.Stage", "Random"}));
+    EXPECT_EQ(ItemNames(fresh->stagesGOListSpiral), (std::vector<std::string>{"01.Stage", "02.Stage", "Random"}));
+
+    StagesProvider* made = MakeProvider(false);
+    made->InitStagesProvider({Custom("Mine", 1, false)});
+    made->gameObject()->SetActive(true);
+    EXPECT_TRUE(made->stagesListInited);
+    EXPECT_EQ(Names(made->stagesList), (std::vector<std::string>{"01.Stage", "02.Stage", "Mine", "Random"}));
+    EXPECT_EQ(made->stageItemsHolder->transform()->childCount(), 4u) << "one item per entry, none made twice";
+    orvex::Serializer::ResetStatics();
+}

@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPicture.h"
+#include "engine/render/CameraRenderHooks.h"
+#include "engine/render/GL.h"
 #include "engine/render/CullingGroup.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
@@ -205,6 +207,49 @@ TEST_F(RenderTest, ACameraDrawsTheNearestTriangleThenItsImageEffectsInOrder) {
 
     auto shot = ScreenCapture::CaptureScreenshotAsTexture();
     EXPECT_EQ(shot->GetPixel32(16, 8), Color32(0, 255, 191, 255));
+    Screen::Reset();
+}
+
+// Hears when the camera draws, and what the picture held then.
+struct DrawWatch : Behaviour, CameraRenderHooks {
+    std::vector<std::string> heard;
+    void OnPreRender() override { heard.push_back(GL::wireframe ? "pre, wireframe" : "pre"); }
+    void OnPostRender() override { heard.push_back("post"); }
+};
+
+TEST_F(RenderTest, LinesDrawAsBandsOfTheirWidthAndTheWireframeOnlyTheEdges) {
+    Screen::SetResolution(64, 32, false);
+    GameObject* go = GameObject::Create("cam");
+    auto* cam = go->AddComponent<Camera>();
+    cam->backgroundColor = Color::black;
+    cam->farClipPlane = 100.0f;
+    auto* watch = go->AddComponent<DrawWatch>();
+    Quad("quad", 10.0f, 3.0f, Color::green);
+
+    // A line across the view in front of the quad: its own colour without a material, else the material's.
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-20, 0, 5}, {20, 0, 5}});
+    line->startWidth = line->endWidth = 0.5f;
+    line->startColor = line->endColor = Color::blue;
+    CameraPicture picture = DrawCamera(*cam);
+    EXPECT_EQ(Color(picture.color->GetTexel(2, 16)), Color::blue) << "across the whole view";
+    EXPECT_EQ(Color(picture.color->GetTexel(32, 16)), Color::blue) << "in front of the quad";
+    EXPECT_EQ(Color(picture.color->GetTexel(32, 22)), Color::green) << "only its width";
+    auto paint = std::make_shared<Material>("Unlit/Color");
+    paint->SetColor("_Color", Color::yellow);
+    line->setSharedMaterial(paint);
+    picture = DrawCamera(*cam);
+    EXPECT_EQ(Color(picture.color->GetTexel(2, 16)), Color::yellow);
+    line->SetEnabled(false);
+
+    GL::wireframe = true;
+    picture = DrawCamera(*cam);
+    EXPECT_EQ(Color(picture.color->GetTexel(36, 12)), Color::black) << "the quad's inside is not filled";
+    int edge = 0;
+    for (int x = 0; x < 64; ++x) edge += Color(picture.color->GetTexel(x, 16)) == Color::green;
+    EXPECT_GE(edge, 2) << "its sides (and the diagonal) are drawn";
+    EXPECT_EQ(watch->heard, (std::vector<std::string>{"pre", "post", "pre", "post", "pre, wireframe", "post"}));
+    GL::wireframe = false;
     Screen::Reset();
 }
 

@@ -6,9 +6,15 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraPicture.h"
+#include "engine/render/GL.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/vr/Input.h"
+#include "engine/vr/KeyCode.h"
 #include "stages/cameras/CamRig.h"
 #include "stages/cameras/CameraLocationTracker.h"
 #include "stages/cameras/CameraUtilities.h"
@@ -183,6 +189,48 @@ TEST_F(CameraRigTest, TheCameraEnablerShowsTheFirstPersonCameraOnly) {
     third->SetActive(true);
     MainCameraEnabler::RefreshCamera();
     EXPECT_FALSE(third->activeSelf());
+}
+
+TEST_F(CameraRigTest, TheDebugCameraMovesByItsKeysAndDrawsSolidWhateverTheWireframeWas) {
+    engine::GameObject* go = engine::GameObject::Create("Debug Camera");
+    auto* camera = go->AddComponent<engine::Camera>();
+    go->AddComponent<GameCamera>();
+    // A box in front of it, to tell a solid picture from a wireframe one.
+    engine::GameObject* box = engine::GameObject::Create("Box");
+    box->transform()->SetPosition({0, 0, 5});
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    mesh->triangles = {0, 2, 1, 0, 3, 2};
+    box->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    auto material = std::make_shared<engine::Material>("Orvex/Stage");
+    material->SetColor("_Color", engine::Color::red);
+    box->AddComponent<engine::MeshRenderer>()->setSharedMaterial(material);
+    Frame();  // starts: speed 10
+
+    struct Case {
+        engine::KeyCode key;
+        engine::Vector3 moved;
+    };
+    for (const Case& c : {Case{engine::KeyCode::PageUp, {0, 10, 0}}, Case{engine::KeyCode::PageDown, {0, -10, 0}},
+                          Case{engine::KeyCode::RightArrow, {10, 0, 0}}, Case{engine::KeyCode::UpArrow, {0, 0, 5}}}) {
+        SCOPED_TRACE(std::string(engine::KeyName(c.key)));
+        const engine::Vector3 before = go->transform()->position();
+        engine::Input::PressKey(c.key);
+        Frame();
+        engine::Input::ReleaseKey(c.key);
+        const engine::Vector3 step = go->transform()->position() - before;
+        EXPECT_NEAR((step - c.moved).magnitude(), 0.0f, 1e-4f);
+        Frame();
+    }
+
+    go->transform()->SetPosition({0, 0, 0});
+    engine::GL::wireframe = true;
+    const engine::CameraPicture picture = engine::DrawCamera(*camera);
+    EXPECT_FALSE(engine::GL::wireframe) << "off again after its picture";
+    // The middle of the box is filled: the wireframe was off while it drew.
+    const engine::Vector4 middle = picture.color->GetTexel(camera->pixelWidth() / 2, camera->pixelHeight() / 2);
+    EXPECT_FLOAT_EQ(middle.x, 1.0f);
+    EXPECT_FLOAT_EQ(middle.y, 0.0f);
 }
 
 }  // namespace
