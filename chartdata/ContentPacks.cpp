@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chartdata/Chart.h"
+#include "charts/OrvexsFinder.h"
 
 namespace orvex {
 
@@ -39,14 +40,46 @@ const ContentPack& ContentPacks::Custom() { return PackList()[PACK_COUNT - 1]; }
 
 bool ContentPacks::IsTagPack(const ContentPack& pack) { return pack.tag != BASE_PACK && pack.tag != CUSTOM_PACK; }
 
-bool ContentPacks::InBasePack(const Chart& chart)
+bool ContentPacks::InBasePack(const Chart& chart) { return chart.IsAdminOnly && Shows(Base(), chart); }
+
+bool ContentPacks::Shows(const ContentPack& pack, const Chart& chart)
 {
-    if (!chart.IsAdminOnly) return false;
+    if (IsTagPack(pack)) return HasTag(chart, pack.tag);
+    if (pack.tag == CUSTOM_PACK) return HasTag(chart, CUSTOM_TEST_TAG);
     if (!chart.Tags) return true;
     if (HasTag(chart, CUSTOM_TEST_TAG)) return false;
-    for (const auto& pack : PackList())
-        if (IsTagPack(pack) && HasTag(chart, pack.tag)) return false;
+    for (const auto& other : PackList())
+        if (IsTagPack(other) && HasTag(chart, other.tag)) return false;
     return true;
+}
+
+std::vector<std::shared_ptr<Chart>> ContentPacks::LibraryBuiltIns()
+{
+    std::vector<std::shared_ptr<Chart>> charts;
+    for (const auto& entry : OrvexsFinder::OrvexsList())
+        if (auto chart = OrvexsFinder::GetFromCache(entry.Name)) charts.push_back(std::move(chart));
+    return charts;
+}
+
+std::vector<ContentPack> ContentPacks::Shown(const std::vector<std::shared_ptr<Chart>>& builtIn)
+{
+    std::vector<ContentPack> shown;
+    for (const auto& pack : PackList()) {
+        if (pack.tag == CUSTOM_PACK) continue;
+        const bool holds = std::any_of(builtIn.begin(), builtIn.end(),
+                                       [&](const std::shared_ptr<Chart>& chart) { return chart && Shows(pack, *chart); });
+        if (holds) shown.push_back(pack);
+    }
+    shown.push_back(Custom());
+    return shown;
+}
+
+int ContentPacks::ShownRow(const ContentPack& pack, const std::vector<std::shared_ptr<Chart>>& builtIn)
+{
+    const std::vector<ContentPack> shown = Shown(builtIn);
+    for (std::size_t row = 0; row < shown.size(); ++row)
+        if (shown[row].tag == pack.tag) return static_cast<int>(row);
+    return 0;
 }
 
 const ContentPack& ContentPacks::Of(const Chart& chart)

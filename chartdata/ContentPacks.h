@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace orvex {
 
@@ -37,6 +39,21 @@ public:
     // order whose tag it carries, else the user's songs for CUSTOMTEST, else
     // the base pack.
     static const ContentPack& Of(const Chart& chart);
+
+    // Whether the song list of `pack` would show the built-in `chart`: the
+    // tag packs every chart carrying their tag, the base pack the charts of
+    // no tag pack, the user's songs the CUSTOMTEST charts.
+    static bool Shows(const ContentPack& pack, const Chart& chart);
+    // The packs the song panel lists, in list order: every pack that shows
+    // one of `builtIn`, then the user's songs, always last (their home, and
+    // the random pick weighs the last pack by the user's songs). A pack with
+    // nothing to show would only lead a player, or the random key, to an
+    // empty list.
+    static std::vector<ContentPack> Shown(const std::vector<std::shared_ptr<Chart>>& builtIn);
+    // The built-in charts of the song library.
+    static std::vector<std::shared_ptr<Chart>> LibraryBuiltIns();
+    // `pack`'s row in `Shown(builtIn)`; 0 when it is not listed.
+    static int ShownRow(const ContentPack& pack, const std::vector<std::shared_ptr<Chart>>& builtIn);
 };
 
 }  // namespace orvex

@@ -221,7 +221,8 @@ void DirectPlay::SetListPosition(const Chart& chart, bool builtIn)
     if (builtIn) {
         pos.filter = static_cast<std::int32_t>(SongListFilter::Pack);
         pos.songIndex = chart.SortOrder;
-        pos.packIndex = ContentPacks::Of(chart).position;
+        // The row of its pack in the song panel's list, which leaves out the packs without songs.
+        pos.packIndex = ContentPacks::ShownRow(ContentPacks::Of(chart), ContentPacks::LibraryBuiltIns());
         pos.lastSearchTerm = "";
     } else {
         pos.filter = static_cast<std::int32_t>(SongListFilter::Search);

@@ -1,5 +1,8 @@
 #include "charts/PacksProvider.h"
 
+#include "chartdata/Chart.h"
+#include "charts/ContentPacks.h"
+
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
@@ -14,6 +17,8 @@
 #include <exception>
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace orvex {
 
@@ -63,6 +68,11 @@ void PacksProvider::LoadData()
     if (filledList.empty()) {
         FillPackList();
         isListInitialized = true;
+        // The pack list's cells show the packs as they are now.
+        if (targetScroll) {
+            targetScroll->totalCount = static_cast<int>(filledList.size());
+            targetScroll->RefillCells(0);
+        }
     }
     OnItemsLoaded(static_cast<int>(filledList.size()));
 }
@@ -75,7 +85,17 @@ void PacksProvider::OnItemClicked(int packIndex)
 
 void PacksProvider::FillPackList()
 {
-    filledList.assign(packList.begin(), packList.end());
+    filledList.clear();
+    const std::vector<std::shared_ptr<Chart>> builtIn =
+        listOnlyPacksWithSongs ? ContentPacks::LibraryBuiltIns() : std::vector<std::shared_ptr<Chart>>{};
+    for (const PackModel& pack : packList) {
+        const ContentPack content{pack.filterName, pack.packPanelName, pack.id};
+        const bool shows = pack.filterName == ContentPacks::CUSTOM_PACK ||
+                           std::any_of(builtIn.begin(), builtIn.end(), [&](const std::shared_ptr<Chart>& chart) {
+                               return ContentPacks::Shows(content, *chart);
+                           });
+        if (!listOnlyPacksWithSongs || shows) filledList.push_back(pack);
+    }
     IsCurrentItemVisible();
 }
 

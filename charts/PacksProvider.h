@@ -46,6 +46,10 @@ public:
     engine::Handle<engine::RecycledList> targetScroll;
     bool loadDataOnEnable = false;
     std::vector<PackModel> packList;
+    // The shown list leaves out the packs that show no song of the library
+    // (the user's songs' pack stays): a draw of the random key or a press on
+    // such a pack would only meet an empty list.
+    bool listOnlyPacksWithSongs = false;
     // The page animator with its "Page01" and "Page02" triggers.
     engine::Handle<engine::Animator> PacksScrollAnimator;
     // Per page and slot: the slot's wrapper, its three pictures and one more object.
@@ -89,7 +93,8 @@ public:
     void OnItemClicked(int packIndex) override;
     void OnItemsLoaded(int total) override { m_itemsLoaded.Raise(total); }
 
-    // Copies the scene's packs into the shown list, then restores the current pack.
+    // Copies the scene's packs into the shown list (those with songs, when
+    // asked), then restores the current pack.
     void FillPackList();
     // The current pack from the saved song-list position, and its page.
     void IsCurrentItemVisible();

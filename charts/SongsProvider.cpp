@@ -308,8 +308,10 @@ void SongsProvider::LoadData()
 {
     if (!OrvexsFinder::Initialized() || isListInitialized) return;
     isListInitialized = true;
-    if (!packsProvider && PacksProvider::s_instance) {
-        packsProvider = PacksProvider::s_instance;
+    if (!packsProvider && PacksProvider::s_instance) packsProvider = PacksProvider::s_instance;
+    // A pack list the scene names is listened to as well as one found here:
+    // its cells' clicks must reach the song list.
+    if (packsProvider && !m_packSubscribed) {
         packsProvider->ItemClicked().Add(this, &SongsProvider::OnPackClicked);
         m_packSubscribed = true;
     }

@@ -51,6 +51,7 @@
 #include "shell/LeaderboardPanelLinks.h"
 #include "shell/MenuRoomLayout.h"
 #include "shell/MenuRoomLobbyList.h"
+#include "shell/MenuRoomMenus.h"
 #include "shell/MenuRoomMultiplayerKeys.h"
 #include "shell/MenuRoomPanels.h"
 #include "shell/MenuRoomPowerupPanel.h"
@@ -277,6 +278,7 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
 
     auto* packsObject = Child(root, "[PacksProvider]");
     auto* packs = packsObject->AddComponent<PacksProvider>();
+    packs->listOnlyPacksWithSongs = true;
     for (const ContentPack& pack : ContentPacks::PackList()) {
         PackModel model;
         model.filterName = pack.tag;
@@ -724,8 +726,10 @@ void BuildMenuControllerRoom()
     menu->songsLoadingView = Canvas(panels, "SongsLoading");
     menu->songsLoadingLabel = Label(menu->songsLoadingView, "Progress");
     BuildPlaylistsAndProfilesPanels(root, menu);
+    BuildMenuRoomWays(rig, menu, root->GetComponentInChildren<PacksProvider>(true));
     LayOutMenuRoom(root, menu, pauseMenu ? pauseMenu->gameObject() : nullptr);
     LayOutPlaylistsAndProfilesPanels(menu);
+    LayOutMenuRoomWays(menu);
     // The arcade cabinet, wrapped in its gift box until the user first opens it.
     Cabinet::BuildArcadeCabinet(root, rig->controller(engine::HandSide::Left), rig->controller(engine::HandSide::Right));
     PlaceTuningPanels();

@@ -6,6 +6,7 @@
 #include "engine/util/Json.h"
 #include "engine/util/Unicode.h"
 #include "engine/util/Utf.h"
+#include "state/Game_InfoProvider.h"
 #include "state/OrvexFileManager.h"
 
 #include <algorithm>
@@ -79,11 +80,36 @@ std::string Cut(const std::string& text, std::size_t length)
     return engine::utf::substringUtf16(text, 0, length);
 }
 
+namespace {
+
+// A file of the name a save is about to write that the last read did not
+// take in (it could not be parsed, or lay past the reading limit) is the
+// player's, not ours: it is renamed "<name>.unreadable" (or the next free
+// "<name>.unreadable<N>") and the move is logged, instead of being replaced.
+std::optional<std::string> MoveAsideUnread(const fs::path& folder, const std::string& name,
+                                           const std::set<std::string>& read)
+{
+    std::error_code ec;
+    const fs::path target = folder / name;
+    // Only a file: anything else at the name makes the write fail, as it should.
+    if (read.contains(name) || !fs::is_regular_file(target, ec)) return std::nullopt;
+    fs::path aside = folder / (name + ".unreadable");
+    for (int n = 2; fs::exists(aside, ec); ++n) aside = folder / (name + ".unreadable" + std::to_string(n));
+    if (auto status = files::moveFile(target, aside); !status.ok()) return status.message();
+    Game_InfoProvider::WriteToLogFile("The file " + target.string() + " could not be read; it was kept as " +
+                                      aside.string() + " before a save took its name");
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> Save(UserItemFolder& folder, const std::vector<PendingFile>& pending)
 {
     if (auto made = files::createFolders(folder.path); !made.ok()) return made.message();
     std::set<std::string> written;
+    const std::set<std::string> read(folder.readNames.begin(), folder.readNames.end());
     for (const PendingFile& file : pending) {
+        if (auto error = MoveAsideUnread(folder.path, file.name, read)) return error;
         if (auto status = files::writeAtomic(folder.path / file.name, file.text); !status.ok()) {
             return status.message();
         }

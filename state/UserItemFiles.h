@@ -21,7 +21,10 @@ namespace orvex {
 // the files its last read parsed; a save writes every item through a temporary
 // file and a rename, and only after every write landed removes the files it
 // read that the list no longer names. Files that could not be read, files past
-// the reading limit, other files and sub-folders are never touched.
+// the reading limit, other files and sub-folders are never removed or
+// replaced: one whose name a save is about to write is first renamed to
+// "<name>.unreadable" (or the next free "<name>.unreadable<N>"), with a line
+// in the error log.
 struct UserItemFolder {
     std::filesystem::path path;
     std::vector<std::string> readNames;

@@ -114,7 +114,8 @@ void SongSelectionManager::OnSongItemClicked(int songIndex)
             CheckIsTrackIsExperience();
         }
     }
-    // The playlist panel's edit controls come with the playlists panel.
+    if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance)
+        playlists->TogglePlaylistEditControls(false);
     HideSpiralTutorialPanel();
     SetActive(ExperiencePrePlayPanel, false);
     forceStageExperienceOnPlay = false;
@@ -284,8 +285,17 @@ void SongSelectionManager::ToggleFavorite()
         Game_InfoProvider::AddToFavoritesList(t.m_name, t.m_author, t.LeaderboardHash);
         t.OnFavorites = true;
     }
-    // The favourites playlist's refresh comes with the playlists panel.
+    // An open favourites list is rebuilt, so the song joins or leaves it on screen.
+    if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
+        playlists && playlists->currentPlaylistIndex >= 0 && playlists->currentSelectedPlaylist.ShowFavorites)
+        playlists->Interface__OnPlaylistScrollItemClick(1);
     UpdateFavoriteButtonState();
+}
+
+void SongSelectionManager::ShowFavorites()
+{
+    if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance)
+        playlists->Interface__OnPlaylistScrollItemClick(1);
 }
 
 void SongSelectionManager::UpdateFavoriteButtonState()
@@ -293,6 +303,8 @@ void SongSelectionManager::UpdateFavoriteButtonState()
     if (favoriteBtnLabel && selectedGameTrack)
         favoriteBtnLabel->setText(
             Game_InfoProvider::GetString(selectedGameTrack->OnFavorites ? "labelFavoriteRemove" : "labelFavorite"));
+    if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance)
+        playlists->TryDisplayCorrectRemoveFavoriteButton();
 }
 
 // --- random song ----------------------------------------------------------------------
@@ -325,8 +337,20 @@ void SongSelectionManager::ShowRandomSong()
         const int k = engine::Random::Range(0, count);
         OnSongItemClicked(k);
         songs->ScrollToIndex(k);
+    } else {
+        // No song to preview, so no preview start would give the key back.
+        StartRandomButtonWait();
     }
-    // The playlist header and selection type come with the playlists panel.
+    LeavePlaylist();
+}
+
+void SongSelectionManager::LeavePlaylist()
+{
+    if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance) {
+        playlists->currentPlaylistIndex = -1;
+        playlists->HidePlaylistHeader();
+        playlists->Interface__SetSongSelectionType(0);
+    }
 }
 
 void SongSelectionManager::StartRandomButtonWait()
@@ -370,6 +394,7 @@ void SongSelectionManager::OnSearchEnter(const std::string& text)
     songs->LoadData();
     songs->ScrollToIndex(0);
     SetPackHeader();
+    LeavePlaylist();
 }
 
 // --- remembering ----------------------------------------------------------------------
@@ -385,7 +410,8 @@ void SongSelectionManager::SetProviderSelectedItem()
     item.scrollIndex = songs ? songs->ScrollIndex() : 0;
     item.songIndex = selectedGameTrack ? selectedGameTrack->SearchIndex : 0;
     item.packIndex = packs ? packs->CurrentPack() : 0;
-    item.playlistIndex = -1;  // the playlists panel's own index comes with that panel
+    const PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
+    item.playlistIndex = playlists ? playlists->currentPlaylistIndex : -1;
     item.challengeIndex = 0;
     item.isInit = true;
     item.lastSearchTerm = songs ? songs->SearchTerm() : std::string();

@@ -103,8 +103,10 @@ void SongSelectionManager::HidePackInfo()
     SetActive(songInfoPanel, true);
     SetActive(packInfoPanel, false);
     SetActive(selectedHeaderBg, false);
-    if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance)
+    if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance) {
         playlists->TogglePlaylistEditControls(false);
+        playlists->TryDisplayCorrectRemoveFavoriteButton();
+    }
     isSearchKeyboardOpen = false;
     CloseKeyboard();
 }

@@ -30,6 +30,7 @@
 #include "selection/menu/HomeNewsPrompt.h"
 #include "selection/menu/VersusSongSelection.h"
 #include "state/Game_InfoProvider.h"
+#include "state/SessionPlayerState.h"
 #include "state/SceneFade.h"
 #include "state/StoredColor.h"
 #include "state/TextKeyboard.h"
@@ -417,11 +418,18 @@ void SongSelectionManager::PlayBackSound()
     if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(0, -1.0f);
 }
 
+void SongSelectionManager::LeaveReadyState()
+{
+    if (!InRoom()) return;
+    if (SessionPlayerState* me = SessionPlayerState::Local()) me->isSetAsReady = false;
+}
+
 void SongSelectionManager::OpenHomeMenu()
 {
     if (ForceNewsPromptOpen(infoProvider)) return;
     SwitchTo(Panel::Home, homePanel, false);
     PlayBgAudio();
+    LeaveReadyState();
 }
 
 void SongSelectionManager::HidePracticeForPanelChange()
@@ -474,9 +482,13 @@ void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag)
         if (songs->CurrentFilter() == SongsProvider::SongListFilter::Pack && packs) {
             const int count = static_cast<int>(packs->PackList().size());
             packs->SetCurrentPack(remembered.packIndex >= 0 && remembered.packIndex < count ? remembered.packIndex : 0);
-        } else if (songs->CurrentFilter() == SongsProvider::SongListFilter::PlayerPlaylist &&
-                   PlaylistManagementController::s_instance && remembered.playlistIndex >= 0) {
-            OnPlaylistItemClicked(remembered.playlistIndex);
+        } else if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
+                   songs->CurrentFilter() == SongsProvider::SongListFilter::PlayerPlaylist && playlists &&
+                   remembered.playlistIndex >= 0) {
+            // Opened as a click on its row opens it: the panel holds the
+            // playlist the song list reads, and its click reaches the menu.
+            SubscribePlaylistClicks();
+            playlists->Interface__OnPlaylistScrollItemClick(remembered.playlistIndex);
         }
         songs->SetSearchTerm(remembered.lastSearchTerm.value_or(""));
     }
@@ -505,11 +517,7 @@ void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag)
         m_packsProvider = packs;
         m_packClickToken = packs->ItemClicked().Add([this](int row) { OnPackClicked(row); });
     }
-    if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance) {
-        // One subscription however often the panel opens.
-        if (m_playlistToken) playlists->PlaylistItemClicked.Remove(m_playlistToken);
-        m_playlistToken = playlists->PlaylistItemClicked.Add([this](int row) { OnPlaylistItemClicked(row); });
-    }
+    SubscribePlaylistClicks();
 
     const bool trackReady = selectedGameTrack && !selectedGameTrack->m_name.empty() && selectedGameTrack->SongDataIntilialized;
     if (!trackReady || theHostWasChanged || !wasSongInfoUpdated) {
@@ -529,6 +537,15 @@ void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag)
     SetPackHeader();
     UpdateSelectedStagePreview();
     songsListWasForceRefresh = false;
+}
+
+void SongSelectionManager::SubscribePlaylistClicks()
+{
+    if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance) {
+        // One subscription however often the panel opens.
+        if (m_playlistToken) playlists->PlaylistItemClicked.Remove(m_playlistToken);
+        m_playlistToken = playlists->PlaylistItemClicked.Add([this](int row) { OnPlaylistItemClicked(row); });
+    }
 }
 
 void SongSelectionManager::OpenSongSelectionMenuNoMultiplayer(bool partyModeFlag)
@@ -587,6 +604,7 @@ void SongSelectionManager::OpenSettingsPanel(int jumpToPanel)
     if (auto* pause = engine::SceneSingletons::Find<MenuSettingsPanel>()) pause->Pause(false, jumpToPanel);
     TogglePanelsOff();
     HidePackInfo();
+    LeaveReadyState();
 }
 
 void SongSelectionManager::OpenTutorialPanel()
@@ -773,8 +791,11 @@ void SongSelectionManager::OnPromptAccept()
     HidePrompt();
     switch (currentPompt) {
     case 0: RefreshSongList(false); break;
-    case 1: OpenMultiplayerLoadingMenu(); break;  // the reset-wins room event comes with the room
-    case 2:  // and so does the host change
+    case 1:
+        OpenMultiplayerLoadingMenu();
+        if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->SendResetWinsEvent();
+        break;
+    case 2:
         if (onHostChangeAccepted) onHostChangeAccepted();
         OpenMultiplayerLoadingMenu();
         break;

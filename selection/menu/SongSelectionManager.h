@@ -417,6 +417,10 @@ public:
     MenuKeyLook* GetInteractableFromDifficulty(TrackDifficulty difficulty) const;
     void ToggleFavorite();
     void UpdateFavoriteButtonState();
+    // Opens the favourites playlist (the playlists panel's second row).
+    void ShowFavorites();
+    // A list that is no playlist: the playlists panel closes its playlist and shows packs.
+    void LeavePlaylist();
     void ShowRandomSong();
     void StartRandomButtonWait();
     void EnableRandomButton() { randomSongButtonEnabled = true; }
@@ -740,6 +744,10 @@ private:
     void RunOutroFade();
     void RunChallengeFade(bool afterError);
     void RebuildBoardName();
+    void SubscribePlaylistClicks();
+    // In a room the local player is no longer ready: it went to a menu, and
+    // the host must not start while it is there.
+    static void LeaveReadyState();
     static bool InRoom();
     static bool Connected();
 

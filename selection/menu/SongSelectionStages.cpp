@@ -71,7 +71,7 @@ void SongSelectionManager::OpenStageSelectionMenu()
     UpdateStageCountAndSelectedName();
     if (HasSettings())
         SetText(stageMenuStaticBGLabel, Game_InfoProvider::GetString(StaticBackground() ? "valueOFF" : "valueON"));
-    // The local player's ready flag in a room comes with the room panel.
+    LeaveReadyState();
 }
 
 void SongSelectionManager::UpdateStageCountAndSelectedName()

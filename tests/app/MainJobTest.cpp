@@ -770,12 +770,13 @@ TEST_F(MenuJobTest, ASongOnNoPageOfTheOpenPackIsTypedIntoTheSearch)
 TEST_F(MenuJobTest, TheOpenPackIsPagedWithThePageKey)
 {
     // The panel opens on the user's pack, as the settings remember it (a
-    // first run's onboarding would open it on the built-in songs).
+    // first run's onboarding would open it on the built-in songs): the list
+    // shows the built-in songs' one pack, then the user's.
     for (const char* name : {"Track A", "Track B", "Track C", "Track D", "Track E", "Track F", "Track G"})
         WriteUserSong(m_tmp / "storage", name, true);
     std::filesystem::create_directories(m_tmp / "data");
     std::ofstream(m_tmp / "data" / "settings.bin")
-        << R"({"OnboardingComplete": true, "SongSelected": {"filter": 2, "packIndex": 11, "songIndex": 0, "isInit": true}})";
+        << R"({"OnboardingComplete": true, "SongSelected": {"filter": 2, "packIndex": 1, "songIndex": 0, "isInit": true}})";
     std::string out;
     const PlayOutcome play = PlayPrinted("Track G", "Normal", out);
     ASSERT_TRUE(play.reachedResults) << out;

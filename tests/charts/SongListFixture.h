@@ -91,11 +91,13 @@ protected:
         return p;
     }
 
-    orvex::PacksProvider* MakePacks(const std::vector<std::string>& filterNames)
+    // `onlyWithSongs`: the list leaves out the packs the library gives no song, as the menu's does.
+    orvex::PacksProvider* MakePacks(const std::vector<std::string>& filterNames, bool onlyWithSongs = false)
     {
         auto* object = engine::GameObject::Create("[PacksProvider]");
         object->SetActive(false);
         auto* packs = object->AddComponent<orvex::PacksProvider>();
+        packs->listOnlyPacksWithSongs = onlyWithSongs;
         for (std::size_t i = 0; i < filterNames.size(); ++i) {
             orvex::PackModel pack;
             pack.filterName = filterNames[i];

@@ -170,9 +170,17 @@ TEST_F(SongsProviderTest, DirectPlayFilesABuiltInSongUnderThePackWhoseListShowsI
     std::vector<Song> songs;
     for (const auto& c : cases) songs.push_back({.name = c.name, .tags = c.tags});
     Library(songs);
+    std::vector<std::string> all;
+    for (const auto& pack : orvex::ContentPacks::PackList()) all.push_back(pack.tag);
+    // The menu's list: the packs with songs of the library, the user's songs last.
+    std::vector<orvex::OrvexFileEntry> builtIn;
+    for (const auto& c : cases) builtIn.push_back({std::string("/songs/") + c.name, c.name});
+    OrvexsFinder::SetOrvexsList(builtIn);
+    auto* packs = MakePacks(all, true);
     std::vector<std::string> tags;
-    for (const auto& pack : orvex::ContentPacks::PackList()) tags.push_back(pack.tag);
-    auto* packs = MakePacks(tags);
+    for (const auto& pack : packs->PackList()) tags.push_back(pack.filterName);
+    EXPECT_EQ(tags, (std::vector<std::string>{"PACK_NEON", "PACK_RETRO", "KELDORINE", "PACK_TIDAL", "PACK_HOLIDAY",
+                                              "CUSTOMSONGS"}));
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "charts/BuiltInSongs.h"
+#include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
+#include "engine/audio/AudioClip.h"
 #include "charts/SerializerFixture.h"
 #include "charts/SessionPlayState.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +12,7 @@
 #include "shell/StartupScenes.h"
 #include "ui/widgets/OnboardingManagementController.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,6 +50,32 @@ protected:
         finder->UseThreadForTrackLoad = false;
         object->SetActive(true);
         if (loaded) LoadLibrary();
+    }
+    // The library over the packaged built-in songs, their clips read, loaded.
+    void MakeBuiltInLibrary()
+    {
+        namespace fs = std::filesystem;
+        const fs::path folder = fs::path(ORVEX_SOURCE_DIR) / "content" / "songs";
+        auto* object = engine::GameObject::Create("[OrvexsFinder]");
+        object->SetActive(false);
+        auto* finder = object->AddComponent<orvex::OrvexsFinder>();
+        finder->GetFilesOnStart = false;
+        finder->UseThreadForTrackLoad = false;
+        auto songs = orvex::BuiltInSongs::AddComponents(*object, folder);
+        ASSERT_TRUE(songs.ok()) << songs.message();
+        finder->ostOrvexFiles = songs->songs;
+        for (orvex::OSTMiddleware* song : songs->songs) {
+            orvex::Chart chart;
+            chart.Name = song->Name;
+            chart.Author = song->Author;
+            chart.AudioName = song->AudioName;
+            auto clip = engine::AudioClip::LoadFromFile(orvex::BuiltInSongs::AudioPath(chart, folder));
+            ASSERT_TRUE(clip.ok()) << clip.message();
+            finder->dicKeys.push_back(song->OrvexFileName);
+            finder->OSTAudioFiles.push_back(clip.value());
+        }
+        object->SetActive(true);
+        LoadLibrary();
     }
     void LoadLibrary()
     {

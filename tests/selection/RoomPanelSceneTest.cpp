@@ -11,6 +11,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Shapes.h"
 #include "engine/vr/Interactable.h"
+#include "engine/vr/XR.h"
+#include "engine/vr/XRDevice.h"
+#include "engine/math/Quaternion.h"
 #include "multiplayer/MultiplayerPlayerSettings.h"
 #include "multiplayer/MultiplayerPlayerItem.h"
 #include "multiplayer/MultiplayerRoomController.h"
@@ -253,6 +256,53 @@ TEST_F(RoomPanelSceneTest, AGuestSeesTheRoomsSongAndPressesReady)
     EXPECT_TRUE(me->isSetAsReady);
     EXPECT_EQ(panel->readyButtonLabel->text(), Game_InfoProvider::GetString("setUnreadyLabel"));
     EXPECT_TRUE(rooms().sentEvents().empty()) << "a guest hands nothing over";
+}
+
+
+// A guest who is ready and goes to a menu is ready no more, so the host
+// cannot start the song while that player is in the settings, the stage
+// choice or at home: each is reached by the key a player would use.
+TEST_F(RoomPanelSceneTest, AReadyGuestWhoOpensTheSettingsTheStagesOrHomeIsNotReady)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    engine::Room theirs;
+    theirs.name = "Theirs";
+    theirs.maxPlayers = 10;
+    theirs.gameVersion = rooms().gameVersion();
+    theirs.players[1] = engine::RoomPlayer{1, "host-id", "Hosty"};
+    theirs.masterClientId = 1;
+    rooms().AddRemoteRoom(theirs);
+    ASSERT_TRUE(rooms().JoinRoom("Theirs"));
+    Settle();
+    auto* object = engine::GameObject::Create("Me");
+    auto* view = object->AddComponent<engine::NetworkView>();
+    view->ownerActorNumber = view->localActorNumber = rooms().localPlayer().actorNumber;
+    auto* me = object->AddComponent<orvex::OrvexSessionPlayer>();
+    // The hand menu shows while the left palm is turned up.
+    engine::XR::device().input(engine::HandSide::Left).pose.rotation = engine::Quaternion::Euler(0.0f, 0.0f, 90.0f);
+    engine::GameObject* handMenu = engine::GameObject::Find("[HandMenu]");
+    ASSERT_NE(handMenu, nullptr);
+
+    struct Case {
+        const char* key;
+        bool onHandMenu;
+        Panel opens;
+    } cases[] = {{"OpenStageSelectionMenu", false, Panel::StageSelection},
+                 {"OpenSettingsPanel", true, Panel::Settings},
+                 {"OpenHomeMenu", true, Panel::Home}};
+    for (const Case& c : cases) {
+        menu->OpenMultiplayerRoomMenu();
+        Settle();
+        me->hasTargetSong = true;
+        me->isSetAsReady = false;
+        ASSERT_TRUE(VRKey::Press(menu->multiplayerRoomPanel, "TogglePlayerReadyState"));
+        ASSERT_TRUE(me->isSetAsReady);
+        ASSERT_TRUE(VRKey::Press(c.onHandMenu ? handMenu : menu->multiplayerRoomPanel, c.key)) << c.key;
+        EXPECT_EQ(menu->currentSelectedPanel, c.opens) << c.key;
+        EXPECT_FALSE(me->isSetAsReady) << c.key;
+    }
 }
 
 }  // namespace

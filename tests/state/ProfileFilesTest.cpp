@@ -110,5 +110,38 @@ TEST_F(ProfileFilesTest, SavingAfterADeleteWritesTheRemainingPositionsOnly)
                                                "000009__bad.orvexprofile"}));
 }
 
+// A profile file that could not be read is the player's still: a profile
+// that takes its file name moves it aside (to the next free
+// "<name>.unreadable<N>") instead of replacing it, and the log says where.
+TEST_F(ProfileFilesTest, AnUnreadableFileAtTheNameASaveTakesIsRenamedAsideAndLogged)
+{
+    CreateProvider();  // the error log
+    writeFile(internal() / "000000__a.orvexprofile", ProfileText("a", ELEVEN));
+    writeFile(internal() / "000001__b.orvexprofile", "{ cut off");
+    writeFile(internal() / "000001__b.orvexprofile.unreadable", "older");
+    CustomProfilesList list = Read();
+    ASSERT_EQ(list.profiles.size(), 1u);
+    ModifiersProfile b = list.profiles[0];
+    b.Name = "b";
+    list.profiles.push_back(b);
+    ASSERT_TRUE(list.SerializeToJSON("CustomProfiles", "orvexprofile"));
+    EXPECT_NE(readFile(internal() / "000001__b.orvexprofile").find("\"b\""), std::string::npos);
+    EXPECT_EQ(readFile(internal() / "000001__b.orvexprofile.unreadable"), "older");
+    EXPECT_EQ(readFile(internal() / "000001__b.orvexprofile.unreadable2"), "{ cut off");
+    const std::vector<std::string> log = LogMessages(logText());
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "The file " + (internal() / "000001__b.orvexprofile").string() +
+                              " could not be read; it was kept as " +
+                              (internal() / "000001__b.orvexprofile.unreadable2").string() +
+                              " before a save took its name");
+
+    // A file the read took in is the list's own: the next save replaces it in place.
+    list = Read();
+    ASSERT_EQ(list.profiles.size(), 2u);
+    ASSERT_TRUE(list.SerializeToJSON("CustomProfiles", "orvexprofile"));
+    EXPECT_FALSE(fs::exists(internal() / "000001__b.orvexprofile.unreadable3"));
+    EXPECT_FALSE(fs::exists(internal() / "000000__a.orvexprofile.unreadable"));
+}
+
 }  // namespace
 }  // namespace statetest

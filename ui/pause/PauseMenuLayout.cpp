@@ -19,6 +19,7 @@
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/calibration/LatencyPanelLayout.h"
 #include "ui/practice/PracticePanelLayout.h"
+#include "ui/widgets/InputFieldKeyboard.h"
 
 namespace orvex {
 
@@ -247,6 +248,11 @@ engine::InputField* Field(engine::GameObject* page, const char* name, float y, b
     auto* field = object->AddComponent<engine::InputField>();
     field->textComponent = engine::Handle<engine::Text>(Label(object, "Text"));
     if (masked) field->setContentType(engine::InputContentType::Password);
+    // Selecting the field opens the VR keyboard on it, under the page.
+    auto* helper = object->AddComponent<Utils::InputFieldHelper>();
+    helper->field = field;
+    helper->keyboardAnchor = page;
+    field->onSelect.AddListener([helper](const std::string&) { helper->ShowKeyboard(); });
     return field;
 }
 
