@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "chartdata/Chart.h"
-#include "charts/OrvexsFinder.h"
 
 namespace orvex {
 
@@ -51,14 +50,6 @@ bool ContentPacks::Shows(const ContentPack& pack, const Chart& chart)
     for (const auto& other : PackList())
         if (IsTagPack(other) && HasTag(chart, other.tag)) return false;
     return true;
-}
-
-std::vector<std::shared_ptr<Chart>> ContentPacks::LibraryBuiltIns()
-{
-    std::vector<std::shared_ptr<Chart>> charts;
-    for (const auto& entry : OrvexsFinder::OrvexsList())
-        if (auto chart = OrvexsFinder::GetFromCache(entry.Name)) charts.push_back(std::move(chart));
-    return charts;
 }
 
 std::vector<ContentPack> ContentPacks::Shown(const std::vector<std::shared_ptr<Chart>>& builtIn)

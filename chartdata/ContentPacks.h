@@ -50,8 +50,6 @@ public:
     // nothing to show would only lead a player, or the random key, to an
     // empty list.
     static std::vector<ContentPack> Shown(const std::vector<std::shared_ptr<Chart>>& builtIn);
-    // The built-in charts of the song library.
-    static std::vector<std::shared_ptr<Chart>> LibraryBuiltIns();
     // `pack`'s row in `Shown(builtIn)`; 0 when it is not listed.
     static int ShownRow(const ContentPack& pack, const std::vector<std::shared_ptr<Chart>>& builtIn);
 };

@@ -222,7 +222,7 @@ void DirectPlay::SetListPosition(const Chart& chart, bool builtIn)
         pos.filter = static_cast<std::int32_t>(SongListFilter::Pack);
         pos.songIndex = chart.SortOrder;
         // The row of its pack in the song panel's list, which leaves out the packs without songs.
-        pos.packIndex = ContentPacks::ShownRow(ContentPacks::Of(chart), ContentPacks::LibraryBuiltIns());
+        pos.packIndex = ContentPacks::ShownRow(ContentPacks::Of(chart), OrvexsFinder::CachedBuiltIns());
         pos.lastSearchTerm = "";
     } else {
         pos.filter = static_cast<std::int32_t>(SongListFilter::Search);

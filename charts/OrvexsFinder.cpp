@@ -177,6 +177,14 @@ typename Map::mapped_type Find(std::mutex& mutex, const Map& map, const std::str
 
 }  // namespace
 
+std::vector<std::shared_ptr<Chart>> OrvexsFinder::CachedBuiltIns()
+{
+    std::vector<std::shared_ptr<Chart>> charts;
+    for (const auto& entry : OrvexsList())
+        if (auto chart = GetFromCache(entry.Name)) charts.push_back(std::move(chart));
+    return charts;
+}
+
 std::shared_ptr<Chart> OrvexsFinder::GetFromCache(const std::string& key)
 {
     return Find(s_cacheMutex, s_chartCache, key);

@@ -118,6 +118,8 @@ public:
     static void AddToCache(const std::string& key, std::shared_ptr<Chart> chart);
     static void AddToCache(const std::string& key, std::shared_ptr<engine::Sprite> sprite);
     static std::shared_ptr<Chart> GetFromCache(const std::string& key);
+    // The cached charts of the built-in list, in its order.
+    static std::vector<std::shared_ptr<Chart>> CachedBuiltIns();
     static std::shared_ptr<engine::Texture2D> GetTextureFromCache(const std::string& key);
     static std::shared_ptr<engine::Sprite> GetSpriteFromCache(const std::string& key);
     static engine::AudioClipPtr GetAudioFromCache(const std::string& key);

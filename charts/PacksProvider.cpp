@@ -1,7 +1,8 @@
 #include "charts/PacksProvider.h"
 
 #include "chartdata/Chart.h"
-#include "charts/ContentPacks.h"
+#include "chartdata/ContentPacks.h"
+#include "charts/OrvexsFinder.h"
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
@@ -87,7 +88,7 @@ void PacksProvider::FillPackList()
 {
     filledList.clear();
     const std::vector<std::shared_ptr<Chart>> builtIn =
-        listOnlyPacksWithSongs ? ContentPacks::LibraryBuiltIns() : std::vector<std::shared_ptr<Chart>>{};
+        listOnlyPacksWithSongs ? OrvexsFinder::CachedBuiltIns() : std::vector<std::shared_ptr<Chart>>{};
     for (const PackModel& pack : packList) {
         const ContentPack content{pack.filterName, pack.packPanelName, pack.id};
         const bool shows = pack.filterName == ContentPacks::CUSTOM_PACK ||
