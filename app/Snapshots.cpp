@@ -5,7 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/CanvasSnapshot.h"
+#include "engine/render/Renderer.h"
 #include "notes/Game_Note.h"
+#include "notes/Game_ObstacleEmiter.h"
 #include "play/GameControlManager.h"
 
 #include <algorithm>
@@ -58,15 +60,30 @@ std::function<void(const std::string&, engine::GameObject*, bool)> PanelSnapshot
 
 namespace {
 
+bool InView(const engine::Camera& camera, const engine::Vector3& world, float metres)
+{
+    const engine::Vector3 at = camera.WorldToViewportPoint(world);
+    return at.z > camera.nearClipPlane && at.z < metres && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+}
+
 // A live note in the main camera's view, less than `metres` in front of it.
 bool NoteCloseInView(float metres)
 {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return false;
-    for (const Game_Note* note : engine::Object::FindObjectsOfType<Game_Note>()) {
-        if (!note->noteIsActive) continue;
-        const engine::Vector3 at = camera->WorldToViewportPoint(note->transform()->position());
-        if (at.z > camera->nearClipPlane && at.z < metres && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1) return true;
+    for (const Game_Note* note : engine::Object::FindObjectsOfType<Game_Note>())
+        if (note->noteIsActive && InView(*camera, note->transform()->position(), metres)) return true;
+    return false;
+}
+
+// A wall on the track in the main camera's view, less than `metres` in front of it.
+bool WallInView(float metres)
+{
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    for (const WallCacheItem* wall : engine::Object::FindObjectsOfType<WallCacheItem>()) {
+        const engine::Renderer* body = wall->WallRenderer.get();
+        if (body && body->isVisible() && InView(*camera, body->transform()->position(), metres)) return true;
     }
     return false;
 }
@@ -89,11 +106,14 @@ std::function<void()> StageSnapshot(const std::string& folder, double hz)
         const GameControlManager* driver = GameControlManager::s_instance;
         if (!driver || !driver->isPlaying) return;
         // From a second into the song, once a note has come within 6 m of
-        // the player (the track, its notes and what walls there are then
-        // fill the view), or at the latest ten seconds in.
+        // the player while a wall is in view within 40 m; from twenty seconds
+        // in, a near note alone will do; thirty seconds in, whatever shows.
         ++state->playedFrames;
-        if (state->playedFrames < state->second) return;
-        if (state->playedFrames < state->second * 10 && !NoteCloseInView(6.0f)) return;
+        const int frames = state->playedFrames, second = state->second;
+        if (frames < second) return;
+        const bool note = frames < second * 30 && NoteCloseInView(6.0f);
+        if (frames < second * 20 && !(note && WallInView(40.0f))) return;
+        if (frames < second * 30 && !note) return;
         state->taken = true;
         std::error_code ec;
         std::filesystem::create_directories(state->folder, ec);

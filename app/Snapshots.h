@@ -18,8 +18,9 @@ std::function<void(const std::string& panel, engine::GameObject* view, bool chos
     const std::string& folder);
 
 // What --screenshot does once the song plays: from a second into the play,
-// once a note has come within 6 m of the player (at the latest ten seconds
-// in), a PNG of what the stage's main camera shows (its picture and image effects),
+// once a note has come within 6 m of the player while a wall is in view
+// (from twenty seconds in a near note alone does, from thirty anything), a PNG
+// of what the stage's main camera shows (its picture and image effects),
 // "stage.png" in `folder`. Called once a frame; a picture that cannot be
 // written is said on standard error, and the run goes on.
 std::function<void()> StageSnapshot(const std::string& folder, double hz);

@@ -11,6 +11,8 @@
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/ObjectTooltip.h"
 #include "engine/vr/XR.h"
+#include "engine/vr/XRDevice.h"
+#include "engine/vr/XRRig.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPicture.h"
@@ -534,6 +536,38 @@ TEST_F(RoomTest, ToolTipsFocusCreditsMusicAndQuitAct)
     room->ExitFromRoomMenu();
     engine::Runtime::Step(1.0 / 72.0);
     EXPECT_TRUE(engine::Runtime::quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomTest, OnceTheRoomLetsThePlayerMoveTheTouchpadWalksTheRigAndLetGoItSlowsToAStop)
+{
+    MakeLibrary();
+    auto* room = LoadRoom();
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->leftMovementOptions, nullptr);
+    auto* rig = engine::Object::FindObjectOfType<engine::XRRig>();
+    ASSERT_NE(rig, nullptr);
+    auto& left = engine::XR::device().input(engine::HandSide::Left);
+    const float start = rig->transform()->position().z;
+
+    left.touchpad = engine::Vector2(0, 1);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FLOAT_EQ(rig->transform()->position().z, start) << "no walking until the room allows it";
+
+    room->EnablePlayerMovements();
+    for (int i = 0; i < 10; ++i) Frame();
+    const float walked = rig->transform()->position().z;
+    EXPECT_GT(walked, start + 0.1f) << "forward along the room";
+
+    left.touchpad = engine::Vector2::zero;
+    for (int i = 0; i < 200; ++i) Frame();
+    const float stopped = rig->transform()->position().z;
+    EXPECT_GT(stopped, walked) << "it slows down rather than stopping dead";
+    Frame();
+    EXPECT_FLOAT_EQ(rig->transform()->position().z, stopped) << "and then stands";
 }
 
 }  // namespace
