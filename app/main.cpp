@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     CLI::App app{"orvex: the game's runner"};
     app.footer("Exit status: 0 when the run ends as asked (also at its --frames or --seconds limit), 1 on a bad "
                "option or when the song is not in the library or does not start, 2 when the player failed out "
-               "of the song.\n");
+               "of the song, 128 + the signal's number (130, 143) when SIGINT or SIGTERM stopped it.\n");
     orvex::RunOptions run;
     bool headless = false;
     app.add_flag("--headless", headless, "Run without a headset, driven by the simulated player");

@@ -195,6 +195,13 @@ Game_Track* DirectPlay::BuildTrack(const Chart& chart, TrackDifficulty boardDiff
     auto* object = engine::GameObject::Create("Cube");
     object->transform()->SetPosition(engine::Vector3(0, 0, 0));
     auto* track = object->AddComponent<Game_Track>();
+    FillTrack(*track, chart, boardDifficulty, builtIn);
+    return track;
+}
+
+void DirectPlay::FillTrack(Game_Track& record, const Chart& chart, TrackDifficulty boardDifficulty, bool builtIn)
+{
+    Game_Track* track = &record;
     track->FillFromChart(chart);
     // Direct play shows no cover: the chart's artwork stays with the library.
     track->ArtworkBytes.clear();
@@ -206,7 +213,6 @@ Game_Track* DirectPlay::BuildTrack(const Chart& chart, TrackDifficulty boardDiff
     track->LeaderBoardRoot = names.LeaderBoardRoot;
     track->m_LeaderboardName = names.m_LeaderboardName;
     track->OculusLeaderboardName = names.OculusLeaderboardName;
-    return track;
 }
 
 void DirectPlay::SetListPosition(const Chart& chart) { SetListPosition(chart, IsBuiltIn(chart)); }

@@ -100,6 +100,8 @@ public:
     // The record filled from the chart, on a new object at the world origin.
     static Game_Track* BuildTrack(const Chart& chart, TrackDifficulty boardDifficulty);
     static Game_Track* BuildTrack(const Chart& chart, TrackDifficulty boardDifficulty, bool builtIn);
+    // The same filling of a record that stands in a scene already.
+    static void FillTrack(Game_Track& track, const Chart& chart, TrackDifficulty boardDifficulty, bool builtIn);
     // A song of the built-in list. Its chart's IsAdminOnly is set only once
     // the song list has been built, so direct play asks the library instead.
     static bool IsBuiltIn(const Chart& chart);

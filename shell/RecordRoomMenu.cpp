@@ -1,5 +1,10 @@
 #include "shell/RecordRoomMenu.h"
 
+#include "chartdata/Chart.h"
+#include "charts/DirectPlay.h"
+#include "charts/Game_Track.h"
+#include "charts/Game_TrackProvider.h"
+#include "charts/OrvexsFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/vr/VRControllerEvents.h"
@@ -11,6 +16,7 @@
 #include "ui/recordroom/Util_TwoStageButton.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRKey.h"
+#include "state/Game_InfoProvider.h"
 
 #include <functional>
 #include <string>
@@ -141,6 +147,41 @@ void BuildRecordRoomMenu(Room_SceneManager& room, engine::XRRig& rig, engine::Ga
     auto* peer = engine::GameObject::Create("[AudioPeer]")->AddComponent<AudioPeer>();
     peer->_audioAutoPlay = false;
     room.m_audioPeer = peer;
+}
+
+Game_TrackProvider* BuildRoomTracks()
+{
+    auto* root = engine::GameObject::Create("[TracksProvider]");
+    root->SetActive(false);
+    auto* provider = root->AddComponent<Game_TrackProvider>();
+    // The library's list is complete only after the room wakes: the records come when first asked for.
+    provider->m_InitOnAwake = false;
+    root->SetActive(true);
+    return provider;
+}
+
+Game_Track* RoomTrack(Game_TrackProvider& provider, int index)
+{
+    std::vector<std::string> keys;
+    for (const auto* list : {&OrvexsFinder::OrvexsList(), &OrvexsFinder::CustomOrvexsList()})
+        for (const auto& entry : *list) keys.push_back(entry.Name);
+    if (provider.GetTotalTracks() != static_cast<int>(keys.size())) {
+        engine::Transform* holder = provider.transform();
+        while (holder->childCount() > 0) engine::Object::DestroyImmediate(holder->GetChild(0)->gameObject());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            auto* item = Child(provider.gameObject(), "[Item " + std::to_string(i) + "]");
+            Child(Child(item, "[Display Layer]"), "[Record]")->AddComponent<Game_Track>();
+        }
+        provider.tracks.clear();
+        provider.InitProvider();
+    }
+    if (index < 0 || index >= provider.GetTotalTracks()) return nullptr;
+    auto chart = OrvexsFinder::GetFromCache(keys[static_cast<std::size_t>(index)]);
+    if (chart && !chart->IsInit) chart = DirectPlay::LoadNotInitChart(*chart);
+    if (!chart) return nullptr;
+    Game_Track* record = provider.GetTrackByIndex(index);
+    DirectPlay::FillTrack(*record, *chart, Game_InfoProvider::CurrentDifficultyS(), DirectPlay::IsBuiltIn(*chart));
+    return record;
 }
 
 }  // namespace orvex

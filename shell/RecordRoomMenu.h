@@ -7,6 +7,8 @@ class XRRig;
 
 namespace orvex {
 
+class Game_Track;
+class Game_TrackProvider;
 class Room_SceneManager;
 class Util_NoodlesMenu;
 
@@ -17,5 +19,13 @@ class Util_NoodlesMenu;
 // open the pause menu and switch the tool tips.
 void BuildRecordRoomMenu(Room_SceneManager& room, engine::XRRig& rig, engine::GameObject& roomMenu,
                          Util_NoodlesMenu& mods);
+
+// The room's song records, one per song of the library's list (built-in
+// songs first), under the room's track provider.
+Game_TrackProvider* BuildRoomTracks();
+// The record of song `index` of the list, filled from its whole chart; null
+// past the list or when the chart cannot be read. The records are made the
+// first time one is asked for, and again when the list has changed.
+Game_Track* RoomTrack(Game_TrackProvider& provider, int index);
 
 }  // namespace orvex

@@ -3,6 +3,7 @@
 #include "charts/BuiltInSongs.h"
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track.h"
+#include "charts/Game_TrackProvider.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/Serializer.h"
 #include "engine/audio/AudioClip.h"
@@ -338,19 +339,8 @@ void BuildMenuRoom()
     room->preloaderController = controller;
     room->m_mainSound = soundObject->AddComponent<engine::AudioSource>();
     // The room's lists: songs in library order, the library's stage scenes.
-    room->TracksProvider = [](int index) -> Game_Track* {
-        const auto& builtIn = OrvexsFinder::OrvexsList();
-        const auto& custom = OrvexsFinder::CustomOrvexsList();
-        if (index < 0) return nullptr;
-        auto at = static_cast<std::size_t>(index);
-        std::string key;
-        if (at < builtIn.size()) key = builtIn[at].Name;
-        else if (at - builtIn.size() < custom.size()) key = custom[at - builtIn.size()].Name;
-        else return nullptr;
-        auto chart = OrvexsFinder::GetFromCache(key);
-        if (chart && !chart->IsInit) chart = DirectPlay::LoadNotInitChart(*chart);
-        return chart ? DirectPlay::BuildTrack(*chart, Game_InfoProvider::CurrentDifficultyS()) : nullptr;
-    };
+    Game_TrackProvider* tracks = BuildRoomTracks();
+    room->TracksProvider = [tracks](int index) { return RoomTrack(*tracks, index); };
     room->StagesProvider = BuildRoomStageItems();
     BuildRecordRoomSliders(*room, *rig);
     BuildRecordRoomWalking(*room, *rig);

@@ -219,27 +219,35 @@ void WriteUserSong(const fs::path& storage, const std::string& name)
 
 TEST_F(RunEndTest, ChoosingAUserSongWhoseFileBrokeSaysItCannotBeRead)
 {
-    WriteUserSong(m_tmp / "storage", "Paper Kite");
-    // The first run caches the song's header.
-    EXPECT_EQ(Run(Options()), orvex::EXIT_OK);
+    // The menu controller's song panel, and the record-player room's sleeves.
+    for (int menuScene : {0, 1}) {
+        SCOPED_TRACE("menu scene " + std::to_string(menuScene));
+        fs::remove_all(m_tmp / "data");
+        fs::remove_all(m_tmp / "storage");
+        orvex::testing::writeFile(m_tmp / "data" / "settings.bin",
+                                  "{\"MenuScene\": " + std::to_string(menuScene) + "}");
+        WriteUserSong(m_tmp / "storage", "Paper Kite");
+        // The first run caches the song's header.
+        EXPECT_EQ(Run(Options()), orvex::EXIT_OK);
 
-    // The container breaks, its size and time as they were.
-    const fs::path file = m_tmp / "storage" / "OrvexTullasUC" / "CustomSongs" / "Paper Kite.orvex";
-    const auto size = fs::file_size(file);
-    const auto time = fs::last_write_time(file);
-    {
-        std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
-        out.write(std::string(static_cast<std::size_t>(size), 'x').data(), static_cast<std::streamsize>(size));
+        // The container breaks, its size and time as they were.
+        const fs::path file = m_tmp / "storage" / "OrvexTullasUC" / "CustomSongs" / "Paper Kite.orvex";
+        const auto size = fs::file_size(file);
+        const auto time = fs::last_write_time(file);
+        {
+            std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+            out.write(std::string(static_cast<std::size_t>(size), 'x').data(), static_cast<std::streamsize>(size));
+        }
+        fs::last_write_time(file, time);
+
+        orvex::RunOptions run = Options();
+        run.launch.song = "Paper Kite";
+        std::string output;
+        EXPECT_EQ(Run(run, &output, true), orvex::EXIT_ERROR) << output;
+        EXPECT_NE(output.find("The song 'Paper Kite' can't be read"), std::string::npos) << output;
+        const std::string log = readFile(m_tmp / "data" / "ErrorLog.txt");
+        EXPECT_NE(log.find("The song 'Paper Kite' can't be read"), std::string::npos) << log;
     }
-    fs::last_write_time(file, time);
-
-    orvex::RunOptions run = Options();
-    run.launch.song = "Paper Kite";
-    std::string output;
-    EXPECT_EQ(Run(run, &output, true), orvex::EXIT_ERROR);
-    EXPECT_NE(output.find("The song 'Paper Kite' can't be read"), std::string::npos) << output;
-    const std::string log = readFile(m_tmp / "data" / "ErrorLog.txt");
-    EXPECT_NE(log.find("The song 'Paper Kite' can't be read"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "charts/Game_Track.h"
+#include "charts/Game_TrackProvider.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/Serializer.h"
 #include "charts/SessionPlayState.h"
@@ -121,6 +123,14 @@ TEST_F(ModsInTheGameTest, ModSwitchedOnInTheRoomsMenuIsToldTheRoomsColoursAndThe
     // Leaving the room tells the mod.
     auto* room = Room_SceneManager::s_instance;
     room->selectedTrack = room->TracksProvider(0);
+    ASSERT_NE(room->selectedTrack, nullptr);
+    auto first = orvex::OrvexsFinder::GetFromCache(orvex::OrvexsFinder::OrvexsList().front().Name);
+    EXPECT_EQ(room->selectedTrack->m_name, first->Name) << "the room's record of its first song";
+    auto* provider = engine::Object::FindObjectOfType<orvex::Game_TrackProvider>(true);
+    ASSERT_NE(provider, nullptr);
+    EXPECT_EQ(provider->GetTrackByIndex(0), room->selectedTrack);
+    EXPECT_EQ(provider->GetTotalTracks(), static_cast<int>(songs)) << "one record a song";
+    EXPECT_EQ(room->TracksProvider(static_cast<int>(songs)), nullptr);
     room->selectedStage = room->StagesProvider->GetStageByIndex(0);
     room->StartGame();
     EXPECT_EQ(receivedWith("OnRoomUnloaded").size(), 1u);

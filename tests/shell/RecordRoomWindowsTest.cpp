@@ -1,5 +1,6 @@
 #include "shell/Room_SceneManager.h"
 
+#include "charts/Game_Track.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SerializerFixture.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "online/views/Util_RankItem.h"
 #include "ui/recordroom/RecordRoomHost.h"
 #include "ui/widgets/NavBarButtonHelper.h"
+#include "stages/room/Game_StagesProvider.h"
 #include "state/Game_InfoProvider.h"
 #include "state/TextKeyboard.h"
 #include "ui/recordroom/Keyboard.h"
@@ -285,6 +287,21 @@ TEST_F(RecordRoomWindowsTest, TheModsKeyOpensTheModsMenuAndTheWindowKeysShowOneW
     EXPECT_EQ(Game_InfoProvider::ModifiersMode(), OrvexSettings::ModifiersMode::None);
     EXPECT_TRUE(room->ArrangerAssetOffUtils->WindowShown());
     EXPECT_TRUE(Util_SongFinder::s_instance->SongsModifier->activeSelf()) << "back on the modifiers panel";
+}
+
+TEST_F(RecordRoomWindowsTest, TheSongsPreviewStopsSevenTenthsOfASecondIntoTheFade)
+{
+    WaitForTheRoomMenu(*room);
+    Game_InfoProvider::s_instance->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
+    room->PlayFromRoomMenu();
+    ASSERT_TRUE(room->m_sleeveArranger->IsActive());
+    room->selectedTrack = engine::GameObject::Create("[Song]")->AddComponent<orvex::Game_Track>();
+    room->selectedStage = room->StagesProvider->GetStageByIndex(0);
+    room->StartGame();
+    Step(0.6);
+    EXPECT_TRUE(room->m_sleeveArranger->IsActive()) << "the preview plays on under the fade";
+    Step(0.2);
+    EXPECT_FALSE(room->m_sleeveArranger->IsActive());
 }
 
 TEST_F(RecordRoomWindowsTest, APositionRewindPointsTheSpectrumAtTheSlidersPreview)

@@ -5,9 +5,11 @@
 #include "charts/Game_Track.h"
 #include "charts/Game_TrackProvider.h"
 #include "charts/OrvexsFinder.h"
+#include "charts/Serializer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
@@ -203,7 +205,16 @@ void Room_SleeveArranger::InitTrackData()
     if (!chart) return;
     // A header from the song cache has no notes yet: the record needs the whole chart.
     if (!chart->IsInit) {
-        if (auto full = DirectPlay::LoadNotInitChart(*chart)) chart = full;
+        const bool readerBusy = !Serializer::Initialized() || Serializer::IsBusy();
+        if (auto full = DirectPlay::LoadNotInitChart(*chart)) {
+            chart = full;
+        } else if (!readerBusy) {
+            // The header stays on the sleeve; the player learns why the song has no notes.
+            const std::string line = "The song '" + chart->Name + "' can't be read: its file " + chart->FilePath +
+                                     " is damaged or gone";
+            engine::Log::Error(line);
+            Game_InfoProvider::WriteToLogFile(line);
+        }
     }
     Game_Track& track = *currentTrack;
     track.FillFromChart(*chart);
