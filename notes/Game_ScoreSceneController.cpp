@@ -246,15 +246,8 @@ void Game_ScoreSceneController::SaveLocalScore()
 {
     if (TextKeyboard* keyboard = engine::SceneSingletons::Find<TextKeyboard>()) keyboard->Close();
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
-        ScoreUser row = Game_InfoProvider::PartyScoreTemp;
-        row.username = Game_InfoProvider::PartyModeUserName;
-        row.position = 0;
-        Game_InfoProvider::UpdateScoreParty(
-            PartyModeModel::BoardKey(info->LeaderboardName, Game_InfoProvider::PartyModeDifficulty()), row);
-        Game_InfoProvider::PartyModeUserLastScore = row.score;
-        Game_InfoProvider::PartyModeUserLastTimeStamp = row.timeStamp;
         try {
-            info->Save();
+            info->SavePartyScore();
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("Party score save error ") + e.what());
         }

@@ -842,6 +842,13 @@ public:
     void TrySendScoreToLeaderboard();
     // Re-arms the retries (the results scene calls it).
     void ClearRetryAttemps();
+    // The party board's new entry (the results scene, once the party player
+    // named itself): the play's figures and modifiers as it ended
+    // (PartyScoreTemp) under PartyModeUserName, with the spin, vanish and
+    // seated modes, the song and the time now, kept under the song's board
+    // name and the party difficulty; the last party score and time follow
+    // and the user's files are saved.
+    void SavePartyScore();
     // Set by the online boards' client: sends the play's score (the challenge
     // upload when `challenge`), restarting a send in progress. On a failure
     // outside non-stop play it sets isOnUploadRetry, counts OnRetryAttemp up

@@ -134,5 +134,42 @@ TEST_F(ScoreUploadTest, PartyModeIsCheckedBeforeTheRetryLimit)
     EXPECT_TRUE(sends.empty());
 }
 
+TEST_F(ScoreUploadTest, APartyScoreIsKeptUnderTheSongsBoardAndDifficultyWithThePlaysModes)
+{
+    info->LeaderboardName = "GlassRoad";
+    info->Author = "Mira";
+    info->CurrentDifficulty = orvex::TrackDifficulty::Hard;
+    Game_InfoProvider::PartyModeUserName = "Kit";
+    orvex::ScoreUser& play = Game_InfoProvider::PartyScoreTemp;
+    play = {};
+    play.score = 4200;
+    play.wasPerfect = 1;
+    play.usingRainbow = 1;
+    play.usingSpiralIntensity = 2;
+    play.timeStamp = 5;
+    Game_InfoProvider::VanishMode = 2;
+    Game_InfoProvider::SetRotationModeEnabled(orvex::RotationMode::HALF);
+    info->SavePartyScore();
+
+    const auto board = Game_InfoProvider::GetScoreParty("GlassRoad-Hard");
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->size(), 1u);
+    const orvex::ScoreUser& row = board->at(0);
+    EXPECT_EQ(row.username, "Kit");
+    EXPECT_EQ(row.score, 4200);
+    EXPECT_EQ(row.wasPerfect, 1);
+    EXPECT_EQ(row.usingRainbow, 1);
+    EXPECT_EQ(row.usingSpiralIntensity, 2);
+    EXPECT_EQ(row.usingVanish, 2);
+    EXPECT_EQ(row.usingSpingMode, static_cast<int>(orvex::RotationMode::HALF));
+    EXPECT_EQ(row.trackName, "Glass Road");
+    EXPECT_EQ(row.trackArtist, "Mira");
+    EXPECT_GT(row.timeStamp, 1700000000) << "the time it was kept, in Unix seconds";
+    EXPECT_EQ(Game_InfoProvider::PartyModeUserLastScore, 4200);
+    EXPECT_EQ(Game_InfoProvider::PartyModeUserLastTimeStamp, row.timeStamp);
+    EXPECT_NE(readFile(data() / "partymode.bin").find("GlassRoad-Hard"), std::string::npos);
+    Game_InfoProvider::VanishMode = 0;
+}
+
 }  // namespace
 }  // namespace statetest
