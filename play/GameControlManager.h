@@ -441,7 +441,7 @@ public:
     engine::Camera* m_mainScreenCamera = nullptr;
     GlitchCameraShader* GetGlichShader() const;
     // The pause menu's pointer-hand change: the pointer of the chosen hand shows.
-    void SwitPointerHand();
+    void SwitPointerHand() override;
     bool OrvexIntroEnable() const;
     void SetOrvexIntroEnable(bool value);
     // The head's distance from the platform's centre, checked every
