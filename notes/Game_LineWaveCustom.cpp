@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "notes/Game_NoteContactPoint.h"
+#include "notes/Game_SegmentCollision.h"
 #include "notes/LineSmoother.h"
 #include "notes/PlayDriverView.h"
 #include "state/Game_InfoProvider.h"
@@ -84,6 +85,9 @@ void Game_LineWaveCustom::EnsureParts()
         box->SetIsTrigger(true);
         box->SetSize(engine::Vector3(0.2f, 0.2f, SEGMENT_COLLIDER_LENGTH));
         col->AddComponent<Game_NoteContactPoint>();
+        // The first touch of a segment lights the whole rail up.
+        col->AddComponent<Game_SegmentCollision>()->m_lineColorOnContact.SetKeys(
+            {{engine::Color::white, 0}, {engine::Color::white, 1}}, {{1, 0}, {1, 1}});
         // The template itself is no segment: it stays off and is not counted.
         col->SetActive(false);
         colliderGO = col;
@@ -178,6 +182,11 @@ void Game_LineWaveCustom::RenderLine()
         if (Game_InfoProvider::s_instance && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE) end.z -= 0.15f;
         endPointGO->transform()->SetLocalPosition(end);
     }
+}
+
+void Game_LineWaveCustom::SetGradient(const engine::Gradient& gradient)
+{
+    if (engine::LineRenderer* line = m_line.get()) line->colorGradient = gradient;
 }
 
 }  // namespace orvex

@@ -4,6 +4,7 @@
 
 #include "chartdata/Note.h"
 #include "engine/core/Behaviour.h"
+#include "engine/math/Gradient.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -63,6 +64,8 @@ public:
     engine::GameObject* collidersObject() const { return m_collidersObject.get(); }
     engine::GameObject* ringsWrap() const { return m_ringsWrap.get(); }
     engine::LineRenderer* lrComp() const { return m_line.get(); }
+    // Replaces the line's colour gradient.
+    void SetGradient(const engine::Gradient& gradient);
 
 protected:
     void Awake() override;

@@ -155,6 +155,21 @@ public:
     static constexpr float MIN_ALLOWED_HEIGHT = 0.8f;
     static constexpr float FALLBACK_HEIGHT = 1.68f;
     float standingHeightMedia = 0;
+    // Movement measurements over the same 45 frames (they share currentCalc):
+    // the standing x, and a jump, a crouch and a slide against the standing
+    // pose. A measured movement scores 500. The game carries them for
+    // movement sections, and nothing in play starts them.
+    static constexpr float MIN_JUMP_POWER = 0.1f, MIN_CROUCH_POWER = 0.2f;
+    static constexpr float MIN_SLIDE_POWER = 0.3f, MIN_SLIDE_POWER_DIAG = 0.15f;
+    float standingXPosMedia = 0, jumpHeightMedia = 0, crouchHeightMedia = 0, slideXPosMedia = 0;
+    bool calcJumpMedia = false, calcCrouchMedia = false, calcSlideMedia = false;
+    int MovementCompleted = 0;
+    void GetStandingXPosMedian();
+    void GetJumpHeightMedian();
+    void GetCrouchHeightMedian();
+    void GetSlideMedian();
+    // The floor calibration's result: the rig roots stand on the measured floor.
+    void OnFloorCalibrationComplete(float AproxFloorDistance);
     bool calcHeightMedia = false;
     bool calcXPosMedia = false;
     unsigned currentCalc = 0;
@@ -426,7 +441,7 @@ public:
     engine::Camera* m_mainScreenCamera = nullptr;
     GlitchCameraShader* GetGlichShader() const;
     // The pause menu's pointer-hand change: the pointer of the chosen hand shows.
-    void SwitPointerHand();
+    void SwitPointerHand() override;
     bool OrvexIntroEnable() const;
     void SetOrvexIntroEnable(bool value);
     // The head's distance from the platform's centre, checked every

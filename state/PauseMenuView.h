@@ -87,6 +87,8 @@ public:
     virtual void AdjustRoom() = 0;
     // The saved height becomes the height measured from the headset now.
     virtual void QuickStandingUpdate() = 0;
+    // The pointer-hand setting changed: the chosen hand's pointer shows.
+    virtual void SwitPointerHand() {}
     // Spin play: the turns stop while the menu is open, and in spin play
     // (not spiral) the menu turns to the track's yaw to face the player.
     virtual void PauseSpinTweens() {}

@@ -15,6 +15,7 @@
 #include "notes/Game_Note.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
+#include "notes/Game_SegmentCollision.h"
 #include "engine/ui/Text.h"
 #include "notes/LineScoreDisplayController.h"
 #include "notes/NoteDirection.h"
@@ -176,6 +177,33 @@ TEST_F(NoteObjectTest, RailCountsSegmentsPlusTwoAndScoresOnlyFromEightyPerCent)
     ASSERT_EQ(scores.size(), 1u) << "83 % scores, 75 % fails";
     EXPECT_EQ(scores[0].first, 4000);
     EXPECT_EQ(fails, 1);
+}
+
+TEST_F(NoteObjectTest, AnOrbsFirstTouchOfARailSegmentLightsTheRailAndTheSegmentRestsHalfASecondAfterItLeaves)
+{
+    normalNotes()[3000] = {Rail(3000, 5000, 11)};
+    GameControlManager* driver = Build();
+    Game_Note* rail = Release(driver);
+    Game_LineWaveCustom* line = rail->GetLine();
+    ASSERT_NE(line, nullptr);
+    std::vector<Game_SegmentCollision*> segments;
+    for (Game_SegmentCollision* s : line->gameObject()->GetComponentsInChildren<Game_SegmentCollision>(true))
+        if (s->gameObject()->activeInHierarchy()) segments.push_back(s);
+    ASSERT_FALSE(segments.empty()) << "each segment collider carries one";
+    Game_SegmentCollision* segment = segments.front();
+    auto* orb = engine::GameObject::Create("Orb");
+    orb->SetTag("ControllIndicator");
+    auto* orbCollider = orb->AddComponent<engine::SphereCollider>();
+    line->lrComp()->colorGradient = engine::Gradient{};
+    engine::SendTriggerMessage(*segment->gameObject(), engine::TriggerMessage::Enter, *orbCollider);
+    EXPECT_TRUE(segment->wasTriggered);
+    ASSERT_EQ(line->lrComp()->colorGradient.colorKeys.size(), 2u);
+    EXPECT_EQ(line->lrComp()->colorGradient.colorKeys[0].color, engine::Color::white);
+    engine::SendTriggerMessage(*segment->gameObject(), engine::TriggerMessage::Exit, *orbCollider);
+    engine::Runtime::StepFrames(static_cast<int>(0.4 / FRAME), FRAME);
+    EXPECT_TRUE(segment->segmentIsActive);
+    engine::Runtime::StepFrames(static_cast<int>(0.2 / FRAME), FRAME);
+    EXPECT_FALSE(segment->segmentIsActive) << "half a second after the orb left";
 }
 
 TEST_F(NoteObjectTest, ThirtyFirstFailedSegmentInARowBlinksTheRail)

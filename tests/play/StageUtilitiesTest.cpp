@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Selectable.h"
 #include "engine/vr/LaserPointer.h"
 #include "play/GameControlManager.h"
 #include "play/StageFixture.h"
@@ -54,6 +55,21 @@ TEST_F(StageUtilitiesTest, ThePointerHandChangeShowsTheChosenHandsPointerAndTheI
     EXPECT_TRUE(Game_InfoProvider::OrvexIntroEnable());
     EXPECT_TRUE(d->OrvexIntroEnable());
     EXPECT_EQ(d->GetGlichShader(), nullptr) << "the stage's main screen has no glitch effect";
+}
+
+TEST_F(StageUtilitiesTest, ThePauseMenusPointerHandKeyMovesThePointerToTheOtherHand)
+{
+    GameControlManager* d = LoadStage();
+    ASSERT_NE(d, nullptr);
+    Game_InfoProvider::s_instance->SetPointerController(0);
+    engine::Button* key = nullptr;
+    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(true))
+        if (button->gameObject()->name() == "Pointer Hand +") key = button;
+    ASSERT_NE(key, nullptr) << "the pause menu's controls page has the pointer-hand keys";
+    key->onClick.Invoke();
+    EXPECT_EQ(Game_InfoProvider::s_instance->PointerController(), 1);
+    EXPECT_EQ(d->selectedPointer, d->m_controlPointerL) << "the left hand's pointer now";
+    EXPECT_TRUE(d->m_controlPointerL->IsOn());
 }
 
 }  // namespace

@@ -358,6 +358,7 @@ void Game_PauseMenu::UpdatePointerController(bool increment)
     if (PausedSong* song = PausedSong::Current()) {
         if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->SetPointerController(step(info->PointerController()));
         ReestartRequired = true;
+        song->SwitPointerHand();
         song->SaveSystemSettingsDirect();
     } else if (SongSelectionManager* room = SongSelectionManager::s_instance) {
         room->SetPointerController(step(room->PointerController()));
