@@ -324,6 +324,7 @@ void BeginMenuJob(Watch& w)
     job.tutorial = w.tutorial;
     job.difficulty = w.difficulty;
     job.print = w.options.print;
+    job.board = w.options.board;
     job.played = [] {
         if (!s_watch) return;
         s_watch->songStarted = true;
@@ -482,6 +483,10 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
         return false;
     }
     if (options.cabinet) StartCabinetRun(options.print);
+    if (options.board && options.song.empty()) {
+        error = "--board looks at the board of --song on the song panel: it needs --song";
+        return false;
+    }
     if (!options.song.empty()) {
         auto difficulty = ParseDifficulty(options.difficulty);
         if (!difficulty) {
