@@ -363,6 +363,7 @@ void BeginMenuJob(Watch& w)
     job.difficulty = w.difficulty;
     job.practice = w.options.practice;
     job.print = w.options.print;
+    job.board = w.options.board;
     job.played = [] {
         if (!s_watch) return;
         s_watch->songStarted = true;
@@ -529,6 +530,10 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
     }
     if (options.cabinet) StartCabinetRun(options.print);
     s_watch->deeplinkSong = DeeplinkSong(options);
+    if (options.board && options.song.empty()) {
+        error = "--board looks at the board of --song on the song panel: it needs --song";
+        return false;
+    }
     if (!options.song.empty()) {
         auto difficulty = ParseDifficulty(options.difficulty);
         if (!difficulty) {

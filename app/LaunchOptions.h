@@ -31,6 +31,8 @@ struct LaunchOptions {
     bool powerups = false;
     // Instead of a song: walk to the menu room's arcade cabinet and play one round.
     bool cabinet = false;
+    // Before --song plays: the song panel's board key, and the board's rows printed.
+    bool board = false;
     // The store account the run plays as (empty: the store stand-in's own):
     // its user name, and a user id drawn from the name, so two runs in one
     // room are two players.

@@ -14,6 +14,8 @@
 #include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
 #include "online/ControlNewsUpdates.h"
+#include "online/views/LeaderboardManagementController.h"
+#include "online/views/Util_RankItem.h"
 #include "selection/lists/ListCells.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -42,7 +45,14 @@ constexpr double KEY_WAIT_TIME_OUT = 30;  // s for a key the menu shows later (p
 constexpr double IDLE_TIME_OUT = 60;   // s the menu may show nothing the player knows
 
 // Where the job stands on the song panel.
-enum class SongStep { Paging, OpenSearch, Typing, Difficulty, Play, PracticePanel, SpiralPanel, Done };
+enum class SongStep { Paging, OpenSearch, Typing, Difficulty, Board, Play, PracticePanel, SpiralPanel, Done };
+
+// The board's answer comes over the network, on the wall clock, while a
+// headless run's frames may pass much faster.
+constexpr auto BOARD_TIME_OUT = std::chrono::seconds(30);
+// A player looks at the chosen song a moment before the board key: the
+// song panel asks for the song's board a little after each choice.
+constexpr double BOARD_LOOK = 1;
 
 // One key press in progress.
 struct Press {
@@ -67,6 +77,8 @@ struct JobState {
     std::string typed;       // what the keyboard's field holds so far
     std::string toType;      // the song's name as the keyboard can type it
     double waitingSince = -1;  // for a key the menu shows later
+    bool boardPressed = false;
+    std::chrono::steady_clock::time_point boardAsked;
     bool chosenShown = false;
 };
 
@@ -394,12 +406,69 @@ void Difficulty(SongSelectionManager& menu, double time)
     const auto difficulty = static_cast<TrackDifficulty>(best);
     st.record.difficulty = std::string(TrackDifficultyName(difficulty));
     Say("orvex: difficulty %s\n", st.record.difficulty.c_str());
-    st.step = SongStep::Play;
+    st.step = st.job.board ? SongStep::Board : SongStep::Play;
     st.waitingSince = -1;
     GameObject* key = menu.difficultyButtons[static_cast<std::size_t>(best)];
     if (Selected() && Selected()->m_difficulty == difficulty) return;
     Begin(key, "SetTrackDifficulty(" + std::to_string(best) + ")",
           [difficulty] { return Selected() && Selected()->m_difficulty == difficulty; }, time);
+}
+
+// What the board panel shows of the global board, once its answer is in.
+bool ReadBoard(const LeaderboardManagementController& panel, std::vector<std::string>& lines)
+{
+    if (Shown(panel.preloader)) return false;
+    lines.clear();
+    if (Shown(panel.connectionError)) lines.push_back("no connection");
+    else if (Shown(panel.noScoresFound)) lines.push_back("no scores");
+    else
+        for (const Util_RankItem* row : panel.globalScoreItems) {
+            if (!row || !Shown(row->gameObject())) continue;
+            auto text = [](const engine::Text* field) { return field ? field->text() : std::string(); };
+            lines.push_back(text(row->m_rankField) + "  " + text(row->m_userField) + "  " + text(row->m_scoreField));
+        }
+    return true;
+}
+
+// The board panel beside the song panel: its global board key, then the rows.
+void Board(SongSelectionManager& menu, double time)
+{
+    JobState& st = *s_job;
+    if (!st.boardPressed) {
+        if (st.waitingSince < 0) st.waitingSince = time;
+        if (time - st.waitingSince < BOARD_LOOK) return;
+        const char* name = "Interface__OnLeaderboardTypeSelected(0)";
+        GameObject* key = FindKey(menu.songSelectionPanel, name);
+        if (!key) {
+            Fail("the song panel shows no board key");
+            return;
+        }
+        st.boardPressed = true;
+        st.boardAsked = std::chrono::steady_clock::now();
+        Begin(key, name, [] {
+            const auto* panel = LeaderboardManagementController::s_instance;
+            return panel && Shown(panel->listContainers[0]);
+        }, time);
+        return;
+    }
+    const auto* panel = LeaderboardManagementController::s_instance;
+    if (!panel) {
+        Fail("the board panel went away before its board showed");
+        return;
+    }
+    if (!ReadBoard(*panel, st.record.board)) {
+        if (std::chrono::steady_clock::now() - st.boardAsked > BOARD_TIME_OUT) Fail("the board never came");
+        else Progress(time);  // the panel shows its preloader: the player waits
+        return;
+    }
+    const Game_Track_Kelvo* track = Selected();
+    Say("orvex: board of '%s' (%s):\n", track ? track->m_name.c_str() : st.job.song.c_str(),
+        st.record.difficulty.c_str());
+    for (const std::string& line : st.record.board) Say("orvex:   %s\n", line.c_str());
+    s_lastRecord = st.record;
+    Progress(time);
+    st.step = SongStep::Play;
+    st.waitingSince = -1;
 }
 
 void Play(SongSelectionManager& menu, double time)
@@ -496,6 +565,7 @@ void SongPanel(SongSelectionManager& menu, double time)
     case SongStep::OpenSearch: OpenSearch(menu, time); break;
     case SongStep::Typing: Typing(time); break;
     case SongStep::Difficulty: Difficulty(menu, time); break;
+    case SongStep::Board: Board(menu, time); break;
     case SongStep::Play: Play(menu, time); break;
     case SongStep::PracticePanel: PracticePanel(menu, time); break;
     case SongStep::SpiralPanel: SpiralPanel(menu, time); break;

@@ -38,6 +38,9 @@ struct MenuJob {
     // panel's play key at the start the panel offers.
     bool practice = false;
     bool print = true;  // the panels, the find, the difficulty and the stage on standard output
+    // Before play: the board panel's global board key, and the board's rows
+    // once the game server's answer shows (printed with the panels).
+    bool board = false;
     // Just before play is pressed (the run chooses the song's modifiers);
     // false ends the job.
     std::function<bool()> beforePlay;
@@ -59,6 +62,9 @@ struct MenuJobRecord {
     std::string difficulty;           // the difficulty key pressed
     std::string stage;                // the stage scene the menu chose
     int presses = 0;                  // trigger pulls on keys and cells
+    // The board as its panel showed it: "RANK USER SCORE" a row, or the one
+    // line the panel shows instead ("no scores", "no connection").
+    std::vector<std::string> board;
     bool played = false;
 };
 

@@ -57,6 +57,8 @@ int main(int argc, char** argv)
                  "starts); the run fires what it collects and says what came, was fired and hit");
     app.add_flag("--cabinet", launch.cabinet,
                  "Walk to the menu room's arcade cabinet, play one round and say its score (instead of a song)");
+    app.add_flag("--board", launch.board,
+                 "Before --song plays: press the song panel's board key and print the board's rows");
     app.add_option("--song", launch.song, "Start this song (built-in or user song name) once the menu room is up");
     app.add_option("--difficulty", launch.difficulty, "Difficulty of --song: Easy … Custom or 0-5")
         ->capture_default_str();

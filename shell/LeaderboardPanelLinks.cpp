@@ -9,6 +9,9 @@
 #include "online/views/LeaderboardPanelLayout.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "ui/widgets/VRKey.h"
+
+#include <string>
 #include "state/LeaderboardPanelHooks.h"
 #include "state/MenuRoomHooks.h"
 
@@ -25,11 +28,25 @@ void LinkClickSound()
     };
 }
 
+// The board keys on the panel's navigation: the global board, the player's
+// own place on it and the friends' board. The tabs beside them only mark
+// the board shown, so the keys stand apart from them.
+void PlaceBoardKeys(LMC* panel)
+{
+    static const char* const LABELS[] = {"Global", "Self", "Friends"};
+    for (int i = 0; i < 3; ++i)
+        VRKey::Make(panel->navigation, "Interface__OnLeaderboardTypeSelected(" + std::to_string(i) + ")", LABELS[i],
+                    [panel = engine::Handle<LMC>(panel), i] {
+                        if (panel.get()) panel->Interface__OnLeaderboardTypeSelected(i);
+                    });
+}
+
 }  // namespace
 
 void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManager* menu)
 {
     LMC* panel = BuildLeaderboardPanel(songPanel);
+    PlaceBoardKeys(panel);
     panel->gameObject()->SetActive(true);
     LinkClickSound();
     LeaderboardPanelHooks::selectedTrack = []() -> std::optional<LeaderboardPanelHooks::SelectedTrack> {

@@ -1,3 +1,4 @@
+#include "app/MenuPlayer.h"
 #include "app/PlayReport.h"
 #include "app/Runner.h"
 #include "engine/core/Runtime.h"
@@ -10,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +109,72 @@ TEST(GameServerRun, APlatformWithoutAUserProofUploadsNothingAndTheErrorLogSaysWh
         std::size_t said = 0;
         for (std::size_t at = log.find(c.line); at != std::string::npos; at = log.find(c.line, at + 1)) ++said;
         EXPECT_EQ(said, 1u) << log;
+        engine::ResetEngine();
+        orvex::Game_InfoProvider::ResetStatics();
+    }
+}
+
+// --board: on the song panel, before play, the player presses the board
+// panel's global key and the run reads the board the game server answered
+// off the panel's rows; then the song plays and its score goes up as usual.
+TEST(GameServerRun, TheBoardKeyShowsTheServersBoardOfTheChosenSongBeforeItPlays)
+{
+    struct Case {
+        const char* name;
+        std::string board;
+        std::vector<std::string> rows;
+    };
+    const std::string scores =
+        R"({"Leaderboard":{"LeaderboardInfo":{"Id":1,"MaxCombo":40,"PlayerScore":null},"Scores":[)"
+        R"({"Rank":1,"Name":"ada","PlayerId":"3001","ModifiedScore":91000,"NotesHit":40,"Modifiers":0,)"
+        R"("PerfectHitPercent":0.9,"GoodHitPercent":0.1,"PoorHitPercent":0,"MaxCombo":40,"Hmd":32},)"
+        R"({"Rank":2,"Name":"bo","PlayerId":"3002","ModifiedScore":45000,"NotesHit":30,"Modifiers":0,)"
+        R"("PerfectHitPercent":0.5,"GoodHitPercent":0.25,"PoorHitPercent":0.25,"MaxCombo":12,"Hmd":32}]}})";
+    for (const Case& c : {Case{"two scores", scores, {"1  ada  91,000", "2  bo  45,000"}},
+                          Case{"an empty board", R"({"Leaderboard":{"LeaderboardInfo":null,"Scores":[]}})",
+                               {"no scores"}}}) {
+        SCOPED_TRACE(c.name);
+        engine::ResetEngine();
+        orvex::Game_InfoProvider::ResetStatics();
+        engine::Log::SetConsoleEnabled(false);
+        orvex::testing::TempDir tmp;
+        const std::string secret(64, 'c');
+        orvex::testing::TestGameServer server(tmp.path() / "server", secret);
+        server.boardJson = c.board;
+        server.Start();
+        ::setenv("ORVEX_EXCHANGE_SECRET", secret.c_str(), 1);
+
+        orvex::RunOptions run;
+        run.dataDir = (tmp.path() / "data").string();
+        run.storageRoots = {(tmp.path() / "storage").string()};
+        run.contentDir = ORVEX_CONTENT_DIR;
+        run.printReport = false;
+        run.launch.song = "Lantern Run";
+        run.launch.difficulty = "Normal";
+        run.launch.board = true;
+        run.frameGuard = 72 * 60 * 5;
+        run.gameServer = server.Base();
+        run.caFile = server.CaFile();
+        std::string error;
+        const int code = orvex::RunGame(run, error);
+        ::unsetenv("ORVEX_EXCHANGE_SECRET");
+        EXPECT_EQ(code, orvex::EXIT_OK) << error;
+        EXPECT_EQ(orvex::LastMenuJob().board, c.rows);
+        EXPECT_TRUE(orvex::LastMenuJob().played);
+        EXPECT_TRUE(orvex::LastPlayOutcome().reachedResults);
+
+        // The board asked for is the chosen song's at its difficulty, and it came before the upload.
+        std::ptrdiff_t board = -1, upload = -1;
+        const auto requests = server.Requests();
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            const std::string& path = requests[i].path;
+            if (board < 0 && path.rfind("/game/leaderboard/", 0) == 0) board = static_cast<std::ptrdiff_t>(i);
+            if (path == P::UPLOAD_PATH) upload = static_cast<std::ptrdiff_t>(i);
+        }
+        ASSERT_GE(board, 0);
+        EXPECT_NE(requests[static_cast<std::size_t>(board)].path.find("/mode/0/difficulty/1/"), std::string::npos)
+            << requests[static_cast<std::size_t>(board)].path;
+        EXPECT_GT(upload, board);
         engine::ResetEngine();
         orvex::Game_InfoProvider::ResetStatics();
     }

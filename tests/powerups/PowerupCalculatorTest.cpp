@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,6 +161,23 @@ TEST(PowerupCalculatorTest, FewValidNotesGiveFewerHostsAndNoneGiveNoPowerups)
     Chart none;
     none.notes[5000].push_back(Plain(T::RightHanded, 5000));
     EXPECT_TRUE(none.Calculate(8).GetPowerupHostsFlatCount().empty());
+}
+
+// A short song's first slots aim before the 10 s no-host start: in a 32 s
+// song the slots at 4 s and 8 s (each at most 1.3 s off) both land on the
+// first note after 10 s, and the second is dropped, so the song has six
+// hosts whatever the draw. This is the duplicate a power-up play of the
+// built-in songs reports, not a note counted twice.
+TEST(PowerupCalculatorTest, AShortSongsSlotsBeforeTheStartShareItsFirstHostAndItHasOneHostFewer)
+{
+    Chart chart;
+    for (int s = 1; s < 32; ++s) chart.notes[s * 1000.f].push_back(Plain(T::RightHanded, s * 1000.f));
+    for (int seed = 1; seed <= 20; ++seed) {
+        const NoteMap hosts = chart.Calculate(32, seed).GetPowerupHostsFlatCount();
+        ASSERT_EQ(hosts.size(), 6u) << seed;
+        EXPECT_EQ(hosts.begin()->first, 10000.f) << seed;
+        EXPECT_GE(std::next(hosts.begin())->first, 11000.f) << seed;
+    }
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ void TestGameServer::Handle(const httplib::Request& req, httplib::Response& res)
         } else if (record.path == GameServerProtocol::FINISHED_CHALLENGES_PATH) {
             body = finishedJson;
         } else {
-            body = R"({"Leaderboard":{"LeaderboardInfo":null,"Scores":[]}})";
+            body = boardJson;
         }
         m_requests.push_back(record);
     }

@@ -89,6 +89,8 @@ public:
     int multiplayerBanned = 0;
     std::string challengesJson = R"({"Challenges":[]})";
     std::string finishedJson = R"({"Challenges":[]})";
+    // The answer to every board query.
+    std::string boardJson = R"({"Leaderboard":{"LeaderboardInfo":null,"Scores":[]}})";
 
     // The next `times` answers of the path (as the client asks it, without
     // "/api") follow the reply; times < 0: every one. A held reply waits for
