@@ -465,7 +465,7 @@ void EachFrame()
     if (w.awaitTally) {
         bool done = false, failed = false;
         RoomRunAwaitsTally(done, failed);
-        if (done) Stop(failed ? 1 : w.exitCode);
+        if (done) Stop(RoomRunLost() ? 3 : failed ? 1 : w.exitCode);
         return;
     }
     // Either menu room: the menu controller's "1.Room" or the older "1.Room 2".

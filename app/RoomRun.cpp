@@ -6,6 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/services/RoomService.h"
 #include "multiplayer/MultiplayerRoomController.h"
+#include "notes/Game_ScoreSceneController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "play/GameControlManager.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
@@ -27,6 +30,9 @@ namespace {
 constexpr double TALLY_TIME_OUT = 180;
 // How long the host stays in the room after the song for the others to leave.
 constexpr double HOST_STAYS_AT_MOST = 60;
+// Frame time the results have, once the room is lost, to rejoin it or to
+// say they cannot.
+constexpr double REJOIN_TIME_OUT = 30;
 
 struct RoomRunState {
     RoomRunOptions options;
@@ -44,9 +50,23 @@ struct RoomRunState {
     bool tallySaid = false;
     bool songOverSaid = false;
     double songOverSince = 0;
+    // The cause of the first disconnection once the song began.
+    engine::DisconnectCause lostCause = engine::DisconnectCause::None;
+    double outOfRoomSince = -1;
+    bool lost = false;
 };
 
 std::unique_ptr<RoomRunState> s_run;
+
+// Hears the room service for the run, whichever run is on. Never destroyed:
+// the service may outlive any run.
+class LossWatch : public engine::RoomCallbacks {
+public:
+    void OnDisconnected(engine::DisconnectCause cause) override
+    {
+        if (s_run && s_run->playAnnounced && s_run->lostCause == engine::DisconnectCause::None) s_run->lostCause = cause;
+    }
+};
 
 template <typename... Args>
 void Say(const char* format, Args... values)
@@ -171,7 +191,15 @@ void StartRoomRun(RoomRunOptions options)
 {
     s_run = std::make_unique<RoomRunState>();
     s_run->options = options;
+    static LossWatch* watch = [] {
+        auto* w = new LossWatch;
+        Rooms().AddCallbackTarget(w);
+        return w;
+    }();
+    (void)watch;
 }
+
+bool RoomRunLost() { return s_run && s_run->lost; }
 
 void ClearRoomRun() { s_run.reset(); }
 
@@ -208,10 +236,31 @@ bool RoomRunAwaitsTally(bool& done, bool& failed)
     RoomRunState& run = *s_run;
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     engine::RoomService& rooms = Rooms();
-    if (!info || !rooms.inRoom()) {
+    if (!info) {
         done = true;
         return true;
     }
+    if (!rooms.inRoom()) {
+        // The room was lost: the results scene tries to rejoin it, and says
+        // when it cannot. Either way the run does not end as a success.
+        if (run.outOfRoomSince < 0) run.outOfRoomSince = engine::Time::time();
+        const Game_ScoreSceneController* results = Game_ScoreSceneController::s_instance;
+        const bool said = results && results->DisconnectionMessageWrap &&
+                          results->DisconnectionMessageWrap->activeInHierarchy();
+        if (!said && engine::Time::time() - run.outOfRoomSince <= REJOIN_TIME_OUT) return true;
+        const engine::DisconnectCause cause = run.lostCause == engine::DisconnectCause::None
+                                                  ? engine::DisconnectCause::DisconnectByClientLogic
+                                                  : run.lostCause;
+        if (s_run->options.print) {
+            std::fprintf(stderr, "orvex: the room was lost: %s\n", engine::ToString(cause));
+            if (said && results->DisconnectMessageField)
+                std::fprintf(stderr, "orvex: the results say '%s'\n", results->DisconnectMessageField->text().c_str());
+        }
+        run.lost = true;
+        done = failed = true;
+        return true;
+    }
+    run.outOfRoomSince = -1;
     if (!run.inResults) {
         run.inResults = true;
         run.resultsSince = engine::Time::time();

@@ -31,4 +31,8 @@ bool RoomRunInRoomPanel();
 // wait gives up (`failed`).
 bool RoomRunAwaitsTally(bool& done, bool& failed);
 
+// The run's room was lost after its song began and not rejoined: the run
+// ends with its own exit code (3).
+bool RoomRunLost();
+
 }  // namespace orvex

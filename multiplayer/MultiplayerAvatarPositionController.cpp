@@ -182,8 +182,11 @@ void MultiplayerAvatarPositionController::TeleportToRandomOpenPlatform()
         if (MultiplayerAvatarPlatform* platform = Platform(i); platform && platform->TeleportEnabled()) open.push_back(i);
     }
     if (open.empty()) return;
-    // Every open platform is a candidate, the last one too.
-    ForceTeleportIgnoreTime(open[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(open.size())))]);
+    // The draw's exclusive end is one short of the count: with two or more
+    // open platforms the last of them is never taken (with all open, never
+    // platform 7), as players of the room have always seen it.
+    const int count = static_cast<int>(open.size());
+    ForceTeleportIgnoreTime(open[static_cast<std::size_t>(engine::Random::Range(0, std::max(1, count - 1)))]);
 }
 
 void MultiplayerAvatarPositionController::TeleportRig(const engine::Vector3& position)

@@ -9,6 +9,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/services/VoiceClient.h"
 #include "engine/ui/RichText.h"
 #include "engine/util/Unicode.h"
 #include "engine/web/WebRequest.h"
@@ -21,6 +22,7 @@
 #include "multiplayer/RoomPanelMenu.h"
 #include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
+#include "state/RoomGlue.h"
 #include "state/SessionPlayerState.h"
 
 #include <algorithm>
@@ -268,6 +270,15 @@ void MultiplayerRoomController::HookMenu()
     };
     hooks.clearAvatarJoinedRoom = [] {
         if (auto* lobby = MultiplayerAvatarPositionController::s_instance) lobby->SetJoinedRoom(false);
+    };
+    auto& glue = RoomGlueHooks::Get();
+    // A session player that enters the room's table shows in the list at once.
+    glue.rebuildRoomPlayerList = [] {
+        if (s_scenePanel) s_scenePanel->RefrehsPlayersList();
+    };
+    // The room voice's recorder runs while connected to the room service.
+    glue.setVoiceRecording = [](bool record) {
+        if (engine::VoiceClient* voice = Rooms().voice()) voice->SetRecorderStarted(record);
     };
     auto& events = RoomEventHooks::Get();
     events.roomPanelActive = [] { return Instance && Instance->isActiveAndEnabled(); };

@@ -117,7 +117,10 @@ void OrvexSessionPlayer::OnEnable()
     }
     if (isMine && m_sceneLoaded == 0) {
         m_sceneLoaded = engine::SceneManager::sceneLoaded().Add(
-            [this](engine::Scene, engine::LoadSceneMode) { SetControllersEvents(); });
+            [this](engine::Scene, engine::LoadSceneMode) {
+                m_lipSyncMissingLogged = false;
+                SetControllersEvents();
+            });
     }
 }
 
@@ -260,7 +263,11 @@ void OrvexSessionPlayer::ToggleLipSyncAudio(bool recording)
         engine::GameObject* sdk = engine::GameObject::FindWithTag("Avatar2SDK");
         engine::AudioSource* source = sdk ? sdk->GetComponent<engine::AudioSource>() : nullptr;
         if (!source) {
-            Game_InfoProvider::WriteToLogFile("Error hooking up SampleInputManager for Oculus Avatar in Start. LipSync likely fail");
+            // Asked each frame: written each frame it grew the log by megabytes an hour.
+            if (!m_lipSyncMissingLogged)
+                Game_InfoProvider::WriteToLogFile(
+                    "Error hooking up SampleInputManager for Oculus Avatar in Start. LipSync likely fail");
+            m_lipSyncMissingLogged = true;
             return;
         }
         LipSyncAudioSource = source;

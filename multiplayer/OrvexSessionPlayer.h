@@ -156,6 +156,8 @@ private:
     void DuckForOtherSpeakers();
 
     std::uint64_t m_sceneLoaded = 0;
+    // The missing lip-sync source is told once a scene, not each frame.
+    bool m_lipSyncMissingLogged = false;
     std::vector<engine::VRControllerEvents::ControllerEvent::Token> m_rightTokens;
     std::vector<engine::VRControllerEvents::ControllerEvent::Token> m_leftTokens;
     bool m_reportedIdMismatch = false;

@@ -153,9 +153,11 @@ void Game_ScoreSceneController::MultiplayerRanking()
         }
         AllMultiplayerUserFinished = true;
         std::erase_if(players, [](const SessionPlayerState* p) { return p->StatsScore() <= 0; });
-        // Equal scores keep the table's order.
+        // Equal scores by actor number, which every player's table shares
+        // (each table starts with its own player): the rows agree with the win.
         std::stable_sort(players.begin(), players.end(), [](const SessionPlayerState* a, const SessionPlayerState* b) {
-            return a->StatsScore() > b->StatsScore();
+            if (a->StatsScore() != b->StatsScore()) return a->StatsScore() > b->StatsScore();
+            return a->OwnerActorNumber() < b->OwnerActorNumber();
         });
         for (std::size_t i = 0; i < MultiplayerRankItems.size(); ++i) {
             MultiplayerRankItem* row = MultiplayerRankItems[i];

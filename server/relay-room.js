@@ -8,6 +8,8 @@ const { Room, matchMaker, updateLobby } = require('@colyseus/core');
 const { ExtData } = require('@msgpack/msgpack');
 const rules = require('./rules');
 const { readFrame, pack } = require('./wire');
+const { LIMITS, checkText, encodedSize, RateLimiter } = require('./limits');
+const { CLIENT_ADDRESS } = require('./matchmake-gate');
 const IN_ROOM = 'orvex:inroom';
 
 const RELAY = 'relay';
@@ -34,6 +36,36 @@ function isInt(v) {
   return Number.isInteger(v);
 }
 
+// Room messages a second, across every room of this process.
+const messagesByUser = new RateLimiter(LIMITS.MESSAGES_PER_SECOND_PER_USER, LIMITS.MESSAGES_PER_SECOND_PER_USER);
+const messagesByAddress = new RateLimiter(LIMITS.MESSAGES_PER_SECOND_PER_ADDRESS, LIMITS.MESSAGES_PER_SECOND_PER_ADDRESS);
+// Rooms being made on this process whose listing is not saved yet: counted
+// with the listed ones, so a burst of requests cannot pass the limit together.
+const pendingRooms = [];
+
+function addressOf(options) {
+  return typeof options[CLIENT_ADDRESS] === 'string' ? options[CLIENT_ADDRESS] : '';
+}
+
+// Why these properties after the changes would be too large, or null.
+function checkPropertySize(current, changes, maxBytes, what) {
+  const next = Object.assign({}, current);
+  merge(next, changes);
+  const size = encodedSize(next);
+  return size > maxBytes ? `${what} would take ${size} bytes: at most ${maxBytes}` : null;
+}
+
+function checkListedValues(properties, lobbyKeys) {
+  let total = 0;
+  for (const key of lobbyKeys) {
+    if (!(key in properties)) continue;
+    const size = encodedSize(properties[key]);
+    if (size > LIMITS.LISTED_VALUE_BYTES) return `the listed room property "${key}" takes ${size} bytes: at most ${LIMITS.LISTED_VALUE_BYTES}`;
+    total += size;
+  }
+  return total > LIMITS.LISTED_BYTES ? `the listed room properties take ${total} bytes: at most ${LIMITS.LISTED_BYTES}` : null;
+}
+
 // Applies property changes: a null value removes its key.
 function merge(target, changes) {
   for (const [key, value] of Object.entries(changes)) {
@@ -49,13 +81,68 @@ class RelayRoom extends Room {
     return rooms.find((r) => r.metadata && r.metadata.roomName === roomName && r.metadata.gameVersion === gameVersion);
   }
 
+  // Why a room may not be made with these options, or null.
+  static checkOptions(options) {
+    if (!options.roomName) return 'RoomNotFound: a room needs a name';
+    const why = checkText(options.roomName, 'the room name', LIMITS.ROOM_NAME_CHARS) ||
+      checkText(String(options.gameVersion || ''), 'the game version', LIMITS.GAME_VERSION_CHARS) ||
+      checkText(options.userId, 'the user id', LIMITS.USER_ID_CHARS);
+    if (why) return `BadOptions: ${why}`;
+    const o = options.roomOptions === undefined ? {} : options.roomOptions;
+    if (!isPlainObject(o)) return 'BadOptions: the room options are not a map';
+    const keys = o.lobbyKeys === undefined ? [] : o.lobbyKeys;
+    if (!Array.isArray(keys) || keys.length > LIMITS.LOBBY_KEYS) return `BadOptions: at most ${LIMITS.LOBBY_KEYS} listed keys`;
+    for (const key of keys) {
+      const bad = checkText(key, 'a listed key', LIMITS.LOBBY_KEY_CHARS);
+      if (bad) return `BadOptions: ${bad}`;
+    }
+    const props = o.customProperties === undefined ? {} : o.customProperties;
+    if (!isPlainObject(props)) return 'BadOptions: the room properties are not a map';
+    const size = checkPropertySize({}, props, LIMITS.ROOM_PROPERTIES_BYTES, 'the room properties') ||
+      checkListedValues(props, keys);
+    return size ? `BadOptions: ${size}` : null;
+  }
+
+  // Why this user id or address may not make another room, or null.
+  static async checkRoomCount(userId, address) {
+    const listed = await matchMaker.query({ name: RELAY });
+    const ids = new Set(listed.map((r) => r.roomId));
+    // A listed room counts through its listing from now on.
+    for (let i = pendingRooms.length - 1; i >= 0; --i) if (ids.has(pendingRooms[i].roomId)) pendingRooms.splice(i, 1);
+    const rooms = listed.map((r) => ({ userId: r.creatorUserId, address: r.creatorAddress })).concat(pendingRooms);
+    if (rooms.filter((r) => r.userId === userId).length >= LIMITS.ROOMS_PER_USER) {
+      return `TooManyRooms: a user id may have made at most ${LIMITS.ROOMS_PER_USER} rooms at once`;
+    }
+    if (address && rooms.filter((r) => r.address === address).length >= LIMITS.ROOMS_PER_ADDRESS) {
+      return `TooManyRooms: an address may have made at most ${LIMITS.ROOMS_PER_ADDRESS} rooms at once`;
+    }
+    return null;
+  }
+
   async onCreate(options) {
-    const roomName = String(options.roomName || '');
+    const refused = RelayRoom.checkOptions(options);
+    if (refused) throw new Refusal(4211, refused);
+    const roomName = options.roomName;
     const gameVersion = String(options.gameVersion || '');
-    if (!roomName) throw new Refusal(4211, 'RoomNotFound: a room needs a name');
+    const creator = { userId: options.userId, address: addressOf(options), roomId: this.roomId };
+    const tooMany = await RelayRoom.checkRoomCount(creator.userId, creator.address);
+    if (tooMany) throw new Refusal(4211, tooMany);
+    pendingRooms.push(creator);
+    const unpend = () => {
+      const at = pendingRooms.indexOf(creator);
+      if (at >= 0) pendingRooms.splice(at, 1);
+    };
+    // Once listed the room counts through its listing; a creation that failed
+    // on the way stops counting soon after.
+    setTimeout(unpend, 10000).unref();
+    this.unpend = unpend;
     if (await RelayRoom.findByName(roomName, gameVersion)) {
+      unpend();
       throw new Refusal(4211, `RoomExists: a room named "${roomName}" exists`);
     }
+    // Kept with the listing, not in its metadata: no lobby shows them.
+    this.listing.creatorUserId = creator.userId;
+    this.listing.creatorAddress = creator.address;
     const o = isPlainObject(options.roomOptions) ? options.roomOptions : {};
     this.displayName = roomName;
     this.gameVersion = gameVersion;
@@ -63,7 +150,7 @@ class RelayRoom extends Room {
     this.visible = o.isVisible !== false;
     this.open = o.isOpen !== false;
     this.publishUserId = o.publishUserId === true;
-    this.lobbyKeys = Array.isArray(o.lobbyKeys) ? o.lobbyKeys.filter((k) => typeof k === 'string') : [];
+    this.lobbyKeys = Array.isArray(o.lobbyKeys) ? o.lobbyKeys : [];
     this.playerTtl = isInt(o.playerTtl) ? o.playerTtl : 0;
     this.properties = {};
     if (isPlainObject(o.customProperties)) merge(this.properties, o.customProperties);
@@ -71,7 +158,7 @@ class RelayRoom extends Room {
     this.players = new Map(); // actor -> player
     this.nextActor = 1;
     this.master = 0;
-    this.cache = []; // { sender, code, content, global }
+    this.cache = []; // { sender, code, content, global, bytes }
     this.objects = new Map(); // viewId -> { viewId, owner, creator, prefab, data, scene }
     this.nextSceneView = 1;
     this.autoDispose = true;
@@ -83,6 +170,11 @@ class RelayRoom extends Room {
   onAuth(client, options) {
     const userId = typeof options.userId === 'string' ? options.userId : '';
     if (!userId) throw new Refusal(4215, 'NoUserId: a player needs a user id');
+    const why = checkText(userId, 'the user id', LIMITS.USER_ID_CHARS) ||
+      (options.nickName === undefined ? null : checkText(options.nickName, 'the nick name', LIMITS.NICK_NAME_CHARS)) ||
+      (isPlainObject(options.properties)
+        ? checkPropertySize({}, options.properties, LIMITS.PLAYER_PROPERTIES_BYTES, 'the player properties') : null);
+    if (why) throw new Refusal(4215, `BadOptions: ${why}`);
     if (rules.isBanned(this.properties, userId)) throw new Refusal(4215, 'Banned: this user may not join the room');
     const known = this.playerByUserId(userId);
     if (known && known.active) throw new Refusal(4215, 'AlreadyJoined: this user id is in the room');
@@ -113,7 +205,7 @@ class RelayRoom extends Room {
       if (isPlainObject(options.properties)) merge(player.properties, options.properties);
       this.players.set(player.actor, player);
     }
-    client.userData = { actor: player.actor, strikes: 0, inactiveOnLeave: false };
+    client.userData = { actor: player.actor, strikes: 0, inactiveOnLeave: false, address: addressOf(options) };
     if (!this.master || !this.isActive(this.master)) this.master = this.lowestActiveActor();
 
     // What the joiner learns first: itself, the room, the players, then the
@@ -156,6 +248,10 @@ class RelayRoom extends Room {
     this.publish();
   }
 
+  onDispose() {
+    if (this.unpend) this.unpend();
+  }
+
   removePlayer(player) {
     if (this.players.get(player.actor) !== player || player.active) return;
     this.players.delete(player.actor);
@@ -181,6 +277,12 @@ class RelayRoom extends Room {
       super._onMessage(client, buffer);
       return;
     }
+    const data = client.userData;
+    const player = data && this.players.get(data.actor);
+    if (player && (!messagesByUser.take(player.userId) || (data.address && !messagesByAddress.take(data.address)))) {
+      this.refuse(client, '?', `TooManyMessages: over ${LIMITS.MESSAGES_PER_SECOND_PER_USER} messages a second from one user id or ${LIMITS.MESSAGES_PER_SECOND_PER_ADDRESS} from one address`);
+      return;
+    }
     const frame = readFrame(buffer);
     const handler = frame.type && Object.prototype.hasOwnProperty.call(RelayRoom.handlers, frame.type)
       ? RelayRoom.handlers[frame.type] : null;
@@ -196,6 +298,27 @@ class RelayRoom extends Room {
       }
     }
     if (reason) this.refuse(client, frame.type || '?', reason);
+  }
+
+  // Why one more cached event of this size would overfill the cache, or null.
+  checkCacheRoom(actor, size) {
+    let mine = 0;
+    let myBytes = 0;
+    let bytes = 0;
+    for (const e of this.cache) {
+      bytes += e.bytes;
+      if (e.sender === actor) {
+        ++mine;
+        myBytes += e.bytes;
+      }
+    }
+    if (mine + 1 > LIMITS.CACHE_ENTRIES_PER_PLAYER || myBytes + size > LIMITS.CACHE_BYTES_PER_PLAYER) {
+      return `CacheFull: a player may keep ${LIMITS.CACHE_ENTRIES_PER_PLAYER} cached events of ${LIMITS.CACHE_BYTES_PER_PLAYER} bytes in all`;
+    }
+    if (this.cache.length + 1 > LIMITS.CACHE_ENTRIES_PER_ROOM || bytes + size > LIMITS.CACHE_BYTES_PER_ROOM) {
+      return `CacheFull: a room keeps ${LIMITS.CACHE_ENTRIES_PER_ROOM} cached events of ${LIMITS.CACHE_BYTES_PER_ROOM} bytes in all`;
+    }
+    return null;
   }
 
   refuse(client, type, reason) {
@@ -304,6 +427,10 @@ RelayRoom.handlers = {
     const why = rules.checkEvent(sender, this.master === sender.actor, code, content);
     if (why) return why;
     const bytes = pack([code, content, sender.actor]);
+    if (cache !== Cache.None) {
+      const full = this.checkCacheRoom(sender.actor, bytes.length);
+      if (full) return full;
+    }
     let to;
     switch (receivers) {
       case Receivers.Others: to = this.activePlayers().filter((p) => p !== sender); break;
@@ -312,15 +439,24 @@ RelayRoom.handlers = {
       default: to = this.activePlayers().filter((p) => targets.includes(p.actor));
     }
     for (const p of to) p.client.sendBytes('ev', bytes);
-    if (cache !== Cache.None) this.cache.push({ sender: sender.actor, code, content, global: cache === Cache.Global });
+    if (cache !== Cache.None) {
+      this.cache.push({ sender: sender.actor, code, content, global: cache === Cache.Global, bytes: bytes.length });
+    }
     return null;
   },
 
   // Room property changes; a null value removes its key.
   rp(sender, body) {
     if (!isPlainObject(body)) return 'wrong items';
-    const why = rules.checkRoomProperties(this.master === sender.actor, body);
+    const why = rules.checkRoomProperties(this.master === sender.actor, body) ||
+      checkPropertySize(this.properties, body, LIMITS.ROOM_PROPERTIES_BYTES, 'the room properties');
     if (why) return why;
+    if (Object.keys(body).some((k) => this.lobbyKeys.includes(k))) {
+      const listed = Object.assign({}, this.properties);
+      merge(listed, body);
+      const tooLarge = checkListedValues(listed, this.lobbyKeys);
+      if (tooLarge) return tooLarge;
+    }
     merge(this.properties, body);
     this.broadcastToActive('rp', { changes: body, sender: sender.actor });
     if (Object.keys(body).some((k) => this.lobbyKeys.includes(k))) this.publish();
@@ -330,6 +466,8 @@ RelayRoom.handlers = {
   // The sender's own player properties.
   pp(sender, body) {
     if (!isPlainObject(body)) return 'wrong items';
+    const why = checkPropertySize(sender.properties, body, LIMITS.PLAYER_PROPERTIES_BYTES, 'the player properties');
+    if (why) return why;
     merge(sender.properties, body);
     this.broadcastToActive('pp', { actor: sender.actor, changes: body });
     return null;

@@ -13,13 +13,16 @@ namespace orvex {
 
 SessionPlayerState* Game_InfoProvider::TallyTopScorer() const
 {
-    // The first of the highest scores above 0 in slot order: an equal score in
-    // a later slot does not take the win.
+    // The highest score above 0; of equal scores the lowest actor number.
+    // Not the first slot: each player's table starts with its own session
+    // player, so on a tie every player would name itself the winner.
     SessionPlayerState* top = nullptr;
     for (const auto& slot : SessionPlayers) {
         SessionPlayerState* player = slot.get();
         if (!player || player->StatsScore() <= 0) continue;
-        if (!top || player->StatsScore() > top->StatsScore()) top = player;
+        if (!top || player->StatsScore() > top->StatsScore() ||
+            (player->StatsScore() == top->StatsScore() && player->OwnerActorNumber() < top->OwnerActorNumber()))
+            top = player;
     }
     return top;
 }

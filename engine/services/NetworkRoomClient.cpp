@@ -55,6 +55,17 @@ Json CachingCode(EventCaching c)
     return 0;
 }
 
+// Why an open connection closed, for the player: a frame too large to read
+// says so, not that the server went quiet.
+DisconnectCause CauseOfClose(int code, const std::string& why)
+{
+    if (code == RoomSocket::kFrameTooLarge) {
+        Log::Warning("rooms: " + why);
+        return DisconnectCause::MessageTooLarge;
+    }
+    return code == 0 ? DisconnectCause::ServerTimeout : DisconnectCause::DisconnectByServerLogic;
+}
+
 Room ReadListedRoom(const Json& entry)
 {
     Room room;
@@ -157,14 +168,19 @@ bool NetworkRoomClient::ConnectUsingSettings()
         m_queue.Post([this, generation, why] {
             if (generation != m_lobbyGeneration) return;
             m_connecting = false;
+            // A rejoin is tried once: whoever hears this failure and asks
+            // again learns there is nothing left to rejoin, instead of
+            // retrying without end against a server that is gone.
+            if (m_rejoining) m_lastRoomName.clear();
+            m_rejoining = false;
             Log::Warning("rooms: cannot connect: " + why);
             Notify([](RoomCallbacks& t) { t.OnDisconnected(DisconnectCause::ExceptionOnConnect); });
         });
     };
-    h.closed = [this, generation](int code, std::string, bool asked) {
-        m_queue.Post([this, generation, code, asked] {
+    h.closed = [this, generation](int code, std::string why, bool asked) {
+        m_queue.Post([this, generation, code, why, asked] {
             if (generation != m_lobbyGeneration || asked) return;
-            Lost(code == 0 ? DisconnectCause::ServerTimeout : DisconnectCause::DisconnectByServerLogic);
+            Lost(CauseOfClose(code, why));
         });
     };
     m_connectedVersion = m_gameVersion;
@@ -386,8 +402,8 @@ bool NetworkRoomClient::StartRoom(JoinKind kind, std::string name, const RoomOpt
             if (generation == m_roomGeneration) OnRoomFailed(kind, code, why);
         });
     };
-    h.closed = [this, generation](int code, std::string, bool asked) {
-        m_queue.Post([this, generation, code, asked] {
+    h.closed = [this, generation](int code, std::string why, bool asked) {
+        m_queue.Post([this, generation, code, why, asked] {
             if (generation != m_roomGeneration) return;
             if (asked || m_leavingRoom) {
                 m_leavingRoom = false;
@@ -398,7 +414,7 @@ bool NetworkRoomClient::StartRoom(JoinKind kind, std::string name, const RoomOpt
                 if (m_room) LeftRoom();
                 return;
             }
-            Lost(code == 0 ? DisconnectCause::ServerTimeout : DisconnectCause::DisconnectByServerLogic);
+            Lost(CauseOfClose(code, why));
         });
     };
     m_roomSocket->Start(m_address, method, kRoomType, std::move(body), std::move(h));

@@ -22,6 +22,7 @@ const char* ToString(DisconnectCause cause)
     case DisconnectCause::ClientTimeout: return "ClientTimeout";
     case DisconnectCause::InvalidServerAddress: return "InvalidServerAddress";
     case DisconnectCause::ExceptionOnConnect: return "ExceptionOnConnect";
+    case DisconnectCause::MessageTooLarge: return "MessageTooLarge";
     }
     return "None";
 }

@@ -23,7 +23,9 @@ using RoomProperties = nlohmann::json;
 enum class DisconnectCause {
     None, DisconnectByClientLogic, DisconnectByServerLogic, ServerTimeout, ClientTimeout,
     // The network back-end: no server address set, or the server could not be reached.
-    InvalidServerAddress, ExceptionOnConnect
+    InvalidServerAddress, ExceptionOnConnect,
+    // The server sent a frame larger than the client reads.
+    MessageTooLarge
 };
 const char* ToString(DisconnectCause cause);
 

@@ -36,9 +36,6 @@ using tcp = net::ip::tcp;
 namespace {
 
 constexpr auto kConnectTimeout = std::chrono::seconds(20);
-// Frames above this are refused by the server; the client takes a little
-// more so that a server's own larger message still reads.
-constexpr std::size_t kMaxFrame = 256 * 1024;
 
 }  // namespace
 
@@ -125,7 +122,7 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
             co_await beast::get_lowest_layer(ws).async_connect(wsEndpoints, net::use_awaitable);
             beast::get_lowest_layer(ws).expires_never();
             ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-            ws.read_message_max(kMaxFrame);
+            ws.read_message_max(RoomSocket::kMaxFrame);
             ws.binary(true);
             co_await ws.async_handshake(host + ":" + port, "/" + processId + "/" + roomId + "?sessionId=" + sessionId,
                                         net::use_awaitable);
@@ -143,6 +140,11 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
                 const auto& reason = ws.reason();
                 int code = ec == websocket::error::closed ? static_cast<int>(reason.code) : 0;
                 std::string why = ec == websocket::error::closed ? std::string(reason.reason.c_str()) : ec.message();
+                if (ec == websocket::error::message_too_big) {
+                    code = RoomSocket::kFrameTooLarge;
+                    why = "the room server sent a frame over " + std::to_string(RoomSocket::kMaxFrame / 1024) +
+                          " KiB, more than the game reads";
+                }
                 bool asked = leaving || closing;
                 if (open) handlers.closed(code, why, asked);
                 else handlers.failed(code, why.empty() ? "the room server closed the connection" : why);

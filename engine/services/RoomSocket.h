@@ -25,6 +25,10 @@ public:
         std::function<void(int code, std::string why)> failed;           // never opened
         std::function<void(int code, std::string why, bool asked)> closed;  // was open
     };
+    // The code `closed` gets when the server sent a frame over the largest
+    // this client reads (the WebSocket close code for a message too big).
+    static constexpr int kFrameTooLarge = 1009;
+    static constexpr std::size_t kMaxFrame = 256 * 1024;
 
     RoomSocket();
     ~RoomSocket();

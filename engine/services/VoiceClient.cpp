@@ -91,6 +91,12 @@ void VoiceClient::SetTransmitEnabled(bool on)
     if (!on) StopMicrophone();
 }
 
+void VoiceClient::SetRecorderStarted(bool on)
+{
+    m_recorderStarted = on;
+    if (!on) StopMicrophone();
+}
+
 void VoiceClient::OnJoinedRoom()
 {
     // A new connection, also after a lost one that never said the room was

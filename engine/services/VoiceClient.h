@@ -56,8 +56,14 @@ public:
     // The recorder's transmit switch.
     void SetTransmitEnabled(bool on);
     bool transmitEnabled() const { return m_transmit; }
-    // The microphone goes to the room now: joined with transmission on.
-    bool isRecording() const { return m_transmit && isJoined(); }
+    // The recorder itself: started while connected to the room service
+    // (the game starts it on connecting and stops it on disconnecting), so
+    // no microphone is read without a connection. Started when made.
+    void SetRecorderStarted(bool on);
+    bool recorderStarted() const { return m_recorderStarted; }
+    // The microphone goes to the room now: the recorder started, joined,
+    // with transmission on.
+    bool isRecording() const { return m_recorderStarted && m_transmit && isJoined(); }
 
     // Once a frame: sends the microphone's whole frames while recording and
     // moves the clock that speaking states age by.
@@ -97,6 +103,7 @@ private:
     std::string m_microphone;
     bool m_joined = false;
     bool m_transmit = false;
+    bool m_recorderStarted = true;
     double m_now = 0;
     std::uint32_t m_sequence = 0;
 

@@ -95,13 +95,13 @@ TEST_F(LobbyPlatformsTest, ASecondTeleportWithinASecondIsIgnoredButAutomaticMove
     EXPECT_EQ(me->avatarPositionIndex, 5) << "no such platform";
 }
 
-TEST_F(LobbyPlatformsTest, TheRandomMoveReachesEveryOpenPlatformAndNeverPlatformZero)
+TEST_F(LobbyPlatformsTest, TheRandomMoveNeverTakesPlatformZeroNorTheLastOfSeveralOpenOnes)
 {
     JoinAndPlace();
     const struct {
         std::set<int> open;
         std::set<int> reached;
-    } cases[] = {{{1, 4, 7}, {1, 4, 7}}, {{6}, {6}}, {{}, {}}};
+    } cases[] = {{{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6}}, {{1, 4, 7}, {1, 4}}, {{3, 6}, {3}}, {{6}, {6}}, {{}, {}}};
     for (const auto& c : cases) {
         std::set<int> reached;
         for (int round = 0; round < 60; ++round) {

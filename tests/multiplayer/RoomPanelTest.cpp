@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -535,6 +537,30 @@ TEST_F(RoomPanelTest, PlayersComingAndGoingRefreshThePanelAndTheHostClearsAStale
     EXPECT_EQ(panel->playersLeft, 1);
     Frames(2);
     EXPECT_EQ(panel->playersLeft, 1) << "no lobby space here to take the leaver off";
+}
+
+TEST_F(RoomPanelTest, ASessionPlayerEnteringTheTableShowsInThePlayerListOnTheNextFrame)
+{
+    Host();
+    AddMe();
+    auto* panel = MakePanel();
+    Frames(2);
+    auto listed = [&](const orvex::OrvexSessionPlayer* p) {
+        return std::any_of(panel->filterPlayers.begin(), panel->filterPlayers.end(),
+                           [p](const auto& h) { return h.get() == p; });
+    };
+
+    // The room's copy of another player files itself in the table as the
+    // room makes it; no room callback comes.
+    auto* object = engine::GameObject::Create("Player other");
+    auto* view = object->AddComponent<engine::NetworkView>();
+    view->ownerActorNumber = 7;
+    view->localActorNumber = Rooms().localPlayer().actorNumber;
+    auto* other = object->AddComponent<orvex::OrvexSessionPlayer>();
+    info->RefreshSessionRooms(other);
+    EXPECT_FALSE(listed(other));
+    Frames(1);
+    EXPECT_TRUE(listed(other)) << "the list is rebuilt on the next frame";
 }
 
 TEST_F(RoomPanelTest, TimeLeftReadsMinutesAndSecondsOrDots)

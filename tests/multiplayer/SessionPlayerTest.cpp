@@ -31,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 using orvex::Game_InfoProvider;
@@ -356,6 +359,30 @@ TEST_F(SessionPlayerTest, TheOwnCopysControllerHandlersFollowEachSceneAndItsLipS
     EXPECT_TRUE(lips->isPlaying());
     me->ToggleLipSyncAudio(false);
     EXPECT_FALSE(lips->isPlaying());
+}
+
+TEST_F(SessionPlayerTest, AMissingLipSyncSourceIsLoggedOnceEachSceneLoadNotEachFrame)
+{
+    const std::string line = "Error hooking up SampleInputManager for Oculus Avatar in Start. LipSync likely fail";
+    auto count = [&] {
+        std::ifstream in(info->logFilePath());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string log = text.str();
+        int n = 0;
+        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+        return n;
+    };
+    MakeRig();
+    OrvexSessionPlayer* me = Make(true);
+    Frame(720);  // ten seconds at the headset's rate
+    EXPECT_EQ(count(), 1) << "the own copy asks for the source every frame";
+
+    engine::SceneManager::RegisterScene("Next", [] {});
+    engine::SceneManager::LoadScene("Next");
+    Frame(720);
+    EXPECT_EQ(count(), 2) << "a scene load may tell it once more";
+    EXPECT_EQ(OrvexSessionPlayer::LocalPlayerInstance, me);
 }
 
 TEST_F(SessionPlayerTest, AvatarPartsFollowTheirPosesSmoothlyAndStandStillDuringASong)

@@ -21,6 +21,8 @@ using orvex::RoomKeys::IsPlaying;
 struct Player : orvex::SessionPlayerState {
     orvex::SessionStatsRecord stats;
     bool statsFail = false;
+    int actor = 0;
+    int OwnerActorNumber() const override { return actor; }
     orvex::SessionStatsRecord* SessionStats() override
     {
         if (statsFail) throw std::runtime_error("stats gone");
@@ -51,13 +53,15 @@ protected:
     }
     static engine::RoomService& rooms() { return engine::RoomService::Instance(); }
 
-    // Players in slot order; the one at `local` is this client's.
-    std::vector<Player*> AddPlayers(const std::vector<int>& scores, int local)
+    // Players in slot order; the one at `local` is this client's. Actor
+    // numbers follow the slots unless given.
+    std::vector<Player*> AddPlayers(const std::vector<int>& scores, int local, const std::vector<int>& actors = {})
     {
         std::vector<Player*> made;
         for (std::size_t i = 0; i < scores.size(); ++i) {
             auto* p = engine::GameObject::Create("Player " + std::to_string(i))->AddComponent<Player>();
             p->stats.score = scores[i];
+            p->actor = i < actors.size() ? actors[i] : static_cast<int>(i) + 1;
             p->isMine = static_cast<int>(i) == local;
             info->SessionPlayers.emplace_back(p);
             made.push_back(p);
@@ -79,28 +83,33 @@ protected:
     Game_InfoProvider* info = nullptr;
 };
 
-TEST_F(WinnerTallyTest, OnlyTheLocalPlayerWithTheFirstHighestPositiveScoreWins)
+TEST_F(WinnerTallyTest, OnlyTheLocalPlayerWithTheHighestPositiveScoreWinsAndATieGoesToTheLowestActor)
 {
     struct Case {
         const char* what;
         std::vector<int> scores;
         int local;
         int wins;  // the local player's after the tally
+        std::vector<int> actors;
     } const cases[] = {
-        {"local best", {300, 900, 100}, 1, 1},
-        {"local second", {300, 900, 100}, 0, 0},
-        {"tie, local in the earlier slot", {700, 700}, 0, 1},
-        {"tie, local in the later slot", {700, 700}, 1, 0},
-        {"alone with 0", {0}, 0, 0},
-        {"nobody scored", {0, 0}, 1, 0},
-        {"local the only one above 0", {0, 5}, 1, 1},
+        {"local best", {300, 900, 100}, 1, 1, {}},
+        {"local second", {300, 900, 100}, 0, 0, {}},
+        // Each table starts with its own player: the host's and the guest's
+        // tables of one room's tie name the same winner.
+        {"tie, the host's table", {700, 700}, 0, 1, {1, 2}},
+        {"tie, the guest's table", {700, 700}, 0, 0, {2, 1}},
+        {"tie of three, lowest actor last in the table", {700, 700, 700}, 2, 1, {5, 3, 2}},
+        {"tie below a better score", {700, 900, 700}, 0, 0, {1, 3, 2}},
+        {"alone with 0", {0}, 0, 0, {}},
+        {"nobody scored", {0, 0}, 1, 0, {}},
+        {"local the only one above 0", {0, 5}, 1, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         info->SessionPlayers.clear();
         rooms().SetRoomProperties({{IsPlaying, true}});
         rooms().DispatchCallbacks();
-        std::vector<Player*> players = AddPlayers(c.scores, c.local);
+        std::vector<Player*> players = AddPlayers(c.scores, c.local, c.actors);
         players[static_cast<std::size_t>(c.local)]->wins = 2;  // earlier songs' wins stay
         info->TallyingWinners();
         EXPECT_FALSE(info->doTallyWinners);

@@ -408,6 +408,43 @@ TEST_F(NetworkRoomClientTest, WithoutAnAddressConnectingFailsAtOnceWithItsCause)
     EXPECT_TRUE(log.Contains(LogType::Warning, "cannot reach the room server"));
 }
 
+TEST_F(NetworkRoomClientTest, AServerThatIsGoneIsTriedOnceForTheLostRoomNotWithoutEnd)
+{
+    auto a = InRoom("a");
+    server->Stop();
+    ASSERT_TRUE(WaitFor({a.get()}, [&] { return !a->heard.disconnects.empty(); }));
+    EXPECT_EQ(a->heard.disconnects, (std::vector<DisconnectCause>{DisconnectCause::ServerTimeout}));
+    EXPECT_FALSE((*a)->inRoom());
+
+    // The rejoin starts, cannot reach the server, and says so; asked again
+    // (as a results scene does on hearing that), there is nothing to rejoin.
+    ASSERT_TRUE((*a)->ReconnectAndRejoin());
+    ASSERT_TRUE(WaitFor({a.get()}, [&] { return a->heard.disconnects.size() == 2; }));
+    EXPECT_EQ(a->heard.disconnects.back(), DisconnectCause::ExceptionOnConnect);
+    EXPECT_FALSE((*a)->ReconnectAndRejoin());
+    EXPECT_FALSE((*a)->isConnected());
+}
+
+TEST(RoomFrameLimitTest, AFrameOverWhatTheGameReadsIsSaidPlainlyNotAsAServerTimeout)
+{
+    std::unique_ptr<roomtest::RoomServerProcess> fake;
+    for (int attempt = 0; attempt < 5 && !(fake && fake->running()); ++attempt) {
+        const int port = roomtest::FreePort();
+        fake = std::make_unique<roomtest::RoomServerProcess>(
+            std::vector<std::string>{"node", std::string(ORVEX_SOURCE_DIR) + "/tests/engine/services/servers/oversized_frame_server.js",
+                                     std::to_string(port)},
+            "listening on", port);
+    }
+    ASSERT_TRUE(fake->running()) << fake->output();
+    LogCapture log;
+    Player p(fake->address(), "a");
+    ASSERT_TRUE(p->ConnectUsingSettings());
+    ASSERT_TRUE(WaitFor({&p}, [&] { return !p.heard.disconnects.empty(); }));
+    EXPECT_EQ(p.heard.disconnects, (std::vector<DisconnectCause>{DisconnectCause::MessageTooLarge}));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "the room server sent a frame over 256 KiB, more than the game reads"));
+    EXPECT_STREQ(engine::ToString(DisconnectCause::MessageTooLarge), "MessageTooLarge");
+}
+
 TEST_F(NetworkRoomClientTest, ACutConnectionGivesOnDisconnectedWithItsCause)
 {
     auto a = InRoom("a");

@@ -220,6 +220,15 @@ TEST_F(VoiceClientTest, AToneFromOneMicrophonePeaksAtItsPitchInTheOthersHeadSour
     for (int frame = 0; frame < 20; ++frame) Frame();
     EXPECT_EQ(a.voice->counters().sent, sent);
     EXPECT_FALSE(b.voice->IsSpeaking(a.actor()));
+
+    // A stopped recorder sends nothing, its switch on or not.
+    a.voice->SetRecorderStarted(false);
+    a.voice->SetTransmitEnabled(true);
+    EXPECT_FALSE(a.voice->isRecording());
+    for (int frame = 0; frame < 20; ++frame) Frame();
+    EXPECT_EQ(a.voice->counters().sent, sent);
+    a.voice->SetRecorderStarted(true);
+    EXPECT_TRUE(a.voice->isRecording());
 }
 
 TEST_F(VoiceClientTest, AMutedPlayersFramesNeverReachTheOthersAndWhatDoesNotDecodeIsDropped)
