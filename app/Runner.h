@@ -58,6 +58,8 @@ inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_ERROR = 1;
 // The song was played and the player failed out of it.
 inline constexpr int EXIT_FAILED_OUT = 2;
+// The data folder cannot be made or written (`error` says which).
+inline constexpr int EXIT_DATA_FOLDER = 4;
 
 // Runs the game from its first scene until it stops by itself or the frame
 // limit is reached. Returns one of the exit codes above.
