@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "app/DataFolder.h"
 #include "app/GameScenes.h"
 #include "app/PlayReport.h"
 #include "app/Snapshots.h"
@@ -212,6 +213,7 @@ int RunGame(const RunOptions& options, std::string& error)
 {
     CensusRecording census(options);
     if (!ConfigureProcess(options, error)) return EXIT_ERROR;
+    if (!DataFolderWritable(error)) return EXIT_DATA_FOLDER;
     if (!options.scene.scene.empty()) {
         // A developer scene runs until its limit: nothing in it ends by itself.
         const std::int64_t frames = options.frames > 0    ? options.frames

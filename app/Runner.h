@@ -58,6 +58,8 @@ inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_ERROR = 1;
 // The song was played and the player failed out of it.
 inline constexpr int EXIT_FAILED_OUT = 2;
+// The data folder cannot be made or written (`error` says which).
+inline constexpr int EXIT_DATA_FOLDER = 4;
 // Stopped by SIGINT or SIGTERM: this plus the signal's number, as a shell
 // reports a process the signal ended (130, 143).
 inline constexpr int EXIT_SIGNAL_BASE = 128;

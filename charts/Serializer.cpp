@@ -209,6 +209,7 @@ bool ReadContainer(const std::string& filePath, const std::string& password, Cha
         return false;
     }
     zip->setPassword(password);
+    zip->setMaxReadSize(Serializer::limits.chartEntryBytes);
     auto bytes = zip->read(Serializer::CHART_ENTRY);
     if (!bytes) {
         failure = bytes.message();
@@ -250,6 +251,7 @@ std::optional<ChartHeader> ReadContainerHeader(const std::string& filePath, cons
     auto zip = ZipArchive::open(filePath, ZipArchive::Mode::Read);
     if (!zip) return std::nullopt;
     zip->setPassword(password);
+    zip->setMaxReadSize(Serializer::limits.chartEntryBytes);
     auto bytes = zip->read(Serializer::CHART_ENTRY);
     if (!bytes) return std::nullopt;
     const std::string text = DecodeText(*bytes);
@@ -284,6 +286,7 @@ engine::Result<std::string> ExtractAudio(const std::string& zipPath, const std::
     auto zip = ZipArchive::open(zipPath, ZipArchive::Mode::Read);
     if (!zip) return zip.error();
     zip->setPassword(password);
+    zip->setMaxExtractSize(Serializer::limits.audioEntryBytes);
     std::string last;
     for (const auto& entry : zip->entries()) {
         if (entry.isFolder || !IsAudioEntry(entry.name) || entry.name.find('?') != std::string::npos) continue;
@@ -374,6 +377,23 @@ void Serializer::Start()
     }
     transform()->SetParent(nullptr);
     engine::Object::DontDestroyOnLoad(gameObject());
+    SweepUnfinishedExtractions();
+}
+
+void Serializer::SweepUnfinishedExtractions()
+{
+    // An extraction writes ".<name>.tmp-XXXXXX" and renames it when whole, so
+    // those names are what a run that died mid-extraction left. Whole
+    // extractions stay: the play driver and the room panel reuse them.
+    std::error_code ec;
+    const fs::path root = CHART_TEMP_PATH();
+    if (!fs::is_directory(root, ec)) return;
+    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(".") && name.find(".tmp-") != std::string::npos && it->is_regular_file(ec))
+            fs::remove(it->path(), ec);
+    }
 }
 
 void Serializer::OnDestroy()
@@ -458,6 +478,7 @@ void Serializer::ResetStatics()
     s_isBusy = false;
     s_isExtratingClip = false;
     showAlert = nullptr;
+    limits = {};
     s_clipExtratedComplete = false;
 }
 

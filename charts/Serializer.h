@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,15 @@ namespace orvex {
 // The archive password is a deployment setting: the scene may set it, else
 // Awake takes it from the environment (ORVEX_ZIP_PASSWORD, or the first line
 // of the file named by ORVEX_ZIP_PASSWORD_FILE). It is never logged.
+// What a user's container may cost: a chart entry larger than
+// chartEntryBytes fails the read (the song stays out of the list), and an
+// audio entry larger than audioEntryBytes fails its extraction, leaving
+// nothing behind. Tests and fuzzing set them small.
+struct SerializerLimits {
+    std::uint64_t chartEntryBytes = 16ull * 1024 * 1024;
+    std::uint64_t audioEntryBytes = 512ull * 1024 * 1024;
+};
+
 class Serializer : public engine::Behaviour {
 public:
     static inline const std::string SAVE_FOLDER = "/CustomSongs/";
@@ -133,6 +143,9 @@ public:
     static std::string CHART_SAVE_PATH_ADMIN() { return PathToUse() + "/" + ADMIN_FOLDER; }
     static std::string CHART_TEMP_PATH() { return PathToUse() + "/" + TEMP_FOLDER; }
 
+    using Limits = SerializerLimits;
+    static inline Limits limits{};
+
     // Every static back to its start value (tests).
     static void ResetStatics();
 
@@ -149,6 +162,8 @@ private:
     };
     // The instance's settings, or nothing without a started instance.
     static std::optional<Settings> InstanceSettings();
+    // Removes the partial files of extractions that never finished.
+    void SweepUnfinishedExtractions();
     // LoadFronFile once it holds the reader.
     static bool ReadAndPublish(const std::string& filePath, const Settings& settings, std::shared_ptr<Chart>* loaded);
 

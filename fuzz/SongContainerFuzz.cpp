@@ -1,6 +1,6 @@
 // A whole song container as it arrives on disk: the zip itself, its chart
 // and track entries, and the extraction of its audio, which must stay inside
-// the extraction folder.
+// the extraction folder. An entry over its bound is refused.
 
 #include "charts/Serializer.h"
 #include "fuzz/FuzzSupport.h"
@@ -19,6 +19,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using orvex::Serializer;
+    // Small bounds, so that seeds reach them without megabytes of input.
+    Serializer::limits.chartEntryBytes = 64 * 1024;
+    Serializer::limits.audioEntryBytes = 64 * 1024;
     const auto path = orvex::fuzz::Scratch() / "song.orvex";
     orvex::fuzz::WriteFile(path, orvex::fuzz::AsText(data, size));
     orvex::fuzz::ReadBothWays(path);

@@ -294,7 +294,11 @@ void Util_ModFinder::FindInstalledMods()
         ModItemHelper record;
         record.modInfo = info;
         record.modObjectName = "[" + info.name + "]";
-        if (autoloadMods->Contains(info.name)) {
+        if (!info.refusal.empty()) {
+            // Shown as not loadable, enabled or not, so the user sees why.
+            engine::Log::Error("Mod " + info.name + " is not loaded: " + info.refusal);
+            record.loadedHost = mods::LoadedMod::Refused(info.refusal);
+        } else if (autoloadMods->Contains(info.name)) {
             record.loadedHost = mods::LoadedMod::Load(info.folder);
             if (record.loadedHost->IsLoaded()) CreateInstances(record, false);
             else engine::Log::Error("Mod " + info.name + " could not be loaded: " + record.loadedHost->LoadMessage());

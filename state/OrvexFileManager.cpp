@@ -152,6 +152,9 @@ std::string OrvexFileManager::ReadFile(const std::string& fileName, const std::s
 {
     const std::string destination = (fs::path(InternalDataFolder() + subfolder) / fileName).string();
     const fs::path source = fs::path(engine::Application::streamingAssetsPath()) / fileName;
+    // A start killed in the middle of this copy leaves its temporary beside
+    // the file; every start copies again, so they would pile up.
+    files::removeStaleTemporaries(destination);
 
     auto bytes = files::readBytes(source);
     if (!bytes) {

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/services/RoomSocket.h"
+#include "engine/services/MatchmakeReply.h"
 
 // This Asio looks for Clang's coroutines in <experimental/coroutine> only;
 // Clang has the standard ones.
@@ -92,29 +93,20 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
             co_await http::async_read(stream, buffer, res, net::use_awaitable);
             beast::error_code ignored;
             stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
-            auto reply = nlohmann::json::parse(res.body(), nullptr, false);
-            if (!reply.is_object()) {
-                handlers.failed(0, "the room server's matchmaking reply is not JSON");
+            const MatchmakeReply reply = ReadMatchmakeReply(res.body());
+            if (!reply.seated) {
+                handlers.failed(reply.code, reply.failure);
                 co_return;
             }
-            if (reply.contains("error")) {
-                handlers.failed(reply.value("code", 0), reply["error"].is_string() ? reply["error"].get<std::string>() : "");
-                co_return;
-            }
-            const auto& room = reply.value("room", nlohmann::json::object());
-            sessionId = reply.value("sessionId", "");
-            roomId = room.value("roomId", "");
-            processId = room.value("processId", "");
-            if (room.contains("publicAddress") && room["publicAddress"].is_string()) {
+            sessionId = reply.sessionId;
+            roomId = reply.roomId;
+            processId = reply.processId;
+            if (!reply.publicAddress.empty()) {
                 std::string h, p;
-                if (SplitAddress(room["publicAddress"].get<std::string>(), h, p)) {
+                if (SplitAddress(reply.publicAddress, h, p)) {
                     host = h;
                     port = p;
                 }
-            }
-            if (sessionId.empty() || roomId.empty() || processId.empty()) {
-                handlers.failed(0, "the room server's matchmaking reply lacks the seat");
-                co_return;
             }
 
             auto wsEndpoints = co_await resolver.async_resolve(host, port, net::use_awaitable);

@@ -62,7 +62,8 @@ ZipArchive::ZipArchive(ZipArchive&& other) noexcept
       m_readOnly(other.m_readOnly),
       m_memory(std::move(other.m_memory)),
       m_password(std::move(other.m_password)),
-      m_maxReadSize(other.m_maxReadSize)
+      m_maxReadSize(other.m_maxReadSize),
+      m_maxExtractSize(other.m_maxExtractSize)
 {
 }
 
@@ -75,6 +76,7 @@ ZipArchive& ZipArchive::operator=(ZipArchive&& other) noexcept
         m_memory = std::move(other.m_memory);
         m_password = std::move(other.m_password);
         m_maxReadSize = other.m_maxReadSize;
+        m_maxExtractSize = other.m_maxExtractSize;
     }
     return *this;
 }
@@ -255,6 +257,9 @@ Status ZipArchive::extract(std::string_view name, const std::filesystem::path& t
 {
     auto info = find(name);
     if (!info) return makeError(ErrorKind::NotFound, "no entry \"" + std::string(name) + "\" in the archive");
+    if (m_maxExtractSize > 0 && info->size > m_maxExtractSize)
+        return makeError(ErrorKind::InvalidArgument, "entry \"" + info->name + "\" is larger than " +
+                                                         std::to_string(m_maxExtractSize) + " bytes");
     auto file = openEntry(m_zip, info->index, info->name, password);
     if (!file) return file.error();
 
@@ -264,7 +269,15 @@ Status ZipArchive::extract(std::string_view name, const std::filesystem::path& t
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return makeError(ErrorKind::Io, "cannot create " + target.string() + ": " + std::strerror(errno));
     ::fchmod(fd, 0644);
+    std::uint64_t written = 0;
+    bool overLimit = false;
     Status s = pump(file->get(), info->encrypted, info->name, [&](const char* data, size_t n) {
+        // A size field can lie: the bytes themselves are counted too.
+        written += n;
+        if (m_maxExtractSize > 0 && written > m_maxExtractSize) {
+            overLimit = true;
+            return false;
+        }
         while (n > 0) {
             ssize_t w = ::write(fd, data, n);
             if (w < 0) {
@@ -280,6 +293,9 @@ Status ZipArchive::extract(std::string_view name, const std::filesystem::path& t
     bool closed = ::close(fd) == 0;
     if (!s || !flushed || !closed || ::rename(pattern.c_str(), target.c_str()) != 0) {
         ::unlink(pattern.c_str());
+        if (overLimit)
+            return makeError(ErrorKind::InvalidArgument, "entry \"" + info->name + "\" is larger than " +
+                                                             std::to_string(m_maxExtractSize) + " bytes");
         if (!s) return s;
         return makeError(ErrorKind::Io, "cannot write " + target.string() + ": " + std::strerror(errno));
     }

@@ -83,6 +83,9 @@ public:
     // Entries larger than this are refused by read() (extract() streams and
     // has no limit), so a hostile size field cannot exhaust memory.
     void setMaxReadSize(std::uint64_t bytes) { m_maxReadSize = bytes; }
+    // extract() stops at this many bytes, removes what it wrote and fails
+    // (0: no limit), whatever size the entry claims.
+    void setMaxExtractSize(std::uint64_t bytes) { m_maxExtractSize = bytes; }
 
     // The entry's bytes. `password` overrides the archive's password.
     Result<Bytes> read(std::string_view name, std::optional<std::string_view> password = std::nullopt) const;
@@ -125,6 +128,7 @@ private:
     std::unique_ptr<Bytes> m_memory;  // backing bytes of openMemory
     std::string m_password;
     std::uint64_t m_maxReadSize = 512ull * 1024 * 1024;
+    std::uint64_t m_maxExtractSize = 0;
 };
 
 }  // namespace engine

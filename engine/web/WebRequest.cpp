@@ -137,7 +137,7 @@ void WebRequest::SetUseHttpContinue(bool use)
 
 void WebRequest::SetRedirectLimit(int limit)
 {
-    if (!m_sent) m_job->redirectLimit = std::max(0, limit);
+    if (!m_sent) m_job->redirectLimit = std::clamp(limit, 0, MAX_REDIRECTS);
 }
 
 void WebRequest::SetCaFile(std::string path)

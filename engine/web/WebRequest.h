@@ -94,6 +94,10 @@ public:
     void SetTimeout(double seconds);
     // Off sends no "Expect: 100-continue" before a body.
     void SetUseHttpContinue(bool use);
+    // At most MAX_REDIRECTS are followed, whatever the limit: a longer chain is
+    // a connection error. A request to https never follows a redirect to http,
+    // so nothing it sends (a login's form, a cookie) can go out in clear.
+    static constexpr int MAX_REDIRECTS = 5;
     void SetRedirectLimit(int limit);
     // Trust only the certificates of this PEM file for https (certificate and
     // host checks stay on); "" keeps the default of SetDefaultCaFile.

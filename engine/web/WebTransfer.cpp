@@ -152,7 +152,10 @@ void Transfer(WebJob& job, CURLSH* share)
     // Only the web: a server must not be able to send us to file:// or any
     // other scheme curl would otherwise follow.
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A request that went out over https stays on it: a redirect to http would
+    // re-send its body and headers in clear.
+    const bool secure = StartsWithNoCase(job.url, "https://");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, job.redirectLimit > 0 ? 1L : 0L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(job.redirectLimit));
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/StorePlatform.h"
+#include "engine/util/Utf.h"
 #include "notes/Game_ScoreManager.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "online/platform/Util_PlatformManager.h"
@@ -17,12 +18,47 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 namespace orvex {
 
 namespace {
 
 using LMC = LeaderboardManagementController;
+
+// A reply that is not JSON goes into the error log as text the log can hold:
+// control bytes, backslashes and bytes that are not UTF-8 are written as \xNN,
+// so a server can neither start a line of its own nor break the file's text.
+std::string EscapedForLog(std::string_view text)
+{
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&](unsigned char c) {
+        out += "\\x";
+        out += HEX[c >> 4];
+        out += HEX[c & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7F || c == '\\') escape(c);
+            else out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        const std::string_view sequence = text.substr(i, length);
+        if (length > 1 && sequence.size() == length && engine::utf::isValid(sequence)) {
+            out += sequence;
+            i += length;
+        } else {
+            escape(c);
+            ++i;
+        }
+    }
+    return out;
+}
 
 std::string Lower(std::string text)
 {
@@ -167,7 +203,7 @@ std::string GameServerClient::MaskedReply(const std::string& reply)
         return j.dump();
     }
     // Not JSON: nothing in it can be told apart, so only its start is kept.
-    return reply.size() > 200 ? reply.substr(0, 200) + "..." : reply;
+    return reply.size() > 200 ? EscapedForLog(reply.substr(0, 200)) + "..." : EscapedForLog(reply);
 }
 
 std::string GameServerClient::PlatformUserId()

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -49,18 +50,67 @@ bool readManifest(const fs::path& folder, ModInfo& info, std::string& why)
     return true;
 }
 
-}  // namespace
-
-ModDirectory::ModDirectory(fs::path folder) : m_folder(std::move(folder))
+// Every readable manifest of the sub-folders of `folder`, by folder name.
+std::vector<ModInfo> readManifests(const fs::path& folder, bool logSkipped)
 {
-    auto folders = engine::files::listFolders(m_folder);
+    std::vector<ModInfo> found;
+    auto folders = engine::files::listFolders(folder);
     std::sort(folders.begin(), folders.end());
     for (const auto& sub : folders) {
         ModInfo info;
         std::string why;
-        if (readManifest(sub, info, why)) m_mods.push_back(std::move(info));
-        else engine::Log::Warning("Mod folder " + sub.string() + " skipped: " + why);
+        if (readManifest(sub, info, why)) found.push_back(std::move(info));
+        else if (logSkipped) engine::Log::Warning("Mod folder " + sub.string() + " skipped: " + why);
     }
+    return found;
+}
+
+std::string duplicateRefusal(const std::string& name, const std::vector<fs::path>& folders)
+{
+    std::string text = "the mod name \"" + name + "\" is carried by more than one folder:";
+    for (const auto& f : folders) text += " " + f.filename().string();
+    return text;
+}
+
+// Marks every mod whose name another one carries too.
+void refuseDuplicates(std::vector<ModInfo>& mods)
+{
+    for (auto& m : mods) {
+        std::vector<fs::path> folders;
+        for (const auto& other : mods)
+            if (other.name == m.name) folders.push_back(other.folder);
+        if (folders.size() > 1) m.refusal = duplicateRefusal(m.name, folders);
+    }
+}
+
+// The library's real path, when it is a regular file inside the mod's real folder.
+std::optional<fs::path> libraryInside(const fs::path& modFolder, const fs::path& library, std::string& why)
+{
+    std::error_code ec;
+    const fs::path realFolder = fs::canonical(modFolder, ec);
+    if (ec) {
+        why = "the mod folder cannot be resolved: " + ec.message();
+        return std::nullopt;
+    }
+    const fs::path real = fs::canonical(library, ec);
+    if (ec || !fs::is_regular_file(real, ec)) {
+        why = "library \"" + library.filename().string() + "\" is not a regular file";
+        return std::nullopt;
+    }
+    const auto rel = real.lexically_relative(realFolder);
+    if (rel.empty() || *rel.begin() == "..") {
+        why = "library \"" + library.filename().string() + "\" lies outside the mod folder";
+        return std::nullopt;
+    }
+    return real;
+}
+
+}  // namespace
+
+ModDirectory::ModDirectory(fs::path folder) : m_folder(std::move(folder))
+{
+    m_mods = readManifests(m_folder, true);
+    refuseDuplicates(m_mods);
 }
 
 const ModInfo* ModDirectory::FindMod(const std::string& name) const
@@ -93,7 +143,19 @@ std::shared_ptr<LoadedMod> LoadedMod::Load(const fs::path& modFolder)
     auto mod = std::make_shared<LoadedMod>();
     ModInfo info;
     if (!readManifest(modFolder, info, mod->m_message)) return mod;
-    auto library = engine::files::safeJoin(modFolder, info.library);
+    // Checked again here, not only when listing: a load started from the menu
+    // must not open a mod whose name another folder took since.
+    const fs::path own = modFolder.has_filename() ? modFolder : modFolder.parent_path();  // "Mods/a/" is "Mods/a"
+    auto siblings = readManifests(own.parent_path(), false);
+    refuseDuplicates(siblings);
+    for (const auto& m : siblings) {
+        if (m.name == info.name && !m.refusal.empty()) {
+            mod->m_message = m.refusal;
+            return mod;
+        }
+    }
+    auto library = libraryInside(modFolder, *engine::files::safeJoin(modFolder, info.library), mod->m_message);
+    if (!library) return mod;
     void* handle = dlopen(library->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* err = dlerror();
@@ -131,6 +193,13 @@ std::shared_ptr<LoadedMod> LoadedMod::Load(const fs::path& modFolder)
     mod->m_activated = true;
     mod->m_types = std::move(registry.types);
     mod->m_message = "Loaded";
+    return mod;
+}
+
+std::shared_ptr<LoadedMod> LoadedMod::Refused(std::string why)
+{
+    auto mod = std::make_shared<LoadedMod>();
+    mod->m_message = std::move(why);
     return mod;
 }
 

@@ -20,10 +20,15 @@ struct ModInfo {
     std::string description;
     std::string library;  // file name of its shared library, inside its folder
     std::filesystem::path folder;
+    // Why the mod must not be loaded though its manifest reads (another
+    // folder carries its name); empty when it may be.
+    std::string refusal;
 };
 
 // The mods found in one folder, one per sub-folder with a readable
-// "mod.json" naming a library, ordered by folder name.
+// "mod.json" naming a library, ordered by folder name. The list of enabled
+// mods holds names, so two folders of one name are both refused: neither
+// can be told to be the one the user enabled.
 class ModDirectory {
 public:
     static constexpr const char* MANIFEST_FILE = "mod.json";
@@ -34,6 +39,7 @@ public:
     const std::vector<ModInfo>& mods() const { return m_mods; }
     bool HasMods() const { return !m_mods.empty(); }
     // The folder of the first mod of that name; empty when none has it.
+    // A refused mod is still found (the menu shows it with its refusal).
     std::filesystem::path GetModPath(const std::string& name) const;
     const ModInfo* FindMod(const std::string& name) const;
 
@@ -65,8 +71,12 @@ public:
 
     // Reads the mod folder's manifest, opens the library and calls its entry
     // point. Never throws: a failure gives a handle that is not loaded and
-    // says why in LoadMessage.
+    // says why in LoadMessage. Only a regular file whose real path lies in
+    // the mod's folder is opened, and never a mod whose name another folder
+    // beside it carries too.
     static std::shared_ptr<LoadedMod> Load(const std::filesystem::path& modFolder);
+    // A handle that is not loaded and says why (a mod refused unopened).
+    static std::shared_ptr<LoadedMod> Refused(std::string why);
 
 private:
     friend class ModLoadOperation;

@@ -33,6 +33,8 @@
 #include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using orvex::PlayOutcome;
@@ -624,6 +626,33 @@ TEST_F(MainJobTest, WithoutAPlatformTheGameEndsAtStartUpUnlessKeptWithATestUser)
     run.keepOnPlatformError = true;
     error.clear();
     EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_OK) << error;
+}
+
+TEST_F(MainJobTest, AnUnwritableDataFolderEndsTheRunWithItsOwnCode)
+{
+    orvex::RunOptions run;
+    run.contentDir = ORVEX_CONTENT_DIR;
+    run.printReport = false;
+    run.frameGuard = 72 * 60;
+    run.launch.song = "Lantern Run";
+    // Under a plain file no folder can be made, whoever runs the tests.
+    orvex::testing::writeFile(m_tmp / "plain-file", "x");
+    run.dataDir = (m_tmp / "plain-file" / "data").string();
+    std::string error;
+    EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_DATA_FOLDER);
+    EXPECT_NE(error.find("the data folder '" + run.dataDir + "' cannot be made"), std::string::npos) << error;
+    EXPECT_FALSE(orvex::LastPlayOutcome().reachedResults);
+
+    if (::geteuid() != 0) {  // permissions do not hold back root
+        Reset();
+        std::filesystem::create_directories(m_tmp / "read-only");
+        std::filesystem::permissions(m_tmp / "read-only", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        run.dataDir = (m_tmp / "read-only").string();
+        error.clear();
+        EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_DATA_FOLDER);
+        EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+        std::filesystem::permissions(m_tmp / "read-only", std::filesystem::perms::owner_all);
+    }
 }
 
 TEST_F(MainJobTest, UnknownSongAndModifierAreRefused)

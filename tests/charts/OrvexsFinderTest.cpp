@@ -466,6 +466,26 @@ TEST_F(OrvexsFinderTest, ABrokenContainerStaysListedWithoutAHeaderAndTheScanGoes
     EXPECT_TRUE(db.FindTracks("a-broken.orvex").empty());
 }
 
+TEST_F(OrvexsFinderTest, ASongWhoseChartEntryIsOverTheBoundIsNotReadNorCached)
+{
+    WriteContainer(songs() / "a-big.orvex", SongChart("Big" + std::string(100 * 1024, '!')));
+    WriteContainer(songs() / "b-fine.orvex", SongChart("Fine"));
+    struct RestoreLimits {
+        ~RestoreLimits() { orvex::Serializer::limits = {}; }
+    } restore;
+    orvex::Serializer::limits.chartEntryBytes = 50 * 1024;  // the fine chart is far smaller
+    StartLibrary();
+    EXPECT_FALSE(OrvexsFinder::GetFromCache("a-big.orvex"));
+    EXPECT_TRUE(OrvexsFinder::GetFromCache("b-fine.orvex"));
+    const std::string log = ErrorLog();
+    const auto line = log.find("There was an error while extracting ");
+    ASSERT_NE(line, std::string::npos) << log;
+    EXPECT_NE(log.substr(line, log.find('\n', line) - line).find("CustomSongs/a-big.orvex"), std::string::npos) << log;
+    EXPECT_NE(log.find("too large"), std::string::npos) << log;
+    SongCacheDatabase db(database());
+    EXPECT_TRUE(db.FindTracks("a-big.orvex").empty());
+}
+
 TEST_F(OrvexsFinderTest, WithoutACustomSongsFolderTheBuiltInSongsAreListed)
 {
     orvex::OSTMiddleware* song = BuiltInSong("papermoons.orvex");

@@ -101,6 +101,37 @@ TEST_F(SerializerAudioTest, BrokenContainerHandsOverTheEmptyText)
     EXPECT_TRUE(capture.Contains(engine::LogType::Error, "Exception on Extract thread "));
 }
 
+TEST_F(SerializerAudioTest, AnAudioEntryOverTheBoundFailsAndLeavesNothingBehind)
+{
+    Serializer::limits.audioEntryBytes = 64;
+    auto atBound = MakeZip("fits.orvex", {{"beatmap.meta.bin", "{}"}, {"song.ogg", std::string(64, 'a')}});
+    auto over = MakeZip("over.orvex", {{"beatmap.meta.bin", "{}"}, {"song.ogg", std::string(65, 'b'), true}});
+    std::optional<std::string> fits, refused;
+    Serializer::GetAudioClipFromZip(atBound.string(), [&](const std::string& p) { fits = p; });
+    Serializer::GetAudioClipFromZip(over.string(), [&](const std::string& p) { refused = p; });
+    EXPECT_EQ(fits, SongFolder("fits.orvex") + "song.ogg");
+    EXPECT_EQ(refused, "");
+    const auto lines = ErrorLogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("larger than 64 bytes"), std::string::npos) << lines[0];
+    EXPECT_EQ(FilesUnder(content() / ".tempExt"), (std::vector<std::string>{"fits.orvex/song.ogg"}));
+}
+
+TEST_F(SerializerAudioTest, AStartSweepsUnfinishedExtractionsAndKeepsWholeOnes)
+{
+    const fs::path song = content() / ".tempExt" / "song.orvex";
+    fs::create_directories(song);
+    orvex::testing::writeFile(song / "main.ogg", "whole");
+    orvex::testing::writeFile(song / ".main.ogg.tmp-Ab12Cd", "cut short");
+    orvex::testing::writeFile(song / ".hidden-but-mine.ogg", "not an extraction's");
+    engine::Object::DestroyImmediate(m_serializer->gameObject());
+    engine::GameObject::Create("[Serializer]")->AddComponent<Serializer>();
+    Frame();
+    ASSERT_TRUE(Serializer::Initialized());
+    EXPECT_EQ(FilesUnder(content() / ".tempExt"),
+              (std::vector<std::string>{"song.orvex/.hidden-but-mine.ogg", "song.orvex/main.ogg"}));
+}
+
 TEST_F(SerializerAudioTest, HostileEntryNamesStayInsideTheSongFolder)
 {
     auto path = MakeZip("evil.orvex", {{"../../../escape.ogg", "1"},

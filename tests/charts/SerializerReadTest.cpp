@@ -171,6 +171,28 @@ TEST_F(SerializerTest, UnreadableContainersLogTwoLinesWithoutAnAlert)
     }
 }
 
+TEST_F(SerializerTest, AChartEntryOverTheBoundIsAFailedReadBeforeItIsTakenIntoMemory)
+{
+    // The same chart reads at the bound and fails one byte under it, in the
+    // header scan and in the full read alike.
+    auto path = MakeZip("big.orvex", {{"beatmap.meta.bin", CURRENT_CHART}});
+    Serializer::limits.chartEntryBytes = CURRENT_CHART.size();
+    EXPECT_TRUE(Serializer::LoadFronFile(path.string()));
+    EXPECT_TRUE(Serializer::ReadHeaderAhead(path.string()).has_value());
+    EXPECT_TRUE(ErrorLogLines().empty());
+
+    Serializer::SetChartData(nullptr);
+    Serializer::limits.chartEntryBytes = CURRENT_CHART.size() - 1;
+    EXPECT_FALSE(Serializer::ReadHeaderAhead(path.string()).has_value());
+    EXPECT_FALSE(Serializer::LoadFronFile(path.string()));
+    const auto lines = ErrorLogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "There was an error while extracting " + path.string());
+    EXPECT_NE(lines[1].find("too large"), std::string::npos) << lines[1];
+    EXPECT_EQ(Serializer::ChartData(), nullptr);
+    EXPECT_EQ(m_dialogs->shownCount(), 0);
+}
+
 TEST_F(SerializerTest, ReadsAndWritesAreRefusedWhileOneRuns)
 {
     // The alert of a missing file is shown while the read still holds IsBusy.

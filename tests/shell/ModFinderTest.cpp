@@ -286,6 +286,46 @@ TEST_F(ModFinderTest, AutoloadListIsRewrittenWhenTheHostIsDestroyed)
     EXPECT_EQ(count(received(), "a/Recorder: released"), 2);
 }
 
+TEST_F(ModFinderTest, OnlyAnEnabledNameOfOneFolderWithItsOwnLibraryIsLoaded)
+{
+    install("a", "Alpha");
+    install("a-copy", "Alpha");  // copies the enabled mod's name
+    install("b", "Beta");
+    install("d", "Delta");
+    install("e", "Echo", "link.so");
+    // Delta's library is a link to a library outside its folder; Echo's a link inside its own.
+    fs::create_directories(dir / "outside");
+    fs::rename(modsFolder() / "d" / "libsample.so", dir / "outside" / "libsample.so");
+    fs::create_symlink(dir / "outside" / "libsample.so", modsFolder() / "d" / "libsample.so");
+    fs::create_symlink("libsample.so", modsFolder() / "e" / "link.so");
+    autoload(R"({"Mods": ["Alpha", "Beta", "Delta", "Echo"]})");
+    engine::LogCapture capture;
+    startHost();
+
+    const auto& mods = *Util_ModFinder::InstalledMods();
+    ASSERT_EQ(mods.size(), 5u);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(mods[i].loadedHost, nullptr) << "shown as not loadable";
+        EXPECT_FALSE(mods[i].loadedHost->IsLoaded());
+        EXPECT_NE(mods[i].loadedHost->LoadMessage().find("more than one folder: a a-copy"), std::string::npos)
+            << mods[i].loadedHost->LoadMessage();
+    }
+    int refusedLines = 0;
+    for (const auto& m : capture.messages(engine::LogType::Error)) refusedLines += m.starts_with("Mod Alpha is not loaded: ");
+    EXPECT_EQ(refusedLines, 2);
+    EXPECT_TRUE(mods[2].loadedHost && mods[2].loadedHost->IsLoaded());
+    ASSERT_NE(mods[3].loadedHost, nullptr);
+    EXPECT_FALSE(mods[3].loadedHost->IsLoaded());
+    EXPECT_NE(mods[3].loadedHost->LoadMessage().find("outside the mod folder"), std::string::npos);
+    EXPECT_TRUE(mods[4].loadedHost && mods[4].loadedHost->IsLoaded()) << mods[4].loadedHost->LoadMessage();
+    for (const auto& l : received()) {
+        EXPECT_FALSE(l.starts_with("a/") || l.starts_with("a-copy/") || l.starts_with("outside/")) << l;
+    }
+    // The menu's own load refuses a twin as well.
+    EXPECT_FALSE(orvex::mods::LoadedMod::Load(modsFolder() / "a-copy")->IsLoaded());
+}
+
 TEST_F(ModFinderTest, AutoloadModThatFailsToLoadKeepsAnUnloadedHost)
 {
     fs::create_directories(modsFolder() / "broken");

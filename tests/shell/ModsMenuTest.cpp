@@ -98,6 +98,22 @@ TEST_F(ModsMenuTest, RowsShowTheStateOfEachMod)
     EXPECT_EQ(label(broken), "Can't be loaded");
 }
 
+TEST_F(ModsMenuTest, TwoFoldersOfOneNameAreBothShownAsNotLoadable)
+{
+    ModTest::install("twin-a", "twin", "libsample.so", "First");
+    ModTest::install("twin-b", "twin", "libsample.so", "Second");
+    writeFile(dir / "Mods" / "autoload.json", R"({"Mods": ["twin"]})");
+    auto* admin = openMenu();
+    auto* t = admin->m_ModWrapper->transform();
+    ASSERT_EQ(t->childCount(), 2u);
+    for (std::size_t i = 0; i < t->childCount(); ++i) {
+        auto* info = t->GetChild(i)->gameObject()->GetComponent<Util_ModItemInfo>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(label(info), "Can't be loaded");
+        EXPECT_NE(info->MountedError().find("more than one folder"), std::string::npos) << info->MountedError();
+    }
+}
+
 TEST_F(ModsMenuTest, SwitchingAModOnAndOffUpdatesTheAutoloadList)
 {
     install("alpha");

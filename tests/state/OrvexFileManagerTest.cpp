@@ -4,6 +4,8 @@
 #include "state/OrvexDefaultFiles.h"
 #include "state/OrvexFileManager.h"
 
+#include <unistd.h>
+
 namespace statetest {
 namespace {
 
@@ -183,6 +185,20 @@ TEST_F(OrvexFileManagerTest, AFirstStartReadsTheStringTableOnceItIsCopied)
     writeFile(assets() / "strings.bin", "{\"Languages\": ");
     OrvexFileManager::InitDefaultFiles();
     EXPECT_EQ(Game_InfoProvider::GetString("labelBack"), "Back");
+}
+
+TEST_F(OrvexFileManagerTest, TheCopyOfAKilledStartIsSweptAndALiveWritersIsKept)
+{
+    writeFile(assets() / "strings.bin", R"({"Languages": {}})");
+    const std::vector<std::string> dead = {".strings.bin.tmp-2147483646-0-0badf00d",
+                                           ".strings.bin.tmp-2147483646-7-12345678"};
+    const std::string live = ".strings.bin.tmp-" + std::to_string(::getpid()) + "-0-00000000";
+    for (const auto& name : dead) writeFile(internal() / name, "cut short");
+    writeFile(internal() / live, "being written");
+    OrvexFileManager::InitDefaultFiles();
+    for (const auto& name : dead) EXPECT_FALSE(fs::exists(internal() / name)) << name;
+    EXPECT_TRUE(fs::exists(internal() / live));
+    EXPECT_EQ(readFile(internal() / "strings.bin"), R"({"Languages": {}})");
 }
 
 TEST_F(OrvexFileManagerTest, MissingPackagedFileGivesTheDestinationAnyway)

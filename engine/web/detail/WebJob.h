@@ -36,7 +36,8 @@ struct WebJob {
     std::vector<std::pair<std::string, std::string>> headers;
     double timeout = 0;
     bool useHttpContinue = true;
-    int redirectLimit = 32;
+    // Redirects followed at most; WebRequest keeps it within MAX_REDIRECTS.
+    int redirectLimit = 5;
     WebRequest::Download download = WebRequest::Download::Buffer;
     bool streamAudio = false;
     // Certificates to trust instead of the system's ("" keeps the system's).

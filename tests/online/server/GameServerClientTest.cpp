@@ -1,6 +1,10 @@
 #include "online/server/GameServerTestFixture.h"
 
+#include "engine/web/LocalServer.h"
+
 #include <nlohmann/json.hpp>
+
+#include <atomic>
 
 namespace statetest {
 namespace {
@@ -239,6 +243,8 @@ TEST_F(GameServerTest, BadAnswersToTheLoginLogOneLineClearTheKeyAndEndWithEmptyL
     dropped.drop = true;
     auto notJson = TestGameServer::Reply::Body(200, "<html>busy</html>");
     auto noKey = TestGameServer::Reply::Body(200, R"({"cookie":"c"})");
+    // A reply that tries to write a log line of its own, with bytes a log cannot hold.
+    auto forged = TestGameServer::Reply::Body(200, std::string("busy\r\nGame server login refused\0\xFF\\", 34));
     auto error = TestGameServer::Reply::Body(500, R"({"key":"k3y","cookie":"sess-cookie"})");
     const Case cases[] = {
         {"refused", TestGameServer::Reply::Status(200), true, "Cannot connect to destination host"},
@@ -246,6 +252,7 @@ TEST_F(GameServerTest, BadAnswersToTheLoginLogOneLineClearTheKeyAndEndWithEmptyL
         {"time-out", held, false, "Request timeout"},
         {"not JSON", notJson, false, "server response <html>busy</html>, error the reply holds no key"},
         {"no key", noKey, false, "error the reply holds no key"},
+        {"forged line", forged, false, "server response busy\\x0D\\x0AGame server login refused\\x00\\xFF\\x5C, error"},
         {"too large", tooBig, false, "Reply larger than 1048576 bytes"},
         {"dropped", dropped, false, "for ana_vr: "},
     };
@@ -296,6 +303,46 @@ TEST_F(GameServerTest, ACertificateOfAnotherAuthorityIsAConnectionErrorAndHttpIs
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(LogMessages(logText()), std::vector<std::string>{"Game server login refused: the game server address is not https"});
     EXPECT_TRUE(server->Requests().empty());
+}
+
+TEST_F(GameServerTest, TheLoginFollowsNoRedirectAwayFromHttpsAndNoMoreThanFive)
+{
+    // A plain http server where a redirect would re-send the login's form in clear.
+    orvex::testing::LocalServer clear;
+    std::atomic<int> clearRequests{0};
+    clear.server.Post(R"(/.*)", [&](const httplib::Request&, httplib::Response& res) {
+        ++clearRequests;
+        res.set_content(R"({"key":"k3y","cookie":"c"})", "application/json");
+    });
+    clear.Start();
+    const std::string path = std::string("/api") + P::EXCHANGE_PATH;
+    const std::string inClear = clear.Url(path);
+    const std::string onHttps = server->Base() + path;
+    struct Case {
+        const char* what;
+        TestGameServer::Reply reply;
+        int times;
+        bool loggedIn;
+        std::size_t exchanges;  // requests the tests' server saw
+    };
+    const Case cases[] = {
+        {"307 to http", TestGameServer::Reply::Redirect(307, inClear), 1, false, 1},
+        {"301 to http", TestGameServer::Reply::Redirect(301, inClear), 1, false, 1},
+        {"five redirects on https", TestGameServer::Reply::Redirect(307, onHttps), 5, true, 6},
+        {"six redirects on https", TestGameServer::Reply::Redirect(307, onHttps), 6, false, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->Script(P::EXCHANGE_PATH, c.reply, c.times);
+        LMC::SALTED_KEY = "";
+        const std::size_t seen = server->RequestsTo(P::EXCHANGE_PATH).size();
+        const int before = completed;
+        Login();
+        EXPECT_EQ(completed, before + 1);
+        EXPECT_EQ(!LMC::SALTED_KEY.empty(), c.loggedIn);
+        EXPECT_EQ(server->RequestsTo(P::EXCHANGE_PATH).size() - seen, c.exchanges);
+        EXPECT_EQ(clearRequests.load(), 0) << "nothing is sent in clear";
+    }
 }
 
 TEST_F(GameServerTest, BadChallengeListsLeaveThemEmptyAndTheLoginStillEnds)

@@ -241,6 +241,7 @@ void TestGameServer::Handle(const httplib::Request& req, httplib::Response& res)
     }
     if (scripted) {
         res.status = reply.status;
+        if (!reply.location.empty()) res.set_header("Location", reply.location);
         if (reply.replaceBody) body = reply.body;
         if (reply.size > 0) body = std::string(reply.size, 'x');
     }

@@ -38,10 +38,17 @@ public:
         bool hold = false;          // wait until Release (or the server stops)
         bool drop = false;          // close the connection without an answer
         std::size_t size = 0;       // a body of this many bytes
+        std::string location;       // sent as the Location header (redirects)
         static Reply Status(int status)
         {
             Reply r;
             r.status = status;
+            return r;
+        }
+        static Reply Redirect(int status, std::string location)
+        {
+            Reply r = Status(status);
+            r.location = std::move(location);
             return r;
         }
         static Reply Body(int status, std::string body)
