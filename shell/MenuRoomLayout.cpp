@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
 #include "selection/menu/SongSelectionManager.h"
 
@@ -122,12 +123,15 @@ void LayOutSongPanel(SongSelectionManager& menu)
         column->transform()->SetLocalPosition(Vector3(PANEL_RIGHT + 0.1f, 0.0f, 0.0f));
         RowsOfKeys(column, 0.0f, PANEL_TOP, 0.7f);
     }
-    // The song's lines under the list, with the preview's volume, the stage and the background state.
+    // The song's lines under the list, with the preview's volume, the stage
+    // and the background state, each in a line's rect as wide as the list.
+    constexpr float LINE_HEIGHT = 0.045f;
     float lineY = -0.05f;
     const auto line = [&](GameObject* label) {
         if (!label) return;
         label->transform()->SetLocalPosition(Vector3(PANEL_LEFT + 0.3f, lineY, 0.0f));
-        lineY -= 0.045f;
+        if (auto* rect = label->GetComponent<engine::RectTransform>()) rect->sizeDelta = {0.6f, LINE_HEIGHT};
+        lineY -= LINE_HEIGHT;
     };
     if (GameObject* info = ChildNamed(panel, "SongInfoPanel")) {
         info->transform()->SetLocalPosition(Vector3::zero);
@@ -135,6 +139,17 @@ void LayOutSongPanel(SongSelectionManager& menu)
         for (std::size_t i = 0; i < t->childCount(); ++i) line(t->GetChild(i)->gameObject());
     }
     for (const char* name : {"StagePreview", "PreviewVolume", "StageBackground"}) line(ChildNamed(panel, name));
+    // The board under the difficulty keys, its song line across their width.
+    if (GameObject* board = ChildNamed(panel, "[LeaderboardPanel]")) {
+        board->transform()->SetLocalPosition(Vector3((keysLeft + PANEL_RIGHT) * 0.5f, -0.42f, 0.0f));
+        if (GameObject* title = ChildNamed(board, "SongTitle")) {
+            engine::RectTransform::Of(title)->sizeDelta = {PANEL_RIGHT - keysLeft, 0.12f};
+            if (auto* text = title->GetComponent<engine::Text>()) {
+                text->fitToRect = true;
+                text->alignment = engine::TextAlignment::Center;
+            }
+        }
+    }
     if (GameObject* descriptions = ChildNamed(panel, "ModeDescriptions"))
         descriptions->transform()->SetLocalPosition(Vector3(PANEL_RIGHT + 0.45f, -0.1f, 0.0f));
     // The sort and filter panel stands beside the left edge, its keys in rows over its width.

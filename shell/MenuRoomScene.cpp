@@ -55,6 +55,7 @@
 #include "shell/MenuRoomMultiplayerKeys.h"
 #include "shell/MenuRoomPanels.h"
 #include "shell/MenuRoomPowerupPanel.h"
+#include "shell/OnboardingLayout.h"
 #include "shell/PreloaderController.h"
 #include "shell/RoomPanelScene.h"
 #include "shell/SpiralStageScene.h"
@@ -98,9 +99,16 @@ engine::GameObject* Canvas(engine::GameObject* parent, const std::string& name, 
     return object;
 }
 
-engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& stringId = "")
+// A label fits its rect (metres): by default a line across a panel, which
+// the layout moves and sizes to where it stands.
+engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& stringId = "",
+                    engine::Vector2 size = {1.8f, 0.12f})
 {
-    auto* text = Child(parent, name)->AddComponent<engine::Text>();
+    auto* object = Child(parent, name);
+    object->AddComponent<engine::RectTransform>()->sizeDelta = size;
+    auto* text = object->AddComponent<engine::Text>();
+    text->fitToRect = true;
+    text->alignment = engine::TextAlignment::Center;
     if (!stringId.empty()) {
         auto* helper = text->gameObject()->AddComponent<LocalizationHelper>();
         helper->m_TextMeshUI = text;
@@ -259,7 +267,7 @@ void BuildSongInfo(engine::GameObject* panel, SongSelectionManager* menu)
     // Shown over a favourites or search list, it takes the list back to the open pack.
     menu->headerBackButton = VRKey::Make(panel, "HeaderBack", "Back", [menu] { menu->BackFromHeaderPack(); }).object;
     // The header's picture is its key: it shows the open pack's or playlist's information.
-    menu->headerInteractable = VRKey::Make(panel, "ShowPackInfo", "", [menu] { menu->ShowPackInfo(); }).object;
+    menu->headerInteractable = Key(panel, "ShowPackInfo", "labelPackInfo", [menu] { menu->ShowPackInfo(); }).object;
     menu->selectedHeaderBg = Child(panel, "SelectedHeaderBg");
     menu->selectedHeaderBg->SetActive(false);
     engine::GameObject* pack = menu->packInfoPanel;
@@ -298,13 +306,13 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
         // highlight covers it with the selection's look and its dark label.
         cell->AddComponent<engine::RectTransform>()->sizeDelta = {SONG_CELL_WIDTH, 1.0f};
         cell->AddComponent<engine::Image>()->setColor(SONG_CELL_FACE);
-        item->resutlLabel = Label(cell, "Name");
+        item->resutlLabel = Label(cell, "Name", "", {SONG_CELL_WIDTH - 0.2f, 1.0f});
         item->CoverImageRaw = Child(cell, "Cover")->AddComponent<engine::RawImage>();
         item->CoverImagePreloader = Child(cell, "CoverPreloader");
         item->hoverObject = Child(cell, "Highlight");
         item->hoverObject->AddComponent<engine::RectTransform>()->sizeDelta = {SONG_CELL_WIDTH, 1.0f};
         item->hoverObject->AddComponent<engine::Image>()->setColor(SONG_CELL_HIGHLIGHT);
-        item->resutlLabelHover = Label(item->hoverObject, "NameHover");
+        item->resutlLabelHover = Label(item->hoverObject, "NameHover", "", {SONG_CELL_WIDTH - 0.2f, 1.0f});
         item->resutlLabelHover->setColor(engine::Color::black);
         item->hoverObject->SetActive(false);
         // The list is laid out in tenths of a metre: its texts are five times
@@ -495,6 +503,17 @@ void BuildNoticeLayers(engine::GameObject* root)
         engine::Object::DestroyImmediate(field->GetComponent<LocalizationHelper>());
 }
 
+void LayOutOnboardingAndNotices(engine::GameObject* root)
+{
+    engine::Transform* t = root->transform();
+    for (std::size_t i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        if (child->name() == "[SafetyWelcome]") LayOutNoticeLayers(child);
+        if (child->name() == "[Onboarding]" && child->transform()->childCount() > 0)
+            LayOutOnboardingPages(child->transform()->GetChild(0)->gameObject());
+    }
+}
+
 void BuildOnboarding(engine::GameObject* root)
 {
     auto* object = Child(root, "[Onboarding]");
@@ -553,6 +572,10 @@ void BuildOnboarding(engine::GameObject* root)
 
     auto* lights = onboarding->LightsMovementPanel = page("LightsMovementPanel");
     Label(lights, "Title", "onboardingLightsTitle");
+    // The switches' keys read only "On" or "Off": each has its caption beside it.
+    Label(lights, "FlashCaption", "labelFlashEffects");
+    Label(lights, "ParticlesCaption", "labelParticleEffects");
+    Label(lights, "MovingStagesCaption", "labelMovingStages");
     onboarding->flashEffectsLabel =
         Key(lights, "Interface__OnTryToggleFlash", "", [onboarding] { onboarding->Interface__OnTryToggleFlash(); }).label;
     onboarding->particleEffectsLabel = Key(lights, "Interface__OnTryToggleParticles", "",
@@ -730,6 +753,7 @@ void BuildMenuControllerRoom()
     LayOutMenuRoom(root, menu, pauseMenu ? pauseMenu->gameObject() : nullptr);
     LayOutPlaylistsAndProfilesPanels(menu);
     LayOutMenuRoomWays(menu);
+    LayOutOnboardingAndNotices(root);
     // The arcade cabinet, wrapped in its gift box until the user first opens it.
     Cabinet::BuildArcadeCabinet(root, rig->controller(engine::HandSide::Left), rig->controller(engine::HandSide::Right));
     PlaceTuningPanels();

@@ -177,54 +177,33 @@ void DrawText(Canvas2D& out, const View& view, const Text& text, float alpha, co
     if (!font.ok || text.text().empty()) return;
     const RichText::Layout& layout = text.layout();
     if (layout.glyphs.empty()) return;
-    // Plane units per font unit: the style's unit, times how much bigger the text's object is than the plane's.
-    const float planeScale = std::max(std::fabs(view.plane->lossyScale().x), 1e-6f);
-    const float unit = style.fontUnit * std::fabs(text.transform()->lossyScale().x) / planeScale;
-    const float px = unit * view.scale;  // pixels per font unit
-    const float lineHeight = RichText::LINE_HEIGHT * text.fontSize();
-
-    // The block's top-left in the plane: in the text's rectangle by its
-    // alignment, or, for a text without one, centred on its object.
-    const auto* rect = text.gameObject()->GetComponent<RectTransform>();
-    int column = 1, row = 1;  // 0 left/top, 1 centre, 2 right/bottom
-    Vector2 anchor = view.ToPixel(text.transform()->position());
-    if (rect) {
-        const int a = static_cast<int>(text.alignment);
-        column = a % 3;
-        row = a / 3;
-        const Rect r = rect->rect();
-        const Vector3 local(r.x + r.width * 0.5f * column, r.y + r.height * (1.0f - 0.5f * row), 0.0f);
-        anchor = view.ToPixel(text.transform()->TransformPoint(local));
-    }
-    const float blockHeight = layout.height * px;
-    const float top = anchor.y - blockHeight * 0.5f * row;
-
+    // Every glyph in the box the text's layout gives it, so the picture shows what the layout measures.
+    const std::vector<Rect> boxes = text.GlyphBoxes(style.fontUnit);
     const std::vector<Color> colours = ColoursOfBytes(text.text(), Times(text.color(), Color(1, 1, 1, alpha)), text.richText);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&font.info, &ascent, &descent, &gap);
-    for (const RichText::Glyph& glyph : layout.glyphs) {
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+        const RichText::Glyph& glyph = layout.glyphs[i];
         if (glyph.character == U' ' || glyph.character == U'\uFFFC') continue;
-        const float size = glyph.advance / RichText::CHARACTER_ADVANCE;  // the font size in force
-        const float heightPx = size * px;
+        const Rect& box = boxes[i];
+        const Vector2 topLeft = view.ToPixel(text.transform()->TransformPoint(Vector3(box.xMin(), box.yMax(), 0.0f)));
+        const Vector2 bottomRight = view.ToPixel(text.transform()->TransformPoint(Vector3(box.xMax(), box.yMin(), 0.0f)));
+        const float heightPx = std::fabs(bottomRight.y - topLeft.y);
+        const float slot = std::fabs(bottomRight.x - topLeft.x);
         if (heightPx < 1.0f) continue;
         const float fontScale = stbtt_ScaleForPixelHeight(&font.info, heightPx);
-        const float lineWidth = layout.lineWidths[static_cast<std::size_t>(glyph.line)] * px;
-        const float left = anchor.x - lineWidth * 0.5f * column;
-        const float lineTop = top + glyph.line * lineHeight * px;
-        // Each glyph sits on the baseline of its own size within a line of the base size.
-        const float baseline = lineTop + lineHeight * px - (lineHeight - size) * px * 0.5f + descent * fontScale;
+        const float baseline = std::max(topLeft.y, bottomRight.y) + descent * fontScale;
         // The layout's advances are even and narrower than most letters: a
         // letter wider than its advance is narrowed to it, so none runs into the next.
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(&font.info, static_cast<int>(glyph.character), &advance, &bearing);
-        const float slot = glyph.advance * px;
         const float scaleX = advance > 0 ? std::min(fontScale, slot / static_cast<float>(advance)) : fontScale;
         int w = 0, h = 0, xoff = 0, yoff = 0;
         unsigned char* bitmap = stbtt_GetCodepointBitmap(&font.info, scaleX, fontScale, static_cast<int>(glyph.character),
                                                          &w, &h, &xoff, &yoff);
         if (!bitmap) continue;
-        const float penX = left + glyph.x * px + (slot - advance * scaleX) * 0.5f;
-        const Color colour = glyph.sourceIndex < colours.size() ? colours[glyph.sourceIndex] : text.color();
+        const float penX = std::min(topLeft.x, bottomRight.x) + (slot - advance * scaleX) * 0.5f;
+        const Color colour = glyph.sourceIndex < colours.size() ? colours[glyph.sourceIndex] : Times(text.color(), Color(1, 1, 1, alpha));
         const int ox = static_cast<int>(std::lround(penX)) + xoff, oy = static_cast<int>(std::lround(baseline)) + yoff;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {

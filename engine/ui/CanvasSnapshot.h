@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -19,8 +20,9 @@ struct SnapshotStyle {
     float pixelsPerUnit = 400.0f;
     Color background{0.07f, 0.07f, 0.09f, 1.0f};
     // Plane units one unit of font size takes on an unscaled object: the
-    // texts' layout is in font units, and a world-space canvas is not.
-    float fontUnit = 0.0016f;
+    // texts' layout is in font units, and a world-space canvas is not. The
+    // labels that fit their rects fit them at the world canvases' unit.
+    float fontUnit = Text::WORLD_FONT_UNIT;
 };
 
 // $ORVEX_FONT_PATH, else DejaVu Sans where Debian puts it.

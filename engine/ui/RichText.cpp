@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace engine::RichText {
 namespace {
@@ -109,22 +110,58 @@ size_t DecodeOne(std::string_view text, size_t i, char32_t& out) {
 
 }  // namespace
 
-Layout LayOut(std::string_view text, float fontSize, bool richText) {
+Layout LayOut(std::string_view text, float fontSize, bool richText, float maxWidth) {
     Layout layout;
+    layout.fontSize = fontSize;
     std::vector<float> sizes{fontSize};
     float x = 0.0f;
     int line = 0;
     bool noparse = false;
+    size_t lineStart = 0;                 // first glyph of the line
+    size_t afterSpace = std::string::npos;  // the glyph after the line's last space
 
     auto endLine = [&] {
         layout.lineWidths.push_back(x);
         x = 0.0f;
         ++line;
+        lineStart = layout.glyphs.size();
+        afterSpace = std::string::npos;
     };
     auto addGlyph = [&](char32_t ch, size_t at) {
         float advance = CHARACTER_ADVANCE * std::max(0.0f, sizes.back());
+        if (maxWidth > 0.0f && x + advance > maxWidth + 1e-4f && layout.glyphs.size() > lineStart) {
+            if (ch == U' ') {
+                // A space at the edge ends the line and takes no room on it.
+                layout.glyphs.push_back({ch, at, line, x, advance});
+                endLine();
+                return;
+            }
+            if (afterSpace != std::string::npos && afterSpace < layout.glyphs.size()) {
+                // The word begun after the last space moves down whole.
+                const float spaceEnd = layout.glyphs[afterSpace].x;
+                const float spaceStart = layout.glyphs[afterSpace - 1].x;
+                const size_t moved = afterSpace;
+                x = spaceStart;
+                endLine();
+                lineStart = moved;
+                for (size_t k = moved; k < layout.glyphs.size(); ++k) {
+                    layout.glyphs[k].line = line;
+                    layout.glyphs[k].x -= spaceEnd;
+                    x = layout.glyphs[k].x + layout.glyphs[k].advance;
+                }
+                if (x + advance > maxWidth + 1e-4f) {
+                    endLine();
+                    layout.brokeWord = true;
+                }
+            } else {
+                // Nowhere to break: the word breaks here, unless this starts it.
+                if (layout.glyphs.back().character != U' ') layout.brokeWord = true;
+                endLine();
+            }
+        }
         layout.glyphs.push_back({ch, at, line, x, advance});
         x += advance;
+        if (ch == U' ') afterSpace = layout.glyphs.size();
     };
 
     size_t i = 0;
@@ -174,6 +211,45 @@ Layout LayOut(std::string_view text, float fontSize, bool richText) {
     layout.lineWidths.push_back(x);
     for (float w : layout.lineWidths) layout.width = std::max(layout.width, w);
     layout.height = text.empty() ? 0.0f : static_cast<float>(layout.lineWidths.size()) * LINE_HEIGHT * fontSize;
+    return layout;
+}
+
+Layout Fit(std::string_view text, float fontSize, bool richText, float width, float height, float minScale) {
+    const auto fits = [&](const Layout& l) { return l.width <= width + 1e-4f && l.height <= height + 1e-4f; };
+    Layout layout;
+    const int steps = static_cast<int>(std::lround((1.0f - minScale) / 0.05f));
+    for (bool wholeWords : {true, false}) {
+        for (int step = 0; step <= steps; ++step) {
+            const float scale = step == steps ? minScale : 1.0f - 0.05f * static_cast<float>(step);
+            layout = LayOut(text, fontSize * scale, richText, width);
+            if (fits(layout) && !(wholeWords && layout.brokeWord)) return layout;
+        }
+    }
+    // Still too big at the smallest size: keep the lines that fit (at least
+    // one) and end the last with an ellipsis inside the width.
+    const float lineHeight = LINE_HEIGHT * layout.fontSize;
+    const int lines = std::max(1, static_cast<int>(std::floor((height + 1e-4f) / lineHeight)));
+    const int last = std::min(lines, static_cast<int>(layout.lineWidths.size())) - 1;
+    const float ellipsis = CHARACTER_ADVANCE * layout.fontSize;
+    std::vector<Glyph> kept;
+    for (const Glyph& g : layout.glyphs) {
+        if (g.line > last) break;
+        kept.push_back(g);
+    }
+    // Take characters off the last line until the ellipsis fits after it; a space before it goes too.
+    const auto end = [&] { return kept.empty() || kept.back().line < last ? 0.0f : kept.back().x + kept.back().advance; };
+    while (!kept.empty() && kept.back().line == last && (end() + ellipsis > width + 1e-4f || kept.back().character == U' '))
+        kept.pop_back();
+    const float x = end();
+    const size_t at = text.size();
+    kept.push_back({U'\u2026', at, last, x, ellipsis});
+    layout.glyphs = std::move(kept);
+    layout.lineWidths.resize(static_cast<size_t>(last) + 1);
+    layout.lineWidths.back() = x + ellipsis;
+    layout.width = 0.0f;
+    for (float w : layout.lineWidths) layout.width = std::max(layout.width, w);
+    layout.height = static_cast<float>(last + 1) * lineHeight;
+    layout.truncated = true;
     return layout;
 }
 

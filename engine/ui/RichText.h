@@ -37,10 +37,23 @@ struct Layout {
     float width = 0.0f;           // the widest line
     float height = 0.0f;
     std::string plainText;        // the text with tags removed, <br> as '\n'
+    float fontSize = 0.0f;        // the base size the text was laid out at
+    bool truncated = false;       // the end was cut and an ellipsis stands for it
+    bool brokeWord = false;       // a word too long for the width was broken between characters
 };
 
-// Lays `text` out at `fontSize`. With `richText` false every character is literal.
-Layout LayOut(std::string_view text, float fontSize, bool richText = true);
+// Lays `text` out at `fontSize`. With `richText` false every character is
+// literal. A `maxWidth` above 0 wraps the lines at it: a line breaks at its
+// last space (the space stays at the line's end, out of its width), and a
+// word longer than the whole width breaks between characters.
+Layout LayOut(std::string_view text, float fontSize, bool richText = true, float maxWidth = 0.0f);
+
+// The layout of `text` in a box `width` × `height` (font units): wrapped at
+// the width, at the base size if it fits, else at the largest size down to
+// `minScale` of it that fits (in steps of 5 %; first without breaking a word,
+// then breaking one if it must), else at that smallest size
+// with the lines that fit, the last one cut to end in "…" within the width.
+Layout Fit(std::string_view text, float fontSize, bool richText, float width, float height, float minScale = 0.6f);
 
 // The text with recognised tags removed (<br> becomes a line break).
 std::string Strip(std::string_view text);

@@ -3,6 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 namespace engine {
 
 void Text::setText(const std::string& text) {
@@ -12,13 +14,53 @@ void Text::setText(const std::string& text) {
 }
 
 const RichText::Layout& Text::layout() const {
-    if (m_layoutSize != m_fontSize || m_layoutText != m_text || m_layoutRich != richText) {
-        m_layout = RichText::LayOut(m_text, m_fontSize, richText);
+    Vector2 box(-1.0f, -1.0f);  // no fitting
+    const RectTransform* rt = rectTransform();
+    if (fitToRect && rt) {
+        const float unit = fontUnit();
+        const Rect r = rt->rect();
+        box = {std::fabs(r.width) / unit, std::fabs(r.height) / unit};
+    }
+    if (m_layoutSize != m_fontSize || m_layoutText != m_text || m_layoutRich != richText || m_layoutBox != box) {
+        m_layout = box.x < 0.0f ? RichText::LayOut(m_text, m_fontSize, richText)
+                                : RichText::Fit(m_text, m_fontSize, richText, box.x, box.y);
         m_layoutText = m_text;
         m_layoutSize = m_fontSize;
         m_layoutRich = richText;
+        m_layoutBox = box;
     }
     return m_layout;
+}
+
+float Text::fontUnit() const {
+    const Canvas* c = canvas();
+    return c && c->renderMode == RenderMode::WorldSpace ? WORLD_FONT_UNIT : 1.0f;
+}
+
+std::vector<Rect> Text::GlyphBoxes(float unit) const {
+    const RichText::Layout& l = layout();
+    std::vector<Rect> boxes;
+    boxes.reserve(l.glyphs.size());
+    // The block's anchor: a point of the rect by the alignment, or the object's origin.
+    int column = 1, row = 1;  // 0 left/top, 1 centre, 2 right/bottom
+    Vector2 anchor(0.0f, 0.0f);
+    if (const RectTransform* rt = rectTransform()) {
+        const int a = static_cast<int>(alignment);
+        column = a % 3;
+        row = a / 3;
+        const Rect r = rt->rect();
+        anchor = {r.x + r.width * 0.5f * static_cast<float>(column), r.y + r.height * (1.0f - 0.5f * static_cast<float>(row))};
+    }
+    const float lineHeight = RichText::LINE_HEIGHT * l.fontSize * unit;
+    const float top = anchor.y + l.height * unit * 0.5f * static_cast<float>(row);
+    for (const RichText::Glyph& g : l.glyphs) {
+        const float size = g.advance / RichText::CHARACTER_ADVANCE * unit;
+        const float lineWidth = l.lineWidths[static_cast<size_t>(g.line)] * unit;
+        const float left = anchor.x - lineWidth * 0.5f * static_cast<float>(column) + g.x * unit;
+        const float lineTop = top - static_cast<float>(g.line) * lineHeight;
+        boxes.emplace_back(left, lineTop - lineHeight + (lineHeight - size) * 0.5f, g.advance * unit, size);
+    }
+    return boxes;
 }
 
 float Text::GetCharacterX(int index) const {

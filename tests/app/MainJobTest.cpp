@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/LabelCheck.h"
 #include "engine/vr/Interactable.h"
 #include "shell/MenuRoomLayout.h"
 #include "app/Runner.h"
@@ -859,6 +860,30 @@ TEST_F(MenuJobTest, ThePicturesOfThePanelsShowTheChosenSongsCellHighlighted)
         EXPECT_NEAR(c.g, want.g, 0.02f) << "row " << row;
         EXPECT_NEAR(c.b, want.b, 0.02f) << "row " << row;
     }
+}
+
+TEST_F(MenuJobTest, EveryPanelTheRunShowsCanBeRead)
+{
+    // Each panel as its picture shows it: no label spills out of its rect,
+    // runs into another label or over a key, or is too small to read.
+    orvex::RunOptions run = Options("Lantern Run");
+    std::vector<std::string> panels, faults;
+    run.launch.shown = [&](const std::string& panel, engine::GameObject* view, bool chosen) {
+        const std::string name = panel + (chosen ? " (chosen)" : "");
+        panels.push_back(name);
+        // Not laid out for reading yet: the song list's cells, whose three
+        // lines share a 0.1 m row, and the modifiers' panel beside the songs.
+        const auto notYet = [](const engine::GameObject* object) {
+            return object->name() == "SongCell" || object->name() == "ModifierProfilesPanel";
+        };
+        for (const std::string& fault : engine::LabelFaults(view, {}, 12.0f, notYet)) faults.push_back(name + ": " + fault);
+    };
+    std::string error;
+    ASSERT_EQ(orvex::RunGame(run, error), orvex::EXIT_OK) << error;
+    EXPECT_EQ(panels.size(), 9u);
+    std::string said;
+    for (const std::string& fault : faults) said += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << said;
 }
 
 TEST_F(MenuJobTest, AKeyTheLaserDoesNotReachOrThatDoesNothingEndsTheRunWithItsName)

@@ -36,9 +36,15 @@ engine::GameObject* Part(engine::GameObject* parent, const char* name)
     return engine::GameObject::CreateChild(parent, name);
 }
 
-engine::Text* Label(engine::GameObject* parent, const char* name, const std::string& text = {})
+// A label fits its rect: a row's caption or value, or a key's face short of its edges.
+engine::Text* Label(engine::GameObject* parent, const char* name, const std::string& text = {},
+                    engine::Vector2 size = {0.6f, 0.1f})
 {
-    auto* label = Part(parent, name)->AddComponent<engine::Text>();
+    auto* object = Part(parent, name);
+    engine::RectTransform::Of(object)->sizeDelta = size;
+    auto* label = object->AddComponent<engine::Text>();
+    label->fitToRect = true;
+    label->alignment = engine::TextAlignment::Center;
     label->setText(text);
     return label;
 }
@@ -47,9 +53,10 @@ engine::Button* MenuButton(engine::GameObject* parent, const char* name, float x
 {
     auto* object = Part(parent, name);
     object->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
-    engine::RectTransform::Of(object)->sizeDelta = {0.6f, 0.3f};
+    // As tall as a row leaves room for, so the rows' keys stand apart.
+    engine::RectTransform::Of(object)->sizeDelta = {0.5f, 0.1f};
     object->AddComponent<engine::Image>();
-    Label(object, "Label", name);
+    Label(object, "Label", name, {0.46f, 0.08f});
     return object->AddComponent<engine::Button>();
 }
 
@@ -88,7 +95,7 @@ private:
     {
         m_y -= STEP;
         Label(m_page, name, name)->transform()->SetLocalPosition(engine::Vector3(-0.9f, m_y, 0));
-        auto* value = Label(m_page, (std::string(name) + " Value").c_str());
+        auto* value = Label(m_page, (std::string(name) + " Value").c_str(), {}, {0.4f, 0.1f});
         value->transform()->SetLocalPosition(engine::Vector3(-0.2f, m_y, 0));
         return value;
     }

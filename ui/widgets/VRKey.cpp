@@ -50,7 +50,11 @@ VRKey VRKey::Make(engine::GameObject* parent, const std::string& name, const std
     // A dark face, so the label's default white reads on it.
     key.object->AddComponent<engine::Image>()->setColor(engine::Color(0.22f, 0.24f, 0.3f, 1.0f));
     auto* labelObject = engine::GameObject::CreateChild(key.object, "Label");
+    // The label keeps inside the face, short of a margin, however long its text.
+    labelObject->AddComponent<engine::RectTransform>()->sizeDelta = {width - 2.0f * LABEL_MARGIN, height - LABEL_MARGIN};
     key.label = labelObject->AddComponent<engine::Text>();
+    key.label->fitToRect = true;
+    key.label->alignment = engine::TextAlignment::Center;
     key.label->setText(labelText);
     auto* collider = key.object->AddComponent<engine::BoxCollider>();
     collider->SetSize(engine::Vector3(width, height, 0.02f));

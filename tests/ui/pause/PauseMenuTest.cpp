@@ -9,6 +9,7 @@
 #include "state/PlatformStatus.h"
 #include "support/StateTestFixture.h"
 #include "ui/pause/PauseMenuLayout.h"
+#include "engine/ui/LabelCheck.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -1219,6 +1220,30 @@ TEST_F(RoomPauseMenuTest, InTheRoomTheIntroRowGoesThroughTheMenuController)
     menu->UpdateOrvexIntro();
     EXPECT_NE(rooms->OrvexIntroEnable(), before);
     EXPECT_EQ(menu->m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
+}
+
+}  // namespace
+
+namespace {
+
+// Each settings page as its picture shows it: no label spills, overlaps
+// another or a key, or is too small to read.
+TEST_F(RoomPauseMenuTest, EverySettingsPageCanBeRead)
+{
+    OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    ASSERT_NE(menu, nullptr);
+    std::string said;
+    // The colours page (8) stacks its parts at one spot and is not laid out for reading yet.
+    constexpr std::size_t COLOURS = 8;
+    for (std::size_t page = 1; page < menu->m_menuPanels.size(); ++page) {
+        if (!menu->m_menuPanels[page] || page == COLOURS) continue;
+        orvex::SongSelectionManager::s_instance->OpenSettingsPanel(static_cast<int>(page));
+        Seconds(0.2);
+        for (const std::string& fault : engine::LabelFaults(menu->m_menuPanels[page]->gameObject()))
+            said += std::to_string(page) + " " + menu->m_menuPanels[page]->gameObject()->name() + ": " + fault + "\n";
+    }
+    EXPECT_EQ(said, "");
 }
 
 }  // namespace
