@@ -69,7 +69,11 @@ GameObject* MakePackCell()
     cell->AddComponent<engine::RectTransform>()->sizeDelta = {PACK_CELL_WIDTH, PACK_CELL_HEIGHT};
     cell->AddComponent<engine::Image>()->setColor(SONG_CELL_FACE);
     item->itemImage = Child(cell, "Icon")->AddComponent<engine::Image>();
-    item->nameField = Child(cell, "Name")->AddComponent<engine::Text>();
+    GameObject* name = Child(cell, "Name");
+    name->AddComponent<engine::RectTransform>()->sizeDelta = {PACK_CELL_WIDTH - 0.04f, PACK_CELL_HEIGHT};
+    item->nameField = name->AddComponent<engine::Text>();
+    item->nameField->fitToRect = true;
+    item->nameField->alignment = engine::TextAlignment::Center;
     item->hoverObject = Child(cell, "Highlight", false);
     item->hoverObject->AddComponent<engine::RectTransform>()->sizeDelta = {PACK_CELL_WIDTH, PACK_CELL_HEIGHT};
     item->hoverObject->AddComponent<engine::Image>()->setColor(SONG_CELL_HIGHLIGHT);
