@@ -52,6 +52,7 @@
 #include "shell/MenuRoomLayout.h"
 #include "shell/MenuRoomLobbyList.h"
 #include "shell/MenuRoomMenus.h"
+#include "shell/MenuRoomModifiersPanel.h"
 #include "shell/MenuRoomMultiplayerKeys.h"
 #include "shell/MenuRoomPanels.h"
 #include "shell/MenuRoomPowerupPanel.h"
@@ -730,6 +731,7 @@ void BuildMenuControllerRoom()
     LayOutMenuRoom(root, menu, pauseMenu ? pauseMenu->gameObject() : nullptr);
     LayOutPlaylistsAndProfilesPanels(menu);
     LayOutMenuRoomWays(menu);
+    BuildModifiersPanel(menu);
     // The arcade cabinet, wrapped in its gift box until the user first opens it.
     Cabinet::BuildArcadeCabinet(root, rig->controller(engine::HandSide::Left), rig->controller(engine::HandSide::Right));
     PlaceTuningPanels();
