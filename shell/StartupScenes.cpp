@@ -1,5 +1,7 @@
 #include "shell/StartupScenes.h"
 
+#include "shell/RecordRoomToolTips.h"
+
 #include "charts/BuiltInSongs.h"
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track.h"
@@ -297,9 +299,7 @@ void BuildMenuRoom()
     engine::GameObject::Create("[Oculus]");
     // The rig first: its set-up is loaded when the room wakes and takes the headset.
     engine::XRRig* rig = engine::XRRig::Create("Simulator");
-    std::vector<engine::ControllerTooltips*> tooltips;
-    for (auto hand : {engine::HandSide::Left, engine::HandSide::Right})
-        tooltips.push_back(rig->controller(hand)->gameObject()->AddComponent<engine::ControllerTooltips>());
+    std::vector<engine::ControllerTooltips*> tooltips = PlaceRecordRoomToolTips(*rig);
     auto* root = engine::GameObject::Create("[MenuRoot]");
     auto* controller = root->AddComponent<PreloaderController>();
     auto* load = root->AddComponent<Game_TracksLoad>();
@@ -349,6 +349,7 @@ void BuildMenuRoom()
     room->StagesProvider = BuildRoomStageItems();
     BuildRecordRoomSliders(*room, *rig);
     room->SongCharts = RoomSongCharts;
+    LinkRecordRoomToolTips(*room);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "ui/recordroom/Room_SleeveArranger.h"
 #include "ui/recordroom/Room_StageCollision.h"
 #include "ui/recordroom/Util_SongFinder.h"
+#include "ui/recordroom/Util_ControllerToolTips.h"
+#include "ui/recordroom/RoomSceneComponents.h"
+#include "engine/vr/ObjectTooltip.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,31 @@ TEST_F(RecordRoomWindowsTest, PlayOpensTheSlidersOnlyWithAPlayModeAndClosesThemA
     EXPECT_FALSE(arranger->IsActive());
     EXPECT_FALSE(Util_SongFinder::s_instance->SongsModifier->activeSelf());
     EXPECT_FALSE(Util_SongFinder::s_instance->LeaderboardPanel->activeSelf());
+}
+
+// Each controller carries the room's own tips: the walking set while the
+// player walks, the music set while the sliders are open, none otherwise.
+TEST_F(RecordRoomWindowsTest, TheControllerTipsSayWhatTheButtonsDoNowWalkingOrChoosingMusic)
+{
+    ASSERT_EQ(room->m_controllersToolTips.size(), 2u);
+    auto* tips = dynamic_cast<orvex::Util_ControllerToolTips*>(room->m_controllersToolTips[1]);
+    ASSERT_NE(tips, nullptr);
+    const auto touchpad = [&] {
+        tips->ResetTooltip();
+        engine::ObjectTooltip* tip = tips->GetTooltip(engine::ControllerTooltips::TooltipButtons::TouchpadTooltip);
+        return tip && tip->gameObject()->activeSelf() ? tip->displayText : std::string("(hidden)");
+    };
+    EXPECT_EQ(touchpad(), "(hidden)");
+    room->WalkFromRoomMenu();
+    EXPECT_EQ(touchpad(), "Walk");
+    room->DisablePlayerMovements();
+    Game_InfoProvider::s_instance->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
+    room->PlayFromRoomMenu();
+    ASSERT_TRUE(room->m_sleeveArranger->IsActive());
+    EXPECT_EQ(touchpad(), "Previous / next");
+    EXPECT_NE(dynamic_cast<orvex::Util_ObjectTooltip*>(
+                  tips->GetTooltip(engine::ControllerTooltips::TooltipButtons::TouchpadTooltip)),
+              nullptr);
 }
 
 TEST_F(RecordRoomWindowsTest, TheFloorKnocksOnlyFromThreeSecondsAfterWalkingStarts)
