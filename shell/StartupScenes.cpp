@@ -1,5 +1,6 @@
 #include "shell/StartupScenes.h"
 
+#include "shell/RecordRoomStartLogo.h"
 #include "shell/RecordRoomToolTips.h"
 
 #include "charts/BuiltInSongs.h"
@@ -350,6 +351,7 @@ void BuildMenuRoom()
     BuildRecordRoomSliders(*room, *rig);
     room->SongCharts = RoomSongCharts;
     LinkRecordRoomToolTips(*room);
+    PlaceRecordRoomStartLogo(root, fadeIn);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/recordroom/Util_ControllerToolTips.h"
 #include "ui/recordroom/RoomSceneComponents.h"
 #include "engine/vr/ObjectTooltip.h"
+#include "engine/ui/Graphic.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,24 @@ TEST_F(RecordRoomWindowsTest, TheControllerTipsSayWhatTheButtonsDoNowWalkingOrCh
     EXPECT_NE(dynamic_cast<orvex::Util_ObjectTooltip*>(
                   tips->GetTooltip(engine::ControllerTooltips::TooltipButtons::TouchpadTooltip)),
               nullptr);
+}
+
+// The start logo stands as the room comes up and fades out with the room's
+// opening fade, then goes.
+TEST_F(RecordRoomWindowsTest, TheStartLogoFadesOutWithTheRoomsOpeningFade)
+{
+    engine::SceneManager::LoadSceneNow("1.Room 2");
+    auto* logo = engine::Object::FindObjectOfType<orvex::Room_StartLogo>();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->m_wrapper->activeSelf());
+    EXPECT_EQ(logo->m_fadeImage->color().a, 1.0f);
+    bool faded = false;
+    for (int i = 0; i < 50 * 10 && logo->m_wrapper->activeSelf(); ++i) {
+        engine::Runtime::Step(0.02);
+        if (logo->m_wrapper->activeSelf() && logo->m_fadeImage->color().a < 1.0f) faded = true;
+    }
+    EXPECT_TRUE(faded) << "it fades before it goes";
+    EXPECT_FALSE(logo->m_wrapper->activeSelf());
 }
 
 TEST_F(RecordRoomWindowsTest, TheFloorKnocksOnlyFromThreeSecondsAfterWalkingStarts)
