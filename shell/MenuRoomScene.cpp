@@ -394,6 +394,7 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     Key(modesRow, "OpenStageSelectionMenu", "labelStages", [menu] { menu->OpenStageSelectionMenu(); });
     Key(modesRow, "ToggleSongListSortFilterPanel", "labelSortFilter", [menu] { menu->ToggleSongListSortFilterPanel(); });
     menu->selectedStagePreviewName = Label(panel, "StagePreview");
+    BuildStagePreviewPicture(menu, menu->selectedStagePreviewName->gameObject());
     BuildSortFilterPanel(root, panel);
 
     BuildStageCatalogue(root, menu);
