@@ -125,6 +125,8 @@ void SongSelectionManager::Awake()
 
 void SongSelectionManager::OnEnable()
 {
+    // Back from a room play, the room's events flow again.
+    if (InRoom()) engine::RoomService::Instance().SetMessageQueueRunning(true);
     engine::RoomService::Instance().AddCallbackTarget(this);
     SetRoomStartHooks();
     m_ready = false;
