@@ -356,6 +356,7 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
         cell->valueLabel = Label(key.object, "Value");
         cell->valueTextLabel = Label(key.object, "Points");
         cell->border = Child(key.object, "Border", false);
+        cell->keyLook = key.helper;
         row.DisplayObject = cell;
     }
 

@@ -4,6 +4,7 @@
 #include "MenuRoomFixture.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +14,8 @@
 #include "selection/PlaylistManagementController.h"
 #include "selection/ProfilesManagementController.h"
 #include "selection/lists/CoverCells.h"
+#include "selection/profiles/ProfileCells.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 #include "state/OrvexExtensions.h"
 #include "ui/widgets/VRKey.h"
 
@@ -186,6 +189,39 @@ TEST_F(CoverCellsRoomTest, TheStagePictureBesideTheSongListShowsTheChosenStage)
     ASSERT_TRUE(VRKey::Press(menu->stageSelectionPanel, "BackFromStageSelection"));
     Frame();
     EXPECT_EQ(picture->CoverRenderer->sprite, menu->selectedStagePreviewSprite);
+}
+
+// Spiral shuts spin out on the profiles panel: the spin row looks shut out
+// (greyed key the laser passes through, no border) until spiral is off again.
+TEST_F(CoverCellsRoomTest, AModifierRowThatIsShutOutLooksDisabledUntilItIsFreeAgain)
+{
+    SongSelectionManager* menu = OpenSongPanel();
+    auto* profiles = orvex::ProfilesManagementController::s_instance;
+    engine::GameObject* panel = menu->songSelectionPanel;
+    engine::GameObject* spinKey = FindNamed(panel, "Interface__SetModifierState(0)");
+    ASSERT_NE(spinKey, nullptr);
+    auto* spin = profiles->md_ModifiersItemList[0].DisplayObject;
+    auto* look = spinKey->GetComponentInChildren<orvex::Utils::VRTKButtonHelper>();
+    ASSERT_TRUE(spin && look);
+    EXPECT_TRUE(spin->interactable);
+    EXPECT_FALSE(look->isInactive);
+
+    ASSERT_TRUE(VRKey::Press(panel, "Interface__SetVisibilityLevel(1)"));
+    Frame();
+    ASSERT_TRUE(VRKey::Press(panel, "Interface__SetModifierState(10)"));
+    ASSERT_GE(profiles->md_ModifiersItemList[10].currentValueIndex, 1);
+    Frame();
+    EXPECT_FALSE(spin->interactable);
+    EXPECT_TRUE(look->isInactive) << "the shut-out row's key is greyed";
+    EXPECT_FALSE(spin->border->activeSelf());
+    if (auto* box = spinKey->GetComponentInChildren<engine::BoxCollider>()) EXPECT_FALSE(box->enabled());
+
+    for (int i = 0; i < 10 && profiles->md_ModifiersItemList[10].currentValueIndex != 0; ++i)
+        ASSERT_TRUE(VRKey::Press(panel, "Interface__SetModifierState(10)"));
+    ASSERT_EQ(profiles->md_ModifiersItemList[10].currentValueIndex, 0);
+    Frame();
+    EXPECT_TRUE(spin->interactable);
+    EXPECT_FALSE(look->isInactive) << "free again, the key looks it";
 }
 
 }  // namespace
