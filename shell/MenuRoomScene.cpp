@@ -69,6 +69,7 @@
 #include "ui/practice/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/LocalizationHelper.h"
+#include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRKey.h"
@@ -418,8 +419,19 @@ void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPane
                               &S::HighestBPMAction, &S::EasyAction, &S::NormalAction, &S::HardAction,
                               &S::ExpertAction, &S::MasterAction, &S::CustomAction, &S::ApplyAction,
                               &S::DefaultAction, &S::CloseAction};
-    for (std::size_t i = 0; i < std::size(keys); ++i)
-        Key(view, keys[i].first, keys[i].second, [sort, action = actions[i]] { (sort->*action)(); });
+    // The eleven switch keys (reverse, the sorts, the difficulties) show whether their choice is on.
+    KeyFocus** focus[] = {&sort->reverseHelper, &sort->alphaHelper,  &sort->newestHelper, &sort->mostPlayedHelper,
+                          &sort->highestBPMHelper, &sort->easyHelper, &sort->normalHelper, &sort->hardHelper,
+                          &sort->expertHelper, &sort->masterHelper, &sort->customHelper};
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        VRKey key = Key(view, keys[i].first, keys[i].second, [sort, action = actions[i]] { (sort->*action)(); });
+        if (i >= std::size(focus)) continue;
+        auto* helper = key.object->AddComponent<NavBarButtonHelper>();
+        auto* animator = key.object->GetComponent<engine::Animator>();
+        NavBarButtonHelper::AddFocusState(animator);
+        helper->animator = animator;
+        *focus[i] = helper;
+    }
     // What the panel's scene does as the panel first opens: one apply, which the panel swallows.
     sort->ApplyAction();
 }

@@ -15,6 +15,7 @@
 #include "selection/ProfilesManagementController.h"
 #include "selection/lists/CoverCells.h"
 #include "selection/profiles/ProfileCells.h"
+#include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 #include "state/OrvexExtensions.h"
 #include "ui/widgets/VRKey.h"
@@ -222,6 +223,40 @@ TEST_F(CoverCellsRoomTest, AModifierRowThatIsShutOutLooksDisabledUntilItIsFreeAg
     Frame();
     EXPECT_TRUE(spin->interactable);
     EXPECT_FALSE(look->isInactive) << "free again, the key looks it";
+}
+
+// The sort panel's switch keys show what is on: one sort at a time, the
+// reverse switch and each difficulty on their own.
+TEST_F(CoverCellsRoomTest, TheSortPanelsSwitchKeysShowWhatIsOn)
+{
+    SongSelectionManager* menu = OpenSongPanel();
+    ASSERT_TRUE(VRKey::Press(menu->songSelectionPanel, "ToggleSongListSortFilterPanel"));
+    Frame();
+    ASSERT_TRUE(menu->IsSongListSortFilterPanelActive());
+    engine::GameObject* panel = menu->songSelectionPanel;
+    const auto focussed = [&](const char* key) {
+        engine::GameObject* object = FindNamed(panel, key);
+        auto* helper = object ? object->GetComponent<orvex::NavBarButtonHelper>() : nullptr;
+        EXPECT_NE(helper, nullptr) << key;
+        return helper && helper->focussed;
+    };
+    ASSERT_TRUE(VRKey::Press(panel, "AlphaAction"));
+    Frames(2);
+    EXPECT_TRUE(focussed("AlphaAction"));
+    EXPECT_FALSE(focussed("NewestAction"));
+    ASSERT_TRUE(VRKey::Press(panel, "NewestAction"));
+    Frames(2);
+    EXPECT_FALSE(focussed("AlphaAction"));
+    EXPECT_TRUE(focussed("NewestAction"));
+    const bool reverse = focussed("ReverseAction");
+    ASSERT_TRUE(VRKey::Press(panel, "ReverseAction"));
+    Frames(2);
+    EXPECT_NE(focussed("ReverseAction"), reverse);
+    const bool easy = focussed("EasyAction");
+    ASSERT_TRUE(VRKey::Press(panel, "EasyAction"));
+    Frames(2);
+    EXPECT_NE(focussed("EasyAction"), easy);
+    EXPECT_TRUE(focussed("NewestAction")) << "a difficulty leaves the sort as it was";
 }
 
 }  // namespace
