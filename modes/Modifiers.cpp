@@ -97,6 +97,8 @@ void Modifiers::OnDestroy()
     for (auto* rows : {&AccurarcityLabel, &PunchLabel, &NotFailLabel, &NoteSizeLabel, &SpeedLabel, &ObsctaclesLabel,
                        &SuddenLabel, &HoloModeLabel, &RainbowModeLabel, &CollidersSizeLabel})
         rows->clear();
+    // A mode key pressed after the panel is gone must not reach it.
+    if (s_instance == this) s_instance = nullptr;
 }
 
 void Modifiers::ClearActivePanels()

@@ -69,7 +69,7 @@ public:
     // The named room of roomsList bans the local user.
     bool CheckForRoomBan(const std::string& roomName) const override;
     void ScrollToIndex(int index) override;
-    void ClearScroolCells();
+    void ClearScroolCells() override;
     // Leaves the room (kept as inactive), or disconnects; without a
     // connection the home menu opens on the main thread.
     void Disconnect();

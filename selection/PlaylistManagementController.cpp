@@ -1,5 +1,7 @@
 #include "selection/PlaylistManagementController.h"
 
+#include "state/OrvexExtensions.h"
+
 #include "charts/PacksProvider.h"
 #include "charts/SongsProvider.h"
 #include "charts/Game_Track_Kelvo.h"
@@ -45,9 +47,6 @@ std::int64_t UnixNow()
 {
     return std::chrono::duration_cast<std::chrono::seconds>(engine::Time::UtcNow().time_since_epoch()).count();
 }
-
-// The first letter or digit of the name, "0" when it has none.
-std::string Initial(const std::string& name) { return useritems::Cut(useritems::SanitizeString(name + "0"), 1); }
 
 }  // namespace
 
@@ -165,7 +164,7 @@ void PlaylistManagementController::SetPlaylistHeader()
         headerIcon->gameObject()->SetActive(icon);
     }
     if (headerTitle) {
-        headerTitle->setText(Initial(p.Name));
+        headerTitle->setText(Util::Extensions::OrvexExtensions::FirstLetter(p.Name));
         headerTitle->setColor(p.TextColor);
         headerTitle->gameObject()->SetActive(!icon);
     }

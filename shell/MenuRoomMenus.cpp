@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RecycledList.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/XRRig.h"
+#include "selection/lists/CoverCells.h"
 #include "selection/lists/ListCells.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/MenuRoomLayout.h"
@@ -191,6 +193,16 @@ void BuildMenuRoomWays(engine::XRRig* rig, SongSelectionManager* menu, PacksProv
     if (menu->homePanel) BuildHomeKeyLooks(menu);
     if (GameObject* root = menu->gameObject()->transform()->parent() ? menu->gameObject()->transform()->parent()->gameObject() : nullptr)
         BuildWallClock(root);
+}
+
+void BuildStagePreviewPicture(SongSelectionManager* menu, engine::GameObject* at)
+{
+    if (!menu || !at) return;
+    engine::GameObject* object = Child(at, "StagePicture");
+    auto* item = object->AddComponent<Util::View::StageListItem>();
+    item->BacgkgroundRenderer = Child(object, "Background")->AddComponent<engine::SpriteRenderer>();
+    item->CoverRenderer = Child(object, "Cover")->AddComponent<engine::SpriteRenderer>();
+    menu->selectedStagePreviewItem = item;
 }
 
 void LayOutMenuRoomWays(SongSelectionManager* menu)

@@ -18,6 +18,10 @@ class SongSelectionManager;
 // rows with the others.
 void BuildMenuRoomWays(engine::XRRig* rig, SongSelectionManager* menu, PacksProvider* packs);
 
+// The stage picture beside the song panel's stage name: the chosen stage's
+// preview over its background.
+void BuildStagePreviewPicture(SongSelectionManager* menu, engine::GameObject* at);
+
 // Where the pack list stands: a column left of the song list.
 void LayOutMenuRoomWays(SongSelectionManager* menu);
 

@@ -1,17 +1,19 @@
 #include "shell/MenuRoomPanels.h"
 
-#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/Interactable.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/ProfilesManagementController.h"
 #include "selection/colour/ColorPicker.h"
+#include "selection/lists/CoverCells.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "selection/profiles/MenuPanelsContent.h"
 #include "selection/profiles/ProfileCells.h"
@@ -84,15 +86,48 @@ void Place(GameObject* object, const Vector3& at)
     if (object) object->transform()->SetLocalPosition(at);
 }
 
-// The row a cell of a panel's list shows now.
-class PanelCellRow : public engine::Behaviour {
-public:
-    int row = -1;
-};
+// A cover cell of a panel's list: the gradient face, the texture over it,
+// the icon or the initial, the name beside them and the highlight behind; the
+// laser's use opens the cell's row.
+template <class Cell>
+GameObject* MakeCoverCell()
+{
+    constexpr float WIDTH = 0.3f;
+    constexpr float HEIGHT = 0.1f;
+    GameObject* cell = GameObject::Create("Cell");
+    cell->AddComponent<engine::RectTransform>()->sizeDelta = {WIDTH, HEIGHT};
+    auto* item = cell->AddComponent<Cell>();
+    GameObject* hover = Child(cell, "Highlight", false);
+    hover->AddComponent<engine::RectTransform>()->sizeDelta = {WIDTH, HEIGHT};
+    hover->AddComponent<engine::Image>()->setColor(SONG_CELL_HIGHLIGHT);
+    item->hoverObject = hover;
+    item->ColorImage = Picture(cell, "Gradient");
+    item->TextureImage = Picture(cell, "Texture");
+    item->itemImage = Picture(cell, "Icon");
+    item->iconNameField = Label(cell, "Initial");
+    engine::Text* name = Label(cell, "Name");
+    Place(name->gameObject(), Vector3(0.1f, 0.0f, 0.0f));
+    item->nameField = name;
+    auto* animator = cell->AddComponent<engine::Animator>();
+    animator->stateMachine().AddState("Normal");
+    animator->stateMachine().AddState("Out");
+    animator->stateMachine().AddTransition("", "Out", "Out");
+    animator->stateMachine().SetDefaultState("Normal");
+    item->animator = animator;
+    cell->AddComponent<engine::BoxCollider>()->SetSize(Vector3(WIDTH, HEIGHT, 0.02f));
+    auto* use = cell->AddComponent<engine::Interactable>();
+    use->isUsable = true;
+    use->pointerActivatesUseAction = true;
+    use->InteractableObjectTouched.Add(
+        [item](engine::Interactable&, const engine::InteractableEventArgs&) { item->ShowHoverObject(); });
+    use->InteractableObjectUntouched.Add(
+        [item](engine::Interactable&, const engine::InteractableEventArgs&) { item->HideHoverObject(); });
+    item->interactable = use;
+    return cell;
+}
 
-// A vertical list of keys, one per item; a cell's key opens its row.
-engine::RecycledList* CellList(GameObject* parent, const std::string& name, std::function<void(int)> open,
-                               std::function<std::string(int)> text)
+// A vertical list of cover cells, one per item.
+engine::RecycledList* CellList(GameObject* parent, const std::string& name, std::function<GameObject*()> factory)
 {
     GameObject* object = Child(parent, name);
     auto* list = object->AddComponent<engine::RecycledList>();
@@ -100,18 +135,7 @@ engine::RecycledList* CellList(GameObject* parent, const std::string& name, std:
     list->spacing = 0.04f;
     list->viewportSize = 0.5f;
     list->crossCellSize = 0.3f;
-    list->cellFactory = [open] {
-        GameObject* cell = GameObject::Create("Cell");
-        auto* row = cell->AddComponent<PanelCellRow>();
-        VRKey::Make(cell, "OpenRow", "", [open, row] {
-            if (row->row >= 0) open(row->row);
-        });
-        return cell;
-    };
-    list->fillCell = [text](GameObject& cell, int index) {
-        if (auto* row = cell.GetComponent<PanelCellRow>()) row->row = index;
-        if (auto* label = cell.GetComponentInChildren<engine::Text>()) label->setText(text(index));
-    };
+    list->cellFactory = std::move(factory);
     // Arrows step the list a page of three at a time.
     auto* arrows = object->AddComponent<LoopScrollArrowController>();
     arrows->loopScroll = list;
@@ -198,13 +222,7 @@ void BuildPlaylistsPanel(GameObject* root, SongSelectionManager* menu)
     Key(view, "Interface__CreateNewPlaylist", "labelNewPlaylist", [panel] { panel->Interface__CreateNewPlaylist(); });
     Key(view, "Interface__SetSongSelectionType(0)", "labelMusicPacks",
         [panel] { panel->Interface__SetSongSelectionType(0); });
-    panel->cellList = CellList(
-        view, "PlaylistList", [panel](int row) { panel->Interface__OnPlaylistScrollItemClick(row); },
-        [panel](int row) {
-            const auto& list = panel->userPlaylistList.playlists;
-            return row >= 0 && row < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(row)].Name
-                                                                   : std::string();
-        });
+    panel->cellList = CellList(view, "PlaylistList", MakeCoverCell<Util::View::PlaylistScrollItem>);
     panel->arrows = panel->cellList->gameObject()->GetComponent<LoopScrollArrowController>();
     panel->selectionPlaylists = panel->cellList->gameObject();
     panel->playlistWrapper = Child(view, "PlaylistWrapper");
@@ -279,7 +297,12 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
         VRKey key = VRKey::Make(view, Call("Interface__OnDefaultProfileClick", i),
                                 panel->defaultModifiersProfiles[static_cast<std::size_t>(i)].Name.value_or(""),
                                 [panel, i] { panel->Interface__OnDefaultProfileClick(i); });
-        (void)key;
+        // The key stays lit while its default profile is the selected one.
+        auto* item = key.object->AddComponent<Util::View::ProfileListItem>();
+        item->IsDefaultProfileItem = true;
+        item->itemIndex = i;
+        item->hoverObject = Child(key.object, "Highlight", false);
+        item->itemImage = Picture(key.object, "Icon");
     }
     const auto arg = [panel](void (P::*f)(int), int value) { return [panel, f, value] { (panel->*f)(value); }; };
     panel->defaultPageKey = Key(view, "Interface__SetProfilesDisplayed(1)", "labelCustomProfiles",
@@ -301,14 +324,7 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
     panel->forceHeaderIcon = Child(view, "ForceIcon");
     panel->defaultPage = Child(view, "DefaultPage");
     panel->customPage = Child(view, "CustomPage", false);
-    panel->cellList = CellList(
-        panel->customPage, "CustomProfileList", [panel](int row) { panel->Interface__OnCustomProfileClick(row); },
-        [panel](int row) {
-            const auto& list = panel->usercustomProfilesList.profiles;
-            return row >= 0 && row < static_cast<int>(list.size())
-                       ? list[static_cast<std::size_t>(row)].Name.value_or("")
-                       : std::string();
-        });
+    panel->cellList = CellList(panel->customPage, "CustomProfileList", MakeCoverCell<Util::View::ProfileListItem>);
     panel->arrows = panel->cellList->gameObject()->GetComponent<LoopScrollArrowController>();
     for (int i = 0; i < 3; ++i) panel->notePointLabels[i] = Label(view, Call("NotePoints", i));
 
@@ -340,6 +356,7 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
         cell->valueLabel = Label(key.object, "Value");
         cell->valueTextLabel = Label(key.object, "Points");
         cell->border = Child(key.object, "Border", false);
+        cell->keyLook = key.helper;
         row.DisplayObject = cell;
     }
 
@@ -431,4 +448,3 @@ void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
 
 }  // namespace orvex
 
-ENGINE_COMPONENT(orvex::PanelCellRow);

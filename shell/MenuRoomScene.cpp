@@ -52,6 +52,7 @@
 #include "shell/MenuRoomLayout.h"
 #include "shell/MenuRoomLobbyList.h"
 #include "shell/MenuRoomMenus.h"
+#include "shell/MenuRoomModifiersPanel.h"
 #include "shell/MenuRoomMultiplayerKeys.h"
 #include "shell/MenuRoomPanels.h"
 #include "shell/MenuRoomPowerupPanel.h"
@@ -69,6 +70,7 @@
 #include "ui/practice/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/LocalizationHelper.h"
+#include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRKey.h"
@@ -401,6 +403,7 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     Key(modesRow, "OpenStageSelectionMenu", "labelStages", [menu] { menu->OpenStageSelectionMenu(); });
     Key(modesRow, "ToggleSongListSortFilterPanel", "labelSortFilter", [menu] { menu->ToggleSongListSortFilterPanel(); });
     menu->selectedStagePreviewName = Label(panel, "StagePreview");
+    BuildStagePreviewPicture(menu, menu->selectedStagePreviewName->gameObject());
     BuildSortFilterPanel(root, panel);
 
     BuildStageCatalogue(root, menu);
@@ -424,8 +427,19 @@ void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPane
                               &S::HighestBPMAction, &S::EasyAction, &S::NormalAction, &S::HardAction,
                               &S::ExpertAction, &S::MasterAction, &S::CustomAction, &S::ApplyAction,
                               &S::DefaultAction, &S::CloseAction};
-    for (std::size_t i = 0; i < std::size(keys); ++i)
-        Key(view, keys[i].first, keys[i].second, [sort, action = actions[i]] { (sort->*action)(); });
+    // The eleven switch keys (reverse, the sorts, the difficulties) show whether their choice is on.
+    KeyFocus** focus[] = {&sort->reverseHelper, &sort->alphaHelper,  &sort->newestHelper, &sort->mostPlayedHelper,
+                          &sort->highestBPMHelper, &sort->easyHelper, &sort->normalHelper, &sort->hardHelper,
+                          &sort->expertHelper, &sort->masterHelper, &sort->customHelper};
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        VRKey key = Key(view, keys[i].first, keys[i].second, [sort, action = actions[i]] { (sort->*action)(); });
+        if (i >= std::size(focus)) continue;
+        auto* helper = key.object->AddComponent<NavBarButtonHelper>();
+        auto* animator = key.object->GetComponent<engine::Animator>();
+        NavBarButtonHelper::AddFocusState(animator);
+        helper->animator = animator;
+        *focus[i] = helper;
+    }
     // What the panel's scene does as the panel first opens: one apply, which the panel swallows.
     sort->ApplyAction();
 }
@@ -754,6 +768,7 @@ void BuildMenuControllerRoom()
     LayOutPlaylistsAndProfilesPanels(menu);
     LayOutMenuRoomWays(menu);
     LayOutOnboardingAndNotices(root);
+    BuildModifiersPanel(menu);
     // The arcade cabinet, wrapped in its gift box until the user first opens it.
     Cabinet::BuildArcadeCabinet(root, rig->controller(engine::HandSide::Left), rig->controller(engine::HandSide::Right));
     PlaceTuningPanels();

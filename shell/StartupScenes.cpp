@@ -1,5 +1,8 @@
 #include "shell/StartupScenes.h"
 
+#include "shell/RecordRoomStartLogo.h"
+#include "shell/RecordRoomToolTips.h"
+
 #include "charts/BuiltInSongs.h"
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track.h"
@@ -302,9 +305,7 @@ void BuildMenuRoom()
     engine::GameObject::Create("[Oculus]");
     // The rig first: its set-up is loaded when the room wakes and takes the headset.
     engine::XRRig* rig = engine::XRRig::Create("Simulator");
-    std::vector<engine::ControllerTooltips*> tooltips;
-    for (auto hand : {engine::HandSide::Left, engine::HandSide::Right})
-        tooltips.push_back(rig->controller(hand)->gameObject()->AddComponent<engine::ControllerTooltips>());
+    std::vector<engine::ControllerTooltips*> tooltips = PlaceRecordRoomToolTips(*rig);
     auto* root = engine::GameObject::Create("[MenuRoot]");
     auto* controller = root->AddComponent<PreloaderController>();
     auto* load = root->AddComponent<Game_TracksLoad>();
@@ -346,6 +347,8 @@ void BuildMenuRoom()
     BuildRecordRoomWalking(*room, *rig);
     room->SongCharts = RoomSongCharts;
     BuildRecordRoomMenu(*room, *rig, *roomMenu, *modsKey);
+    LinkRecordRoomToolTips(*room);
+    PlaceRecordRoomStartLogo(root, fadeIn);
 }
 
 }  // namespace

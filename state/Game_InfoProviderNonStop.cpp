@@ -1,4 +1,5 @@
 #include "state/Game_InfoProvider.h"
+#include "state/OrvexExtensions.h"
 
 #include "chartdata/Chart.h"
 #include "engine/core/CensusEntry.h"
@@ -42,11 +43,7 @@ void Game_InfoProvider::FillNonStopList(std::vector<std::shared_ptr<Chart>>& son
         // playlist difficulties on the wrong songs (even ones without notes).
         std::vector<std::size_t> order(songs.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
-        auto& random = engine::Random::global();
-        for (std::size_t i = order.size() - 1; i > 0; --i) {
-            const auto j = static_cast<std::size_t>(random.Range(0, static_cast<int>(i) + 1));
-            std::swap(order[i], order[j]);
-        }
+        Util::Extensions::OrvexExtensions::Shuffle(order);
         std::vector<std::shared_ptr<Chart>> shuffled;
         std::vector<int> shuffledDifficulties;
         for (std::size_t i : order) {

@@ -29,6 +29,8 @@ public:
     // A cell clicked (its index in FilterList) and a filled list (its count).
     virtual void ListenRoomClicked(std::function<void(int index)> listener) = 0;
     virtual void ListenRoomsLoaded(std::function<void(int totalRooms)> listener) = 0;
+    // Drops the list's recycled cells before the menu scene goes.
+    virtual void ClearScroolCells() {}
 };
 
 }  // namespace orvex

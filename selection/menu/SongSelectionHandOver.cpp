@@ -17,8 +17,11 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/vr/LaserPointer.h"
 #include "online/platform/AnalyticsHelper.h"
+#include "selection/PlaylistManagementController.h"
+#include "selection/ProfilesManagementController.h"
 #include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
+#include "state/MenuRoomList.h"
 #include "state/SceneFade.h"
 
 #include <stdexcept>
@@ -232,6 +235,8 @@ void SongSelectionManager::PlaySelectedSong(bool forcePlay)
     }
     if (InRoomNow()) {
         if (info && info->orvexSettings) info->orvexSettings->OnPartyMode = false;
+        // No room event is handled while the scenes change; the next scene's controller resumes the queue.
+        engine::RoomService::Instance().SetMessageQueueRunning(false);
     }
     // The store's rich presence is the headset platform's; this build has none.
     StopPreviewAudio();
@@ -314,8 +319,13 @@ void SongSelectionManager::StartPleloaderOp()
 
 void SongSelectionManager::ClearScrollListItems()
 {
-    // No cell outlives the scene; the other lists come with their panels.
+    // No cell outlives the scene.
     if (SongsProvider* songs = SongsProvider::s_instance) songs->ClearScroolCells();
+    if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance)
+        playlists->ClearScroolCells();
+    if (ProfilesManagementController* profiles = ProfilesManagementController::s_instance)
+        profiles->ClearScroolCells();
+    if (multiplayerRoomProvider) multiplayerRoomProvider->ClearScroolCells();
 }
 
 }  // namespace orvex

@@ -125,6 +125,8 @@ void SongSelectionManager::Awake()
 
 void SongSelectionManager::OnEnable()
 {
+    // Back from a room play, the room's events flow again.
+    if (InRoom()) engine::RoomService::Instance().SetMessageQueueRunning(true);
     engine::RoomService::Instance().AddCallbackTarget(this);
     SetRoomStartHooks();
     m_ready = false;
@@ -324,7 +326,12 @@ void SongSelectionManager::LateUpdate()
             // The stage lists hold the library's custom stages: built once it is loaded (again after a refresh).
             if (StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>(); stages && !stages->StagesListInited()) {
                 stages->InitStagesList();
-                if (songsListWasForceRefresh) UpdateVisibleStageObject(0, stages->CurrentStageIndex(ActiveStageMode()));
+                // A stage object that cannot be shown does not keep the menu from opening.
+                try {
+                    if (songsListWasForceRefresh) UpdateVisibleStageObject(0, stages->CurrentStageIndex(ActiveStageMode()));
+                } catch (const std::exception& e) {
+                    Game_InfoProvider::WriteToLogFile(std::string("There was a error Reloading Stages ") + e.what());
+                }
             }
             CompleteInit(loadedSongsPanelTarget);
         } else if (songsLoadingLabel) {
@@ -876,7 +883,11 @@ void SongSelectionManager::EnableMultiplayerPerformanceSettings()
 {
     // CPU and GPU levels and the display rate are requests to the headset
     // store's runtime; this build has none.
-    ToggleMultiplayerSettings();
+    try {
+        ToggleMultiplayerSettings();
+    } catch (const std::exception& e) {
+        Game_InfoProvider::WriteToLogFile(std::string("EnableMultiplayerPerformanceSettings ") + e.what());
+    }
 }
 
 void SongSelectionManager::CheckAnimatorsToDisable()

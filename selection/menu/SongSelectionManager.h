@@ -38,6 +38,9 @@ namespace orvex {
 class Game_InfoProvider;
 class Game_Track_Kelvo;
 class SceneFade;
+namespace Util::View {
+class StageListItem;
+}
 class ScenePreloader;
 class SongsProvider;
 class PacksProvider;
@@ -611,6 +614,8 @@ public:
     engine::Text* selectedStagePreviewName = nullptr;
     engine::Text* selectedStagePreviewNameMulti = nullptr;
     std::shared_ptr<engine::Sprite> selectedStagePreviewSprite, selectedStagePreviewSpriteMulti;
+    // The picture of the chosen stage beside the song list.
+    Util::View::StageListItem* selectedStagePreviewItem = nullptr;
     std::vector<StageModel> StageModelsCounter;
     static constexpr const char* NO_STAGES = "StagesProvider is null";
     // 0 normal, 1 spin, 2 spiral: the list the stage choice works on now.

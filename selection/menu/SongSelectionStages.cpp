@@ -8,9 +8,11 @@
 #include "charts/StageCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Format.h"
+#include "selection/lists/CoverCells.h"
 #include "state/Game_InfoProvider.h"
 
 #include <algorithm>
@@ -189,6 +191,8 @@ void SongSelectionManager::UpdateSelectedStagePreview()
     const std::shared_ptr<engine::Sprite> custom = stages->CustomStageImage();
     selectedStagePreviewSprite = selectedStagePreviewSpriteMulti =
         stage.isCustomStage && custom ? custom : stage.iconImage;
+    if (selectedStagePreviewItem && selectedStagePreviewItem->CoverRenderer)
+        selectedStagePreviewItem->CoverRenderer->sprite = selectedStagePreviewSprite;
 }
 
 void SongSelectionManager::CheckIsTrackIsExperience()

@@ -3,6 +3,7 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "selection/menu/MenuKeyLook.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex {
@@ -28,13 +29,23 @@ void ModifierRowCell::SetModifiersTextValues(const std::string& name, const std:
 void ModifierRowCell::SetModified()
 {
     modified = true;
-    if (border) border->SetActive(true);
+    if (border) border->SetActive(interactable);
 }
 
 void ModifierRowCell::SetUnmodified()
 {
     modified = false;
     if (border) border->SetActive(false);
+}
+
+void ModifierRowCell::SetInteractable(bool value)
+{
+    interactable = value;
+    if (keyLook) {
+        if (value) keyLook->SetActive();
+        else keyLook->SetInactive();
+    }
+    if (border) border->SetActive(value && modified);
 }
 
 void CustomProfileModifierIcon::SetModifiersTextValues(const std::string& name, const std::string& valueName)

@@ -113,6 +113,9 @@ TEST_F(MenuTest, FirstPanelFollowsTheRunTheFirstRunAndTheLaunchAction)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
+        // Each case a fresh install: the song panel saves the settings, and
+        // a later launch count would bring the news prompt in front of home.
+        std::filesystem::remove_all(data());
         SetUp();
         MakeLibrary(true);
         FirstRunDone(c.onboarding, c.safety);
@@ -247,6 +250,9 @@ TEST_F(MenuTest, OpenAndBackMoveBetweenPanelsAndRememberWhereToReturn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
+        // Each case a fresh install: the song panel saves the settings, and
+        // a later launch count would bring the news prompt in front of home.
+        std::filesystem::remove_all(data());
         SetUp();
         SongSelectionManager* menu = OpenAtHome();
         ASSERT_NE(menu, nullptr);
@@ -421,6 +427,9 @@ TEST_F(MenuTest, StoredColoursAreReadWithDefaultsAndWrittenBackOnlyBySaving)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         TearDown();
+        // Each case a fresh install: the song panel saves the settings, and
+        // a later launch count would bring the news prompt in front of home.
+        std::filesystem::remove_all(data());
         SetUp();
         info->DefaultIndicatorColorLeft = c.stored;
         SongSelectionManager* menu = OpenAtHome();

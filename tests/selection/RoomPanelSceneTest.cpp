@@ -22,6 +22,9 @@
 #include "state/MenuRoomList.h"
 #include "state/RoomEvents.h"
 #include "ui/widgets/VRKey.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/RecycledList.h"
+#include "selection/PlaylistManagementController.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,54 @@ TEST_F(RoomPanelSceneTest, MakingARoomShowsItsPanelWhichHandsOverTheMenusSong)
     // Another menu panel hides it.
     menu->OpenHomeMenu();
     EXPECT_EQ(MultiplayerRoomController::Instance, nullptr);
+}
+
+// The room's start hands the play over with the room's events held, so none
+// is handled while the scenes change, and with no list cell left behind; the
+// menu that comes up in the room lets them flow again.
+TEST_F(RoomPanelSceneTest, TheRoomsStartHoldsTheRoomsEventsAndClearsTheListsUntilTheMenuIsBack)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    // A playlist made first, so the playlists panel's list holds cells.
+    auto* playlists = orvex::PlaylistManagementController::s_instance;
+    ASSERT_NE(playlists, nullptr);
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    ASSERT_TRUE(VRKey::Press(menu->songSelectionPanel, "OpenPlaylistMenu"));
+    Frame();
+    ASSERT_TRUE(VRKey::Press(menu->playlistPanel, "Interface__CreateNewPlaylist"));
+    for (int i = 0; i < 50; ++i) Frame();
+    ASSERT_FALSE(playlists->cellList->cells().empty());
+    menu->OpenHomeMenu();
+    Settle();
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    auto chart = std::make_shared<orvex::Chart>();
+    chart->Name = "Test Alpha";
+    chart->Author = "Band";
+    chart->IsInit = true;
+    chart->LeaderboardHash = "alpha-hash";
+    orvex::OrvexsFinder::AddToCache("Test Alpha", chart);
+    orvex::SongsProvider::s_instance->FillLists({}, {{"/songs/Test Alpha", "Test Alpha"}});
+    menu->SetSelectedGametrackData(*chart, false);
+    menu->OnCreateRoomEnter("Ours");
+    Settle();
+    ASSERT_EQ(menu->currentSelectedPanel, Panel::MultiplayerRoom);
+    ASSERT_FALSE(playlists->cellList->cells().empty());
+    // The song list holds the host's song's cell.
+    ASSERT_FALSE(orvex::SongsProvider::s_instance->targetScroll->cells().empty());
+    ASSERT_TRUE(rooms().isMessageQueueRunning());
+
+    menu->PlaySelectedSong(true);
+    EXPECT_FALSE(rooms().isMessageQueueRunning()) << "held from the hand-over on";
+    for (int i = 0; i < 72 * 5 && !orvex::SongsProvider::s_instance->targetScroll->cells().empty(); ++i) Frame();
+    EXPECT_TRUE(playlists->cellList->cells().empty());
+    EXPECT_TRUE(orvex::SongsProvider::s_instance->targetScroll->cells().empty());
+    EXPECT_FALSE(rooms().isMessageQueueRunning());
+
+    engine::SceneManager::LoadSceneNow("1.Room");
+    Frame();
+    EXPECT_TRUE(rooms().isMessageQueueRunning()) << "the menu in the room lets the events flow";
 }
 
 TEST_F(RoomPanelSceneTest, TheRoomShowsTheMenusBoardBesideItsSongAndHandsItBackToTheSongPanel)

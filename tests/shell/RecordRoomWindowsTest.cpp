@@ -31,6 +31,10 @@
 #include "rig/AudioPeer.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/widgets/VRKey.h"
+#include "ui/recordroom/Util_ControllerToolTips.h"
+#include "ui/recordroom/RoomSceneComponents.h"
+#include "engine/vr/ObjectTooltip.h"
+#include "engine/ui/Graphic.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,49 @@ TEST_F(RecordRoomWindowsTest, PlayOpensTheSlidersOnlyWithAPlayModeAndClosesThemA
     EXPECT_FALSE(arranger->IsActive());
     EXPECT_FALSE(Util_SongFinder::s_instance->SongsModifier->activeSelf());
     EXPECT_FALSE(Util_SongFinder::s_instance->LeaderboardPanel->activeSelf());
+}
+
+// Each controller carries the room's own tips: the walking set while the
+// player walks, the music set while the sliders are open, none otherwise.
+TEST_F(RecordRoomWindowsTest, TheControllerTipsSayWhatTheButtonsDoNowWalkingOrChoosingMusic)
+{
+    ASSERT_EQ(room->m_controllersToolTips.size(), 2u);
+    auto* tips = dynamic_cast<orvex::Util_ControllerToolTips*>(room->m_controllersToolTips[1]);
+    ASSERT_NE(tips, nullptr);
+    const auto touchpad = [&] {
+        tips->ResetTooltip();
+        engine::ObjectTooltip* tip = tips->GetTooltip(engine::ControllerTooltips::TooltipButtons::TouchpadTooltip);
+        return tip && tip->gameObject()->activeSelf() ? tip->displayText : std::string("(hidden)");
+    };
+    EXPECT_EQ(touchpad(), "(hidden)");
+    room->WalkFromRoomMenu();
+    EXPECT_EQ(touchpad(), "Walk");
+    room->DisablePlayerMovements();
+    Game_InfoProvider::s_instance->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
+    room->PlayFromRoomMenu();
+    ASSERT_TRUE(room->m_sleeveArranger->IsActive());
+    EXPECT_EQ(touchpad(), "Previous / next");
+    EXPECT_NE(dynamic_cast<orvex::Util_ObjectTooltip*>(
+                  tips->GetTooltip(engine::ControllerTooltips::TooltipButtons::TouchpadTooltip)),
+              nullptr);
+}
+
+// The start logo stands as the room comes up and fades out with the room's
+// opening fade, then goes.
+TEST_F(RecordRoomWindowsTest, TheStartLogoFadesOutWithTheRoomsOpeningFade)
+{
+    engine::SceneManager::LoadSceneNow("1.Room 2");
+    auto* logo = engine::Object::FindObjectOfType<orvex::Room_StartLogo>();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->m_wrapper->activeSelf());
+    EXPECT_EQ(logo->m_fadeImage->color().a, 1.0f);
+    bool faded = false;
+    for (int i = 0; i < 50 * 10 && logo->m_wrapper->activeSelf(); ++i) {
+        engine::Runtime::Step(0.02);
+        if (logo->m_wrapper->activeSelf() && logo->m_fadeImage->color().a < 1.0f) faded = true;
+    }
+    EXPECT_TRUE(faded) << "it fades before it goes";
+    EXPECT_FALSE(logo->m_wrapper->activeSelf());
 }
 
 TEST_F(RecordRoomWindowsTest, TheFloorKnocksOnlyFromThreeSecondsAfterWalkingStarts)

@@ -488,10 +488,9 @@ TEST_F(RoomTest, ToolTipsFocusCreditsMusicAndQuitAct)
     ASSERT_NE(room, nullptr);
     ASSERT_EQ(room->m_controllersToolTips.size(), 2u);
     engine::ControllerTooltips* left = room->m_controllersToolTips[0];
-    left->buttonTwoText = "Tool tips";
-    auto* tipObject = engine::GameObject::Create("ButtonTwoTooltip");
-    tipObject->transform()->SetParent(left->transform(), false);
-    tipObject->AddComponent<engine::ObjectTooltip>();
+    // The room's own tips: button two's (the tips switch) shows while the player walks.
+    room->WalkFromRoomMenu();
+    room->ResetToolTips();
     engine::Runtime::Step(1.0 / 72.0);
     using Tip = engine::ControllerTooltips::TooltipButtons;
     ASSERT_TRUE(left->IsShown(Tip::ButtonTwoTooltip));

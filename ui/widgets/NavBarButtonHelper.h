@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "powerups/TabFocus.h"
+#include "selection/lists/SongListSortFilterSettings.h"
 
 #include "engine/render/Animator.h"
 
@@ -12,7 +13,7 @@ namespace orvex {
 // is up: "Focussed" is played again whenever the key's animator leaves it,
 // and a key that lost focus goes back to "Normal". Nothing changes while the
 // key's object is away.
-class NavBarButtonHelper : public engine::Behaviour, public TabFocus {
+class NavBarButtonHelper : public engine::Behaviour, public TabFocus, public KeyFocus {
 public:
     static constexpr const char* FOCUSSED = "Focussed";
     static constexpr const char* NORMAL = "Normal";

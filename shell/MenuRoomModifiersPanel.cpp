@@ -1,0 +1,167 @@
+#include "shell/MenuRoomModifiersPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "modes/ModItem.h"
+#include "modes/Modifiers.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "ui/pause/AutoEnablerButtons.h"
+#include "ui/widgets/NavBarButtonHelper.h"
+#include "ui/widgets/VRKey.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvex {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr float ROW_HEIGHT = 0.08f;
+constexpr float STEP_KEY = 0.08f;
+
+GameObject* Child(GameObject* parent, const std::string& name, bool active = true)
+{
+    GameObject* child = GameObject::CreateChild(parent, name);
+    child->SetActive(active);
+    return child;
+}
+
+// One modifier: its row (marked while changed), its text, and the keys that
+// step it down and up.
+struct RowSpec {
+    const char* name;
+    std::vector<engine::Text*> Modifiers::*labels;
+    void (Modifiers::*step)(bool);
+};
+
+void Row(GameObject* panel, Modifiers* modifiers, const RowSpec& spec, int index)
+{
+    GameObject* row = Child(panel, spec.name);
+    row->transform()->SetLocalPosition(Vector3(0.0f, 0.4f - ROW_HEIGHT * static_cast<float>(index), 0.0f));
+    auto* item = row->AddComponent<ModItem>();
+    item->border = Child(row, "Border", false);
+    // The text two levels under its row, where the panel looks for the row's mark.
+    GameObject* wrap = Child(row, "LabelWrap");
+    (modifiers->*spec.labels).push_back(Child(wrap, "Label")->AddComponent<engine::Text>());
+    const auto step = spec.step;
+    VRKey down = VRKey::Make(row, std::string(spec.name) + "(false)", "<", [modifiers, step] { (modifiers->*step)(false); },
+                             STEP_KEY, 0.06f);
+    down.object->transform()->SetLocalPosition(Vector3(-0.3f, 0.0f, 0.0f));
+    VRKey up = VRKey::Make(row, std::string(spec.name) + "(true)", ">", [modifiers, step] { (modifiers->*step)(true); },
+                           STEP_KEY, 0.06f);
+    up.object->transform()->SetLocalPosition(Vector3(0.3f, 0.0f, 0.0f));
+}
+
+void Rows(GameObject* panel, Modifiers* modifiers, const std::vector<RowSpec>& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) Row(panel, modifiers, rows[i], static_cast<int>(i));
+}
+
+// The force and endurance panels' normal and challenge keys: the chosen one is greyed out.
+void SubModeKeys(GameObject* panel, SongSelectionManager* menu, int rowsAbove)
+{
+    GameObject* holder = Child(panel, "SubModes", false);
+    holder->transform()->SetLocalPosition(Vector3(0.0f, 0.4f - ROW_HEIGHT * static_cast<float>(rowsAbove), 0.0f));
+    auto* keys = holder->AddComponent<AutoEnablerButtons>();
+    VRKey normal = VRKey::Make(holder, "SetTrackModifierSubMode(0)", "Normal", [menu] { menu->SetTrackModifierSubMode(0); },
+                               0.25f, 0.06f);
+    normal.object->transform()->SetLocalPosition(Vector3(-0.15f, 0.0f, 0.0f));
+    VRKey challenge = VRKey::Make(holder, "SetTrackModifierSubMode(1)", "Challenge",
+                                  [menu] { menu->SetTrackModifierSubMode(1); }, 0.25f, 0.06f);
+    challenge.object->transform()->SetLocalPosition(Vector3(0.15f, 0.0f, 0.0f));
+    keys->normal = normal.helper;
+    keys->challenge = challenge.helper;
+    holder->SetActive(true);
+}
+
+}  // namespace
+
+void BuildModifiersPanel(SongSelectionManager* menu)
+{
+    if (!menu || !menu->songSelectionPanel) return;
+    // It shows and hides with the song panel, where the mode keys are.
+    GameObject* object = Child(menu->songSelectionPanel, "ModifiersPanel", false);
+    object->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    object->AddComponent<engine::RectTransform>()->sizeDelta = {0.9f, 1.0f};
+    // Beside the song panel on the player's right, clear of its mode column.
+    object->transform()->SetPosition(Vector3(2.4f, 1.4f, 2.0f));
+    auto* modifiers = object->AddComponent<Modifiers>();
+
+    // The navigation bar's two entries, the rhythm and the force modifiers.
+    GameObject* nav = Child(object, "NavBar");
+    nav->transform()->SetLocalPosition(Vector3(0.0f, 0.48f, 0.0f));
+    std::vector<NavBarButtonHelper*> tabs;
+    const char* TAB_MODES[] = {"Rhythm", "Force"};
+    for (int i = 0; i < 2; ++i) {
+        const int mode = i == 0 ? 0 : 1;
+        VRKey tab = VRKey::Make(nav, std::string("SetTrackModifierMode(") + std::to_string(mode) + ")", TAB_MODES[i],
+                                [menu, mode] { menu->SetTrackModifierMode(mode); }, 0.3f, 0.06f);
+        tab.object->transform()->SetLocalPosition(Vector3(i == 0 ? -0.17f : 0.17f, 0.0f, 0.0f));
+        auto* animator = tab.object->GetComponent<engine::Animator>();
+        NavBarButtonHelper::AddFocusState(animator);
+        auto* helper = tab.object->AddComponent<NavBarButtonHelper>();
+        helper->animator = animator;
+        tabs.push_back(helper);
+    }
+    modifiers->focusNavigation = [tabs](bool rhythm) {
+        (rhythm ? tabs[0] : tabs[1])->Focus();
+        (rhythm ? tabs[1] : tabs[0])->Unfocus();
+    };
+
+    modifiers->HomePanel = Child(object, "HomePanel");
+    modifiers->ModesPanel = Child(object, "ModesPanel");
+    modifiers->NormalPanel = Child(object, "NormalPanel");
+    modifiers->BoxingPanel = Child(object, "BoxingPanel");
+    modifiers->EndurancePanel = Child(object, "EndurancePanel");
+    using M = Modifiers;
+    const std::vector<RowSpec> rhythm = {
+        {"UpdateAccuracity", &M::AccurarcityLabel, &M::UpdateAccuracity},
+        {"UpdateFailMode", &M::NotFailLabel, &M::UpdateFailMode},
+        {"UpdateNoteSize", &M::NoteSizeLabel, &M::UpdateNoteSize},
+        {"UpdateSpeed", &M::SpeedLabel, &M::UpdateSpeed},
+        {"UpdateObstacles", &M::ObsctaclesLabel, &M::UpdateObstacles},
+        {"UpdateSuddenDeath", &M::SuddenLabel, &M::UpdateSuddenDeath},
+        {"UpdateHoloMode", &M::HoloModeLabel, &M::UpdateHoloMode},
+        {"UpdateRainbowMode", &M::RainbowModeLabel, &M::UpdateRainbowMode},
+        {"UpdateColliderSize", &M::CollidersSizeLabel, &M::UpdateColliderSize},
+        {"UpdateGridScale", &M::GridScaleLabel, &M::UpdateGridScale},
+    };
+    const std::vector<RowSpec> force = {
+        {"UpdatePunch", &M::PunchLabel, &M::UpdatePunch},
+        {"UpdateFailMode", &M::NotFailLabel, &M::UpdateFailMode},
+        {"UpdateNoteSize", &M::NoteSizeLabel, &M::UpdateNoteSize},
+        {"UpdateSpeed", &M::SpeedLabel, &M::UpdateSpeed},
+        {"UpdateObstacles", &M::ObsctaclesLabel, &M::UpdateObstacles},
+        {"UpdateSuddenDeath", &M::SuddenLabel, &M::UpdateSuddenDeath},
+    };
+    Rows(modifiers->NormalPanel, modifiers, rhythm);
+    Rows(modifiers->EndurancePanel, modifiers, rhythm);
+    SubModeKeys(modifiers->EndurancePanel, menu, static_cast<int>(rhythm.size()));
+    Rows(modifiers->BoxingPanel, modifiers, force);
+    SubModeKeys(modifiers->BoxingPanel, menu, static_cast<int>(force.size()));
+
+    // What the notes are worth with the choice, under the rows.
+    GameObject* points = Child(object, "Points");
+    points->transform()->SetLocalPosition(Vector3(0.0f, -0.48f, 0.0f));
+    modifiers->NormalNoteValueField = Child(points, "NormalNote")->AddComponent<engine::Text>();
+    modifiers->Spc1ValueField = Child(points, "OneHandSpecial")->AddComponent<engine::Text>();
+    modifiers->Spc2ValueField = Child(points, "TwoHandSpecial")->AddComponent<engine::Text>();
+    modifiers->saveSettings = [menu] { menu->SaveSystemSettings(); };
+    modifiers->menuNoteColours = [menu]() -> std::optional<std::array<engine::Color, 4>> {
+        return std::array<engine::Color, 4>{menu->DefaultIndicatorColorLeft, menu->DefaultIndicatorColorRight,
+                                            menu->OneHandSpecialIndicatorColor, menu->TwoHandSpecialIndicatorColor};
+    };
+    // A mode key of the song panel shows that mode's modifiers.
+    menu->setModifiersActivePanel = [] { Modifiers::SetActivePanel(); };
+    object->SetActive(true);
+}
+
+}  // namespace orvex

@@ -1,0 +1,72 @@
+// The modifiers panel of the menu room "1.Room": the song panel's mode keys
+// show their mode's rows, and the rows' keys step the settings.
+#include "MenuRoomFixture.h"
+
+#include "modes/ModItem.h"
+#include "modes/Modifiers.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "ui/widgets/NavBarButtonHelper.h"
+#include "ui/widgets/VRKey.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace menutest;
+using orvex::Modifiers;
+using orvex::VRKey;
+
+class ModifiersPanelRoomTest : public MenuTest {};
+
+TEST_F(ModifiersPanelRoomTest, AModeKeyShowsItsModifiersWhoseKeysStepAndMarkTheSettings)
+{
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    Modifiers* modifiers = Modifiers::s_instance;
+    ASSERT_NE(modifiers, nullptr) << "the panel stands with the song panel";
+
+    struct Case {
+        const char* modeKey;
+        engine::GameObject* Modifiers::*panel;
+        const char* rowKey;
+        bool rhythmFocussed;
+    } cases[] = {{"SetTrackModifierMode(1)", &Modifiers::BoxingPanel, "UpdatePunch(true)", false},
+                 {"SetTrackModifierMode(2)", &Modifiers::EndurancePanel, "UpdateSuddenDeath(true)", true},
+                 {"SetTrackModifierMode(0)", &Modifiers::NormalPanel, "UpdateAccuracity(true)", true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(VRKey::Press(menu->songSelectionPanel, c.modeKey)) << c.modeKey;
+        engine::GameObject* shown = modifiers->*c.panel;
+        EXPECT_EQ(modifiers->CurrentPanel(), shown) << c.modeKey;
+        EXPECT_TRUE(shown->activeInHierarchy()) << c.modeKey;
+        for (engine::GameObject* other : {modifiers->NormalPanel, modifiers->BoxingPanel, modifiers->EndurancePanel})
+            if (other != shown) {
+                EXPECT_FALSE(other->activeSelf()) << c.modeKey;
+            }
+    }
+
+    // On the normal panel: harder accuracy goes into the settings and marks its row.
+    ASSERT_EQ(Game_InfoProvider::AccuracityRadius(), 0);
+    ASSERT_TRUE(VRKey::Press(modifiers->NormalPanel, "UpdateAccuracity(true)"));
+    EXPECT_EQ(Game_InfoProvider::AccuracityRadius(), 1);
+    auto* row = modifiers->AccurarcityLabel.front()->transform()->parent()->parent()->gameObject()->GetComponent<orvex::ModItem>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->modified);
+    ASSERT_TRUE(VRKey::Press(modifiers->NormalPanel, "UpdateAccuracity(false)"));
+    EXPECT_EQ(Game_InfoProvider::AccuracityRadius(), 0);
+    EXPECT_FALSE(row->modified);
+
+    // Shown again, the panel focuses its navigation bar on the mode's entry.
+    menu->songSelectionPanel->SetActive(false);
+    Game_InfoProvider::SetModifiersMode(orvex::OrvexSettings::ModifiersMode::Boxing);
+    menu->songSelectionPanel->SetActive(true);
+    Frame();
+    std::vector<orvex::NavBarButtonHelper*> tabs;
+    for (auto* tab : modifiers->gameObject()->GetComponentsInChildren<orvex::NavBarButtonHelper>(true)) tabs.push_back(tab);
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_FALSE(tabs[0]->Focussed()) << "rhythm";
+    EXPECT_TRUE(tabs[1]->Focussed()) << "force";
+}
+
+}  // namespace
