@@ -155,9 +155,10 @@ void LayOutSongPanel(SongSelectionManager& menu)
     // The sort and filter panel stands beside the left edge, its keys in rows over its width.
     if (GameObject* sort = ChildNamed(panel, "SortFilterPanel"))
         sort->transform()->SetLocalPosition(Vector3(2.0f * PANEL_LEFT - 0.15f, 0.0f, 0.0f));
-    // The board panel stands beyond the play mode column, its keys along its top.
+    // The board panel stands beyond the play mode column and the modifiers
+    // panel beside it, its keys along its top.
     if (GameObject* board = ChildNamed(panel, "[LeaderboardPanel]"))
-        board->transform()->SetLocalPosition(Vector3(2.0f * PANEL_RIGHT + 0.9f, 0.0f, 0.0f));
+        board->transform()->SetLocalPosition(Vector3(2.0f * PANEL_RIGHT + 1.9f, 0.0f, 0.0f));
     if (GameObject* anchor = menu.searchKeyboardAnchorDisplay)
         anchor->transform()->SetLocalPosition(Vector3(0.0f, -0.5f, -0.3f));
 }

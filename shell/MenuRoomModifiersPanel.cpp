@@ -50,7 +50,13 @@ void Row(GameObject* panel, Modifiers* modifiers, const RowSpec& spec, int index
     item->border = Child(row, "Border", false);
     // The text two levels under its row, where the panel looks for the row's mark.
     GameObject* wrap = Child(row, "LabelWrap");
-    (modifiers->*spec.labels).push_back(Child(wrap, "Label")->AddComponent<engine::Text>());
+    GameObject* label = Child(wrap, "Label");
+    // Between the step keys, clear of them.
+    label->AddComponent<engine::RectTransform>()->sizeDelta = {0.5f, ROW_HEIGHT};
+    auto* text = label->AddComponent<engine::Text>();
+    text->fitToRect = true;
+    text->alignment = engine::TextAlignment::Center;
+    (modifiers->*spec.labels).push_back(text);
     const auto step = spec.step;
     VRKey down = VRKey::Make(row, std::string(spec.name) + "(false)", "<", [modifiers, step] { (modifiers->*step)(false); },
                              STEP_KEY, 0.06f);
