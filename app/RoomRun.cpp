@@ -68,6 +68,9 @@ public:
     }
 };
 
+// The run's watch on the room service: it holds nothing of its own.
+LossWatch s_lossWatch;
+
 template <typename... Args>
 void Say(const char* format, Args... values)
 {
@@ -191,17 +194,18 @@ void StartRoomRun(RoomRunOptions options)
 {
     s_run = std::make_unique<RoomRunState>();
     s_run->options = options;
-    static LossWatch* watch = [] {
-        auto* w = new LossWatch;
-        Rooms().AddCallbackTarget(w);
-        return w;
-    }();
-    (void)watch;
+    // Each run, since a reset room service forgets its targets; never twice.
+    Rooms().RemoveCallbackTarget(&s_lossWatch);
+    Rooms().AddCallbackTarget(&s_lossWatch);
 }
 
 bool RoomRunLost() { return s_run && s_run->lost; }
 
-void ClearRoomRun() { s_run.reset(); }
+void ClearRoomRun()
+{
+    Rooms().RemoveCallbackTarget(&s_lossWatch);
+    s_run.reset();
+}
 
 bool RoomRunActive() { return s_run != nullptr; }
 

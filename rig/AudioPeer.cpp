@@ -130,7 +130,7 @@ void AudioPeer::GetSpectrumAudioSource()
 {
     // A source that is missing or has no clip keeps the last frame's samples;
     // the failure is checked, not thrown, so a silent source costs nothing a frame.
-    engine::AudioSource* source = spectrumAudioSource;
+    engine::AudioSource* source = spectrumAudioSource.get();
     const char* failure = nullptr;
     if (!source)
         failure = "no audio source to analyse";

@@ -4,7 +4,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class AudioSource;
@@ -35,7 +37,8 @@ public:
     // Scene values.
     MaxBands _totalBands = MaxBands::Bands_8;
     float _audioProfile = 0.0f;
-    engine::AudioSource* spectrumAudioSource = nullptr;
+    // Weak: the analysed source (a song, a preview) may go before the analyser.
+    engine::Handle<engine::AudioSource> spectrumAudioSource;
     bool _audioAutoPlay = true;
     _Channel _channel = _Channel::Stereo;
     bool m_getSpectrumEnabled = true;
@@ -52,7 +55,7 @@ public:
     float amplitudeBuffer = 0.0f;
     float _AmplitudeHighest = 0.0f;
 
-    engine::AudioSource* SpectrumAudioSource() const { return spectrumAudioSource; }
+    engine::AudioSource* SpectrumAudioSource() const { return spectrumAudioSource.get(); }
     void SetSpectrumAudioSource(engine::AudioSource* source) { spectrumAudioSource = source; }
     float Amplitude() const { return amplitude; }
     float AmplitudeBuffer() const { return amplitudeBuffer; }
