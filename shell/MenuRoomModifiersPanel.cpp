@@ -36,15 +36,15 @@ GameObject* Child(GameObject* parent, const std::string& name, bool active = tru
 
 // One modifier: its row (marked while changed), its text, and the keys that
 // step it down and up.
-struct RowSpec {
+struct ModifierRow {
     const char* name;
     std::vector<engine::Text*> Modifiers::*labels;
     void (Modifiers::*step)(bool);
 };
 
-void Row(GameObject* panel, Modifiers* modifiers, const RowSpec& spec, int index)
+void Row(GameObject* panel, Modifiers* modifiers, const ModifierRow& what, int index)
 {
-    GameObject* row = Child(panel, spec.name);
+    GameObject* row = Child(panel, what.name);
     row->transform()->SetLocalPosition(Vector3(0.0f, 0.4f - ROW_HEIGHT * static_cast<float>(index), 0.0f));
     auto* item = row->AddComponent<ModItem>();
     item->border = Child(row, "Border", false);
@@ -56,17 +56,17 @@ void Row(GameObject* panel, Modifiers* modifiers, const RowSpec& spec, int index
     auto* text = label->AddComponent<engine::Text>();
     text->fitToRect = true;
     text->alignment = engine::TextAlignment::Center;
-    (modifiers->*spec.labels).push_back(text);
-    const auto step = spec.step;
-    VRKey down = VRKey::Make(row, std::string(spec.name) + "(false)", "<", [modifiers, step] { (modifiers->*step)(false); },
+    (modifiers->*what.labels).push_back(text);
+    const auto step = what.step;
+    VRKey down = VRKey::Make(row, std::string(what.name) + "(false)", "<", [modifiers, step] { (modifiers->*step)(false); },
                              STEP_KEY, 0.06f);
     down.object->transform()->SetLocalPosition(Vector3(-0.3f, 0.0f, 0.0f));
-    VRKey up = VRKey::Make(row, std::string(spec.name) + "(true)", ">", [modifiers, step] { (modifiers->*step)(true); },
+    VRKey up = VRKey::Make(row, std::string(what.name) + "(true)", ">", [modifiers, step] { (modifiers->*step)(true); },
                            STEP_KEY, 0.06f);
     up.object->transform()->SetLocalPosition(Vector3(0.3f, 0.0f, 0.0f));
 }
 
-void Rows(GameObject* panel, Modifiers* modifiers, const std::vector<RowSpec>& rows)
+void Rows(GameObject* panel, Modifiers* modifiers, const std::vector<ModifierRow>& rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) Row(panel, modifiers, rows[i], static_cast<int>(i));
 }
@@ -128,7 +128,7 @@ void BuildModifiersPanel(SongSelectionManager* menu)
     modifiers->BoxingPanel = Child(object, "BoxingPanel");
     modifiers->EndurancePanel = Child(object, "EndurancePanel");
     using M = Modifiers;
-    const std::vector<RowSpec> rhythm = {
+    const std::vector<ModifierRow> rhythm = {
         {"UpdateAccuracity", &M::AccurarcityLabel, &M::UpdateAccuracity},
         {"UpdateFailMode", &M::NotFailLabel, &M::UpdateFailMode},
         {"UpdateNoteSize", &M::NoteSizeLabel, &M::UpdateNoteSize},
@@ -140,7 +140,7 @@ void BuildModifiersPanel(SongSelectionManager* menu)
         {"UpdateColliderSize", &M::CollidersSizeLabel, &M::UpdateColliderSize},
         {"UpdateGridScale", &M::GridScaleLabel, &M::UpdateGridScale},
     };
-    const std::vector<RowSpec> force = {
+    const std::vector<ModifierRow> force = {
         {"UpdatePunch", &M::PunchLabel, &M::UpdatePunch},
         {"UpdateFailMode", &M::NotFailLabel, &M::UpdateFailMode},
         {"UpdateNoteSize", &M::NoteSizeLabel, &M::UpdateNoteSize},
