@@ -14,6 +14,7 @@
 #include "online/news/NewsText.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "state/Game_InfoProvider.h"
+#include "state/PanelFade.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,9 +35,40 @@ constexpr float SONG_LIST_POLL_WAIT = 0.5f;
 constexpr float FILE_INSTALL_WAIT = 0.7f;
 constexpr float REST_TWEEN_SECONDS = 0.8f;
 
+// A part with a fade group fades in and out (fast); one without switches on
+// and off at once. Asking again for where a part already heads changes
+// nothing, so the polls may ask every time.
 void Show(engine::GameObject* go, bool on)
 {
-    if (go) go->SetActive(on);
+    if (!go) return;
+    PanelFade* fade = go->GetComponent<PanelFade>();
+    if (!fade) {
+        go->SetActive(on);
+        return;
+    }
+    if (on) {
+        if (!fade->Showing()) fade->TriggerFadeON(true);
+    } else if (fade->Showing()) {
+        fade->TriggerFadeOff(true);
+    } else if (!fade->Fading()) {
+        go->SetActive(false);
+    }
+}
+
+// Shown, or on its way there.
+bool Shown(const engine::GameObject* go)
+{
+    if (!go) return false;
+    if (const PanelFade* fade = go->GetComponent<PanelFade>()) return fade->Showing();
+    return go->activeSelf();
+}
+
+// Hidden and no longer fading: what follows may draw.
+bool Gone(const engine::GameObject* go)
+{
+    if (!go) return true;
+    if (const PanelFade* fade = go->GetComponent<PanelFade>()) return !fade->Showing() && !fade->Fading();
+    return !go->activeSelf();
 }
 
 bool SameIgnoringCase(const std::string& a, const std::string& b)
@@ -189,7 +221,7 @@ void ControlNewsUpdates::FailRequest(const std::string& cause)
 engine::Routine ControlNewsUpdates::PollList()
 {
     while (!listLoaded) {
-        if (ForceNewsOpen || (menuLinks && menuLinks->HomePanelShown())) Show(loadingSign, !retryButton || !retryButton->activeSelf());
+        if (ForceNewsOpen || (menuLinks && menuLinks->HomePanelShown())) Show(loadingSign, !Shown(retryButton));
         co_await engine::WaitForSeconds{LIST_POLL_WAIT};
     }
     Show(loadingSign, false);
@@ -230,6 +262,7 @@ void ControlNewsUpdates::ChangeNotice()
     if (counterText)
         counterText->setText(std::to_string(m_actualNotice + 1) + "/" + std::to_string(notices->size()));
     ShowButtons(notice);
+    if (noticeGlitch) noticeGlitch->Glitch();
 }
 
 void ControlNewsUpdates::ShowButtons(const Notice& notice)
@@ -249,7 +282,6 @@ void ControlNewsUpdates::ShowPicture(const Notice& notice)
         m_pictureRequest.reset();
     }
     engine::GameObject* pictureObject = noticeImage ? noticeImage->gameObject() : nullptr;
-    Show(loadingSign, true);
     if (auto cached = m_pictures.find(notice.image); cached != m_pictures.end()) {
         if (noticeImage) noticeImage->setTexture(cached->second);
         Show(pictureObject, true);
@@ -262,6 +294,8 @@ void ControlNewsUpdates::ShowPicture(const Notice& notice)
         Show(loadingSign, false);
         return;
     }
+    // The loading sign stands in for the picture while it comes.
+    Show(loadingSign, true);
     m_pictureRequest = engine::WebRequest::GetTexture(notice.image);
     Prepare(*m_pictureRequest, NoticeFeed::MAX_PICTURE_BYTES);
     engine::Handle<ControlNewsUpdates> self(this);
@@ -295,9 +329,14 @@ void ControlNewsUpdates::ChangeActualNotice(int step)
 
 engine::Routine ControlNewsUpdates::ChangeAfterFrame()
 {
-    // The panel's fade out ends before the next item is drawn.
-    co_await engine::NextFrame{};
+    // The panel fades out, and the next item is drawn once it is gone.
+    const bool wasShown = Shown(panel);
+    Show(panel, false);
+    do co_await engine::NextFrame{};
+    while (!Gone(panel));
     ChangeNotice();
+    // Unless the panel closed meanwhile.
+    if (wasShown && (ForceNewsOpen || (menuLinks && menuLinks->HomePanelShown()))) Show(panel, true);
     changePending = false;
 }
 

@@ -24,11 +24,14 @@ class WebRequest;
 
 namespace orvex {
 
+class PanelGlitch;
+
 // The news panel of the menu room's home panel: downloads the website's
 // news once per start, shows one item at a time with its picture and the
-// action's button, and walks an item's in-game link through the menu. Its
-// scene-wide instance is cleared by every scene change, so a scene never
-// sees the one of the scene before it.
+// action's button, and walks an item's in-game link through the menu. The
+// panel, picture, loading sign and retry key fade in and out where they
+// carry a fade group. Its scene-wide instance is cleared by every scene
+// change, so a scene never sees the one of the scene before it.
 class ControlNewsUpdates : public engine::Behaviour {
 public:
     using Notice = NewsUpdates::Notice;
@@ -63,6 +66,8 @@ public:
     engine::GameObject* addPlaylistButton = nullptr;
     engine::GameObject* continueButton = nullptr;
     engine::GameObject* panel = nullptr;  // expanded while OnNews
+    // Glitches over the picture as each item shows.
+    PanelGlitch* noticeGlitch = nullptr;
     engine::Vector3 frontPosition, restPosition, frontScale{1, 1, 1}, restScale{1, 1, 1};
     engine::Quaternion frontRotation, restRotation;
     std::string m_actualVersion = "0.1v";

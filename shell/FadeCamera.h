@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Material.h"
 
 #include <memory>
@@ -12,9 +13,10 @@ namespace orvex {
 // camera image unchanged, 0 only `color`. Note the direction: FadeIn makes the
 // image visible (towards 1), FadeOut hides it (towards 0).
 //
-// The engine renders every frame headless, so the per-image step runs in
-// LateUpdate; OnRenderImage is public so a test or a real back-end can drive it.
-class FadeCamera : public engine::Behaviour {
+// The headless engine draws no image every frame, so the fade also moves on
+// in LateUpdate; as the camera's last image effect it draws each picture the
+// camera takes through its material (the colour over the image by 1 - opacity).
+class FadeCamera : public engine::Behaviour, public engine::ImageEffect {
 public:
     static constexpr const char* SHADER_NAME = "Hidden/FadeCameraShader";
 
@@ -35,6 +37,8 @@ public:
     // runs; at exactly 1 the image is copied through.
     bool OnRenderImage();
     int blendPassCount() const { return m_blendPasses; }
+    void OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
+                       const std::shared_ptr<engine::RenderTexture>& destination) override;
 
 protected:
     void Awake() override;

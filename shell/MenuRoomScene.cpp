@@ -47,6 +47,7 @@
 #include "ui/LoopScrollArrowController.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/Game_TracksLoad.h"
+#include "shell/HeadsetFade.h"
 #include "shell/HubScenes.h"
 #include "shell/LeaderboardPanelLinks.h"
 #include "shell/MenuRoomLayout.h"
@@ -609,6 +610,7 @@ void BuildMenuControllerRoom()
     // The rig first: its set-up is loaded when the room wakes and takes the headset.
     engine::XRRig* rig = engine::XRRig::Create("Simulator");
     rig->AddInteraction();
+    AddHeadsetFade(*rig);
     // The player's height is read where the head is.
     if (engine::Transform* head = rig->head.get()) head->gameObject()->AddComponent<HeadPositionToUserHeight>();
     ControllerCalibrationMenuPreview::MakeForRoom();

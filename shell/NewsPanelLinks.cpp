@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "online/ControlNewsUpdates.h"
+#include "shell/NewsPanelEffects.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/ProfilesManagementController.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -46,6 +47,7 @@ ControlNewsUpdates* NewsPanelLinks::PlacePanel()
     news->continueButton = child("ContinueButton");
     news->restPosition = {0.0f, 1.6f, 2.4f};
     news->frontPosition = {0.0f, 1.5f, 1.2f};
+    DressNewsPanelEffects(*news);
     root->SetActive(true);
     return news;
 }

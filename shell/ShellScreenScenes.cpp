@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XRRig.h"
+#include "shell/HeadsetFade.h"
 #include "shell/Init_SceneManager.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
@@ -86,6 +87,7 @@ Init_SceneManager* BuildTitleScreen()
     // The player's rig, unless the scene has one: its hands and controller buttons.
     engine::XRRig* rig = engine::Object::FindObjectOfType<engine::XRRig>();
     if (!rig) rig = engine::XRRig::Create("Simulator");
+    AddHeadsetFade(*rig);
     auto* root = engine::GameObject::Create("[Title]");
     root->SetActive(false);
     root->AddComponent<PreloaderController>();

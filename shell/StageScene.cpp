@@ -62,6 +62,7 @@
 #include "ui/pause/PauseMenuLayout.h"
 #include "shell/StageLooks.h"
 #include "shell/StagePicture.h"
+#include "shell/HeadsetFade.h"
 #include "shell/StageScenery.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StagePowerupParts.h"
@@ -467,6 +468,7 @@ void BuildStage()
     PlaceTuningPanels();
     DressStagePicture(track, *controller, *pool);
     PlaceStageScenery(camera, song);
+    AddHeadsetFade(*rig);
 }
 
 void BuildCustomStage()

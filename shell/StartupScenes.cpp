@@ -26,6 +26,7 @@
 #include "online/platform/Util_PlatformManager.h"
 #include "online/server/GameServerClient.h"
 #include "shell/GameStartScene.h"
+#include "shell/HeadsetFade.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HubScenes.h"
 #include "shell/MenuRoomScene.h"
@@ -349,6 +350,7 @@ void BuildMenuRoom()
     BuildRecordRoomMenu(*room, *rig, *roomMenu, *modsKey);
     LinkRecordRoomToolTips(*room);
     PlaceRecordRoomStartLogo(root, fadeIn);
+    AddHeadsetFade(*rig);
 }
 
 }  // namespace

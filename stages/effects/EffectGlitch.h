@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "state/PanelFade.h"
 
 namespace engine {
 class Image;
@@ -27,7 +28,7 @@ struct dataEffect {
 // One interface image that appears with a glitching material and a sideways
 // shake whose swings shorten until it stops, then fades away. Scene animation
 // or other components ask for it through ON_effect / OFF_effect.
-class EffectGlitch : public engine::Behaviour {
+class EffectGlitch : public engine::Behaviour, public PanelGlitch {
 public:
     static EffectGlitch* EFFECT_GLITCH;
 
@@ -49,6 +50,8 @@ public:
 
     void ActivateEffect(const std::string& nameEffect, bool appear, float speedLocal, float limitMaxLocal, float limitMinLocal);
     static dataEffect InitEffect(float speedLocal, float limitMaxLocal, float limitMinLocal);
+    // Asks for the effect on the next step, as ON_effect does.
+    void Glitch() override { ON_effect = true; }
 
 protected:
     void Awake() override;

@@ -24,7 +24,9 @@ void FadeEffect::Awake()
 {
     // The group is what is active now: children switched off at creation stay out of it.
     allTmp = gameObject()->GetComponentsInChildren<engine::Text>(false);
-    allImage = gameObject()->GetComponentsInChildren<engine::Image>(false);
+    allImage.clear();
+    for (engine::Image* image : gameObject()->GetComponentsInChildren<engine::Image>(false)) allImage.push_back(image);
+    for (engine::RawImage* image : gameObject()->GetComponentsInChildren<engine::RawImage>(false)) allImage.push_back(image);
     allSprite = gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(false);
     allAnimator = gameObject()->GetComponentsInChildren<engine::Animator>(false);
     SetAllAlpha(!dissappear);
@@ -39,7 +41,7 @@ void FadeEffect::OnDestroy()
 void FadeEffect::SetEach(float alpha)
 {
     for (engine::Text* text : allTmp) SetGraphicAlpha(text, alpha);
-    for (engine::Image* image : allImage) SetGraphicAlpha(image, alpha);
+    for (engine::Graphic* image : allImage) SetGraphicAlpha(image, alpha);
     for (engine::SpriteRenderer* sprite : allSprite) sprite->color.a = alpha;
 }
 
@@ -50,11 +52,21 @@ bool FadeEffect::GetAlpha(bool limit) const
     const float want = limit ? 1.0f : 0.0f;
     for (const engine::Text* text : allTmp)
         if (text->color().a != want) return false;
-    for (const engine::Image* image : allImage)
+    for (const engine::Graphic* image : allImage)
         if (image->color().a != want) return false;
     for (const engine::SpriteRenderer* sprite : allSprite)
         if (sprite->color.a != want) return false;
     return true;
+}
+
+bool FadeEffect::Showing() const
+{
+    if (Fading()) return fadeOn;
+    // At rest: shown while on and not wholly transparent (a group with
+    // nothing to fade is shown while its object is on).
+    if (!gameObject()->activeSelf()) return false;
+    const bool empty = allTmp.empty() && allImage.empty() && allSprite.empty();
+    return empty || !GetAlpha(false);
 }
 
 void FadeEffect::SetAnimators(bool on)
@@ -107,7 +119,7 @@ bool FadeEffect::Step(float target)
         return next;
     };
     for (engine::Text* text : allTmp) SetGraphicAlpha(text, move(text->color().a));
-    for (engine::Image* image : allImage) SetGraphicAlpha(image, move(image->color().a));
+    for (engine::Graphic* image : allImage) SetGraphicAlpha(image, move(image->color().a));
     for (engine::SpriteRenderer* sprite : allSprite) sprite->color.a = move(sprite->color.a);
     return done;
 }

@@ -5,9 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPicture.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "notes/Game_Note.h"
+#include "shell/FadeCamera.h"
 #include "stages/effects/GlitchCameraShader.h"
 #include "stages/fog/Renderer.h"
 #include "stages/fog/VolumetricFog.h"
@@ -99,6 +101,38 @@ TEST_F(StagePictureTest, TheScreensGlitchIsOnExactlyWhileThePlayersGlitchSetting
         EXPECT_EQ(effect->enabled(), glitch);
         EXPECT_EQ(effect->material != nullptr, glitch) << "only a glitch that is on draws through its material";
     }
+}
+
+TEST_F(StagePictureTest, LeavingThePlayFadesTheHeadsetsPictureToBlackOverItsSecond)
+{
+    GameControlManager* driver = BuildTrack();
+    engine::Camera* camera = engine::Camera::main();
+    const std::vector<engine::ImageEffect*> effects = camera->GetComponents<engine::ImageEffect>();
+    ASSERT_FALSE(effects.empty());
+    auto* fade = dynamic_cast<FadeCamera*>(effects.back());
+    ASSERT_NE(fade, nullptr) << "the fade comes last, over what the other effects drew";
+    camera->GetComponent<Nimbra::VolumetricFog>()->SetEnabled(false);
+    ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
+    // The sky in a corner stands still while the notes move.
+    const engine::Vector3 corner(2, static_cast<float>(camera->pixelHeight() - 3), 0);
+    const engine::Color sky = Pixel(engine::DrawCamera(*camera), corner);
+    ASSERT_GT(sky.maxColorComponent(), 0.05f);
+    EXPECT_EQ(fade->opacity, 1.0f) << "the stage shows from the start";
+
+    driver->StartGame(true);  // the pause menu opens
+    driver->M_pauseMenu_GameExit();
+    std::vector<float> opacities;
+    for (int i = 0; i < 3; ++i) {
+        StepUntil([] { return false; }, 18);
+        ASSERT_EQ(ActiveScene(), DEFAULT_STAGE_SCENE);
+        const engine::Color seen = Pixel(engine::DrawCamera(*camera), corner);
+        opacities.push_back(fade->opacity);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(seen[k], sky[k] * fade->opacity, 1e-3f) << "channel " << k;
+    }
+    // A quarter, a half and three quarters of the camera's second.
+    EXPECT_NEAR(opacities[0], 0.75f, 0.03f);
+    EXPECT_NEAR(opacities[1], 0.5f, 0.03f);
+    EXPECT_NEAR(opacities[2], 0.25f, 0.03f);
 }
 
 }  // namespace
