@@ -141,6 +141,7 @@ void Game_Note::Init(PlayDriverView* controller)
 
     if (IsRail()) {
         hasLongSegment = true;
+        SetUpRailColors();
         if (m_line) {
             const bool spiral = gameManager && gameManager->spiralMode;
             m_line->targetOptional =
@@ -344,7 +345,6 @@ void Game_Note::ParentEventWasFailed()
 
 void Game_Note::ShowPerfectChance()
 {
-    ++perfectChanceShown;
     if (!m_perfectSignal) return;
     if (!m_perfectSignal->isPlaying()) m_perfectSignal->Simulate(0, true, true);
     m_perfectSignal->Play();
@@ -356,7 +356,61 @@ void Game_Note::UpdateLineContactCount()
 {
     currentColliders += 1;
     totalContinousSegmetsFail = std::max(0, totalContinousSegmetsFail - 1);
+    DoLineBrightness();
     DoLineScoreSetting(true);
+}
+
+void Game_Note::SetUpRailColors()
+{
+    if (gameManager && gameManager->m_lineColorFill) engine::Color::RGBToHSV(LineColor, LineH, LineS, LineV);
+    if (!m_line) return;
+    m_line->RingColor = NoteColor;
+    engine::LineRenderer* line = m_line->lrComp();
+    if (!line || !line->sharedMaterial()) return;
+    line->sharedMaterial()->SetColor("_Color", LineColor);
+    line->sharedMaterial()->SetColor("_EmissionColor", LineColor);
+    line->sharedMaterial()->SetFloat("_EmissionStrength", 2);
+}
+
+void Game_Note::RestoreLineColor()
+{
+    colorDown = true;
+    if (!gameManager || !gameManager->m_lineColorFill) return;
+    LineColor = engine::Color::HSVToRGB(LineH, LineS, LineV);
+    engine::LineRenderer* line = m_line ? m_line->lrComp() : nullptr;
+    const bool ownMaterial =
+        line && (line->hasInstancedMaterial() || (vanishMaterialRail && line->sharedMaterial() == vanishMaterialRail));
+    if (!ownMaterial) return;  // never dimmed: it still shows the kind's colour
+    auto own = OwnLineMaterial();
+    own->SetColor("_Color", LineColor);
+    own->SetColor("_EmissionColor", LineColor);
+}
+
+void Game_Note::DoLineBrightness()
+{
+    if (wasColorBlinked || !gameManager || !gameManager->m_lineColorFill || RainbowLook() ||
+        Game_InfoProvider::VanishMode < 1 || gameManager->IsExperienceStage())
+        return;
+    const float c = static_cast<float>(currentColliders), total = totalColliders;
+    // Down to dark by about a third of the contacts, then back up to full
+    // brightness by the share a rail needs to score.
+    const float t = std::clamp(colorDown ? 1 + c / (-0.5f * total) : c / (0.8f * total), 0.0f, 1.0f);
+    LineColor = engine::Color::HSVToRGB(t * LineH, t * LineS, t * LineV);
+    if (auto own = OwnLineMaterial()) {
+        own->SetColor("_Color", LineColor);
+        own->SetColor("_EmissionColor", LineColor);
+    }
+    if (t <= 0.3f) colorDown = false;
+}
+
+std::shared_ptr<engine::Material> Game_Note::OwnLineMaterial()
+{
+    engine::LineRenderer* line = m_line ? m_line->lrComp() : nullptr;
+    if (!line) return nullptr;
+    // The vanish look has already given the rail a copy of its own; a second
+    // copy would cut the line off from its dissolve.
+    if (vanishMaterialRail && line->sharedMaterial() == vanishMaterialRail) return vanishMaterialRail;
+    return line->material();
 }
 
 void Game_Note::DoLineScoreSetting(bool show)
@@ -527,6 +581,9 @@ void Game_Note::ResetNoteOnTimeJump()
             }
             if (_noteEndPoint) _noteEndPoint->gameObject()->SetActive(true);
             wasColorBlinked = false;
+            // A rail dimmed before the jump comes back at its full colour, or
+            // the set-up would take the dim colour for its full one.
+            RestoreLineColor();
             totalContinousSegmetsFail = 0;
             currentColliders = 0;
             m_segementValue = originalSegmentValue;

@@ -48,6 +48,9 @@ public:
     engine::Color NoteColor = engine::Color::white;
     engine::Color LineColor = engine::Color::white;
     engine::Color LineDisableColor = engine::Color::white;
+    // LineColor as hue, saturation and value, taken at the rail's set-up when
+    // the player's colour fill is on; the rail's brightness scales them.
+    float LineH = 0, LineS = 0, LineV = 0;
     bool IsBoxingNote = false;
     float NoteTimeOnMS = 0;
     // x-y distance to the other note of the same time, 0 without one.
@@ -123,7 +126,6 @@ public:
     bool doDisableCheck = false;
     float lastDisableCheck = 0;
     engine::Vector3 cumulativeContainerScale{1, 1, 1};
-    int perfectChanceShown = 0;
     // The driver has numbered this note's special section (or noted a plain note).
     bool eventListRegistered = false;
 
@@ -241,6 +243,14 @@ private:
     void OnDisableTrigger(bool wasWrongHand, bool wasNotHandsClose, float delayGO);
     void DisableNote();
     void DoLineScoreSetting(bool show);
+    // The rail's colours at its set-up: the kind's shared line material and the rings.
+    void SetUpRailColors();
+    // The rail dims with its first contacts and brightens back as the hand
+    // keeps to it, on the line's own material.
+    void DoLineBrightness();
+    void RestoreLineColor();
+    // The rail line's own material (made on first use), never the kind's shared one.
+    std::shared_ptr<engine::Material> OwnLineMaterial();
     void CollectContactPoints();
     // Hands a hit to the driver.
     void Score(int points, HitHand hand, ContactState state);

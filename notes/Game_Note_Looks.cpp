@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
@@ -83,6 +84,7 @@ void Game_Note::TakeOwnLookParts()
     TakeOwn(rainbowHoloObject, root);
     TakeOwn(miniSphereRainbow, root);
     TakeOwn(lineMaterialAnimationController, root);
+    TakeOwn(m_perfectSignal, root);
 }
 
 bool Game_Note::HoloLook() const

@@ -1,6 +1,8 @@
 #include "notes/Game_ScoreSceneController.h"
 
 #include "notes/Game_ScoreManager.h"
+#include "notes/LastPartyModeUsersView.h"
+#include "notes/PartyModeKeyboard.h"
 
 #include "charts/OrvexsFinder.h"
 #include "engine/audio/AudioSource.h"
@@ -15,7 +17,6 @@
 #include "state/Game_InfoProvider.h"
 #include "state/PartyModeModel.h"
 #include "state/SceneFade.h"
-#include "state/TextKeyboard.h"
 #include "state/UserSongStats.h"
 
 namespace orvex {
@@ -85,10 +86,7 @@ bool Game_ScoreSceneController::OpenPartyKeyboard()
     if (!info || !PartyMode() || !info->ProductionMode || info->practiceMode) return false;
     if (DisplayWrap) DisplayWrap->SetActive(false);
     keyboardIsOpen = true;
-    // The one VR keyboard, on its own field: untitled, and without close
-    // keys, since the name must be given before the scene can be left.
-    if (TextKeyboard* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-        keyboard->OpenOwnField(keyboardAnchor, [this](const std::string& text) { OnPartyName(text); }, "", false);
+    PartyModeKeyboard::ShowKeyboard([this](const std::string& text) { OnPartyName(text); });
     return true;
 }
 
@@ -232,19 +230,13 @@ void Game_ScoreSceneController::OnPartyName(const std::string& entered)
     const std::string clean = entered.empty() ? entered : Game_InfoProvider::FilterTextOfBannedWords(entered);
     Game_InfoProvider::PartyModeUserName = PartyModeModel::NameFromKeyboard(clean, Game_InfoProvider::PartyModeUserName);
     SaveLocalScore();
-    if (Game_InfoProvider::PartyModeUserName != "None") {
-        Game_InfoProvider* info = Game_InfoProvider::s_instance;
-        if (info->orvexSettings) {
-            auto& names = info->orvexSettings->LastPartyModeUsers;
-            if (!names) names.emplace();
-            PartyModeModel::AddNameToUserList(*names, Game_InfoProvider::PartyModeUserName);
-        }
-    }
+    if (Game_InfoProvider::PartyModeUserName != "None" && lastPartyModeUsersView)
+        lastPartyModeUsersView->AddNameToUserList(Game_InfoProvider::PartyModeUserName);
 }
 
 void Game_ScoreSceneController::SaveLocalScore()
 {
-    if (TextKeyboard* keyboard = engine::SceneSingletons::Find<TextKeyboard>()) keyboard->Close();
+    PartyModeKeyboard::HideKeyBoard();
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
         try {
             info->SavePartyScore();

@@ -16,6 +16,7 @@ class Text;
 
 namespace orvex {
 
+class LastPartyModeUsersView;
 class MultiplayerRankItem;
 class SceneFade;
 
@@ -91,8 +92,8 @@ public:
     std::string m_menuScene = "1.Room";
     std::vector<int> achievementsAsked;
     SceneFade* fadeOverlayOUT = nullptr;
-    // Where the name keyboard hangs.
-    engine::GameObject* keyboardAnchor = nullptr;
+    // The last party names' buttons, beside the party name keyboard.
+    LastPartyModeUsersView* lastPartyModeUsersView = nullptr;
 
     // A random song and the selected challenge take over the scene change
     // themselves; not linked, they act like exit.

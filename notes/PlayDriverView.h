@@ -66,6 +66,8 @@ public:
     bool bailedOut = false;
     bool isOnSpecialMode = false;
     bool isType2Special = false;
+    // The player's rail colour fill: rails dim and brighten back with their contacts.
+    bool m_lineColorFill = true;
     // Combo ids of failed special sections; their notes score the plain value.
     std::optional<std::vector<int>> FailedEventsList = std::vector<int>{};
 

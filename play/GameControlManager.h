@@ -137,7 +137,6 @@ public:
     bool immersionMode = false;
     int hitParticles = 1;
     bool staticBackground = false;
-    bool m_lineColorFill = true;
     bool doAutoHeight = false;
     float eyeTopOffset = 0, eyeBottomOffset = 0;
     float gripScale = 1;

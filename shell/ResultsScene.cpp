@@ -13,6 +13,7 @@
 #include "online/platform/SceneAnalyticsReport.h"
 #include "shell/HubScenes.h"
 #include "shell/LeaderboardPanelLinks.h"
+#include "shell/ResultsPartyName.h"
 #include "shell/Util_FadeOverlay.h"
 #include "state/Game_InfoProvider.h"
 
@@ -49,9 +50,8 @@ void RegisterResultsScene()
     engine::SceneManager::RegisterScene(Game_ScoreSceneController::SCENE, [] {
         auto* root = engine::GameObject::Create("[GameEnd]");
         Data::Analytics::SceneAnalyticsReport::Place(root);
-        auto* anchor = engine::GameObject::CreateChild(root, "KeyboardAnchor");
         auto* controller = root->AddComponent<Game_ScoreSceneController>();
-        controller->keyboardAnchor = anchor;
+        BuildPartyNameKeyboard(root, *controller);
         controller->fadeOverlayOUT = MakeFadeOverlay(root, "[FadeOverlayOUT]");
         auto* display = engine::GameObject::CreateChild(root, "DisplayWrap");
         controller->DisplayWrap = display;

@@ -67,6 +67,18 @@ void DressNoteLooks(engine::GameObject* noteTemplate)
     auto* boxing = Mesh(noteTemplate, "Boxing Sphere", NewMaterial("Orvex/NoteBoxing", kind + " Boxing"));
     boxing->gameObject()->SetActive(false);
     note->boxingSphereRenderer = boxing;
+    // Shown as the note enters the perfect window ahead of the hands.
+    auto* signal = engine::GameObject::CreateChild(noteTemplate, "Perfect Signal")->AddComponent<engine::ParticleSystem>();
+    signal->main.playOnAwake = false;
+    signal->main.loop = false;
+    note->m_perfectSignal = signal;
+    // Rails of a kind share one line material too; each rail takes its own
+    // copy only when its contacts start to dim it.
+    if (engine::GameObject* rail = note->m_railPartTemplate) {
+        auto* line = rail->GetComponent<engine::LineRenderer>();
+        if (!line) line = rail->AddComponent<engine::LineRenderer>();
+        line->setSharedMaterial(NewMaterial("Orvex/Rail", kind + " Rail"));
+    }
 }
 
 void DressStageLooks(GameControlManager& driver, const std::array<Game_ControllIndicator*, 2>& orbs,

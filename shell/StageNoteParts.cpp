@@ -3,12 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/PolicyList.h"
 #include "notes/BackColliderController.h"
+#include "notes/Game_BeatController.h"
 #include "notes/Game_BonusConector.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_MainDisplay.h"
@@ -78,12 +81,43 @@ void AnimationRelays()
         if (holder) GameObject::CreateChild(holder, "Animation")->AddComponent<Util_AnimationEventHandler>();
 }
 
+// The perfect window ahead of the hands: a note whose enabler enters it
+// shows its perfect signal as it comes within reach. It stamps Perfect, which
+// the hands' own grade then replaces at the contact, so it changes no score.
+// It ends short of the plane where the hands rest and only notes' enablers
+// count, so it meets nothing else of the play; the lasers pass through it to
+// the pause menu and the game-over page behind it.
+void BeatZone(GameControlManager& driver)
+{
+    GameObject* zone = GameObject::Create("Beat Zone Perfect");
+    zone->SetActive(false);
+    zone->SetLayer(engine::Physics::IgnoreRaycastLayer);
+    zone->transform()->SetPosition(engine::Vector3(0, 1, 1.1f));
+    auto* box = zone->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    // As deep as the track markers: a fast track crosses well under a metre
+    // between two physics steps.
+    box->SetSize(engine::Vector3(4, 4, 1));
+    auto* body = zone->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    zone->AddComponent<engine::MeshRenderer>();
+    auto* policy = zone->AddComponent<engine::PolicyList>();
+    policy->operation = engine::PolicyList::Operation::Include;
+    policy->identifiers = {"EnablerPoint"};
+    auto* logic = zone->AddComponent<Game_BeatController>();
+    logic->m_gameManager = &driver;
+    logic->m_state = Game_Note::ContactState::Perfect;
+    zone->SetActive(true);
+}
+
 }  // namespace
 
 void MakeStageNoteParts(GameControlManager& driver, const std::array<Game_ControllIndicator*, 2>& orbs)
 {
     MainScreenScore(driver);
     AnimationRelays();
+    BeatZone(driver);
 
     GameObject* connector = GameObject::Create("[Orb Connector]");
     connector->SetActive(false);

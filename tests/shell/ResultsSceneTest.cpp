@@ -7,6 +7,11 @@
 #include "engine/services/RoomService.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/Game_ScoreSceneController.h"
+#include "notes/LastPartyModeUserItem.h"
+#include "notes/LastPartyModeUsersView.h"
+#include "notes/PartyModeKeyboard.h"
+#include "engine/core/Transform.h"
+#include "engine/vr/Interactable.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "online/views/Util_RankItem.h"
 #include "shell/MenuRoomScene.h"
@@ -85,6 +90,30 @@ protected:
     }
     static void Frame(double dt = 1.0 / 72.0) { engine::Runtime::Step(dt); }
     static bool KeyboardOpen() { return orvex::Utils::InputFieldKeyboard::IsKeyboardOpen(); }
+    // The last party names' buttons the scene made, in the order laid out.
+    static std::vector<orvex::LastPartyModeUserItem*> NameButtons()
+    {
+        std::vector<orvex::LastPartyModeUserItem*> buttons;
+        auto* results = Game_ScoreSceneController::s_instance;
+        if (!results || !results->lastPartyModeUsersView) return buttons;
+        engine::Transform* view = results->lastPartyModeUsersView->transform();
+        for (std::size_t i = 0; i < view->childCount(); ++i)
+            if (auto* item = view->GetChild(static_cast<int>(i))->gameObject()->GetComponent<orvex::LastPartyModeUserItem>())
+                buttons.push_back(item);
+        return buttons;
+    }
+    // The laser on a button and a pull of the trigger.
+    static void Use(orvex::LastPartyModeUserItem* button)
+    {
+        auto* interactable = button->interactable.get();
+        ASSERT_NE(interactable, nullptr);
+        engine::GameObject* hand = engine::GameObject::Find("RightController");
+        if (!hand) hand = button->gameObject();
+        interactable->StartTouching(hand);
+        interactable->StartUsing(hand);
+        interactable->StopUsing(hand);
+        interactable->StopTouching(hand);
+    }
     // Types on the VR keyboard's keys, by their names, as the laser would.
     static void Press(std::initializer_list<const char*> keys)
     {
@@ -318,6 +347,84 @@ TEST_F(ResultsSceneTest, ATypedPartyNameIsStoredAndKeptAmongTheLastNames)
     EXPECT_EQ(Game_InfoProvider::PartyModeUserName, "Zoe");
     ASSERT_TRUE(info->orvexSettings->LastPartyModeUsers);
     EXPECT_EQ(info->orvexSettings->LastPartyModeUsers->front(), "Zoe");
+}
+
+// The last party names show as buttons on the keyboard's backdrop, in text
+// order, in rows of five; using one saves the play under that name, as typing
+// it would, and takes the keyboard and its buttons away.
+TEST_F(ResultsSceneTest, ThePartyKeyboardOffersTheLastNamesAndANameButtonSavesThePlayUnderIt)
+{
+    info->orvexSettings->OnPartyMode = true;
+    info->ProductionMode = true;
+    info->CurrentDifficulty = orvex::TrackDifficulty::Expert;
+    Game_InfoProvider::PartyScoreTemp.score = 5000;
+    info->orvexSettings->LastPartyModeUsers = std::vector<std::string>{"Zoe", "Mia", "ann", "Bo", "Kit", "Lu", "Eve"};
+
+    Game_ScoreSceneController* results = Open();
+    ASSERT_TRUE(KeyboardOpen());
+    ASSERT_NE(orvex::PartyModeKeyboard::s_instance, nullptr);
+    ASSERT_TRUE(orvex::PartyModeKeyboard::s_instance->wrap->activeInHierarchy());
+    const std::vector<orvex::LastPartyModeUserItem*> buttons = NameButtons();
+    struct Case {
+        const char* name;
+        float x, y;
+    } expected[] = {{"ann", 0, 0},       {"Bo", 4.35f, 0},      {"Eve", 8.7f, 0},  {"Kit", 13.05f, 0},
+                    {"Lu", 17.4f, 0},    {"Mia", 0, -2.5f},     {"Zoe", 4.35f, -2.5f}};
+    ASSERT_EQ(buttons.size(), std::size(expected));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(buttons[i]->username, expected[i].name);
+        EXPECT_EQ(buttons[i]->label->text(), expected[i].name);
+        const engine::Vector3 at = buttons[i]->transform()->localPosition();
+        EXPECT_NEAR(at.x, expected[i].x, 1e-4f);
+        EXPECT_NEAR(at.y, expected[i].y, 1e-4f);
+        EXPECT_TRUE(buttons[i]->gameObject()->activeInHierarchy());
+    }
+    const std::vector<std::string> sorted{"ann", "Bo", "Eve", "Kit", "Lu", "Mia", "Zoe"};
+    EXPECT_EQ(*info->orvexSettings->LastPartyModeUsers, sorted) << "kept in the order shown";
+
+    Use(buttons[1]);
+    EXPECT_FALSE(KeyboardOpen());
+    EXPECT_FALSE(orvex::PartyModeKeyboard::s_instance->wrap->activeInHierarchy()) << "the buttons go with the keyboard";
+    EXPECT_FALSE(results->keyboardIsOpen);
+    EXPECT_EQ(Game_InfoProvider::PartyModeUserName, "Bo");
+    const auto party = Game_InfoProvider::GetScoreParty("GlassBoard-Expert");
+    ASSERT_TRUE(party);
+    ASSERT_EQ(party->size(), 1u);
+    EXPECT_EQ(party->at(0).username, "Bo");
+    EXPECT_EQ(*info->orvexSettings->LastPartyModeUsers, sorted) << "a known name keeps its place";
+    results->ExitAction();
+    for (int i = 0; i < 72 * 5 && engine::SceneManager::GetActiveScene().name() != "4.PreloaderRoom"; ++i) Frame();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "4.PreloaderRoom") << "the ways on are open again";
+}
+
+// A name typed in the scene joins the last names, but its button shows only
+// the next time the scene is built; outside party mode no keyboard and no
+// name buttons show.
+TEST_F(ResultsSceneTest, ANewPartyNameShowsAsAButtonTheNextTimeAndNoneShowOutsidePartyMode)
+{
+    info->orvexSettings->OnPartyMode = true;
+    info->ProductionMode = true;
+    info->orvexSettings->LastPartyModeUsers = std::vector<std::string>{"Bo"};
+    Open();
+    ASSERT_EQ(NameButtons().size(), 1u);
+    Press({"Shift", "c", "y", "Enter"});
+    EXPECT_EQ(Game_InfoProvider::PartyModeUserName, "Cy");
+    EXPECT_EQ(*info->orvexSettings->LastPartyModeUsers, (std::vector<std::string>{"Cy", "Bo"}));
+    EXPECT_EQ(NameButtons().size(), 1u) << "not in this scene";
+
+    Open();
+    std::vector<std::string> shown;
+    for (orvex::LastPartyModeUserItem* button : NameButtons()) shown.push_back(button->username);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Bo", "Cy"}));
+    Press({"Enter"});
+
+    info->orvexSettings->OnPartyMode = false;
+    Game_ScoreSceneController* results = Open();
+    EXPECT_FALSE(KeyboardOpen());
+    EXPECT_FALSE(results->keyboardIsOpen);
+    EXPECT_FALSE(orvex::PartyModeKeyboard::s_instance->wrap->activeInHierarchy());
+    EXPECT_TRUE(NameButtons().empty());
 }
 
 struct RoomPlayer : orvex::SessionPlayerState {
