@@ -364,6 +364,7 @@ void BeginMenuJob(Watch& w)
     job.practice = w.options.practice;
     job.print = w.options.print;
     job.board = w.options.board;
+    job.playlist = w.options.playlist;
     job.played = [] {
         if (!s_watch) return;
         s_watch->songStarted = true;

@@ -33,6 +33,9 @@ struct LaunchOptions {
     bool cabinet = false;
     // Before --song plays: the song panel's board key, and the board's rows printed.
     bool board = false;
+    // Look for --song in this playlist, opened with its cell on the playlists
+    // panel, instead of in the song's pack (empty: the pack).
+    std::string playlist;
     // The store account the run plays as (empty: the store stand-in's own):
     // its user name, and a user id drawn from the name, so two runs in one
     // room are two players.

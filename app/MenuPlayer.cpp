@@ -1,5 +1,7 @@
 #include "app/MenuPlayer.h"
 
+#include "chartdata/Chart.h"
+#include "chartdata/ContentPacks.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/PacksProvider.h"
 #include "charts/SongsProvider.h"
@@ -16,6 +18,8 @@
 #include "online/ControlNewsUpdates.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "online/views/Util_RankItem.h"
+#include "selection/PlaylistManagementController.h"
+#include "selection/lists/CoverCells.h"
 #include "selection/lists/ListCells.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
@@ -45,7 +49,7 @@ constexpr double KEY_WAIT_TIME_OUT = 30;  // s for a key the menu shows later (p
 constexpr double IDLE_TIME_OUT = 60;   // s the menu may show nothing the player knows
 
 // Where the job stands on the song panel.
-enum class SongStep { Paging, OpenSearch, Typing, Difficulty, Board, Play, PracticePanel, SpiralPanel, Done };
+enum class SongStep { OpenPack, OpenPlaylists, PickPlaylist, LeavePlaylists, Paging, OpenSearch, Typing, Difficulty, Board, Play, PracticePanel, SpiralPanel, Done };
 
 // The board's answer comes over the network, on the wall clock, while a
 // headless run's frames may pass much faster.
@@ -71,7 +75,7 @@ struct JobState {
     bool over = false;
     std::string lastPanel;
     double lastProgress = -1;
-    SongStep step = SongStep::Paging;
+    SongStep step = SongStep::OpenPack;
     bool searched = false;
     int page = 1;
     std::string typed;       // what the keyboard's field holds so far
@@ -236,7 +240,10 @@ std::string ListName()
     case SongListFilter::Search: return "the search for '" + songs->SearchTerm() + "'";
     case SongListFilter::Favorite: return "the favourites";
     case SongListFilter::Date: return "the newest songs";
-    case SongListFilter::PlayerPlaylist: return "the playlist";
+    case SongListFilter::PlayerPlaylist: {
+        const PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
+        return playlists ? "playlist '" + playlists->currentSelectedPlaylist.Name + "'" : "the playlist";
+    }
     case SongListFilter::None: break;
     }
     return "all songs";
@@ -273,6 +280,127 @@ std::string Typable(const std::string& name)
         out += c;
     }
     return out;
+}
+
+// The row of the pack list that shows `song`: the user's songs for a user
+// song, else the pack the built-in song is filed under; -1 when the library
+// holds no song of that name or the list has no such pack.
+int PackRowOfSong(const std::string& song)
+{
+    const SongsProvider* songs = SongsProvider::s_instance;
+    const PacksProvider* packs = PacksProvider::s_instance;
+    if (!songs || !packs) return -1;
+    for (const auto& chart : songs->SongsList()) {
+        if (!chart || !SameTitle(chart->Name, song)) continue;
+        const std::string tag = chart->IsAdminOnly ? ContentPacks::Of(*chart).tag : ContentPacks::CUSTOM_PACK;
+        const auto& list = packs->PackList();
+        for (std::size_t row = 0; row < list.size(); ++row)
+            if (list[row].filterName == tag) return static_cast<int>(row);
+        return -1;
+    }
+    return -1;
+}
+
+// Before paging, the player opens the song's pack with its cell on the pack
+// list. A song the list shows under no pack is looked for on the open list.
+void OpenPack(SongSelectionManager& menu, double time)
+{
+    JobState& st = *s_job;
+    if (!st.job.playlist.empty()) {
+        st.step = SongStep::OpenPlaylists;
+        return;
+    }
+    st.step = SongStep::Paging;
+    PacksProvider* packs = PacksProvider::s_instance;
+    const int row = PackRowOfSong(st.job.song);
+    if (!packs || row < 0 || !packs->targetScroll) return;
+    GameObject* cell = nullptr;
+    for (const engine::RecycledList::Cell& c : packs->targetScroll->cells()) {
+        const auto* item = c.object ? c.object->GetComponent<Util::View::PackListItem>() : nullptr;
+        if (item && c.index == row && Shown(c.object.get())) cell = c.object.get();
+    }
+    if (!cell || !Shown(menu.songSelectionPanel)) return;
+    const std::string name = packs->PackList()[static_cast<std::size_t>(row)].packPanelName;
+    Begin(cell, "pack cell '" + name + "'", [row, name] {
+        const SongsProvider* songs = SongsProvider::s_instance;
+        const PacksProvider* p = PacksProvider::s_instance;
+        const bool open = songs && p && p->CurrentPack() == row && songs->CurrentFilter() == SongListFilter::Pack;
+        if (open) Say("orvex: opened pack '%s' on the pack list\n", name.c_str());
+        return open;
+    }, time);
+}
+
+// The playlists panel from the song panel's key.
+void OpenPlaylists(SongSelectionManager& menu, double time)
+{
+    GameObject* key = FindKey(menu.songSelectionPanel, "OpenPlaylistMenu");
+    if (!key) {
+        Fail("the song panel shows no playlists key");
+        return;
+    }
+    Begin(key, "OpenPlaylistMenu", [] {
+        const SongSelectionManager* m = SongSelectionManager::s_instance;
+        return m && Shown(m->playlistPanel);
+    }, time);
+    s_job->step = SongStep::PickPlaylist;
+    s_job->waitingSince = -1;
+}
+
+// The playlist's cell, by the name it shows; the song list then shows the playlist.
+void PickPlaylist(double time)
+{
+    JobState& st = *s_job;
+    PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
+    engine::RecycledList* list = playlists ? playlists->cellList : nullptr;
+    if (!list || list->isScrolling()) return;
+    const SongSelectionManager* menu = SongSelectionManager::s_instance;
+    if (playlists->currentSongSelectionType != 1 && menu) {
+        // The panel lists the packs: its playlists key lists the playlists.
+        const char* name = "Interface__SetSongSelectionType(1)";
+        if (GameObject* key = FindKey(menu->playlistPanel, name)) {
+            Begin(key, name, [] {
+                const PlaylistManagementController* p = PlaylistManagementController::s_instance;
+                return p && p->currentSongSelectionType == 1;
+            }, time);
+            return;
+        }
+    }
+    for (const engine::RecycledList::Cell& c : list->cells()) {
+        const auto* item = c.object ? c.object->GetComponent<Util::View::PlaylistScrollItem>() : nullptr;
+        if (!item || c.index < 0 || !Shown(c.object.get()) || !item->nameField) continue;
+        const std::string name = item->nameField->text();
+        if (!SameTitle(name, st.job.playlist)) continue;
+        const int row = c.index;
+        Begin(c.object.get(), "playlist cell '" + name + "'", [row, name] {
+            const PlaylistManagementController* p = PlaylistManagementController::s_instance;
+            const SongsProvider* songs = SongsProvider::s_instance;
+            const bool open = p && songs && p->currentPlaylistIndex == row &&
+                              songs->CurrentFilter() == SongListFilter::PlayerPlaylist;
+            if (open) Say("orvex: opened playlist '%s' on the playlists panel\n", name.c_str());
+            return open;
+        }, time);
+        st.step = SongStep::LeavePlaylists;
+        st.waitingSince = -1;
+        return;
+    }
+    // The panel fills its list a moment after it opens.
+    if (st.waitingSince < 0) st.waitingSince = time;
+    if (time - st.waitingSince > EFFECT_TIME_OUT) Fail("the playlists panel shows no playlist '" + st.job.playlist + "'");
+}
+
+// Back to the song panel, which lists the playlist's songs.
+void LeavePlaylists(SongSelectionManager& menu, double time)
+{
+    GameObject* key = FindKey(menu.playlistPanel, "BackFromPlaylistMenu");
+    if (!key) {
+        Fail("the playlists panel shows no back key");
+        return;
+    }
+    Begin(key, "BackFromPlaylistMenu", [] {
+        const SongSelectionManager* m = SongSelectionManager::s_instance;
+        return m && Shown(m->songSelectionPanel);
+    }, time);
+    s_job->step = SongStep::Paging;
 }
 
 void Paging(SongSelectionManager& menu, double time)
@@ -561,6 +689,10 @@ void Played()
 void SongPanel(SongSelectionManager& menu, double time)
 {
     switch (s_job->step) {
+    case SongStep::OpenPack: OpenPack(menu, time); break;
+    case SongStep::OpenPlaylists: OpenPlaylists(menu, time); break;
+    case SongStep::PickPlaylist: PickPlaylist(time); break;
+    case SongStep::LeavePlaylists: LeavePlaylists(menu, time); break;
     case SongStep::Paging: Paging(menu, time); break;
     case SongStep::OpenSearch: OpenSearch(menu, time); break;
     case SongStep::Typing: Typing(time); break;
@@ -662,7 +794,7 @@ void Decide(SongSelectionManager& menu, double time)
     }
     if (RoomPanelShown(menu)) {
         // Back from the song panel with the song: the job ends there.
-        if (s_job->step != SongStep::Paging) {
+        if (s_job->step > SongStep::Paging) {
             SongPanel(menu, time);
             return;
         }
@@ -690,6 +822,12 @@ void Decide(SongSelectionManager& menu, double time)
     }
     if (Shown(menu.songSelectionPanel)) {
         Reached("song selection", menu.songSelectionPanel);
+        SongPanel(menu, time);
+        return;
+    }
+    if (Shown(menu.playlistPanel) &&
+        (s_job->step == SongStep::PickPlaylist || s_job->step == SongStep::LeavePlaylists)) {
+        Reached("playlists", menu.playlistPanel);
         SongPanel(menu, time);
         return;
     }

@@ -23,8 +23,10 @@ namespace orvex {
 // cannot reach, or that does nothing, ends the job.
 //
 // On the way it passes the onboarding pages of a first run and the safety
-// and welcome notices, and opens the song panel from Home. There it pages
-// the open list with the page key, reading the cells' name labels; a song
+// and welcome notices, and opens the song panel from Home. There it opens
+// the song's pack with its cell on the pack list (the user's songs' pack for
+// a user song), then pages the list with the page key, reading the cells'
+// name labels; a song
 // that is not on any page it types into the song search on the VR keyboard
 // and takes from the list the search shows. Then the difficulty key (the
 // nearest one the song has when the asked one is not there) and play.
@@ -41,6 +43,9 @@ struct MenuJob {
     // Before play: the board panel's global board key, and the board's rows
     // once the game server's answer shows (printed with the panels).
     bool board = false;
+    // In place of the pack: the playlists panel's cell of this playlist
+    // (its name, in any case), then back to the song panel to page it.
+    std::string playlist;
     // Just before play is pressed (the run chooses the song's modifiers);
     // false ends the job.
     std::function<bool()> beforePlay;

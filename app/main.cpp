@@ -59,6 +59,9 @@ int main(int argc, char** argv)
                  "Walk to the menu room's arcade cabinet, play one round and say its score (instead of a song)");
     app.add_flag("--board", launch.board,
                  "Before --song plays: press the song panel's board key and print the board's rows");
+    app.add_option("--playlist", launch.playlist,
+                   "Look for --song in this playlist (\"All Songs\", \"Favorites\" or one of the player's), opened "
+                   "with its cell on the playlists panel, instead of in the song's pack");
     app.add_option("--song", launch.song, "Start this song (built-in or user song name) once the menu room is up");
     app.add_option("--difficulty", launch.difficulty, "Difficulty of --song: Easy … Custom or 0-5")
         ->capture_default_str();

@@ -74,6 +74,9 @@ void PacksProvider::LoadData()
             targetScroll->totalCount = static_cast<int>(filledList.size());
             targetScroll->RefillCells(0);
         }
+        // And the page cells read theirs, on the page that shows.
+        ShowFilledSlots();
+        ShowScrollItems();
     }
     OnItemsLoaded(static_cast<int>(filledList.size()));
 }
@@ -137,21 +140,45 @@ void PacksProvider::DoScrollAnimation()
     if (currentScrollpage == 1) {
         const std::vector<engine::Handle<engine::SpriteRenderer>>* pictures[3] = {&SprRend1Page01, &SprRend2Page01,
                                                                                   &SprRend3Page01};
-        ShowPage(MainWrapPage01, ExtraPage01, pictures);
+        ShowPage(MainWrapPage01, ExtraPage01, pictures, 0);
         HidePage(MainWrapPage02, ExtraPage02, SprRend1Page02.size());
     } else if (currentScrollpage == 2) {
         const std::vector<engine::Handle<engine::SpriteRenderer>>* pictures[3] = {&SprRend1Page02, &SprRend2Page02,
                                                                                   &SprRend3Page02};
-        ShowPage(MainWrapPage02, ExtraPage02, pictures);
+        ShowPage(MainWrapPage02, ExtraPage02, pictures, PACKS_PER_PAGE);
         HidePage(MainWrapPage01, ExtraPage01, SprRend1Page01.size());
     }
+    // A cell of a hidden page never ran its scroll: the page just shown reads its packs now.
+    if (currentScrollpage == 1 || currentScrollpage == 2) ShowScrollItems();
+}
+
+bool PacksProvider::SlotHoldsPack(std::size_t firstRow, std::size_t slot) const
+{
+    return firstRow + slot < filledList.size();
+}
+
+void PacksProvider::ShowFilledSlots()
+{
+    const bool first = currentScrollpage != 2;
+    const auto& shown = first ? MainWrapPage01 : MainWrapPage02;
+    const auto& extras = first ? ExtraPage01 : ExtraPage02;
+    const std::size_t firstRow = first ? 0 : PACKS_PER_PAGE;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SetActive(shown[i], SlotHoldsPack(firstRow, i));
+        if (i < extras.size()) SetActive(extras[i], SlotHoldsPack(firstRow, i));
+    }
+    HidePage(first ? MainWrapPage02 : MainWrapPage01, first ? ExtraPage02 : ExtraPage01,
+             (first ? MainWrapPage02 : MainWrapPage01).size());
 }
 
 void PacksProvider::ShowPage(const std::vector<engine::Handle<engine::GameObject>>& wraps,
                              const std::vector<engine::Handle<engine::GameObject>>& extras,
-                             const std::vector<engine::Handle<engine::SpriteRenderer>>* pictures[3])
+                             const std::vector<engine::Handle<engine::SpriteRenderer>>* pictures[3],
+                             std::size_t firstRow)
 {
     for (std::size_t i = 0; i < wraps.size(); ++i) {
+        // A slot past the last pack stays empty: its cell would open no pack.
+        if (!SlotHoldsPack(firstRow, i)) continue;
         SetActive(wraps[i], true);
         for (int p = 0; p < 3; ++p) {
             if (i >= pictures[p]->size() || !(*pictures[p])[i]) continue;

@@ -113,7 +113,10 @@ private:
     void DoScrollAnimation();
     void ShowPage(const std::vector<engine::Handle<engine::GameObject>>& wraps,
                   const std::vector<engine::Handle<engine::GameObject>>& extras,
-                  const std::vector<engine::Handle<engine::SpriteRenderer>>* pictures[3]);
+                  const std::vector<engine::Handle<engine::SpriteRenderer>>* pictures[3], std::size_t firstRow);
+    // The slots of the shown page that hold a pack, and none of the other page.
+    void ShowFilledSlots();
+    bool SlotHoldsPack(std::size_t firstRow, std::size_t slot) const;
     static void HidePage(const std::vector<engine::Handle<engine::GameObject>>& wraps,
                          const std::vector<engine::Handle<engine::GameObject>>& extras, std::size_t slots);
 

@@ -271,6 +271,9 @@ void MultiplayerRoomController::HookMenu()
     hooks.clearAvatarJoinedRoom = [] {
         if (auto* lobby = MultiplayerAvatarPositionController::s_instance) lobby->SetJoinedRoom(false);
     };
+    hooks.clearRoomPlayerCells = [] {
+        if (s_scenePanel && s_scenePanel->playersList) s_scenePanel->playersList->ClearCells();
+    };
     auto& glue = RoomGlueHooks::Get();
     // A session player that enters the room's table shows in the list at once.
     glue.rebuildRoomPlayerList = [] {

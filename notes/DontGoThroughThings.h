@@ -6,6 +6,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace orvex {
 
 class Game_ControllIndicator;
@@ -14,7 +18,10 @@ class Game_ControllIndicator;
 // each step, so a fast note can pass an orb between two steps: when the
 // collider has moved further than its own smallest extent, a ray along the
 // movement finds the orb it skipped ("Left Indicator", "Right Indicator") and
-// that orb gets the trigger entry it missed.
+// that orb gets the trigger entry it missed. An orb the ray passes beside,
+// yet within the collider's reach, is found by the collider's sphere along
+// the movement: whether a note meets a hand does not hang on where the
+// physics steps fall in its flight.
 class DontGoThroughThings : public engine::Behaviour {
 public:
     std::uint32_t layerMask = engine::Physics::AllLayers;
@@ -34,6 +41,10 @@ public:
 protected:
     void Start() override;
     void FixedUpdate() override;
+
+private:
+    Game_ControllIndicator* OrbOf(const engine::Collider& collider) const;
+    Game_ControllIndicator* SweptOrb(const engine::Vector3& movement, float length) const;
 };
 
 }  // namespace orvex

@@ -152,9 +152,10 @@ void LayOutSongPanel(SongSelectionManager& menu)
     }
     if (GameObject* descriptions = ChildNamed(panel, "ModeDescriptions"))
         descriptions->transform()->SetLocalPosition(Vector3(PANEL_RIGHT + 0.45f, -0.1f, 0.0f));
-    // The sort and filter panel stands beside the left edge, its keys in rows over its width.
+    // The sort and filter panel stands beside the left edge, beyond the pack
+    // pages' column, its keys in rows over its width.
     if (GameObject* sort = ChildNamed(panel, "SortFilterPanel"))
-        sort->transform()->SetLocalPosition(Vector3(2.0f * PANEL_LEFT - 0.15f, 0.0f, 0.0f));
+        sort->transform()->SetLocalPosition(Vector3(2.0f * PANEL_LEFT - 0.6f, 0.0f, 0.0f));
     // The board panel stands beyond the play mode column and the modifiers
     // panel beside it, its keys along its top.
     if (GameObject* board = ChildNamed(panel, "[LeaderboardPanel]"))

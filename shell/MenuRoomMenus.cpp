@@ -17,6 +17,7 @@
 #include "selection/lists/ListCells.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/MenuRoomLayout.h"
+#include "shell/MenuRoomPackPages.h"
 #include "ui/widgets/CurrentTimeHelper.h"
 #include "ui/widgets/HandMenuController.h"
 #include "ui/widgets/LocalizationHelper.h"
@@ -185,6 +186,7 @@ void BuildMenuRoomWays(engine::XRRig* rig, SongSelectionManager* menu, PacksProv
 {
     if (!menu) return;
     if (packs && menu->songSelectionPanel) BuildPackList(menu, packs);
+    BuildPackPages(menu, packs);
     // Beside the play modes and the stage key, at the panel's right edge.
     if (GameObject* column = FindChild(menu->songSelectionPanel, "ModesRow"))
         VRKey::Make(column, "ShowFavorites", "Favorites", [menu] { menu->ShowFavorites(); });
@@ -220,6 +222,7 @@ void LayOutMenuRoomWays(SongSelectionManager* menu)
                     t->GetChild(k)->SetLocalPosition(Vector3(0.0f, -0.12f, 0.0f));
         }
     }
+    LayOutPackPages(menu);
     engine::Transform* panel = menu->songSelectionPanel->transform();
     for (std::size_t i = 0; i < panel->childCount(); ++i) {
         GameObject* child = panel->GetChild(i)->gameObject();

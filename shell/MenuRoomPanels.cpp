@@ -222,6 +222,10 @@ void BuildPlaylistsPanel(GameObject* root, SongSelectionManager* menu)
     Key(view, "Interface__CreateNewPlaylist", "labelNewPlaylist", [panel] { panel->Interface__CreateNewPlaylist(); });
     Key(view, "Interface__SetSongSelectionType(0)", "labelMusicPacks",
         [panel] { panel->Interface__SetSongSelectionType(0); });
+    // Its twin lists the playlists: without it a player who has made none
+    // yet would find the panel's list empty.
+    Key(view, "Interface__SetSongSelectionType(1)", "labelPlaylists",
+        [panel] { panel->Interface__SetSongSelectionType(1); });
     panel->cellList = CellList(view, "PlaylistList", MakeCoverCell<Util::View::PlaylistScrollItem>);
     panel->arrows = panel->cellList->gameObject()->GetComponent<LoopScrollArrowController>();
     panel->selectionPlaylists = panel->cellList->gameObject();

@@ -28,3 +28,4 @@ ENGINE_HOOK("MenuRoomHooks::restoreTextureValue", orvex::MenuRoomHooks::Get().re
 ENGINE_HOOK("MenuRoomHooks::tryPlaySelectedChallenge", orvex::MenuRoomHooks::Get().tryPlaySelectedChallenge);
 ENGINE_HOOK("MenuRoomHooks::showPowerupEnableButtons", orvex::MenuRoomHooks::Get().showPowerupEnableButtons);
 ENGINE_HOOK("MenuRoomHooks::syncPowerupPanelAfterEvent", orvex::MenuRoomHooks::Get().syncPowerupPanelAfterEvent);
+ENGINE_HOOK("MenuRoomHooks::clearRoomPlayerCells", orvex::MenuRoomHooks::Get().clearRoomPlayerCells);

@@ -26,6 +26,9 @@ struct MenuRoomHooks {
     // local player's role, and it shows the choice event 8 brought.
     std::function<void()> showPowerupEnableButtons;
     std::function<void()> syncPowerupPanelAfterEvent;
+    // The room panel drops its player list's recycled cells before the menu
+    // scene goes.
+    std::function<void()> clearRoomPlayerCells;
 
     static MenuRoomHooks& Get();
     static void Reset();

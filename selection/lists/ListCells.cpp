@@ -314,7 +314,9 @@ void PackListItem2::IsNewCheck()
 
 void PackListItem2::OnUseAction()
 {
-    if (PacksProvider* packs = PacksProvider::s_instance) packs->OnItemClicked(itemIndex);
+    // A row past the list would make a pack current that the song list cannot show.
+    PacksProvider* packs = PacksProvider::s_instance;
+    if (packs && itemIndex >= 0 && itemIndex < static_cast<int>(packs->PackList().size())) packs->OnItemClicked(itemIndex);
 }
 
 void PackListItem2::OnEnabled()

@@ -326,6 +326,7 @@ void SongSelectionManager::ClearScrollListItems()
     if (ProfilesManagementController* profiles = ProfilesManagementController::s_instance)
         profiles->ClearScroolCells();
     if (multiplayerRoomProvider) multiplayerRoomProvider->ClearScroolCells();
+    if (const auto& players = MenuRoomHooks::Get().clearRoomPlayerCells) players();
 }
 
 }  // namespace orvex

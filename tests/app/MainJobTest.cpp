@@ -489,6 +489,43 @@ TEST_F(MainJobTest, NoisyPlayerScoresLessThanPerfectHits)
     EXPECT_LT(play.score, chart.fullCombo);
 }
 
+TEST_F(MainJobTest, ANoisyPlayersHitsHangOnItsDrawsNotOnTheFrameTheSongStartsOn)
+{
+    // The song starts on another frame of the physics steps in each run: a
+    // first run passes the onboarding, a later one starts at home, and the
+    // frame rates differ. The hands that come in time are the same notes
+    // every time, so the hits may differ only by the notes whose hand comes
+    // just at the edge of the time a note can still be met.
+    const ChartScore chart = FullCombo(LANTERN_RUN, "_normalBeats");
+    orvex::NotePlayerOptions player;
+    player.aimNoise = 0.12;
+    player.timingNoise = 0.04;
+    player.seed = 5;
+    struct Run {
+        const char* what;
+        double hz;
+    };
+    std::vector<double> hits;
+    std::string said;
+    for (const Run& run : {Run{"a first run", 72}, Run{"a later run", 72}, Run{"at 60 Hz", 60}, Run{"at 90 Hz", 90},
+                           Run{"at 120 Hz", 120}}) {
+        Reset();
+        const PlayOutcome play = Play("Lantern Run", "Normal", player, {"no-fail"}, run.hz);
+        ASSERT_TRUE(play.reachedResults) << run.what;
+        EXPECT_LT(play.perfect, play.notesHit) << run.what << ": aim puts some hits beyond the perfect limit";
+        EXPECT_LT(play.notesHit, chart.events) << run.what << ": some hands come too late";
+        hits.push_back(play.notesHit);
+        said += std::string("\n  ") + run.what + ": " + std::to_string(static_cast<int>(play.notesHit)) + " of " +
+                std::to_string(chart.events);
+    }
+    // A hand that is on the note's line in time meets the note at every rate
+    // (some 30 of 50 here); one that met it only when a physics step fell
+    // just so gave 3 to 19.
+    const auto [fewest, most] = std::minmax_element(hits.begin(), hits.end());
+    EXPECT_GE(*fewest, chart.events / 3) << said;
+    EXPECT_LE(*most - *fewest, 6) << said;
+}
+
 TEST_F(MainJobTest, ThePlayersDrawsBelongToTheNotesWhateverTheFrameRate)
 {
     // Which notes are let pass follows from the seed and the notes alone: the
@@ -784,17 +821,52 @@ TEST_F(MenuJobTest, AFirstRunPassesOnboardingAndALaterOneStartsAtHomeBothWithThe
     EXPECT_EQ(MenuLines(out), (std::vector<std::string>{"home", "song selection"}));
 }
 
-TEST_F(MenuJobTest, ASongOnNoPageOfTheOpenPackIsTypedIntoTheSearch)
+TEST_F(MenuJobTest, AUserSongIsFoundInTheUsersPackThatItsCellOnThePackListOpens)
 {
+    // The panel opens on the built-in songs' pack; the player opens the
+    // user's songs' pack with its cell before paging, and needs no search.
     WriteUserSong(m_tmp / "storage", "Borrowed", true);
     std::string out;
     const PlayOutcome play = PlayPrinted("borrowed", "Normal", out);
     EXPECT_EQ(m_exitCode, 0);
     ASSERT_TRUE(play.reachedResults) << out;
     EXPECT_EQ(play.notesHit, 3);
-    EXPECT_NE(out.find("orvex: searching for 'borrowed'\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("orvex: found 'Borrowed' by search\n"), std::string::npos) << out;
-    EXPECT_EQ(orvex::LastMenuJob().foundAt, "by search");
+    const std::size_t opened = out.find("orvex: opened pack 'Custom Songs' on the pack list\n");
+    const std::size_t found = out.find("orvex: found 'Borrowed' on page 1 of pack 'Custom Songs'\n");
+    ASSERT_NE(opened, std::string::npos) << out;
+    EXPECT_LT(opened, found) << out;
+    EXPECT_EQ(out.find("orvex: searching for"), std::string::npos) << out;
+    EXPECT_EQ(orvex::LastMenuJob().foundAt, "on page 1 of pack 'Custom Songs'");
+}
+
+TEST_F(MenuJobTest, ASongIsLookedForInThePlaylistWhoseCellThePlaylistsPanelShows)
+{
+    // The playlist's cell on the playlists panel, back to the song panel,
+    // which now lists the playlist: no pack is opened.
+    std::string out;
+    orvex::RunOptions run = Options("Copper Tide");
+    run.printReport = true;
+    run.launch.playlist = "all songs";
+    ::testing::internal::CaptureStdout();
+    std::string error;
+    EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_OK) << error;
+    out = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(orvex::LastPlayOutcome().reachedResults) << out;
+    const std::size_t opened = out.find("orvex: opened playlist 'All Songs' on the playlists panel\n");
+    ASSERT_NE(opened, std::string::npos) << out;
+    EXPECT_LT(opened, out.find("orvex: found 'Copper Tide' on page 1 of playlist 'All Songs'\n")) << out;
+    EXPECT_EQ(out.find("orvex: opened pack"), std::string::npos) << out;
+    const std::vector<std::string> panels = MenuLines(out);
+    EXPECT_NE(std::find(panels.begin(), panels.end(), "playlists"), panels.end()) << out;
+
+    // A playlist the panel does not show ends the run, and says so.
+    Reset();
+    run = Options("Copper Tide", "again");
+    run.launch.playlist = "Road Trip";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_ERROR);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the playlists panel shows no playlist 'Road Trip'"), std::string::npos) << said;
 }
 
 TEST_F(MenuJobTest, TheOpenPackIsPagedWithThePageKey)

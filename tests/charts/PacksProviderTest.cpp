@@ -37,6 +37,13 @@ protected:
     {
         return std::all_of(page.begin(), page.end(), [](auto* o) { return o->activeSelf(); });
     }
+    // The first `filled` slots shown, the slots past the last pack hidden.
+    bool ShowsFirst(const std::vector<engine::GameObject*>& page, std::size_t filled) const
+    {
+        for (std::size_t i = 0; i < page.size(); ++i)
+            if (page[i]->activeSelf() != (i < filled)) return false;
+        return true;
+    }
     bool Hides(const std::vector<engine::GameObject*>& page) const
     {
         return std::none_of(page.begin(), page.end(), [](auto* o) { return o->activeSelf(); });
@@ -74,10 +81,12 @@ TEST_F(PacksProviderTest, SavedPackIsRestoredWithItsPage)
         EXPECT_EQ(packs->currentScrollpage, c.page);
         if (c.page == 2) {
             EXPECT_TRUE(animator->GetTrigger("Page02"));
-            EXPECT_TRUE(Shows(page2));
+            EXPECT_TRUE(ShowsFirst(page2, 5)) << "packs 9 to 13; the last four slots hold none";
             EXPECT_TRUE(Hides(page1));
         } else {
             EXPECT_FALSE(animator->GetTrigger("Page02")) << "already on page 1: no animation";
+            EXPECT_TRUE(Shows(page1));
+            EXPECT_TRUE(Hides(page2));
         }
         engine::Object::DestroyImmediate(packs->gameObject());
     }
@@ -90,11 +99,13 @@ TEST_F(PacksProviderTest, PageButtonsOnlyTurnToTheOtherPage)
     packs->DoScrollDown();
     EXPECT_EQ(packs->currentScrollpage, 1);
     EXPECT_FALSE(animator->GetTrigger("Page01")) << "a press that does nothing fires nothing";
-    EXPECT_TRUE(Shows(page2)) << "and touches no slot";
+    EXPECT_TRUE(Shows(page1)) << "and touches no slot";
+    EXPECT_TRUE(Hides(page2));
 
     packs->DoScrollUp();
     EXPECT_EQ(packs->currentScrollpage, 2);
     EXPECT_TRUE(Hides(page1));
+    EXPECT_TRUE(ShowsFirst(page2, 5));
     animator->ResetTrigger("Page02");
     packs->DoScrollUp();
     EXPECT_FALSE(animator->GetTrigger("Page02"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -525,6 +526,21 @@ TEST_F(NoteObjectTest, SweepHandsTheSkippedOrbTheContactItMissed)
     note->transform()->SetPosition(engine::Vector3(0, 0, -3));  // the orb is behind it now
     engine::Runtime::Step(FRAME);
     EXPECT_EQ(sweep->sweptContacts, 1);
+
+    // Beside the ray, yet within the two spheres' reach (0.21), the jump meets
+    // the orb all the same; further aside it does not.
+    // One physics step a move.
+    const double step = engine::Time::fixedDeltaTime();
+    for (auto [aside, met] : {std::pair{0.15f, 1}, std::pair{0.3f, 0}}) {
+        note->transform()->SetPosition(engine::Vector3(1, 0, 2));
+        engine::Runtime::Step(step);
+        note->transform()->SetPosition(engine::Vector3(aside, 0, 2));
+        engine::Runtime::Step(step);
+        const int before = sweep->sweptContacts;
+        note->transform()->SetPosition(engine::Vector3(aside, 0, -1));
+        engine::Runtime::Step(step);
+        EXPECT_EQ(sweep->sweptContacts - before, met) << aside << " m aside";
+    }
 }
 
 TEST_F(NoteObjectTest, RailScoreLabelsFollowTheKindAndTheHoldingHand)

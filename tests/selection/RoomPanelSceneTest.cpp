@@ -163,8 +163,12 @@ TEST_F(RoomPanelSceneTest, TheRoomsStartHoldsTheRoomsEventsAndClearsTheListsUnti
     Settle();
     ASSERT_EQ(menu->currentSelectedPanel, Panel::MultiplayerRoom);
     ASSERT_FALSE(playlists->cellList->cells().empty());
-    // The song list holds the host's song's cell.
+    // The song list holds the host's song's cell, the room panel the host's row.
     ASSERT_FALSE(orvex::SongsProvider::s_instance->targetScroll->cells().empty());
+    ASSERT_NE(MultiplayerRoomController::s_scenePanel, nullptr);
+    engine::RecycledList* players = MultiplayerRoomController::s_scenePanel->playersList.get();
+    ASSERT_NE(players, nullptr);
+    ASSERT_FALSE(players->cells().empty());
     ASSERT_TRUE(rooms().isMessageQueueRunning());
 
     menu->PlaySelectedSong(true);
@@ -172,6 +176,7 @@ TEST_F(RoomPanelSceneTest, TheRoomsStartHoldsTheRoomsEventsAndClearsTheListsUnti
     for (int i = 0; i < 72 * 5 && !orvex::SongsProvider::s_instance->targetScroll->cells().empty(); ++i) Frame();
     EXPECT_TRUE(playlists->cellList->cells().empty());
     EXPECT_TRUE(orvex::SongsProvider::s_instance->targetScroll->cells().empty());
+    EXPECT_TRUE(players->cells().empty()) << "the room's player list too";
     EXPECT_FALSE(rooms().isMessageQueueRunning());
 
     engine::SceneManager::LoadSceneNow("1.Room");

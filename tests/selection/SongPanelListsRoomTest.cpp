@@ -7,6 +7,7 @@
 #include "charts/PacksProvider.h"
 #include "charts/SongsProvider.h"
 #include "engine/math/Random.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
@@ -183,6 +184,51 @@ TEST_F(SongPanelListsRoomTest, APackCellOpensItsPack)
     Press(originals);
     EXPECT_EQ(packs->CurrentPack(), 0);
     EXPECT_EQ(SongsProvider::s_instance->FilterList().size(), 2u);
+}
+
+// The pack pages beside the song list: each slot that holds a pack shows it
+// once its scroll has run, and its cell opens that pack; the page keys turn
+// to the second page, which holds no pack while the library has so few.
+TEST_F(SongPanelListsRoomTest, APackPageCellOpensItsPackAndThePageKeysTurnThePages)
+{
+    SongSelectionManager* menu = OpenSongPanel();
+    orvex::PacksProvider* packs = orvex::PacksProvider::s_instance;
+    using orvex::Util::View::PackListItem2;
+    auto shownCells = [menu] {
+        std::vector<PackListItem2*> shown;
+        for (PackListItem2* cell : menu->songSelectionPanel->GetComponentsInChildren<PackListItem2>(true))
+            if (cell->gameObject()->activeInHierarchy()) shown.push_back(cell);
+        return shown;
+    };
+    ASSERT_EQ(menu->songSelectionPanel->GetComponentsInChildren<PackListItem2>(true).size(), 18u);
+    for (int i = 0; i < 36; ++i) Frame();  // the scrolls run their course
+    std::vector<PackListItem2*> shown = shownCells();
+    ASSERT_EQ(shown.size(), 2u) << "a slot for each pack with songs, the rest empty";
+    EXPECT_EQ(shown[0]->nameField->text(), "Orvex Originals");
+    EXPECT_EQ(shown[1]->nameField->text(), "Custom Songs");
+    for (PackListItem2* cell : shown) EXPECT_FALSE(cell->IsScrolling);
+
+    Press(shown[1]->gameObject());
+    EXPECT_EQ(packs->CurrentPack(), 1);
+    EXPECT_TRUE(SongsProvider::s_instance->FilterList().empty());
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(shown[1]->animator->currentStateName(), "Hover") << "the open pack's cell stays lit";
+    EXPECT_EQ(shown[0]->animator->currentStateName(), "Normal");
+    Press(shown[0]->gameObject());
+    EXPECT_EQ(packs->CurrentPack(), 0);
+    EXPECT_EQ(SongsProvider::s_instance->FilterList().size(), 2u);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(shown[0]->animator->currentStateName(), "Hover");
+    EXPECT_EQ(shown[1]->animator->currentStateName(), "Normal");
+
+    ASSERT_TRUE(VRKey::Press(menu->songSelectionPanel, "PacksPage2"));
+    EXPECT_TRUE(shownCells().empty());
+    ASSERT_TRUE(VRKey::Press(menu->songSelectionPanel, "PacksPage1"));
+    for (int i = 0; i < 36; ++i) Frame();
+    shown = shownCells();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]->nameField->text(), "Custom Songs");
+    EXPECT_EQ(packs->CurrentPack(), 0) << "turning pages opens no pack";
 }
 
 // A playlist file the panel could not read stays the player's: when a new
