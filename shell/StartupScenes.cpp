@@ -1,5 +1,6 @@
 #include "shell/StartupScenes.h"
 
+#include "shell/RecordRoomScreens.h"
 #include "shell/RecordRoomStartLogo.h"
 #include "shell/RecordRoomToolTips.h"
 
@@ -264,8 +265,10 @@ void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
     finder->m_sceneManager = &room;
     finder->m_stagesProvider = room.StagesProvider;
     finder->SongsModifier = Child(root, "[SongsModifier]");
+    PlaceRecordRoomModifiers(*finder);
     finder->LeaderboardPanel = Child(root, "[LeaderboardPanel]");
     PlaceRecordRoomBoardPanel(*finder);
+    PlaceRecordRoomTVScreen(*root, *finder);
 
     // The search keyboard, closed until its key opens it, with its result row.
     auto* keyboard = Child(root, "[SearchKeyboard]")->AddComponent<Utils::Keyboard>();
@@ -297,6 +300,8 @@ void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
         arranger->BindController(*events);
     room.m_sleeveArranger = arranger;
     root->SetActive(true);
+    PlaceRecordRoomRecords(*root);
+    PlaceRecordRoomPropFeedback(*root);
 }
 
 void BuildMenuRoom()
@@ -347,6 +352,7 @@ void BuildMenuRoom()
     BuildRecordRoomWalking(*room, *rig);
     room->SongCharts = RoomSongCharts;
     BuildRecordRoomMenu(*room, *rig, *roomMenu, *modsKey);
+    PlaceRecordRoomCreditsVideo(*room);
     LinkRecordRoomToolTips(*room);
     PlaceRecordRoomStartLogo(root, fadeIn);
 }
