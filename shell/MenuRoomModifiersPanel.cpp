@@ -11,6 +11,7 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "ui/pause/AutoEnablerButtons.h"
 #include "ui/widgets/NavBarButtonHelper.h"
+#include "ui/widgets/NavigationBars.h"
 #include "ui/widgets/VRKey.h"
 
 #include <functional>
@@ -100,7 +101,7 @@ Modifiers* BuildModifierRows(GameObject* object, const ModifierPanelActions& act
     // The navigation bar's two entries, the rhythm and the force modifiers.
     GameObject* nav = Child(object, "NavBar");
     nav->transform()->SetLocalPosition(Vector3(0.0f, 0.48f, 0.0f));
-    std::vector<NavBarButtonHelper*> tabs;
+    std::vector<engine::Handle<engine::Animator>> tabs;
     const char* TAB_MODES[] = {"Rhythm", "Force"};
     for (int i = 0; i < 2; ++i) {
         const int mode = i == 0 ? 0 : 1;
@@ -109,13 +110,15 @@ Modifiers* BuildModifierRows(GameObject* object, const ModifierPanelActions& act
         tab.object->transform()->SetLocalPosition(Vector3(i == 0 ? -0.17f : 0.17f, 0.0f, 0.0f));
         auto* animator = tab.object->GetComponent<engine::Animator>();
         NavBarButtonHelper::AddFocusState(animator);
-        auto* helper = tab.object->AddComponent<NavBarButtonHelper>();
-        helper->animator = animator;
-        tabs.push_back(helper);
+        tab.object->AddComponent<NavBarButtonHelper>()->animator = animator;
+        tabs.emplace_back(animator);
     }
-    modifiers->focusNavigation = [tabs](bool rhythm) {
-        (rhythm ? tabs[0] : tabs[1])->Focus();
-        (rhythm ? tabs[1] : tabs[0])->Unfocus();
+    // The bar marks the entry used, and the panel marks its mode's entry as it shows.
+    auto* bar = nav->AddComponent<NavBarHelper>();
+    bar->multiButtonWrapperGameObject = nav;
+    // Handles: the focus is posted, and may run after the room is gone.
+    modifiers->focusNavigation = [bar = engine::Handle<NavBarHelper>(bar), tabs](bool rhythm) {
+        if (bar) bar->SetFocus((rhythm ? tabs[0] : tabs[1]).get());
     };
 
     modifiers->HomePanel = Child(object, "HomePanel");
