@@ -29,6 +29,7 @@ void Util_InteractHaptics::Awake()
 {
     if (!interactable) interactable = GetComponent<engine::Interactable>();
     if (!interactable) return;
+    m_listened = interactable;
     using Args = const engine::InteractableEventArgs&;
     m_tokens.push_back(interactable->InteractableObjectTouched.Add(
         [this](engine::Interactable&, Args e) { HapticsOnTouch(e.interactingObject); }));
@@ -40,10 +41,10 @@ void Util_InteractHaptics::Awake()
 
 void Util_InteractHaptics::OnDestroy()
 {
-    if (interactable && m_tokens.size() == 3) {
-        interactable->InteractableObjectTouched.Remove(m_tokens[0]);
-        interactable->InteractableObjectGrabbed.Remove(m_tokens[1]);
-        interactable->InteractableObjectUsed.Remove(m_tokens[2]);
+    if (engine::Interactable* listened = m_listened.get(); listened && m_tokens.size() == 3) {
+        listened->InteractableObjectTouched.Remove(m_tokens[0]);
+        listened->InteractableObjectGrabbed.Remove(m_tokens[1]);
+        listened->InteractableObjectUsed.Remove(m_tokens[2]);
     }
     m_tokens.clear();
 }
@@ -71,6 +72,7 @@ void Util_InteractObjectHighlighter::Awake()
 {
     if (!interactable) interactable = GetComponent<engine::Interactable>();
     if (!interactable) return;
+    m_listened = interactable;
     using Args = const engine::InteractableEventArgs&;
     m_tokens.push_back(interactable->InteractableObjectTouched.Add(
         [this](engine::Interactable&, Args) { Highlight(touchHighlightColor); }));
@@ -79,9 +81,9 @@ void Util_InteractObjectHighlighter::Awake()
 
 void Util_InteractObjectHighlighter::OnDestroy()
 {
-    if (interactable && m_tokens.size() == 2) {
-        interactable->InteractableObjectTouched.Remove(m_tokens[0]);
-        interactable->InteractableObjectUntouched.Remove(m_tokens[1]);
+    if (engine::Interactable* listened = m_listened.get(); listened && m_tokens.size() == 2) {
+        listened->InteractableObjectTouched.Remove(m_tokens[0]);
+        listened->InteractableObjectUntouched.Remove(m_tokens[1]);
     }
     m_tokens.clear();
 }

@@ -36,6 +36,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The one listened to: it may go before this component does.
+    engine::Handle<engine::Interactable> m_listened;
     std::vector<engine::Interactable::InteractableEvent::Token> m_tokens;
 };
 
@@ -68,6 +70,7 @@ private:
     std::vector<Original> m_originals;
     bool m_prepared = false;
     bool m_highlighted = false;
+    engine::Handle<engine::Interactable> m_listened;
     std::vector<engine::Interactable::InteractableEvent::Token> m_tokens;
 };
 
