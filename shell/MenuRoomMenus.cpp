@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,7 @@
 #include "shell/MenuRoomPackPages.h"
 #include "ui/widgets/CurrentTimeHelper.h"
 #include "ui/widgets/HandMenuController.h"
+#include "ui/widgets/InteractionHelpers.h"
 #include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/ModHomeButton.h"
 #include "ui/widgets/VRKey.h"
@@ -138,6 +140,11 @@ void BuildHandMenu(engine::XRRig* rig, SongSelectionManager* menu)
     wrap->transform()->SetLocalPosition(Vector3(-0.08f, 0.0f, 0.0f));
     wrap->transform()->SetLocalEulerAngles(Vector3(0.0f, 0.0f, -90.0f));
     controller->VisibleWrap = wrap;
+    // The panel the gesture brings up takes a touch of the other hand as any
+    // prop does; lasers pass through it to its keys.
+    wrap->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.3f, 0.08f, 0.01f));
+    wrap->SetLayer(engine::Physics::IgnoreRaycastLayer);
+    wrap->AddComponent<Util_GestureInteractableObject>();
     VRKey home = VRKey::Make(wrap, "OpenHomeMenu", "Home", [menu] { menu->OpenHomeMenu(); }, 0.12f, 0.05f);
     home.object->transform()->SetLocalPosition(Vector3(-0.07f, 0.0f, 0.0f));
     VRKey settings = Key(wrap, "OpenSettingsPanel", "labelSettings", [menu] { menu->OpenSettingsPanel(-1); });

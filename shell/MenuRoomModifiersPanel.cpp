@@ -11,6 +11,7 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "ui/pause/AutoEnablerButtons.h"
 #include "ui/widgets/NavBarButtonHelper.h"
+#include "ui/widgets/NavigationBars.h"
 #include "ui/widgets/VRKey.h"
 
 #include <functional>
@@ -72,16 +73,16 @@ void Rows(GameObject* panel, Modifiers* modifiers, const std::vector<ModifierRow
 }
 
 // The force and endurance panels' normal and challenge keys: the chosen one is greyed out.
-void SubModeKeys(GameObject* panel, SongSelectionManager* menu, int rowsAbove)
+void SubModeKeys(GameObject* panel, const std::function<void(int)>& setSubMode, int rowsAbove)
 {
     GameObject* holder = Child(panel, "SubModes", false);
     holder->transform()->SetLocalPosition(Vector3(0.0f, 0.4f - ROW_HEIGHT * static_cast<float>(rowsAbove), 0.0f));
     auto* keys = holder->AddComponent<AutoEnablerButtons>();
-    VRKey normal = VRKey::Make(holder, "SetTrackModifierSubMode(0)", "Normal", [menu] { menu->SetTrackModifierSubMode(0); },
+    VRKey normal = VRKey::Make(holder, "SetTrackModifierSubMode(0)", "Normal", [setSubMode] { setSubMode(0); },
                                0.25f, 0.06f);
     normal.object->transform()->SetLocalPosition(Vector3(-0.15f, 0.0f, 0.0f));
     VRKey challenge = VRKey::Make(holder, "SetTrackModifierSubMode(1)", "Challenge",
-                                  [menu] { menu->SetTrackModifierSubMode(1); }, 0.25f, 0.06f);
+                                  [setSubMode] { setSubMode(1); }, 0.25f, 0.06f);
     challenge.object->transform()->SetLocalPosition(Vector3(0.15f, 0.0f, 0.0f));
     keys->normal = normal.helper;
     keys->challenge = challenge.helper;
@@ -90,36 +91,34 @@ void SubModeKeys(GameObject* panel, SongSelectionManager* menu, int rowsAbove)
 
 }  // namespace
 
-void BuildModifiersPanel(SongSelectionManager* menu)
+Modifiers* BuildModifierRows(GameObject* object, const ModifierPanelActions& actions)
 {
-    if (!menu || !menu->songSelectionPanel) return;
-    // It shows and hides with the song panel, where the mode keys are.
-    GameObject* object = Child(menu->songSelectionPanel, "ModifiersPanel", false);
     object->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
     object->AddComponent<engine::RectTransform>()->sizeDelta = {0.9f, 1.0f};
-    // Beside the song panel on the player's right, clear of its mode column.
-    object->transform()->SetPosition(Vector3(2.4f, 1.4f, 2.0f));
     auto* modifiers = object->AddComponent<Modifiers>();
+    const std::function<void(int)> setMode = actions.setMode;
 
     // The navigation bar's two entries, the rhythm and the force modifiers.
     GameObject* nav = Child(object, "NavBar");
     nav->transform()->SetLocalPosition(Vector3(0.0f, 0.48f, 0.0f));
-    std::vector<NavBarButtonHelper*> tabs;
+    std::vector<engine::Handle<engine::Animator>> tabs;
     const char* TAB_MODES[] = {"Rhythm", "Force"};
     for (int i = 0; i < 2; ++i) {
         const int mode = i == 0 ? 0 : 1;
         VRKey tab = VRKey::Make(nav, std::string("SetTrackModifierMode(") + std::to_string(mode) + ")", TAB_MODES[i],
-                                [menu, mode] { menu->SetTrackModifierMode(mode); }, 0.3f, 0.06f);
+                                [setMode, mode] { setMode(mode); }, 0.3f, 0.06f);
         tab.object->transform()->SetLocalPosition(Vector3(i == 0 ? -0.17f : 0.17f, 0.0f, 0.0f));
         auto* animator = tab.object->GetComponent<engine::Animator>();
         NavBarButtonHelper::AddFocusState(animator);
-        auto* helper = tab.object->AddComponent<NavBarButtonHelper>();
-        helper->animator = animator;
-        tabs.push_back(helper);
+        tab.object->AddComponent<NavBarButtonHelper>()->animator = animator;
+        tabs.emplace_back(animator);
     }
-    modifiers->focusNavigation = [tabs](bool rhythm) {
-        (rhythm ? tabs[0] : tabs[1])->Focus();
-        (rhythm ? tabs[1] : tabs[0])->Unfocus();
+    // The bar marks the entry used, and the panel marks its mode's entry as it shows.
+    auto* bar = nav->AddComponent<NavBarHelper>();
+    bar->multiButtonWrapperGameObject = nav;
+    // Handles: the focus is posted, and may run after the room is gone.
+    modifiers->focusNavigation = [bar = engine::Handle<NavBarHelper>(bar), tabs](bool rhythm) {
+        if (bar) bar->SetFocus((rhythm ? tabs[0] : tabs[1]).get());
     };
 
     modifiers->HomePanel = Child(object, "HomePanel");
@@ -150,9 +149,9 @@ void BuildModifiersPanel(SongSelectionManager* menu)
     };
     Rows(modifiers->NormalPanel, modifiers, rhythm);
     Rows(modifiers->EndurancePanel, modifiers, rhythm);
-    SubModeKeys(modifiers->EndurancePanel, menu, static_cast<int>(rhythm.size()));
+    SubModeKeys(modifiers->EndurancePanel, actions.setSubMode, static_cast<int>(rhythm.size()));
     Rows(modifiers->BoxingPanel, modifiers, force);
-    SubModeKeys(modifiers->BoxingPanel, menu, static_cast<int>(force.size()));
+    SubModeKeys(modifiers->BoxingPanel, actions.setSubMode, static_cast<int>(force.size()));
 
     // What the notes are worth with the choice, under the rows.
     GameObject* points = Child(object, "Points");
@@ -160,11 +159,27 @@ void BuildModifiersPanel(SongSelectionManager* menu)
     modifiers->NormalNoteValueField = Child(points, "NormalNote")->AddComponent<engine::Text>();
     modifiers->Spc1ValueField = Child(points, "OneHandSpecial")->AddComponent<engine::Text>();
     modifiers->Spc2ValueField = Child(points, "TwoHandSpecial")->AddComponent<engine::Text>();
-    modifiers->saveSettings = [menu] { menu->SaveSystemSettings(); };
-    modifiers->menuNoteColours = [menu]() -> std::optional<std::array<engine::Color, 4>> {
+    modifiers->saveSettings = actions.save;
+    modifiers->menuNoteColours = actions.noteColours;
+    return modifiers;
+}
+
+void BuildModifiersPanel(SongSelectionManager* menu)
+{
+    if (!menu || !menu->songSelectionPanel) return;
+    // It shows and hides with the song panel, where the mode keys are.
+    GameObject* object = Child(menu->songSelectionPanel, "ModifiersPanel", false);
+    ModifierPanelActions actions;
+    actions.setMode = [menu](int mode) { menu->SetTrackModifierMode(mode); };
+    actions.setSubMode = [menu](int mode) { menu->SetTrackModifierSubMode(mode); };
+    actions.save = [menu] { menu->SaveSystemSettings(); };
+    actions.noteColours = [menu]() -> std::optional<std::array<engine::Color, 4>> {
         return std::array<engine::Color, 4>{menu->DefaultIndicatorColorLeft, menu->DefaultIndicatorColorRight,
                                             menu->OneHandSpecialIndicatorColor, menu->TwoHandSpecialIndicatorColor};
     };
+    BuildModifierRows(object, actions);
+    // Beside the song panel on the player's right, clear of its mode column.
+    object->transform()->SetPosition(Vector3(2.4f, 1.4f, 2.0f));
     // A mode key of the song panel shows that mode's modifiers.
     menu->setModifiersActivePanel = [] { Modifiers::SetActivePanel(); };
     object->SetActive(true);

@@ -53,6 +53,7 @@
 #include "shell/MenuRoomLayout.h"
 #include "shell/MenuRoomLobbyList.h"
 #include "shell/MenuRoomMenus.h"
+#include "shell/MenuRoomNavigation.h"
 #include "shell/MenuRoomModifiersPanel.h"
 #include "shell/MenuRoomMultiplayerKeys.h"
 #include "shell/MenuRoomPanels.h"
@@ -706,6 +707,7 @@ void BuildMenuControllerRoom()
     Key(menu->songSelectionPanel, "OpenSettingsPanel", "labelSettings", [menu] { menu->OpenSettingsPanel(-1); });
     Key(menu->songSelectionPanel, "OpenPromptPanel(0)", "labelRefreshSongs", [menu] { menu->OpenPromptPanel(0); });
     BuildSongPanel(root, menu);
+    PlaceSongListRefresher(menu);
     BuildSongInfo(menu->songSelectionPanel, menu);
     BuildNonStopKeys(menu);
     PlaceMenuLeaderboardPanel(menu->songSelectionPanel, menu);
@@ -725,6 +727,7 @@ void BuildMenuControllerRoom()
     PlaceLobbyRoomList(root, menu);
     menu->howToPlayPanel = Canvas(panels, "HowToPlayPanel");
     Key(menu->howToPlayPanel, "BackFromTutorial", "labelBack", op(&M::BackFromTutorial));
+    BuildHowToPlayPages(menu);
     menu->playableTutorialPanel = Canvas(panels, "PlayableTutorialPanel");
     Key(menu->playableTutorialPanel, "BackFromPlayableTutorialPanel", "labelBack", op(&M::BackFromPlayableTutorialPanel));
     Key(menu->playableTutorialPanel, "PlayTutorialBasic", "labelTutorial", [menu] { menu->PlayTutorialSong(0); });

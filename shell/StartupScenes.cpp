@@ -1,5 +1,6 @@
 #include "shell/StartupScenes.h"
 
+#include "shell/RecordRoomScreens.h"
 #include "shell/RecordRoomStartLogo.h"
 #include "shell/RecordRoomToolTips.h"
 
@@ -265,8 +266,10 @@ void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
     finder->m_sceneManager = &room;
     finder->m_stagesProvider = room.StagesProvider;
     finder->SongsModifier = Child(root, "[SongsModifier]");
+    PlaceRecordRoomModifiers(*finder);
     finder->LeaderboardPanel = Child(root, "[LeaderboardPanel]");
     PlaceRecordRoomBoardPanel(*finder);
+    PlaceRecordRoomTVScreen(*root, *finder);
 
     // The search keyboard, closed until its key opens it, with its result row.
     auto* keyboard = Child(root, "[SearchKeyboard]")->AddComponent<Utils::Keyboard>();
@@ -298,6 +301,8 @@ void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
         arranger->BindController(*events);
     room.m_sleeveArranger = arranger;
     root->SetActive(true);
+    PlaceRecordRoomRecords(*root);
+    PlaceRecordRoomPropFeedback(*root);
 }
 
 void BuildMenuRoom()
@@ -348,6 +353,7 @@ void BuildMenuRoom()
     BuildRecordRoomWalking(*room, *rig);
     room->SongCharts = RoomSongCharts;
     BuildRecordRoomMenu(*room, *rig, *roomMenu, *modsKey);
+    PlaceRecordRoomCreditsVideo(*room);
     LinkRecordRoomToolTips(*room);
     PlaceRecordRoomStartLogo(root, fadeIn);
     AddHeadsetFade(*rig);

@@ -26,6 +26,14 @@ public:
     virtual void ShowSafetyAndWarningPage() = 0;
 };
 
+// The how-to-play panel's pages. SetTab throws when the panel cannot show
+// the page (the menu logs it and still shows the panel).
+class MenuHowToPlay {
+public:
+    virtual ~MenuHowToPlay() = default;
+    virtual void SetTab(int index) = 0;
+};
+
 // The pause and settings menu as the menu room uses it: its settings panel.
 // Its two events are the menu's own, which the stage's driver hears too.
 class MenuSettingsPanel {

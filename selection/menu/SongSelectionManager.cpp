@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 namespace orvex {
 
@@ -617,17 +618,32 @@ void SongSelectionManager::OpenSettingsPanel(int jumpToPanel)
 void SongSelectionManager::OpenTutorialPanel()
 {
     const bool fromSongPanel = currentSelectedPanel == Panel::SongSelection;
+    // Read while the song panel, and the modifiers panel on it, still show.
+    const int tab = fromSongPanel && modifiersHowToPlayTab ? modifiersHowToPlayTab() : 0;
     previousSelectedPanel = currentSelectedPanel;
     currentSelectedPanel = Panel::Tutorial;
-    if (howToPlayPanel) {
+    // A panel that cannot be placed or paged still opens: the player can leave it.
+    bool shown = false;
+    try {
+        if (!howToPlayPanel) throw std::runtime_error("the menu has no how-to-play panel");
         // Beside the song panel when opened from it, in front of the player otherwise.
         engine::Transform* t = howToPlayPanel->transform();
         t->SetLocalPosition(fromSongPanel ? engine::Vector3(2.737f, 0.848f, 1.34f) : engine::Vector3(0.01f, 0.848f, 0.0f));
         t->SetLocalEulerAngles(fromSongPanel ? engine::Vector3(0.0f, -50.0f, 0.0f) : engine::Vector3(0.0f, 0.0f, 0.0f));
+        ShowPanel(howToPlayPanel);
+        TogglePanelsOff();
+        shown = true;
+        auto* pages = howToPlayPanel->GetComponent<MenuHowToPlay>();
+        if (!pages) throw std::runtime_error("the how-to-play panel has no tab pages");
+        // The page of the mode the player is choosing songs for.
+        pages->SetTab(tab);
+    } catch (const std::exception& e) {
+        if (!shown) {
+            ShowPanel(howToPlayPanel);
+            TogglePanelsOff();
+        }
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error while loading how to play ") + e.what());
     }
-    ShowPanel(howToPlayPanel);
-    TogglePanelsOff();
-    // Its tabs come with the navigation bars.
     if (Connected()) engine::RoomService::Instance().Disconnect();
 }
 
@@ -955,6 +971,7 @@ ENGINE_DORMANT_MEMBER_HOOK(orvex::SongSelectionManager, onPackClicked,
 ENGINE_DORMANT_MEMBER_HOOK(orvex::SongSelectionManager, onPlaylistItemClicked,
                            "an extra listener: the playlist click's steps all run in the menu controller, and nothing else listens to it");
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, setModifiersActivePanel);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, modifiersHowToPlayTab);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, tryGetLeaderboardFromServer);
 ENGINE_SEAM(orvex::MenuNoticeLayers);
 ENGINE_SEAM(orvex::MenuOnboarding);

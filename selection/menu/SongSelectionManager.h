@@ -490,6 +490,9 @@ public:
     // run when set.
     std::function<void()> setModifiersActivePanel;
     std::function<void()> tryGetLeaderboardFromServer;
+    // The how-to-play tab of what the modifiers panel shows: 1 for its
+    // endurance challenge, 2 for force, 0 otherwise (the play side's).
+    std::function<int()> modifiersHowToPlayTab;
     // The spiral tutorial notice is showing (it hides itself when dismissed).
     bool SpiralTutorialShown() const;
     // Spiral play, the notice still to be shown and not showing now.

@@ -67,6 +67,12 @@ TEST_F(ModifiersPanelRoomTest, AModeKeyShowsItsModifiersWhoseKeysStepAndMarkTheS
     ASSERT_EQ(tabs.size(), 2u);
     EXPECT_FALSE(tabs[0]->Focussed()) << "rhythm";
     EXPECT_TRUE(tabs[1]->Focussed()) << "force";
+
+    // The bar marks the entry used at once.
+    ASSERT_TRUE(VRKey::Press(modifiers->gameObject()->transform()->Find("NavBar")->gameObject(), "SetTrackModifierMode(0)"));
+    EXPECT_TRUE(tabs[0]->Focussed()) << "rhythm";
+    EXPECT_FALSE(tabs[1]->Focussed()) << "force";
+    EXPECT_EQ(modifiers->CurrentPanel(), modifiers->NormalPanel);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/calibration/LatencyPanelLayout.h"
 #include "ui/practice/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
+#include "ui/widgets/NavigationBars.h"
 
 namespace orvex {
 
@@ -304,6 +305,8 @@ void OtherRows(Game_PauseMenu* m)
     m->twitch_userField = Field(page, "Chat Bot User", -0.4f, false);
     m->twitch_channelField = Field(page, "Chat Bot Channel", -0.52f, false);
     m->twitch_oauthField = Field(page, "Chat Bot Key", -0.64f, true);
+    // On a desktop the Tab key steps through the page, down to its three fields.
+    page->AddComponent<UITabNavigator>();
     other.Button("Save Chat Bot", [m] { m->SaveTwitchAuthSettings(); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/SnapDropZone.h"
 #include "stages/room/Game_Stage.h"
+#include "ui/widgets/InteractionHelpers.h"
 
 namespace orvex {
 
@@ -49,11 +50,18 @@ void Room_Console::OneShot(const engine::AudioClipPtr& clip)
     if (audioSource && clip) audioSource->PlayOneShot(clip);
 }
 
+void Room_Console::ResetHighlight()
+{
+    // The key has a new look: its highlight takes its colours from that one.
+    if (auto* highlighter = GetComponent<Util_InteractObjectHighlighter>()) highlighter->ResetHighlighter();
+}
+
 void Room_Console::ButtonsOn()
 {
     if (m_led && m_OnMaterial) m_led->setSharedMaterial(m_OnMaterial);
     if (buttonRenderer && m_OnMaterial) buttonRenderer->setSharedMaterial(m_OnMaterial);
     if (m_label) m_label->setColor(m_OnTextColor);
+    ResetHighlight();
 }
 
 void Room_Console::ButtonsOff()
@@ -62,6 +70,7 @@ void Room_Console::ButtonsOff()
     if (m_led && m_OffMaterial && !cartridgeInSlot) m_led->setSharedMaterial(m_OffMaterial);
     if (buttonRenderer && m_OffMaterial) buttonRenderer->setSharedMaterial(m_OffMaterial);
     if (m_label) m_label->setColor(m_OffTextColor);
+    ResetHighlight();
 }
 
 void Room_Console::VinylMissing()

@@ -56,6 +56,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ResetHighlight();
     void Snapped(engine::SnapDropZone&, const engine::SnapDropZoneEventArgs& e);
     void Unsnapped(engine::SnapDropZone&, const engine::SnapDropZoneEventArgs& e);
     void OneShot(const engine::AudioClipPtr& clip);

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/SnapDropZone.h"
 #include "ui/recordroom/Game_VinylSleeve.h"
+#include "ui/widgets/InteractionHelpers.h"
 
 namespace orvex {
 
@@ -51,6 +52,12 @@ void Room_RecordPlayer::OnDestroy()
     if (!dropZone) return;
     dropZone->ObjectSnappedToDropZone.Remove(m_snapToken);
     dropZone->ObjectUnsnappedFromDropZone.Remove(m_unsnapToken);
+}
+
+void Room_RecordPlayer::ResetHighlight()
+{
+    // The key has a new look: its highlight takes its colours from that one.
+    if (auto* highlighter = GetComponent<Util_InteractObjectHighlighter>()) highlighter->ResetHighlighter();
 }
 
 void Room_RecordPlayer::ButtonLook(const std::shared_ptr<engine::Material>& material)
@@ -141,6 +148,7 @@ void Room_RecordPlayer::MoveArmIn(bool /*autoPlay*/)
         processing = false;
         if (m_buttonLabel) m_buttonLabel->setText("stop");
         ButtonLook(m_OnMaterial);
+        ResetHighlight();
         VinylOn.Raise();
     });
 }
@@ -168,6 +176,7 @@ void Room_RecordPlayer::MoveArmOut()
         processing = false;
         if (m_buttonLabel) m_buttonLabel->setText("play");
         ButtonLook(m_OffMaterial);
+        ResetHighlight();
     });
 }
 

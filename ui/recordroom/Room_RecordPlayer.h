@@ -100,6 +100,7 @@ private:
     void DropZone_ObjectUnsnappedFromDropZone(engine::SnapDropZone&, const engine::SnapDropZoneEventArgs& e);
     void BeginSequence();
     void ButtonLook(const std::shared_ptr<engine::Material>& material);
+    void ResetHighlight();
     void OneShot(const engine::AudioClipPtr& clip);
 
     Game_Track* _track = nullptr;

@@ -9,6 +9,9 @@
 #include "state/PlatformStatus.h"
 #include "support/StateTestFixture.h"
 #include "ui/pause/PauseMenuLayout.h"
+#include "ui/widgets/NavigationBars.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/vr/Input.h"
 #include "engine/ui/LabelCheck.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "engine/render/Screen.h"
@@ -1244,6 +1247,56 @@ TEST_F(RoomPauseMenuTest, EverySettingsPageCanBeRead)
             said += std::to_string(page) + " " + menu->m_menuPanels[page]->gameObject()->name() + ": " + fault + "\n";
     }
     EXPECT_EQ(said, "");
+}
+
+TEST_F(PauseMenuOtherTest, OnADesktopTheTabKeyStepsThroughThePageInReadingOrderWithoutWrapping)
+{
+    // The stage's flat interface has its event system.
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    menu->ChangeSelectedPanel(12);
+    Seconds(0.2);
+    auto* navigator = menu->m_menuPanels[12]->gameObject()->GetComponent<orvex::UITabNavigator>();
+    ASSERT_NE(navigator, nullptr);
+    std::vector<engine::GameObject*> order;
+    for (const auto& selectable : navigator->_orderedSelectables) order.push_back(selectable->gameObject());
+    ASSERT_GE(order.size(), 3u);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const engine::Vector3 a = order[i - 1]->transform()->position(), b = order[i]->transform()->position();
+        EXPECT_TRUE(a.y > b.y || (a.y == b.y && a.x <= b.x)) << order[i - 1]->name() << " before " << order[i]->name();
+    }
+    engine::GameObject* user = menu->twitch_userField->gameObject();
+    engine::GameObject* channel = menu->twitch_channelField->gameObject();
+    engine::GameObject* key = menu->twitch_oauthField->gameObject();
+    ASSERT_EQ(std::vector<engine::GameObject*>(order.end() - 3, order.end()),
+              (std::vector<engine::GameObject*>{user, channel, key}))
+        << "the chat-bot fields end the page, top to bottom";
+
+    auto tab = [this](bool shift) {
+        if (shift) engine::Input::PressKey(engine::KeyCode::LeftShift);
+        engine::Input::PressKey(engine::KeyCode::Tab);
+        Frame();
+        engine::Input::ReleaseKey(engine::KeyCode::Tab);
+        engine::Input::ReleaseKey(engine::KeyCode::LeftShift);
+        Frame();
+    };
+    tab(false);
+    EXPECT_EQ(events->currentSelectedGameObject(), order.front()) << "nothing selected: the first element";
+    tab(true);
+    EXPECT_EQ(events->currentSelectedGameObject(), order.front()) << "nothing before the first";
+
+    events->SetSelectedGameObject(user);
+    struct Step {
+        bool shift;
+        engine::GameObject* selected;
+    } steps[] = {{false, channel}, {false, key}, {false, key}, {true, channel}, {true, user}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        tab(steps[i].shift);
+        EXPECT_EQ(events->currentSelectedGameObject(), steps[i].selected) << "step " << i;
+    }
+    // A selection outside the page's elements: Tab goes to the first.
+    events->SetSelectedGameObject(menu->m_menuPanels[12]->gameObject());
+    tab(false);
+    EXPECT_EQ(events->currentSelectedGameObject(), order.front());
 }
 
 }  // namespace

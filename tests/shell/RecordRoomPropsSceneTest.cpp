@@ -1,0 +1,206 @@
+// The record-player room "1.Room 2" as the game builds it over the packaged
+// songs: its records in their sleeves, the props' feedback, the TV, the
+// credits video and the modifiers window.
+#include "selection/MenuRoomFixture.h"
+
+#include "charts/Game_Track.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/VideoPlayer.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/SnapDropZone.h"
+#include "engine/vr/XR.h"
+#include "modes/Modifiers.h"
+#include "online/server/Util_LeaderboardManager.h"
+#include "online/views/Room_TVScreen.h"
+#include "shell/Room_SceneManager.h"
+#include "state/PlatformStatus.h"
+#include "ui/recordroom/Game_VinylSleeve.h"
+#include "ui/recordroom/Room_RecordPlayer.h"
+#include "ui/recordroom/Util_SongFinder.h"
+#include "ui/recordroom/Util_TwoStageButton.h"
+#include "ui/widgets/CreditsVideoPlayer.h"
+#include "ui/widgets/InteractionHelpers.h"
+#include "ui/widgets/VRKey.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using orvex::Game_InfoProvider;
+using orvex::Game_Vinyl;
+using orvex::Game_VinylSleeve;
+using orvex::Room_SceneManager;
+using orvex::Util_SongFinder;
+
+class RecordRoomPropsSceneTest : public menutest::MenuTest {
+protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        orvex::PlatformStatus::ResetStatics();
+        MakeBuiltInLibrary();
+        engine::SceneManager::LoadSceneNow("1.Room 2");
+        room = Room_SceneManager::s_instance;
+        ASSERT_NE(room, nullptr);
+        for (int i = 0; i < 600 && !Util_SongFinder::LoadComplete(); ++i) Step(1.0 / 72.0);
+        ASSERT_TRUE(Util_SongFinder::LoadComplete());
+    }
+    void TearDown() override
+    {
+        orvex::PlatformStatus::ResetStatics();
+        MenuTest::TearDown();
+    }
+    static void Step(double seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 50 + 0.5); ++i) engine::Runtime::Step(0.02);
+    }
+    static std::vector<Game_VinylSleeve*> Sleeves()
+    {
+        return engine::Object::FindObjectsOfType<Game_VinylSleeve>(true);
+    }
+    static std::size_t Pulses(engine::HandSide hand) { return engine::XR::device().haptics(hand).size(); }
+    Room_SceneManager* room = nullptr;
+};
+
+TEST_F(RecordRoomPropsSceneTest, EachSleeveHoldsARecordOfTheRoomsSongsThatSlidesOutAndPlaysOnTheTurntable)
+{
+    const auto& songs = orvex::OrvexsFinder::OrvexsList();
+    const std::vector<Game_VinylSleeve*> sleeves = Sleeves();
+    ASSERT_EQ(sleeves.size(), 2u);
+    ASSERT_GE(songs.size(), sleeves.size());
+    std::vector<std::string> held;
+    for (Game_VinylSleeve* sleeve : sleeves) {
+        Game_Vinyl* record = sleeve->GetInteractable();
+        ASSERT_NE(record, nullptr) << sleeve->gameObject()->name();
+        ASSERT_NE(record->GameTrack(), nullptr);
+        held.push_back(record->GameTrack()->m_name);
+        EXPECT_EQ(record->gameObject()->name(),
+                  "[Vinyl][" + record->GameTrack()->m_author + "-" + record->GameTrack()->m_name + "]");
+        EXPECT_EQ(sleeve->gameObject()->name(), "[Sleeve]" + record->gameObject()->name());
+        EXPECT_EQ(record->ParentSleeve(), sleeve);
+        EXPECT_FALSE(record->isGrabbable) << "inside its sleeve";
+        EXPECT_FALSE(record->gameObject()->activeSelf()) << "hidden in the sleeve once it slid in";
+    }
+    std::vector<std::string> firstSongs;
+    for (std::size_t i = 0; i < sleeves.size(); ++i) firstSongs.push_back(orvex::OrvexsFinder::GetFromCache(songs[i].Name)->Name);
+    std::sort(held.begin(), held.end());
+    std::sort(firstSongs.begin(), firstSongs.end());
+    EXPECT_EQ(held, firstSongs) << "one record for each of the first songs";
+
+    // A hand takes a sleeve: the record shows; a use slides it out, ready to take.
+    engine::GameObject* hand = engine::GameObject::Find("RightController");
+    ASSERT_NE(hand, nullptr);
+    Game_VinylSleeve* sleeve = sleeves.front();
+    Game_Vinyl* record = sleeve->GetInteractable();
+    const std::size_t pulses = Pulses(engine::HandSide::Right);
+    sleeve->StartTouching(hand);
+    sleeve->Grabbed(hand);
+    EXPECT_TRUE(record->gameObject()->activeSelf());
+    sleeve->StartUsing(hand);
+    Step(0.6);
+    EXPECT_TRUE(record->isGrabbable);
+    EXPECT_EQ(Pulses(engine::HandSide::Right), pulses + 3) << "touch, grab and use each pulse the hand";
+
+    // Laid on the turntable, it plays: the arm moves in and the key reads "stop".
+    auto* player = engine::Object::FindObjectOfType<orvex::Room_RecordPlayer>(true);
+    ASSERT_NE(player, nullptr);
+    auto* turntable = player->transform()->parent()->GetComponentInChildren<engine::SnapDropZone>(true);
+    ASSERT_NE(turntable, nullptr);
+    ASSERT_TRUE(turntable->ForceSnap(record->gameObject()));
+    EXPECT_EQ(player->Track(), record->GameTrack());
+    Step(2.5);
+    EXPECT_TRUE(player->ArmIn());
+    EXPECT_EQ(player->m_buttonLabel->text(), "stop");
+}
+
+TEST_F(RecordRoomPropsSceneTest, ATouchedPropLightsUpUntilTheHandLeavesIt)
+{
+    auto* player = engine::Object::FindObjectOfType<orvex::Room_RecordPlayer>(true);
+    ASSERT_NE(player, nullptr);
+    auto* highlighter = player->GetComponent<orvex::Util_InteractObjectHighlighter>();
+    ASSERT_NE(highlighter, nullptr);
+    std::shared_ptr<engine::Material> look = player->GetComponent<engine::Renderer>()->material();
+    const engine::Color own = look->color();
+    engine::GameObject* hand = engine::GameObject::Find("RightController");
+    player->StartTouching(hand);
+    EXPECT_EQ(look->color(), highlighter->touchHighlightColor);
+    player->StopTouching(hand);
+    EXPECT_EQ(look->color(), own);
+
+    // A highlight that may not be taken away stays.
+    highlighter->CanUnhighlight = false;
+    player->StartTouching(hand);
+    player->StopTouching(hand);
+    EXPECT_EQ(look->color(), highlighter->touchHighlightColor);
+}
+
+TEST_F(RecordRoomPropsSceneTest, TheTVFollowsTheSongFindersBoardAndShowsAnEmptyRowWithoutScores)
+{
+    auto* tv = engine::Object::FindObjectOfType<orvex::Room_TVScreen>(true);
+    ASSERT_NE(tv, nullptr);
+    ASSERT_NE(tv->m_leaderBoardInterface, nullptr);
+    EXPECT_EQ(tv->m_leaderBoardInterface,
+              Util_SongFinder::s_instance->LeaderboardPanel->GetComponentInChildren<orvex::Util_LeaderboardInterface>(true))
+        << "the same board lookup as the song finder's panel";
+    orvex::PlatformStatus::SetCurrentState(orvex::PlatformStatus::State::WAITING_TO_PRACTICE_OR_MATCHMAKE);
+    tv->m_leaderBoardInterface->OnLeaderboardUpdate();
+    tv->m_leaderBoardInterface->OnLeaderboardUpdate();
+    Step(0.04);
+    EXPECT_EQ(tv->m_rankEntriesParent->transform()->childCount(), 1u) << "one empty row, however often the board answers";
+}
+
+TEST_F(RecordRoomPropsSceneTest, TheCreditsKeyShowsTheVideoOnceItPlaysAndStopsItWhenClosed)
+{
+    engine::GameObject* window = room->creditsAsset->targetWindow;
+    auto* credits = window->GetComponentInChildren<orvex::Utils::CreditsVideoPlayer>(true);
+    ASSERT_NE(credits, nullptr);
+    // The room as the player meets it: the fade-in has revealed its menu.
+    for (int i = 0; i < 300 && !room->m_roomMenu->activeSelf(); ++i) engine::Runtime::Step(0.02);
+    ASSERT_TRUE(orvex::VRKey::Press(room->m_roomMenu, "CreditsFromRoomMenu"));
+    EXPECT_TRUE(window->activeInHierarchy());
+    EXPECT_TRUE(credits->videoPlayerCover->activeSelf()) << "covered until the video plays";
+    Step(0.1);
+    EXPECT_TRUE(credits->videoPlayer->isPlaying());
+    EXPECT_TRUE(credits->videoPlayerCover->activeSelf());
+    Step(0.4);
+    EXPECT_FALSE(credits->videoPlayerCover->activeSelf());
+
+    ASSERT_TRUE(orvex::VRKey::Press(window, "CloseCredits"));
+    EXPECT_FALSE(window->activeInHierarchy());
+    EXPECT_FALSE(credits->videoPlayer->isPlaying());
+}
+
+TEST_F(RecordRoomPropsSceneTest, TheModifiersWindowShowsTheChosenModesRowsAndItsTabsChangeTheMode)
+{
+    using Mode = orvex::OrvexSettings::ModifiersMode;
+    Game_InfoProvider::SetModifiersMode(Mode::Boxing);
+    Util_SongFinder::ShowModifiers();
+    Step(0.04);
+    orvex::Modifiers* modifiers = orvex::Modifiers::s_instance;
+    ASSERT_NE(modifiers, nullptr);
+    EXPECT_EQ(modifiers->gameObject(), Util_SongFinder::s_instance->SongsModifier);
+    EXPECT_EQ(modifiers->CurrentPanel(), modifiers->BoxingPanel);
+
+    // Shown already, the window follows a mode chosen elsewhere.
+    Game_InfoProvider::SetModifiersMode(Mode::Normal);
+    Util_SongFinder::ShowModifiers();
+    EXPECT_EQ(modifiers->CurrentPanel(), modifiers->NormalPanel);
+
+    ASSERT_TRUE(orvex::VRKey::Press(modifiers->gameObject(), "SetTrackModifierMode(1)"));
+    EXPECT_EQ(Game_InfoProvider::ModifiersMode(), Mode::Boxing);
+    EXPECT_EQ(modifiers->CurrentPanel(), modifiers->BoxingPanel);
+    ASSERT_FALSE(modifiers->PunchLabel.empty());
+    const std::string punch = modifiers->PunchLabel.front()->text();
+    ASSERT_TRUE(orvex::VRKey::Press(modifiers->BoxingPanel, "UpdatePunch(true)"));
+    EXPECT_NE(modifiers->PunchLabel.front()->text(), punch) << "its row steps";
+}
+
+}  // namespace
