@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/services/RoomService.h"
 #include "engine/ui/Selectable.h"
 #include "engine/vr/XR.h"
 #include "multiplayer/Avatar2Enabler.h"
@@ -73,9 +74,18 @@ protected:
         return object && object->activeInHierarchy();
     }
     // Opens the settings at the avatar rows, as the laser does.
-    void OpenAvatarPage(SongSelectionManager* menu)
+    void OpenAvatarPage(SongSelectionManager* menu) { OpenAvatarPage(menu->homePanel); }
+    // From the hand menu, shown while the left palm is turned up.
+    void OpenAvatarPageFromTheHandMenu()
     {
-        ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSettingsPanel"));
+        engine::XR::device().input(engine::HandSide::Left).pose.rotation = engine::Quaternion::Euler(0.0f, 0.0f, 90.0f);
+        Frame();
+        OpenAvatarPage(engine::GameObject::Find("[HandMenu]"));
+    }
+    void OpenAvatarPage(engine::GameObject* keys)
+    {
+        ASSERT_NE(keys, nullptr);
+        ASSERT_TRUE(orvex::VRKey::Press(keys, "OpenSettingsPanel"));
         Frame();
         ASSERT_NE(Game_PauseMenu::s_instance, nullptr);
         engine::Button* tab = FindButton(Game_PauseMenu::s_instance->tabsPanel, "Other");
@@ -173,6 +183,32 @@ TEST_F(MenuRoomAvatarsTest, TheMenuAnswersForTheAvatarsWhileItIsUpAndAReturnToIt
     EXPECT_EQ(LinesWith("without controllers"), 1) << "the start-up check is the game's, once";
     orvex::MenuRoomHooks::Get().restoreTextureValue();
     EXPECT_EQ(Game_InfoProvider::TexQuality(), 1) << "leaving the room restores the player's own quality";
+}
+
+// The avatar options cannot change in a room: the settings page shows its
+// note in their place, and the rows come back once the room is left.
+TEST_F(MenuRoomAvatarsTest, InARoomTheAvatarRowsGiveWayToTheirNote)
+{
+    Controllers(true);
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Seconds(1.0);
+    menu->OnCreateRoomEnter("Ours");
+    Seconds(1.0);
+    ASSERT_TRUE(engine::RoomService::Instance().inRoom());
+
+    OpenAvatarPageFromTheHandMenu();
+    EXPECT_TRUE(Shown("Avatar Room Note"));
+    engine::Button* ownAvatar = FindButton(AvatarPage(), "Own Avatar");
+    ASSERT_NE(ownAvatar, nullptr);
+    EXPECT_FALSE(ownAvatar->gameObject()->activeInHierarchy());
+
+    engine::RoomService::Instance().LeaveRoom();
+    engine::RoomService::Instance().DispatchCallbacks();
+    Seconds(1.0);
+    OpenAvatarPageFromTheHandMenu();
+    EXPECT_FALSE(Shown("Avatar Room Note"));
+    EXPECT_TRUE(ownAvatar->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
