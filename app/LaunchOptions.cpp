@@ -3,6 +3,7 @@
 #include "app/MenuPlayer.h"
 #include "app/RecordRoomPlayer.h"
 #include "app/CabinetRun.h"
+#include "app/LobbyRun.h"
 #include "app/PowerupRun.h"
 #include "app/RoomRun.h"
 
@@ -360,6 +361,7 @@ void BeginMenuJob(Watch& w)
     MenuJob job;
     job.song = w.options.song;
     job.tutorial = w.tutorial;
+    job.lobby = w.options.lobby;
     job.difficulty = w.difficulty;
     job.practice = w.options.practice;
     job.print = w.options.print;
@@ -487,6 +489,12 @@ void EachFrame()
         const GameControlManager* driver = GameControlManager::s_instance;
         if (!driver || driver->onLoadOperation) GiveBackUserModifiers();
     }
+    if (LobbyRunActive()) {
+        if (!w.menuJobStarted && SongSelectionManager::s_instance && OrvexsFinder::FilesLoaded()) BeginMenuJob(w);
+        bool failed = false;
+        if (LobbyRunDone(failed) && w.options.stopByItself) Stop(failed ? 1 : 0);
+        return;
+    }
     if (CabinetRunActive()) {
         bool failed = false;
         if (w.options.stopByItself && CabinetRunDone(failed)) Stop(failed ? 1 : 0);
@@ -514,6 +522,7 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
     ClearRoomRun();
     ClearPowerupRun();
     ClearCabinetRun();
+    ClearLobbyRun();
     s_watch->options = options;
     if (options.roomStartPlayers < 0 || (options.roomStartPlayers > 0 && options.deeplinkRoom == 0)) {
         error = "--room-start-players needs --deeplink-room and a count of at least 1";
@@ -530,6 +539,11 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
         return false;
     }
     if (options.cabinet) StartCabinetRun(options.print);
+    if (options.lobby && (!options.song.empty() || !options.tutorial.empty() || options.deeplinkRoom != 0 || options.cabinet)) {
+        error = "--lobby looks at the menu room's lobby, without a song, tutorial, room or cabinet";
+        return false;
+    }
+    if (options.lobby) StartLobbyRun(options.print);
     s_watch->deeplinkSong = DeeplinkSong(options);
     if (options.board && options.song.empty()) {
         error = "--board looks at the board of --song on the song panel: it needs --song";

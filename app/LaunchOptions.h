@@ -29,6 +29,8 @@ struct LaunchOptions {
     // In the link's room: a power-up play; its host switches power-up mode on
     // before it starts, and every player fires what it collects.
     bool powerups = false;
+    // Instead of a song: open the menu room's lobby and say the rooms it lists.
+    bool lobby = false;
     // Instead of a song: walk to the menu room's arcade cabinet and play one round.
     bool cabinet = false;
     // Before --song plays: the song panel's board key, and the board's rows printed.

@@ -760,6 +760,27 @@ void Tutorial(SongSelectionManager& menu, double time)
     if (time - s_job->lastProgress > IDLE_TIME_OUT) Fail("the menu shows nothing the player knows a way through");
 }
 
+// Home's multiplayer key, up to the lobby panel.
+void Lobby(SongSelectionManager& menu, double time)
+{
+    if (Shown(menu.multiplayerLobbyPanel)) {
+        Reached("lobby", menu.multiplayerLobbyPanel);
+        Finish();
+        return;
+    }
+    if (Shown(menu.homePanel)) {
+        Reached("home", menu.homePanel);
+        if (GameObject* key = FindKey(menu.homePanel, "OpenMultiplayerLobbyMenu"))
+            Begin(key, "OpenMultiplayerLobbyMenu", [] {
+                const SongSelectionManager* m = SongSelectionManager::s_instance;
+                return m && Shown(m->multiplayerLobbyPanel);
+            }, time);
+        else Fail("Home shows no multiplayer key");
+        return;
+    }
+    if (time - s_job->lastProgress > IDLE_TIME_OUT) Fail("the menu shows nothing the player knows a way through");
+}
+
 void Decide(SongSelectionManager& menu, double time)
 {
     if (auto* onboarding = OnboardingManagementController::s_instance; onboarding && Shown(onboarding->OnboardingMainWrap)) {
@@ -790,6 +811,10 @@ void Decide(SongSelectionManager& menu, double time)
     }
     if (s_job->job.tutorial >= 0) {
         Tutorial(menu, time);
+        return;
+    }
+    if (s_job->job.lobby) {
+        Lobby(menu, time);
         return;
     }
     if (RoomPanelShown(menu)) {

@@ -35,6 +35,9 @@ struct MenuJob {
     // Instead of a song, the tutorial of this type from the tutorial panel
     // (0 basic, 1 rhythm, 2 force; -1 none).
     int tutorial = -1;
+    // Instead of a song, Home's multiplayer key: the job ends once the
+    // lobby panel shows.
+    bool lobby = false;
     TrackDifficulty difficulty = TrackDifficulty::Normal;
     // A practice run: the song panel's practice key, then the practice
     // panel's play key at the start the panel offers.

@@ -55,6 +55,8 @@ int main(int argc, char** argv)
     app.add_flag("--powerups", launch.powerups,
                  "In the --deeplink-room room: a power-up play (the host switches power-up mode on before it "
                  "starts); the run fires what it collects and says what came, was fired and hit");
+    app.add_flag("--lobby", launch.lobby,
+                 "Open the menu room's lobby, say the rooms its list shows and end (instead of a song)");
     app.add_flag("--cabinet", launch.cabinet,
                  "Walk to the menu room's arcade cabinet, play one round and say its score (instead of a song)");
     app.add_flag("--board", launch.board,

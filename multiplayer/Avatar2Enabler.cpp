@@ -19,7 +19,17 @@ constexpr int kSkinningTextureQuality = 3;
 
 void Avatar2Enabler::Awake()
 {
-    if (instance && instance != this) engine::Destroy(instance->gameObject());
+    if (instance && instance != this) {
+        // The menu room places a new switcher each time it loads: the game's
+        // start-up and a raised texture quality (a room the player is still
+        // in) are the old one's to hand on, or the controller check would run
+        // at every return to the menu and leaving the room would not restore
+        // the player's quality.
+        startUpOfGame = instance->startUpOfGame;
+        textureQualityTemp = instance->textureQualityTemp;
+        textureQualityRaised = instance->textureQualityRaised;
+        engine::Destroy(instance->gameObject());
+    }
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
     // The menu raises the texture quality on joining a room and restores it

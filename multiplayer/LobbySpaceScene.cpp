@@ -4,11 +4,16 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/core/CensusEntry.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/vr/Teleporter.h"
 #include "engine/vr/XRRig.h"
+#include "engine/render/Animator.h"
+#include "engine/services/NetworkView.h"
+#include "engine/vr/Interactable.h"
+#include "multiplayer/BeachBall.h"
 #include "multiplayer/LobbyEffects.h"
 #include "multiplayer/MultiplayerAvatarPlatform.h"
 #include "multiplayer/MultiplayerAvatarPositionController.h"
@@ -24,6 +29,8 @@ using engine::GameObject;
 
 constexpr float WING_SPACING = 2.5f;
 constexpr int POOL_SIZE = 4;
+// A platform's face, as wide as the player's place on it.
+constexpr float PLATFORM_TARGET_SIZE = 1.2f;
 
 GameObject* Child(GameObject* parent, const std::string& name, bool active = true)
 {
@@ -63,7 +70,75 @@ void AddBodyCollider(engine::Transform* part, MultiplayerAvatarColliders* set)
     body->SetActive(true);
 }
 
+// The ball every player of the room can grab and throw, shown with the
+// platforms. Nothing collides with it yet, so it rides a kinematic body: one
+// that took gravity would fall through the floor and reset for ever.
+BeachBall* BuildBeachBall(GameObject* parent)
+{
+    GameObject* object = Child(parent, "Beach Ball", false);
+    object->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
+    object->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    object->AddComponent<engine::NetworkView>();
+    auto* grip = object->AddComponent<engine::Interactable>();
+    grip->isGrabbable = true;
+    auto* ball = object->AddComponent<BeachBall>();
+    ball->interactableObject = grip;
+    ball->animator = object->AddComponent<engine::Animator>();
+    ball->resetEffect = Child(parent, "Beach Ball Reset Effect", false);
+    ball->resetDespawnEffect = Child(parent, "Beach Ball Despawn Effect", false);
+    object->transform()->SetLocalPosition(ball->resetPosition);
+    return ball;
+}
+
 }  // namespace
+
+void LobbyPlatformPointer::OnEnable()
+{
+    for (const auto& handle : pointers) {
+        engine::LaserPointer* pointer = handle.get();
+        if (!pointer) continue;
+        m_tokens.push_back(pointer->PointerEnter.Add(
+            [this](engine::LaserPointer&, const engine::PointerEventArgs& e) { Hover(e.target, true); }));
+        m_tokens.push_back(pointer->PointerExit.Add(
+            [this](engine::LaserPointer&, const engine::PointerEventArgs& e) { Hover(e.target, false); }));
+        m_tokens.push_back(pointer->PointerSelect.Add([this](engine::LaserPointer&, const engine::PointerEventArgs& e) {
+            const int index = PlatformOf(e.target);
+            if (MultiplayerAvatarPositionController* controller = lobby.get(); controller && index >= 0)
+                controller->ForceTeleport(index);
+        }));
+    }
+}
+
+void LobbyPlatformPointer::OnDisable()
+{
+    std::size_t next = 0;
+    for (const auto& handle : pointers) {
+        engine::LaserPointer* pointer = handle.get();
+        if (!pointer) continue;
+        if (next + 3 > m_tokens.size()) break;
+        pointer->PointerEnter.Remove(m_tokens[next++]);
+        pointer->PointerExit.Remove(m_tokens[next++]);
+        pointer->PointerSelect.Remove(m_tokens[next++]);
+    }
+    m_tokens.clear();
+}
+
+int LobbyPlatformPointer::PlatformOf(const engine::GameObject* target) const
+{
+    if (!target) return -1;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (targets[i].get() == target) return static_cast<int>(i);
+    return -1;
+}
+
+void LobbyPlatformPointer::Hover(const engine::GameObject* target, bool show)
+{
+    const int index = PlatformOf(target);
+    MultiplayerAvatarPositionController* controller = lobby.get();
+    if (index < 0 || !controller || index >= static_cast<int>(controller->platforms.size())) return;
+    if (MultiplayerAvatarPlatform* platform = controller->platforms[static_cast<std::size_t>(index)].get())
+        platform->ShowHover(show);
+}
 
 void LobbyParticleBurst::Update()
 {
@@ -80,6 +155,7 @@ MultiplayerAvatarPositionController* BuildLobbySpace(GameObject* parent, engine:
     teleporter->rig = rig;
     lobby->teleporter = teleporter;
 
+    std::vector<engine::Handle<GameObject>> targets;
     GameObject* platforms = Child(root, "Platforms");
     for (int i = 0; i < platformCount; ++i) {
         GameObject* object = Child(platforms, "Platform " + std::to_string(i));
@@ -93,6 +169,12 @@ MultiplayerAvatarPositionController* BuildLobbySpace(GameObject* parent, engine:
         platform->validHoverParticles = Child(hover, "Valid", false);
         platform->invalidHoverParticles = Child(hover, "Invalid", false);
         lobby->platforms.emplace_back(platform);
+        // What the pointers meet: under the wrap, so a hidden platform is not met.
+        GameObject* target = Child(wrap, "Pointer Target");
+        auto* pad = target->AddComponent<engine::BoxCollider>();
+        pad->SetIsTrigger(true);
+        pad->SetSize(engine::Vector3(PLATFORM_TARGET_SIZE, 0.1f, PLATFORM_TARGET_SIZE));
+        targets.emplace_back(target);
     }
 
     GameObject* particles = Child(root, "Particles");
@@ -115,6 +197,7 @@ MultiplayerAvatarPositionController* BuildLobbySpace(GameObject* parent, engine:
     lobby->lowerPlatforms = Child(root, "Lower Platforms", false);
     lobby->snowParticles = Child(root, "Snow", false);
     lobby->showLowerPlatforms = true;
+    lobby->beachBall = BuildBeachBall(root);
 
     // The muffling filter sits on a listener of its own: switched off it leaves the sound as it is.
     GameObject* ears = Child(root, "Lobby Listener");
@@ -134,6 +217,13 @@ MultiplayerAvatarPositionController* BuildLobbySpace(GameObject* parent, engine:
         AddBodyCollider(rig->rightController.get(), colliders);
     }
 
+    auto* pointing = root->AddComponent<LobbyPlatformPointer>();
+    pointing->lobby = lobby;
+    pointing->targets = targets;
+    if (rig)
+        for (engine::Transform* hand : {rig->leftController.get(), rig->rightController.get()})
+            if (auto* pointer = hand ? hand->GetComponent<engine::LaserPointer>() : nullptr) pointing->pointers.emplace_back(pointer);
+
     root->SetActive(true);
     return lobby;
 }
@@ -141,3 +231,4 @@ MultiplayerAvatarPositionController* BuildLobbySpace(GameObject* parent, engine:
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::LobbyParticleBurst);
+ENGINE_COMPONENT(orvex::LobbyPlatformPointer);

@@ -2,6 +2,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/vr/LaserPointer.h"
+
+#include <vector>
 
 namespace engine {
 class XRRig;
@@ -25,13 +29,35 @@ private:
     float m_age = 0.0f;
 };
 
+// The rig's laser pointers over the lobby's platforms: pointing at a
+// platform shows its hover particles (valid or not, as its teleport allows),
+// and selecting it teleports the local player there.
+class LobbyPlatformPointer : public engine::Behaviour {
+public:
+    engine::Handle<MultiplayerAvatarPositionController> lobby;
+    std::vector<engine::Handle<engine::LaserPointer>> pointers;
+    // Each platform's pointer target, by platform index.
+    std::vector<engine::Handle<engine::GameObject>> targets;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int PlatformOf(const engine::GameObject* target) const;
+    void Hover(const engine::GameObject* target, bool show);
+
+    std::vector<engine::LaserPointer::PointerEvent::Token> m_tokens;
+};
+
 // Stands the lobby space of a room in a menu scene, as it is outside a room
 // (platforms hidden, the single-player clock, exit and platform shown):
 // `platformCount` platforms in two wings beside platform 0, which is the spot
 // in front of the menus; their badges and hover particles; the teleport and
 // no-go particle pools; the personal-space low-pass filter on a listener of
 // its own; the rig's head and hands as body colliders. The room panel joins,
-// shows, hides and leaves it.
+// shows, hides and leaves it. The rig's pointers hover and select the
+// platforms.
 MultiplayerAvatarPositionController* BuildLobbySpace(engine::GameObject* parent, engine::XRRig* rig,
                                                      int platformCount = 10);
 

@@ -2,6 +2,8 @@
 // events, badges on the platforms, joining, hiding and leaving the room.
 #include "multiplayer/MultiplayerAvatarPositionController.h"
 
+#include "multiplayer/BeachBall.h"
+
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
@@ -260,6 +262,7 @@ void MultiplayerAvatarPositionController::SetPlatformsShown(bool shown)
     Show(lowerPlatforms, shown && showLowerPlatforms);
     if (clockAndExitWrap) clockAndExitWrap->gameObject()->SetActive(shown);
     Show(snowParticles, shown);
+    if (BeachBall* ball = beachBall.get()) shown ? ball->Enable() : ball->Disable();
     Show(spClock, !shown);
     Show(spExit, !shown);
     Show(spPlatform, !shown);

@@ -12,6 +12,8 @@
 
 namespace orvex {
 
+class BeachBall;
+
 class MultiplayerAvatarColliders;
 class MultiplayerAvatarPlatform;
 class NoGoZoneDisintegrationParticleManager;
@@ -43,6 +45,8 @@ public:
     engine::Handle<engine::GameObject> spPlatform;
     engine::Handle<engine::GameObject> lowerPlatforms;
     engine::Handle<engine::GameObject> snowParticles;
+    // Shown with the platforms.
+    engine::Handle<BeachBall> beachBall;
     engine::Handle<engine::ParticleSystem> noGoZonePS;
     engine::Handle<TonemappingHelper> toneMapper;
     engine::Handle<MultiplayerAvatarColliders> localPlayerColliderSet;

@@ -10,7 +10,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/services/VoiceClient.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RichText.h"
+#include "engine/util/Files.h"
 #include "engine/util/Unicode.h"
 #include "engine/web/WebRequest.h"
 #include "multiplayer/MultiplayerAvatarPositionController.h"
@@ -26,6 +28,7 @@
 #include "state/SessionPlayerState.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -660,6 +663,28 @@ void MultiplayerRoomController::HandleSelectedPowerupsData(const Json& data)
 
 // --- cover and preview ---
 
+namespace {
+
+// A user's chart shows the cover the library wrote from the chart's own
+// image when it read the chart (the menu's selected song carries none).
+std::shared_ptr<engine::Texture> UserChartCover(const std::string& hash)
+{
+    const OrvexsFinder* finder = OrvexsFinder::s_instance;
+    if (!finder || finder->ImagesCachePath.empty() || hash.empty()) return nullptr;
+    // The hash names a file of the library's cover folder, nothing outside it.
+    const bool plain = std::all_of(hash.begin(), hash.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_';
+    });
+    if (!plain) return nullptr;
+    auto bytes = engine::files::readBytes(finder->ImagesCachePath + hash + ".png");
+    if (!bytes.ok()) return nullptr;
+    auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::ASTC_6x6, false);
+    if (!texture->LoadImage(bytes.value())) return nullptr;
+    return texture;
+}
+
+}  // namespace
+
 void MultiplayerRoomController::StopCoverRoutine()
 {
     if (m_coverRoutine) StopCoroutine(m_coverRoutine);
@@ -681,7 +706,7 @@ engine::Routine MultiplayerRoomController::CoverAndPreviewRoutine()
     if (!track->IsCustomSong) {
         coverTexture = OrvexsFinder::GetTextureFromCache(cacheKey);
     } else {
-        coverTexture = track->m_cover;
+        coverTexture = track->m_cover ? track->m_cover : UserChartCover(track->LeaderboardHash);
     }
     if (coverImage) coverImage->setTexture(coverTexture);
 

@@ -99,11 +99,7 @@ public:
     static bool Bans(const engine::Room& room, const std::string& userId);
 
 protected:
-    void Awake() override
-    {
-        s_instance = this;
-        engine::SceneSingletons::Register<MultiplayerRoomProvider, RoomListView, MenuRoomList>(&s_instance);
-    }
+    void Awake() override;
     void OnDestroy() override
     {
         if (s_instance == this) s_instance = nullptr;

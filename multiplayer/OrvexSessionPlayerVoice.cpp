@@ -218,7 +218,6 @@ void OrvexSessionPlayer::DuckForOtherSpeakers()
 
 void SessionVoiceView::Update()
 {
-    if (engine::Transform* head = followHead.get()) transform()->SetPosition(head->position());
     engine::VoiceClient* voice = engine::RoomService::Instance().voice();
     engine::NetworkView* view = networkView.get();
     // The in-process stand-in has no voice: the fields are set from outside.

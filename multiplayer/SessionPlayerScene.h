@@ -52,8 +52,6 @@ public:
     // Scene values: the player's networked view and the source at its head.
     engine::Handle<engine::NetworkView> networkView;
     engine::Handle<engine::AudioSource> speakerSource;
-    // The avatar's head, whose place the voice takes each frame.
-    engine::Handle<engine::Transform> followHead;
 
 protected:
     void Update() override;

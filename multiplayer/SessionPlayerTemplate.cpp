@@ -95,7 +95,7 @@ engine::GameObject* MakeSessionPlayerTemplate()
     auto* voiceView = voice->AddComponent<SessionVoiceView>();
     voiceView->networkView = root->GetComponent<engine::NetworkView>();
     voiceView->speakerSource = headAudio;
-    voiceView->followHead = head->transform();
+    voice->AddComponent<AvatarHeadFollower>()->playerHead = head->transform();
     // The name tag's speaker icon lights while the player is heard.
     auto* speakerResponder = speaker->AddComponent<VoiceActivityResponder>();
     speakerResponder->voiceView = voiceView;

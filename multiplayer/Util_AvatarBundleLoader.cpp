@@ -6,6 +6,10 @@
 #include "engine/core/Object.h"
 #include "engine/render/AssetBundle.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 namespace orvex {
 
 void AvatarBodySolver::RegisterBundleReader()
@@ -36,7 +40,12 @@ void Util_AvatarBundleLoader::OnEnable()
 void Util_AvatarBundleLoader::Start()
 {
     AvatarBodySolver::RegisterBundleReader();
-    auto bundle = engine::AssetBundle::LoadFromFile(engine::Application::dataPath() + BUNDLE_PATH);
+    const std::string path = engine::Application::dataPath() + BUNDLE_PATH;
+    // No bundle ships with this build: the game's own line says so, once a
+    // load; the engine's warning would put this install's folder in every
+    // run's output.
+    std::error_code missing;
+    auto bundle = std::filesystem::is_regular_file(path, missing) ? engine::AssetBundle::LoadFromFile(path) : nullptr;
     if (!bundle) {
         engine::Log::Info("Failed to load Avatar Asset Bundle!");
         return;

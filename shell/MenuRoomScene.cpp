@@ -51,6 +51,7 @@
 #include "shell/HubScenes.h"
 #include "shell/LeaderboardPanelLinks.h"
 #include "shell/MenuRoomLayout.h"
+#include "shell/MenuRoomAvatars.h"
 #include "shell/MenuRoomLobbyList.h"
 #include "shell/MenuRoomMenus.h"
 #include "shell/MenuRoomNavigation.h"
@@ -777,6 +778,7 @@ void BuildMenuControllerRoom()
     // The arcade cabinet, wrapped in its gift box until the user first opens it.
     Cabinet::BuildArcadeCabinet(root, rig->controller(engine::HandSide::Left), rig->controller(engine::HandSide::Right));
     PlaceTuningPanels();
+    PlaceMenuRoomAvatars(root, rig, menu, pauseMenu);
     // Last, so every panel and screen is in place when it wakes.
     menuObject->SetActive(true);
 }

@@ -80,6 +80,8 @@ public:
 
     // ---- headset ----
     bool firstGenerationQuest = false;
+    // The service's level-of-detail manager for the player's avatars.
+    AvatarLodManager lodManager;
 
     // ---- the avatar service's own log ----
     void Log(const std::string& line) { avatarLog.push_back(line); }

@@ -408,6 +408,10 @@ void SongSelectionManager::SetRoomStartHooks()
     events.openGameStartCounter = on(&SongSelectionManager::OpenMultiplayerGameStartCounter);
     events.openLoadingMenu = on(&SongSelectionManager::OpenMultiplayerLoadingMenu);
     events.openMultiplayerLobbyMenu = on(&SongSelectionManager::OpenMultiplayerLobbyMenu);
+    // A new host's room panel loads the song again on its next refresh.
+    events.markHostWasChanged = [self] {
+        if (SongSelectionManager* menu = self.get()) menu->theHostWasChanged = true;
+    };
     RoomGlueHooks& glue = RoomGlueHooks::Get();
     glue.refreshRoomsList = on(&SongSelectionManager::RefreshRoomsList);
     glue.openHomeMenu = on(&SongSelectionManager::OpenHomeMenu);

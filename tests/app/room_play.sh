@@ -6,7 +6,8 @@
 #
 # The cases:
 #   better         the guest misses notes: the one win goes to the better
-#                  score; the host clears the room's playing flag (default)
+#                  score; the host clears the room's playing flag; a third
+#                  game's lobby lists the room (default)
 #   tie            two perfect players: both name the same winner (the
 #                  player who came in first) and only that one counts a win
 #   guest-killed   the guest is killed in the middle of the song: the host
@@ -45,7 +46,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "room_play ($case): $*" >&2
-  for f in redis server server2 game host guest; do
+  for f in redis server server2 game host guest looker; do
     [ -f "$work/$f.out" ] && { echo "--- $f" >&2; tail -n 60 "$work/$f.out" >&2; }
     [ -f "$work/$f.err" ] && { echo "--- $f (errors)" >&2; tail -n 40 "$work/$f.err" >&2; }
   done
@@ -126,6 +127,21 @@ guest_options=(--player-name Brook)
 run guest "$guest_server" "${guest_options[@]}"
 guest_pid=$!
 pids+=("$guest_pid")
+
+# A third game looks at the lobby while the room is up: its list shows the
+# host's room (the better case only; the others keep to their two games).
+if [ "$case" = better ]; then
+  mkdir -p "$work/looker/data" "$work/looker/storage"
+  "$orvex" --headless --data-dir "$work/looker/data" --storage-root "$work/looker/storage" \
+    --game-server "https://127.0.0.1:$game_port" --ca-file "$work/game/ca.pem" \
+    --room-server "127.0.0.1:$server_port" --player-name Cora --lobby >"$work/looker.out" 2>"$work/looker.err" &
+  looker_pid=$!
+  pids+=("$looker_pid")
+  wait "$looker_pid"
+  looker_code=$?
+  [ "$looker_code" = 0 ] || fail "the lobby's look ended with $looker_code"
+  grep -q "^orvex: the lobby lists '$room' ([12]/10)$" "$work/looker.out" || fail "the lobby did not list the host's room"
+fi
 
 # The middle of the song: both play, and a progress line says 10 s are played.
 killed=""

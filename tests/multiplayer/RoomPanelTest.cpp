@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/services/NetworkView.h"
+#include "engine/render/Texture.h"
 #include "engine/services/RoomService.h"
+#include "engine/ui/Graphic.h"
 #include "engine/web/WebClient.h"
 #include "multiplayer/MultiplayerPlayerItem.h"
 #include "multiplayer/MultiplayerRoomController.h"
@@ -473,6 +475,43 @@ TEST_F(RoomPanelTest, AUserSongPreviewsItsExtractedOggBeforeItsWavAndABuiltInOne
     EXPECT_EQ(track->m_clip, cached);
     EXPECT_EQ(previews, 2);
     (void)builtIn;
+}
+
+// The menu's selected song carries no cover of its own: a user's song shows
+// the one the library wrote from the chart's image when it read the chart. A
+// hash that is no plain name reads no file outside the library's folder.
+TEST_F(RoomPanelTest, AUserSongShowsTheCoverTheLibraryWroteFromTheChartsOwnImage)
+{
+    auto* finderObject = engine::GameObject::Create("[OrvexsFinder]");
+    finderObject->SetActive(false);
+    auto* finder = finderObject->AddComponent<orvex::OrvexsFinder>();
+    finder->GetFilesOnStart = false;
+    finder->UseThreadForTrackLoad = false;
+    finderObject->SetActive(true);
+    ASSERT_FALSE(finder->ImagesCachePath.empty());
+    const auto writeCover = [](const std::string& path, int width, int height) {
+        const std::vector<std::uint8_t> png = engine::Texture2D(width, height, engine::TextureFormat::RGBA32, false).EncodeToPNG();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                    static_cast<std::streamsize>(png.size()));
+    };
+    writeCover(finder->ImagesCachePath + "mine-hash.png", 4, 2);
+    writeCover(finder->ImagesCachePath + "../outside.png", 8, 8);
+    AddSong("Mine", "mine-hash", false);
+    AddSong("Outside", "../outside", false);
+    Host();
+    auto* panel = MakePanel();
+    panel->coverImage = engine::GameObject::CreateChild(panel->gameObject(), "Cover")->AddComponent<engine::RawImage>();
+
+    panel->FillSelectedTrackData(TrackItems("Mine", "mine-hash"));
+    Frames(90);
+    ASSERT_NE(panel->coverImage->texture(), nullptr);
+    EXPECT_EQ(panel->coverImage->texture()->width(), 4);
+    EXPECT_EQ(panel->coverImage->texture()->height(), 2);
+
+    panel->FillSelectedTrackData(TrackItems("Outside", "../outside"));
+    Frames(90);
+    EXPECT_EQ(panel->lastPreviewedItem, "../outside");
+    EXPECT_EQ(panel->coverImage->texture(), nullptr);
 }
 
 TEST_F(RoomPanelTest, AnUnreadablePreviewIsLoggedAndPlaysNothing)

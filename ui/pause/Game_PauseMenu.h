@@ -10,6 +10,7 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "multiplayer/AvatarMenuHost.h"
 #include "selection/menu/MenuScreens.h"
 #include "state/PauseMenuView.h"
 
@@ -47,7 +48,10 @@ public:
 // Pages 10, 11 and 13 are sub-pages of 2, 1 and 5: Back takes them there.
 //
 // Its scene-wide instance is cleared by every scene change.
-class Game_PauseMenu : public engine::Behaviour, public PauseMenuView, public MenuSettingsPanel {
+class Game_PauseMenu : public engine::Behaviour,
+                       public PauseMenuView,
+                       public MenuSettingsPanel,
+                       public AvatarSettingToggle {
 public:
     static inline Game_PauseMenu* s_instance = nullptr;
 
@@ -428,7 +432,7 @@ public:
     // For the avatar loading menu when the avatar failed to load or the user
     // has none: the own avatar goes off, whatever it was (the toggle would
     // turn a failed avatar back on).
-    void SetOculusAvatarOff();
+    void SetOculusAvatarOff() override;
     void UpdateOculusAvatarsText();
     // Destroys the avatar and opens the platform's avatar editor; the edited
     // avatar is made anew when the game has the input focus again.
