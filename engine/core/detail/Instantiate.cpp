@@ -68,12 +68,15 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
         Log::Error("Instantiate: the parent is being destroyed");
         return nullptr;
     }
+    // Room for a note-sized tree without a rehash.
     std::unordered_map<const Object*, Object*> copies;
+    copies.reserve(64);
     Vector3 worldPos = original->m_transform->position();
     Quaternion worldRot = original->m_transform->rotation();
 
     BeginBatch();
     CloneContext context;
+    context.handles.reserve(64);
     CloneContext* previous = CurrentCloneContext();
     CurrentCloneContext() = &context;
     GameObject* root = nullptr;

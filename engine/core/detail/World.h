@@ -51,6 +51,9 @@ struct SceneData {
 class World {
 public:
     static World& get();
+    // An object's components as it holds them (destroyed ones too), for the
+    // searches of ComponentSearch.h.
+    static const std::vector<std::unique_ptr<Component>>& ComponentsOf(const GameObject& go) { return go.m_components; }
 
     // --- objects -----------------------------------------------------------
     GameObject* CreateGameObject(std::string name, bool asTemplate);
