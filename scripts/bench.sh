@@ -31,9 +31,12 @@ load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 # The one-core scans again with the whole process held to one core from its
 # start (every thread it makes included), in one run, so the scan and its
 # floor meet the same machine.
-if jq -e '[.benchmarks[] | select(.name | contains("OneCore"))] | length > 0' "$out" >/dev/null; then
+# Only the sizes the first run measured (a filter may have left some out).
+one_core="$(jq -r '[.benchmarks[] | select(.name | contains("OneCore")) | .name | capture("^(?<b>[^/]+/[0-9]+/)").b]
+  | unique | join("|")' "$out")"
+if [ -n "$one_core" ]; then
   core="$(taskset -pc $$ | sed 's/.*: *//; s/[,-].*//')"
-  taskset -c "$core" "$build/bench/orvex_bench" --benchmark_filter='OneCore' \
+  taskset -c "$core" "$build/bench/orvex_bench" --benchmark_filter="^($one_core)" \
     --benchmark_out="$pinned" --benchmark_out_format=json >/dev/null
 else
   echo '{"benchmarks": []}' >"$pinned"
