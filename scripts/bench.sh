@@ -64,7 +64,7 @@ jq -r --slurpfile pinned "$pinned" --slurpfile memory "$memory" '
   def pinned(prefix; key): pick($pinned[0].benchmarks; prefix)[key];
   def alone(prefix; key): pick($memory[0].benchmarks; prefix)[key];
   def ratio(a; b): if a == null or b == null or b == 0 then null else a / b end;
-  def r3: if type == "number" then (. * 1000 | round) / 1000 else . end;
+  def r3: if type == "number" then (. * 1000 | round) / 1000 elif . == null then "?" else . end;
   # A goal: what, the target as text, its bound, the measured value, its unit,
   # and "max" (at most the bound), "min" (at least) or "report".
   def row(what; shown; bound; value; unit; kind):
