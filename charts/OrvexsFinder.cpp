@@ -32,6 +32,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace orvex {
@@ -49,6 +50,18 @@ constexpr int SONGS_PER_COMMIT = 64;
 // How many songs ahead of the scan their headers are read, by as many
 // workers: the scan's own step per song is a small part of the read.
 constexpr std::size_t READ_AHEAD = 8;
+
+// Header readers for the cores this process may run on, the scan's own
+// thread left one: held to a single core, the scan reads each song itself
+// rather than hand it to threads that only take turns with it.
+std::size_t HeaderReaders()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return READ_AHEAD;
+    const auto cores = static_cast<std::size_t>(CPU_COUNT(&allowed));
+    return std::min(READ_AHEAD, cores > 1 ? cores - 1 : 0);
+}
 
 std::int64_t UnixSecondsNow()
 {
@@ -467,7 +480,7 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
             InsertBatch batch(dbcon.get(), [this] { FlushCovers(); });
             // The songs that need their container have their headers read
             // a few songs ahead on other cores; the scan takes them in order.
-            HeaderReadPool readers(READ_AHEAD);
+            HeaderReadPool readers(HeaderReaders());
             std::deque<std::future<std::optional<ChartHeader>>> ahead;
             std::size_t nextAhead = 0;
             // The row lookup of each song, kept for CreateTexAndSprite.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/CensusEntry.h"
+#include "engine/core/ComponentSearch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
@@ -80,7 +81,7 @@ void Game_Note::Score(int points, HitHand hand, ContactState state)
 
 void Game_Note::CollectContactPoints()
 {
-    _contactPoint = gameObject()->GetComponentsInChildren<Game_NoteContactPoint>(true);
+    _contactPoint = engine::search::GetComponentsInChildren<Game_NoteContactPoint>(gameObject());
     for (Game_NoteContactPoint* point : _contactPoint) {
         point->parentNote = this;
         point->isActive = true;
@@ -100,15 +101,15 @@ void Game_Note::Init(PlayDriverView* controller)
     m_noteValueSp2Rail = 4000;
     _currContactState = ContactState::Good;
 
-    if (!m_line) m_line = gameObject()->GetComponentInChildren<Game_LineWaveCustom>(true);
+    if (!m_line) m_line = engine::search::GetComponentInChildren<Game_LineWaveCustom>(gameObject());
     if (!m_line && !m_longSegment && m_railPartTemplate && IsRail()) {
         engine::GameObject* part = engine::Object::Instantiate(m_railPartTemplate, transform());
         part->SetName(m_railPartTemplate->name());
-        m_line = part->GetComponent<Game_LineWaveCustom>();
+        m_line = engine::search::GetComponent<Game_LineWaveCustom>(*part);
     }
     if (!m_longSegment && m_line) m_longSegment = m_line->gameObject();
     if (!ColliderObject) {
-        if (auto* point = gameObject()->GetComponentInChildren<Game_NoteContactPoint>(true))
+        if (auto* point = engine::search::GetComponentInChildren<Game_NoteContactPoint>(gameObject()))
             ColliderObject = point->gameObject();
     }
 
@@ -152,8 +153,8 @@ void Game_Note::Init(PlayDriverView* controller)
         // The line's segment colliders, the head and the end point.
         totalColliders = static_cast<float>((m_line ? m_line->TotalColliders() : 0) + 2);
         CollectContactPoints();
-        if (m_longSegment) _noteEndPoint = m_longSegment->GetComponentInChildren<Game_NoteEndPoint>(true);
-        if (!_noteEndPoint) _noteEndPoint = gameObject()->GetComponentInChildren<Game_NoteEndPoint>(true);
+        if (m_longSegment) _noteEndPoint = engine::search::GetComponentInChildren<Game_NoteEndPoint>(m_longSegment);
+        if (!_noteEndPoint) _noteEndPoint = engine::search::GetComponentInChildren<Game_NoteEndPoint>(gameObject());
         if (_noteEndPoint) {
             _noteEndPoint->parentNote = this;
             if (gameManager) gameManager->SaveToCache(_noteEndPoint->gameObject()->GetInstanceID(), _noteEndPoint);
@@ -177,13 +178,13 @@ void Game_Note::Init(PlayDriverView* controller)
         ++gameManager->totalPuchNotes;
     }
 
-    _noteEnabler = gameObject()->GetComponentInChildren<NoteEnabler>(true);
+    _noteEnabler = engine::search::GetComponentInChildren<NoteEnabler>(gameObject());
     if (_noteEnabler) {
         _noteEnabler->parentNote = this;
         if (gameManager) gameManager->SaveToCache(_noteEnabler->gameObject()->GetInstanceID(), _noteEnabler);
     }
 
-    if (!dontGoThrough) dontGoThrough = gameObject()->GetComponentInChildren<DontGoThroughThings>(true);
+    if (!dontGoThrough) dontGoThrough = engine::search::GetComponentInChildren<DontGoThroughThings>(gameObject());
     if (dontGoThrough && gameManager) {
         dontGoThrough->myEvenHandlerLeft = gameManager->leftControllerIndicator;
         dontGoThrough->myEvenHandlerRight = gameManager->rightControllerIndicator;

@@ -3,7 +3,10 @@
 // z-warp stretch.
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/ComponentSearch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -35,20 +38,27 @@ void Enable(engine::Behaviour* behaviour, bool on)
 engine::GameObject* ObjectOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
 
 // A note copied from its template still points at the template's parts (raw
-// pointers are not moved by the copy): it takes its own part of that name.
+// pointers are not moved by the copy): it takes its own part of that name,
+// the first one in hierarchy order. `tree` is the note's tree, collected once
+// for all its parts.
 template <class T>
-void TakeOwn(T*& part, engine::Transform* root)
+void TakeOwn(T*& part, engine::Transform* root, const std::vector<engine::GameObject*>& tree)
 {
     if (!part) return;
     engine::Transform* at = part->transform();
     if (!at || at == root || at->IsChildOf(root)) return;
     part = nullptr;
+    const std::string& name = at->gameObject()->name();
     if constexpr (std::is_same_v<T, engine::GameObject>) {
-        if (engine::Transform* own = root->Find(at->gameObject()->name())) part = own->gameObject();
+        if (engine::Transform* own = root->Find(name)) part = own->gameObject();
     } else {
-        const std::string name = at->gameObject()->name();
-        for (T* candidate : root->gameObject()->GetComponentsInChildren<T>(true))
-            if (!part && candidate->gameObject()->name() == name) part = candidate;
+        for (engine::GameObject* object : tree) {
+            if (object->name() != name) continue;
+            if (T* candidate = engine::search::GetComponent<T>(*object)) {
+                part = candidate;
+                return;
+            }
+        }
     }
 }
 
@@ -69,22 +79,24 @@ std::shared_ptr<engine::Material> DissolveCopy(engine::Renderer* renderer, const
 void Game_Note::TakeOwnLookParts()
 {
     engine::Transform* root = transform();
-    TakeOwn(outherSphereRenderer, root);
-    TakeOwn(holoRingRenderer, root);
-    TakeOwn(boxingSphereRenderer, root);
-    TakeOwn(HoloModeRing, root);
-    TakeOwn(m_directionObject, root);
-    TakeOwn(autoRotScript, root);
-    TakeOwn(LODObject, root);
-    TakeOwn(miniSphere, root);
-    TakeOwn(vanishObject, root);
-    TakeOwn(vanishHoloObject, root);
-    TakeOwn(miniSphereVanish, root);
-    TakeOwn(rainbowObject, root);
-    TakeOwn(rainbowHoloObject, root);
-    TakeOwn(miniSphereRainbow, root);
-    TakeOwn(lineMaterialAnimationController, root);
-    TakeOwn(m_perfectSignal, root);
+    std::vector<engine::GameObject*> tree;
+    engine::search::CollectTree(gameObject(), tree);
+    TakeOwn(outherSphereRenderer, root, tree);
+    TakeOwn(holoRingRenderer, root, tree);
+    TakeOwn(boxingSphereRenderer, root, tree);
+    TakeOwn(HoloModeRing, root, tree);
+    TakeOwn(m_directionObject, root, tree);
+    TakeOwn(autoRotScript, root, tree);
+    TakeOwn(LODObject, root, tree);
+    TakeOwn(miniSphere, root, tree);
+    TakeOwn(vanishObject, root, tree);
+    TakeOwn(vanishHoloObject, root, tree);
+    TakeOwn(miniSphereVanish, root, tree);
+    TakeOwn(rainbowObject, root, tree);
+    TakeOwn(rainbowHoloObject, root, tree);
+    TakeOwn(miniSphereRainbow, root, tree);
+    TakeOwn(lineMaterialAnimationController, root, tree);
+    TakeOwn(m_perfectSignal, root, tree);
 }
 
 bool Game_Note::HoloLook() const

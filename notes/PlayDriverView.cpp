@@ -112,11 +112,22 @@ void PlayDriverView::RemoveWallFromActiveList(engine::Transform* wall)
 
 // ---------------------------------------------------------------- caches
 
-void PlayDriverView::SaveToCache(int key, NoteEnabler* enabler) { enablerCache.try_emplace(key, enabler); }
-void PlayDriverView::SaveToCache(int key, Game_NoteEndPoint* endPoint) { endPointCache.try_emplace(key, endPoint); }
+namespace {
+// A track fills these caches with thousands of parts at once, before its
+// song: room for a song's worth from the first, not a rehash at each doubling.
+template <class Map>
+void SaveTo(Map& cache, int key, typename Map::mapped_type part)
+{
+    if (cache.empty()) cache.reserve(4096);
+    cache.try_emplace(key, part);
+}
+}  // namespace
+
+void PlayDriverView::SaveToCache(int key, NoteEnabler* enabler) { SaveTo(enablerCache, key, enabler); }
+void PlayDriverView::SaveToCache(int key, Game_NoteEndPoint* endPoint) { SaveTo(endPointCache, key, endPoint); }
 void PlayDriverView::SaveToCache(int key, Game_NoteContactPoint* contactPoint)
 {
-    contacPointCache.try_emplace(key, contactPoint);
+    SaveTo(contacPointCache, key, contactPoint);
 }
 
 NoteEnabler* PlayDriverView::GetEnablerFromCache(int key) const

@@ -253,9 +253,10 @@ void HeaderEntriesFloor(benchmark::State& state, bool pin, bool parse)
     const BenchLibrary& library = Library(static_cast<int>(state.range(0)));
     OneCore core(pin);
     simdjson::dom::parser parser;
-    double chartBytes = 0;
+    double chartBytes = 0, cpu = 0;
     for (auto _ : state) {
         chartBytes = 0;
+        const double before = ProcessCpuMs();
         for (const fs::path& file : library.containers) {
             auto zip = engine::ZipArchive::open(file);
             auto chart = zip->readText("beatmap.meta.bin");
@@ -270,8 +271,11 @@ void HeaderEntriesFloor(benchmark::State& state, bool pin, bool parse)
             }
             chartBytes += static_cast<double>(chart->size());
         }
+        cpu += ProcessCpuMs() - before;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    // The same measure as the scan's: compared with it in one process.
+    state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
     state.counters["chart_kB"] = chartBytes / 1024.0 / static_cast<double>(library.containers.size());
     state.counters["file_kB"] = static_cast<double>(fs::file_size(library.containers.front())) / 1024.0;
 }
@@ -363,17 +367,22 @@ void BM_ChartHeaderText(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
-// Sizes up to 5,000 songs; the largest is read once per run (its first
-// generation takes minutes).
+// Sizes up to 5,000 songs; each is generated once per process (the largest
+// takes minutes), then every scan repeats three times, each repetition on an
+// emptied cache: scripts/bench.sh reads the median. The warm list also runs
+// over 10,000 songs.
 void ScanSizes(benchmark::internal::Benchmark* b) { b->Arg(200)->Arg(1000)->Arg(5000); }
-BENCHMARK(BM_HeaderEntriesFloor)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_HeaderEntriesFloorOneCore)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_HeaderEntriesFloorAndParseOneCore)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+void Scan(benchmark::internal::Benchmark* b)
+{
+    b->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+}
+BENCHMARK(BM_HeaderEntriesFloor)->Apply(Scan);
+BENCHMARK(BM_HeaderEntriesFloorOneCore)->Apply(Scan);
+BENCHMARK(BM_HeaderEntriesFloorAndParseOneCore)->Apply(Scan);
 BENCHMARK(BM_ContainerFullRead)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ContainerHeaderRead)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChartHeaderText)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LibraryScanCold)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_LibraryScanColdOneCore)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_LibraryScanWarm)->Apply(ScanSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
-
+BENCHMARK(BM_LibraryScanCold)->Apply(Scan);
+BENCHMARK(BM_LibraryScanColdOneCore)->Apply(Scan);
+BENCHMARK(BM_LibraryScanWarm)->Apply(ScanSizes)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 }  // namespace

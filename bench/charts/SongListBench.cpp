@@ -98,8 +98,9 @@ void BM_SongListAllSongsByNameExpertOnly(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_SongListSearchByName)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SongListSearchByBpm)->Arg(5000)->Unit(benchmark::kMillisecond);
+// Three repetitions each: scripts/bench.sh reads the median.
+BENCHMARK(BM_SongListSearchByName)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_SongListSearchByBpm)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_SongListAllSongsByNameExpertOnly)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

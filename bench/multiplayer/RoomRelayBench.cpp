@@ -1,5 +1,6 @@
-// The room server's relay for a room of 8: an event's round trip to its
-// echo (p50, p99), the server's CPU per relayed event, and 8 players each
+// The room server's relay for a room of 8: an event's fan-out, from the
+// raise until every one of the 8 players (the sender's echo among them) has
+// it (p50, p99), the server's CPU per relayed event, and 8 players each
 // streaming 4 components at 10 Hz. Goals: p99 under 5 ms on loopback, under
 // 1 ms of server CPU per event. scripts/bench.sh starts the server and sets
 // ORVEX_BENCH_ROOM_SERVER (host:port) and ORVEX_BENCH_ROOM_SERVER_PID.
@@ -84,7 +85,7 @@ double Percentile(std::vector<double> v, double p)
     return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
-void BM_RoomEventEchoRoundTrip(benchmark::State& state)
+void BM_RoomEventFanOut(benchmark::State& state)
 {
     Room8 room("bench-echo");
     if (!room.ready) {
@@ -93,29 +94,44 @@ void BM_RoomEventEchoRoundTrip(benchmark::State& state)
     }
     json payload = json::array({"Lantern Run", 3, 2, 1, 0, 5, 1, false, true, 2, 1, true, 0, false, "Kelvo"});
     std::vector<double> ms;
-    int relayed = 0;
+    const auto delivered = [&] {
+        int sum = 0;
+        for (const auto& c : room.counters) sum += c.events;
+        return sum;
+    };
+    const int deliveredBefore = delivered();
+    int expected = 0;
     const double cpuBefore = ServerCpuSeconds();
     for (auto _ : state) {
-        const int before = room.counters[0].events;
+        int before[kPlayers];
+        for (int i = 0; i < kPlayers; ++i) before[i] = room.counters[i].events;
         auto start = Clock::now();
         room.clients[0]->RaiseEvent(40, payload, engine::ReceiverGroup::All, true);
-        if (!room.Wait([&] { return room.counters[0].events > before; })) {
-            state.SkipWithError("an echo never came");
+        // Full fan-out: the round ends when the last of the 8 has the event.
+        if (!room.Wait([&] {
+                for (int i = 0; i < kPlayers; ++i)
+                    if (room.counters[i].events <= before[i]) return false;
+                return true;
+            })) {
+            state.SkipWithError("an event never reached every player");
             return;
         }
         double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         ms.push_back(seconds * 1000);
-        relayed += kPlayers;
+        expected += kPlayers;
     }
     const double cpu = ServerCpuSeconds() - cpuBefore;
+    const int deliveries = delivered() - deliveredBefore;
     state.counters["p50_ms"] = Percentile(ms, 0.5);
     state.counters["p99_ms"] = Percentile(ms, 0.99);
     // One raised event, relayed to the room's 8 players.
     state.counters["server_cpu_ms_per_event"] = ms.empty() ? 0 : cpu * 1000 / static_cast<double>(ms.size());
-    state.counters["deliveries"] = relayed;
+    // Counted at the players, not added up: a lost or doubled delivery shows.
+    state.counters["delivered_share"] = expected > 0 ? static_cast<double>(deliveries) / expected : 0;
+    state.counters["deliveries"] = deliveries;
 }
-BENCHMARK(BM_RoomEventEchoRoundTrip)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomEventFanOut)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 void BM_RoomStreams8Players4ComponentsAt10Hz(benchmark::State& state)
 {

@@ -14,11 +14,15 @@
 
 #include "app/NotePlayer.h"
 #include "bench/play/BenchSupport.h"
+#include "bench/support/ThreadCpu.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "play/GameControlManager.h"
 #include "modes/spiral/SpiralArrowManager.h"
 #include "modes/spiral/SpiralModeManager.h"
@@ -29,7 +33,9 @@
 
 // The logic cost of one frame of a running song, as fast as possible, with a
 // dense chart: each iteration is one frame at 72 Hz. The budget of a 120 Hz
-// headset is 8.3 ms for everything; the worst frame is a counter.
+// headset is 8.3 ms for everything; the worst frame is a counter. On a loaded
+// machine the wall clock also counts the time the thread stood preempted, so
+// the goals read the frame's own CPU time (the thread's), the wall beside it.
 
 namespace {
 
@@ -45,6 +51,8 @@ double ResidentMb()
 }
 
 using orvex::bench::Scratch;
+
+using benchsupport::ThreadCpuMs;
 
 // `notes` notes and a rail for every ten over five minutes: 3,000 is ten notes
 // a second and a rail every second.
@@ -109,24 +117,43 @@ void RunFrames(benchmark::State& state, int notes, double hz, bool player = fals
     if (player) orvex::InstallNotePlayer({.missChance = 1.0, .seed = 5});
     const double dt = 1.0 / hz;
     const double residentBefore = ResidentMb();
-    double worst = 0, worstAt = 0, songTime = 0;
-    long frames = 0;
+    double worst = 0, worstAt = 0, worstWall = 0, songTime = 0, cpuTotal = 0;
+    // The worst 10 s window's mean: a slow stretch must not hide in the song's mean.
+    double windowCpu = 0, windowStart = 0, worstWindowMean = 0;
+    long frames = 0, windowFrames = 0;
     for (auto _ : state) {
+        const double cpuStart = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         engine::Runtime::Step(dt);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = ThreadCpuMs() - cpuStart;
         songTime += dt;
-        if (ms > worst) {
-            worst = ms;
+        cpuTotal += cpu;
+        if (cpu > worst) {
+            worst = cpu;
             worstAt = songTime;
+        }
+        worstWall = std::max(worstWall, wall);
+        windowCpu += cpu;
+        ++windowFrames;
+        if (songTime - windowStart >= 10 - dt / 2) {
+            worstWindowMean = std::max(worstWindowMean, windowCpu / static_cast<double>(windowFrames));
+            windowCpu = 0;
+            windowFrames = 0;
+            windowStart = songTime;
         }
         ++frames;
     }
+    if (windowFrames > 0) worstWindowMean = std::max(worstWindowMean, windowCpu / static_cast<double>(windowFrames));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     orvex::GameControlManager* driver = orvex::GameControlManager::s_instance;
+    // Thread CPU: the frame's own cost; the wall's worst counts preemption too.
+    state.counters["mean_cpu_ms"] = frames > 0 ? cpuTotal / static_cast<double>(frames) : 0;
     state.counters["worst_ms"] = worst;
     state.counters["worst_at_s"] = worstAt;
+    state.counters["worst_window_mean_ms"] = worstWindowMean;
+    state.counters["worst_wall_ms"] = worstWall;
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     // What the measured frames added: settled notes must not pile up anywhere.
     state.counters["rss_growth_mb"] = ResidentMb() - residentBefore;
@@ -190,6 +217,51 @@ BENCHMARK(BM_SongFrameWithPlayer)
     ->Apply([](benchmark::internal::Benchmark* b) { DensityArgs(b, 72); })
     ->ArgNames({"notes", "hz"})
     ->Unit(benchmark::kMillisecond);
+
+// The stage picture a run with a picture folder saves: the main camera's view
+// of the playing song at 1920 x 1080, drawn and written as a PNG file.
+void BM_StagePicture1920x1080(benchmark::State& state)
+{
+    Scratch scratch("picturebench");
+    engine::Screen::width = 1920;
+    engine::Screen::height = 1080;
+    if (!StartSong(scratch, 3000, 72)) {
+        state.SkipWithError("the song did not start");
+        return;
+    }
+    for (int i = 0; i < 72 * 3; ++i) engine::Runtime::Step(1.0 / 72.0);  // notes come close
+    const fs::path file = scratch.dir / "stage.png";
+    for (auto _ : state) {
+        if (!engine::ScreenCapture::CaptureScreenshot(file)) {
+            state.SkipWithError("the picture was not written");
+            break;
+        }
+    }
+    state.counters["png_kB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
+    engine::ResetEngine();
+    orvex::Game_InfoProvider::ResetStatics();
+}
+BENCHMARK(BM_StagePicture1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The PNG encoding of a picture alone, over that same stage picture.
+void BM_StagePicturePngEncode(benchmark::State& state)
+{
+    Scratch scratch("picturebench");
+    engine::Screen::width = 1920;
+    engine::Screen::height = 1080;
+    if (!StartSong(scratch, 3000, 72)) {
+        state.SkipWithError("the song did not start");
+        return;
+    }
+    for (int i = 0; i < 72 * 3; ++i) engine::Runtime::Step(1.0 / 72.0);
+    const std::shared_ptr<engine::Texture2D> picture = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = picture->EncodeToPNG().size();
+    state.counters["png_kB"] = static_cast<double>(bytes) / 1024.0;
+    engine::ResetEngine();
+    orvex::Game_InfoProvider::ResetStatics();
+}
+BENCHMARK(BM_StagePicturePngEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_SongFrameDensity)
     ->Apply([](benchmark::internal::Benchmark* b) { DensityArgs(b, 72); })

@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <memory>
@@ -107,6 +109,52 @@ void BuildTrack(benchmark::State& state, const std::shared_ptr<orvex::NoteMap>& 
     state.counters["notes"] = static_cast<double>(created);
 }
 
+// What the built track holds: a song of 10,000 notes (a tenth of them rails)
+// built before it starts, as it plays. Counters: the heap the build added per
+// note, and the process's peak (scripts/bench.sh runs this alone for it).
+void BM_TrackBuildMemory10000Notes(benchmark::State& state)
+{
+    Scratch scratch("trackbench");
+    const auto notes = GeneratedChart(9000, 1000);
+    double perNote = 0, heapMb = 0;
+    std::size_t created = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ConfigureEngine(scratch);
+        orvex::RegisterStageScenes();
+        orvex::Game_InfoProvider& song = *orvex::Game_InfoProvider::Create();
+        song.SongDataIntilialized = true;
+        song.Track = engine::AudioClip::Create("song", 8000 * 310, 1, 8000, false);
+        song.DurationOnSeconds = 310;
+        song.SavedHeight = 1.7f;
+        song.TrackBeats = orvex::Beats{};
+        song.TrackBeats->Normal = *notes;
+        song.PlayDifficulty = song.CurrentDifficulty = orvex::TrackDifficulty::Normal;
+        engine::SceneManager::LoadSceneNow(orvex::DEFAULT_STAGE_SCENE);
+        orvex::TrackController* track = orvex::GameControlManager::s_instance->trackController;
+        const std::size_t before = mallinfo2().uordblks;
+        state.ResumeTiming();
+
+        track->InitChart();
+
+        state.PauseTiming();
+        created = orvex::GameControlManager::s_instance->notesPool.size();
+        const double added = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
+        heapMb = added / (1024.0 * 1024.0);
+        perNote = created ? added / 1024.0 / static_cast<double>(created) : 0;
+        engine::ResetEngine();
+        orvex::Game_InfoProvider::ResetStatics();
+        state.ResumeTiming();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["notes"] = static_cast<double>(created);
+    state.counters["kB_per_note"] = perNote;
+    state.counters["heap_mb"] = heapMb;
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_TrackBuildMemory10000Notes)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void BM_TrackBuildDensestShipped(benchmark::State& state)
 {
     Scratch scratch("trackbench");
@@ -124,7 +172,7 @@ void BM_TrackBuildGenerated3000Notes300Rails(benchmark::State& state)
     Scratch scratch("trackbench");
     BuildTrack(state, GeneratedChart(3000, 300), scratch);
 }
-BENCHMARK(BM_TrackBuildGenerated3000Notes300Rails)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackBuildGenerated3000Notes300Rails)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 // Spin play adds the turns of the chart to the build, and their proximity
 // checks are quadratic in the events: the same chart with the most turns.

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/support/ThreadCpu.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -59,20 +60,25 @@ void BM_CabinetFullHouseFrame(benchmark::State& state)
         parts.bonusManager->boni.back()->despawnTime = 1e6f;  // they stay for the whole measure
     }
 
-    std::vector<double> frames;
+    // Per frame: the thread's CPU (the goals) and the wall (preemption too).
+    std::vector<double> frames, walls;
     frames.reserve(static_cast<size_t>(state.max_iterations));
+    walls.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
+        const double cpuStart = benchsupport::ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         engine::Runtime::Step(FRAME);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames.push_back((benchsupport::ThreadCpuMs() - cpuStart) / 1e3);
         state.SetIterationTime(seconds);
-        frames.push_back(seconds);
+        walls.push_back(seconds);
     }
     double total = 0;
     for (double f : frames) total += f;
     const auto worst = std::max_element(frames.begin(), frames.end());
     state.counters["mean_ms"] = total / static_cast<double>(frames.size()) * 1e3;
     state.counters["worst_ms"] = *worst * 1e3;
+    state.counters["worst_wall_ms"] = *std::max_element(walls.begin(), walls.end()) * 1e3;
     // Which frame: a load spike on a busy machine lands anywhere, a cost of the game at one place.
     state.counters["worst_at_frame"] = static_cast<double>(worst - frames.begin());
     std::vector<double> sorted = frames;

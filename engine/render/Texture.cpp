@@ -12,6 +12,11 @@ namespace engine {
 namespace {
 // Linking this file brings the reset of the rendering globals with it.
 const bool kResetsRegistered = (detail::RegisterRenderResets(), true);
+// Pictures are saved with every row unfiltered: the encoder then skips trying
+// each of the five filters on every row, most of its time, and the flat
+// colours of a drawn scene or panel pack as small or smaller that way. The
+// pixels read back are the same.
+const bool kPngFilterChosen = (stbi_write_force_png_filter = 0, true);
 }  // namespace
 namespace {
 

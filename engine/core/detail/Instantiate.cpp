@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
 
@@ -19,8 +20,7 @@ void World::Link(Transform* child, Transform* parent)
     SetSceneRecursive(go, parent->gameObject()->m_scene);
 }
 
-GameObject* World::CloneTree(const GameObject* original, Transform* parent,
-                             std::unordered_map<const Object*, Object*>& copies, bool isRoot)
+GameObject* World::CloneTree(const GameObject* original, Transform* parent, Copies& copies, bool isRoot)
 {
     GameObject* copy = CreateGameObject(isRoot ? original->name() + "(Clone)" : original->name(), false);
     copy->m_tag = original->m_tag;
@@ -34,8 +34,8 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent,
     Transform::Moved();
     // Placed before its components arrive, so they see the final activity.
     if (parent) Link(to, parent);
-    copies[original] = copy;
-    copies[from] = to;
+    copies.emplace_back(original, copy);
+    copies.emplace_back(from, to);
 
     for (auto& c : original->m_components) {
         if (c.get() == from || c->m_destroyState == DestroyState::Dead) continue;
@@ -47,7 +47,7 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent,
         }
         Component* raw = dup.get();
         Attach(copy, std::move(dup), c->m_cloner);
-        copies[c.get()] = raw;
+        copies.emplace_back(c.get(), raw);
     }
     for (Transform* child : from->m_children) {
         if (child->gameObject()->m_destroyState == DestroyState::Dead) continue;
@@ -68,12 +68,17 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
         Log::Error("Instantiate: the parent is being destroyed");
         return nullptr;
     }
-    std::unordered_map<const Object*, Object*> copies;
+    // A flat list, sorted once the tree is copied: a note's tree is copied
+    // thousands of times before a song, and a hash map's nodes cost more
+    // than the searches in it save.
+    Copies copies;
+    copies.reserve(64);
     Vector3 worldPos = original->m_transform->position();
     Quaternion worldRot = original->m_transform->rotation();
 
     BeginBatch();
     CloneContext context;
+    context.handles.reserve(64);
     CloneContext* previous = CurrentCloneContext();
     CurrentCloneContext() = &context;
     GameObject* root = nullptr;
@@ -88,11 +93,13 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
 
     // Handles copied into the new components that point inside the original
     // tree now point at the matching copies.
+    const auto byOriginal = [](const auto& a, const auto& b) { return std::less<const Object*>()(a.first, b.first); };
+    std::sort(copies.begin(), copies.end(), byOriginal);
     for (HandleBase* h : context.handles) {
         Object* target = h->object();
         if (!target) continue;
-        auto it = copies.find(target);
-        if (it != copies.end()) h->Retarget(it->second);
+        auto it = std::lower_bound(copies.begin(), copies.end(), World::Copies::value_type(target, nullptr), byOriginal);
+        if (it != copies.end() && it->first == target) h->Retarget(it->second);
     }
 
     Transform* t = root->m_transform;
@@ -104,7 +111,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
         t->SetRotation(worldRot);
     }
     EndBatch();
-    if (copiesOut) *copiesOut = std::move(copies);
+    if (copiesOut) *copiesOut = std::unordered_map<const Object*, Object*>(copies.begin(), copies.end());
     return root;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/detail/World.h"
 
+#include "engine/core/ComponentSearch.h"
+
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -64,7 +66,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> component, Compone
     c->m_gameObject = go;
     c->m_cloner = cloner;
     go->m_components.push_back(std::move(component));
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = search::As<Behaviour>(c);
     if (!b) return;
     b->m_slot = m_behaviours.size();
     m_behaviours.push_back(b);
@@ -122,7 +124,7 @@ void World::DeactivateObjects(const std::vector<GameObject*>& objects)
 {
     for (GameObject* go : objects) {
         for (std::size_t i = 0; i < go->m_components.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go->m_components[i].get());
+            auto* b = search::As<Behaviour>(go->m_components[i].get());
             if (!b || b->m_destroyState == DestroyState::Dead) continue;
             StopRoutinesOf(b);
             if (!b->m_enableState) continue;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine::detail {
@@ -51,6 +52,9 @@ struct SceneData {
 class World {
 public:
     static World& get();
+    // An object's components as it holds them (destroyed ones too), for the
+    // searches of ComponentSearch.h.
+    static const std::vector<std::unique_ptr<Component>>& ComponentsOf(const GameObject& go) { return go.m_components; }
 
     // --- objects -----------------------------------------------------------
     GameObject* CreateGameObject(std::string name, bool asTemplate);
@@ -135,8 +139,9 @@ private:
     void Bury(GameObject* go);
     void DetachFromParentOrScene(GameObject* go);
     void SetSceneRecursive(GameObject* go, SceneData* scene);
-    GameObject* CloneTree(const GameObject* original, Transform* parent, std::unordered_map<const Object*, Object*>& copies,
-                          bool isRoot);
+    // Each original object of the tree with its copy, in the order copied.
+    using Copies = std::vector<std::pair<const Object*, Object*>>;
+    GameObject* CloneTree(const GameObject* original, Transform* parent, Copies& copies, bool isRoot);
     void Link(Transform* child, Transform* parent);
     static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool activeOnly);
     static bool Alive(const Behaviour* b);
