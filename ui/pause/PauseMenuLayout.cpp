@@ -43,6 +43,8 @@ engine::Text* Label(engine::GameObject* parent, const char* name, const std::str
     auto* object = Part(parent, name);
     engine::RectTransform::Of(object)->sizeDelta = size;
     auto* label = object->AddComponent<engine::Text>();
+    // A text is read, not pressed: the laser passes it to the key or page under it.
+    label->raycastTarget = false;
     label->fitToRect = true;
     label->alignment = engine::TextAlignment::Center;
     label->setText(text);
@@ -54,9 +56,9 @@ engine::Button* MenuButton(engine::GameObject* parent, const char* name, float x
     auto* object = Part(parent, name);
     object->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
     // As tall as a row leaves room for, so the rows' keys stand apart.
-    engine::RectTransform::Of(object)->sizeDelta = {0.5f, 0.1f};
+    engine::RectTransform::Of(object)->sizeDelta = {0.5f, 0.085f};
     object->AddComponent<engine::Image>();
-    Label(object, "Label", name, {0.46f, 0.08f});
+    Label(object, "Label", name, {0.46f, 0.07f});
     return object->AddComponent<engine::Button>();
 }
 
@@ -90,12 +92,12 @@ public:
     }
 
 private:
-    static constexpr float STEP = 0.12f;
+    static constexpr float STEP = 0.1f;
     engine::Text* Next(const char* name)
     {
         m_y -= STEP;
         Label(m_page, name, name)->transform()->SetLocalPosition(engine::Vector3(-0.9f, m_y, 0));
-        auto* value = Label(m_page, (std::string(name) + " Value").c_str(), {}, {0.4f, 0.1f});
+        auto* value = Label(m_page, (std::string(name) + " Value").c_str(), {}, {0.4f, 0.085f});
         value->transform()->SetLocalPosition(engine::Vector3(-0.2f, m_y, 0));
         return value;
     }
@@ -325,7 +327,9 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     for (int page = 0; page < static_cast<int>(PAGE_NAMES.size()); ++page) {
         auto* object = Part(canvas, (std::string(PAGE_NAMES[page]) + " Page").c_str());
         auto* panel = object->AddComponent<Game_PauseMenuPanel>();
-        panel->m_TipText = Label(object, "Tip");
+        // The page's tip under its rows, left of the navigation bar.
+        panel->m_TipText = Label(object, "Tip", {}, {0.6f, 0.07f});
+        panel->m_TipText->transform()->SetLocalPosition(engine::Vector3(-1.05f, -0.9f, 0));
         panel->m_Marker = Part(object, "Marker");
         object->SetActive(page == 0);
         menu->m_menuPanels.push_back(panel);
@@ -392,7 +396,9 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     menu->m_nonStopSongInfo = Label(menu->m_nonStopBarButtons, "Song");
     auto* skip = MenuButton(menu->m_nonStopBarButtons, "Skip", 1.0f, -0.9f);
     menu->m_nonStopBarButtons->SetActive(false);
-    menu->m_VersionField = Label(canvas, "Version");
+    // The version in the corner beside the navigation bar, clear of the pages' rows.
+    menu->m_VersionField = Label(canvas, "Version", {}, {0.4f, 0.07f});
+    menu->m_VersionField->transform()->SetLocalPosition(engine::Vector3(1.15f, -0.9f, 0));
 
     // The colours page's parts and the haptic-suit part of page 6.
     engine::GameObject* colours = menu->m_menuPanels[8]->gameObject();
