@@ -57,7 +57,8 @@ engine::Button* MenuButton(engine::GameObject* parent, const char* name, float x
     object->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
     // As tall as a row leaves room for, so the rows' keys stand apart.
     engine::RectTransform::Of(object)->sizeDelta = {0.5f, 0.085f};
-    object->AddComponent<engine::Image>();
+    // A dark face, as the menu room's keys: the white label reads on it.
+    object->AddComponent<engine::Image>()->setColor(engine::Color(0.22f, 0.24f, 0.3f, 1.0f));
     Label(object, "Label", name, {0.46f, 0.07f});
     return object->AddComponent<engine::Button>();
 }
@@ -376,10 +377,16 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
 
     // The tab strip over the settings pages and the bar under them.
     menu->tabsPanel = Part(canvas, "Tabs");
+    // Two rows of five, each tab a whole key wide, so every page's name reads in full.
+    constexpr int TABS_A_ROW = 5;
+    int tabs = 0;
     for (int page = 1; page < static_cast<int>(PAGE_NAMES.size()); ++page) {
         engine::Button* tab = nullptr;
         if (!IsSubPage(page)) {
-            tab = MenuButton(menu->tabsPanel, PAGE_NAMES[page], -1.3f + 0.26f * static_cast<float>(page), 0.9f);
+            const int column = tabs % TABS_A_ROW, row = tabs / TABS_A_ROW;
+            ++tabs;
+            tab = MenuButton(menu->tabsPanel, PAGE_NAMES[page], -1.08f + 0.54f * static_cast<float>(column),
+                             0.91f - 0.09f * static_cast<float>(row));
             tab->onClick.AddListener([menu, page] { menu->ChangeSelectedPanel(page); });
         }
         menu->tabs.push_back(tab);
@@ -391,9 +398,12 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     menu->m_navBar->SetActive(false);
     menu->m_nonStopBar = Part(canvas, "Non-stop Bar");
     menu->m_nonStopBarOnlyInfo = Part(menu->m_nonStopBar, "Info");
-    menu->m_nonStopSongInfo2 = Label(menu->m_nonStopBarOnlyInfo, "Song");
+    // The non-stop song line across the top, over the tabs.
+    menu->m_nonStopSongInfo2 = Label(menu->m_nonStopBarOnlyInfo, "Song", {}, {2.4f, 0.04f});
+    menu->m_nonStopSongInfo2->transform()->SetLocalPosition(engine::Vector3(0, 0.98f, 0));
     menu->m_nonStopBarButtons = Part(menu->m_nonStopBar, "Buttons");
-    menu->m_nonStopSongInfo = Label(menu->m_nonStopBarButtons, "Song");
+    menu->m_nonStopSongInfo = Label(menu->m_nonStopBarButtons, "Song", {}, {2.4f, 0.04f});
+    menu->m_nonStopSongInfo->transform()->SetLocalPosition(engine::Vector3(0, 0.98f, 0));
     auto* skip = MenuButton(menu->m_nonStopBarButtons, "Skip", 1.0f, -0.9f);
     menu->m_nonStopBarButtons->SetActive(false);
     // The version in the corner beside the navigation bar, clear of the pages' rows.
