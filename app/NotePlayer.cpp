@@ -4,6 +4,7 @@
 #include "app/PowerupRun.h"
 
 #include "app/MenuPlayer.h"
+#include "app/MenuTour.h"
 #include "app/RecordRoomPlayer.h"
 
 #include "engine/core/GameObject.h"
@@ -511,6 +512,7 @@ void Drive(engine::XRDevice& device, double time, float dt)
         const bool atCabinet = !driver && DriveCabinetRun(device, time, rig->transform());
         if (!atCabinet && (driver || !(DriveMenuJob(device.input(engine::HandSide::Right), time, rig->transform(),
                                                     RIGHT_REST) ||
+                                       DriveMenuTour(device, rig->transform(), LEFT_REST, RIGHT_REST) ||
                                        DriveRecordRoomJob(device.input(engine::HandSide::Right)))))
             DriveMenu(device, time, rig->transform(), driver);
     }

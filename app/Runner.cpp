@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/GameScenes.h"
+#include "app/MenuTour.h"
 #include "app/PlayReport.h"
 #include "app/Snapshots.h"
 #include "notes/LocalStatsUser.h"
@@ -195,6 +196,18 @@ private:
     struct sigaction m_oldTerminate {};
 };
 
+// The menus' tour in place of the frame loop: it steps the frames itself.
+int TourGame(const RunOptions& options)
+{
+    RunMenuTour(options.tourFolder, options.hz, options.printReport);
+    engine::RoomService::ResetInstance();
+    EndLaunch();
+    engine::Prefs::Save();
+    engine::Runtime::Shutdown();
+    engine::WebClient::ResetDefault();
+    return LastTour().Faulty() ? EXIT_ERROR : EXIT_OK;
+}
+
 }  // namespace
 
 std::string CensusDir(const RunOptions& options)
@@ -232,7 +245,7 @@ int RunGame(const RunOptions& options, std::string& error)
 
     StopSignals signals;
     LaunchOptions launch = options.launch;
-    launch.stopByItself = options.frames <= 0 && options.seconds <= 0.0;
+    launch.stopByItself = options.frames <= 0 && options.seconds <= 0.0 && options.tourFolder.empty();
     launch.print = options.printReport;
     if (!options.screenshotFolder.empty()) launch.shown = PanelSnapshots(options.screenshotFolder);
     if (!ApplyLaunchOptions(launch, error)) return EXIT_ERROR;
@@ -242,6 +255,7 @@ int RunGame(const RunOptions& options, std::string& error)
     // A seeded run places power-up hosts and draws power-ups from its seed.
     PowerupRandom::fixedSeed = options.player.seed;
     engine::SceneManager::LoadSceneNow(FirstSceneName());
+    if (!options.tourFolder.empty()) return TourGame(options);
 
     const std::int64_t limit = options.frames > 0 ? options.frames
                                : options.seconds > 0.0

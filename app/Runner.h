@@ -40,6 +40,9 @@ struct RunOptions {
     NotePlayerOptions player;
     bool printReport = true;   // the progress and results lines on standard output
     std::string screenshotFolder;  // a PNG of each menu panel the run passes (empty: none)
+    // The tour of every menu panel instead of a song: its pictures go in
+    // this folder (empty: no tour; see MenuTour.h).
+    std::string tourFolder;
     EditorRunOptions editor;   // a run of the chart editor instead of the game
     SceneRunOptions scene;     // a run of one developer scene instead of the game
     // The developer tuning panels the menu room and the stage hold ("spiral,powerups");

@@ -98,6 +98,10 @@ int main(int argc, char** argv)
     app.add_option("--screenshot", run.screenshotFolder,
                    "Save a PNG of each menu panel on the way to --song, of the song panel once the song is "
                    "chosen, and of the stage a second into the song, in this folder");
+    app.add_option("--tour", run.tourFolder,
+                   "Instead of a song: walk every menu panel and page from start-up, press each key once, save a "
+                   "PNG of each panel in this folder and check its labels; exits 1 on a key without effect or a "
+                   "label that spills, overlaps or is too small");
     bool noDodge = false;
     app.add_flag("--no-dodge", noDodge, "The simulated player does not dodge walls");
     auto& editor = run.editor;

@@ -15,6 +15,7 @@
 #include "ui/widgets/VRKey.h"
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -155,10 +156,19 @@ Modifiers* BuildModifierRows(GameObject* object, const ModifierPanelActions& act
 
     // What the notes are worth with the choice, under the rows.
     GameObject* points = Child(object, "Points");
-    points->transform()->SetLocalPosition(Vector3(0.0f, -0.48f, 0.0f));
-    modifiers->NormalNoteValueField = Child(points, "NormalNote")->AddComponent<engine::Text>();
-    modifiers->Spc1ValueField = Child(points, "OneHandSpecial")->AddComponent<engine::Text>();
-    modifiers->Spc2ValueField = Child(points, "TwoHandSpecial")->AddComponent<engine::Text>();
+    points->transform()->SetLocalPosition(Vector3(0.0f, -0.46f, 0.0f));
+    // A note, a one-hand special and a two-hand special side by side, each in its third of the row.
+    const std::pair<const char*, engine::Text* Modifiers::*> values[] = {
+        {"NormalNote", &M::NormalNoteValueField}, {"OneHandSpecial", &M::Spc1ValueField}, {"TwoHandSpecial", &M::Spc2ValueField}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        GameObject* field = Child(points, values[i].first);
+        field->transform()->SetLocalPosition(Vector3(-0.28f + 0.28f * static_cast<float>(i), 0.0f, 0.0f));
+        field->AddComponent<engine::RectTransform>()->sizeDelta = {0.26f, ROW_HEIGHT};
+        auto* text = field->AddComponent<engine::Text>();
+        text->fitToRect = true;
+        text->alignment = engine::TextAlignment::Center;
+        modifiers->*values[i].second = text;
+    }
     modifiers->saveSettings = actions.save;
     modifiers->menuNoteColours = actions.noteColours;
     return modifiers;

@@ -68,6 +68,7 @@
 #include "shell/Util_FadeOverlay.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
 #include "ui/colours/PlayerDecalPanel.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "ui/practice/PracticePanelLayout.h"
@@ -507,6 +508,9 @@ void BuildNoticeLayers(engine::GameObject* root)
     Key(notices->welcomeLayer, "ToggleLayersOffWrap", "labelContinue", [notices] { notices->ToggleLayersOffWrap(); });
     notices->healthLayer = Canvas(object, "Health");
     Label(notices->healthLayer, "Text", "healthSafetyText");
+    // The switches' keys read only "On" or "Off": each has its caption beside it.
+    Label(notices->healthLayer, "StaticBackgroundCaption", "labelStaticBackground");
+    Label(notices->healthLayer, "FlashCaption", "labelFlashEffects");
     notices->staticBackgroundField = Key(notices->healthLayer, "SetStaticBackground", "valueOFF",
                                          [notices] { notices->SetStaticBackground(); }).label;
     notices->lightsEffectsField =
@@ -637,6 +641,10 @@ void BuildMenuControllerRoom()
     auto* sounds = engine::GameObject::Create("[ExtraSFX]")->AddComponent<ExtraSFXAudioController>();
     sounds->extraSFX = ExtraSFXAudioController::MakeOwnClips();
     engine::AudioSource* music = BuildMenuMusic(root);
+    // The laser's clicks on the settings pages' widgets go through an event system, as on the stage.
+    engine::GameObject* events = Child(root, "EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::RayInputModule>();
     Game_PauseMenu* pauseMenu = BuildPauseMenu(root);
     BuildNoticeLayers(root);
     BuildOnboarding(root);

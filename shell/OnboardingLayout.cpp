@@ -115,8 +115,8 @@ void LayOutNoticeLayers(GameObject* root)
         Place(layer, "ToggleLayersOffWrap", MOVE_ON_X, BOTTOM_Y);
     }
     if (GameObject* health = ChildNamed(root, "Health")) {
-        Place(health, "SetStaticBackground", -0.2f, -0.1f);
-        Place(health, "SetFlashLights", 0.2f, -0.1f);
+        Switch(health, "StaticBackgroundCaption", "SetStaticBackground", -0.05f);
+        Switch(health, "FlashCaption", "SetFlashLights", -0.2f);
     }
 }
 

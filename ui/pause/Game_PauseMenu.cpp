@@ -274,6 +274,10 @@ engine::Routine Game_PauseMenu::PanelSwitch(int target)
         // the settings page for the next opening.
         if (InMenuRoom() && target == 0) {
             OnGameResume();
+            // The player stands where the settings were opened from, as after their Back key.
+            if (auto* rooms = SongSelectionManager::s_instance;
+                rooms && rooms->currentSelectedPanel == SongSelectionManager::HomePanelType::Settings)
+                rooms->BackFromRoomSettings();
         } else {
             currentPanel = target;
             ShowPage(target, true);

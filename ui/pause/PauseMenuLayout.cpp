@@ -44,6 +44,8 @@ engine::Text* Label(engine::GameObject* parent, const char* name, const std::str
     auto* object = Part(parent, name);
     engine::RectTransform::Of(object)->sizeDelta = size;
     auto* label = object->AddComponent<engine::Text>();
+    // A text is read, not pressed: the laser passes it to the key or page under it.
+    label->raycastTarget = false;
     label->fitToRect = true;
     label->alignment = engine::TextAlignment::Center;
     label->setText(text);
@@ -55,9 +57,10 @@ engine::Button* MenuButton(engine::GameObject* parent, const char* name, float x
     auto* object = Part(parent, name);
     object->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
     // As tall as a row leaves room for, so the rows' keys stand apart.
-    engine::RectTransform::Of(object)->sizeDelta = {0.5f, 0.1f};
-    object->AddComponent<engine::Image>();
-    Label(object, "Label", name, {0.46f, 0.08f});
+    engine::RectTransform::Of(object)->sizeDelta = {0.5f, 0.085f};
+    // A dark face, as the menu room's keys: the white label reads on it.
+    object->AddComponent<engine::Image>()->setColor(engine::Color(0.22f, 0.24f, 0.3f, 1.0f));
+    Label(object, "Label", name, {0.46f, 0.07f});
     return object->AddComponent<engine::Button>();
 }
 
@@ -91,12 +94,12 @@ public:
     }
 
 private:
-    static constexpr float STEP = 0.12f;
+    static constexpr float STEP = 0.1f;
     engine::Text* Next(const char* name)
     {
         m_y -= STEP;
         Label(m_page, name, name)->transform()->SetLocalPosition(engine::Vector3(-0.9f, m_y, 0));
-        auto* value = Label(m_page, (std::string(name) + " Value").c_str(), {}, {0.4f, 0.1f});
+        auto* value = Label(m_page, (std::string(name) + " Value").c_str(), {}, {0.4f, 0.085f});
         value->transform()->SetLocalPosition(engine::Vector3(-0.2f, m_y, 0));
         return value;
     }
@@ -328,7 +331,9 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     for (int page = 0; page < static_cast<int>(PAGE_NAMES.size()); ++page) {
         auto* object = Part(canvas, (std::string(PAGE_NAMES[page]) + " Page").c_str());
         auto* panel = object->AddComponent<Game_PauseMenuPanel>();
-        panel->m_TipText = Label(object, "Tip");
+        // The page's tip under its rows, left of the navigation bar.
+        panel->m_TipText = Label(object, "Tip", {}, {0.6f, 0.07f});
+        panel->m_TipText->transform()->SetLocalPosition(engine::Vector3(-1.05f, -0.9f, 0));
         panel->m_Marker = Part(object, "Marker");
         object->SetActive(page == 0);
         menu->m_menuPanels.push_back(panel);
@@ -375,10 +380,16 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
 
     // The tab strip over the settings pages and the bar under them.
     menu->tabsPanel = Part(canvas, "Tabs");
+    // Two rows of five, each tab a whole key wide, so every page's name reads in full.
+    constexpr int TABS_A_ROW = 5;
+    int tabs = 0;
     for (int page = 1; page < static_cast<int>(PAGE_NAMES.size()); ++page) {
         engine::Button* tab = nullptr;
         if (!IsSubPage(page)) {
-            tab = MenuButton(menu->tabsPanel, PAGE_NAMES[page], -1.3f + 0.26f * static_cast<float>(page), 0.9f);
+            const int column = tabs % TABS_A_ROW, row = tabs / TABS_A_ROW;
+            ++tabs;
+            tab = MenuButton(menu->tabsPanel, PAGE_NAMES[page], -1.08f + 0.54f * static_cast<float>(column),
+                             0.91f - 0.09f * static_cast<float>(row));
             tab->onClick.AddListener([menu, page] { menu->ChangeSelectedPanel(page); });
         }
         menu->tabs.push_back(tab);
@@ -390,12 +401,17 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     menu->m_navBar->SetActive(false);
     menu->m_nonStopBar = Part(canvas, "Non-stop Bar");
     menu->m_nonStopBarOnlyInfo = Part(menu->m_nonStopBar, "Info");
-    menu->m_nonStopSongInfo2 = Label(menu->m_nonStopBarOnlyInfo, "Song");
+    // The non-stop song line across the top, over the tabs.
+    menu->m_nonStopSongInfo2 = Label(menu->m_nonStopBarOnlyInfo, "Song", {}, {2.4f, 0.04f});
+    menu->m_nonStopSongInfo2->transform()->SetLocalPosition(engine::Vector3(0, 0.98f, 0));
     menu->m_nonStopBarButtons = Part(menu->m_nonStopBar, "Buttons");
-    menu->m_nonStopSongInfo = Label(menu->m_nonStopBarButtons, "Song");
+    menu->m_nonStopSongInfo = Label(menu->m_nonStopBarButtons, "Song", {}, {2.4f, 0.04f});
+    menu->m_nonStopSongInfo->transform()->SetLocalPosition(engine::Vector3(0, 0.98f, 0));
     auto* skip = MenuButton(menu->m_nonStopBarButtons, "Skip", 1.0f, -0.9f);
     menu->m_nonStopBarButtons->SetActive(false);
-    menu->m_VersionField = Label(canvas, "Version");
+    // The version in the corner beside the navigation bar, clear of the pages' rows.
+    menu->m_VersionField = Label(canvas, "Version", {}, {0.4f, 0.07f});
+    menu->m_VersionField->transform()->SetLocalPosition(engine::Vector3(1.15f, -0.9f, 0));
 
     // The colours page's parts and the haptic-suit part of page 6.
     engine::GameObject* colours = menu->m_menuPanels[8]->gameObject();

@@ -800,12 +800,14 @@ TEST_F(RoomPauseMenuTest, TheOwnAvatarTogglesInTheRoomAndAFailedLoadOnlyEverTurn
     menu->SetOculusAvatarOff();
     EXPECT_FALSE(Game_InfoProvider::ShowOculusAvatar());
 
-    // Saving the chat bot closes the room's menu (its page 0) and keeps the page.
+    // Saving the chat bot closes the room's menu (its page 0), keeps the page,
+    // and the panel the settings were opened from shows again.
     Seconds(0.2);
     menu->SaveTwitchAuthSettings();
     Seconds(0.2);
     EXPECT_FALSE(menu->isPaused);
     EXPECT_EQ(menu->currentPanel, 12);
+    EXPECT_TRUE(rooms->homePanel->activeInHierarchy());
 }
 
 }  // namespace

@@ -1,0 +1,630 @@
+#include "app/MenuTour.h"
+
+#include "app/Snapshots.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/CanvasSnapshot.h"
+#include "engine/ui/LabelCheck.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/vr/ControllerState.h"
+#include "engine/vr/Interactable.h"
+#include "engine/vr/LaserPointer.h"
+#include "engine/vr/XRDevice.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
+#include "state/OrvexSettings.h"
+#include "ui/widgets/VRTKButtonHelper.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <system_error>
+
+namespace orvex {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr double EFFECT_WINDOW = 1.0;  // s a key has to show its effect
+constexpr double SETTLE = 0.6;         // s the menu takes to finish what a press started (fades, tweens)
+constexpr double AIM_TIME_OUT = 2.0;   // s for the laser to report the key
+constexpr double START_WAIT = 120.0;   // s for the first keys to show
+constexpr double STEADY_LOOK = 0.25;   // s between two looks that must match before a press
+constexpr double STEADY_WAIT = 5.0;    // s at most the player waits for the scene to hold still
+constexpr int MAX_WAY_BACK = 4;        // ways on to a screen that may lead elsewhere before it gives up
+constexpr int MAX_PRESSES = 5000;      // a menu that keeps making new screens ends the tour
+
+// The keys whose press starts a song or the tutorial: the tour stays in the
+// menus. Keys that answer a prompt other than its cancel key are skipped too.
+bool StartsASong(const std::string& name)
+{
+    return name == "SongSelectionPlayButtonAction" || name.rfind("PlayTutorial", 0) == 0 ||
+           name == "OnPlayExperienceClicked" || name == "OnPlayNormalClicked";
+}
+
+bool Contains(const std::string& text, const char* part)
+{
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find(part) != std::string::npos;
+}
+
+bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
+
+std::string PathOf(const GameObject* object)
+{
+    std::string path;
+    for (const engine::Transform* t = object->transform(); t; t = t->parent()) {
+        const engine::Transform* parent = t->parent();
+        std::string step = t->gameObject()->name();
+        if (parent) {
+            // Same-named siblings (cells, rows) apart by their place.
+            int same = 0, index = 0;
+            for (std::size_t i = 0; i < parent->childCount(); ++i) {
+                const GameObject* sibling = parent->GetChild(i)->gameObject();
+                if (sibling == t->gameObject()) index = same;
+                if (sibling->name() == step) ++same;
+            }
+            if (same > 1) step += "#" + std::to_string(index);
+        }
+        path = path.empty() ? step : step + "/" + path;
+    }
+    return path;
+}
+
+bool IsKey(const GameObject* object)
+{
+    return object->GetComponent<engine::Interactable>() || object->GetComponent<engine::Selectable>();
+}
+
+// A key as the player sees it: not greyed out.
+bool Enabled(const GameObject* key)
+{
+    if (const auto* interactable = key->GetComponent<engine::Interactable>()) {
+        if (!interactable->isActiveAndEnabled()) return false;
+        const auto* helper = key->GetComponent<Utils::VRTKButtonHelper>();
+        return !helper || !helper->isInactive;
+    }
+    const auto* selectable = key->GetComponent<engine::Selectable>();
+    return selectable && selectable->isActiveAndEnabled() && selectable->IsInteractable();
+}
+
+std::vector<GameObject*> SceneRoots()
+{
+    std::vector<GameObject*> roots = engine::SceneManager::GetActiveScene().GetRootGameObjects();
+    for (GameObject* keep : engine::SceneManager::GetKeepScene().GetRootGameObjects()) roots.push_back(keep);
+    return roots;
+}
+
+void Walk(GameObject* object, const std::function<void(GameObject*)>& visit)
+{
+    if (!Shown(object)) return;
+    visit(object);
+    engine::Transform* t = object->transform();
+    for (std::size_t i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i)->gameObject(), visit);
+}
+
+// The outermost world canvas an object stands on (the panel a player looks at).
+GameObject* PanelCanvas(GameObject* object)
+{
+    GameObject* found = nullptr;
+    for (engine::Transform* t = object->transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<engine::Canvas>()) found = t->gameObject();
+    return found;
+}
+
+// What the player sees: the shown keys, each in its group (the object that
+// holds it), in the scene's order.
+struct Screen {
+    std::string scene;
+    std::vector<GameObject*> keys;
+    std::set<std::string> groups;  // paths of the groups the keys stand in
+    std::string Id() const
+    {
+        std::string id = scene;
+        for (const std::string& group : groups) id += "|" + group;
+        return id;
+    }
+};
+
+Screen Look()
+{
+    Screen screen;
+    screen.scene = engine::SceneManager::GetActiveScene().name();
+    for (GameObject* root : SceneRoots())
+        Walk(root, [&](GameObject* object) {
+            if (!IsKey(object)) return;
+            // A key inside another key (a cell's own parts) is that key.
+            for (engine::Transform* t = object->transform()->parent(); t; t = t->parent())
+                if (IsKey(t->gameObject())) return;
+            screen.keys.push_back(object);
+            if (engine::Transform* parent = object->transform()->parent()) screen.groups.insert(PathOf(parent->gameObject()));
+        });
+    return screen;
+}
+
+// Everything a press can change, object by object: whether it is shown,
+// its texts, its colour, its widget's value and the music it plays. The
+// scene's name stands under id 0, the player's settings under -1.
+using Look_ = std::map<int, std::string>;
+Look_ Fingerprint()
+{
+    Look_ print;
+    print[0] = engine::SceneManager::GetActiveScene().name();
+    // The player's settings as they would be saved.
+    if (Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings)
+        print[-1] = Game_InfoProvider::s_instance->orvexSettings->SerializeToJSON();
+    for (GameObject* root : SceneRoots())
+        Walk(root, [&](GameObject* object) {
+            std::string& state = print[object->GetInstanceID()];
+            state = object->name();
+            for (const engine::Text* text : object->GetComponents<engine::Text>())
+                if (text->enabled()) state += "=" + text->text();
+            if (const auto* toggle = object->GetComponent<engine::Toggle>()) state += toggle->isOn() ? "+on" : "+off";
+            if (const auto* slider = object->GetComponent<engine::Slider>()) state += "~" + std::to_string(slider->value());
+            if (const auto* interactable = object->GetComponent<engine::Interactable>())
+                state += interactable->enabled() ? "" : "-off";
+            // A swatch or a cover takes its colour.
+            if (const auto* image = object->GetComponent<engine::Image>()) {
+                const engine::Color c = image->color();
+                state += "#" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+                         std::to_string(c.a);
+            }
+            for (const engine::AudioSource* source : object->GetComponents<engine::AudioSource>())
+                if (source->isPlaying() && source->clip()) state += "&" + source->clip()->name();
+        });
+    return print;
+}
+
+// The objects that differ between two looks.
+std::vector<int> Differences(const Look_& a, const Look_& b)
+{
+    std::vector<int> ids;
+    for (const auto& [id, state] : a)
+        if (auto it = b.find(id); it == b.end() || it->second != state) ids.push_back(id);
+    for (const auto& [id, state] : b)
+        if (!a.count(id)) ids.push_back(id);
+    return ids;
+}
+
+struct Hand {
+    std::optional<Vector3> target;  // where the laser points (world), else the hand rests
+    bool pull = false;              // the trigger this frame
+};
+
+struct Tour {
+    std::filesystem::path folder;
+    double hz = 72;
+    bool print = true;
+    TourRecord record;
+    Hand hand;
+    int logLines = 0;
+    std::set<std::string> pressedKeys;      // by path
+    std::set<std::string> seenScreens;      // by id
+    std::set<std::string> seenPanels;       // canvas path and groups
+    std::set<std::string> seenFaults;
+    std::map<std::string, int> canvasShown;  // panels seen of each canvas
+    // What the tour learnt of the menus: where each key pressed on a screen led.
+    std::map<std::string, std::map<std::string, std::string>> edges;
+    std::map<std::string, std::set<std::string>> pending;  // screen → keys seen there not pressed yet
+    std::set<std::string> tried;                          // "screen#key" pressed to find a way out
+    std::map<std::string, int> missed;                    // screen → ways on that led elsewhere
+    std::set<std::string> givenUp;                        // screens the tour stopped trying to reach
+    int presses = 0;
+    std::set<int> restless;  // objects that change by themselves
+    bool stopped = false;
+};
+
+Tour* s_tour = nullptr;
+TourRecord s_last;
+
+void Say(const char* format, auto... values)
+{
+    if (!s_tour->print) return;
+    std::printf(format, values...);
+    std::fflush(stdout);
+}
+
+void Frames(double seconds)
+{
+    const double dt = 1.0 / s_tour->hz;
+    for (int i = 0, n = std::max(1, static_cast<int>(seconds * s_tour->hz + 0.5)); i < n; ++i) {
+        engine::Runtime::Step(dt);
+        if (engine::Runtime::quitRequested()) {
+            s_tour->stopped = true;
+            return;
+        }
+    }
+}
+
+GameObject* KeyAt(const std::string& path)
+{
+    for (GameObject* key : Look().keys)
+        if (PathOf(key) == path) return key;
+    return nullptr;
+}
+
+engine::LaserPointer* Pointer()
+{
+    const SongSelectionManager* menu = SongSelectionManager::s_instance;
+    auto on = [](engine::LaserPointer* pointer) { return pointer && pointer->isActiveAndEnabled() && pointer->IsOn(); };
+    if (menu && on(menu->rightPointer)) return menu->rightPointer;
+    if (menu && on(menu->leftPointer)) return menu->leftPointer;
+    for (engine::LaserPointer* pointer : engine::Object::FindObjectsOfType<engine::LaserPointer>())
+        if (on(pointer)) return pointer;
+    return nullptr;
+}
+
+bool Aimed(const GameObject* key)
+{
+    const engine::LaserPointer* pointer = Pointer();
+    const GameObject* target = pointer ? pointer->pointerTarget() : nullptr;
+    for (const engine::Transform* t = target ? target->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == key) return true;
+    return false;
+}
+
+enum class Pressed { Effect, NoEffect, Unreached };
+
+// Aims the laser at the key until the pointer reports it, pulls the trigger
+// for a frame and watches for an effect for a second, then lets the menu
+// settle.
+Pressed Press(GameObject* key)
+{
+    Tour& tour = *s_tour;
+    engine::Handle<GameObject> handle(key);
+    double aimed = 0;
+    while (true) {
+        if (!Shown(handle.get())) return Pressed::Unreached;
+        tour.hand.target = handle->transform()->position();
+        Frames(0);
+        if (tour.stopped) return Pressed::Unreached;
+        if (Aimed(handle.get())) break;
+        aimed += 1.0 / tour.hz;
+        if (aimed > AIM_TIME_OUT) {
+            tour.hand.target.reset();
+            return Pressed::Unreached;
+        }
+    }
+    // What changes by itself (a panel fading in, the room's props waking)
+    // is not the key's doing: the player waits until the scene holds still.
+    // What changes while nobody presses (a blinking sign) the player learns to overlook.
+    Look_ before = Fingerprint();
+    for (double waited = 0; waited < STEADY_WAIT && !tour.stopped; waited += STEADY_LOOK) {
+        Frames(STEADY_LOOK);
+        Look_ now = Fingerprint();
+        bool still = true;
+        for (int id : Differences(before, now)) still = !tour.restless.insert(id).second && still;
+        before = std::move(now);
+        if (still) break;
+    }
+    const auto changedSince = [&tour](const Look_& from) {
+        for (int id : Differences(from, Fingerprint()))
+            if (!tour.restless.count(id)) return true;
+        return false;
+    };
+    if (!Shown(handle.get()) || !Aimed(handle.get())) return Pressed::Unreached;
+    // The laser stays on the key while the effect is awaited: its hover look
+    // going is not the press's doing.
+    const int logBefore = tour.logLines;
+    tour.hand.pull = true;
+    ++tour.record.pressed;
+    bool changed = false;
+    const int window = static_cast<int>(EFFECT_WINDOW * tour.hz);
+    for (int frame = 0; frame < window && !changed && !tour.stopped; ++frame) {
+        Frames(0);
+        changed = tour.logLines != logBefore || (frame % 6 == 5 && changedSince(before));
+    }
+    if (!changed) changed = tour.logLines != logBefore || changedSince(before);
+    tour.hand.target.reset();
+    Frames(SETTLE);
+    return changed ? Pressed::Effect : Pressed::NoEffect;
+}
+
+std::string PanelName(const std::string& canvas, const std::string& group)
+{
+    std::string name = canvas.substr(canvas.rfind('/') + 1);
+    const std::string last = group.substr(group.rfind('/') + 1);
+    if (!last.empty() && last != name) name += " " + last;
+    return name;
+}
+
+// The panels of the screen seen for the first time: a picture and the label check each.
+void Visit(const Screen& screen, const Screen* from)
+{
+    Tour& tour = *s_tour;
+    std::map<GameObject*, std::set<std::string>> byCanvas;
+    for (GameObject* key : screen.keys) {
+        GameObject* canvas = PanelCanvas(key);
+        if (!canvas) continue;
+        byCanvas[canvas].insert(PathOf(key->transform()->parent()->gameObject()));
+    }
+    for (const auto& [canvas, groups] : byCanvas) {
+        const std::string path = PathOf(canvas);
+        std::string id = path;
+        for (const std::string& group : groups) id += "|" + group;
+        if (!tour.seenPanels.insert(id).second) continue;
+        // The group that is new against where the player came from names the panel.
+        std::string naming;
+        for (const std::string& group : groups)
+            if (!from || !from->groups.count(group)) naming = group;
+        if (tour.canvasShown[path]++ == 0) naming.clear();
+        const std::string name = PanelName(path, naming);
+        TourRecord::Panel panel{name, {}};
+        std::error_code ec;
+        std::filesystem::create_directories(tour.folder, ec);
+        const std::filesystem::path file =
+            tour.folder / SnapshotFileName(static_cast<int>(tour.record.panels.size()) + 1, name, false);
+        if (engine::SaveCanvasSnapshot(canvas, file)) panel.picture = file.string();
+        Say("tour: panel %s\n", name.c_str());
+        for (const std::string& fault : engine::LabelFaults(canvas))
+            if (tour.seenFaults.insert(path + ": " + fault).second) tour.record.labelFaults.push_back(name + ": " + fault);
+        tour.record.panels.push_back(std::move(panel));
+    }
+}
+
+// Which of a prompt's keys the tour leaves alone: every key in a group with
+// a cancel key but that one.
+bool PromptAnswer(GameObject* key)
+{
+    const engine::Transform* group = key->transform()->parent();
+    if (!group || Contains(key->name(), "cancel")) return false;
+    for (std::size_t i = 0; i < group->childCount(); ++i) {
+        const GameObject* sibling = group->GetChild(i)->gameObject();
+        if (Shown(sibling) && IsKey(sibling) && Contains(sibling->name(), "cancel")) return true;
+    }
+    return false;
+}
+
+// "SongSelectionPanel: ShowRandomSong ('Random song')": the panel, the key and its label.
+std::string KeyName(GameObject* key)
+{
+    std::string panel;
+    if (const GameObject* canvas = PanelCanvas(key)) panel = canvas->name();
+    if (const engine::Transform* group = key->transform()->parent(); group && group->gameObject()->name() != panel)
+        panel += (panel.empty() ? "" : " ") + group->gameObject()->name();
+    std::string label;
+    Walk(key, [&](GameObject* part) {
+        if (!label.empty()) return;
+        if (const auto* text = part->GetComponent<engine::Text>(); text && !text->text().empty()) label = text->text();
+    });
+    std::replace(label.begin(), label.end(), '\n', ' ');
+    return panel + ": " + key->name() + (label.empty() || label == key->name() ? "" : " ('" + label + "')");
+}
+
+// Every key of the screen the tour stands in, once each.
+// Keys a press of which the tour leaves out, said once each.
+bool LeaveOut(GameObject* key)
+{
+    if (!StartsASong(key->name()) && !PromptAnswer(key)) return false;
+    Tour& tour = *s_tour;
+    if (tour.pressedKeys.insert(PathOf(key)).second)
+        tour.record.skipped.push_back(KeyName(key) + (StartsASong(key->name()) ? " (starts a song)" : " (answers a prompt)"));
+    return true;
+}
+
+// The screen's keys not pressed yet, kept for when the tour comes back.
+void Note(const Screen& screen)
+{
+    Tour& tour = *s_tour;
+    std::set<std::string>& pending = tour.pending[screen.Id()];
+    for (GameObject* key : screen.keys) {
+        const std::string path = PathOf(key);
+        if (tour.pressedKeys.count(path) || !Enabled(key) || LeaveOut(key)) continue;
+        pending.insert(path);
+    }
+    std::erase_if(pending, [&](const std::string& path) { return tour.pressedKeys.count(path) > 0; });
+}
+
+// The first steps of the shortest known way from `from` to a screen that
+// still has keys to press: the keys, and the screen they should lead to.
+std::vector<std::pair<std::string, std::string>> WayOn(const std::string& from)
+{
+    Tour& tour = *s_tour;
+    std::map<std::string, std::pair<std::string, std::string>> cameBy;  // screen → (screen before, key)
+    std::vector<std::string> queue{from};
+    cameBy[from] = {"", ""};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const std::string& at = queue[i];
+        if (at != from && !tour.pending[at].empty() && tour.givenUp.count(at) == 0) {
+            std::vector<std::pair<std::string, std::string>> way;
+            for (std::string step = at; step != from; step = cameBy[step].first) way.insert(way.begin(), {cameBy[step].second, step});
+            return way;
+        }
+        for (const auto& [key, to] : tour.edges[at])
+            if (!cameBy.count(to)) {
+                cameBy[to] = {at, key};
+                queue.push_back(to);
+            }
+    }
+    return {};
+}
+
+// A key of the screen whose way out is not known yet: those named for
+// going back first.
+GameObject* Untried(const Screen& screen)
+{
+    Tour& tour = *s_tour;
+    const std::string id = screen.Id();
+    GameObject* found = nullptr;
+    int best = 100;
+    for (GameObject* key : screen.keys) {
+        const std::string path = PathOf(key);
+        if (!Enabled(key) || StartsASong(key->name()) || PromptAnswer(key)) continue;
+        if (tour.edges[id].count(path) || tour.tried.count(id + "#" + path)) continue;
+        int rank = 50;
+        const char* words[] = {"cancel", "back", "close", "hide", "resume", "continue"};
+        for (int w = 0; w < 6; ++w)
+            if (Contains(key->name(), words[w])) rank = std::min(rank, w);
+        if (rank < best) {
+            best = rank;
+            found = key;
+        }
+    }
+    if (found) tour.tried.insert(id + "#" + PathOf(found));
+    return found;
+}
+
+// From start-up: every key once, the panels as they come.
+void TakeTour()
+{
+    Tour& tour = *s_tour;
+    std::optional<Screen> before;
+    std::string aimingFor;  // the screen a way on should reach
+    while (!tour.stopped) {
+        const Screen now = Look();
+        const std::string id = now.Id();
+        Visit(now, before ? &*before : nullptr);
+        Note(now);
+        if (!aimingFor.empty() && id != aimingFor && ++tour.missed[aimingFor] >= MAX_WAY_BACK) tour.givenUp.insert(aimingFor);
+        aimingFor.clear();
+        GameObject* next = nullptr;
+        for (GameObject* key : now.keys)
+            if (tour.pending[id].count(PathOf(key))) {
+                next = key;
+                break;
+            }
+        std::string expected;
+        bool fresh = next != nullptr;
+        if (!next) {
+            tour.pending[id].clear();
+            const auto way = WayOn(id);
+            if (!way.empty()) {
+                for (GameObject* key : now.keys)
+                    if (PathOf(key) == way.front().first) next = key;
+                expected = way.front().second;
+                aimingFor = expected;
+                if (!next || !Enabled(next)) {
+                    // The way is not there any more: forget it.
+                    tour.edges[id].erase(way.front().first);
+                    aimingFor.clear();
+                    continue;
+                }
+            } else {
+                next = Untried(now);
+            }
+        }
+        if (!next) break;
+        if (++tour.presses > MAX_PRESSES) {
+            tour.record.unreached.push_back("the tour stopped after " + std::to_string(MAX_PRESSES) + " presses");
+            break;
+        }
+        const std::string path = PathOf(next);
+        const std::string name = KeyName(next);
+        if (fresh) {
+            tour.pressedKeys.insert(path);
+            ++tour.record.pressed;
+        }
+        const Pressed result = Press(next);
+        if (result == Pressed::Unreached) {
+            if (fresh) tour.record.unreached.push_back(name + " (the laser does not reach it)");
+            tour.edges[id].erase(path);
+            tour.tried.insert(id + "#" + path);
+            continue;
+        }
+        if (fresh && result == Pressed::NoEffect) {
+            tour.record.noEffect.push_back(name);
+            Say("tour: no effect: %s\n", name.c_str());
+        }
+        tour.edges[id][path] = Look().Id();
+        before = now;
+    }
+    // What is left: keys on screens the tour could not come back to.
+    std::set<std::string> left;
+    for (const auto& [screen, keys] : tour.pending)
+        for (const std::string& path : keys)
+            if (!tour.pressedKeys.count(path)) left.insert(path);
+    for (const std::string& path : left) tour.record.unreached.push_back(path + " (the tour could not come back to it)");
+}
+
+}  // namespace
+
+bool DriveMenuTour(engine::XRDevice& device, engine::Transform* space, const Vector3& leftRest, const Vector3& rightRest)
+{
+    if (!s_tour || !space) return false;
+    // The hand whose laser is on points (a setting can hand the pointer to the left).
+    const engine::LaserPointer* pointer = Pointer();
+    const bool left = pointer && pointer->hand() == engine::HandSide::Left;
+    engine::ControllerInput& hand = device.input(left ? engine::HandSide::Left : engine::HandSide::Right);
+    const Vector3& rest = left ? leftRest : rightRest;
+    hand.pose.position = rest;
+    if (s_tour->hand.target) {
+        const Vector3 from = space->TransformPoint(rest);
+        hand.pose.rotation =
+            engine::Quaternion::Inverse(space->rotation()) * engine::Quaternion::LookRotation(*s_tour->hand.target - from);
+    } else {
+        hand.pose.rotation = engine::Quaternion::identity;
+    }
+    if (s_tour->hand.pull) {
+        hand.Press(engine::ControllerButton::Trigger);
+        s_tour->hand.pull = false;
+    } else {
+        hand.Release(engine::ControllerButton::Trigger);
+    }
+    return true;
+}
+
+void RunMenuTour(const std::string& folder, double hz, bool print)
+{
+    Tour tour;
+    tour.folder = folder;
+    tour.hz = hz;
+    tour.print = print;
+    s_tour = &tour;
+    const auto token = engine::Log::AddCallback([](const std::string&, const std::string&, engine::LogType) {
+        if (s_tour) ++s_tour->logLines;
+    });
+    // The start-up scenes lead to the first page with keys.
+    double waited = 0;
+    while (Look().keys.empty() && waited < START_WAIT && !tour.stopped) {
+        Frames(0.5);
+        waited += 0.5;
+    }
+    Frames(SETTLE);
+    if (Look().keys.empty()) {
+        tour.record.unreached.push_back("no panel with keys came up");
+    } else {
+        TakeTour();
+    }
+    engine::Log::RemoveCallback(token);
+    s_last = tour.record;
+    s_tour = nullptr;
+    if (print) std::fputs(TourSummary(s_last).c_str(), stdout);
+}
+
+const TourRecord& LastTour() { return s_last; }
+
+std::string TourSummary(const TourRecord& record)
+{
+    const auto pictures = std::count_if(record.panels.begin(), record.panels.end(),
+                                        [](const TourRecord::Panel& p) { return !p.picture.empty(); });
+    char line[256];
+    std::snprintf(line, sizeof line, "tour: %zu panels, %ld pictures saved, %d keys pressed, %zu keys without effect, %zu label faults\n",
+                  record.panels.size(), static_cast<long>(pictures), record.pressed, record.noEffect.size(),
+                  record.labelFaults.size());
+    std::string text = line;
+    for (const std::string& key : record.noEffect) text += "tour: without effect: " + key + "\n";
+    for (const std::string& fault : record.labelFaults) text += "tour: label: " + fault + "\n";
+    for (const std::string& what : record.unreached) text += "tour: not reached: " + what + "\n";
+    for (const std::string& key : record.skipped) text += "tour: skipped: " + key + "\n";
+    return text;
+}
+
+}  // namespace orvex

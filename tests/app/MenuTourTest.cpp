@@ -1,0 +1,118 @@
+// The --tour run: from start-up the simulated player walks the menus by
+// their keys, pictures each panel and names the keys that do nothing.
+
+#include "app/MenuTour.h"
+#include "app/Runner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/vr/Interactable.h"
+#include "state/Game_InfoProvider.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MenuTourTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset()
+    {
+        engine::ResetEngine();
+        orvex::Game_InfoProvider::ResetStatics();
+        engine::Log::SetConsoleEnabled(false);
+    }
+
+    int Tour()
+    {
+        orvex::RunOptions run;
+        run.dataDir = (m_tmp / "data").string();
+        run.storageRoots = {(m_tmp / "storage").string()};
+        run.contentDir = ORVEX_CONTENT_DIR;
+        run.printReport = false;
+        run.tourFolder = (m_tmp / "pictures").string();
+        std::string error;
+        const int code = orvex::RunGame(run, error);
+        EXPECT_EQ(error, "");
+        return code;
+    }
+
+    static bool Has(const std::vector<std::string>& lines, const std::string& part)
+    {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+
+    orvex::testing::TempDir m_tmp;
+};
+
+engine::GameObject* Find(engine::GameObject* object, const std::string& name)
+{
+    if (object->name() == name) return object;
+    for (std::size_t i = 0; i < object->transform()->childCount(); ++i)
+        if (engine::GameObject* found = Find(object->transform()->GetChild(i)->gameObject(), name)) return found;
+    return nullptr;
+}
+
+TEST_F(MenuTourTest, WalksFromTheFirstPagesThroughHomeToTheSettingsPagesByTheirKeysAndPicturesEach)
+{
+    Tour();
+    const orvex::TourRecord& tour = orvex::LastTour();
+    std::vector<std::string> names;
+    for (const auto& panel : tour.panels) {
+        names.push_back(panel.name);
+        EXPECT_TRUE(std::filesystem::exists(panel.picture)) << panel.name;
+    }
+    // None of them is on a list: each is found by a key of the one before.
+    for (const char* panel : {"OnboardingMainWrap LightsMovementPanel", "HomePanel", "SongSelectionPanel", "PlaylistPanel",
+                              "Canvas Body Page", "Canvas Controls Page", "KeyboardWrapper"})
+        EXPECT_TRUE(Has(names, panel)) << panel;
+    // The first pages come in the order their keys lead.
+    ASSERT_GE(names.size(), 7u);
+    EXPECT_EQ(names[0], "OnboardingMainWrap");
+    EXPECT_EQ(names[6], "HomePanel");
+    // The settings pages' keys take the laser (an event system carries its clicks
+    // in the menu room too), the key that starts a song is left alone.
+    EXPECT_FALSE(Has(tour.unreached, "Canvas Audio Page")) << tour.unreached.front();
+    EXPECT_FALSE(Has(tour.unreached, "Canvas Tabs: Body"));
+    EXPECT_TRUE(Has(tour.skipped, "SongSelectionPlayButtonAction ('Select') (starts a song)"));
+    EXPECT_GT(tour.pressed, 300);
+    // The swap key swaps the note colours (the settings change): it has an effect.
+    EXPECT_FALSE(Has(tour.noEffect, "Interface__OnTrySwapControlCollors"));
+}
+
+TEST_F(MenuTourTest, AKeyThatDoesNothingIsNamedAndFailsTheRun)
+{
+    // The onboarding colours page's swap key comes without its action.
+    int spoilt = 0;
+    const auto token = engine::SceneManager::sceneLoaded().Add([&spoilt](engine::Scene scene, engine::LoadSceneMode) {
+        if (scene.name() != "1.Room") return;
+        for (engine::GameObject* root : scene.GetRootGameObjects())
+            if (engine::GameObject* key = Find(root, "Interface__OnTrySwapControlCollors")) {
+                key->GetComponent<engine::Interactable>()->InteractableObjectUsed.Clear();
+                ++spoilt;
+            }
+    });
+    const int code = Tour();
+    engine::SceneManager::sceneLoaded().Remove(token);
+    EXPECT_EQ(spoilt, 1);
+    EXPECT_EQ(code, orvex::EXIT_ERROR);
+    const orvex::TourRecord& tour = orvex::LastTour();
+    const std::string key = "OnboardingMainWrap ColorsPanel: Interface__OnTrySwapControlCollors";
+    const auto named = std::find_if(tour.noEffect.begin(), tour.noEffect.end(),
+                                    [&](const std::string& line) { return line.rfind(key, 0) == 0; });
+    ASSERT_NE(named, tour.noEffect.end());
+    EXPECT_NE(orvex::TourSummary(tour).find("tour: without effect: " + *named + "\n"), std::string::npos);
+}
+
+}  // namespace
