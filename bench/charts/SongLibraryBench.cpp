@@ -157,7 +157,12 @@ const BenchLibrary& Library(int songs)
     BenchLibrary library;
     library.root = fs::temp_directory_path() / ("orvex-bench-library-" + std::to_string(getpid()) + "-" + std::to_string(songs));
     fs::create_directories(library.userContent() / "CustomSongs");
-    static const engine::Bytes audio = SynthesiseOgg(180.0);
+    // Only the warm list runs over more than 5,000 songs, and no scan reads a
+    // song's audio: those songs carry two seconds of tone instead of three
+    // minutes, so their library takes much less disk and time to write.
+    static const engine::Bytes fullAudio = SynthesiseOgg(180.0);
+    static const engine::Bytes shortAudio = SynthesiseOgg(2.0);
+    const engine::Bytes& audio = songs > 5000 ? shortAudio : fullAudio;
     static const std::string cover = CoverBase64();
     std::mt19937 random(20240601u);
     for (int i = 0; i < songs; ++i) {
