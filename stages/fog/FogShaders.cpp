@@ -67,18 +67,37 @@ struct View {
         const float* p = At(x, y, z);
         return ch == 1 ? Vector4(p[0], 0, 0, 0) : Vector4(p[0], p[1], p[2], p[3]);
     }
-    // Trilinear at normalised coordinates, clamped to the edge.
-    Vector4 SampleClamp(float u, float v, float s) const {
+    // The eight texels and weights of a trilinear lookup, clamped to the edge.
+    struct Corners {
+        int x0, y0, z0, x1, y1, z1;
+        float tx, ty, tz;
+    };
+    Corners ClampCorners(float u, float v, float s) const {
         const float fx = std::clamp(u * w - 0.5f, 0.0f, w - 1.0f), fy = std::clamp(v * h - 0.5f, 0.0f, h - 1.0f),
                     fz = std::clamp(s * d - 0.5f, 0.0f, d - 1.0f);
         const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy), z0 = static_cast<int>(fz);
-        const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1), z1 = std::min(z0 + 1, d - 1);
-        const float tx = fx - x0, ty = fy - y0, tz = fz - z0;
+        return {x0, y0, z0, std::min(x0 + 1, w - 1), std::min(y0 + 1, h - 1), std::min(z0 + 1, d - 1),
+                fx - x0, fy - y0, fz - z0};
+    }
+    bool SameSize(const View& o) const { return w == o.w && h == o.h && d == o.d; }
+    // Trilinear at normalised coordinates, clamped to the edge.
+    Vector4 SampleClamp(float u, float v, float s) const { return SampleAt(ClampCorners(u, v, s)); }
+    Vector4 SampleAt(const Corners& c) const {
         auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
         auto plane = [&](int z) {
-            return lerp4(lerp4(Read(x0, y0, z), Read(x1, y0, z), tx), lerp4(Read(x0, y1, z), Read(x1, y1, z), tx), ty);
+            return lerp4(lerp4(Read(c.x0, c.y0, z), Read(c.x1, c.y0, z), c.tx),
+                         lerp4(Read(c.x0, c.y1, z), Read(c.x1, c.y1, z), c.tx), c.ty);
         };
-        return lerp4(plane(z0), plane(z1), tz);
+        return lerp4(plane(c.z0), plane(c.z1), c.tz);
+    }
+    // The first channel of SampleAt alone (each channel is blended on its own).
+    float SampleFirstAt(const Corners& c) const {
+        auto at = [&](int x, int y, int z) { return At(x, y, z)[0]; };
+        auto plane = [&](int z) {
+            return Lerp(Lerp(at(c.x0, c.y0, z), at(c.x1, c.y0, z), c.tx), Lerp(at(c.x0, c.y1, z), at(c.x1, c.y1, z), c.tx),
+                        c.ty);
+        };
+        return Lerp(plane(c.z0), plane(c.z1), c.tz);
     }
     // Where a normalised coordinate falls between two texels of a side n
     // texels long, clamped to the edge: the same figures SampleSlice takes.
@@ -315,8 +334,11 @@ struct Medium {
         const float u = clip.x / clip.w * 0.5f + 0.5f, v = clip.y / clip.w * 0.5f + 0.5f;
         const float s = (clip.w - f.nearPlane) / f.range;  // clip w is the view depth
         if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1 && s >= 0 && s <= 1)) return;
-        const Vector4 pv = previousVolume.SampleClamp(u, v, s);
-        const float pr = previousRadiance.SampleClamp(u, v, s).x;
+        const View::Corners corners = previousVolume.ClampCorners(u, v, s);
+        const Vector4 pv = previousVolume.SampleAt(corners);
+        const float pr = previousRadiance.SampleFirstAt(previousRadiance.SameSize(previousVolume)
+                                                            ? corners
+                                                            : previousRadiance.ClampCorners(u, v, s));
         vol = pv + (vol - pv) * blend;
         rad = pr + (rad - pr) * blend;
     }
