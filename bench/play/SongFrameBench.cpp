@@ -14,6 +14,7 @@
 
 #include "app/NotePlayer.h"
 #include "bench/play/BenchSupport.h"
+#include "bench/support/FileHash.h"
 #include "bench/support/ThreadCpu.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -238,10 +239,11 @@ void BM_StagePicture1920x1080(benchmark::State& state)
         }
     }
     state.counters["png_kB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
+    state.counters["png_hash"] = static_cast<double>(orvex::bench::FileHash(file));
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
 }
-BENCHMARK(BM_StagePicture1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StagePicture1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 // The PNG encoding of a picture alone, over that same stage picture.
 void BM_StagePicturePngEncode(benchmark::State& state)

@@ -1,7 +1,11 @@
 // One volumetric fog frame on the render device's CPU back-end: every pass
 // with 2 shadowed spot lights, 4 point lights and 2 fog volumes in view, over
-// a 960 x 540 picture. The cheap grid must stay under 50 ms on 6 threads.
+// a 960 x 540 picture. Goals on 6 threads: the cheap grid in 6 ms, the
+// default one in 25 ms (scripts/bench.sh reads the median of the repetitions).
 #include <benchmark/benchmark.h>
+
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -78,6 +82,12 @@ void BM_VolumetricFogRender(benchmark::State& state) {
     engine::RenderDevice::SetThreadCount(static_cast<int>(state.range(1)));
     Nimbra::Renderer& renderer = *fog->FogRenderer();
     auto source = Picture("source"), destination = Picture("destination");
+    // The bits of the third frame's picture, folded: a change meant to keep
+    // the pixels keeps this figure.
+    for (int frame = 0; frame < 3; ++frame) renderer.Render(source, destination);
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const float texel : destination->texels()) hash = (hash ^ std::bit_cast<std::uint32_t>(texel)) * 1099511628211ull;
+    state.counters["picture_hash"] = static_cast<double>(hash >> 12);
     for (auto _ : state) renderer.Render(source, destination);
     state.counters["shadowed_spots"] = static_cast<double>(renderer.GetBuffers().ShadowedSpotLights.size());
     state.counters["point_lights"] = renderer.GetBuffers().PointLightCount;
@@ -90,7 +100,8 @@ BENCHMARK(BM_VolumetricFogRender)
     ->Args({7, 1})
     ->Args({7, 6})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Repetitions(3);
 
 void BM_VolumetricFogNoisePass(benchmark::State& state) {
     Nimbra::VolumetricFog* fog = BuildScene(0);

@@ -11,7 +11,7 @@ namespace {
 struct RegisteredKernel {
     std::string name;
     std::array<int, 3> numthreads;
-    KernelBody body;
+    KernelSetup setup;
 };
 
 std::map<std::string, std::vector<RegisteredKernel>>& Registry() {
@@ -58,20 +58,30 @@ std::shared_ptr<ComputeShader> ComputeShader::Load(const std::string& assetName)
     auto it = Registry().find(assetName);
     if (it == Registry().end()) return nullptr;
     std::shared_ptr<ComputeShader> shader(new ComputeShader(assetName));
-    for (const RegisteredKernel& k : it->second) shader->m_kernels.push_back({k.name, k.numthreads, k.body, {}, {}});
+    for (const RegisteredKernel& k : it->second) shader->m_kernels.push_back({k.name, k.numthreads, k.setup, {}, {}});
     return shader;
 }
 
 void ComputeShader::RegisterKernel(const std::string& assetName, const std::string& kernel, std::array<int, 3> numthreads,
                                    KernelBody body) {
+    KernelSetup setup;
+    if (body)
+        setup = [body = std::move(body)](const ShaderBindings& b) -> KernelGroups {
+            return [&b, body](const ThreadGroup& g) { body(b, g); };
+        };
+    RegisterPreparedKernel(assetName, kernel, numthreads, std::move(setup));
+}
+
+void ComputeShader::RegisterPreparedKernel(const std::string& assetName, const std::string& kernel,
+                                           std::array<int, 3> numthreads, KernelSetup setup) {
     auto& list = Registry()[assetName];
     for (RegisteredKernel& k : list)
         if (k.name == kernel) {
             k.numthreads = numthreads;
-            k.body = std::move(body);
+            k.setup = std::move(setup);
             return;
         }
-    list.push_back({kernel, numthreads, std::move(body)});
+    list.push_back({kernel, numthreads, std::move(setup)});
 }
 
 void ComputeShader::ResetRegistry() { Registry().clear(); }
@@ -165,12 +175,12 @@ void ComputeShader::Dispatch(int kernel, int x, int y, int z) {
         Log::Error("Dispatch of " + k.name + " with an empty group count");
         return;
     }
-    if (!k.body) return;
+    if (!k.setup) return;
     // Texels are made here, on the calling thread, so the groups only write into them.
     for (auto& [name, texture] : bindings->textures)
         if (texture) texture->texels();
-    const ShaderBindings& values = *bindings;
-    const KernelBody& body = k.body;
+    const KernelGroups body = k.setup(*bindings);
+    if (!body) return;
     const std::array<int, 3> size = k.numthreads;
     const int groups = x * y * z;
     RenderDevice::ParallelFor(groups, [&](int begin, int end) {
@@ -180,7 +190,7 @@ void ComputeShader::Dispatch(int kernel, int x, int y, int z) {
             group.y = (g / x) % y;
             group.z = g / (x * y);
             group.size = size;
-            body(values, group);
+            body(group);
         }
     });
 }

@@ -45,6 +45,13 @@ struct ThreadGroup {
 // parallel, so a body writes only the texels of its own group.
 using KernelBody = std::function<void(const ShaderBindings&, const ThreadGroup&)>;
 
+// A kernel that reads its values once per dispatch: the setup runs on the
+// dispatching thread with the bindings and returns the body of every group
+// (run in parallel, so it only reads what the setup made). The bindings
+// outlive the groups.
+using KernelGroups = std::function<void(const ThreadGroup&)>;
+using KernelSetup = std::function<KernelGroups(const ShaderBindings&)>;
+
 // A compute shader asset: its kernels come from bodies registered under the
 // asset's name. Values are set for the whole shader, textures and buffers per
 // kernel, as the device binds them.
@@ -55,6 +62,8 @@ public:
     // Registers (or replaces) a kernel body under an asset; numthreads is the group size.
     static void RegisterKernel(const std::string& assetName, const std::string& kernel, std::array<int, 3> numthreads,
                                KernelBody body);
+    static void RegisterPreparedKernel(const std::string& assetName, const std::string& kernel,
+                                       std::array<int, 3> numthreads, KernelSetup setup);
     static void ResetRegistry();
 
     const std::string& name() const { return m_name; }
@@ -83,7 +92,7 @@ private:
     struct Kernel {
         std::string name;
         std::array<int, 3> numthreads{1, 1, 1};
-        KernelBody body;
+        KernelSetup setup;
         std::map<std::string, std::shared_ptr<RenderTexture>> textures;
         std::map<std::string, std::shared_ptr<ComputeBuffer>> buffers;
     };

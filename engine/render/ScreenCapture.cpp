@@ -21,6 +21,7 @@ std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSi
     }
     // The main camera's picture at its own size, spread over the shot.
     std::shared_ptr<Texture2D> picture = PictureToTexture(*DrawCamera(*cam).color);
+    if (picture->width() == w && picture->height() == h) return picture;  // nothing to spread
     std::vector<Color32> pixels(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)

@@ -17,12 +17,15 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -86,27 +89,47 @@ struct View {
 
 Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// The colour of an image at (u, v) of its rectangle, v upwards.
-Color Sample(const Graphic& graphic, float u, float v)
-{
-    Color c = graphic.color();
-    const Material* material = graphic.material.get();
-    if (material && material->HasProperty("_TopColor") && material->HasProperty("_BottomColor"))
-        c = Times(c, Color::Lerp(material->GetColor("_BottomColor"), material->GetColor("_TopColor"), v));
-    if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
-        if (const auto texture = std::dynamic_pointer_cast<Texture2D>(raw->texture()))
-            c = Times(c, texture->GetPixelBilinear(raw->uvRect.x + u * raw->uvRect.width,
-                                                   raw->uvRect.y + v * raw->uvRect.height));
-    } else if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-        if (const auto sprite = image->sprite(); sprite && sprite->texture() && sprite->texture()->width() > 0) {
-            const Texture2D& t = *sprite->texture();
-            const Rect& r = sprite->textureRect();
-            c = Times(c, t.GetPixelBilinear((r.x + u * r.width) / static_cast<float>(t.width()),
-                                            (r.y + v * r.height) / static_cast<float>(t.height())));
+// The colour of an image at (u, v) of its rectangle, v upwards. What the
+// image draws with is looked up once; each pixel then only samples it.
+class ImageSampler {
+public:
+    explicit ImageSampler(const Graphic& graphic) : m_colour(graphic.color())
+    {
+        const Material* material = graphic.material.get();
+        m_gradient = material && material->HasProperty("_TopColor") && material->HasProperty("_BottomColor");
+        if (m_gradient) {
+            m_bottom = material->GetColor("_BottomColor");
+            m_top = material->GetColor("_TopColor");
+        }
+        if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+            m_texture = std::dynamic_pointer_cast<Texture2D>(raw->texture());
+            m_uv = raw->uvRect;
+            m_raw = true;
+        } else if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+            if (const auto sprite = image->sprite(); sprite && sprite->texture() && sprite->texture()->width() > 0) {
+                m_texture = sprite->texture();
+                m_uv = sprite->textureRect();
+            }
         }
     }
-    return c;
-}
+
+    Color At(float u, float v) const
+    {
+        Color c = m_colour;
+        if (m_gradient) c = Times(c, Color::Lerp(m_bottom, m_top, v));
+        if (!m_texture) return c;
+        const Texture2D& t = *m_texture;
+        if (m_raw) return Times(c, t.GetPixelBilinear(m_uv.x + u * m_uv.width, m_uv.y + v * m_uv.height));
+        return Times(c, t.GetPixelBilinear((m_uv.x + u * m_uv.width) / static_cast<float>(t.width()),
+                                           (m_uv.y + v * m_uv.height) / static_cast<float>(t.height())));
+    }
+
+private:
+    Color m_colour, m_bottom, m_top;
+    bool m_gradient = false, m_raw = false;
+    std::shared_ptr<const Texture2D> m_texture;
+    Rect m_uv;
+};
 
 void DrawImage(Canvas2D& out, const View& view, const Graphic& graphic, float alpha)
 {
@@ -121,6 +144,7 @@ void DrawImage(Canvas2D& out, const View& view, const Graphic& graphic, float al
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     if (hi.x <= lo.x || hi.y <= lo.y) return;
+    const ImageSampler sample(graphic);
     const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))), x1 = std::min(out.width, static_cast<int>(std::ceil(hi.x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))), y1 = std::min(out.height, static_cast<int>(std::ceil(hi.y)));
     for (int y = y0; y < y1; ++y) {
@@ -130,7 +154,7 @@ void DrawImage(Canvas2D& out, const View& view, const Graphic& graphic, float al
         for (int x = x0; x < x1; ++x) {
             const float cx = x + 0.5f;
             if (cx < lo.x || cx >= hi.x) continue;
-            Color c = Sample(graphic, (cx - lo.x) / (hi.x - lo.x), v);
+            Color c = sample.At((cx - lo.x) / (hi.x - lo.x), v);
             c.a *= alpha;
             out.Blend(x, y, c);
         }
@@ -172,7 +196,39 @@ std::vector<Color> ColoursOfBytes(const std::string& text, const Color& base, bo
     return out;
 }
 
-void DrawText(Canvas2D& out, const View& view, const Text& text, float alpha, const Font& font, const SnapshotStyle& style)
+// The glyph bitmaps one snapshot has rasterised, by code point and scales:
+// a panel's texts repeat the same letters at the same sizes.
+class GlyphCache {
+public:
+    struct Bitmap {
+        std::vector<unsigned char> pixels;
+        int w = 0, h = 0, xoff = 0, yoff = 0;
+        bool ok = false;
+    };
+
+    const Bitmap& Get(const Font& font, int codepoint, float scaleX, float scaleY)
+    {
+        const auto key = std::make_tuple(codepoint, std::bit_cast<std::uint32_t>(scaleX), std::bit_cast<std::uint32_t>(scaleY));
+        auto [it, added] = m_bitmaps.try_emplace(key);
+        Bitmap& b = it->second;
+        if (added) {
+            unsigned char* bitmap =
+                stbtt_GetCodepointBitmap(&font.info, scaleX, scaleY, codepoint, &b.w, &b.h, &b.xoff, &b.yoff);
+            if (bitmap) {
+                b.ok = true;
+                b.pixels.assign(bitmap, bitmap + static_cast<std::size_t>(std::max(b.w, 0)) * std::max(b.h, 0));
+                stbtt_FreeBitmap(bitmap, nullptr);
+            }
+        }
+        return b;
+    }
+
+private:
+    std::map<std::tuple<int, std::uint32_t, std::uint32_t>, Bitmap> m_bitmaps;
+};
+
+void DrawText(Canvas2D& out, const View& view, const Text& text, float alpha, const Font& font, const SnapshotStyle& style,
+              GlyphCache& glyphs)
 {
     if (!font.ok || text.text().empty()) return;
     const RichText::Layout& layout = text.layout();
@@ -198,10 +254,10 @@ void DrawText(Canvas2D& out, const View& view, const Text& text, float alpha, co
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(&font.info, static_cast<int>(glyph.character), &advance, &bearing);
         const float scaleX = advance > 0 ? std::min(fontScale, slot / static_cast<float>(advance)) : fontScale;
-        int w = 0, h = 0, xoff = 0, yoff = 0;
-        unsigned char* bitmap = stbtt_GetCodepointBitmap(&font.info, scaleX, fontScale, static_cast<int>(glyph.character),
-                                                         &w, &h, &xoff, &yoff);
-        if (!bitmap) continue;
+        const GlyphCache::Bitmap& rasterised = glyphs.Get(font, static_cast<int>(glyph.character), scaleX, fontScale);
+        if (!rasterised.ok) continue;
+        const unsigned char* bitmap = rasterised.pixels.data();
+        const int w = rasterised.w, h = rasterised.h, xoff = rasterised.xoff, yoff = rasterised.yoff;
         const float penX = std::min(topLeft.x, bottomRight.x) + (slot - advance * scaleX) * 0.5f;
         const Color colour = glyph.sourceIndex < colours.size() ? colours[glyph.sourceIndex] : Times(text.color(), Color(1, 1, 1, alpha));
         const int ox = static_cast<int>(std::lround(penX)) + xoff, oy = static_cast<int>(std::lround(baseline)) + yoff;
@@ -212,21 +268,21 @@ void DrawText(Canvas2D& out, const View& view, const Text& text, float alpha, co
                 out.Blend(ox + x, oy + y, c);
             }
         }
-        stbtt_FreeBitmap(bitmap, nullptr);
     }
 }
 
-void DrawTree(Canvas2D& out, const View& view, const GameObject* object, const Font& font, const SnapshotStyle& style)
+void DrawTree(Canvas2D& out, const View& view, const GameObject* object, const Font& font, const SnapshotStyle& style,
+              GlyphCache& glyphs)
 {
     if (!object->activeInHierarchy()) return;
     const float alpha = CanvasGroup::EffectiveAlpha(object);
     for (const Graphic* graphic : object->GetComponents<Graphic>()) {
         if (!graphic->enabled()) continue;
-        if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(out, view, *text, alpha, font, style);
+        if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(out, view, *text, alpha, font, style, glyphs);
         else DrawImage(out, view, *graphic, alpha);
     }
     const Transform* t = object->transform();
-    for (std::size_t i = 0; i < t->childCount(); ++i) DrawTree(out, view, t->GetChild(i)->gameObject(), font, style);
+    for (std::size_t i = 0; i < t->childCount(); ++i) DrawTree(out, view, t->GetChild(i)->gameObject(), font, style, glyphs);
 }
 
 const Canvas* WorldCanvasOf(const GameObject* object)
@@ -267,7 +323,8 @@ std::shared_ptr<Texture2D> SnapshotCanvas(const GameObject* object, const Snapsh
     out.height = std::max(1, static_cast<int>(std::lround(view.area.height * view.scale)));
     out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, style.background);
     const Font& font = LoadFont(style.fontPath.empty() ? DefaultFontPath() : style.fontPath);
-    DrawTree(out, view, object, font, style);
+    GlyphCache glyphs;
+    DrawTree(out, view, object, font, style, glyphs);
 
     auto texture = std::make_shared<Texture2D>(out.width, out.height, TextureFormat::RGBA32, false);
     std::vector<Color> bottomUp(out.pixels.size());

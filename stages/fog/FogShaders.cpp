@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/ComputeShader.h"
@@ -65,18 +67,54 @@ struct View {
         const float* p = At(x, y, z);
         return ch == 1 ? Vector4(p[0], 0, 0, 0) : Vector4(p[0], p[1], p[2], p[3]);
     }
-    // Trilinear at normalised coordinates, clamped to the edge.
-    Vector4 SampleClamp(float u, float v, float s) const {
+    // The eight texels and weights of a trilinear lookup, clamped to the edge.
+    struct Corners {
+        int x0, y0, z0, x1, y1, z1;
+        float tx, ty, tz;
+    };
+    Corners ClampCorners(float u, float v, float s) const {
         const float fx = std::clamp(u * w - 0.5f, 0.0f, w - 1.0f), fy = std::clamp(v * h - 0.5f, 0.0f, h - 1.0f),
                     fz = std::clamp(s * d - 0.5f, 0.0f, d - 1.0f);
         const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy), z0 = static_cast<int>(fz);
-        const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1), z1 = std::min(z0 + 1, d - 1);
-        const float tx = fx - x0, ty = fy - y0, tz = fz - z0;
+        return {x0, y0, z0, std::min(x0 + 1, w - 1), std::min(y0 + 1, h - 1), std::min(z0 + 1, d - 1),
+                fx - x0, fy - y0, fz - z0};
+    }
+    bool SameSize(const View& o) const { return w == o.w && h == o.h && d == o.d; }
+    // Trilinear at normalised coordinates, clamped to the edge.
+    Vector4 SampleClamp(float u, float v, float s) const { return SampleAt(ClampCorners(u, v, s)); }
+    Vector4 SampleAt(const Corners& c) const {
         auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
         auto plane = [&](int z) {
-            return lerp4(lerp4(Read(x0, y0, z), Read(x1, y0, z), tx), lerp4(Read(x0, y1, z), Read(x1, y1, z), tx), ty);
+            return lerp4(lerp4(Read(c.x0, c.y0, z), Read(c.x1, c.y0, z), c.tx),
+                         lerp4(Read(c.x0, c.y1, z), Read(c.x1, c.y1, z), c.tx), c.ty);
         };
-        return lerp4(plane(z0), plane(z1), tz);
+        return lerp4(plane(c.z0), plane(c.z1), c.tz);
+    }
+    // The first channel of SampleAt alone (each channel is blended on its own).
+    float SampleFirstAt(const Corners& c) const {
+        auto at = [&](int x, int y, int z) { return At(x, y, z)[0]; };
+        auto plane = [&](int z) {
+            return Lerp(Lerp(at(c.x0, c.y0, z), at(c.x1, c.y0, z), c.tx), Lerp(at(c.x0, c.y1, z), at(c.x1, c.y1, z), c.tx),
+                        c.ty);
+        };
+        return Lerp(plane(c.z0), plane(c.z1), c.tz);
+    }
+    // Where a normalised coordinate falls between two texels of a side n
+    // texels long, clamped to the edge: the same figures SampleSlice takes.
+    struct Taps {
+        int lo = 0, hi = 0;
+        float t = 0.0f;
+    };
+    static Taps TapsOf(float u, int n) {
+        const float f = std::clamp(u * n - 0.5f, 0.0f, n - 1.0f);
+        const int lo = static_cast<int>(f);
+        return {lo, std::min(lo + 1, n - 1), f - lo};
+    }
+    // SampleSlice at taps found beforehand.
+    Vector4 SampleSliceAt(const Taps& x, const Taps& y, int z) const {
+        auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
+        return lerp4(lerp4(Read(x.lo, y.lo, z), Read(x.hi, y.lo, z), x.t), lerp4(Read(x.lo, y.hi, z), Read(x.hi, y.hi, z), x.t),
+                     y.t);
     }
     // Bilinear within one slice, clamped to the edge.
     Vector4 SampleSlice(float u, float v, int z) const {
@@ -92,9 +130,14 @@ struct View {
         const float fx = u * w - 0.5f, fy = v * h - 0.5f, fz = s * d - 0.5f;
         const float bx = std::floor(fx), by = std::floor(fy), bz = std::floor(fz);
         const float tx = fx - bx, ty = fy - by, tz = fz - bz;
-        auto wrap = [](int i, int n) { return ((i % n) + n) % n; };
-        const int x0 = wrap(static_cast<int>(bx), w), x1 = wrap(x0 + 1, w), y0 = wrap(static_cast<int>(by), h),
-                  y1 = wrap(y0 + 1, h), z0 = wrap(static_cast<int>(bz), d), z1 = wrap(z0 + 1, d);
+        auto wrap = [](int i, int n) {
+            const int r = i % n;
+            return r < 0 ? r + n : r;
+        };
+        // The next texel of one already wrapped.
+        auto next = [](int i, int n) { return i + 1 == n ? 0 : i + 1; };
+        const int x0 = wrap(static_cast<int>(bx), w), x1 = next(x0, w), y0 = wrap(static_cast<int>(by), h),
+                  y1 = next(y0, h), z0 = wrap(static_cast<int>(bz), d), z1 = next(z0, d);
         auto at = [&](int x, int y, int z) { return At(x, y, z)[0]; };
         const float a = Lerp(Lerp(at(x0, y0, z0), at(x1, y0, z0), tx), Lerp(at(x0, y1, z0), at(x1, y1, z0), tx), ty);
         const float b = Lerp(Lerp(at(x0, y0, z1), at(x1, y0, z1), tx), Lerp(at(x0, y1, z1), at(x1, y1, z1), tx), ty);
@@ -167,17 +210,28 @@ float PeriodicNoise(float x, float y, float z, const int (&period)[3]) {
     return Lerp(a, b, tz);
 }
 
-void NoiseKernel(const ShaderBindings& b, const ThreadGroup& g) {
-    View out(b.Texture("_VolumeMediumMap"));
-    if (!out) return;
-    const Vector4 f = b.Vector("_NoiseFrequency", {1, 1, 1, 0});
-    const float scale = b.Float("_NoiseDensityScale", 1.0f);
-    // 19 lattice cells across the lookup at frequency 1, so it tiles.
+// Each kernel reads its values once per dispatch (its constructor) and then
+// runs every group from them (its call operator); Ready says whether there is
+// anything to draw into.
+struct NoiseKernel {
+    View out;
+    float scale = 1.0f;
     int period[3], period2[3];
-    for (int a = 0; a < 3; ++a) {
-        period[a] = std::max(1, static_cast<int>(std::lround(19.0f * std::max(f[a], 0.0f))));
-        period2[a] = period[a] * 2;
+
+    explicit NoiseKernel(const ShaderBindings& b) : out(b.Texture("_VolumeMediumMap")) {
+        const Vector4 f = b.Vector("_NoiseFrequency", {1, 1, 1, 0});
+        scale = b.Float("_NoiseDensityScale", 1.0f);
+        // 19 lattice cells across the lookup at frequency 1, so it tiles.
+        for (int a = 0; a < 3; ++a) {
+            period[a] = std::max(1, static_cast<int>(std::lround(19.0f * std::max(f[a], 0.0f))));
+            period2[a] = period[a] * 2;
+        }
     }
+    bool Ready() const { return static_cast<bool>(out); }
+    void operator()(const ThreadGroup& g) const;
+};
+
+void NoiseKernel::operator()(const ThreadGroup& g) const {
     for (int tz = 0; tz < g.size[2]; ++tz)
         for (int ty = 0; ty < g.size[1]; ++ty)
             for (int tx = 0; tx < g.size[0]; ++tx) {
@@ -196,6 +250,8 @@ struct SunShadow {
     int cascades = 1;
     Vector4 nearEnds, farEnds;
     float sharpness = 50.0f, bias = 0.0f;
+    // Each cascade's world-to-shadow matrix, read from its texture rows once.
+    Matrix4x4 cascade[4];
 
     explicit SunShadow(const ShaderBindings& b)
         : map(b.Texture("_DirectionalShadow")), matrices(b.Texture("_ShadowProjMatrices")) {
@@ -204,6 +260,9 @@ struct SunShadow {
         farEnds = b.Vector("_LSPF");
         sharpness = b.Float("_Shadow", 50.0f);
         bias = b.Float("_DepthOffset");
+        if (matrices)
+            for (int c = 0; c < 4 && matrices.w >= (c + 1) * 4; ++c)
+                for (int r = 0; r < 4; ++r) cascade[c].SetRow(r, matrices.Read(c * 4 + r, 0, 0));
     }
 
     float Visibility(const Vector3& p, float depthFraction) const {
@@ -216,9 +275,7 @@ struct SunShadow {
             if (c < 0) return 1.0f;  // past the shadow distance
         }
         if (matrices.w < (c + 1) * 4) return 1.0f;
-        Matrix4x4 m;
-        for (int r = 0; r < 4; ++r) m.SetRow(r, matrices.Read(c * 4 + r, 0, 0));
-        const Vector3 s = m.MultiplyPoint3x4(p);
+        const Vector3 s = cascade[c].MultiplyPoint3x4(p);
         // Written so that a NaN falls outside too.
         if (!(s.x >= 0 && s.x < 1 && s.y >= 0 && s.y < 1 && s.z >= 0 && s.z <= 1)) return 1.0f;
         const float stored = map.At(static_cast<int>(s.x * map.w), static_cast<int>(s.y * map.h), 0)[0];
@@ -228,11 +285,16 @@ struct SunShadow {
     }
 };
 
-void RadianceKernel(const ShaderBindings& b, const ThreadGroup& g) {
-    View out(b.Texture("_RadianceMap"));
-    if (!out) return;
-    const Frustum f(b);
-    const SunShadow sun(b);
+struct RadianceKernel {
+    View out;
+    Frustum f;
+    SunShadow sun;
+    explicit RadianceKernel(const ShaderBindings& b) : out(b.Texture("_RadianceMap")), f(b), sun(b) {}
+    bool Ready() const { return static_cast<bool>(out); }
+    void operator()(const ThreadGroup& g) const;
+};
+
+void RadianceKernel::operator()(const ThreadGroup& g) const {
     const float span = f.farPlane - f.nearPlane;
     for (int ty = 0; ty < g.size[1]; ++ty)
         for (int tx = 0; tx < g.size[0]; ++tx) {
@@ -272,8 +334,11 @@ struct Medium {
         const float u = clip.x / clip.w * 0.5f + 0.5f, v = clip.y / clip.w * 0.5f + 0.5f;
         const float s = (clip.w - f.nearPlane) / f.range;  // clip w is the view depth
         if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1 && s >= 0 && s <= 1)) return;
-        const Vector4 pv = previousVolume.SampleClamp(u, v, s);
-        const float pr = previousRadiance.SampleClamp(u, v, s).x;
+        const View::Corners corners = previousVolume.ClampCorners(u, v, s);
+        const Vector4 pv = previousVolume.SampleAt(corners);
+        const float pr = previousRadiance.SampleFirstAt(previousRadiance.SameSize(previousVolume)
+                                                            ? corners
+                                                            : previousRadiance.ClampCorners(u, v, s));
         vol = pv + (vol - pv) * blend;
         rad = pr + (rad - pr) * blend;
     }
@@ -306,47 +371,61 @@ float ConeFalloff(const Vector3& toPoint, const Vector3& direction, float cosHal
     return Smooth01((c - cosHalfAngle) / std::max(1.0f - cosHalfAngle, 1e-4f) * 4.0f);
 }
 
-void InjectMediumKernel(const ShaderBindings& b, const ThreadGroup& g) {
-    Medium medium(b);
-    if (!medium.volume || !medium.radiance) return;
-    const Frustum f(b);
-    const View sunRadiance(b.Texture("_RadianceMap"));
-    const View noise(b.Texture("_NoiseLUT"));
-    const bool clouds = b.Bool("_Noise") && static_cast<bool>(noise);
-    const float noiseSize = b.Float("_NoiseSize");
-    const Vector3 wind = Xyz(b.Vector("_WindVelocity"));
-    const float nhb = b.Float("_NoiseHeightBottom"), nht = b.Float("_NoiseHeightTop");
-    const float fadeBottom = b.Float("_NoiseFadeBottomHeight"), fadeTop = b.Float("_NoiseFadeTopHeight");
-    const float influenceBottom = b.Float("_NoiseInfluenceBottom"), influenceTop = b.Float("_NoiseInfluenceTop");
-    const bool occlusion = b.Bool("_NoiseOcclusion") && static_cast<bool>(noise);
-    const Vector3 sunDirection = Xyz(b.Vector("_SunDirection", {0, -1, 0, 0}));
-    const float occlusionStep = b.Float("_OcclusionRayDistance"), occlusionStrength = b.Float("_OcclusionStrength");
-    const float jitter = Jitter(b);
-    const HeightFog heightFog(b);
-
-    const engine::ComputeBuffer* points = b.Buffer("_PointLightData");
-    const engine::ComputeBuffer* spots = b.Buffer("_SpotLightData");
-    const engine::ComputeBuffer* boxes = b.Buffer("_BoxVolumeData");
-    const engine::ComputeBuffer* ellipsoids = b.Buffer("_EllipsoidVolumeData");
-    const int pointCount = points ? std::min(b.Int("_PointLightCount"), points->count()) : 0;
-    const int spotCount = spots ? std::min(b.Int("_SpotLightCount"), spots->count()) : 0;
-    const int boxCount = boxes ? std::min(b.Int("_BoxVolumeCount"), boxes->count()) : 0;
-    const int ellipsoidCount = ellipsoids ? std::min(b.Int("_EllipsoidVolumeCount"), ellipsoids->count()) : 0;
-    std::vector<POINT_LIGHT_DATA> pointData(static_cast<size_t>(pointCount));
-    for (int i = 0; i < pointCount; ++i) pointData[static_cast<size_t>(i)] = points->Get<POINT_LIGHT_DATA>(i);
-    std::vector<SPOT_LIGHT_DATA> spotData(static_cast<size_t>(spotCount));
-    for (int i = 0; i < spotCount; ++i) spotData[static_cast<size_t>(i)] = spots->Get<SPOT_LIGHT_DATA>(i);
+struct InjectMediumKernel {
+    Medium medium;
+    Frustum f;
+    View sunRadiance, noise;
+    bool clouds = false, occlusion = false, fills = false;
+    float noiseSize = 0.0f, nhb = 0.0f, nht = 0.0f, fadeBottom = 0.0f, fadeTop = 0.0f;
+    float influenceBottom = 0.0f, influenceTop = 0.0f, occlusionStep = 0.0f, occlusionStrength = 0.0f, jitter = 0.0f;
+    Vector3 wind, sunDirection;
+    HeightFog heightFog;
+    std::vector<POINT_LIGHT_DATA> pointData;
+    std::vector<SPOT_LIGHT_DATA> spotData;
     std::vector<std::pair<BOX_VOLUME_DATA, bool>> volumes;  // record, ellipsoid
-    for (int i = 0; i < boxCount; ++i) volumes.push_back({boxes->Get<BOX_VOLUME_DATA>(i), false});
-    for (int i = 0; i < ellipsoidCount; ++i) volumes.push_back({ellipsoids->Get<ELLIPSOID_VOLUME_DATA>(i), true});
-    bool fills = false;
-    for (const auto& v : volumes) fills = fills || v.first.Mode == static_cast<int>(VOLUME_TYPE::FillWithClouds);
 
-    auto cloudAt = [&](const Vector3& p) {
+    explicit InjectMediumKernel(const ShaderBindings& b)
+        : medium(b), f(b), sunRadiance(b.Texture("_RadianceMap")), noise(b.Texture("_NoiseLUT")), heightFog(b) {
+        clouds = b.Bool("_Noise") && static_cast<bool>(noise);
+        noiseSize = b.Float("_NoiseSize");
+        wind = Xyz(b.Vector("_WindVelocity"));
+        nhb = b.Float("_NoiseHeightBottom");
+        nht = b.Float("_NoiseHeightTop");
+        fadeBottom = b.Float("_NoiseFadeBottomHeight");
+        fadeTop = b.Float("_NoiseFadeTopHeight");
+        influenceBottom = b.Float("_NoiseInfluenceBottom");
+        influenceTop = b.Float("_NoiseInfluenceTop");
+        occlusion = b.Bool("_NoiseOcclusion") && static_cast<bool>(noise);
+        sunDirection = Xyz(b.Vector("_SunDirection", {0, -1, 0, 0}));
+        occlusionStep = b.Float("_OcclusionRayDistance");
+        occlusionStrength = b.Float("_OcclusionStrength");
+        jitter = Jitter(b);
+
+        const engine::ComputeBuffer* points = b.Buffer("_PointLightData");
+        const engine::ComputeBuffer* spots = b.Buffer("_SpotLightData");
+        const engine::ComputeBuffer* boxes = b.Buffer("_BoxVolumeData");
+        const engine::ComputeBuffer* ellipsoids = b.Buffer("_EllipsoidVolumeData");
+        const int pointCount = points ? std::min(b.Int("_PointLightCount"), points->count()) : 0;
+        const int spotCount = spots ? std::min(b.Int("_SpotLightCount"), spots->count()) : 0;
+        const int boxCount = boxes ? std::min(b.Int("_BoxVolumeCount"), boxes->count()) : 0;
+        const int ellipsoidCount = ellipsoids ? std::min(b.Int("_EllipsoidVolumeCount"), ellipsoids->count()) : 0;
+        pointData.resize(static_cast<size_t>(std::max(pointCount, 0)));
+        for (int i = 0; i < pointCount; ++i) pointData[static_cast<size_t>(i)] = points->Get<POINT_LIGHT_DATA>(i);
+        spotData.resize(static_cast<size_t>(std::max(spotCount, 0)));
+        for (int i = 0; i < spotCount; ++i) spotData[static_cast<size_t>(i)] = spots->Get<SPOT_LIGHT_DATA>(i);
+        for (int i = 0; i < boxCount; ++i) volumes.push_back({boxes->Get<BOX_VOLUME_DATA>(i), false});
+        for (int i = 0; i < ellipsoidCount; ++i) volumes.push_back({ellipsoids->Get<ELLIPSOID_VOLUME_DATA>(i), true});
+        for (const auto& v : volumes) fills = fills || v.first.Mode == static_cast<int>(VOLUME_TYPE::FillWithClouds);
+    }
+    bool Ready() const { return medium.volume && medium.radiance; }
+    float CloudAt(const Vector3& p) const {
         const Vector3 q = (p + wind) * noiseSize;
         return noise.SampleRepeat(q.x, q.y, q.z);
-    };
+    }
+    void operator()(const ThreadGroup& g) const;
+};
 
+void InjectMediumKernel::operator()(const ThreadGroup& g) const {
     for (int tz = 0; tz < g.size[2]; ++tz)
         for (int ty = 0; ty < g.size[1]; ++ty)
             for (int tx = 0; tx < g.size[0]; ++tx) {
@@ -358,7 +437,7 @@ void InjectMediumKernel(const ShaderBindings& b, const ThreadGroup& g) {
 
                 // The cloud noise between its heights, faded in and out at both ends.
                 float cloud = 1.0f, noiseValue = 0.0f;
-                if ((clouds || fills) && noise) noiseValue = cloudAt(p);
+                if ((clouds || fills) && noise) noiseValue = CloudAt(p);
                 if (clouds && p.y >= nhb && p.y <= nht) {
                     const float fade = std::min(fadeBottom > 0 ? Clamp01((p.y - nhb) / fadeBottom) : 1.0f,
                                                 fadeTop > 0 ? Clamp01((nht - p.y) / fadeTop) : 1.0f);
@@ -406,7 +485,7 @@ void InjectMediumKernel(const ShaderBindings& b, const ThreadGroup& g) {
                                         : 1.0f;
                 if (occlusion) {
                     // Clouds towards the sun shade this froxel.
-                    const float toward = cloudAt(p - sunDirection * (occlusionStep * 100.0f));
+                    const float toward = CloudAt(p - sunDirection * (occlusionStep * 100.0f));
                     sun *= std::exp(-toward * occlusionStrength * 0.1f);
                 }
                 if (cutEverything) {
@@ -420,29 +499,46 @@ void InjectMediumKernel(const ShaderBindings& b, const ThreadGroup& g) {
             }
 }
 
-void InjectShadowedKernel(const ShaderBindings& b, const ThreadGroup& g) {
-    Medium medium(b);
-    if (!medium.volume || !medium.radiance) return;
-    const Frustum f(b);
-    const View map(b.Texture("_ShadowMap"));
-    const Matrix4x4 projection = b.Matrix("_ShadowProjection");
-    const float strength = b.Float("_ShadowStrength", 1.0f), cosHalf = b.Float("_Angle");
-    const Vector3 color = Xyz(b.Vector("_Color")), direction = Xyz(b.Vector("_Direction", {0, 0, 1, 0}));
-    const Vector3 position = Xyz(b.Vector("_Position"));
-    const float intensity = b.Float("_Intensity"), range = b.Float("_Range");
-    const float jitter = Jitter(b);
+struct InjectShadowedKernel {
+    Medium medium;
+    Frustum f;
+    View map;
+    Matrix4x4 projection;
+    float strength = 1.0f, cosHalf = 0.0f, intensity = 0.0f, range = 0.0f, jitter = 0.0f;
+    Vector3 color, direction, position;
+
+    explicit InjectShadowedKernel(const ShaderBindings& b)
+        : medium(b), f(b), map(b.Texture("_ShadowMap")), projection(b.Matrix("_ShadowProjection")) {
+        strength = b.Float("_ShadowStrength", 1.0f);
+        cosHalf = b.Float("_Angle");
+        color = Xyz(b.Vector("_Color"));
+        direction = Xyz(b.Vector("_Direction", {0, 0, 1, 0}));
+        position = Xyz(b.Vector("_Position"));
+        intensity = b.Float("_Intensity");
+        range = b.Float("_Range");
+        jitter = Jitter(b);
+    }
+    bool Ready() const { return medium.volume && medium.radiance; }
+    void operator()(const ThreadGroup& g) const;
+};
+
+void InjectShadowedKernel::operator()(const ThreadGroup& g) const {
     for (int tz = 0; tz < g.size[2]; ++tz)
         for (int ty = 0; ty < g.size[1]; ++ty)
             for (int tx = 0; tx < g.size[0]; ++tx) {
                 const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty, k = g.z * g.size[2] + tz;
                 if (i >= medium.volume.w || j >= medium.volume.h || k >= medium.volume.d) continue;
                 const Vector3 ray = f.ColumnRay(i, j);
-                const Vector3 centre = f.position + ray * f.SliceDepth(k + 0.5f);
                 const Vector3 p = f.position + ray * f.SliceDepth(k + 0.5f + jitter);
+                const Vector3 to = p - position;
+                // Out of the light's reach the cone does not matter (the product is 0 anyway).
+                const float reach = LightFalloff(to.magnitude(), range);
+                float a = reach > 0.0f ? reach * ConeFalloff(to, direction, cosHalf) : reach;
+                // A froxel the light misses keeps its values: nothing to write unless it is reprojected.
+                if (!(a > 0) && !medium.reproject) continue;
+                const Vector3 centre = f.position + ray * f.SliceDepth(k + 0.5f);
                 Vector4 vol = medium.volume.Read(i, j, k);
                 float rad = medium.radiance.At(i, j, k)[0];
-                const Vector3 to = p - position;
-                float a = LightFalloff(to.magnitude(), range) * ConeFalloff(to, direction, cosHalf);
                 if (a > 0 && map) {
                     const Vector4 clip = projection * Vector4(p.x, p.y, p.z, 1.0f);
                     if (clip.w > 1e-6f) {
@@ -464,23 +560,40 @@ void InjectShadowedKernel(const ShaderBindings& b, const ThreadGroup& g) {
             }
 }
 
-void InscatterKernel(const ShaderBindings& b, const ThreadGroup& g) {
-    const View out(b.Texture("_SMediaMap"));
-    const View volume(b.Texture("_PMVolume")), radiance(b.Texture("_PMRadiance"));
-    if (!out || !volume || !radiance) return;
-    const Frustum f(b);
-    const float density = b.Float("_Density") * DENSITY_UNIT * b.Float("_DensityInfluence", 1.0f);
-    const float scattering = b.Float("_Scattering"), absorption = b.Float("_Absorption");
-    const Vector3 sunDirection = Xyz(b.Vector("_SunDirection", {0, -1, 0, 0}));
-    const Vector3 sunLight = Xyz(b.Vector("_SunColor")) * b.Float("_SunIntensity");
-    const Vector3 atmosphere = Xyz(b.Vector("_AtmosphereColor")), ambient = Xyz(b.Vector("_AmbientColor"));
-    const Vector3 shadowColor = Xyz(b.Vector("_ShadowColor"));
-    const float gSun = b.Float("_SunAnistropy"), gAtmosphere = b.Float("_AtmosphereAnistropy");
-    const float lobe = b.Float("_RadialLobe"), radialBlend = Clamp01(b.Float("_RadialBlend"));
-    const float rampStart = b.Float("_RampStart"), rampEnd = b.Float("_RampEnd");
-    const float rampStartDensity = b.Float("_RampStartDensity", 1.0f), rampEndDensity = b.Float("_RampEndDensity", 1.0f);
-    const float rampInfluence = Clamp01(b.Float("_RampInfluence"));
-    const float sliceDepth = f.range / f.d;
+struct InscatterKernel {
+    View out, volume, radiance;
+    Frustum f;
+    float density = 0.0f, scattering = 0.0f, absorption = 0.0f, gSun = 0.0f, gAtmosphere = 0.0f, lobe = 0.0f;
+    float radialBlend = 0.0f, rampStart = 0.0f, rampEnd = 0.0f, rampStartDensity = 1.0f, rampEndDensity = 1.0f;
+    float rampInfluence = 0.0f, sliceDepth = 0.0f;
+    Vector3 sunDirection, sunLight, atmosphere, ambient, shadowColor;
+
+    explicit InscatterKernel(const ShaderBindings& b)
+        : out(b.Texture("_SMediaMap")), volume(b.Texture("_PMVolume")), radiance(b.Texture("_PMRadiance")), f(b) {
+        density = b.Float("_Density") * DENSITY_UNIT * b.Float("_DensityInfluence", 1.0f);
+        scattering = b.Float("_Scattering");
+        absorption = b.Float("_Absorption");
+        sunDirection = Xyz(b.Vector("_SunDirection", {0, -1, 0, 0}));
+        sunLight = Xyz(b.Vector("_SunColor")) * b.Float("_SunIntensity");
+        atmosphere = Xyz(b.Vector("_AtmosphereColor"));
+        ambient = Xyz(b.Vector("_AmbientColor"));
+        shadowColor = Xyz(b.Vector("_ShadowColor"));
+        gSun = b.Float("_SunAnistropy");
+        gAtmosphere = b.Float("_AtmosphereAnistropy");
+        lobe = b.Float("_RadialLobe");
+        radialBlend = Clamp01(b.Float("_RadialBlend"));
+        rampStart = b.Float("_RampStart");
+        rampEnd = b.Float("_RampEnd");
+        rampStartDensity = b.Float("_RampStartDensity", 1.0f);
+        rampEndDensity = b.Float("_RampEndDensity", 1.0f);
+        rampInfluence = Clamp01(b.Float("_RampInfluence"));
+        sliceDepth = f.range / f.d;
+    }
+    bool Ready() const { return out && volume && radiance; }
+    void operator()(const ThreadGroup& g) const;
+};
+
+void InscatterKernel::operator()(const ThreadGroup& g) const {
     for (int ty = 0; ty < g.size[1]; ++ty)
         for (int tx = 0; tx < g.size[0]; ++tx) {
             const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
@@ -552,26 +665,47 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
     const View src(const_cast<engine::RenderTexture*>(source));
     const View out(&dst);
 
+    // What depends on the column alone (or the row alone) is worked out once.
+    struct Line {
+        float at = 0.0f;  // the normalised coordinate of the pixel's centre
+        int depthTexel = 0;
+        View::Taps grid;
+    };
+    auto lines = [&](int n, int depthSide, int gridSide) {
+        std::vector<Line> out(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            Line& l = out[static_cast<size_t>(i)];
+            l.at = (i + 0.5f) / n;
+            if (depthSide > 0) l.depthTexel = std::min(static_cast<int>(l.at * depthSide), depthSide - 1);
+            if (gridSide > 0) l.grid = View::TapsOf(l.at, gridSide);
+        }
+        return out;
+    };
+    const std::vector<Line> columns = lines(w, depthView ? depthView.w : 0, grid ? grid.w : 0);
+    const std::vector<Line> rows = lines(h, depthView ? depthView.h : 0, grid ? grid.h : 0);
+    std::vector<Vector3> across(static_cast<size_t>(w));  // the ray's part that the column gives
+    for (int x = 0; x < w; ++x) across[static_cast<size_t>(x)] = front + right * ((columns[static_cast<size_t>(x)].at * 2 - 1) * tanX);
+
     engine::RenderDevice::ParallelFor(h, [&](int begin, int end) {
         for (int y = begin; y < end; ++y)
             for (int x = 0; x < w; ++x) {
-                const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+                const Line& column = columns[static_cast<size_t>(x)];
+                const Line& row = rows[static_cast<size_t>(y)];
+                const float u = column.at, v = row.at;
                 Vector4 colour = src ? (src.w == w && src.h == h ? src.Read(x, y, 0) : source->Sample(u, v)) : Vector4(0, 0, 0, 1);
                 if (src && src.ch == 1) colour = {colour.x, colour.x, colour.x, 1.0f};
                 float depth01 = 1.0f;
-                if (depthView)
-                    depth01 = depthView.At(std::min(static_cast<int>(u * depthView.w), depthView.w - 1),
-                                           std::min(static_cast<int>(v * depthView.h), depthView.h - 1), 0)[0];
+                if (depthView) depth01 = depthView.At(column.depthTexel, row.depthTexel, 0)[0];
                 const bool sky = depth01 >= 0.9999f;
                 const float viewDepth = depth01 * farPlane;
-                const Vector3 ray = front + right * ((u * 2 - 1) * tanX) + up * ((v * 2 - 1) * tanY);
+                const Vector3 ray = across[static_cast<size_t>(x)] + up * ((v * 2 - 1) * tanY);
 
                 // Scattering and transmittance up to the pixel's depth, between slice ends.
                 Vector3 scattered(0, 0, 0);
                 float transmittance = 1.0f;
                 if (grid && range > 0.0f) {
                     const float s = (viewDepth - nearPlane) / range * grid.d;
-                    auto slice = [&](int k) { return grid.SampleSlice(u, v, k); };
+                    auto slice = [&](int k) { return grid.SampleSliceAt(column.grid, row.grid, k); };
                     Vector4 value(0, 0, 0, 1);
                     if (s >= grid.d) {
                         value = slice(grid.d - 1);
@@ -619,14 +753,24 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
     });
 }
 
+template <class K>
+void RegisterPrepared(const char* asset, const char* kernel, std::array<int, 3> numthreads) {
+    engine::ComputeShader::RegisterPreparedKernel(asset, kernel, numthreads,
+                                                  [](const ShaderBindings& b) -> engine::KernelGroups {
+                                                      auto k = std::make_shared<const K>(b);
+                                                      if (!k->Ready()) return {};
+                                                      return [k](const ThreadGroup& g) { (*k)(g); };
+                                                  });
+}
+
 }  // namespace
 
 void RegisterFogShaders() {
-    engine::ComputeShader::RegisterKernel("Shaders/Noise", "Noise", {4, 4, 4}, NoiseKernel);
-    engine::ComputeShader::RegisterKernel("Shaders/Radiance", "VolumeRadiance", {8, 8, 1}, RadianceKernel);
-    engine::ComputeShader::RegisterKernel("Shaders/PMInjection", "InjectParticipatingMedium", {4, 4, 4}, InjectMediumKernel);
-    engine::ComputeShader::RegisterKernel("Shaders/PMInjection", "InjectShadowedLight", {4, 4, 4}, InjectShadowedKernel);
-    engine::ComputeShader::RegisterKernel("Shaders/Inscatter", "VolumeInscatter", {8, 8, 1}, InscatterKernel);
+    RegisterPrepared<NoiseKernel>("Shaders/Noise", "Noise", {4, 4, 4});
+    RegisterPrepared<RadianceKernel>("Shaders/Radiance", "VolumeRadiance", {8, 8, 1});
+    RegisterPrepared<InjectMediumKernel>("Shaders/PMInjection", "InjectParticipatingMedium", {4, 4, 4});
+    RegisterPrepared<InjectShadowedKernel>("Shaders/PMInjection", "InjectShadowedLight", {4, 4, 4});
+    RegisterPrepared<InscatterKernel>("Shaders/Inscatter", "VolumeInscatter", {8, 8, 1});
     engine::Graphics::RegisterImageProgram("Nimbra/ShadowProjection", ShadowProjectionProgram);
     engine::Graphics::RegisterImageProgram("Nimbra/Compose", ComposeProgram);
 }

@@ -66,6 +66,40 @@ TEST_F(RenderTest, KernelsRunEveryGroupAndGiveTheSameTexelsOnOneOrSixThreads) {
     EXPECT_EQ(RenderDevice::threadCount(), RenderDevice::MAX_THREADS);
 }
 
+TEST_F(RenderTest, APreparedKernelReadsItsValuesOncePerDispatchAndEveryGroupSeesThem) {
+    // The setup runs on the dispatching thread: a plain counter is safe.
+    int setups = 0;
+    ComputeShader::RegisterPreparedKernel("Shaders/Test", "Fill", {4, 4, 1}, [&setups](const ShaderBindings& b) -> KernelGroups {
+        ++setups;
+        RenderTexture* out = b.Texture("_Out");
+        const float scale = b.Float("_Scale");
+        if (!out) return {};  // nothing to draw into: no group runs
+        return [out, scale](const ThreadGroup& g) {
+            for (int ty = 0; ty < g.size[1]; ++ty)
+                for (int tx = 0; tx < g.size[0]; ++tx)
+                    out->SetTexel(g.x * g.size[0] + tx, g.y * g.size[1] + ty, 0, {scale + g.x + 10.0f * g.y, 0, 0, 0});
+        };
+    });
+    RenderDevice::SetThreadCount(6);
+    auto shader = ComputeShader::Load("Shaders/Test");
+    const int kernel = shader->FindKernel("Fill");
+    shader->SetFloat("_Scale", 0.5f);
+    shader->Dispatch(kernel, 4, 2, 1);  // no texture bound yet
+    EXPECT_EQ(setups, 1);
+
+    auto out = Volume(16, 8, 1, RenderTextureFormat::RFloat);
+    shader->SetTexture(kernel, "_Out", out);
+    shader->Dispatch(kernel, 4, 2, 1);
+    EXPECT_EQ(setups, 2);  // once for all 8 groups
+    EXPECT_FLOAT_EQ(out->GetTexel(0, 0, 0).x, 0.5f);
+    EXPECT_FLOAT_EQ(out->GetTexel(15, 7, 0).x, 0.5f + 3 + 10);
+    // A value set between dispatches reaches the next one.
+    shader->SetFloat("_Scale", 2.0f);
+    shader->Dispatch(kernel, 4, 2, 1);
+    EXPECT_FLOAT_EQ(out->GetTexel(5, 5, 0).x, 2.0f + 1 + 10);
+    EXPECT_EQ(setups, 3);
+}
+
 TEST_F(RenderTest, TheDeviceLogsBindsAndEachDispatchWithTheValuesItRanWith) {
     RegisterFill();
     auto shader = ComputeShader::Load("Shaders/Test");

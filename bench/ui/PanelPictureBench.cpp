@@ -1,0 +1,133 @@
+// The picture of a menu panel a run with a picture folder saves: the song
+// selection panel (2 x 1.2 m at 400 pixels a metre, 800 x 480) over the
+// built-in songs, drawn and written as a PNG file.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bench/support/FileHash.h"
+#include "bench/support/LibraryShell.h"
+#include "charts/BuiltInSongs.h"
+#include "charts/OSTMiddleware.h"
+#include "charts/OrvexsFinder.h"
+#include "charts/Serializer.h"
+#include "editor/Navu_DialogManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasSnapshot.h"
+#include "selection/menu/SongSelectionManager.h"
+#include "shell/StartupScenes.h"
+#include "state/Game_InfoProvider.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace orvex;
+
+// The library of the packaged songs, their clips read, loaded; false when a song would not load.
+bool LoadBuiltInSongs()
+{
+    const fs::path folder = fs::path(ORVEX_CONTENT_DIR) / "songs";
+    OrvexsFinder* finder = OrvexsFinder::s_instance;
+    if (!finder) return false;
+    engine::GameObject* object = finder->gameObject();
+    object->SetActive(false);
+    auto songs = BuiltInSongs::AddComponents(*object, folder);
+    if (!songs.ok()) return false;
+    finder->ostOrvexFiles = songs->songs;
+    for (OSTMiddleware* song : songs->songs) {
+        Chart chart;
+        chart.Name = song->Name;
+        chart.Author = song->Author;
+        chart.AudioName = song->AudioName;
+        auto clip = engine::AudioClip::LoadFromFile(BuiltInSongs::AudioPath(chart, folder));
+        if (!clip.ok()) return false;
+        finder->dicKeys.push_back(song->OrvexFileName);
+        finder->OSTAudioFiles.push_back(clip.value());
+    }
+    finder->UseThreadForTrackLoad = false;
+    object->SetActive(true);
+    OrvexsFinder::UpdateOrvexsLists(false);
+    for (int i = 0; i < 100 && !OrvexsFinder::FilesLoaded(); ++i) engine::Runtime::Step(1.0 / 72.0);
+    return OrvexsFinder::FilesLoaded();
+}
+
+// The menu room after a finished first run, on its song selection panel; null
+// (the benchmark skipped) when it does not get there.
+engine::GameObject* OpenSongSelection(benchmark::State& state)
+{
+    // The container reader the menu room wants started.
+    engine::GameObject::Create("[Serializer]")->AddComponent<Serializer>()->SetZipPassword("panel-bench");
+    engine::GameObject::Create("[Dialogs]")->AddComponent<Navu_DialogManager>();
+    engine::Runtime::Step(1.0 / 72.0);
+    if (!Serializer::Initialized() || !LoadBuiltInSongs()) {
+        state.SkipWithError("the container reader or the built-in songs did not start");
+        return nullptr;
+    }
+    RegisterStartupScenes();
+    // The rooms the menu may move on to stay empty: the benchmark stays in the menu.
+    for (const char* scene : {"4.PreloaderRoom", "0.AWarning", "01.Stage"}) engine::SceneManager::RegisterScene(scene, [] {});
+    Game_InfoProvider::s_instance->SetOnboardingComplete(true);
+    Game_InfoProvider::SetSafetyShow(true);
+    engine::SceneManager::LoadSceneNow("1.Room");
+    for (int i = 0; i < 72 && !SongSelectionManager::s_instance; ++i) engine::Runtime::Step(1.0 / 72.0);
+    SongSelectionManager* menu = SongSelectionManager::s_instance;
+    if (!menu) {
+        state.SkipWithError("no menu");
+        return nullptr;
+    }
+    menu->OpenSongSelectionMenuNoMultiplayer(false);
+    for (int i = 0; i < 2; ++i) engine::Runtime::Step(1.0 / 72.0);
+    menu = SongSelectionManager::s_instance;
+    if (!menu || menu->currentSelectedPanel != SongSelectionManager::HomePanelType::SongSelection) {
+        const std::string why = "the menu did not open its song selection panel: " +
+                                (menu ? std::to_string(static_cast<int>(menu->currentSelectedPanel)) : std::string("none"));
+        state.SkipWithError(why.c_str());
+        return nullptr;
+    }
+    const std::shared_ptr<engine::Texture2D> shot =
+        menu->songSelectionPanel ? engine::SnapshotCanvas(menu->songSelectionPanel) : nullptr;
+    if (!shot || shot->width() != 800 || shot->height() != 480) {
+        const std::string why = shot ? "the song selection panel is not an 800 x 480 picture: " +
+                                           std::to_string(shot->width()) + " x " + std::to_string(shot->height())
+                                     : std::string("the song selection panel is on no world-space canvas");
+        state.SkipWithError(why.c_str());
+        return nullptr;
+    }
+    return menu->songSelectionPanel;
+}
+
+void BM_PanelPicture800x480(benchmark::State& state)
+{
+    bench::LibraryShell shell("panelpicture");
+    engine::GameObject* panel = OpenSongSelection(state);
+    if (!panel) return;
+    const fs::path file = shell.dir / "panel.png";
+    for (auto _ : state) {
+        if (!engine::SaveCanvasSnapshot(panel, file)) {
+            state.SkipWithError("the picture was not written");
+            break;
+        }
+    }
+    state.counters["png_kB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
+    state.counters["png_hash"] = static_cast<double>(bench::FileHash(file));
+    Game_InfoProvider::ResetStatics();
+}
+BENCHMARK(BM_PanelPicture800x480)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+
+// The drawing alone, without the encoding and the file.
+void BM_PanelPictureDraw800x480(benchmark::State& state)
+{
+    bench::LibraryShell shell("panelpicture");
+    engine::GameObject* panel = OpenSongSelection(state);
+    if (!panel) return;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::SnapshotCanvas(panel));
+    Game_InfoProvider::ResetStatics();
+}
+BENCHMARK(BM_PanelPictureDraw800x480)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
