@@ -21,13 +21,19 @@
 #include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XRDevice.h"
+#include "play/GameControlManager.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "shell/LoadingScreenLooks.h"
+#include "shell/ShellScreenScenes.h"
+#include "shell/SpiralStageScene.h"
+#include "shell/StageScene.h"
 #include "state/Game_InfoProvider.h"
 #include "state/OrvexSettings.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -50,13 +56,17 @@ constexpr double STEADY_LOOK = 0.25;   // s between two looks that must match be
 constexpr double STEADY_WAIT = 5.0;    // s at most the player waits for the scene to hold still
 constexpr int MAX_WAY_BACK = 4;        // ways on to a screen that may lead elsewhere before it gives up
 constexpr int MAX_PRESSES = 5000;      // a menu that keeps making new screens ends the tour
+constexpr int MAX_RELOADS = 10;        // menu restarts after a dead end before the tour gives up
 
-// The keys whose press starts a song or the tutorial: the tour stays in the
-// menus. Keys that answer a prompt other than its cancel key are skipped too.
-bool StartsASong(const std::string& name)
+// The scenes a song is played in or loaded through. A key whose press loads
+// one of them starts a song: the tour learns it from the press, lists it as
+// skipped and goes back to the menu it came from, since it stays in the menus.
+bool PlayScene(const std::string& scene)
 {
-    return name == "SongSelectionPlayButtonAction" || name.rfind("PlayTutorial", 0) == 0 ||
-           name == "OnPlayExperienceClicked" || name == "OnPlayNormalClicked";
+    static const std::set<std::string> play{DEFAULT_STAGE_SCENE, CUSTOM_STAGE_SCENE, SPIRAL_STAGE_SCENE,
+                                            LOADING_SCENE,       LOADING_MINI_SCENE, LOADING_MINI_STAGE_SCENE,
+                                            STOCK_LOADING_SCENE};
+    return play.count(scene) > 0;
 }
 
 bool Contains(const std::string& text, const char* part)
@@ -228,6 +238,7 @@ struct Tour {
     std::map<std::string, int> missed;                    // screen → ways on that led elsewhere
     std::set<std::string> givenUp;                        // screens the tour stopped trying to reach
     int presses = 0;
+    int reloads = 0;  // times the menu scene was started again to get unstuck
     std::set<int> restless;  // objects that change by themselves
     bool stopped = false;
 };
@@ -281,7 +292,27 @@ bool Aimed(const GameObject* key)
     return false;
 }
 
-enum class Pressed { Effect, NoEffect, Unreached };
+// Between scenes (the hub room a load passes through, a menu building its
+// panels) the player waits until keys show and stay the same, or a song's
+// scene comes up. True when keys stand still.
+bool AwaitKeys()
+{
+    Tour& tour = *s_tour;
+    std::string last;
+    double still = 0;
+    for (double waited = 0; waited < START_WAIT && !tour.stopped; waited += 0.5) {
+        if (PlayScene(engine::SceneManager::GetActiveScene().name())) return false;
+        const Screen screen = Look();
+        const std::string id = screen.keys.empty() ? "" : screen.Id();
+        still = !id.empty() && id == last ? still + 0.5 : 0;
+        if (still >= 1.5) return true;
+        last = id;
+        Frames(0.5);
+    }
+    return false;
+}
+
+enum class Pressed { Effect, NoEffect, Unreached, StartsASong };
 
 // Aims the laser at the key until the pointer reports it, pulls the trigger
 // for a frame and watches for an effect for a second, then lets the menu
@@ -324,17 +355,25 @@ Pressed Press(GameObject* key)
     // The laser stays on the key while the effect is awaited: its hover look
     // going is not the press's doing.
     const int logBefore = tour.logLines;
+    const std::string sceneBefore = engine::SceneManager::GetActiveScene().name();
     tour.hand.pull = true;
     ++tour.record.pressed;
     bool changed = false;
     const int window = static_cast<int>(EFFECT_WINDOW * tour.hz);
     for (int frame = 0; frame < window && !changed && !tour.stopped; ++frame) {
         Frames(0);
+        if (PlayScene(engine::SceneManager::GetActiveScene().name())) {
+            tour.hand.target.reset();
+            return Pressed::StartsASong;
+        }
         changed = tour.logLines != logBefore || (frame % 6 == 5 && changedSince(before));
     }
     if (!changed) changed = tour.logLines != logBefore || changedSince(before);
     tour.hand.target.reset();
     Frames(SETTLE);
+    // A load (through the hub room) is followed to where it leads.
+    if (engine::SceneManager::GetActiveScene().name() != sceneBefore) AwaitKeys();
+    if (PlayScene(engine::SceneManager::GetActiveScene().name())) return Pressed::StartsASong;
     return changed ? Pressed::Effect : Pressed::NoEffect;
 }
 
@@ -413,10 +452,9 @@ std::string KeyName(GameObject* key)
 // Keys a press of which the tour leaves out, said once each.
 bool LeaveOut(GameObject* key)
 {
-    if (!StartsASong(key->name()) && !PromptAnswer(key)) return false;
+    if (!PromptAnswer(key)) return false;
     Tour& tour = *s_tour;
-    if (tour.pressedKeys.insert(PathOf(key)).second)
-        tour.record.skipped.push_back(KeyName(key) + (StartsASong(key->name()) ? " (starts a song)" : " (answers a prompt)"));
+    if (tour.pressedKeys.insert(PathOf(key)).second) tour.record.skipped.push_back(KeyName(key) + " (answers a prompt)");
     return true;
 }
 
@@ -442,7 +480,7 @@ std::vector<std::pair<std::string, std::string>> WayOn(const std::string& from)
     std::vector<std::string> queue{from};
     cameBy[from] = {"", ""};
     for (std::size_t i = 0; i < queue.size(); ++i) {
-        const std::string& at = queue[i];
+        const std::string at = queue[i];  // a copy: the queue grows below
         if (at != from && !tour.pending[at].empty() && tour.givenUp.count(at) == 0) {
             std::vector<std::pair<std::string, std::string>> way;
             for (std::string step = at; step != from; step = cameBy[step].first) way.insert(way.begin(), {cameBy[step].second, step});
@@ -467,7 +505,7 @@ GameObject* Untried(const Screen& screen)
     int best = 100;
     for (GameObject* key : screen.keys) {
         const std::string path = PathOf(key);
-        if (!Enabled(key) || StartsASong(key->name()) || PromptAnswer(key)) continue;
+        if (!Enabled(key) || PromptAnswer(key)) continue;
         if (tour.edges[id].count(path) || tour.tried.count(id + "#" + path)) continue;
         int rank = 50;
         const char* words[] = {"cancel", "back", "close", "hide", "resume", "continue"};
@@ -482,13 +520,45 @@ GameObject* Untried(const Screen& screen)
     return found;
 }
 
+// After a press that started a song: the player leaves it by the pause
+// menu's exit once the song's stage is up, and waits for the menu's keys.
+// False when no menu comes back.
+bool BackToMenu()
+{
+    Tour& tour = *s_tour;
+    bool left = false;
+    for (double waited = 0; waited < START_WAIT && !tour.stopped; waited += 0.5) {
+        if (!left && GameControlManager::s_instance) {
+            GameControlManager::s_instance->M_pauseMenu_GameExit();
+            left = true;
+        }
+        if (left && !PlayScene(engine::SceneManager::GetActiveScene().name()) && !Look().keys.empty()) {
+            return AwaitKeys();
+        }
+        Frames(0.5);
+    }
+    return false;
+}
+
 // From start-up: every key once, the panels as they come.
 void TakeTour()
 {
     Tour& tour = *s_tour;
     std::optional<Screen> before;
     std::string aimingFor;  // the screen a way on should reach
+    std::string lastKey, lastMenu;  // the key pressed last, and the scene it was pressed in
     while (!tour.stopped) {
+        if (Look().keys.empty()) AwaitKeys();
+        // A song that started late, after its key's press was judged: noted, and back to the menu.
+        if (const std::string scene = engine::SceneManager::GetActiveScene().name(); PlayScene(scene) && !lastMenu.empty()) {
+            tour.record.skipped.push_back(lastKey + " (starts a song: loads " + scene + " late)");
+            if (!BackToMenu()) {
+                tour.record.unreached.push_back("the menu after " + lastKey + " (the tour could not come back from " + scene + ")");
+                break;
+            }
+            before.reset();
+            continue;
+        }
         const Screen now = Look();
         const std::string id = now.Id();
         Visit(now, before ? &*before : nullptr);
@@ -521,7 +591,23 @@ void TakeTour()
                 next = Untried(now);
             }
         }
-        if (!next) break;
+        if (!next) {
+            // Keys are left elsewhere but no way the tour knows leads there from
+            // here (a panel without a way back, or one whose way back the tour
+            // has not learnt): it says so and starts the menu scene again.
+            const bool left = std::any_of(tour.pending.begin(), tour.pending.end(), [&](const auto& p) {
+                return std::any_of(p.second.begin(), p.second.end(), [&](const std::string& k) { return !tour.pressedKeys.count(k); });
+            });
+            if (left && !lastKey.empty() && tour.reloads++ < MAX_RELOADS) {
+                tour.record.skipped.push_back("the way on after " + lastKey + " (no known key leads on: the menu scene was started again)");
+                engine::SceneManager::LoadScene(now.scene);
+                Frames(0);
+                AwaitKeys();
+                before.reset();
+                continue;
+            }
+            break;
+        }
         if (++tour.presses > MAX_PRESSES) {
             tour.record.unreached.push_back("the tour stopped after " + std::to_string(MAX_PRESSES) + " presses");
             break;
@@ -532,7 +618,24 @@ void TakeTour()
             tour.pressedKeys.insert(path);
             ++tour.record.pressed;
         }
+        lastKey = name;
+        lastMenu = now.scene;
         const Pressed result = Press(next);
+        if (result == Pressed::StartsASong) {
+            const std::string loaded = engine::SceneManager::GetActiveScene().name();
+            tour.record.skipped.push_back(name + " (starts a song: loads " + loaded + ")");
+            Say("tour: starts a song: %s\n", name.c_str());
+            tour.pressedKeys.insert(path);
+            tour.edges[id].erase(path);
+            tour.tried.insert(id + "#" + path);
+            for (auto& [screen, keys] : tour.pending) keys.erase(path);
+            if (!BackToMenu()) {
+                tour.record.unreached.push_back("the menu after " + name + " (the tour could not come back from " + loaded + ")");
+                break;
+            }
+            before.reset();
+            continue;
+        }
         if (result == Pressed::Unreached) {
             if (fresh) tour.record.unreached.push_back(name + " (the laser does not reach it)");
             tour.edges[id].erase(path);

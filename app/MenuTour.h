@@ -22,7 +22,8 @@ namespace orvex {
 // panel not seen yet leads there, the tour goes through that panel's keys
 // and then comes back by the way it came (the panel's back key, or the keys
 // from a panel it passed on the way). Of a prompt it presses only the cancel
-// key, and the keys that start a song are skipped and listed.
+// key. A key whose press loads a stage or a loading scene starts a song: it is
+// listed as skipped and the tour goes back to the menu it was pressed in.
 //
 // Each panel the first time it shows: a PNG of its canvas in the folder, and
 // the label check on it. A key is without effect when, within a second of

@@ -75,17 +75,20 @@ TEST_F(MenuTourTest, WalksFromTheFirstPagesThroughHomeToTheSettingsPagesByTheirK
     }
     // None of them is on a list: each is found by a key of the one before.
     for (const char* panel : {"OnboardingMainWrap LightsMovementPanel", "HomePanel", "SongSelectionPanel", "PlaylistPanel",
-                              "Canvas Body Page", "Canvas Controls Page", "KeyboardWrapper"})
+                              "Canvas Body Page", "Canvas Controls Page", "KeyboardWrapper", "HowToPlayPanel",
+                              "PlayableTutorialPanel", "CreditsPanel"})
         EXPECT_TRUE(Has(names, panel)) << panel;
     // The first pages come in the order their keys lead.
     ASSERT_GE(names.size(), 7u);
     EXPECT_EQ(names[0], "OnboardingMainWrap");
     EXPECT_EQ(names[6], "HomePanel");
     // The settings pages' keys take the laser (an event system carries its clicks
-    // in the menu room too), the key that starts a song is left alone.
+    // in the menu room too). A key that starts a song is known by the scene it
+    // loads and listed; the player leaves the song and goes on in the menu, so
+    // the panels after it (credits) are reached.
     EXPECT_FALSE(Has(tour.unreached, "Canvas Audio Page")) << tour.unreached.front();
     EXPECT_FALSE(Has(tour.unreached, "Canvas Tabs: Body"));
-    EXPECT_TRUE(Has(tour.skipped, "SongSelectionPlayButtonAction ('Select') (starts a song)"));
+    EXPECT_TRUE(Has(tour.skipped, "PlayableTutorialPanel: PlayTutorialBasic ('Tutorial') (starts a song: loads 01.Stage)"));
     EXPECT_GT(tour.pressed, 300);
     // The swap key swaps the note colours (the settings change): it has an effect.
     EXPECT_FALSE(Has(tour.noEffect, "Interface__OnTrySwapControlCollors"));
@@ -105,7 +108,8 @@ TEST_F(MenuTourTest, AKeyThatDoesNothingIsNamedAndFailsTheRun)
     });
     const int code = Tour();
     engine::SceneManager::sceneLoaded().Remove(token);
-    EXPECT_EQ(spoilt, 1);
+    // Spoilt each time the menu room loads (the tour comes back to it after the songs' keys).
+    EXPECT_GE(spoilt, 1);
     EXPECT_EQ(code, orvex::EXIT_ERROR);
     const orvex::TourRecord& tour = orvex::LastTour();
     const std::string key = "OnboardingMainWrap ColorsPanel: Interface__OnTrySwapControlCollors";
