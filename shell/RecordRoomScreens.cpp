@@ -5,6 +5,7 @@
 #include "charts/Game_Track.h"
 #include "charts/OrvexsFinder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -55,9 +56,10 @@ bool FillRecord(Game_Track& record, std::size_t index)
     return true;
 }
 
-}  // namespace
-
-void PlaceRecordRoomRecords(engine::GameObject& roomRoot)
+// One record per sleeve, from the library's song list. The list is the scan
+// thread's until the scan ends, so a room that comes up while the library is
+// still loading fills its sleeves once it is done.
+void FillSleeves(engine::GameObject& roomRoot, bool zonesStarted)
 {
     std::size_t index = 0;
     for (Game_VinylSleeve* sleeve : roomRoot.GetComponentsInChildren<Game_VinylSleeve>(true)) {
@@ -72,9 +74,29 @@ void PlaceRecordRoomRecords(engine::GameObject& roomRoot)
         }
         object->AddComponent<Game_Vinyl>()->isGrabbable = true;
         object->SetActive(true);
-        // Snapped as the zone starts, once the sleeve listens to it.
+        // Snapped as the zone starts, once the sleeve listens to it; zones
+        // that started before the library was there take it now.
         zone->defaultSnappedObject = engine::Handle<engine::GameObject>(object);
+        if (zonesStarted && !zone->GetCurrentSnappedObject()) zone->ForceSnap(object);
     }
+}
+
+engine::Routine FillSleevesOnceLoaded(engine::Handle<engine::GameObject> roomRoot)
+{
+    co_await engine::WaitUntil{[] { return OrvexsFinder::IsLoadThreadFinished(); }};
+    if (engine::GameObject* root = roomRoot.get()) FillSleeves(*root, true);
+}
+
+}  // namespace
+
+void PlaceRecordRoomRecords(engine::GameObject& roomRoot)
+{
+    if (OrvexsFinder::IsLoadThreadFinished()) {
+        FillSleeves(roomRoot, false);
+        return;
+    }
+    auto sleeves = roomRoot.GetComponentsInChildren<Game_VinylSleeve>(true);
+    if (!sleeves.empty()) sleeves.front()->StartCoroutine(FillSleevesOnceLoaded(engine::Handle<engine::GameObject>(&roomRoot)));
 }
 
 void PlaceRecordRoomPropFeedback(engine::GameObject& roomRoot)

@@ -52,7 +52,8 @@ protected:
         if (loaded) LoadLibrary();
     }
     // The library over the packaged built-in songs, their clips read, loaded.
-    void MakeBuiltInLibrary()
+    // The built-in songs on a finder; `read` also reads them into the library.
+    void MakeBuiltInLibrary(bool read = true)
     {
         namespace fs = std::filesystem;
         const fs::path folder = fs::path(ORVEX_SOURCE_DIR) / "content" / "songs";
@@ -75,7 +76,7 @@ protected:
             finder->OSTAudioFiles.push_back(clip.value());
         }
         object->SetActive(true);
-        LoadLibrary();
+        if (read) LoadLibrary();
     }
     void LoadLibrary()
     {

@@ -203,4 +203,39 @@ TEST_F(RecordRoomPropsSceneTest, TheModifiersWindowShowsTheChosenModesRowsAndIts
     EXPECT_NE(modifiers->PunchLabel.front()->text(), punch) << "its row steps";
 }
 
+// The room comes up before the library is read, as on a first start.
+class RecordRoomBeforeTheLibraryTest : public menutest::MenuTest {
+protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        orvex::PlatformStatus::ResetStatics();
+        MakeBuiltInLibrary(false);
+    }
+    void TearDown() override
+    {
+        orvex::PlatformStatus::ResetStatics();
+        MenuTest::TearDown();
+    }
+};
+
+TEST_F(RecordRoomBeforeTheLibraryTest, TheSleevesGetTheirRecordsOnceTheLibraryIsRead)
+{
+    ASSERT_FALSE(orvex::OrvexsFinder::IsLoadThreadFinished());
+    engine::SceneManager::LoadSceneNow("1.Room 2");
+    for (int i = 0; i < 600 && !Util_SongFinder::LoadComplete(); ++i) Frame();
+    ASSERT_TRUE(orvex::OrvexsFinder::IsLoadThreadFinished());
+    for (int i = 0; i < 72; ++i) Frame();
+
+    const std::vector<Game_VinylSleeve*> sleeves = engine::Object::FindObjectsOfType<Game_VinylSleeve>(true);
+    ASSERT_EQ(sleeves.size(), 2u);
+    for (Game_VinylSleeve* sleeve : sleeves) {
+        Game_Vinyl* record = sleeve->GetInteractable();
+        ASSERT_NE(record, nullptr) << sleeve->gameObject()->name();
+        ASSERT_NE(record->GameTrack(), nullptr);
+        EXPECT_EQ(record->ParentSleeve(), sleeve);
+        EXPECT_FALSE(record->gameObject()->activeSelf()) << "hidden in the sleeve once it slid in";
+    }
+}
+
 }  // namespace
