@@ -20,7 +20,9 @@
 #include "engine/vr/ControllerState.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
+#include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
+#include "engine/vr/XRRig.h"
 #include "play/GameControlManager.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/LoadingScreenLooks.h"
@@ -170,9 +172,41 @@ Screen Look()
     return screen;
 }
 
+// The body and rig settings the settings pages change before they are
+// saved: the live copies the next save writes.
+std::string BodyPrint()
+{
+    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    if (!info) return {};
+    std::string print;
+    for (const float value : {info->SavedHeight, info->CenterOffset, info->TopOffset, info->BottomOffset, info->GripScale,
+                              info->RoomAdjustX, info->RoomAdjustY, info->RoomAdjustZ, info->RoomAdjustRotation,
+                              info->seatedModeHorizontal, info->seatedModeVertical,
+                              info->seatedModeHorizontalObstacleAdjustment, info->seatedModeVerticalObstacleAdjustment})
+        print += std::to_string(value) + ",";
+    print += std::to_string(info->ScaleUnit) + (info->AutoHeight ? "a" : "") + (info->seatedModeEnabled ? "s" : "");
+    for (const Vector3& v : {Game_InfoProvider::ControllersOrbsPositionRight(), Game_InfoProvider::ControllersOrbsPositionLeft(),
+                             Game_InfoProvider::ControllersOrbsRotationRight(), Game_InfoProvider::ControllersOrbsRotationLeft()})
+        print += "|" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z);
+    return print;
+}
+
+// What the VR runtime was asked: a recentre, a seated zero pose, the tracking space.
+std::string RuntimePrint()
+{
+    const engine::XRDevice& device = engine::XR::device();
+    const engine::Pose& offset = device.recenterOffset();
+    return std::to_string(device.recenterCount()) + "," + std::to_string(device.seatedZeroResetCount()) + "," +
+           std::to_string(static_cast<int>(engine::XR::headset().trackingSpace)) + "," + std::to_string(offset.position.x) +
+           "," + std::to_string(offset.position.z) + "," + std::to_string(offset.rotation.y) + "," +
+           std::to_string(offset.rotation.w);
+}
+
 // Everything a press can change, object by object: whether it is shown,
-// its texts, its colour, its widget's value and the music it plays. The
-// scene's name stands under id 0, the player's settings under -1.
+// its texts, its colour, its widget's value, whether it can be pressed and
+// the music it plays; the rig's objects also by where they stand. The
+// scene's name stands under id 0, the player's settings under -1 (as saved)
+// and -2 (as the next save writes the body's), the VR runtime under -3.
 using Look_ = std::map<int, std::string>;
 Look_ Fingerprint()
 {
@@ -181,6 +215,8 @@ Look_ Fingerprint()
     // The player's settings as they would be saved.
     if (Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings)
         print[-1] = Game_InfoProvider::s_instance->orvexSettings->SerializeToJSON();
+    print[-2] = BodyPrint();
+    print[-3] = RuntimePrint();
     for (GameObject* root : SceneRoots())
         Walk(root, [&](GameObject* object) {
             std::string& state = print[object->GetInstanceID()];
@@ -191,6 +227,12 @@ Look_ Fingerprint()
             if (const auto* slider = object->GetComponent<engine::Slider>()) state += "~" + std::to_string(slider->value());
             if (const auto* interactable = object->GetComponent<engine::Interactable>())
                 state += interactable->enabled() ? "" : "-off";
+            if (IsKey(object) && !Enabled(object)) state += "-grey";
+            if (object->GetComponent<engine::XRRig>()) {
+                const engine::Transform* t = object->transform();
+                state += "@" + std::to_string(t->position().x) + "," + std::to_string(t->position().y) + "," +
+                         std::to_string(t->position().z) + "," + std::to_string(t->rotation().y);
+            }
             // A swatch or a cover takes its colour.
             if (const auto* image = object->GetComponent<engine::Image>()) {
                 const engine::Color c = image->color();
@@ -566,11 +608,18 @@ void TakeTour()
         if (!aimingFor.empty() && id != aimingFor && ++tour.missed[aimingFor] >= MAX_WAY_BACK) tour.givenUp.insert(aimingFor);
         aimingFor.clear();
         GameObject* next = nullptr;
-        for (GameObject* key : now.keys)
-            if (tour.pending[id].count(PathOf(key))) {
-                next = key;
-                break;
+        for (GameObject* key : now.keys) {
+            const std::string path = PathOf(key);
+            if (!tour.pending[id].count(path)) continue;
+            // Greyed since it was noted (a reset whose values went back to
+            // their defaults): left until it lights up again.
+            if (!Enabled(key)) {
+                tour.pending[id].erase(path);
+                continue;
             }
+            next = key;
+            break;
+        }
         std::string expected;
         bool fresh = next != nullptr;
         if (!next) {

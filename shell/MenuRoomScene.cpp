@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/vr/Clipboard.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XRRig.h"
@@ -73,6 +74,7 @@
 #include "ui/pause/PauseMenuLayout.h"
 #include "ui/practice/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
+#include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/OnboardingManagementController.h"
@@ -566,7 +568,9 @@ void BuildOnboarding(engine::GameObject* root)
     Label(height, "Title", "onboardingHeightTitle");
     onboarding->playerHeightLabel = Label(height, "Height");
     onboarding->playerHeightUnits = Label(height, "Units");
-    Key(height, "Interface__OnDetectHeight", "labelDetectHeight", [onboarding] { onboarding->Interface__OnDetectHeight(); });
+    Utils::KeyAvailability::On(
+        Key(height, "Interface__OnDetectHeight", "labelDetectHeight", [onboarding] { onboarding->Interface__OnDetectHeight(); }).object,
+        [] { return Game_PauseMenu::MeasureChangesHeight(false); });
     Key(height, arg("Interface__OnTrySetHeight", "true"), "labelUp", [onboarding] { onboarding->Interface__OnTrySetHeight(true); });
     Key(height, arg("Interface__OnTrySetHeight", "false"), "labelDown",
         [onboarding] { onboarding->Interface__OnTrySetHeight(false); });
@@ -816,6 +820,7 @@ void BuildKeyboard(engine::GameObject* parent)
         auto* button = key.object->AddComponent<Utils::InputFieldKeyboardButton>();
         button->inputFieldKeyboard = keyboard;
         if (flag) flag(*button);
+        return key.object;
     };
     keyboard->AlphaKeyboard = Child(wrapper, "AlphaKeyboard");
     for (char c = 'a'; c <= 'z'; ++c) typingKey(keyboard->AlphaKeyboard, std::string(1, c), std::string(1, c), nullptr);
@@ -828,7 +833,10 @@ void BuildKeyboard(engine::GameObject* parent)
     typingKey(wrapper, "Switch", "123", [](Utils::InputFieldKeyboardButton& b) { b.isSwitchKey = true; });
     typingKey(wrapper, "Enter", "enter", [](Utils::InputFieldKeyboardButton& b) { b.isEnterKey = true; });
     typingKey(wrapper, "Space", "space", [](Utils::InputFieldKeyboardButton& b) { b.isSpaceKey = true; });
-    typingKey(wrapper, "Paste", "paste", [](Utils::InputFieldKeyboardButton& b) { b.isClipboard = true; });
+    // Nothing to paste, nothing to press.
+    Utils::KeyAvailability::On(
+        typingKey(wrapper, "Paste", "paste", [](Utils::InputFieldKeyboardButton& b) { b.isClipboard = true; }),
+        [] { return !engine::Clipboard::GetText().empty(); });
     LayOutKeyboard(wrapper);
     object->SetActive(true);
 }

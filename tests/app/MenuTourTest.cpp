@@ -92,6 +92,14 @@ TEST_F(MenuTourTest, WalksFromTheFirstPagesThroughHomeToTheSettingsPagesByTheirK
     EXPECT_GT(tour.pressed, 300);
     // The swap key swaps the note colours (the settings change): it has an effect.
     EXPECT_FALSE(Has(tour.noEffect, "Interface__OnTrySwapControlCollors"));
+    // The body and rig keys act on what the tour watches (the body settings
+    // before a save, the VR runtime), or are greyed while they could change
+    // nothing (a reset at the defaults, a measure where the head already is,
+    // the song-only grip rows in the room, paste with an empty clipboard).
+    for (const char* key : {"Interface__OnDetectHeight", "Measure Height", "Reset Room", "Recentre", "Grip Scale",
+                            "Top Offset", "Bottom Offset", "Refresh Offsets", "Reset Orbs", "Personal Space", "Paste",
+                            "Reset Volumes"})
+        EXPECT_FALSE(Has(tour.noEffect, key)) << key;
 }
 
 TEST_F(MenuTourTest, AKeyThatDoesNothingIsNamedAndFailsTheRun)

@@ -9,6 +9,8 @@
 #include "shell/MenuRoomScene.h"
 #include "support/GameTestFixture.h"
 #include "ui/widgets/VRKey.h"
+#include "ui/widgets/VRTKButtonHelper.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,29 @@ TEST_F(InputFieldKeyboardTest, ShiftIsOneShotAndAPasteIsUpperCasedWhole)
     engine::Clipboard::Clear();
     Type({"Shift", "Paste", "d"});
     EXPECT_EQ(label->text(), "AbcROAD 7 road 7d") << "an empty paste adds nothing and still releases shift";
+}
+
+TEST_F(InputFieldKeyboardTest, PasteIsGreyedWhileTheClipboardIsEmpty)
+{
+    OpenOnLabel();
+    Frame();
+    engine::GameObject* paste = nullptr;
+    for (auto* key : keyboard->gameObject()->GetComponentsInChildren<orvex::Utils::VRTKButtonHelper>(true))
+        if (key->gameObject()->name() == "Paste") paste = key->gameObject();
+    ASSERT_NE(paste, nullptr);
+    auto* helper = paste->GetComponent<orvex::Utils::VRTKButtonHelper>();
+    auto* collider = paste->GetComponent<engine::BoxCollider>();
+    EXPECT_TRUE(helper->isInactive) << "nothing to paste";
+    EXPECT_FALSE(collider->enabled()) << "the laser passes over it";
+    engine::Clipboard::SetText("lantern");
+    Frame();
+    EXPECT_FALSE(helper->isInactive);
+    EXPECT_TRUE(collider->enabled());
+    Type({"Paste"});
+    EXPECT_EQ(label->text(), "lantern");
+    engine::Clipboard::Clear();
+    Frame();
+    EXPECT_TRUE(helper->isInactive);
 }
 
 TEST_F(InputFieldKeyboardTest, TheBufferStartsEmptyAndDeleteWritesItEvenWhenEmpty)

@@ -186,6 +186,9 @@ public:
     void CenterOffsetUpdate(bool increment);
     void OnAutoHeightChange();
     void ResetUserHeight();
+    // Whether a measure would change the height, its grid scale or (when it
+    // clears it) the eye offset: with the head where the height says, it would not.
+    static bool MeasureChangesHeight(bool clearsOffset);
     void SetScaleUnit();
     void Interface__OnTrySetPlayAreaScale(bool increment);
     void UpdatePlayAreaSettingMinText();
@@ -202,6 +205,7 @@ public:
     void UpdateRoomAdjustZ(bool increment);
     void UpdateRoomAdjustRotation(bool increment);
     void ResetRoomAdjust();
+    static bool RoomAdjusted();  // any of the four away from 0
     void UpdateRoomAdjustXText();
     void UpdateRoomAdjustYText();
     void UpdateRoomAdjustZText();
@@ -221,6 +225,7 @@ public:
     void TryUpdateOrbPosition(int axis, bool increment, int hand);
     void TryUpdateOrbRotation(int axis, bool increment, int hand);
     void Interface__ResetOrbsPosRot();
+    static bool OrbsMoved();  // either orb away from where a reset puts it
     void UpdateOrbsPositionText();
     // The older play-area rows, acting during a song only: the grip scale
     // (which sets both eye offsets), the top and bottom eye offsets, and a

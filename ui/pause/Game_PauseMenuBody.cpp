@@ -12,6 +12,8 @@
 
 #include "engine/ui/Text.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "rig/HeadPositionToUserHeight.h"
+#include "state/BodyAdjustments.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
@@ -229,6 +231,19 @@ void Game_PauseMenu::ResetUserHeight()
     UpdatePlayAreaSettingMinText();
 }
 
+bool Game_PauseMenu::MeasureChangesHeight(bool clearsOffset)
+{
+    // During a song the driver measures from its own rig: the menu cannot tell.
+    if (PausedSong::Current()) return true;
+    const SongSelectionManager* room = Room();
+    if (!room) return false;
+    if (clearsOffset && room->EyeCenterOffset() != 0.0f) return true;
+    const float head = HeadPositionToUserHeight::GetUserHeight();
+    // The height reads in centimetres: a head within half of one reads the same.
+    if (std::fabs(head - room->SavedHeight()) >= 0.005f) return true;
+    return Game_InfoProvider::ImAlive() && Game_InfoProvider::GridScale() != BodyAdjustments::GridScaleForHeight(head);
+}
+
 void Game_PauseMenu::SetScaleUnit()
 {
     if (PausedSong* song = PausedSong::Current()) {
@@ -406,6 +421,13 @@ void Game_PauseMenu::ResetRoomAdjust()
     UpdateRoomAdjustRotationText();
 }
 
+bool Game_PauseMenu::RoomAdjusted()
+{
+    for (int axis = 0; axis < 4; ++axis)
+        if (RoomAdjust(axis) != 0.0f) return true;
+    return false;
+}
+
 void Game_PauseMenu::UpdateRoomAdjustXText() { Write(m_RoomAdjustXAxisField, fmt::format("{}", RoomAdjust(0))); }
 void Game_PauseMenu::UpdateRoomAdjustYText() { Write(m_RoomAdjustYAxisField, fmt::format("{}", RoomAdjust(1))); }
 void Game_PauseMenu::UpdateRoomAdjustZText() { Write(m_RoomAdjustZAxisField, fmt::format("{}", RoomAdjust(2))); }
@@ -531,12 +553,26 @@ void Game_PauseMenu::TryUpdateOrbRotation(int axis, bool increment, int hand)
     UpdateOrbsPositionText();
 }
 
+namespace {
+const engine::Vector3 ORB_REST_POSITION(0, 0, 0);
+const engine::Vector3 ORB_REST_ROTATION(180, 180, 90);
+}  // namespace
+
+bool Game_PauseMenu::OrbsMoved()
+{
+    if (!Game_InfoProvider::ImAlive()) return false;
+    return Game_InfoProvider::ControllersOrbsPositionRight() != ORB_REST_POSITION ||
+           Game_InfoProvider::ControllersOrbsPositionLeft() != ORB_REST_POSITION ||
+           Game_InfoProvider::ControllersOrbsRotationRight() != ORB_REST_ROTATION ||
+           Game_InfoProvider::ControllersOrbsRotationLeft() != ORB_REST_ROTATION;
+}
+
 void Game_PauseMenu::Interface__ResetOrbsPosRot()
 {
-    Game_InfoProvider::SetControllersOrbsPositionRight(engine::Vector3(0, 0, 0));
-    Game_InfoProvider::SetControllersOrbsPositionLeft(engine::Vector3(0, 0, 0));
-    Game_InfoProvider::SetControllersOrbsRotationRight(engine::Vector3(180, 180, 90));
-    Game_InfoProvider::SetControllersOrbsRotationLeft(engine::Vector3(180, 180, 90));
+    Game_InfoProvider::SetControllersOrbsPositionRight(ORB_REST_POSITION);
+    Game_InfoProvider::SetControllersOrbsPositionLeft(ORB_REST_POSITION);
+    Game_InfoProvider::SetControllersOrbsRotationRight(ORB_REST_ROTATION);
+    Game_InfoProvider::SetControllersOrbsRotationLeft(ORB_REST_ROTATION);
     Game_InfoProvider::SetControllersOrbsPositions();
     UpdateOrbsPositionText();
 }

@@ -166,7 +166,13 @@ void Game_PauseMenu::ShowPlayerDecal()
         panel->ShowStandardPlayerDecal();
 }
 
-void Game_PauseMenu::Multiplayer__OnProtectPersonalSpace(bool /*increment*/) { Multiplayer__UpdateProtectPersonalSpaceText(); }
+// The row is a switch as it reads: each press turns the protection over.
+void Game_PauseMenu::Multiplayer__OnProtectPersonalSpace(bool /*increment*/)
+{
+    if (!Game_InfoProvider::ImAlive()) return;
+    Game_InfoProvider::SetProtectPersonalSpace(!Game_InfoProvider::ProtectPersonalSpace());
+    Multiplayer__UpdateProtectPersonalSpaceText();
+}
 
 void Game_PauseMenu::Multiplayer__UpdateProtectPersonalSpaceText()
 {

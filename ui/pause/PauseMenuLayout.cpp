@@ -20,6 +20,7 @@
 #include "ui/calibration/LatencyPanelLayout.h"
 #include "ui/practice/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
+#include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/NavigationBars.h"
 
 namespace orvex {
@@ -92,6 +93,17 @@ public:
         m_y -= STEP;
         MenuButton(m_page, name, 0.0f, m_y)->onClick.AddListener(std::move(action));
     }
+    // The row's keys named `name` (its own, or its - and + keys) grey out while `available` says no.
+    void OnlyWhen(const char* name, const std::function<bool()>& available)
+    {
+        const std::string row = name;
+        for (std::size_t i = 0; i < m_page->transform()->childCount(); ++i) {
+            engine::GameObject* key = m_page->transform()->GetChild(i)->gameObject();
+            if (!key->GetComponent<engine::Button>()) continue;  // the row's caption and value
+            if (key->name() == row || key->name() == row + " -" || key->name() == row + " +")
+                Utils::KeyAvailability::On(key, available);
+        }
+    }
 
 private:
     static constexpr float STEP = 0.1f;
@@ -144,6 +156,11 @@ void AudioRows(Game_PauseMenu* m)
         m->m_soundVolumeFields.push_back(
             volumes.Stepped(all[static_cast<std::size_t>(i)].name, [m, i](bool up) { m->UpdateSoundVolume(i, up); }));
     volumes.Button("Reset Volumes", [m] { m->ResetSFXVolValues(); });
+    volumes.OnlyWhen("Reset Volumes", [] {
+        for (const auto& volume : Game_PauseMenu::SoundVolumes())
+            if (volume.get() != volume.reset) return true;
+        return false;
+    });
 }
 
 void BodyRows(Game_PauseMenu* m)
@@ -152,6 +169,7 @@ void BodyRows(Game_PauseMenu* m)
     m->m_userHeightField = body.Stepped("Height", [m](bool up) { m->CenterOffsetUpdate(up); });
     m->m_autoHeightField = body.Toggle("Automatic Height", [m] { m->OnAutoHeightChange(); });
     body.Button("Measure Height", [m] { m->ResetUserHeight(); });
+    body.OnlyWhen("Measure Height", [] { return Game_PauseMenu::MeasureChangesHeight(true); });
     m->m_unitScaleField = body.Toggle("Unit", [m] { m->SetScaleUnit(); });
     m->calibrationScaleLabel = body.Stepped("Grid Scale", [m](bool up) { m->Interface__OnTrySetPlayAreaScale(up); });
     m->m_scaleGridHeight = body.Toggle("Grid Height", [m] { m->CalibrationInterface_GridHeight(); });
@@ -181,6 +199,9 @@ void BodyRows(Game_PauseMenu* m)
     area.Stepped("Top Offset", [m](bool up) { m->TopOffsetUpdate(up); });
     area.Stepped("Bottom Offset", [m](bool up) { m->BottomOffsetUpdate(up); });
     area.Button("Refresh Offsets", [m] { m->LatencyOffsetUpdate(true); });
+    area.OnlyWhen("Reset Room", &Game_PauseMenu::RoomAdjusted);
+    for (const char* row : {"Grip Scale", "Top Offset", "Bottom Offset", "Refresh Offsets"})
+        area.OnlyWhen(row, [] { return PausedSong::Current() != nullptr; });
 
     Rows calibration(m, 5);
     m->m_LatencyField = calibration.Stepped("Latency", [m](bool up) { m->CalibrationInterface_LatencyOffset(up); });
@@ -199,6 +220,7 @@ void BodyRows(Game_PauseMenu* m)
                 else m->TryUpdateOrbRotation(row - 3, up, hand);
             }));
     orbs.Button("Reset Orbs", [m] { m->Interface__ResetOrbsPosRot(); });
+    orbs.OnlyWhen("Reset Orbs", &Game_PauseMenu::OrbsMoved);
 }
 
 void DisplayRows(Game_PauseMenu* m)

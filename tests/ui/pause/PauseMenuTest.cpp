@@ -1073,12 +1073,14 @@ TEST_F(PauseMenuOtherTest, PushToTalkMutesThePlayerInsideARoomOnly)
     EXPECT_FALSE(other->isMuted);
 }
 
-TEST_F(PauseMenuOtherTest, PersonalSpaceOnlyShowsItsSettingAndSenderNamesWrap)
+TEST_F(PauseMenuOtherTest, PersonalSpaceTurnsOverAtEachPressAndSenderNamesWrap)
 {
     Game_InfoProvider::SetProtectPersonalSpace(true);
-    menu->Multiplayer__OnProtectPersonalSpace(true);
-    EXPECT_TRUE(Game_InfoProvider::ProtectPersonalSpace());
-    EXPECT_EQ(menu->m_protectPersonalSpaceText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    for (const bool on : {false, true}) {
+        menu->Multiplayer__OnProtectPersonalSpace(true);
+        EXPECT_EQ(Game_InfoProvider::ProtectPersonalSpace(), on);
+        EXPECT_EQ(menu->m_protectPersonalSpaceText->text(), Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"));
+    }
 
     const struct {
         int from;
