@@ -26,11 +26,13 @@
 #include "play/GameControlManager.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/LoadingScreenLooks.h"
+#include "shell/Room_SceneManager.h"
 #include "shell/ShellScreenScenes.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
 #include "state/Game_InfoProvider.h"
 #include "state/OrvexSettings.h"
+#include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
 #include <algorithm>
@@ -228,6 +230,8 @@ Look_ Fingerprint()
             if (const auto* interactable = object->GetComponent<engine::Interactable>())
                 state += interactable->enabled() ? "" : "-off";
             if (IsKey(object) && !Enabled(object)) state += "-grey";
+            // A switch key or a tab shows whether its choice is on.
+            if (const auto* focus = object->GetComponent<NavBarButtonHelper>(); focus && focus->focussed) state += "*";
             if (object->GetComponent<engine::XRRig>()) {
                 const engine::Transform* t = object->transform();
                 state += "@" + std::to_string(t->position().x) + "," + std::to_string(t->position().y) + "," +
@@ -271,11 +275,15 @@ struct Tour {
     std::set<std::string> pressedKeys;      // by path
     std::set<std::string> seenScreens;      // by id
     std::set<std::string> seenPanels;       // canvas path and groups
+    std::set<std::string> panelNames;       // the panels pictured
     std::set<std::string> seenFaults;
     std::map<std::string, int> canvasShown;  // panels seen of each canvas
     // What the tour learnt of the menus: where each key pressed on a screen led.
     std::map<std::string, std::map<std::string, std::string>> edges;
     std::map<std::string, std::set<std::string>> pending;  // screen → keys seen there not pressed yet
+    std::map<std::string, std::set<std::string>> shown;    // screen → the keys it shows that may be pressed
+    std::set<std::string> songKeys;                       // keys that start a song: never a way on
+    std::set<std::string> misled;                         // keys that once did not lead where they led elsewhere
     std::set<std::string> tried;                          // "screen#key" pressed to find a way out
     std::map<std::string, int> missed;                    // screen → ways on that led elsewhere
     std::set<std::string> givenUp;                        // screens the tour stopped trying to reach
@@ -356,6 +364,28 @@ bool AwaitKeys()
 
 enum class Pressed { Effect, NoEffect, Unreached, StartsASong };
 
+// Whether a menu room has begun leaving for another scene (a song's start
+// fades out first, and the load comes a while after the press that asked).
+bool LeavingTheRoom()
+{
+    const SongSelectionManager* menu = SongSelectionManager::s_instance;
+    return (menu && menu->isOnSceneLoading) || Room_SceneManager::OnLoadOperation();
+}
+
+constexpr double LEAVE_WAIT = 30.0;  // s a room that began leaving takes at most to load the next scene
+
+// After a press that made the room begin to leave: the frames until the
+// scene changes, then the way on to where the load ends.
+void FollowTheLeave(const std::string& sceneBefore)
+{
+    Tour& tour = *s_tour;
+    for (double waited = 0; waited < LEAVE_WAIT && !tour.stopped; waited += 0.1) {
+        if (engine::SceneManager::GetActiveScene().name() != sceneBefore) break;
+        Frames(0.1);
+    }
+    if (engine::SceneManager::GetActiveScene().name() != sceneBefore) AwaitKeys();
+}
+
 // Aims the laser at the key until the pointer reports it, pulls the trigger
 // for a frame and watches for an effect for a second, then lets the menu
 // settle.
@@ -398,9 +428,10 @@ Pressed Press(GameObject* key)
     // going is not the press's doing.
     const int logBefore = tour.logLines;
     const std::string sceneBefore = engine::SceneManager::GetActiveScene().name();
+    const bool leavingBefore = LeavingTheRoom();
     tour.hand.pull = true;
     ++tour.record.pressed;
-    bool changed = false;
+    bool changed = false, leaves = false;
     const int window = static_cast<int>(EFFECT_WINDOW * tour.hz);
     for (int frame = 0; frame < window && !changed && !tour.stopped; ++frame) {
         Frames(0);
@@ -408,13 +439,20 @@ Pressed Press(GameObject* key)
             tour.hand.target.reset();
             return Pressed::StartsASong;
         }
-        changed = tour.logLines != logBefore || (frame % 6 == 5 && changedSince(before));
+        leaves = leaves || (!leavingBefore && LeavingTheRoom());
+        // Each of the first frames (a list that reloads at once shows its loader for a
+        // moment only), then every tenth of a second.
+        changed = tour.logLines != logBefore || ((frame < 6 || frame % 6 == 5) && changedSince(before));
     }
     if (!changed) changed = tour.logLines != logBefore || changedSince(before);
     tour.hand.target.reset();
     Frames(SETTLE);
+    leaves = leaves || (!leavingBefore && LeavingTheRoom());
+    // The press made the room begin to leave: its load is this key's, however
+    // long the fade before it takes.
+    if (leaves) FollowTheLeave(sceneBefore);
     // A load (through the hub room) is followed to where it leads.
-    if (engine::SceneManager::GetActiveScene().name() != sceneBefore) AwaitKeys();
+    else if (engine::SceneManager::GetActiveScene().name() != sceneBefore) AwaitKeys();
     if (PlayScene(engine::SceneManager::GetActiveScene().name())) return Pressed::StartsASong;
     return changed ? Pressed::Effect : Pressed::NoEffect;
 }
@@ -448,6 +486,11 @@ void Visit(const Screen& screen, const Screen* from)
             if (!from || !from->groups.count(group)) naming = group;
         if (tour.canvasShown[path]++ == 0) naming.clear();
         const std::string name = PanelName(path, naming);
+        // Every way the panel shows is checked, but a panel is one panel
+        // however its side panels stand (pictured once, counted once).
+        for (const std::string& fault : engine::LabelFaults(canvas))
+            if (tour.seenFaults.insert(path + ": " + fault).second) tour.record.labelFaults.push_back(name + ": " + fault);
+        if (!tour.panelNames.insert(name).second) continue;
         TourRecord::Panel panel{name, {}};
         std::error_code ec;
         std::filesystem::create_directories(tour.folder, ec);
@@ -455,8 +498,6 @@ void Visit(const Screen& screen, const Screen* from)
             tour.folder / SnapshotFileName(static_cast<int>(tour.record.panels.size()) + 1, name, false);
         if (engine::SaveCanvasSnapshot(canvas, file)) panel.picture = file.string();
         Say("tour: panel %s\n", name.c_str());
-        for (const std::string& fault : engine::LabelFaults(canvas))
-            if (tour.seenFaults.insert(path + ": " + fault).second) tour.record.labelFaults.push_back(name + ": " + fault);
         tour.record.panels.push_back(std::move(panel));
     }
 }
@@ -505,8 +546,10 @@ void Note(const Screen& screen)
 {
     Tour& tour = *s_tour;
     std::set<std::string>& pending = tour.pending[screen.Id()];
+    std::set<std::string>& shown = tour.shown[screen.Id()];
     for (GameObject* key : screen.keys) {
         const std::string path = PathOf(key);
+        if (Enabled(key) && !PromptAnswer(key) && !tour.songKeys.count(path)) shown.insert(path);
         if (tour.pressedKeys.count(path) || !Enabled(key) || LeaveOut(key)) continue;
         pending.insert(path);
     }
@@ -519,6 +562,16 @@ std::vector<std::pair<std::string, std::string>> WayOn(const std::string& from)
 {
     Tour& tour = *s_tour;
     std::map<std::string, std::pair<std::string, std::string>> cameBy;  // screen → (screen before, key)
+    // Keys that moved the player on (never acting in place, as a step or a
+    // switch does) and the screens they led to from anywhere.
+    std::map<std::string, std::set<std::string>> leadsTo;
+    std::set<std::string> inPlace;
+    for (const auto& [screen, keys] : tour.edges)
+        for (const auto& [key, to] : keys) {
+            if (to == screen) inPlace.insert(key);
+            leadsTo[key].insert(to);
+        }
+    for (const std::string& key : inPlace) leadsTo.erase(key);
     std::vector<std::string> queue{from};
     cameBy[from] = {"", ""};
     for (std::size_t i = 0; i < queue.size(); ++i) {
@@ -533,8 +586,24 @@ std::vector<std::pair<std::string, std::string>> WayOn(const std::string& from)
                 cameBy[to] = {at, key};
                 queue.push_back(to);
             }
+        // A key most likely leads where it led from another screen that
+        // showed it too (the song panel with or without its side panels).
+        for (const std::string& key : tour.shown[at])
+            for (const std::string& to : leadsTo[key])
+                if (!cameBy.count(to) && !tour.misled.count(key)) {
+                    cameBy[to] = {at, key};
+                    queue.push_back(to);
+                }
     }
     return {};
+}
+
+// A key named for leaving what it stands on.
+bool Leaves(const GameObject* key)
+{
+    for (const char* word : {"cancel", "back", "close", "hide"})
+        if (Contains(key->name(), word)) return true;
+    return false;
 }
 
 // A key of the screen whose way out is not known yet: those named for
@@ -547,7 +616,7 @@ GameObject* Untried(const Screen& screen)
     int best = 100;
     for (GameObject* key : screen.keys) {
         const std::string path = PathOf(key);
-        if (!Enabled(key) || PromptAnswer(key)) continue;
+        if (!Enabled(key) || PromptAnswer(key) || tour.songKeys.count(path)) continue;
         if (tour.edges[id].count(path) || tour.tried.count(id + "#" + path)) continue;
         int rank = 50;
         const char* words[] = {"cancel", "back", "close", "hide", "resume", "continue"};
@@ -588,6 +657,7 @@ void TakeTour()
     Tour& tour = *s_tour;
     std::optional<Screen> before;
     std::string aimingFor;  // the screen a way on should reach
+    std::string aimingFrom;  // that way's first key, when taken from another screen
     std::string lastKey, lastMenu;  // the key pressed last, and the scene it was pressed in
     while (!tour.stopped) {
         if (Look().keys.empty()) AwaitKeys();
@@ -603,11 +673,20 @@ void TakeTour()
         }
         const Screen now = Look();
         const std::string id = now.Id();
+        if (std::find(tour.record.scenes.begin(), tour.record.scenes.end(), now.scene) == tour.record.scenes.end())
+            tour.record.scenes.push_back(now.scene);
         Visit(now, before ? &*before : nullptr);
         Note(now);
-        if (!aimingFor.empty() && id != aimingFor && ++tour.missed[aimingFor] >= MAX_WAY_BACK) tour.givenUp.insert(aimingFor);
+        if (!aimingFor.empty() && id != aimingFor) {
+            if (++tour.missed[aimingFor] >= MAX_WAY_BACK) tour.givenUp.insert(aimingFor);
+            if (!aimingFrom.empty()) tour.misled.insert(aimingFrom);
+        }
         aimingFor.clear();
         GameObject* next = nullptr;
+        // As a player would: the keys the last press brought to view first
+        // (a panel it opened, a key that came up beside it), and of each
+        // panel the keys that leave it (back, close, cancel) last.
+        int bestRank = 4;
         for (GameObject* key : now.keys) {
             const std::string path = PathOf(key);
             if (!tour.pending[id].count(path)) continue;
@@ -617,8 +696,12 @@ void TakeTour()
                 tour.pending[id].erase(path);
                 continue;
             }
-            next = key;
-            break;
+            const bool opened = before && std::find(before->keys.begin(), before->keys.end(), key) == before->keys.end();
+            const int rank = (opened ? 0 : 2) + (Leaves(key) ? 1 : 0);
+            if (rank < bestRank) {
+                bestRank = rank;
+                next = key;
+            }
         }
         std::string expected;
         bool fresh = next != nullptr;
@@ -630,9 +713,11 @@ void TakeTour()
                     if (PathOf(key) == way.front().first) next = key;
                 expected = way.front().second;
                 aimingFor = expected;
+                aimingFrom = tour.edges[id].count(way.front().first) ? "" : way.front().first;
                 if (!next || !Enabled(next)) {
                     // The way is not there any more: forget it.
                     tour.edges[id].erase(way.front().first);
+                    tour.shown[id].erase(way.front().first);
                     aimingFor.clear();
                     continue;
                 }
@@ -648,8 +733,18 @@ void TakeTour()
                 return std::any_of(p.second.begin(), p.second.end(), [&](const std::string& k) { return !tour.pressedKeys.count(k); });
             });
             if (left && !lastKey.empty() && tour.reloads++ < MAX_RELOADS) {
-                tour.record.skipped.push_back("the way on after " + lastKey + " (no known key leads on: the menu scene was started again)");
-                engine::SceneManager::LoadScene(now.scene);
+                // The scene with keys left: this one, else the one of another
+                // room the tour came from (a key reloaded the menu as another room).
+                std::string scene;
+                for (const auto& [screen, keys] : tour.pending) {
+                    const bool some = std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return !tour.pressedKeys.count(k); });
+                    const std::string of = screen.substr(0, screen.find('|'));
+                    if (some && (scene.empty() || of == now.scene)) scene = of;
+                }
+                if (scene.empty() || !engine::SceneManager::HasScene(scene)) scene = now.scene;
+                tour.record.skipped.push_back("the way on after " + lastKey + " (no known key leads on: the menu scene " + scene +
+                                              " was started again)");
+                engine::SceneManager::LoadScene(scene);
                 Frames(0);
                 AwaitKeys();
                 before.reset();
@@ -675,7 +770,9 @@ void TakeTour()
             tour.record.skipped.push_back(name + " (starts a song: loads " + loaded + ")");
             Say("tour: starts a song: %s\n", name.c_str());
             tour.pressedKeys.insert(path);
-            tour.edges[id].erase(path);
+            tour.songKeys.insert(path);
+            for (auto& [screen, keys] : tour.edges) keys.erase(path);
+            for (auto& [screen, keys] : tour.shown) keys.erase(path);
             tour.tried.insert(id + "#" + path);
             for (auto& [screen, keys] : tour.pending) keys.erase(path);
             if (!BackToMenu()) {
@@ -688,6 +785,7 @@ void TakeTour()
         if (result == Pressed::Unreached) {
             if (fresh) tour.record.unreached.push_back(name + " (the laser does not reach it)");
             tour.edges[id].erase(path);
+            tour.shown[id].erase(path);
             tour.tried.insert(id + "#" + path);
             continue;
         }

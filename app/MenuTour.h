@@ -36,6 +36,7 @@ struct TourRecord {
         std::string picture;  // the file, empty when it could not be saved
     };
     std::vector<Panel> panels;
+    std::vector<std::string> scenes;  // the menu scenes walked, in the order first reached
     int pressed = 0;
     std::vector<std::string> noEffect;     // the keys, by panel and name
     std::vector<std::string> labelFaults;  // "panel: 'text' leaves its rect"

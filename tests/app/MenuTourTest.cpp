@@ -90,6 +90,20 @@ TEST_F(MenuTourTest, WalksFromTheFirstPagesThroughHomeToTheSettingsPagesByTheirK
     EXPECT_FALSE(Has(tour.unreached, "Canvas Tabs: Body"));
     EXPECT_TRUE(Has(tour.skipped, "PlayableTutorialPanel: PlayTutorialBasic ('Tutorial') (starts a song: loads 01.Stage)"));
     EXPECT_GT(tour.pressed, 300);
+    // A song's start is the key's that made the room begin to leave, however
+    // long the fade before the load: the song panel's Select, not a key
+    // pressed while the room faded out.
+    EXPECT_TRUE(Has(tour.skipped, "SongSelectionPanel: SongSelectionPlayButtonAction ('Select') (starts a song: loads 01.Stage)"));
+    EXPECT_FALSE(Has(tour.skipped, " late)"));
+    // The side panels' keys (sort and filter, stages, the cover editor) are
+    // pressed while their panel shows, and the tour finds its way back to
+    // every panel with keys left.
+    EXPECT_FALSE(Has(tour.unreached, "could not come back to")) << orvex::TourSummary(tour);
+    // The interface page's menu scene step brings up the reload key, and the
+    // room reloads as the record-player room; the tour walks it too, then
+    // comes back to the menu room for the keys left there.
+    EXPECT_TRUE(Has(tour.scenes, "1.Room 2"));
+    EXPECT_EQ(tour.scenes.front(), "1.Room");
     // The swap key swaps the note colours (the settings change): it has an effect.
     EXPECT_FALSE(Has(tour.noEffect, "Interface__OnTrySwapControlCollors"));
     // The body and rig keys act on what the tour watches (the body settings

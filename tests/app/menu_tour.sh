@@ -1,19 +1,71 @@
 #!/usr/bin/env bash
 # The menus' tour from a first start-up on a fresh data folder: every panel
 # and page the menus' keys lead to, each key pressed once, a picture and the
-# label check of each panel. Fails when the tour finds a fault (a key without
-# effect, a label that spills, overlaps or is too small) or sees fewer than
-# the panels the menus have.
+# label check of each panel. A room server and the tests' game server run
+# beside it, so Home's Multiplayer key leads into the lobby. Fails when the
+# tour finds a fault (a key without effect, a label that spills, overlaps or
+# is too small, a key it could not reach) or sees fewer than the panels the
+# menus have.
 #
-#   menu_tour.sh <orvex executable> <source folder> [least panels]
+#   menu_tour.sh <orvex executable> <source folder> <test game server executable> [least panels]
+#
+# The timeouts only keep a broken start from hanging the suite: nothing here
+# measures time.
 set -uo pipefail
 orvex="$1"
 root="$2"
-least="${3:-40}"
+game_server="$3"
+least="${4:-40}"
 work="$(mktemp -d -t orvex-tour-XXXXXX)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-"$orvex" --tour "$work/pictures" --data-dir "$work/data" --content-dir "$root/content" >"$work/out" 2>&1
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "menu_tour: $*" >&2
+  for f in server game; do
+    [ -f "$work/$f.out" ] && { echo "--- $f" >&2; tail -n 40 "$work/$f.out" >&2; }
+  done
+  exit 1
+}
+
+# The room server picks its own port and says it.
+node "$root/server/index.js" --host 127.0.0.1 --port 0 >"$work/server.out" 2>&1 &
+server_pid=$!
+pids+=("$server_pid")
+for _ in $(seq 1 600); do
+  grep -q "^listening on " "$work/server.out" 2>/dev/null && break
+  kill -0 "$server_pid" 2>/dev/null || fail "the room server did not start"
+  sleep 0.1
+done
+server_port="$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$work/server.out" | head -n1)"
+[ -n "$server_port" ] || fail "the room server did not say where it listens"
+
+# The lobby lets a player in once the login has said it is not barred.
+ORVEX_EXCHANGE_SECRET="$(head -c 32 /dev/urandom | od -An -tx1 | tr -d ' \n')"
+export ORVEX_EXCHANGE_SECRET
+mkdir -p "$work/game"
+"$game_server" --dir "$work/game" --port-file "$work/game/port" >"$work/game.out" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+for _ in $(seq 1 600); do
+  [ -s "$work/game/port" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "the game server did not start"
+  sleep 0.1
+done
+[ -s "$work/game/port" ] || fail "the game server did not say where it listens"
+game_port="$(cat "$work/game/port")"
+
+mkdir -p "$work/data" "$work/storage"
+"$orvex" --tour "$work/pictures" --data-dir "$work/data" --storage-root "$work/storage" --content-dir "$root/content" \
+  --game-server "https://127.0.0.1:$game_port" --ca-file "$work/game/ca.pem" \
+  --room-server "127.0.0.1:$server_port" --player-name Ayla >"$work/out" 2>&1
 code=$?
 grep -v '^tour: panel ' "$work/out"
 summary="$(grep -E '^tour: [0-9]+ panels' "$work/out")"
@@ -21,6 +73,10 @@ panels="$(echo "$summary" | sed -E 's/^tour: ([0-9]+) panels.*/\1/')"
 pictures="$(ls "$work/pictures" 2>/dev/null | grep -c '\.png$')"
 if [ -z "$summary" ]; then
   echo "menu_tour: the run printed no summary (exit $code)"
+  exit 1
+fi
+if ! grep -q '^tour: panel MultiplayerLobbyPanel' "$work/out"; then
+  echo "menu_tour: the tour did not reach the multiplayer lobby"
   exit 1
 fi
 if [ "$code" -ne 0 ]; then

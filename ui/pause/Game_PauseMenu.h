@@ -323,6 +323,8 @@ public:
     engine::Text* m_otherAvatarsText = nullptr;
     // Shown in the room scenes once the menu scene changed.
     engine::GameObject* m_reloadSceneButton = nullptr;
+    // The reload key: the room loads again as the menu scene now chosen.
+    void ReloadMenuRoom();
     void UpdateStaticBackground();
     void UpdateStaticBackgroundText();
     void SetMenuScene(bool increment);

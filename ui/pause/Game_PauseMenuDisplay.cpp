@@ -441,6 +441,11 @@ void Game_PauseMenu::SetMenuScene(bool increment)
     UpdateMenuSceneText();
 }
 
+void Game_PauseMenu::ReloadMenuRoom()
+{
+    if (SongSelectionManager* room = SongSelectionManager::s_instance) room->ReestartScene();
+}
+
 void Game_PauseMenu::UpdateMenuSceneText()
 {
     Write(m_menuSceneText, GetLabelLocale(fmt::format("mainStageName_{}", Game_InfoProvider::ImAlive() ? Game_InfoProvider::MenuScene() : 0)));

@@ -88,10 +88,12 @@ public:
     // A label with no buttons: the row only shows its value.
     engine::Text* Shown(const char* name) { return Next(name); }
     void Skip() { m_y -= STEP; }
-    void Button(const char* name, std::function<void()> action)
+    engine::GameObject* Button(const char* name, std::function<void()> action)
     {
         m_y -= STEP;
-        MenuButton(m_page, name, 0.0f, m_y)->onClick.AddListener(std::move(action));
+        engine::Button* button = MenuButton(m_page, name, 0.0f, m_y);
+        button->onClick.AddListener(std::move(action));
+        return button->gameObject();
     }
     // The row's keys named `name` (its own, or its - and + keys) grey out while `available` says no.
     void OnlyWhen(const char* name, const std::function<bool()>& available)
@@ -270,6 +272,9 @@ void DisplayRows(Game_PauseMenu* m)
     m->m_menuSceneText = interface.Stepped("Menu Scene", [m](bool up) { m->SetMenuScene(up); });
     m->m_orvexIntroText = interface.Toggle("Intro", [m] { m->UpdateOrvexIntro(); });
     m->m_cameraTypeText = interface.Shown("Camera");
+    // Last, so no row moves for it. Shown once the menu scene changed: the room reloads itself as the chosen one.
+    m->m_reloadSceneButton = interface.Button("Reload Room", [m] { m->ReloadMenuRoom(); });
+    m->m_reloadSceneButton->SetActive(false);
 }
 
 engine::InputField* Field(engine::GameObject* page, const char* name, float y, bool masked)
