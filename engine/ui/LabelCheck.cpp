@@ -66,7 +66,9 @@ struct Walk {
     const std::function<bool(const GameObject*)>& leaveOut;
 };
 
-void Collect(const GameObject* object, const Walk& walk, std::vector<Label>& labels, std::vector<Key>& keys,
+// `board`: the canvas the object stands on (the panel, or a board of its own
+// beside it), in pixels.
+void Collect(const GameObject* object, const Walk& walk, Box board, std::vector<Label>& labels, std::vector<Key>& keys,
              std::vector<std::string>& faults)
 {
     if (!object->activeInHierarchy() || (walk.leaveOut && walk.leaveOut(object))) return;
@@ -75,6 +77,8 @@ void Collect(const GameObject* object, const Walk& walk, std::vector<Label>& lab
     const float minHeight = walk.minHeight;
     const Transform& t = *object->transform();
     const auto* rect = object->GetComponent<RectTransform>();
+    if (rect && object->GetComponent<Canvas>() && t.parent() && object != plane.plane->gameObject())
+        board = plane.Of(t, rect->rect());
     if (rect && object->GetComponent<Collider>()) keys.push_back({object, plane.Of(t, rect->rect())});
     for (const Text* text : object->GetComponents<Text>()) {
         if (!Shown(*text) || text->layout().glyphs.empty()) continue;
@@ -109,6 +113,15 @@ void Collect(const GameObject* object, const Walk& walk, std::vector<Label>& lab
                 }
             }
         }
+        // Past the edge of its board (a hint below the panel's foot) the
+        // picture, and the player, sees nothing of it, whatever its own rect says.
+        for (const Box& line : label.lines) {
+            if (line.x0 < board.x0 - TOLERANCE || line.x1 > board.x1 + TOLERANCE || line.y0 < board.y0 - TOLERANCE ||
+                line.y1 > board.y1 + TOLERANCE) {
+                faults.push_back(name + " leaves the panel");
+                break;
+            }
+        }
         if (smallest < minHeight) {
             char px[32];
             std::snprintf(px, sizeof px, "%.1f", smallest);
@@ -116,7 +129,7 @@ void Collect(const GameObject* object, const Walk& walk, std::vector<Label>& lab
         }
         labels.push_back(std::move(label));
     }
-    for (std::size_t i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i)->gameObject(), walk, labels, keys, faults);
+    for (std::size_t i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i)->gameObject(), walk, board, labels, keys, faults);
 }
 
 bool IsBelow(const GameObject* object, const GameObject* ancestor)
@@ -150,7 +163,8 @@ std::vector<std::string> LabelFaults(const GameObject* panel, const SnapshotStyl
     plane.scale = std::min({style.pixelsPerUnit, MAX_SIDE / plane.area.width, MAX_SIDE / plane.area.height});
     std::vector<Label> labels;
     std::vector<Key> keys;
-    Collect(panel, Walk{plane, style, minHeightPixels, leaveOut}, labels, keys, faults);
+    const Box whole{0.0f, 0.0f, plane.area.width * plane.scale, plane.area.height * plane.scale};
+    Collect(panel, Walk{plane, style, minHeightPixels, leaveOut}, whole, labels, keys, faults);
     for (std::size_t a = 0; a < labels.size(); ++a) {
         const std::string name = "'" + labels[a].shown + "'";
         for (std::size_t b = a + 1; b < labels.size(); ++b) {

@@ -12,7 +12,7 @@ class GameObject;
 
 // What a player could not read on the picture of a panel (SnapshotCanvas):
 // every shown label of it, measured by the glyph boxes its picture is drawn
-// from, that has no rect, whose text leaves its rect, whose text is under
+// from, that has no rect, whose text leaves its rect or the panel, whose text is under
 // `minHeightPixels` high, whose text overlaps another label's, or that lies
 // over a key (an object with a rect and a collider) it is not part of. One
 // line each, naming the texts: "'Random song' overlaps 'Add to favourites'".

@@ -944,11 +944,9 @@ TEST_F(MenuJobTest, EveryPanelTheRunShowsCanBeRead)
         const std::string name = panel + (chosen ? " (chosen)" : "");
         panels.push_back(name);
         // Not laid out for reading yet: the song list's cells, whose three
-        // lines share a 0.1 m row, and the modifiers' panels beside the songs
-        // (the rows' texts fit, their points row does not yet).
+        // lines share a 0.1 m row, and the profiles panel beside the songs.
         const auto notYet = [](const engine::GameObject* object) {
-            return object->name() == "SongCell" || object->name() == "ModifierProfilesPanel" ||
-                   object->name() == "ModifiersPanel";
+            return object->name() == "SongCell" || object->name() == "ModifierProfilesPanel";
         };
         for (const std::string& fault : engine::LabelFaults(view, {}, 12.0f, notYet)) faults.push_back(name + ": " + fault);
     };

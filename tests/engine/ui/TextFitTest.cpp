@@ -159,12 +159,14 @@ TEST_F(UiTest, TheLabelCheckNamesEachLabelThatSpillsOverlapsLiesOverAKeyIsTinyOr
     label("Refresh", 0.0f, 0.0f, {0.2f, 0.1f}, "Refresh songs", false);
     label("Line", 0.95f, 1.02f, {0.5f, 0.1f}, "Song line");
     label("Small", 0.0f, -1.0f, {1.0f, 0.1f}, "Tiny")->setFontSize(10);
+    label("Hint", 0.0f, -2.1f, {1.0f, 0.3f}, "Past the foot");
     auto* loose = GameObject::CreateChild(canvasObject, "Loose")->AddComponent<Text>();
     loose->setText("Loose");
     loose->transform()->SetLocalPosition(Vector3(-1.0f, -1.5f, 0.0f));
     const std::vector<std::string> want{
         "'Refresh songs' leaves its rect",
         "'Tiny' is 6.4 px high",
+        "'Past the foot' leaves the panel",
         "'Loose' has no rect",
         "'Multiplayer' overlaps 'Song line'",
         "'Add to favourites' overlaps 'Random song'",
