@@ -5,10 +5,12 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Color.h"
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
 class Graphic;
+class Selectable;
 class Text;
 class VRControllerEvents;
 struct ControllerInteractionEventArgs;
@@ -41,6 +43,10 @@ public:
     engine::Text* m_HueField = nullptr;
     engine::Text* m_SatField = nullptr;
     engine::Text* m_ValField = nullptr;
+    // The minus and plus keys of the three values, in that order (hue -,
+    // hue +, saturation -, ...): a key whose value stands at its bound is
+    // greyed, as its press would change nothing.
+    std::array<engine::Selectable*, 6> m_StepKeys{};
 
     engine::Color PreviewColor = engine::Color::white;
 

@@ -344,6 +344,11 @@ public:
     engine::Color m_defaultIndicatorColorRight = engine::Color::white;
     engine::Color m_OneHandSpecialIndicatorColor = engine::Color::black;
     engine::Color m_TwoHandSpecialIndicatorColor = engine::Color::black;
+    // The four keys that open the picker and the swap key: greyed while the
+    // picker shows (they wait for it to close), and the swap key in the menu
+    // room too, where the colours panel beside it swaps the room's colours.
+    std::vector<engine::Button*> m_colorPickerKeys;
+    engine::Button* m_swapColorsKey = nullptr;
     // The swatches show the note colours the next play takes.
     void UpdateColorsPreviews();
     void ResetAllColor();
