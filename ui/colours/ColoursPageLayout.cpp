@@ -183,7 +183,8 @@ Utils::ColorsPanelController* BuildColorsPanel(GameObject* parent)
     // Each tab's keys on the first row under its colours.
     GameObject* notes = panel->colorPanels[0];
     const float notesRow = TOP_ROW - 2 * ROW, textureRow = TOP_ROW - 3 * ROW;
-    KeyAt(notes, "ResetNotes", "Reset", [panel] { panel->ResetNotes(); }, MIDDLE_LEFT + 0.1f, notesRow, 0.2f);
+    panel->resetKeys[Panel::NotesReset] =
+        KeyAt(notes, "ResetNotes", "Reset", [panel] { panel->ResetNotes(); }, MIDDLE_LEFT + 0.1f, notesRow, 0.2f).helper;
     KeyAt(notes, "SwapControlColors", "Swap", [panel] { panel->SwapControlColors(); }, MIDDLE_LEFT + 0.32f, notesRow, 0.2f);
     KeyAt(notes, "SetChromaControll", "Chroma", [panel] { panel->SetChromaControll(true); }, MIDDLE_LEFT + 0.54f,
           notesRow, 0.2f);
@@ -195,15 +196,18 @@ Utils::ColorsPanelController* BuildColorsPanel(GameObject* parent)
 
     GameObject* walls = panel->colorPanels[1];
     const float wallsRow = TOP_ROW - ROW;
-    KeyAt(walls, "ResetObstacles", "Reset", [panel] { panel->ResetObstacles(); }, MIDDLE_LEFT + 0.1f, wallsRow, 0.2f);
+    panel->resetKeys[Panel::ObstaclesReset] =
+        KeyAt(walls, "ResetObstacles", "Reset", [panel] { panel->ResetObstacles(); }, MIDDLE_LEFT + 0.1f, wallsRow, 0.2f)
+            .helper;
     Caption(walls, "OpacityCaption", "Opacity", MIDDLE_LEFT + 0.37f, wallsRow, 0.26f);
     KeyAt(walls, "SetObstacleOpcity -", "-", [panel] { panel->SetObstacleOpcity(false); }, MIDDLE_LEFT + 0.56f, wallsRow,
           0.1f);
     panel->opacityField = Caption(walls, "OpacityValue", "", MIDDLE_LEFT + 0.69f, wallsRow, 0.14f);
     KeyAt(walls, "SetObstacleOpcity +", "+", [panel] { panel->SetObstacleOpcity(true); }, MIDDLE_LEFT + 0.82f, wallsRow,
           0.1f);
-    KeyAt(panel->colorPanels[2], "ResetScore", "Reset", [panel] { panel->ResetScore(); }, MIDDLE_LEFT + 0.1f,
-          TOP_ROW - 2 * ROW, 0.2f);
+    panel->resetKeys[Panel::PromptsReset] = KeyAt(panel->colorPanels[2], "ResetScore", "Reset", [panel] { panel->ResetScore(); },
+                                                  MIDDLE_LEFT + 0.1f, TOP_ROW - 2 * ROW, 0.2f)
+                                                .helper;
     // Each tab's picker under its keys.
     for (Utils::ColorPicker* picker : panel->colorPickers) At(picker->gameObject(), MIDDLE_LEFT + 0.4f, 0.1f);
 
@@ -213,7 +217,9 @@ Utils::ColorsPanelController* BuildColorsPanel(GameObject* parent)
     panel->noteTransform = preview->transform();
     panel->note = preview->AddComponent<engine::MeshRenderer>();
     panel->note->setSharedMaterial(NoteMaterial());
-    KeyAt(root, "ResetAllColors", "Reset All", [panel] { panel->ResetAllColors(); }, MIDDLE_LEFT + 0.5f, -0.6f, 0.3f);
+    panel->resetKeys[Panel::AllReset] =
+        KeyAt(root, "ResetAllColors", "Reset All", [panel] { panel->ResetAllColors(); }, MIDDLE_LEFT + 0.5f, -0.6f, 0.3f)
+            .helper;
 
     // The same defaults as the menu controller's.
     panel->defaultLeftColor = {0.0f, 0.8745098f, 1.0f, 1.0f};
@@ -254,8 +260,9 @@ void BuildTexturesPreview(GameObject* parent)
         KeyAt(root, std::string(LABELS[kind]) + " +", ">", [page, kind] { page->ChangeIdTexture(kind, 1); },
               RIGHT_LEFT + 0.63f, y, 0.1f);
     }
-    KeyAt(root, "Interface__ResetNotesTexture", "Reset", [page] { page->Interface__ResetNotesTexture(); },
-          RIGHT_LEFT + 0.52f, TOP_ROW - 4 * ROW, 0.32f);
+    page->resetKey = KeyAt(root, "Interface__ResetNotesTexture", "Reset", [page] { page->Interface__ResetNotesTexture(); },
+                           RIGHT_LEFT + 0.52f, TOP_ROW - 4 * ROW, 0.32f)
+                         .helper;
     page->WallRenders = At(Child(root, "WallRenders"), RIGHT_LEFT + 0.4f, -0.05f)->AddComponent<engine::MeshRenderer>();
     page->WallRenders->setSharedMaterial(NoteMaterial());
     page->WallBorderRenderer =
