@@ -225,6 +225,7 @@ void Util_ColorPicker::ShowValues()
         const float value = values[i / 2];
         if (m_StepKeys[i]) m_StepKeys[i]->setInteractable(i % 2 == 0 ? value > 0.0f : value < 1.0f);
     }
+    if (m_DefaultKey) m_DefaultKey->setInteractable(!(PreviewColor == m_DefaultColor));
 }
 
 }  // namespace orvex

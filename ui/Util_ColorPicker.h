@@ -47,6 +47,11 @@ public:
     // hue +, saturation -, ...): a key whose value stands at its bound is
     // greyed, as its press would change nothing.
     std::array<engine::Selectable*, 6> m_StepKeys{};
+    // The key that loads the edited kind's default colour, and that colour
+    // (the menu sets it as it opens the picker): greyed while the preview
+    // already shows it.
+    engine::Selectable* m_DefaultKey = nullptr;
+    engine::Color m_DefaultColor = engine::Color::white;
 
     engine::Color PreviewColor = engine::Color::white;
 

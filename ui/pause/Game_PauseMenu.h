@@ -478,6 +478,8 @@ private:
     engine::Routine ResumeAfterSave();
     engine::Routine RestoreStandingTracking();
     engine::Routine LoadPickerNextFrame(engine::Color start);
+    // The default colour of a note kind numbered as currentColorPicker.
+    engine::Color DefaultColour(int picker) const;
     static bool InMenuRoom();
     static bool DuringSong();
     static bool InNetworkRoom();

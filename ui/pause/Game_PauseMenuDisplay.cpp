@@ -574,6 +574,8 @@ void Game_PauseMenu::OpenColorPicker(int targetPicker)
     if (PickerShown(m_ColorPicker)) return;
     currentColorPicker = targetPicker;
     const engine::Color* colour = EditedColour(targetPicker);
+    if (auto* picker = m_ColorPicker ? m_ColorPicker->GetComponent<Util_ColorPicker>() : nullptr)
+        picker->m_DefaultColor = DefaultColour(targetPicker);
     if (m_ColorPicker) m_ColorPicker->SetActive(true);
     UpdateColorsPreviews();
     StartCoroutine(LoadPickerNextFrame(colour ? *colour : engine::Color::white));
@@ -602,12 +604,16 @@ void Game_PauseMenu::ClosePicker()
     UpdateColorsPreviews();
 }
 
-void Game_PauseMenu::ResetPicker()
+engine::Color Game_PauseMenu::DefaultColour(int picker) const
 {
     const engine::Color defaults[] = {m_defaultIndicatorColorLeft, m_defaultIndicatorColorRight,
                                       m_OneHandSpecialIndicatorColor, m_TwoHandSpecialIndicatorColor};
-    const int kind = currentColorPicker >= 0 && currentColorPicker <= 2 ? currentColorPicker : 3;
-    Util_ColorPicker::SetColorPreview(defaults[kind], true);
+    return defaults[picker >= 0 && picker <= 2 ? picker : 3];
+}
+
+void Game_PauseMenu::ResetPicker()
+{
+    Util_ColorPicker::SetColorPreview(DefaultColour(currentColorPicker), true);
     if (PausedSong::Current()) ReestartRequired = true;
 }
 

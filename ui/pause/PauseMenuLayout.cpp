@@ -208,9 +208,11 @@ void TouchpadPicker(Game_PauseMenu* menu)
     const std::pair<const char*, void (Game_PauseMenu::*)()> keys[] = {{"Accept Colour", &Game_PauseMenu::OnColorPicked},
                                                                         {"Default Colour", &Game_PauseMenu::ResetPicker},
                                                                         {"Close Picker", &Game_PauseMenu::ClosePicker}};
-    for (int i = 0; i < 3; ++i)
-        MenuButton(group, keys[i].first, -1.3f + 0.3f * static_cast<float>(i), -0.57f, {0.29f, 0.08f})
-            ->onClick.AddListener([menu, action = keys[i].second] { (menu->*action)(); });
+    for (int i = 0; i < 3; ++i) {
+        auto* key = MenuButton(group, keys[i].first, -1.3f + 0.3f * static_cast<float>(i), -0.57f, {0.29f, 0.08f});
+        key->onClick.AddListener([menu, action = keys[i].second] { (menu->*action)(); });
+        if (keys[i].second == &Game_PauseMenu::ResetPicker) picker->m_DefaultKey = key;
+    }
     group->SetActive(false);
 }
 

@@ -104,6 +104,14 @@ TEST_F(ColoursPageLayoutTest, TheNoteColourKeysGreyWhileTheyWouldDoNothing)
     picker->PickerUnUsed();
     EXPECT_EQ(steps(), "+++-+-") << "a step off the bound frees its way back";
 
+    ASSERT_NE(picker->m_DefaultKey, nullptr);
+    EXPECT_TRUE(picker->m_DefaultKey->IsInteractable());
+    menu->ResetPicker();
+    EXPECT_FALSE(picker->m_DefaultKey->IsInteractable()) << "the default colour shown already";
+    picker->SetVal(picker->v < 1.0f);
+    picker->PickerUnUsed();
+    EXPECT_TRUE(picker->m_DefaultKey->IsInteractable()) << "a step away from it";
+
     menu->ClosePicker();
     EXPECT_EQ(usable(), "++++");
 }
