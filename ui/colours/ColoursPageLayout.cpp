@@ -349,7 +349,7 @@ void BuildDecalPanel(GameObject* page)
         Caption(page, std::string(toggles[i].name) + " Caption", toggles[i].caption, x + 0.23f, y, 0.36f);
     }
     KeyAt(page, "Apply", "Apply", [panel] { panel->Apply(); }, -0.2f, -0.6f, 0.3f);
-    KeyAt(page, "Cancel", "Cancel", [panel] { panel->Cancel(); }, 0.2f, -0.6f, 0.3f);
+    panel->cancelKey = KeyAt(page, "Cancel", "Cancel", [panel] { panel->Cancel(); }, 0.2f, -0.6f, 0.3f).helper;
 }
 
 }  // namespace orvex

@@ -6,6 +6,7 @@
 #include "ui/colours/TexturesPreviewController.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/widgets/VRKey.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 #include "ui/Util_ColorPicker.h"
 #include "engine/ui/Selectable.h"
 
@@ -54,10 +55,14 @@ TEST_F(ColoursPageLayoutTest, TheMenuRoomsColoursPageKeysReachThePanelTheTexture
     auto* badge = menu->m_playerDecalPanel->GetComponent<orvex::PlayerDecalPanel>();
     ASSERT_NE(badge, nullptr);
     const float rotation = badge->panelDecalElement.rotation.z;
+    ASSERT_NE(badge->cancelKey, nullptr);
+    EXPECT_TRUE(badge->cancelKey->isInactive) << "nothing to undo yet";
     ASSERT_TRUE(VRKey::Press(menu->m_playerDecalPanel, "ChangeRotation +"));
     EXPECT_FLOAT_EQ(badge->panelDecalElement.rotation.z, rotation + 15 >= 360 ? 0 : rotation + 15);
+    EXPECT_FALSE(badge->cancelKey->isInactive);
     ASSERT_TRUE(VRKey::Press(menu->m_playerDecalPanel, "Cancel"));
     EXPECT_FLOAT_EQ(badge->panelDecalElement.rotation.z, rotation);
+    EXPECT_TRUE(badge->cancelKey->isInactive);
 }
 
 // A key whose press would change nothing in the state the page is in is
