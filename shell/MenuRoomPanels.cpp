@@ -19,6 +19,7 @@
 #include "selection/profiles/ProfileCells.h"
 #include "shell/MenuRoomLayout.h"
 #include "ui/LoopScrollArrowController.h"
+#include "ui/colours/ColoursPageLayout.h"
 #include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -153,27 +154,17 @@ void PlaceArrows(GameObject* list)
     Place(ChildNamed(list, "SrollDown"), Vector3(0.15f, -0.8f, 0.0f));
 }
 
-// The pointer colour picker of a cover editor: the colour image with its
-// tagged collider, the marker, the swatch and the "RGB #" label, and the
-// keys of the typed entry.
+// The pointer colour picker of a cover editor, laid out as every picker is;
+// its two keys read in the menu's language.
 Utils::ColorPicker* BuildPicker(GameObject* parent)
 {
-    GameObject* object = Child(parent, "ColorPicker", false);
-    auto* picker = object->AddComponent<Utils::ColorPicker>();
-    GameObject* image = Child(object, "ColorsImage");
-    image->AddComponent<engine::RectTransform>()->sizeDelta = {0.4f, 0.2f};
-    image->AddComponent<engine::Image>()->setSprite(MenuPanelsContent::PickerColours());
-    image->SetTag(Utils::ColorPicker::PICKER_TAG);
-    image->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.4f, 0.2f, 0.01f));
-    picker->spriteImage = image;
-    picker->thumb = Child(object, "Thumb")->transform();
-    picker->colorPreview = Picture(object, "Swatch");
-    picker->ColorRGBField = Label(object, "RGB");
-    picker->colorKeyboardAnchor = Child(object, "KeyboardAnchor");
-    Key(object, "ShowRGBColorInput", "labelColorRGB", [picker] { picker->ShowRGBColorInput(); });
-    Key(object, "HideKeyboard", "labelClose", [picker] { picker->HideKeyboard(); });
-    object->SetActive(true);
-    return picker;
+    PointerPicker built = BuildPointerColorPicker(parent, "labelColorRGB", "labelClose");
+    for (const auto& [key, stringId] : {std::pair{built.typeKey, "labelColorRGB"}, std::pair{built.closeKey, "labelClose"}}) {
+        auto* helper = key.label->gameObject()->AddComponent<LocalizationHelper>();
+        helper->m_TextMeshUI = key.label;
+        helper->StringID = stringId;
+    }
+    return built.picker;
 }
 
 // The cover editor's previews, swatches, number labels and keys, shared by

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/VRControllerEvents.h"
 
@@ -219,6 +220,12 @@ void Util_ColorPicker::ShowValues()
     if (m_HueField) m_HueField->setText(Short(h));
     if (m_SatField) m_SatField->setText(Short(s));
     if (m_ValField) m_ValField->setText(Short(v));
+    const float values[] = {h, s, v};
+    for (std::size_t i = 0; i < m_StepKeys.size(); ++i) {
+        const float value = values[i / 2];
+        if (m_StepKeys[i]) m_StepKeys[i]->setInteractable(i % 2 == 0 ? value > 0.0f : value < 1.0f);
+    }
+    if (m_DefaultKey) m_DefaultKey->setInteractable(!(PreviewColor == m_DefaultColor));
 }
 
 }  // namespace orvex

@@ -5,10 +5,12 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Color.h"
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
 class Graphic;
+class Selectable;
 class Text;
 class VRControllerEvents;
 struct ControllerInteractionEventArgs;
@@ -41,6 +43,15 @@ public:
     engine::Text* m_HueField = nullptr;
     engine::Text* m_SatField = nullptr;
     engine::Text* m_ValField = nullptr;
+    // The minus and plus keys of the three values, in that order (hue -,
+    // hue +, saturation -, ...): a key whose value stands at its bound is
+    // greyed, as its press would change nothing.
+    std::array<engine::Selectable*, 6> m_StepKeys{};
+    // The key that loads the edited kind's default colour, and that colour
+    // (the menu sets it as it opens the picker): greyed while the preview
+    // already shows it.
+    engine::Selectable* m_DefaultKey = nullptr;
+    engine::Color m_DefaultColor = engine::Color::white;
 
     engine::Color PreviewColor = engine::Color::white;
 

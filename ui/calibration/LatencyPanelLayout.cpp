@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Slider3D.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr float BAR_LENGTH = 100.0f;
 constexpr float MAX_LATENCY_MS = 250.0f;
+constexpr float SLIDER_WIDTH = 1.2f;
 
 engine::GameObject* Child(engine::GameObject* parent, const char* name) { return engine::GameObject::CreateChild(parent, name); }
 
@@ -50,19 +53,37 @@ LatencyPanelController* MakeLatencyPanel(engine::GameObject* parent, orvex::Game
     panel->timingSlider = Child(root, "Timing Bar")->AddComponent<engine::Slider>();
     panel->timingSlider->setMaxValue(BAR_LENGTH);
     panel->timingSlider->setInteractable(false);
+    // The setting's bar, 1.2 m wide, that the laser points along: a click
+    // puts the latency where it lands. Its handle marks the value.
     auto* setting = Child(root, "Latency Slider");
+    engine::RectTransform::Of(setting)->sizeDelta = {SLIDER_WIDTH, 0.06f};
+    auto* track = setting->AddComponent<engine::Image>();
+    track->setColor(engine::Color(0.22f, 0.24f, 0.3f, 1.0f));
     panel->settingSlider = setting->AddComponent<engine::Slider>();
+    panel->settingSlider->targetGraphic = engine::Handle<engine::Graphic>(track);
     panel->settingSlider->setMaxValue(MAX_LATENCY_MS);
     panel->settingSlider->setWholeNumbers(true);
     panel->settingSliderHandle = Child(setting, "Handle");
+    auto* handle = engine::RectTransform::Of(panel->settingSliderHandle);
+    // Stretched over the bar's height (and 2 cm past it), at the start until a value moves it.
+    handle->anchorMin = {0.0f, 0.0f};
+    handle->anchorMax = {0.0f, 1.0f};
+    handle->sizeDelta = {0.03f, 0.02f};
+    auto* knob = panel->settingSliderHandle->AddComponent<engine::Image>();
+    knob->raycastTarget = false;
+    panel->settingSlider->handleRect = engine::Handle<engine::RectTransform>(handle);
     auto* toolkit = Child(root, "Latency Slider 3D");
     panel->vrtkSlider = toolkit->AddComponent<engine::Slider3D>();
     panel->vrtkSlider->minimumValue = 0;
     panel->vrtkSlider->maximumValue = MAX_LATENCY_MS;
     panel->vrtkSlider->stepSize = 1;
     panel->vrtkHandlerObject = toolkit;
-    panel->latencyText = Child(root, "Latency Value")->AddComponent<engine::Text>();
+    auto* value = Child(root, "Latency Value");
+    value->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.09f, 0.0f));
+    engine::RectTransform::Of(value)->sizeDelta = {0.3f, 0.06f};
+    panel->latencyText = value->AddComponent<engine::Text>();
     panel->latencyText->raycastTarget = false;
+    panel->latencyText->fitToRect = true;
     panel->leftTimerDot = Child(root, "Left Dot")->AddComponent<engine::Animator>();
     panel->centerTimerDot = Child(root, "Centre Dot")->AddComponent<engine::Animator>();
     panel->rightTimerDot = Child(root, "Right Dot")->AddComponent<engine::Animator>();

@@ -156,8 +156,9 @@ engine::Routine ColorsPanelController::CompositeRoutine(ColorButtonType button)
 {
     co_await engine::WaitForSeconds{PANEL_WAIT};
     const ColorButtonComposite& composite = colorButtons[static_cast<std::size_t>(button)];
-    Usable(composite.ResetButton, true);
+    Usable(composite.ResetButton, OffDefault(button));
     Usable(composite.SelectButton, false);
+    m_compositeShown = true;
     ShowPicker(GroupOf(button), colors[static_cast<std::size_t>(SlotOf(button))],
                positions[static_cast<std::size_t>(PositionSlot(button))]);
 }
@@ -184,6 +185,7 @@ void ColorsPanelController::SetActiveButton(int buttonIndex)
     const auto button = static_cast<ColorButtonType>(buttonIndex);
     if (button == currentColorButton) return;
     currentColorButton = button;
+    m_compositeShown = false;
     for (const ColorButtonComposite& composite : colorButtons) {
         Usable(composite.ResetButton, false);
         Usable(composite.SelectButton, true);
@@ -446,6 +448,17 @@ void ColorsPanelController::PaintSwatches()
 {
     for (std::size_t b = 0; b < colorButtons.size(); ++b)
         if (engine::Graphic* swatch = colorButtons[b].swatch) swatch->setColor(colors[static_cast<std::size_t>(SlotOf(static_cast<Button>(b)))]);
+    // Every change of a colour passes here: the edited colour's reset key
+    // follows whether a reset would still change something.
+    if (m_compositeShown && currentColorButton != Button::NONE)
+        Usable(colorButtons[static_cast<std::size_t>(currentColorButton)].ResetButton, OffDefault(currentColorButton));
+}
+
+bool ColorsPanelController::OffDefault(ColorButtonType button) const
+{
+    const int slot = SlotOf(button);
+    return !(colors[static_cast<std::size_t>(slot)] == DefaultOf(slot)) ||
+           !(positions[static_cast<std::size_t>(PositionSlot(button))] == defaultPostVector);
 }
 
 void ColorsPanelController::ShowOpacity()
@@ -473,8 +486,45 @@ void ColorsPanelController::PaintPreview(const engine::Color& color, float hover
     if (textureHover) textureHover->setColor(engine::Color(color.r, color.g, color.b, hoverAlpha));
 }
 
+bool ColorsPanelController::GroupOffDefault(ResetKey key) const
+{
+    auto any = [this](std::initializer_list<Button> buttons) {
+        for (Button b : buttons)
+            if (OffDefault(b)) return true;
+        return false;
+    };
+    switch (key) {
+    case NotesReset: {
+        // The notes' reset also puts the texture page's three choices back.
+        const bool textures = idTexture != 0 || (Alive() && (Game_InfoProvider::TextureIdNote01() != 0 ||
+                                                             Game_InfoProvider::TextureIdNote02() != 0 ||
+                                                             Game_InfoProvider::TextureIdNote03() != 0));
+        return textures || chromaCollors || any({Button::LeftHand, Button::RightHand, Button::SpecialOne, Button::SpecialTwo});
+    }
+    case ObstaclesReset:
+        return chromaCollors || std::abs(obstacleOpacity - defaultOpacity) > 1e-4f ||
+               any({Button::Obstacles, Button::ObstaclesRim});
+    case PromptsReset: return any({Button::PerfectPoints, Button::GoodPoints, Button::BadPoints});
+    case AllReset: return GroupOffDefault(NotesReset) || GroupOffDefault(ObstaclesReset) || GroupOffDefault(PromptsReset);
+    }
+    return true;
+}
+
+void ColorsPanelController::ShowResetKeys()
+{
+    for (int key = 0; key < 4; ++key)
+        if (VRTKButtonHelper* reset = resetKeys[static_cast<std::size_t>(key)]) {
+            const bool usable = GroupOffDefault(static_cast<ResetKey>(key));
+            // Only a change of state: each switch plays the key's animation.
+            if (reset->isInactive == usable) Usable(reset, usable);
+        }
+}
+
 void ColorsPanelController::FixedUpdate()
 {
+    // Settled each step, as the texture page beside the panel changes what
+    // the notes' reset puts back.
+    ShowResetKeys();
     if (!note || !noteTransform) return;
     const std::shared_ptr<engine::Material> material = note->material();
     if (!material) return;

@@ -39,8 +39,10 @@ public:
         ObstaclesRim, NONE
     };
 
-    // While a colour is edited its reset key is usable and its select key
-    // not; otherwise the reverse. The swatch shows the colour.
+    // While a colour is edited its reset key is usable (unless the colour and
+    // its thumb already stand at their defaults, where a reset would change
+    // nothing) and its select key not; otherwise the reverse. The swatch
+    // shows the colour.
     struct ColorButtonComposite {
         VRTKButtonHelper* ResetButton = nullptr;
         VRTKButtonHelper* SelectButton = nullptr;
@@ -56,6 +58,10 @@ public:
     std::array<ColorPicker*, 3> colorPickers{};                // by ColorPanelType
     engine::Text* opacityField = nullptr;
     engine::Text* chromaControllField = nullptr;
+    // The group resets (notes, obstacles, prompts) and the reset of all:
+    // each greyed while what it resets stands at its defaults.
+    enum ResetKey { NotesReset = 0, ObstaclesReset, PromptsReset, AllReset };
+    std::array<VRTKButtonHelper*, 4> resetKeys{};
 
     // --- defaults (scene values) ---
     engine::Color defaultLeftColor = engine::Color::white, defaultRightColor = engine::Color::white;
@@ -134,6 +140,11 @@ private:
     engine::Color DefaultOf(int slot) const;
     void ChromaOff();
     void PaintSwatches();
+    // The edited colour differs from its default, or its thumb shows.
+    bool OffDefault(ColorButtonType button) const;
+    // Whether each group reset would change something.
+    bool GroupOffDefault(ResetKey key) const;
+    void ShowResetKeys();
     void ShowOpacity();
     void ShowChroma();
     void ApplyNoteTexture();
@@ -141,6 +152,7 @@ private:
     void PaintPreview(const engine::Color& color, float hoverAlpha);
 
     engine::RoutineHandle m_panelsRoutine, m_buttonsRoutine, m_compositeRoutine;
+    bool m_compositeShown = false;  // the edited colour's keys show it as edited
     std::array<std::uint64_t, 3> m_pickerTokens{};
     // The pickers may go first when the scene is torn down.
     std::array<engine::Handle<ColorPicker>, 3> m_pickerHandles{};

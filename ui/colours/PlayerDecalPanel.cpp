@@ -19,6 +19,7 @@
 #include "state/UserManager.h"
 #include "ui/colours/DecalCatalogue.h"
 #include "ui/colours/PlayerDecalPositionPicker.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 
 namespace orvex {
 
@@ -151,9 +152,21 @@ void PlayerDecalPanel::UpdatePanelDecal()
     // The preview shows the stored layers with the working copy in its place.
     previewData = panelDecalData;
     Layer(previewData, currentElementType) = panelDecalElement;
+    ShowCancel();
     if (panelDecal)
         panelDecal->SetAll(previewShown, previewData.background, previewData.backIcon, previewData.frontIcon,
                            previewData.rim);
+}
+
+void PlayerDecalPanel::ShowCancel()
+{
+    if (!cancelKey || !Game_InfoProvider::ImAlive()) return;
+    const bool edited = previewData.SerializeToJSON() != Game_InfoProvider::MultiPlayerDecalData().SerializeToJSON();
+    // Only a change of state: each switch plays the key's animation.
+    if (cancelKey->isInactive == edited) {
+        if (edited) cancelKey->SetActive();
+        else cancelKey->SetInactive();
+    }
 }
 
 void PlayerDecalPanel::ShowAll()
@@ -280,6 +293,7 @@ void PlayerDecalPanel::Apply()
     Layer(panelDecalData, currentElementType) = panelDecalElement;
     Game_InfoProvider::SetMultiPlayerDecalData(panelDecalData);
     Game_InfoProvider::s_instance->Save();
+    ShowCancel();
     if (SessionPlayerBadge* player = Game_InfoProvider::s_instance->CurrentSessionPlayer.get()) {
         player->SetMultiplayerDecalData(panelDecalData);
         Game_InfoProvider::s_instance->SendDecalChangeRoomEvent(UserManager::GetUserID(),

@@ -21,6 +21,7 @@ class PlayerDecal;
 namespace Utils {
 class ColorPicker;
 class PlayerDecalPositionPicker;
+class VRTKButtonHelper;
 }  // namespace Utils
 
 // The badge page of the settings menu. It edits one layer of the badge at a
@@ -56,6 +57,8 @@ public:
     // The four layer keys; exactly one, the edited layer's, is focused.
     std::array<KeyFocus*, 4> layerButtons{};
     std::vector<engine::GameObject*> hideForRim;
+    // Cancel, greyed while the preview shows the stored badge (nothing to undo).
+    Utils::VRTKButtonHelper* cancelKey = nullptr;
     // The badge shown beside the player outside a room (may be missing).
     engine::Handle<PlayerDecal> singlePlayerDecal;
     PlayerDecalData panelDecalData;
@@ -103,6 +106,7 @@ private:
     PlayerDecalElement& Layer(PlayerDecalData& data, int type);
     void LoadStored();
     void UpdatePanelDecal();
+    void ShowCancel();
     void ShowAll();
     void UpdateButtons();
     void ShowDecalName();

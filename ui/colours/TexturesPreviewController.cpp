@@ -12,6 +12,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/PauseMenuView.h"
 #include "ui/colours/ColourCopies.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 
 namespace Util::View {
 
@@ -45,6 +46,15 @@ void TexturesPreviewController::OnEnable()
 void TexturesPreviewController::LateUpdate()
 {
     if (!Game_InfoProvider::ImAlive()) return;
+    if (resetKey) {
+        bool chosen = false;
+        for (int kind = 0; kind < 4; ++kind) chosen = chosen || StoredIndex(kind) != 0;
+        // Only a change of state: each switch plays the key's animation.
+        if (resetKey->isInactive == chosen) {
+            if (chosen) resetKey->SetActive();
+            else resetKey->SetInactive();
+        }
+    }
     if (lastChangeCheck >= PREVIEW_CHANGE_INTERVAL) {
         lastChangeCheck = 0;
         UpdatePreviewItems();

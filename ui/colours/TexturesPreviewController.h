@@ -14,6 +14,10 @@ class Text;
 class Texture;
 }  // namespace engine
 
+namespace orvex::Utils {
+class VRTKButtonHelper;
+}
+
 namespace Util::View {
 
 // The note texture page of the settings menu: sample notes of the four kinds,
@@ -31,6 +35,8 @@ public:
     engine::Text* GoodPrompt = nullptr;
     engine::Text* BadPrompt = nullptr;
     std::array<engine::Text*, 4> NoteTexLabels{};
+    // The reset of the four choices, greyed while every kind has its first texture.
+    orvex::Utils::VRTKButtonHelper* resetKey = nullptr;
 
     engine::Color controllColorLeft = engine::Color::white, controllColorRight = engine::Color::white;
     engine::Color controllColorSpecialOne = engine::Color::black, controllColorSpecialTwo = engine::Color::black;

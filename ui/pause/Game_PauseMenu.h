@@ -351,6 +351,11 @@ public:
     engine::Color m_defaultIndicatorColorRight = engine::Color::white;
     engine::Color m_OneHandSpecialIndicatorColor = engine::Color::black;
     engine::Color m_TwoHandSpecialIndicatorColor = engine::Color::black;
+    // The four keys that open the picker and the swap key: greyed while the
+    // picker shows (they wait for it to close), and the swap key in the menu
+    // room too, where the colours panel beside it swaps the room's colours.
+    std::vector<engine::Button*> m_colorPickerKeys;
+    engine::Button* m_swapColorsKey = nullptr;
     // The swatches show the note colours the next play takes.
     void UpdateColorsPreviews();
     void ResetAllColor();
@@ -480,6 +485,8 @@ private:
     engine::Routine ResumeAfterSave();
     engine::Routine RestoreStandingTracking();
     engine::Routine LoadPickerNextFrame(engine::Color start);
+    // The default colour of a note kind numbered as currentColorPicker.
+    engine::Color DefaultColour(int picker) const;
     static bool InMenuRoom();
     static bool DuringSong();
     static bool InNetworkRoom();

@@ -125,13 +125,15 @@ void Game_PauseMenu::UpdateImmersionText()
     if (PausedSong* song = PausedSong::Current()) on = song->Copies().immersionMode;
     else if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->ImmersionMode();
     Write(m_immersionText, OnOff(on));
-    // The display toggles mean nothing while immersion hides the display.
+    // The display toggles mean nothing while immersion hides the display:
+    // they grey out and the laser passes them.
     for (engine::GameObject* row : m_scoreCounterItemsGroups) {
         if (!row) continue;
         auto* group = row->GetComponent<engine::CanvasGroup>();
         if (!group) group = row->AddComponent<engine::CanvasGroup>();
         group->alpha = on ? 0.2f : 1.0f;
         group->blocksRaycasts = !on;
+        group->interactable = !on;
     }
 }
 
@@ -511,6 +513,7 @@ void Game_PauseMenu::UpdateCameraTypeText()
 }  // namespace orvex
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "notes/PlayDriverView.h"
 #include "ui/Util_ColorPicker.h"
 
@@ -534,6 +537,8 @@ std::array<engine::Color*, 4> EditedColours()
     return {nullptr, nullptr, nullptr, nullptr};
 }
 
+bool PickerShown(const engine::GameObject* picker) { return picker && picker->activeSelf(); }
+
 }  // namespace
 
 void Game_PauseMenu::UpdateColorsPreviews()
@@ -542,6 +547,10 @@ void Game_PauseMenu::UpdateColorsPreviews()
     engine::Graphic* swatches[] = {m_leftHandNoteColor, m_rightHandNoteColor, m_oneHandNoteColor, m_twoHandNoteColor};
     for (std::size_t i = 0; i < 4; ++i)
         if (swatches[i]) swatches[i]->setColor(colours[i] ? *colours[i] : engine::Color::white);
+    const bool picking = PickerShown(m_ColorPicker);
+    for (engine::Button* key : m_colorPickerKeys)
+        if (key) key->setInteractable(!picking);
+    if (m_swapColorsKey) m_swapColorsKey->setInteractable(!picking && PausedSong::Current());
 }
 
 void Game_PauseMenu::ResetAllColor()
@@ -563,8 +572,6 @@ engine::Color* EditedColour(int picker)
     return colours[picker >= 0 && picker <= 2 ? static_cast<std::size_t>(picker) : 3];
 }
 
-bool PickerShown(const engine::GameObject* picker) { return picker && picker->activeSelf(); }
-
 }  // namespace
 
 void Game_PauseMenu::OpenColorPicker(int targetPicker)
@@ -572,7 +579,10 @@ void Game_PauseMenu::OpenColorPicker(int targetPicker)
     if (PickerShown(m_ColorPicker)) return;
     currentColorPicker = targetPicker;
     const engine::Color* colour = EditedColour(targetPicker);
+    if (auto* picker = m_ColorPicker ? m_ColorPicker->GetComponent<Util_ColorPicker>() : nullptr)
+        picker->m_DefaultColor = DefaultColour(targetPicker);
     if (m_ColorPicker) m_ColorPicker->SetActive(true);
+    UpdateColorsPreviews();
     StartCoroutine(LoadPickerNextFrame(colour ? *colour : engine::Color::white));
 }
 
@@ -596,14 +606,19 @@ void Game_PauseMenu::OnColorPicked()
 void Game_PauseMenu::ClosePicker()
 {
     if (m_ColorPicker) m_ColorPicker->SetActive(false);
+    UpdateColorsPreviews();
+}
+
+engine::Color Game_PauseMenu::DefaultColour(int picker) const
+{
+    const engine::Color defaults[] = {m_defaultIndicatorColorLeft, m_defaultIndicatorColorRight,
+                                      m_OneHandSpecialIndicatorColor, m_TwoHandSpecialIndicatorColor};
+    return defaults[picker >= 0 && picker <= 2 ? picker : 3];
 }
 
 void Game_PauseMenu::ResetPicker()
 {
-    const engine::Color defaults[] = {m_defaultIndicatorColorLeft, m_defaultIndicatorColorRight,
-                                      m_OneHandSpecialIndicatorColor, m_TwoHandSpecialIndicatorColor};
-    const int kind = currentColorPicker >= 0 && currentColorPicker <= 2 ? currentColorPicker : 3;
-    Util_ColorPicker::SetColorPreview(defaults[kind], true);
+    Util_ColorPicker::SetColorPreview(DefaultColour(currentColorPicker), true);
     if (PausedSong::Current()) ReestartRequired = true;
 }
 

@@ -53,15 +53,18 @@ engine::Text* Label(engine::GameObject* parent, const char* name, const std::str
     return label;
 }
 
-engine::Button* MenuButton(engine::GameObject* parent, const char* name, float x, float y)
+// As tall as a row leaves room for, so the rows' keys stand apart.
+constexpr engine::Vector2 KEY_SIZE{0.5f, 0.085f};
+
+engine::Button* MenuButton(engine::GameObject* parent, const char* name, float x, float y,
+                           engine::Vector2 size = KEY_SIZE, const char* text = nullptr)
 {
     auto* object = Part(parent, name);
     object->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
-    // As tall as a row leaves room for, so the rows' keys stand apart.
-    engine::RectTransform::Of(object)->sizeDelta = {0.5f, 0.085f};
+    engine::RectTransform::Of(object)->sizeDelta = size;
     // A dark face, as the menu room's keys: the white label reads on it.
     object->AddComponent<engine::Image>()->setColor(engine::Color(0.22f, 0.24f, 0.3f, 1.0f));
-    Label(object, "Label", name, {0.46f, 0.07f});
+    Label(object, "Label", text ? text : name, {size.x - 0.04f, size.y - 0.015f});
     return object->AddComponent<engine::Button>();
 }
 
@@ -121,27 +124,110 @@ private:
     float m_y = 0.8f;
 };
 
-// The touchpad picker's plus and minus keys and its mode switch. A click is a
-// press and its release, so each click steps once.
-void AddTouchpadPickerKeys(Util_ColorPicker* picker, engine::GameObject* group)
+// The colours page's left column: its title, the four note colours (a
+// swatch and the key that opens the picker on it), the reset, swap and badge
+// keys, and under them the touchpad picker while it shows. The colours panel
+// and the note textures stand in the middle and on the right.
+constexpr float COLOURS_X = -1.0f;  // the column's middle, 0.9 m wide
+constexpr float COLOURS_WIDTH = 0.9f;
+
+engine::Text* PlacedLabel(engine::GameObject* parent, const char* name, const std::string& text, float x, float y,
+                          float width)
 {
-    Rows keys(group, 0.9f);
+    engine::Text* label = Label(parent, name, text, {width, 0.06f});
+    label->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+    return label;
+}
+
+engine::Image* PlacedSwatch(engine::GameObject* parent, const char* name, float x, float y, float width)
+{
+    auto* object = Part(parent, name);
+    object->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+    engine::RectTransform::Of(object)->sizeDelta = {width, 0.07f};
+    auto* image = object->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    return image;
+}
+
+void ColourRows(Game_PauseMenu* menu)
+{
+    engine::GameObject* rows = menu->m_mainColorPanel;
+    PlacedLabel(rows, "Title", "Note colours", COLOURS_X, 0.7f, COLOURS_WIDTH);
+    const std::pair<const char*, engine::Graphic* Game_PauseMenu::*> swatches[] = {
+        {"Left Hand", &Game_PauseMenu::m_leftHandNoteColor},
+        {"Right Hand", &Game_PauseMenu::m_rightHandNoteColor},
+        {"One-hand Special", &Game_PauseMenu::m_oneHandNoteColor},
+        {"Two-hand Special", &Game_PauseMenu::m_twoHandNoteColor}};
+    for (int kind = 0; kind < 4; ++kind) {
+        const float y = 0.6f - 0.1f * static_cast<float>(kind);
+        menu->*swatches[kind].second = PlacedSwatch(rows, swatches[kind].first, -1.4f, y, 0.08f);
+        auto* edit = MenuButton(rows, std::string("Edit ").append(swatches[kind].first).c_str(), -0.95f, y, {0.78f, 0.08f});
+        edit->onClick.AddListener([menu, kind] { menu->OpenColorPicker(kind); });
+        menu->m_colorPickerKeys.push_back(edit);
+    }
+    MenuButton(rows, "Reset Colours", -1.225f, 0.2f, {0.44f, 0.08f})->onClick.AddListener([menu] { menu->ResetAllColor(); });
+    menu->m_swapColorsKey = MenuButton(rows, "Swap Colours", -0.775f, 0.2f, {0.44f, 0.08f});
+    menu->m_swapColorsKey->onClick.AddListener([menu] { menu->DoSwapColors(); });
+    MenuButton(rows, "Badge", COLOURS_X, 0.1f, {COLOURS_WIDTH, 0.08f})->onClick.AddListener([menu] {
+        menu->SetDecalPanelVisibility(true);
+    });
+}
+
+// The touchpad picker under the colour rows, and one of them: it hides with
+// them while the badge shows. The colour being made beside
+// the one the note kind has, the three values with their minus and plus keys
+// (a click is a press and its release, so each click steps once), the mode
+// switch, and accept, default and close.
+void TouchpadPicker(Game_PauseMenu* menu)
+{
+    menu->m_ColorPicker = Part(menu->m_mainColorPanel, "Colour Picker");
+    engine::GameObject* group = menu->m_ColorPicker;
+    auto* picker = group->AddComponent<Util_ColorPicker>();
+    PlacedLabel(group, "New Caption", "New", -1.35f, -0.05f, 0.2f);
+    picker->m_ColorPreview = PlacedSwatch(group, "Preview", -1.12f, -0.05f, 0.2f);
+    PlacedLabel(group, "Current Caption", "Current", -0.88f, -0.05f, 0.22f);
+    picker->m_CurrentColor = PlacedSwatch(group, "Current", -0.65f, -0.05f, 0.2f);
     using Step = void (Util_ColorPicker::*)(bool);
-    auto click = [picker](Step step) {
-        return [picker, step](bool up) {
-            (picker->*step)(up);
-            picker->PickerUnUsed();
-        };
-    };
-    picker->m_HueFieldLabel = keys.Stepped("Hue Key", click(&Util_ColorPicker::SetHue));
-    picker->m_SatFieldLabel = keys.Stepped("Saturation Key", click(&Util_ColorPicker::SetSat));
-    picker->m_ValFieldLabel = keys.Stepped("Value Key", click(&Util_ColorPicker::SetVal));
-    picker->m_ChangeTypeLabel = keys.Toggle("Switch Mode", [picker] { picker->SwitColorSelectorType(); });
-    const std::pair<engine::Text*, const char*> captions[] = {{picker->m_HueFieldLabel, "HUE"},
-                                                              {picker->m_SatFieldLabel, "saturation"},
-                                                              {picker->m_ValFieldLabel, "Brightness"},
-                                                              {picker->m_ChangeTypeLabel, "change TO RGB"}};
-    for (const auto& [label, text] : captions) label->setText(text);
+    using Field = engine::Text* Util_ColorPicker::*;
+    const struct {
+        const char* name;
+        const char* caption;
+        Step step;
+        Field captionLabel;
+        Field valueLabel;
+    } values[] = {
+        {"Hue Key", "HUE", &Util_ColorPicker::SetHue, &Util_ColorPicker::m_HueFieldLabel, &Util_ColorPicker::m_HueField},
+        {"Saturation Key", "saturation", &Util_ColorPicker::SetSat, &Util_ColorPicker::m_SatFieldLabel,
+         &Util_ColorPicker::m_SatField},
+        {"Value Key", "Brightness", &Util_ColorPicker::SetVal, &Util_ColorPicker::m_ValFieldLabel,
+         &Util_ColorPicker::m_ValField}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& row = values[i];
+        const float y = -0.15f - 0.1f * static_cast<float>(i);
+        picker->*row.captionLabel = PlacedLabel(group, row.name, row.caption, -1.27f, y, 0.36f);
+        picker->*row.valueLabel = PlacedLabel(group, (std::string(row.name) + " Value").c_str(), {}, -1.0f, y, 0.16f);
+        for (int up = 0; up < 2; ++up) {
+            auto* key = MenuButton(group, (std::string(row.name) + (up ? " +" : " -")).c_str(), up ? -0.62f : -0.82f, y,
+                                   {0.14f, 0.08f}, up ? "+" : "-");
+            key->onClick.AddListener([picker, step = row.step, up] {
+                (picker->*step)(up == 1);
+                picker->PickerUnUsed();
+            });
+            picker->m_StepKeys[static_cast<std::size_t>(2 * i + up)] = key;
+        }
+    }
+    auto* mode = MenuButton(group, "Switch Mode", COLOURS_X, -0.45f, {COLOURS_WIDTH, 0.08f}, "change TO RGB");
+    mode->onClick.AddListener([picker] { picker->SwitColorSelectorType(); });
+    picker->m_ChangeTypeLabel = mode->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
+    const std::pair<const char*, void (Game_PauseMenu::*)()> keys[] = {{"Accept Colour", &Game_PauseMenu::OnColorPicked},
+                                                                        {"Default Colour", &Game_PauseMenu::ResetPicker},
+                                                                        {"Close Picker", &Game_PauseMenu::ClosePicker}};
+    for (int i = 0; i < 3; ++i) {
+        auto* key = MenuButton(group, keys[i].first, -1.3f + 0.3f * static_cast<float>(i), -0.57f, {0.29f, 0.08f});
+        key->onClick.AddListener([menu, action = keys[i].second] { (menu->*action)(); });
+        if (keys[i].second == &Game_PauseMenu::ResetPicker) picker->m_DefaultKey = key;
+    }
+    group->SetActive(false);
 }
 
 void AudioRows(Game_PauseMenu* m)
@@ -251,13 +337,22 @@ void DisplayRows(Game_PauseMenu* m)
     m->m_timeRemainingStageText = interface.Toggle("Time Left in Play", [m] { m->UpdateShowTimeRemainingStage(); });
     m->m_timeRemainingPracticeText =
         interface.Toggle("Time Left in Practice", [m] { m->UpdateShowTimeRemainingPractice(); });
-    // The heads-up display rows, in one group that immersion mode dims.
+    // The heads-up display rows, in one group that immersion mode dims: two
+    // columns of five under the page's other rows, so every one stands on
+    // the page above the navigation bar.
     auto* display = Part(m->m_menuPanels[9]->gameObject(), "Display Rows");
-    Rows hud(display, -0.1f);
     const auto& flags = Game_PauseMenu::HudFlags();
-    for (int i = 0; i < static_cast<int>(flags.size()); ++i)
-        m->m_interfaceDisplayFields.push_back(
-            hud.Toggle(flags[static_cast<std::size_t>(i)].name, [m, i] { m->ToggleHudFlag(i); }));
+    constexpr int ROWS_A_COLUMN = 5;
+    for (int i = 0; i < static_cast<int>(flags.size()); ++i) {
+        const char* name = flags[static_cast<std::size_t>(i)].name;
+        const float left = -1.4f + 1.45f * static_cast<float>(i / ROWS_A_COLUMN);
+        const float y = -0.2f - 0.1f * static_cast<float>(i % ROWS_A_COLUMN);
+        Label(display, name, name, {0.5f, 0.085f})->transform()->SetLocalPosition(engine::Vector3(left + 0.25f, y, 0));
+        auto* value = Label(display, (std::string(name) + " Value").c_str(), {}, {0.2f, 0.085f});
+        value->transform()->SetLocalPosition(engine::Vector3(left + 0.62f, y, 0));
+        m->m_interfaceDisplayFields.push_back(value);
+        MenuButton(display, name, left + 0.95f, y, {0.42f, 0.085f})->onClick.AddListener([m, i] { m->ToggleHudFlag(i); });
+    }
     m->m_scoreCounterItemsGroups = {display};
 
     Rows effects(m, 4);
@@ -450,33 +545,9 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
         info->NotesTexture = AuthoredNoteTextures();
     menu->m_playerDecalPanel = Part(colours, "Badge");
     menu->m_playerDecalPanel->SetActive(false);
-    const std::pair<const char*, engine::Graphic* Game_PauseMenu::*> swatches[] = {
-        {"Left Hand", &Game_PauseMenu::m_leftHandNoteColor},
-        {"Right Hand", &Game_PauseMenu::m_rightHandNoteColor},
-        {"One-hand Special", &Game_PauseMenu::m_oneHandNoteColor},
-        {"Two-hand Special", &Game_PauseMenu::m_twoHandNoteColor}};
-    for (const auto& [name, swatch] : swatches) menu->*swatch = Part(menu->m_mainColorPanel, name)->AddComponent<engine::Image>();
-    Rows colourRows(menu->m_mainColorPanel, -0.4f);
-    for (int kind = 0; kind < 4; ++kind)
-        colourRows.Button(std::string("Edit ").append(swatches[kind].first).c_str(),
-                          [menu, kind] { menu->OpenColorPicker(kind); });
-    colourRows.Button("Reset Colours", [menu] { menu->ResetAllColor(); });
-    colourRows.Button("Swap Colours", [menu] { menu->DoSwapColors(); });
-    colourRows.Button("Badge", [menu] { menu->SetDecalPanelVisibility(true); });
+    ColourRows(menu);
     BuildDecalPanel(menu->m_playerDecalPanel);
-    menu->m_ColorPicker = Part(colours, "Colour Picker");
-    auto* picker = menu->m_ColorPicker->AddComponent<Util_ColorPicker>();
-    picker->m_ColorPreview = Part(menu->m_ColorPicker, "Preview")->AddComponent<engine::Image>();
-    picker->m_CurrentColor = Part(menu->m_ColorPicker, "Current")->AddComponent<engine::Image>();
-    picker->m_HueField = Label(menu->m_ColorPicker, "Hue");
-    picker->m_SatField = Label(menu->m_ColorPicker, "Saturation");
-    picker->m_ValField = Label(menu->m_ColorPicker, "Value");
-    Rows pickerRows(menu->m_ColorPicker, -0.4f);
-    pickerRows.Button("Accept Colour", [menu] { menu->OnColorPicked(); });
-    pickerRows.Button("Default Colour", [menu] { menu->ResetPicker(); });
-    pickerRows.Button("Close Picker", [menu] { menu->ClosePicker(); });
-    AddTouchpadPickerKeys(picker, menu->m_ColorPicker);
-    menu->m_ColorPicker->SetActive(false);
+    TouchpadPicker(menu);
     menu->m_bHapticsPanel = Part(menu->m_menuPanels[Game_PauseMenu::HAPTICS_PAGE]->gameObject(), "Haptic Suit");
     menu->m_bHapticsPanel->SetActive(false);
 

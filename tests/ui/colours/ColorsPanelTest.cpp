@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using orvex::Game_InfoProvider;
@@ -166,6 +168,73 @@ TEST_F(ColorsPanelTest, TheFirstOpeningShowsTheNotesThenTheLeftColourThenItsPick
     page->SetActive(true);
     Seconds(0.7);
     EXPECT_EQ(panel->currentColorButton, Button::RightHand);
+}
+
+// The edited colour's reset key is greyed while a reset would change
+// nothing: the colour at its default and its thumb out of sight.
+TEST_F(ColorsPanelTest, TheEditedColoursResetKeyIsGreyedWhileTheColourStandsAtItsDefault)
+{
+    Panel* panel = Build();
+    Seconds(0.7);
+    ASSERT_EQ(panel->currentColorButton, Button::LeftHand);
+    const Panel::ColorButtonComposite& left = panel->colorButtons[0];
+    const engine::Vector3 onTheImage(0.1f, 0.05f, 0);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool resettable;
+    } steps[] = {
+        {"the start colour is not the default", [] {}, true},
+        {"reset", [&] { panel->RestButtonColor(); }, false},
+        {"another colour picked", [&] { panel->OnColorSelectedController(engine::Color::red, onTheImage); }, true},
+        {"the default picked: its thumb shows", [&] { panel->OnColorSelectedController(engine::Color::cyan, onTheImage); }, true},
+        {"reset again", [&] { panel->RestButtonColor(); }, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(!left.ResetButton->isInactive, step.resettable) << step.what;
+        EXPECT_TRUE(left.SelectButton->isInactive) << step.what << ": still the edited colour";
+    }
+}
+
+// Each group reset, and the reset of all, is greyed while what it resets
+// stands at its defaults, whichever page changed it.
+TEST_F(ColorsPanelTest, AGroupResetIsGreyedWhileItsGroupStandsAtItsDefaults)
+{
+    Panel* panel = Build(false);
+    for (auto& key : panel->resetKeys) key = Key("Reset");
+    page->SetActive(true);
+    Seconds(0.7);
+    // notes, obstacles, prompts, all
+    auto usable = [&] {
+        std::string keys;
+        for (auto* key : panel->resetKeys) keys += key->isInactive ? "-" : "+";
+        return keys;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* keys;
+    } steps[] = {
+        {"the start colours are not the defaults", [] {}, "++++"},
+        {"all reset", [&] { panel->ResetAllColors(); }, "----"},
+        {"the walls' opacity stepped", [&] { panel->SetObstacleOpcity(false); }, "-+-+"},
+        {"the walls reset", [&] { panel->ResetObstacles(); }, "----"},
+        {"a prompt picked", [&] {
+             panel->SetActivePanel(2);
+             Seconds(0.5);
+             panel->OnColorSelectedPoints(engine::Color::red, engine::Vector3(0.1f, 0, 0));
+         }, "--++"},
+        {"the prompts reset", [&] { panel->ResetScore(); }, "----"},
+        {"the texture page's choice for one-hand notes", [] { Game_InfoProvider::SetTextureIdNote02(1); }, "+--+"},
+        {"the chroma option on", [&] { panel->SetChromaControll(true); }, "++-+"},
+        {"the notes reset", [&] { panel->ResetNotes(); }, "----"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        Seconds(0.05);
+        EXPECT_EQ(usable(), step.keys) << step.what;
+    }
 }
 
 TEST_F(ColorsPanelTest, TwoTabSwitchesWithinTheWaitEndOnTheLastTabsColour)

@@ -6,6 +6,9 @@
 #include "ui/colours/TexturesPreviewController.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/widgets/VRKey.h"
+#include "ui/widgets/VRTKButtonHelper.h"
+#include "ui/Util_ColorPicker.h"
+#include "engine/ui/Selectable.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +55,70 @@ TEST_F(ColoursPageLayoutTest, TheMenuRoomsColoursPageKeysReachThePanelTheTexture
     auto* badge = menu->m_playerDecalPanel->GetComponent<orvex::PlayerDecalPanel>();
     ASSERT_NE(badge, nullptr);
     const float rotation = badge->panelDecalElement.rotation.z;
+    ASSERT_NE(badge->cancelKey, nullptr);
+    EXPECT_TRUE(badge->cancelKey->isInactive) << "nothing to undo yet";
     ASSERT_TRUE(VRKey::Press(menu->m_playerDecalPanel, "ChangeRotation +"));
     EXPECT_FLOAT_EQ(badge->panelDecalElement.rotation.z, rotation + 15 >= 360 ? 0 : rotation + 15);
+    EXPECT_FALSE(badge->cancelKey->isInactive);
     ASSERT_TRUE(VRKey::Press(menu->m_playerDecalPanel, "Cancel"));
     EXPECT_FLOAT_EQ(badge->panelDecalElement.rotation.z, rotation);
+    EXPECT_TRUE(badge->cancelKey->isInactive);
+}
+
+// A key whose press would change nothing in the state the page is in is
+// greyed: the keys that open the note colour picker while it shows, the
+// swap of the song's colours in the room, and a value's step at its bound.
+TEST_F(ColoursPageLayoutTest, TheNoteColourKeysGreyWhileTheyWouldDoNothing)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    ASSERT_NE(menu, nullptr);
+    rooms->OpenSettingsPanel(8);
+    Seconds(0.3);
+    ASSERT_EQ(menu->m_colorPickerKeys.size(), 4u);
+    ASSERT_NE(menu->m_swapColorsKey, nullptr);
+    auto usable = [&] {
+        std::string keys;
+        for (engine::Button* key : menu->m_colorPickerKeys) keys += key->IsInteractable() ? "+" : "-";
+        return keys;
+    };
+    EXPECT_EQ(usable(), "++++");
+    EXPECT_FALSE(menu->m_swapColorsKey->IsInteractable()) << "the room's colours panel swaps the room's colours";
+
+    menu->OpenColorPicker(2);
+    Frame();
+    Frame();
+    EXPECT_EQ(usable(), "----");
+    auto* picker = orvex::Util_ColorPicker::s_instance;
+    ASSERT_NE(picker, nullptr);
+    // hue -, hue +, saturation -, saturation +, value -, value +
+    auto steps = [&] {
+        std::string keys;
+        for (engine::Selectable* key : picker->m_StepKeys) keys += key && key->IsInteractable() ? "+" : "-";
+        return keys;
+    };
+    struct Case {
+        engine::Color colour;
+        const char* steps;
+    } cases[] = {{engine::Color::white, "-+-++-"}, {engine::Color::black, "-+-+-+"}, {engine::Color::red, "-++-+-"}};
+    for (const Case& c : cases) {
+        orvex::Util_ColorPicker::SetColorPreview(c.colour, false);
+        EXPECT_EQ(steps(), c.steps) << c.colour.r << " " << c.colour.g << " " << c.colour.b;
+    }
+    picker->SetHue(true);
+    picker->PickerUnUsed();
+    EXPECT_EQ(steps(), "+++-+-") << "a step off the bound frees its way back";
+
+    ASSERT_NE(picker->m_DefaultKey, nullptr);
+    EXPECT_TRUE(picker->m_DefaultKey->IsInteractable());
+    menu->ResetPicker();
+    EXPECT_FALSE(picker->m_DefaultKey->IsInteractable()) << "the default colour shown already";
+    picker->SetVal(picker->v < 1.0f);
+    picker->PickerUnUsed();
+    EXPECT_TRUE(picker->m_DefaultKey->IsInteractable()) << "a step away from it";
+
+    menu->ClosePicker();
+    EXPECT_EQ(usable(), "++++");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "selection/MenuRoomFixture.h"
 #include "state/PauseMenuView.h"
+#include "ui/widgets/VRKey.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,21 @@ TEST_F(TexturesPreviewTest, AKindsTextureWrapsOverTheListAndTheResetAsksTheMenuT
     page->Interface__ResetNotesTexture();
     EXPECT_EQ(info->DefaultIndicatorColorLeft, "FF0000FF");
     for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(TexturesPreviewController::StoredIndex(kind), 0) << kind;
+}
+
+TEST_F(TexturesPreviewTest, TheResetIsGreyedWhileEveryKindHasItsFirstTexture)
+{
+    OpenAtHome();
+    TexturesPreviewController* page = Build();
+    page->resetKey = orvex::VRKey::Make(page->gameObject(), "Reset", "Reset", [page] { page->Interface__ResetNotesTexture(); }).helper;
+    Frame();
+    EXPECT_TRUE(page->resetKey->isInactive) << "a fresh player's choices";
+    page->Interface__ChangeOneHandNoteTexture(1);
+    Frame();
+    EXPECT_FALSE(page->resetKey->isInactive);
+    ASSERT_TRUE(orvex::VRKey::Press(page->gameObject(), "Reset"));
+    Frame();
+    EXPECT_TRUE(page->resetKey->isInactive);
 }
 
 TEST_F(TexturesPreviewTest, TheSamplesTakeTheLiveColoursWithTheWallAtMostHalfOpaqueAndRefreshAboutOnceASecond)

@@ -27,7 +27,11 @@
 #include "multiplayer/PlayerDecalLibrary.h"
 #include "ui/Util_ColorPicker.h"
 #include "ui/colours/PlayerDecalPanel.h"
+#include "ui/widgets/VRKey.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/RectTransform.h"
 
+#include <functional>
 #include <memory>
 
 #include <fmt/format.h>
@@ -660,7 +664,7 @@ TEST_F(PauseMenuDisplayTest, HitEffectLightsAndTheAdvancedPageWrapAsTheHeadsetAl
     EXPECT_EQ(Game_InfoProvider::AntiAliasing(), 2);
 }
 
-TEST_F(PauseMenuDisplayTest, ImmersionDimsTheDisplayRowsAndTheyIgnoreThePointer)
+TEST_F(PauseMenuDisplayTest, ImmersionGreysTheDisplayRowsAndTheyIgnoreThePointer)
 {
     auto* row = engine::GameObject::Create("Score Counter Row");
     menu->m_scoreCounterItemsGroups = {row, nullptr};
@@ -670,9 +674,11 @@ TEST_F(PauseMenuDisplayTest, ImmersionDimsTheDisplayRowsAndTheyIgnoreThePointer)
     ASSERT_NE(group, nullptr);
     EXPECT_FLOAT_EQ(group->alpha, 0.2f);
     EXPECT_FALSE(group->blocksRaycasts);
+    EXPECT_FALSE(group->interactable) << "a key the laser passes is shown disabled";
     menu->UpdateImmersonMode();
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     EXPECT_TRUE(group->blocksRaycasts);
+    EXPECT_TRUE(group->interactable);
 }
 
 }  // namespace
@@ -1233,23 +1239,87 @@ TEST_F(RoomPauseMenuTest, InTheRoomTheIntroRowGoesThroughTheMenuController)
 
 namespace {
 
+// The keys the laser could aim at on the canvas, each with its corners in
+// the canvas's plane: a key standing on another, or off the canvas, cannot be
+// reached.
+std::string KeysApartAndOnTheCanvas(const engine::GameObject* canvas)
+{
+    struct Key {
+        const engine::GameObject* object;
+        float x0, y0, x1, y1;
+    };
+    std::vector<Key> keys;
+    const engine::Transform* plane = canvas->transform();
+    const engine::Rect area = canvas->GetComponent<engine::RectTransform>()->rect();
+    std::function<void(const engine::GameObject*)> walk = [&](const engine::GameObject* object) {
+        if (!object->activeInHierarchy()) return;
+        const auto* rect = object->GetComponent<engine::RectTransform>();
+        const auto* selectable = object->GetComponent<engine::Selectable>();
+        const auto* collider = object->GetComponent<engine::Collider>();
+        if (rect && ((selectable && selectable->IsInteractable()) || (collider && collider->enabled()))) {
+            engine::Vector3 corners[4];
+            rect->GetWorldCorners(corners);
+            const engine::Vector3 a = plane->InverseTransformPoint(corners[0]), b = plane->InverseTransformPoint(corners[2]);
+            keys.push_back({object, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+            return;  // a key's own parts are the key
+        }
+        for (std::size_t i = 0; i < object->transform()->childCount(); ++i)
+            walk(object->transform()->GetChild(i)->gameObject());
+    };
+    walk(canvas);
+    std::string said;
+    constexpr float EPS = 1e-4f;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Key& k = keys[i];
+        if (k.x0 < area.xMin() - EPS || k.x1 > area.xMax() + EPS || k.y0 < area.yMin() - EPS || k.y1 > area.yMax() + EPS)
+            said += "'" + k.object->name() + "' leaves the canvas\n";
+        for (std::size_t j = i + 1; j < keys.size(); ++j) {
+            const Key& o = keys[j];
+            if (std::min(k.x1, o.x1) - std::max(k.x0, o.x0) > EPS && std::min(k.y1, o.y1) - std::max(k.y0, o.y0) > EPS)
+                said += "'" + k.object->name() + "' stands on '" + o.object->name() + "'\n";
+        }
+    }
+    return said;
+}
+
 // Each settings page as its picture shows it: no label spills, overlaps
-// another or a key, or is too small to read.
-TEST_F(RoomPauseMenuTest, EverySettingsPageCanBeRead)
+// another or a key, or is too small to read, and every key stands clear of
+// the others on the canvas. The colours page is read in each of its views:
+// the three tabs of its colours panel, with the note colour picker open, and
+// with the badge.
+TEST_F(RoomPauseMenuTest, EverySettingsPageCanBeReadAndItsKeysReached)
 {
     OpenAtHome();
     Game_PauseMenu* menu = Game_PauseMenu::s_instance;
     ASSERT_NE(menu, nullptr);
     std::string said;
-    // The colours page (8) stacks its parts at one spot and is not laid out for reading yet.
-    constexpr std::size_t COLOURS = 8;
-    for (std::size_t page = 1; page < menu->m_menuPanels.size(); ++page) {
-        if (!menu->m_menuPanels[page] || page == COLOURS) continue;
-        orvex::SongSelectionManager::s_instance->OpenSettingsPanel(static_cast<int>(page));
-        Seconds(0.2);
+    auto look = [&](std::size_t page, const std::string& view) {
+        const std::string name = std::to_string(page) + " " + menu->m_menuPanels[page]->gameObject()->name() + view;
         for (const std::string& fault : engine::LabelFaults(menu->m_menuPanels[page]->gameObject()))
-            said += std::to_string(page) + " " + menu->m_menuPanels[page]->gameObject()->name() + ": " + fault + "\n";
+            said += name + ": " + fault + "\n";
+        const std::string keys = KeysApartAndOnTheCanvas(menu->menuWrapper);
+        if (!keys.empty()) said += name + ":\n" + keys;
+    };
+    for (std::size_t page = 1; page < menu->m_menuPanels.size(); ++page) {
+        if (!menu->m_menuPanels[page]) continue;
+        orvex::SongSelectionManager::s_instance->OpenSettingsPanel(static_cast<int>(page));
+        Seconds(0.6);
+        look(page, "");
     }
+    constexpr std::size_t COLOURS = 8;
+    orvex::SongSelectionManager::s_instance->OpenSettingsPanel(static_cast<int>(COLOURS));
+    Seconds(0.6);
+    for (const char* tab : {"SetActivePanel Obstacles", "SetActivePanel PointsPromt"}) {
+        ASSERT_TRUE(orvex::VRKey::Press(menu->m_mainColorPanel, tab)) << tab;
+        Seconds(0.6);
+        look(COLOURS, std::string(" (") + tab + ")");
+    }
+    menu->OpenColorPicker(1);
+    Seconds(0.1);
+    look(COLOURS, " (the picker open)");
+    menu->SetDecalPanelVisibility(true);
+    Seconds(0.1);
+    look(COLOURS, " (the badge)");
     EXPECT_EQ(said, "");
 }
 
