@@ -255,6 +255,14 @@ void LayOutKeyboard(GameObject* wrapper)
     if (GameObject* field = ChildNamed(wrapper, "DefaultField")) {
         field->transform()->SetLocalPosition(Vector3(0.0f, 0.3f, 0.0f));
         RowsOfKeys(field, right - 0.1f, 0.05f, right);
+        // What is asked above what is typed, both clear of the field's clear key on the right.
+        constexpr float TEXT_WIDTH = 2.0f * (right - 0.15f);
+        const std::pair<const char*, float> lines[] = {{"Title", 0.1f}, {"Field", 0.0f}};
+        for (const auto& [name, y] : lines)
+            if (GameObject* line = ChildNamed(field, name)) {
+                line->transform()->SetLocalPosition(Vector3(0.0f, y, 0.0f));
+                if (auto* rect = line->GetComponent<engine::RectTransform>()) rect->sizeDelta = {TEXT_WIDTH, 0.08f};
+            }
     }
     for (const char* set : {"AlphaKeyboard", "NumericKeyboard"}) {
         if (GameObject* keys = ChildNamed(wrapper, set)) {

@@ -819,9 +819,10 @@ void BuildKeyboard(engine::GameObject* parent)
         VRKey::Make(wrapper, "CloseKeyboardAction(large)", "x", [keyboard] { keyboard->CloseKeyboardAction(); }).object;
 
     // Letter keys carry lower-case labels; shift upper-cases them while it is on.
+    // The named keys (shift, enter...) are twice a letter's width, so their names read on one line.
     auto typingKey = [keyboard](engine::GameObject* set, const std::string& name, const std::string& label,
                                 void (*flag)(Utils::InputFieldKeyboardButton&)) {
-        VRKey key = VRKey::Make(set, name, label, nullptr, 0.1f, 0.1f);
+        VRKey key = VRKey::Make(set, name, label, nullptr, flag ? 0.2f : 0.1f, 0.1f);
         auto* button = key.object->AddComponent<Utils::InputFieldKeyboardButton>();
         button->inputFieldKeyboard = keyboard;
         if (flag) flag(*button);
