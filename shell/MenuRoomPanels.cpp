@@ -290,9 +290,14 @@ void BuildPlaylistsPanel(GameObject* root, SongSelectionManager* menu)
         menu->BackFromPlaylistMenu();
     });
 
+    // Cancel puts the cover back as stored and leaves the editor for the
+    // playlist's home, as accept does and as the profiles' cancel does.
     panel->coverEditor = BuildCoverEditor(
         view, panel, [panel] { panel->Interface__SaveCoversAndColorsToPlaylist(); },
-        [panel] { panel->Interface__ResetSelectedCustomProfileValues(0); });
+        [panel] {
+            panel->Interface__ResetSelectedCustomProfileValues(0);
+            panel->Interface__OnPlaylistScrollItemClick(panel->currentPlaylistIndex);
+        });
 
     GameObject* prompt = Child(view, "DeletePrompt", false);
     panel->deletePrompt = prompt;

@@ -136,6 +136,30 @@ TEST_F(CoverCellsRoomTest, PlaylistCellsShowTheirCoversAndTheOpenPlaylistStaysLi
     EXPECT_FALSE(cells[0]->interactable->enabled());
 }
 
+TEST_F(CoverCellsRoomTest, ThePlaylistCoverEditorsCancelLeavesItWithTheCoverAsStored)
+{
+    SongSelectionManager* menu = OpenSongPanel();
+    auto* playlists = orvex::PlaylistManagementController::s_instance;
+    ASSERT_TRUE(VRKey::Press(menu->songSelectionPanel, "OpenPlaylistMenu"));
+    Frame();
+    ASSERT_TRUE(VRKey::Press(menu->playlistPanel, "Interface__CreateNewPlaylist"));
+    Frames(50);
+    const int open = playlists->currentPlaylistIndex;
+    const int stored = playlists->userPlaylistList.playlists[static_cast<std::size_t>(open)].SelectedTexture;
+    ASSERT_TRUE(VRKey::Press(menu->playlistPanel, "Interface__ShowCoverEditionPanel"));
+    Frames(2);
+    ASSERT_TRUE(playlists->coverEditor->activeSelf());
+    ASSERT_TRUE(VRKey::Press(playlists->coverEditor, "Interface__ChangeSelectedModifiersProfileTexture(true)"));
+    EXPECT_NE(playlists->currentSelectedPlaylist.SelectedTexture, stored);
+
+    ASSERT_TRUE(VRKey::Press(playlists->coverEditor, "DropCover"));
+    Frames(2);
+    EXPECT_FALSE(playlists->coverEditor->activeSelf()) << "back to the playlist's home";
+    EXPECT_EQ(playlists->currentPlaylistIndex, open);
+    EXPECT_EQ(playlists->currentSelectedPlaylist.SelectedTexture, stored);
+    EXPECT_EQ(playlists->userPlaylistList.playlists[static_cast<std::size_t>(open)].SelectedTexture, stored);
+}
+
 TEST_F(CoverCellsRoomTest, AProfileCellIsLitOnlyWhileItsOwnKindAndRowAreSelected)
 {
     SongSelectionManager* menu = OpenSongPanel();
