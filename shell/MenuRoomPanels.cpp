@@ -561,6 +561,9 @@ void LayOutPlaylistLabels(GameObject* playlists)
         Place(edit, Vector3::zero);
         LayOutKeyRows(edit, LEFT, 0.18f, MENU_PANEL_RIGHT);
     }
+    // The keyboard that renames or describes the playlist opens under the
+    // panel and nearer the player, as the search keyboard does, clear of the edit keys.
+    Place(ChildNamed(playlists, "KeyboardAnchor"), Vector3(0.0f, -0.65f, -0.3f));
     if (GameObject* prompt = ChildNamed(playlists, "DeletePrompt")) {
         Place(prompt, Vector3::zero);
         Fit(prompt, "Name", Vector3(LEFT + WIDTH * 0.5f, -0.2f, 0.0f), {WIDTH, 0.07f});
@@ -588,10 +591,16 @@ void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
     Place(ChildNamed(playlists, "CoverEditor"), Vector3(0.4f, UNDER_TOP_KEYS, 0.0f));
     if (GameObject* cover = ChildNamed(playlists, "CoverEditor"))
         Place(ChildNamed(cover, "ColorPicker"), Vector3(0.0f, -0.3f, 0.0f));
-    // The add-song keys stand right of the song panel's mode column.
-    Place(ChildNamed(menu->songSelectionPanel, ADD_SONG_KEYS), Vector3(MENU_PANEL_RIGHT - MENU_PANEL_LEFT + 0.9f, 0.0f, 0.0f));
-    if (GameObject* keys = ChildNamed(menu->songSelectionPanel, ADD_SONG_KEYS))
-        Place(ChildNamed(keys, "SelectSongKeys"), Vector3(0.0f, -0.2f, 0.0f));
+    // The add-song keys stand on the song panel under its difficulty and
+    // practice keys, beside the song they take, clear of the modifiers panel.
+    if (GameObject* keys = ChildNamed(menu->songSelectionPanel, ADD_SONG_KEYS)) {
+        constexpr float LEFT = MENU_PANEL_LEFT + SONG_CELL_WIDTH * SONG_LIST_SCALE + 0.1f, Y = -0.5f;
+        Place(keys, Vector3::zero);
+        GameObject* select = ChildNamed(keys, "SelectSongKeys");
+        Place(select, Vector3::zero);
+        Place(ChildNamed(select, "Interface__OnSongSelectedForPlaylist"), Vector3(LEFT + 0.15f, Y, 0.0f));
+        Place(ChildNamed(keys, "Interface__TryDeleteSongFromPlaylist"), Vector3(LEFT + 0.49f, Y, 0.0f));
+    }
 
     GameObject* profiles = ChildNamed(menu->songSelectionPanel, PROFILES_CANVAS);
     Place(profiles, PROFILES_PLACE);
