@@ -755,7 +755,7 @@ void BuildMenuControllerRoom()
     Key(menu->stageSelectionPanel, "BackFromStageSelection", "labelBack", op(&M::BackFromStageSelection));
     Key(menu->stageSelectionPanel, "ShowPrevStage", "labelPrevious", op(&M::ShowPrevStage));
     Key(menu->stageSelectionPanel, "ShowNextStage", "labelNext", op(&M::ShowNextStage));
-    Key(menu->stageSelectionPanel, "ToggleRandomBG", "labelRandomSong", op(&M::ToggleRandomBG));
+    Key(menu->stageSelectionPanel, "ToggleRandomBG", "labelRandomStage", op(&M::ToggleRandomBG));
     Key(menu->stageSelectionPanel, "ToggleStaticBG", "labelMovingStages", op(&M::ToggleStaticBG));
     menu->stageMenuRandomLabel = Label(menu->stageSelectionPanel, "RandomState");
     menu->stageMenuStaticBGLabel = Label(menu->stageSelectionPanel, "MovingState");
