@@ -164,6 +164,15 @@ void LayOutSongPanel(SongSelectionManager& menu)
             }
         }
     }
+    // An empty list says so in the list's place, across its width.
+    if (GameObject* empty = ChildNamed(panel, "NoSongsFound")) {
+        const float listWidth = SONG_CELL_WIDTH * SONG_LIST_SCALE;
+        empty->transform()->SetLocalPosition(Vector3(PANEL_LEFT + listWidth * 0.5f, PANEL_TOP - 0.1f, 0.0f));
+        if (GameObject* text = ChildNamed(empty, "Text")) {
+            text->transform()->SetLocalPosition(Vector3::zero);
+            if (auto* rect = text->GetComponent<engine::RectTransform>()) rect->sizeDelta = {listWidth, 0.12f};
+        }
+    }
     if (GameObject* descriptions = ChildNamed(panel, "ModeDescriptions"))
         descriptions->transform()->SetLocalPosition(Vector3(PANEL_RIGHT + 0.45f, -0.1f, 0.0f));
     // The sort and filter panel stands beside the left edge, beyond the pack
