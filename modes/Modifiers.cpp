@@ -226,6 +226,7 @@ void Modifiers::RefreshFields()
         currDirectional = 1;
         currBoxInt = boxing;
     }
+    if (rowsRefreshed) rowsRefreshed();
     if (saveSettings) saveSettings();
 }
 

@@ -65,6 +65,9 @@ public:
     std::function<std::optional<std::array<engine::Color, 4>>()> menuNoteColours;
     // Focuses the navigation bar on the rhythm (true) or the force entry.
     std::function<void(bool rhythm)> focusNavigation;
+    // Told after every refresh of the rows, so the room can grey the steps
+    // that would change nothing (the slower speed key at the slowest speed).
+    std::function<void()> rowsRefreshed;
 
     float YOffset = -1.2f;
     int NumVisible = 2;

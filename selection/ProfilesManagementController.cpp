@@ -180,11 +180,13 @@ void ProfilesManagementController::UpdateSelectedMofidierDisplayedData()
     if (currentSelectedModifiersProfile.OwnershipLevel == OwnershipLevel::CUSTOM) {
         Show(editDefaultProfileKey, false);
         ShowText(headerCopyLabel, Game_InfoProvider::GetString("modsHeaderCopyProfileLabelCustom"));
+        ShowKeysThatWouldChangeNothing();
         if (currentSelectedModifiersProfile.InEditMode) ShowModifiersHome();
         else ShowCustomProfileHome();
     } else {
         Show(editDefaultProfileKey, currentSelectedModifiersProfile.InEditMode);
         ShowText(headerCopyLabel, Game_InfoProvider::GetString("modsHeaderCopyProfileLabelDefault"));
+        ShowKeysThatWouldChangeNothing();
     }
     CloseKeyboard();
     Show(nameEditIcon, true);
@@ -313,6 +315,7 @@ void ProfilesManagementController::Interface__SetModifierState(int index)
     UpdateModifierItemDisplay(std::move(stepped), index);
     DisplayTotalModifiersSelected();
     if (currentSelectedModifiersProfile.OwnershipLevel == OwnershipLevel::DEFAULT) CheckIsModIsSetForEdit();
+    else ShowKeysThatWouldChangeNothing();
     if (!quiet) ProfileModifierClickAction.Raise(md_ModifiersItemList[static_cast<std::size_t>(index)]);
 }
 
@@ -324,6 +327,23 @@ void ProfilesManagementController::CheckIsModIsSetForEdit()
                                                                false);
     Show(editDefaultProfileKey, !equal);
     currentSelectedModifiersProfile.InEditMode = !equal;
+    ShowKeysThatWouldChangeNothing();
+}
+
+void ProfilesManagementController::ShowKeysThatWouldChangeNothing()
+{
+    const ModifiersProfile& selected = currentSelectedModifiersProfile;
+    const auto look = [](MenuKeyLook* key, bool usable) {
+        if (!key) return;
+        if (usable) key->SetActive();
+        else key->SetInactive();
+    };
+    look(resetModifiersKeyLook, selected.OwnershipLevel == OwnershipLevel::DEFAULT && selected.InEditMode);
+    const auto& profiles = usercustomProfilesList.profiles;
+    const int index = currentCustomModifierIndex;
+    const bool stored = index >= 0 && index < static_cast<int>(profiles.size()) &&
+                        selected.IsEqual(profiles[static_cast<std::size_t>(index)], false);
+    look(saveToProfileKeyLook, selected.OwnershipLevel == OwnershipLevel::CUSTOM && !stored);
 }
 
 void ProfilesManagementController::DisplayTotalModifiersSelected()
@@ -412,6 +432,7 @@ void ProfilesManagementController::Interface__SetGamePlayType(int type)
     currentGameplayType = type == 1 ? GameplayType::FORCE : GameplayType::RHYTHM;
     currentSelectedModifiersProfile.GameplayType = currentGameplayType;
     if (currentSelectedModifiersProfile.OwnershipLevel == OwnershipLevel::DEFAULT) CheckIsModIsSetForEdit();
+    else ShowKeysThatWouldChangeNothing();
     ShowGameplayType();
     ProfileGamePlayTypeChanged.Raise(currentGameplayType);
 }

@@ -95,6 +95,11 @@ public:
     engine::Text* totalSelectedNumber = nullptr;
     engine::Text* totalSelectedLabel = nullptr;
     engine::GameObject* resetModifiersKey = nullptr;
+    // Their looks: the reset key greyed while the default profile's
+    // modifiers are as they came, the save key while the custom profile's
+    // are as stored; either would change nothing.
+    MenuKeyLook* resetModifiersKeyLook = nullptr;
+    MenuKeyLook* saveToProfileKeyLook = nullptr;
     engine::Text* headerCopyLabel = nullptr;
     engine::Text* headerLabel = nullptr;
     engine::GameObject* defaultPageKey = nullptr;
@@ -175,6 +180,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowKeysThatWouldChangeNothing();
     void LoadProfiles();
     void SaveProfiles();
     void SetSelectedModifier(const ModifiersProfile& modifier, int index);

@@ -10,6 +10,8 @@
 #include "selection/menu/SongSelectionManager.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace orvex {
 
@@ -125,8 +127,9 @@ void LayOutSongPanel(SongSelectionManager& menu)
     }
     // The song's lines under the list, with the preview's volume, the stage
     // and the background state, each in a line's rect as wide as the list.
-    constexpr float LINE_HEIGHT = 0.045f;
-    float lineY = -0.05f;
+    constexpr float LINE_HEIGHT = 0.04f;
+    const float linesTop = PANEL_TOP - SONG_CELL_HEIGHT * SONG_LIST_SCALE * static_cast<float>(SONG_CELLS_A_PAGE) - 0.03f;
+    float lineY = linesTop;
     const auto line = [&](GameObject* label) {
         if (!label) return;
         label->transform()->SetLocalPosition(Vector3(PANEL_LEFT + 0.3f, lineY, 0.0f));
@@ -138,6 +141,17 @@ void LayOutSongPanel(SongSelectionManager& menu)
         engine::Transform* t = info->transform();
         for (std::size_t i = 0; i < t->childCount(); ++i) line(t->GetChild(i)->gameObject());
     }
+    // The open pack's information takes the song's lines' place (they hide
+    // while it shows): its name, description and totals, then its non-stop
+    // keys, all under the list and clear of its cells.
+    const float afterSongLines = lineY;
+    if (GameObject* pack = menu.packInfoPanel) {
+        pack->transform()->SetLocalPosition(Vector3::zero);
+        lineY = linesTop;
+        for (const char* name : {"Title", "Description", "TotalSongs", "TotalDuration"}) line(ChildNamed(pack, name));
+        RowsOfKeys(pack, PANEL_LEFT, lineY - 0.01f, keysLeft);
+        lineY = afterSongLines;
+    }
     for (const char* name : {"StagePreview", "PreviewVolume", "StageBackground"}) line(ChildNamed(panel, name));
     // The board under the difficulty keys, its song line across their width.
     if (GameObject* board = ChildNamed(panel, "[LeaderboardPanel]")) {
@@ -148,6 +162,15 @@ void LayOutSongPanel(SongSelectionManager& menu)
                 text->fitToRect = true;
                 text->alignment = engine::TextAlignment::Center;
             }
+        }
+    }
+    // An empty list says so in the list's place, across its width.
+    if (GameObject* empty = ChildNamed(panel, "NoSongsFound")) {
+        const float listWidth = SONG_CELL_WIDTH * SONG_LIST_SCALE;
+        empty->transform()->SetLocalPosition(Vector3(PANEL_LEFT + listWidth * 0.5f, PANEL_TOP - 0.1f, 0.0f));
+        if (GameObject* text = ChildNamed(empty, "Text")) {
+            text->transform()->SetLocalPosition(Vector3::zero);
+            if (auto* rect = text->GetComponent<engine::RectTransform>()) rect->sizeDelta = {listWidth, 0.12f};
         }
     }
     if (GameObject* descriptions = ChildNamed(panel, "ModeDescriptions"))
@@ -164,6 +187,63 @@ void LayOutSongPanel(SongSelectionManager& menu)
         anchor->transform()->SetLocalPosition(Vector3(0.0f, -0.5f, -0.3f));
 }
 
+// The tutorial panel as a page: its back key, the title and what the
+// tutorials are, then each tutorial's key with what its song teaches beside it.
+void LayOutTutorialPanel(SongSelectionManager& menu)
+{
+    GameObject* panel = menu.playableTutorialPanel;
+    if (!panel) return;
+    const auto text = [panel](const char* name, float y, engine::Vector2 size, float x,
+                              engine::TextAlignment alignment = engine::TextAlignment::Center) {
+        GameObject* object = ChildNamed(panel, name);
+        if (!object) return;
+        object->transform()->SetLocalPosition(Vector3(x, y, 0.0f));
+        if (auto* rect = object->GetComponent<engine::RectTransform>()) rect->sizeDelta = size;
+        if (auto* label = object->GetComponent<engine::Text>()) label->alignment = alignment;
+    };
+    constexpr float WIDTH = PANEL_RIGHT - PANEL_LEFT;
+    text("Title", 0.33f, {WIDTH, 0.1f}, 0.0f);
+    text("Text", 0.22f, {WIDTH, 0.08f}, 0.0f);
+    constexpr float KEY_WIDTH = 0.3f, ROW = 0.16f, FIRST_ROW = 0.05f;
+    constexpr float CAPTION_LEFT = PANEL_LEFT + KEY_WIDTH + KEY_GAP, CAPTION_WIDTH = PANEL_RIGHT - CAPTION_LEFT;
+    const std::pair<const char*, const char*> rows[] = {{"PlayTutorialBasic", "tutorialPanelBasic"},
+                                                        {"PlayTutorialRhythm", "tutorialPanelRhythm"},
+                                                        {"PlayTutorialForce", "tutorialPanelForce"}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const float y = FIRST_ROW - ROW * static_cast<float>(i);
+        if (GameObject* key = ChildNamed(panel, rows[i].first))
+            key->transform()->SetLocalPosition(Vector3(PANEL_LEFT + KEY_WIDTH * 0.5f, y, 0.0f));
+        text(rows[i].second, y, {CAPTION_WIDTH, 0.1f}, CAPTION_LEFT + CAPTION_WIDTH * 0.5f, engine::TextAlignment::Left);
+    }
+}
+
+// The stage panel: under its keys, each switch's state under its key, then
+// the stage's name and its place among the stages.
+void LayOutStagePanel(SongSelectionManager& menu)
+{
+    GameObject* panel = menu.stageSelectionPanel;
+    if (!panel) return;
+    const auto place = [panel](const char* name, const Vector3& at, engine::Vector2 size) {
+        GameObject* object = ChildNamed(panel, name);
+        if (!object) return;
+        object->transform()->SetLocalPosition(at);
+        if (auto* rect = object->GetComponent<engine::RectTransform>()) rect->sizeDelta = size;
+    };
+    const std::pair<const char*, const char*> states[] = {{"RandomState", "ToggleRandomBG"}, {"MovingState", "ToggleStaticBG"}};
+    float below = PANEL_TOP;
+    for (const auto& [label, keyName] : states) {
+        GameObject* key = ChildNamed(panel, keyName);
+        const auto* rect = key ? key->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) continue;
+        const Vector3 at = key->transform()->localPosition();
+        const float y = at.y - rect->sizeDelta.y * 0.5f - 0.035f;
+        place(label, Vector3(at.x, y, 0.0f), {rect->sizeDelta.x, 0.05f});
+        below = std::min(below, y - 0.025f);
+    }
+    place("StageName", Vector3(0.0f, below - 0.1f, 0.0f), {PANEL_RIGHT - PANEL_LEFT, 0.1f});
+    place("StageCount", Vector3(0.0f, below - 0.2f, 0.0f), {0.6f, 0.06f});
+}
+
 }  // namespace
 
 void LayOutMenuRoom(GameObject* root, SongSelectionManager* menu, GameObject* keepAsIs)
@@ -171,7 +251,11 @@ void LayOutMenuRoom(GameObject* root, SongSelectionManager* menu, GameObject* ke
     if (!root) return;
     LayOutTree(root, false, keepAsIs);
     if (menu) LayOutSongPanel(*menu);
+    if (menu) LayOutTutorialPanel(*menu);
+    if (menu) LayOutStagePanel(*menu);
 }
+
+void LayOutKeyRows(GameObject* container, float left, float top, float right) { RowsOfKeys(container, left, top, right); }
 
 void LayOutKeyboard(GameObject* wrapper)
 {
@@ -180,6 +264,14 @@ void LayOutKeyboard(GameObject* wrapper)
     if (GameObject* field = ChildNamed(wrapper, "DefaultField")) {
         field->transform()->SetLocalPosition(Vector3(0.0f, 0.3f, 0.0f));
         RowsOfKeys(field, right - 0.1f, 0.05f, right);
+        // What is asked above what is typed, both clear of the field's clear key on the right.
+        constexpr float TEXT_WIDTH = 2.0f * (right - 0.15f);
+        const std::pair<const char*, float> lines[] = {{"Title", 0.1f}, {"Field", 0.0f}};
+        for (const auto& [name, y] : lines)
+            if (GameObject* line = ChildNamed(field, name)) {
+                line->transform()->SetLocalPosition(Vector3(0.0f, y, 0.0f));
+                if (auto* rect = line->GetComponent<engine::RectTransform>()) rect->sizeDelta = {TEXT_WIDTH, 0.08f};
+            }
     }
     for (const char* set : {"AlphaKeyboard", "NumericKeyboard"}) {
         if (GameObject* keys = ChildNamed(wrapper, set)) {

@@ -19,6 +19,10 @@ class SongSelectionManager;
 // own layout) is left where it is.
 void LayOutMenuRoom(engine::GameObject* root, SongSelectionManager* menu, engine::GameObject* keepAsIs);
 
+// Lays the keys among `container`'s children in rows from (left, top) of
+// its own plane, a row ending where the next key would pass `right`.
+void LayOutKeyRows(engine::GameObject* container, float left, float top, float right);
+
 // The keyboard's keys: the letters or the figures in three rows, the field
 // above them and the shift, delete, switch, enter, space and paste keys below.
 void LayOutKeyboard(engine::GameObject* wrapper);
@@ -31,6 +35,11 @@ inline constexpr float MENU_PANEL_LEFT = -0.95f, MENU_PANEL_RIGHT = 0.95f, MENU_
 // scaled by this, so a cell of the list's size 1 is 0.1 m tall.
 inline constexpr float SONG_LIST_SCALE = 0.1f;
 inline constexpr float SONG_CELL_WIDTH = 6.0f;  // in list units: 0.6 m
+// A cell holds the title and, smaller, the artist and the chart's maker:
+// 0.15 m lets the smaller lines read at 12 px on the panel's picture, so a
+// page is four cells, as tall as the old five.
+inline constexpr float SONG_CELL_HEIGHT = 1.5f;  // in list units: 0.15 m
+inline constexpr int SONG_CELLS_A_PAGE = 4;
 // A cell's face, and its highlight when it shows the selected song or is pointed at.
 inline constexpr engine::Color SONG_CELL_FACE{0.16f, 0.17f, 0.22f, 1.0f};
 inline constexpr engine::Color SONG_CELL_HIGHLIGHT{1.0f, 0.62f, 0.1f, 1.0f};

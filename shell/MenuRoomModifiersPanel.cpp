@@ -13,6 +13,7 @@
 #include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/NavigationBars.h"
 #include "ui/widgets/VRKey.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 
 #include <functional>
 #include <utility>
@@ -44,7 +45,10 @@ struct ModifierRow {
     void (Modifiers::*step)(bool);
 };
 
-void Row(GameObject* panel, Modifiers* modifiers, const ModifierRow& what, int index)
+// The keys that step note speed down: the slowest speed has none below it.
+using SlowerKeys = std::vector<Utils::VRTKButtonHelper*>;
+
+void Row(GameObject* panel, Modifiers* modifiers, const ModifierRow& what, int index, SlowerKeys& slower)
 {
     GameObject* row = Child(panel, what.name);
     row->transform()->SetLocalPosition(Vector3(0.0f, 0.4f - ROW_HEIGHT * static_cast<float>(index), 0.0f));
@@ -63,14 +67,15 @@ void Row(GameObject* panel, Modifiers* modifiers, const ModifierRow& what, int i
     VRKey down = VRKey::Make(row, std::string(what.name) + "(false)", "<", [modifiers, step] { (modifiers->*step)(false); },
                              STEP_KEY, 0.06f);
     down.object->transform()->SetLocalPosition(Vector3(-0.3f, 0.0f, 0.0f));
+    if (step == &Modifiers::UpdateSpeed) slower.push_back(down.helper);
     VRKey up = VRKey::Make(row, std::string(what.name) + "(true)", ">", [modifiers, step] { (modifiers->*step)(true); },
                            STEP_KEY, 0.06f);
     up.object->transform()->SetLocalPosition(Vector3(0.3f, 0.0f, 0.0f));
 }
 
-void Rows(GameObject* panel, Modifiers* modifiers, const std::vector<ModifierRow>& rows)
+void Rows(GameObject* panel, Modifiers* modifiers, const std::vector<ModifierRow>& rows, SlowerKeys& slower)
 {
-    for (std::size_t i = 0; i < rows.size(); ++i) Row(panel, modifiers, rows[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < rows.size(); ++i) Row(panel, modifiers, rows[i], static_cast<int>(i), slower);
 }
 
 // The force and endurance panels' normal and challenge keys: the chosen one is greyed out.
@@ -148,10 +153,17 @@ Modifiers* BuildModifierRows(GameObject* object, const ModifierPanelActions& act
         {"UpdateObstacles", &M::ObsctaclesLabel, &M::UpdateObstacles},
         {"UpdateSuddenDeath", &M::SuddenLabel, &M::UpdateSuddenDeath},
     };
-    Rows(modifiers->NormalPanel, modifiers, rhythm);
-    Rows(modifiers->EndurancePanel, modifiers, rhythm);
+    SlowerKeys slower;
+    Rows(modifiers->NormalPanel, modifiers, rhythm, slower);
+    Rows(modifiers->EndurancePanel, modifiers, rhythm, slower);
     SubModeKeys(modifiers->EndurancePanel, actions.setSubMode, static_cast<int>(rhythm.size()));
-    Rows(modifiers->BoxingPanel, modifiers, force);
+    Rows(modifiers->BoxingPanel, modifiers, force, slower);
+    modifiers->rowsRefreshed = [modifiers, slower] {
+        for (Utils::VRTKButtonHelper* key : slower) {
+            if (modifiers->currSpeed > 0) key->SetActive();
+            else key->SetInactive();
+        }
+    };
     SubModeKeys(modifiers->BoxingPanel, actions.setSubMode, static_cast<int>(force.size()));
 
     // What the notes are worth with the choice, under the rows.

@@ -36,10 +36,14 @@ const std::vector<Page> PAGES = {
     {"ControlsTab", "labelControls", {"howToPlayControls1", "howToPlayControls2", "howToPlayControls3"}},
 };
 
-// Rows under the panel's top row of keys (its back key).
+// Rows under the panel's top row of keys (its back key): the tabs, then a
+// page's scroll keys, then its hints, two at a time, each up to two lines,
+// all above the panel's foot.
 constexpr float TAB_BAR_Y = -0.15f;
 constexpr float PAGE_Y = -0.3f;
-constexpr float HINT_SPACING = -0.15f;
+constexpr float HINTS_Y = 0.3f;  // in the page: the first hint's middle at the panel's
+constexpr float HINT_SPACING = -0.2f;
+constexpr engine::Vector2 HINT_SIZE{1.8f, 0.16f};
 
 GameObject* Child(GameObject* parent, const std::string& name) { return GameObject::CreateChild(parent, name); }
 
@@ -55,7 +59,7 @@ VRKey Key(GameObject* parent, const std::string& name, const std::string& string
 engine::Text* Hint(GameObject* page, const std::string& name, const std::string& stringId)
 {
     GameObject* object = Child(page, name);
-    object->AddComponent<engine::RectTransform>()->sizeDelta = {1.8f, 0.12f};
+    object->AddComponent<engine::RectTransform>()->sizeDelta = HINT_SIZE;
     auto* text = object->AddComponent<engine::Text>();
     text->fitToRect = true;
     text->alignment = engine::TextAlignment::Center;
@@ -75,7 +79,7 @@ GameObject* BuildPage(GameObject* panel, const Page& what)
     list->YOffset = HINT_SPACING;
     list->NumVisible = 2;
     GameObject* hints = Child(page, "Hints");
-    hints->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.15f, 0.0f));
+    hints->transform()->SetLocalPosition(engine::Vector3(0.0f, HINTS_Y, 0.0f));
     for (std::size_t i = 0; i < what.hints.size(); ++i)
         list->Items.push_back(Hint(hints, "Hint" + std::to_string(i + 1), what.hints[i])->gameObject());
     list->UpButton = Key(page, "ScrollUp", "labelUp", [list] { list->ScrollUp(); }).object;

@@ -1,6 +1,7 @@
 #include "shell/MenuRoomPackPages.h"
 
 #include "charts/PacksProvider.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,6 +15,7 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/MenuRoomLayout.h"
 #include "ui/widgets/VRKey.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 
 #include <string>
 
@@ -116,9 +118,34 @@ void BuildPackPages(SongSelectionManager* menu, PacksProvider* packs)
         for (int place = 0; place < PacksProvider::PACKS_PER_PAGE; ++place)
             packs->scrollItems.push_back(MakeSlot(object, place, *packs, page == 0));
     }
-    VRKey::Make(pages, "PacksPage1", "Page 1", [packs] { packs->DoScrollDown(); }, 0.19f, 0.07f);
-    VRKey::Make(pages, "PacksPage2", "Page 2", [packs] { packs->DoScrollUp(); }, 0.19f, 0.07f);
+    auto* keys = pages->AddComponent<PackPageKeys>();
+    keys->packs = packs;
+    // Each key shows the new page's look at once, so the other is free to turn back.
+    keys->pageKeys[0] = VRKey::Make(pages, "PacksPage1", "Page 1", [packs, keys] {
+                            packs->DoScrollDown();
+                            keys->ShowPage();
+                        }, 0.19f, 0.07f).helper;
+    keys->pageKeys[1] = VRKey::Make(pages, "PacksPage2", "Page 2", [packs, keys] {
+                            packs->DoScrollUp();
+                            keys->ShowPage();
+                        }, 0.19f, 0.07f).helper;
 }
+
+void PackPageKeys::LateUpdate() { ShowPage(); }
+
+void PackPageKeys::ShowPage()
+{
+    if (!packs) return;
+    for (int page = 1; page <= 2; ++page) {
+        Utils::VRTKButtonHelper* key = pageKeys[page - 1];
+        if (!key) continue;
+        const bool shown = packs->currentScrollpage == page;
+        if (shown && !key->isInactive) key->SetInactive();
+        else if (!shown && key->isInactive) key->SetActive();
+    }
+}
+
+ENGINE_COMPONENT(orvex::PackPageKeys);
 
 void LayOutPackPages(SongSelectionManager* menu)
 {

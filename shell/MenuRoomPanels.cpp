@@ -49,9 +49,15 @@ GameObject* Child(GameObject* parent, const std::string& name, bool active = tru
     return object;
 }
 
+// A label fits its rect (metres); the layout below moves and sizes it.
 engine::Text* Label(GameObject* parent, const std::string& name)
 {
-    return GameObject::CreateChild(parent, name)->AddComponent<engine::Text>();
+    GameObject* object = GameObject::CreateChild(parent, name);
+    object->AddComponent<engine::RectTransform>()->sizeDelta = {0.3f, 0.06f};
+    auto* text = object->AddComponent<engine::Text>();
+    text->fitToRect = true;
+    text->alignment = engine::TextAlignment::Center;
+    return text;
 }
 
 engine::Image* Picture(GameObject* parent, const std::string& name)
@@ -87,6 +93,24 @@ void Place(GameObject* object, const Vector3& at)
     if (object) object->transform()->SetLocalPosition(at);
 }
 
+// A label's place and rect (its centre and size), and how its text sits in it.
+void Fit(engine::Text* text, const Vector3& centre, engine::Vector2 size,
+         engine::TextAlignment alignment = engine::TextAlignment::Center)
+{
+    if (!text) return;
+    Place(text->gameObject(), centre);
+    engine::RectTransform::Of(text->gameObject())->sizeDelta = size;
+    text->fitToRect = true;
+    text->alignment = alignment;
+}
+
+void Fit(GameObject* parent, const std::string& name, const Vector3& centre, engine::Vector2 size,
+         engine::TextAlignment alignment = engine::TextAlignment::Center)
+{
+    GameObject* object = ChildNamed(parent, name);
+    Fit(object ? object->GetComponent<engine::Text>() : nullptr, centre, size, alignment);
+}
+
 // A cover cell of a panel's list: the gradient face, the texture over it,
 // the icon or the initial, the name beside them and the highlight behind; the
 // laser's use opens the cell's row.
@@ -105,9 +129,18 @@ GameObject* MakeCoverCell()
     item->ColorImage = Picture(cell, "Gradient");
     item->TextureImage = Picture(cell, "Texture");
     item->itemImage = Picture(cell, "Icon");
+    // The cover's square on the left, the initial on it, the name beside it.
+    constexpr float COVER = HEIGHT - 0.02f;
+    const Vector3 coverAt(-WIDTH * 0.5f + 0.01f + COVER * 0.5f, 0.0f, 0.0f);
+    for (engine::Image* picture : {item->ColorImage, item->TextureImage, item->itemImage}) {
+        Place(picture->gameObject(), coverAt);
+        engine::RectTransform::Of(picture->gameObject())->sizeDelta = {COVER, COVER};
+    }
     item->iconNameField = Label(cell, "Initial");
+    Fit(item->iconNameField, coverAt, {COVER, COVER * 0.8f});
     engine::Text* name = Label(cell, "Name");
-    Place(name->gameObject(), Vector3(0.1f, 0.0f, 0.0f));
+    const float nameLeft = coverAt.x + COVER * 0.5f + 0.01f, nameWidth = WIDTH * 0.5f - 0.01f - nameLeft;
+    Fit(name, Vector3(nameLeft + nameWidth * 0.5f, 0.0f, 0.0f), {nameWidth, HEIGHT - 0.03f}, engine::TextAlignment::Left);
     item->nameField = name;
     auto* animator = cell->AddComponent<engine::Animator>();
     animator->stateMachine().AddState("Normal");
@@ -248,9 +281,14 @@ void BuildPlaylistsPanel(GameObject* root, SongSelectionManager* menu)
         menu->BackFromPlaylistMenu();
     });
 
+    // Cancel puts the cover back as stored and leaves the editor for the
+    // playlist's home, as accept does and as the profiles' cancel does.
     panel->coverEditor = BuildCoverEditor(
         view, panel, [panel] { panel->Interface__SaveCoversAndColorsToPlaylist(); },
-        [panel] { panel->Interface__ResetSelectedCustomProfileValues(0); });
+        [panel] {
+            panel->Interface__ResetSelectedCustomProfileValues(0);
+            panel->Interface__OnPlaylistScrollItemClick(panel->currentPlaylistIndex);
+        });
 
     GameObject* prompt = Child(view, "DeletePrompt", false);
     panel->deletePrompt = prompt;
@@ -326,12 +364,14 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
     // The modifiers home: the row pages and their keys, save and reset.
     GameObject* modifiers = Child(view, "ModifiersPanel");
     panel->modifiersPanel = modifiers;
-    panel->resetModifiersKey = Key(modifiers, "Interface__ResetModifiersToDefault", "labelReset",
-                                   [panel] { panel->Interface__ResetModifiersToDefault(); })
-                                   .object;
-    panel->saveToProfileKey = Key(modifiers, "Interface__SaveModifiersToCustomProfile", "labelSave",
-                                  [panel] { panel->Interface__SaveModifiersToCustomProfile(); })
-                                  .object;
+    VRKey reset = Key(modifiers, "Interface__ResetModifiersToDefault", "labelReset",
+                      [panel] { panel->Interface__ResetModifiersToDefault(); });
+    panel->resetModifiersKey = reset.object;
+    panel->resetModifiersKeyLook = reset.helper;
+    VRKey save = Key(modifiers, "Interface__SaveModifiersToCustomProfile", "labelSave",
+                     [panel] { panel->Interface__SaveModifiersToCustomProfile(); });
+    panel->saveToProfileKey = save.object;
+    panel->saveToProfileKeyLook = save.helper;
     panel->basicButtons = Key(modifiers, "Interface__SetVisibilityLevel(1)", "labelMoreModifiers",
                               arg(&P::Interface__SetVisibilityLevel, 1))
                               .object;
@@ -348,8 +388,13 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
         VRKey key = Key(i < 6 ? panel->basicRows : panel->extraRows, Call("Interface__SetModifierState", i), row.name,
                         arg(&P::Interface__SetModifierState, i));
         auto* cell = key.object->AddComponent<ModifierRowCell>();
+        // The modifier's name on the key's upper half, its value and points side by side below.
+        constexpr float W = 0.3f - 2.0f * VRKey::LABEL_MARGIN, H = 0.1f;
+        Fit(key.label, Vector3(0.0f, H * 0.22f, 0.0f), {W, H * 0.45f});
         cell->valueLabel = Label(key.object, "Value");
+        Fit(cell->valueLabel, Vector3(-W * 0.25f, -H * 0.24f, 0.0f), {W * 0.5f, H * 0.4f});
         cell->valueTextLabel = Label(key.object, "Points");
+        Fit(cell->valueTextLabel, Vector3(W * 0.25f, -H * 0.24f, 0.0f), {W * 0.5f, H * 0.4f});
         cell->border = Child(key.object, "Border", false);
         cell->keyLook = key.helper;
         row.DisplayObject = cell;
@@ -399,6 +444,124 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
     panel->ProfileGamePlayTypeChanged.Add([menu](GameplayType type) { menu->OnGamepLayTypeChanged(type); });
 }
 
+// A key made narrower: its face, the laser's box and its label's rect.
+void Narrow(GameObject* key, float width)
+{
+    if (!key) return;
+    auto* rect = engine::RectTransform::Of(key);
+    rect->sizeDelta.x = width;
+    if (auto* box = key->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(width, rect->sizeDelta.y, 0.02f));
+    if (GameObject* label = ChildNamed(key, "Label")) engine::RectTransform::Of(label)->sizeDelta.x = width - 2.0f * VRKey::LABEL_MARGIN;
+}
+
+// A cover editor, in its group's own plane (its keys' rows start at
+// MENU_PANEL_TOP, as every group's): the four colour keys and the accept
+// key, the preview at the row's end; under them the texture's and the
+// icon's step keys with the number chosen between each pair, and cancel.
+// Its colour picker keeps the place the panels' layout gives it.
+void LayOutCoverEditor(GameObject* editor)
+{
+    if (!editor) return;
+    constexpr float KEY = 0.3f, STEP = 0.2f, NUMBER = 0.1f, GAP = 0.02f, ROW = 0.14f;
+    constexpr float TOP_ROW = MENU_PANEL_TOP - 0.05f, STEP_ROW = TOP_ROW - ROW;
+    float x = MENU_PANEL_LEFT;
+    const auto put = [editor, &x](const std::string& name, float width, float y) {
+        if (GameObject* key = ChildNamed(editor, name)) Place(key, Vector3(x + width * 0.5f, y, 0.0f));
+        x += width + GAP;
+    };
+    for (int i = 0; i < 4; ++i) put(Call("Interface__OnTypeOfColorSelectedChanged", i), KEY, TOP_ROW);
+    put("KeepCover", KEY, TOP_ROW);
+    const Vector3 preview(x + 0.06f, TOP_ROW, 0.0f);
+    for (const char* picture : {"GradientPreview", "TexturePreview", "IconPreview"})
+        if (GameObject* object = ChildNamed(editor, picture)) {
+            Place(object, preview);
+            engine::RectTransform::Of(object)->sizeDelta = {0.1f, 0.1f};
+        }
+    Fit(editor, "InitialPreview", preview, {0.1f, 0.08f});
+    x = MENU_PANEL_LEFT;
+    for (const char* what : {"Texture", "Icon"}) {
+        const std::string step = std::string("Interface__ChangeSelectedModifiersProfile") + what;
+        Narrow(ChildNamed(editor, step + "(false)"), STEP);
+        put(step + "(false)", STEP, STEP_ROW);
+        Fit(editor, std::string(what) + "Number", Vector3(x + NUMBER * 0.5f, STEP_ROW, 0.0f), {NUMBER, 0.06f});
+        x += NUMBER + GAP;
+        Narrow(ChildNamed(editor, step + "(true)"), STEP);
+        put(step + "(true)", STEP, STEP_ROW);
+        x += GAP;
+    }
+    put("DropCover", KEY, STEP_ROW);
+}
+
+// The profiles canvas's texts, between its two top rows of keys and its
+// groups' keys (which stand UNDER_TOP_KEYS lower): the profile's name and
+// where it came from on the left, its gameplay type and what the notes are
+// worth on the right; each group's count of chosen modifiers beside its
+// keys, and the custom profile's name and summary under them.
+void LayOutProfileLabels(GameObject* profiles)
+{
+    if (!profiles) return;
+    using A = engine::TextAlignment;
+    constexpr float LEFT = MENU_PANEL_LEFT, NAME_WIDTH = 0.9f;
+    Fit(profiles, "Header", Vector3(LEFT + NAME_WIDTH * 0.5f, 0.25f, 0.0f), {NAME_WIDTH, 0.07f}, A::Left);
+    Fit(profiles, "HeaderCopy", Vector3(LEFT + NAME_WIDTH * 0.5f, 0.175f, 0.0f), {NAME_WIDTH, 0.05f}, A::Left);
+    Fit(profiles, "GameplayType", Vector3(0.3f, 0.25f, 0.0f), {0.5f, 0.07f}, A::Left);
+    for (int i = 0; i < 3; ++i)
+        Fit(profiles, Call("NotePoints", i), Vector3(0.15f + 0.22f * static_cast<float>(i), 0.175f, 0.0f), {0.2f, 0.05f});
+    // In the groups' own places: their keys' row starts at MENU_PANEL_TOP.
+    constexpr float KEYS_MIDDLE = MENU_PANEL_TOP - 0.05f;
+    for (const char* group : {"ModifiersPanel", "CustomProfileHome"}) {
+        GameObject* object = ChildNamed(profiles, group);
+        Fit(object, "TotalNumber", Vector3(0.5f, KEYS_MIDDLE, 0.0f), {0.1f, 0.06f}, A::Right);
+        Fit(object, "TotalLabel", Vector3(0.78f, KEYS_MIDDLE, 0.0f), {0.42f, 0.06f}, A::Left);
+    }
+    GameObject* home = ChildNamed(profiles, "CustomProfileHome");
+    Fit(home, "Name", Vector3(LEFT + NAME_WIDTH * 0.5f, KEYS_MIDDLE - 0.12f, 0.0f), {NAME_WIDTH, 0.07f});
+    // The summary: a modifier that is on in each cell of rows of four.
+    constexpr int COLUMNS = 4;
+    constexpr float CELL_WIDTH = (MENU_PANEL_RIGHT - MENU_PANEL_LEFT) / COLUMNS, CELL_HEIGHT = 0.07f;
+    for (int i = 0; i < ProfilesManagementController::TOTAL_AMOUNT_MODIFIERS_SUPPORTED; ++i) {
+        GameObject* icon = ChildNamed(home, Call("ModifierIcon", i));
+        if (!icon) continue;
+        Place(icon, Vector3(LEFT + CELL_WIDTH * (static_cast<float>(i % COLUMNS) + 0.5f),
+                            KEYS_MIDDLE - 0.22f - CELL_HEIGHT * static_cast<float>(i / COLUMNS), 0.0f));
+        Fit(icon, "Name", Vector3(-CELL_WIDTH * 0.15f, 0.0f, 0.0f), {CELL_WIDTH * 0.65f, CELL_HEIGHT - 0.01f}, A::Right);
+        Fit(icon, "Value", Vector3(CELL_WIDTH * 0.33f, 0.0f, 0.0f), {CELL_WIDTH * 0.3f, CELL_HEIGHT - 0.01f}, A::Left);
+    }
+}
+
+// The playlist canvas's texts: the open playlist's name and description
+// right of the list and above its edit keys, the cover editor's numbers,
+// and the delete prompt's question under the edit keys.
+void LayOutPlaylistLabels(GameObject* playlists)
+{
+    if (!playlists) return;
+    using A = engine::TextAlignment;
+    constexpr float LEFT = MENU_PANEL_LEFT + 0.4f, WIDTH = MENU_PANEL_RIGHT - LEFT;
+    if (GameObject* header = ChildNamed(playlists, "PlaylistHeader")) {
+        Place(header, Vector3(LEFT + 0.05f, 0.3f, 0.0f));
+        for (const char* picture : {"Gradient", "Texture", "Icon"})
+            if (GameObject* object = ChildNamed(header, picture)) engine::RectTransform::Of(object)->sizeDelta = {0.1f, 0.1f};
+        Fit(header, "Initial", Vector3::zero, {0.1f, 0.08f});
+    }
+    constexpr float TEXT_LEFT = LEFT + 0.12f, TEXT_WIDTH = MENU_PANEL_RIGHT - TEXT_LEFT;
+    Fit(playlists, "PlaylistName", Vector3(TEXT_LEFT + TEXT_WIDTH * 0.5f, 0.33f, 0.0f), {TEXT_WIDTH, 0.07f}, A::Left);
+    Fit(playlists, "PlaylistDescription", Vector3(TEXT_LEFT + TEXT_WIDTH * 0.5f, 0.26f, 0.0f), {TEXT_WIDTH, 0.06f},
+        A::Left);
+    // The edit keys under the name, in rows over the right of the canvas.
+    if (GameObject* edit = ChildNamed(playlists, "EditControls")) {
+        Place(edit, Vector3::zero);
+        LayOutKeyRows(edit, LEFT, 0.18f, MENU_PANEL_RIGHT);
+    }
+    // The keyboard that renames or describes the playlist opens under the
+    // panel and nearer the player, as the search keyboard does, clear of the edit keys.
+    Place(ChildNamed(playlists, "KeyboardAnchor"), Vector3(0.0f, -0.65f, -0.3f));
+    if (GameObject* prompt = ChildNamed(playlists, "DeletePrompt")) {
+        Place(prompt, Vector3::zero);
+        Fit(prompt, "Name", Vector3(LEFT + WIDTH * 0.5f, -0.2f, 0.0f), {WIDTH, 0.07f});
+        LayOutKeyRows(prompt, LEFT, -0.26f, MENU_PANEL_RIGHT);
+    }
+}
+
 }  // namespace
 
 void BuildPlaylistsAndProfilesPanels(GameObject* root, SongSelectionManager* menu)
@@ -416,14 +579,19 @@ void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
     GameObject* playlists = menu->playlistPanel;
     Place(ChildNamed(playlists, "PlaylistList"), Vector3(MENU_PANEL_LEFT, 0.25f, 0.0f));
     PlaceArrows(ChildNamed(playlists, "PlaylistList"));
-    for (const char* group : {"EditControls", "CoverEditor", "DeletePrompt"})
-        Place(ChildNamed(playlists, group), Vector3(0.4f, group[0] == 'E' ? -0.25f : UNDER_TOP_KEYS, 0.0f));
+    Place(ChildNamed(playlists, "CoverEditor"), Vector3(0.4f, UNDER_TOP_KEYS, 0.0f));
     if (GameObject* cover = ChildNamed(playlists, "CoverEditor"))
         Place(ChildNamed(cover, "ColorPicker"), Vector3(0.0f, -0.3f, 0.0f));
-    // The add-song keys stand right of the song panel's mode column.
-    Place(ChildNamed(menu->songSelectionPanel, ADD_SONG_KEYS), Vector3(MENU_PANEL_RIGHT - MENU_PANEL_LEFT + 0.9f, 0.0f, 0.0f));
-    if (GameObject* keys = ChildNamed(menu->songSelectionPanel, ADD_SONG_KEYS))
-        Place(ChildNamed(keys, "SelectSongKeys"), Vector3(0.0f, -0.2f, 0.0f));
+    // The add-song keys stand on the song panel under its difficulty and
+    // practice keys, beside the song they take, clear of the modifiers panel.
+    if (GameObject* keys = ChildNamed(menu->songSelectionPanel, ADD_SONG_KEYS)) {
+        constexpr float LEFT = MENU_PANEL_LEFT + SONG_CELL_WIDTH * SONG_LIST_SCALE + 0.1f, Y = -0.5f;
+        Place(keys, Vector3::zero);
+        GameObject* select = ChildNamed(keys, "SelectSongKeys");
+        Place(select, Vector3::zero);
+        Place(ChildNamed(select, "Interface__OnSongSelectedForPlaylist"), Vector3(LEFT + 0.15f, Y, 0.0f));
+        Place(ChildNamed(keys, "Interface__TryDeleteSongFromPlaylist"), Vector3(LEFT + 0.49f, Y, 0.0f));
+    }
 
     GameObject* profiles = ChildNamed(menu->songSelectionPanel, PROFILES_CANVAS);
     Place(profiles, PROFILES_PLACE);
@@ -439,6 +607,9 @@ void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
     GameObject* customPage = ChildNamed(profiles, "CustomPage");
     Place(customPage, Vector3(MENU_PANEL_RIGHT + 0.25f, MENU_PANEL_TOP - 0.2f, 0.0f));
     PlaceArrows(ChildNamed(customPage, "CustomProfileList"));
+    LayOutProfileLabels(profiles);
+    LayOutPlaylistLabels(playlists);
+    for (GameObject* panel : {profiles, playlists}) LayOutCoverEditor(ChildNamed(panel, "CoverEditor"));
 }
 
 }  // namespace orvex

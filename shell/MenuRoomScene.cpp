@@ -306,30 +306,34 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
 
     auto* listObject = Canvas(panel, "SongList", true);
     auto* list = listObject->AddComponent<engine::RecycledList>();
-    list->viewportSize = 5.0f;
+    list->cellSize = SONG_CELL_HEIGHT;
+    list->viewportSize = SONG_CELL_HEIGHT * static_cast<float>(SONG_CELLS_A_PAGE);
     list->cellFactory = [] {
         auto* cell = engine::GameObject::Create("SongCell");
         auto* item = cell->AddComponent<Util::View::SongListItem>();
         // A cell is a face the list's size, with its name over it; the
         // highlight covers it with the selection's look and its dark label.
-        cell->AddComponent<engine::RectTransform>()->sizeDelta = {SONG_CELL_WIDTH, 1.0f};
+        constexpr engine::Vector2 FACE{SONG_CELL_WIDTH, SONG_CELL_HEIGHT};
+        constexpr engine::Vector2 TEXT{SONG_CELL_WIDTH - 0.2f, SONG_CELL_HEIGHT - 0.04f};
+        cell->AddComponent<engine::RectTransform>()->sizeDelta = FACE;
         cell->AddComponent<engine::Image>()->setColor(SONG_CELL_FACE);
-        item->resutlLabel = Label(cell, "Name", "", {SONG_CELL_WIDTH - 0.2f, 1.0f});
+        item->resutlLabel = Label(cell, "Name", "", TEXT);
         item->CoverImageRaw = Child(cell, "Cover")->AddComponent<engine::RawImage>();
         item->CoverImagePreloader = Child(cell, "CoverPreloader");
         item->hoverObject = Child(cell, "Highlight");
-        item->hoverObject->AddComponent<engine::RectTransform>()->sizeDelta = {SONG_CELL_WIDTH, 1.0f};
+        item->hoverObject->AddComponent<engine::RectTransform>()->sizeDelta = FACE;
         item->hoverObject->AddComponent<engine::Image>()->setColor(SONG_CELL_HIGHLIGHT);
-        item->resutlLabelHover = Label(item->hoverObject, "NameHover", "", {SONG_CELL_WIDTH - 0.2f, 1.0f});
+        item->resutlLabelHover = Label(item->hoverObject, "NameHover", "", TEXT);
         item->resutlLabelHover->setColor(engine::Color::black);
         item->hoverObject->SetActive(false);
-        // The list is laid out in tenths of a metre: its texts are five times
-        // the size, so a cell's three lines fill it.
-        for (engine::Text* label : {item->resutlLabel, item->resutlLabelHover}) label->setFontSize(label->fontSize() * 5.0f);
+        // The list is laid out in tenths of a metre: its texts are scaled up
+        // so a cell's three lines (one at full size, two at two thirds) fill it.
+        const float size = TEXT.y / (3.0f * engine::Text::WORLD_FONT_UNIT);
+        for (engine::Text* label : {item->resutlLabel, item->resutlLabelHover}) label->setFontSize(size);
         item->soonRibbon = Child(cell, "SoonRibbon");
         item->expRibbon = Child(cell, "ExperienceRibbon");
         // The laser touches and uses a cell like a key.
-        cell->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(SONG_CELL_WIDTH, 1.0f, 0.2f));
+        cell->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(SONG_CELL_WIDTH, SONG_CELL_HEIGHT, 0.2f));
         auto* use = cell->AddComponent<engine::Interactable>();
         use->isUsable = true;
         use->pointerActivatesUseAction = true;
@@ -340,7 +344,7 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     };
     auto* arrows = listObject->AddComponent<LoopScrollArrowController>();
     arrows->loopScroll = list;
-    arrows->stepCount = 5;
+    arrows->stepCount = SONG_CELLS_A_PAGE;
     arrows->hideArrowsAutomatically = true;
     arrows->upArrowGameObject = Key(panel, "ScrollUp", "labelNext", [arrows] { arrows->ScrollUp(); }).object;
     arrows->downArrowGameObject = Key(panel, "SrollDown", "labelPrevious", [arrows] { arrows->SrollDown(); }).object;
@@ -746,11 +750,16 @@ void BuildMenuControllerRoom()
     Key(menu->playableTutorialPanel, "PlayTutorialBasic", "labelTutorial", [menu] { menu->PlayTutorialSong(0); });
     Key(menu->playableTutorialPanel, "PlayTutorialRhythm", "labelRhythmMode", [menu] { menu->PlayTutorialSong(1); });
     Key(menu->playableTutorialPanel, "PlayTutorialForce", "labelForceMode", [menu] { menu->PlayTutorialSong(2); });
+    // What the panel is for, and a line beside each key on what its song teaches.
+    Label(menu->playableTutorialPanel, "Title", "tutorialPanelTitle");
+    Label(menu->playableTutorialPanel, "Text", "tutorialPanelText");
+    for (const char* caption : {"tutorialPanelBasic", "tutorialPanelRhythm", "tutorialPanelForce"})
+        Label(menu->playableTutorialPanel, caption, caption);
     menu->stageSelectionPanel = Canvas(panels, "StageSelectionPanel");
     Key(menu->stageSelectionPanel, "BackFromStageSelection", "labelBack", op(&M::BackFromStageSelection));
     Key(menu->stageSelectionPanel, "ShowPrevStage", "labelPrevious", op(&M::ShowPrevStage));
     Key(menu->stageSelectionPanel, "ShowNextStage", "labelNext", op(&M::ShowNextStage));
-    Key(menu->stageSelectionPanel, "ToggleRandomBG", "labelRandomSong", op(&M::ToggleRandomBG));
+    Key(menu->stageSelectionPanel, "ToggleRandomBG", "labelRandomStage", op(&M::ToggleRandomBG));
     Key(menu->stageSelectionPanel, "ToggleStaticBG", "labelMovingStages", op(&M::ToggleStaticBG));
     menu->stageMenuRandomLabel = Label(menu->stageSelectionPanel, "RandomState");
     menu->stageMenuStaticBGLabel = Label(menu->stageSelectionPanel, "MovingState");
@@ -814,9 +823,10 @@ void BuildKeyboard(engine::GameObject* parent)
         VRKey::Make(wrapper, "CloseKeyboardAction(large)", "x", [keyboard] { keyboard->CloseKeyboardAction(); }).object;
 
     // Letter keys carry lower-case labels; shift upper-cases them while it is on.
+    // The named keys (shift, enter...) are twice a letter's width, so their names read on one line.
     auto typingKey = [keyboard](engine::GameObject* set, const std::string& name, const std::string& label,
                                 void (*flag)(Utils::InputFieldKeyboardButton&)) {
-        VRKey key = VRKey::Make(set, name, label, nullptr, 0.1f, 0.1f);
+        VRKey key = VRKey::Make(set, name, label, nullptr, flag ? 0.2f : 0.1f, 0.1f);
         auto* button = key.object->AddComponent<Utils::InputFieldKeyboardButton>();
         button->inputFieldKeyboard = keyboard;
         if (flag) flag(*button);

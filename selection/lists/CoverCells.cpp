@@ -138,9 +138,20 @@ void CoverListCell::HideHoverObjectQuick()
 
 void CoverListCell::LateUpdate()
 {
-    if (isBeignTouched || !HasPanel()) return;
+    if (!HasPanel()) return;
+    if (interactable) {
+        const bool usable = !UseChangesNothing();
+        if (interactable->enabled() != usable) interactable->SetEnabled(usable);
+    }
+    if (isBeignTouched) return;
     Show(hoverObject, IsSelectedRow());
 }
+
+namespace {
+
+bool Shown(const engine::GameObject* object) { return object && object->activeSelf(); }
+
+}  // namespace
 
 void CoverListCell::OnDestroy()
 {
@@ -155,6 +166,15 @@ bool PlaylistScrollItem::IsSelectedRow() const
     const PlaylistManagementController* panel = PlaylistManagementController::s_instance;
     return panel && panel->currentSongSelectionType == static_cast<int>(SongSelectionType::PLAYLIST) &&
            panel->currentPlaylistIndex == itemIndex;
+}
+
+bool PlaylistScrollItem::UseChangesNothing() const
+{
+    // The use opens the playlist as the room shows it once open: no cover
+    // editor or prompt, and its edit keys unless it is one of the fixed ones.
+    const PlaylistManagementController* panel = PlaylistManagementController::s_instance;
+    return panel && IsSelectedRow() && !Shown(panel->coverEditor) && !Shown(panel->deletePrompt) &&
+           (panel->editControlsShown || panel->currentSelectedPlaylist.FixedPlaylist);
 }
 
 void PlaylistScrollItem::ScrollCellIndex(int idx)
@@ -189,6 +209,13 @@ bool ProfileListItem::IsSelectedRow() const
     const OwnershipLevel kind = IsDefaultProfileItem ? OwnershipLevel::DEFAULT : OwnershipLevel::CUSTOM;
     if (panel->CurrentSelectedModifiersProfile().OwnershipLevel != kind) return false;
     return (IsDefaultProfileItem ? panel->currentDefaultModifierIndex : panel->currentCustomModifierIndex) == itemIndex;
+}
+
+bool ProfileListItem::UseChangesNothing() const
+{
+    // The use opens the profile's home as stored, which shows while it is not being edited.
+    const ProfilesManagementController* panel = ProfilesManagementController::s_instance;
+    return panel && !IsDefaultProfileItem && IsSelectedRow() && Shown(panel->customProfileHome);
 }
 
 void ProfileListItem::ScrollCellIndex(int idx)

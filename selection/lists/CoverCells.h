@@ -62,6 +62,10 @@ protected:
     // Whether the cell's panel is there, and whether it stands for the row the panel has selected.
     virtual bool HasPanel() const = 0;
     virtual bool IsSelectedRow() const = 0;
+    // Whether a use would change nothing: the cell's row is open and its
+    // panel shows just what the use would show. Such a cell takes no use
+    // while so (its highlight marks it as the open one).
+    virtual bool UseChangesNothing() const { return false; }
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -78,6 +82,7 @@ public:
 protected:
     bool HasPanel() const override;
     bool IsSelectedRow() const override;
+    bool UseChangesNothing() const override;
 };
 
 // A custom modifier profile of the profiles panel, or one of its fixed
@@ -93,6 +98,7 @@ protected:
     void Start() override;
     bool HasPanel() const override;
     bool IsSelectedRow() const override;
+    bool UseChangesNothing() const override;
 };
 
 // The two pictures of a stage entry; it has no behaviour of its own.

@@ -142,13 +142,19 @@ void SongListItem::OnUseAction()
 void SongListItem::OnTouch()
 {
     isBeignTouched = true;
-    Show(hoverObject, true);
+    ShowHover(true);
 }
 
 void SongListItem::OnUntouch()
 {
     isBeignTouched = false;
-    Show(hoverObject, false);
+    ShowHover(false);
+}
+
+void SongListItem::ShowHover(bool shown)
+{
+    Show(hoverObject, shown);
+    if (resutlLabel && hoverObject && resutlLabel->enabled() == shown) resutlLabel->SetEnabled(!shown);
 }
 
 void SongListItem::LateUpdate()
@@ -156,7 +162,7 @@ void SongListItem::LateUpdate()
     SongSelectionManager* menu = SongSelectionManager::s_instance;
     const Game_Track_Kelvo* record = menu ? menu->selectedGameTrack : nullptr;
     if (!record || resultOrvexFileName.empty()) return;
-    if (!isBeignTouched && hoverObject) Show(hoverObject, resultOrvexFileName == record->LeaderboardHash);
+    if (!isBeignTouched && hoverObject) ShowHover(resultOrvexFileName == record->LeaderboardHash);
     if (!CanCheckForImage) return;
     if (lastImageCheck >= LOAD_IMAGE_WAIT) {
         lastImageCheck = 0.0f;

@@ -80,6 +80,9 @@ protected:
 
 private:
     void LoadCover();
+    // The highlight, with its own dark label, takes the plain label's place
+    // while it shows: the two texts are never drawn one over the other.
+    void ShowHover(bool shown);
     std::uint64_t m_useToken = 0;
 };
 

@@ -917,14 +917,15 @@ TEST_F(MenuJobTest, ThePicturesOfThePanelsShowTheChosenSongsCellHighlighted)
     const std::string png = orvex::testing::readFile(m_tmp / "shots" / files[8]);
     ASSERT_TRUE(shot.LoadImage(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
     // The panel is 2 × 1.2 m at 400 pixels a metre. Down the list's right
-    // end, row by row of 0.1 m: the chosen song's cell alone shows the highlight.
+    // end, cell by cell: the chosen song's cell alone shows the highlight.
     ASSERT_EQ(shot.width(), 800);
     ASSERT_EQ(shot.height(), 480);
     const int chosen = orvex::LastMenuJob().foundRow;
     ASSERT_GE(chosen, 0);
     const int x = static_cast<int>((orvex::MENU_PANEL_LEFT + 0.58f + 1.0f) * 400);
-    for (int row = 0; row < 5; ++row) {
-        const float y = orvex::MENU_PANEL_TOP - 0.05f - 0.1f * row;  // the row's middle
+    const float cell = orvex::SONG_CELL_HEIGHT * orvex::SONG_LIST_SCALE;
+    for (int row = 0; row < orvex::SONG_CELLS_A_PAGE; ++row) {
+        const float y = orvex::MENU_PANEL_TOP - cell * (0.5f + static_cast<float>(row));  // the cell's middle
         const engine::Color c = shot.GetPixel(x, static_cast<int>((y + 0.6f) * 400));
         const engine::Color want = row == chosen ? orvex::SONG_CELL_HIGHLIGHT : orvex::SONG_CELL_FACE;
         if (row >= 2) break;  // the built-in pack holds two songs
@@ -943,12 +944,7 @@ TEST_F(MenuJobTest, EveryPanelTheRunShowsCanBeRead)
     run.launch.shown = [&](const std::string& panel, engine::GameObject* view, bool chosen) {
         const std::string name = panel + (chosen ? " (chosen)" : "");
         panels.push_back(name);
-        // Not laid out for reading yet: the song list's cells, whose three
-        // lines share a 0.1 m row, and the profiles panel beside the songs.
-        const auto notYet = [](const engine::GameObject* object) {
-            return object->name() == "SongCell" || object->name() == "ModifierProfilesPanel";
-        };
-        for (const std::string& fault : engine::LabelFaults(view, {}, 12.0f, notYet)) faults.push_back(name + ": " + fault);
+        for (const std::string& fault : engine::LabelFaults(view)) faults.push_back(name + ": " + fault);
     };
     std::string error;
     ASSERT_EQ(orvex::RunGame(run, error), orvex::EXIT_OK) << error;

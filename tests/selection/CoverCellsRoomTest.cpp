@@ -127,6 +127,37 @@ TEST_F(CoverCellsRoomTest, PlaylistCellsShowTheirCoversAndTheOpenPlaylistStaysLi
     EXPECT_EQ(playlists->currentPlaylistIndex, 1);
     EXPECT_TRUE(Lit(cells[1]));
     EXPECT_FALSE(Lit(cells[0]));
+    // The open playlist's cell would show what shows already: it takes no use until another opens.
+    EXPECT_FALSE(cells[1]->interactable->enabled());
+    EXPECT_TRUE(cells[0]->interactable->enabled());
+    Press(cells[0]->gameObject());
+    Frames(3);
+    EXPECT_TRUE(cells[1]->interactable->enabled());
+    EXPECT_FALSE(cells[0]->interactable->enabled());
+}
+
+TEST_F(CoverCellsRoomTest, ThePlaylistCoverEditorsCancelLeavesItWithTheCoverAsStored)
+{
+    SongSelectionManager* menu = OpenSongPanel();
+    auto* playlists = orvex::PlaylistManagementController::s_instance;
+    ASSERT_TRUE(VRKey::Press(menu->songSelectionPanel, "OpenPlaylistMenu"));
+    Frame();
+    ASSERT_TRUE(VRKey::Press(menu->playlistPanel, "Interface__CreateNewPlaylist"));
+    Frames(50);
+    const int open = playlists->currentPlaylistIndex;
+    const int stored = playlists->userPlaylistList.playlists[static_cast<std::size_t>(open)].SelectedTexture;
+    ASSERT_TRUE(VRKey::Press(menu->playlistPanel, "Interface__ShowCoverEditionPanel"));
+    Frames(2);
+    ASSERT_TRUE(playlists->coverEditor->activeSelf());
+    ASSERT_TRUE(VRKey::Press(playlists->coverEditor, "Interface__ChangeSelectedModifiersProfileTexture(true)"));
+    EXPECT_NE(playlists->currentSelectedPlaylist.SelectedTexture, stored);
+
+    ASSERT_TRUE(VRKey::Press(playlists->coverEditor, "DropCover"));
+    Frames(2);
+    EXPECT_FALSE(playlists->coverEditor->activeSelf()) << "back to the playlist's home";
+    EXPECT_EQ(playlists->currentPlaylistIndex, open);
+    EXPECT_EQ(playlists->currentSelectedPlaylist.SelectedTexture, stored);
+    EXPECT_EQ(playlists->userPlaylistList.playlists[static_cast<std::size_t>(open)].SelectedTexture, stored);
 }
 
 TEST_F(CoverCellsRoomTest, AProfileCellIsLitOnlyWhileItsOwnKindAndRowAreSelected)
@@ -170,11 +201,13 @@ TEST_F(CoverCellsRoomTest, AProfileCellIsLitOnlyWhileItsOwnKindAndRowAreSelected
     }
 
     // The laser on the custom cell selects it again.
+    EXPECT_TRUE(custom->interactable->enabled());
     Press(custom->gameObject());
     Frames(2);
     EXPECT_EQ(profiles->CurrentSelectedModifiersProfile().Name, "new profile 1");
     EXPECT_TRUE(Lit(custom));
     EXPECT_FALSE(Lit(defaults[0]));
+    EXPECT_FALSE(custom->interactable->enabled()) << "its home shows: a use would show it again";
 }
 
 TEST_F(CoverCellsRoomTest, TheStagePictureBesideTheSongListShowsTheChosenStage)

@@ -84,6 +84,7 @@ TEST_F(HowToPlayRoomTest, TheTabKeysPageThePanelAndTheBarMarksTheKeyOfThePageSho
         Frame();
         EXPECT_EQ(ShownPages(menu), std::vector<std::string>{std::string(tab) + "Page"}) << tab;
         EXPECT_EQ(FocussedTabs(menu), std::vector<std::string>{tab}) << "one key marked, the page's";
+        EXPECT_FALSE(VRKey::Press(bar, tab)) << tab << ": the key of the page shown takes no press";
     }
 
     // Away and back: the bar still marks the page it shows.
@@ -106,8 +107,8 @@ TEST_F(HowToPlayRoomTest, APageShowsItsHintsTwoAtATimeWithAKeyOnlyWhereThereAreM
     struct Case {
         const char* tab;
         Hints first, second;
-    } cases[] = {{"RhythmTab", {"Hint1", "Hint2"}, {"Hint3", "Hint4"}},
-                 {"ForceTab", {"Hint1", "Hint2"}, {"Hint3"}}};
+    } cases[] = {{"ForceTab", {"Hint1", "Hint2"}, {"Hint3"}},
+                 {"RhythmTab", {"Hint1", "Hint2"}, {"Hint3", "Hint4"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         ASSERT_TRUE(VRKey::Press(bar, c.tab));

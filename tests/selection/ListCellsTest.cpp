@@ -173,9 +173,15 @@ TEST_F(ListCellsTest, CellOfTheSelectedSongIsHighlighted)
     record->LeaderboardHash = "other";
     Frames(1);
     EXPECT_FALSE(cell->hoverObject->activeSelf());
+    EXPECT_TRUE(cell->resutlLabel->enabled());
     record->LeaderboardHash = "h1";
     Frames(1);
     EXPECT_TRUE(cell->hoverObject->activeSelf());
+    // The highlight's dark label stands in for the plain one, never over it.
+    EXPECT_FALSE(cell->resutlLabel->enabled());
+    record->LeaderboardHash = "other";
+    Frames(1);
+    EXPECT_TRUE(cell->resutlLabel->enabled());
 }
 
 TEST_F(ListCellsTest, PackCellsShowNamesRibbonsAndTheCurrentPack)

@@ -203,6 +203,15 @@ void UITabNavigator::Update()
 
 namespace Utils {
 
+void HowToPlayController::LateUpdate()
+{
+    for (std::size_t i = 0; i < tabButtons.size(); ++i) {
+        auto* use = tabButtons[i] ? tabButtons[i]->gameObject()->GetComponent<engine::Interactable>() : nullptr;
+        const bool pressable = static_cast<int>(i) != currentTab;
+        if (use && use->enabled() != pressable) use->SetEnabled(pressable);
+    }
+}
+
 void HowToPlayController::SetTab(int index)
 {
     if (index == currentTab) return;

@@ -120,6 +120,11 @@ public:
     // Shows page `index` alone; throws std::out_of_range for a page the
     // panel does not have, leaving the pages as they were.
     void SetTab(int index) override;
+
+protected:
+    // The key of the page shown keeps its mark and takes no press: it would
+    // show the same page again.
+    void LateUpdate() override;
 };
 
 }  // namespace Utils
