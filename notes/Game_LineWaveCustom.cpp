@@ -38,6 +38,34 @@ float Seated(float v, float centre, bool horizontal)
 }
 }  // namespace
 
+namespace {
+
+// The segment collider every segment of a rail is copied from. Long along the
+// rail: contacts are only found in physics steps, and between two of them (50
+// a second) a rail at 20 m/s moves 0.4 m. A short segment would slip past an
+// orb that follows the rail exactly.
+void DressSegmentCollider(engine::GameObject* col)
+{
+    auto* box = col->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize(engine::Vector3(0.2f, 0.2f, Game_LineWaveCustom::SEGMENT_COLLIDER_LENGTH));
+    col->AddComponent<Game_NoteContactPoint>();
+    // The first touch of a segment lights the whole rail up.
+    col->AddComponent<Game_SegmentCollision>()->m_lineColorOnContact.SetKeys(
+        {{engine::Color::white, 0}, {engine::Color::white, 1}}, {{1, 0}, {1, 1}});
+    // The original itself is no segment: it stays off and is not counted.
+    col->SetActive(false);
+}
+
+}  // namespace
+
+engine::GameObject* Game_LineWaveCustom::MakeSharedSegmentCollider()
+{
+    auto* col = engine::GameObject::CreateTemplate("col");
+    DressSegmentCollider(col);
+    return col;
+}
+
 void Game_LineWaveCustom::Awake() { EnsureParts(); }
 
 // The smoothing can swing a bent rail into the pipe: such points go back out
@@ -78,21 +106,11 @@ void Game_LineWaveCustom::EnsureParts()
         auto* col = engine::GameObject::Create("col");
         col->transform()->SetParent(m_collidersObject->transform());
         col->transform()->SetLocalPosition(engine::Vector3::zero);
-        // Long along the rail: contacts are only found in physics steps, and
-        // between two of them (50 a second) a rail at 20 m/s moves 0.4 m. A
-        // short segment would slip past an orb that follows the rail exactly.
-        auto* box = col->AddComponent<engine::BoxCollider>();
-        box->SetIsTrigger(true);
-        box->SetSize(engine::Vector3(0.2f, 0.2f, SEGMENT_COLLIDER_LENGTH));
-        col->AddComponent<Game_NoteContactPoint>();
-        // The first touch of a segment lights the whole rail up.
-        col->AddComponent<Game_SegmentCollision>()->m_lineColorOnContact.SetKeys(
-            {{engine::Color::white, 0}, {engine::Color::white, 1}}, {{1, 0}, {1, 1}});
-        // The template itself is no segment: it stays off and is not counted.
-        col->SetActive(false);
+        DressSegmentCollider(col);
         colliderGO = col;
     }
-    if (!m_ringsWrap) m_ringsWrap = holder("RingsWrap");
+    // Only a rail with rings holds them.
+    if (!m_ringsWrap && m_RingObject) m_ringsWrap = holder("RingsWrap");
     if (!endPointGO) {
         if (engine::Transform* end = transform()->Find("EndPoint")) endPointGO = end->gameObject();
     }

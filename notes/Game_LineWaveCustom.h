@@ -31,8 +31,8 @@ public:
     std::string collitionTag = "ContactPoint";
     static constexpr int SEGMENT_LAYER = 22;
     // Scene references are handles so that a copied note points at its own
-    // parts. Without a template an inactive "col" is made under "Colliders";
-    // without an end point the child "EndPoint" serves.
+    // parts. Without a segment original an inactive "col" is made under
+    // "Colliders"; without an end point the child "EndPoint" serves.
     engine::Handle<engine::GameObject> colliderGO;
     engine::Handle<engine::GameObject> endPointGO;
     engine::Handle<engine::GameObject> m_RingObject;  // no rings without it
@@ -51,6 +51,9 @@ public:
     std::vector<engine::GameObject*> colliders;  // made by RenderLine on this copy
     bool isLineInit = false;
 
+    // A segment original of its own (a template), for the rails of a note
+    // template to share instead of each carrying an unused one.
+    static engine::GameObject* MakeSharedSegmentCollider();
     // Builds the rail; only the first call does anything.
     void RenderLine();
     // Spiral play: smoothed points closer to the pipe axis than leastRadius go out to it.
@@ -60,7 +63,8 @@ public:
 
     // The segment colliders made (the note adds its head and end point).
     int TotalColliders() const { return static_cast<int>(colliders.size()); }
-    // The holder "Colliders" of the segment colliders.
+    // The holder "Colliders" of the segment colliders; "RingsWrap" holds the
+    // rings, made with the first ring.
     engine::GameObject* collidersObject() const { return m_collidersObject.get(); }
     engine::GameObject* ringsWrap() const { return m_ringsWrap.get(); }
     engine::LineRenderer* lrComp() const { return m_line.get(); }

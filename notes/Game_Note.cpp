@@ -125,9 +125,12 @@ void Game_Note::Init(PlayDriverView* controller)
 
     SetUpHoloLook();
 
-    if (!m_directionScript && m_directionObject) m_directionScript = m_directionObject->GetComponent<NoteDirection>();
     const bool directional = gameManager && gameManager->DirectionalNotes() &&
                              NoteRef.Direction != Note::NoteDirection::None;
+    // Only a note that shows its arrow has one of its own.
+    if (directional) OwnLookPart(m_directionObject);
+    if (!m_directionScript && m_directionObject && m_directionObject->transform()->IsChildOf(transform()))
+        m_directionScript = m_directionObject->GetComponent<NoteDirection>();
     if (directional && m_directionScript) {
         m_directionScript->DirectionType = static_cast<int>(NoteRef.Direction) - 1;
         m_directionScript->ParentColor = NoteColor;
@@ -138,7 +141,8 @@ void Game_Note::Init(PlayDriverView* controller)
         else if (NoteRef.Type == Note::NoteType::LeftHanded)
             m_directionScript->indicatorTarget = gameManager->leftControllerIndicator;
     }
-    if (m_directionObject) m_directionObject->SetActive(directional);
+    if (directional) ShowLookPart(m_directionObject);
+    else HideLookPart(m_directionObject);
 
     if (IsRail()) {
         hasLongSegment = true;
@@ -149,7 +153,7 @@ void Game_Note::Init(PlayDriverView* controller)
                 spiral && SpiralNodePositions && !SpiralNodePositions->empty() ? *SpiralNodePositions : *NoteRef.Segments;
             m_line->BuildLine();
         }
-        if (miniSphere && HoloLook()) miniSphere->SetActive(true);
+        if (HoloLook()) ShowLookPart(miniSphere);
         // The line's segment colliders, the head and the end point.
         totalColliders = static_cast<float>((m_line ? m_line->TotalColliders() : 0) + 2);
         CollectContactPoints();
@@ -220,7 +224,7 @@ void Game_Note::Init(PlayDriverView* controller)
     unspunVector = transform()->localPosition();
 
     ChooseLook();
-    if (IsRail() && lineMaterialAnimationController) lineMaterialAnimationController->SetEnabled(false);
+    if (IsRail()) EnableLookPart(lineMaterialAnimationController, false);
 
     if (NoteTimeOnMS <= RELEASE_AT_ONCE_MS) OnEnableTrigger();
     else gameObject()->SetActive(false);

@@ -154,6 +154,12 @@ public:
     void ActivateSmolPowerup();
     void ActivateEnbiggenPowerup();
     void ActivateColorPowerup() {}
+    // The note's own copy of one of its look parts. The looks a play may not
+    // ask for are shared by the notes of a kind (their template's parts)
+    // until a note needs its own: then a copy is made under the note and every
+    // field that named the shared part names the copy. A part the note
+    // already owns comes back as it is.
+    engine::GameObject* OwnLookPart(engine::GameObject* part);
     // Stretches the note along the track (the z-warp power-up).
     void ScaleContainerZ(float scale);
     void ResetScaleToCumulative();
@@ -232,6 +238,10 @@ protected:
 
 private:
     void TakeOwnLookParts();
+    void ShowLookPart(engine::GameObject* part);
+    void HideLookPart(engine::GameObject* part);
+    // `part` is one of the note's fields: taking its own copy renames it.
+    void EnableLookPart(engine::Behaviour*& part, bool on);
     void SetUpHoloLook();
     void ChooseLook();
     void SetUpVanishLook();

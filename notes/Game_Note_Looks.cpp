@@ -25,28 +25,50 @@ namespace orvex {
 
 namespace {
 
-void SetActive(engine::GameObject* object, bool on)
-{
-    if (object) object->SetActive(on);
-}
-
-void Enable(engine::Behaviour* behaviour, bool on)
-{
-    if (behaviour) behaviour->SetEnabled(on);
-}
-
+engine::GameObject* ObjectOf(engine::GameObject* object) { return object; }
 engine::GameObject* ObjectOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
+
+// A look part that the notes of a kind share until one needs its own: a
+// template of its own, apart from the note's template, so the thousands of
+// notes of a chart do not each carry every look a play might ask for.
+bool IsSharedPart(const engine::GameObject* object)
+{
+    return object && object->isTemplate() && !object->transform()->parent();
+}
+
+// Every look part a note names, in one place for taking and copying them.
+template <class F>
+void ForEachLookPart(Game_Note& n, F&& visit)
+{
+    visit(n.outherSphereRenderer);
+    visit(n.holoRingRenderer);
+    visit(n.boxingSphereRenderer);
+    visit(n.HoloModeRing);
+    visit(n.m_directionObject);
+    visit(n.autoRotScript);
+    visit(n.LODObject);
+    visit(n.miniSphere);
+    visit(n.vanishObject);
+    visit(n.vanishHoloObject);
+    visit(n.miniSphereVanish);
+    visit(n.rainbowObject);
+    visit(n.rainbowHoloObject);
+    visit(n.miniSphereRainbow);
+    visit(n.lineMaterialAnimationController);
+    visit(n.m_perfectSignal);
+}
 
 // A note copied from its template still points at the template's parts (raw
 // pointers are not moved by the copy): it takes its own part of that name,
-// the first one in hierarchy order. `tree` is the note's tree, collected once
-// for all its parts.
+// the first one in hierarchy order. A shared part it has no copy of yet stays
+// named as it is. `tree` is the note's tree, collected once for all its parts.
 template <class T>
 void TakeOwn(T*& part, engine::Transform* root, const std::vector<engine::GameObject*>& tree)
 {
     if (!part) return;
     engine::Transform* at = part->transform();
     if (!at || at == root || at->IsChildOf(root)) return;
+    T* const shared = IsSharedPart(at->gameObject()) ? part : nullptr;
     part = nullptr;
     const std::string& name = at->gameObject()->name();
     if constexpr (std::is_same_v<T, engine::GameObject>) {
@@ -56,10 +78,11 @@ void TakeOwn(T*& part, engine::Transform* root, const std::vector<engine::GameOb
             if (object->name() != name) continue;
             if (T* candidate = engine::search::GetComponent<T>(*object)) {
                 part = candidate;
-                return;
+                break;
             }
         }
     }
+    if (!part) part = shared;
 }
 
 // A copy of the renderer's own material, coloured for the dissolve.
@@ -81,22 +104,40 @@ void Game_Note::TakeOwnLookParts()
     engine::Transform* root = transform();
     std::vector<engine::GameObject*> tree;
     engine::search::CollectTree(gameObject(), tree);
-    TakeOwn(outherSphereRenderer, root, tree);
-    TakeOwn(holoRingRenderer, root, tree);
-    TakeOwn(boxingSphereRenderer, root, tree);
-    TakeOwn(HoloModeRing, root, tree);
-    TakeOwn(m_directionObject, root, tree);
-    TakeOwn(autoRotScript, root, tree);
-    TakeOwn(LODObject, root, tree);
-    TakeOwn(miniSphere, root, tree);
-    TakeOwn(vanishObject, root, tree);
-    TakeOwn(vanishHoloObject, root, tree);
-    TakeOwn(miniSphereVanish, root, tree);
-    TakeOwn(rainbowObject, root, tree);
-    TakeOwn(rainbowHoloObject, root, tree);
-    TakeOwn(miniSphereRainbow, root, tree);
-    TakeOwn(lineMaterialAnimationController, root, tree);
-    TakeOwn(m_perfectSignal, root, tree);
+    ForEachLookPart(*this, [&](auto*& part) { TakeOwn(part, root, tree); });
+}
+
+engine::GameObject* Game_Note::OwnLookPart(engine::GameObject* part)
+{
+    if (!IsSharedPart(part)) return part;
+    engine::GameObject* copy = engine::Object::Instantiate(part, transform());
+    copy->SetName(part->name());
+    ForEachLookPart(*this, [&](auto*& field) {
+        using T = std::remove_pointer_t<std::remove_reference_t<decltype(field)>>;
+        if (ObjectOf(field) != part) return;
+        if constexpr (std::is_same_v<T, engine::GameObject>) field = copy;
+        else field = engine::search::GetComponent<T>(*copy);
+    });
+    return copy;
+}
+
+void Game_Note::ShowLookPart(engine::GameObject* part)
+{
+    if (part) OwnLookPart(part)->SetActive(true);
+}
+
+void Game_Note::HideLookPart(engine::GameObject* part)
+{
+    // A shared part is hidden already: no copy is needed to keep it so.
+    if (!part || (IsSharedPart(part) && !part->activeSelf())) return;
+    OwnLookPart(part)->SetActive(false);
+}
+
+void Game_Note::EnableLookPart(engine::Behaviour*& part, bool on)
+{
+    if (!part || (IsSharedPart(part->gameObject()) && part->enabled() == on)) return;
+    OwnLookPart(part->gameObject());
+    if (part) part->SetEnabled(on);
 }
 
 bool Game_Note::HoloLook() const
@@ -120,11 +161,11 @@ void Game_Note::SetUpHoloLook()
     }
     if (HoloLook()) {
         if (outherSphereRenderer) outherSphereRenderer->SetEnabled(false);
-        Enable(autoRotScript, false);
-        HoloModeRing->SetActive(true);
-        SetActive(LODObject, false);
+        EnableLookPart(autoRotScript, false);
+        ShowLookPart(HoloModeRing);
+        HideLookPart(LODObject);
     } else {
-        HoloModeRing->SetActive(false);
+        HideLookPart(HoloModeRing);
     }
 }
 
@@ -135,7 +176,7 @@ void Game_Note::ChooseLook()
     if (!gameManager->IsExperienceStage()) {
         const bool rainbow = RainbowLook();
         const bool vanish = Game_InfoProvider::VanishMode > 0;
-        if (IsRail() && (rainbow || vanish)) Enable(lineMaterialAnimationController, false);
+        if (IsRail() && (rainbow || vanish)) EnableLookPart(lineMaterialAnimationController, false);
         // Both on: each note draws its look, half and half.
         if (rainbow && vanish) {
             if (engine::Random::Range(0, 10) > 4) SetUpVanishLook();
@@ -155,23 +196,23 @@ void Game_Note::ChooseLook()
 void Game_Note::SetUpVanishLook()
 {
     visionModifierTarget = 1;
-    engine::Renderer* body = nullptr;
+    engine::Renderer** body = nullptr;
     if (HoloLook()) {
-        SetActive(HoloModeRing, false);
-        SetActive(miniSphere, false);
-        body = vanishHoloObject;
+        HideLookPart(HoloModeRing);
+        HideLookPart(miniSphere);
+        body = &vanishHoloObject;
     } else {
         if (outherSphereRenderer) outherSphereRenderer->SetEnabled(false);
-        body = vanishObject;
+        body = &vanishObject;
     }
-    // Each note dissolves on its own: its own copies of the materials.
-    SetActive(ObjectOf(body), true);
-    vanishMaterialTween = DissolveCopy(body, NoteColor);
+    // Each note dissolves on its own: its own copies of the parts and materials.
+    ShowLookPart(ObjectOf(*body));
+    vanishMaterialTween = DissolveCopy(*body, NoteColor);
     if (IsRail()) {
-        SetActive(ObjectOf(miniSphereVanish), true);
+        ShowLookPart(ObjectOf(miniSphereVanish));
         vanishMaterialRail = DissolveCopy(m_line ? m_line->lrComp() : nullptr, NoteColor);
     }
-    SetActive(LODObject, false);
+    HideLookPart(LODObject);
 }
 
 void Game_Note::FixedUpdate()
@@ -188,13 +229,13 @@ void Game_Note::FixedUpdate()
     } else if (visionModifierTarget == 0 && RainbowLook() && !InRainbow) {
         InRainbow = true;
         if (HoloLook()) {
-            SetActive(HoloModeRing, false);
-            SetActive(rainbowHoloObject, true);
-            if (IsRail()) SetActive(miniSphereRainbow, true);
+            HideLookPart(HoloModeRing);
+            ShowLookPart(rainbowHoloObject);
+            if (IsRail()) ShowLookPart(miniSphereRainbow);
         } else {
             if (outherSphereRenderer) outherSphereRenderer->SetEnabled(false);
-            SetActive(LODObject, false);
-            SetActive(rainbowObject, true);
+            HideLookPart(LODObject);
+            ShowLookPart(rainbowObject);
         }
         if (IsRail() && rainbowMaterial && m_line && m_line->lrComp()) m_line->lrComp()->setSharedMaterial(rainbowMaterial);
     }
@@ -205,14 +246,14 @@ void Game_Note::FixedUpdate()
 void Game_Note::ActivatePrismaticPowerup()
 {
     const bool railAnimates = PowerupRules::baseRainbowMode;
-    if (IsRail()) Enable(lineMaterialAnimationController, railAnimates);
+    if (IsRail()) EnableLookPart(lineMaterialAnimationController, railAnimates);
     visionModifierTarget = railAnimates ? -1 : 0;
 }
 
 void Game_Note::ActivateVanishPowerup()
 {
     SetUpVanishLook();
-    if (IsRail()) Enable(lineMaterialAnimationController, false);
+    if (IsRail()) EnableLookPart(lineMaterialAnimationController, false);
     const float f = PowerupRules::vanishDistance == 0 ? 1 : PowerupRules::vanishDistance;
     distanceVanish = PowerupRules::BaseVanishMode ? distanceVanish + distanceVanish * f : distanceVanish * f;
 }
@@ -224,9 +265,9 @@ void Game_Note::ShowRailHoloLook()
         holoRingRenderer->sharedMaterial()->SetColor("_Color", NoteColor);
         holoRingRenderer->sharedMaterial()->SetColor("_EmissionColor", NoteColor);
     }
-    Enable(autoRotScript, false);
-    SetActive(HoloModeRing, true);
-    SetActive(LODObject, false);
+    EnableLookPart(autoRotScript, false);
+    ShowLookPart(HoloModeRing);
+    HideLookPart(LODObject);
 }
 
 // A rail keeps its size under the size power-ups and shows the holo ring instead.
@@ -256,9 +297,9 @@ void Game_Note::HideLooksForPowerup()
     for (engine::GameObject* look : {rainbowObject, rainbowHoloObject, miniSphere, ObjectOf(miniSphereVanish),
                                      miniSphereRainbow, HoloModeRing, ObjectOf(vanishObject), ObjectOf(vanishHoloObject),
                                      LODObject, ObjectOf(boxingSphereRenderer)})
-        SetActive(look, false);
+        HideLookPart(look);
     if (outherSphereRenderer) outherSphereRenderer->SetEnabled(false);
-    Enable(autoRotScript, true);
+    EnableLookPart(autoRotScript, true);
 }
 
 }  // namespace orvex

@@ -36,9 +36,12 @@ bool Shown(const engine::GameObject* object) { return object && object->activeSe
 void PaintNote(Game_Note* note, const engine::Color& c, bool holo, bool final)
 {
     if (!note) return;
-    engine::Renderer* renderer = holo && note->holoRingRenderer ? note->holoRingRenderer : note->outherSphereRenderer;
-    if (final && !holo && note->IsBoxingNote && note->boxingSphereRenderer) renderer = note->boxingSphereRenderer;
-    if (!renderer) return;
+    engine::Renderer** part = holo && note->holoRingRenderer ? &note->holoRingRenderer : &note->outherSphereRenderer;
+    if (final && !holo && note->IsBoxingNote && note->boxingSphereRenderer) part = &note->boxingSphereRenderer;
+    if (!*part) return;
+    // The note's own part: a look it still shares with its kind is copied first.
+    note->OwnLookPart((*part)->gameObject());
+    engine::Renderer* renderer = *part;
     const auto material = renderer->material();
     if (!material) return;
     material->SetColor("_Color", c);

@@ -31,6 +31,17 @@ std::shared_ptr<engine::Material> NewMaterial(const std::string& shader, const s
     return material;
 }
 
+// A look the play may not ask for: a template of its own beside the note's,
+// shared by every note of the kind until a note needs its own copy.
+engine::MeshRenderer* SharedLook(const std::string& name, std::shared_ptr<engine::Material> material)
+{
+    auto* part = engine::GameObject::CreateTemplate(name);
+    part->SetActive(false);
+    auto* renderer = part->AddComponent<engine::MeshRenderer>();
+    renderer->setSharedMaterial(std::move(material));
+    return renderer;
+}
+
 engine::GameObject* Effect(engine::GameObject* parent, const std::string& name)
 {
     auto* effect = engine::GameObject::CreateChild(parent, name);
@@ -51,22 +62,15 @@ void DressNoteLooks(engine::GameObject* noteTemplate)
     // a new colour for the kind reaches them all at once.
     const std::string kind = noteTemplate->name();
     note->outherSphereRenderer = Mesh(noteTemplate, "Outer Sphere", NewMaterial("Orvex/Note", kind));
-    auto* ring = Mesh(noteTemplate, "Holo Ring", NewMaterial("Orvex/NoteHolo", kind + " Holo"));
-    ring->gameObject()->SetActive(false);
+    auto* ring = SharedLook("Holo Ring", NewMaterial("Orvex/NoteHolo", kind + " Holo"));
     note->holoRingRenderer = ring;
     note->HoloModeRing = ring->gameObject();
     // The vanish and rainbow looks, shown by the modifiers and power-ups.
-    for (auto [name, part] : {std::pair{"Vanish", &note->vanishObject}, std::pair{"Vanish Holo", &note->vanishHoloObject}}) {
-        *part = Mesh(noteTemplate, name, NewMaterial("Orvex/NoteDissolve", kind + " Dissolve"));
-        (*part)->gameObject()->SetActive(false);
-    }
-    for (auto [name, part] : {std::pair{"Rainbow", &note->rainbowObject}, std::pair{"Rainbow Holo", &note->rainbowHoloObject}}) {
-        *part = Mesh(noteTemplate, name, NewMaterial("Orvex/NoteRainbow", "Rainbow"))->gameObject();
-        (*part)->SetActive(false);
-    }
-    auto* boxing = Mesh(noteTemplate, "Boxing Sphere", NewMaterial("Orvex/NoteBoxing", kind + " Boxing"));
-    boxing->gameObject()->SetActive(false);
-    note->boxingSphereRenderer = boxing;
+    for (auto [name, part] : {std::pair{"Vanish", &note->vanishObject}, std::pair{"Vanish Holo", &note->vanishHoloObject}})
+        *part = SharedLook(name, NewMaterial("Orvex/NoteDissolve", kind + " Dissolve"));
+    for (auto [name, part] : {std::pair{"Rainbow", &note->rainbowObject}, std::pair{"Rainbow Holo", &note->rainbowHoloObject}})
+        *part = SharedLook(name, NewMaterial("Orvex/NoteRainbow", "Rainbow"))->gameObject();
+    note->boxingSphereRenderer = SharedLook("Boxing Sphere", NewMaterial("Orvex/NoteBoxing", kind + " Boxing"));
     // Shown as the note enters the perfect window ahead of the hands.
     auto* signal = engine::GameObject::CreateChild(noteTemplate, "Perfect Signal")->AddComponent<engine::ParticleSystem>();
     signal->main.playOnAwake = false;

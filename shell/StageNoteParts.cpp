@@ -161,7 +161,9 @@ void AddDirectionArrow(engine::GameObject* noteTemplate)
 {
     auto* note = noteTemplate->GetComponent<Game_Note>();
     if (!note) return;
-    GameObject* arrowObject = GameObject::CreateChild(noteTemplate, "Direction");
+    // Shared by the notes of the kind until a note that shows its direction
+    // takes its own copy.
+    GameObject* arrowObject = GameObject::CreateTemplate("Direction");
     auto* arrow = arrowObject->AddComponent<NoteDirection>();
     GameObject* turn = GameObject::CreateChild(arrowObject, "Rotation Point");
     arrow->RotationPoint = turn->transform();

@@ -104,7 +104,7 @@ engine::GameObject* NoteTemplate(const char* name, bool canBeRail)
     if (canBeRail) {
         auto* rail = engine::GameObject::CreateTemplate("Rail");
         logic->m_railPartTemplate = rail;
-        rail->AddComponent<Game_LineWaveCustom>();
+        rail->AddComponent<Game_LineWaveCustom>()->colliderGO = Game_LineWaveCustom::MakeSharedSegmentCollider();
         auto* end = engine::GameObject::CreateChild(rail, "EndPoint");
         end->SetTag("EndPoint");
         Trigger(end, 0.1f);

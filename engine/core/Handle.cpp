@@ -13,10 +13,9 @@ CloneContext*& CurrentCloneContext()
 
 HandleBase::HandleBase(Object* obj)
 {
-    if (obj && obj->m_liveness && obj->m_liveness->alive) {
-        m_object = obj;
-        m_liveness = obj->m_liveness;
-    }
+    if (!obj || obj->m_destroyState == DestroyState::Dead) return;
+    m_object = obj;
+    m_liveness = ObjectLiveness(obj);
 }
 
 HandleBase::HandleBase(const HandleBase& other) : m_object(other.m_object), m_liveness(other.m_liveness) { Track(); }
@@ -59,9 +58,9 @@ void HandleBase::Track()
 
 void HandleBase::Retarget(Object* obj)
 {
-    if (obj && obj->m_liveness) {
+    if (obj) {
         m_object = obj;
-        m_liveness = obj->m_liveness;
+        m_liveness = ObjectLiveness(obj);
     } else {
         m_object = nullptr;
         m_liveness.reset();

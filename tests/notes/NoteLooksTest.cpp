@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PlayableDirector.h"
 #include "engine/render/Renderer.h"
 #include "notes/Game_Note.h"
@@ -33,6 +34,11 @@ protected:
             normalNotes()[ms] = {Note(0, 0, ms / 1000 * 20, "n", -1, NT::RightHanded)};
         }
         return BuildTrack();
+    }
+    // The note carries a copy of the part under itself.
+    static bool Owns(Game_Note* note, engine::GameObject* part)
+    {
+        return part && part->transform()->IsChildOf(note->transform());
     }
     static bool OwnDissolve(Game_Note* note)
     {
@@ -141,9 +147,8 @@ TEST_F(NoteLooksTest, SizePowerupsMultiplyAndAHostHidesEveryLook)
     EXPECT_FLOAT_EQ(note->m_wrapContainer->transform()->localScale().x, start.x * 1.5f);
 
     Game_Note* host = d->notesPool[1];
-    host->HoloModeRing->SetActive(true);
-    host->vanishObject->gameObject()->SetActive(true);
-    host->rainbowObject->SetActive(true);
+    for (engine::GameObject* look : {host->HoloModeRing, host->vanishObject->gameObject(), host->rainbowObject})
+        host->OwnLookPart(look)->SetActive(true);
     host->HostPowerup(engine::GameObject::Create("Powerup"));
     EXPECT_FALSE(host->HoloModeRing->activeSelf());
     EXPECT_FALSE(host->vanishObject->gameObject()->activeSelf());
@@ -179,6 +184,7 @@ TEST_F(NoteLooksTest, NearTheCameraANoteDissolvesOrTurnsRainbow)
     rainbow->distanceVanish = 1e6f;
     engine::Runtime::StepFrames(3, FRAME);
     EXPECT_TRUE(rainbow->InRainbow);
+    EXPECT_TRUE(Owns(rainbow, rainbow->rainbowObject));
     EXPECT_TRUE(rainbow->rainbowObject->activeSelf());
     EXPECT_FALSE(rainbow->outherSphereRenderer->enabled());
 }
@@ -198,6 +204,89 @@ TEST_F(NoteLooksTest, TheHoloLookSwapsTheSphereForARingInTheKindsColour)
         EXPECT_EQ(note->holoRingRenderer->sharedMaterial()->GetColor("_Color"), note->NoteColor);
         EXPECT_EQ(note->visionModifierTarget, -1);
     }
+}
+
+// A note carries a copy of a look only once it shows it; until then it names
+// the part its kind shares, which stays hidden and keeps the kind's material
+// whatever another note of the kind does to its own copy.
+TEST_F(NoteLooksTest, ANoteCarriesOnlyTheLooksItShowsAndTheSharedOnesStayAsTheyWere)
+{
+    struct Case {
+        const char* name;
+        bool holo;
+        int vanish;
+        bool directional;
+    };
+    const Case cases[] = {{"plain", false, 0, false},
+                          {"holo", true, 0, false},
+                          {"vanish", false, 1, false},
+                          {"holo and vanish", true, 1, false},
+                          {"directional", false, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        inputs().modifiers.HoloMode = c.holo;
+        Game_InfoProvider::VanishMode = c.vanish;
+        Game_InfoProvider::SetDirectionalNotes(c.directional);
+        Note pointed(0, 0, 600, "down", -1, NT::RightHanded);
+        pointed.Direction = Note::NoteDirection::Bottom;
+        normalNotes()[30000] = {pointed};
+        normalNotes()[31000] = {Note(0, 0, 620, "n", -1, NT::RightHanded)};
+        GameControlManager* d = BuildTrack();
+        ASSERT_EQ(d->notesPool.size(), 2u);
+        for (Game_Note* note : d->notesPool) {
+            const bool arrow = c.directional && note->NoteRef.Direction != Note::NoteDirection::None;
+            EXPECT_EQ(Owns(note, note->HoloModeRing), c.holo);
+            EXPECT_EQ(Owns(note, note->vanishObject->gameObject()), c.vanish && !c.holo);
+            EXPECT_EQ(Owns(note, note->vanishHoloObject->gameObject()), c.vanish && c.holo);
+            EXPECT_EQ(Owns(note, note->m_directionObject), arrow);
+            EXPECT_FALSE(Owns(note, note->rainbowObject));
+            EXPECT_FALSE(Owns(note, note->boxingSphereRenderer->gameObject()));
+            EXPECT_TRUE(Owns(note, note->outherSphereRenderer->gameObject())) << "every note shows its body";
+            EXPECT_TRUE(Owns(note, note->m_perfectSignal->gameObject()));
+            EXPECT_EQ(note->holoRingRenderer->gameObject(), note->HoloModeRing);
+            for (engine::Renderer* look : {note->vanishObject, note->vanishHoloObject}) {
+                if (Owns(note, look->gameObject())) continue;
+                EXPECT_FALSE(look->gameObject()->activeSelf());
+                EXPECT_NE(look->sharedMaterial(), note->vanishMaterialTween) << "no note's dissolve reaches the kind";
+            }
+        }
+    }
+}
+
+// The power-ups switch looks mid-song: the note takes its copy then, and the
+// other notes of its kind keep sharing the hidden part.
+TEST_F(NoteLooksTest, APowerupsLookIsCopiedIntoTheNoteItReaches)
+{
+    normalNotes()[30000] = {Note(0, 0, 600, "n", -1, NT::RightHanded)};
+    normalNotes()[31000] = {Note(0, 0, 620, "n", -1, NT::RightHanded)};
+    Note rail(0, 0, 640, "r", -1, NT::RightHanded);
+    rail.Segments = std::vector<Note::Point>{{0, 0, 640}, {0, 0, 650}, {0, 0, 660}};
+    normalNotes()[32000] = {rail};
+    GameControlManager* d = BuildTrack();
+    ASSERT_EQ(d->notesPool.size(), 3u);
+    Game_Note* vanishing = d->notesPool[0];
+    Game_Note* other = d->notesPool[1];
+    Game_Note* railNote = d->notesPool[2];
+    ASSERT_TRUE(railNote->IsRail());
+    engine::GameObject* sharedVanish = other->vanishObject->gameObject();
+    ASSERT_FALSE(Owns(vanishing, vanishing->vanishObject->gameObject()));
+
+    vanishing->ActivateVanishPowerup();
+    EXPECT_TRUE(Owns(vanishing, vanishing->vanishObject->gameObject()));
+    EXPECT_TRUE(vanishing->vanishObject->gameObject()->activeSelf());
+    EXPECT_TRUE(OwnDissolve(vanishing));
+    EXPECT_EQ(other->vanishObject->gameObject(), sharedVanish);
+    EXPECT_FALSE(sharedVanish->activeSelf());
+    EXPECT_NE(other->vanishObject->sharedMaterial(), vanishing->vanishMaterialTween);
+
+    railNote->ActivateSmolPowerup();
+    EXPECT_TRUE(Owns(railNote, railNote->HoloModeRing));
+    EXPECT_TRUE(railNote->HoloModeRing->activeSelf());
+    EXPECT_EQ(railNote->holoRingRenderer->gameObject(), railNote->HoloModeRing);
+    EXPECT_FALSE(Owns(other, other->HoloModeRing));
+    EXPECT_FALSE(other->HoloModeRing->activeSelf());
 }
 
 }  // namespace

@@ -180,6 +180,32 @@ TEST_F(NoteObjectTest, RailCountsSegmentsPlusTwoAndScoresOnlyFromEightyPerCent)
     EXPECT_EQ(fails, 1);
 }
 
+// The rails of a kind copy their segments from one original they share, so a
+// rail carries only the segments it counts, each telling its own rail.
+TEST_F(NoteObjectTest, RailsCopyTheirSegmentsFromOneSharedOriginalAndEachSegmentTellsItsOwnRail)
+{
+    normalNotes()[3000] = {Rail(3000, 5000, 11)};
+    normalNotes()[8000] = {Rail(8000, 10000, 11)};
+    GameControlManager* driver = Build();
+    ASSERT_EQ(driver->notesPool.size(), 2u);
+    const engine::GameObject* original = driver->notesPool[0]->GetLine()->colliderGO.get();
+    ASSERT_NE(original, nullptr);
+    EXPECT_TRUE(original->isTemplate());
+    for (Game_Note* rail : driver->notesPool) {
+        Game_LineWaveCustom* line = rail->GetLine();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->colliderGO.get(), original);
+        EXPECT_EQ(line->ringsWrap(), nullptr) << "no rings, no holder";
+        engine::Transform* holder = line->collidersObject()->transform();
+        ASSERT_EQ(holder->childCount(), 10u) << "the segments it counts, nothing else";
+        for (std::size_t i = 0; i < holder->childCount(); ++i) {
+            auto* point = holder->GetChild(i)->GetComponent<Game_NoteContactPoint>();
+            ASSERT_NE(point, nullptr);
+            EXPECT_EQ(point->parentNote, rail);
+        }
+    }
+}
+
 TEST_F(NoteObjectTest, AnOrbsFirstTouchOfARailSegmentLightsTheRailAndTheSegmentRestsHalfASecondAfterItLeaves)
 {
     normalNotes()[3000] = {Rail(3000, 5000, 11)};

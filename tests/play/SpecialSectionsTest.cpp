@@ -383,5 +383,32 @@ TEST_F(SpecialSectionsTest, TwoSectionsFailedInTurnBothEndGrey)
     EXPECT_EQ(own(4), d->m_disabledSPC2Color);
 }
 
+// In force play a failed section's notes end grey on their boxing spheres:
+// each note's own copy, while the notes outside the section keep sharing
+// their kind's sphere, untouched.
+TEST_F(SpecialSectionsTest, InForcePlayAFailedSectionEndsGreyOnEachNotesOwnBoxingSphere)
+{
+    inputs().modifiers.NotePunchThreshold = 1;
+    GameControlManager* d = Play({NT::OneHandSpecial, NT::OneHandSpecial, NT::RightHanded, NT::OneHandSpecial});
+    d->m_disabledSPC1Color = engine::Color(0.2f, 0.2f, 0.2f, 1);
+    ASSERT_TRUE(notes[0]->IsBoxingNote);
+    engine::Renderer* shared = notes[3]->boxingSphereRenderer;
+    ASSERT_NE(shared, nullptr);
+    const engine::Color kindColour = shared->sharedMaterial()->GetColor("_Color");
+
+    Miss(Next(d));
+    EXPECT_EQ(*d->FailedEventsList, std::vector<int>{0});
+    engine::Runtime::StepFrames(static_cast<int>(1.2 / FRAME), FRAME);
+    for (int i = 0; i < 2; ++i) {
+        engine::Renderer* sphere = notes[i]->boxingSphereRenderer;
+        ASSERT_TRUE(sphere->transform()->IsChildOf(notes[i]->transform())) << i;
+        EXPECT_EQ(sphere->sharedMaterial()->GetColor("_Color"), d->m_disabledSPC1Color) << i;
+    }
+    EXPECT_NE(notes[0]->boxingSphereRenderer->sharedMaterial(), notes[1]->boxingSphereRenderer->sharedMaterial());
+    EXPECT_EQ(notes[3]->boxingSphereRenderer, shared);
+    EXPECT_FALSE(shared->hasInstancedMaterial());
+    EXPECT_EQ(shared->sharedMaterial()->GetColor("_Color"), kindColour);
+}
+
 }  // namespace
 }  // namespace orvex::testing
