@@ -13,9 +13,10 @@ CloneContext*& CurrentCloneContext()
 
 HandleBase::HandleBase(Object* obj)
 {
-    if (!obj || obj->m_destroyState == DestroyState::Dead) return;
-    m_object = obj;
-    m_liveness = ObjectLiveness(obj);
+    if (obj && obj->m_liveness && obj->m_liveness->alive) {
+        m_object = obj;
+        m_liveness = obj->m_liveness;
+    }
 }
 
 HandleBase::HandleBase(const HandleBase& other) : m_object(other.m_object), m_liveness(other.m_liveness) { Track(); }
@@ -58,9 +59,9 @@ void HandleBase::Track()
 
 void HandleBase::Retarget(Object* obj)
 {
-    if (obj) {
+    if (obj && obj->m_liveness) {
         m_object = obj;
-        m_liveness = ObjectLiveness(obj);
+        m_liveness = obj->m_liveness;
     } else {
         m_object = nullptr;
         m_liveness.reset();

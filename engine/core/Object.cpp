@@ -10,10 +10,7 @@ namespace {
 std::atomic<int> g_nextInstanceId{1};
 }
 
-// The liveness flag is made on first ask (a handle, a routine, an event's
-// subscriber): most objects are never held that way, and a song's notes
-// number tens of thousands.
-Object::Object() : m_instanceId(g_nextInstanceId++) {}
+Object::Object() : m_instanceId(g_nextInstanceId++), m_liveness(std::make_shared<detail::Liveness>()) {}
 
 Object::Object(const Object&) : Object() {}
 
@@ -25,17 +22,7 @@ Object::~Object()
 }
 
 namespace detail {
-std::shared_ptr<Liveness> ObjectLiveness(const Object* obj)
-{
-    if (!obj) return nullptr;
-    if (!obj->m_liveness) {
-        auto made = std::make_shared<Liveness>();
-        made->alive = obj->m_destroyState != DestroyState::Dead;
-        // Every object lives on the heap, never as a const object.
-        const_cast<Object*>(obj)->m_liveness = std::move(made);
-    }
-    return obj->m_liveness;
-}
+std::shared_ptr<Liveness> ObjectLiveness(const Object* obj) { return obj ? obj->m_liveness : nullptr; }
 }  // namespace detail
 
 void Object::Destroy(Object* obj, float delay) { detail::World::get().RequestDestroy(obj, delay); }

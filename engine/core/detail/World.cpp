@@ -240,7 +240,7 @@ void World::RequestDestroy(Object* obj, float delay)
     }
     if (delay > 0.0f) {
         // A later immediate Destroy of the same object still wins.
-        m_timed.push_back({obj, ObjectLiveness(obj), Time::timeAsDouble() + delay});
+        m_timed.push_back({obj, obj->m_liveness, Time::timeAsDouble() + delay});
         return;
     }
     obj->m_destroyState = DestroyState::Requested;
@@ -253,7 +253,7 @@ void World::RequestDestroy(Object* obj, float delay)
                 if (c->m_destroyState == DestroyState::None) c->m_destroyState = DestroyState::Requested;
         }
     }
-    m_pending.push_back({obj, ObjectLiveness(obj), 0.0});
+    m_pending.push_back({obj, obj->m_liveness, 0.0});
 }
 
 void World::DestroyNow(Object* obj)
@@ -288,7 +288,7 @@ void World::DestroyComponent(Component* c)
         }
     }
     c->m_destroyState = DestroyState::Dead;
-    if (c->m_liveness) c->m_liveness->alive = false;
+    c->m_liveness->alive = false;
     auto& list = c->gameObject()->m_components;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
     if (it != list.end()) {
@@ -341,10 +341,10 @@ void World::Bury(GameObject* go)
             m_running[b->m_slot] = 0;
         }
         c->m_destroyState = DestroyState::Dead;
-        if (c->m_liveness) c->m_liveness->alive = false;
+        c->m_liveness->alive = false;
     }
     go->m_destroyState = DestroyState::Dead;
-    if (go->m_liveness) go->m_liveness->alive = false;
+    go->m_liveness->alive = false;
     auto& slot = m_objects[go->m_slot];
     if (slot.get() == go) m_graveyard.push_back(std::move(slot));
     m_holes = true;

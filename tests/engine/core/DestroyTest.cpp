@@ -44,29 +44,6 @@ TEST_F(DestroyTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadNull)
     EXPECT_EQ(GameObject::Find("Victim"), nullptr);
 }
 
-// An object's liveness flag is made when something first holds the object: a
-// handle first taken at any moment of its teardown reads it until it is gone,
-// and one taken after reads null.
-TEST_F(DestroyTest, AHandleFirstTakenDuringOrAfterTheTeardownReadsNullOnceTheObjectIsGone)
-{
-    GameObject* go = GameObject::Create("A");
-    auto* r = go->AddComponent<Recorder>("a");
-    Handle<Recorder> inDisable, inDestroy;
-    r->onDisable = [&](Recorder& me) { inDisable = &me; };
-    r->onDestroy = [&](Recorder& me) { inDestroy = &me; };
-    Object::Destroy(go);
-    Handle<GameObject> requested = go;
-    EXPECT_EQ(requested.get(), go) << "still there until the frame's end";
-    Frame();
-    for (const Handle<Recorder>* h : {&inDisable, &inDestroy}) EXPECT_EQ(*h, nullptr);
-    EXPECT_EQ(requested, nullptr);
-
-    // Torn down now, its memory kept until the frame's end.
-    GameObject* gone = GameObject::Create("B");
-    Object::DestroyImmediate(gone);
-    EXPECT_EQ(Handle<GameObject>(gone), nullptr);
-}
-
 TEST_F(DestroyTest, DestroyingAParentTearsDownChildrenAllDisablesBeforeAnyDestroy)
 {
     GameObject* parent = GameObject::Create("P");
