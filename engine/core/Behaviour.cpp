@@ -8,7 +8,7 @@
 namespace engine {
 
 // A copy starts its own life: the lifecycle flags are not copied.
-Behaviour::Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) {}
+Behaviour::Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) { m_isBehaviour = true; }
 
 void Behaviour::SetEnabled(bool value) { detail::World::get().SetEnabled(this, value); }
 

@@ -45,7 +45,7 @@ public:
     bool IsInvoking() const;
 
 protected:
-    Behaviour() = default;
+    Behaviour() { m_isBehaviour = true; }
     Behaviour(const Behaviour& other);
 
     virtual void Awake() {}

@@ -27,10 +27,19 @@ T* As(Component* c)
         std::ptrdiff_t offset;
     };
     thread_local std::vector<Seen> seen;
+    // A search over a tree meets the same types in runs: the last one found
+    // is looked at first.
+    thread_local std::size_t last = 0;
     const std::type_info* type = &typeid(*c);
-    for (const Seen& s : seen)
-        if (s.type == type)
-            return s.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
+    const auto answer = [c](const Seen& s) {
+        return s.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
+    };
+    if (last < seen.size() && seen[last].type == type) return answer(seen[last]);
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (seen[i].type == type) {
+            last = i;
+            return answer(seen[i]);
+        }
     T* cast = dynamic_cast<T*>(c);
     seen.push_back({type, cast != nullptr,
                     cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : std::ptrdiff_t{0}});
@@ -57,27 +66,45 @@ inline void CollectTree(GameObject* object, std::vector<GameObject*>& out)
     for (std::size_t i = 0; i < t->childCount(); ++i) CollectTree(t->GetChild(i)->gameObject(), out);
 }
 
+namespace walk {
+// Depth first in the order of CollectTree, without collecting: `visit`
+// returns false to stop the walk.
+template <class F>
+bool Tree(GameObject* object, F& visit)
+{
+    if (object->isDestroyed()) return true;
+    if (!visit(*object)) return false;
+    Transform* t = object->transform();
+    for (std::size_t i = 0; i < t->childCount(); ++i)
+        if (!Tree(t->GetChild(i)->gameObject(), visit)) return false;
+    return true;
+}
+}  // namespace walk
+
 // GetComponentInChildren<T>(true).
 template <class T>
 T* GetComponentInChildren(GameObject* object)
 {
-    std::vector<GameObject*> tree;
-    CollectTree(object, tree);
-    for (GameObject* go : tree)
-        if (T* t = GetComponent<T>(*go)) return t;
-    return nullptr;
+    T* found = nullptr;
+    auto visit = [&found](const GameObject& go) {
+        found = GetComponent<T>(go);
+        return found == nullptr;
+    };
+    walk::Tree(object, visit);
+    return found;
 }
 
 // GetComponentsInChildren<T>(true).
 template <class T>
 std::vector<T*> GetComponentsInChildren(GameObject* object)
 {
-    std::vector<GameObject*> tree;
-    CollectTree(object, tree);
     std::vector<T*> out;
-    for (GameObject* go : tree)
-        for (const auto& c : detail::World::ComponentsOf(*go))
+    auto visit = [&out](const GameObject& go) {
+        for (const auto& c : detail::World::ComponentsOf(go))
             if (T* t = As<T>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+        return true;
+    };
+    walk::Tree(object, visit);
     return out;
 }
 

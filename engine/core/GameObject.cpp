@@ -6,8 +6,9 @@
 
 namespace engine {
 
-GameObject::GameObject(Key, std::string name) : m_name(std::move(name))
+GameObject::GameObject(Key, std::string name, std::size_t components) : m_name(std::move(name))
 {
+    m_components.reserve(components);
     auto transform = std::make_unique<Transform>();
     m_transform = transform.get();
     m_transform->m_gameObject = this;

@@ -127,7 +127,8 @@ private:
     struct Key {};
 
 public:
-    explicit GameObject(Key, std::string name);
+    // Room is made for `components` components, the Transform included.
+    explicit GameObject(Key, std::string name, std::size_t components = 1);
 
 private:
     template <class T, class... Args>

@@ -2,8 +2,22 @@
 
 #include "engine/core/detail/CloneContext.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace detail {
+
+std::vector<HandleBase*> CloneContext::LiveHandles()
+{
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return std::less<HandleBase*>()(a.handle, b.handle); });
+    std::vector<HandleBase*> live;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const bool lastOfItsAddress = i + 1 == events.size() || events[i + 1].handle != events[i].handle;
+        if (lastOfItsAddress && events[i].live) live.push_back(events[i].handle);
+    }
+    return live;
+}
 
 CloneContext*& CurrentCloneContext()
 {
@@ -13,9 +27,9 @@ CloneContext*& CurrentCloneContext()
 
 HandleBase::HandleBase(Object* obj)
 {
-    if (obj && obj->m_liveness && obj->m_liveness->alive) {
+    if (obj && !obj->isDestroyed()) {
         m_object = obj;
-        m_liveness = obj->m_liveness;
+        m_liveness = obj->liveness();
     }
 }
 
@@ -49,19 +63,19 @@ HandleBase& HandleBase::operator=(HandleBase&& other) noexcept
 
 HandleBase::~HandleBase()
 {
-    if (CloneContext* ctx = CurrentCloneContext()) ctx->handles.erase(this);
+    if (CloneContext* ctx = CurrentCloneContext()) ctx->events.push_back({this, false});
 }
 
 void HandleBase::Track()
 {
-    if (CloneContext* ctx = CurrentCloneContext()) ctx->handles.insert(this);
+    if (CloneContext* ctx = CurrentCloneContext()) ctx->events.push_back({this, true});
 }
 
 void HandleBase::Retarget(Object* obj)
 {
-    if (obj && obj->m_liveness) {
+    if (obj) {
         m_object = obj;
-        m_liveness = obj->m_liveness;
+        m_liveness = obj->liveness();
     } else {
         m_object = nullptr;
         m_liveness.reset();

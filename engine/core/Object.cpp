@@ -7,10 +7,31 @@
 namespace engine {
 
 namespace {
-std::atomic<int> g_nextInstanceId{1};
+// Ids are handed out in blocks per thread: a locked add per object would wait
+// for every store still on its way to memory, and a track build makes
+// objects by the ten thousand. On one thread the ids run 1, 2, 3 and on as before;
+// they stay unique across threads, ordered within each.
+std::atomic<int> g_nextIdBlock{1};
+constexpr int kIdBlock = 4096;
+struct IdBlock {
+    int next;
+    int end;
+};
+thread_local constinit IdBlock t_ids{};
+
+int NextInstanceId()
+{
+    IdBlock& ids = t_ids;
+    if (ids.next == ids.end) {
+        ids.next = g_nextIdBlock.fetch_add(kIdBlock);
+        ids.end = ids.next + kIdBlock;
+    }
+    return ids.next++;
 }
 
-Object::Object() : m_instanceId(g_nextInstanceId++), m_liveness(std::make_shared<detail::Liveness>()) {}
+}  // namespace
+
+Object::Object() : m_instanceId(NextInstanceId()) {}
 
 Object::Object(const Object&) : Object() {}
 
@@ -21,8 +42,17 @@ Object::~Object()
     if (m_liveness) m_liveness->alive = false;
 }
 
+const std::shared_ptr<detail::Liveness>& Object::liveness() const
+{
+    if (!m_liveness) {
+        m_liveness = std::make_shared<detail::Liveness>();
+        m_liveness->alive = m_destroyState != detail::DestroyState::Dead;
+    }
+    return m_liveness;
+}
+
 namespace detail {
-std::shared_ptr<Liveness> ObjectLiveness(const Object* obj) { return obj ? obj->m_liveness : nullptr; }
+std::shared_ptr<Liveness> ObjectLiveness(const Object* obj) { return obj ? obj->liveness() : nullptr; }
 }  // namespace detail
 
 void Object::Destroy(Object* obj, float delay) { detail::World::get().RequestDestroy(obj, delay); }

@@ -105,9 +105,14 @@ protected:
     friend class detail::HandleBase;
     friend std::shared_ptr<detail::Liveness> detail::ObjectLiveness(const Object*);
 
+    // The flag the handles to this object share, made when the first one is
+    // taken: most parts of a copied tree never get a handle.
+    const std::shared_ptr<detail::Liveness>& liveness() const;
+
     int m_instanceId;
     detail::DestroyState m_destroyState = detail::DestroyState::None;
-    std::shared_ptr<detail::Liveness> m_liveness;
+    bool m_isBehaviour = false;  // set by Behaviour, so the runtime needs no cast to find its callbacks
+    mutable std::shared_ptr<detail::Liveness> m_liveness;
 };
 
 inline void Destroy(Object* obj, float delay = 0.0f) { Object::Destroy(obj, delay); }

@@ -5,6 +5,7 @@
 #include "engine/core/detail/World.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace engine {
@@ -144,7 +145,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
-    detail::World::get().Reparent(this, parent, [&] {
+    auto change = [&] {
         if (m_parent) {
             detail::EraseOne(m_parent->m_children, this);
         } else if (go->m_scene) {
@@ -165,7 +166,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
                             divide(worldScale.z, parentScale.z)};
             Moved();
         }
-    });
+    };
+    // Passed by reference: the move captures too much to travel inside a
+    // function object without a heap block of its own, once per re-parent.
+    detail::World::get().Reparent(this, parent, std::ref(change));
 }
 
 Transform* Transform::root() const

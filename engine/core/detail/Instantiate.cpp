@@ -22,7 +22,8 @@ void World::Link(Transform* child, Transform* parent)
 
 GameObject* World::CloneTree(const GameObject* original, Transform* parent, Copies& copies, bool isRoot)
 {
-    GameObject* copy = CreateGameObject(isRoot ? original->name() + "(Clone)" : original->name(), false);
+    GameObject* copy = CreateGameObject(isRoot ? original->name() + "(Clone)" : original->name(), false,
+                                        original->m_components.size());
     copy->m_tag = original->m_tag;
     copy->m_layer = original->m_layer;
     copy->m_activeSelf = original->m_activeSelf;
@@ -78,7 +79,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
 
     BeginBatch();
     CloneContext context;
-    context.handles.reserve(64);
+    context.events.reserve(128);
     CloneContext* previous = CurrentCloneContext();
     CurrentCloneContext() = &context;
     GameObject* root = nullptr;
@@ -95,7 +96,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
     // tree now point at the matching copies.
     const auto byOriginal = [](const auto& a, const auto& b) { return std::less<const Object*>()(a.first, b.first); };
     std::sort(copies.begin(), copies.end(), byOriginal);
-    for (HandleBase* h : context.handles) {
+    for (HandleBase* h : context.LiveHandles()) {
         Object* target = h->object();
         if (!target) continue;
         auto it = std::lower_bound(copies.begin(), copies.end(), World::Copies::value_type(target, nullptr), byOriginal);

@@ -1,7 +1,5 @@
 #include "engine/core/detail/World.h"
 
-#include "engine/core/ComponentSearch.h"
-
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -48,9 +46,9 @@ bool World::Alive(const Behaviour* b)
 
 // --- objects ---------------------------------------------------------------
 
-GameObject* World::CreateGameObject(std::string name, bool asTemplate)
+GameObject* World::CreateGameObject(std::string name, bool asTemplate, std::size_t components)
 {
-    auto owned = std::make_unique<GameObject>(GameObject::Key{}, std::move(name));
+    auto owned = std::make_unique<GameObject>(GameObject::Key{}, std::move(name), components);
     GameObject* go = owned.get();
     go->m_template = asTemplate;
     go->m_slot = m_objects.size();
@@ -66,7 +64,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> component, Compone
     c->m_gameObject = go;
     c->m_cloner = cloner;
     go->m_components.push_back(std::move(component));
-    auto* b = search::As<Behaviour>(c);
+    auto* b = AsBehaviour(c);
     if (!b) return;
     b->m_slot = m_behaviours.size();
     m_behaviours.push_back(b);
@@ -124,7 +122,7 @@ void World::DeactivateObjects(const std::vector<GameObject*>& objects)
 {
     for (GameObject* go : objects) {
         for (std::size_t i = 0; i < go->m_components.size(); ++i) {
-            auto* b = search::As<Behaviour>(go->m_components[i].get());
+            auto* b = AsBehaviour(go->m_components[i].get());
             if (!b || b->m_destroyState == DestroyState::Dead) continue;
             StopRoutinesOf(b);
             if (!b->m_enableState) continue;
@@ -151,7 +149,7 @@ void World::SetActive(GameObject* go, bool value)
         std::vector<Behaviour*> list;
         for (GameObject* o : affected)
             for (auto& c : o->m_components)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
+                if (auto* b = AsBehaviour(c.get())) list.push_back(b);
         QueueOrActivate(std::move(list));
     }
 }
@@ -187,7 +185,7 @@ void World::Reparent(Transform* t, Transform* parent, const std::function<void()
         std::vector<Behaviour*> list;
         for (GameObject* o : affected)
             for (auto& c : o->m_components)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
+                if (auto* b = AsBehaviour(c.get())) list.push_back(b);
         QueueOrActivate(std::move(list));
     }
 }
@@ -240,7 +238,7 @@ void World::RequestDestroy(Object* obj, float delay)
     }
     if (delay > 0.0f) {
         // A later immediate Destroy of the same object still wins.
-        m_timed.push_back({obj, obj->m_liveness, Time::timeAsDouble() + delay});
+        m_timed.push_back({obj, obj->liveness(), Time::timeAsDouble() + delay});
         return;
     }
     obj->m_destroyState = DestroyState::Requested;
@@ -253,7 +251,7 @@ void World::RequestDestroy(Object* obj, float delay)
                 if (c->m_destroyState == DestroyState::None) c->m_destroyState = DestroyState::Requested;
         }
     }
-    m_pending.push_back({obj, obj->m_liveness, 0.0});
+    m_pending.push_back({obj, obj->liveness(), 0.0});
 }
 
 void World::DestroyNow(Object* obj)
@@ -273,7 +271,7 @@ void World::DestroyNow(Object* obj)
 void World::DestroyComponent(Component* c)
 {
     c->m_destroyState = DestroyState::Destroying;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = AsBehaviour(c)) {
         StopRoutinesOf(b);
         if (b->m_enableState) {
             b->m_enableState = false;
@@ -288,7 +286,7 @@ void World::DestroyComponent(Component* c)
         }
     }
     c->m_destroyState = DestroyState::Dead;
-    c->m_liveness->alive = false;
+    if (c->m_liveness) c->m_liveness->alive = false;
     auto& list = c->gameObject()->m_components;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
     if (it != list.end()) {
@@ -317,7 +315,7 @@ void World::DestroyObjects(const std::vector<GameObject*>& roots)
         for (auto& c : o->m_components) {
             if (c->m_destroyState >= DestroyState::Destroying) continue;
             c->m_destroyState = DestroyState::Destroying;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+            if (auto* b = AsBehaviour(c.get())) behaviours.push_back(b);
         }
     }
     for (Behaviour* b : behaviours) {
@@ -336,15 +334,15 @@ void World::DestroyObjects(const std::vector<GameObject*>& roots)
 void World::Bury(GameObject* go)
 {
     for (auto& c : go->m_components) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && m_behaviours[b->m_slot] == b) {
+        if (auto* b = AsBehaviour(c.get()); b && m_behaviours[b->m_slot] == b) {
             m_behaviours[b->m_slot] = nullptr;
             m_running[b->m_slot] = 0;
         }
         c->m_destroyState = DestroyState::Dead;
-        c->m_liveness->alive = false;
+        if (c->m_liveness) c->m_liveness->alive = false;
     }
     go->m_destroyState = DestroyState::Dead;
-    go->m_liveness->alive = false;
+    if (go->m_liveness) go->m_liveness->alive = false;
     auto& slot = m_objects[go->m_slot];
     if (slot.get() == go) m_graveyard.push_back(std::move(slot));
     m_holes = true;
@@ -550,7 +548,7 @@ void World::SendTrigger(GameObject& target, TriggerMessage message, Collider& ot
 {
     if (target.m_destroyState != DestroyState::None || !target.activeInHierarchy()) return;
     for (std::size_t i = 0; i < target.m_components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(target.m_components[i].get());
+        auto* b = AsBehaviour(target.m_components[i].get());
         if (!b || !b->m_enableState || !Alive(b)) continue;
         switch (message) {
         case TriggerMessage::Enter: Call(b, "OnTriggerEnter", [&] { b->OnTriggerEnter(other); }); break;

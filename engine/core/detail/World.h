@@ -57,7 +57,8 @@ public:
     static const std::vector<std::unique_ptr<Component>>& ComponentsOf(const GameObject& go) { return go.m_components; }
 
     // --- objects -----------------------------------------------------------
-    GameObject* CreateGameObject(std::string name, bool asTemplate);
+    // `components`: the room to make for them, the Transform included.
+    GameObject* CreateGameObject(std::string name, bool asTemplate, std::size_t components = 1);
     void Attach(GameObject* go, std::unique_ptr<Component> component, ComponentCloner cloner);
     void SetActive(GameObject* go, bool value);
     void SetEnabled(Behaviour* b, bool value);
@@ -145,6 +146,7 @@ private:
     void Link(Transform* child, Transform* parent);
     static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool activeOnly);
     static bool Alive(const Behaviour* b);
+    static Behaviour* AsBehaviour(Component* c) { return c->m_isBehaviour ? static_cast<Behaviour*>(c) : nullptr; }
     void Compact();
     // Keeps m_running[b's slot] equal to "started and enabled" (while b holds its slot).
     void MarkRunning(const Behaviour* b)

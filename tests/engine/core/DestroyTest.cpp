@@ -73,6 +73,15 @@ TEST_F(DestroyTest, DestroyImmediateRunsCallbacksAndNullsHandlesAtOnce)
     EXPECT_EQ(handle, nullptr);
     EXPECT_EQ(go->GetComponent<Recorder>(), other);
     EXPECT_EQ(go->GetComponents<Recorder>().size(), 1u);
+
+    // Raw pointers stay valid to the frame's end; a handle first taken then,
+    // to a torn-down object no handle pointed at before, reads null too.
+    GameObject* lone = GameObject::Create("Lone");
+    auto* part = lone->AddComponent<Recorder>("lone");
+    Object::DestroyImmediate(lone);
+    EXPECT_EQ(Handle<GameObject>(lone), nullptr);
+    EXPECT_EQ(Handle<Recorder>(part), nullptr);
+    EXPECT_EQ(Handle<Recorder>(r), nullptr);
 }
 
 TEST_F(DestroyTest, ComponentThatDestroysItselfInAwakeGetsNoLaterCallback)

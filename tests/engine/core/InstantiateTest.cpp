@@ -111,4 +111,52 @@ TEST_F(InstantiateTest, InactiveOriginalGivesAnInactiveCopyAndComponentFormRetur
     EXPECT_EQ(Journal(), (Lines{"o.Awake", "o.OnEnable"}));
 }
 
+// Copies its handles one by one into a growing list, as a component that
+// filters what it copies would: the list's old buffers, their handles and
+// temporaries die during the copy, and their memory is taken again.
+class PartList : public Behaviour {
+public:
+    PartList() = default;
+    PartList(const PartList& other) : Behaviour(other)
+    {
+        for (const Handle<Transform>& part : other.parts) {
+            Handle<Transform> passing = part;
+            parts.push_back(passing);
+        }
+        outside = other.outside;
+    }
+    std::vector<Handle<Transform>> parts;
+    Handle<GameObject> outside;
+};
+
+TEST_F(InstantiateTest, HandlesCopiedThroughTemporariesStillFollowTheCopy)
+{
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    GameObject* prefab = GameObject::CreateTemplate("Rail");
+    auto* list = prefab->AddComponent<PartList>();
+    std::vector<Transform*> originals;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* part = GameObject::CreateChild(prefab, "Part" + std::to_string(i));
+        originals.push_back(part->transform());
+        list->parts.push_back(part->transform());
+        list->parts.push_back(prefab->transform());
+    }
+    list->outside = elsewhere;
+
+    for (int round = 0; round < 3; ++round) {
+        GameObject* copy = Object::Instantiate(prefab);
+        auto* copied = copy->GetComponent<PartList>();
+        ASSERT_NE(copied, nullptr);
+        ASSERT_EQ(copied->parts.size(), 80u);
+        for (std::size_t i = 0; i < originals.size(); ++i) {
+            EXPECT_EQ(copied->parts[2 * i].get(), copy->transform()->GetChild(i)) << "part " << i;
+            EXPECT_EQ(copied->parts[2 * i + 1].get(), copy->transform());
+        }
+        EXPECT_EQ(copied->outside.get(), elsewhere);
+        EXPECT_EQ(list->parts[0].get(), originals[0]);  // the original is untouched
+        Object::Destroy(copy);
+        Frame();
+    }
+}
+
 }  // namespace
