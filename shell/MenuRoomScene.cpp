@@ -446,6 +446,7 @@ void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPane
         auto* animator = key.object->GetComponent<engine::Animator>();
         NavBarButtonHelper::AddFocusState(animator);
         helper->animator = animator;
+        helper->face = key.object->GetComponent<engine::Image>();
         *focus[i] = helper;
     }
     // What the panel's scene does as the panel first opens: one apply, which the panel swallows.
