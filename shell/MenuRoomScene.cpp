@@ -83,6 +83,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace orvex {
 
@@ -441,6 +442,7 @@ void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPane
                           &sort->expertHelper, &sort->masterHelper, &sort->customHelper};
     for (std::size_t i = 0; i < std::size(keys); ++i) {
         VRKey key = Key(view, keys[i].first, keys[i].second, [sort, action = actions[i]] { (sort->*action)(); });
+        if (std::string_view(keys[i].first) == "DefaultAction") sort->defaultKeyLook = key.helper;
         if (i >= std::size(focus)) continue;
         auto* helper = key.object->AddComponent<NavBarButtonHelper>();
         auto* animator = key.object->GetComponent<engine::Animator>();

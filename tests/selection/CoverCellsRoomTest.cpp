@@ -263,7 +263,8 @@ TEST_F(CoverCellsRoomTest, AModifierRowThatIsShutOutLooksDisabledUntilItIsFreeAg
 // The sort panel's switch keys show what is on, to the player as well as to
 // the key's focus: one sort at a time, the reverse switch and each difficulty
 // on their own, lit until another choice puts them out; Default lights the
-// default choices again. The other keys keep their colour.
+// default choices again, and is greyed while they are all on, when its press
+// would change nothing. The other keys keep their colour.
 TEST_F(CoverCellsRoomTest, TheSortPanelsSwitchKeysStandLitWhileTheirChoiceIsOn)
 {
     SongSelectionManager* menu = OpenSongPanel();
@@ -277,6 +278,9 @@ TEST_F(CoverCellsRoomTest, TheSortPanelsSwitchKeysStandLitWhileTheirChoiceIsOn)
     engine::GameObject* apply = FindNamed(panel, "ApplyAction");
     ASSERT_NE(apply, nullptr);
     const engine::Color plain = apply->GetComponent<engine::Image>()->color();
+    engine::GameObject* reset = FindNamed(panel, "DefaultAction");
+    ASSERT_NE(reset, nullptr);
+    const auto greyed = [reset] { return reset->GetComponent<orvex::Utils::VRTKButtonHelper>()->isInactive; };
     // The switch keys whose face is lit, after checking that each face agrees with its focus.
     const auto lit = [&] {
         std::set<std::string> on;
@@ -296,6 +300,7 @@ TEST_F(CoverCellsRoomTest, TheSortPanelsSwitchKeysStandLitWhileTheirChoiceIsOn)
     const std::set<std::string> defaults = {"EasyAction", "NormalAction", "HardAction",
                                             "ExpertAction", "MasterAction", "CustomAction"};
     EXPECT_EQ(lit(), defaults) << "the panel opens on the list's own order with every difficulty";
+    EXPECT_TRUE(greyed()) << "nothing to put back yet";
 
     struct Step {
         const char* key;
@@ -325,6 +330,7 @@ TEST_F(CoverCellsRoomTest, TheSortPanelsSwitchKeysStandLitWhileTheirChoiceIsOn)
         ASSERT_TRUE(VRKey::Press(panel, step.key));
         Frames(2);
         EXPECT_EQ(lit(), step.lit);
+        EXPECT_EQ(greyed(), step.lit == defaults) << "Default is usable while a choice is off its default";
         EXPECT_TRUE(apply->GetComponent<engine::Image>()->color() == plain) << "Apply is no switch";
     }
 
