@@ -85,6 +85,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace orvex {
 
@@ -443,11 +444,13 @@ void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPane
                           &sort->expertHelper, &sort->masterHelper, &sort->customHelper};
     for (std::size_t i = 0; i < std::size(keys); ++i) {
         VRKey key = Key(view, keys[i].first, keys[i].second, [sort, action = actions[i]] { (sort->*action)(); });
+        if (std::string_view(keys[i].first) == "DefaultAction") sort->defaultKeyLook = key.helper;
         if (i >= std::size(focus)) continue;
         auto* helper = key.object->AddComponent<NavBarButtonHelper>();
         auto* animator = key.object->GetComponent<engine::Animator>();
         NavBarButtonHelper::AddFocusState(animator);
         helper->animator = animator;
+        helper->face = key.object->GetComponent<engine::Image>();
         *focus[i] = helper;
     }
     // What the panel's scene does as the panel first opens: one apply, which the panel swallows.

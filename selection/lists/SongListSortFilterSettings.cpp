@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Selectable.h"
+#include "selection/menu/MenuKeyLook.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
 
@@ -46,6 +47,7 @@ void SongListSortFilterSettings::Start()
     for (const auto& [button, action] : bindings)
         if (button) button->onClick.AddListener([this, run = action] { (this->*run)(); });
     if (SongSelectionManager* menu = SongSelectionManager::s_instance) menu->SetListSortFilterPanelObject(this);
+    ShowDefaultKey();
 }
 
 void SongListSortFilterSettings::OnEnable()
@@ -120,6 +122,7 @@ void SongListSortFilterSettings::ReverseAction()
     reverseSorting = !reverseSorting;
     ApplyAction();
     SetFocus(reverseHelper, reverseSorting);
+    ShowDefaultKey();
 }
 
 void SongListSortFilterSettings::DefaultAction()
@@ -153,6 +156,7 @@ void SongListSortFilterSettings::UpdateSortingButtons()
     case SongListSort::Default: break;
     }
     SetFocus(reverseHelper, reverseSorting);
+    ShowDefaultKey();
 }
 
 void SongListSortFilterSettings::UpdateDifficultyButtons()
@@ -161,6 +165,19 @@ void SongListSortFilterSettings::UpdateDifficultyButtons()
                                                {hardHelper, showHard},     {expertHelper, showExpert},
                                                {masterHelper, showMaster}, {customHelper, showCustom}};
     for (const auto& [helper, on] : keys) SetFocus(helper, on);
+    ShowDefaultKey();
+}
+
+bool SongListSortFilterSettings::AtDefaults() const
+{
+    return activeSorting == SongListSort::Default && !reverseSorting && showEasy && showNormal && showHard &&
+           showExpert && showMaster && showCustom;
+}
+
+void SongListSortFilterSettings::ShowDefaultKey()
+{
+    if (!defaultKeyLook) return;
+    AtDefaults() ? defaultKeyLook->SetInactive() : defaultKeyLook->SetActive();
 }
 
 // --- the session's record -------------------------------------------------------------------

@@ -11,6 +11,8 @@ class GameObject;
 
 namespace orvex {
 
+class MenuKeyLook;
+
 // The focus look of a switch key of the sort panel: focused while its choice
 // is on. The navigation bars' key helper is one; a missing one is skipped.
 class KeyFocus {
@@ -61,6 +63,9 @@ public:
     KeyFocus* expertHelper = nullptr;
     KeyFocus* masterHelper = nullptr;
     KeyFocus* customHelper = nullptr;
+    // The Default key's look, greyed while every choice is already at its
+    // default, when a press would change nothing; a missing one is skipped.
+    MenuKeyLook* defaultKeyLook = nullptr;
     engine::Animator* animator = nullptr;
     // Shown while the panel is, for a scene without the panel's animation.
     engine::GameObject* view = nullptr;
@@ -95,6 +100,8 @@ public:
     void UpdateSortingButtons();
     void UpdateDifficultyButtons();
     void LoadSettings();
+    // The list's own order, not reversed, every difficulty shown.
+    bool AtDefaults() const;
 
 protected:
     void Start() override;
@@ -105,6 +112,7 @@ private:
     void FlagAction(bool& flag);
     // After one frame, so the keys' own press looks have settled.
     void RefreshNextFrame(bool sorting, bool difficulty);
+    void ShowDefaultKey();
 };
 
 }  // namespace SongSelection

@@ -23,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -258,38 +260,88 @@ TEST_F(CoverCellsRoomTest, AModifierRowThatIsShutOutLooksDisabledUntilItIsFreeAg
     EXPECT_FALSE(look->isInactive) << "free again, the key looks it";
 }
 
-// The sort panel's switch keys show what is on: one sort at a time, the
-// reverse switch and each difficulty on their own.
-TEST_F(CoverCellsRoomTest, TheSortPanelsSwitchKeysShowWhatIsOn)
+// The sort panel's switch keys show what is on, to the player as well as to
+// the key's focus: one sort at a time, the reverse switch and each difficulty
+// on their own, lit until another choice puts them out; Default lights the
+// default choices again, and is greyed while they are all on, when its press
+// would change nothing. The other keys keep their colour.
+TEST_F(CoverCellsRoomTest, TheSortPanelsSwitchKeysStandLitWhileTheirChoiceIsOn)
 {
     SongSelectionManager* menu = OpenSongPanel();
     ASSERT_TRUE(VRKey::Press(menu->songSelectionPanel, "ToggleSongListSortFilterPanel"));
     Frame();
     ASSERT_TRUE(menu->IsSongListSortFilterPanelActive());
     engine::GameObject* panel = menu->songSelectionPanel;
-    const auto focussed = [&](const char* key) {
-        engine::GameObject* object = FindNamed(panel, key);
-        auto* helper = object ? object->GetComponent<orvex::NavBarButtonHelper>() : nullptr;
-        EXPECT_NE(helper, nullptr) << key;
-        return helper && helper->focussed;
+    const std::vector<std::string> switches = {"AlphaAction", "NewestAction", "MostPlayedAction", "HighestBPMAction",
+                                               "ReverseAction", "EasyAction", "NormalAction", "HardAction",
+                                               "ExpertAction", "MasterAction", "CustomAction"};
+    engine::GameObject* apply = FindNamed(panel, "ApplyAction");
+    ASSERT_NE(apply, nullptr);
+    const engine::Color plain = apply->GetComponent<engine::Image>()->color();
+    engine::GameObject* reset = FindNamed(panel, "DefaultAction");
+    ASSERT_NE(reset, nullptr);
+    const auto greyed = [reset] { return reset->GetComponent<orvex::Utils::VRTKButtonHelper>()->isInactive; };
+    // The switch keys whose face is lit, after checking that each face agrees with its focus.
+    const auto lit = [&] {
+        std::set<std::string> on;
+        for (const std::string& name : switches) {
+            engine::GameObject* key = FindNamed(panel, name);
+            auto* helper = key ? key->GetComponent<orvex::NavBarButtonHelper>() : nullptr;
+            if (!helper) {
+                ADD_FAILURE() << name << " has no focus";
+                continue;
+            }
+            const engine::Color face = key->GetComponent<engine::Image>()->color();
+            EXPECT_TRUE(face == (helper->focussed ? helper->litColour : plain)) << name << " shows its focus";
+            if (face == helper->litColour) on.insert(name);
+        }
+        return on;
     };
+    const std::set<std::string> defaults = {"EasyAction", "NormalAction", "HardAction",
+                                            "ExpertAction", "MasterAction", "CustomAction"};
+    EXPECT_EQ(lit(), defaults) << "the panel opens on the list's own order with every difficulty";
+    EXPECT_TRUE(greyed()) << "nothing to put back yet";
+
+    struct Step {
+        const char* key;
+        std::set<std::string> lit;
+    };
+    const std::set<std::string> noEasy = {"NormalAction", "HardAction", "ExpertAction", "MasterAction", "CustomAction"};
+    const auto with = [](std::set<std::string> set, std::initializer_list<const char*> more) {
+        set.insert(more.begin(), more.end());
+        return set;
+    };
+    const Step steps[] = {
+        {"AlphaAction", with(defaults, {"AlphaAction"})},
+        {"NewestAction", with(defaults, {"NewestAction"})},
+        {"MostPlayedAction", with(defaults, {"MostPlayedAction"})},
+        {"HighestBPMAction", with(defaults, {"HighestBPMAction"})},
+        {"HighestBPMAction", with(defaults, {"HighestBPMAction"})},  // the sort shown stays lit
+        {"ReverseAction", with(defaults, {"HighestBPMAction", "ReverseAction"})},
+        {"EasyAction", with(noEasy, {"HighestBPMAction", "ReverseAction"})},
+        {"ApplyAction", with(noEasy, {"HighestBPMAction", "ReverseAction"})},
+        {"EasyAction", with(defaults, {"HighestBPMAction", "ReverseAction"})},
+        {"CustomAction", with({"EasyAction", "NormalAction", "HardAction", "ExpertAction", "MasterAction"},
+                              {"HighestBPMAction", "ReverseAction"})},
+        {"DefaultAction", defaults},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.key);
+        ASSERT_TRUE(VRKey::Press(panel, step.key));
+        Frames(2);
+        EXPECT_EQ(lit(), step.lit);
+        EXPECT_EQ(greyed(), step.lit == defaults) << "Default is usable while a choice is off its default";
+        EXPECT_TRUE(apply->GetComponent<engine::Image>()->color() == plain) << "Apply is no switch";
+    }
+
+    // Shut and opened again, the panel shows the choices it kept.
     ASSERT_TRUE(VRKey::Press(panel, "AlphaAction"));
+    ASSERT_TRUE(VRKey::Press(menu->songSelectionPanel, "ToggleSongListSortFilterPanel"));
     Frames(2);
-    EXPECT_TRUE(focussed("AlphaAction"));
-    EXPECT_FALSE(focussed("NewestAction"));
-    ASSERT_TRUE(VRKey::Press(panel, "NewestAction"));
+    ASSERT_FALSE(menu->IsSongListSortFilterPanelActive());
+    ASSERT_TRUE(VRKey::Press(menu->songSelectionPanel, "ToggleSongListSortFilterPanel"));
     Frames(2);
-    EXPECT_FALSE(focussed("AlphaAction"));
-    EXPECT_TRUE(focussed("NewestAction"));
-    const bool reverse = focussed("ReverseAction");
-    ASSERT_TRUE(VRKey::Press(panel, "ReverseAction"));
-    Frames(2);
-    EXPECT_NE(focussed("ReverseAction"), reverse);
-    const bool easy = focussed("EasyAction");
-    ASSERT_TRUE(VRKey::Press(panel, "EasyAction"));
-    Frames(2);
-    EXPECT_NE(focussed("EasyAction"), easy);
-    EXPECT_TRUE(focussed("NewestAction")) << "a difficulty leaves the sort as it was";
+    EXPECT_EQ(lit(), with(defaults, {"AlphaAction"}));
 }
 
 }  // namespace

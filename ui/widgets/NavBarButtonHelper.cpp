@@ -16,6 +16,7 @@ void NavBarButtonHelper::Focus()
     if (!gameObject()->activeInHierarchy() || !maintainFocus) return;
     focussed = true;
     if (animator && animator->currentStateName() != FOCUSSED) animator->Play(FOCUSSED);
+    ShowFocusOnFace();
 }
 
 void NavBarButtonHelper::Unfocus()
@@ -23,6 +24,19 @@ void NavBarButtonHelper::Unfocus()
     if (!gameObject()->activeInHierarchy() || !maintainFocus) return;
     focussed = false;
     if (animator && animator->currentStateName() != NORMAL) animator->SetTrigger(NORMAL);
+    ShowFocusOnFace();
+}
+
+void NavBarButtonHelper::ShowFocusOnFace()
+{
+    if (!face) return;
+    // The face's own colour is whatever it had before the first mark.
+    if (!m_restColourKnown) {
+        m_restColour = face->color();
+        m_restColourKnown = true;
+    }
+    const engine::Color wanted = focussed && maintainFocus ? litColour : m_restColour;
+    if (!(face->color() == wanted)) face->setColor(wanted);
 }
 
 void NavBarButtonHelper::AddFocusState(engine::Animator* target)
@@ -34,6 +48,7 @@ void NavBarButtonHelper::AddFocusState(engine::Animator* target)
 
 void NavBarButtonHelper::LateUpdate()
 {
+    ShowFocusOnFace();
     if (!animator) return;
     if (focussed && maintainFocus) {
         if (animator->currentStateName() != FOCUSSED) animator->Play(FOCUSSED);

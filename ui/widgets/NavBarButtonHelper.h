@@ -6,13 +6,16 @@
 #include "selection/lists/SongListSortFilterSettings.h"
 
 #include "engine/render/Animator.h"
+#include "engine/ui/Graphic.h"
 
 namespace orvex {
 
 // A tab key of a navigation bar that keeps a focussed look while its page
 // is up: "Focussed" is played again whenever the key's animator leaves it,
 // and a key that lost focus goes back to "Normal". Nothing changes while the
-// key's object is away.
+// key's object is away. A key given a face also shows its focus there, lit
+// while focussed and back to its own colour when not, so a chosen switch
+// stays marked in the player's eyes and not only in its animator.
 class NavBarButtonHelper : public engine::Behaviour, public TabFocus, public KeyFocus {
 public:
     static constexpr const char* FOCUSSED = "Focussed";
@@ -22,6 +25,9 @@ public:
     engine::Handle<engine::Animator> animator;
     bool maintainFocus = true;
     bool focussed = false;
+    // Unset, the key's face keeps its colour whatever the focus.
+    engine::Image* face = nullptr;
+    engine::Color litColour{0.12f, 0.46f, 0.78f, 1.0f};
 
     void Focus() override;
     void Unfocus() override;
@@ -33,6 +39,11 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+
+private:
+    void ShowFocusOnFace();
+    engine::Color m_restColour;
+    bool m_restColourKnown = false;
 };
 
 }  // namespace orvex
