@@ -259,7 +259,8 @@ TEST_F(ChartHeaderTest, HeaderReadersAnswerEachRequestWithItsOwnContainer)
     paths.push_back((m_tmp / "missing.orvex").string());
     {
         orvex::HeaderReadPool readers(3);
-        ASSERT_TRUE(readers.Running());
+        EXPECT_FALSE(readers.Running()) << "no worker before the first song to read";
+        ASSERT_TRUE(readers.Start());
         std::vector<std::future<std::optional<ChartHeader>>> results;
         for (const std::string& path : paths) results.push_back(readers.Read(path));
         for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
@@ -271,6 +272,7 @@ TEST_F(ChartHeaderTest, HeaderReadersAnswerEachRequestWithItsOwnContainer)
     }
     {
         orvex::HeaderReadPool readers(1);
+        ASSERT_TRUE(readers.Start());
         for (const std::string& path : paths) (void)readers.Read(path);
     }  // leaves at once, with requests queued
 }
