@@ -88,6 +88,10 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
              R"(], "64.0": [)" + NOTE + R"(], "128": null, "1e2": []}}})",
          true,
          {0, 3, 0, 0, 0, 0}},
+        {"time keys in other spellings, one time among them twice",
+         "{" + current + R"(, "Track": {"Easy": {"1,000": [)" + NOTE + R"(], "1000": [], ".5": [], "5.": [], "+2": [], "3e-50": []}}})",
+         true,
+         {5, 0, 0, 0, 0, 0}},
         {"old crouch form, migrated", R"({"Name": "Old", "Crouchs": {"Easy": [1000, 2000], "Normal": [], "Hard": [null],)"
                                       R"( "Expert": [5], "Master": [], "Custom": [], "Other": "dropped"},)"
                                       R"( "Track": {"Master": {"5": [)" + NOTE + "]}}}",
