@@ -1,6 +1,7 @@
 #include "charts/ChartHeader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -240,6 +241,22 @@ bool IsAsciiLetterCaseOf(std::string_view a, std::string_view b)
     return true;
 }
 
+// A time key as the reader reads it. Keys as writers put them (digits and a
+// point) are read at once; the general reading gives such text the same
+// number, and takes every other form.
+std::optional<float> ReadTimeKey(std::string_view key)
+{
+    bool plain = !key.empty();
+    for (char c : key) plain = plain && ((c >= '0' && c <= '9') || c == '.');
+    if (plain) {
+        float value = 0;
+        const char* last = key.data() + key.size();
+        auto [end, ec] = std::from_chars(key.data(), last, value, std::chars_format::general);
+        if (ec == std::errc() && end == last) return value;
+    }
+    return engine::text::tryParseFloat(key);
+}
+
 // The declared field `key` is, or `Unsure` when the key might match one by
 // case folding (the full reader would then read it as that field).
 enum class KeyMatch { Field, Ignored, Unsure };
@@ -338,14 +355,15 @@ public:
         if (value.type() != element_type::OBJECT) return false;
         m_times.clear();
         for (auto [key, notes] : AsObject(value)) {
-            auto time = engine::text::tryParseFloat(key);
+            auto time = ReadTimeKey(key);
             if (!time || !std::isfinite(*time)) return false;
             if (!Check(notes, LIST_OF_NOTES)) return false;
             m_times.push_back(*time);
         }
         if (times) {
-            // "1000" and "1000.0" are one time.
-            std::sort(m_times.begin(), m_times.end());
+            // "1000" and "1000.0" are one time. Writers keep the times in
+            // order: only text put together by hand needs the sort.
+            if (!std::is_sorted(m_times.begin(), m_times.end())) std::sort(m_times.begin(), m_times.end());
             *times = static_cast<int>(std::unique(m_times.begin(), m_times.end()) - m_times.begin());
         }
         return true;

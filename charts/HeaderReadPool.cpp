@@ -6,15 +6,18 @@
 
 namespace orvex {
 
-HeaderReadPool::HeaderReadPool(std::size_t workers)
+bool HeaderReadPool::Start()
 {
-    for (std::size_t i = 0; i < workers; ++i) {
+    if (m_started) return Running();
+    m_started = true;
+    for (std::size_t i = 0; i < m_wanted; ++i) {
         try {
             m_workers.emplace_back(&HeaderReadPool::Work, this);
         } catch (const std::system_error&) {
             break;  // no thread to spare: work with those there are
         }
     }
+    return Running();
 }
 
 HeaderReadPool::~HeaderReadPool()

@@ -31,8 +31,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvex {
@@ -66,6 +68,14 @@ std::size_t HeaderReaders()
 std::int64_t UnixSecondsNow()
 {
     return std::chrono::duration_cast<std::chrono::seconds>(engine::Time::UtcNow().time_since_epoch()).count();
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
+{
+    if (suffix.size() > text.size()) return false;
+    text = text.substr(text.size() - suffix.size());
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(text.begin(), text.end(), suffix.begin(), [&](char a, char b) { return lower(a) == lower(b); });
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
@@ -440,10 +450,28 @@ void OrvexsFinder::StartScan(bool isRefresh)
 
 std::vector<OrvexFileEntry> OrvexsFinder::ListFiles(const std::string& folder, const std::string& extension)
 {
+    // The regular files (links followed) whose names end with the extension,
+    // in any letter case, sorted by path. Read with the system's listing: a
+    // path object per file, split into its parts and joined again, cost more
+    // than all the rest of a warm start of a large library.
     std::vector<OrvexFileEntry> entries;
     if (folder.empty() || !files::isFolder(folder)) return entries;
-    for (const fs::path& file : files::listFiles(folder, extension))
-        entries.push_back({file.string(), file.filename().string()});
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return entries;
+    const std::string prefix = folder.back() == '/' ? folder : folder + "/";
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == ".." || !EndsWithIgnoringCase(name, extension)) continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            regular = ::fstatat(::dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+        }
+        if (regular) entries.push_back({prefix + entry->d_name, std::string(name)});
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(),
+              [](const OrvexFileEntry& a, const OrvexFileEntry& b) { return a.FullName < b.FullName; });
     return entries;
 }
 
@@ -512,7 +540,7 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
                 if (m_stopScan) break;
                 for (; nextAhead < found.size() && nextAhead < i + READ_AHEAD; ++nextAhead) {
                     // Without a worker to spare the scan reads each song itself.
-                    if (!needsRead(nextAhead) || !readers.Running()) continue;
+                    if (!needsRead(nextAhead) || !readers.Start()) continue;
                     ahead.push_back(readers.Read(found[nextAhead].FullName));
                     readAhead[nextAhead] = true;
                 }
@@ -565,8 +593,10 @@ std::optional<std::unordered_map<std::string, TracksCacheRow>> OrvexsFinder::Rea
     if (!dbcon) return std::nullopt;
     try {
         if (dbcon->CountTracks() > 2 * static_cast<std::int64_t>(songs) + 64) return std::nullopt;
+        std::vector<TracksCacheRow> rows = dbcon->AllTracks();
         std::unordered_map<std::string, TracksCacheRow> table;
-        for (TracksCacheRow& row : dbcon->AllTracks()) {
+        table.reserve(rows.size());
+        for (TracksCacheRow& row : rows) {
             std::string name = row.file_name;
             if (!name.empty()) table.insert_or_assign(std::move(name), std::move(row));  // the last row read wins
         }
@@ -669,16 +699,17 @@ void OrvexsFinder::CreateTexAndSprite(const std::string& fileToLoad, const std::
         auto counts = SongCacheDatabase::ParseNotesCount(row->notes_count);
         if (!counts) throw std::runtime_error("the note counts \"" + row->notes_count + "\" are not six integers");
 
+        // The row is this song's alone now: its texts move into the header.
         auto header = std::make_shared<Chart>();
-        header->Name = row->song_name;
-        header->Author = row->author;
-        header->Beatmapper = row->beatmapper;
-        header->LeaderboardHash = row->leaderboard_hash;
+        header->Name = std::move(row->song_name);
+        header->Author = std::move(row->author);
+        header->Beatmapper = std::move(row->beatmapper);
+        header->LeaderboardHash = std::move(row->leaderboard_hash);
         header->BPM = row->bpm;
         header->OrvexFileName = key;
         header->ModifiedTime = row->date_created;
         header->FilePath = fileToLoad;
-        header->ImageURI = ReplaceAll(row->image_file, "/ImagesCache/", "/.ImagesCache/");
+        header->ImageURI = ReplaceAll(std::move(row->image_file), "/ImagesCache/", "/.ImagesCache/");
         header->IsAdminOnly = false;
         header->DurationInSectonds = row->duration;
         header->TotalEasyNotes = (*counts)[0];

@@ -52,9 +52,33 @@ void SortAscendingByKey(ChartList& list, SongSearchKeys& keys, Get key)
     StableSortByKeys(list, order, [](const engine::Bytes* a, const engine::Bytes* b) { return *a < *b; });
 }
 
+// Reorders `list` by places below `count` (one per chart); equal places keep
+// their order. One pass to count, one to place: no comparisons.
+void StableSortByPlaces(ChartList& list, const std::vector<std::uint32_t>& places, std::uint32_t count)
+{
+    std::vector<std::size_t> start(static_cast<std::size_t>(count) + 1, 0);
+    for (std::uint32_t place : places) ++start[place + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    ChartList sorted(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) sorted[start[places[i]]++] = std::move(list[i]);
+    list = std::move(sorted);
+}
+
 void SortByName(ChartList& list, SongSearchKeys& keys)
 {
-    SortAscendingByKey(list, keys, [&keys](const Chart& c) -> const engine::Bytes& { return keys.NameKey(c); });
+    keys.Use(engine::Collator::current());
+    std::vector<std::uint32_t> places;
+    const std::uint32_t count = keys.NamePlaces(list, places);
+    StableSortByPlaces(list, places, count);
+}
+
+// The same for a list whose entries were found already.
+void SortByName(ChartList& list, SongSearchKeys& keys, const std::vector<SongSearchKeys::Entry>& entries)
+{
+    keys.Use(engine::Collator::current());
+    std::vector<std::uint32_t> places;
+    const std::uint32_t count = keys.NamePlaces(entries, places);
+    StableSortByPlaces(list, places, count);
 }
 
 template <class Get>
@@ -172,19 +196,28 @@ bool SongsProvider::PassesDifficultyFilter(const Chart& chart) const
 
 bool SongsProvider::SearchCandidates(ChartList& out) const
 {
-    out = songsList;
     if (!searchRxHelper.isMatch(searchTerm)) {
-        if (!searchTerm.empty()) {
-            const std::string term = engine::unicode::toLower(searchTerm);
-            out = Where(songsList, [&](const Chart& c) {
-                return m_searchKeys.LowerName(c).find(term) != std::string::npos ||
-                       m_searchKeys.LowerAuthor(c).find(term) != std::string::npos ||
-                       m_searchKeys.LowerMapper(c).find(term) != std::string::npos;
-            });
+        if (searchTerm.empty()) {
+            out = songsList;
+            SortByName(out, m_searchKeys);
+            return true;
         }
-        SortByName(out, m_searchKeys);
+        const std::string term = engine::unicode::toLower(searchTerm);
+        out.clear();
+        std::vector<SongSearchKeys::Entry> found;
+        for (std::size_t i = 0; i < songsList.size(); ++i) {
+            const std::shared_ptr<Chart>& chart = songsList[i];
+            const SongSearchKeys::Entry texts = m_searchKeys.Find(*chart, i);
+            if (texts.LowerName().find(term) != std::string::npos || texts.LowerAuthor().find(term) != std::string::npos ||
+                texts.LowerMapper().find(term) != std::string::npos) {
+                out.push_back(chart);
+                found.push_back(texts);
+            }
+        }
+        SortByName(out, m_searchKeys, found);
         return true;
     }
+    out = songsList;
     // Keywords compare exactly: ":NAME" is an unknown keyword and leaves the library as it is.
     if (searchTerm == ":name") SortByName(out, m_searchKeys);
     else if (searchTerm == ":mapper")
@@ -321,7 +354,11 @@ void SongsProvider::LoadData()
 
     ChartList candidates;
     if (Candidates(candidates)) {
-        filterList = Where(candidates, [this](const Chart& c) { return PassesDifficultyFilter(c); });
+        // The candidates are this load's own: filtered where they are, not copied.
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        [this](const auto& c) { return !PassesDifficultyFilter(*c); }),
+                         candidates.end());
+        filterList = std::move(candidates);
         SortBy(filterList, activeSorting);
     } else {
         filterList = songsList;

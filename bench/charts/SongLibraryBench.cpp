@@ -199,11 +199,14 @@ void StartAndLoad(const BenchLibrary& library)
 {
     BootShell(library);
     engine::GameObject::Create("[OrvexsFinder]")->AddComponent<orvex::OrvexsFinder>();
-    // Frames at a few thousand a second: often enough not to add to the
-    // time measured, rarely enough not to take a core from the scan thread.
+    // Frames at about a thousand a second: often enough to add at most a
+    // millisecond to the time measured, rarely enough that, held to one core,
+    // they and their wake-ups take the scan thread little of it (at five
+    // thousand a second the main thread alone took some 7% of a one-core
+    // scan's CPU).
     while (!orvex::OrvexsFinder::FilesLoaded()) {
         engine::Runtime::Step(1.0 / 72.0);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (orvex::OrvexsFinder::ChartCacheCount() != library.containers.size())
         throw std::runtime_error("the scan lost songs");
@@ -312,12 +315,19 @@ void LibraryScanCold(benchmark::State& state, bool pin)
 void BM_LibraryScanCold(benchmark::State& state) { LibraryScanCold(state, false); }
 void BM_LibraryScanColdOneCore(benchmark::State& state) { LibraryScanCold(state, true); }
 
+// A start of the game over a library every song of which has its row. The
+// last start's library is torn down untimed: a game starts on none.
 void BM_LibraryScanWarm(benchmark::State& state)
 {
     const BenchLibrary& library = Library(static_cast<int>(state.range(0)));
     EmptyCache(library);
     StartAndLoad(library);  // fills the database
-    for (auto _ : state) StartAndLoad(library);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::ResetEngine();
+        state.ResumeTiming();
+        StartAndLoad(library);
+    }
     engine::ResetEngine();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -88,6 +88,10 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
              R"(], "64.0": [)" + NOTE + R"(], "128": null, "1e2": []}}})",
          true,
          {0, 3, 0, 0, 0, 0}},
+        {"time keys in other spellings, one time among them twice",
+         "{" + current + R"(, "Track": {"Easy": {"1,000": [)" + NOTE + R"(], "1000": [], ".5": [], "5.": [], "+2": [], "3e-50": []}}})",
+         true,
+         {5, 0, 0, 0, 0, 0}},
         {"old crouch form, migrated", R"({"Name": "Old", "Crouchs": {"Easy": [1000, 2000], "Normal": [], "Hard": [null],)"
                                       R"( "Expert": [5], "Master": [], "Custom": [], "Other": "dropped"},)"
                                       R"( "Track": {"Master": {"5": [)" + NOTE + "]}}}",
@@ -259,7 +263,8 @@ TEST_F(ChartHeaderTest, HeaderReadersAnswerEachRequestWithItsOwnContainer)
     paths.push_back((m_tmp / "missing.orvex").string());
     {
         orvex::HeaderReadPool readers(3);
-        ASSERT_TRUE(readers.Running());
+        EXPECT_FALSE(readers.Running()) << "no worker before the first song to read";
+        ASSERT_TRUE(readers.Start());
         std::vector<std::future<std::optional<ChartHeader>>> results;
         for (const std::string& path : paths) results.push_back(readers.Read(path));
         for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
@@ -271,6 +276,7 @@ TEST_F(ChartHeaderTest, HeaderReadersAnswerEachRequestWithItsOwnContainer)
     }
     {
         orvex::HeaderReadPool readers(1);
+        ASSERT_TRUE(readers.Start());
         for (const std::string& path : paths) (void)readers.Read(path);
     }  // leaves at once, with requests queued
 }

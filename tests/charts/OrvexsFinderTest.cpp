@@ -450,6 +450,29 @@ TEST_F(OrvexsFinderTest, CustomSongsAreListedInCultureOrder)
     EXPECT_EQ(OrvexsFinder::CurrentLoadedSong(), 5);
 }
 
+// A song is a regular file, or a link to one, whose name ends with the
+// extension in any letter case; its entry is its path and its file name.
+TEST_F(OrvexsFinderTest, TheScanListsRegularFilesAndLinksToThemByTheExtensionInAnyCase)
+{
+    WriteContainer(songs() / "plain.orvex", SongChart("Plain"));
+    WriteContainer(songs() / "LOUD.ORVEX", SongChart("Loud"));
+    WriteContainer(dir / "elsewhere.orvex", SongChart("Linked"));
+    fs::create_symlink(dir / "elsewhere.orvex", songs() / "linked.orvex");
+    fs::create_symlink(dir / "missing.orvex", songs() / "dangling.orvex");
+    fs::create_directories(songs() / "folder.orvex");
+    writeFile(songs() / "plain.orvex.bak", "a copy");
+    writeFile(songs() / ".orvex", "only the extension");
+    StartLibrary();
+
+    const std::string folder = orvex::Serializer::CHART_SAVE_PATH();
+    const std::string prefix = folder.back() == '/' ? folder : folder + "/";
+    std::vector<OrvexFileEntry> expected;
+    for (const char* name : {".orvex", "linked.orvex", "LOUD.ORVEX", "plain.orvex"}) expected.push_back({prefix + name, name});
+    EXPECT_EQ(OrvexsFinder::CustomOrvexsList(), expected);
+    EXPECT_EQ(OrvexsFinder::GetFromCache("linked.orvex")->Name, "Linked");
+    EXPECT_EQ(OrvexsFinder::GetFromCache("LOUD.ORVEX")->FilePath, prefix + "LOUD.ORVEX");
+}
+
 TEST_F(OrvexsFinderTest, ABrokenContainerStaysListedWithoutAHeaderAndTheScanGoesOn)
 {
     writeFile(songs() / "a-broken.orvex", "PK but not really");

@@ -89,6 +89,48 @@ TEST_F(SongsProviderTest, SearchesFollowTextsChangedSinceTheLastSearch)
     EXPECT_EQ(Load(Filter::Search, ":mapper").back(), "Abyss");
 }
 
+// The name order is kept between keystrokes; it is that of the culture at
+// each load, and charts of one name keep the order they come in, also when
+// that is not the library's.
+TEST_F(SongsProviderTest, TheNameOrderFollowsTheCultureOfEachLoadAndChartsOfOneNameKeepTheirOrder)
+{
+    Library({
+        {.name = "Zebra", .mapper = "Lee", .bpm = 100},
+        {.name = "Echo", .author = "Second", .mapper = "Lee", .bpm = 90, .file = "echo-2"},
+        {.name = "Ärlig", .mapper = "Lee", .bpm = 120},
+        {.name = "Echo", .author = "First", .mapper = "Lee", .bpm = 150, .file = "echo-1"},
+    });
+    auto shown = [this] {
+        Names names;
+        for (const auto& chart : provider->FilterList())
+            names.push_back(chart->Name == "Echo" ? "Echo/" + chart->Author : chart->Name);
+        return names;
+    };
+    struct Case {
+        const char* locale;
+        Sort sort;
+        std::string term;
+        Names shown;
+    };
+    const Case cases[] = {
+        {"", Sort::Default, "", {"Ärlig", "Echo/Second", "Echo/First", "Zebra"}},
+        {"", Sort::Default, "i", {"Ärlig", "Echo/First", "Zebra"}},  // a typed search
+        // By name after the fastest first: the two of one name stay in that order.
+        {"", Sort::ABC, ":bpm", {"Ärlig", "Echo/First", "Echo/Second", "Zebra"}},
+        {"sv", Sort::Default, "", {"Echo/Second", "Echo/First", "Zebra", "Ärlig"}},
+        {"sv", Sort::Default, "i", {"Echo/First", "Zebra", "Ärlig"}},
+        {"sv", Sort::ABC, ":bpm", {"Echo/First", "Echo/Second", "Zebra", "Ärlig"}},
+        {"", Sort::Default, "i", {"Ärlig", "Echo/First", "Zebra"}},
+    };
+    for (const auto& c : cases) {
+        engine::Collator::setCurrentLocale(c.locale);
+        provider->ApplySongListSort(c.sort, false);
+        Load(Filter::Search, c.term);
+        EXPECT_EQ(shown(), c.shown) << "culture \"" << c.locale << "\", search " << c.term;
+    }
+    engine::Collator::setCurrentLocale("");
+}
+
 TEST_F(SongsProviderTest, DifficultyFlagsKeepChartsWithNotesInAFlaggedDifficulty)
 {
     Library({
