@@ -157,6 +157,11 @@ struct View {
         const int lo = static_cast<int>(f);
         return {lo, std::min(lo + 1, n - 1), f - lo};
     }
+    // SampleSliceAt of a four-channel texture, four lanes at a time.
+    F4 SampleSliceAt4(const Taps& x, const Taps& y, int z) const {
+        return Lerp4(Lerp4(F4::Load(At(x.lo, y.lo, z)), F4::Load(At(x.hi, y.lo, z)), x.t),
+                     Lerp4(F4::Load(At(x.lo, y.hi, z)), F4::Load(At(x.hi, y.hi, z)), x.t), y.t);
+    }
     // SampleSlice at taps found beforehand.
     Vector4 SampleSliceAt(const Taps& x, const Taps& y, int z) const {
         auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
@@ -792,6 +797,13 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
     std::vector<Vector3> across(static_cast<size_t>(w));  // the ray's part that the column gives
     for (int x = 0; x < w; ++x) across[static_cast<size_t>(x)] = front + right * ((columns[static_cast<size_t>(x)].at * 2 - 1) * tanX);
 
+    // What the fog past the grid takes that no pixel changes.
+    const Vector3 sunLight(sunColor.r, sunColor.g, sunColor.b), towardSun = -sunDirection;
+    const Vector3 sky3 = Vector3(atmosphere.r, atmosphere.g, atmosphere.b) * sunIntensity;
+    const Vector3 ambient3(ambient.r, ambient.g, ambient.b);
+    const float albedo = scattering + absorption > 0 ? scattering / (scattering + absorption) : 0.0f;
+    const float skyAmountClamp = Clamp01(skyClampAnalytical), amountClamp = Clamp01(analyticalClamp);
+
     engine::RenderDevice::ParallelFor(h, [&](int begin, int end) {
         for (int y = begin; y < end; ++y)
             for (int x = 0; x < w; ++x) {
@@ -811,7 +823,10 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
                 float transmittance = 1.0f;
                 if (grid && range > 0.0f) {
                     const float s = (viewDepth - nearPlane) / range * grid.d;
-                    auto slice = [&](int k) { return grid.SampleSliceAt(column.grid, row.grid, k); };
+                    auto slice = [&](int k) {
+                        return grid.ch == 4 ? grid.SampleSliceAt4(column.grid, row.grid, k).ToVector()
+                                            : grid.SampleSliceAt(column.grid, row.grid, k);
+                    };
                     Vector4 value(0, 0, 0, 1);
                     if (s >= grid.d) {
                         value = slice(grid.d - 1);
@@ -843,13 +858,14 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
                         const float height =
                             middle.y < hb || middle.y > ht || ht <= hb ? 0.0f : Lerp(db, dt, (middle.y - hb) / (ht - hb));
                         const float extinction = fogDensity * height * (scattering + absorption);
-                        float amount = 1.0f - std::exp(-extinction * rest * ray.magnitude());
-                        amount = std::min(amount, Clamp01(sky ? skyClampAnalytical : analyticalClamp));
-                        const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
-                        const Vector3 sun = Vector3(sunColor.r, sunColor.g, sunColor.b) * (sunIntensity * HenyeyGreenstein(gSun, cosTheta));
-                        const Vector3 sky3 = Vector3(atmosphere.r, atmosphere.g, atmosphere.b) * sunIntensity;
-                        const float albedo = scattering + absorption > 0 ? scattering / (scattering + absorption) : 0.0f;
-                        const Vector3 fogColour = (sky3 + (sun - sky3) * radialBlend + Vector3(ambient.r, ambient.g, ambient.b)) * albedo;
+                        // One length for the distance and the direction (Vector3::normalized's own rule).
+                        const float length = ray.magnitude();
+                        float amount = 1.0f - std::exp(-extinction * rest * length);
+                        amount = std::min(amount, sky ? skyAmountClamp : amountClamp);
+                        const Vector3 direction = length > 1e-5f ? ray / length : Vector3::zero;
+                        const float cosTheta = Vector3::Dot(direction, towardSun);
+                        const Vector3 sun = sunLight * (sunIntensity * HenyeyGreenstein(gSun, cosTheta));
+                        const Vector3 fogColour = (sky3 + (sun - sky3) * radialBlend + ambient3) * albedo;
                         behind = behind + (fogColour - behind) * amount;
                     }
                 }
