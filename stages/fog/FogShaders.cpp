@@ -55,6 +55,11 @@ struct F4 {
     static F4 All(float t) { return {Lanes{t, t, t, t}}; }
     void Store(float* p) const { std::memcpy(p, &v, sizeof v); }
     Vector4 ToVector() const { return {v[0], v[1], v[2], v[3]}; }
+    // Clamp01 of each lane (a lane that is not a number stays as it is).
+    F4 Clamped01() const {
+        const Lanes zero{0, 0, 0, 0}, one{1, 1, 1, 1};
+        return {v < zero ? zero : (v > one ? one : v)};
+    }
     friend F4 operator+(F4 a, F4 b) { return {a.v + b.v}; }
     friend F4 operator-(F4 a, F4 b) { return {a.v - b.v}; }
     friend F4 operator*(F4 a, float t) { return {a.v * All(t).v}; }
@@ -71,6 +76,11 @@ struct Columns4 {
         for (int k = 0; k < 4; ++k) c[k] = F4::Of({m(0, k), m(1, k), m(2, k), m(3, k)});
     }
     F4 Times(float x, float y, float z, float w) const { return c[0] * x + c[1] * y + c[2] * z + c[3] * w; }
+    // Matrix4x4::MultiplyPoint3x4: the last column added as it is (times 1 it is the same).
+    Vector3 Point(const Vector3& p) const {
+        const F4 r = c[0] * p.x + c[1] * p.y + c[2] * p.z + c[3];
+        return {r.v[0], r.v[1], r.v[2]};
+    }
 };
 
 // Fast texel access for kernels: the device made the texels before the groups run.
@@ -92,8 +102,10 @@ struct View {
     float* At(int x, int y, int z) const { return data + Index(x, y, z); }
     void Write(int x, int y, int z, const Vector4& v) const {
         float* p = At(x, y, z);
-        if (ch == 4 && !unorm) {
-            F4::Of(v).Store(p);
+        if (ch == 4) {
+            F4 lanes = F4::Of(v);
+            if (unorm) lanes = lanes.Clamped01();
+            lanes.Store(p);
             return;
         }
         if (ch == 1) {
@@ -344,6 +356,7 @@ struct SunShadow {
     float sharpness = 50.0f, bias = 0.0f;
     // Each cascade's world-to-shadow matrix, read from its texture rows once.
     Matrix4x4 cascade[4];
+    Columns4 cascadeColumns[4];
 
     explicit SunShadow(const ShaderBindings& b)
         : map(b.Texture("_DirectionalShadow")), matrices(b.Texture("_ShadowProjMatrices")) {
@@ -355,6 +368,7 @@ struct SunShadow {
         if (matrices)
             for (int c = 0; c < 4 && matrices.w >= (c + 1) * 4; ++c)
                 for (int r = 0; r < 4; ++r) cascade[c].SetRow(r, matrices.Read(c * 4 + r, 0, 0));
+        for (int c = 0; c < 4; ++c) cascadeColumns[c] = Columns4(cascade[c]);
     }
 
     float Visibility(const Vector3& p, float depthFraction) const {
@@ -367,7 +381,7 @@ struct SunShadow {
             if (c < 0) return 1.0f;  // past the shadow distance
         }
         if (matrices.w < (c + 1) * 4) return 1.0f;
-        const Vector3 s = cascade[c].MultiplyPoint3x4(p);
+        const Vector3 s = cascadeColumns[c].Point(p);
         // Written so that a NaN falls outside too.
         if (!(s.x >= 0 && s.x < 1 && s.y >= 0 && s.y < 1 && s.z >= 0 && s.z <= 1)) return 1.0f;
         const float stored = map.At(static_cast<int>(s.x * map.w), static_cast<int>(s.y * map.h), 0)[0];
@@ -381,21 +395,28 @@ struct RadianceKernel {
     View out;
     Frustum f;
     SunShadow sun;
-    explicit RadianceKernel(const ShaderBindings& b) : out(b.Texture("_RadianceMap")), f(b), sun(b) {}
+    // Each slice's view depth and its share of the camera's depth range.
+    std::vector<float> depths, fractions;
+    explicit RadianceKernel(const ShaderBindings& b) : out(b.Texture("_RadianceMap")), f(b), sun(b) {
+        const float span = f.farPlane - f.nearPlane;
+        for (int k = 0; k < out.d; ++k) {
+            depths.push_back(f.SliceDepth(k + 0.5f));
+            fractions.push_back((depths.back() - f.nearPlane) / span);
+        }
+    }
     bool Ready() const { return static_cast<bool>(out); }
     void operator()(const ThreadGroup& g) const;
 };
 
 void RadianceKernel::operator()(const ThreadGroup& g) const {
-    const float span = f.farPlane - f.nearPlane;
     for (int ty = 0; ty < g.size[1]; ++ty)
         for (int tx = 0; tx < g.size[0]; ++tx) {
             const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
             if (i >= out.w || j >= out.h) continue;
             const Vector3 ray = f.ColumnRay(i, j);
             for (int k = 0; k < out.d; ++k) {
-                const float z = f.SliceDepth(k + 0.5f);
-                out.Write(i, j, k, {sun.Visibility(f.position + ray * z, (z - f.nearPlane) / span), 0, 0, 0});
+                const float visible = sun.Visibility(f.position + ray * depths[static_cast<size_t>(k)], fractions[static_cast<size_t>(k)]);
+                out.Write(i, j, k, {visible, 0, 0, 0});
             }
         }
 }
@@ -468,6 +489,7 @@ struct InjectMediumKernel {
     std::vector<POINT_LIGHT_DATA> pointData;
     std::vector<SPOT_LIGHT_DATA> spotData;
     std::vector<std::pair<BOX_VOLUME_DATA, bool>> volumes;  // record, ellipsoid
+    std::vector<Columns4> volumeColumns;                    // each volume's world-to-volume matrix
     GridRays grid;
     // Per light, per column: the slices within its range.
     std::vector<std::vector<SliceSpan>> pointReach, spotReach;
@@ -503,7 +525,10 @@ struct InjectMediumKernel {
         for (int i = 0; i < spotCount; ++i) spotData[static_cast<size_t>(i)] = spots->Get<SPOT_LIGHT_DATA>(i);
         for (int i = 0; i < boxCount; ++i) volumes.push_back({boxes->Get<BOX_VOLUME_DATA>(i), false});
         for (int i = 0; i < ellipsoidCount; ++i) volumes.push_back({ellipsoids->Get<ELLIPSOID_VOLUME_DATA>(i), true});
-        for (const auto& v : volumes) fills = fills || v.first.Mode == static_cast<int>(VOLUME_TYPE::FillWithClouds);
+        for (const auto& v : volumes) {
+            fills = fills || v.first.Mode == static_cast<int>(VOLUME_TYPE::FillWithClouds);
+            volumeColumns.emplace_back(v.first.PV);
+        }
 
         grid = GridRays(f, medium.volume.w, medium.volume.h, medium.volume.d, jitter);
         for (const POINT_LIGHT_DATA& l : pointData)
@@ -546,8 +571,9 @@ void InjectMediumKernel::operator()(const ThreadGroup& g) const {
                 bool cutEverything = false, cutClouds = false, cutDensity = false;
                 float added = 0.0f;
                 Vector3 light(0, 0, 0);
-                for (const auto& [v, ellipsoid] : volumes) {
-                    const Vector3 local = v.PV.MultiplyPoint3x4(p);
+                for (size_t n = 0; n < volumes.size(); ++n) {
+                    const auto& [v, ellipsoid] = volumes[n];
+                    const Vector3 local = volumeColumns[n].Point(p);
                     const bool inside = ellipsoid ? local.sqrMagnitude() <= 0.25f
                                                   : std::fabs(local.x) <= 0.5f && std::fabs(local.y) <= 0.5f &&
                                                         std::fabs(local.z) <= 0.5f;
@@ -677,6 +703,7 @@ struct InscatterKernel {
     float density = 0.0f, scattering = 0.0f, absorption = 0.0f, gSun = 0.0f, gAtmosphere = 0.0f, lobe = 0.0f;
     float radialBlend = 0.0f, rampStart = 0.0f, rampEnd = 0.0f, rampStartDensity = 1.0f, rampEndDensity = 1.0f;
     float rampInfluence = 0.0f, sliceDepth = 0.0f;
+    std::vector<float> ramps;  // per slice
     Vector3 sunDirection, sunLight, atmosphere, ambient, shadowColor;
 
     explicit InscatterKernel(const ShaderBindings& b)
@@ -699,6 +726,13 @@ struct InscatterKernel {
         rampEndDensity = b.Float("_RampEndDensity", 1.0f);
         rampInfluence = Clamp01(b.Float("_RampInfluence"));
         sliceDepth = f.range / f.d;
+        // The density ramp's factor depends on the slice alone.
+        for (int k = 0; k < out.d; ++k) {
+            const float t = (k + 0.5f) / f.d;
+            const float ramp = Lerp(rampStartDensity, rampEndDensity,
+                                    Smooth01(rampEnd > rampStart ? (t - rampStart) / (rampEnd - rampStart) : 1.0f));
+            ramps.push_back(Lerp(1.0f, ramp, rampInfluence));
+        }
     }
     bool Ready() const { return out && volume && radiance; }
     void operator()(const ThreadGroup& g) const;
@@ -720,10 +754,7 @@ void InscatterKernel::operator()(const ThreadGroup& g) const {
             for (int k = 0; k < out.d; ++k) {
                 const Vector4 medium = volume.Read(std::min(i, volume.w - 1), std::min(j, volume.h - 1), std::min(k, volume.d - 1));
                 const float sun = radiance.At(std::min(i, radiance.w - 1), std::min(j, radiance.h - 1), std::min(k, radiance.d - 1))[0];
-                const float t = (k + 0.5f) / f.d;
-                const float ramp = Lerp(rampStartDensity, rampEndDensity,
-                                        Smooth01(rampEnd > rampStart ? (t - rampStart) / (rampEnd - rampStart) : 1.0f));
-                const float base = density * std::max(medium.w, 0.0f) * Lerp(1.0f, ramp, rampInfluence);
+                const float base = density * std::max(medium.w, 0.0f) * ramps[static_cast<size_t>(k)];
                 const float extinction = base * (scattering + absorption);
                 const float before = after;
                 opticalDepth += extinction * stepLength;
