@@ -631,14 +631,14 @@ struct InjectShadowedKernel {
     Medium medium;
     Frustum f;
     View map;
-    Matrix4x4 projection;
+    Columns4 projectionColumns;
     float strength = 1.0f, cosHalf = 0.0f, intensity = 0.0f, range = 0.0f, jitter = 0.0f;
     Vector3 color, direction, position;
     GridRays grid;
     std::vector<SliceSpan> reach;  // per column, the slices the light may light
 
     explicit InjectShadowedKernel(const ShaderBindings& b)
-        : medium(b), f(b), map(b.Texture("_ShadowMap")), projection(b.Matrix("_ShadowProjection")),
+        : medium(b), f(b), map(b.Texture("_ShadowMap")), projectionColumns(b.Matrix("_ShadowProjection")),
           strength(b.Float("_ShadowStrength", 1.0f)), cosHalf(b.Float("_Angle")), intensity(b.Float("_Intensity")),
           range(b.Float("_Range")), jitter(Jitter(b)), color(Xyz(b.Vector("_Color"))),
           direction(Xyz(b.Vector("_Direction", {0, 0, 1, 0}))), position(Xyz(b.Vector("_Position"))),
@@ -650,17 +650,17 @@ struct InjectShadowedKernel {
 
 void InjectShadowedKernel::operator()(const ThreadGroup& g) const {
     const int k0 = g.z * g.size[2], k1 = std::min(k0 + g.size[2], medium.volume.d);
-    for (int ty = 0; ty < g.size[1]; ++ty)
-        for (int tx = 0; tx < g.size[0]; ++tx) {
-            const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
-            if (i >= medium.volume.w || j >= medium.volume.h) continue;
-            const Vector3& ray = grid.Ray(i, j);
-            const SliceSpan span = reach[static_cast<size_t>(j) * grid.w + i];
-            // Without the reprojection a froxel the light misses keeps its
-            // values: only the slices within its reach are visited.
-            const int from = medium.reproject ? k0 : std::max(k0, span.lo);
-            const int to = medium.reproject ? k1 : std::min(k1, span.hi + 1);
-            for (int k = from; k < to; ++k) {
+    // Row by row through each slice, as the texels lie.
+    for (int k = k0; k < k1; ++k)
+        for (int ty = 0; ty < g.size[1]; ++ty)
+            for (int tx = 0; tx < g.size[0]; ++tx) {
+                const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
+                if (i >= medium.volume.w || j >= medium.volume.h) continue;
+                const SliceSpan& span = reach[static_cast<size_t>(j) * grid.w + i];
+                // Without the reprojection a froxel the light misses keeps its
+                // values: only the slices within its reach are visited.
+                if (!medium.reproject && !span.Holds(k)) continue;
+                const Vector3& ray = grid.Ray(i, j);
                 Vector3 p;
                 float a = 0.0f;
                 if (span.Holds(k)) {
@@ -676,7 +676,7 @@ void InjectShadowedKernel::operator()(const ThreadGroup& g) const {
                 Vector4 vol = medium.volume.Read(i, j, k);
                 float rad = medium.radiance.At(i, j, k)[0];
                 if (a > 0 && map) {
-                    const Vector4 clip = projection * Vector4(p.x, p.y, p.z, 1.0f);
+                    const Vector4 clip = projectionColumns.Times(p.x, p.y, p.z, 1.0f).ToVector();
                     if (clip.w > 1e-6f) {
                         const float u = clip.x / clip.w * 0.5f + 0.5f, v = clip.y / clip.w * 0.5f + 0.5f;
                         const float depth = clip.z / clip.w * 0.5f + 0.5f;
@@ -694,7 +694,6 @@ void InjectShadowedKernel::operator()(const ThreadGroup& g) const {
                 medium.volume.Write(i, j, k, vol);
                 medium.radiance.Write(i, j, k, {rad, 0, 0, 0});
             }
-        }
 }
 
 struct InscatterKernel {
