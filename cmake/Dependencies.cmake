@@ -7,6 +7,8 @@ find_package(CLI11 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(glm REQUIRED)
+# The PNG writer's deflate (a fast level, not the image writer's own).
+find_package(ZLIB REQUIRED)
 # The room client: Beast's WebSocket over Asio (headers only) and msgpack-c.
 find_package(Boost 1.74 REQUIRED)
 find_package(msgpack REQUIRED CONFIG)

@@ -9,7 +9,7 @@ PACKAGES=(
   libsqlite3-dev libzip-dev libssl-dev nlohmann-json3-dev libcurl4-openssl-dev
   libsndfile1-dev libkissfft-dev libicu-dev libstb-dev libfmt-dev libcli11-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
-  libsimdjson-dev jq fonts-dejavu-core libopus-dev
+  libsimdjson-dev jq fonts-dejavu-core libopus-dev zlib1g-dev
 )
 PACKAGES+=("$@")
 # The room client (Beast over Asio, msgpack-c) and the shared-rooms test's redis.

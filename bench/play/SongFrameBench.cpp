@@ -232,14 +232,22 @@ void BM_StagePicture1920x1080(benchmark::State& state)
     }
     for (int i = 0; i < 72 * 3; ++i) engine::Runtime::Step(1.0 / 72.0);  // notes come close
     const fs::path file = scratch.dir / "stage.png";
+    // The hashes are of the first picture: each one after it draws the fog
+    // again over the last one's history, so the last picture would depend
+    // on how many the timing took.
+    if (!engine::ScreenCapture::CaptureScreenshot(file)) {
+        state.SkipWithError("the picture was not written");
+        return;
+    }
+    state.counters["png_kB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
+    state.counters["png_hash"] = static_cast<double>(orvex::bench::FileHash(file));
+    state.counters["pixel_hash"] = static_cast<double>(orvex::bench::PixelHash(file));
     for (auto _ : state) {
         if (!engine::ScreenCapture::CaptureScreenshot(file)) {
             state.SkipWithError("the picture was not written");
             break;
         }
     }
-    state.counters["png_kB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
-    state.counters["png_hash"] = static_cast<double>(orvex::bench::FileHash(file));
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
 }

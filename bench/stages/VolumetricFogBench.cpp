@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Screen.h"
+#include "stages/fog/Buffers.h"
 #include "stages/fog/FogVolume.h"
 #include "stages/fog/Renderer.h"
 #include "stages/fog/VolumetricFog.h"
@@ -77,6 +79,14 @@ std::shared_ptr<engine::RenderTexture> Picture(const char* name) {
     return t;
 }
 
+// Textures' float bits folded into 52 bits (exact as a counter's double).
+std::uint64_t TexelHash(std::initializer_list<engine::RenderTexture*> textures) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (engine::RenderTexture* t : textures)
+        for (const float texel : t->texels()) hash = (hash ^ std::bit_cast<std::uint32_t>(texel)) * 1099511628211ull;
+    return hash >> 12;
+}
+
 void BM_VolumetricFogRender(benchmark::State& state) {
     Nimbra::VolumetricFog* fog = BuildScene(static_cast<int>(state.range(0)));
     engine::RenderDevice::SetThreadCount(static_cast<int>(state.range(1)));
@@ -85,9 +95,14 @@ void BM_VolumetricFogRender(benchmark::State& state) {
     // The bits of the third frame's picture, folded: a change meant to keep
     // the pixels keeps this figure.
     for (int frame = 0; frame < 3; ++frame) renderer.Render(source, destination);
-    std::uint64_t hash = 1469598103934665603ull;
-    for (const float texel : destination->texels()) hash = (hash ^ std::bit_cast<std::uint32_t>(texel)) * 1099511628211ull;
-    state.counters["picture_hash"] = static_cast<double>(hash >> 12);
+    state.counters["picture_hash"] = static_cast<double>(TexelHash({destination.get()}));
+    // The grid's own textures too (both members of each pair, the sun's
+    // light, the in-scatter), so that a change shows even where the picture
+    // would hide it.
+    const Nimbra::Buffers& b = renderer.GetBuffers();
+    state.counters["grid_hash"] = static_cast<double>(TexelHash({b.PMVolume.get(), b.PMVolume2.get(), b.PMRadiance.get(),
+                                                                 b.PMRadiance2.get(), b.RadianceMap.get(),
+                                                                 b.VolumeShadingMap.get(), b.VolumeShadingMap2.get()}));
     for (auto _ : state) renderer.Render(source, destination);
     state.counters["shadowed_spots"] = static_cast<double>(renderer.GetBuffers().ShadowedSpotLights.size());
     state.counters["point_lights"] = renderer.GetBuffers().PointLightCount;

@@ -115,6 +115,7 @@ void BM_PanelPicture800x480(benchmark::State& state)
     }
     state.counters["png_kB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
     state.counters["png_hash"] = static_cast<double>(bench::FileHash(file));
+    state.counters["pixel_hash"] = static_cast<double>(bench::PixelHash(file));
     Game_InfoProvider::ResetStatics();
 }
 BENCHMARK(BM_PanelPicture800x480)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);

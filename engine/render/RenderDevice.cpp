@@ -1,6 +1,7 @@
 #include "engine/render/RenderDevice.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -24,7 +25,11 @@ int DefaultThreads() {
 
 thread_local bool t_inPool = false;
 
-// Workers that wait for a job, pull chunks of it by index and sleep again.
+// Workers that wait for a job, run chunks of it and sleep again. Each of the
+// job's threads has its own run of chunks, the same run for the same thread
+// from job to job, so a pass after a pass of the same shape finds its texels
+// still in that core's cache; a thread done with its run takes the rest of
+// another's, so a slow or late thread holds nobody up.
 class Pool {
 public:
     ~Pool() {
@@ -41,14 +46,19 @@ public:
         {
             std::lock_guard lock(m_mutex);
             m_job = &chunk;
-            m_chunks = chunks;
-            m_next.store(0);
+            m_runs = threads;
+            for (int r = 0; r < threads; ++r) {
+                m_next[r].store(chunks * r / threads);
+                m_end[r] = chunks * (r + 1) / threads;
+            }
             m_pending = chunks;
-            m_helpers = threads - 1;
             ++m_generation;
         }
         m_wake.notify_all();
-        Work();
+        // A loop started from within one of the chunks runs where it was started.
+        t_inPool = true;
+        Work(0);
+        t_inPool = false;
         std::unique_lock lock(m_mutex);
         m_done.wait(lock, [&] { return m_pending == 0 && m_busy == 0; });
         m_job = nullptr;
@@ -56,34 +66,41 @@ public:
 
 private:
     void Grow(int workers) {
-        while (static_cast<int>(m_threads.size()) < workers) m_threads.emplace_back([this] { Loop(); });
+        while (static_cast<int>(m_threads.size()) < workers) {
+            const int run = static_cast<int>(m_threads.size()) + 1;
+            m_threads.emplace_back([this, run] { Loop(run); });
+        }
     }
 
-    void Loop() {
+    void Loop(int run) {
         t_inPool = true;
         std::uint64_t seen = 0;
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [&] { return m_stop || (m_generation != seen && m_helpers > 0); });
+            m_wake.wait(lock, [&] { return m_stop || (m_generation != seen && m_job); });
             if (m_stop) return;
             seen = m_generation;
-            --m_helpers;
+            if (run >= m_runs) continue;  // this job needs fewer threads
             ++m_busy;
             lock.unlock();
-            Work();
+            Work(run);
             lock.lock();
             --m_busy;
             if (m_pending == 0 && m_busy == 0) m_done.notify_all();
         }
     }
 
-    void Work() {
-        for (;;) {
-            const int i = m_next.fetch_add(1);
-            if (i >= m_chunks) return;
-            (*m_job)(i);
-            std::lock_guard lock(m_mutex);
-            if (--m_pending == 0) m_done.notify_all();
+    // Its own run first, then what is left of the others'.
+    void Work(int own) {
+        for (int step = 0; step < m_runs; ++step) {
+            const int run = (own + step) % m_runs;
+            for (;;) {
+                const int i = m_next[run].fetch_add(1);
+                if (i >= m_end[run]) break;
+                (*m_job)(i);
+                std::lock_guard lock(m_mutex);
+                if (--m_pending == 0) m_done.notify_all();
+            }
         }
     }
 
@@ -91,10 +108,10 @@ private:
     std::condition_variable m_wake, m_done;
     std::vector<std::thread> m_threads;
     const std::function<void(int)>* m_job = nullptr;
-    int m_chunks = 0;
-    std::atomic<int> m_next{0};
+    int m_runs = 0;
+    std::array<std::atomic<int>, RenderDevice::MAX_THREADS> m_next{};
+    std::array<int, RenderDevice::MAX_THREADS> m_end{};
     int m_pending = 0;
-    int m_helpers = 0;
     int m_busy = 0;
     std::uint64_t m_generation = 0;
     bool m_stop = false;

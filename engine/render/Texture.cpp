@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/RenderGlobals.h"
 
 #include <stb_image.h>
@@ -12,11 +13,6 @@ namespace engine {
 namespace {
 // Linking this file brings the reset of the rendering globals with it.
 const bool kResetsRegistered = (detail::RegisterRenderResets(), true);
-// Pictures are saved with every row unfiltered: the encoder then skips trying
-// each of the five filters on every row, most of its time, and the flat
-// colours of a drawn scene or panel pack as small or smaller that way. The
-// pixels read back are the same.
-const bool kPngFilterChosen = (stbi_write_force_png_filter = 0, true);
 }  // namespace
 namespace {
 
@@ -167,9 +163,8 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size, bool markNonReadable
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<uint8_t> out;
     if (m_width == 0 || m_height == 0) return out;
-    std::vector<uint8_t> rgba = TopDownRgba(m_pixels, m_width, m_height);
-    stbi_write_png_to_func(AppendBytes, &out, m_width, m_height, 4, rgba.data(), m_width * 4);
-    return out;
+    const std::vector<uint8_t> rgba = TopDownRgba(m_pixels, m_width, m_height);
+    return EncodePng(rgba.data(), m_width, m_height);
 }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "stages/fog/Buffers.h"
+#include "stages/fog/FroxelSpans.h"
 
 // A plain single-scattering model of the fog, written for the CPU back-end.
 // The grid is frustum aligned: froxel (i, j, k) sits at the centre of pixel
@@ -38,6 +40,49 @@ float Smooth01(float t) {
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 Vector3 Xyz(const Vector4& v) { return {v.x, v.y, v.z}; }
 
+// Four floats worked lane by lane in one instruction each: every lane is
+// rounded as the same float sum or product alone would be, so it gives the
+// bits Vector4's arithmetic gives.
+struct F4 {
+    using Lanes = float __attribute__((vector_size(16)));
+    Lanes v;
+    static F4 Load(const float* p) {
+        F4 r;
+        std::memcpy(&r.v, p, sizeof r.v);
+        return r;
+    }
+    static F4 Of(const Vector4& a) { return {Lanes{a.x, a.y, a.z, a.w}}; }
+    static F4 All(float t) { return {Lanes{t, t, t, t}}; }
+    void Store(float* p) const { std::memcpy(p, &v, sizeof v); }
+    Vector4 ToVector() const { return {v[0], v[1], v[2], v[3]}; }
+    // Clamp01 of each lane (a lane that is not a number stays as it is).
+    F4 Clamped01() const {
+        const Lanes zero{0, 0, 0, 0}, one{1, 1, 1, 1};
+        return {v < zero ? zero : (v > one ? one : v)};
+    }
+    friend F4 operator+(F4 a, F4 b) { return {a.v + b.v}; }
+    friend F4 operator-(F4 a, F4 b) { return {a.v - b.v}; }
+    friend F4 operator*(F4 a, float t) { return {a.v * All(t).v}; }
+};
+// a + (b - a) t, as Vector4's.
+F4 Lerp4(F4 a, F4 b, float t) { return a + (b - a) * t; }
+
+// A matrix by columns, for products with a point: lane r of the product sums
+// row r in the order Matrix4x4's own product does.
+struct Columns4 {
+    F4 c[4];
+    Columns4() : c{F4::All(0), F4::All(0), F4::All(0), F4::All(0)} {}
+    explicit Columns4(const Matrix4x4& m) {
+        for (int k = 0; k < 4; ++k) c[k] = F4::Of({m(0, k), m(1, k), m(2, k), m(3, k)});
+    }
+    F4 Times(float x, float y, float z, float w) const { return c[0] * x + c[1] * y + c[2] * z + c[3] * w; }
+    // Matrix4x4::MultiplyPoint3x4: the last column added as it is (times 1 it is the same).
+    Vector3 Point(const Vector3& p) const {
+        const F4 r = c[0] * p.x + c[1] * p.y + c[2] * p.z + c[3];
+        return {r.v[0], r.v[1], r.v[2]};
+    }
+};
+
 // Fast texel access for kernels: the device made the texels before the groups run.
 struct View {
     float* data = nullptr;
@@ -57,6 +102,12 @@ struct View {
     float* At(int x, int y, int z) const { return data + Index(x, y, z); }
     void Write(int x, int y, int z, const Vector4& v) const {
         float* p = At(x, y, z);
+        if (ch == 4) {
+            F4 lanes = F4::Of(v);
+            if (unorm) lanes = lanes.Clamped01();
+            lanes.Store(p);
+            return;
+        }
         if (ch == 1) {
             p[0] = unorm ? Clamp01(v.x) : v.x;
             return;
@@ -82,6 +133,14 @@ struct View {
     bool SameSize(const View& o) const { return w == o.w && h == o.h && d == o.d; }
     // Trilinear at normalised coordinates, clamped to the edge.
     Vector4 SampleClamp(float u, float v, float s) const { return SampleAt(ClampCorners(u, v, s)); }
+    // SampleAt of a four-channel texture, four lanes at a time.
+    F4 SampleAt4(const Corners& c) const {
+        auto plane = [&](int z) {
+            return Lerp4(Lerp4(F4::Load(At(c.x0, c.y0, z)), F4::Load(At(c.x1, c.y0, z)), c.tx),
+                         Lerp4(F4::Load(At(c.x0, c.y1, z)), F4::Load(At(c.x1, c.y1, z)), c.tx), c.ty);
+        };
+        return Lerp4(plane(c.z0), plane(c.z1), c.tz);
+    }
     Vector4 SampleAt(const Corners& c) const {
         auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
         auto plane = [&](int z) {
@@ -110,6 +169,11 @@ struct View {
         const int lo = static_cast<int>(f);
         return {lo, std::min(lo + 1, n - 1), f - lo};
     }
+    // SampleSliceAt of a four-channel texture, four lanes at a time.
+    F4 SampleSliceAt4(const Taps& x, const Taps& y, int z) const {
+        return Lerp4(Lerp4(F4::Load(At(x.lo, y.lo, z)), F4::Load(At(x.hi, y.lo, z)), x.t),
+                     Lerp4(F4::Load(At(x.lo, y.hi, z)), F4::Load(At(x.hi, y.hi, z)), x.t), y.t);
+    }
     // SampleSlice at taps found beforehand.
     Vector4 SampleSliceAt(const Taps& x, const Taps& y, int z) const {
         auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
@@ -125,22 +189,37 @@ struct View {
         auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
         return lerp4(lerp4(Read(x0, y0, z), Read(x1, y0, z), tx), lerp4(Read(x0, y1, z), Read(x1, y1, z), tx), ty);
     }
-    // Trilinear with wrapping (the noise lookup repeats).
-    float SampleRepeat(float u, float v, float s) const {
-        const float fx = u * w - 0.5f, fy = v * h - 0.5f, fz = s * d - 0.5f;
+};
+
+// Trilinear with wrapping (the noise lookup repeats), its wrapping worked
+// out by products and its texel offsets per axis.
+struct RepeatLookup {
+    View view;
+    Modulo wrapX, wrapY, wrapZ;
+    size_t row = 0, plane = 0;
+
+    explicit RepeatLookup(engine::RenderTexture* t) : view(t) {
+        if (!view) return;
+        wrapX = Modulo(view.w);
+        wrapY = Modulo(view.h);
+        wrapZ = Modulo(view.d);
+        row = static_cast<size_t>(view.w) * view.ch;
+        plane = row * view.h;
+    }
+    explicit operator bool() const { return static_cast<bool>(view); }
+    float Sample(float u, float v, float s) const {
+        const float fx = u * view.w - 0.5f, fy = v * view.h - 0.5f, fz = s * view.d - 0.5f;
         const float bx = std::floor(fx), by = std::floor(fy), bz = std::floor(fz);
         const float tx = fx - bx, ty = fy - by, tz = fz - bz;
-        auto wrap = [](int i, int n) {
-            const int r = i % n;
-            return r < 0 ? r + n : r;
-        };
         // The next texel of one already wrapped.
         auto next = [](int i, int n) { return i + 1 == n ? 0 : i + 1; };
-        const int x0 = wrap(static_cast<int>(bx), w), x1 = next(x0, w), y0 = wrap(static_cast<int>(by), h),
-                  y1 = next(y0, h), z0 = wrap(static_cast<int>(bz), d), z1 = next(z0, d);
-        auto at = [&](int x, int y, int z) { return At(x, y, z)[0]; };
-        const float a = Lerp(Lerp(at(x0, y0, z0), at(x1, y0, z0), tx), Lerp(at(x0, y1, z0), at(x1, y1, z0), tx), ty);
-        const float b = Lerp(Lerp(at(x0, y0, z1), at(x1, y0, z1), tx), Lerp(at(x0, y1, z1), at(x1, y1, z1), tx), ty);
+        const int x0 = wrapX(static_cast<int>(bx)), y0 = wrapY(static_cast<int>(by)), z0 = wrapZ(static_cast<int>(bz));
+        const size_t cx0 = static_cast<size_t>(x0) * view.ch, cx1 = static_cast<size_t>(next(x0, view.w)) * view.ch;
+        const size_t ry0 = static_cast<size_t>(y0) * row, ry1 = static_cast<size_t>(next(y0, view.h)) * row;
+        const float* p0 = view.data + static_cast<size_t>(z0) * plane;
+        const float* p1 = view.data + static_cast<size_t>(next(z0, view.d)) * plane;
+        const float a = Lerp(Lerp(p0[ry0 + cx0], p0[ry0 + cx1], tx), Lerp(p0[ry1 + cx0], p0[ry1 + cx1], tx), ty);
+        const float b = Lerp(Lerp(p1[ry0 + cx0], p1[ry0 + cx1], tx), Lerp(p1[ry1 + cx0], p1[ry1 + cx1], tx), ty);
         return Lerp(a, b, tz);
     }
 };
@@ -170,6 +249,31 @@ struct Frustum {
     Vector3 Ray(float u, float v) const { return front + right * ((u * 2.0f - 1.0f) * tanX) + up * ((v * 2.0f - 1.0f) * tanY); }
     Vector3 ColumnRay(int i, int j) const { return Ray((i + 0.5f) / w, (j + 0.5f) / h); }
     float SliceDepth(float k) const { return nearPlane + range * k / d; }
+};
+
+// What the froxel loops need of the camera, worked out once per dispatch for
+// a grid of w x h columns and d slices: each column's ray, and each slice's
+// view depth at its centre and at its jittered sample.
+struct GridRays {
+    int w = 0, h = 0;
+    std::vector<Vector3> rays;
+    std::vector<float> centres, samples;
+    FroxelLayout layout;
+
+    GridRays() = default;
+    GridRays(const Frustum& f, int w_, int h_, int d, float jitter)
+        : w(std::max(w_, 0)), h(std::max(h_, 0)), layout{f.position, f.nearPlane, f.range, jitter, f.d, d} {
+        rays.resize(static_cast<size_t>(w) * h);
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) rays[static_cast<size_t>(j) * w + i] = f.ColumnRay(i, j);
+        centres.resize(static_cast<size_t>(std::max(d, 0)));
+        samples.resize(centres.size());
+        for (int k = 0; k < d; ++k) {
+            centres[static_cast<size_t>(k)] = f.SliceDepth(k + 0.5f);
+            samples[static_cast<size_t>(k)] = f.SliceDepth(k + 0.5f + jitter);
+        }
+    }
+    const Vector3& Ray(int i, int j) const { return rays[static_cast<size_t>(j) * w + i]; }
 };
 
 // The sub-slice offset of this frame's jitter (none without temporal filtering).
@@ -252,6 +356,7 @@ struct SunShadow {
     float sharpness = 50.0f, bias = 0.0f;
     // Each cascade's world-to-shadow matrix, read from its texture rows once.
     Matrix4x4 cascade[4];
+    Columns4 cascadeColumns[4];
 
     explicit SunShadow(const ShaderBindings& b)
         : map(b.Texture("_DirectionalShadow")), matrices(b.Texture("_ShadowProjMatrices")) {
@@ -263,6 +368,7 @@ struct SunShadow {
         if (matrices)
             for (int c = 0; c < 4 && matrices.w >= (c + 1) * 4; ++c)
                 for (int r = 0; r < 4; ++r) cascade[c].SetRow(r, matrices.Read(c * 4 + r, 0, 0));
+        for (int c = 0; c < 4; ++c) cascadeColumns[c] = Columns4(cascade[c]);
     }
 
     float Visibility(const Vector3& p, float depthFraction) const {
@@ -275,7 +381,7 @@ struct SunShadow {
             if (c < 0) return 1.0f;  // past the shadow distance
         }
         if (matrices.w < (c + 1) * 4) return 1.0f;
-        const Vector3 s = cascade[c].MultiplyPoint3x4(p);
+        const Vector3 s = cascadeColumns[c].Point(p);
         // Written so that a NaN falls outside too.
         if (!(s.x >= 0 && s.x < 1 && s.y >= 0 && s.y < 1 && s.z >= 0 && s.z <= 1)) return 1.0f;
         const float stored = map.At(static_cast<int>(s.x * map.w), static_cast<int>(s.y * map.h), 0)[0];
@@ -289,21 +395,28 @@ struct RadianceKernel {
     View out;
     Frustum f;
     SunShadow sun;
-    explicit RadianceKernel(const ShaderBindings& b) : out(b.Texture("_RadianceMap")), f(b), sun(b) {}
+    // Each slice's view depth and its share of the camera's depth range.
+    std::vector<float> depths, fractions;
+    explicit RadianceKernel(const ShaderBindings& b) : out(b.Texture("_RadianceMap")), f(b), sun(b) {
+        const float span = f.farPlane - f.nearPlane;
+        for (int k = 0; k < out.d; ++k) {
+            depths.push_back(f.SliceDepth(k + 0.5f));
+            fractions.push_back((depths.back() - f.nearPlane) / span);
+        }
+    }
     bool Ready() const { return static_cast<bool>(out); }
     void operator()(const ThreadGroup& g) const;
 };
 
 void RadianceKernel::operator()(const ThreadGroup& g) const {
-    const float span = f.farPlane - f.nearPlane;
     for (int ty = 0; ty < g.size[1]; ++ty)
         for (int tx = 0; tx < g.size[0]; ++tx) {
             const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
             if (i >= out.w || j >= out.h) continue;
             const Vector3 ray = f.ColumnRay(i, j);
             for (int k = 0; k < out.d; ++k) {
-                const float z = f.SliceDepth(k + 0.5f);
-                out.Write(i, j, k, {sun.Visibility(f.position + ray * z, (z - f.nearPlane) / span), 0, 0, 0});
+                const float visible = sun.Visibility(f.position + ray * depths[static_cast<size_t>(k)], fractions[static_cast<size_t>(k)]);
+                out.Write(i, j, k, {visible, 0, 0, 0});
             }
         }
 }
@@ -314,11 +427,13 @@ struct Medium {
     bool reproject = false;
     float blend = 1.0f;
     Matrix4x4 history;
+    Columns4 historyColumns;
 
     explicit Medium(const ShaderBindings& b)
         : volume(b.Texture("_PMVolume")), radiance(b.Texture("_PMRadiance")),
           previousVolume(b.Texture("_PreviousPMVolume")), previousRadiance(b.Texture("_PreviousPMRadiance")) {
         history = b.Matrix("_PVHistory");
+        historyColumns = Columns4(history);
         const int cycle = b.Int("_TemporalFilter");
         // Without a history yet (identity) there is nothing to blend with.
         reproject = b.Bool("_TemporalReprojection") && cycle > 0 && !history.isIdentity() && previousVolume &&
@@ -329,17 +444,22 @@ struct Medium {
     // Mixes this frame's value of the froxel at p into where p was last frame.
     void Reproject(const Frustum& f, const Vector3& p, Vector4& vol, float& rad) const {
         if (!reproject) return;
-        const Vector4 clip = history * Vector4(p.x, p.y, p.z, 1.0f);
-        if (clip.w <= 1e-6f) return;
-        const float u = clip.x / clip.w * 0.5f + 0.5f, v = clip.y / clip.w * 0.5f + 0.5f;
-        const float s = (clip.w - f.nearPlane) / f.range;  // clip w is the view depth
+        const F4 clip = historyColumns.Times(p.x, p.y, p.z, 1.0f);
+        const float cx = clip.v[0], cy = clip.v[1], cw = clip.v[3];
+        if (cw <= 1e-6f) return;
+        const float u = cx / cw * 0.5f + 0.5f, v = cy / cw * 0.5f + 0.5f;
+        const float s = (cw - f.nearPlane) / f.range;  // clip w is the view depth
         if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1 && s >= 0 && s <= 1)) return;
         const View::Corners corners = previousVolume.ClampCorners(u, v, s);
-        const Vector4 pv = previousVolume.SampleAt(corners);
         const float pr = previousRadiance.SampleFirstAt(previousRadiance.SameSize(previousVolume)
                                                             ? corners
                                                             : previousRadiance.ClampCorners(u, v, s));
-        vol = pv + (vol - pv) * blend;
+        if (previousVolume.ch == 4) {
+            vol = Lerp4(previousVolume.SampleAt4(corners), F4::Of(vol), blend).ToVector();
+        } else {
+            const Vector4 pv = previousVolume.SampleAt(corners);
+            vol = pv + (vol - pv) * blend;
+        }
         rad = pr + (rad - pr) * blend;
     }
 };
@@ -356,25 +476,11 @@ struct HeightFog {
     }
 };
 
-float LightFalloff(float distance, float range) {
-    if (range <= 0.0f || distance >= range) return 0.0f;
-    const float q = distance / range;
-    const float a = 1.0f - q * q;
-    return a * a;
-}
-
-float ConeFalloff(const Vector3& toPoint, const Vector3& direction, float cosHalfAngle) {
-    const float m = toPoint.magnitude();
-    if (m <= 1e-6f) return 1.0f;
-    const float c = Vector3::Dot(toPoint / m, direction);
-    if (c <= cosHalfAngle) return 0.0f;
-    return Smooth01((c - cosHalfAngle) / std::max(1.0f - cosHalfAngle, 1e-4f) * 4.0f);
-}
-
 struct InjectMediumKernel {
     Medium medium;
     Frustum f;
-    View sunRadiance, noise;
+    View sunRadiance;
+    RepeatLookup noise;
     bool clouds = false, occlusion = false, fills = false;
     float noiseSize = 0.0f, nhb = 0.0f, nht = 0.0f, fadeBottom = 0.0f, fadeTop = 0.0f;
     float influenceBottom = 0.0f, influenceTop = 0.0f, occlusionStep = 0.0f, occlusionStrength = 0.0f, jitter = 0.0f;
@@ -383,6 +489,10 @@ struct InjectMediumKernel {
     std::vector<POINT_LIGHT_DATA> pointData;
     std::vector<SPOT_LIGHT_DATA> spotData;
     std::vector<std::pair<BOX_VOLUME_DATA, bool>> volumes;  // record, ellipsoid
+    std::vector<Columns4> volumeColumns;                    // each volume's world-to-volume matrix
+    GridRays grid;
+    // Per light, per column: the slices within its range.
+    std::vector<std::vector<SliceSpan>> pointReach, spotReach;
 
     explicit InjectMediumKernel(const ShaderBindings& b)
         : medium(b), f(b), sunRadiance(b.Texture("_RadianceMap")), noise(b.Texture("_NoiseLUT")), heightFog(b) {
@@ -415,12 +525,23 @@ struct InjectMediumKernel {
         for (int i = 0; i < spotCount; ++i) spotData[static_cast<size_t>(i)] = spots->Get<SPOT_LIGHT_DATA>(i);
         for (int i = 0; i < boxCount; ++i) volumes.push_back({boxes->Get<BOX_VOLUME_DATA>(i), false});
         for (int i = 0; i < ellipsoidCount; ++i) volumes.push_back({ellipsoids->Get<ELLIPSOID_VOLUME_DATA>(i), true});
-        for (const auto& v : volumes) fills = fills || v.first.Mode == static_cast<int>(VOLUME_TYPE::FillWithClouds);
+        for (const auto& v : volumes) {
+            fills = fills || v.first.Mode == static_cast<int>(VOLUME_TYPE::FillWithClouds);
+            volumeColumns.emplace_back(v.first.PV);
+        }
+
+        grid = GridRays(f, medium.volume.w, medium.volume.h, medium.volume.d, jitter);
+        for (const POINT_LIGHT_DATA& l : pointData)
+            pointReach.push_back(SlicesWithin(grid.layout, grid.rays, {Xyz(l.PositionRange), l.PositionRange.w}));
+        for (const SPOT_LIGHT_DATA& l : spotData)
+            spotReach.push_back(SlicesWithin(
+                grid.layout, grid.rays,
+                SpotReach(Xyz(l.PositionRange), Xyz(l.DirectionAngle), l.DirectionAngle.w, l.PositionRange.w)));
     }
     bool Ready() const { return medium.volume && medium.radiance; }
     float CloudAt(const Vector3& p) const {
         const Vector3 q = (p + wind) * noiseSize;
-        return noise.SampleRepeat(q.x, q.y, q.z);
+        return noise.Sample(q.x, q.y, q.z);
     }
     void operator()(const ThreadGroup& g) const;
 };
@@ -431,9 +552,10 @@ void InjectMediumKernel::operator()(const ThreadGroup& g) const {
             for (int tx = 0; tx < g.size[0]; ++tx) {
                 const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty, k = g.z * g.size[2] + tz;
                 if (i >= medium.volume.w || j >= medium.volume.h || k >= medium.volume.d) continue;
-                const Vector3 ray = f.ColumnRay(i, j);
-                const Vector3 centre = f.position + ray * f.SliceDepth(k + 0.5f);
-                const Vector3 p = f.position + ray * f.SliceDepth(k + 0.5f + jitter);
+                const size_t column = static_cast<size_t>(j) * grid.w + i;
+                const Vector3& ray = grid.rays[column];
+                const Vector3 centre = f.position + ray * grid.centres[static_cast<size_t>(k)];
+                const Vector3 p = f.position + ray * grid.samples[static_cast<size_t>(k)];
 
                 // The cloud noise between its heights, faded in and out at both ends.
                 float cloud = 1.0f, noiseValue = 0.0f;
@@ -449,8 +571,9 @@ void InjectMediumKernel::operator()(const ThreadGroup& g) const {
                 bool cutEverything = false, cutClouds = false, cutDensity = false;
                 float added = 0.0f;
                 Vector3 light(0, 0, 0);
-                for (const auto& [v, ellipsoid] : volumes) {
-                    const Vector3 local = v.PV.MultiplyPoint3x4(p);
+                for (size_t n = 0; n < volumes.size(); ++n) {
+                    const auto& [v, ellipsoid] = volumes[n];
+                    const Vector3 local = volumeColumns[n].Point(p);
                     const bool inside = ellipsoid ? local.sqrMagnitude() <= 0.25f
                                                   : std::fabs(local.x) <= 0.5f && std::fabs(local.y) <= 0.5f &&
                                                         std::fabs(local.z) <= 0.5f;
@@ -469,11 +592,16 @@ void InjectMediumKernel::operator()(const ThreadGroup& g) const {
                 float density = cutDensity ? 0.0f : heightFog.At(p.y) * (cutClouds ? 1.0f : cloud);
                 density += added;
 
-                for (const POINT_LIGHT_DATA& l : pointData) {
+                // A light whose reach the froxel's column leaves by this slice adds nothing.
+                for (size_t n = 0; n < pointData.size(); ++n) {
+                    if (!pointReach[n][column].Holds(k)) continue;
+                    const POINT_LIGHT_DATA& l = pointData[n];
                     const float a = LightFalloff((p - Xyz(l.PositionRange)).magnitude(), l.PositionRange.w);
                     if (a > 0) light = light + Xyz(l.ColorIntensity) * (l.ColorIntensity.w * a);
                 }
-                for (const SPOT_LIGHT_DATA& l : spotData) {
+                for (size_t n = 0; n < spotData.size(); ++n) {
+                    if (!spotReach[n][column].Holds(k)) continue;
+                    const SPOT_LIGHT_DATA& l = spotData[n];
                     const Vector3 to = p - Xyz(l.PositionRange);
                     const float a = LightFalloff(to.magnitude(), l.PositionRange.w) *
                                     ConeFalloff(to, Xyz(l.DirectionAngle), l.DirectionAngle.w);
@@ -503,44 +631,52 @@ struct InjectShadowedKernel {
     Medium medium;
     Frustum f;
     View map;
-    Matrix4x4 projection;
+    Columns4 projectionColumns;
     float strength = 1.0f, cosHalf = 0.0f, intensity = 0.0f, range = 0.0f, jitter = 0.0f;
     Vector3 color, direction, position;
+    GridRays grid;
+    std::vector<SliceSpan> reach;  // per column, the slices the light may light
 
     explicit InjectShadowedKernel(const ShaderBindings& b)
-        : medium(b), f(b), map(b.Texture("_ShadowMap")), projection(b.Matrix("_ShadowProjection")) {
-        strength = b.Float("_ShadowStrength", 1.0f);
-        cosHalf = b.Float("_Angle");
-        color = Xyz(b.Vector("_Color"));
-        direction = Xyz(b.Vector("_Direction", {0, 0, 1, 0}));
-        position = Xyz(b.Vector("_Position"));
-        intensity = b.Float("_Intensity");
-        range = b.Float("_Range");
-        jitter = Jitter(b);
-    }
+        : medium(b), f(b), map(b.Texture("_ShadowMap")), projectionColumns(b.Matrix("_ShadowProjection")),
+          strength(b.Float("_ShadowStrength", 1.0f)), cosHalf(b.Float("_Angle")), intensity(b.Float("_Intensity")),
+          range(b.Float("_Range")), jitter(Jitter(b)), color(Xyz(b.Vector("_Color"))),
+          direction(Xyz(b.Vector("_Direction", {0, 0, 1, 0}))), position(Xyz(b.Vector("_Position"))),
+          grid(f, medium.volume.w, medium.volume.h, medium.volume.d, jitter),
+          reach(SlicesWithin(grid.layout, grid.rays, SpotReach(position, direction, cosHalf, range))) {}
     bool Ready() const { return medium.volume && medium.radiance; }
     void operator()(const ThreadGroup& g) const;
 };
 
 void InjectShadowedKernel::operator()(const ThreadGroup& g) const {
-    for (int tz = 0; tz < g.size[2]; ++tz)
+    const int k0 = g.z * g.size[2], k1 = std::min(k0 + g.size[2], medium.volume.d);
+    // Row by row through each slice, as the texels lie.
+    for (int k = k0; k < k1; ++k)
         for (int ty = 0; ty < g.size[1]; ++ty)
             for (int tx = 0; tx < g.size[0]; ++tx) {
-                const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty, k = g.z * g.size[2] + tz;
-                if (i >= medium.volume.w || j >= medium.volume.h || k >= medium.volume.d) continue;
-                const Vector3 ray = f.ColumnRay(i, j);
-                const Vector3 p = f.position + ray * f.SliceDepth(k + 0.5f + jitter);
-                const Vector3 to = p - position;
-                // Out of the light's reach the cone does not matter (the product is 0 anyway).
-                const float reach = LightFalloff(to.magnitude(), range);
-                float a = reach > 0.0f ? reach * ConeFalloff(to, direction, cosHalf) : reach;
+                const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
+                if (i >= medium.volume.w || j >= medium.volume.h) continue;
+                const SliceSpan& span = reach[static_cast<size_t>(j) * grid.w + i];
+                // Without the reprojection a froxel the light misses keeps its
+                // values: only the slices within its reach are visited.
+                if (!medium.reproject && !span.Holds(k)) continue;
+                const Vector3& ray = grid.Ray(i, j);
+                Vector3 p;
+                float a = 0.0f;
+                if (span.Holds(k)) {
+                    p = f.position + ray * grid.samples[static_cast<size_t>(k)];
+                    const Vector3 toPoint = p - position;
+                    // Out of the light's reach the cone does not matter (the product is 0 anyway).
+                    const float falloff = LightFalloff(toPoint.magnitude(), range);
+                    a = falloff > 0.0f ? falloff * ConeFalloff(toPoint, direction, cosHalf) : falloff;
+                }
                 // A froxel the light misses keeps its values: nothing to write unless it is reprojected.
                 if (!(a > 0) && !medium.reproject) continue;
-                const Vector3 centre = f.position + ray * f.SliceDepth(k + 0.5f);
+                const Vector3 centre = f.position + ray * grid.centres[static_cast<size_t>(k)];
                 Vector4 vol = medium.volume.Read(i, j, k);
                 float rad = medium.radiance.At(i, j, k)[0];
                 if (a > 0 && map) {
-                    const Vector4 clip = projection * Vector4(p.x, p.y, p.z, 1.0f);
+                    const Vector4 clip = projectionColumns.Times(p.x, p.y, p.z, 1.0f).ToVector();
                     if (clip.w > 1e-6f) {
                         const float u = clip.x / clip.w * 0.5f + 0.5f, v = clip.y / clip.w * 0.5f + 0.5f;
                         const float depth = clip.z / clip.w * 0.5f + 0.5f;
@@ -566,6 +702,7 @@ struct InscatterKernel {
     float density = 0.0f, scattering = 0.0f, absorption = 0.0f, gSun = 0.0f, gAtmosphere = 0.0f, lobe = 0.0f;
     float radialBlend = 0.0f, rampStart = 0.0f, rampEnd = 0.0f, rampStartDensity = 1.0f, rampEndDensity = 1.0f;
     float rampInfluence = 0.0f, sliceDepth = 0.0f;
+    std::vector<float> ramps;  // per slice
     Vector3 sunDirection, sunLight, atmosphere, ambient, shadowColor;
 
     explicit InscatterKernel(const ShaderBindings& b)
@@ -588,6 +725,13 @@ struct InscatterKernel {
         rampEndDensity = b.Float("_RampEndDensity", 1.0f);
         rampInfluence = Clamp01(b.Float("_RampInfluence"));
         sliceDepth = f.range / f.d;
+        // The density ramp's factor depends on the slice alone.
+        for (int k = 0; k < out.d; ++k) {
+            const float t = (k + 0.5f) / f.d;
+            const float ramp = Lerp(rampStartDensity, rampEndDensity,
+                                    Smooth01(rampEnd > rampStart ? (t - rampStart) / (rampEnd - rampStart) : 1.0f));
+            ramps.push_back(Lerp(1.0f, ramp, rampInfluence));
+        }
     }
     bool Ready() const { return out && volume && radiance; }
     void operator()(const ThreadGroup& g) const;
@@ -609,10 +753,7 @@ void InscatterKernel::operator()(const ThreadGroup& g) const {
             for (int k = 0; k < out.d; ++k) {
                 const Vector4 medium = volume.Read(std::min(i, volume.w - 1), std::min(j, volume.h - 1), std::min(k, volume.d - 1));
                 const float sun = radiance.At(std::min(i, radiance.w - 1), std::min(j, radiance.h - 1), std::min(k, radiance.d - 1))[0];
-                const float t = (k + 0.5f) / f.d;
-                const float ramp = Lerp(rampStartDensity, rampEndDensity,
-                                        Smooth01(rampEnd > rampStart ? (t - rampStart) / (rampEnd - rampStart) : 1.0f));
-                const float base = density * std::max(medium.w, 0.0f) * Lerp(1.0f, ramp, rampInfluence);
+                const float base = density * std::max(medium.w, 0.0f) * ramps[static_cast<size_t>(k)];
                 const float extinction = base * (scattering + absorption);
                 const float before = after;
                 opticalDepth += extinction * stepLength;
@@ -686,6 +827,13 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
     std::vector<Vector3> across(static_cast<size_t>(w));  // the ray's part that the column gives
     for (int x = 0; x < w; ++x) across[static_cast<size_t>(x)] = front + right * ((columns[static_cast<size_t>(x)].at * 2 - 1) * tanX);
 
+    // What the fog past the grid takes that no pixel changes.
+    const Vector3 sunLight(sunColor.r, sunColor.g, sunColor.b), towardSun = -sunDirection;
+    const Vector3 sky3 = Vector3(atmosphere.r, atmosphere.g, atmosphere.b) * sunIntensity;
+    const Vector3 ambient3(ambient.r, ambient.g, ambient.b);
+    const float albedo = scattering + absorption > 0 ? scattering / (scattering + absorption) : 0.0f;
+    const float skyAmountClamp = Clamp01(skyClampAnalytical), amountClamp = Clamp01(analyticalClamp);
+
     engine::RenderDevice::ParallelFor(h, [&](int begin, int end) {
         for (int y = begin; y < end; ++y)
             for (int x = 0; x < w; ++x) {
@@ -705,7 +853,10 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
                 float transmittance = 1.0f;
                 if (grid && range > 0.0f) {
                     const float s = (viewDepth - nearPlane) / range * grid.d;
-                    auto slice = [&](int k) { return grid.SampleSliceAt(column.grid, row.grid, k); };
+                    auto slice = [&](int k) {
+                        return grid.ch == 4 ? grid.SampleSliceAt4(column.grid, row.grid, k).ToVector()
+                                            : grid.SampleSliceAt(column.grid, row.grid, k);
+                    };
                     Vector4 value(0, 0, 0, 1);
                     if (s >= grid.d) {
                         value = slice(grid.d - 1);
@@ -737,13 +888,14 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
                         const float height =
                             middle.y < hb || middle.y > ht || ht <= hb ? 0.0f : Lerp(db, dt, (middle.y - hb) / (ht - hb));
                         const float extinction = fogDensity * height * (scattering + absorption);
-                        float amount = 1.0f - std::exp(-extinction * rest * ray.magnitude());
-                        amount = std::min(amount, Clamp01(sky ? skyClampAnalytical : analyticalClamp));
-                        const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
-                        const Vector3 sun = Vector3(sunColor.r, sunColor.g, sunColor.b) * (sunIntensity * HenyeyGreenstein(gSun, cosTheta));
-                        const Vector3 sky3 = Vector3(atmosphere.r, atmosphere.g, atmosphere.b) * sunIntensity;
-                        const float albedo = scattering + absorption > 0 ? scattering / (scattering + absorption) : 0.0f;
-                        const Vector3 fogColour = (sky3 + (sun - sky3) * radialBlend + Vector3(ambient.r, ambient.g, ambient.b)) * albedo;
+                        // One length for the distance and the direction (Vector3::normalized's own rule).
+                        const float length = ray.magnitude();
+                        float amount = 1.0f - std::exp(-extinction * rest * length);
+                        amount = std::min(amount, sky ? skyAmountClamp : amountClamp);
+                        const Vector3 direction = length > 1e-5f ? ray / length : Vector3::zero;
+                        const float cosTheta = Vector3::Dot(direction, towardSun);
+                        const Vector3 sun = sunLight * (sunIntensity * HenyeyGreenstein(gSun, cosTheta));
+                        const Vector3 fogColour = (sky3 + (sun - sky3) * radialBlend + ambient3) * albedo;
                         behind = behind + (fogColour - behind) * amount;
                     }
                 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <vector>
+
 #include "RenderFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -64,6 +67,33 @@ TEST_F(RenderTest, KernelsRunEveryGroupAndGiveTheSameTexelsOnOneOrSixThreads) {
     EXPECT_EQ(RenderDevice::threadCount(), 6);
     RenderDevice::SetThreadCount(40);
     EXPECT_EQ(RenderDevice::threadCount(), RenderDevice::MAX_THREADS);
+}
+
+// Each thread runs its own part of a job and then takes what is left of the
+// others': every index must still run once, whatever the thread count of this
+// job and of the one before (a job with fewer threads leaves workers out).
+TEST_F(RenderTest, ParallelForRunsEveryIndexOnceAcrossThreadCountsAndJobSizes) {
+    struct Case {
+        int threads, count;
+    };
+    const Case cases[] = {{6, 1}, {6, 5}, {6, 96}, {6, 97}, {6, 1000}, {2, 1000}, {1, 37}, {6, 577}, {3, 7}, {6, 20000}};
+    for (const Case& c : cases) {
+        RenderDevice::SetThreadCount(c.threads);
+        std::vector<std::atomic<int>> runs(static_cast<size_t>(c.count));
+        std::atomic<int> badRanges{0};
+        RenderDevice::ParallelFor(c.count, [&](int begin, int end) {
+            if (begin < 0 || end > c.count || begin >= end) ++badRanges;
+            for (int i = begin; i < end; ++i) ++runs[static_cast<size_t>(i)];
+            // A loop started from within a job runs on the thread it was started on.
+            int inner = 0;
+            RenderDevice::ParallelFor(3, [&](int b, int e) { inner += e - b; });
+            if (inner != 3) ++badRanges;
+        });
+        EXPECT_EQ(badRanges.load(), 0) << c.threads << " threads, " << c.count;
+        int once = 0;
+        for (const auto& r : runs) once += r.load() == 1;
+        EXPECT_EQ(once, c.count) << c.threads << " threads, " << c.count;
+    }
 }
 
 TEST_F(RenderTest, APreparedKernelReadsItsValuesOncePerDispatchAndEveryGroupSeesThem) {

@@ -95,6 +95,41 @@ TEST(Texture2D, PngEncodeRoundTrips) {
     EXPECT_TRUE(Texture2D(0, 0).EncodeToPNG().empty());
 }
 
+TEST(Texture2D, PngEncodeKeepsEveryPixelOfLargeFlatAndNoisyPictures) {
+    const struct {
+        const char* what;
+        int width, height;
+        uint32_t (*pixel)(int x, int y);
+    } cases[] = {
+        {"one pixel", 1, 1, [](int, int) { return 0x80402010u; }},
+        {"flat, a stage picture's size", 1920, 1080, [](int, int) { return 0xff203040u; }},
+        {"bands and see-through edges", 801, 479,
+         [](int x, int y) { return (x / 37 % 2 ? 0xff000000u : 0x40000000u) | static_cast<uint32_t>(y * 7 % 256) << 8; }},
+        // Noise deflate cannot pack: its stored blocks must hold it whole.
+        {"noise", 640, 360,
+         [](int x, int y) {
+             uint32_t h = static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 2246822519u;
+             h ^= h >> 15;
+             return h * 2654435769u;
+         }},
+    };
+    for (const auto& c : cases) {
+        Texture2D tex(c.width, c.height, TextureFormat::RGBA32, false);
+        std::vector<Color32> pixels;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const uint32_t v = c.pixel(x, y);
+                pixels.emplace_back(v & 0xff, v >> 8 & 0xff, v >> 16 & 0xff, v >> 24);
+            }
+        tex.SetPixels32(pixels);
+        Texture2D back(1, 1);
+        ASSERT_TRUE(back.LoadImage(tex.EncodeToPNG())) << c.what;
+        EXPECT_EQ(back.width(), c.width) << c.what;
+        EXPECT_EQ(back.height(), c.height) << c.what;
+        EXPECT_TRUE(back.GetPixels32() == pixels) << c.what;
+    }
+}
+
 TEST(Texture2D, WrapModeDecidesOutOfRangeReads) {
     Texture2D tex(2, 1);
     tex.SetPixel(0, 0, Color::red);
