@@ -273,6 +273,7 @@ struct Tour {
     Hand hand;
     int logLines = 0;
     std::set<std::string> pressedKeys;      // by path
+    std::set<std::string> greyed;           // keys found greyed when their turn came
     std::set<std::string> seenScreens;      // by id
     std::set<std::string> seenPanels;       // canvas path and groups
     std::set<std::string> panelNames;       // the panels pictured
@@ -362,7 +363,7 @@ bool AwaitKeys()
     return false;
 }
 
-enum class Pressed { Effect, NoEffect, Unreached, StartsASong };
+enum class Pressed { Effect, NoEffect, Unreached, StartsASong, Greyed };
 
 // Whether a menu room has begun leaving for another scene (a song's start
 // fades out first, and the load comes a while after the press that asked).
@@ -424,13 +425,18 @@ Pressed Press(GameObject* key)
         return false;
     };
     if (!Shown(handle.get()) || !Aimed(handle.get())) return Pressed::Unreached;
+    // A key can grey while the laser comes to it (a reset whose values went
+    // back, rows an earlier switch dimmed): the player does not press it now.
+    if (!Enabled(handle.get())) {
+        tour.hand.target.reset();
+        return Pressed::Greyed;
+    }
     // The laser stays on the key while the effect is awaited: its hover look
     // going is not the press's doing.
     const int logBefore = tour.logLines;
     const std::string sceneBefore = engine::SceneManager::GetActiveScene().name();
     const bool leavingBefore = LeavingTheRoom();
     tour.hand.pull = true;
-    ++tour.record.pressed;
     bool changed = false, leaves = false;
     const int window = static_cast<int>(EFFECT_WINDOW * tour.hz);
     for (int frame = 0; frame < window && !changed && !tour.stopped; ++frame) {
@@ -694,6 +700,7 @@ void TakeTour()
             // their defaults): left until it lights up again.
             if (!Enabled(key)) {
                 tour.pending[id].erase(path);
+                tour.greyed.insert(path);
                 continue;
             }
             const bool opened = before && std::find(before->keys.begin(), before->keys.end(), key) == before->keys.end();
@@ -758,13 +765,19 @@ void TakeTour()
         }
         const std::string path = PathOf(next);
         const std::string name = KeyName(next);
-        if (fresh) {
-            tour.pressedKeys.insert(path);
-            ++tour.record.pressed;
-        }
         lastKey = name;
         lastMenu = now.scene;
         const Pressed result = Press(next);
+        if (result == Pressed::Greyed) {
+            // Left pending: it is tried again when a screen shows it lit.
+            tour.pending[id].erase(path);
+            tour.greyed.insert(path);
+            before = now;
+            continue;
+        }
+        // Each key counts once: the presses that only find the way back to a
+        // screen are not the tour's keys.
+        if (fresh && tour.pressedKeys.insert(path).second && result != Pressed::Unreached) ++tour.record.pressed;
         if (result == Pressed::StartsASong) {
             const std::string loaded = engine::SceneManager::GetActiveScene().name();
             tour.record.skipped.push_back(name + " (starts a song: loads " + loaded + ")");
@@ -802,6 +815,9 @@ void TakeTour()
         for (const std::string& path : keys)
             if (!tour.pressedKeys.count(path)) left.insert(path);
     for (const std::string& path : left) tour.record.unreached.push_back(path + " (the tour could not come back to it)");
+    // A key greyed whenever its turn came is no fault: it does nothing in the states the tour saw.
+    for (const std::string& path : tour.greyed)
+        if (!tour.pressedKeys.count(path) && !left.count(path)) tour.record.skipped.push_back(path + " (greyed whenever the tour came to it)");
 }
 
 }  // namespace

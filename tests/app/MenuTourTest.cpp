@@ -114,6 +114,14 @@ TEST_F(MenuTourTest, WalksFromTheFirstPagesThroughHomeToTheSettingsPagesByTheirK
                             "Top Offset", "Bottom Offset", "Refresh Offsets", "Reset Orbs", "Personal Space", "Paste",
                             "Reset Volumes"})
         EXPECT_FALSE(Has(tour.noEffect, key)) << key;
+    // Keys that grey after the tour first saw them lit (a reset whose values
+    // went back, the display rows immersion dims) are not pressed while
+    // greyed: neither without effect nor out of the laser's reach.
+    for (const char* key : {"RestButtonColor RightHand", "Default Colour", "ResetNotesTexture", "Display Rows"}) {
+        EXPECT_FALSE(Has(tour.noEffect, key)) << key;
+        EXPECT_FALSE(Has(tour.unreached, key)) << key;
+    }
+    EXPECT_TRUE(Has(tour.skipped, "Display Rows/Combo#1 (greyed whenever the tour came to it)")) << orvex::TourSummary(tour);
 }
 
 TEST_F(MenuTourTest, AKeyThatDoesNothingIsNamedAndFailsTheRun)
