@@ -10,6 +10,7 @@
 #include "selection/menu/SongSelectionManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -98,6 +99,37 @@ void LayOutTree(GameObject* object, bool underCanvas, GameObject* keepAsIs)
     }
 }
 
+// Grows `bounds` (in `panel`'s plane) by every rect below `object` that the
+// panel itself holds; a canvas below it is a board of its own and holds its own.
+void GrowByRects(const engine::Transform& panel, GameObject* object, engine::Rect& bounds)
+{
+    if (const auto* rect = object->GetComponent<engine::RectTransform>()) {
+        const engine::Rect r = rect->rect();
+        for (const Vector3& corner : {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMax(), r.yMax(), 0.0f)}) {
+            const Vector3 p = panel.InverseTransformPoint(object->transform()->TransformPoint(corner));
+            const float x0 = std::min(bounds.xMin(), p.x), x1 = std::max(bounds.xMax(), p.x);
+            const float y0 = std::min(bounds.yMin(), p.y), y1 = std::max(bounds.yMax(), p.y);
+            bounds = engine::Rect(x0, y0, x1 - x0, y1 - y0);
+        }
+    }
+    if (IsCanvas(object) && object->transform() != &panel) return;
+    engine::Transform* t = object->transform();
+    for (std::size_t i = 0; i < t->childCount(); ++i) GrowByRects(panel, t->GetChild(i)->gameObject(), bounds);
+}
+
+// The song panel's columns (packs, play modes, the board) stand beside its
+// middle; its rect grows to hold them, about its own centre so that nothing
+// moves, and the panel's picture shows them where the player sees them.
+void HoldWhatThePanelShows(GameObject* panel)
+{
+    engine::Rect bounds = engine::RectTransform::Of(panel)->rect();
+    GrowByRects(*panel->transform(), panel, bounds);
+    auto* rect = engine::RectTransform::Of(panel);
+    const float halfWidth = std::max(std::abs(bounds.xMin()), std::abs(bounds.xMax()));
+    const float halfHeight = std::max(std::abs(bounds.yMin()), std::abs(bounds.yMax()));
+    rect->sizeDelta = {2.0f * halfWidth, 2.0f * halfHeight};
+}
+
 void LayOutSongPanel(SongSelectionManager& menu)
 {
     GameObject* panel = menu.songSelectionPanel;
@@ -107,6 +139,10 @@ void LayOutSongPanel(SongSelectionManager& menu)
         list->transform()->SetLocalPosition(Vector3(PANEL_LEFT, PANEL_TOP, 0.0f));
         list->transform()->SetLocalScale(Vector3(SONG_LIST_SCALE, SONG_LIST_SCALE, SONG_LIST_SCALE));
         if (auto* recycled = list->GetComponent<engine::RecycledList>()) recycled->crossCellSize = SONG_CELL_WIDTH;
+        // Its board is a page of cells, from its top left corner, as the cells stand.
+        auto* rect = engine::RectTransform::Of(list);
+        rect->pivot = {0.0f, 1.0f};
+        rect->sizeDelta = {SONG_CELL_WIDTH, SONG_CELL_HEIGHT * static_cast<float>(SONG_CELLS_A_PAGE)};
     }
     const float keysLeft = PANEL_LEFT + SONG_CELL_WIDTH * SONG_LIST_SCALE + 0.1f;
     RowsOfKeys(panel, keysLeft, PANEL_TOP, PANEL_RIGHT);
@@ -119,6 +155,23 @@ void LayOutSongPanel(SongSelectionManager& menu)
     if (GameObject* practice = menu.practicePanel) {
         practice->transform()->SetLocalPosition(Vector3::zero);
         RowsOfKeys(practice, keysLeft, PRACTICE_KEYS_TOP, PANEL_RIGHT);
+        // Its read-outs (the start, loop and resume times, the speed, the
+        // loop's state) one a line above those keys, each in a rect of its own.
+        if (GameObject* settings = ChildNamed(practice, "Practice Settings")) {
+            constexpr float READOUT_HEIGHT = 0.04f;
+            float y = PRACTICE_KEYS_TOP + 0.25f;
+            for (const char* name : {"Start Time", "Loop Time", "Resume Time", "Play Speed", "Loop Zone"}) {
+                GameObject* readout = ChildNamed(settings, name);
+                if (!readout) continue;
+                readout->transform()->SetLocalPosition(Vector3(keysLeft + 0.3f, y, 0.0f));
+                engine::RectTransform::Of(readout)->sizeDelta = {0.6f, READOUT_HEIGHT};
+                if (auto* text = readout->GetComponent<engine::Text>()) {
+                    text->fitToRect = true;
+                    text->alignment = engine::TextAlignment::Left;
+                }
+                y -= READOUT_HEIGHT;
+            }
+        }
     }
     // The play modes, preview volume and stage keys: a column beside the panel's right edge.
     if (GameObject* column = ChildNamed(panel, "ModesRow")) {
@@ -253,6 +306,11 @@ void LayOutMenuRoom(GameObject* root, SongSelectionManager* menu, GameObject* ke
     if (menu) LayOutSongPanel(*menu);
     if (menu) LayOutTutorialPanel(*menu);
     if (menu) LayOutStagePanel(*menu);
+}
+
+void HoldWhatTheSongPanelShows(SongSelectionManager& menu)
+{
+    if (menu.songSelectionPanel) HoldWhatThePanelShows(menu.songSelectionPanel);
 }
 
 void LayOutKeyRows(GameObject* container, float left, float top, float right) { RowsOfKeys(container, left, top, right); }

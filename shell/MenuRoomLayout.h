@@ -19,6 +19,9 @@ class SongSelectionManager;
 // own layout) is left where it is.
 void LayOutMenuRoom(engine::GameObject* root, SongSelectionManager* menu, engine::GameObject* keepAsIs);
 
+// Grows the song panel's rect, about its centre, to hold every column laid out beside it.
+void HoldWhatTheSongPanelShows(SongSelectionManager& menu);
+
 // Lays the keys among `container`'s children in rows from (left, top) of
 // its own plane, a row ending where the next key would pass `right`.
 void LayOutKeyRows(engine::GameObject* container, float left, float top, float right);

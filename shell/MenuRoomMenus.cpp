@@ -237,7 +237,12 @@ void LayOutMenuRoomWays(SongSelectionManager* menu)
         // Above the song list, clear of the panel's top edge.
         child->transform()->SetLocalPosition(Vector3(MENU_PANEL_LEFT, MENU_PANEL_TOP + 0.2f, 0.0f));
         child->transform()->SetLocalScale(Vector3::one);
+        // The row its cells fill as it scrolls, from its left end down.
+        auto* rect = engine::RectTransform::Of(child);
+        rect->pivot = {0.0f, 1.0f};
+        rect->sizeDelta = {MENU_PANEL_RIGHT - MENU_PANEL_LEFT, PACK_CELL_HEIGHT};
     }
+    HoldWhatTheSongPanelShows(*menu);
 }
 
 }  // namespace orvex

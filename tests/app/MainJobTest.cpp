@@ -916,17 +916,19 @@ TEST_F(MenuJobTest, ThePicturesOfThePanelsShowTheChosenSongsCellHighlighted)
     engine::Texture2D shot(1, 1);
     const std::string png = orvex::testing::readFile(m_tmp / "shots" / files[8]);
     ASSERT_TRUE(shot.LoadImage(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
-    // The panel is 2 × 1.2 m at 400 pixels a metre. Down the list's right
-    // end, cell by cell: the chosen song's cell alone shows the highlight.
-    ASSERT_EQ(shot.width(), 800);
-    ASSERT_EQ(shot.height(), 480);
+    // The panel, its side columns with it, at 400 pixels a metre about its
+    // centre. Down the list's right end, cell by cell: the chosen song's cell
+    // alone shows the highlight.
+    ASSERT_GT(shot.width(), 800);
+    ASSERT_GE(shot.height(), 480);
+    const float middleX = static_cast<float>(shot.width()) * 0.5f, middleY = static_cast<float>(shot.height()) * 0.5f;
     const int chosen = orvex::LastMenuJob().foundRow;
     ASSERT_GE(chosen, 0);
-    const int x = static_cast<int>((orvex::MENU_PANEL_LEFT + 0.58f + 1.0f) * 400);
+    const int x = static_cast<int>(middleX + (orvex::MENU_PANEL_LEFT + 0.58f) * 400);
     const float cell = orvex::SONG_CELL_HEIGHT * orvex::SONG_LIST_SCALE;
     for (int row = 0; row < orvex::SONG_CELLS_A_PAGE; ++row) {
         const float y = orvex::MENU_PANEL_TOP - cell * (0.5f + static_cast<float>(row));  // the cell's middle
-        const engine::Color c = shot.GetPixel(x, static_cast<int>((y + 0.6f) * 400));
+        const engine::Color c = shot.GetPixel(x, static_cast<int>(middleY + y * 400));
         const engine::Color want = row == chosen ? orvex::SONG_CELL_HIGHLIGHT : orvex::SONG_CELL_FACE;
         if (row >= 2) break;  // the built-in pack holds two songs
         EXPECT_NEAR(c.r, want.r, 0.02f) << "row " << row;
