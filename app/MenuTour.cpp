@@ -594,9 +594,11 @@ std::vector<std::pair<std::string, std::string>> WayOn(const std::string& from)
             }
         // A key most likely leads where it led from another screen that
         // showed it too (the song panel with or without its side panels).
+        // Not a key whose press here was seen: where it led here holds, and
+        // a guess from elsewhere would send the walk there and back for ever.
         for (const std::string& key : tour.shown[at])
             for (const std::string& to : leadsTo[key])
-                if (!cameBy.count(to) && !tour.misled.count(key)) {
+                if (!cameBy.count(to) && !tour.misled.count(key) && !tour.edges[at].count(key)) {
                     cameBy[to] = {at, key};
                     queue.push_back(to);
                 }
@@ -720,7 +722,8 @@ void TakeTour()
                     if (PathOf(key) == way.front().first) next = key;
                 expected = way.front().second;
                 aimingFor = expected;
-                aimingFrom = tour.edges[id].count(way.front().first) ? "" : way.front().first;
+                const auto known = tour.edges[id].find(way.front().first);
+                aimingFrom = known != tour.edges[id].end() && known->second == expected ? "" : way.front().first;
                 if (!next || !Enabled(next)) {
                     // The way is not there any more: forget it.
                     tour.edges[id].erase(way.front().first);

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 #define STBTT_STATIC
@@ -26,6 +27,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -93,7 +95,7 @@ Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b 
 // image draws with is looked up once; each pixel then only samples it.
 class ImageSampler {
 public:
-    explicit ImageSampler(const Graphic& graphic) : m_colour(graphic.color())
+    ImageSampler(const Graphic& graphic, const Color& tint) : m_colour(Times(graphic.color(), tint))
     {
         const Material* material = graphic.material.get();
         m_gradient = material && material->HasProperty("_TopColor") && material->HasProperty("_BottomColor");
@@ -131,7 +133,7 @@ private:
     Rect m_uv;
 };
 
-void DrawImage(Canvas2D& out, const View& view, const Graphic& graphic, float alpha)
+void DrawImage(Canvas2D& out, const View& view, const Graphic& graphic, const Color& tint, float alpha)
 {
     const auto* rect = graphic.gameObject()->GetComponent<RectTransform>();
     if (!rect) return;  // an image without a rectangle covers nothing
@@ -144,7 +146,7 @@ void DrawImage(Canvas2D& out, const View& view, const Graphic& graphic, float al
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     if (hi.x <= lo.x || hi.y <= lo.y) return;
-    const ImageSampler sample(graphic);
+    const ImageSampler sample(graphic, tint);
     const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))), x1 = std::min(out.width, static_cast<int>(std::ceil(hi.x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))), y1 = std::min(out.height, static_cast<int>(std::ceil(hi.y)));
     for (int y = y0; y < y1; ++y) {
@@ -227,15 +229,16 @@ private:
     std::map<std::tuple<int, std::uint32_t, std::uint32_t>, Bitmap> m_bitmaps;
 };
 
-void DrawText(Canvas2D& out, const View& view, const Text& text, float alpha, const Font& font, const SnapshotStyle& style,
-              GlyphCache& glyphs)
+void DrawText(Canvas2D& out, const View& view, const Text& text, const Color& tint, float alpha, const Font& font,
+              const SnapshotStyle& style, GlyphCache& glyphs)
 {
     if (!font.ok || text.text().empty()) return;
     const RichText::Layout& layout = text.layout();
     if (layout.glyphs.empty()) return;
     // Every glyph in the box the text's layout gives it, so the picture shows what the layout measures.
     const std::vector<Rect> boxes = text.GlyphBoxes(style.fontUnit);
-    const std::vector<Color> colours = ColoursOfBytes(text.text(), Times(text.color(), Color(1, 1, 1, alpha)), text.richText);
+    const Color base = Times(Times(text.color(), tint), Color(1, 1, 1, alpha));
+    const std::vector<Color> colours = ColoursOfBytes(text.text(), base, text.richText);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&font.info, &ascent, &descent, &gap);
     for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
@@ -259,7 +262,7 @@ void DrawText(Canvas2D& out, const View& view, const Text& text, float alpha, co
         const unsigned char* bitmap = rasterised.pixels.data();
         const int w = rasterised.w, h = rasterised.h, xoff = rasterised.xoff, yoff = rasterised.yoff;
         const float penX = std::min(topLeft.x, bottomRight.x) + (slot - advance * scaleX) * 0.5f;
-        const Color colour = glyph.sourceIndex < colours.size() ? colours[glyph.sourceIndex] : Times(text.color(), Color(1, 1, 1, alpha));
+        const Color colour = glyph.sourceIndex < colours.size() ? colours[glyph.sourceIndex] : base;
         const int ox = static_cast<int>(std::lround(penX)) + xoff, oy = static_cast<int>(std::lround(baseline)) + yoff;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -271,18 +274,47 @@ void DrawText(Canvas2D& out, const View& view, const Text& text, float alpha, co
     }
 }
 
+// The colour each key's state tints its target graphic with, so a greyed key
+// looks greyed and a pressed one darker, as a player sees them.
+using StateTints = std::unordered_map<const Graphic*, Color>;
+
+Color StateColour(const Selectable& key)
+{
+    switch (key.currentSelectionState()) {
+        case SelectionState::Highlighted: return key.colors.highlightedColor;
+        case SelectionState::Pressed: return key.colors.pressedColor;
+        case SelectionState::Selected: return key.colors.selectedColor;
+        case SelectionState::Disabled: return key.colors.disabledColor;
+        case SelectionState::Normal: break;
+    }
+    return key.colors.normalColor;
+}
+
+StateTints TintsOfKeys()
+{
+    StateTints tints;
+    for (const Selectable* key : Selectable::allSelectables()) {
+        if (key->transition != SelectableTransition::ColorTint || !key->isActiveAndEnabled()) continue;
+        if (const Graphic* target = key->targetGraphic.get()) tints[target] = StateColour(*key) * key->colors.colorMultiplier;
+    }
+    return tints;
+}
+
 void DrawTree(Canvas2D& out, const View& view, const GameObject* object, const Font& font, const SnapshotStyle& style,
-              GlyphCache& glyphs)
+              const StateTints& tints, GlyphCache& glyphs)
 {
     if (!object->activeInHierarchy()) return;
     const float alpha = CanvasGroup::EffectiveAlpha(object);
     for (const Graphic* graphic : object->GetComponents<Graphic>()) {
         if (!graphic->enabled()) continue;
-        if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(out, view, *text, alpha, font, style, glyphs);
-        else DrawImage(out, view, *graphic, alpha);
+        const auto tint = tints.find(graphic);
+        const Color& colour = tint == tints.end() ? Color::white : tint->second;
+        if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(out, view, *text, colour, alpha, font, style, glyphs);
+        else DrawImage(out, view, *graphic, colour, alpha);
     }
     const Transform* t = object->transform();
-    for (std::size_t i = 0; i < t->childCount(); ++i) DrawTree(out, view, t->GetChild(i)->gameObject(), font, style, glyphs);
+    for (std::size_t i = 0; i < t->childCount(); ++i)
+        DrawTree(out, view, t->GetChild(i)->gameObject(), font, style, tints, glyphs);
 }
 
 const Canvas* WorldCanvasOf(const GameObject* object)
@@ -324,7 +356,7 @@ std::shared_ptr<Texture2D> SnapshotCanvas(const GameObject* object, const Snapsh
     out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, style.background);
     const Font& font = LoadFont(style.fontPath.empty() ? DefaultFontPath() : style.fontPath);
     GlyphCache glyphs;
-    DrawTree(out, view, object, font, style, glyphs);
+    DrawTree(out, view, object, font, style, TintsOfKeys(), glyphs);
 
     auto texture = std::make_shared<Texture2D>(out.width, out.height, TextureFormat::RGBA32, false);
     std::vector<Color> bottomUp(out.pixels.size());

@@ -99,6 +99,10 @@ TEST_F(MenuTourTest, WalksFromTheFirstPagesThroughHomeToTheSettingsPagesByTheirK
     // pressed while their panel shows, and the tour finds its way back to
     // every panel with keys left.
     EXPECT_FALSE(Has(tour.unreached, "could not come back to")) << orvex::TourSummary(tour);
+    // Walking back ends: a key whose press from a screen was seen is not
+    // guessed, from where it led elsewhere, to lead to another screen, so the
+    // walk does not go there and back until the press cap stops it.
+    EXPECT_FALSE(Has(tour.unreached, "the tour stopped after")) << orvex::TourSummary(tour);
     // The interface page's menu scene step brings up the reload key, and the
     // room reloads as the record-player room; the tour walks it too, then
     // comes back to the menu room for the keys left there.

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -6,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasSnapshot.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -41,6 +43,43 @@ void ExpectColor(const Color& got, const Color& want, const char* where)
     EXPECT_NEAR(got.r, want.r, 0.05f) << where;
     EXPECT_NEAR(got.g, want.g, 0.05f) << where;
     EXPECT_NEAR(got.b, want.b, 0.05f) << where;
+}
+
+// A key is drawn in the colour its state tints it with (times the block's
+// multiplier), as the player sees it; a graphic no key targets keeps its own.
+TEST_F(CanvasSnapshotTest, AKeysTargetGraphicIsDrawnInTheColourOfItsState)
+{
+    GameObject* keyObject = Widget("Key", -1, 1, {1, 1});
+    keyObject->AddComponent<Image>()->setColor(Color::white);
+    auto* key = keyObject->AddComponent<Button>();
+    key->colors.normalColor = Color(0.5f, 0.5f, 0.5f, 1);
+    key->colors.highlightedColor = Color::red;
+    key->colors.pressedColor = Color::green;
+    key->colors.selectedColor = Color::yellow;
+    key->colors.disabledColor = Color::blue;
+    key->colors.colorMultiplier = 1.0f;
+    Square("Plain", 1, 1, Color::white);
+    struct Case {
+        const char* state;
+        std::function<void()> enter;
+        Color want;
+    };
+    const Case cases[] = {
+        {"normal", [] {}, Color(0.5f, 0.5f, 0.5f, 1)},
+        {"highlighted", [&] { Point(-1, 1, false); }, Color::red},
+        {"pressed", [&] { Point(-1, 1, true); }, Color::green},
+        {"released and left: still the selection", [&] { Point(1, -1, false); }, Color::yellow},
+        {"disabled", [&] { key->setInteractable(false); }, Color::blue},
+        {"doubled", [&] { key->colors.colorMultiplier = 2.0f; key->colors.disabledColor = Color(0.25f, 0.25f, 0.5f, 1); }, Color(0.5f, 0.5f, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        c.enter();
+        Frame();
+        const auto picture = SnapshotCanvas(canvasObject, style);
+        ASSERT_TRUE(picture) << c.state;
+        ExpectColor(At(*picture, -1, 1), c.want, c.state);
+        ExpectColor(At(*picture, 1, 1), Color::white, c.state);
+    }
 }
 
 TEST_F(CanvasSnapshotTest, ImagesAreDrawnInHierarchyOrderWithTheirGroupsAlphaAndHiddenOnesLeftOut)

@@ -30,8 +30,12 @@
 #include "ui/widgets/VRKey.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/CanvasSnapshot.h"
+#include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 #include <memory>
 
 #include <fmt/format.h>
@@ -160,6 +164,38 @@ TEST_F(StagePauseMenuTest, APageSwitchWaitsAndTheLaterOfTwoWins)
     menu->ChangeSelectedPanel(-1);
     Seconds(0.2);
     EXPECT_EQ(menu->currentPanel, 7) << "-1 is the last settings page";
+}
+
+// The shown page's tab is greyed, and its picture must show it so: a player
+// reads a key drawn lit as one to press.
+TEST_F(StagePauseMenuTest, ThePictureOfTheShownPagesTabIsGreyedAndTheOthersStayAsTheyWere)
+{
+    const auto pixels = [](const engine::GameObject* key) {
+        const auto picture = engine::SnapshotCanvas(key);
+        return picture ? picture->GetPixels() : std::vector<engine::Color>{};
+    };
+    const auto same = [](const std::vector<engine::Color>& a, const std::vector<engine::Color>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const engine::Color& x, const engine::Color& y) {
+                   return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+               });
+    };
+    menu->Pause(false, -1);
+    menu->ChangeSelectedPanel(4);
+    Seconds(0.2);
+    ASSERT_TRUE(menu->tabs[2]->interactable());
+    const auto lit = pixels(menu->tabs[2]->gameObject());
+    const auto otherLit = pixels(menu->tabs[0]->gameObject());
+    ASSERT_FALSE(lit.empty());
+
+    menu->ChangeSelectedPanel(3);
+    Seconds(0.2);
+    ASSERT_FALSE(menu->tabs[2]->interactable());
+    EXPECT_FALSE(same(pixels(menu->tabs[2]->gameObject()), lit)) << "the greyed tab is drawn as it was lit";
+    EXPECT_TRUE(same(pixels(menu->tabs[0]->gameObject()), otherLit)) << "a tab lit both times is drawn the same";
+
+    menu->ChangeSelectedPanel(4);
+    Seconds(0.2);
+    EXPECT_TRUE(same(pixels(menu->tabs[2]->gameObject()), lit)) << "lit again, the tab looks as it did";
 }
 
 TEST_F(StagePauseMenuTest, BackClosesTheBadgePanelFirstThenLeavesSubPagesForTheirParents)
