@@ -2,6 +2,7 @@
 
 #include "app/Snapshots.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -290,6 +291,8 @@ struct Tour {
     std::set<std::string> givenUp;                        // screens the tour stopped trying to reach
     int presses = 0;
     int reloads = 0;  // times the menu scene was started again to get unstuck
+    std::string lastReload;  // the scene the tour last started again
+    bool quitAsked = false;  // a press asked the game to quit (the tour refused it)
     std::set<int> restless;  // objects that change by themselves
     bool stopped = false;
 };
@@ -363,7 +366,7 @@ bool AwaitKeys()
     return false;
 }
 
-enum class Pressed { Effect, NoEffect, Unreached, StartsASong, Greyed };
+enum class Pressed { Effect, NoEffect, Unreached, StartsASong, Greyed, Quits };
 
 // Whether a menu room has begun leaving for another scene (a song's start
 // fades out first, and the load comes a while after the press that asked).
@@ -436,6 +439,7 @@ Pressed Press(GameObject* key)
     const int logBefore = tour.logLines;
     const std::string sceneBefore = engine::SceneManager::GetActiveScene().name();
     const bool leavingBefore = LeavingTheRoom();
+    tour.quitAsked = false;
     tour.hand.pull = true;
     bool changed = false, leaves = false;
     const int window = static_cast<int>(EFFECT_WINDOW * tour.hz);
@@ -452,6 +456,7 @@ Pressed Press(GameObject* key)
     }
     if (!changed) changed = tour.logLines != logBefore || changedSince(before);
     tour.hand.target.reset();
+    if (tour.quitAsked) return Pressed::Quits;
     Frames(SETTLE);
     leaves = leaves || (!leavingBefore && LeavingTheRoom());
     // The press made the room begin to leave: its load is this key's, however
@@ -745,12 +750,16 @@ void TakeTour()
             if (left && !lastKey.empty() && tour.reloads++ < MAX_RELOADS) {
                 // The scene with keys left: this one, else the one of another
                 // room the tour came from (a key reloaded the menu as another room).
+                // A room started again that led to another dead end gives way
+                // to another room's keys first.
+                const bool stuckHere = tour.lastReload == now.scene;
                 std::string scene;
                 for (const auto& [screen, keys] : tour.pending) {
                     const bool some = std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return !tour.pressedKeys.count(k); });
                     const std::string of = screen.substr(0, screen.find('|'));
-                    if (some && (scene.empty() || of == now.scene)) scene = of;
+                    if (some && (scene.empty() || (of == now.scene) != stuckHere)) scene = of;
                 }
+                tour.lastReload = scene;
                 if (scene.empty() || !engine::SceneManager::HasScene(scene)) scene = now.scene;
                 tour.record.skipped.push_back("the way on after " + lastKey + " (no known key leads on: the menu scene " + scene +
                                               " was started again)");
@@ -795,6 +804,16 @@ void TakeTour()
                 tour.record.unreached.push_back("the menu after " + name + " (the tour could not come back from " + loaded + ")");
                 break;
             }
+            before.reset();
+            continue;
+        }
+        if (result == Pressed::Quits) {
+            // Pressed once and never again: it is not a way on.
+            tour.record.skipped.push_back(name + " (quits the game)");
+            tour.songKeys.insert(path);
+            for (auto& [screen, keys] : tour.edges) keys.erase(path);
+            for (auto& [screen, keys] : tour.shown) keys.erase(path);
+            for (auto& [screen, keys] : tour.pending) keys.erase(path);
             before.reset();
             continue;
         }
@@ -860,6 +879,12 @@ void RunMenuTour(const std::string& folder, double hz, bool print)
     const auto token = engine::Log::AddCallback([](const std::string&, const std::string&, engine::LogType) {
         if (s_tour) ++s_tour->logLines;
     });
+    // A key that quits the game is the player's way out, not the tour's end:
+    // the request is noted and refused.
+    const int quitGuard = engine::Application::AddQuitGuard([] {
+        if (s_tour) s_tour->quitAsked = true;
+        return !s_tour;
+    });
     // The start-up scenes lead to the first page with keys.
     double waited = 0;
     while (Look().keys.empty() && waited < START_WAIT && !tour.stopped) {
@@ -873,6 +898,7 @@ void RunMenuTour(const std::string& folder, double hz, bool print)
         TakeTour();
     }
     engine::Log::RemoveCallback(token);
+    engine::Application::RemoveQuitGuard(quitGuard);
     s_last = tour.record;
     s_tour = nullptr;
     if (print) std::fputs(TourSummary(s_last).c_str(), stdout);

@@ -7,6 +7,7 @@
 #include "charts/OrvexsFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/vr/LaserPointer.h"
 #include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XRRig.h"
 #include "rig/AudioPeer.h"
@@ -143,6 +144,14 @@ void BuildRecordRoomMenu(Room_SceneManager& room, engine::XRRig& rig, engine::Ga
     };
     room.m_leftControllerEvents = events(engine::HandSide::Left);
     room.m_rightControllerEvents = events(engine::HandSide::Right);
+    // The hands touch, grab and use the room's props and point their lasers
+    // at its keys; the room turns on the laser of the hand the player chose.
+    rig.AddInteraction();
+    auto pointer = [&rig](engine::HandSide hand) {
+        return rig.controller(hand)->gameObject()->GetComponent<engine::LaserPointer>();
+    };
+    room.m_controlPointer = pointer(engine::HandSide::Right);
+    room.m_controlPointerL = pointer(engine::HandSide::Left);
     room.m_positionRewind = rig.gameObject()->AddComponent<Util_PositionRewindCustom>();
     auto* peer = engine::GameObject::Create("[AudioPeer]")->AddComponent<AudioPeer>();
     peer->_audioAutoPlay = false;

@@ -12,7 +12,9 @@
 #include "engine/render/VideoPlayer.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/SnapDropZone.h"
+#include "engine/vr/LaserPointer.h"
 #include "engine/vr/XR.h"
+#include "engine/vr/XRDevice.h"
 #include "modes/Modifiers.h"
 #include "online/server/Util_LeaderboardManager.h"
 #include "online/views/Room_TVScreen.h"
@@ -201,6 +203,59 @@ TEST_F(RecordRoomPropsSceneTest, TheModifiersWindowShowsTheChosenModesRowsAndIts
     const std::string punch = modifiers->PunchLabel.front()->text();
     ASSERT_TRUE(orvex::VRKey::Press(modifiers->BoxingPanel, "UpdatePunch(true)"));
     EXPECT_NE(modifiers->PunchLabel.front()->text(), punch) << "its row steps";
+}
+
+// The player's laser, as the room turns it on, on the room's own keys: the
+// hand rests before the chest and points, then the trigger is pulled.
+class RecordRoomLaserTest : public RecordRoomPropsSceneTest {
+protected:
+    void SetUp() override
+    {
+        RecordRoomPropsSceneTest::SetUp();
+        for (int i = 0; i < 300 && !room->m_roomMenu->activeSelf(); ++i) engine::Runtime::Step(0.02);
+        ASSERT_TRUE(room->m_roomMenu->activeSelf()) << "the fade-in reveals the room's menu";
+    }
+    // True when the laser came to rest on `key` before the pull.
+    bool PointAndPull(engine::GameObject* key)
+    {
+        engine::Transform* space = engine::GameObject::Find("Simulator")->transform();
+        engine::ControllerInput& hand = engine::XR::device().input(engine::HandSide::Right);
+        const engine::Vector3 rest(0.25f, 1.1f, 0.3f);
+        hand.pose.position = rest;
+        hand.pose.rotation = engine::Quaternion::Inverse(space->rotation()) *
+                             engine::Quaternion::LookRotation(key->transform()->position() - space->TransformPoint(rest));
+        engine::Runtime::Step(0.02);
+        engine::Runtime::Step(0.02);
+        const engine::LaserPointer* laser = room->selectedPointer;
+        const engine::GameObject* target = laser && laser->IsOn() ? laser->pointerTarget() : nullptr;
+        bool onKey = false;
+        for (const engine::Transform* t = target ? target->transform() : nullptr; t; t = t->parent())
+            onKey = onKey || t->gameObject() == key;
+        hand.Press(engine::ControllerButton::Trigger);
+        engine::Runtime::Step(0.02);
+        hand.Release(engine::ControllerButton::Trigger);
+        engine::Runtime::Step(0.02);
+        return onKey;
+    }
+    engine::GameObject* MenuKey(const std::string& name)
+    {
+        engine::Transform* key = room->m_roomMenu->transform()->Find(name);
+        return key ? key->gameObject() : nullptr;
+    }
+};
+
+TEST_F(RecordRoomLaserTest, TheLaserReachesTheRoomMenusKeysAndTheirPressDoesWhatTheySay)
+{
+    ASSERT_NE(room->selectedPointer, nullptr) << "the room has the hands' lasers";
+    EXPECT_TRUE(room->selectedPointer->IsOn());
+    engine::GameObject* window = room->creditsAsset->targetWindow;
+    ASSERT_FALSE(window->activeInHierarchy());
+    ASSERT_TRUE(PointAndPull(MenuKey("CreditsFromRoomMenu")));
+    EXPECT_TRUE(window->activeInHierarchy()) << "the credits key opens its window";
+    engine::Transform* close = window->transform()->Find("CloseCredits");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(PointAndPull(close->gameObject()));
+    EXPECT_FALSE(window->activeInHierarchy()) << "and its close key shuts it";
 }
 
 // The room comes up before the library is read, as on a first start.
