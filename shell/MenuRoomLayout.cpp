@@ -313,6 +313,16 @@ void HoldWhatTheSongPanelShows(SongSelectionManager& menu)
     if (menu.songSelectionPanel) HoldWhatThePanelShows(menu.songSelectionPanel);
 }
 
+void HoldWhatThePanelShowsOf(GameObject* panel, GameObject* part)
+{
+    if (!panel || !part) return;
+    engine::Rect bounds = engine::RectTransform::Of(panel)->rect();
+    GrowByRects(*panel->transform(), part, bounds);
+    const float halfWidth = std::max(std::abs(bounds.xMin()), std::abs(bounds.xMax()));
+    const float halfHeight = std::max(std::abs(bounds.yMin()), std::abs(bounds.yMax()));
+    engine::RectTransform::Of(panel)->sizeDelta = {2.0f * halfWidth, 2.0f * halfHeight};
+}
+
 void LayOutKeyRows(GameObject* container, float left, float top, float right) { RowsOfKeys(container, left, top, right); }
 
 void LayOutKeyboard(GameObject* wrapper)

@@ -21,6 +21,9 @@ void LayOutMenuRoom(engine::GameObject* root, SongSelectionManager* menu, engine
 
 // Grows the song panel's rect, about its centre, to hold every column laid out beside it.
 void HoldWhatTheSongPanelShows(SongSelectionManager& menu);
+// Grows `panel`'s rect, about its own centre so that nothing moves, to hold
+// `part`, a group laid out beside it.
+void HoldWhatThePanelShowsOf(engine::GameObject* panel, engine::GameObject* part);
 
 // Lays the keys among `container`'s children in rows from (left, top) of
 // its own plane, a row ending where the next key would pass `right`.

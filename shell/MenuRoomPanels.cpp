@@ -607,6 +607,8 @@ void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
     GameObject* customPage = ChildNamed(profiles, "CustomPage");
     Place(customPage, Vector3(MENU_PANEL_RIGHT + 0.25f, MENU_PANEL_TOP - 0.2f, 0.0f));
     PlaceArrows(ChildNamed(customPage, "CustomProfileList"));
+    // The canvas's board holds the list beside it, so its picture shows the list's cells and page keys.
+    HoldWhatThePanelShowsOf(profiles, customPage);
     LayOutProfileLabels(profiles);
     LayOutPlaylistLabels(playlists);
     for (GameObject* panel : {profiles, playlists}) LayOutCoverEditor(ChildNamed(panel, "CoverEditor"));

@@ -17,6 +17,7 @@
 #include "engine/util/Files.h"
 #include "engine/util/Unicode.h"
 #include "engine/vr/Interactable.h"
+#include "selection/PlaylistManagementController.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
 
@@ -162,7 +163,12 @@ void SongListItem::LateUpdate()
     SongSelectionManager* menu = SongSelectionManager::s_instance;
     const Game_Track_Kelvo* record = menu ? menu->selectedGameTrack : nullptr;
     if (!record || resultOrvexFileName.empty()) return;
-    if (!isBeignTouched && hoverObject) ShowHover(resultOrvexFileName == record->LeaderboardHash);
+    const bool chosen = resultOrvexFileName == record->LeaderboardHash;
+    if (interactable) {
+        const bool usable = !(chosen && UseChangesNothing(*menu));
+        if (interactable->enabled() != usable) interactable->SetEnabled(usable);
+    }
+    if (!isBeignTouched && hoverObject) ShowHover(chosen);
     if (!CanCheckForImage) return;
     if (lastImageCheck >= LOAD_IMAGE_WAIT) {
         lastImageCheck = 0.0f;
@@ -170,6 +176,19 @@ void SongListItem::LateUpdate()
         LoadCover();
     }
     lastImageCheck += engine::Time::smoothDeltaTime();
+}
+
+bool SongListItem::UseChangesNothing(const SongSelectionManager& menu)
+{
+    // Choosing the song again closes what stands over the song's own keys
+    // (practice, pack information, the search keyboard, the playlist's edit
+    // keys, the experience prompt, the spiral tutorial): with none of them
+    // showing, the panel already shows what the use would show.
+    const auto shown = [](const engine::GameObject* object) { return object && object->activeSelf(); };
+    const PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
+    return !shown(menu.practicePanel) && !shown(menu.packInfoPanel) && !shown(menu.ExperiencePrePlayPanel) &&
+           !shown(menu.spiralTutorialPanel) && !menu.isSearchKeyboardOpen &&
+           !(playlists && playlists->editControlsShown);
 }
 
 void SongListItem::LoadCover()

@@ -24,6 +24,7 @@ class Texture2D;
 
 namespace orvex {
 struct Chart;
+class SongSelectionManager;
 }
 
 namespace orvex::Util::View {
@@ -79,6 +80,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Whether choosing the chosen song again would change nothing the room shows.
+    static bool UseChangesNothing(const SongSelectionManager& menu);
     void LoadCover();
     // The highlight, with its own dark label, takes the plain label's place
     // while it shows: the two texts are never drawn one over the other.

@@ -6,6 +6,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRRig.h"
@@ -24,34 +25,41 @@ namespace {
 using namespace menutest;
 using TrackDifficultyValue = orvex::TrackDifficulty;
 
-class SongPanelRoomTest : public MenuTest {};
+class SongPanelRoomTest : public MenuTest {
+protected:
+    // The menu at home with two user songs in the library, listed by a remembered search.
+    SongSelectionManager* OpenOnTwoSongs()
+    {
+        SongSelectionManager* menu = OpenAtHome();
+        std::vector<orvex::OrvexFileEntry> custom;
+        for (const char* name : {"Test Alpha", "Test Beta"}) {
+            auto chart = std::make_shared<orvex::Chart>();
+            chart->Name = name;
+            chart->Author = "Band";
+            chart->IsInit = true;
+            chart->TotalEasyNotes = chart->TotalNormalNotes = chart->TotalHardNotes = chart->TotalExpertNotes = 1;
+            chart->LeaderboardHash = name;
+            orvex::Beats beats;
+            for (TrackDifficultyValue d : {orvex::TrackDifficulty::Easy, orvex::TrackDifficulty::Normal,
+                                           orvex::TrackDifficulty::Hard, orvex::TrackDifficulty::Expert})
+                *beats.member(d) = orvex::NoteMap{{1.0f, {orvex::Note{}}}};
+            chart->Track = beats;
+            orvex::OrvexsFinder::AddToCache(name, chart);
+            custom.push_back({std::string("/songs/") + name, name});
+        }
+        orvex::SongsProvider::s_instance->FillLists({}, custom);
+        orvex::SongSelectedItem remembered;
+        remembered.filter = static_cast<int>(orvex::SongListFilter::Search);
+        remembered.isInit = true;
+        remembered.lastSearchTerm = "test";
+        info->orvexSettings->SongSelected = remembered;
+        return menu;
+    }
+};
 
 TEST_F(SongPanelRoomTest, OpeningTheSongPanelSelectsASongAndItsKeysAct)
 {
-    SongSelectionManager* menu = OpenAtHome();
-    // Two user songs in the library, listed by a remembered search.
-    std::vector<orvex::OrvexFileEntry> custom;
-    for (const char* name : {"Test Alpha", "Test Beta"}) {
-        auto chart = std::make_shared<orvex::Chart>();
-        chart->Name = name;
-        chart->Author = "Band";
-        chart->IsInit = true;
-        chart->TotalEasyNotes = chart->TotalNormalNotes = chart->TotalHardNotes = chart->TotalExpertNotes = 1;
-        chart->LeaderboardHash = name;
-        orvex::Beats beats;
-        for (TrackDifficultyValue d : {orvex::TrackDifficulty::Easy, orvex::TrackDifficulty::Normal,
-                                       orvex::TrackDifficulty::Hard, orvex::TrackDifficulty::Expert})
-            *beats.member(d) = orvex::NoteMap{{1.0f, {orvex::Note{}}}};
-        chart->Track = beats;
-        orvex::OrvexsFinder::AddToCache(name, chart);
-        custom.push_back({std::string("/songs/") + name, name});
-    }
-    orvex::SongsProvider::s_instance->FillLists({}, custom);
-    orvex::SongSelectedItem remembered;
-    remembered.filter = static_cast<int>(orvex::SongListFilter::Search);
-    remembered.isInit = true;
-    remembered.lastSearchTerm = "test";
-    info->orvexSettings->SongSelected = remembered;
+    SongSelectionManager* menu = OpenOnTwoSongs();
     ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
     Frame();
     ASSERT_EQ(menu->currentSelectedPanel, Panel::SongSelection);
@@ -128,6 +136,47 @@ TEST_F(SongPanelRoomTest, ThePracticeKeyOpensThePracticePanelAndCancelLeavesPrac
     Frame();
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
     EXPECT_FALSE(orvex::Game_InfoProvider::PracticeMode());
+}
+
+// The chosen song's cell would choose it again and show what shows already:
+// it takes no use then, and takes one again while the practice panel, which
+// choosing the song closes, stands over the song's keys.
+TEST_F(SongPanelRoomTest, TheChosenSongsCellTakesAUseOnlyWhileItWouldCloseSomething)
+{
+    SongSelectionManager* menu = OpenOnTwoSongs();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    orvex::SongsProvider* songs = orvex::SongsProvider::s_instance;
+    orvex::Util::View::SongListItem* chosen = nullptr;
+    orvex::Util::View::SongListItem* other = nullptr;
+    for (const auto& cell : songs->targetScroll->cells()) {
+        if (cell.index < 0) continue;
+        auto* item = cell.object->GetComponent<orvex::Util::View::SongListItem>();
+        (item->resultOrvexFileName == menu->selectedGameTrack->LeaderboardHash ? chosen : other) = item;
+    }
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_NE(other, nullptr);
+    Frame();
+    EXPECT_FALSE(chosen->interactable->enabled());
+    EXPECT_TRUE(other->interactable->enabled());
+
+    menu->SongSelectionPracticePanelOpenButtonAction();
+    Frame();
+    ASSERT_TRUE(menu->practicePanel->activeSelf());
+    EXPECT_TRUE(chosen->interactable->enabled()) << "choosing it again closes the practice panel";
+    chosen->interactable->StartUsing(chosen->gameObject());
+    chosen->interactable->StopUsing(chosen->gameObject());
+    Frame();
+    EXPECT_FALSE(menu->practicePanel->activeSelf());
+    EXPECT_FALSE(chosen->interactable->enabled());
+
+    // Choosing the other song moves the grey to its cell.
+    other->interactable->StartUsing(other->gameObject());
+    other->interactable->StopUsing(other->gameObject());
+    Frame();
+    EXPECT_EQ(menu->selectedGameTrack->LeaderboardHash, other->resultOrvexFileName);
+    EXPECT_TRUE(chosen->interactable->enabled());
+    EXPECT_FALSE(other->interactable->enabled());
 }
 
 }  // namespace
