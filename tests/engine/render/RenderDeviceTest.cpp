@@ -84,8 +84,10 @@ TEST_F(RenderTest, ParallelForRunsEveryIndexOnceAcrossThreadCountsAndJobSizes) {
         RenderDevice::ParallelFor(c.count, [&](int begin, int end) {
             if (begin < 0 || end > c.count || begin >= end) ++badRanges;
             for (int i = begin; i < end; ++i) ++runs[static_cast<size_t>(i)];
-            // A loop started from within a job runs on the thread it was started on.
-            int inner = 0;
+            // A loop started from within a job runs on the thread it was started
+            // on; started from a loop that ran in place (one chunk) it may spread
+            // over the pool, so its count is atomic.
+            std::atomic<int> inner{0};
             RenderDevice::ParallelFor(3, [&](int b, int e) { inner += e - b; });
             if (inner != 3) ++badRanges;
         });
