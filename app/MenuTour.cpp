@@ -21,6 +21,7 @@
 #include "engine/vr/ControllerState.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
+#include "engine/vr/Slider3D.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "engine/vr/XRRig.h"
@@ -56,6 +57,7 @@ using engine::Vector3;
 constexpr double EFFECT_WINDOW = 1.0;  // s a key has to show its effect
 constexpr double SETTLE = 0.6;         // s the menu takes to finish what a press started (fades, tweens)
 constexpr double AIM_TIME_OUT = 2.0;   // s for the laser to report the key
+constexpr double LASER_WAIT = 60.0;    // s the player waits for a hidden laser to come back (a load under way)
 constexpr double START_WAIT = 120.0;   // s for the first keys to show
 constexpr double STEADY_LOOK = 0.25;   // s between two looks that must match before a press
 constexpr double STEADY_WAIT = 5.0;    // s at most the player waits for the scene to hold still
@@ -264,6 +266,7 @@ std::vector<int> Differences(const Look_& a, const Look_& b)
 struct Hand {
     std::optional<Vector3> target;  // where the laser points (world), else the hand rests
     bool pull = false;              // the trigger this frame
+    bool hold = false;              // the trigger kept down after the pull (a handle dragged)
 };
 
 struct Tour {
@@ -275,6 +278,7 @@ struct Tour {
     int logLines = 0;
     std::set<std::string> pressedKeys;      // by path
     std::set<std::string> greyed;           // keys found greyed when their turn came
+    std::map<std::string, bool> lastLit;    // whether each key was lit when a screen last showed it
     std::set<std::string> seenScreens;      // by id
     std::set<std::string> seenPanels;       // canvas path and groups
     std::set<std::string> panelNames;       // the panels pictured
@@ -366,7 +370,7 @@ bool AwaitKeys()
     return false;
 }
 
-enum class Pressed { Effect, NoEffect, Unreached, StartsASong, Greyed, Quits };
+enum class Pressed { Effect, NoEffect, Unreached, StartsASong, Greyed, Quits, WentAway };
 
 // Whether a menu room has begun leaving for another scene (a song's start
 // fades out first, and the load comes a while after the press that asked).
@@ -397,13 +401,21 @@ Pressed Press(GameObject* key)
 {
     Tour& tour = *s_tour;
     engine::Handle<GameObject> handle(key);
-    double aimed = 0;
+    double aimed = 0, withoutLaser = 0;
     while (true) {
-        if (!Shown(handle.get())) return Pressed::Unreached;
+        // Gone while the player waited for the laser (the load ended in a
+        // prompt over the page): not pressed, tried again when it shows.
+        if (!Shown(handle.get())) return withoutLaser > 0 ? Pressed::WentAway : Pressed::Unreached;
         tour.hand.target = handle->transform()->position();
         Frames(0);
         if (tour.stopped) return Pressed::Unreached;
         if (Aimed(handle.get())) break;
+        // While the menu hides the laser (an avatar loading) no key can be
+        // reached: the player waits for it to come back, then aims.
+        if (!Pointer() && withoutLaser < LASER_WAIT) {
+            withoutLaser += 1.0 / tour.hz;
+            continue;
+        }
         aimed += 1.0 / tour.hz;
         if (aimed > AIM_TIME_OUT) {
             tour.hand.target.reset();
@@ -441,11 +453,30 @@ Pressed Press(GameObject* key)
     const bool leavingBefore = LeavingTheRoom();
     tour.quitAsked = false;
     tour.hand.pull = true;
+    // A slider's handle is pressed as a player moves it: held and drawn a
+    // quarter of its track towards the far end, then let go.
+    const auto* handleOf = handle->GetComponent<engine::Slider3D>();
+    std::optional<Vector3> dragFrom, dragTo;
+    if (handleOf) {
+        const engine::Transform* track = handle->transform()->parent();
+        const auto world = [track](const Vector3& local) { return track ? track->TransformPoint(local) : local; };
+        const Vector3 lo = world(handleOf->minimumPosition), hi = world(handleOf->maximumPosition);
+        dragFrom = handle->transform()->position();
+        dragTo = *dragFrom + (handleOf->GetNormalizedValue() < 0.5f ? hi - lo : lo - hi) * 0.25f;
+        tour.hand.hold = true;
+    }
+    constexpr int DRAG_FRAMES = 12;
     bool changed = false, leaves = false;
     const int window = static_cast<int>(EFFECT_WINDOW * tour.hz);
     for (int frame = 0; frame < window && !changed && !tour.stopped; ++frame) {
+        if (dragFrom) {
+            const float along = std::min(1.0f, static_cast<float>(frame + 1) / DRAG_FRAMES);
+            tour.hand.target = *dragFrom + (*dragTo - *dragFrom) * along;
+            tour.hand.hold = frame + 1 < DRAG_FRAMES;
+        }
         Frames(0);
         if (PlayScene(engine::SceneManager::GetActiveScene().name())) {
+            tour.hand.hold = false;
             tour.hand.target.reset();
             return Pressed::StartsASong;
         }
@@ -455,6 +486,7 @@ Pressed Press(GameObject* key)
         changed = tour.logLines != logBefore || ((frame < 6 || frame % 6 == 5) && changedSince(before));
     }
     if (!changed) changed = tour.logLines != logBefore || changedSince(before);
+    tour.hand.hold = false;
     tour.hand.target.reset();
     if (tour.quitAsked) return Pressed::Quits;
     Frames(SETTLE);
@@ -560,6 +592,7 @@ void Note(const Screen& screen)
     std::set<std::string>& shown = tour.shown[screen.Id()];
     for (GameObject* key : screen.keys) {
         const std::string path = PathOf(key);
+        tour.lastLit[path] = Enabled(key);
         if (Enabled(key) && !PromptAnswer(key) && !tour.songKeys.count(path)) shown.insert(path);
         if (tour.pressedKeys.count(path) || !Enabled(key) || LeaveOut(key)) continue;
         pending.insert(path);
@@ -780,10 +813,11 @@ void TakeTour()
         lastKey = name;
         lastMenu = now.scene;
         const Pressed result = Press(next);
-        if (result == Pressed::Greyed) {
+        if (result == Pressed::Greyed || result == Pressed::WentAway) {
             // Left pending: it is tried again when a screen shows it lit.
             tour.pending[id].erase(path);
-            tour.greyed.insert(path);
+            if (result == Pressed::Greyed) tour.greyed.insert(path);
+            tour.hand.target.reset();
             before = now;
             continue;
         }
@@ -832,10 +866,16 @@ void TakeTour()
         before = now;
     }
     // What is left: keys on screens the tour could not come back to.
+    // A key lit on a screen the tour did not find again, but greyed when it
+    // last showed (a default key whose value an undo took back), could
+    // change nothing there: greyed, not out of reach.
     std::set<std::string> left;
     for (const auto& [screen, keys] : tour.pending)
         for (const std::string& path : keys)
-            if (!tour.pressedKeys.count(path)) left.insert(path);
+            if (!tour.pressedKeys.count(path)) {
+                if (tour.lastLit[path]) left.insert(path);
+                else tour.greyed.insert(path);
+            }
     for (const std::string& path : left) tour.record.unreached.push_back(path + " (the tour could not come back to it)");
     // A key greyed whenever its turn came is no fault: it does nothing in the states the tour saw.
     for (const std::string& path : tour.greyed)
@@ -863,7 +903,7 @@ bool DriveMenuTour(engine::XRDevice& device, engine::Transform* space, const Vec
     if (s_tour->hand.pull) {
         hand.Press(engine::ControllerButton::Trigger);
         s_tour->hand.pull = false;
-    } else {
+    } else if (!s_tour->hand.hold) {
         hand.Release(engine::ControllerButton::Trigger);
     }
     return true;

@@ -318,6 +318,8 @@ void Room_SceneManager::OnEnable()
         m_menuHeard = engine::Handle<engine::Object>(m_pauseMenu);
         m_menuResumeToken = m_pauseMenu->GameResume.Add([this] { GameResume(); });
         m_menuExitToken = m_pauseMenu->GameExit.Add([this] { QuitGame(); });
+        // The menu's Restart starts the room again, as a song's restarts its stage.
+        m_menuRestartToken = m_pauseMenu->GameRestart.Add([this] { RestartGame(); });
     }
     BindControllers();
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
@@ -374,6 +376,7 @@ void Room_SceneManager::OnDisable()
     if (m_menuHeard.get() && m_pauseMenu) {
         m_pauseMenu->GameResume.Remove(m_menuResumeToken);
         m_pauseMenu->GameExit.Remove(m_menuExitToken);
+        m_pauseMenu->GameRestart.Remove(m_menuRestartToken);
     }
     m_menuHeard = {};
     m_menuResumeToken = m_menuExitToken = 0;

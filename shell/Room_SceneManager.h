@@ -356,7 +356,7 @@ private:
     bool m_followsSetup = false;
     float MainSoundSourcePlayDelayedWait = 0.1f;
     std::uint64_t m_fadeOutToken = 0;
-    std::uint64_t m_menuResumeToken = 0, m_menuExitToken = 0;
+    std::uint64_t m_menuResumeToken = 0, m_menuExitToken = 0, m_menuRestartToken = 0;
     std::uint64_t m_rewindToken = 0;
     bool m_controllersBound = false;
     engine::Handle<engine::Object> m_leftHeard, m_rightHeard, m_rewindHeard;

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/ControllerTooltips.h"
@@ -327,6 +328,10 @@ void BuildMenuRoom()
     modsMenu->gameObject()->SetActive(false);
     auto* modsKey = roomMenu->AddComponent<Util_NoodlesMenu>();
     modsKey->m_ModsMenu = modsMenu->gameObject();
+    // The settings menu's keys take the laser's clicks through the room's event system.
+    engine::GameObject* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::RayInputModule>();
     auto* pauseMenu = BuildPauseMenu(nullptr);
 
     auto* room = root->AddComponent<Room_SceneManager>();

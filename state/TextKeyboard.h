@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,12 @@ public:
     }
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
+    // How many times it has been opened: an owner that keeps the count of its
+    // own opening knows whether the keyboard still types for it.
+    std::uint64_t Openings() const { return m_openings; }
+
+protected:
+    std::uint64_t m_openings = 0;
 };
 
 }  // namespace orvex

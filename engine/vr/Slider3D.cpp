@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/vr/LaserPointer.h"
 
 namespace engine {
 
@@ -79,7 +81,24 @@ void Slider3D::Grabbed(GameObject* grabbingObject)
 
 void Slider3D::Update()
 {
-    if (GameObject* hand = GetGrabbingObject()) MoveTo(NormalizedAt(HandInParentSpace(hand)) + m_grabOffset);
+    if (GameObject* hand = GetGrabbingObject()) {
+        MoveTo(NormalizedAt(HandInParentSpace(hand)) + m_grabOffset);
+        return;
+    }
+    const GameObject* user = GetUsingObject();
+    const LaserPointer* laser = user ? user->GetComponent<LaserPointer>() : nullptr;
+    if (!laser || !laser->IsOn()) return;
+    // The track and the ray as two lines in the world: the track's point nearest the ray.
+    Transform* parent = transform()->parent();
+    const Vector3 from = parent ? parent->TransformPoint(minimumPosition) : minimumPosition;
+    const Vector3 to = parent ? parent->TransformPoint(maximumPosition) : maximumPosition;
+    const Ray ray = laser->ray();
+    const Vector3 track = to - from, across = from - ray.origin;
+    const float a = Vector3::Dot(track, track), b = Vector3::Dot(track, ray.direction);
+    const float c = Vector3::Dot(ray.direction, ray.direction);
+    const float denominator = a * c - b * b;
+    if (a <= 0.0f || std::fabs(denominator) < 1e-9f) return;  // the laser runs along the track
+    MoveTo((b * Vector3::Dot(ray.direction, across) - c * Vector3::Dot(track, across)) / denominator);
 }
 
 }  // namespace engine

@@ -18,6 +18,10 @@ struct Slider3DEventArgs {
 // from `minimumValue` to `maximumValue` by where it is. While a hand holds it,
 // it follows the hand's movement along the track (not across it). Every
 // change of value raises ValueChanged, whether the hand or SetValue moved it.
+//
+// With `isUsable` and `pointerActivatesUseAction` a laser drags it too: while
+// the laser's button holds it, the handle goes to the point of the track
+// nearest the laser's ray.
 class Slider3D : public Interactable {
 public:
     using SliderEvent = Event<Slider3D&, const Slider3DEventArgs&>;

@@ -121,6 +121,9 @@ void ColorPicker::OnDisable()
     CanCheckRay = false;
     pointerOnPicker = false;
     RemoveInteractionEvents();
+    // Nor may its typed entry stay open: Enter would set a colour the player
+    // no longer sees.
+    if (TypingHere()) HideKeyboard();
 }
 
 void ColorPicker::OnDestroy()
@@ -272,6 +275,18 @@ void ColorPicker::ShowRGBColorInput()
                                      ? SongSelectionManager::s_instance->searchKeyboardAnchorDisplay
                                      : colorKeyboardAnchor;
     keyboard->OpenOwnField(anchor, [this](const std::string& text) { OnRGBEntered(text); }, "Color RGB", true);
+    typedOpening = keyboard->Openings();
+}
+
+bool ColorPicker::TypingHere() const
+{
+    const TextKeyboard* keyboard = engine::SceneSingletons::Find<TextKeyboard>();
+    return keyboard && typedOpening != 0 && keyboard->IsOpen() && keyboard->Openings() == typedOpening;
+}
+
+bool ColorPicker::CanOpenTypedEntry() const
+{
+    return engine::SceneSingletons::Find<TextKeyboard>() && !TypingHere();
 }
 
 void ColorPicker::HideKeyboard()

@@ -77,6 +77,12 @@ public:
     virtual engine::Transform* GetPointerOriginTransform();
     void ShowRGBColorInput();
     void HideKeyboard();
+    // Whether the keyboard is open on this picker's typed entry (not on
+    // another field's, and not closed since).
+    bool TypingHere() const;
+    // Whether the typed entry's key can open the keyboard: there is one, and
+    // it is not already open here.
+    bool CanOpenTypedEntry() const;
     // A typed entry: an optional "#" and 3, 4, 6 or 8 hexadecimal digits.
     // Anything else keeps the colour and raises nothing.
     void OnRGBEntered(const std::string& text);
@@ -113,6 +119,7 @@ private:
     int cachedAttachedHand = -1;
     engine::Transform* cachedPointerAttachPoint = nullptr;
     std::string rgbBuilder;
+    std::uint64_t typedOpening = 0;  // the keyboard's opening for this picker's entry, 0 before one
 };
 
 }  // namespace orvex::Utils

@@ -10,6 +10,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VideoPlayer.h"
+#include "engine/ui/LabelCheck.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/SnapDropZone.h"
 #include "engine/vr/LaserPointer.h"
@@ -19,7 +21,9 @@
 #include "online/server/Util_LeaderboardManager.h"
 #include "online/views/Room_TVScreen.h"
 #include "shell/Room_SceneManager.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
+#include "ui/pause/Game_PauseMenu.h"
 #include "ui/recordroom/Game_VinylSleeve.h"
 #include "ui/recordroom/Room_RecordPlayer.h"
 #include "ui/recordroom/Util_SongFinder.h"
@@ -256,6 +260,34 @@ TEST_F(RecordRoomLaserTest, TheLaserReachesTheRoomMenusKeysAndTheirPressDoesWhat
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(PointAndPull(close->gameObject()));
     EXPECT_FALSE(window->activeInHierarchy()) << "and its close key shuts it";
+}
+
+// The room's settings key opens the pause menu on its first page: a title
+// clear of the keys, which the laser reaches and which do what they say.
+TEST_F(RecordRoomLaserTest, TheLaserReachesThePauseMenusKeysAndRestartStartsTheRoomAgain)
+{
+    orvex::Game_PauseMenu* menu = room->m_pauseMenu;
+    ASSERT_NE(menu, nullptr);
+    // Left over from a non-stop list played before: no song here to skip or name.
+    orvex::Game_InfoProvider::s_instance->isOnNonStopPlay = true;
+    orvex::Game_InfoProvider::s_instance->TrackName = "Lantern Run";
+    ASSERT_TRUE(PointAndPull(MenuKey("SettingsFromRoomMenu")));
+    engine::Runtime::Step(0.5);
+    ASSERT_TRUE(menu->IsActive());
+    ASSERT_TRUE(menu->resumeButton->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(menu->m_nonStopBarButtons->activeInHierarchy()) << "Skip only while a song plays";
+    EXPECT_EQ(menu->m_nonStopSongInfo2->text(), "") << "no song to name";
+    EXPECT_EQ(engine::LabelFaults(menu->menuWrapper), std::vector<std::string>{});
+
+    EXPECT_TRUE(PointAndPull(menu->resumeButton->gameObject()));
+    EXPECT_FALSE(menu->IsActive()) << "Resume closes the menu";
+
+    ASSERT_TRUE(PointAndPull(MenuKey("SettingsFromRoomMenu")));
+    engine::Runtime::Step(0.5);
+    ASSERT_TRUE(menu->IsActive());
+    EXPECT_FALSE(Room_SceneManager::OnLoadOperation());
+    EXPECT_TRUE(PointAndPull(menu->restartButton->gameObject()));
+    EXPECT_TRUE(Room_SceneManager::OnLoadOperation()) << "Restart loads the room again";
 }
 
 // The room comes up before the library is read, as on a first start.

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -72,11 +73,21 @@ LatencyPanelController* MakeLatencyPanel(engine::GameObject* parent, orvex::Game
     auto* knob = panel->settingSliderHandle->AddComponent<engine::Image>();
     knob->raycastTarget = false;
     panel->settingSlider->handleRect = engine::Handle<engine::RectTransform>(handle);
+    // The handle the player drags, by hand or with the laser, over the bar's
+    // own knob and a little in front of the bar, so the laser meets it first;
+    // its track is the bar's length.
     auto* toolkit = Child(root, "Latency Slider 3D");
+    toolkit->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.05f, 0.1f, 0.02f));
+    toolkit->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
     panel->vrtkSlider = toolkit->AddComponent<engine::Slider3D>();
+    panel->vrtkSlider->minimumPosition = {-SLIDER_WIDTH / 2, 0.0f, -0.02f};
+    panel->vrtkSlider->maximumPosition = {SLIDER_WIDTH / 2, 0.0f, -0.02f};
     panel->vrtkSlider->minimumValue = 0;
     panel->vrtkSlider->maximumValue = MAX_LATENCY_MS;
     panel->vrtkSlider->stepSize = 1;
+    panel->vrtkSlider->isUsable = true;
+    panel->vrtkSlider->pointerActivatesUseAction = true;
+    panel->vrtkSlider->SetValue(0);
     panel->vrtkHandlerObject = toolkit;
     auto* value = Child(root, "Latency Value");
     value->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.09f, 0.0f));
@@ -91,6 +102,11 @@ LatencyPanelController* MakeLatencyPanel(engine::GameObject* parent, orvex::Game
     panel->bop->setPlayOnAwake(false);
     panel->bop->setClip(TickClip());
     panel->settingSlider->onValueChanged.AddListener([panel](float) { panel->UpdateLatency(); });
+    // A click on the bar moves the dragged handle too, so it stays on the knob.
+    panel->settingSlider->onValueChanged.AddListener([panel](float value) {
+        engine::Slider3D* handle = panel->vrtkSlider;
+        if (handle && handle->GetStepValue(handle->GetValue()) != value) handle->SetValue(value);
+    });
     root->SetActive(true);
     return panel;
 }

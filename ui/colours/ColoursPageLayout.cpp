@@ -21,6 +21,7 @@
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/colours/PlayerDecalPositionPicker.h"
 #include "ui/colours/TexturesPreviewController.h"
+#include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
@@ -133,6 +134,11 @@ PointerPicker BuildPointerColorPicker(GameObject* parent, const std::string& typ
     built.typeKey = KeyAt(object, "ShowRGBColorInput", typeLabel, [picker] { picker->ShowRGBColorInput(); }, 0.25f, 0.05f,
                           0.24f);
     built.closeKey = KeyAt(object, "HideKeyboard", closeLabel, [picker] { picker->HideKeyboard(); }, 0.25f, -0.05f, 0.24f);
+    // Each of the two lights only while its press would change something:
+    // opening where the keyboard already types here, or closing a keyboard
+    // that is not this picker's, would not.
+    Utils::KeyAvailability::On(built.typeKey.object, [picker] { return picker->CanOpenTypedEntry(); });
+    Utils::KeyAvailability::On(built.closeKey.object, [picker] { return picker->TypingHere(); });
     object->SetActive(true);
     return built;
 }

@@ -174,7 +174,9 @@ void Game_PauseMenu::UnPause()
 
 void Game_PauseMenu::ShowNonStopBarParts()
 {
-    const bool nonStop = OnNonStopPlay();
+    // Skip acts on the song being played: a menu room opened after a non-stop
+    // list shows the list's line, not a key that can skip nothing.
+    const bool nonStop = OnNonStopPlay() && DuringSong();
     SetShown(m_nonStopBarButtons, nonStop);
     SetShown(m_nonStopBarOnlyInfo, !nonStop);
 }
@@ -217,9 +219,14 @@ void Game_PauseMenu::ShowPauseVariant()
 
 void Game_PauseMenu::WriteSongLine()
 {
-    engine::Text* line = OnNonStopPlay() ? m_nonStopSongInfo : m_nonStopSongInfo2;
+    engine::Text* line = OnNonStopPlay() && DuringSong() ? m_nonStopSongInfo : m_nonStopSongInfo2;
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!line || !info) return;
+    // Opened in a room, the menu has no song to name.
+    if (!DuringSong()) {
+        line->setText("");
+        return;
+    }
     line->setText(info->TrackName + " by " + info->Author + " - " +
                   Game_InfoProvider::GetLocalizedDiff(static_cast<int>(info->CurrentDifficulty)));
 }

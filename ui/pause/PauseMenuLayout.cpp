@@ -55,6 +55,8 @@ engine::Text* Label(engine::GameObject* parent, const char* name, const std::str
 
 // As tall as a row leaves room for, so the rows' keys stand apart.
 constexpr engine::Vector2 KEY_SIZE{0.5f, 0.085f};
+// The pause and game-over pages' title, above their first key.
+constexpr float TITLE_Y = 0.7f;
 
 engine::Button* MenuButton(engine::GameObject* parent, const char* name, float x, float y,
                            engine::Vector2 size = KEY_SIZE, const char* text = nullptr)
@@ -377,7 +379,10 @@ engine::InputField* Field(engine::GameObject* page, const char* name, float y, b
     auto* object = Part(page, name);
     object->transform()->SetLocalPosition(engine::Vector3(0.3f, y, 0));
     engine::RectTransform::Of(object)->sizeDelta = {0.9f, 0.1f};
-    object->AddComponent<engine::Image>();
+    // A face lighter than the keys' that the white text reads on, and the
+    // field's name beside it, where the rows' names stand.
+    object->AddComponent<engine::Image>()->setColor(engine::Color(0.32f, 0.34f, 0.4f, 1.0f));
+    Label(page, (std::string(name) + " Caption").c_str(), name)->transform()->SetLocalPosition(engine::Vector3(-0.9f, y, 0));
     auto* field = object->AddComponent<engine::InputField>();
     field->textComponent = engine::Handle<engine::Text>(Label(object, "Text"));
     if (masked) field->setContentType(engine::InputContentType::Password);
@@ -433,6 +438,16 @@ void OtherRows(Game_PauseMenu* m)
     // On a desktop the Tab key steps through the page, down to its three fields.
     page->AddComponent<UITabNavigator>();
     other.Button("Save Chat Bot", [m] { m->SaveTwitchAuthSettings(); });
+    // "Chat Bot" shows the stored credentials in the fields: lit while a field shows something else.
+    other.OnlyWhen("Chat Bot", [m] {
+        if (!Game_InfoProvider::ImAlive()) return false;
+        const auto differs = [](const engine::InputField* field, const std::string& stored) {
+            return field && field->text() != stored;
+        };
+        return differs(m->twitch_userField, Game_InfoProvider::TwitchUserName()) ||
+               differs(m->twitch_channelField, Game_InfoProvider::TwitchChannel()) ||
+               differs(m->twitch_oauthField, Game_InfoProvider::TwitchOAuth());
+    });
 }
 
 }  // namespace
@@ -464,7 +479,10 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     // Page 0: its two variants and the three sets of buttons.
     engine::GameObject* pausePage = menu->m_menuPanels[0]->gameObject();
     menu->m_normalPausePanel = Part(pausePage, "Normal");
+    // The title over the column of keys: Resume, Restart and Exit top down,
+    // the non-stop list's Skip under them.
     menu->m_normalPanelHeaderText = Label(menu->m_normalPausePanel, "Title", "Pause");
+    menu->m_normalPanelHeaderText->transform()->SetLocalPosition(engine::Vector3(0, TITLE_Y, 0));
     menu->normalPauseButtonsPanel = Part(menu->m_normalPausePanel, "Buttons");
     menu->resumeButton = MenuButton(menu->normalPauseButtonsPanel, "Resume", 0, 0.4f);
     menu->restartButton = MenuButton(menu->normalPauseButtonsPanel, "Restart", 0, 0);
@@ -486,7 +504,7 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
 
     // The game over, in place of page 0.
     menu->m_gameOverPanel = Part(canvas, "Game Over Page");
-    Label(menu->m_gameOverPanel, "Title", "Game over");
+    Label(menu->m_gameOverPanel, "Title", "Game over")->transform()->SetLocalPosition(engine::Vector3(0, TITLE_Y, 0));
     menu->normalGameOverButtonPanel = Part(menu->m_gameOverPanel, "Buttons");
     menu->gameOverRestartButton = MenuButton(menu->normalGameOverButtonPanel, "Restart", 0, 0);
     menu->gameOverExitButton = MenuButton(menu->normalGameOverButtonPanel, "Exit", 0, -0.4f);
@@ -529,7 +547,7 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     menu->m_nonStopBarButtons = Part(menu->m_nonStopBar, "Buttons");
     menu->m_nonStopSongInfo = Label(menu->m_nonStopBarButtons, "Song", {}, {2.4f, 0.04f});
     menu->m_nonStopSongInfo->transform()->SetLocalPosition(engine::Vector3(0, 0.98f, 0));
-    auto* skip = MenuButton(menu->m_nonStopBarButtons, "Skip", 1.0f, -0.9f);
+    auto* skip = MenuButton(menu->m_nonStopBarButtons, "Skip", 0, -0.7f);
     menu->m_nonStopBarButtons->SetActive(false);
     // The version in the corner beside the navigation bar, clear of the pages' rows.
     menu->m_VersionField = Label(canvas, "Version", {}, {0.4f, 0.07f});

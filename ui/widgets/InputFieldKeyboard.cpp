@@ -164,6 +164,7 @@ void InputFieldKeyboard::CloseNow()
 
 void InputFieldKeyboard::OpenKeyboard(engine::GameObject* anchor)
 {
+    ++m_openings;
     displayAnchor = anchor;
     SetActive(KeyboardWrapper, true);
 }

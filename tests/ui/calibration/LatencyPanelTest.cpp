@@ -12,7 +12,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/LaserPointer.h"
 #include "engine/vr/Slider3D.h"
+#include "engine/vr/XR.h"
+#include "engine/vr/XRDevice.h"
+#include "engine/vr/XRRig.h"
+#include "selection/MenuRoomFixture.h"
 #include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 #include "ui/pause/Game_PauseMenu.h"
@@ -176,6 +181,62 @@ TEST_F(LatencyPanelTest, ThePauseMenusCalibrationPageHoldsThePanelAndItStoresThr
     EXPECT_EQ(held->latencyText->text(), "120" + Game_InfoProvider::GetString("labelMillisecondsAbbreviated"));
     ASSERT_NE(held->bop, nullptr);
     EXPECT_NE(held->bop->clip(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The calibration page as the menu room shows it: the laser drags the
+// handle along the bar, and a click on the bar brings the handle to the knob.
+constexpr int CALIBRATION_PAGE = 5;  // the settings page of the latency and the orbs
+
+class LatencyPanelRoomTest : public menutest::MenuTest {};
+
+TEST_F(LatencyPanelRoomTest, TheLaserDragsTheHandleAlongTheBarAndTheBarsClickMovesTheHandle)
+{
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    orvex::Game_PauseMenu* menu = orvex::Game_PauseMenu::s_instance;
+    ASSERT_NE(menu, nullptr);
+    rooms->OpenSettingsPanel(CALIBRATION_PAGE);
+    for (int i = 0; i < 72; ++i) Frame();  // the page's change and the handle's set-up
+    auto* panel = menu->m_menuPanels[CALIBRATION_PAGE]->GetComponentInChildren<LatencyPanelController>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+    engine::Slider3D* handle = panel->vrtkSlider;
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->GetValue(), 0.0f);
+
+    engine::LaserPointer* pointer = rooms->rightPointer;
+    ASSERT_NE(pointer, nullptr);
+    pointer->TurnOn();
+    engine::Transform* space = engine::XR::rig()->transform();
+    engine::ControllerInput& hand = engine::XR::device().input(engine::HandSide::Right);
+    const engine::Vector3 rest(0.45f, 0.9f, 0.35f);
+    const auto aim = [&](const engine::Vector3& at) {
+        hand.pose.position = rest;
+        hand.pose.rotation = engine::Quaternion::Inverse(space->rotation()) *
+                             engine::Quaternion::LookRotation(at - space->TransformPoint(rest));
+        Frame();
+    };
+    // The bar is 1.2 m long for 0 to 250 ms: 0.3 m along it is 62.5 ms.
+    const engine::Vector3 start = handle->transform()->position();
+    const engine::Vector3 along = panel->settingSlider->transform()->right() * 0.3f;
+    aim(start);
+    ASSERT_EQ(pointer->pointerTarget(), handle->gameObject()) << "the laser meets the handle before the bar";
+    hand.SetHeld(engine::ControllerButton::Trigger, true);
+    for (int step = 1; step <= 10; ++step) aim(start + along * (static_cast<float>(step) / 10.0f));
+    hand.SetHeld(engine::ControllerButton::Trigger, false);
+    Frame();
+    EXPECT_NEAR(handle->GetValue(), 62.5f, 1.0f);
+    EXPECT_NEAR(panel->settingSlider->value(), 62.5f, 1.0f) << "the setting follows the handle";
+    EXPECT_NEAR(Game_InfoProvider::LatencyOffset(), panel->settingSlider->value(), 1e-3f);
+    // Let go, the handle stays where the laser left it.
+    aim(start - along);
+    EXPECT_NEAR(handle->GetValue(), 62.5f, 1.0f);
+
+    panel->settingSlider->setValue(200.0f);
+    EXPECT_NEAR(handle->GetValue(), 200.0f, 0.5f) << "the handle stands on the bar's knob";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "selection/MenuRoomFixture.h"
+#include "shell/MenuRoomScene.h"
 #include "ui/colours/ColorsPanelController.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/colours/TexturesPreviewController.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "selection/colour/ColorPicker.h"
+#include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 #include "ui/Util_ColorPicker.h"
@@ -122,3 +125,75 @@ TEST_F(ColoursPageLayoutTest, TheNoteColourKeysGreyWhileTheyWouldDoNothing)
 }
 
 }  // namespace
+
+// The picker's typed entry: "Color RGB" opens the keyboard on it and greys
+// while the keyboard types there, "Close" lights only then; hiding the
+// picker (another tab) closes its entry, so the next picker opens its own.
+TEST_F(ColoursPageLayoutTest, ThePickersTypedEntryKeysLightOnlyWhileTheirPressWouldChangeSomething)
+{
+    orvex::BuildKeyboard(nullptr);  // one of the run-long objects
+    orvex::SongSelectionManager* rooms = OpenAtHome();
+    Game_PauseMenu* menu = Game_PauseMenu::s_instance;
+    ASSERT_NE(menu, nullptr);
+    auto* keyboard = orvex::Utils::InputFieldKeyboard::s_instance;
+    ASSERT_NE(keyboard, nullptr);
+    rooms->OpenSettingsPanel(8);
+    Seconds(0.5);
+    auto* panel = menu->m_mainColorPanel->GetComponentInChildren<orvex::Utils::ColorsPanelController>();
+    ASSERT_NE(panel, nullptr);
+    // What the two keys of the shown tab's picker show: "+" lit, "-" greyed, Color RGB first.
+    auto keys = [&](int tab) {
+        engine::GameObject* picker = panel->colorPickers[static_cast<std::size_t>(tab)]->gameObject();
+        std::string shown;
+        for (const char* name : {"ShowRGBColorInput", "HideKeyboard"}) {
+            engine::Transform* key = picker->transform()->Find(name);
+            auto* helper = key ? key->gameObject()->GetComponent<orvex::Utils::VRTKButtonHelper>() : nullptr;
+            shown += !helper ? "?" : helper->isInactive ? "-" : "+";
+        }
+        return shown;
+    };
+    engine::GameObject* notes = panel->colorPickers[0]->gameObject();
+    ASSERT_TRUE(notes->activeInHierarchy());
+    EXPECT_FALSE(keyboard->IsOpen());
+    EXPECT_EQ(keys(0), "+-") << "nothing to close yet";
+
+    ASSERT_TRUE(VRKey::Press(notes, "ShowRGBColorInput"));
+    Frame();
+    EXPECT_TRUE(keyboard->IsOpen());
+    EXPECT_EQ(keys(0), "-+") << "open here: only Close changes something";
+
+    // A tab that hides this picker closes what it typed into.
+    ASSERT_TRUE(VRKey::Press(menu->m_mainColorPanel, "SetActivePanel Obstacles"));
+    Seconds(0.5);
+    ASSERT_FALSE(notes->activeInHierarchy());
+    EXPECT_FALSE(keyboard->IsOpen());
+    EXPECT_EQ(keys(1), "+-");
+
+    ASSERT_TRUE(VRKey::Press(panel->colorPickers[1]->gameObject(), "ShowRGBColorInput"));
+    Frame();
+    EXPECT_EQ(keys(1), "-+");
+    // Typed and entered, the code sets the colour and closes the keyboard.
+    engine::Color chosen;
+    const auto token = panel->colorPickers[1]->ColorSelected.Add(
+        [&](const engine::Color& c, const engine::Vector3&) { chosen = c; });
+    for (const char* digit : {"2", "0", "4", "0", "8", "0"}) keyboard->OnKeyPressed(digit);
+    keyboard->OnEnterPress();
+    Frame();
+    panel->colorPickers[1]->ColorSelected.Remove(token);
+    EXPECT_FALSE(keyboard->IsOpen());
+    EXPECT_NEAR(chosen.g, 64.0f / 255.0f, 1e-4f);
+    EXPECT_EQ(keys(1), "+-");
+
+    // Another field's keyboard is not this picker's to close.
+    ASSERT_TRUE(VRKey::Press(panel->colorPickers[1]->gameObject(), "ShowRGBColorInput"));
+    orvex::Utils::InputFieldKeyboard::ShowKeyboard(rooms->gameObject(), [](const std::string&) {}, "Other", true);
+    Frame();
+    EXPECT_TRUE(keyboard->IsOpen());
+    EXPECT_EQ(keys(1), "+-");
+    ASSERT_TRUE(VRKey::Press(panel->colorPickers[1]->gameObject(), "ShowRGBColorInput"));
+    Frame();
+    ASSERT_TRUE(VRKey::Press(panel->colorPickers[1]->gameObject(), "HideKeyboard"));
+    Frame();
+    EXPECT_FALSE(keyboard->IsOpen());
+    EXPECT_EQ(keys(1), "+-");
+}

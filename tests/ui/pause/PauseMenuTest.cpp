@@ -318,6 +318,12 @@ TEST_F(StagePauseMenuTest, SkipActsOnlyDuringNonStopPlay)
                                            {"play_result", "nonstop skipped"}};
     EXPECT_EQ(sent[0].values, expected);
     EXPECT_EQ(song->returns, 1);
+
+    // Paused in the list, the first page shows Skip under the other keys, clear of the corner's version.
+    menu->UnPause();
+    menu->Pause(false, -1);
+    EXPECT_TRUE(menu->m_nonStopBarButtons->activeInHierarchy());
+    EXPECT_EQ(engine::LabelFaults(menu->menuWrapper), std::vector<std::string>{});
 }
 
 TEST_F(StagePauseMenuTest, RecentreOnThePCRuntimesSitsForHalfASecond)
@@ -780,6 +786,33 @@ TEST_F(PauseMenuOtherTest, InAStageTheOwnAvatarRowOnlyRefreshesItsLabel)
     EXPECT_TRUE(Game_InfoProvider::ShowOculusAvatar());
     EXPECT_TRUE(menu->avatarCalls.empty());
     EXPECT_EQ(menu->m_ownAvatarText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+}
+
+// "Chat Bot" fills the fields with what is stored: lit only while a field shows something else.
+TEST_F(PauseMenuOtherTest, TheChatBotKeyLightsOnlyWhileAFieldDiffersFromWhatIsStored)
+{
+    Game_InfoProvider::SetTwitchUserName("lantern_fan");
+    Game_InfoProvider::SetTwitchChannel("lantern_live");
+    menu->ChangeSelectedPanel(12);
+    Seconds(0.2);
+    engine::Transform* key = menu->m_menuPanels[12]->transform()->Find("Chat Bot");
+    ASSERT_NE(key, nullptr);
+    auto* button = key->gameObject()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsInteractable()) << "the fields are empty";
+    button->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(menu->twitch_channelField->text(), "lantern_live");
+    EXPECT_FALSE(button->IsInteractable()) << "showing what is stored";
+    for (engine::InputField* field : {menu->twitch_userField, menu->twitch_channelField, menu->twitch_oauthField}) {
+        const std::string shown = field->text();
+        field->setText(shown + "x");
+        Frame();
+        EXPECT_TRUE(button->IsInteractable()) << field->gameObject()->name();
+        field->setText(shown);
+        Frame();
+        EXPECT_FALSE(button->IsInteractable()) << field->gameObject()->name();
+    }
 }
 
 TEST_F(PauseMenuOtherTest, TheChatBotKeyStaysMaskedAndOutOfLabelsAndTheLog)
