@@ -126,6 +126,16 @@ TEST_F(MenuTourTest, WalksFromTheFirstPagesThroughHomeToTheSettingsPagesByTheirK
         EXPECT_FALSE(Has(tour.unreached, key)) << key;
     }
     EXPECT_TRUE(Has(tour.skipped, "Display Rows/Combo#1 (greyed whenever the tour came to it)")) << orvex::TourSummary(tour);
+    // The colour pickers' typed entry keys are greyed while they could do
+    // nothing; the record room's pause menu takes the laser; the other page's
+    // rows are waited for while the avatar's load hides the laser; the
+    // latency handle is dragged.
+    for (const char* key : {"ColorPicker: ShowRGBColorInput", "ColorPicker: HideKeyboard", "Canvas Other Page",
+                            "Canvas Buttons", "Canvas Navigation", "Latency Slider 3D"}) {
+        EXPECT_FALSE(Has(tour.noEffect, key)) << key << "\n" << orvex::TourSummary(tour);
+        EXPECT_FALSE(Has(tour.unreached, key)) << key << "\n" << orvex::TourSummary(tour);
+    }
+    EXPECT_TRUE(Has(tour.skipped, "Canvas Buttons: Exit (quits the game)")) << orvex::TourSummary(tour);
 }
 
 TEST_F(MenuTourTest, AKeyThatDoesNothingIsNamedAndFailsTheRun)
