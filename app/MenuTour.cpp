@@ -299,6 +299,7 @@ struct Tour {
     bool quitAsked = false;  // a press asked the game to quit (the tour refused it)
     std::set<int> restless;  // objects that change by themselves
     bool stopped = false;
+    double withoutLaser = 0;  // s waited since the laser was last seen
 };
 
 Tour* s_tour = nullptr;
@@ -401,20 +402,27 @@ Pressed Press(GameObject* key)
 {
     Tour& tour = *s_tour;
     engine::Handle<GameObject> handle(key);
-    double aimed = 0, withoutLaser = 0;
+    double aimed = 0;
+    bool waitedForLaser = false;
     while (true) {
         // Gone while the player waited for the laser (the load ended in a
         // prompt over the page): not pressed, tried again when it shows.
-        if (!Shown(handle.get())) return withoutLaser > 0 ? Pressed::WentAway : Pressed::Unreached;
+        if (!Shown(handle.get())) return waitedForLaser ? Pressed::WentAway : Pressed::Unreached;
         tour.hand.target = handle->transform()->position();
         Frames(0);
         if (tour.stopped) return Pressed::Unreached;
         if (Aimed(handle.get())) break;
         // While the menu hides the laser (an avatar loading) no key can be
-        // reached: the player waits for it to come back, then aims.
-        if (!Pointer() && withoutLaser < LASER_WAIT) {
-            withoutLaser += 1.0 / tour.hz;
-            continue;
+        // reached: the player waits for it to come back, then aims. The wait
+        // is once for each time it hides, not once a key.
+        if (!Pointer()) {
+            if (tour.withoutLaser < LASER_WAIT) {
+                tour.withoutLaser += 1.0 / tour.hz;
+                waitedForLaser = true;
+                continue;
+            }
+        } else {
+            tour.withoutLaser = 0;
         }
         aimed += 1.0 / tour.hz;
         if (aimed > AIM_TIME_OUT) {
