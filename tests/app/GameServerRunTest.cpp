@@ -6,6 +6,7 @@
 #include "online/support/TestGameServer.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
+#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,20 +23,14 @@ namespace P = orvex::GameServerProtocol;
 // and uploads the song's score at its end.
 TEST(GameServerRun, ARunLogsInAndUploadsItsScore)
 {
-    engine::ResetEngine();
-    orvex::Game_InfoProvider::ResetStatics();
-    engine::Log::SetConsoleEnabled(false);
+    orvex::testing::ResetForRun();
     orvex::testing::TempDir tmp;
     const std::string secret(64, 'c');
     orvex::testing::TestGameServer server(tmp.path() / "server", secret);
     server.Start();
     ::setenv("ORVEX_EXCHANGE_SECRET", secret.c_str(), 1);
 
-    orvex::RunOptions run;
-    run.dataDir = (tmp.path() / "data").string();
-    run.storageRoots = {(tmp.path() / "storage").string()};
-    run.contentDir = ORVEX_CONTENT_DIR;
-    run.printReport = false;
+    orvex::RunOptions run = orvex::testing::RunInFolder(tmp.path());
     run.launch.song = "Lantern Run";
     run.launch.difficulty = "Normal";
     run.frameGuard = 72 * 60 * 5;
@@ -76,9 +71,7 @@ TEST(GameServerRun, APlatformWithoutAUserProofUploadsNothingAndTheErrorLogSaysWh
                          Case{"arcade", "The arcade nonce is not set (ORVEX_ARCADE_NONCE): scores are not uploaded to "
                                         "the game server"}}) {
         SCOPED_TRACE(c.platform);
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
+        orvex::testing::ResetForRun();
         orvex::testing::TempDir tmp;
         const std::string secret(64, 'c');
         orvex::testing::TestGameServer server(tmp.path() / "server", secret);
@@ -86,11 +79,7 @@ TEST(GameServerRun, APlatformWithoutAUserProofUploadsNothingAndTheErrorLogSaysWh
         ::setenv("ORVEX_EXCHANGE_SECRET", secret.c_str(), 1);
         ::unsetenv("ORVEX_ARCADE_NONCE");
 
-        orvex::RunOptions run;
-        run.dataDir = (tmp.path() / "data").string();
-        run.storageRoots = {(tmp.path() / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
+        orvex::RunOptions run = orvex::testing::RunInFolder(tmp.path());
         run.vrPlatform = c.platform;
         run.launch.song = "Lantern Run";
         run.launch.difficulty = "Normal";
@@ -134,9 +123,7 @@ TEST(GameServerRun, TheBoardKeyShowsTheServersBoardOfTheChosenSongBeforeItPlays)
                           Case{"an empty board", R"({"Leaderboard":{"LeaderboardInfo":null,"Scores":[]}})",
                                {"no scores"}}}) {
         SCOPED_TRACE(c.name);
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
+        orvex::testing::ResetForRun();
         orvex::testing::TempDir tmp;
         const std::string secret(64, 'c');
         orvex::testing::TestGameServer server(tmp.path() / "server", secret);
@@ -144,11 +131,7 @@ TEST(GameServerRun, TheBoardKeyShowsTheServersBoardOfTheChosenSongBeforeItPlays)
         server.Start();
         ::setenv("ORVEX_EXCHANGE_SECRET", secret.c_str(), 1);
 
-        orvex::RunOptions run;
-        run.dataDir = (tmp.path() / "data").string();
-        run.storageRoots = {(tmp.path() / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
+        orvex::RunOptions run = orvex::testing::RunInFolder(tmp.path());
         run.launch.song = "Lantern Run";
         run.launch.difficulty = "Normal";
         run.launch.board = true;
