@@ -82,18 +82,20 @@ TEST_F(HierarchyQueryTest, TheBatchSearchesAnswerAsTheObjectsOwnSearchesWithInac
 {
     // root(1) ─ a(2, tagged 8) ─ a1(3, 4)
     //         └ b(inactive: 5) ─ b1(tagged 9)
-    GameObject* root = GameObject::Create("root");
-    GameObject* a = Child("a", root);
-    GameObject* a1 = Child("a1", a);
-    GameObject* b = Child("b", root);
-    GameObject* b1 = Child("b1", b);
-    b1->AddComponent<TaggedMarker>(9);
-    root->AddComponent<Marker>(1);
-    a->AddComponent<Marker>(2);
-    a->AddComponent<TaggedMarker>(8);
-    a1->AddComponent<Marker>(3);
-    a1->AddComponent<Marker>(4);
-    b->AddComponent<Marker>(5);
+    struct Part {
+        const char* name;
+        int parent;  // index of an earlier row; -1 for the root
+        std::vector<int> markers, tagged;
+    };
+    const Part parts[] = {{"root", -1, {1}, {}}, {"a", 0, {2}, {8}}, {"a1", 1, {3, 4}, {}},
+                          {"b", 0, {5}, {}},     {"b1", 3, {}, {9}}};
+    std::vector<GameObject*> made;
+    for (const Part& p : parts) {
+        made.push_back(p.parent < 0 ? GameObject::Create(p.name) : Child(p.name, made[p.parent]));
+        for (int n : p.markers) made.back()->AddComponent<Marker>(n);
+        for (int n : p.tagged) made.back()->AddComponent<TaggedMarker>(n);
+    }
+    GameObject *root = made[0], *a = made[1], *a1 = made[2], *b = made[3], *b1 = made[4];
     b->SetActive(false);
 
     const auto stamps = [](const std::vector<Tagged*>& found) {
