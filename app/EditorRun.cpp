@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Runner.h"
+#include "app/ScriptLines.h"
 #include "charts/Serializer.h"
 #include "editor/EditorScenes.h"
 #include "editor/NotesArea.h"
@@ -64,15 +65,7 @@ void ClickNotesArea(float x, float y, Frame&& frame)
 
 bool ParseEditorScript(const std::string& text, std::vector<EditorScriptStep>& steps, std::string& error)
 {
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::string verb;
-        if (!(words >> verb)) continue;
+    const auto read = [&steps](const std::string& verb, std::istringstream& words) {
         EditorScriptStep step;
         bool ok = true;
         if (verb == "key" || verb == "hold") {
@@ -93,13 +86,13 @@ bool ParseEditorScript(const std::string& text, std::vector<EditorScriptStep>& s
         } else {
             ok = false;
         }
-        if (!ok) {
-            error = "editor script line " + std::to_string(number) + " is not a step: '" + line + "'";
-            return false;
-        }
-        steps.push_back(step);
-    }
-    return true;
+        if (ok) steps.push_back(step);
+        return ok;
+    };
+    ScriptLineFault fault;
+    if (ReadScriptLines(text, read, fault)) return true;
+    error = "editor script line " + std::to_string(fault.number) + " is not a step: '" + fault.line + "'";
+    return false;
 }
 
 const EditorRunReport& LastEditorReport() { return s_lastReport; }

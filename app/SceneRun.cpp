@@ -14,6 +14,7 @@
 #include "powerups/preview/EffectPreview.h"
 #include "powerups/preview/ShooterPreviewScene.h"
 #include "app/Runner.h"
+#include "app/ScriptLines.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex {
@@ -30,15 +31,7 @@ std::string Spaced(std::string name)
 
 bool ParseSceneScript(const std::string& text, std::vector<SceneScriptStep>& steps, std::string& error)
 {
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream in(line);
-        std::string word;
-        if (!(in >> word)) continue;
+    const auto read = [&steps](const std::string& word, std::istringstream& in) {
         SceneScriptStep step;
         bool ok = true;
         if (word == "key") {
@@ -75,13 +68,13 @@ bool ParseSceneScript(const std::string& text, std::vector<SceneScriptStep>& ste
         }
         std::string extra;
         if (ok && in >> extra) ok = false;
-        if (!ok) {
-            error = "scene script line " + std::to_string(number) + " is not a step: " + line;
-            return false;
-        }
-        steps.push_back(step);
-    }
-    return true;
+        if (ok) steps.push_back(step);
+        return ok;
+    };
+    ScriptLineFault fault;
+    if (ReadScriptLines(text, read, fault)) return true;
+    error = "scene script line " + std::to_string(fault.number) + " is not a step: " + fault.line;
+    return false;
 }
 
 std::vector<std::string> DeveloperRunSceneNames()

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include <simdjson.h>
 
@@ -46,6 +47,21 @@ SharedState& shared()
 {
     static SharedState state;
     return state;
+}
+
+// One value of the shared state read or written under its lock.
+template <class T>
+T ReadShared(const T& value)
+{
+    std::lock_guard lock(shared().mutex);
+    return value;
+}
+
+template <class T, class V>
+void WriteShared(T& value, V&& with)
+{
+    std::lock_guard lock(shared().mutex);
+    value = std::forward<V>(with);
 }
 
 // One read or write at a time: takes IsBusy when it is free, and on every way
@@ -323,35 +339,15 @@ std::string PasswordFromEnvironment()
 
 // --- scene values --------------------------------------------------------------
 
-void Serializer::SetZipPassword(std::string password)
-{
-    std::lock_guard lock(shared().mutex);
-    m_settings.zipPassword = std::move(password);
-}
+void Serializer::SetZipPassword(std::string password) { WriteShared(m_settings.zipPassword, std::move(password)); }
 
-bool Serializer::IsAdminMode() const
-{
-    std::lock_guard lock(shared().mutex);
-    return m_settings.isAdminMode;
-}
+bool Serializer::IsAdminMode() const { return ReadShared(m_settings.isAdminMode); }
 
-void Serializer::SetIsAdminMode(bool value)
-{
-    std::lock_guard lock(shared().mutex);
-    m_settings.isAdminMode = value;
-}
+void Serializer::SetIsAdminMode(bool value) { WriteShared(m_settings.isAdminMode, value); }
 
-bool Serializer::DoZipEncryption() const
-{
-    std::lock_guard lock(shared().mutex);
-    return m_settings.doZipEncryption;
-}
+bool Serializer::DoZipEncryption() const { return ReadShared(m_settings.doZipEncryption); }
 
-void Serializer::SetDoZipEncryption(bool value)
-{
-    std::lock_guard lock(shared().mutex);
-    m_settings.doZipEncryption = value;
-}
+void Serializer::SetDoZipEncryption(bool value) { WriteShared(m_settings.doZipEncryption, value); }
 
 // --- lifecycle -------------------------------------------------------------------
 
@@ -423,47 +419,22 @@ bool Serializer::IsAdmin()
 
 // --- static state ------------------------------------------------------------------
 
-std::shared_ptr<Chart> Serializer::ChartData()
-{
-    std::lock_guard lock(shared().mutex);
-    return shared().chartData;
-}
+std::shared_ptr<Chart> Serializer::ChartData() { return ReadShared(shared().chartData); }
 
-void Serializer::SetChartData(std::shared_ptr<Chart> chart)
-{
-    std::lock_guard lock(shared().mutex);
-    shared().chartData = std::move(chart);
-}
+void Serializer::SetChartData(std::shared_ptr<Chart> chart) { WriteShared(shared().chartData, std::move(chart)); }
 
-std::string Serializer::CurrentAudioFileToCompress()
-{
-    std::lock_guard lock(shared().mutex);
-    return shared().currentAudioFileToCompress;
-}
+std::string Serializer::CurrentAudioFileToCompress() { return ReadShared(shared().currentAudioFileToCompress); }
 
 void Serializer::SetCurrentAudioFileToCompress(std::string path)
 {
-    std::lock_guard lock(shared().mutex);
-    shared().currentAudioFileToCompress = std::move(path);
+    WriteShared(shared().currentAudioFileToCompress, std::move(path));
 }
 
-engine::AudioClipPtr Serializer::ExtractedClip()
-{
-    std::lock_guard lock(shared().mutex);
-    return shared().extractedClip;
-}
+engine::AudioClipPtr Serializer::ExtractedClip() { return ReadShared(shared().extractedClip); }
 
-std::string Serializer::PathToUse()
-{
-    std::lock_guard lock(shared().mutex);
-    return shared().pathToUse;
-}
+std::string Serializer::PathToUse() { return ReadShared(shared().pathToUse); }
 
-void Serializer::SetPathToUse(std::string path)
-{
-    std::lock_guard lock(shared().mutex);
-    shared().pathToUse = std::move(path);
-}
+void Serializer::SetPathToUse(std::string path) { WriteShared(shared().pathToUse, std::move(path)); }
 
 void Serializer::ResetStatics()
 {

@@ -259,16 +259,16 @@ TrackSelection SongRecord::ForPlay() const
     t.Author = Author();
     t.Cover = Cover();
     t.ChartText = ChartText();
-    t.Clip = SongClip();
+    t.Track = SongClip();
     t.Volume = Volume();
     t.Pitch = Pitch();
     t.Speed = Speed();
-    t.Difficulty = Difficulty();
-    t.Duration = TrackDuration();
-    t.BPM = TrackBPM();
+    t.PlayDifficulty = Difficulty();
+    t.SongDuration = TrackDuration();
+    t.SongBPM = TrackBPM();
     t.SongBPMFloat = SongBPMFloat;
     t.UsingBeatMeasure = UsingBeatMeasure;
-    t.StartOffset = StartOffset;
+    t.SongOffset = StartOffset;
     t.DurationOnSeconds = DurationOnSeconds;
     t.TrackBeats = TrackBeats;
     t.TrackEffects = TrackEffects;
@@ -289,7 +289,7 @@ TrackSelection SongRecord::ForPlay() const
     t.CustomDiffName = CustomDiffName;
     t.CustomDiffSpeed = CustomDiffSpeed;
     t.ProductionMode = ProductionMode;
-    t.Tags = Tags;
+    t.SongTags = Tags;
     return t;
 }
 

@@ -27,12 +27,12 @@
 #include "notes/SpinObstacle.h"
 #include "notes/SpinWallHelper.h"
 #include "notes/Util_NoteHitEffectsStack.h"
-#include "online/platform/AnalyticsHelper.h"
 #include "play/SongEndChain.h"
 #include "play/SongLibraryLinks.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
 #include "powerups/PowerupManager.h"
+#include "state/AnalyticsSend.h"
 #include "state/Game_InfoProvider.h"
 #include "stages/Game_TileManager.h"
 #include "state/SessionPlayerState.h"
@@ -214,7 +214,7 @@ void GameControlManager::OnEnable()
             in.songDifficulty = Upper(TrackDifficultyName(track.TrackDifficulty));
             StoreInputs();
         }
-        Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
+        SendAnalyticsEvent(
             "selected_difficulty", {{"difficulty", std::string(TrackDifficultyName(in.CurrentDifficulty))}});
         track.TrackLights = in.lights;
         track.TrackBPM = in.SongBPMFloat;

@@ -12,12 +12,12 @@
 #include "notes/Game_ScoreManager.h"
 #include "notes/LifeBarHelper.h"
 #include "notes/Util_NoteHitEffectsStack.h"
-#include "online/platform/AnalyticsHelper.h"
 #include "play/FailRules.h"
 #include "play/GameControlManager.h"
 #include "play/TutorialManager.h"
 #include "play/TrackController.h"
 #include "powerups/PowerupManager.h"
+#include "state/AnalyticsSend.h"
 #include "state/Game_InfoProvider.h"
 #include "rig/Util_HitSFXSource.h"
 #include "rig/bhaptics/OrvexBhapticsManager.h"
@@ -40,7 +40,7 @@ TrackDifficulty CurrentTrackDifficulty(const GameControlManager& d)
 void SendPlayResult(const GameControlManager& d, bool bailedOut)
 {
     const PlayInputs& in = d.inputs();
-    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
+    SendAnalyticsEvent(
         "song_play_result", {{"song_name", in.name + " by " + in.author},
                              {"practice_mode", in.PracticeMode},
                              {"difficulty", std::string(TrackDifficultyName(CurrentTrackDifficulty(d)))},

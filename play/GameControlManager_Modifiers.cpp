@@ -1,9 +1,9 @@
 // The modifier report of a play and the tutorial's modifier switch.
 #include "play/ActiveModifiers.h"
-#include "online/platform/AnalyticsHelper.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
+#include "state/AnalyticsSend.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlayInputs.h"
 
@@ -65,7 +65,7 @@ std::vector<std::string> GameControlManager::GetActiveModifers()
     if (r.usingGridScale > 0) usingGridScale = r.usingGridScale;
     if (r.usingCollSize > 0) usingCollSize = r.usingCollSize;
     for (const engine::AnalyticsEvent& event : r.events)
-        orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(event.name, event.values);
+        SendAnalyticsEvent(event.name, event.values);
     return r.labels;
 }
 

@@ -16,11 +16,11 @@
 #include "engine/vr/XR.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
-#include "online/platform/AnalyticsHelper.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndResults.h"
 #include "play/TrackController.h"
 #include "powerups/PowerupManager.h"
+#include "state/AnalyticsSend.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/PlayInputs.h"
@@ -85,7 +85,7 @@ void SendPlayResult(const GameControlManager& d, const char* result)
 {
     const PlayInputs& in = d.inputs();
     const TrackDifficulty difficulty = d.trackController ? d.trackController->TrackDifficulty : in.playDifficulty;
-    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
+    SendAnalyticsEvent(
         "song_play_result", {{"song_name", in.name + " by " + in.author},
                              {"practice_mode", PracticeNow()},
                              {"difficulty", std::string(TrackDifficultyName(difficulty))},

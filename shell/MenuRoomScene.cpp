@@ -692,6 +692,7 @@ void BuildMenuControllerRoom()
 
     menu->homePanel = Canvas(panels, "HomePanel");
     NewsPanelLinks::PlacePanel();
+    menu->newsPrompt = NewsPanelLinks::Prompt();
     Key(menu->homePanel, "OpenSongSelectionMenu", "labelPlay", [menu] { menu->OpenSongSelectionMenu(false); });
     Key(menu->homePanel, "OpenSongSelectionMenu(true)", "labelPartyMode", [menu] { menu->OpenSongSelectionMenu(true); });
     Key(menu->homePanel, "OpenMultiplayerLobbyMenu", "labelMultiplayer", op(&M::OpenMultiplayerLobbyMenu));

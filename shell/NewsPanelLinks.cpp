@@ -13,6 +13,24 @@
 
 namespace orvex {
 
+namespace {
+
+// Asks the panel of the scene that is up at the time: a scene change clears
+// the panel's instance, and a later menu must not open the one before it.
+class ScenePanelPrompt : public NewsPrompt {
+public:
+    bool PanelInScene() const override { return ControlNewsUpdates::s_instance != nullptr; }
+    void ForceOpen() override { ControlNewsUpdates::ForceNewsOpen = true; }
+};
+
+}  // namespace
+
+NewsPrompt* NewsPanelLinks::Prompt()
+{
+    static ScenePanelPrompt prompt;
+    return &prompt;
+}
+
 void NewsPanelLinks::Install()
 {
     static NewsPanelLinks links;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/news/NewsMenuLinks.h"
+#include "selection/menu/HomeNewsPrompt.h"
 
 namespace orvex {
 
@@ -16,6 +17,9 @@ public:
     // Builds the news panel of the menu room beside its home panel, with the
     // links installed.
     static ControlNewsUpdates* PlacePanel();
+    // The home menu's view of whichever news panel the scene holds, for the
+    // menu controller of a scene with one.
+    static NewsPrompt* Prompt();
 
     bool HomePanelShown() const override;
     void OpenHomeMenu() override;

@@ -49,46 +49,13 @@ std::string CurrentSongState::SongStatKey(const std::string& trackName, const st
 
 void CurrentSongState::CopyShared(const TrackSelection& t)
 {
-    Scene = t.Scene;
-    TrackName = t.TrackName;
-    Author = t.Author;
-    Cover = t.Cover;
-    ChartText = t.ChartText;
+    // The clip is shared: the record keeps its reference too.
+    static_cast<SongForPlay&>(*this) = t;
     HighScore = StatOf(SongStatKey(t.TrackName, t.Author, t.IsCustomSong)).first;
     NewHighScore = false;
     NewMaxCombo = false;
-    Speed = t.Speed;
-    Track = t.Clip;  // shared: the record keeps its reference too
-    Volume = t.Volume;
-    Pitch = t.Pitch;
-    SongDuration = t.Duration;
-    SongBPM = t.BPM;
-    SongBPMFloat = t.SongBPMFloat;
-    UsingBeatMeasure = t.UsingBeatMeasure;
     ++TipCounter();
-    SongDifficulty = Upper(TrackDifficultyName(t.Difficulty));
-    PlayDifficulty = t.Difficulty;
-    TrackBeats = t.TrackBeats;
-    TrackEffects = t.TrackEffects;
-    TrackJumps = t.TrackJumps;
-    TrackCrouchs = t.TrackCrouchs;
-    TrackSlides = t.TrackSlides;
-    TrackLights = t.TrackLights;
-    TrackSquares = t.TrackSquares;
-    TrackTriangles = t.TrackTriangles;
-    SongOffset = t.StartOffset;
-    DurationOnSeconds = t.DurationOnSeconds;
-    LeaderboardName = t.LeaderboardName;
-    IsCustomSong = t.IsCustomSong;
-    Beatmapper = t.Beatmapper;
-    SongDataIntilialized = t.SongDataIntilialized;
-    FilePath = t.FilePath;
-    CustomDiffName = t.CustomDiffName;
-    ProductionMode = t.ProductionMode;
-    OculusLeaderboardName = t.OculusLeaderboardName;
-    LeaderboardHash = t.LeaderboardHash;
-    SongTags = t.Tags;
-    Bookmarks = t.Bookmarks;
+    SongDifficulty = Upper(TrackDifficultyName(t.PlayDifficulty));
     CustomDiffSpeed = std::clamp(t.CustomDiffSpeed, 1.0f, 3.0f);
     wasDisconnetedWhildePlaying = false;
     clientsConnectedAtStart.reset();

@@ -18,73 +18,20 @@
 
 namespace orvex {
 
-// A song record handed over for play, with everything the current song copies
-// of it. The song records of the library make one (SongRecord::ForPlay).
-struct TrackSelection {
-    // Which record it came from: a Game_Track (direct play, the older menu
-    // room's sleeves) or the Game_Track_Kelvo of the song selection menu.
-    enum class Source { Track, SelectedTrack };
-    Source source = Source::Track;
-
+// The song fields a record hands over for play and the current song holds,
+// under the current song's names: a hand-over copies them as they are (the
+// difficulty's upper-case name and the custom speed's range are the current
+// song's own work).
+struct SongForPlay {
     std::string Scene;
     std::string TrackName;
     std::string Author;
     std::shared_ptr<engine::Texture2D> Cover;
     std::string ChartText;
-    engine::AudioClipPtr Clip;
+    engine::AudioClipPtr Track;  // the song's audio clip
     float Volume = 1.0f;
     float Pitch = 1.0f;
     float Speed = 5.0f;
-    TrackDifficulty Difficulty = TrackDifficulty::Easy;
-    std::string Duration;
-    std::string BPM;
-    float SongBPMFloat = 0.0f;
-    bool UsingBeatMeasure = false;
-    float StartOffset = 0.0f;
-    int DurationOnSeconds = 0;
-    std::optional<Beats> TrackBeats;
-    std::optional<Effects> TrackEffects;
-    std::optional<Jumps> TrackJumps;
-    std::optional<Crouchs> TrackCrouchs;
-    std::optional<Slides> TrackSlides;
-    std::optional<Lights> TrackLights;
-    std::optional<Squares> TrackSquares;
-    std::optional<Triangles> TrackTriangles;
-    std::optional<orvex::Bookmarks> Bookmarks;
-    std::string LeaderboardName;
-    std::string OculusLeaderboardName;
-    std::string LeaderboardHash;
-    bool IsCustomSong = false;
-    std::string Beatmapper;
-    std::string FilePath;
-    bool SongDataIntilialized = false;
-    std::string CustomDiffName;
-    float CustomDiffSpeed = 0.0f;
-    bool ProductionMode = false;
-    std::vector<std::string> Tags;
-};
-
-// The song chosen for play, carried from the menu to the stage scene, and the
-// results of the last run, carried on to the results scene. Game_InfoProvider
-// holds it (it derives from this); the chooser calls SetTrack, the gameplay
-// driver reads the song and writes the results.
-//
-// The audio clip is shared with the song record that handed it over: neither
-// the record's clip cache nor ClearTrackData can free a clip the other still
-// plays, since each only lets go of its own reference.
-class CurrentSongState {
-public:
-    // --- current song -------------------------------------------------------
-    std::string Scene;
-    std::string TrackName;
-    std::string Author;
-    std::shared_ptr<engine::Texture2D> Cover;
-    std::string ChartText;
-    engine::AudioClipPtr Track;
-    float Volume = 1.0f;
-    float Pitch = 1.0f;
-    float Speed = 5.0f;
-    std::string SongDifficulty;  // upper case
     TrackDifficulty PlayDifficulty = TrackDifficulty::Easy;
     std::string SongDuration;
     std::string SongBPM;
@@ -112,6 +59,29 @@ public:
     float CustomDiffSpeed = 1.0f;
     bool ProductionMode = false;
     std::vector<std::string> SongTags;
+};
+
+// A song record handed over for play, with everything the current song copies
+// of it. The song records of the library make one (SongRecord::ForPlay).
+struct TrackSelection : SongForPlay {
+    // Which record it came from: a Game_Track (direct play, the older menu
+    // room's sleeves) or the Game_Track_Kelvo of the song selection menu.
+    enum class Source { Track, SelectedTrack };
+    Source source = Source::Track;
+};
+
+// The song chosen for play, carried from the menu to the stage scene, and the
+// results of the last run, carried on to the results scene. Game_InfoProvider
+// holds it (it derives from this); the chooser calls SetTrack, the gameplay
+// driver reads the song and writes the results.
+//
+// The audio clip is shared with the song record that handed it over: neither
+// the record's clip cache nor ClearTrackData can free a clip the other still
+// plays, since each only lets go of its own reference.
+class CurrentSongState : public SongForPlay {
+public:
+    // --- current song (the rest of it in SongForPlay) ---------------------
+    std::string SongDifficulty;  // upper case
     std::string maxComboKey;
     std::string highScoreKey;
     std::string stageCompleteKey;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -48,6 +50,11 @@ public:
         s_mySpringID = 0;
         s_myPSVRID.clear();
     }
+
+    // Raised when the platform layer has started and knows its user (the
+    // headset-store chain or the arcade path completes), so a layer below the
+    // online services can wait for the user without reaching up to them.
+    static inline engine::Event<> OnInitialized;
 
     // The platform layer has started and knows its user.
     static bool IsInitialized() { return s_initialized; }

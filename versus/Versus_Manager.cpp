@@ -11,7 +11,6 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/web/WebRequest.h"
-#include "online/platform/Util_PlatformManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/UserManager.h"
@@ -75,7 +74,7 @@ void Versus_Manager::Awake()
     // Not cleared with the scene it came in: it lives for the process.
     engine::SceneSingletons::Expose(&s_Instance);
     engine::DontDestroyOnLoad(gameObject());
-    m_initToken = Util_PlatformManager::OnInitialized.Add([this] { InitClient(); });
+    m_initToken = PlatformStatus::OnInitialized.Add([this] { InitClient(); });
     m_listening = true;
     // A manager made after the platform started would otherwise never get a
     // client: the event it waits for has already been raised.
@@ -84,7 +83,7 @@ void Versus_Manager::Awake()
 
 void Versus_Manager::OnDestroy()
 {
-    if (m_listening) Util_PlatformManager::OnInitialized.Remove(m_initToken);
+    if (m_listening) PlatformStatus::OnInitialized.Remove(m_initToken);
     m_listening = false;
     if (s_Instance == this) s_Instance = nullptr;
 }

@@ -46,29 +46,20 @@ T* As(Component* c)
     return cast;
 }
 
-// GameObject::GetComponent<T>: the first live T on the object.
-template <class T>
-T* GetComponent(const GameObject& object)
+namespace walk {
+// Each live T on the object in the order it was added: `visit` returns false
+// to stop the walk.
+template <class T, class F>
+bool Components(const GameObject& object, F&& visit)
 {
     for (const auto& c : detail::World::ComponentsOf(object))
-        if (T* t = As<T>(c.get()); t && !c->isDestroyed()) return t;
-    return nullptr;
+        if (T* t = As<T>(c.get()); t && !c->isDestroyed() && !visit(t)) return false;
+    return true;
 }
 
-// The object and everything under it in the order the searches in children
-// walk (the object first, then its children depth first), inactive objects
-// included and destroyed ones, with what is under them, left out.
-inline void CollectTree(GameObject* object, std::vector<GameObject*>& out)
-{
-    if (object->isDestroyed()) return;
-    out.push_back(object);
-    Transform* t = object->transform();
-    for (std::size_t i = 0; i < t->childCount(); ++i) CollectTree(t->GetChild(i)->gameObject(), out);
-}
-
-namespace walk {
-// Depth first in the order of CollectTree, without collecting: `visit`
-// returns false to stop the walk.
+// The object and everything under it, the object first, then its children
+// depth first, inactive objects included and destroyed ones, with what is
+// under them, left out: `visit` returns false to stop the walk.
 template <class F>
 bool Tree(GameObject* object, F& visit)
 {
@@ -80,6 +71,28 @@ bool Tree(GameObject* object, F& visit)
     return true;
 }
 }  // namespace walk
+
+// GameObject::GetComponent<T>: the first live T on the object.
+template <class T>
+T* GetComponent(const GameObject& object)
+{
+    T* found = nullptr;
+    walk::Components<T>(object, [&found](T* t) {
+        found = t;
+        return false;
+    });
+    return found;
+}
+
+// The objects of walk::Tree, in its order.
+inline void CollectTree(GameObject* object, std::vector<GameObject*>& out)
+{
+    auto visit = [&out](GameObject& go) {
+        out.push_back(&go);
+        return true;
+    };
+    walk::Tree(object, visit);
+}
 
 // GetComponentInChildren<T>(true).
 template <class T>
@@ -100,9 +113,10 @@ std::vector<T*> GetComponentsInChildren(GameObject* object)
 {
     std::vector<T*> out;
     auto visit = [&out](const GameObject& go) {
-        for (const auto& c : detail::World::ComponentsOf(go))
-            if (T* t = As<T>(c.get()); t && !c->isDestroyed()) out.push_back(t);
-        return true;
+        return walk::Components<T>(go, [&out](T* t) {
+            out.push_back(t);
+            return true;
+        });
     };
     walk::Tree(object, visit);
     return out;

@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/math/Random.h"
 #include "engine/services/PcPlatforms.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/vr/XR.h"
+#include "online/ServiceSettings.h"
 #include "state/Game_InfoProvider.h"
 
 #include <fmt/format.h>
@@ -130,18 +130,11 @@ Util_PlatformManager::Settings Util_PlatformManager::Settings::FromEnvironment()
 
 Util_PlatformManager::Settings& Util_PlatformManager::settings()
 {
-    static Settings s;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        engine::Runtime::AddResetHandler([] {
-            s = Settings{};
-            s_instance = nullptr;
-            OnInitialized.Clear();
-            PlatformStatus::ResetStatics();
-        });
-    }
-    return s;
+    return ServiceSettings<Settings>([] {
+        s_instance = nullptr;
+        OnInitialized.Clear();
+        PlatformStatus::ResetStatics();
+    });
 }
 
 Util_PlatformManager& Util_PlatformManager::Self()

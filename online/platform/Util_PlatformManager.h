@@ -97,8 +97,8 @@ public:
         "The arcade nonce is not set (ORVEX_ARCADE_NONCE): scores are not uploaded to the game server";
 
     static inline Util_PlatformManager* s_instance = nullptr;
-    // Raised when the headset-store chain or the arcade path completes.
-    static inline engine::Event<> OnInitialized;
+    // OnInitialized (PlatformStatus) is raised here when the headset-store
+    // chain or the arcade path completes.
 
     // --- scene values ---
     engine::GameObject* errorWindow = nullptr;

@@ -2,10 +2,10 @@
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/util/Utf.h"
 #include "notes/Game_ScoreManager.h"
+#include "online/ServiceSettings.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "state/Game_InfoProvider.h"
@@ -106,22 +106,15 @@ GameServerClient::Settings GameServerClient::Settings::FromEnvironment()
 
 GameServerClient::Settings& GameServerClient::settings()
 {
-    static Settings s;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        engine::Runtime::AddResetHandler([] {
-            s = Settings{};
-            s_instance = nullptr;
-            LMC::SALTED_KEY.clear();
-            LMC::EXCHANGE_SECRET.clear();
-            LMC::API.clear();
-            LMC::CONNECTION_COOKIE.clear();
-            OnSimpleLeaderboardRequestCompleted.Clear();
-            OnSimpleLeaderboardRequestError.Clear();
-        });
-    }
-    return s;
+    return ServiceSettings<Settings>([] {
+        s_instance = nullptr;
+        LMC::SALTED_KEY.clear();
+        LMC::EXCHANGE_SECRET.clear();
+        LMC::API.clear();
+        LMC::CONNECTION_COOKIE.clear();
+        OnSimpleLeaderboardRequestCompleted.Clear();
+        OnSimpleLeaderboardRequestError.Clear();
+    });
 }
 
 // --- life -------------------------------------------------------------------------

@@ -15,10 +15,9 @@
 #include "engine/math/Random.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/RecycledList.h"
-#include "engine/vr/LaserPointer.h"
-#include "online/platform/AnalyticsHelper.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/ProfilesManagementController.h"
+#include "selection/menu/SongHandOver.h"
 #include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
 #include "state/MenuRoomList.h"
@@ -177,32 +176,15 @@ void SongSelectionManager::PlaySelectedSong(bool forcePlay)
     Game_Track_Kelvo& track = *selectedGameTrack;
     if (!forcePlay && !track.SongDataIntilialized) return;
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (info) {
-        info->HasBeenInitialized = true;
-        info->isOnNonStopPlay = false;
-        info->OnChallengePlay = false;
-    }
+    MarkPlayStart(info, false, false);
     currentSelectedPanel = HomePanelType::None;
 
     try {
-        if (selectedPointer) {
-            selectedPointer->activationButton = engine::ButtonAlias::None;
-            selectedPointer->TurnOff();
-        }
+        TurnPointerOff(selectedPointer);
         const StageModel stage = ChooseStage();
         if (!info) throw std::runtime_error("no process-wide state");
-        track.m_difficulty = info->CurrentDifficulty;
-        track.m_defaultScene = stage.scene;
-        Game_InfoProvider::AddToPlayedList(track.m_name);
-        info->SetTrack(track.ForPlay());
+        HandOverSong(*info, track, stage);
         SessionPlayState::RandomStage = IsRandomStage;
-        info->IsCustomStage = stage.isCustomStage;
-        info->CustomStageBundlePath = stage.isCustomStage ? stage.BundeAssetRoute : std::string();
-        info->CanUpdateLeaderboard = track.CanUpdateLeaderboard;
-        const bool rhythm = info->orvexSettings &&
-                            (info->orvexSettings->SelModsMode == OrvexSettings::ModifiersMode::Normal ||
-                             info->orvexSettings->SelModsMode == OrvexSettings::ModifiersMode::Challenge);
-        const bool subMode = info->orvexSettings && info->orvexSettings->ModfierSubMode != 0;
         std::string pack = "multiplayer";
         if (PacksProvider* packs = PacksProvider::s_instance) {
             const int remembered = info->orvexSettings ? info->orvexSettings->SongSelected.packIndex : 0;
@@ -211,19 +193,7 @@ void SongSelectionManager::PlaySelectedSong(bool forcePlay)
                        ? list[static_cast<std::size_t>(remembered)].packPanelName
                        : std::string();
         }
-        const bool party = info->orvexSettings && info->orvexSettings->OnPartyMode;
-        orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
-            "song_selected", {
-                                 {"song_name", track.m_name + " by " + track.m_author},
-                                 {"game_mode", InRoomNow() ? "Multiplayer" : party ? "Party" : "Singleplayer"},
-                                 {"difficulty", std::string(TrackDifficultyName(info->CurrentDifficulty))},
-                                 {"modifiers_mode", rhythm ? "Rhythm" : "Force"},
-                                 {"modifiers_submode", subMode ? "Challenge" : "Normal"},
-                                 {"music_pack", pack},
-                                 {"origin", "Song Selection"},
-                                 {"IsCustomSong", track.IsCustomSong},
-                                 {"is_nonstop", false},
-                             });
+        SendSongSelected(*info, track, InRoomNow(), pack, false);
         Game_InfoProvider::NextSceneToLoad = track.m_defaultScene;
         if (!SessionPlayState::IsPlayedThisSession(track.LeaderboardHash))
             SessionPlayState::PlayedCurrentSession.push_back(track.LeaderboardHash);

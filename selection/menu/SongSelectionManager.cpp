@@ -434,7 +434,7 @@ void SongSelectionManager::LeaveReadyState()
 
 void SongSelectionManager::OpenHomeMenu()
 {
-    if (ForceNewsPromptOpen(infoProvider)) return;
+    if (ForceNewsPromptOpen(infoProvider, newsPrompt)) return;
     SwitchTo(Panel::Home, homePanel, false);
     PlayBgAudio();
     LeaveReadyState();
@@ -973,6 +973,7 @@ ENGINE_DORMANT_MEMBER_HOOK(orvex::SongSelectionManager, onPlaylistItemClicked,
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, setModifiersActivePanel);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, modifiersHowToPlayTab);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, tryGetLeaderboardFromServer);
+ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, newsPrompt);
 ENGINE_SEAM(orvex::MenuNoticeLayers);
 ENGINE_SEAM(orvex::MenuOnboarding);
 ENGINE_SEAM(orvex::MenuSettingsPanel);

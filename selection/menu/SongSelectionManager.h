@@ -50,6 +50,7 @@ class SongListSortFilterSettings;
 class AudioPeer;
 class MenuKeyLook;
 class MenuRoomList;
+class NewsPrompt;
 struct Chart;
 
 // The main controller of the menu room "1.Room": it runs the start-up of the
@@ -490,6 +491,9 @@ public:
     // run when set.
     std::function<void()> setModifiersActivePanel;
     std::function<void()> tryGetLeaderboardFromServer;
+    // The scene's news panel, which a due news prompt opens in front of the
+    // home panel (the online side's; no prompt when not set).
+    NewsPrompt* newsPrompt = nullptr;
     // The how-to-play tab of what the modifiers panel shows: 1 for its
     // endurance challenge, 2 for force, 0 otherwise (the play side's).
     std::function<int()> modifiersHowToPlayTab;

@@ -10,10 +10,9 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Random.h"
 #include "engine/services/RoomService.h"
-#include "engine/vr/LaserPointer.h"
-#include "online/platform/AnalyticsHelper.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/menu/MenuKeyLook.h"
+#include "selection/menu/SongHandOver.h"
 #include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
 #include "state/SceneFade.h"
@@ -67,9 +66,7 @@ void SongSelectionManager::PlayNonStopList(bool fromPlayList)
     try {
         UpdateSelectedModifiersFromProfile();
         if (!info) throw std::runtime_error("no process-wide state");
-        info->HasBeenInitialized = true;
-        info->isOnNonStopPlay = true;
-        info->OnChallengePlay = false;
+        MarkPlayStart(info, true, false);
 
         // The queue gets the shown rows from the chosen one on (a copy: the
         // shown list keeps its order when shuffle is on), so the chosen song
@@ -86,24 +83,9 @@ void SongSelectionManager::PlayNonStopList(bool fromPlayList)
         info->FillNonStopList(queue, difficulties ? &*difficulties : nullptr, 0);
 
         currentSelectedPanel = Panel::None;
-        if (selectedPointer) {
-            selectedPointer->activationButton = engine::ButtonAlias::None;
-            selectedPointer->TurnOff();
-        }
+        TurnPointerOff(selectedPointer);
         const StageModel stage = ChooseListPlayStage();
-        track.m_difficulty = info->CurrentDifficulty;
-        track.m_defaultScene = stage.scene;
-        Game_InfoProvider::AddToPlayedList(track.m_name);
-        info->SetTrack(track.ForPlay());
-        info->IsCustomStage = stage.isCustomStage;
-        info->CustomStageBundlePath = stage.isCustomStage ? stage.BundeAssetRoute : std::string();
-        info->CanUpdateLeaderboard = track.CanUpdateLeaderboard;
-
-        const bool rhythm = info->orvexSettings &&
-                            (info->orvexSettings->SelModsMode == OrvexSettings::ModifiersMode::Normal ||
-                             info->orvexSettings->SelModsMode == OrvexSettings::ModifiersMode::Challenge);
-        const bool subMode = info->orvexSettings && info->orvexSettings->ModfierSubMode != 0;
-        const bool party = info->orvexSettings && info->orvexSettings->OnPartyMode;
+        HandOverSong(*info, track, stage);
         std::string pack = "NT";
         if (fromPlayList) {
             pack = "User PlayList";
@@ -114,20 +96,7 @@ void SongSelectionManager::PlayNonStopList(bool fromPlayList)
                 !list[static_cast<std::size_t>(current)].packPanelName.empty())
                 pack = list[static_cast<std::size_t>(current)].packPanelName;
         }
-        // Through the helper, which logs a failing sink: an analytics outage
-        // must not send the play to the warning scene.
-        orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
-            "song_selected", {
-                                 {"song_name", track.m_name + " by " + track.m_author},
-                                 {"game_mode", party ? "Party" : "Singleplayer"},
-                                 {"difficulty", std::string(TrackDifficultyName(info->CurrentDifficulty))},
-                                 {"modifiers_mode", rhythm ? "Rhythm" : "Force"},
-                                 {"modifiers_submode", subMode ? "Challenge" : "Normal"},
-                                 {"music_pack", pack},
-                                 {"origin", "Song Selection"},
-                                 {"IsCustomSong", track.IsCustomSong},
-                                 {"is_nonstop", true},
-                             });
+        SendSongSelected(*info, track, false, pack, true);
         Game_InfoProvider::NextSceneToLoad = track.m_defaultScene;
     } catch (const std::exception& e) {
         Game_InfoProvider::WriteToLogFile(std::string(STAGE_ERROR) + e.what());
@@ -197,18 +166,11 @@ void SongSelectionManager::PlaySelectedChallengeAction()
 void SongSelectionManager::PlaySelectedChalengeSong()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (info) {
-        info->HasBeenInitialized = true;
-        info->isOnNonStopPlay = false;
-        info->OnChallengePlay = true;
-    }
+    MarkPlayStart(info, false, true);
     currentSelectedPanel = Panel::None;
     // The challenge sets its own modifiers and song: no profile, no track.
     try {
-        if (selectedPointer) {
-            selectedPointer->activationButton = engine::ButtonAlias::None;
-            selectedPointer->TurnOff();
-        }
+        TurnPointerOff(selectedPointer);
         const StageModel stage = ChooseListPlayStage();
         if (!info) throw std::runtime_error("no process-wide state");
         info->_scene = stage.scene;

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
+#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,29 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CabinetWalk : public ::testing::Test {
+class CabinetWalk : public orvex::testing::RunnerTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
-    }
     orvex::RunOptions Options()
     {
         fs::create_directories(m_tmp / "storage");
-        orvex::RunOptions run;
-        run.dataDir = (m_tmp / "data").string();
-        run.storageRoots = {(m_tmp / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
+        orvex::RunOptions run = RunHere();
         run.launch.cabinet = true;
         run.frameGuard = 72 * 60 * 8;
         return run;
     }
-    orvex::testing::TempDir m_tmp;
 };
 
 TEST_F(CabinetWalk, AFirstRunUnwrapsTheGiftPlaysARoundAndTheNextGoesStraightToPlay)

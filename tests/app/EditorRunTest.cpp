@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
+#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +19,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EditorRunTest : public ::testing::Test {
+class EditorRunTest : public orvex::testing::RunnerTest {
 protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
+    // The song container's statics too: the editor's runs save and read charts.
     static void Reset()
     {
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
+        RunnerTest::Reset();
         orvex::Serializer::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
     }
 
     orvex::RunOptions Options()
     {
         fs::create_directories(m_tmp / "storage");
-        orvex::RunOptions run;
-        run.dataDir = (m_tmp / "data").string();
-        run.storageRoots = {(m_tmp / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
-        return run;
+        return RunHere();
     }
 
     fs::path Script(const std::string& text)
@@ -47,8 +42,6 @@ protected:
         std::ofstream(path) << text;
         return path;
     }
-
-    orvex::testing::TempDir m_tmp;
 };
 
 TEST(EditorScript, ReadsKeysClicksAndWaitsAndRefusesAnythingElse)

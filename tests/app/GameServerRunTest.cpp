@@ -6,11 +6,14 @@
 #include "online/support/TestGameServer.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
+#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,33 +21,38 @@ namespace {
 
 namespace P = orvex::GameServerProtocol;
 
-// A whole run that logs in to the tests' game server once the platform is up
-// and uploads the song's score at its end.
-TEST(GameServerRun, ARunLogsInAndUploadsItsScore)
-{
-    engine::ResetEngine();
-    orvex::Game_InfoProvider::ResetStatics();
-    engine::Log::SetConsoleEnabled(false);
-    orvex::testing::TempDir tmp;
-    const std::string secret(64, 'c');
-    orvex::testing::TestGameServer server(tmp.path() / "server", secret);
-    server.Start();
-    ::setenv("ORVEX_EXCHANGE_SECRET", secret.c_str(), 1);
+// The login's shared secret of the tests' game servers.
+const std::string SECRET(64, 'c');
 
-    orvex::RunOptions run;
-    run.dataDir = (tmp.path() / "data").string();
-    run.storageRoots = {(tmp.path() / "storage").string()};
-    run.contentDir = ORVEX_CONTENT_DIR;
-    run.printReport = false;
+// "Lantern Run" on Normal from start-up in `folder`, logged in to the started
+// `server`; the secret is in the environment for the run only. `adjust`
+// changes the run's options before it starts.
+void PlayLoggedIn(const orvex::testing::TestGameServer& server, const std::filesystem::path& folder,
+                  const std::function<void(orvex::RunOptions&)>& adjust = {})
+{
+    ::setenv("ORVEX_EXCHANGE_SECRET", SECRET.c_str(), 1);
+    orvex::RunOptions run = orvex::testing::RunInFolder(folder);
     run.launch.song = "Lantern Run";
     run.launch.difficulty = "Normal";
     run.frameGuard = 72 * 60 * 5;
     run.gameServer = server.Base();
     run.caFile = server.CaFile();
+    if (adjust) adjust(run);
     std::string error;
     const int code = orvex::RunGame(run, error);
     ::unsetenv("ORVEX_EXCHANGE_SECRET");
     EXPECT_EQ(code, orvex::EXIT_OK) << error;
+}
+
+// A whole run that logs in to the tests' game server once the platform is up
+// and uploads the song's score at its end.
+TEST(GameServerRun, ARunLogsInAndUploadsItsScore)
+{
+    orvex::testing::ResetForRun();
+    orvex::testing::TempDir tmp;
+    orvex::testing::TestGameServer server(tmp.path() / "server", SECRET);
+    server.Start();
+    PlayLoggedIn(server, tmp.path());
     EXPECT_TRUE(orvex::LastPlayOutcome().reachedResults);
 
     ASSERT_EQ(server.RequestsTo(P::EXCHANGE_PATH).size(), 1u);
@@ -58,7 +66,7 @@ TEST(GameServerRun, ARunLogsInAndUploadsItsScore)
     EXPECT_EQ(j["ScoreInfo"]["NotesHit"].get<int>(), orvex::LastPlayOutcome().perfect);
 
     const std::string log = orvex::testing::readFile(tmp.path() / "data" / "ErrorLog.txt");
-    EXPECT_EQ(log.find(secret), std::string::npos);
+    EXPECT_EQ(log.find(SECRET), std::string::npos);
     EXPECT_EQ(log.find("sess-cookie"), std::string::npos);
     engine::ResetEngine();
     orvex::Game_InfoProvider::ResetStatics();
@@ -76,31 +84,12 @@ TEST(GameServerRun, APlatformWithoutAUserProofUploadsNothingAndTheErrorLogSaysWh
                          Case{"arcade", "The arcade nonce is not set (ORVEX_ARCADE_NONCE): scores are not uploaded to "
                                         "the game server"}}) {
         SCOPED_TRACE(c.platform);
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
+        orvex::testing::ResetForRun();
         orvex::testing::TempDir tmp;
-        const std::string secret(64, 'c');
-        orvex::testing::TestGameServer server(tmp.path() / "server", secret);
+        orvex::testing::TestGameServer server(tmp.path() / "server", SECRET);
         server.Start();
-        ::setenv("ORVEX_EXCHANGE_SECRET", secret.c_str(), 1);
         ::unsetenv("ORVEX_ARCADE_NONCE");
-
-        orvex::RunOptions run;
-        run.dataDir = (tmp.path() / "data").string();
-        run.storageRoots = {(tmp.path() / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
-        run.vrPlatform = c.platform;
-        run.launch.song = "Lantern Run";
-        run.launch.difficulty = "Normal";
-        run.frameGuard = 72 * 60 * 5;
-        run.gameServer = server.Base();
-        run.caFile = server.CaFile();
-        std::string error;
-        const int code = orvex::RunGame(run, error);
-        ::unsetenv("ORVEX_EXCHANGE_SECRET");
-        EXPECT_EQ(code, orvex::EXIT_OK) << error;
+        PlayLoggedIn(server, tmp.path(), [&c](orvex::RunOptions& run) { run.vrPlatform = c.platform; });
         EXPECT_TRUE(orvex::LastPlayOutcome().reachedResults);
         EXPECT_GT(orvex::LastPlayOutcome().score, 0);
         EXPECT_TRUE(server.RequestsTo(P::UPLOAD_PATH).empty());
@@ -134,31 +123,12 @@ TEST(GameServerRun, TheBoardKeyShowsTheServersBoardOfTheChosenSongBeforeItPlays)
                           Case{"an empty board", R"({"Leaderboard":{"LeaderboardInfo":null,"Scores":[]}})",
                                {"no scores"}}}) {
         SCOPED_TRACE(c.name);
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
+        orvex::testing::ResetForRun();
         orvex::testing::TempDir tmp;
-        const std::string secret(64, 'c');
-        orvex::testing::TestGameServer server(tmp.path() / "server", secret);
+        orvex::testing::TestGameServer server(tmp.path() / "server", SECRET);
         server.boardJson = c.board;
         server.Start();
-        ::setenv("ORVEX_EXCHANGE_SECRET", secret.c_str(), 1);
-
-        orvex::RunOptions run;
-        run.dataDir = (tmp.path() / "data").string();
-        run.storageRoots = {(tmp.path() / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
-        run.launch.song = "Lantern Run";
-        run.launch.difficulty = "Normal";
-        run.launch.board = true;
-        run.frameGuard = 72 * 60 * 5;
-        run.gameServer = server.Base();
-        run.caFile = server.CaFile();
-        std::string error;
-        const int code = orvex::RunGame(run, error);
-        ::unsetenv("ORVEX_EXCHANGE_SECRET");
-        EXPECT_EQ(code, orvex::EXIT_OK) << error;
+        PlayLoggedIn(server, tmp.path(), [](orvex::RunOptions& run) { run.launch.board = true; });
         EXPECT_EQ(orvex::LastMenuJob().board, c.rows);
         EXPECT_TRUE(orvex::LastMenuJob().played);
         EXPECT_TRUE(orvex::LastPlayOutcome().reachedResults);

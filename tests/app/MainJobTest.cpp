@@ -19,6 +19,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/UserSongStats.h"
 #include "support/TempDir.h"
+#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -118,26 +119,14 @@ void ExpectSteadyClock(const PlayOutcome& play)
         << "a progress line went back to " << *std::is_sorted_until(play.progressLines.begin(), play.progressLines.end());
 }
 
-class MainJobTest : public ::testing::Test {
+class MainJobTest : public orvex::testing::RunnerTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
-    }
-
     // One whole run, start-up to the end, in this test's folders.
     PlayOutcome Play(const std::string& song, const std::string& difficulty, orvex::NotePlayerOptions player = {},
                      std::vector<std::string> modifiers = {}, double hz = 72, bool print = false)
     {
-        orvex::RunOptions run;
+        orvex::RunOptions run = RunHere();
         run.hz = hz;
-        run.dataDir = (m_tmp / "data").string();
-        run.storageRoots = {(m_tmp / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
         run.printReport = print;
         run.launch.song = song;
         run.launch.difficulty = difficulty;
@@ -163,7 +152,6 @@ protected:
         return stats.GetStats(orvex::Game_InfoProvider::SongStatKey(name, author, false));
     }
 
-    orvex::testing::TempDir m_tmp;
     int m_exitCode = -1;
     // Spin play for the runs of a test (none by default).
     std::string m_spin, m_spinIntensity = "styled";
@@ -548,11 +536,7 @@ TEST_F(MainJobTest, ADeepLinkToABuiltInSongPlaysIt)
 {
     // The link is answered once the song scan's result is in, at the same
     // frame in every run: it plays the song, never stops in the menu room.
-    orvex::RunOptions run;
-    run.dataDir = (m_tmp / "data").string();
-    run.storageRoots = {(m_tmp / "storage").string()};
-    run.contentDir = ORVEX_CONTENT_DIR;
-    run.printReport = false;
+    orvex::RunOptions run = RunHere();
     run.frameGuard = 72 * 60 * 5;
     run.launch.deeplink = "orvex_song";
     run.launch.deeplinkMessage = R"({"SongIndex":0,"Difficulty":3})";

@@ -12,6 +12,7 @@
 #include "engine/vr/Interactable.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
+#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,24 +24,11 @@
 
 namespace {
 
-class MenuTourTest : public ::testing::Test {
+class MenuTourTest : public orvex::testing::RunnerTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
-    }
-
     int Tour()
     {
-        orvex::RunOptions run;
-        run.dataDir = (m_tmp / "data").string();
-        run.storageRoots = {(m_tmp / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
+        orvex::RunOptions run = RunHere();
         run.tourFolder = (m_tmp / "pictures").string();
         std::string error;
         const int code = orvex::RunGame(run, error);
@@ -52,8 +40,6 @@ protected:
     {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
-
-    orvex::testing::TempDir m_tmp;
 };
 
 engine::GameObject* Find(engine::GameObject* object, const std::string& name)

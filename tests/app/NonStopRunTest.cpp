@@ -23,6 +23,7 @@
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRKey.h"
+#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -121,15 +122,9 @@ struct NonStopPlayer {
 
 TEST(NonStopRun, ABuiltInPackStartedNonStopPlaysBothSongsInTurnAndFilesBoth)
 {
-    engine::ResetEngine();
-    orvex::Game_InfoProvider::ResetStatics();
-    engine::Log::SetConsoleEnabled(false);
+    orvex::testing::ResetForRun();
     orvex::testing::TempDir tmp;
-    orvex::RunOptions run;
-    run.dataDir = (tmp / "data").string();
-    run.storageRoots = {(tmp / "storage").string()};
-    run.contentDir = ORVEX_CONTENT_DIR;
-    run.printReport = false;
+    orvex::RunOptions run = orvex::testing::RunInFolder(tmp.path());
     // Far beyond both songs: a run that hangs fails rather than waits.
     run.frames = 72 * 60 * 8;
     NonStopPlayer player;

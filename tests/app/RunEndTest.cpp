@@ -12,6 +12,7 @@
 #include "play/TrackController.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
+#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -28,24 +29,11 @@ namespace {
 namespace fs = std::filesystem;
 using orvex::testing::readFile;
 
-class RunEndTest : public ::testing::Test {
+class RunEndTest : public orvex::testing::RunnerTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
-    }
-
     orvex::RunOptions Options() const
     {
-        orvex::RunOptions run;
-        run.dataDir = (m_tmp / "data").string();
-        run.storageRoots = {(m_tmp / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
+        orvex::RunOptions run = RunHere();
         run.frameGuard = 72 * 60 * 5;
         return run;
     }
@@ -65,7 +53,6 @@ protected:
 
     nlohmann::json Settings() const { return nlohmann::json::parse(readFile(m_tmp / "data" / "settings.bin")); }
 
-    orvex::testing::TempDir m_tmp;
 };
 
 // Runs `act` once, after the song has played this long.

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
+#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SceneRunTest : public ::testing::Test {
+class SceneRunTest : public orvex::testing::RunnerTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
-    }
-
     orvex::RunOptions Options(const std::string& scene)
     {
         fs::create_directories(m_tmp / "data");
-        orvex::RunOptions run;
-        run.dataDir = (m_tmp / "data").string();
-        run.storageRoots = {(m_tmp / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
+        orvex::RunOptions run = RunHere();
         run.scene.scene = scene;
         return run;
     }
@@ -47,8 +35,6 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-
-    orvex::testing::TempDir m_tmp;
 };
 
 TEST(SceneScript, ReadsEveryKindOfStepAndRefusesAnythingElse)

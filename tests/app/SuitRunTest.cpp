@@ -8,6 +8,7 @@
 #include "engine/vr/HapticSuit.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
+#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,8 @@ namespace {
 
 using orvex::PlayOutcome;
 
-class SuitRunTest : public ::testing::Test {
+class SuitRunTest : public orvex::testing::RunnerTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
-    }
-
     // "Lantern Run" on Normal by a player who lets some notes pass and walks
     // into every wall, with the suit setting as given.
     PlayOutcome Play(bool suit)
@@ -42,11 +34,7 @@ protected:
         const std::filesystem::path data = m_tmp / (suit ? "suit" : "plain") / "data";
         std::filesystem::create_directories(data);
         std::ofstream(data / "settings.bin") << (suit ? R"({"BHapticsEnabled": true})" : R"({"BHapticsEnabled": false})");
-        orvex::RunOptions run;
-        run.dataDir = data.string();
-        run.storageRoots = {(data.parent_path() / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
-        run.printReport = false;
+        orvex::RunOptions run = orvex::testing::RunInFolder(data.parent_path());
         run.launch.song = "Lantern Run";
         run.launch.difficulty = "Normal";
         run.launch.modifiers = {"no-fail"};
@@ -61,7 +49,6 @@ protected:
         return orvex::LastPlayOutcome();
     }
 
-    orvex::testing::TempDir m_tmp;
     std::vector<engine::HapticSuitPlay> plays;
 };
 

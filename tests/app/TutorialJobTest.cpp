@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
+#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +17,12 @@ namespace {
 
 using orvex::PlayOutcome;
 
-class TutorialJobTest : public ::testing::Test {
+class TutorialJobTest : public orvex::testing::RunnerTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
-    }
-
     PlayOutcome Run(const std::string& tutorial, double seconds, std::string* out = nullptr, double missChance = 0)
     {
-        orvex::RunOptions run;
-        run.dataDir = (m_tmp / "data").string();
-        run.storageRoots = {(m_tmp / "storage").string()};
-        run.contentDir = ORVEX_CONTENT_DIR;
+        orvex::RunOptions run = RunHere();
+        run.printReport = true;
         run.launch.tutorial = tutorial;
         run.player.missChance = missChance;
         run.player.seed = 3;
@@ -49,7 +39,6 @@ protected:
         return orvex::LastPlayOutcome();
     }
 
-    orvex::testing::TempDir m_tmp;
     int m_exitCode = -1;
 };
 

@@ -35,32 +35,10 @@ fail() {
   exit 1
 }
 
-# The room server picks its own port and says it.
-node "$root/server/index.js" --host 127.0.0.1 --port 0 >"$work/server.out" 2>&1 &
-server_pid=$!
-pids+=("$server_pid")
-for _ in $(seq 1 600); do
-  grep -q "^listening on " "$work/server.out" 2>/dev/null && break
-  kill -0 "$server_pid" 2>/dev/null || fail "the room server did not start"
-  sleep 0.1
-done
-server_port="$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$work/server.out" | head -n1)"
-[ -n "$server_port" ] || fail "the room server did not say where it listens"
-
-# The lobby lets a player in once the login has said it is not barred.
-ORVEX_EXCHANGE_SECRET="$(head -c 32 /dev/urandom | od -An -tx1 | tr -d ' \n')"
-export ORVEX_EXCHANGE_SECRET
-mkdir -p "$work/game"
-"$game_server" --dir "$work/game" --port-file "$work/game/port" >"$work/game.out" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-for _ in $(seq 1 600); do
-  [ -s "$work/game/port" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game server did not start"
-  sleep 0.1
-done
-[ -s "$work/game/port" ] || fail "the game server did not say where it listens"
-game_port="$(cat "$work/game/port")"
+# shellcheck source=servers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/servers.sh"
+start_room_server server --port 0
+start_game_server
 
 mkdir -p "$work/data" "$work/storage"
 "$orvex" --tour "$work/pictures" --data-dir "$work/data" --storage-root "$work/storage" --content-dir "$root/content" \

@@ -52,31 +52,12 @@ fail() {
   done
   exit 1
 }
-# Waits (a failure guard only) until the file holds a line matching the
-# pattern, while the process lives.
-await_line() {  # file, pattern, pid, what
-  for _ in $(seq 1 3000); do
-    grep -q "$2" "$1" 2>/dev/null && return 0
-    kill -0 "$3" 2>/dev/null || { grep -q "$2" "$1" 2>/dev/null && return 0; fail "$4: the process ended first"; }
-    sleep 0.1
-  done
-  fail "$4"
-}
+# shellcheck source=servers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/servers.sh"
 
 # A port that was free a moment ago, for a server that must be told its own.
 free_port() {
   node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
-}
-
-start_room_server() {  # name, then the server's options
-  local name="$1"
-  shift
-  node "$root/server/index.js" --host 127.0.0.1 "$@" >"$work/$name.out" 2>&1 &
-  local pid=$!
-  pids+=("$pid")
-  await_line "$work/$name.out" "^listening on " "$pid" "the room server $name did not start"
-  eval "${name}_pid=$pid"
-  eval "${name}_port=$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$work/$name.out" | head -n1)"
 }
 
 if [ "$case" = redis-pair ]; then
@@ -94,39 +75,15 @@ host_server="$server_port"
 guest_server="$server_port"
 [ "$case" = redis-pair ] && guest_server="$server2_port"
 
-ORVEX_EXCHANGE_SECRET="$(head -c 32 /dev/urandom | od -An -tx1 | tr -d ' \n')"
-export ORVEX_EXCHANGE_SECRET
-mkdir -p "$work/game"
-"$game_server" --dir "$work/game" --port-file "$work/game/port" >"$work/game.out" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-for _ in $(seq 1 600); do
-  [ -s "$work/game/port" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game server did not start"
-  sleep 0.1
-done
-[ -s "$work/game/port" ] || fail "the game server did not say where it listens"
-game_port="$(cat "$work/game/port")"
+start_game_server
 
 room=4242
-run() {  # name, room server port, then the game's own options
-  local name="$1" port="$2"
-  shift 2
-  mkdir -p "$work/$name/data" "$work/$name/storage"
-  "$orvex" --headless --data-dir "$work/$name/data" --storage-root "$work/$name/storage" \
-    --game-server "https://127.0.0.1:$game_port" --ca-file "$work/game/ca.pem" \
-    --room-server "127.0.0.1:$port" --deeplink-room "$room" "$@" >"$work/$name.out" 2>"$work/$name.err" &
-}
-run host "$host_server" --player-name Ayla --song "Lantern Run" --room-start-players 2
-host_pid=$!
-pids+=("$host_pid")
+start_game host "$host_server" "$room" --player-name Ayla --song "Lantern Run" --room-start-players 2
 # The guest joins once the host has made the room, so the host is its host.
 await_line "$work/host.out" "^orvex: joined room" "$host_pid" "the host did not join the room"
 guest_options=(--player-name Brook)
 [ "$case" = better ] && guest_options+=(--miss-chance 0.15 --seed 7)
-run guest "$guest_server" "${guest_options[@]}"
-guest_pid=$!
-pids+=("$guest_pid")
+start_game guest "$guest_server" "$room" "${guest_options[@]}"
 
 # A third game looks at the lobby while the room is up: its list shows the
 # host's room (the better case only; the others keep to their two games).
@@ -157,16 +114,10 @@ if [ "$case" != better ] && [ "$case" != tie ]; then
   esac
 fi
 
-deadline=$((SECONDS + 600))
 host_code="" guest_code=""
 [ "$killed" = host ] && host_code=killed
 [ "$killed" = guest ] && guest_code=killed
-while [ -z "$host_code" ] || [ -z "$guest_code" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the games did not end"
-  if [ -z "$host_code" ] && ! kill -0 "$host_pid" 2>/dev/null; then wait "$host_pid"; host_code=$?; fi
-  if [ -z "$guest_code" ] && ! kill -0 "$guest_pid" 2>/dev/null; then wait "$guest_pid"; guest_code=$?; fi
-  sleep 0.2
-done
+await_games host guest
 
 name_of() { sed -n "s/^orvex: joined room '$room' as '\(.*\)'.*$/\1/p" "$work/$1.out" | head -n1; }
 host_name="$(name_of host)"

@@ -16,11 +16,12 @@ orvex="$1"
 root="$2"
 game_server="$3"
 work="$(mktemp -d -t orvex-room-powerups-XXXXXX)"
-server_pid="" game_pid="" host_pid="" guest_pid=""
+pids=()
 cleanup() {
-  for pid in $host_pid $guest_pid $server_pid $game_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
   done
   rm -rf "$work"
 }
@@ -34,61 +35,18 @@ fail() {
   exit 1
 }
 
-node "$root/server/index.js" --host 127.0.0.1 --port 0 >"$work/server.out" 2>&1 &
-server_pid=$!
-port=""
-for _ in $(seq 1 600); do
-  port="$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$work/server.out" | head -n1)"
-  [ -n "$port" ] && break
-  kill -0 "$server_pid" 2>/dev/null || fail "the room server did not start"
-  sleep 0.1
-done
-[ -n "$port" ] || fail "the room server did not say where it listens"
-
-ORVEX_EXCHANGE_SECRET="$(head -c 32 /dev/urandom | od -An -tx1 | tr -d ' \n')"
-export ORVEX_EXCHANGE_SECRET
-mkdir -p "$work/game"
-"$game_server" --dir "$work/game" --port-file "$work/game/port" >"$work/game.out" 2>&1 &
-game_pid=$!
-for _ in $(seq 1 600); do
-  [ -s "$work/game/port" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game server did not start"
-  sleep 0.1
-done
-[ -s "$work/game/port" ] || fail "the game server did not say where it listens"
-game_port="$(cat "$work/game/port")"
+# shellcheck source=servers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/servers.sh"
+start_room_server server --port 0
+start_game_server
 
 room=4343
-run() {  # name, then the game's own options
-  local name="$1"
-  shift
-  mkdir -p "$work/$name/data" "$work/$name/storage"
-  "$orvex" --headless --data-dir "$work/$name/data" --storage-root "$work/$name/storage" \
-    --game-server "https://127.0.0.1:$game_port" --ca-file "$work/game/ca.pem" \
-    --room-server "127.0.0.1:$port" --deeplink-room "$room" --powerups --seed 3 "$@" \
-    >"$work/$name.out" 2>"$work/$name.err" &
-}
-run host --player-name Ayla --song "Lantern Run" --room-start-players 2
-host_pid=$!
-for _ in $(seq 1 1200); do
-  grep -q "^orvex: joined room" "$work/host.out" && break
-  kill -0 "$host_pid" 2>/dev/null || fail "the host ended before it joined the room"
-  sleep 0.1
-done
-grep -q "^orvex: joined room" "$work/host.out" || fail "the host did not join the room"
-run guest --player-name Brook --miss-chance 0.1
-guest_pid=$!
+start_game host "$server_port" "$room" --powerups --seed 3 --player-name Ayla --song "Lantern Run" --room-start-players 2
+await_line "$work/host.out" "^orvex: joined room" "$host_pid" "the host did not join the room"
+start_game guest "$server_port" "$room" --powerups --seed 3 --player-name Brook --miss-chance 0.1
 
-# A failure guard only: a room play takes about a minute of the clock.
-deadline=$((SECONDS + 600))
 host_code="" guest_code=""
-while [ -z "$host_code" ] || [ -z "$guest_code" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the games did not end"
-  if [ -z "$host_code" ] && ! kill -0 "$host_pid" 2>/dev/null; then wait "$host_pid"; host_code=$?; fi
-  if [ -z "$guest_code" ] && ! kill -0 "$guest_pid" 2>/dev/null; then wait "$guest_pid"; guest_code=$?; fi
-  sleep 0.2
-done
-host_pid="" guest_pid=""
+await_games host guest
 [ "$host_code" = 0 ] || fail "the host ended with $host_code"
 [ "$guest_code" = 0 ] || fail "the guest ended with $guest_code"
 

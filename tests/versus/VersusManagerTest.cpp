@@ -12,7 +12,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/web/LocalServer.h"
 #include "engine/web/WebClient.h"
-#include "online/platform/Util_PlatformManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "support/ClosedPort.h"
@@ -90,7 +89,7 @@ protected:
         if (!masterUrl.empty()) m->m_MasterServerURL = masterUrl;
         go->SetActive(true);
         PlatformStatus::SetInitialized(true);
-        orvex::Util_PlatformManager::OnInitialized.Raise();
+        PlatformStatus::OnInitialized.Raise();
         return m;
     }
 
@@ -135,7 +134,7 @@ TEST_F(VersusManagerTest, OneManagerLivesAcrossLoadsAndMakesItsClientWhenThePlat
     EXPECT_EQ(manager->GetRoom(), nullptr);
 
     PlatformStatus::SetInitialized(true);
-    orvex::Util_PlatformManager::OnInitialized.Raise();
+    PlatformStatus::OnInitialized.Raise();
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(client->ID, std::optional<std::string>("777"));
     EXPECT_EQ(client->Username, std::optional<std::string>("Kel"));

@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 
+#include "engine/core/ComponentSearch.h"
+
 using namespace engine;
 using namespace coretest;
 
@@ -15,6 +17,18 @@ public:
 class SpecialMarker : public Marker {
 public:
     using Marker::Marker;
+};
+
+// A part whose Tagged side does not start where its component does: a cast
+// to it moves the pointer.
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+    int stamp = 0;
+};
+class TaggedMarker : public Tagged, public Marker {
+public:
+    explicit TaggedMarker(int n = 0) : Marker(n) { stamp = n * 10; }
 };
 
 GameObject* Child(const char* name, GameObject* parent)
@@ -62,6 +76,49 @@ TEST_F(HierarchyQueryTest, ComponentsInChildrenFollowHierarchyOrderAndSkipInacti
     EXPECT_EQ(b1->GetComponentInParent<Marker>()->n, 1);
     EXPECT_EQ(b1->GetComponentInParent<Marker>(true)->n, 5);
     EXPECT_EQ(Numbers(a1->GetComponentsInParent<Marker>()), (std::vector<int>{3, 2, 1}));
+}
+
+TEST_F(HierarchyQueryTest, TheBatchSearchesAnswerAsTheObjectsOwnSearchesWithInactiveObjects)
+{
+    // root(1) ─ a(2, tagged 8) ─ a1(3, 4)
+    //         └ b(inactive: 5) ─ b1(tagged 9)
+    struct Part {
+        const char* name;
+        int parent;  // index of an earlier row; -1 for the root
+        std::vector<int> markers, tagged;
+    };
+    const Part parts[] = {{"root", -1, {1}, {}}, {"a", 0, {2}, {8}}, {"a1", 1, {3, 4}, {}},
+                          {"b", 0, {5}, {}},     {"b1", 3, {}, {9}}};
+    std::vector<GameObject*> made;
+    for (const Part& p : parts) {
+        made.push_back(p.parent < 0 ? GameObject::Create(p.name) : Child(p.name, made[p.parent]));
+        for (int n : p.markers) made.back()->AddComponent<Marker>(n);
+        for (int n : p.tagged) made.back()->AddComponent<TaggedMarker>(n);
+    }
+    GameObject *root = made[0], *a = made[1], *a1 = made[2], *b = made[3], *b1 = made[4];
+    b->SetActive(false);
+
+    const auto stamps = [](const std::vector<Tagged*>& found) {
+        std::vector<int> out;
+        for (const Tagged* t : found) out.push_back(t->stamp);
+        return out;
+    };
+    // The second pass answers from the casts the first one kept.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(Numbers(search::GetComponentsInChildren<Marker>(root)), (std::vector<int>{1, 2, 8, 3, 4, 5, 9}));
+        EXPECT_EQ(search::GetComponentsInChildren<Marker>(root), root->GetComponentsInChildren<Marker>(true));
+        EXPECT_EQ(stamps(search::GetComponentsInChildren<Tagged>(root)), (std::vector<int>{80, 90}));
+        EXPECT_EQ(search::GetComponentsInChildren<Tagged>(root), root->GetComponentsInChildren<Tagged>(true));
+        EXPECT_EQ(search::GetComponent<Marker>(*a1)->n, 3);
+        EXPECT_EQ(search::GetComponent<Tagged>(*a), a->GetComponent<Tagged>());
+        EXPECT_EQ(search::GetComponent<Tagged>(*root), nullptr);
+        EXPECT_EQ(search::GetComponentInChildren<Tagged>(b)->stamp, 90);
+        EXPECT_EQ(search::GetComponentInChildren<TaggedMarker>(a1), nullptr);
+        std::vector<GameObject*> tree;
+        search::CollectTree(root, tree);
+        EXPECT_EQ(tree, (std::vector<GameObject*>{root, a, a1, b, b1}));
+    }
 }
 
 TEST_F(HierarchyQueryTest, FindsByNamePathTagAndType)
