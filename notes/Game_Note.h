@@ -51,10 +51,10 @@ public:
     // LineColor as hue, saturation and value, taken at the rail's set-up when
     // the player's colour fill is on; the rail's brightness scales them.
     float LineH = 0, LineS = 0, LineV = 0;
-    bool IsBoxingNote = false;
     float NoteTimeOnMS = 0;
     // x-y distance to the other note of the same time, 0 without one.
     float TwinNoteDistance = 0;
+    bool IsBoxingNote = false;
     bool isSpecialNote = false;     // opens its special section
     bool isEndSpecialNote = false;  // closes it
     bool canSendEventSpecial = false;
@@ -63,10 +63,10 @@ public:
     float _durationOnSeconds = 0;
 
     // Riding on an earlier rail (spin and power-up play).
-    bool isOnOtherRail = false;
     engine::Handle<Game_Note> railParent;
     engine::Vector3 unspunVector;
     float spin = 0, spinVertical = 0;
+    bool isOnOtherRail = false;
     bool spinSet = false;
 
     // Spiral play: the rail's start roll and its turned points.
@@ -88,8 +88,8 @@ public:
     engine::ParticleSystem* m_perfectSignal = nullptr;
     engine::GameObject* m_directionObject = nullptr;
     NoteDirection* m_directionScript = nullptr;
-    bool LowPointsLine = false;  // the rail always shows and scores as Bad
     DontGoThroughThings* dontGoThrough = nullptr;  // defaults to the one in the hierarchy
+    bool LowPointsLine = false;  // the rail always shows and scores as Bad
 
     // --- values ---
     int m_noteValue = 100, m_noteValueRail = 100, originalNoteValue = 100;
@@ -104,30 +104,30 @@ public:
     static constexpr float RELEASE_AT_ONCE_MS = 2000;
 
     // --- state ---
-    bool hasLongSegment = true;
     float totalColliders = 1;
     int currentColliders = 0;
-    bool noteIsActive = false;
-    bool noteWasFailed = false;
     std::string noteCurrentController;  // alias of the holding orb
     std::string LineSideInDisplay;
+    bool hasLongSegment = true;
+    bool noteIsActive = false;
+    bool noteWasFailed = false;
     bool _canChangeState = true;
     bool wasColorBlinked = false;
     bool colorDown = true;
     bool isFirstHit = true;
     bool isEndPoint = false;
     bool startPointActive = true;
-    int totalContinousSegmetsFail = 0;
     bool NoteSizeSet = false;
     bool ColliderEnlarged = false;
     bool CountedAsPunchNote = false;
     bool hostingPowerup = false;
-    engine::GameObject* hostedPowerup = nullptr;
     bool doDisableCheck = false;
-    float lastDisableCheck = 0;
-    engine::Vector3 cumulativeContainerScale{1, 1, 1};
     // The driver has numbered this note's special section (or noted a plain note).
     bool eventListRegistered = false;
+    int totalContinousSegmetsFail = 0;
+    engine::GameObject* hostedPowerup = nullptr;
+    float lastDisableCheck = 0;
+    engine::Vector3 cumulativeContainerScale{1, 1, 1};
 
     // --- looks (Game_Note_Looks.cpp): holo, vanish, rainbow and the power-ups' ---
     // Template parts; a copied note takes its own parts of the same names.
@@ -143,11 +143,11 @@ public:
     engine::GameObject* miniSphereRainbow = nullptr;
     std::shared_ptr<engine::Material> rainbowMaterial;
     engine::Behaviour* lineMaterialAnimationController = nullptr;
-    // -1 plain, 0 rainbow, 1 vanish.
-    int visionModifierTarget = -1;
     std::shared_ptr<engine::Material> vanishMaterialTween, vanishMaterialRail;
     float currentDissolveAmount = -0.5f, targetDissolveAmount = 1;
     float speedVanish = 2, distanceVanish = 20;
+    // -1 plain, 0 rainbow, 1 vanish.
+    int visionModifierTarget = -1;
     bool InVanish = false, InRainbow = false;
     void ActivatePrismaticPowerup();
     void ActivateVanishPowerup();

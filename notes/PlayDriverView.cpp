@@ -112,40 +112,20 @@ void PlayDriverView::RemoveWallFromActiveList(engine::Transform* wall)
 
 // ---------------------------------------------------------------- caches
 
-namespace {
-// A track fills these caches with thousands of parts at once, before its
-// song: room for a song's worth from the first, not a rehash at each doubling.
-template <class Map>
-void SaveTo(Map& cache, int key, typename Map::mapped_type part)
-{
-    if (cache.empty()) cache.reserve(4096);
-    cache.try_emplace(key, part);
-}
-}  // namespace
-
-void PlayDriverView::SaveToCache(int key, NoteEnabler* enabler) { SaveTo(enablerCache, key, enabler); }
-void PlayDriverView::SaveToCache(int key, Game_NoteEndPoint* endPoint) { SaveTo(endPointCache, key, endPoint); }
+void PlayDriverView::SaveToCache(int key, NoteEnabler* enabler) { enablerCache.Save(key, enabler); }
+void PlayDriverView::SaveToCache(int key, Game_NoteEndPoint* endPoint) { endPointCache.Save(key, endPoint); }
 void PlayDriverView::SaveToCache(int key, Game_NoteContactPoint* contactPoint)
 {
-    SaveTo(contacPointCache, key, contactPoint);
+    contacPointCache.Save(key, contactPoint);
 }
 
-NoteEnabler* PlayDriverView::GetEnablerFromCache(int key) const
-{
-    auto it = enablerCache.find(key);
-    return it == enablerCache.end() ? nullptr : it->second;
-}
+NoteEnabler* PlayDriverView::GetEnablerFromCache(int key) const { return enablerCache.Find(key); }
 
-Game_NoteEndPoint* PlayDriverView::GetEndPointFromCache(int key) const
-{
-    auto it = endPointCache.find(key);
-    return it == endPointCache.end() ? nullptr : it->second;
-}
+Game_NoteEndPoint* PlayDriverView::GetEndPointFromCache(int key) const { return endPointCache.Find(key); }
 
 Game_NoteContactPoint* PlayDriverView::GetContactPointFromCache(int key) const
 {
-    auto it = contacPointCache.find(key);
-    return it == contacPointCache.end() ? nullptr : it->second;
+    return contacPointCache.Find(key);
 }
 
 }  // namespace orvex

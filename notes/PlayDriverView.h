@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -40,6 +42,39 @@ public:
     // Where a released note rides, and where a settled one waits.
     virtual engine::Transform* ReleasedNotesHolder() const = 0;
     virtual engine::Transform* DisabledTrackNotesHolder() const = 0;
+};
+
+// Parts by the instance id of their scene object, the first one saved for
+// an id kept. A track saves its notes' parts by the ten thousand, in the
+// order their objects were made, so the ids mostly come rising: a sorted list
+// then grows at its end and holds an entry in a third of what a hash map's
+// node and bucket take.
+template <class T>
+class PartCache {
+public:
+    void Save(int key, T* part)
+    {
+        if (m_entries.empty()) m_entries.reserve(4096);
+        if (m_entries.empty() || m_entries.back().first < key) {
+            m_entries.emplace_back(key, part);
+            return;
+        }
+        auto at = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                   [](const std::pair<int, T*>& entry, int k) { return entry.first < k; });
+        if (at == m_entries.end() || at->first != key) m_entries.emplace(at, key, part);
+    }
+    T* Find(int key) const
+    {
+        auto at = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                   [](const std::pair<int, T*>& entry, int k) { return entry.first < k; });
+        return at != m_entries.end() && at->first == key ? at->second : nullptr;
+    }
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    void clear() { m_entries.clear(); }
+
+private:
+    std::vector<std::pair<int, T*>> m_entries;
 };
 
 // The part of the gameplay driver that the notes, the orbs and the score
@@ -159,9 +194,9 @@ public:
 
     // Caches of the components met in trigger events, by the instance id of
     // their scene object; the first entry for a key stays.
-    std::unordered_map<int, NoteEnabler*> enablerCache;
-    std::unordered_map<int, Game_NoteEndPoint*> endPointCache;
-    std::unordered_map<int, Game_NoteContactPoint*> contacPointCache;
+    PartCache<NoteEnabler> enablerCache;
+    PartCache<Game_NoteEndPoint> endPointCache;
+    PartCache<Game_NoteContactPoint> contacPointCache;
     void SaveToCache(int key, NoteEnabler* enabler);
     void SaveToCache(int key, Game_NoteEndPoint* endPoint);
     void SaveToCache(int key, Game_NoteContactPoint* contactPoint);

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -76,7 +77,7 @@ private:
     bool m_started = false;
     bool m_silenced = false;     // destroyed itself in Awake: no further callbacks
     bool m_startQueued = false;  // waits in the runtime's list of Starts to run
-    std::size_t m_slot = 0;      // place in the runtime's creation-order list
+    std::uint32_t m_slot = 0;    // place in the runtime's creation-order list
 };
 
 enum class TriggerMessage { Enter, Stay, Exit };

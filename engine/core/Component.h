@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,19 @@ class Component;
 
 namespace detail {
 using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
+// Copy functions by number: a component keeps its type's number (16 bits)
+// rather than a pointer. Numbers start at 1; 0 is "cannot be copied".
+std::uint16_t RegisterCloner(ComponentCloner cloner);
+ComponentCloner ClonerAt(std::uint16_t index);
+// The number of T's copy function, made the first time a T is added.
+template <class T>
+std::uint16_t ClonerIndex()
+{
+    static const std::uint16_t index = RegisterCloner([](const Component& c) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(c));
+    });
+    return index;
+}
 }
 
 // A part attached to a game object. Components are made with
@@ -58,7 +72,6 @@ private:
     friend class GameObject;
     friend class detail::World;
     GameObject* m_gameObject = nullptr;
-    detail::ComponentCloner m_cloner = nullptr;
 };
 
 }  // namespace engine

@@ -2,12 +2,26 @@
 
 #include "engine/core/detail/World.h"
 
+#include <mutex>
 #include <sstream>
+#include <unordered_set>
 
 namespace engine {
 
+const std::string& GameObject::InternTag(std::string tag)
+{
+    // Kept to the process's end (objects torn down at exit still point here);
+    // the set's nodes never move, so the copies' addresses stay.
+    static std::mutex lock;
+    static auto* kept = new std::unordered_set<std::string>();
+    std::lock_guard<std::mutex> hold(lock);
+    return *kept->insert(std::move(tag)).first;
+}
+
 GameObject::GameObject(Key, std::string name, std::size_t components) : m_name(std::move(name))
 {
+    static const std::string& untagged = InternTag("Untagged");
+    m_tag = &untagged;
     m_components.reserve(components);
     auto transform = std::make_unique<Transform>();
     m_transform = transform.get();
@@ -55,7 +69,7 @@ void GameObject::SetActive(bool value) { detail::World::get().SetActive(this, va
 
 Scene GameObject::scene() const { return m_scene ? Scene(m_scene->handle) : Scene(); }
 
-void GameObject::Attach(std::unique_ptr<Component> component, detail::ComponentCloner cloner)
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint16_t cloner)
 {
     detail::World::get().Attach(this, std::move(component), cloner);
 }
@@ -100,7 +114,7 @@ GameObject* GameObject::FindWithTag(const std::string& tag)
 {
     GameObject* found = nullptr;
     detail::World::get().ForEachLiveObject([&](GameObject* go) {
-        if (!found && go->m_tag == tag && go->activeInHierarchy()) found = go;
+        if (!found && *go->m_tag == tag && go->activeInHierarchy()) found = go;
     });
     return found;
 }
@@ -109,7 +123,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 {
     std::vector<GameObject*> out;
     detail::World::get().ForEachLiveObject([&](GameObject* go) {
-        if (go->m_tag == tag && go->activeInHierarchy()) out.push_back(go);
+        if (*go->m_tag == tag && go->activeInHierarchy()) out.push_back(go);
     });
     return out;
 }

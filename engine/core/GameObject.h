@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -35,9 +36,9 @@ public:
 
     const std::string& name() const override { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
-    const std::string& tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
-    bool CompareTag(const std::string& tag) const { return m_tag == tag; }
+    const std::string& tag() const { return *m_tag; }
+    void SetTag(std::string tag) { m_tag = &InternTag(std::move(tag)); }
+    bool CompareTag(const std::string& tag) const { return *m_tag == tag; }
     int layer() const { return m_layer; }
     void SetLayer(int layer) { m_layer = layer; }
 
@@ -138,29 +139,29 @@ private:
         static_assert(!std::is_same_v<T, Transform>, "every game object already has its Transform");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* component = owned.get();
-        detail::ComponentCloner cloner = nullptr;
-        if constexpr (std::is_copy_constructible_v<T>)
-            cloner = [](const Component& c) -> std::unique_ptr<Component> {
-                return std::make_unique<T>(static_cast<const T&>(c));
-            };
+        std::uint16_t cloner = 0;
+        if constexpr (std::is_copy_constructible_v<T>) cloner = detail::ClonerIndex<T>();
         if (Census::recording()) Census::Added(*component, typeid(T), where);
         Attach(std::move(owned), cloner);
         return component;
     }
-    void Attach(std::unique_ptr<Component> component, detail::ComponentCloner cloner);
+    void Attach(std::unique_ptr<Component> component, std::uint16_t cloner);
+    // One kept copy of each tag ever set: a scene has a few tags and many
+    // thousands of objects, each of which points at its tag's copy.
+    static const std::string& InternTag(std::string tag);
     // Depth first, this object first; `visit` returns false to stop.
     template <class F>
     bool VisitHierarchy(bool includeInactive, F&& visit) const;
 
     std::string m_name;
-    std::string m_tag = "Untagged";
+    const std::string* m_tag;  // the kept copy (InternTag), "Untagged" at first
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_template = false;
+    std::uint32_t m_slot = 0;  // place in the runtime's creation-order list
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     detail::SceneData* m_scene = nullptr;
-    std::size_t m_slot = 0;  // place in the runtime's creation-order list
 };
 
 template <class F>

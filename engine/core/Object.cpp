@@ -37,18 +37,23 @@ Object::Object(const Object&) : Object() {}
 
 Object::~Object()
 {
+    if (!m_liveness) return;
     // Normally already false; an object freed some other way must not leave
     // handles pointing at freed memory either.
-    if (m_liveness) m_liveness->alive = false;
+    m_liveness->alive = false;
+    // The handles that still hold the flag keep it; the last one frees it.
+    std::shared_ptr<detail::Liveness> own = std::move(m_liveness->self);
 }
 
 const std::shared_ptr<detail::Liveness>& Object::liveness() const
 {
     if (!m_liveness) {
-        m_liveness = std::make_shared<detail::Liveness>();
-        m_liveness->alive = m_destroyState != detail::DestroyState::Dead;
+        auto made = std::make_shared<detail::Liveness>();
+        made->alive = m_destroyState != detail::DestroyState::Dead;
+        m_liveness = made.get();
+        m_liveness->self = std::move(made);
     }
-    return m_liveness;
+    return m_liveness->self;
 }
 
 namespace detail {

@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,9 +22,13 @@ class World;
 class HandleBase;
 
 // Shared between an object and the handles that point at it: the handles read
-// `alive` to tell a destroyed object from a live one.
+// `alive` to tell a destroyed object from a live one. The object keeps its own
+// share in `self` (a plain pointer in the object is half the size of a shared
+// one, and a track build makes objects by the ten thousand); it lets go of it
+// when it is freed, and the block lives on while a handle still holds it.
 struct Liveness {
     bool alive = true;
+    std::shared_ptr<Liveness> self;
 };
 
 // The liveness flag of an object (for weak references kept outside handles).
@@ -112,7 +117,10 @@ protected:
     int m_instanceId;
     detail::DestroyState m_destroyState = detail::DestroyState::None;
     bool m_isBehaviour = false;  // set by Behaviour, so the runtime needs no cast to find its callbacks
-    mutable std::shared_ptr<detail::Liveness> m_liveness;
+    // A component's copy function, as its number among those made (0: none).
+    // It sits in room the fields above leave, so no component grows by it.
+    std::uint16_t m_clonerIndex = 0;
+    mutable detail::Liveness* m_liveness = nullptr;  // made on first need; owned through its `self`
 };
 
 inline void Destroy(Object* obj, float delay = 0.0f) { Object::Destroy(obj, delay); }

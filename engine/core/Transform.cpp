@@ -23,6 +23,7 @@ void Transform::UpdateWorldPose() const
         m_worldRotation = m_localRotation;
     }
     m_poseStamp = s_poseEpoch;
+    m_lossyScaleKept = false;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const
@@ -65,14 +66,14 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r)
 Vector3 Transform::lossyScale() const
 {
     if (!m_parent) return m_localScale;
-    if (m_scaleStamp == s_poseEpoch) return m_lossyScale;
+    UpdateWorldPose();
+    if (m_lossyScaleKept) return m_lossyScale;
     // Take the rotation out of the world matrix; what is left is the scale
     // (with its signs), plus shear when a rotated parent scales unevenly.
-    Matrix4x4 m = localToWorldMatrix();
-    Matrix4x4 unrotate = Matrix4x4::Rotate(Quaternion::Inverse(rotation()));
-    Matrix4x4 s = unrotate * m;
+    Matrix4x4 unrotate = Matrix4x4::Rotate(Quaternion::Inverse(m_worldRotation));
+    Matrix4x4 s = unrotate * m_worldMatrix;
     m_lossyScale = {s(0, 0), s(1, 1), s(2, 2)};
-    m_scaleStamp = s_poseEpoch;
+    m_lossyScaleKept = true;
     return m_lossyScale;
 }
 

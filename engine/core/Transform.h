@@ -139,10 +139,12 @@ private:
     static inline std::uint64_t s_hierarchyEpoch = 1;
     std::uint64_t m_parentStamp = 0;        // the hierarchy epoch of the last change of m_parent
     mutable std::uint64_t m_poseStamp = 0;   // the epoch m_world* were computed in
-    mutable std::uint64_t m_scaleStamp = 0;  // the epoch m_lossyScale was computed in
     mutable Matrix4x4 m_worldMatrix;
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale;
+    // m_lossyScale was computed from the world pose of m_poseStamp; a flag
+    // beside it rather than a stamp of its own keeps a transform small.
+    mutable bool m_lossyScaleKept = false;
 };
 
 }  // namespace engine

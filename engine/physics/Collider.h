@@ -70,6 +70,7 @@ protected:
 private:
     bool m_isTrigger = false;
     bool m_inPhysics = false;
+    mutable bool m_bodyFound = false;  // of the look below
     unsigned m_generation = 0;
     // The body found last and the hierarchy and bodies it was found in: the
     // physics step asks for every collider's body at every step, and the
@@ -77,7 +78,6 @@ private:
     mutable Handle<Rigidbody> m_body;
     mutable std::uint64_t m_bodyStamp = 0;  // hierarchy epoch of the look; 0: never looked
     mutable std::uint64_t m_bodiesSeen = 0;
-    mutable bool m_bodyFound = false;
     static inline std::uint64_t s_settingsEpoch = 1;
 };
 

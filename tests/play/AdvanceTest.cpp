@@ -435,6 +435,19 @@ TEST_F(AdvanceTest, CachesKeepTheFirstEntryAndAnswerNullForUnknownKeys)
     EXPECT_EQ(driver->GetEnablerFromCache(8), nullptr);
     EXPECT_EQ(driver->GetEndPointFromCache(7), nullptr);
     EXPECT_EQ(driver->GetContactPointFromCache(7), nullptr);
+
+    // Keys that come out of order (a jump refills older notes) still land in
+    // their place, and the first one saved for a key still stays.
+    auto* c = engine::GameObject::Create("c")->AddComponent<NoteEnabler>();
+    driver->SaveToCache(3, b);
+    driver->SaveToCache(5, c);
+    driver->SaveToCache(3, c);
+    driver->SaveToCache(1, a);
+    driver->SaveToCache(9, b);
+    for (auto [key, part] : {std::pair<int, NoteEnabler*>{1, a}, {3, b}, {5, c}, {7, a}, {9, b}, {2, nullptr},
+                             {4, nullptr}, {6, nullptr}, {10, nullptr}, {0, nullptr}})
+        EXPECT_EQ(driver->GetEnablerFromCache(key), part) << "key " << key;
+    EXPECT_EQ(driver->enablerCache.size(), 5u);
 }
 
 TEST_F(PracticeTest, LoopTimeRefillsFromTheStartOffsetToTheLoopEnd)

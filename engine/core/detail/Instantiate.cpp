@@ -47,7 +47,7 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, Copi
             continue;
         }
         Component* raw = dup.get();
-        Attach(copy, std::move(dup), c->m_cloner);
+        Attach(copy, std::move(dup), c->m_clonerIndex);
         copies.emplace_back(c.get(), raw);
     }
     for (Transform* child : from->m_children) {

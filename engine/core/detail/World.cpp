@@ -51,22 +51,22 @@ GameObject* World::CreateGameObject(std::string name, bool asTemplate, std::size
     auto owned = std::make_unique<GameObject>(GameObject::Key{}, std::move(name), components);
     GameObject* go = owned.get();
     go->m_template = asTemplate;
-    go->m_slot = m_objects.size();
+    go->m_slot = static_cast<std::uint32_t>(m_objects.size());
     m_objects.push_back(std::move(owned));
     go->m_scene = buildTarget();
     go->m_scene->roots.push_back(go);
     return go;
 }
 
-void World::Attach(GameObject* go, std::unique_ptr<Component> component, ComponentCloner cloner)
+void World::Attach(GameObject* go, std::unique_ptr<Component> component, std::uint16_t cloner)
 {
     Component* c = component.get();
     c->m_gameObject = go;
-    c->m_cloner = cloner;
+    c->m_clonerIndex = cloner;
     go->m_components.push_back(std::move(component));
     auto* b = AsBehaviour(c);
     if (!b) return;
-    b->m_slot = m_behaviours.size();
+    b->m_slot = static_cast<std::uint32_t>(m_behaviours.size());
     m_behaviours.push_back(b);
     m_running.push_back(0);
     if (go->activeInHierarchy() && go->m_destroyState == DestroyState::None) QueueOrActivate({b});
@@ -387,7 +387,7 @@ void World::Compact()
     std::size_t n = 0;
     for (auto& o : m_objects) {
         if (!o) continue;
-        o->m_slot = n;
+        o->m_slot = static_cast<std::uint32_t>(n);
         m_objects[n++] = std::move(o);
     }
     m_objects.resize(n);
@@ -395,7 +395,7 @@ void World::Compact()
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
         Behaviour* b = m_behaviours[i];
         if (!b) continue;
-        b->m_slot = n;
+        b->m_slot = static_cast<std::uint32_t>(n);
         m_running[n] = m_running[i];
         m_behaviours[n++] = b;
     }

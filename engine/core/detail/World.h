@@ -59,7 +59,7 @@ public:
     // --- objects -----------------------------------------------------------
     // `components`: the room to make for them, the Transform included.
     GameObject* CreateGameObject(std::string name, bool asTemplate, std::size_t components = 1);
-    void Attach(GameObject* go, std::unique_ptr<Component> component, ComponentCloner cloner);
+    void Attach(GameObject* go, std::unique_ptr<Component> component, std::uint16_t cloner);
     void SetActive(GameObject* go, bool value);
     void SetEnabled(Behaviour* b, bool value);
     // The activation part of a re-parent; `change` does the move itself.
