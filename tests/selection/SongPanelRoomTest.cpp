@@ -10,6 +10,8 @@
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRRig.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Slider.h"
 #include "modes/spiral/SpiralTutorialPanel.h"
 #include "engine/ui/Text.h"
 #include "selection/lists/ListCells.h"
@@ -19,6 +21,8 @@
 #include "ui/widgets/VRKey.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -280,3 +284,79 @@ TEST_F(SongPanelRoomTest, TheHeadersBackKeyTakesTheLaserAndBringsBackThePack)
 }
 
 }  // namespace
+
+namespace {
+
+// The right hand points its laser at `target` from beside the player and
+// pulls the trigger; what the laser rested on before the pull.
+engine::GameObject* PointAndPull(SongSelectionManager& menu, engine::GameObject* target, void (*frame)())
+{
+    engine::XRRig* rig = engine::XR::rig();
+    engine::ControllerInput& hand = engine::XR::device().input(engine::HandSide::Right);
+    const engine::Vector3 rest(0.45f, 0.9f, 0.35f);
+    engine::Transform* space = rig->transform();
+    hand.pose.position = rest;
+    hand.pose.rotation = engine::Quaternion::Inverse(space->rotation()) *
+                         engine::Quaternion::LookRotation(target->transform()->position() - space->TransformPoint(rest));
+    menu.rightPointer->TurnOn();
+    frame();
+    engine::GameObject* rested = menu.rightPointer->pointerTarget();
+    hand.SetHeld(engine::ControllerButton::Trigger, true);
+    frame();
+    hand.SetHeld(engine::ControllerButton::Trigger, false);
+    frame();
+    return rested;
+}
+
+bool IsOrIsBelow(const engine::GameObject* part, const engine::GameObject* whole)
+{
+    for (const engine::Transform* t = part ? part->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == whole) return true;
+    return false;
+}
+
+}  // namespace
+
+// Each control of the practice panel on the song panel stands where the
+// laser finds it, and its press does what it says.
+TEST_F(SongPanelRoomTest, ThePracticePanelsControlsTakeTheLaserAndAct)
+{
+    SongSelectionManager* menu = OpenOnTwoSongs();
+    info->DurationOnSeconds = 90;
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    menu->SongSelectionPracticePanelOpenButtonAction();
+    for (int i = 0; i < 60; ++i) Frame();  // the panel's quiet start
+    auto* panel = menu->practicePanel->GetComponentInChildren<Util::Controller::PracticePanelController>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+    orvex::Game_InfoProvider::SetPracticeLoopEnabled(true);
+    const float speed = orvex::Game_InfoProvider::PracticePlaySpeed();
+    const bool loop = orvex::Game_InfoProvider::PracticeLoopEnabled();
+
+    struct Case {
+        const char* control;
+        std::function<bool()> acted;
+    };
+    const Case cases[] = {
+        {"Start Slider", [&] { return panel->settingSlider->value() > 0.0f; }},
+        {"Loop Slider", [&] { return panel->settingSliderLoop->value() > 0.0f; }},
+        {"Slower", [&] { return orvex::Game_InfoProvider::PracticePlaySpeed() < speed; }},
+        {"Faster", [&] { return orvex::Game_InfoProvider::PracticePlaySpeed() == speed; }},
+        {"Loop Switch", [&] { return orvex::Game_InfoProvider::PracticeLoopEnabled() != loop; }},
+        {"Preview", [&] { return panel->isPlaying; }},
+    };
+    panel->settingSlider->setValue(0.0f);
+    panel->settingSliderLoop->setValue(0.0f);
+    for (const Case& c : cases) {
+        engine::GameObject* control = panel->transform()->Find(c.control) ? panel->transform()->Find(c.control)->gameObject() : nullptr;
+        ASSERT_NE(control, nullptr) << c.control;
+        engine::GameObject* rested = PointAndPull(*menu, control, [] { engine::Runtime::Step(1.0 / 72); });
+        EXPECT_TRUE(IsOrIsBelow(rested, control))
+            << "the laser does not reach " << c.control << " but " << (rested ? rested->name() : "nothing");
+        EXPECT_TRUE(c.acted()) << c.control << " did nothing";
+    }
+    // The resume slider is the pause menu's: the song panel shows none.
+    for (const char* resume : {"Resume Slider", "Resume Slider 3D"})
+        EXPECT_FALSE(panel->transform()->Find(resume)->gameObject()->activeSelf()) << resume;
+}
