@@ -565,6 +565,11 @@ void Note(const Screen& screen)
     for (GameObject* key : screen.keys) {
         const std::string path = PathOf(key);
         if (Enabled(key) && !PromptAnswer(key) && !tour.songKeys.count(path)) shown.insert(path);
+        // Greyed since another screen noted it (a press there made it moot):
+        // left until a screen shows it lit again.
+        if (!Enabled(key) && !tour.pressedKeys.count(path))
+            for (auto& [other, keys] : tour.pending)
+                if (keys.erase(path)) tour.greyed.insert(path);
         if (tour.pressedKeys.count(path) || !Enabled(key) || LeaveOut(key)) continue;
         pending.insert(path);
     }

@@ -445,6 +445,7 @@ void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPane
     for (std::size_t i = 0; i < std::size(keys); ++i) {
         VRKey key = Key(view, keys[i].first, keys[i].second, [sort, action = actions[i]] { (sort->*action)(); });
         if (std::string_view(keys[i].first) == "DefaultAction") sort->defaultKeyLook = key.helper;
+        if (std::string_view(keys[i].first) == "ApplyAction") sort->applyKeyLook = key.helper;
         if (i >= std::size(focus)) continue;
         auto* helper = key.object->AddComponent<NavBarButtonHelper>();
         auto* animator = key.object->GetComponent<engine::Animator>();

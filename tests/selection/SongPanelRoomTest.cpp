@@ -19,6 +19,7 @@
 #include "state/Game_InfoProvider.h"
 #include "ui/practice/PracticePanelController.h"
 #include "ui/widgets/VRKey.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -360,3 +361,57 @@ TEST_F(SongPanelRoomTest, ThePracticePanelsControlsTakeTheLaserAndAct)
     for (const char* resume : {"Resume Slider", "Resume Slider 3D"})
         EXPECT_FALSE(panel->transform()->Find(resume)->gameObject()->activeSelf()) << resume;
 }
+
+namespace {
+
+// Every switch of the sort panel applies at once, so Apply only takes the
+// list back to its first song at its top: it is greyed while the list
+// stands there, usable once the player chose another song or opened the
+// practice panel, and its press takes the list back.
+TEST_F(SongPanelRoomTest, TheSortPanelsApplyIsGreyedWhileTheListShowsItsFirstSongAtItsTop)
+{
+    SongSelectionManager* menu = OpenOnTwoSongs();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    orvex::SongsProvider* songs = orvex::SongsProvider::s_instance;
+    ASSERT_NE(songs, nullptr);
+    ASSERT_GE(songs->FilterList().size(), 2u);
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "ToggleSongListSortFilterPanel"));
+    Frame();
+    Frame();
+    engine::GameObject* panel = menu->songSelectionPanel;
+    engine::GameObject* apply = panel->transform()->Find("SortFilterPanel")->Find("ApplyAction")->gameObject();
+    ASSERT_NE(apply, nullptr);
+    const auto greyed = [apply] { return apply->GetComponent<orvex::Utils::VRTKButtonHelper>()->isInactive; };
+    const auto first = [songs] { return songs->FilterList().front()->Name; };
+
+    ASSERT_TRUE(orvex::VRKey::Press(panel, "AlphaAction"));
+    Frame();
+    Frame();
+    EXPECT_EQ(menu->selectedGameTrack->m_name, first()) << "the switch applied at once";
+    EXPECT_TRUE(greyed()) << "an apply now would change nothing";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"another song chosen", [menu] { menu->OnSongItemClicked(1); }},
+        {"the practice panel open", [menu] { menu->SongSelectionPracticePanelOpenButtonAction(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Frame();
+    Frame();
+        EXPECT_FALSE(greyed()) << "Apply would take the list back";
+        ASSERT_TRUE(orvex::VRKey::Press(panel, "ApplyAction"));
+        Frame();
+    Frame();
+        EXPECT_EQ(menu->selectedGameTrack->m_name, first());
+        EXPECT_FALSE(menu->practicePanel->activeSelf());
+        EXPECT_TRUE(greyed()) << "and then nothing is left to apply";
+    }
+}
+
+}  // namespace
