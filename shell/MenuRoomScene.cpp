@@ -367,7 +367,9 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     menu->customButtonDisableObject = Child(menu->difficultyRow, "CustomDisabled");
     menu->customButtonDisableLabel = Label(menu->customButtonDisableObject, "Label");
     menu->favoriteBtnLabel = Key(panel, "ToggleFavorite", "labelFavorite", [menu] { menu->ToggleFavorite(); }).label;
-    Key(panel, "ShowRandomSong", "labelRandomSong", [menu] { menu->ShowRandomSong(); });
+    // Greyed for the half second after a pick, while a press is not taken.
+    Utils::KeyAvailability::On(Key(panel, "ShowRandomSong", "labelRandomSong", [menu] { menu->ShowRandomSong(); }).object,
+                               [menu] { return menu->randomSongButtonEnabled; });
     Key(panel, "ShowSearchKeyboard", "labelSearch", [menu] { menu->ShowSearchKeyboard(); });
     menu->searchKeyboardAnchorDisplay = Child(panel, "SearchKeyboardAnchor");
 

@@ -415,3 +415,40 @@ TEST_F(SongPanelRoomTest, TheSortPanelsApplyIsGreyedWhileTheListShowsItsFirstSon
 }
 
 }  // namespace
+
+namespace {
+
+// A random pick never lands on the song already shown while its pack holds
+// others, and the key is greyed for the moment it takes no press.
+TEST_F(SongPanelRoomTest, ARandomSongIsAnotherSongThanTheOneShownAndItsKeyGreysWhileItRests)
+{
+    SongSelectionManager* menu = OpenOnTwoSongs();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    orvex::PacksProvider* packs = orvex::PacksProvider::s_instance;
+    orvex::SongsProvider* songs = orvex::SongsProvider::s_instance;
+    ASSERT_NE(packs, nullptr);
+    engine::GameObject* key = menu->songSelectionPanel->transform()->Find("ShowRandomSong")->gameObject();
+    const auto greyed = [key] { return key->GetComponent<orvex::Utils::VRTKButtonHelper>()->isInactive; };
+    int landedInAFullPack = 0;
+    for (int press = 0; press < 12; ++press) {
+        for (int i = 0; i < 200 && !menu->randomSongButtonEnabled; ++i) Frame();
+        Frame();
+        ASSERT_FALSE(greyed()) << "usable again once it rested, press " << press << " enabled " << menu->randomSongButtonEnabled;
+        const int packBefore = packs->CurrentPack();
+        const std::string songBefore = menu->selectedGameTrack->m_name;
+        const std::size_t inPack = songs->FilterList().size();
+        ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "ShowRandomSong"));
+        Frame();
+        if (packs->CurrentPack() == packBefore && inPack > 1 && songs->FilterList().size() == inPack) {
+            ++landedInAFullPack;
+            EXPECT_NE(menu->selectedGameTrack->m_name, songBefore) << "press " << press;
+        }
+        if (!menu->randomSongButtonEnabled) EXPECT_TRUE(greyed()) << "press " << press;
+        // These songs have no audio: what a preview's start does gives the key back.
+        menu->StartRandomButtonWait();
+    }
+    EXPECT_GT(landedInAFullPack, 0) << "no pick fell in the pack shown";
+}
+
+}  // namespace
