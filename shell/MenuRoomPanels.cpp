@@ -276,9 +276,10 @@ void BuildPlaylistsPanel(GameObject* root, SongSelectionManager* menu)
     Key(edit, "Interface__TryDeleteCurrentCustomSelectedPlaylist", "labelDelete",
         [panel] { panel->Interface__TryDeleteCurrentCustomSelectedPlaylist(); });
     Key(edit, "Interface__TryAddSongsToSelectredPlaylist", "labelAddSongs", [panel, menu] {
-        panel->Interface__TryAddSongsToSelectredPlaylist();
-        // The songs are chosen on the song panel.
+        // The songs are chosen on the song panel, shown first: the first
+        // song, chosen for the player, then shows there with its preview.
         menu->BackFromPlaylistMenu();
+        panel->Interface__TryAddSongsToSelectredPlaylist();
     });
 
     // Cancel puts the cover back as stored and leaves the editor for the

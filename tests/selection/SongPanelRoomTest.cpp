@@ -3,6 +3,8 @@
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/SongsProvider.h"
 #include "charts/PacksProvider.h"
+#include "engine/core/Log.h"
+#include "selection/PlaylistManagementController.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -449,6 +451,41 @@ TEST_F(SongPanelRoomTest, ARandomSongIsAnotherSongThanTheOneShownAndItsKeyGreysW
         menu->StartRandomButtonWait();
     }
     EXPECT_GT(landedInAFullPack, 0) << "no pick fell in the pack shown";
+}
+
+}  // namespace
+
+namespace {
+
+// "Add songs" on an open playlist leads to the song panel, where the first
+// song of the first pack is chosen for the player and shows with its preview.
+TEST_F(SongPanelRoomTest, AddingSongsToAPlaylistShowsTheSongPanelBeforeItsFirstSongIsChosen)
+{
+    SongSelectionManager* menu = OpenOnTwoSongs();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    auto* playlists = orvex::PlaylistManagementController::s_instance;
+    ASSERT_NE(playlists, nullptr);
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "OpenPlaylistMenu"));
+    Frame();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__CreateNewPlaylist"));
+    for (int i = 0; i < 50; ++i) Frame();
+    ASSERT_FALSE(menu->songSelectionPanel->activeInHierarchy());
+    ASSERT_FALSE(orvex::SongsProvider::s_instance->FilterList().empty() &&
+                 orvex::PacksProvider::s_instance->PackList().empty());
+
+    const int open = playlists->currentPlaylistIndex;
+    ASSERT_GE(open, 0);
+    std::vector<std::string> errors;
+    const auto token = engine::Log::AddCallback([&errors](const std::string& line, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.push_back(line);
+    });
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__TryAddSongsToSelectredPlaylist"));
+    Frame();
+    engine::Log::RemoveCallback(token);
+    EXPECT_TRUE(menu->songSelectionPanel->activeInHierarchy());
+    EXPECT_EQ(playlists->currentAddingSongsSelectedPlaylistIndex, open) << "the open playlist takes the songs";
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
 }  // namespace
