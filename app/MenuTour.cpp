@@ -106,16 +106,20 @@ std::string PathOf(const GameObject* object)
     return path;
 }
 
+// A widget, or a part the laser uses with its trigger. What the laser only
+// touches (a slider's handle, a prop the hand grabs) is the hand's, not a key.
 bool IsKey(const GameObject* object)
 {
-    return object->GetComponent<engine::Interactable>() || object->GetComponent<engine::Selectable>();
+    if (const auto* interactable = object->GetComponent<engine::Interactable>()) return interactable->pointerActivatesUseAction;
+    return object->GetComponent<engine::Selectable>() != nullptr;
 }
 
 // A key as the player sees it: not greyed out.
 bool Enabled(const GameObject* key)
 {
     if (const auto* interactable = key->GetComponent<engine::Interactable>()) {
-        if (!interactable->isActiveAndEnabled()) return false;
+        // A part the laser cannot use now (the record player with no record on it) takes no press.
+        if (!interactable->isActiveAndEnabled() || !interactable->isUsable) return false;
         const auto* helper = key->GetComponent<Utils::VRTKButtonHelper>();
         return !helper || !helper->isInactive;
     }
@@ -602,6 +606,11 @@ void Note(const Screen& screen)
         const std::string path = PathOf(key);
         tour.lastLit[path] = Enabled(key);
         if (Enabled(key) && !PromptAnswer(key) && !tour.songKeys.count(path)) shown.insert(path);
+        // Greyed since another screen noted it (a press there made it moot):
+        // left until a screen shows it lit again.
+        if (!Enabled(key) && !tour.pressedKeys.count(path))
+            for (auto& [other, keys] : tour.pending)
+                if (keys.erase(path)) tour.greyed.insert(path);
         if (tour.pressedKeys.count(path) || !Enabled(key) || LeaveOut(key)) continue;
         pending.insert(path);
     }

@@ -2,11 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
+#include "engine/vr/Slider3D.h"
+#include "selection/colour/ColorPicker.h"
 #include "selection/menu/SongSelectionManager.h"
 
 #include <algorithm>
@@ -84,11 +89,100 @@ void RowsOfKeys(GameObject* container, float left, float top, float right)
     }
 }
 
+// A control of the practice panel made a face the laser finds and a player
+// reads: its rect, a dark face, and for a key its name on it.
+void Face(GameObject* control, const Vector3& at, engine::Vector2 size, const char* name = nullptr)
+{
+    if (!control) return;
+    control->transform()->SetLocalPosition(at);
+    engine::RectTransform::Of(control)->sizeDelta = size;
+    if (!control->GetComponent<engine::Image>())
+        control->AddComponent<engine::Image>()->setColor(engine::Color(0.22f, 0.24f, 0.3f, 1.0f));
+    if (!name || ChildNamed(control, "Label")) return;
+    GameObject* label = GameObject::CreateChild(control, "Label");
+    engine::RectTransform::Of(label)->sizeDelta = {size.x - 0.02f, size.y - 0.01f};
+    auto* text = label->AddComponent<engine::Text>();
+    text->fitToRect = true;
+    text->alignment = engine::TextAlignment::Center;
+    text->setText(name);
+}
+
+void ReadOut(GameObject* settings, const char* name, const Vector3& at, float width)
+{
+    GameObject* readout = ChildNamed(settings, name);
+    if (!readout) return;
+    readout->transform()->SetLocalPosition(at);
+    engine::RectTransform::Of(readout)->sizeDelta = {width, 0.04f};
+    if (auto* text = readout->GetComponent<engine::Text>()) {
+        text->fitToRect = true;
+        text->alignment = engine::TextAlignment::Left;
+    }
+}
+
+// The practice panel on the song panel, above its play and cancel keys: the
+// start and the loop's end, each a track the laser sets where it points,
+// with the hand's handle running just under it and its time beside it;
+// then the preview, slower, faster and loop keys with the speed and the
+// loop's state. The resume slider is the pause menu's, not the song panel's.
+void LayOutPracticeSettings(GameObject* settings, float left)
+{
+    constexpr float TRACK = 0.6f, TRACK_HEIGHT = 0.04f, HANDLE = 0.04f, HANDLE_BELOW = 0.045f, NEAR = -0.02f;
+    constexpr float READ_LEFT = TRACK + 0.03f, READ_WIDTH = 0.26f;
+    const float trackMiddle = left + TRACK * 0.5f;
+    struct Row {
+        const char* slider;
+        const char* handle;
+        const char* time;
+        float y;
+    };
+    for (const Row& row : {Row{"Start Slider", "Start Slider 3D", "Start Time", PRACTICE_KEYS_TOP + 0.27f},
+                           Row{"Loop Slider", "Loop Slider 3D", "Loop Time", PRACTICE_KEYS_TOP + 0.17f}}) {
+        Face(ChildNamed(settings, row.slider), Vector3(trackMiddle, row.y, 0.0f), {TRACK, TRACK_HEIGHT});
+        ReadOut(settings, row.time, Vector3(left + READ_LEFT + READ_WIDTH * 0.5f, row.y, 0.0f), READ_WIDTH);
+        if (GameObject* handle = ChildNamed(settings, row.handle)) {
+            auto* slider = handle->GetComponent<engine::Slider3D>();
+            const float y = row.y - HANDLE_BELOW;
+            if (slider) {
+                slider->minimumPosition = Vector3(left, y, NEAR);
+                slider->maximumPosition = Vector3(left + TRACK, y, NEAR);
+                slider->SetValue(slider->GetValue());
+            }
+            if (auto* box = handle->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(HANDLE, HANDLE, HANDLE));
+        }
+    }
+    ReadOut(settings, "Loop Zone", Vector3(left + READ_LEFT + READ_WIDTH * 1.5f, PRACTICE_KEYS_TOP + 0.17f, 0.0f), READ_WIDTH);
+    for (const char* name : {"Resume Slider", "Resume Slider 3D", "Resume Time"})
+        if (GameObject* part = ChildNamed(settings, name)) part->SetActive(false);
+    constexpr float KEY = 0.16f, KEY_HEIGHT = 0.07f, GAP = 0.02f, KEYS_Y = PRACTICE_KEYS_TOP + 0.07f;
+    float x = left;
+    for (const auto& [name, text] : {std::pair{"Preview", "Preview"}, std::pair{"Slower", "Slower"},
+                                     std::pair{"Faster", "Faster"}, std::pair{"Loop Switch", "Loop"}}) {
+        Face(ChildNamed(settings, name), Vector3(x + KEY * 0.5f, KEYS_Y, 0.0f), {KEY, KEY_HEIGHT}, text);
+        x += KEY + GAP;
+    }
+    ReadOut(settings, "Play Speed", Vector3(x + GAP + READ_WIDTH * 0.5f, KEYS_Y, 0.0f), READ_WIDTH);
+    // The panel's keys are the laser's by their colliders; these widgets by
+    // their faces, so the controls stand on a board of their own that the
+    // laser's widget ray reads: from the tracks' top to the keys' foot.
+    if (!settings->GetComponent<engine::Canvas>()) {
+        settings->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+        settings->AddComponent<engine::GraphicRaycaster>();
+    }
+    constexpr float TOP = PRACTICE_KEYS_TOP + 0.27f + TRACK_HEIGHT, BOTTOM = KEYS_Y - KEY_HEIGHT;
+    const float boardLeft = left - GAP, boardRight = PANEL_RIGHT;
+    auto* board = engine::RectTransform::Of(settings);
+    board->sizeDelta = {boardRight - boardLeft, TOP - BOTTOM};
+    board->pivot = {-boardLeft / (boardRight - boardLeft), -BOTTOM / (TOP - BOTTOM)};
+}
+
 // Every canvas with no canvas above it stands before the player; every
 // object that holds keys lays them out in rows over the whole panel.
 void LayOutTree(GameObject* object, bool underCanvas, GameObject* keepAsIs)
 {
     if (object == keepAsIs) return;
+    // A colour picker keeps its own parts where its widget puts them (its
+    // keys beside its colour image); only the picker as a whole is placed.
+    if (object->GetComponent<Utils::ColorPicker>()) return;
     const bool canvas = IsCanvas(object);
     if (canvas && !underCanvas) object->transform()->SetPosition(PANEL_CENTRE);
     RowsOfKeys(object, PANEL_LEFT, PANEL_TOP, PANEL_RIGHT);
@@ -155,23 +249,7 @@ void LayOutSongPanel(SongSelectionManager& menu)
     if (GameObject* practice = menu.practicePanel) {
         practice->transform()->SetLocalPosition(Vector3::zero);
         RowsOfKeys(practice, keysLeft, PRACTICE_KEYS_TOP, PANEL_RIGHT);
-        // Its read-outs (the start, loop and resume times, the speed, the
-        // loop's state) one a line above those keys, each in a rect of its own.
-        if (GameObject* settings = ChildNamed(practice, "Practice Settings")) {
-            constexpr float READOUT_HEIGHT = 0.04f;
-            float y = PRACTICE_KEYS_TOP + 0.25f;
-            for (const char* name : {"Start Time", "Loop Time", "Resume Time", "Play Speed", "Loop Zone"}) {
-                GameObject* readout = ChildNamed(settings, name);
-                if (!readout) continue;
-                readout->transform()->SetLocalPosition(Vector3(keysLeft + 0.3f, y, 0.0f));
-                engine::RectTransform::Of(readout)->sizeDelta = {0.6f, READOUT_HEIGHT};
-                if (auto* text = readout->GetComponent<engine::Text>()) {
-                    text->fitToRect = true;
-                    text->alignment = engine::TextAlignment::Left;
-                }
-                y -= READOUT_HEIGHT;
-            }
-        }
+        if (GameObject* settings = ChildNamed(practice, "Practice Settings")) LayOutPracticeSettings(settings, keysLeft);
     }
     // The play modes, preview volume and stage keys: a column beside the panel's right edge.
     if (GameObject* column = ChildNamed(panel, "ModesRow")) {

@@ -74,14 +74,15 @@ GameObject* MakePackCell()
     cell->AddComponent<engine::RectTransform>()->sizeDelta = {PACK_CELL_WIDTH, PACK_CELL_HEIGHT};
     cell->AddComponent<engine::Image>()->setColor(SONG_CELL_FACE);
     item->itemImage = Child(cell, "Icon")->AddComponent<engine::Image>();
+    // The highlight lies under the name, which stays readable on it.
+    item->hoverObject = Child(cell, "Highlight", false);
+    item->hoverObject->AddComponent<engine::RectTransform>()->sizeDelta = {PACK_CELL_WIDTH, PACK_CELL_HEIGHT};
+    item->hoverObject->AddComponent<engine::Image>()->setColor(SONG_CELL_HIGHLIGHT);
     GameObject* name = Child(cell, "Name");
     name->AddComponent<engine::RectTransform>()->sizeDelta = {PACK_CELL_WIDTH - 0.04f, PACK_CELL_HEIGHT};
     item->nameField = name->AddComponent<engine::Text>();
     item->nameField->fitToRect = true;
     item->nameField->alignment = engine::TextAlignment::Center;
-    item->hoverObject = Child(cell, "Highlight", false);
-    item->hoverObject->AddComponent<engine::RectTransform>()->sizeDelta = {PACK_CELL_WIDTH, PACK_CELL_HEIGHT};
-    item->hoverObject->AddComponent<engine::Image>()->setColor(SONG_CELL_HIGHLIGHT);
     item->newRibbon = Child(cell, "NewRibbon", false);
     auto* label = item->nameField->gameObject()->AddComponent<engine::Animator>();
     label->stateMachine().AddState("Normal");

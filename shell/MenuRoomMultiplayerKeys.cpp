@@ -1,6 +1,10 @@
 #include "shell/MenuRoomMultiplayerKeys.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -25,13 +29,49 @@ engine::Text* Label(engine::GameObject* parent, const std::string& name, const s
     return label;
 }
 
+// How long a refresh's preloader stands at least, so a player sees the refresh happen.
+constexpr float REFRESH_SHOWN = 0.4f;
+
+// The lobby lists its rooms from what the room service already told it, so
+// a refresh answers within a frame and would show no sign of itself: its
+// preloader stands a moment however soon the answer comes, and the answer
+// (the rooms' cells, or "No rooms found") shows with it or after it.
+engine::Routine HoldThePreloader(engine::Handle<SongSelectionManager> shown)
+{
+    bool answered = false, none = false;
+    for (float waited = 0.0f; waited < REFRESH_SHOWN; waited += engine::Time::deltaTime()) {
+        SongSelectionManager* menu = shown.get();
+        if (!menu || !menu->roomsPreloaderAnimation) co_return;
+        engine::GameObject* label = menu->noRoomsFoundLabel;
+        if (!menu->roomsPreloaderAnimation->activeSelf()) {
+            answered = true;
+            none = label && label->activeSelf();
+            menu->roomsPreloaderAnimation->SetActive(true);
+            if (label) label->SetActive(false);
+        }
+        co_await engine::NextFrame{};
+    }
+    SongSelectionManager* menu = shown.get();
+    // Still loading: the load's own answer ends the preloader.
+    if (!answered || !menu || !menu->roomsPreloaderAnimation) co_return;
+    menu->roomsPreloaderAnimation->SetActive(false);
+    if (menu->noRoomsFoundLabel) menu->noRoomsFoundLabel->SetActive(none);
+}
+
 }  // namespace
 
 void BuildMultiplayerPanelKeys(SongSelectionManager* menu)
 {
     engine::GameObject* lobby = menu->multiplayerLobbyPanel;
     menu->roomsPreloaderAnimation = Child(lobby, "RoomsPreloader");
-    menu->noRoomsFoundLabel = Label(lobby, "NoRoomsFound", "No rooms found")->gameObject();
+    // The list's two answers while it has no rooms to show, one a time in the list's place.
+    engine::Text* looking = Label(menu->roomsPreloaderAnimation, "Label", "Looking for rooms...");
+    engine::Text* none = Label(lobby, "NoRoomsFound", "No rooms found");
+    for (engine::Text* line : {looking, none}) {
+        engine::RectTransform::Of(line->gameObject())->sizeDelta = {1.2f, 0.08f};
+        line->fitToRect = true;
+    }
+    menu->noRoomsFoundLabel = none->gameObject();
     menu->noRoomsFoundLabel->SetActive(false);
     menu->roomLoadErrorLabel = Label(lobby, "RoomLoadError")->gameObject();
     menu->roomLoadErrorLabel->SetActive(false);
@@ -51,7 +91,10 @@ void BuildMultiplayerPanelKeys(SongSelectionManager* menu)
                                 [menu, value = filter.value] { menu->FilterRoomList(value); });
         menu->*filter.look = key.helper;
     }
-    VRKey::Make(lobby, "RefreshRoomsList", "Refresh", [menu] { menu->RefreshRoomsList(); });
+    VRKey::Make(lobby, "RefreshRoomsList", "Refresh", [menu] {
+        menu->RefreshRoomsList();
+        if (menu->isActiveAndEnabled()) menu->StartCoroutine(HoldThePreloader(engine::Handle<SongSelectionManager>(menu)));
+    });
     VRKey::Make(lobby, "ShowSearchKeyboardMultiplayerLobby", "Search",
                 [menu] { menu->ShowSearchKeyboardMultiplayerLobby(); });
     VRKey::Make(lobby, "ShowCreateMultiplayerRoomKeyboard", "Create Room",

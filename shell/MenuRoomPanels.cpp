@@ -276,9 +276,10 @@ void BuildPlaylistsPanel(GameObject* root, SongSelectionManager* menu)
     Key(edit, "Interface__TryDeleteCurrentCustomSelectedPlaylist", "labelDelete",
         [panel] { panel->Interface__TryDeleteCurrentCustomSelectedPlaylist(); });
     Key(edit, "Interface__TryAddSongsToSelectredPlaylist", "labelAddSongs", [panel, menu] {
-        panel->Interface__TryAddSongsToSelectredPlaylist();
-        // The songs are chosen on the song panel.
+        // The songs are chosen on the song panel, shown first: the first
+        // song, chosen for the player, then shows there with its preview.
         menu->BackFromPlaylistMenu();
+        panel->Interface__TryAddSongsToSelectredPlaylist();
     });
 
     // Cancel puts the cover back as stored and leaves the editor for the
@@ -458,18 +459,24 @@ void Narrow(GameObject* key, float width)
 // MENU_PANEL_TOP, as every group's): the four colour keys and the accept
 // key, the preview at the row's end; under them the texture's and the
 // icon's step keys with the number chosen between each pair, and cancel.
-// Its colour picker keeps the place the panels' layout gives it.
+// Its colour picker stands under the step keys, on the same canvas, its
+// colour image at the rows' left edge.
 void LayOutCoverEditor(GameObject* editor)
 {
     if (!editor) return;
-    constexpr float KEY = 0.3f, STEP = 0.2f, NUMBER = 0.1f, GAP = 0.02f, ROW = 0.14f;
+    // Four colour keys, accept and the preview fit the playlist canvas right of its list.
+    constexpr float KEY = 0.26f, STEP = 0.2f, NUMBER = 0.1f, GAP = 0.02f, ROW = 0.14f;
     constexpr float TOP_ROW = MENU_PANEL_TOP - 0.05f, STEP_ROW = TOP_ROW - ROW;
     float x = MENU_PANEL_LEFT;
     const auto put = [editor, &x](const std::string& name, float width, float y) {
         if (GameObject* key = ChildNamed(editor, name)) Place(key, Vector3(x + width * 0.5f, y, 0.0f));
         x += width + GAP;
     };
-    for (int i = 0; i < 4; ++i) put(Call("Interface__OnTypeOfColorSelectedChanged", i), KEY, TOP_ROW);
+    for (int i = 0; i < 4; ++i) {
+        Narrow(ChildNamed(editor, Call("Interface__OnTypeOfColorSelectedChanged", i)), KEY);
+        put(Call("Interface__OnTypeOfColorSelectedChanged", i), KEY, TOP_ROW);
+    }
+    Narrow(ChildNamed(editor, "KeepCover"), KEY);
     put("KeepCover", KEY, TOP_ROW);
     const Vector3 preview(x + 0.06f, TOP_ROW, 0.0f);
     for (const char* picture : {"GradientPreview", "TexturePreview", "IconPreview"})
@@ -489,7 +496,13 @@ void LayOutCoverEditor(GameObject* editor)
         put(step + "(true)", STEP, STEP_ROW);
         x += GAP;
     }
+    Narrow(ChildNamed(editor, "DropCover"), KEY);
     put("DropCover", KEY, STEP_ROW);
+    // The picker's parts reach 0.3 m left of its centre and 0.1 m above it
+    // (its colour image, 0.2 m tall): under the step keys, 0.03 m clear.
+    constexpr float PICKER_LEFT = 0.3f, PICKER_UP = 0.1f, STEP_KEY_HALF = 0.05f;
+    Place(ChildNamed(editor, "ColorPicker"),
+          Vector3(MENU_PANEL_LEFT + PICKER_LEFT, STEP_ROW - STEP_KEY_HALF - 0.03f - PICKER_UP, 0.0f));
 }
 
 // The profiles canvas's texts, between its two top rows of keys and its
@@ -580,8 +593,6 @@ void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
     Place(ChildNamed(playlists, "PlaylistList"), Vector3(MENU_PANEL_LEFT, 0.25f, 0.0f));
     PlaceArrows(ChildNamed(playlists, "PlaylistList"));
     Place(ChildNamed(playlists, "CoverEditor"), Vector3(0.4f, UNDER_TOP_KEYS, 0.0f));
-    if (GameObject* cover = ChildNamed(playlists, "CoverEditor"))
-        Place(ChildNamed(cover, "ColorPicker"), Vector3(0.0f, -0.3f, 0.0f));
     // The add-song keys stand on the song panel under its difficulty and
     // practice keys, beside the song they take, clear of the modifiers panel.
     if (GameObject* keys = ChildNamed(menu->songSelectionPanel, ADD_SONG_KEYS)) {
@@ -601,8 +612,6 @@ void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
         Place(ChildNamed(modifiers, "BasicRows"), Vector3(0.0f, -0.15f, 0.0f));
         Place(ChildNamed(modifiers, "ExtraRows"), Vector3(0.0f, -0.15f, 0.0f));
     }
-    if (GameObject* cover = ChildNamed(profiles, "CoverEditor"))
-        Place(ChildNamed(cover, "ColorPicker"), Vector3(0.0f, -0.3f, 0.0f));
     // The custom list stands beside the canvas's right edge.
     GameObject* customPage = ChildNamed(profiles, "CustomPage");
     Place(customPage, Vector3(MENU_PANEL_RIGHT + 0.25f, MENU_PANEL_TOP - 0.2f, 0.0f));

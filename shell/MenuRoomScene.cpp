@@ -367,7 +367,9 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     menu->customButtonDisableObject = Child(menu->difficultyRow, "CustomDisabled");
     menu->customButtonDisableLabel = Label(menu->customButtonDisableObject, "Label");
     menu->favoriteBtnLabel = Key(panel, "ToggleFavorite", "labelFavorite", [menu] { menu->ToggleFavorite(); }).label;
-    Key(panel, "ShowRandomSong", "labelRandomSong", [menu] { menu->ShowRandomSong(); });
+    // Greyed for the half second after a pick, while a press is not taken.
+    Utils::KeyAvailability::On(Key(panel, "ShowRandomSong", "labelRandomSong", [menu] { menu->ShowRandomSong(); }).object,
+                               [menu] { return menu->randomSongButtonEnabled; });
     Key(panel, "ShowSearchKeyboard", "labelSearch", [menu] { menu->ShowSearchKeyboard(); });
     menu->searchKeyboardAnchorDisplay = Child(panel, "SearchKeyboardAnchor");
 
@@ -445,6 +447,7 @@ void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPane
     for (std::size_t i = 0; i < std::size(keys); ++i) {
         VRKey key = Key(view, keys[i].first, keys[i].second, [sort, action = actions[i]] { (sort->*action)(); });
         if (std::string_view(keys[i].first) == "DefaultAction") sort->defaultKeyLook = key.helper;
+        if (std::string_view(keys[i].first) == "ApplyAction") sort->applyKeyLook = key.helper;
         if (i >= std::size(focus)) continue;
         auto* helper = key.object->AddComponent<NavBarButtonHelper>();
         auto* animator = key.object->GetComponent<engine::Animator>();

@@ -34,10 +34,28 @@ public:
     {
         if (panel) panel->SetLeaderBoardName(name);
     }
+    // The board's query runs on the panel: while the board is hidden (the
+    // player has not opened it) the song's new board waits for it to open.
     void RefreshSelectedScores() override
     {
-        if (panel) panel->RefreshSelectedScores();
+        if (!panel) return;
+        if (panel->isActiveAndEnabled()) {
+            panel->RefreshSelectedScores();
+            return;
+        }
+        m_refreshOnOpen = true;
     }
+
+protected:
+    void OnEnable() override
+    {
+        if (!m_refreshOnOpen || !panel || !panel->isActiveAndEnabled()) return;
+        m_refreshOnOpen = false;
+        panel->RefreshSelectedScores();
+    }
+
+private:
+    bool m_refreshOnOpen = false;
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "charts/OrvexsFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XRRig.h"
@@ -14,6 +16,7 @@
 #include "rig/helpers/Util_PositionRewindCustom.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/Util_ModsAdmin.h"
+#include "ui/recordroom/Playlists.h"
 #include "ui/recordroom/Util_TwoStageButton.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRKey.h"
@@ -91,6 +94,25 @@ void BuildRecordRoomNotices(engine::GameObject& roomMenu)
         VRKey::Make(notices->healthLayer, "SetFlashLights", "", [notices] { notices->SetFlashLights(); }).label;
 }
 
+// The playlist panel where the room menu's windows open: its title and the
+// key that hides it again.
+void BuildRecordRoomPlaylistPanel(Utils::Playlists& playlists)
+{
+    engine::GameObject* panel = playlists.panel;
+    if (!panel) return;
+    const bool shown = panel->activeSelf();
+    panel->SetActive(false);
+    panel->transform()->SetLocalPosition({0.0f, -0.4f, -0.05f});
+    auto* title = Child(panel, "[Title]")->AddComponent<engine::Text>();
+    engine::RectTransform::Of(title->gameObject())->sizeDelta = {0.6f, 0.08f};
+    title->fitToRect = true;
+    title->setText("Playlists");
+    title->transform()->SetLocalPosition({0.0f, 0.12f, 0.0f});
+    VRKey::Make(panel, "HidePlaylists", "Close", [p = &playlists] { p->HideMe(); }).object->transform()->SetLocalPosition(
+        {0.0f, -0.05f, 0.0f});
+    panel->SetActive(shown);
+}
+
 }  // namespace
 
 void BuildRecordRoomMenu(Room_SceneManager& room, engine::XRRig& rig, engine::GameObject& roomMenu,
@@ -104,7 +126,13 @@ void BuildRecordRoomMenu(Room_SceneManager& room, engine::XRRig& rig, engine::Ga
     room.achievementsAsset = WindowKey(keys, roomMenu, "Achievements", [r] { r->AchievementsFromRoomMenu(); });
     room.leaderboardAsset = WindowKey(keys, roomMenu, "Leaderboards", [r] { r->LeaderboardsFromRoomMenu(); });
     room.creditsAsset = WindowKey(keys, roomMenu, "Credits", [r] { r->CreditsFromRoomMenu(); });
-    keys.Add("PlayListFromRoomMenu", "Playlists", [r] { r->PlayListFromRoomMenu(); });
+    // The room's windows give way to the playlist panel, which the key flips.
+    auto* playlists = engine::Object::FindObjectOfType<Utils::Playlists>(true);
+    keys.Add("PlayListFromRoomMenu", "Playlists", [r, playlists] {
+        r->PlayListFromRoomMenu();
+        if (playlists) playlists->TogglePlayList();
+    });
+    if (playlists) BuildRecordRoomPlaylistPanel(*playlists);
     keys.Add("WalkFromRoomMenu", "Walk", [r] { r->WalkFromRoomMenu(); });
     keys.Add("ToggleModsMenu", "Mods", [m = &mods] { m->ToggleModsMenu(); });
     keys.Add("ExitFromRoomMenu", "Exit", [r] { r->ExitFromRoomMenu(); });

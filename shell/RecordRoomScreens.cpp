@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VideoPlayer.h"
@@ -73,6 +74,8 @@ void FillSleeves(engine::GameObject& roomRoot, bool zonesStarted)
             continue;
         }
         object->AddComponent<Game_Vinyl>()->isGrabbable = true;
+        // The hand takes it by its disc.
+        object->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.3f, 0.005f, 0.3f));
         object->SetActive(true);
         // Snapped as the zone starts, once the sleeve listens to it; zones
         // that started before the library was there take it now.
@@ -112,6 +115,63 @@ void PlaceRecordRoomPropFeedback(engine::GameObject& roomRoot)
         if (!object->GetComponent<engine::Renderer>())
             object->AddComponent<engine::MeshRenderer>()->setSharedMaterial(std::make_shared<engine::Material>("Standard"));
         object->AddComponent<Util_InteractObjectHighlighter>()->interactable = prop;
+    }
+}
+
+namespace {
+
+engine::GameObject* Named(engine::GameObject& root, const std::string& name)
+{
+    engine::Transform* found = root.transform()->Find(name);
+    return found ? found->gameObject() : nullptr;
+}
+
+void Put(engine::GameObject* object, const engine::Vector3& at)
+{
+    if (object) object->transform()->SetLocalPosition(at);
+}
+
+void Box(engine::GameObject* object, const engine::Vector3& size)
+{
+    if (!object) return;
+    auto* box = object->GetComponent<engine::BoxCollider>();
+    if (!box) box = object->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+}
+
+}  // namespace
+
+void PlaceRecordRoomProps(engine::GameObject& roomRoot)
+{
+    using engine::Vector3;
+    // Table high, below the hands at rest, so the laser's rays up to the
+    // windows pass over them; an arm's length before the player.
+    if (engine::GameObject* player = Named(roomRoot, "[RecordPlayer]")) {
+        Put(player, Vector3(-0.7f, 0.65f, 0.8f));
+        Put(Named(*player, "[Turntable]"), Vector3(0.0f, 0.05f, 0.0f));
+        Put(Named(*player, "[Arm]"), Vector3(0.17f, 0.07f, 0.1f));
+        Put(Named(*player, "[Needle]"), Vector3(0.17f, 0.07f, -0.05f));
+        engine::GameObject* key = Named(*player, "[PlayButton]");
+        Put(key, Vector3(0.17f, 0.06f, -0.15f));
+        Box(key, Vector3(0.06f, 0.03f, 0.06f));
+        Put(Named(*player, "[ButtonLabel]"), Vector3(0.17f, 0.1f, -0.15f));
+        if (auto* button = key ? key->GetComponent<Room_RecordPlayer>() : nullptr) button->pointerActivatesUseAction = true;
+    }
+    // A sleeve is as large as its record, standing on its edge.
+    float z = 0.6f;
+    for (Game_VinylSleeve* sleeve : roomRoot.GetComponentsInChildren<Game_VinylSleeve>(true)) {
+        Put(sleeve->gameObject(), Vector3(-1.15f, 0.7f, z));
+        Box(sleeve->gameObject(), Vector3(0.02f, 0.31f, 0.31f));
+        z -= 0.35f;
+    }
+    if (engine::GameObject* desk = Named(roomRoot, "[ConsoleDesk]")) {
+        Put(desk, Vector3(0.7f, 0.65f, 0.8f));
+        Put(Named(*desk, "[CartridgeSlot]"), Vector3(0.12f, 0.04f, 0.0f));
+        engine::GameObject* console = Named(*desk, "[Console]");
+        Box(console, Vector3(0.3f, 0.06f, 0.2f));
+        for (const char* screen : {"[Screen Record]", "[Screen Cartridge]", "[Screen Ready]"})
+            Put(Named(*desk, screen), Vector3(0.0f, 0.2f, 0.1f));
+        Put(Named(*desk, "[ConsoleLabel]"), Vector3(-0.08f, 0.04f, -0.08f));
     }
 }
 

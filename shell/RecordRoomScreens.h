@@ -22,6 +22,12 @@ void PlaceRecordRoomRecords(engine::GameObject& roomRoot);
 // up while touched.
 void PlaceRecordRoomPropFeedback(engine::GameObject& roomRoot);
 
+// Where the props stand in the room, within the player's reach: the record
+// player at the front left with its sleeves beside it, the console at the
+// front right. Each has a collider the hands touch and grab by; the record
+// player's play key is also the laser's, usable while a record lies on it.
+void PlaceRecordRoomProps(engine::GameObject& roomRoot);
+
 // The TV on the wall: the older board service's global entries, following
 // the song finder's board lookup.
 void PlaceRecordRoomTVScreen(engine::GameObject& roomRoot, Util_SongFinder& finder);

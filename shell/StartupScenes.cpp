@@ -304,6 +304,7 @@ void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
     root->SetActive(true);
     PlaceRecordRoomRecords(*root);
     PlaceRecordRoomPropFeedback(*root);
+    PlaceRecordRoomProps(*root);
 }
 
 void BuildMenuRoom()

@@ -73,6 +73,8 @@ public:
     // Whether `imagePath` names a file inside `cacheFolder` once links and
     // dots are resolved.
     static bool CoverPathInside(const std::string& imagePath, const std::string& cacheFolder);
+    // Whether choosing the chosen song again would change nothing the room shows.
+    static bool UseChangesNothing(const SongSelectionManager& menu);
 
 protected:
     void Awake() override;
@@ -80,8 +82,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Whether choosing the chosen song again would change nothing the room shows.
-    static bool UseChangesNothing(const SongSelectionManager& menu);
     void LoadCover();
     // The highlight, with its own dark label, takes the plain label's place
     // while it shows: the two texts are never drawn one over the other.

@@ -1,11 +1,14 @@
 #include "selection/lists/SongListSortFilterSettings.h"
 
+#include "charts/Game_Track_Kelvo.h"
 #include "charts/SongsProvider.h"
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/RecycledList.h"
+#include "selection/lists/ListCells.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
@@ -101,6 +104,27 @@ void SongListSortFilterSettings::ApplyAction()
     if (songs->FilterList().empty()) return;
     if (SongSelectionManager* menu = SongSelectionManager::s_instance) menu->OnSongItemClicked(0);
     songs->ScrollToIndex(0);
+}
+
+bool SongListSortFilterSettings::ApplyChangesNothing() const
+{
+    const SongsProvider* songs = SongsProvider::s_instance;
+    const SongSelectionManager* menu = SongSelectionManager::s_instance;
+    if (!songs || !menu) return true;
+    // An empty list is built again empty, and nothing is chosen.
+    if (songs->FilterList().empty()) return true;
+    const engine::RecycledList* list = songs->targetScroll.get();
+    const bool atTop = !list || list->scrollPosition() == 0.0f;
+    const bool firstChosen = menu->selectedGameTrack && songs->FilterList().front() &&
+                             menu->selectedGameTrack->m_name == songs->FilterList().front()->Name &&
+                             menu->selectedGameTrack->m_author == songs->FilterList().front()->Author;
+    return atTop && firstChosen && Util::View::SongListItem::UseChangesNothing(*menu);
+}
+
+void SongListSortFilterSettings::LateUpdate()
+{
+    if (!applyKeyLook) return;
+    ApplyChangesNothing() ? applyKeyLook->SetInactive() : applyKeyLook->SetActive();
 }
 
 void SongListSortFilterSettings::SortAction(SongListSort sort)

@@ -66,6 +66,10 @@ public:
     // The Default key's look, greyed while every choice is already at its
     // default, when a press would change nothing; a missing one is skipped.
     MenuKeyLook* defaultKeyLook = nullptr;
+    // The Apply key's look, greyed while an apply would change nothing: every
+    // switch applies at once, so Apply only takes the list back to its first
+    // song and its top; a missing one is skipped.
+    MenuKeyLook* applyKeyLook = nullptr;
     engine::Animator* animator = nullptr;
     // Shown while the panel is, for a scene without the panel's animation.
     engine::GameObject* view = nullptr;
@@ -85,6 +89,9 @@ public:
     void Hide();
     void CloseAction() { Hide(); }
     void ApplyAction();
+    // True when the list already shows its first song chosen, at its top,
+    // with nothing over the song's keys that choosing it would close.
+    bool ApplyChangesNothing() const;
     void ReverseAction();
     void AlphaAction() { SortAction(SongListSort::ABC); }
     void NewestAction() { SortAction(SongListSort::Age); }
@@ -106,6 +113,7 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+    void LateUpdate() override;
 
 private:
     void SortAction(SongListSort sort);

@@ -334,7 +334,20 @@ void SongSelectionManager::ShowRandomSong()
     SetPackHeader();
     const int count = static_cast<int>(songs->FilterList().size());
     if (count > 0) {
-        const int k = engine::Random::Range(0, count);
+        // A draw of the song already shown would show nothing new: with
+        // others in the list the draw is among them.
+        int shown = -1;
+        for (int i = 0; selectedGameTrack && i < count; ++i) {
+            const Chart* chart = songs->FilterList()[static_cast<std::size_t>(i)].get();
+            if (chart && chart->Name == selectedGameTrack->m_name && chart->Author == selectedGameTrack->m_author) shown = i;
+        }
+        int k = 0;
+        if (shown >= 0 && count > 1) {
+            k = engine::Random::Range(0, count - 1);
+            if (k >= shown) ++k;
+        } else {
+            k = engine::Random::Range(0, count);
+        }
         OnSongItemClicked(k);
         songs->ScrollToIndex(k);
     } else {

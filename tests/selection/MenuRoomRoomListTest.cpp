@@ -171,3 +171,39 @@ TEST_F(MenuRoomRoomListTest, TheLobbysKeysNarrowAndRefillTheServicesRoomsAndACel
 }
 
 }  // namespace
+
+namespace {
+
+// With no rooms the list answers a refresh at once: the player still sees
+// the refresh happen, its preloader a moment, and then "No rooms found" again.
+TEST_F(MenuRoomRoomListTest, ARefreshThatFindsNoRoomsStillShowsItLooked)
+{
+    if (!orvex::Utils::InputFieldKeyboard::s_instance) orvex::BuildKeyboard(nullptr);
+    SongSelectionManager* menu = OpenAtHome();
+    ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));
+    Settle();
+    ASSERT_TRUE(rooms().inLobby());
+    ASSERT_TRUE(Shown().empty());
+    ASSERT_TRUE(menu->noRoomsFoundLabel->activeSelf());
+    ASSERT_FALSE(menu->roomsPreloaderAnimation->activeSelf());
+
+    ASSERT_TRUE(VRKey::Press(menu->multiplayerLobbyPanel, "RefreshRoomsList"));
+    Frame();
+    EXPECT_TRUE(menu->roomsPreloaderAnimation->activeInHierarchy()) << "the refresh shows it looks";
+    EXPECT_FALSE(menu->noRoomsFoundLabel->activeSelf());
+    for (int i = 0; i < 40; ++i) Frame();  // over half a second
+    EXPECT_FALSE(menu->roomsPreloaderAnimation->activeSelf());
+    EXPECT_TRUE(menu->noRoomsFoundLabel->activeSelf()) << "and then that it found none";
+
+    // A room found by a refresh shows at once, with no wait.
+    rooms().AddRemoteRoom(Remote("Late Room"));
+    Settle();
+    ASSERT_TRUE(VRKey::Press(menu->multiplayerLobbyPanel, "RefreshRoomsList"));
+    Frame();
+    EXPECT_EQ(Shown(), Names{"Late Room"});
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_FALSE(menu->noRoomsFoundLabel->activeSelf());
+    EXPECT_FALSE(menu->roomsPreloaderAnimation->activeSelf());
+}
+
+}  // namespace

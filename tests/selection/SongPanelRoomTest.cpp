@@ -3,6 +3,8 @@
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/SongsProvider.h"
 #include "charts/PacksProvider.h"
+#include "engine/core/Log.h"
+#include "selection/PlaylistManagementController.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -10,6 +12,8 @@
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRRig.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Slider.h"
 #include "modes/spiral/SpiralTutorialPanel.h"
 #include "engine/ui/Text.h"
 #include "selection/lists/ListCells.h"
@@ -17,8 +21,11 @@
 #include "state/Game_InfoProvider.h"
 #include "ui/practice/PracticePanelController.h"
 #include "ui/widgets/VRKey.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -277,6 +284,208 @@ TEST_F(SongPanelRoomTest, TheHeadersBackKeyTakesTheLaserAndBringsBackThePack)
     EXPECT_FALSE(back->activeSelf());
     EXPECT_TRUE(menu->headerInteractable->activeSelf());
     EXPECT_EQ(menu->currentSelectedPanel, Panel::SongSelection);
+}
+
+}  // namespace
+
+namespace {
+
+// The right hand points its laser at `target` from beside the player and
+// pulls the trigger; what the laser rested on before the pull.
+engine::GameObject* PointAndPull(SongSelectionManager& menu, engine::GameObject* target, void (*frame)())
+{
+    engine::XRRig* rig = engine::XR::rig();
+    engine::ControllerInput& hand = engine::XR::device().input(engine::HandSide::Right);
+    const engine::Vector3 rest(0.45f, 0.9f, 0.35f);
+    engine::Transform* space = rig->transform();
+    hand.pose.position = rest;
+    hand.pose.rotation = engine::Quaternion::Inverse(space->rotation()) *
+                         engine::Quaternion::LookRotation(target->transform()->position() - space->TransformPoint(rest));
+    menu.rightPointer->TurnOn();
+    frame();
+    engine::GameObject* rested = menu.rightPointer->pointerTarget();
+    hand.SetHeld(engine::ControllerButton::Trigger, true);
+    frame();
+    hand.SetHeld(engine::ControllerButton::Trigger, false);
+    frame();
+    return rested;
+}
+
+bool IsOrIsBelow(const engine::GameObject* part, const engine::GameObject* whole)
+{
+    for (const engine::Transform* t = part ? part->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == whole) return true;
+    return false;
+}
+
+}  // namespace
+
+// Each control of the practice panel on the song panel stands where the
+// laser finds it, and its press does what it says.
+TEST_F(SongPanelRoomTest, ThePracticePanelsControlsTakeTheLaserAndAct)
+{
+    SongSelectionManager* menu = OpenOnTwoSongs();
+    info->DurationOnSeconds = 90;
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    menu->SongSelectionPracticePanelOpenButtonAction();
+    for (int i = 0; i < 60; ++i) Frame();  // the panel's quiet start
+    auto* panel = menu->practicePanel->GetComponentInChildren<Util::Controller::PracticePanelController>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+    orvex::Game_InfoProvider::SetPracticeLoopEnabled(true);
+    const float speed = orvex::Game_InfoProvider::PracticePlaySpeed();
+    const bool loop = orvex::Game_InfoProvider::PracticeLoopEnabled();
+
+    struct Case {
+        const char* control;
+        std::function<bool()> acted;
+    };
+    const Case cases[] = {
+        {"Start Slider", [&] { return panel->settingSlider->value() > 0.0f; }},
+        {"Loop Slider", [&] { return panel->settingSliderLoop->value() > 0.0f; }},
+        {"Slower", [&] { return orvex::Game_InfoProvider::PracticePlaySpeed() < speed; }},
+        {"Faster", [&] { return orvex::Game_InfoProvider::PracticePlaySpeed() == speed; }},
+        {"Loop Switch", [&] { return orvex::Game_InfoProvider::PracticeLoopEnabled() != loop; }},
+        {"Preview", [&] { return panel->isPlaying; }},
+    };
+    panel->settingSlider->setValue(0.0f);
+    panel->settingSliderLoop->setValue(0.0f);
+    for (const Case& c : cases) {
+        engine::GameObject* control = panel->transform()->Find(c.control) ? panel->transform()->Find(c.control)->gameObject() : nullptr;
+        ASSERT_NE(control, nullptr) << c.control;
+        engine::GameObject* rested = PointAndPull(*menu, control, [] { engine::Runtime::Step(1.0 / 72); });
+        EXPECT_TRUE(IsOrIsBelow(rested, control))
+            << "the laser does not reach " << c.control << " but " << (rested ? rested->name() : "nothing");
+        EXPECT_TRUE(c.acted()) << c.control << " did nothing";
+    }
+    // The resume slider is the pause menu's: the song panel shows none.
+    for (const char* resume : {"Resume Slider", "Resume Slider 3D"})
+        EXPECT_FALSE(panel->transform()->Find(resume)->gameObject()->activeSelf()) << resume;
+}
+
+namespace {
+
+// Every switch of the sort panel applies at once, so Apply only takes the
+// list back to its first song at its top: it is greyed while the list
+// stands there, usable once the player chose another song or opened the
+// practice panel, and its press takes the list back.
+TEST_F(SongPanelRoomTest, TheSortPanelsApplyIsGreyedWhileTheListShowsItsFirstSongAtItsTop)
+{
+    SongSelectionManager* menu = OpenOnTwoSongs();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    orvex::SongsProvider* songs = orvex::SongsProvider::s_instance;
+    ASSERT_NE(songs, nullptr);
+    ASSERT_GE(songs->FilterList().size(), 2u);
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "ToggleSongListSortFilterPanel"));
+    Frame();
+    Frame();
+    engine::GameObject* panel = menu->songSelectionPanel;
+    engine::GameObject* apply = panel->transform()->Find("SortFilterPanel")->Find("ApplyAction")->gameObject();
+    ASSERT_NE(apply, nullptr);
+    const auto greyed = [apply] { return apply->GetComponent<orvex::Utils::VRTKButtonHelper>()->isInactive; };
+    const auto first = [songs] { return songs->FilterList().front()->Name; };
+
+    ASSERT_TRUE(orvex::VRKey::Press(panel, "AlphaAction"));
+    Frame();
+    Frame();
+    EXPECT_EQ(menu->selectedGameTrack->m_name, first()) << "the switch applied at once";
+    EXPECT_TRUE(greyed()) << "an apply now would change nothing";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"another song chosen", [menu] { menu->OnSongItemClicked(1); }},
+        {"the practice panel open", [menu] { menu->SongSelectionPracticePanelOpenButtonAction(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Frame();
+    Frame();
+        EXPECT_FALSE(greyed()) << "Apply would take the list back";
+        ASSERT_TRUE(orvex::VRKey::Press(panel, "ApplyAction"));
+        Frame();
+    Frame();
+        EXPECT_EQ(menu->selectedGameTrack->m_name, first());
+        EXPECT_FALSE(menu->practicePanel->activeSelf());
+        EXPECT_TRUE(greyed()) << "and then nothing is left to apply";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A random pick never lands on the song already shown while its pack holds
+// others, and the key is greyed for the moment it takes no press.
+TEST_F(SongPanelRoomTest, ARandomSongIsAnotherSongThanTheOneShownAndItsKeyGreysWhileItRests)
+{
+    SongSelectionManager* menu = OpenOnTwoSongs();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    orvex::PacksProvider* packs = orvex::PacksProvider::s_instance;
+    orvex::SongsProvider* songs = orvex::SongsProvider::s_instance;
+    ASSERT_NE(packs, nullptr);
+    engine::GameObject* key = menu->songSelectionPanel->transform()->Find("ShowRandomSong")->gameObject();
+    const auto greyed = [key] { return key->GetComponent<orvex::Utils::VRTKButtonHelper>()->isInactive; };
+    int landedInAFullPack = 0;
+    for (int press = 0; press < 12; ++press) {
+        for (int i = 0; i < 200 && !menu->randomSongButtonEnabled; ++i) Frame();
+        Frame();
+        ASSERT_FALSE(greyed()) << "usable again once it rested, press " << press << " enabled " << menu->randomSongButtonEnabled;
+        const int packBefore = packs->CurrentPack();
+        const std::string songBefore = menu->selectedGameTrack->m_name;
+        const std::size_t inPack = songs->FilterList().size();
+        ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "ShowRandomSong"));
+        Frame();
+        if (packs->CurrentPack() == packBefore && inPack > 1 && songs->FilterList().size() == inPack) {
+            ++landedInAFullPack;
+            EXPECT_NE(menu->selectedGameTrack->m_name, songBefore) << "press " << press;
+        }
+        if (!menu->randomSongButtonEnabled) EXPECT_TRUE(greyed()) << "press " << press;
+        // These songs have no audio: what a preview's start does gives the key back.
+        menu->StartRandomButtonWait();
+    }
+    EXPECT_GT(landedInAFullPack, 0) << "no pick fell in the pack shown";
+}
+
+}  // namespace
+
+namespace {
+
+// "Add songs" on an open playlist leads to the song panel, where the first
+// song of the first pack is chosen for the player and shows with its preview.
+TEST_F(SongPanelRoomTest, AddingSongsToAPlaylistShowsTheSongPanelBeforeItsFirstSongIsChosen)
+{
+    SongSelectionManager* menu = OpenOnTwoSongs();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
+    Frame();
+    auto* playlists = orvex::PlaylistManagementController::s_instance;
+    ASSERT_NE(playlists, nullptr);
+    ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "OpenPlaylistMenu"));
+    Frame();
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__CreateNewPlaylist"));
+    for (int i = 0; i < 50; ++i) Frame();
+    ASSERT_FALSE(menu->songSelectionPanel->activeInHierarchy());
+    ASSERT_FALSE(orvex::SongsProvider::s_instance->FilterList().empty() &&
+                 orvex::PacksProvider::s_instance->PackList().empty());
+
+    const int open = playlists->currentPlaylistIndex;
+    ASSERT_GE(open, 0);
+    std::vector<std::string> errors;
+    const auto token = engine::Log::AddCallback([&errors](const std::string& line, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.push_back(line);
+    });
+    ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__TryAddSongsToSelectredPlaylist"));
+    Frame();
+    engine::Log::RemoveCallback(token);
+    EXPECT_TRUE(menu->songSelectionPanel->activeInHierarchy());
+    EXPECT_EQ(playlists->currentAddingSongsSelectedPlaylistIndex, open) << "the open playlist takes the songs";
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
 }  // namespace

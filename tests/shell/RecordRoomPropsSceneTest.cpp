@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VideoPlayer.h"
@@ -25,6 +26,8 @@
 #include "state/PlatformStatus.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/recordroom/Game_VinylSleeve.h"
+#include "ui/recordroom/Playlists.h"
+#include "ui/recordroom/Room_Console.h"
 #include "ui/recordroom/Room_RecordPlayer.h"
 #include "ui/recordroom/Util_SongFinder.h"
 #include "ui/recordroom/Util_TwoStageButton.h"
@@ -260,6 +263,67 @@ TEST_F(RecordRoomLaserTest, TheLaserReachesTheRoomMenusKeysAndTheirPressDoesWhat
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(PointAndPull(close->gameObject()));
     EXPECT_FALSE(window->activeInHierarchy()) << "and its close key shuts it";
+
+    // The playlists key opens the room's playlist panel; a press again, or its close key, shuts it.
+    auto* playlists = engine::Object::FindObjectOfType<orvex::Utils::Playlists>(true);
+    ASSERT_NE(playlists, nullptr);
+    ASSERT_FALSE(playlists->panel->activeInHierarchy());
+    ASSERT_TRUE(PointAndPull(MenuKey("PlayListFromRoomMenu")));
+    EXPECT_TRUE(playlists->panel->activeInHierarchy()) << "the playlists key opens its panel";
+    ASSERT_TRUE(PointAndPull(MenuKey("PlayListFromRoomMenu")));
+    EXPECT_FALSE(playlists->panel->activeInHierarchy()) << "and a second press shuts it";
+    ASSERT_TRUE(PointAndPull(MenuKey("PlayListFromRoomMenu")));
+    engine::Transform* hide = playlists->panel->transform()->Find("HidePlaylists");
+    ASSERT_NE(hide, nullptr);
+    ASSERT_TRUE(PointAndPull(hide->gameObject()));
+    EXPECT_FALSE(playlists->panel->activeInHierarchy()) << "its close key shuts it";
+}
+
+// The props stand apart within the player's reach, each with a collider for
+// the hands; the record player's key is the laser's while a record lies on it.
+TEST_F(RecordRoomLaserTest, ThePropsStandApartAndThePlayKeyTakesTheLaserOnceARecordLiesOnIt)
+{
+    auto* player = engine::Object::FindObjectOfType<orvex::Room_RecordPlayer>(true);
+    ASSERT_NE(player, nullptr);
+    auto* console = engine::Object::FindObjectOfType<orvex::Room_Console>(true);
+    ASSERT_NE(console, nullptr);
+    std::vector<engine::GameObject*> props{player->gameObject(), console->gameObject()};
+    for (Game_VinylSleeve* sleeve : Sleeves()) props.push_back(sleeve->gameObject());
+    ASSERT_EQ(props.size(), 4u);
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        EXPECT_NE(props[i]->GetComponent<engine::BoxCollider>(), nullptr) << props[i]->name();
+        const engine::Vector3 at = props[i]->transform()->position();
+        EXPECT_GT(at.y, 0.5f) << props[i]->name() << " within the hands' reach";
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GT(engine::Vector3::Distance(at, props[j]->transform()->position()), 0.2f)
+                << props[i]->name() << " and " << props[j]->name();
+    }
+
+    // No record on it: nothing to play, the laser's press takes nothing.
+    ASSERT_TRUE(player->pointerActivatesUseAction);
+    EXPECT_FALSE(player->isUsable);
+    PointAndPull(player->gameObject());
+    EXPECT_TRUE(player->ArmOut());
+
+    // A record put back by the store lies still until the key is pressed.
+    Game_Vinyl* record = Sleeves().front()->GetInteractable();
+    ASSERT_NE(record, nullptr);
+    Sleeves().front()->UnsnapVinyl();
+    auto* turntable = player->transform()->parent()->GetComponentInChildren<engine::SnapDropZone>(true);
+    player->SetIsFromCache(true);
+    ASSERT_TRUE(turntable->ForceSnap(record->gameObject()));
+    Step(0.1);
+    ASSERT_TRUE(player->isUsable);
+    ASSERT_TRUE(player->ArmOut());
+    EXPECT_TRUE(PointAndPull(player->gameObject())) << "the laser does not reach the play key";
+    Step(2.0);
+    EXPECT_TRUE(player->ArmIn());
+    EXPECT_EQ(player->m_buttonLabel->text(), "stop");
+    // A second press stops it.
+    EXPECT_TRUE(PointAndPull(player->gameObject()));
+    Step(2.5);
+    EXPECT_TRUE(player->ArmOut());
+    EXPECT_EQ(player->m_buttonLabel->text(), "play");
 }
 
 // The room's settings key opens the pause menu on its first page: a title
