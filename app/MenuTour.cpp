@@ -301,7 +301,14 @@ struct Tour {
     int reloads = 0;  // times the menu scene was started again to get unstuck
     std::string lastReload;  // the scene the tour last started again
     bool quitAsked = false;  // a press asked the game to quit (the tour refused it)
-    std::set<int> restless;  // objects that change by themselves
+    // How often each object changed while nobody pressed: twice makes it
+    // restless (a blinking sign), once is news arriving (a list answering).
+    std::map<int, int> changedAlone;
+    bool Restless(int id) const
+    {
+        const auto it = changedAlone.find(id);
+        return it != changedAlone.end() && it->second >= 2;
+    }
     bool stopped = false;
     double withoutLaser = 0;  // s waited since the laser was last seen
 };
@@ -442,13 +449,16 @@ Pressed Press(GameObject* key)
         Frames(STEADY_LOOK);
         Look_ now = Fingerprint();
         bool still = true;
-        for (int id : Differences(before, now)) still = !tour.restless.insert(id).second && still;
+        for (int id : Differences(before, now)) {
+            still = tour.Restless(id) && still;
+            ++tour.changedAlone[id];
+        }
         before = std::move(now);
         if (still) break;
     }
     const auto changedSince = [&tour](const Look_& from) {
         for (int id : Differences(from, Fingerprint()))
-            if (!tour.restless.count(id)) return true;
+            if (!tour.Restless(id)) return true;
         return false;
     };
     if (!Shown(handle.get()) || !Aimed(handle.get())) return Pressed::Unreached;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
@@ -91,9 +92,13 @@ void BuildMultiplayerPanelKeys(SongSelectionManager* menu)
                                 [menu, value = filter.value] { menu->FilterRoomList(value); });
         menu->*filter.look = key.helper;
     }
-    VRKey::Make(lobby, "RefreshRoomsList", "Refresh", [menu] {
+    VRKey refresh = VRKey::Make(lobby, "RefreshRoomsList", "Refresh", [menu] {
         menu->RefreshRoomsList();
         if (menu->isActiveAndEnabled()) menu->StartCoroutine(HoldThePreloader(engine::Handle<SongSelectionManager>(menu)));
+    });
+    // While the list is still being looked for, another look could show nothing new.
+    Utils::KeyAvailability::On(refresh.object, [preloader = engine::Handle<engine::GameObject>(menu->roomsPreloaderAnimation)] {
+        return !preloader || !preloader->activeSelf();
     });
     VRKey::Make(lobby, "ShowSearchKeyboardMultiplayerLobby", "Search",
                 [menu] { menu->ShowSearchKeyboardMultiplayerLobby(); });

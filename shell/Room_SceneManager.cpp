@@ -319,7 +319,13 @@ void Room_SceneManager::OnEnable()
         m_menuResumeToken = m_pauseMenu->GameResume.Add([this] { GameResume(); });
         m_menuExitToken = m_pauseMenu->GameExit.Add([this] { QuitGame(); });
         // The menu's Restart starts the room again, as a song's restarts its stage.
-        m_menuRestartToken = m_pauseMenu->GameRestart.Add([this] { RestartGame(); });
+        // RestartGame only preloads; the menu's press also lets the room it
+        // preloaded show, or the player would wait in the old one for ever.
+        m_menuRestartToken = m_pauseMenu->GameRestart.Add([this] {
+            const bool loading = onLoadOperation;
+            RestartGame();
+            if (!loading && onLoadOperation && loader) loader->ShowLoadedScene();
+        });
     }
     BindControllers();
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;

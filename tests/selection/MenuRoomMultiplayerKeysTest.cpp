@@ -4,6 +4,7 @@
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/SongsProvider.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/RoomService.h"
@@ -101,6 +102,15 @@ TEST_F(MenuRoomMultiplayerKeysTest, TheLobbysKeysFilterRefreshAndOpenTheirKeyboa
         for (auto* look : {menu->multiplayerAllFilter, menu->multiplayerPrivateFilter, menu->multiplayerPublicFilter})
             EXPECT_EQ(Marked(look), look == menu->*c.marked);
     }
+
+    // While the filter's list is still being looked for, Refresh is greyed:
+    // another look could show nothing new. It lights once the list reports.
+    engine::Runtime::Step(1.0 / 60.0);
+    const int pending = list.loads;
+    VRKey::Press(lobby, "RefreshRoomsList");
+    EXPECT_EQ(list.loads, pending) << "greyed while the list is looked for";
+    menu->OnMultiplayerRoomsLoad(2);
+    engine::Runtime::Step(1.0 / 60.0);
 
     // Refreshing empties the search but keeps the filter; the preloader
     // shows until the list reports.

@@ -6,6 +6,7 @@
 #include "charts/Game_Track.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -352,6 +353,12 @@ TEST_F(RecordRoomLaserTest, TheLaserReachesThePauseMenusKeysAndRestartStartsTheR
     EXPECT_FALSE(Room_SceneManager::OnLoadOperation());
     EXPECT_TRUE(PointAndPull(menu->restartButton->gameObject()));
     EXPECT_TRUE(Room_SceneManager::OnLoadOperation()) << "Restart loads the room again";
+    // The hub scene shows, to bring this room back: before, the hub was only
+    // preloaded and the player waited in the old room for ever.
+    for (int frame = 0; frame < 120 && engine::SceneManager::GetActiveScene().name() != "4.PreloaderRoom"; ++frame)
+        engine::Runtime::Step(1.0 / 60.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "4.PreloaderRoom");
+    EXPECT_EQ(orvex::Game_InfoProvider::NextSceneToLoad, "1.Room 2");
 }
 
 // The room comes up before the library is read, as on a first start.
