@@ -32,6 +32,7 @@
 #include "play/SongLibraryLinks.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
+#include "play/SpecialSections.h"
 #include "powerups/PowerupManager.h"
 #include "state/Game_InfoProvider.h"
 #include "stages/Game_TileManager.h"
@@ -94,6 +95,14 @@ engine::Transform* GameControlManager::OrbToPlace(bool left) const
 }
 
 // ---------------------------------------------------------------- creation
+
+GameControlManager::GameControlManager()
+{
+    m_specials = std::make_unique<SpecialSections>(*this);
+    // PARTS-INIT
+}
+
+GameControlManager::~GameControlManager() = default;
 
 void GameControlManager::RegisterInstance()
 {

@@ -56,6 +56,7 @@ class SceneFade;
 class ScenePreloader;
 class Game_TileManager;
 class GlitchCameraShader;
+class SpecialSections;
 
 // The driver of one song in a stage scene, reached through s_instance.
 //
@@ -83,6 +84,8 @@ public:
     // views the layers below read of it. Awake does it; code that sets
     // s_instance without one calls it first.
     static void RegisterInstance();
+    GameControlManager();
+    ~GameControlManager() override;
 
     // --- scene values ---
     float m_playDelay = 5;
@@ -810,6 +813,12 @@ private:
     engine::CameraClearFlags m_HMDClearFlags = engine::CameraClearFlags::Skybox;
     engine::Color m_HMDBackgroundColor;
     engine::Event<>::Token m_trackLoadedToken = 0;
+
+    // Each part of the driver's work is its own type; the driver forwards
+    // its names to them and they work on its state.
+    friend class SpecialSections;
+    std::unique_ptr<SpecialSections> m_specials;
+    // PARTS-END
 };
 
 }  // namespace orvex
