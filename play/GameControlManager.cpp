@@ -32,6 +32,14 @@
 #include "play/SongLibraryLinks.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
+#include "play/MovementMeasures.h"
+#include "play/PowerupPlay.h"
+#include "play/SpiralPlay.h"
+#include "play/SpinFollow.h"
+#include "play/ZWarp.h"
+#include "play/RoomPlay.h"
+#include "play/PauseControls.h"
+#include "play/OrbLooks.h"
 #include "play/SpecialSections.h"
 #include "powerups/PowerupManager.h"
 #include "state/Game_InfoProvider.h"
@@ -99,6 +107,14 @@ engine::Transform* GameControlManager::OrbToPlace(bool left) const
 GameControlManager::GameControlManager()
 {
     m_specials = std::make_unique<SpecialSections>(*this);
+    m_orbLooks = std::make_unique<OrbLooks>(*this);
+    m_pauseControls = std::make_unique<PauseControls>(*this);
+    m_roomPlay = std::make_unique<RoomPlay>(*this);
+    m_zWarp = std::make_unique<ZWarp>(*this);
+    m_spinFollow = std::make_unique<SpinFollow>(*this);
+    m_spiralPlay = std::make_unique<SpiralPlay>(*this);
+    m_powerupPlay = std::make_unique<PowerupPlay>(*this);
+    m_movementMeasures = std::make_unique<MovementMeasures>(*this);
     // PARTS-INIT
 }
 

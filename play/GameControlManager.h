@@ -56,6 +56,14 @@ class SceneFade;
 class ScenePreloader;
 class Game_TileManager;
 class GlitchCameraShader;
+class MovementMeasures;
+class PowerupPlay;
+class SpiralPlay;
+class SpinFollow;
+class ZWarp;
+class RoomPlay;
+class PauseControls;
+class OrbLooks;
 class SpecialSections;
 
 // The driver of one song in a stage scene, reached through s_instance.
@@ -818,6 +826,22 @@ private:
     // its names to them and they work on its state.
     friend class SpecialSections;
     std::unique_ptr<SpecialSections> m_specials;
+    friend class OrbLooks;
+    std::unique_ptr<OrbLooks> m_orbLooks;
+    friend class PauseControls;
+    std::unique_ptr<PauseControls> m_pauseControls;
+    friend class RoomPlay;
+    std::unique_ptr<RoomPlay> m_roomPlay;
+    friend class ZWarp;
+    std::unique_ptr<ZWarp> m_zWarp;
+    friend class SpinFollow;
+    std::unique_ptr<SpinFollow> m_spinFollow;
+    friend class SpiralPlay;
+    std::unique_ptr<SpiralPlay> m_spiralPlay;
+    friend class PowerupPlay;
+    std::unique_ptr<PowerupPlay> m_powerupPlay;
+    friend class MovementMeasures;
+    std::unique_ptr<MovementMeasures> m_movementMeasures;
     // PARTS-END
 };
 

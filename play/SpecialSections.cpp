@@ -218,7 +218,7 @@ void SpecialSections::ClearFailedEventsNotes(int eventID)
             note->DoLineColorBlink();
             handles.emplace_back(note);
         }
-        engine::Handle<GameControlManager> self((&g));
+        engine::Handle<GameControlManager> self(&g);
         auto step = std::make_shared<int>(0);
         // Each failed section blinks on its own: a later one must not cut the
         // blink of an earlier one short before its notes turn grey.
