@@ -56,6 +56,11 @@ class SceneFade;
 class ScenePreloader;
 class Game_TileManager;
 class GlitchCameraShader;
+class PlayerPlacement;
+class StageSetUp;
+class ModifierReport;
+class HitsAndFails;
+class ReleaseQueues;
 class MovementMeasures;
 class PowerupPlay;
 class SpiralPlay;
@@ -842,6 +847,16 @@ private:
     std::unique_ptr<PowerupPlay> m_powerupPlay;
     friend class MovementMeasures;
     std::unique_ptr<MovementMeasures> m_movementMeasures;
+    friend class ReleaseQueues;
+    std::unique_ptr<ReleaseQueues> m_releaseQueues;
+    friend class HitsAndFails;
+    std::unique_ptr<HitsAndFails> m_hitsAndFails;
+    friend class ModifierReport;
+    std::unique_ptr<ModifierReport> m_modifierReport;
+    friend class StageSetUp;
+    std::unique_ptr<StageSetUp> m_stageSetUp;
+    friend class PlayerPlacement;
+    std::unique_ptr<PlayerPlacement> m_playerPlacement;
     // PARTS-END
 };
 
