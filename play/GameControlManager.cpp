@@ -32,6 +32,7 @@
 #include "play/SongLibraryLinks.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
+#include "play/HeadAndPointerChecks.h"
 #include "play/PlayerPlacement.h"
 #include "play/StageSetUp.h"
 #include "play/ModifierReport.h"
@@ -99,7 +100,7 @@ GameControlManager::GameControlManager()
     m_modifierReport = std::make_unique<ModifierReport>(*this);
     m_stageSetUp = std::make_unique<StageSetUp>(*this);
     m_playerPlacement = std::make_unique<PlayerPlacement>(*this);
-    // PARTS-INIT
+    m_headAndPointerChecks = std::make_unique<HeadAndPointerChecks>(*this);
 }
 
 GameControlManager::~GameControlManager() = default;
@@ -115,47 +116,6 @@ void GameControlManager::SaveSystemSettingsDirect()
     // The chain copies the driver's values back and writes them, and does
     // nothing while the song plays or in the tutorial.
     if (auto* chain = gameObject()->GetComponent<SongEndChain>()) chain->SaveSystemSettings();
-}
-
-// ---------------------------------------------------------------- leaving
-
-void GameControlManager::ReturnToMenu()
-{
-    if (auto* chain = gameObject()->GetComponent<SongEndChain>()) {
-        chain->LeaveForMenu();
-        return;
-    }
-    // A stage without the chain still leaves, once.
-    if (onLoadOperation) return;
-    onLoadOperation = true;
-    engine::SceneManager::LoadScene(m_MenuScene);
-}
-
-void GameControlManager::M_pauseMenu_GameExit()
-{
-    if (onLoadOperation) return;
-    if (PowerupManager::s_instance) PowerupManager::s_instance->ResetRandomColors();
-    // The network queue is stopped by the chain after the fade.
-    SetFinishLevelMP(true);
-    if (InRoom())
-        if (SessionPlayerState* me = SessionPlayerState::Local()) me->currentlyPlaying = false;
-    PlayInputs& in = PlayInputs::Current();
-    if (Game_InfoProvider::TutorialMode || in.TutorialMode) {
-        Game_InfoProvider::ExitingTutorial = true;
-        tutorialMode = false;
-        if (Game_InfoProvider::s_instance) Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::None);
-        Game_InfoProvider::TutorialMode = false;
-        Game_InfoProvider::TutorialType = Game_InfoProvider::TType::Basic;
-        in.TutorialMode = false;
-        in.TutorialType = 0;
-    }
-    // The practice mode itself is cleared by ReturnToMenu, after its event
-    // has said whether this was a practice run.
-    in.PracticeFlagForJump = in.PracticeFlagForLoop = false;
-    if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
-        info->practiceFlagForJump = info->practiceFlagForLoop = false;
-    isUserDirectAction = true;
-    ReturnToMenu();
 }
 
 // ---------------------------------------------------------------- placement
@@ -198,57 +158,6 @@ void GameControlManager::Update()
     if (calcHeightMedia) GetStandingHeightMedian();
     UpdatePauseHold();
     PowerupDeveloperKeys();
-}
-
-// ---------------------------------------------------------------- practice and the notes layer
-
-void GameControlManager::ServePracticeRequest()
-{
-    if (!hasStateObject() || !inputs().PracticeMode) return;
-    PlayInputs& in = PlayInputs::Current();
-    if (trackController) trackController->SetPlaySpeed(in.PracticePlaySpeed);
-    spin.SetSpinTweenSpeed(in.PracticePlaySpeed);
-    // One pending practice request per start or resume.
-    if (in.PracticeFlagForJump) {
-        in.PracticeFlagForJump = false;
-        JumpToTime(in.PracticeTimeToStart);
-    } else if (in.PracticeFlagForLoop) {
-        in.PracticeFlagForLoop = false;
-        SetLoopTime(in.PracticeTimeToLoop);
-    } else if (in.PracticeFlagLoopDisabled) {
-        in.PracticeFlagLoopDisabled = false;
-        SetLoopTime(static_cast<int>(std::ceil(trackController ? trackController->TrackDuration : 0)));
-    }
-    StoreInputs();
-}
-
-void GameControlManager::ToggleNotesLayerOn()
-{
-    if (!areNotesHide) return;
-    areNotesHide = false;
-    for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
-        if (object) object->SetActive(true);
-    ShowEmitter(true);
-}
-
-void GameControlManager::ToggleNotesLayerOff()
-{
-    if (areNotesHide) return;
-    areNotesHide = true;
-    for (auto* object : {m_trackNotesObject, m_trackWallsObject, headSetFollowerAvatarCollider})
-        if (object) object->SetActive(false);
-    PauseDroneSwarm(true);
-    ShowEmitter(false);
-}
-
-void GameControlManager::ShowEmitter(bool show)
-{
-    // A stage that hides its emitter outside spin play has nothing to
-    // switch there; the others hide it with the notes whatever the mode.
-    const bool turning = spin.spinModeEnabled || spiralMode;
-    if (CheckIfEmmiterNeedToBeHide && !turning) return;
-    for (engine::Transform* part : {spawnRingRotationWrap, spawnRingTrailRotationWrap})
-        if (part) part->gameObject()->SetActive(show);
 }
 
 }  // namespace orvex

@@ -6,46 +6,55 @@
 #include "engine/render/Camera.h"
 #include "engine/vr/LaserPointer.h"
 #include "play/GameControlManager.h"
+#include "play/HeadAndPointerChecks.h"
 #include "stages/effects/GlitchCameraShader.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex {
 
-GlitchCameraShader* GameControlManager::GetGlichShader() const
+GlitchCameraShader* HeadAndPointerChecks::GetGlichShader() const
 {
-    return m_mainScreenCamera ? m_mainScreenCamera->GetComponent<GlitchCameraShader>() : nullptr;
+    return g.m_mainScreenCamera ? g.m_mainScreenCamera->GetComponent<GlitchCameraShader>() : nullptr;
 }
 
-void GameControlManager::SwitPointerHand()
+void HeadAndPointerChecks::SwitPointerHand()
 {
     if (!Game_InfoProvider::s_instance) return;
-    SetPointer(false);
-    selectedPointer = Game_InfoProvider::s_instance->PointerController() == 1 ? m_controlPointerL : m_controlPointer;
-    SetPointer(true);
+    g.SetPointer(false);
+    g.selectedPointer = Game_InfoProvider::s_instance->PointerController() == 1 ? g.m_controlPointerL : g.m_controlPointer;
+    g.SetPointer(true);
 }
 
-bool GameControlManager::OrvexIntroEnable() const
+bool HeadAndPointerChecks::OrvexIntroEnable() const
 {
     return Game_InfoProvider::ImAlive() && Game_InfoProvider::s_instance->orvexSettings &&
            Game_InfoProvider::OrvexIntroEnable();
 }
 
-void GameControlManager::SetOrvexIntroEnable(bool value)
+void HeadAndPointerChecks::SetOrvexIntroEnable(bool value)
 {
     if (Game_InfoProvider::ImAlive() && Game_InfoProvider::s_instance->orvexSettings)
         Game_InfoProvider::SetOrvexIntroEnable(value);
 }
 
-void GameControlManager::CheckHeadSetSafeBoundary()
+void HeadAndPointerChecks::CheckHeadSetSafeBoundary()
 {
-    if (!checkHDMAlignment || immersionMode || !headset || !m_platformObject || !m_AlignWarning) return;
-    lastAlignCheck += engine::Time::deltaTime();
-    if (lastAlignCheck < alignIntervalCheck) return;
-    lastAlignCheck = 0;
-    const engine::Vector3 head = headset->position();
-    const engine::Vector3 centre = m_platformObject->transform()->position();
+    if (!g.checkHDMAlignment || g.immersionMode || !g.headset || !g.m_platformObject || !g.m_AlignWarning) return;
+    g.lastAlignCheck += engine::Time::deltaTime();
+    if (g.lastAlignCheck < g.alignIntervalCheck) return;
+    g.lastAlignCheck = 0;
+    const engine::Vector3 head = g.headset->position();
+    const engine::Vector3 centre = g.m_platformObject->transform()->position();
     const float dx = head.x - centre.x, dz = head.z - centre.z;
-    m_AlignWarning->SetActive(dx * dx + dz * dz > MIN_PLATFORM_DIST * MIN_PLATFORM_DIST);
+    g.m_AlignWarning->SetActive(dx * dx + dz * dz > GameControlManager::MIN_PLATFORM_DIST * GameControlManager::MIN_PLATFORM_DIST);
 }
+
+// ---------------------------------------------------------------- the driver's names
+
+GlitchCameraShader* GameControlManager::GetGlichShader() const { return m_headAndPointerChecks->GetGlichShader(); }
+void GameControlManager::SwitPointerHand() { return m_headAndPointerChecks->SwitPointerHand(); }
+bool GameControlManager::OrvexIntroEnable() const { return m_headAndPointerChecks->OrvexIntroEnable(); }
+void GameControlManager::SetOrvexIntroEnable(bool value) { return m_headAndPointerChecks->SetOrvexIntroEnable(value); }
+void GameControlManager::CheckHeadSetSafeBoundary() { return m_headAndPointerChecks->CheckHeadSetSafeBoundary(); }
 
 }  // namespace orvex

@@ -28,6 +28,7 @@ public:
 
     bool TamselMode() const;
     float GetMaxFailsAllowed() const;
+    // The notes' reports (HitSink): through the outcome hooks when set.
     void OnScore(const HitResult& hit);
     void OnComboBreak(const HitMiss& miss);
     void CheckForGameOverAction();
@@ -38,6 +39,8 @@ public:
     void DoSlowMotionOut();
     void OnMovementCheck(engine::Transform* wallTransform, bool wasFailed);
     void OnTrackEnd();
+    // The song has ended (the track's end marker, or the audio is over): loops
+    // in a practice loop, else the game is over.
     void SongEndReached();
     void LoopForSongEnd();
     void GameOver();

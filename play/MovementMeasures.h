@@ -35,6 +35,7 @@ public:
     void GetJumpHeightMedian();
     void GetCrouchHeightMedian();
     void GetSlideMedian();
+    // The floor calibration's result: the rig roots stand on the measured floor.
     void OnFloorCalibrationComplete(float AproxFloorDistance);
 
 private:

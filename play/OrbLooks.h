@@ -39,7 +39,9 @@ public:
     void DisableOneHandeController();
     void HideCloseEffects();
     void HideOpenEffects();
+    // Step 3 of the per-frame advance: the two-hand special look.
     void UpdateTwoHandLook();
+    // The note colours in the order right, left, one-hand and two-hand special.
     void SetNoteColors(const std::vector<engine::Color>& noteColors);
     void ResetPlatformColors();
     void DoPlatformColors(const engine::Color& c, float glow);

@@ -49,7 +49,7 @@ void PauseControls::SubscribePauseControls()
             if (GameControlManager* driver = self.get()) (driver->*handler)();
         });
         engine::Handle<Events> alive(events);
-        g.m_pauseUnsubscribers.push_back([alive, event, token] {
+        m_pauseUnsubscribers.push_back([alive, event, token] {
             if (Events* e = alive.get()) (e->*event).Remove(token);
         });
     };
@@ -67,7 +67,7 @@ void PauseControls::SubscribePauseControls()
             const auto token = event->Add([self, handler] {
                 if (GameControlManager* driver = self.get()) (driver->*handler)();
             });
-            g.m_pauseUnsubscribers.push_back([alive, event, token] {
+            m_pauseUnsubscribers.push_back([alive, event, token] {
                 if (alive.get()) event->Remove(token);
             });
         };
@@ -81,14 +81,14 @@ void PauseControls::SubscribePauseControls()
         const auto token = engine::XR::HMDUnmounted().Add([self] {
             if (GameControlManager* driver = self.get()) driver->OnInputFocus();
         });
-        g.m_pauseUnsubscribers.push_back([token] { engine::XR::HMDUnmounted().Remove(token); });
+        m_pauseUnsubscribers.push_back([token] { engine::XR::HMDUnmounted().Remove(token); });
     }
 }
 
 void PauseControls::UnsubscribePauseControls()
 {
-    for (auto& unsubscribe : g.m_pauseUnsubscribers) unsubscribe();
-    g.m_pauseUnsubscribers.clear();
+    for (auto& unsubscribe : m_pauseUnsubscribers) unsubscribe();
+    m_pauseUnsubscribers.clear();
 }
 
 // ---------------------------------------------------------------- the buttons

@@ -16,7 +16,9 @@ public:
     explicit PlayerPlacement(GameControlManager& driver) : g(driver) {}
 
     void SetOffsetValues();
+    // Shifts and turns the rig roots by the player's room adjustment.
     void AdjustRoom();
+    // The reset-height action: the follower height becomes the standing height.
     void QuickStandingUpdate();
     engine::Vector3 AdjustObstaclePositionForSeatedMode(int kind, engine::Vector3 pos) const;
     engine::Vector3 CalcObstPosition(float timeMs, engine::Vector3 pos) const;

@@ -65,14 +65,14 @@ void PowerupPlay::InitPowerupManager()
     if (!manager || !Game_InfoProvider::s_instance || Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None ||
         !GameControlManager::InRoom())
         return;
-    if (!g.m_powerupDriver) g.m_powerupDriver = std::make_unique<DriverPowerups>(g);
+    if (!m_powerupDriver) m_powerupDriver = std::make_unique<DriverPowerups>(g);
     // A drone's missile that reaches the head counts as a wall hit.
     SpaceInvader::MissileMoveInvader::wallHit = [](engine::Transform* missile) {
         if (GameControlManager::s_instance) GameControlManager::s_instance->OnMovementCheck(missile, true);
     };
     PowerupEffects* effects = PowerupEffects::s_instance;
     if (effects) effects->attackParent = g.PowerupAttackParent();
-    manager->Init(g.m_powerupDriver.get(), Game_ScoreManager::s_instance, Game_InfoProvider::s_instance,
+    manager->Init(m_powerupDriver.get(), Game_ScoreManager::s_instance, Game_InfoProvider::s_instance,
                   effects ? effects->powerupTemplate : nullptr, effects);
     // A power-up play is no play of one's own: its score is not uploaded.
     if (g.PowerupModeActive()) g.DisableScoreUpload();

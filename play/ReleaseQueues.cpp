@@ -526,12 +526,12 @@ void ReleaseQueues::AddToGCStack(engine::GameObject* object)
 void ReleaseQueues::CheckGCStack()
 {
     if (g.gcStack.empty()) {
-        g.gcCheckTime = 0;
+        gcCheckTime = 0;
         return;
     }
-    g.gcCheckTime += engine::Time::deltaTime();
-    if (g.gcCheckTime < g.intervalGCCheck) return;
-    g.gcCheckTime = 0;
+    gcCheckTime += engine::Time::deltaTime();
+    if (gcCheckTime < g.intervalGCCheck) return;
+    gcCheckTime = 0;
     for (int i = 0; i < 10 && !g.gcStack.empty(); ++i) {
         engine::GameObject* object = g.gcStack.back();
         g.gcStack.pop_back();

@@ -35,7 +35,7 @@ void RoomPlay::BeginFinalSyncCountdown(double endTime, bool forceStart)
     g.endSyncTimer = endTime;
     g.finalSyncCountdownStarted = true;
     g.multiplayerPlayersInSync = true;
-    g.forceSyncStart = forceStart;
+    forceSyncStart = forceStart;
 }
 
 engine::Routine RoomPlay::SyncPlayersForMultiplayer()
@@ -69,13 +69,13 @@ engine::Routine RoomPlay::SyncPlayersForMultiplayer()
     }
     // Only a forced start holds the song for the count-down's end; a network
     // time of 1 s or less is not yet the room's.
-    while (g.forceSyncStart && (!g.finalSyncCountdownStarted ||
+    while (forceSyncStart && (!g.finalSyncCountdownStarted ||
                               (engine::RoomService::Instance().time() > 1 &&
                                engine::RoomService::Instance().time() < g.endSyncTimer))) {
         g.SetPointer(false);
         co_await engine::NextFrame{};
     }
-    g.forceSyncStart = false;
+    forceSyncStart = false;
     g.multiplayerPlayersInSync = g.finalSyncCountdownStarted = false;
     g.endSyncTimer = GameControlManager::NO_SYNC_TIME;
     if ((me = SessionPlayerState::Local())) me->readyForSync = false;

@@ -32,15 +32,21 @@ public:
     using AllowedControl = PlayDriverView::AllowedControl;
     explicit RoomPlay(GameControlManager& driver) : g(driver) {}
 
+    // The host's final count-down event has arrived (or the start gives up
+    // waiting for it).
     void BeginFinalSyncCountdown(double endTime, bool forceStart);
+    // Holds the song until the players of the room are in sync, then starts it.
     engine::Routine SyncPlayersForMultiplayer();
     void SetRemainTimeRoomProperty();
+    // The local room player's figures of the play, at its end.
     void SetFinishLevelMP(bool wasGameOverOrQuit);
+    // The room host left during the song: the others fail out and leave 8 s later.
     void QuitGameFromMP();
     void FadeSongForVoiceChat(float volumeFactor);
 
 private:
     GameControlManager& g;
+    bool forceSyncStart = false;  // the start waits for the count-down's end time
 };
 
 }  // namespace orvex

@@ -18,6 +18,8 @@ class SpecialSections {
 public:
     explicit SpecialSections(GameControlManager& driver) : g(driver) {}
 
+    // The rail-consume effects of the stage's controllers take the hand or
+    // section colour: at load and at each section's start and end.
     void InitConsumeSwitchers();
     void AddNoteToEventList(Game_Note* note);
     void ClearEvents();
@@ -29,11 +31,13 @@ public:
     void ForceEndSpecial();
     void ShowOpenEffects();
     void ShowCloseEffects();
+    // Hides the close effects once they have shown for m_CloseEffectsDuration.
     engine::Routine SpecialsCloseEffectCheck();
     bool AreSpecialEffectsBeingPlayed() const;
     void StopCosumeEffect(const std::string& alias);
     void DoFlashEffect(const std::string& markerID);
     void ToggleEndOfSpecialObject();
+    // Ends, as failed, a section whose looks outlived it (an open effect or a greyed orb).
     void CleanBocchiSpecial();
     int GetSpecialBaseValue(bool isType2) const;
 

@@ -40,6 +40,7 @@ public:
     void RemoveNoteFromSpinList(Game_Note* note);
     void AddWallToSpinList(engine::Transform* wall, float wallTime);
     void PauseSpinTweens();
+    // The emitter, its trail, the score display and the power-up parents follow the yaw.
     void FollowSpin();
 
 private:

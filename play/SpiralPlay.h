@@ -32,8 +32,12 @@ public:
     using AllowedControl = PlayDriverView::AllowedControl;
     explicit SpiralPlay(GameControlManager& driver) : g(driver) {}
 
+    // Set-up on a spiral stage: the manager wired, the turn's anchor and axis
+    // taken from it, and spin playback's spiral calls handed to it.
     void SetUpSpiral();
+    // Walls that come due while the stage still turns are left off.
     bool SpiralHidesWalls() const;
+    // The manager follows the notes holder (its position unwarped).
     void UpdateSpiralPositions(std::optional<float> warp);
     engine::AudioSource* SpiralTrackSong() const;
     std::optional<float> SpiralZWarp() const;

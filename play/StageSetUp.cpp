@@ -89,15 +89,15 @@ void StageSetUp::Awake()
 
     // The view stays dark until the track is ready to be seen.
     if (g.NoRenderCamera && g.oculusHeadSetCamera) {
-        g.m_HMDCullingMask = g.oculusHeadSetCamera->cullingMask;
-        g.m_HMDClearFlags = g.oculusHeadSetCamera->clearFlags;
-        g.m_HMDBackgroundColor = g.oculusHeadSetCamera->backgroundColor;
+        m_HMDCullingMask = g.oculusHeadSetCamera->cullingMask;
+        m_HMDClearFlags = g.oculusHeadSetCamera->clearFlags;
+        m_HMDBackgroundColor = g.oculusHeadSetCamera->backgroundColor;
         g.oculusHeadSetCamera->cullingMask = 0;
         g.oculusHeadSetCamera->clearFlags = engine::CameraClearFlags::SolidColor;
         g.oculusHeadSetCamera->backgroundColor = engine::Color::black;
         g.oculusHeadSetCamera->gameObject()->SetActive(false);
         g.NoRenderCamera->SetActive(true);
-        g.viewDark = true;
+        viewDark = true;
     }
 
     g.infoProvider = Game_InfoProvider::s_instance;
@@ -129,7 +129,7 @@ void StageSetUp::Awake()
     if (g.hasStateObject() && !Game_InfoProvider::ShowCosmeticWalls()) g.wallHelper = std::make_unique<SpinControl::SpinWallHelper>();
     g.SetUpSpin();
     if (g.m_trackObject) g.trackController = g.m_trackObject->GetComponent<TrackController>();
-    g.m_trackHandle = engine::Handle<TrackController>(g.trackController);
+    m_trackHandle = engine::Handle<TrackController>(g.trackController);
 }
 
 void StageSetUp::OnEnable()
@@ -151,7 +151,7 @@ void StageSetUp::OnEnable()
         engine::Log::Error("GameControlManager has no track controller");
         return;
     }
-    if (!g.m_trackLoadedToken) g.m_trackLoadedToken = g.trackController->TrackLoaded.Add(&g, &GameControlManager::TrackLoadedEvent);
+    if (!m_trackLoadedToken) m_trackLoadedToken = g.trackController->TrackLoaded.Add(&g, &GameControlManager::TrackLoadedEvent);
     g.SubscribePauseControls();
     if (g.m_tileManager) g.m_tileManager->Play();
     g.trackController->startDelay = g.m_playDelay;
@@ -324,8 +324,8 @@ void StageSetUp::ChooseSongAudio()
         return;
     }
     // A missing container never calls back: the unzip wait times out.
-    g.m_waitingForExtraction = true;
-    g.m_extractionStarted = engine::Time::unscaledTime();
+    m_waitingForExtraction = true;
+    m_extractionStarted = engine::Time::unscaledTime();
     if (in.GetAudioClipFromZip) {
         engine::Handle<GameControlManager> self(&g);
         in.GetAudioClipFromZip(in.FilePath, [self](std::string path) {
@@ -336,7 +336,7 @@ void StageSetUp::ChooseSongAudio()
 
 void StageSetUp::InitAudioClipForTesting(std::string url)
 {
-    g.m_waitingForExtraction = false;
+    m_waitingForExtraction = false;
     if (g.GetAudioClipRoutine) g.StopCoroutine(g.GetAudioClipRoutine);
     g.GetAudioClipRoutine = g.StartCoroutine(g.GetAudioClipForTesting(std::move(url)));
 }
@@ -384,8 +384,8 @@ void StageSetUp::AbortStageLoad(const std::string& logLine)
 {
     // Without audio the song can never start and the pause controls never
     // go live, so the player could not even leave: go back to the menu.
-    g.m_audioFailed = true;
-    g.m_waitingForExtraction = false;
+    m_audioFailed = true;
+    m_waitingForExtraction = false;
     g.m_stageLoadFailure = logLine;
     engine::Log::Error(logLine);
     Game_InfoProvider::WriteToLogFile(logLine);
@@ -422,12 +422,12 @@ void StageSetUp::CompleteInitialization(bool checkHeight)
 void StageSetUp::FadeCameraIn()
 {
     if (!g.hasStateObject() && g.m_fadeInOverlay) g.m_fadeInOverlay->DoFadeOut();
-    if (g.viewDark && g.oculusHeadSetCamera) {
-        g.oculusHeadSetCamera->cullingMask = g.m_HMDCullingMask;
-        g.oculusHeadSetCamera->clearFlags = g.m_HMDClearFlags;
-        g.oculusHeadSetCamera->backgroundColor = g.m_HMDBackgroundColor;
+    if (viewDark && g.oculusHeadSetCamera) {
+        g.oculusHeadSetCamera->cullingMask = m_HMDCullingMask;
+        g.oculusHeadSetCamera->clearFlags = m_HMDClearFlags;
+        g.oculusHeadSetCamera->backgroundColor = m_HMDBackgroundColor;
     }
-    g.viewDark = false;
+    viewDark = false;
     if (g.m_fadeInOverlay) g.m_fadeInOverlay->DoFadeOut();
     if (g.hasStateObject() && g.trackController) g.trackController->InitChart();
 }
@@ -450,8 +450,8 @@ void StageSetUp::MakePauseControlsLive()
 engine::Routine StageSetUp::UnzipWait()
 {
     while (g.unzipWait) {
-        if (g.m_audioFailed) co_return;
-        if (g.m_waitingForExtraction && engine::Time::unscaledTime() - g.m_extractionStarted > g.audioExtractionTimeout) {
+        if (m_audioFailed) co_return;
+        if (m_waitingForExtraction && engine::Time::unscaledTime() - m_extractionStarted > g.audioExtractionTimeout) {
             g.AbortStageLoad("The audio of " + g.inputs().FilePath + " was never extracted");
             co_return;
         }
@@ -517,8 +517,8 @@ void StageSetUp::StartGame(bool /*showPauseMenu*/)
         if (g.tutorialMode && g.tutorialManager) g.tutorialManager->Init();
         // In a room the song starts together with the others.
         if (GameControlManager::InRoom()) {
-            if (!g.syncStarted) {
-                g.syncStarted = true;
+            if (!syncStarted) {
+                syncStarted = true;
                 g.StartCoroutine(g.SyncPlayersForMultiplayer());
             }
             return;
@@ -564,8 +564,8 @@ void StageSetUp::OnDisable() { g.StopAllCoroutines(); }
 void StageSetUp::OnDestroy()
 {
     g.UnsubscribePauseControls();
-    if (auto* track = g.m_trackHandle.get(); track && g.m_trackLoadedToken) track->TrackLoaded.Remove(g.m_trackLoadedToken);
-    g.m_trackLoadedToken = 0;
+    if (auto* track = m_trackHandle.get(); track && m_trackLoadedToken) track->TrackLoaded.Remove(m_trackLoadedToken);
+    m_trackLoadedToken = 0;
     g.effectsStack.clear(), g.effectsStackFull.clear(), g.lightsStack.clear(), g.lightsStackFull.clear();
     g.crouchQueue.clear(), g.crouchQueueFull.clear(), g.slideQueue.clear(), g.slideQueueFull.clear();
     g.squareQueue.clear(), g.squareQueueFull.clear(), g.triangleQueue.clear(), g.triangleQueueFull.clear();
@@ -575,8 +575,104 @@ void StageSetUp::OnDestroy()
     if (GameControlManager::s_instance == &g) GameControlManager::s_instance = nullptr;
 }
 
+// ---------------------------------------------------------------- leaving, practice and the notes layer
+
+void StageSetUp::ReturnToMenu()
+{
+    if (auto* chain = g.gameObject()->GetComponent<SongEndChain>()) {
+        chain->LeaveForMenu();
+        return;
+    }
+    // A stage without the chain still leaves, once.
+    if (g.onLoadOperation) return;
+    g.onLoadOperation = true;
+    engine::SceneManager::LoadScene(g.m_MenuScene);
+}
+
+void StageSetUp::M_pauseMenu_GameExit()
+{
+    if (g.onLoadOperation) return;
+    if (PowerupManager::s_instance) PowerupManager::s_instance->ResetRandomColors();
+    // The network queue is stopped by the chain after the fade.
+    g.SetFinishLevelMP(true);
+    if (GameControlManager::InRoom())
+        if (SessionPlayerState* me = SessionPlayerState::Local()) me->currentlyPlaying = false;
+    PlayInputs& in = PlayInputs::Current();
+    if (Game_InfoProvider::TutorialMode || in.TutorialMode) {
+        Game_InfoProvider::ExitingTutorial = true;
+        g.tutorialMode = false;
+        if (Game_InfoProvider::s_instance) Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::None);
+        Game_InfoProvider::TutorialMode = false;
+        Game_InfoProvider::TutorialType = Game_InfoProvider::TType::Basic;
+        in.TutorialMode = false;
+        in.TutorialType = 0;
+    }
+    // The practice mode itself is cleared by ReturnToMenu, after its event
+    // has said whether this was a practice run.
+    in.PracticeFlagForJump = in.PracticeFlagForLoop = false;
+    if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+        info->practiceFlagForJump = info->practiceFlagForLoop = false;
+    g.isUserDirectAction = true;
+    g.ReturnToMenu();
+}
+
+void StageSetUp::ServePracticeRequest()
+{
+    if (!g.hasStateObject() || !g.inputs().PracticeMode) return;
+    PlayInputs& in = PlayInputs::Current();
+    if (g.trackController) g.trackController->SetPlaySpeed(in.PracticePlaySpeed);
+    g.spin.SetSpinTweenSpeed(in.PracticePlaySpeed);
+    // One pending practice request per start or resume.
+    if (in.PracticeFlagForJump) {
+        in.PracticeFlagForJump = false;
+        g.JumpToTime(in.PracticeTimeToStart);
+    } else if (in.PracticeFlagForLoop) {
+        in.PracticeFlagForLoop = false;
+        g.SetLoopTime(in.PracticeTimeToLoop);
+    } else if (in.PracticeFlagLoopDisabled) {
+        in.PracticeFlagLoopDisabled = false;
+        g.SetLoopTime(static_cast<int>(std::ceil(g.trackController ? g.trackController->TrackDuration : 0)));
+    }
+    g.StoreInputs();
+}
+
+void StageSetUp::ToggleNotesLayerOn()
+{
+    if (!g.areNotesHide) return;
+    g.areNotesHide = false;
+    for (auto* object : {g.m_trackNotesObject, g.m_trackWallsObject, g.headSetFollowerAvatarCollider})
+        if (object) object->SetActive(true);
+    g.ShowEmitter(true);
+}
+
+void StageSetUp::ToggleNotesLayerOff()
+{
+    if (g.areNotesHide) return;
+    g.areNotesHide = true;
+    for (auto* object : {g.m_trackNotesObject, g.m_trackWallsObject, g.headSetFollowerAvatarCollider})
+        if (object) object->SetActive(false);
+    GameControlManager::PauseDroneSwarm(true);
+    g.ShowEmitter(false);
+}
+
+void StageSetUp::ShowEmitter(bool show)
+{
+    // A stage that hides its emitter outside spin play has nothing to
+    // switch there; the others hide it with the notes whatever the mode.
+    const bool turning = g.spin.spinModeEnabled || g.spiralMode;
+    if (g.CheckIfEmmiterNeedToBeHide && !turning) return;
+    for (engine::Transform* part : {g.spawnRingRotationWrap, g.spawnRingTrailRotationWrap})
+        if (part) part->gameObject()->SetActive(show);
+}
+
 // ---------------------------------------------------------------- the driver's names
 
+void GameControlManager::ReturnToMenu() { return m_stageSetUp->ReturnToMenu(); }
+void GameControlManager::M_pauseMenu_GameExit() { return m_stageSetUp->M_pauseMenu_GameExit(); }
+void GameControlManager::ServePracticeRequest() { return m_stageSetUp->ServePracticeRequest(); }
+void GameControlManager::ToggleNotesLayerOn() { return m_stageSetUp->ToggleNotesLayerOn(); }
+void GameControlManager::ToggleNotesLayerOff() { return m_stageSetUp->ToggleNotesLayerOff(); }
+void GameControlManager::ShowEmitter(bool show) { return m_stageSetUp->ShowEmitter(show); }
 void GameControlManager::Awake() { return m_stageSetUp->Awake(); }
 void GameControlManager::OnEnable() { return m_stageSetUp->OnEnable(); }
 void GameControlManager::StoreInputs() { return m_stageSetUp->StoreInputs(); }

@@ -35,8 +35,10 @@ public:
     std::optional<float> ActiveZWarpScale() const;
     void SetEndMarker(engine::Transform* marker);
     void WarpReleasedNote(Game_Note* note, float w);
+    // The warp of the holders' contents outside spin play, and of one released note.
     void WarpActiveObjects(float w);
     void ResetZWarpPowerupScale();
+    // The looks of the note power-ups in effect, given to a note at its release.
     void ApplyPowerupLooks(Game_Note* note);
 
 private:
