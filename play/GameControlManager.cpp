@@ -156,8 +156,8 @@ void GameControlManager::Update()
         !engine::XR::hasInputFocus())
         StartGame(false);
     if (calcHeightMedia) GetStandingHeightMedian();
-    UpdatePauseHold();
-    PowerupDeveloperKeys();
+    m_pauseControls->UpdatePauseHold();
+    m_powerupPlay->PowerupDeveloperKeys();
 }
 
 }  // namespace orvex

@@ -256,7 +256,6 @@ public:
     void GameRestartForLoop();
     void ToggleNotesLayerOn();
     void ToggleNotesLayerOff();
-    void ShowEmitter(bool show);
     bool CheckIfEmmiterNeedToBeHide = true;
 
     void ReturnToMenu() override;
@@ -462,7 +461,6 @@ public:
     void M_pauseMenu_GameResume();
     void M_pauseMenu_GameRestart();
     void DoPauseCountDown();
-    void SetPointer(bool on);
 
     // Hides the walls the player has asked not to see (cosmetic walls off).
     std::unique_ptr<SpinControl::SpinWallHelper> wallHelper;
@@ -480,7 +478,6 @@ public:
     bool SpinOnlyPlay() const override { return spin.spinModeEnabled && !spiralMode; }
     float PlayTimeSeconds() const override { return playTime; }
     std::shared_ptr<engine::AudioClip> TrackClip() const override;
-    void SetUpSpin();
     void EnqueueSpinEvent(const SpinEvent& e);
     void CompleteSpinSetup();
     void CheckSpinQueue(float ms) { spin.CheckSpinQueue(ms, MirrorMode()); }
@@ -497,7 +494,6 @@ public:
     Spiral::SpiralModeManager* spiralManager = nullptr;
     void SetUpSpiral();
     bool SpiralHidesWalls() const;
-    void UpdateSpiralPositions(std::optional<float> warp);
     bool SpiralPaused() const override { return IsPaused(); }
     bool SpiralSongPlaying() const override { return SongIsPlaying(); }
     float SpiralPlayTime() const override { return playTime; }
@@ -551,7 +547,6 @@ public:
     void OnScore(const HitResult& hit) override;
     void OnComboBreak(const HitMiss& miss) override;
     void OnTrackEnd() override;
-    void SongEndReached();
     void CheckForGameOverAction();
     float GetMaxFailsAllowed() const;
     void BailOut();
@@ -578,7 +573,6 @@ public:
     ActiveModifierInput CurrentModifierInput() const;
     void DisableModsForTutorial();
     void EnableForceModeForTutorial();
-    float TutorialPlayTime();
     // The generated tutorial on this stage's track (none outside it).
     TutorialManager* tutorialManager = nullptr;
 
@@ -611,7 +605,6 @@ public:
     void DisableOneHandeController();
     void HideCloseEffects();
     void HideOpenEffects();
-    void UpdateTwoHandLook();
 
     // --- colours, platform and feet (OrbLooks) ---
     std::vector<engine::Renderer*> m_platformRenderers;
@@ -669,7 +662,6 @@ public:
     float m_CloseEffectsDuration = 2;
     engine::RoutineHandle specialEndCheckRoutine;
     bool m_DoSlowMotionOnSpecialEnd = false;
-    void InitConsumeSwitchers();
     int TotalEventsCompleted() const { return totalEventsCompleted; }
     int TotalEvents() const { return EventList ? static_cast<int>(EventList->size()) : 0; }
     void AddNoteToEventList(Game_Note* note) override;
@@ -702,16 +694,9 @@ public:
     // --- power-up manager and z-warp (ZWarp) ---
     engine::Handle<PowerupManager> powerupManager;
     engine::Vector3 unwarpedTrackEndPosition;
-    void MakePowerupManager();
-    void InitPowerupManager();
-    bool ReleasePowerupHost(Game_Note* note);
-    void PowerupDeveloperKeys();
     // The drones freeze while the pause menu hides the track.
     static void PauseDroneSwarm(bool pause);
     std::optional<float> ActiveZWarpScale() const override;
-    void WarpActiveObjects(float w);
-    void WarpReleasedNote(Game_Note* note, float w);
-    void ApplyPowerupLooks(Game_Note* note);
     void ResetZWarpPowerupScale();
 
 protected:
@@ -725,21 +710,10 @@ protected:
     void OnApplicationFocus(bool hasFocus) override { OnInputFocus(hasFocus); }
 
 private:
-    void UpdatePauseHold();
-    void UpdatePointerTimer(float dt);
-    void ResetPauseHold();
-    void ServePracticeRequest();
-    void SubscribePauseControls();
-    void UnsubscribePauseControls();
-    void ChooseSongAudio();
-    void AbortStageLoad(const std::string& logLine);
-    void ApplyColourSettings();
-    void StoreInputs();
     engine::Routine UnzipWait();
     engine::Routine OrvexLoadedWait();
     engine::Routine M_fadeOverlay_FadeInComplete();
     engine::Routine GetAudioClipForTesting(std::string url);
-    void MakePauseControlsLive();
 
     engine::RoutineHandle GetAudioClipRoutine;
     std::string m_stageLoadFailure;

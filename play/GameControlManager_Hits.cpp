@@ -15,6 +15,7 @@
 #include "online/platform/AnalyticsHelper.h"
 #include "play/FailRules.h"
 #include "play/GameControlManager.h"
+#include "play/PauseControls.h"
 #include "play/HitsAndFails.h"
 #include "play/TutorialManager.h"
 #include "play/TrackController.h"
@@ -271,7 +272,7 @@ void HitsAndFails::OnMovementCheck(engine::Transform* wallTransform, bool wasFai
     }
 }
 
-void HitsAndFails::OnTrackEnd() { g.SongEndReached(); }
+void HitsAndFails::OnTrackEnd() { SongEndReached(); }
 
 void HitsAndFails::SongEndReached()
 {
@@ -320,7 +321,7 @@ void HitsAndFails::GameOver()
 
     for (Game_ControllIndicator* orb : {g.rightControllerIndicator, g.leftControllerIndicator})
         if (orb) orb->gameObject()->SetActive(false);
-    g.SetPointer(false);
+    g.m_pauseControls->SetPointer(false);
     g.theTargetSceneToLoad = g.m_GameOverScene;
     g.SongFinishedCorrectly = true;
     g.Invoke([this] { g.DoFadeInGameOverQuick(); }, 3.0f);
@@ -353,7 +354,6 @@ void GameControlManager::DoSlowMotionIn() { return m_hitsAndFails->DoSlowMotionI
 void GameControlManager::DoSlowMotionOut() { return m_hitsAndFails->DoSlowMotionOut(); }
 void GameControlManager::OnMovementCheck(engine::Transform* wallTransform, bool wasFailed) { return m_hitsAndFails->OnMovementCheck(wallTransform, wasFailed); }
 void GameControlManager::OnTrackEnd() { return m_hitsAndFails->OnTrackEnd(); }
-void GameControlManager::SongEndReached() { return m_hitsAndFails->SongEndReached(); }
 void GameControlManager::LoopForSongEnd() { return m_hitsAndFails->LoopForSongEnd(); }
 void GameControlManager::GameOver() { return m_hitsAndFails->GameOver(); }
 void GameControlManager::DoFadeInGameOverQuick() { return m_hitsAndFails->DoFadeInGameOverQuick(); }

@@ -117,6 +117,5 @@ ActiveModifierInput GameControlManager::CurrentModifierInput() const { return m_
 std::vector<std::string> GameControlManager::GetActiveModifers() { return m_modifierReport->GetActiveModifers(); }
 void GameControlManager::DisableModsForTutorial() { return m_modifierReport->DisableModsForTutorial(); }
 void GameControlManager::EnableForceModeForTutorial() { return m_modifierReport->EnableForceModeForTutorial(); }
-float GameControlManager::TutorialPlayTime() { return m_modifierReport->TutorialPlayTime(); }
 
 }  // namespace orvex

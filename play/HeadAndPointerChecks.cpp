@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/vr/LaserPointer.h"
 #include "play/GameControlManager.h"
+#include "play/PauseControls.h"
 #include "play/HeadAndPointerChecks.h"
 #include "stages/effects/GlitchCameraShader.h"
 #include "state/Game_InfoProvider.h"
@@ -20,9 +21,9 @@ GlitchCameraShader* HeadAndPointerChecks::GetGlichShader() const
 void HeadAndPointerChecks::SwitPointerHand()
 {
     if (!Game_InfoProvider::s_instance) return;
-    g.SetPointer(false);
+    g.m_pauseControls->SetPointer(false);
     g.selectedPointer = Game_InfoProvider::s_instance->PointerController() == 1 ? g.m_controlPointerL : g.m_controlPointer;
-    g.SetPointer(true);
+    g.m_pauseControls->SetPointer(true);
 }
 
 bool HeadAndPointerChecks::OrvexIntroEnable() const

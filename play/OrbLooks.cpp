@@ -302,7 +302,6 @@ void GameControlManager::ToggleChromaControllers() { return m_orbLooks->ToggleCh
 void GameControlManager::DisableOneHandeController() { return m_orbLooks->DisableOneHandeController(); }
 void GameControlManager::HideCloseEffects() { return m_orbLooks->HideCloseEffects(); }
 void GameControlManager::HideOpenEffects() { return m_orbLooks->HideOpenEffects(); }
-void GameControlManager::UpdateTwoHandLook() { return m_orbLooks->UpdateTwoHandLook(); }
 void GameControlManager::SetNoteColors(const std::vector<engine::Color>& noteColors) { return m_orbLooks->SetNoteColors(noteColors); }
 void GameControlManager::ResetPlatformColors() { return m_orbLooks->ResetPlatformColors(); }
 void GameControlManager::DoPlatformColors(const engine::Color& c, float glow) { return m_orbLooks->DoPlatformColors(c, glow); }

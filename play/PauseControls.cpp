@@ -11,6 +11,7 @@
 #include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XR.h"
 #include "play/GameControlManager.h"
+#include "play/StageSetUp.h"
 #include "play/PauseControls.h"
 
 #include "stages/Game_TileManager.h"
@@ -41,7 +42,7 @@ bool PauseControls::IsPaused() const
 
 void PauseControls::SubscribePauseControls()
 {
-    g.UnsubscribePauseControls();
+    UnsubscribePauseControls();
     auto hook = [this](Events* events, Events::ControllerEvent Events::*event, void (GameControlManager::*handler)()) {
         if (!events) return;
         engine::Handle<GameControlManager> self(&g);
@@ -125,7 +126,7 @@ void PauseControls::LeftController_StartMenuPressed()
     g.LeftController_StartMenuPressedQwick();
 }
 
-void PauseControls::LeftController_StartMenuReleased() { g.ResetPauseHold(); }
+void PauseControls::LeftController_StartMenuReleased() { ResetPauseHold(); }
 
 void PauseControls::ResetPauseHold()
 {
@@ -168,7 +169,7 @@ void PauseControls::M_pauseMenu_GameResume()
     if (g.onLoadOperation) return;
     if (!g.isPlaying) {
         // A practice jump or loop pending from a restart is served before the count-down.
-        g.ServePracticeRequest();
+        g.m_stageSetUp->ServePracticeRequest();
         if (g.m_CounterDownWrap) g.m_CounterDownWrap->SetActive(true);
         g.DoPauseCountDown();
     }
@@ -186,7 +187,7 @@ void PauseControls::M_pauseMenu_GameRestart()
         PlayInputs& in = PlayInputs::Current();
         in.PracticeFlagForJump = true;
         if (in.PracticeLoopEnabled) in.PracticeFlagForLoop = true;
-        g.StoreInputs();
+        g.m_stageSetUp->StoreInputs();
     }
     g.RestartGame();
 }
@@ -195,7 +196,7 @@ void PauseControls::M_pauseMenu_GameRestart()
 
 void PauseControls::DoPauseCountDown()
 {
-    g.ResetPauseHold();
+    ResetPauseHold();
     g.canUsePaseButton = false;
     g.shadownCounterTime = g.m_CounterTime;
     if (g.m_CounterField) g.m_CounterField->setText(std::to_string(g.shadownCounterTime));
@@ -224,8 +225,8 @@ void PauseControls::DoPauseCountDown()
             if (g.trackController) g.trackController->Play();
             if (g.m_tileManager) g.m_tileManager->Play();
             g.isCounterDown = false;
-            g.MakePauseControlsLive();
-            g.ResetPauseHold();
+            g.m_stageSetUp->MakePauseControlsLive();
+            ResetPauseHold();
             if (g.m_CounterDownWrap) g.m_CounterDownWrap->SetActive(false);
             if (g.hasStateObject()) g.m_pauseButtonHold = g.inputs().PauseButtonDelayValue;
             if (g.spin.spinModeEnabled) g.UnpauseSpinTweens();
@@ -256,31 +257,25 @@ void PauseControls::UpdatePointerTimer(float dt)
         if (g.lastInactivePointer < GameControlManager::INACTIVE_POINTER_CHECK) return;
         g.lastInactivePointer = 0;
         try {
-            g.SetPointer(true);
+            SetPointer(true);
         } catch (const std::exception&) {
             g.lastInactivePointer = 0;
         }
         return;
     }
-    if (g.selectedPointer && g.selectedPointer->IsOn()) g.SetPointer(false);
+    if (g.selectedPointer && g.selectedPointer->IsOn()) SetPointer(false);
     g.lastInactivePointer = 0;
 }
 
 // ---------------------------------------------------------------- the driver's names
 
 bool GameControlManager::IsPaused() const { return m_pauseControls->IsPaused(); }
-void GameControlManager::SubscribePauseControls() { return m_pauseControls->SubscribePauseControls(); }
-void GameControlManager::UnsubscribePauseControls() { return m_pauseControls->UnsubscribePauseControls(); }
 void GameControlManager::LeftController_StartMenuPressedQwick() { return m_pauseControls->LeftController_StartMenuPressedQwick(); }
 void GameControlManager::LeftController_StartMenuPressed() { return m_pauseControls->LeftController_StartMenuPressed(); }
 void GameControlManager::LeftController_StartMenuReleased() { return m_pauseControls->LeftController_StartMenuReleased(); }
-void GameControlManager::ResetPauseHold() { return m_pauseControls->ResetPauseHold(); }
-void GameControlManager::UpdatePauseHold() { return m_pauseControls->UpdatePauseHold(); }
 void GameControlManager::OnInputFocus(bool hasFocus) { return m_pauseControls->OnInputFocus(hasFocus); }
 void GameControlManager::M_pauseMenu_GameResume() { return m_pauseControls->M_pauseMenu_GameResume(); }
 void GameControlManager::M_pauseMenu_GameRestart() { return m_pauseControls->M_pauseMenu_GameRestart(); }
 void GameControlManager::DoPauseCountDown() { return m_pauseControls->DoPauseCountDown(); }
-void GameControlManager::SetPointer(bool on) { return m_pauseControls->SetPointer(on); }
-void GameControlManager::UpdatePointerTimer(float dt) { return m_pauseControls->UpdatePointerTimer(dt); }
 
 }  // namespace orvex

@@ -115,9 +115,6 @@ void GameControlManager::PauseDroneSwarm(bool pause)
 // ---------------------------------------------------------------- the driver's names
 
 bool GameControlManager::PowerupModeActive() const { return m_powerupPlay->PowerupModeActive(); }
-void GameControlManager::InitPowerupManager() { return m_powerupPlay->InitPowerupManager(); }
-bool GameControlManager::ReleasePowerupHost(Game_Note* note) { return m_powerupPlay->ReleasePowerupHost(note); }
 void GameControlManager::ActivatePowerup() { return m_powerupPlay->ActivatePowerup(); }
-void GameControlManager::PowerupDeveloperKeys() { return m_powerupPlay->PowerupDeveloperKeys(); }
 
 }  // namespace orvex

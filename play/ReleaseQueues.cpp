@@ -18,6 +18,14 @@
 #include "notes/NoteEnabler.h"
 #include "notes/SpinObstacle.h"
 #include "play/GameControlManager.h"
+#include "play/ZWarp.h"
+#include "play/StageSetUp.h"
+#include "play/SpiralPlay.h"
+#include "play/PowerupPlay.h"
+#include "play/PauseControls.h"
+#include "play/OrbLooks.h"
+#include "play/ModifierReport.h"
+#include "play/HitsAndFails.h"
 #include "play/ReleaseQueues.h"
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
@@ -63,7 +71,7 @@ void ReleaseQueues::Advance()
     if (g.isPlaying && g.m_cameraAutoStep && g.stageInitializationComplete && g.trackController) {
         g.loopPlayTime = g.trackController->GetPlayTime();
         g.playTime = g.loopPlayTime;
-        if (g.tutorialMode && g.tutorialManager) g.playTime = g.TutorialPlayTime();
+        if (g.tutorialMode && g.tutorialManager) g.playTime = g.m_modifierReport->TutorialPlayTime();
         const PlayInputs& in = g.inputs();
         if (!g.fadingForLoop && g.hasStateObject() && in.PracticeMode && in.PracticeLoopEnabled &&
             g.playTime >= static_cast<float>(in.PracticeTimeToLoop)) {
@@ -89,13 +97,13 @@ void ReleaseQueues::Advance()
         g.FollowSpin();
     }
     if (!g.hasStateObject()) return;
-    g.UpdateTwoHandLook();
-    g.UpdatePointerTimer(dt);
+    g.m_orbLooks->UpdateTwoHandLook();
+    g.m_pauseControls->UpdatePointerTimer(dt);
     if (g.isPlaying) {
         if (g.trackController && g.trackController->SongProgressOnSeconds() <= 0 && !g.onGameOver && !g.tutorialMode) {
             g.lastSongOverTimeCheck += dt;
             if (g.lastSongOverTimeCheck >= GameControlManager::SONG_OVER_WAIT) {
-                g.SongEndReached();
+                g.m_hitsAndFails->SongEndReached();
             }
         }
         g.lastWallHitCheck += dt;
@@ -117,8 +125,8 @@ void ReleaseQueues::DoMovePlayArea(float seconds)
     g.moveWallsVector = engine::Vector3(0, 0, -d * warp.value_or(1));
     if (g.m_trackNotesObject) g.m_trackNotesObject->transform()->SetLocalPosition(g.moveVector);
     if (g.m_trackWallsObject) g.m_trackWallsObject->transform()->SetLocalPosition(g.moveWallsVector);
-    if (warp) g.WarpActiveObjects(*warp);
-    if (g.spin.spinModeEnabled) g.UpdateSpiralPositions(warp);
+    if (warp) g.m_zWarp->WarpActiveObjects(*warp);
+    if (g.spin.spinModeEnabled) g.m_spiralPlay->UpdateSpiralPositions(warp);
     if (g.spin.spinModeEnabled) g.spin.PlaceSpinObjects(g.playTime * 1000);
 }
 
@@ -135,8 +143,8 @@ void ReleaseQueues::CheckNotesQueue(float ms)
     if (ms < note->NoteTimeOnMS - GameControlManager::SHOW_NOTES_THRESHOLD) return;
     g.notesPool.pop_front();
     note->gameObject()->SetActive(true);
-    if (!g.ReleasePowerupHost(note)) g.ApplyPowerupLooks(note);
-    if (const auto warp = g.ActiveZWarpScale(); warp && !note->isOnOtherRail) g.WarpReleasedNote(note, *warp);
+    if (!g.m_powerupPlay->ReleasePowerupHost(note)) g.m_zWarp->ApplyPowerupLooks(note);
+    if (const auto warp = g.ActiveZWarpScale(); warp && !note->isOnOtherRail) g.m_zWarp->WarpReleasedNote(note, *warp);
     note->OnEnablerCollision(true);
     // Released at the turn it keeps from now on.
     if (g.spin.spinModeEnabled && g.spin.spinOverrideEnabled && !note->isOnOtherRail)
@@ -391,7 +399,7 @@ void ReleaseQueues::JumpToTime(int seconds)
     if (g.hasStateObject()) {
         PlayInputs& in = PlayInputs::Current();
         in.PracticeFlagForJump = in.PracticeFlagForLoop = in.PracticeFlagLoopDisabled = false;
-        g.StoreInputs();
+        g.m_stageSetUp->StoreInputs();
     }
 }
 
@@ -412,7 +420,7 @@ void ReleaseQueues::GameRestartForLoop()
         // The reloaded stage serves the jump back to the loop start.
         PlayInputs& in = PlayInputs::Current();
         in.PracticeFlagForJump = true;
-        g.StoreInputs();
+        g.m_stageSetUp->StoreInputs();
     }
     g.RestartGame();
 }

@@ -10,6 +10,7 @@
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
 #include "play/GameControlManager.h"
+#include "play/PauseControls.h"
 #include "play/RoomPlay.h"
 #include "play/TrackController.h"
 #include "play/VersusDriverHooks.h"
@@ -45,7 +46,7 @@ engine::Routine RoomPlay::SyncPlayersForMultiplayer()
         g.endSyncTimer = 0;
     }
     while (!g.stageInitializationComplete) {
-        g.SetPointer(false);
+        g.m_pauseControls->SetPointer(false);
         co_await engine::NextFrame{};
     }
     SessionPlayerState* me = SessionPlayerState::Local();
@@ -64,7 +65,7 @@ engine::Routine RoomPlay::SyncPlayersForMultiplayer()
             }
             g.timeUntilNextSyncCheck -= engine::Time::deltaTime();
         }
-        g.SetPointer(false);
+        g.m_pauseControls->SetPointer(false);
         co_await engine::NextFrame{};
     }
     // Only a forced start holds the song for the count-down's end; a network
@@ -72,7 +73,7 @@ engine::Routine RoomPlay::SyncPlayersForMultiplayer()
     while (forceSyncStart && (!g.finalSyncCountdownStarted ||
                               (engine::RoomService::Instance().time() > 1 &&
                                engine::RoomService::Instance().time() < g.endSyncTimer))) {
-        g.SetPointer(false);
+        g.m_pauseControls->SetPointer(false);
         co_await engine::NextFrame{};
     }
     forceSyncStart = false;

@@ -136,7 +136,7 @@ void SpecialSections::OnSpecialNoteHit(const std::string& alias, bool type2, int
         g.notEnoughNotes = true;
         return;
     }
-    g.InitConsumeSwitchers();
+    InitConsumeSwitchers();
     g.DoPlatformParticles();
     g.DoFeetColor();
     g.PlaySpecialClip(Util_HitSFXSource::ComboClip(), Game_InfoProvider::SpecialHitVol());
@@ -194,7 +194,7 @@ void SpecialSections::OnSpecialEnd(bool wasFailed, int eventID, bool forceSucces
         }
         g.isType2Special = false;
         g.ResetFeetColors();
-        g.InitConsumeSwitchers();
+        InitConsumeSwitchers();
     } catch (const std::exception& e) {
         engine::Log::Info(std::string("A special section could not end: ") + e.what());
         g.ForceEndSpecial();
@@ -254,7 +254,7 @@ void SpecialSections::ForceEndSpecial()
     g.ResetFeetColors();
     g.ShowCloseEffects();
     g.DoShader(false, AllowedControl::Both);
-    g.InitConsumeSwitchers();
+    InitConsumeSwitchers();
 }
 
 // ---------------------------------------------------------------- effects
@@ -386,7 +386,6 @@ int SpecialSections::GetSpecialBaseValue(bool isType2) const
 
 // ---------------------------------------------------------------- the driver's names
 
-void GameControlManager::InitConsumeSwitchers() { return m_specials->InitConsumeSwitchers(); }
 void GameControlManager::AddNoteToEventList(Game_Note* note) { return m_specials->AddNoteToEventList(note); }
 void GameControlManager::ClearEvents() { return m_specials->ClearEvents(); }
 void GameControlManager::EventsDebugger() { return m_specials->EventsDebugger(); }

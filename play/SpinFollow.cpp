@@ -115,7 +115,6 @@ void SpinFollow::FollowSpin()
 
 // ---------------------------------------------------------------- the driver's names
 
-void GameControlManager::SetUpSpin() { return m_spinFollow->SetUpSpin(); }
 std::shared_ptr<engine::AudioClip> GameControlManager::TrackClip() const { return m_spinFollow->TrackClip(); }
 void GameControlManager::EnqueueSpinEvent(const SpinEvent& e) { return m_spinFollow->EnqueueSpinEvent(e); }
 void GameControlManager::CompleteSpinSetup() { return m_spinFollow->CompleteSpinSetup(); }

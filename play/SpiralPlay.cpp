@@ -60,7 +60,6 @@ std::optional<float> SpiralPlay::SpiralZWarp() const
 
 void GameControlManager::SetUpSpiral() { return m_spiralPlay->SetUpSpiral(); }
 bool GameControlManager::SpiralHidesWalls() const { return m_spiralPlay->SpiralHidesWalls(); }
-void GameControlManager::UpdateSpiralPositions(std::optional<float> warp) { return m_spiralPlay->UpdateSpiralPositions(warp); }
 engine::AudioSource* GameControlManager::SpiralTrackSong() const { return m_spiralPlay->SpiralTrackSong(); }
 std::optional<float> GameControlManager::SpiralZWarp() const { return m_spiralPlay->SpiralZWarp(); }
 

@@ -32,6 +32,11 @@
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "online/platform/AnalyticsHelper.h"
 #include "play/GameControlManager.h"
+#include "play/ZWarp.h"
+#include "play/SpinFollow.h"
+#include "play/SpecialSections.h"
+#include "play/PowerupPlay.h"
+#include "play/PauseControls.h"
 #include "play/SongEndChain.h"
 #include "play/SongLibraryLinks.h"
 #include "play/TrackController.h"
@@ -127,7 +132,7 @@ void StageSetUp::Awake()
     }
     // Cosmetic walls off: the release leaves out walls that miss the body.
     if (g.hasStateObject() && !Game_InfoProvider::ShowCosmeticWalls()) g.wallHelper = std::make_unique<SpinControl::SpinWallHelper>();
-    g.SetUpSpin();
+    g.m_spinFollow->SetUpSpin();
     if (g.m_trackObject) g.trackController = g.m_trackObject->GetComponent<TrackController>();
     m_trackHandle = engine::Handle<TrackController>(g.trackController);
 }
@@ -152,14 +157,14 @@ void StageSetUp::OnEnable()
         return;
     }
     if (!m_trackLoadedToken) m_trackLoadedToken = g.trackController->TrackLoaded.Add(&g, &GameControlManager::TrackLoadedEvent);
-    g.SubscribePauseControls();
+    g.m_pauseControls->SubscribePauseControls();
     if (g.m_tileManager) g.m_tileManager->Play();
     g.trackController->startDelay = g.m_playDelay;
     g.trackController->m_speed = std::min(g.trackController->m_speed, PlaySpeed::MAX_SPEED);
 
     g.selectedPointer = g.m_controlPointer;
-    g.MakePowerupManager();
-    g.InitPowerupManager();
+    g.m_zWarp->MakePowerupManager();
+    g.m_powerupPlay->InitPowerupManager();
     if (g.hasStateObject()) {
         PlayInputs& in = PlayInputs::Current();
         if (in.PointerController == 1) g.selectedPointer = g.m_controlPointerL;
@@ -179,7 +184,7 @@ void StageSetUp::OnEnable()
             in.playDifficulty = track.TrackDifficulty;
             in.CurrentDifficulty = track.TrackDifficulty;
             in.songDifficulty = Upper(TrackDifficultyName(track.TrackDifficulty));
-            g.StoreInputs();
+            StoreInputs();
         }
         Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
             "selected_difficulty", {{"difficulty", std::string(TrackDifficultyName(in.CurrentDifficulty))}});
@@ -221,11 +226,11 @@ void StageSetUp::OnEnable()
         g.lineQualitySelected = in.LinesQuality;
         g.speedSelected = mods.SpeedLevel;
         g.m_lineColorFill = in.LineColorFill;
-        g.ApplyColourSettings();
+        ApplyColourSettings();
         track.m_speed = std::min(g.SpeedLevel(), PlaySpeed::MAX_SPEED);
 
-        g.ChooseSongAudio();
-        g.StoreInputs();
+        ChooseSongAudio();
+        StoreInputs();
     }
 
     g.AdjustRoom();
@@ -347,7 +352,7 @@ engine::Routine StageSetUp::GetAudioClipForTesting(std::string url)
     request->SendWebRequest();
     co_await std::static_pointer_cast<engine::AsyncOperation>(request);
     if (request->result() != engine::WebResult::Success) {
-        g.AbortStageLoad("GetAudioClip Error " + request->error());
+        AbortStageLoad("GetAudioClip Error " + request->error());
         co_return;
     }
     const engine::AudioClipPtr& clip = request->audioClip();
@@ -367,12 +372,12 @@ void StageSetUp::LoadOSTAudioClip()
     std::optional<std::string> key;
     if (in.NameCacheKey) key = in.NameCacheKey(in.author + "-" + in.name);
     if (!key) {
-        g.AbortStageLoad("There was a error loading OST Audio key " + in.author + "-" + in.name);
+        AbortStageLoad("There was a error loading OST Audio key " + in.author + "-" + in.name);
         return;
     }
     engine::AudioClipPtr clip = in.GetAudioFromCache ? in.GetAudioFromCache(*key) : nullptr;
     if (!clip) {
-        g.AbortStageLoad("There was a error loading OST Audio key " + *key);
+        AbortStageLoad("There was a error loading OST Audio key " + *key);
         return;
     }
     g.trackController->SetAudioSource(clip, g.musicVolume, g.hasStateObject() ? in.pitch : 1.0f);
@@ -398,7 +403,7 @@ void StageSetUp::CompleteInitialization(bool checkHeight)
     g.HideCloseEffects();
     g.HideOpenEffects();
     if (g.SuddenDeath() > 0) LifeBarHelper::DoBlink();
-    g.InitConsumeSwitchers();
+    g.m_specials->InitConsumeSwitchers();
     if (g.notePunchThreshold < 1) BoxingModeHelper::HideMe();
     g.UpdatePunchRingsL();
     g.UpdatePunchRingsR();
@@ -436,7 +441,7 @@ void StageSetUp::TrackLoadedEvent()
 {
     g.EventsDebugger();
     if (g.unzipWait) g.StartCoroutine(g.UnzipWait());
-    else if (g.LoadingNextNonStopSong) g.MakePauseControlsLive();
+    else if (g.LoadingNextNonStopSong) MakePauseControlsLive();
     else if (g.trackController->IsChartLoaded()) g.StartCoroutine(g.M_fadeOverlay_FadeInComplete());
     else g.StartCoroutine(g.OrvexLoadedWait());
     g.LoadingNextNonStopSong = false;
@@ -452,14 +457,14 @@ engine::Routine StageSetUp::UnzipWait()
     while (g.unzipWait) {
         if (m_audioFailed) co_return;
         if (m_waitingForExtraction && engine::Time::unscaledTime() - m_extractionStarted > g.audioExtractionTimeout) {
-            g.AbortStageLoad("The audio of " + g.inputs().FilePath + " was never extracted");
+            AbortStageLoad("The audio of " + g.inputs().FilePath + " was never extracted");
             co_return;
         }
         co_await engine::NextFrame{};
     }
     if (!g.trackController->IsChartLoaded()) g.StartCoroutine(g.OrvexLoadedWait());
     else if (!g.LoadingNextNonStopSong) g.StartCoroutine(g.M_fadeOverlay_FadeInComplete());
-    g.MakePauseControlsLive();
+    MakePauseControlsLive();
 }
 
 engine::Routine StageSetUp::OrvexLoadedWait()
@@ -469,7 +474,7 @@ engine::Routine StageSetUp::OrvexLoadedWait()
         co_await engine::WaitForSeconds{0.5f};
         g.StartGame(true);
     }
-    g.MakePauseControlsLive();
+    MakePauseControlsLive();
 }
 
 engine::Routine StageSetUp::M_fadeOverlay_FadeInComplete()
@@ -478,7 +483,7 @@ engine::Routine StageSetUp::M_fadeOverlay_FadeInComplete()
     if (g.trackController->IsChartLoaded()) {
         co_await engine::WaitForSeconds{0.5f};
         g.StartGame(true);
-        g.MakePauseControlsLive();
+        MakePauseControlsLive();
     } else {
         g.StartCoroutine(g.OrvexLoadedWait());
     }
@@ -492,17 +497,17 @@ void StageSetUp::StartGame(bool /*showPauseMenu*/)
     if ((GameControlManager::InRoom() || g.PowerupModeActive()) && g.isPlaying && !g.isCounterDown) {
         if (g.isOnGameOver) g.isPlaying = false;
         if (menu && menu->isPaused) {
-            g.SetPointer(false);
+            g.m_pauseControls->SetPointer(false);
             menu->UnPause();
         } else {
             if (menu) menu->Pause(g.isOnGameOver, -1);
-            g.SetPointer(true);
+            g.m_pauseControls->SetPointer(true);
         }
         return;
     }
     if (!g.isPlaying) {
         if (g.isOnGameOver && !g.inputs().PracticeMode) return;
-        g.SetPointer(false);
+        g.m_pauseControls->SetPointer(false);
         g.ToggleNotesLayerOn();
         // Walls already behind the player must not catch the head on resume.
         for (const SpinObstacle& record : g.activeListWalls) {
@@ -527,7 +532,7 @@ void StageSetUp::StartGame(bool /*showPauseMenu*/)
         if (g.trackController) g.trackController->Play();
         if (g.m_tileManager) g.m_tileManager->Play();
         g.StartTimeLine();
-        g.ServePracticeRequest();
+        ServePracticeRequest();
         if (g.tutorialMode && g.tutorialManager) g.tutorialManager->FadeMusicIn();
         return;
     }
@@ -538,7 +543,7 @@ void StageSetUp::StartGame(bool /*showPauseMenu*/)
         if (g.trackController) g.trackController->Pause();
         g.ToggleNotesLayerOff();
         if (menu) menu->Pause(g.isOnGameOver, -1);
-        g.SetPointer(true);
+        g.m_pauseControls->SetPointer(true);
         g.PauseTimeline();
     }
 }
@@ -563,7 +568,7 @@ void StageSetUp::OnDisable() { g.StopAllCoroutines(); }
 
 void StageSetUp::OnDestroy()
 {
-    g.UnsubscribePauseControls();
+    g.m_pauseControls->UnsubscribePauseControls();
     if (auto* track = m_trackHandle.get(); track && m_trackLoadedToken) track->TrackLoaded.Remove(m_trackLoadedToken);
     m_trackLoadedToken = 0;
     g.effectsStack.clear(), g.effectsStackFull.clear(), g.lightsStack.clear(), g.lightsStackFull.clear();
@@ -633,7 +638,7 @@ void StageSetUp::ServePracticeRequest()
         in.PracticeFlagLoopDisabled = false;
         g.SetLoopTime(static_cast<int>(std::ceil(g.trackController ? g.trackController->TrackDuration : 0)));
     }
-    g.StoreInputs();
+    StoreInputs();
 }
 
 void StageSetUp::ToggleNotesLayerOn()
@@ -642,7 +647,7 @@ void StageSetUp::ToggleNotesLayerOn()
     g.areNotesHide = false;
     for (auto* object : {g.m_trackNotesObject, g.m_trackWallsObject, g.headSetFollowerAvatarCollider})
         if (object) object->SetActive(true);
-    g.ShowEmitter(true);
+    ShowEmitter(true);
 }
 
 void StageSetUp::ToggleNotesLayerOff()
@@ -652,7 +657,7 @@ void StageSetUp::ToggleNotesLayerOff()
     for (auto* object : {g.m_trackNotesObject, g.m_trackWallsObject, g.headSetFollowerAvatarCollider})
         if (object) object->SetActive(false);
     GameControlManager::PauseDroneSwarm(true);
-    g.ShowEmitter(false);
+    ShowEmitter(false);
 }
 
 void StageSetUp::ShowEmitter(bool show)
@@ -669,23 +674,16 @@ void StageSetUp::ShowEmitter(bool show)
 
 void GameControlManager::ReturnToMenu() { return m_stageSetUp->ReturnToMenu(); }
 void GameControlManager::M_pauseMenu_GameExit() { return m_stageSetUp->M_pauseMenu_GameExit(); }
-void GameControlManager::ServePracticeRequest() { return m_stageSetUp->ServePracticeRequest(); }
 void GameControlManager::ToggleNotesLayerOn() { return m_stageSetUp->ToggleNotesLayerOn(); }
 void GameControlManager::ToggleNotesLayerOff() { return m_stageSetUp->ToggleNotesLayerOff(); }
-void GameControlManager::ShowEmitter(bool show) { return m_stageSetUp->ShowEmitter(show); }
 void GameControlManager::Awake() { return m_stageSetUp->Awake(); }
 void GameControlManager::OnEnable() { return m_stageSetUp->OnEnable(); }
-void GameControlManager::StoreInputs() { return m_stageSetUp->StoreInputs(); }
-void GameControlManager::ApplyColourSettings() { return m_stageSetUp->ApplyColourSettings(); }
-void GameControlManager::ChooseSongAudio() { return m_stageSetUp->ChooseSongAudio(); }
 void GameControlManager::InitAudioClipForTesting(std::string url) { return m_stageSetUp->InitAudioClipForTesting(url); }
 engine::Routine GameControlManager::GetAudioClipForTesting(std::string url) { return m_stageSetUp->GetAudioClipForTesting(url); }
 void GameControlManager::LoadOSTAudioClip() { return m_stageSetUp->LoadOSTAudioClip(); }
-void GameControlManager::AbortStageLoad(const std::string& logLine) { return m_stageSetUp->AbortStageLoad(logLine); }
 void GameControlManager::CompleteInitialization(bool checkHeight) { return m_stageSetUp->CompleteInitialization(checkHeight); }
 void GameControlManager::FadeCameraIn() { return m_stageSetUp->FadeCameraIn(); }
 void GameControlManager::TrackLoadedEvent() { return m_stageSetUp->TrackLoadedEvent(); }
-void GameControlManager::MakePauseControlsLive() { return m_stageSetUp->MakePauseControlsLive(); }
 engine::Routine GameControlManager::UnzipWait() { return m_stageSetUp->UnzipWait(); }
 engine::Routine GameControlManager::OrvexLoadedWait() { return m_stageSetUp->OrvexLoadedWait(); }
 engine::Routine GameControlManager::M_fadeOverlay_FadeInComplete() { return m_stageSetUp->M_fadeOverlay_FadeInComplete(); }

@@ -54,7 +54,7 @@ void ZWarp::WarpActiveObjects(float w)
     const bool spinning = g.spiralMode || (g.hasStateObject() && g.inputs().RotationModeEnabled != 0);
     if (spinning) return;
     for (Game_Note* note : g.activeListNotes)
-        if (note && !note->isOnOtherRail) g.WarpReleasedNote(note, w);
+        if (note && !note->isOnOtherRail) WarpReleasedNote(note, w);
     for (const SpinObstacle& wall : g.activeListWalls) {
         if (!wall.wall) continue;
         engine::Vector3 p = wall.unspunVector;
@@ -95,12 +95,8 @@ void ZWarp::ApplyPowerupLooks(Game_Note* note)
 
 // ---------------------------------------------------------------- the driver's names
 
-void GameControlManager::MakePowerupManager() { return m_zWarp->MakePowerupManager(); }
 std::optional<float> GameControlManager::ActiveZWarpScale() const { return m_zWarp->ActiveZWarpScale(); }
 void GameControlManager::SetEndMarker(engine::Transform* marker) { return m_zWarp->SetEndMarker(marker); }
-void GameControlManager::WarpReleasedNote(Game_Note* note, float w) { return m_zWarp->WarpReleasedNote(note, w); }
-void GameControlManager::WarpActiveObjects(float w) { return m_zWarp->WarpActiveObjects(w); }
 void GameControlManager::ResetZWarpPowerupScale() { return m_zWarp->ResetZWarpPowerupScale(); }
-void GameControlManager::ApplyPowerupLooks(Game_Note* note) { return m_zWarp->ApplyPowerupLooks(note); }
 
 }  // namespace orvex
