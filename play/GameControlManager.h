@@ -56,6 +56,21 @@ class SceneFade;
 class ScenePreloader;
 class Game_TileManager;
 class GlitchCameraShader;
+class HeadAndPointerChecks;
+class PlayerPlacement;
+class StageSetUp;
+class ModifierReport;
+class HitsAndFails;
+class ReleaseQueues;
+class MovementMeasures;
+class PowerupPlay;
+class SpiralPlay;
+class SpinFollow;
+class ZWarp;
+class RoomPlay;
+class PauseControls;
+class OrbLooks;
+class SpecialSections;
 
 // The driver of one song in a stage scene, reached through s_instance.
 //
@@ -83,6 +98,8 @@ public:
     // views the layers below read of it. Awake does it; code that sets
     // s_instance without one calls it first.
     static void RegisterInstance();
+    GameControlManager();
+    ~GameControlManager() override;
 
     // --- scene values ---
     float m_playDelay = 5;
@@ -124,8 +141,6 @@ public:
     bool onLoadOperation = false;
     bool m_AllowObstacles = true;
     bool scoreUploadDisabled = false;
-    // The view was made dark at creation and is shown again by FadeCameraIn.
-    bool viewDark = false;
 
     // --- settings copied at set-up (and saved back by the end of the song) ---
     float musicVolume = 1;
@@ -167,7 +182,6 @@ public:
     void GetJumpHeightMedian();
     void GetCrouchHeightMedian();
     void GetSlideMedian();
-    // The floor calibration's result: the rig roots stand on the measured floor.
     void OnFloorCalibrationComplete(float AproxFloorDistance);
     bool calcHeightMedia = false;
     bool calcXPosMedia = false;
@@ -189,14 +203,10 @@ public:
     // --- queries (the ones the notes ask are in PlayDriverView) ---
     bool OneHandMode() const;
     int PointerController() const;
-    // A room play with power-ups: the room's mode is on, connected and in a
-    // room, the manager has a type enabled, and no experience stage.
     bool PowerupModeActive() const;
-    // Fires the held power-up while playing, unpaused, with power-ups on.
     void ActivatePowerup() override;
     // Connected to the room service and in a room.
     static bool InRoom();
-    // The pause menu is open (false while the stage has none).
     bool IsPaused() const override;
     PlayTrackView* Track() const override;
     int SetUpNoteSize() const override { return noteSize; }
@@ -209,7 +219,6 @@ public:
     void InitAudioClipForTesting(std::string url);
     void LoadOSTAudioClip();
     void StartGame(bool showPauseMenu);
-    // An experience stage's timeline plays, pauses and goes on with the song.
     void StartTimeLine();
     void PauseTimeline();
     bool wasDirectorPlayed = false;
@@ -220,11 +229,9 @@ public:
     float SpeedLevelFactor() const { return SpeedLevel() / BaseSpeedLevel(); }
     float HyperBaseSpeed() const;
     void SetOffsetValues();
-    // Shifts and turns the rig roots by the player's room adjustment.
     void AdjustRoom() override;
     void GetStandingHeightMedian();
     void UpdateTrackOffset();
-    // The reset-height action: the follower height becomes the standing height.
     void QuickStandingUpdate() override;
     void PreviewHeightChange() {}
     static float GetUserHeight();
@@ -246,18 +253,11 @@ public:
     // --- practice and the notes layer ---
     void JumpToTime(int seconds);
     void SetLoopTime(int seconds);
-    // The practice loop's restart: the reloaded stage jumps (and loops) again.
     void GameRestartForLoop();
-    // The notes, walls and head collider, and the emitter ring and trail
-    // (those only in spin and spiral play while CheckIfEmmiterNeedToBeHide).
     void ToggleNotesLayerOn();
     void ToggleNotesLayerOff();
-    void ShowEmitter(bool show);
     bool CheckIfEmmiterNeedToBeHide = true;
 
-    // Leaves the stage for the menu room's current main stage through the
-    // end-of-song chain (fade, no results, settings saved, the hub), once:
-    // nothing while another way out has started (onLoadOperation).
     void ReturnToMenu() override;
     // What the pause menu reads of the song.
     bool InGameOver() const override { return isOnGameOver; }
@@ -273,13 +273,11 @@ public:
                 scaleInMeters, roomAdjustX, roomAdjustY, roomAdjustZ, roomAdjustRotation, hitParticles, immersionMode, staticBackground,
                 gripScale,     eyeTopOffset, eyeBottomOffset, latencyOffset};
     }
-    // The pause menu's exit: leaves the room's play and the tutorial, clears
-    // the practice requests, marks the exit as the player's own, then ReturnToMenu.
     void M_pauseMenu_GameExit();
     // Called 8 s after the room host quit.
     void DelayQuitFromHost() { ReturnToMenu(); }
 
-    // --- room start and finish (GameControlManager_Room.cpp) ---
+    // --- room start and finish (RoomPlay) ---
     static constexpr double NO_SYNC_TIME = 4294967.295;  // no count-down time known
     static constexpr float REMAIN_TIME_COOLDOWN = 15;    // s between two remaining-time publications
     static constexpr float SYNC_CHECK_INTERVAL = 0.5f;   // s between two readiness checks of the host
@@ -289,20 +287,13 @@ public:
     bool finalSyncCountdownStarted = false;
     double endSyncTimer = NO_SYNC_TIME;
     float timeUntilNextSyncCheck = 0;
-    bool forceSyncStart = false;  // the start waits for the count-down's end time
     bool hostPlayerQuit = false;
     bool wasDisconectionError = false;
     float lastRemainTimeCheck = 0;
-    bool syncStarted = false;  // the start routine runs once a scene
-    // The host's final count-down event has arrived (or the start gives up
-    // waiting for it).
     void BeginFinalSyncCountdown(double endTime, bool forceStart);
-    // Holds the song until the players of the room are in sync, then starts it.
     engine::Routine SyncPlayersForMultiplayer();
     void SetRemainTimeRoomProperty();
-    // The local room player's figures of the play, at its end.
     void SetFinishLevelMP(bool wasGameOverOrQuit);
-    // The room host left during the song: the others fail out and leave 8 s later.
     void QuitGameFromMP();
     void FadeSongForVoiceChat(float volumeFactor) override;
     // The room events' driver hooks: whether a driver plays, and the count-down.
@@ -318,16 +309,7 @@ public:
     RotationMode PreExperienceRotationMode = RotationMode::NONE;
     SpiralIntensity PreExperienceSpiralIntensity = SpiralIntensity::None;
 
-    // ================================================================
-    // Per-frame advance, release queues, object caches and driver queries
-    // (GameControlManager_Advance.cpp).
-    //
-    // Every frame after all updates, while playing with the set-up complete,
-    // the holders move towards the player and each queue releases at most one
-    // item: notes SHOW_NOTES_THRESHOLD ms before their time, walls
-    // SECONDS_FOR_OBSTACLE_INSTANCE ms before theirs (dropped when more than
-    // 3 s late or closer than MinObsclesDistFilter to the last wall of their
-    // kind), effects and lights when due (dropped when more than 3 s late).
+    // --- per-frame advance, release queues, object caches and driver queries (ReleaseQueues) ---
     static constexpr float SHOW_NOTES_THRESHOLD = 3500;
     static constexpr float LATE_RELEASE_LIMIT = 3000;
     static constexpr float RECYCLE_WINDOW = 5000;
@@ -415,7 +397,6 @@ public:
     float PlayDelay() const { return m_playDelay; }
     bool AllowFlashLights() const;
 
-    // Objects on demand, settings actions and pass-through queries.
     bool SongIsPlaying() const;
     engine::GameObject* ZorbitsParent();
     engine::GameObject* PowerupAttackParent();
@@ -425,12 +406,11 @@ public:
     engine::Handle<Bhaptics::OrvexBhapticsManager> orvexBhapticsManager;
     void UpdateTrackVolume() override;
     void SetControllerIndicator(const std::string& alias, Game_ControllIndicator* indicator);
-    // Practice scales it by the play speed; always within 0.5 … 2.5.
     void SetPitch(float pitch);
     void ActivateScoreMultiplierReward();
     // Objects to switch off later, ten at a time every intervalGCCheck seconds.
     std::vector<engine::GameObject*> gcStack;
-    float intervalGCCheck = 1.5f, gcCheckTime = 0;
+    float intervalGCCheck = 1.5f;
     void AddToGCStack(engine::GameObject* object);
     void CheckGCStack();
     float lastYPost = 0;
@@ -452,15 +432,7 @@ public:
     void CheckHeadSetSafeBoundary();
 
 
-    // --- pause, resume and the pause controls (GameControlManager_Pause.cpp) ---
-    //
-    // The player pauses with a quick press of the left menu button, or by
-    // holding button two (either hand) for m_pauseButtonHold seconds; losing
-    // input focus pauses too. Resume from the menu runs a count-down of
-    // m_CounterTime steps of 1 s before the song goes on. While paused (and
-    // counting down) isCounterDown stays set, so the controller buttons only
-    // bring the menu back to its first page: the menu's own Resume is the
-    // way back to play. Keyboard and editor keys are not offered.
+    // --- pause, resume and the pause controls (PauseControls) ---
     engine::VRControllerEvents* m_leftControllerEvents = nullptr;   // scene values
     engine::VRControllerEvents* m_rightControllerEvents = nullptr;
     engine::LaserPointer* m_controlPointer = nullptr;   // right hand
@@ -489,13 +461,11 @@ public:
     void M_pauseMenu_GameResume();
     void M_pauseMenu_GameRestart();
     void DoPauseCountDown();
-    // The selected pointer on (activation button left to code) or off.
-    void SetPointer(bool on);
 
     // Hides the walls the player has asked not to see (cosmetic walls off).
     std::unique_ptr<SpinControl::SpinWallHelper> wallHelper;
 
-    // --- spin play (GameControlManager_Spin.cpp; the turns in SpinPlayback) ---
+    // --- spin play (SpinFollow; the turns in SpinPlayback) ---
     SpinControl::SpinPlayback spin;
     // The emitter ring (scene values) and its trail, which turn with the track.
     engine::Transform* spawnRingRotationWrap = nullptr;
@@ -508,7 +478,6 @@ public:
     bool SpinOnlyPlay() const override { return spin.spinModeEnabled && !spiralMode; }
     float PlayTimeSeconds() const override { return playTime; }
     std::shared_ptr<engine::AudioClip> TrackClip() const override;
-    void SetUpSpin();
     void EnqueueSpinEvent(const SpinEvent& e);
     void CompleteSpinSetup();
     void CheckSpinQueue(float ms) { spin.CheckSpinQueue(ms, MirrorMode()); }
@@ -518,19 +487,13 @@ public:
     void AddNoteToSpinList(Game_Note* note) override;
     void RemoveNoteFromSpinList(Game_Note* note) override;
     void AddWallToSpinList(engine::Transform* wall, float wallTime) override;
-    // The emitter, its trail, the score display and the power-up parents follow the yaw.
     void FollowSpin();
 
-    // --- spiral play (GameControlManager_Spiral.cpp; the pipe in modes/spiral) ---
+    // --- spiral play (SpiralPlay; the pipe in modes/spiral) ---
     // The spiral stage's manager (a scene value of spiral stages).
     Spiral::SpiralModeManager* spiralManager = nullptr;
-    // Set-up on a spiral stage: the manager wired, the turn's anchor and axis
-    // taken from it, and spin playback's spiral calls handed to it.
     void SetUpSpiral();
-    // Walls that come due while the stage still turns are left off.
     bool SpiralHidesWalls() const;
-    // The manager follows the notes holder (its position unwarped).
-    void UpdateSpiralPositions(std::optional<float> warp);
     bool SpiralPaused() const override { return IsPaused(); }
     bool SpiralSongPlaying() const override { return SongIsPlaying(); }
     float SpiralPlayTime() const override { return playTime; }
@@ -541,7 +504,7 @@ public:
     float SpiralSpeedLevelFactor() const override { return SpeedLevelFactor(); }
     std::optional<float> SpiralZWarp() const override;
 
-    // --- hits, fails, life and game over (GameControlManager_Hits.cpp) ---
+    // --- hits, fails, life and game over (HitsAndFails) ---
     // Note and wall fails of this play; fractional because hits heal them, and
     // they may end slightly below 0.
     float TotalFailNotes = 0;
@@ -581,13 +544,9 @@ public:
     void SetOnGameOver(bool value) { onGameOver = value; }
     bool TamselMode() const;
 
-    // The notes' reports (HitSink): through the outcome hooks when set.
     void OnScore(const HitResult& hit) override;
     void OnComboBreak(const HitMiss& miss) override;
     void OnTrackEnd() override;
-    // The song has ended (the track's end marker, or the audio is over): loops
-    // in a practice loop, else the game is over.
-    void SongEndReached();
     void CheckForGameOverAction();
     float GetMaxFailsAllowed() const;
     void BailOut();
@@ -600,7 +559,7 @@ public:
     void DoSlowMotionIn();
     void DoSlowMotionOut();
 
-    // --- active modifiers (GameControlManager_Modifiers.cpp) ---
+    // --- active modifiers (ModifierReport) ---
     // How each modifier was used in this play (0 off); the results store them.
     int usingAccuracy = 0, usingBoxing = 0, usingHalo = 0, usingMirror = 0, usingNoFail = 0, usingJump = 0;
     int usingNoteSize = 0, usingObstacles = 0, usingEnergy = 0, usingRainbow = 0, usingGridScale = 0,
@@ -610,23 +569,17 @@ public:
     bool RainbowMode() const;
     int GridScale() const;
     int ColliderSizeTest() const;
-    // Counts the modifiers in effect, sends one "set_moddifier" event for
-    // each that has one and returns their labels. Once per play.
     std::vector<std::string> GetActiveModifers();
-    // The modifiers of this play as the report reads them, with no report sent.
     ActiveModifierInput CurrentModifierInput() const;
     void DisableModsForTutorial();
-    // The force drill: every note is punched at the first force level.
     void EnableForceModeForTutorial();
-    // The play time of the looping tutorial song, its whole loops added.
-    float TutorialPlayTime();
     // The generated tutorial on this stage's track (none outside it).
     TutorialManager* tutorialManager = nullptr;
 
     // Why the stage gave up loading its song ("" while it has not).
     const std::string& StageLoadFailure() const { return m_stageLoadFailure; }
 
-    // --- orb looks (GameControlManager_Looks.cpp) ---
+    // --- orb looks (OrbLooks) ---
     // Each hand's orb, its ring, its force-play punch ring and its neon rim
     // (scene values), and the ring objects UpdatePunchRings switches.
     engine::Renderer* m_leftIndicatorRenderer = nullptr;
@@ -652,10 +605,8 @@ public:
     void DisableOneHandeController();
     void HideCloseEffects();
     void HideOpenEffects();
-    // Step 3 of the per-frame advance: the two-hand special look.
-    void UpdateTwoHandLook();
 
-    // --- colours, platform and feet (GameControlManager_Looks.cpp) ---
+    // --- colours, platform and feet (OrbLooks) ---
     std::vector<engine::Renderer*> m_platformRenderers;
     std::vector<bool> isPlatformAnimating = std::vector<bool>(3, false);
     bool areAllAnimating = false;
@@ -665,7 +616,6 @@ public:
     std::vector<engine::ParticleSystem*> m_platformSpcParticlesChilds;
     engine::SpriteRenderer* m_feetRenderer = nullptr;
     float m_feetColorDuration = 0.5f;
-    // The note colours in the order right, left, one-hand and two-hand special.
     void SetNoteColors(const std::vector<engine::Color>& noteColors);
     void DoPlatformColors(const engine::Color& c, float glow = 0);
     void DoPlatformColorsSingle(const engine::Color& singleColor);
@@ -691,7 +641,7 @@ public:
     void CallStageTimeEvents();
     void CallStageComboEvents();
 
-    // --- special sections (GameControlManager_Specials.cpp) ---
+    // --- special sections (SpecialSections) ---
     std::optional<std::map<int, std::vector<Game_Note*>>> EventList;
     Game_Note* LastEventNote = nullptr;
     int lastEventID = -1;
@@ -712,9 +662,6 @@ public:
     float m_CloseEffectsDuration = 2;
     engine::RoutineHandle specialEndCheckRoutine;
     bool m_DoSlowMotionOnSpecialEnd = false;
-    // The rail-consume effects of the stage's controllers take the hand or
-    // section colour: at load and at each section's start and end.
-    void InitConsumeSwitchers();
     int TotalEventsCompleted() const { return totalEventsCompleted; }
     int TotalEvents() const { return EventList ? static_cast<int>(EventList->size()) : 0; }
     void AddNoteToEventList(Game_Note* note) override;
@@ -729,7 +676,6 @@ public:
     void ShowOpenEffects();
     void ShowCloseEffects();
     bool AreSpecialEffectsBeingPlayed() const;
-    // Hides the close effects once they have shown for m_CloseEffectsDuration.
     engine::Routine SpecialsCloseEffectCheck();
     void StopCosumeEffect(const std::string& alias) override;
     void DoFlashEffect(const std::string& markerID);
@@ -741,75 +687,69 @@ public:
     {
         return std::find(lisfOfEndedEvents.begin(), lisfOfEndedEvents.end(), index) != lisfOfEndedEvents.end();
     }
-    // Ends, as failed, a section whose looks outlived it (an open effect or a greyed orb).
     void CleanBocchiSpecial();
     bool IsOnSpecialMode() const { return isOnSpecialMode; }
     int CurrentEventRunning() const { return _currentEventRunning; }
 
-    // --- power-up manager and z-warp (GameControlManager_ZWarp.cpp) ---
+    // --- power-up manager and z-warp (ZWarp) ---
     engine::Handle<PowerupManager> powerupManager;
     engine::Vector3 unwarpedTrackEndPosition;
-    void MakePowerupManager();
-    // The power-ups' view of the driver, and the release of a host note
-    // (true when the note took a power-up instead of the effects' looks).
-    std::unique_ptr<PowerupDriver> m_powerupDriver;
-    void InitPowerupManager();
-    bool ReleasePowerupHost(Game_Note* note);
-    // G and F try the colour and shrink attacks on oneself in a power-up play.
-    void PowerupDeveloperKeys();
     // The drones freeze while the pause menu hides the track.
     static void PauseDroneSwarm(bool pause);
     std::optional<float> ActiveZWarpScale() const override;
-    // The warp of the holders' contents outside spin play, and of one released note.
-    void WarpActiveObjects(float w);
-    void WarpReleasedNote(Game_Note* note, float w);
-    // The looks of the note power-ups in effect, given to a note at its release.
-    void ApplyPowerupLooks(Game_Note* note);
     void ResetZWarpPowerupScale();
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    // The per-frame advance (GameControlManager_Advance.cpp).
+    // The per-frame advance (ReleaseQueues).
     void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override { OnInputFocus(hasFocus); }
 
 private:
-    // The per-frame pause work of Update: the hold to pause.
-    void UpdatePauseHold();
-    // The pointer timer of the per-frame advance.
-    void UpdatePointerTimer(float dt);
-    void ResetPauseHold();
-    // The first pending practice request (jump, loop, loop off), at the practice play speed.
-    void ServePracticeRequest();
-    void SubscribePauseControls();
-    void UnsubscribePauseControls();
-    std::vector<std::function<void()>> m_pauseUnsubscribers;
-    void ChooseSongAudio();
-    void AbortStageLoad(const std::string& logLine);
-    void ApplyColourSettings();
-    // Hands the settled difficulty and the served practice requests back to the state object.
-    void StoreInputs();
     engine::Routine UnzipWait();
     engine::Routine OrvexLoadedWait();
     engine::Routine M_fadeOverlay_FadeInComplete();
     engine::Routine GetAudioClipForTesting(std::string url);
-    void MakePauseControlsLive();
 
     engine::RoutineHandle GetAudioClipRoutine;
-    bool m_waitingForExtraction = false;
-    float m_extractionStarted = 0;
-    bool m_audioFailed = false;
     std::string m_stageLoadFailure;
-    bool m_servedFirstStart = false;
-    engine::Handle<TrackController> m_trackHandle;  // the raw pointer may be gone at tear-down
-    int m_HMDCullingMask = -1;
-    engine::CameraClearFlags m_HMDClearFlags = engine::CameraClearFlags::Skybox;
-    engine::Color m_HMDBackgroundColor;
-    engine::Event<>::Token m_trackLoadedToken = 0;
+
+    // Each part of the driver's work is its own type; the driver forwards
+    // its names to them and they work on its state.
+    friend class SpecialSections;
+    std::unique_ptr<SpecialSections> m_specials;
+    friend class OrbLooks;
+    std::unique_ptr<OrbLooks> m_orbLooks;
+    friend class PauseControls;
+    std::unique_ptr<PauseControls> m_pauseControls;
+    friend class RoomPlay;
+    std::unique_ptr<RoomPlay> m_roomPlay;
+    friend class ZWarp;
+    std::unique_ptr<ZWarp> m_zWarp;
+    friend class SpinFollow;
+    std::unique_ptr<SpinFollow> m_spinFollow;
+    friend class SpiralPlay;
+    std::unique_ptr<SpiralPlay> m_spiralPlay;
+    friend class PowerupPlay;
+    std::unique_ptr<PowerupPlay> m_powerupPlay;
+    friend class MovementMeasures;
+    std::unique_ptr<MovementMeasures> m_movementMeasures;
+    friend class ReleaseQueues;
+    std::unique_ptr<ReleaseQueues> m_releaseQueues;
+    friend class HitsAndFails;
+    std::unique_ptr<HitsAndFails> m_hitsAndFails;
+    friend class ModifierReport;
+    std::unique_ptr<ModifierReport> m_modifierReport;
+    friend class StageSetUp;
+    std::unique_ptr<StageSetUp> m_stageSetUp;
+    friend class PlayerPlacement;
+    std::unique_ptr<PlayerPlacement> m_playerPlacement;
+    friend class HeadAndPointerChecks;
+    std::unique_ptr<HeadAndPointerChecks> m_headAndPointerChecks;
 };
 
 }  // namespace orvex

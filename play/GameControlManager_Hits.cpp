@@ -14,6 +14,8 @@
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/FailRules.h"
 #include "play/GameControlManager.h"
+#include "play/PauseControls.h"
+#include "play/HitsAndFails.h"
 #include "play/TutorialManager.h"
 #include "play/TrackController.h"
 #include "powerups/PowerupManager.h"
@@ -69,148 +71,148 @@ void StopForFailOut(GameControlManager& d)
 
 }  // namespace
 
-bool GameControlManager::TamselMode() const { return hasStateObject() && inputs().modifiers.TamselMode; }
+bool HitsAndFails::TamselMode() const { return g.hasStateObject() && g.inputs().modifiers.TamselMode; }
 
-float GameControlManager::GetMaxFailsAllowed() const
+float HitsAndFails::GetMaxFailsAllowed() const
 {
-    return FailRules::MaxFailsAllowed(bailedOut, SuddenDeath(), TamselMode(), notLoseThrehold[0]);
+    return FailRules::MaxFailsAllowed(g.bailedOut, g.SuddenDeath(), g.TamselMode(), g.notLoseThrehold[0]);
 }
 
-void GameControlManager::OnScore(const HitResult& hit)
+void HitsAndFails::OnScore(const HitResult& hit)
 {
-    if (outcomes.OnScore) {
-        outcomes.OnScore(hit);
+    if (g.outcomes.OnScore) {
+        g.outcomes.OnScore(hit);
         return;
     }
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
-    if (SuddenDeath() == 0) {
-        const auto step = FailRules::HealStep(CurrentTrackDifficulty(*this), Game_InfoProvider::s_instance != nullptr);
-        for (float* count : {&TotalFailNotes, &TotalFailWalls}) {
-            FailRules::HealInput in{0, *count, score ? score->currentCombo : 0, bailedOut, IsExperienceStage(),
-                                    TamselMode()};
+    if (g.SuddenDeath() == 0) {
+        const auto step = FailRules::HealStep(CurrentTrackDifficulty(g), Game_InfoProvider::s_instance != nullptr);
+        for (float* count : {&g.TotalFailNotes, &g.TotalFailWalls}) {
+            FailRules::HealInput in{0, *count, score ? score->currentCombo : 0, g.bailedOut, g.IsExperienceStage(),
+                                    g.TamselMode()};
             if (!step || !FailRules::CanHeal(in)) continue;
             *count += *step;  // no clamp: a count may end just below 0, which the bar shows as full
-            LifeBarHelper::SetScalePercent((TotalFailNotes + TotalFailWalls) / GetMaxFailsAllowed());
+            LifeBarHelper::SetScalePercent((g.TotalFailNotes + g.TotalFailWalls) / g.GetMaxFailsAllowed());
         }
     }
 
     if (score) score->UpdateScore(hit);
 
-    if (isOnSpecialMode)
-        lastPlatformFlashColor = isType2Special ? m_TwoHandSpecialIndicatorColor : m_OneHandSpecialIndicatorColor;
+    if (g.isOnSpecialMode)
+        g.lastPlatformFlashColor = g.isType2Special ? g.m_TwoHandSpecialIndicatorColor : g.m_OneHandSpecialIndicatorColor;
     else if (hit.hand == HitHand::Right)
-        lastPlatformFlashColor = m_defaultIndicatorColorRight;
+        g.lastPlatformFlashColor = g.m_defaultIndicatorColorRight;
     else
-        lastPlatformFlashColor = m_defaultIndicatorColorLeft;
-    DoPlatformColorsSingle(lastPlatformFlashColor);
+        g.lastPlatformFlashColor = g.m_defaultIndicatorColorLeft;
+    g.DoPlatformColorsSingle(g.lastPlatformFlashColor);
 
     // The stage's lights wake with the first hit of the play, each in one of the hands' colours.
-    if (!firstNoteHit) Util_StageInteractions::PlayAllInteractions(engine::Color::black);
-    firstNoteHit = true;
+    if (!g.firstNoteHit) Util_StageInteractions::PlayAllInteractions(engine::Color::black);
+    g.firstNoteHit = true;
 
-    if (PowerupModeActive() || !score) return;
+    if (g.PowerupModeActive() || !score) return;
     if (score->TotalMultiplier() == 6) {
-        if (!wasRewardPlayed) {
-            wasRewardPlayed = true;
-            if (!IsExperienceStage()) {
+        if (!g.wasRewardPlayed) {
+            g.wasRewardPlayed = true;
+            if (!g.IsExperienceStage()) {
                 score->Show6XEffect();
-                PlaySpecialClip(Util_HitSFXSource::RewardClip(), Game_InfoProvider::x6NotifVol());
+                g.PlaySpecialClip(Util_HitSFXSource::RewardClip(), Game_InfoProvider::x6NotifVol());
             }
         }
-    } else if (wasRewardPlayed) {
-        wasRewardPlayed = false;
+    } else if (g.wasRewardPlayed) {
+        g.wasRewardPlayed = false;
         score->Hide6XEffect();
     }
 }
 
-void GameControlManager::OnComboBreak(const HitMiss& miss)
+void HitsAndFails::OnComboBreak(const HitMiss& miss)
 {
-    if (outcomes.OnComboBreak) {
-        outcomes.OnComboBreak(miss);
+    if (g.outcomes.OnComboBreak) {
+        g.outcomes.OnComboBreak(miss);
         return;
     }
-    if (tutorialMode && tutorialManager && !miss.handsApart) tutorialManager->FailPhase();
-    if (isOnNotFailMode) return;
+    if (g.tutorialMode && g.tutorialManager && !miss.handsApart) g.tutorialManager->FailPhase();
+    if (g.isOnNotFailMode) return;
     if (miss.noteMissed) {
-        TotalFailNotes += 1;
+        g.TotalFailNotes += 1;
         if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->BreakCombo(false, false);
-        if (isOnSpecialMode) OnSpecialEnd(true, miss.comboId, false);
+        if (g.isOnSpecialMode) g.OnSpecialEnd(true, miss.comboId, false);
     } else {
-        TotalFailWalls += 1;
+        g.TotalFailWalls += 1;
     }
-    if (!tutorialMode) CheckForGameOverAction();
+    if (!g.tutorialMode) g.CheckForGameOverAction();
 }
 
-void GameControlManager::CheckForGameOverAction()
+void HitsAndFails::CheckForGameOverAction()
 {
-    if (tutorialMode) return;
+    if (g.tutorialMode) return;
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
-    if (bailedOut || IsExperienceStage()) {
+    if (g.bailedOut || g.IsExperienceStage()) {
         if (score) score->TurOffLivesBar(false);
         return;
     }
-    const float total = TotalFailNotes + TotalFailWalls;
+    const float total = g.TotalFailNotes + g.TotalFailWalls;
     const auto outcome =
-        FailRules::OnLimit(total, GetMaxFailsAllowed(), notLoseMode, inputs().PracticeMode);
+        FailRules::OnLimit(total, g.GetMaxFailsAllowed(), g.notLoseMode, g.inputs().PracticeMode);
     switch (outcome) {
     case FailRules::Outcome::None: break;
     case FailRules::Outcome::BailOut:
-        BailOut();
-        SendPlayResult(*this, bailedOut);
+        g.BailOut();
+        SendPlayResult(g, g.bailedOut);
         break;
     case FailRules::Outcome::PracticeReset:
-        isOnGameOver = false;
-        justFailedPractice = true;
+        g.isOnGameOver = false;
+        g.justFailedPractice = true;
         PlayInputs::Current().PracticeFlagForJump = true;
         if (Game_InfoProvider::s_instance) Game_InfoProvider::SetPracticeFlagForJump(true);
-        TotalFailNotes = TotalFailWalls = 0;
+        g.TotalFailNotes = g.TotalFailWalls = 0;
         if (score) score->Init();
-        StartGame(false);
-        SendPlayResult(*this, bailedOut);
+        g.StartGame(false);
+        SendPlayResult(g, g.bailedOut);
         break;
     case FailRules::Outcome::FailOut:
         // Walls still count after failing out; the stop, the sound, the
         // slow motion, the event and the un-pause happen once.
-        if (isOnGameOver) break;
-        StopForFailOut(*this);
+        if (g.isOnGameOver) break;
+        StopForFailOut(g);
         if (ReactionsController* reactions = ReactionsController::GetInstance()) reactions->DoOutAnimation();
         if (PauseMenuView* menu = PauseMenuView::Current(); menu && menu->isPaused) menu->UnPause();
-        SendPlayResult(*this, bailedOut);
+        SendPlayResult(g, g.bailedOut);
         break;
     }
-    LifeBarHelper::SetScalePercent((TotalFailNotes + TotalFailWalls) / GetMaxFailsAllowed());
+    LifeBarHelper::SetScalePercent((g.TotalFailNotes + g.TotalFailWalls) / g.GetMaxFailsAllowed());
 }
 
-void GameControlManager::BailOut()
+void HitsAndFails::BailOut()
 {
-    if (bailedOut) return;
-    bailedOut = true;
+    if (g.bailedOut) return;
+    g.bailedOut = true;
     if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->WasBailedOut = true;
     if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->BailOut();
 }
 
-void GameControlManager::ForceGameOver()
+void HitsAndFails::ForceGameOver()
 {
-    if (!isOnGameOver) StopForFailOut(*this);
+    if (!g.isOnGameOver) StopForFailOut(g);
 }
 
-void GameControlManager::PlaySpecialClip(const std::shared_ptr<engine::AudioClip>& clip, float volume)
+void HitsAndFails::PlaySpecialClip(const std::shared_ptr<engine::AudioClip>& clip, float volume)
 {
-    if (!m_SpecialsAudioSource || !clip) return;
-    m_SpecialsAudioSource->Stop();
-    m_SpecialsAudioSource->setClip(clip);
-    m_SpecialsAudioSource->setVolume(volume * Game_InfoProvider::SFXMasterVol());
-    m_SpecialsAudioSource->Play();
+    if (!g.m_SpecialsAudioSource || !clip) return;
+    g.m_SpecialsAudioSource->Stop();
+    g.m_SpecialsAudioSource->setClip(clip);
+    g.m_SpecialsAudioSource->setVolume(volume * Game_InfoProvider::SFXMasterVol());
+    g.m_SpecialsAudioSource->Play();
 }
 
-void GameControlManager::DoSlowMotionIn()
+void HitsAndFails::DoSlowMotionIn()
 {
-    if (isInSlowMotion || !isPlaying) return;
-    isInSlowMotion = true;
-    engine::AudioSource* song = trackController ? trackController->Song() : nullptr;
+    if (g.isInSlowMotion || !g.isPlaying) return;
+    g.isInSlowMotion = true;
+    engine::AudioSource* song = g.trackController ? g.trackController->Song() : nullptr;
     auto done = [this] {
-        if (isOnGameOver) StartGame(false);
-        DoSlowMotionOut();
+        if (g.isOnGameOver) g.StartGame(false);
+        g.DoSlowMotionOut();
     };
     if (!song) {
         done();
@@ -218,40 +220,40 @@ void GameControlManager::DoSlowMotionIn()
     }
     // The stage may be left while the pitch runs: the tween dies with the song or the driver.
     engine::Handle<engine::AudioSource> songAlive(song);
-    engine::Handle<GameControlManager> driverAlive(this);
-    engine::Tweens::To([song] { return song->pitch(); }, [song](float p) { song->setPitch(p); }, m_targetPitch,
-                       m_effectDurationInInSeconds)
-        .SetTarget(this)
+    engine::Handle<GameControlManager> driverAlive(&g);
+    engine::Tweens::To([song] { return song->pitch(); }, [song](float p) { song->setPitch(p); }, g.m_targetPitch,
+                       g.m_effectDurationInInSeconds)
+        .SetTarget(&g)
         .SetLink([songAlive, driverAlive] { return songAlive && driverAlive; })
         .OnComplete(done);
 }
 
-void GameControlManager::DoSlowMotionOut()
+void HitsAndFails::DoSlowMotionOut()
 {
-    if (!isInSlowMotion) return;
-    engine::AudioSource* song = trackController ? trackController->Song() : nullptr;
+    if (!g.isInSlowMotion) return;
+    engine::AudioSource* song = g.trackController ? g.trackController->Song() : nullptr;
     if (!song) {
-        isInSlowMotion = false;
+        g.isInSlowMotion = false;
         return;
     }
     engine::Handle<engine::AudioSource> songAlive(song);
-    engine::Handle<GameControlManager> driverAlive(this);
-    engine::Tweens::To([song] { return song->pitch(); }, [song](float p) { song->setPitch(p); }, defaultPitch,
-                       m_effectDurationOutInSeconds)
-        .SetTarget(this)
+    engine::Handle<GameControlManager> driverAlive(&g);
+    engine::Tweens::To([song] { return song->pitch(); }, [song](float p) { song->setPitch(p); }, g.defaultPitch,
+                       g.m_effectDurationOutInSeconds)
+        .SetTarget(&g)
         .SetLink([songAlive, driverAlive] { return songAlive && driverAlive; })
-        .OnComplete([this] { isInSlowMotion = false; });
+        .OnComplete([this] { g.isInSlowMotion = false; });
 }
 
-void GameControlManager::OnMovementCheck(engine::Transform* wallTransform, bool wasFailed)
+void HitsAndFails::OnMovementCheck(engine::Transform* wallTransform, bool wasFailed)
 {
-    if (lastWallHitCheck <= WALL_HIT_COOLDOWN) return;
-    lastWallHitCheck = 0;  // a contact that does not fail restarts the window too
+    if (g.lastWallHitCheck <= GameControlManager::WALL_HIT_COOLDOWN) return;
+    g.lastWallHitCheck = 0;  // a contact that does not fail restarts the window too
     if (!wasFailed) return;
-    ++wallContacts;
-    if (tutorialMode && tutorialManager) tutorialManager->SetFailMessage(TutorialFail::Wall);
-    OnComboBreak(HitMiss{false, false, -1, false});
-    if (IsExperienceStage()) return;
+    ++g.wallContacts;
+    if (g.tutorialMode && g.tutorialManager) g.tutorialManager->SetFailMessage(TutorialFail::Wall);
+    g.OnComboBreak(HitMiss{false, false, -1, false});
+    if (g.IsExperienceStage()) return;
     if (Game_InfoProvider::s_instance && Game_InfoProvider::HitObstacleParticle() >= 1) {
         if (engine::GameObject* effect = Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(false, false, true, false)) {
             if (wallTransform) {
@@ -261,81 +263,99 @@ void GameControlManager::OnMovementCheck(engine::Transform* wallTransform, bool 
             effect->SetActive(true);
         }
     }
-    if (isOnGameOver || IsPaused()) return;
+    if (g.isOnGameOver || g.IsPaused()) return;
     Util_HitSFXSource::PlayFailWallSFX();
     if (Game_InfoProvider::BHapticsEnabled()) {
         const engine::Vector3 wall = wallTransform ? wallTransform->position() : engine::Vector3::zero;
-        const engine::Vector3 head = headset ? headset->position() : engine::Vector3::zero;
-        OrvexBHapticsManager()->TriggerWall(wall.x, wall.y, head.x, head.y);
+        const engine::Vector3 head = g.headset ? g.headset->position() : engine::Vector3::zero;
+        g.OrvexBHapticsManager()->TriggerWall(wall.x, wall.y, head.x, head.y);
     }
 }
 
-void GameControlManager::OnTrackEnd() { SongEndReached(); }
+void HitsAndFails::OnTrackEnd() { SongEndReached(); }
 
-void GameControlManager::SongEndReached()
+void HitsAndFails::SongEndReached()
 {
-    const PlayInputs& in = inputs();
-    if (hasStateObject() && in.PracticeMode && in.PracticeLoopEnabled) {
-        if (outcomes.LoopForSongEnd) outcomes.LoopForSongEnd();
-        else LoopForSongEnd();
-    } else if (outcomes.GameOver) {
-        outcomes.GameOver();
+    const PlayInputs& in = g.inputs();
+    if (g.hasStateObject() && in.PracticeMode && in.PracticeLoopEnabled) {
+        if (g.outcomes.LoopForSongEnd) g.outcomes.LoopForSongEnd();
+        else g.LoopForSongEnd();
+    } else if (g.outcomes.GameOver) {
+        g.outcomes.GameOver();
     } else {
-        GameOver();
+        g.GameOver();
     }
 }
 
-void GameControlManager::LoopForSongEnd()
+void HitsAndFails::LoopForSongEnd()
 {
-    if (inputs().PracticeMode && inputs().PracticeLoopEnabled) {
-        if (trackController) trackController->Pause();
-        isPlaying = false;
-        GameRestartForLoop();
-        DisableScoreUpload();
+    if (g.inputs().PracticeMode && g.inputs().PracticeLoopEnabled) {
+        if (g.trackController) g.trackController->Pause();
+        g.isPlaying = false;
+        g.GameRestartForLoop();
+        g.DisableScoreUpload();
         return;
     }
-    GameOver();
+    g.GameOver();
 }
 
-void GameControlManager::GameOver()
+void HitsAndFails::GameOver()
 {
-    if (onGameOver || onLoadOperation) return;
-    onGameOver = true;
-    if (inputs().PracticeMode) DisableScoreUpload();
-    if (InRoom())
+    if (g.onGameOver || g.onLoadOperation) return;
+    g.onGameOver = true;
+    if (g.inputs().PracticeMode) g.DisableScoreUpload();
+    if (GameControlManager::InRoom())
         if (SessionPlayerState* me = SessionPlayerState::Local()) me->currentlyPlaying = false;
-    if (spin.spinModeEnabled) ReturnEmitter();
+    if (g.spin.spinModeEnabled) g.ReturnEmitter();
 
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
-    const float total = trackController ? trackController->TotalNotes() : 0.0f;
+    const float total = g.trackController ? g.trackController->TotalNotes() : 0.0f;
     if (score) {
         if (auto index = FailRules::EndTextIndex(score->notesCompleted, total)) score->ShowEndTextMessage(*index);
     }
 
-    if (spiralMode && Game_InfoProvider::s_instance) {
+    if (g.spiralMode && Game_InfoProvider::s_instance) {
         const int reached = static_cast<int>(Game_InfoProvider::CurrentSpiralIntensity()) + 1;
         Game_InfoProvider::SetSpiralUnlockLevel(std::max(Game_InfoProvider::SpiralUnlockLevel(), reached));
     }
 
-    for (Game_ControllIndicator* orb : {rightControllerIndicator, leftControllerIndicator})
+    for (Game_ControllIndicator* orb : {g.rightControllerIndicator, g.leftControllerIndicator})
         if (orb) orb->gameObject()->SetActive(false);
-    SetPointer(false);
-    theTargetSceneToLoad = m_GameOverScene;
-    SongFinishedCorrectly = true;
-    Invoke([this] { DoFadeInGameOverQuick(); }, 3.0f);
+    g.m_pauseControls->SetPointer(false);
+    g.theTargetSceneToLoad = g.m_GameOverScene;
+    g.SongFinishedCorrectly = true;
+    g.Invoke([this] { g.DoFadeInGameOverQuick(); }, 3.0f);
 }
 
-void GameControlManager::DoFadeInGameOverQuick()
+void HitsAndFails::DoFadeInGameOverQuick()
 {
-    if (onLoadOperation) return;
-    onLoadOperation = true;
-    theTargetSceneToLoad = m_GameOverScene;
-    if (inputs().PracticeMode || IsExperienceStage()) {
+    if (g.onLoadOperation) return;
+    g.onLoadOperation = true;
+    g.theTargetSceneToLoad = g.m_GameOverScene;
+    if (g.inputs().PracticeMode || g.IsExperienceStage()) {
         std::string stage;
         if (OrvexsFinder::s_instance) stage = OrvexsFinder::s_instance->GetCurrentMainStageSelected();
-        theTargetSceneToLoad = stage.empty() ? m_MenuScene : stage;
+        g.theTargetSceneToLoad = stage.empty() ? g.m_MenuScene : stage;
     }
-    if (m_fadeOutOverlay) m_fadeOutOverlay->DoFadeIn();
+    if (g.m_fadeOutOverlay) g.m_fadeOutOverlay->DoFadeIn();
 }
+
+// ---------------------------------------------------------------- the driver's names
+
+bool GameControlManager::TamselMode() const { return m_hitsAndFails->TamselMode(); }
+float GameControlManager::GetMaxFailsAllowed() const { return m_hitsAndFails->GetMaxFailsAllowed(); }
+void GameControlManager::OnScore(const HitResult& hit) { return m_hitsAndFails->OnScore(hit); }
+void GameControlManager::OnComboBreak(const HitMiss& miss) { return m_hitsAndFails->OnComboBreak(miss); }
+void GameControlManager::CheckForGameOverAction() { return m_hitsAndFails->CheckForGameOverAction(); }
+void GameControlManager::BailOut() { return m_hitsAndFails->BailOut(); }
+void GameControlManager::ForceGameOver() { return m_hitsAndFails->ForceGameOver(); }
+void GameControlManager::PlaySpecialClip(const std::shared_ptr<engine::AudioClip>& clip, float volume) { return m_hitsAndFails->PlaySpecialClip(clip, volume); }
+void GameControlManager::DoSlowMotionIn() { return m_hitsAndFails->DoSlowMotionIn(); }
+void GameControlManager::DoSlowMotionOut() { return m_hitsAndFails->DoSlowMotionOut(); }
+void GameControlManager::OnMovementCheck(engine::Transform* wallTransform, bool wasFailed) { return m_hitsAndFails->OnMovementCheck(wallTransform, wasFailed); }
+void GameControlManager::OnTrackEnd() { return m_hitsAndFails->OnTrackEnd(); }
+void GameControlManager::LoopForSongEnd() { return m_hitsAndFails->LoopForSongEnd(); }
+void GameControlManager::GameOver() { return m_hitsAndFails->GameOver(); }
+void GameControlManager::DoFadeInGameOverQuick() { return m_hitsAndFails->DoFadeInGameOverQuick(); }
 
 }  // namespace orvex

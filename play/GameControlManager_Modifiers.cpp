@@ -1,6 +1,7 @@
 // The modifier report of a play and the tutorial's modifier switch.
 #include "play/ActiveModifiers.h"
 #include "play/GameControlManager.h"
+#include "play/ModifierReport.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
 #include "state/AnalyticsSend.h"
@@ -9,38 +10,38 @@
 
 namespace orvex {
 
-bool GameControlManager::HoloMode() const
+bool ModifierReport::HoloMode() const
 {
-    return hasStateObject() && !IsExperienceStage() && inputs().modifiers.HoloMode;
+    return g.hasStateObject() && !g.IsExperienceStage() && g.inputs().modifiers.HoloMode;
 }
 
-bool GameControlManager::RainbowMode() const
+bool ModifierReport::RainbowMode() const
 {
-    return hasStateObject() && !IsExperienceStage() && inputs().modifiers.RainbowMode;
+    return g.hasStateObject() && !g.IsExperienceStage() && g.inputs().modifiers.RainbowMode;
 }
 
-int GameControlManager::GridScale() const { return hasStateObject() ? inputs().modifiers.GridScale : 0; }
+int ModifierReport::GridScale() const { return g.hasStateObject() ? g.inputs().modifiers.GridScale : 0; }
 
-int GameControlManager::ColliderSizeTest() const { return hasStateObject() ? inputs().modifiers.ColliderSizeTest : 0; }
+int ModifierReport::ColliderSizeTest() const { return g.hasStateObject() ? g.inputs().modifiers.ColliderSizeTest : 0; }
 
-ActiveModifierInput GameControlManager::CurrentModifierInput() const
+ActiveModifierInput ModifierReport::CurrentModifierInput() const
 {
     ActiveModifierInput in;
-    in.accuracityLevel = accuracityLevel;
-    in.notePunchThreshold = notePunchThreshold;
-    in.notLoseMode = notLoseMode;
-    in.noteSize = noteSize;
-    in.speedSelected = SpeedSelected();
-    in.customDifficulty = inputs().CurrentDifficulty == TrackDifficulty::Custom;
-    in.customDiffSpeed = inputs().CustomDiffSpeed;
-    in.allowObstacles = m_AllowObstacles;
-    in.mirrorMode = MirrorMode();
-    in.suddenDeath = SuddenDeath();
-    in.holoMode = HoloMode();
-    in.rainbowMode = RainbowMode();
-    in.gridScale = GridScale();
-    in.colliderSize = ColliderSizeTest();
-    in.customStage = IsCustomStage();
+    in.accuracityLevel = g.accuracityLevel;
+    in.notePunchThreshold = g.notePunchThreshold;
+    in.notLoseMode = g.notLoseMode;
+    in.noteSize = g.noteSize;
+    in.speedSelected = g.SpeedSelected();
+    in.customDifficulty = g.inputs().CurrentDifficulty == TrackDifficulty::Custom;
+    in.customDiffSpeed = g.inputs().CustomDiffSpeed;
+    in.allowObstacles = g.m_AllowObstacles;
+    in.mirrorMode = g.MirrorMode();
+    in.suddenDeath = g.SuddenDeath();
+    in.holoMode = g.HoloMode();
+    in.rainbowMode = g.RainbowMode();
+    in.gridScale = g.GridScale();
+    in.colliderSize = g.ColliderSizeTest();
+    in.customStage = g.IsCustomStage();
     if (Game_InfoProvider::s_instance) {
         in.spinMode = Game_InfoProvider::RotationModeEnabled();
         in.spinChallengeMode = Game_InfoProvider::SpinChallengeModeEnabled();
@@ -49,61 +50,72 @@ ActiveModifierInput GameControlManager::CurrentModifierInput() const
     return in;
 }
 
-std::vector<std::string> GameControlManager::GetActiveModifers()
+std::vector<std::string> ModifierReport::GetActiveModifers()
 {
-    ActiveModifierReport r = ActiveModifierReport::From(CurrentModifierInput());
-    usingAccuracy = r.usingAccuracy;
-    if (r.usingBoxing > 0) usingBoxing = r.usingBoxing;
-    if (r.usingNoFail) usingNoFail = r.usingNoFail;
-    usingNoteSize = r.usingNoteSize;
-    usingJump = r.usingJump;
-    if (r.usingObstacles) usingObstacles = r.usingObstacles;
-    if (r.usingMirror) usingMirror = r.usingMirror;
-    usingEnergy = r.usingEnergy;
-    if (r.usingHalo) usingHalo = r.usingHalo;
-    if (r.usingRainbow) usingRainbow = r.usingRainbow;
-    if (r.usingGridScale > 0) usingGridScale = r.usingGridScale;
-    if (r.usingCollSize > 0) usingCollSize = r.usingCollSize;
+    ActiveModifierReport r = ActiveModifierReport::From(g.CurrentModifierInput());
+    g.usingAccuracy = r.usingAccuracy;
+    if (r.usingBoxing > 0) g.usingBoxing = r.usingBoxing;
+    if (r.usingNoFail) g.usingNoFail = r.usingNoFail;
+    g.usingNoteSize = r.usingNoteSize;
+    g.usingJump = r.usingJump;
+    if (r.usingObstacles) g.usingObstacles = r.usingObstacles;
+    if (r.usingMirror) g.usingMirror = r.usingMirror;
+    g.usingEnergy = r.usingEnergy;
+    if (r.usingHalo) g.usingHalo = r.usingHalo;
+    if (r.usingRainbow) g.usingRainbow = r.usingRainbow;
+    if (r.usingGridScale > 0) g.usingGridScale = r.usingGridScale;
+    if (r.usingCollSize > 0) g.usingCollSize = r.usingCollSize;
     for (const engine::AnalyticsEvent& event : r.events)
         SendAnalyticsEvent(event.name, event.values);
     return r.labels;
 }
 
-void GameControlManager::DisableModsForTutorial()
+void ModifierReport::DisableModsForTutorial()
 {
-    notePunchThreshold = 0;
-    m_IsOneHandMode = false;
-    usingAccuracy = usingBoxing = usingHalo = usingMirror = usingNoFail = usingJump = 0;
-    usingNoteSize = usingObstacles = usingEnergy = usingRainbow = usingGridScale = usingCollSize = 0;
-    m_AllowObstacles = true;
-    spiralMode = false;
-    spin.spinModeEnabled = spin.spinOverrideEnabled = false;
+    g.notePunchThreshold = 0;
+    g.m_IsOneHandMode = false;
+    g.usingAccuracy = g.usingBoxing = g.usingHalo = g.usingMirror = g.usingNoFail = g.usingJump = 0;
+    g.usingNoteSize = g.usingObstacles = g.usingEnergy = g.usingRainbow = g.usingGridScale = g.usingCollSize = 0;
+    g.m_AllowObstacles = true;
+    g.spiralMode = false;
+    g.spin.spinModeEnabled = g.spin.spinOverrideEnabled = false;
 }
 
-void GameControlManager::EnableForceModeForTutorial()
+void ModifierReport::EnableForceModeForTutorial()
 {
-    usingBoxing = 1;
-    notePunchThreshold = 1;
-    UpdatePunchRingsL();
-    UpdatePunchRingsR();
-    Game_InfoProvider::PunchIntesityThreshold = m_puchThreshold[1];
+    g.usingBoxing = 1;
+    g.notePunchThreshold = 1;
+    g.UpdatePunchRingsL();
+    g.UpdatePunchRingsR();
+    Game_InfoProvider::PunchIntesityThreshold = g.m_puchThreshold[1];
 }
 
-float GameControlManager::TutorialPlayTime()
+float ModifierReport::TutorialPlayTime()
 {
     // The wrap is counted before the loops are added: counted after, the
     // frame of the wrap would read a whole loop early and throw the track
     // back and forth through the player.
-    if (loopPlayTime < lastLoopPlayTime) {
-        lastLoopPlayTime = 0;
-        ++loopCount;
+    if (g.loopPlayTime < g.lastLoopPlayTime) {
+        g.lastLoopPlayTime = 0;
+        ++g.loopCount;
         // The next read snaps the clock to the audio again.
-        if (trackController) trackController->SetFirstSync(false);
+        if (g.trackController) g.trackController->SetFirstSync(false);
     } else {
-        lastLoopPlayTime = loopPlayTime;
+        g.lastLoopPlayTime = g.loopPlayTime;
     }
-    const float loops = tutorialManager ? tutorialManager->msPerLoop / 1000 * static_cast<float>(loopCount) : 0;
-    return loopPlayTime + loops;
+    const float loops = g.tutorialManager ? g.tutorialManager->msPerLoop / 1000 * static_cast<float>(g.loopCount) : 0;
+    return g.loopPlayTime + loops;
 }
+
+// ---------------------------------------------------------------- the driver's names
+
+bool GameControlManager::HoloMode() const { return m_modifierReport->HoloMode(); }
+bool GameControlManager::RainbowMode() const { return m_modifierReport->RainbowMode(); }
+int GameControlManager::GridScale() const { return m_modifierReport->GridScale(); }
+int GameControlManager::ColliderSizeTest() const { return m_modifierReport->ColliderSizeTest(); }
+ActiveModifierInput GameControlManager::CurrentModifierInput() const { return m_modifierReport->CurrentModifierInput(); }
+std::vector<std::string> GameControlManager::GetActiveModifers() { return m_modifierReport->GetActiveModifers(); }
+void GameControlManager::DisableModsForTutorial() { return m_modifierReport->DisableModsForTutorial(); }
+void GameControlManager::EnableForceModeForTutorial() { return m_modifierReport->EnableForceModeForTutorial(); }
 
 }  // namespace orvex

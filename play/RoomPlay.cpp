@@ -10,6 +10,8 @@
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
 #include "play/GameControlManager.h"
+#include "play/PauseControls.h"
+#include "play/RoomPlay.h"
 #include "play/TrackController.h"
 #include "play/VersusDriverHooks.h"
 #include "stages/Game_TileManager.h"
@@ -29,92 +31,92 @@ void GameControlManager::RegisterRoomHooks()
     RegisterVersusDriverHooks();
 }
 
-void GameControlManager::BeginFinalSyncCountdown(double endTime, bool forceStart)
+void RoomPlay::BeginFinalSyncCountdown(double endTime, bool forceStart)
 {
-    endSyncTimer = endTime;
-    finalSyncCountdownStarted = true;
-    multiplayerPlayersInSync = true;
+    g.endSyncTimer = endTime;
+    g.finalSyncCountdownStarted = true;
+    g.multiplayerPlayersInSync = true;
     forceSyncStart = forceStart;
 }
 
-engine::Routine GameControlManager::SyncPlayersForMultiplayer()
+engine::Routine RoomPlay::SyncPlayersForMultiplayer()
 {
-    if (!InRoom()) {
-        multiplayerPlayersInSync = finalSyncCountdownStarted = true;
-        endSyncTimer = 0;
+    if (!GameControlManager::InRoom()) {
+        g.multiplayerPlayersInSync = g.finalSyncCountdownStarted = true;
+        g.endSyncTimer = 0;
     }
-    while (!stageInitializationComplete) {
-        SetPointer(false);
+    while (!g.stageInitializationComplete) {
+        g.m_pauseControls->SetPointer(false);
         co_await engine::NextFrame{};
     }
     SessionPlayerState* me = SessionPlayerState::Local();
     if (me) me->readyForSync = me->currentlyPlaying = true;
     if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->SetMultiplayerSyncTextActive(true);
-    const float localTimeOut = engine::Time::time() + LOCAL_SYNC_TIME_OUT;
-    const float hostTimeOut = engine::Time::time() + HOST_SYNC_TIME_OUT;
+    const float localTimeOut = engine::Time::time() + GameControlManager::LOCAL_SYNC_TIME_OUT;
+    const float hostTimeOut = engine::Time::time() + GameControlManager::HOST_SYNC_TIME_OUT;
     // The host's first check comes at once, then one every half second on
     // the clock (not a count of frames, which would drift with the rate).
-    timeUntilNextSyncCheck = 0;
-    while (!multiplayerPlayersInSync && engine::Time::time() < localTimeOut) {
-        if (InRoom() && engine::RoomService::Instance().isMasterClient()) {
-            if (timeUntilNextSyncCheck <= 0) {
-                timeUntilNextSyncCheck += SYNC_CHECK_INTERVAL;
+    g.timeUntilNextSyncCheck = 0;
+    while (!g.multiplayerPlayersInSync && engine::Time::time() < localTimeOut) {
+        if (GameControlManager::InRoom() && engine::RoomService::Instance().isMasterClient()) {
+            if (g.timeUntilNextSyncCheck <= 0) {
+                g.timeUntilNextSyncCheck += GameControlManager::SYNC_CHECK_INTERVAL;
                 Game_InfoProvider::CheckForSongStartSync(engine::Time::time() >= hostTimeOut);
             }
-            timeUntilNextSyncCheck -= engine::Time::deltaTime();
+            g.timeUntilNextSyncCheck -= engine::Time::deltaTime();
         }
-        SetPointer(false);
+        g.m_pauseControls->SetPointer(false);
         co_await engine::NextFrame{};
     }
     // Only a forced start holds the song for the count-down's end; a network
     // time of 1 s or less is not yet the room's.
-    while (forceSyncStart && (!finalSyncCountdownStarted ||
+    while (forceSyncStart && (!g.finalSyncCountdownStarted ||
                               (engine::RoomService::Instance().time() > 1 &&
-                               engine::RoomService::Instance().time() < endSyncTimer))) {
-        SetPointer(false);
+                               engine::RoomService::Instance().time() < g.endSyncTimer))) {
+        g.m_pauseControls->SetPointer(false);
         co_await engine::NextFrame{};
     }
     forceSyncStart = false;
-    multiplayerPlayersInSync = finalSyncCountdownStarted = false;
-    endSyncTimer = NO_SYNC_TIME;
+    g.multiplayerPlayersInSync = g.finalSyncCountdownStarted = false;
+    g.endSyncTimer = GameControlManager::NO_SYNC_TIME;
     if ((me = SessionPlayerState::Local())) me->readyForSync = false;
     if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->SetMultiplayerSyncTextActive(false);
-    isPlaying = true;
-    if (trackController) trackController->Play();
-    if (m_tileManager) m_tileManager->Play();
-    StartTimeLine();
+    g.isPlaying = true;
+    if (g.trackController) g.trackController->Play();
+    if (g.m_tileManager) g.m_tileManager->Play();
+    g.StartTimeLine();
 }
 
-void GameControlManager::SetRemainTimeRoomProperty()
+void RoomPlay::SetRemainTimeRoomProperty()
 {
-    if (!Game_ScoreManager::s_instance || !InRoom() || !trackController) return;
+    if (!Game_ScoreManager::s_instance || !GameControlManager::InRoom() || !g.trackController) return;
     engine::RoomService& rooms = engine::RoomService::Instance();
     if (!rooms.isMasterClient()) return;
-    rooms.SetRoomProperties({{RoomKeys::EstimateTime, trackController->SongProgressOnSeconds()}});
+    rooms.SetRoomProperties({{RoomKeys::EstimateTime, g.trackController->SongProgressOnSeconds()}});
 }
 
-void GameControlManager::SetFinishLevelMP(bool wasGameOverOrQuit)
+void RoomPlay::SetFinishLevelMP(bool wasGameOverOrQuit)
 {
-    if (!InRoom()) return;
+    if (!GameControlManager::InRoom()) return;
     SessionPlayerState* me = SessionPlayerState::Local();
     if (!me) return;
     const Game_ScoreManager* score = Game_ScoreManager::s_instance;
     const PlayHitTotals& totals = Game_ScoreManager::CurrentPlayTotals;
     SongFinishFigures f;
     f.currentScore = score ? score->Score() : 0;
-    f.totalNotes = trackController ? static_cast<int>(trackController->TotalNotes()) : 0;
+    f.totalNotes = g.trackController ? static_cast<int>(g.trackController->TotalNotes()) : 0;
     f.perfectNotes = totals.TotalPerfectNotes;
     f.normalNotes = totals.TotalNormalNotes;
     f.badNotes = totals.TotalBadNotes;
-    f.punchNotes = totalPuchNotes;
-    f.rightAverageVelocity = rightControllerIndicator ? rightControllerIndicator->AverageVelocity() : 0;
-    f.leftAverageVelocity = leftControllerIndicator ? leftControllerIndicator->AverageVelocity() : 0;
+    f.punchNotes = g.totalPuchNotes;
+    f.rightAverageVelocity = g.rightControllerIndicator ? g.rightControllerIndicator->AverageVelocity() : 0;
+    f.leftAverageVelocity = g.leftControllerIndicator ? g.leftControllerIndicator->AverageVelocity() : 0;
     f.punchIntensityThreshold = Game_InfoProvider::PunchIntesityThreshold;
     f.maxMultiplier = score ? score->MaxMultiplier() : 0;
     f.maxCombo = score ? score->MaxCombo() : 0;
     // The driver's count of events already leaves out the filtered ones.
-    f.specialGroups = TotalEvents();
-    f.specialsComplete = totalEventsCompleted;
+    f.specialGroups = g.TotalEvents();
+    f.specialsComplete = g.totalEventsCompleted;
     f.perfectPoints = totals.totalPerfectPoints;
     f.goodPoints = totals.totalGoodPoints;
     f.poorPoints = totals.totalPoorPoints;
@@ -128,22 +130,31 @@ void GameControlManager::SetFinishLevelMP(bool wasGameOverOrQuit)
     }
 }
 
-void GameControlManager::QuitGameFromMP()
+void RoomPlay::QuitGameFromMP()
 {
-    hostPlayerQuit = true;
-    ForceGameOver();
-    Invoke([] {
-        if (s_instance) s_instance->DelayQuitFromHost();
+    g.hostPlayerQuit = true;
+    g.ForceGameOver();
+    g.Invoke([] {
+        if (GameControlManager::s_instance) GameControlManager::s_instance->DelayQuitFromHost();
     }, 8);
 }
 
-void GameControlManager::FadeSongForVoiceChat(float volumeFactor)
+void RoomPlay::FadeSongForVoiceChat(float volumeFactor)
 {
     try {
-        if (trackController) trackController->FadeSongForVoiceChat(volumeFactor);
+        if (g.trackController) g.trackController->FadeSongForVoiceChat(volumeFactor);
     } catch (const std::exception& e) {
         Game_InfoProvider::WriteToLogFile(std::string("FadeSongForVoiceChat error ") + e.what());
     }
 }
+
+// ---------------------------------------------------------------- the driver's names
+
+void GameControlManager::BeginFinalSyncCountdown(double endTime, bool forceStart) { return m_roomPlay->BeginFinalSyncCountdown(endTime, forceStart); }
+engine::Routine GameControlManager::SyncPlayersForMultiplayer() { return m_roomPlay->SyncPlayersForMultiplayer(); }
+void GameControlManager::SetRemainTimeRoomProperty() { return m_roomPlay->SetRemainTimeRoomProperty(); }
+void GameControlManager::SetFinishLevelMP(bool wasGameOverOrQuit) { return m_roomPlay->SetFinishLevelMP(wasGameOverOrQuit); }
+void GameControlManager::QuitGameFromMP() { return m_roomPlay->QuitGameFromMP(); }
+void GameControlManager::FadeSongForVoiceChat(float volumeFactor) { return m_roomPlay->FadeSongForVoiceChat(volumeFactor); }
 
 }  // namespace orvex

@@ -6,6 +6,7 @@
 #include "notes/Game_Note.h"
 #include "notes/Game_ScoreManager.h"
 #include "play/GameControlManager.h"
+#include "play/PowerupPlay.h"
 #include "powerups/ControlInvaders.h"
 #include "powerups/MissileMoveInvader.h"
 #include "powerups/Powerup.h"
@@ -51,37 +52,37 @@ private:
 
 }  // namespace
 
-bool GameControlManager::PowerupModeActive() const
+bool PowerupPlay::PowerupModeActive() const
 {
-    const PowerupManager* manager = powerupManager.get();
-    return Game_InfoProvider::s_instance && Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None && InRoom() &&
-           manager && manager->AnyPowerupTypesEnabled() && !IsExperienceStage();
+    const PowerupManager* manager = g.powerupManager.get();
+    return Game_InfoProvider::s_instance && Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None && GameControlManager::InRoom() &&
+           manager && manager->AnyPowerupTypesEnabled() && !g.IsExperienceStage();
 }
 
-void GameControlManager::InitPowerupManager()
+void PowerupPlay::InitPowerupManager()
 {
-    PowerupManager* manager = powerupManager.get();
+    PowerupManager* manager = g.powerupManager.get();
     if (!manager || !Game_InfoProvider::s_instance || Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None ||
-        !InRoom())
+        !GameControlManager::InRoom())
         return;
-    if (!m_powerupDriver) m_powerupDriver = std::make_unique<DriverPowerups>(*this);
+    if (!m_powerupDriver) m_powerupDriver = std::make_unique<DriverPowerups>(g);
     // A drone's missile that reaches the head counts as a wall hit.
     SpaceInvader::MissileMoveInvader::wallHit = [](engine::Transform* missile) {
-        if (s_instance) s_instance->OnMovementCheck(missile, true);
+        if (GameControlManager::s_instance) GameControlManager::s_instance->OnMovementCheck(missile, true);
     };
     PowerupEffects* effects = PowerupEffects::s_instance;
-    if (effects) effects->attackParent = PowerupAttackParent();
+    if (effects) effects->attackParent = g.PowerupAttackParent();
     manager->Init(m_powerupDriver.get(), Game_ScoreManager::s_instance, Game_InfoProvider::s_instance,
                   effects ? effects->powerupTemplate : nullptr, effects);
     // A power-up play is no play of one's own: its score is not uploaded.
-    if (PowerupModeActive()) DisableScoreUpload();
-    if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->powerupModeActive = PowerupModeActive();
+    if (g.PowerupModeActive()) g.DisableScoreUpload();
+    if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->powerupModeActive = g.PowerupModeActive();
 }
 
-bool GameControlManager::ReleasePowerupHost(Game_Note* note)
+bool PowerupPlay::ReleasePowerupHost(Game_Note* note)
 {
-    PowerupManager* manager = powerupManager.get();
-    if (!note || !manager || !PowerupModeActive() || !manager->IsNextHost(note->NoteRef)) return false;
+    PowerupManager* manager = g.powerupManager.get();
+    if (!note || !manager || !g.PowerupModeActive() || !manager->IsNextHost(note->NoteRef)) return false;
     // A failure here costs this note its power-up, never the play.
     try {
         Powerup* powerup = manager->SpawnPowerup();
@@ -92,16 +93,16 @@ bool GameControlManager::ReleasePowerupHost(Game_Note* note)
     }
 }
 
-void GameControlManager::ActivatePowerup()
+void PowerupPlay::ActivatePowerup()
 {
-    PowerupManager* manager = powerupManager.get();
-    if (manager && isPlaying && !IsPaused() && PowerupModeActive()) manager->ActivatePowerup(true, nullptr);
+    PowerupManager* manager = g.powerupManager.get();
+    if (manager && g.isPlaying && !g.IsPaused() && g.PowerupModeActive()) manager->ActivatePowerup(true, nullptr);
 }
 
-void GameControlManager::PowerupDeveloperKeys()
+void PowerupPlay::PowerupDeveloperKeys()
 {
-    PowerupManager* manager = powerupManager.get();
-    if (!manager || !PowerupModeActive()) return;
+    PowerupManager* manager = g.powerupManager.get();
+    if (!manager || !g.PowerupModeActive()) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::G)) manager->ForcePowerupEffect(PType::Color);
     if (engine::Input::GetKeyDown(engine::KeyCode::F)) manager->ForcePowerupEffect(PType::Smol);
 }
@@ -110,5 +111,10 @@ void GameControlManager::PauseDroneSwarm(bool pause)
 {
     if (ControlInvaders* swarm = ControlInvaders::s_instance) swarm->PauseAll(pause);
 }
+
+// ---------------------------------------------------------------- the driver's names
+
+bool GameControlManager::PowerupModeActive() const { return m_powerupPlay->PowerupModeActive(); }
+void GameControlManager::ActivatePowerup() { return m_powerupPlay->ActivatePowerup(); }
 
 }  // namespace orvex
