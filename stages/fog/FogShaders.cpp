@@ -63,6 +63,7 @@ struct F4 {
     friend F4 operator+(F4 a, F4 b) { return {a.v + b.v}; }
     friend F4 operator-(F4 a, F4 b) { return {a.v - b.v}; }
     friend F4 operator*(F4 a, float t) { return {a.v * All(t).v}; }
+    friend F4 operator/(F4 a, F4 b) { return {a.v / b.v}; }
 };
 // a + (b - a) t, as Vector4's.
 F4 Lerp4(F4 a, F4 b, float t) { return a + (b - a) * t; }
@@ -87,6 +88,7 @@ struct Columns4 {
 struct View {
     float* data = nullptr;
     int w = 0, h = 0, d = 1, ch = 1;
+    size_t row = 0, plane = 0;  // the floats from one row, one slice, to the next
     bool unorm = false;
     explicit View(engine::RenderTexture* t) {
         if (!t) return;
@@ -96,12 +98,15 @@ struct View {
         d = t->depthSlices();
         ch = t->channels();
         unorm = t->normalised();
+        row = static_cast<size_t>(std::max(w, 0)) * ch;
+        plane = row * static_cast<size_t>(std::max(h, 0));
     }
     explicit operator bool() const { return data != nullptr && w > 0 && h > 0; }
     size_t Index(int x, int y, int z) const { return ((static_cast<size_t>(z) * h + y) * w + x) * ch; }
     float* At(int x, int y, int z) const { return data + Index(x, y, z); }
-    void Write(int x, int y, int z, const Vector4& v) const {
-        float* p = At(x, y, z);
+    void Write(int x, int y, int z, const Vector4& v) const { WriteAt(At(x, y, z), v); }
+    // Write into the texel at p, one of this texture's.
+    void WriteAt(float* p, const Vector4& v) const {
         if (ch == 4) {
             F4 lanes = F4::Of(v);
             if (unorm) lanes = lanes.Clamped01();
@@ -131,15 +136,26 @@ struct View {
                 fx - x0, fy - y0, fz - z0};
     }
     bool SameSize(const View& o) const { return w == o.w && h == o.h && d == o.d; }
+    // Where the eight texels of a lookup lie: the first corner's floats and
+    // the steps from it along each axis to the other corner.
+    struct Taps8 {
+        const float* p;
+        size_t dx, dy, dz;
+    };
+    Taps8 TapsAt(const Corners& c) const {
+        return {At(c.x0, c.y0, c.z0), static_cast<size_t>(c.x1 - c.x0) * ch, static_cast<size_t>(c.y1 - c.y0) * row,
+                static_cast<size_t>(c.z1 - c.z0) * plane};
+    }
     // Trilinear at normalised coordinates, clamped to the edge.
     Vector4 SampleClamp(float u, float v, float s) const { return SampleAt(ClampCorners(u, v, s)); }
     // SampleAt of a four-channel texture, four lanes at a time.
     F4 SampleAt4(const Corners& c) const {
-        auto plane = [&](int z) {
-            return Lerp4(Lerp4(F4::Load(At(c.x0, c.y0, z)), F4::Load(At(c.x1, c.y0, z)), c.tx),
-                         Lerp4(F4::Load(At(c.x0, c.y1, z)), F4::Load(At(c.x1, c.y1, z)), c.tx), c.ty);
+        const Taps8 t = TapsAt(c);
+        auto slice = [&](const float* q) {
+            return Lerp4(Lerp4(F4::Load(q), F4::Load(q + t.dx), c.tx), Lerp4(F4::Load(q + t.dy), F4::Load(q + t.dy + t.dx), c.tx),
+                         c.ty);
         };
-        return Lerp4(plane(c.z0), plane(c.z1), c.tz);
+        return Lerp4(slice(t.p), slice(t.p + t.dz), c.tz);
     }
     Vector4 SampleAt(const Corners& c) const {
         auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
@@ -151,12 +167,11 @@ struct View {
     }
     // The first channel of SampleAt alone (each channel is blended on its own).
     float SampleFirstAt(const Corners& c) const {
-        auto at = [&](int x, int y, int z) { return At(x, y, z)[0]; };
-        auto plane = [&](int z) {
-            return Lerp(Lerp(at(c.x0, c.y0, z), at(c.x1, c.y0, z), c.tx), Lerp(at(c.x0, c.y1, z), at(c.x1, c.y1, z), c.tx),
-                        c.ty);
+        const Taps8 t = TapsAt(c);
+        auto slice = [&](const float* q) {
+            return Lerp(Lerp(q[0], q[t.dx], c.tx), Lerp(q[t.dy], q[t.dy + t.dx], c.tx), c.ty);
         };
-        return Lerp(plane(c.z0), plane(c.z1), c.tz);
+        return Lerp(slice(t.p), slice(t.p + t.dz), c.tz);
     }
     // Where a normalised coordinate falls between two texels of a side n
     // texels long, clamped to the edge: the same figures SampleSlice takes.
@@ -447,8 +462,10 @@ struct Medium {
         const F4 clip = historyColumns.Times(p.x, p.y, p.z, 1.0f);
         const float cx = clip.v[0], cy = clip.v[1], cw = clip.v[3];
         if (cw <= 1e-6f) return;
-        const float u = cx / cw * 0.5f + 0.5f, v = cy / cw * 0.5f + 0.5f;
-        const float s = (cw - f.nearPlane) / f.range;  // clip w is the view depth
+        // The three quotients in one go, each lane the scalar quotient.
+        const F4 q = F4{F4::Lanes{cx, cy, cw - f.nearPlane, 1.0f}} / F4{F4::Lanes{cw, cw, f.range, 1.0f}};
+        const float u = q.v[0] * 0.5f + 0.5f, v = q.v[1] * 0.5f + 0.5f;
+        const float s = q.v[2];  // clip w is the view depth
         if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1 && s >= 0 && s <= 1)) return;
         const View::Corners corners = previousVolume.ClampCorners(u, v, s);
         const float pr = previousRadiance.SampleFirstAt(previousRadiance.SameSize(previousVolume)
@@ -673,8 +690,11 @@ void InjectShadowedKernel::operator()(const ThreadGroup& g) const {
                 // A froxel the light misses keeps its values: nothing to write unless it is reprojected.
                 if (!(a > 0) && !medium.reproject) continue;
                 const Vector3 centre = f.position + ray * grid.centres[static_cast<size_t>(k)];
-                Vector4 vol = medium.volume.Read(i, j, k);
-                float rad = medium.radiance.At(i, j, k)[0];
+                float* const volumeTexel = medium.volume.At(i, j, k);
+                float* const radianceTexel = medium.radiance.At(i, j, k);
+                Vector4 vol = medium.volume.ch == 1 ? Vector4(volumeTexel[0], 0, 0, 0)
+                                                    : Vector4(volumeTexel[0], volumeTexel[1], volumeTexel[2], volumeTexel[3]);
+                float rad = radianceTexel[0];
                 if (a > 0 && map) {
                     const Vector4 clip = projectionColumns.Times(p.x, p.y, p.z, 1.0f).ToVector();
                     if (clip.w > 1e-6f) {
@@ -691,8 +711,8 @@ void InjectShadowedKernel::operator()(const ThreadGroup& g) const {
                     vol = vol + Vector4(add.x, add.y, add.z, 0.0f);
                 }
                 medium.Reproject(f, centre, vol, rad);
-                medium.volume.Write(i, j, k, vol);
-                medium.radiance.Write(i, j, k, {rad, 0, 0, 0});
+                medium.volume.WriteAt(volumeTexel, vol);
+                medium.radiance.WriteAt(radianceTexel, {rad, 0, 0, 0});
             }
 }
 
