@@ -279,8 +279,10 @@ struct GridRays {
     GridRays(const Frustum& f, int w_, int h_, int d, float jitter)
         : w(std::max(w_, 0)), h(std::max(h_, 0)), layout{f.position, f.nearPlane, f.range, jitter, f.d, d} {
         rays.resize(static_cast<size_t>(w) * h);
-        for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i) rays[static_cast<size_t>(j) * w + i] = f.ColumnRay(i, j);
+        engine::RenderDevice::ParallelFor(h, [&](int begin, int end) {
+            for (int j = begin; j < end; ++j)
+                for (int i = 0; i < w; ++i) rays[static_cast<size_t>(j) * w + i] = f.ColumnRay(i, j);
+        });
         centres.resize(static_cast<size_t>(std::max(d, 0)));
         samples.resize(centres.size());
         for (int k = 0; k < d; ++k) {
