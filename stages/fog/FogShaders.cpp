@@ -459,7 +459,9 @@ struct Medium {
     }
 
     // Mixes this frame's value of the froxel at p into where p was last frame.
-    void Reproject(const Frustum& f, const Vector3& p, Vector4& vol, float& rad) const {
+    // Kept inline in both kernels: a call per froxel, with the texel passed
+    // through memory, costs more than the repeated code.
+    [[gnu::always_inline]] void Reproject(const Frustum& f, const Vector3& p, Vector4& vol, float& rad) const {
         if (!reproject) return;
         const F4 clip = historyColumns.Times(p.x, p.y, p.z, 1.0f);
         const float cx = clip.v[0], cy = clip.v[1], cw = clip.v[3];
