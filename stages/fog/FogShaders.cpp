@@ -759,37 +759,107 @@ struct InscatterKernel {
     }
     bool Ready() const { return out && volume && radiance; }
     void operator()(const ThreadGroup& g) const;
+    void March(int i, int j) const;
+    void March4(int i, int j) const;
 };
 
+// One column, slice by slice from the camera.
+void InscatterKernel::March(int i, int j) const {
+    const Vector3 ray = f.ColumnRay(i, j);
+    const float stepLength = sliceDepth * ray.magnitude();
+    const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
+    const float sunPhase = HenyeyGreenstein(gSun, cosTheta);
+    const float atmospherePhase =
+        Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) * HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
+    Vector3 scattered(0, 0, 0);
+    float opticalDepth = 0.0f, after = 1.0f;
+    for (int k = 0; k < out.d; ++k) {
+        const Vector4 medium = volume.Read(std::min(i, volume.w - 1), std::min(j, volume.h - 1), std::min(k, volume.d - 1));
+        const float sun = radiance.At(std::min(i, radiance.w - 1), std::min(j, radiance.h - 1), std::min(k, radiance.d - 1))[0];
+        const float base = density * std::max(medium.w, 0.0f) * ramps[static_cast<size_t>(k)];
+        const float extinction = base * (scattering + absorption);
+        const float before = after;
+        opticalDepth += extinction * stepLength;
+        after = extinction > 0.0f ? std::exp(-opticalDepth) : before;
+        if (extinction > 0.0f) {
+            const Vector3 direct = sunLight * (sun * sunPhase) + shadowColor * (1.0f - sun);
+            const Vector3 sky = Vector3::Scale(atmosphere, sunLight) * (sun * atmospherePhase);
+            const Vector3 incoming = sky + (direct - sky) * radialBlend + ambient + Xyz(medium);
+            // The slice's light, scattered and dimmed by what lies before it (exact for a uniform slice).
+            scattered = scattered + incoming * (base * scattering / extinction * (before - after));
+        }
+        out.Write(i, j, k, {scattered.x, scattered.y, scattered.z, after});
+    }
+}
+
+// Four neighbouring columns side by side, a lane each: every lane is worked
+// out with the same float operations in the same order as March's, so it
+// gives the same bits (the fall-off's exp is the same call per lane).
+void InscatterKernel::March4(int i, int j) const {
+    using Lanes = F4::Lanes;
+    auto all = [](float t) { return Lanes{t, t, t, t}; };
+    Lanes stepLength, sunPhase, atmospherePhase;
+    for (int l = 0; l < 4; ++l) {
+        const Vector3 ray = f.ColumnRay(i + l, j);
+        stepLength[l] = sliceDepth * ray.magnitude();
+        const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
+        sunPhase[l] = HenyeyGreenstein(gSun, cosTheta);
+        atmospherePhase[l] =
+            Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) * HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
+    }
+    const float rate = scattering + absorption;
+    const Vector3 skyLight = Vector3::Scale(atmosphere, sunLight);
+    Lanes sx = all(0.0f), sy = all(0.0f), sz = all(0.0f), opticalDepth = all(0.0f), after = all(1.0f);
+    for (int k = 0; k < out.d; ++k) {
+        // The four texels lie side by side: read them as rows, use them as lanes.
+        const float* m = volume.At(i, j, k);
+        Lanes mx, my, mz, mw;
+        for (int l = 0; l < 4; ++l) {
+            mx[l] = m[l * 4];
+            my[l] = m[l * 4 + 1];
+            mz[l] = m[l * 4 + 2];
+            mw[l] = m[l * 4 + 3];
+        }
+        Lanes sun;
+        std::memcpy(&sun, radiance.At(i, j, k), sizeof sun);
+        const Lanes base = all(density) * (mw < all(0.0f) ? all(0.0f) : mw) * all(ramps[static_cast<size_t>(k)]);
+        const Lanes extinction = base * all(rate);
+        const Lanes before = after;
+        opticalDepth = opticalDepth + extinction * stepLength;
+        const auto lit = extinction > all(0.0f);
+        for (int l = 0; l < 4; ++l)
+            if (lit[l]) after[l] = std::exp(-opticalDepth[l]);
+        if (lit[0] | lit[1] | lit[2] | lit[3]) {
+            const Lanes share = base * all(scattering) / extinction * (before - after);
+            auto channel = [&](float light, float shadow, float skyOf, float ambientOf, const Lanes& own) {
+                const Lanes direct = all(light) * (sun * sunPhase) + all(shadow) * (all(1.0f) - sun);
+                const Lanes sky = all(skyOf) * (sun * atmospherePhase);
+                return sky + (direct - sky) * all(radialBlend) + all(ambientOf) + own;
+            };
+            sx = lit ? sx + channel(sunLight.x, shadowColor.x, skyLight.x, ambient.x, mx) * share : sx;
+            sy = lit ? sy + channel(sunLight.y, shadowColor.y, skyLight.y, ambient.y, my) * share : sy;
+            sz = lit ? sz + channel(sunLight.z, shadowColor.z, skyLight.z, ambient.z, mz) * share : sz;
+        }
+        for (int l = 0; l < 4; ++l) out.Write(i + l, j, k, {sx[l], sy[l], sz[l], after[l]});
+    }
+}
+
 void InscatterKernel::operator()(const ThreadGroup& g) const {
+    // Four columns at a time where the textures are the grid's own shape.
+    const bool lanes = volume.ch == 4 && radiance.ch == 1 && volume.SameSize(out) && radiance.SameSize(out);
     for (int ty = 0; ty < g.size[1]; ++ty)
-        for (int tx = 0; tx < g.size[0]; ++tx) {
+        for (int tx = 0; tx < g.size[0];) {
             const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
-            if (i >= out.w || j >= out.h) continue;
-            const Vector3 ray = f.ColumnRay(i, j);
-            const float stepLength = sliceDepth * ray.magnitude();
-            const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
-            const float sunPhase = HenyeyGreenstein(gSun, cosTheta);
-            const float atmospherePhase =
-                Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) * HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
-            Vector3 scattered(0, 0, 0);
-            float opticalDepth = 0.0f, after = 1.0f;
-            for (int k = 0; k < out.d; ++k) {
-                const Vector4 medium = volume.Read(std::min(i, volume.w - 1), std::min(j, volume.h - 1), std::min(k, volume.d - 1));
-                const float sun = radiance.At(std::min(i, radiance.w - 1), std::min(j, radiance.h - 1), std::min(k, radiance.d - 1))[0];
-                const float base = density * std::max(medium.w, 0.0f) * ramps[static_cast<size_t>(k)];
-                const float extinction = base * (scattering + absorption);
-                const float before = after;
-                opticalDepth += extinction * stepLength;
-                after = extinction > 0.0f ? std::exp(-opticalDepth) : before;
-                if (extinction > 0.0f) {
-                    const Vector3 direct = sunLight * (sun * sunPhase) + shadowColor * (1.0f - sun);
-                    const Vector3 sky = Vector3::Scale(atmosphere, sunLight) * (sun * atmospherePhase);
-                    const Vector3 incoming = sky + (direct - sky) * radialBlend + ambient + Xyz(medium);
-                    // The slice's light, scattered and dimmed by what lies before it (exact for a uniform slice).
-                    scattered = scattered + incoming * (base * scattering / extinction * (before - after));
-                }
-                out.Write(i, j, k, {scattered.x, scattered.y, scattered.z, after});
+            if (i >= out.w || j >= out.h) {
+                ++tx;
+                continue;
+            }
+            if (lanes && tx + 4 <= g.size[0] && i + 4 <= out.w) {
+                March4(i, j);
+                tx += 4;
+            } else {
+                March(i, j);
+                ++tx;
             }
         }
 }
