@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include <xmmintrin.h>
+
 #include "engine/math/Mathf.h"
 #include "engine/render/ComputeShader.h"
 #include "engine/render/Graphics.h"
@@ -928,8 +930,22 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
     const float albedo = scattering + absorption > 0 ? scattering / (scattering + absorption) : 0.0f;
     const float skyAmountClamp = Clamp01(skyClampAnalytical), amountClamp = Clamp01(analyticalClamp);
 
+    const float gridEnd = nearPlane + range;
+    // A pixel whose ray goes on past the grid, waiting for the fog in closed form.
+    struct Beyond {
+        Vector3 ray, scattered;
+        float rest, transmittance;
+        Vector4 colour;
+        int x;
+        bool sky;
+    };
     engine::RenderDevice::ParallelFor(h, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y)
+        // A row's pixels whose rays go on past the grid wait in a list, so that
+        // the closed form's roots and quotients run four pixels at a time.
+        std::vector<Beyond> beyond;
+        beyond.reserve(static_cast<size_t>(w));
+        for (int y = begin; y < end; ++y) {
+            beyond.clear();
             for (int x = 0; x < w; ++x) {
                 const Line& column = columns[static_cast<size_t>(x)];
                 const Line& row = rows[static_cast<size_t>(y)];
@@ -972,30 +988,87 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
                     }
                 }
 
-                // Past the grid: fog in closed form at the height halfway along the rest of the ray.
-                Vector3 behind = merge ? Xyz(colour) : Vector3(0, 0, 0);
-                const float gridEnd = nearPlane + range;
+                // Past the grid: fog in closed form, below, for the pixels whose ray goes on.
                 if (analytical && (sky || viewDepth > gridEnd)) {
                     const float rest = (sky ? farPlane : viewDepth) - gridEnd;
                     if (rest > 0.0f) {
-                        const Vector3 middle = position + ray * (gridEnd + rest * 0.5f);
-                        const float height =
-                            middle.y < hb || middle.y > ht || ht <= hb ? 0.0f : Lerp(db, dt, (middle.y - hb) / (ht - hb));
-                        const float extinction = fogDensity * height * (scattering + absorption);
-                        // One length for the distance and the direction (Vector3::normalized's own rule).
-                        const float length = ray.magnitude();
-                        float amount = 1.0f - std::exp(-extinction * rest * length);
-                        amount = std::min(amount, sky ? skyAmountClamp : amountClamp);
-                        const Vector3 direction = length > 1e-5f ? ray / length : Vector3::zero;
-                        const float cosTheta = Vector3::Dot(direction, towardSun);
-                        const Vector3 sun = sunLight * (sunIntensity * HenyeyGreenstein(gSun, cosTheta));
-                        const Vector3 fogColour = (sky3 + (sun - sky3) * radialBlend + ambient3) * albedo;
-                        behind = behind + (fogColour - behind) * amount;
+                        beyond.push_back({ray, scattered, rest, transmittance, colour, x, sky});
+                        continue;
                     }
                 }
+                const Vector3 behind = merge ? Xyz(colour) : Vector3(0, 0, 0);
                 const Vector3 result = behind * transmittance + scattered;
                 out.Write(x, y, 0, {result.x, result.y, result.z, colour.w});
             }
+            // The fog at the height halfway along the rest of the ray, four
+            // pixels at a time, a lane each: every lane takes the scalar's
+            // float operations in its order (the exp the same libm call), so
+            // the bits stay the same.
+            size_t n = 0;
+            for (; n + 4 <= beyond.size(); n += 4) {
+                using Lanes = F4::Lanes;
+                auto all = [](float t) { return Lanes{t, t, t, t}; };
+                Lanes rx, ry, rz, rest, sky;
+                for (int l = 0; l < 4; ++l) {
+                    const Beyond& p = beyond[n + static_cast<size_t>(l)];
+                    rx[l] = p.ray.x;
+                    ry[l] = p.ray.y;
+                    rz[l] = p.ray.z;
+                    rest[l] = p.rest;
+                    sky[l] = p.sky ? 1.0f : 0.0f;
+                }
+                const Lanes middleY = all(position.y) + ry * (all(gridEnd) + rest * all(0.5f));
+                const auto outside = (middleY < all(hb)) | (middleY > all(ht)) | (all(ht <= hb ? 1.0f : 0.0f) > all(0.0f));
+                const Lanes height =
+                    outside ? all(0.0f) : all(db) + (all(dt) - all(db)) * ((middleY - all(hb)) / (all(ht) - all(hb)));
+                const Lanes extinction = all(fogDensity) * height * all(scattering + absorption);
+                const Lanes length = _mm_sqrt_ps(rx * rx + ry * ry + rz * rz);
+                const Lanes power = -extinction * rest * length;
+                Lanes amount;
+                for (int l = 0; l < 4; ++l) amount[l] = 1.0f - std::exp(power[l]);
+                const Lanes cap = sky > all(0.0f) ? all(skyAmountClamp) : all(amountClamp);
+                amount = cap < amount ? cap : amount;
+                const auto along = length > all(1e-5f);
+                const Lanes dx = along ? rx / length : all(0.0f), dy = along ? ry / length : all(0.0f),
+                            dz = along ? rz / length : all(0.0f);
+                const Lanes cosTheta = dx * all(towardSun.x) + dy * all(towardSun.y) + dz * all(towardSun.z);
+                Lanes denom = all(1.0f + gSun * gSun) - all(2.0f * gSun) * cosTheta;
+                denom = denom < all(1e-6f) ? all(1e-6f) : denom;
+                const Lanes phase = all(sunIntensity) * (all(1.0f - gSun * gSun) / (denom * _mm_sqrt_ps(denom)));
+                auto channel = [&](float light, float skyOf, float ambientOf) {
+                    const Lanes sun = all(light) * phase;
+                    return (all(skyOf) + (sun - all(skyOf)) * all(radialBlend) + all(ambientOf)) * all(albedo);
+                };
+                const Lanes fx = channel(sunLight.x, sky3.x, ambient3.x), fy = channel(sunLight.y, sky3.y, ambient3.y),
+                            fz = channel(sunLight.z, sky3.z, ambient3.z);
+                for (int l = 0; l < 4; ++l) {
+                    const Beyond& p = beyond[n + static_cast<size_t>(l)];
+                    Vector3 behind = merge ? Xyz(p.colour) : Vector3(0, 0, 0);
+                    behind = behind + (Vector3(fx[l], fy[l], fz[l]) - behind) * amount[l];
+                    const Vector3 result = behind * p.transmittance + p.scattered;
+                    out.Write(p.x, y, 0, {result.x, result.y, result.z, p.colour.w});
+                }
+            }
+            for (; n < beyond.size(); ++n) {
+                const Beyond& p = beyond[n];
+                Vector3 behind = merge ? Xyz(p.colour) : Vector3(0, 0, 0);
+                const Vector3 middle = position + p.ray * (gridEnd + p.rest * 0.5f);
+                const float height =
+                    middle.y < hb || middle.y > ht || ht <= hb ? 0.0f : Lerp(db, dt, (middle.y - hb) / (ht - hb));
+                const float extinction = fogDensity * height * (scattering + absorption);
+                // One length for the distance and the direction (Vector3::normalized's own rule).
+                const float length = p.ray.magnitude();
+                float amount = 1.0f - std::exp(-extinction * p.rest * length);
+                amount = std::min(amount, p.sky ? skyAmountClamp : amountClamp);
+                const Vector3 direction = length > 1e-5f ? p.ray / length : Vector3::zero;
+                const float cosTheta = Vector3::Dot(direction, towardSun);
+                const Vector3 sun = sunLight * (sunIntensity * HenyeyGreenstein(gSun, cosTheta));
+                const Vector3 fogColour = (sky3 + (sun - sky3) * radialBlend + ambient3) * albedo;
+                behind = behind + (fogColour - behind) * amount;
+                const Vector3 result = behind * p.transmittance + p.scattered;
+                out.Write(p.x, y, 0, {result.x, result.y, result.z, p.colour.w});
+            }
+        }
     });
 }
 
