@@ -60,6 +60,7 @@ jq -r --slurpfile pinned "$pinned" --slurpfile memory "$memory" '
     | ([$all[] | select(.aggregate_name == "median")][0] // [$all[] | select(.run_type != "aggregate")][0]);
   def unit_ms(b): {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[b.time_unit];
   def ms(prefix): pick(.benchmarks; prefix) as $b | if $b == null then null else $b.real_time * unit_ms($b) end;
+  def cpu(prefix): pick(.benchmarks; prefix) as $b | if $b == null then null else $b.cpu_time * unit_ms($b) end;
   def counter(prefix; key): pick(.benchmarks; prefix)[key];
   def pinned(prefix; key): pick($pinned[0].benchmarks; prefix)[key];
   def alone(prefix; key): pick($memory[0].benchmarks; prefix)[key];
@@ -101,7 +102,8 @@ jq -r --slurpfile pinned "$pinned" --slurpfile memory "$memory" '
         | row("cold scan, \($n) songs, taskset one core, CPU over the floor"; "report"; 0; $v; " x"; "report"))),
     (ms("BM_VolumetricFogRender/grid:0/threads:6/") as $v | row("fog frame, 96 x 56 x 64 grid, 960 x 540, 6 threads"; "<= 6 ms"; 6; $v; " ms"; "max")),
     (ms("BM_VolumetricFogRender/grid:7/threads:6/") as $v | row("fog frame, default 160 x 96 x 92 grid, 6 threads"; "<= 25 ms"; 25; $v; " ms"; "max")),
-    (ms("BM_PanelPicture800x480") as $v | row("panel picture, 800 x 480, drawn and encoded"; "<= 20 ms"; 20; $v; " ms"; "max")),
+    (ms("BM_PanelPicture800x480") as $v | row("panel picture (home), 800 x 480, drawn and encoded (CPU \(cpu("BM_PanelPicture800x480") | r3) ms)"; "<= 20 ms"; 20; $v; " ms"; "max")),
+    (ms("BM_SongPanelPicture") as $v | row("song panel picture, \(counter("BM_SongPanelPicture"; "width") // "?") x \(counter("BM_SongPanelPicture"; "height") // "?"), drawn and encoded"; "report"; 0; $v; " ms"; "report")),
     (ms("BM_StagePicture1920x1080") as $v | row("stage picture, 1920 x 1080, drawn and encoded"; "<= 100 ms"; 100; $v; " ms"; "max")),
     ((5000, 10000) as $n | ms("BM_LibraryScanWarm/\($n)/") as $v | row("warm list, \($n) songs"; "< 50 ms"; 50; $v; " ms"; "max")),
     ((5000, 10000) as $n | ms("BM_SongListSearchByName/\($n)/") as $v | row("typed search, \($n) songs"; "< 2 ms"; 2; $v; " ms"; "max")),

@@ -1,6 +1,8 @@
-// The picture of a menu panel a run with a picture folder saves: the song
-// selection panel (2 x 1.2 m at 400 pixels a metre, 800 x 480) over the
-// built-in songs, drawn and written as a PNG file.
+// The pictures of menu panels a run with a picture folder saves, drawn and
+// written as PNG files: the home panel (2 x 1.2 m at 400 pixels a metre,
+// 800 x 480), the size of every panel a first run pictures before the song
+// panel, and the song selection panel over the built-in songs at the size
+// the run saves it (its rectangle holds the columns beside it as well).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -56,9 +58,9 @@ bool LoadBuiltInSongs()
     return OrvexsFinder::FilesLoaded();
 }
 
-// The menu room after a finished first run, on its song selection panel; null
-// (the benchmark skipped) when it does not get there.
-engine::GameObject* OpenSongSelection(benchmark::State& state)
+// The menu room after a finished first run, on its home panel; null (the
+// benchmark skipped) when it does not get there.
+SongSelectionManager* OpenMenu(benchmark::State& state)
 {
     // The container reader the menu room wants started.
     engine::GameObject::Create("[Serializer]")->AddComponent<Serializer>()->SetZipPassword("panel-bench");
@@ -76,46 +78,82 @@ engine::GameObject* OpenSongSelection(benchmark::State& state)
     engine::SceneManager::LoadSceneNow("1.Room");
     for (int i = 0; i < 72 && !SongSelectionManager::s_instance; ++i) engine::Runtime::Step(1.0 / 72.0);
     SongSelectionManager* menu = SongSelectionManager::s_instance;
-    if (!menu) {
-        state.SkipWithError("no menu");
+    if (!menu) state.SkipWithError("no menu");
+    return menu;
+}
+
+// The panel the menu shows as `panel`, null (the benchmark skipped) when it
+// shows another or the panel is on no world-space canvas.
+engine::GameObject* Shown(benchmark::State& state, SongSelectionManager::HomePanelType panel, engine::GameObject* view)
+{
+    SongSelectionManager* menu = SongSelectionManager::s_instance;
+    if (!menu || menu->currentSelectedPanel != panel || !view || !view->activeInHierarchy()) {
+        const std::string why = "the menu shows panel " +
+                                (menu ? std::to_string(static_cast<int>(menu->currentSelectedPanel)) : std::string("none")) +
+                                ", not " + std::to_string(static_cast<int>(panel));
+        state.SkipWithError(why.c_str());
         return nullptr;
     }
+    if (!engine::SnapshotCanvas(view)) {
+        state.SkipWithError("the panel is on no world-space canvas");
+        return nullptr;
+    }
+    return view;
+}
+
+// The menu's home panel, as the first run's pictures show it at 800 x 480;
+// null (the benchmark skipped) when it is not that picture.
+engine::GameObject* OpenHome(benchmark::State& state)
+{
+    SongSelectionManager* menu = OpenMenu(state);
+    if (!menu) return nullptr;
+    if (menu->currentSelectedPanel != SongSelectionManager::HomePanelType::Home) menu->OpenHomeMenu();
+    for (int i = 0; i < 2; ++i) engine::Runtime::Step(1.0 / 72.0);
+    menu = SongSelectionManager::s_instance;
+    engine::GameObject* panel = Shown(state, SongSelectionManager::HomePanelType::Home, menu ? menu->homePanel : nullptr);
+    if (!panel) return nullptr;
+    const std::shared_ptr<engine::Texture2D> shot = engine::SnapshotCanvas(panel);
+    if (shot->width() != 800 || shot->height() != 480) {
+        const std::string why = "the home panel is not an 800 x 480 picture: " + std::to_string(shot->width()) + " x " +
+                                std::to_string(shot->height());
+        state.SkipWithError(why.c_str());
+        return nullptr;
+    }
+    return panel;
+}
+
+// The menu's song selection panel, opened from home.
+engine::GameObject* OpenSongSelection(benchmark::State& state)
+{
+    SongSelectionManager* menu = OpenMenu(state);
+    if (!menu) return nullptr;
     menu->OpenSongSelectionMenuNoMultiplayer(false);
     for (int i = 0; i < 2; ++i) engine::Runtime::Step(1.0 / 72.0);
     menu = SongSelectionManager::s_instance;
-    if (!menu || menu->currentSelectedPanel != SongSelectionManager::HomePanelType::SongSelection) {
-        const std::string why = "the menu did not open its song selection panel: " +
-                                (menu ? std::to_string(static_cast<int>(menu->currentSelectedPanel)) : std::string("none"));
-        state.SkipWithError(why.c_str());
-        return nullptr;
+    return Shown(state, SongSelectionManager::HomePanelType::SongSelection, menu ? menu->songSelectionPanel : nullptr);
+}
+
+// The picture saved over and over; its size, its bytes' and pixels' hashes.
+void SavePictures(benchmark::State& state, engine::GameObject* panel, const fs::path& file)
+{
+    for (auto _ : state) {
+        if (!engine::SaveCanvasSnapshot(panel, file)) {
+            state.SkipWithError("the picture was not written");
+            return;
+        }
     }
-    const std::shared_ptr<engine::Texture2D> shot =
-        menu->songSelectionPanel ? engine::SnapshotCanvas(menu->songSelectionPanel) : nullptr;
-    if (!shot || shot->width() != 800 || shot->height() != 480) {
-        const std::string why = shot ? "the song selection panel is not an 800 x 480 picture: " +
-                                           std::to_string(shot->width()) + " x " + std::to_string(shot->height())
-                                     : std::string("the song selection panel is on no world-space canvas");
-        state.SkipWithError(why.c_str());
-        return nullptr;
-    }
-    return menu->songSelectionPanel;
+    const std::shared_ptr<engine::Texture2D> shot = engine::SnapshotCanvas(panel);
+    state.counters["width"] = shot->width();
+    state.counters["height"] = shot->height();
+    state.counters["png_kB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
+    state.counters["png_hash"] = static_cast<double>(bench::FileHash(file));
+    state.counters["pixel_hash"] = static_cast<double>(bench::PixelHash(file));
 }
 
 void BM_PanelPicture800x480(benchmark::State& state)
 {
     bench::LibraryShell shell("panelpicture");
-    engine::GameObject* panel = OpenSongSelection(state);
-    if (!panel) return;
-    const fs::path file = shell.dir / "panel.png";
-    for (auto _ : state) {
-        if (!engine::SaveCanvasSnapshot(panel, file)) {
-            state.SkipWithError("the picture was not written");
-            break;
-        }
-    }
-    state.counters["png_kB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
-    state.counters["png_hash"] = static_cast<double>(bench::FileHash(file));
-    state.counters["pixel_hash"] = static_cast<double>(bench::PixelHash(file));
+    if (engine::GameObject* panel = OpenHome(state)) SavePictures(state, panel, shell.dir / "home.png");
     Game_InfoProvider::ResetStatics();
 }
 BENCHMARK(BM_PanelPicture800x480)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
@@ -124,11 +162,21 @@ BENCHMARK(BM_PanelPicture800x480)->Unit(benchmark::kMillisecond)->UseRealTime()-
 void BM_PanelPictureDraw800x480(benchmark::State& state)
 {
     bench::LibraryShell shell("panelpicture");
-    engine::GameObject* panel = OpenSongSelection(state);
-    if (!panel) return;
-    for (auto _ : state) benchmark::DoNotOptimize(engine::SnapshotCanvas(panel));
+    if (engine::GameObject* panel = OpenHome(state))
+        for (auto _ : state) benchmark::DoNotOptimize(engine::SnapshotCanvas(panel));
     Game_InfoProvider::ResetStatics();
 }
 BENCHMARK(BM_PanelPictureDraw800x480)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The song selection panel with the columns beside it, at the size the run
+// saves it (3520 x 1520 today): about fourteen times the pixels of the goal's
+// 800 x 480, so it is reported, not held to that goal.
+void BM_SongPanelPicture(benchmark::State& state)
+{
+    bench::LibraryShell shell("panelpicture");
+    if (engine::GameObject* panel = OpenSongSelection(state)) SavePictures(state, panel, shell.dir / "songs.png");
+    Game_InfoProvider::ResetStatics();
+}
+BENCHMARK(BM_SongPanelPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include <xmmintrin.h>
+
 #include "engine/math/Mathf.h"
 #include "engine/render/ComputeShader.h"
 #include "engine/render/Graphics.h"
@@ -63,6 +65,7 @@ struct F4 {
     friend F4 operator+(F4 a, F4 b) { return {a.v + b.v}; }
     friend F4 operator-(F4 a, F4 b) { return {a.v - b.v}; }
     friend F4 operator*(F4 a, float t) { return {a.v * All(t).v}; }
+    friend F4 operator/(F4 a, F4 b) { return {a.v / b.v}; }
 };
 // a + (b - a) t, as Vector4's.
 F4 Lerp4(F4 a, F4 b, float t) { return a + (b - a) * t; }
@@ -87,6 +90,7 @@ struct Columns4 {
 struct View {
     float* data = nullptr;
     int w = 0, h = 0, d = 1, ch = 1;
+    size_t row = 0, plane = 0;  // the floats from one row, one slice, to the next
     bool unorm = false;
     explicit View(engine::RenderTexture* t) {
         if (!t) return;
@@ -96,12 +100,15 @@ struct View {
         d = t->depthSlices();
         ch = t->channels();
         unorm = t->normalised();
+        row = static_cast<size_t>(std::max(w, 0)) * ch;
+        plane = row * static_cast<size_t>(std::max(h, 0));
     }
     explicit operator bool() const { return data != nullptr && w > 0 && h > 0; }
     size_t Index(int x, int y, int z) const { return ((static_cast<size_t>(z) * h + y) * w + x) * ch; }
     float* At(int x, int y, int z) const { return data + Index(x, y, z); }
-    void Write(int x, int y, int z, const Vector4& v) const {
-        float* p = At(x, y, z);
+    void Write(int x, int y, int z, const Vector4& v) const { WriteAt(At(x, y, z), v); }
+    // Write into the texel at p, one of this texture's.
+    void WriteAt(float* p, const Vector4& v) const {
         if (ch == 4) {
             F4 lanes = F4::Of(v);
             if (unorm) lanes = lanes.Clamped01();
@@ -131,15 +138,26 @@ struct View {
                 fx - x0, fy - y0, fz - z0};
     }
     bool SameSize(const View& o) const { return w == o.w && h == o.h && d == o.d; }
+    // Where the eight texels of a lookup lie: the first corner's floats and
+    // the steps from it along each axis to the other corner.
+    struct Taps8 {
+        const float* p;
+        size_t dx, dy, dz;
+    };
+    Taps8 TapsAt(const Corners& c) const {
+        return {At(c.x0, c.y0, c.z0), static_cast<size_t>(c.x1 - c.x0) * ch, static_cast<size_t>(c.y1 - c.y0) * row,
+                static_cast<size_t>(c.z1 - c.z0) * plane};
+    }
     // Trilinear at normalised coordinates, clamped to the edge.
     Vector4 SampleClamp(float u, float v, float s) const { return SampleAt(ClampCorners(u, v, s)); }
     // SampleAt of a four-channel texture, four lanes at a time.
     F4 SampleAt4(const Corners& c) const {
-        auto plane = [&](int z) {
-            return Lerp4(Lerp4(F4::Load(At(c.x0, c.y0, z)), F4::Load(At(c.x1, c.y0, z)), c.tx),
-                         Lerp4(F4::Load(At(c.x0, c.y1, z)), F4::Load(At(c.x1, c.y1, z)), c.tx), c.ty);
+        const Taps8 t = TapsAt(c);
+        auto slice = [&](const float* q) {
+            return Lerp4(Lerp4(F4::Load(q), F4::Load(q + t.dx), c.tx), Lerp4(F4::Load(q + t.dy), F4::Load(q + t.dy + t.dx), c.tx),
+                         c.ty);
         };
-        return Lerp4(plane(c.z0), plane(c.z1), c.tz);
+        return Lerp4(slice(t.p), slice(t.p + t.dz), c.tz);
     }
     Vector4 SampleAt(const Corners& c) const {
         auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
@@ -151,12 +169,11 @@ struct View {
     }
     // The first channel of SampleAt alone (each channel is blended on its own).
     float SampleFirstAt(const Corners& c) const {
-        auto at = [&](int x, int y, int z) { return At(x, y, z)[0]; };
-        auto plane = [&](int z) {
-            return Lerp(Lerp(at(c.x0, c.y0, z), at(c.x1, c.y0, z), c.tx), Lerp(at(c.x0, c.y1, z), at(c.x1, c.y1, z), c.tx),
-                        c.ty);
+        const Taps8 t = TapsAt(c);
+        auto slice = [&](const float* q) {
+            return Lerp(Lerp(q[0], q[t.dx], c.tx), Lerp(q[t.dy], q[t.dy + t.dx], c.tx), c.ty);
         };
-        return Lerp(plane(c.z0), plane(c.z1), c.tz);
+        return Lerp(slice(t.p), slice(t.p + t.dz), c.tz);
     }
     // Where a normalised coordinate falls between two texels of a side n
     // texels long, clamped to the edge: the same figures SampleSlice takes.
@@ -264,8 +281,10 @@ struct GridRays {
     GridRays(const Frustum& f, int w_, int h_, int d, float jitter)
         : w(std::max(w_, 0)), h(std::max(h_, 0)), layout{f.position, f.nearPlane, f.range, jitter, f.d, d} {
         rays.resize(static_cast<size_t>(w) * h);
-        for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i) rays[static_cast<size_t>(j) * w + i] = f.ColumnRay(i, j);
+        engine::RenderDevice::ParallelFor(h, [&](int begin, int end) {
+            for (int j = begin; j < end; ++j)
+                for (int i = 0; i < w; ++i) rays[static_cast<size_t>(j) * w + i] = f.ColumnRay(i, j);
+        });
         centres.resize(static_cast<size_t>(std::max(d, 0)));
         samples.resize(centres.size());
         for (int k = 0; k < d; ++k) {
@@ -442,13 +461,17 @@ struct Medium {
     }
 
     // Mixes this frame's value of the froxel at p into where p was last frame.
-    void Reproject(const Frustum& f, const Vector3& p, Vector4& vol, float& rad) const {
+    // Kept inline in both kernels: a call per froxel, with the texel passed
+    // through memory, costs more than the repeated code.
+    [[gnu::always_inline]] void Reproject(const Frustum& f, const Vector3& p, Vector4& vol, float& rad) const {
         if (!reproject) return;
         const F4 clip = historyColumns.Times(p.x, p.y, p.z, 1.0f);
         const float cx = clip.v[0], cy = clip.v[1], cw = clip.v[3];
         if (cw <= 1e-6f) return;
-        const float u = cx / cw * 0.5f + 0.5f, v = cy / cw * 0.5f + 0.5f;
-        const float s = (cw - f.nearPlane) / f.range;  // clip w is the view depth
+        // The three quotients in one go, each lane the scalar quotient.
+        const F4 q = F4{F4::Lanes{cx, cy, cw - f.nearPlane, 1.0f}} / F4{F4::Lanes{cw, cw, f.range, 1.0f}};
+        const float u = q.v[0] * 0.5f + 0.5f, v = q.v[1] * 0.5f + 0.5f;
+        const float s = q.v[2];  // clip w is the view depth
         if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1 && s >= 0 && s <= 1)) return;
         const View::Corners corners = previousVolume.ClampCorners(u, v, s);
         const float pr = previousRadiance.SampleFirstAt(previousRadiance.SameSize(previousVolume)
@@ -673,8 +696,11 @@ void InjectShadowedKernel::operator()(const ThreadGroup& g) const {
                 // A froxel the light misses keeps its values: nothing to write unless it is reprojected.
                 if (!(a > 0) && !medium.reproject) continue;
                 const Vector3 centre = f.position + ray * grid.centres[static_cast<size_t>(k)];
-                Vector4 vol = medium.volume.Read(i, j, k);
-                float rad = medium.radiance.At(i, j, k)[0];
+                float* const volumeTexel = medium.volume.At(i, j, k);
+                float* const radianceTexel = medium.radiance.At(i, j, k);
+                Vector4 vol = medium.volume.ch == 1 ? Vector4(volumeTexel[0], 0, 0, 0)
+                                                    : Vector4(volumeTexel[0], volumeTexel[1], volumeTexel[2], volumeTexel[3]);
+                float rad = radianceTexel[0];
                 if (a > 0 && map) {
                     const Vector4 clip = projectionColumns.Times(p.x, p.y, p.z, 1.0f).ToVector();
                     if (clip.w > 1e-6f) {
@@ -691,8 +717,8 @@ void InjectShadowedKernel::operator()(const ThreadGroup& g) const {
                     vol = vol + Vector4(add.x, add.y, add.z, 0.0f);
                 }
                 medium.Reproject(f, centre, vol, rad);
-                medium.volume.Write(i, j, k, vol);
-                medium.radiance.Write(i, j, k, {rad, 0, 0, 0});
+                medium.volume.WriteAt(volumeTexel, vol);
+                medium.radiance.WriteAt(radianceTexel, {rad, 0, 0, 0});
             }
 }
 
@@ -735,37 +761,107 @@ struct InscatterKernel {
     }
     bool Ready() const { return out && volume && radiance; }
     void operator()(const ThreadGroup& g) const;
+    void March(int i, int j) const;
+    void March4(int i, int j) const;
 };
 
+// One column, slice by slice from the camera.
+void InscatterKernel::March(int i, int j) const {
+    const Vector3 ray = f.ColumnRay(i, j);
+    const float stepLength = sliceDepth * ray.magnitude();
+    const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
+    const float sunPhase = HenyeyGreenstein(gSun, cosTheta);
+    const float atmospherePhase =
+        Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) * HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
+    Vector3 scattered(0, 0, 0);
+    float opticalDepth = 0.0f, after = 1.0f;
+    for (int k = 0; k < out.d; ++k) {
+        const Vector4 medium = volume.Read(std::min(i, volume.w - 1), std::min(j, volume.h - 1), std::min(k, volume.d - 1));
+        const float sun = radiance.At(std::min(i, radiance.w - 1), std::min(j, radiance.h - 1), std::min(k, radiance.d - 1))[0];
+        const float base = density * std::max(medium.w, 0.0f) * ramps[static_cast<size_t>(k)];
+        const float extinction = base * (scattering + absorption);
+        const float before = after;
+        opticalDepth += extinction * stepLength;
+        after = extinction > 0.0f ? std::exp(-opticalDepth) : before;
+        if (extinction > 0.0f) {
+            const Vector3 direct = sunLight * (sun * sunPhase) + shadowColor * (1.0f - sun);
+            const Vector3 sky = Vector3::Scale(atmosphere, sunLight) * (sun * atmospherePhase);
+            const Vector3 incoming = sky + (direct - sky) * radialBlend + ambient + Xyz(medium);
+            // The slice's light, scattered and dimmed by what lies before it (exact for a uniform slice).
+            scattered = scattered + incoming * (base * scattering / extinction * (before - after));
+        }
+        out.Write(i, j, k, {scattered.x, scattered.y, scattered.z, after});
+    }
+}
+
+// Four neighbouring columns side by side, a lane each: every lane is worked
+// out with the same float operations in the same order as March's, so it
+// gives the same bits (the fall-off's exp is the same call per lane).
+void InscatterKernel::March4(int i, int j) const {
+    using Lanes = F4::Lanes;
+    auto all = [](float t) { return Lanes{t, t, t, t}; };
+    Lanes stepLength, sunPhase, atmospherePhase;
+    for (int l = 0; l < 4; ++l) {
+        const Vector3 ray = f.ColumnRay(i + l, j);
+        stepLength[l] = sliceDepth * ray.magnitude();
+        const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
+        sunPhase[l] = HenyeyGreenstein(gSun, cosTheta);
+        atmospherePhase[l] =
+            Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) * HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
+    }
+    const float rate = scattering + absorption;
+    const Vector3 skyLight = Vector3::Scale(atmosphere, sunLight);
+    Lanes sx = all(0.0f), sy = all(0.0f), sz = all(0.0f), opticalDepth = all(0.0f), after = all(1.0f);
+    for (int k = 0; k < out.d; ++k) {
+        // The four texels lie side by side: read them as rows, use them as lanes.
+        const float* m = volume.At(i, j, k);
+        Lanes mx, my, mz, mw;
+        for (int l = 0; l < 4; ++l) {
+            mx[l] = m[l * 4];
+            my[l] = m[l * 4 + 1];
+            mz[l] = m[l * 4 + 2];
+            mw[l] = m[l * 4 + 3];
+        }
+        Lanes sun;
+        std::memcpy(&sun, radiance.At(i, j, k), sizeof sun);
+        const Lanes base = all(density) * (mw < all(0.0f) ? all(0.0f) : mw) * all(ramps[static_cast<size_t>(k)]);
+        const Lanes extinction = base * all(rate);
+        const Lanes before = after;
+        opticalDepth = opticalDepth + extinction * stepLength;
+        const auto lit = extinction > all(0.0f);
+        for (int l = 0; l < 4; ++l)
+            if (lit[l]) after[l] = std::exp(-opticalDepth[l]);
+        if (lit[0] | lit[1] | lit[2] | lit[3]) {
+            const Lanes share = base * all(scattering) / extinction * (before - after);
+            auto channel = [&](float light, float shadow, float skyOf, float ambientOf, const Lanes& own) {
+                const Lanes direct = all(light) * (sun * sunPhase) + all(shadow) * (all(1.0f) - sun);
+                const Lanes sky = all(skyOf) * (sun * atmospherePhase);
+                return sky + (direct - sky) * all(radialBlend) + all(ambientOf) + own;
+            };
+            sx = lit ? sx + channel(sunLight.x, shadowColor.x, skyLight.x, ambient.x, mx) * share : sx;
+            sy = lit ? sy + channel(sunLight.y, shadowColor.y, skyLight.y, ambient.y, my) * share : sy;
+            sz = lit ? sz + channel(sunLight.z, shadowColor.z, skyLight.z, ambient.z, mz) * share : sz;
+        }
+        for (int l = 0; l < 4; ++l) out.Write(i + l, j, k, {sx[l], sy[l], sz[l], after[l]});
+    }
+}
+
 void InscatterKernel::operator()(const ThreadGroup& g) const {
+    // Four columns at a time where the textures are the grid's own shape.
+    const bool lanes = volume.ch == 4 && radiance.ch == 1 && volume.SameSize(out) && radiance.SameSize(out);
     for (int ty = 0; ty < g.size[1]; ++ty)
-        for (int tx = 0; tx < g.size[0]; ++tx) {
+        for (int tx = 0; tx < g.size[0];) {
             const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
-            if (i >= out.w || j >= out.h) continue;
-            const Vector3 ray = f.ColumnRay(i, j);
-            const float stepLength = sliceDepth * ray.magnitude();
-            const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
-            const float sunPhase = HenyeyGreenstein(gSun, cosTheta);
-            const float atmospherePhase =
-                Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) * HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
-            Vector3 scattered(0, 0, 0);
-            float opticalDepth = 0.0f, after = 1.0f;
-            for (int k = 0; k < out.d; ++k) {
-                const Vector4 medium = volume.Read(std::min(i, volume.w - 1), std::min(j, volume.h - 1), std::min(k, volume.d - 1));
-                const float sun = radiance.At(std::min(i, radiance.w - 1), std::min(j, radiance.h - 1), std::min(k, radiance.d - 1))[0];
-                const float base = density * std::max(medium.w, 0.0f) * ramps[static_cast<size_t>(k)];
-                const float extinction = base * (scattering + absorption);
-                const float before = after;
-                opticalDepth += extinction * stepLength;
-                after = extinction > 0.0f ? std::exp(-opticalDepth) : before;
-                if (extinction > 0.0f) {
-                    const Vector3 direct = sunLight * (sun * sunPhase) + shadowColor * (1.0f - sun);
-                    const Vector3 sky = Vector3::Scale(atmosphere, sunLight) * (sun * atmospherePhase);
-                    const Vector3 incoming = sky + (direct - sky) * radialBlend + ambient + Xyz(medium);
-                    // The slice's light, scattered and dimmed by what lies before it (exact for a uniform slice).
-                    scattered = scattered + incoming * (base * scattering / extinction * (before - after));
-                }
-                out.Write(i, j, k, {scattered.x, scattered.y, scattered.z, after});
+            if (i >= out.w || j >= out.h) {
+                ++tx;
+                continue;
+            }
+            if (lanes && tx + 4 <= g.size[0] && i + 4 <= out.w) {
+                March4(i, j);
+                tx += 4;
+            } else {
+                March(i, j);
+                ++tx;
             }
         }
 }
@@ -834,8 +930,22 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
     const float albedo = scattering + absorption > 0 ? scattering / (scattering + absorption) : 0.0f;
     const float skyAmountClamp = Clamp01(skyClampAnalytical), amountClamp = Clamp01(analyticalClamp);
 
+    const float gridEnd = nearPlane + range;
+    // A pixel whose ray goes on past the grid, waiting for the fog in closed form.
+    struct Beyond {
+        Vector3 ray, scattered;
+        float rest, transmittance;
+        Vector4 colour;
+        int x;
+        bool sky;
+    };
     engine::RenderDevice::ParallelFor(h, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y)
+        // A row's pixels whose rays go on past the grid wait in a list, so that
+        // the closed form's roots and quotients run four pixels at a time.
+        std::vector<Beyond> beyond;
+        beyond.reserve(static_cast<size_t>(w));
+        for (int y = begin; y < end; ++y) {
+            beyond.clear();
             for (int x = 0; x < w; ++x) {
                 const Line& column = columns[static_cast<size_t>(x)];
                 const Line& row = rows[static_cast<size_t>(y)];
@@ -878,30 +988,87 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
                     }
                 }
 
-                // Past the grid: fog in closed form at the height halfway along the rest of the ray.
-                Vector3 behind = merge ? Xyz(colour) : Vector3(0, 0, 0);
-                const float gridEnd = nearPlane + range;
+                // Past the grid: fog in closed form, below, for the pixels whose ray goes on.
                 if (analytical && (sky || viewDepth > gridEnd)) {
                     const float rest = (sky ? farPlane : viewDepth) - gridEnd;
                     if (rest > 0.0f) {
-                        const Vector3 middle = position + ray * (gridEnd + rest * 0.5f);
-                        const float height =
-                            middle.y < hb || middle.y > ht || ht <= hb ? 0.0f : Lerp(db, dt, (middle.y - hb) / (ht - hb));
-                        const float extinction = fogDensity * height * (scattering + absorption);
-                        // One length for the distance and the direction (Vector3::normalized's own rule).
-                        const float length = ray.magnitude();
-                        float amount = 1.0f - std::exp(-extinction * rest * length);
-                        amount = std::min(amount, sky ? skyAmountClamp : amountClamp);
-                        const Vector3 direction = length > 1e-5f ? ray / length : Vector3::zero;
-                        const float cosTheta = Vector3::Dot(direction, towardSun);
-                        const Vector3 sun = sunLight * (sunIntensity * HenyeyGreenstein(gSun, cosTheta));
-                        const Vector3 fogColour = (sky3 + (sun - sky3) * radialBlend + ambient3) * albedo;
-                        behind = behind + (fogColour - behind) * amount;
+                        beyond.push_back({ray, scattered, rest, transmittance, colour, x, sky});
+                        continue;
                     }
                 }
+                const Vector3 behind = merge ? Xyz(colour) : Vector3(0, 0, 0);
                 const Vector3 result = behind * transmittance + scattered;
                 out.Write(x, y, 0, {result.x, result.y, result.z, colour.w});
             }
+            // The fog at the height halfway along the rest of the ray, four
+            // pixels at a time, a lane each: every lane takes the scalar's
+            // float operations in its order (the exp the same libm call), so
+            // the bits stay the same.
+            size_t n = 0;
+            for (; n + 4 <= beyond.size(); n += 4) {
+                using Lanes = F4::Lanes;
+                auto all = [](float t) { return Lanes{t, t, t, t}; };
+                Lanes rx, ry, rz, rest, sky;
+                for (int l = 0; l < 4; ++l) {
+                    const Beyond& p = beyond[n + static_cast<size_t>(l)];
+                    rx[l] = p.ray.x;
+                    ry[l] = p.ray.y;
+                    rz[l] = p.ray.z;
+                    rest[l] = p.rest;
+                    sky[l] = p.sky ? 1.0f : 0.0f;
+                }
+                const Lanes middleY = all(position.y) + ry * (all(gridEnd) + rest * all(0.5f));
+                const auto outside = (middleY < all(hb)) | (middleY > all(ht)) | (all(ht <= hb ? 1.0f : 0.0f) > all(0.0f));
+                const Lanes height =
+                    outside ? all(0.0f) : all(db) + (all(dt) - all(db)) * ((middleY - all(hb)) / (all(ht) - all(hb)));
+                const Lanes extinction = all(fogDensity) * height * all(scattering + absorption);
+                const Lanes length = _mm_sqrt_ps(rx * rx + ry * ry + rz * rz);
+                const Lanes power = -extinction * rest * length;
+                Lanes amount;
+                for (int l = 0; l < 4; ++l) amount[l] = 1.0f - std::exp(power[l]);
+                const Lanes cap = sky > all(0.0f) ? all(skyAmountClamp) : all(amountClamp);
+                amount = cap < amount ? cap : amount;
+                const auto along = length > all(1e-5f);
+                const Lanes dx = along ? rx / length : all(0.0f), dy = along ? ry / length : all(0.0f),
+                            dz = along ? rz / length : all(0.0f);
+                const Lanes cosTheta = dx * all(towardSun.x) + dy * all(towardSun.y) + dz * all(towardSun.z);
+                Lanes denom = all(1.0f + gSun * gSun) - all(2.0f * gSun) * cosTheta;
+                denom = denom < all(1e-6f) ? all(1e-6f) : denom;
+                const Lanes phase = all(sunIntensity) * (all(1.0f - gSun * gSun) / (denom * _mm_sqrt_ps(denom)));
+                auto channel = [&](float light, float skyOf, float ambientOf) {
+                    const Lanes sun = all(light) * phase;
+                    return (all(skyOf) + (sun - all(skyOf)) * all(radialBlend) + all(ambientOf)) * all(albedo);
+                };
+                const Lanes fx = channel(sunLight.x, sky3.x, ambient3.x), fy = channel(sunLight.y, sky3.y, ambient3.y),
+                            fz = channel(sunLight.z, sky3.z, ambient3.z);
+                for (int l = 0; l < 4; ++l) {
+                    const Beyond& p = beyond[n + static_cast<size_t>(l)];
+                    Vector3 behind = merge ? Xyz(p.colour) : Vector3(0, 0, 0);
+                    behind = behind + (Vector3(fx[l], fy[l], fz[l]) - behind) * amount[l];
+                    const Vector3 result = behind * p.transmittance + p.scattered;
+                    out.Write(p.x, y, 0, {result.x, result.y, result.z, p.colour.w});
+                }
+            }
+            for (; n < beyond.size(); ++n) {
+                const Beyond& p = beyond[n];
+                Vector3 behind = merge ? Xyz(p.colour) : Vector3(0, 0, 0);
+                const Vector3 middle = position + p.ray * (gridEnd + p.rest * 0.5f);
+                const float height =
+                    middle.y < hb || middle.y > ht || ht <= hb ? 0.0f : Lerp(db, dt, (middle.y - hb) / (ht - hb));
+                const float extinction = fogDensity * height * (scattering + absorption);
+                // One length for the distance and the direction (Vector3::normalized's own rule).
+                const float length = p.ray.magnitude();
+                float amount = 1.0f - std::exp(-extinction * p.rest * length);
+                amount = std::min(amount, p.sky ? skyAmountClamp : amountClamp);
+                const Vector3 direction = length > 1e-5f ? p.ray / length : Vector3::zero;
+                const float cosTheta = Vector3::Dot(direction, towardSun);
+                const Vector3 sun = sunLight * (sunIntensity * HenyeyGreenstein(gSun, cosTheta));
+                const Vector3 fogColour = (sky3 + (sun - sky3) * radialBlend + ambient3) * albedo;
+                behind = behind + (fogColour - behind) * amount;
+                const Vector3 result = behind * p.transmittance + p.scattered;
+                out.Write(p.x, y, 0, {result.x, result.y, result.z, p.colour.w});
+            }
+        }
     });
 }
 

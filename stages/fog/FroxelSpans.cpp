@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/RenderDevice.h"
+
 namespace orvex::Nimbra {
 
 Reach SpotReach(const engine::Vector3& position, const engine::Vector3& direction, float cosHalfAngle, float range) {
@@ -49,7 +51,9 @@ std::vector<SliceSpan> SlicesWithin(const FroxelLayout& layout, const std::vecto
     auto slice = [&](double z) {
         return (z - layout.nearPlane) * layout.gridDepth / layout.range - 0.5 - layout.jitter;
     };
-    for (size_t c = 0; c < spans.size(); ++c) {
+    // Each column on its own, the columns spread over the render threads (the
+    // kernels wait for their spans).
+    auto column = [&](size_t c) {
         const double rx = rays[c].x, ry = rays[c].y, rz = rays[c].z;
         const double rr = rx * rx + ry * ry + rz * rz;
         // The float sums that place a sample and measure its distance err by
@@ -59,19 +63,22 @@ std::vector<SliceSpan> SlicesWithin(const FroxelLayout& layout, const std::vecto
         // |o + r z| < radius: between the roots of a quadratic in z.
         const double b = ox * rx + oy * ry + oz * rz;
         const double disc = b * b - rr * (oo - radius * radius);
-        if (!std::isfinite(disc) || !(rr > 0.0)) continue;  // every slice kept
+        if (!std::isfinite(disc) || !(rr > 0.0)) return;  // every slice kept
         if (disc < 0.0) {
             spans[c] = none;
-            continue;
+            return;
         }
         const double root = std::sqrt(disc);
         const double lo = std::floor(slice((-b - root) / rr)) - 1.0, hi = std::ceil(slice((-b + root) / rr)) + 1.0;
         if (hi < 0.0 || lo > d - 1.0) {
             spans[c] = none;
-            continue;
+            return;
         }
         spans[c] = {static_cast<int>(std::max(lo, 0.0)), static_cast<int>(std::min(hi, d - 1.0))};
-    }
+    };
+    engine::RenderDevice::ParallelFor(static_cast<int>(spans.size()), [&](int begin, int end) {
+        for (int c = begin; c < end; ++c) column(static_cast<size_t>(c));
+    });
     return spans;
 }
 
