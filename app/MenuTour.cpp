@@ -335,13 +335,6 @@ void Frames(double seconds)
     }
 }
 
-GameObject* KeyAt(const std::string& path)
-{
-    for (GameObject* key : Look().keys)
-        if (PathOf(key) == path) return key;
-    return nullptr;
-}
-
 engine::LaserPointer* Pointer()
 {
     const SongSelectionManager* menu = SongSelectionManager::s_instance;

@@ -7,7 +7,7 @@
 
 namespace orvex {
 
-class Chart;
+struct Chart;
 
 // A song pack of the selection screen's pack list.
 struct ContentPack {

@@ -3,7 +3,28 @@
 # Builds a static library from every .cpp under <folder> and, when tests are on,
 # one GoogleTest executable `<name>_tests` from every .cpp under tests/<folder>.
 # Sources are globbed with CONFIGURE_DEPENDS so a new file needs no CMake edit.
+#
+# Our sources build without a warning, and -Werror keeps them so (third-party
+# headers come in as system headers and stay quiet). Sanitizer and fuzz builds
+# keep the warnings but not the error: their instrumentation makes GCC's flow
+# warnings (maybe-uninitialized and the like) flag sound code, and the plain
+# and Release builds already hold the line.
+if(ORVEX_SANITIZE OR ORVEX_BUILD_FUZZ)
+  set(ORVEX_WERROR_DEFAULT OFF)
+else()
+  set(ORVEX_WERROR_DEFAULT ON)
+endif()
+option(ORVEX_WERROR "Fail the build on a warning in our sources" ${ORVEX_WERROR_DEFAULT})
 set(ORVEX_WARNINGS -Wall -Wextra)
+if(ORVEX_WERROR)
+  list(APPEND ORVEX_WARNINGS -Werror)
+endif()
+# GCC 12, once it inlines libstdc++'s string and sort code at -O2/-O3, reports
+# overlapping copies and over-long reads that cannot happen, at about thirty
+# places that only join or compare strings; those two warnings stay off there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND ORVEX_WARNINGS -Wno-restrict -Wno-stringop-overread)
+endif()
 
 function(orvex_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS;TEST_DEPS" ${ARGN})

@@ -25,6 +25,19 @@ std::string Fill(std::string text, const std::string& first, const std::string& 
     return text;
 }
 
+// An outcome that renames no remaining special.
+NotePlacement::Outcome Result(NotePlacement::Outcome::Action action, std::string message, bool alert, float time = 0,
+                              Note note = {})
+{
+    NotePlacement::Outcome out;
+    out.action = action;
+    out.message = std::move(message);
+    out.alert = alert;
+    out.time = time;
+    out.note = std::move(note);
+    return out;
+}
+
 }  // namespace
 
 Note::NoteType NotePlacement::TypeOfMarker(int index)
@@ -60,7 +73,7 @@ NotePlacement::Outcome NotePlacement::Click(float time, const Note::Point& point
     if (!m_notes) return {};
     if (isOnLongNoteMode && CurrentLongNote) {
         if (time == CurrentLongNote->startTime)
-            return {Outcome::Action::None, StringVault::Alert_LongNoteNotFinalized(), true, time};
+            return Result(Outcome::Action::None, StringVault::Alert_LongNoteNotFinalized(), true, time);
         return AddLongNoteSegment(time, point);
     }
     return Place(time, point, selected);
@@ -73,7 +86,7 @@ NotePlacement::Outcome NotePlacement::Place(float time, const Note::Point& point
         auto& list = found->second;
         for (auto it = list.begin(); it != list.end(); ++it) {
             if (Distance(point, it->Position) >= MIN_OVERLAP_DISTANCE) continue;
-            Outcome out{Outcome::Action::Removed, {}, false, time, *it};
+            Outcome out = Result(Outcome::Action::Removed, {}, false, time, *it);
             list.erase(it);
             --TotalNotes;
             if (list.empty()) {
@@ -86,22 +99,23 @@ NotePlacement::Outcome NotePlacement::Place(float time, const Note::Point& point
             return out;
         }
         const int n = static_cast<int>(list.size());
-        if (n >= MAX_ALLOWED_NOTES) return {Outcome::Action::None, StringVault::Alert_MaxNumberOfNotes(), true, time};
+        if (n >= MAX_ALLOWED_NOTES)
+            return Result(Outcome::Action::None, StringVault::Alert_MaxNumberOfNotes(), true, time);
         const bool specialThere = std::any_of(list.begin(), list.end(), [](const Note& x) { return IsSpecial(x.Type); });
         if (specialThere || (IsSpecial(selected) && n >= MAX_SPECIAL_NOTES))
-            return {Outcome::Action::None, StringVault::Alert_MaxNumberOfSpecialNotes(), true, time};
+            return Result(Outcome::Action::None, StringVault::Alert_MaxNumberOfSpecialNotes(), true, time);
         if (std::any_of(list.begin(), list.end(), [&](const Note& x) { return x.Type == selected; }))
-            return {Outcome::Action::None,
-                    Fill(StringVault::Alert_MaxNumberOfTypeNotes(), NoteTypeName(selected)), true, time};
+            return Result(Outcome::Action::None,
+                          Fill(StringVault::Alert_MaxNumberOfTypeNotes(), NoteTypeName(selected)), true, time);
     }
 
     Note note(point[0], point[1], point[2], TrackTimeline::NoteId(time, selected, TotalNotes + 1), -1, selected);
     if (isOnLongNoteMode) {
         // The rail's head: it joins the chart when the rail is finalised.
         CurrentLongNote = LongNote{time, note, 0, 0, {}};
-        return {Outcome::Action::LongNoteHead, {}, false, time, note};
+        return Result(Outcome::Action::LongNoteHead, {}, false, time, note);
     }
-    Outcome out{Outcome::Action::Added, {}, false, time, note};
+    Outcome out = Result(Outcome::Action::Added, {}, false, time, note);
     if (IsSpecial(selected)) {
         if (!specialSectionStarted) {
             specialSectionStarted = true;
@@ -119,23 +133,24 @@ NotePlacement::Outcome NotePlacement::Place(float time, const Note::Point& point
 NotePlacement::Outcome NotePlacement::AddLongNoteSegment(float time, const Note::Point& point)
 {
     auto& rail = *CurrentLongNote;
-    if (time <= rail.startTime) return {Outcome::Action::None, StringVault::Alert_LongNoteStartPoint(), true, time};
+    if (time <= rail.startTime)
+        return Result(Outcome::Action::None, StringVault::Alert_LongNoteStartPoint(), true, time);
     if (rail.lastSegment > 0 && time <= rail.lastSegment)
-        return {Outcome::Action::None, StringVault::Alert_LongNoteStartSegment(), true, time};
+        return Result(Outcome::Action::None, StringVault::Alert_LongNoteStartSegment(), true, time);
     rail.segments.push_back(point);
     rail.duration = time - rail.startTime;
     rail.lastSegment = time;
-    return {Outcome::Action::Segment, {}, false, time, rail.note};
+    return Result(Outcome::Action::Segment, {}, false, time, rail.note);
 }
 
 NotePlacement::Outcome NotePlacement::ToggleLineMode(Note::NoteType selected)
 {
     if (isOnLongNoteMode) return FinalizeLongNoteMode();
     if (selected != Note::NoteType::LeftHanded && selected != Note::NoteType::RightHanded)
-        return {Outcome::Action::None, StringVault::Alert_LongNoteModeWrongNote(), true};
+        return Result(Outcome::Action::None, StringVault::Alert_LongNoteModeWrongNote(), true);
     CloseSpecialSection();
     isOnLongNoteMode = true;
-    return {Outcome::Action::None, StringVault::Info_LongNoteModeEnabled(), false};
+    return Result(Outcome::Action::None, StringVault::Info_LongNoteModeEnabled(), false);
 }
 
 NotePlacement::Outcome NotePlacement::FinalizeLongNoteMode()
@@ -144,17 +159,19 @@ NotePlacement::Outcome NotePlacement::FinalizeLongNoteMode()
     auto rail = std::move(CurrentLongNote);
     CurrentLongNote.reset();
     if (!rail || rail->duration <= 0)
-        return {Outcome::Action::Dropped, StringVault::Info_LongNoteModeDisabled(), false, rail ? rail->startTime : 0,
-                rail ? rail->note : Note{}};
+        return Result(Outcome::Action::Dropped, StringVault::Info_LongNoteModeDisabled(), false,
+                      rail ? rail->startTime : 0, rail ? rail->note : Note{});
     if (rail->duration < MIN_LINE_DURATION || rail->duration > MAX_LINE_DURATION)
-        return {Outcome::Action::Dropped, Fill(StringVault::Alert_LongNoteLenghtBounds(), "1", "10"), true,
-                rail->startTime, rail->note};
+        return Result(Outcome::Action::Dropped, Fill(StringVault::Alert_LongNoteLenghtBounds(), "1", "10"), true,
+                      rail->startTime, rail->note);
     if (!m_notes)
-        return {Outcome::Action::Dropped, StringVault::Info_LongNoteModeAborted(), false, rail->startTime, rail->note};
+        return Result(Outcome::Action::Dropped, StringVault::Info_LongNoteModeAborted(), false, rail->startTime,
+                      rail->note);
     rail->note.Segments = rail->segments;
     (*m_notes)[rail->startTime].push_back(rail->note);
     ++TotalNotes;
-    return {Outcome::Action::Added, StringVault::Info_LongNoteModeFinalized(), false, rail->startTime, rail->note};
+    return Result(Outcome::Action::Added, StringVault::Info_LongNoteModeFinalized(), false, rail->startTime,
+                  rail->note);
 }
 
 std::optional<std::string> NotePlacement::CloseSpecialSection()

@@ -117,7 +117,7 @@ void TutorialManager::Init()
     }
     if (m_ScoreUIWrap) {
         engine::Transform* wrap = m_ScoreUIWrap->transform();
-        for (int i = 0; i < wrap->childCount(); ++i) wrap->GetChild(i)->gameObject()->SetActive(false);
+        for (std::size_t i = 0; i < wrap->childCount(); ++i) wrap->GetChild(i)->gameObject()->SetActive(false);
     }
     for (engine::Text* text : {m_TutorialTextPrimary, m_TutorialTextSecondary, m_TutorialTextIncentive})
         if (text && text->transform()->parent()) text->transform()->parent()->gameObject()->SetActive(true);

@@ -2,6 +2,8 @@
 # Installs what is missing, builds everything and runs every check, each in
 # its own build folder:
 #   suite  the tests (build/)
+#   lint   clang-tidy over every source; fails on a finding the baseline does
+#          not hold (scripts/lint.sh, build-lint/, only configured)
 #   asan   the tests under AddressSanitizer + UBSan (build-asan/); any report fails
 #   tsan   the threaded tests (scan, extraction, render device, web, log, background work, rooms)
 #          under ThreadSanitizer (build-tsan/), suppressions in scripts/tsan.supp
@@ -12,7 +14,7 @@
 # so the disk holds one build at a time (CI sets it).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-checks="${ORVEX_CHECKS:-suite asan tsan fuzz}"
+checks="${ORVEX_CHECKS:-suite lint asan tsan fuzz}"
 jobs="${ORVEX_TEST_JOBS:-$(nproc)}"
 
 # The executables holding the threaded tests.
@@ -29,6 +31,11 @@ for check in $checks; do
     ORVEX_BUILD_DIR="$build" bash "$root/scripts/build.sh" -DORVEX_BUILD_TESTS=ON
     (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 300)
     drop "$build"
+    ;;
+  lint)
+    step "lint"
+    ORVEX_LINT_JOBS="${ORVEX_BUILD_JOBS:-$(nproc)}" bash "$root/scripts/lint.sh"
+    drop "${ORVEX_LINT_BUILD_DIR:-$root/build-lint}"
     ;;
   asan)
     step "tests under AddressSanitizer and UBSan"
@@ -58,7 +65,7 @@ for check in $checks; do
     drop "${ORVEX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
     ;;
   *)
-    echo "test: unknown check '$check' (suite, asan, tsan, fuzz)" >&2
+    echo "test: unknown check '$check' (suite, lint, asan, tsan, fuzz)" >&2
     exit 2
     ;;
   esac

@@ -30,7 +30,7 @@ struct ControllerInteractionEventArgs;
 namespace orvex {
 
 class AudioPeer;
-class Chart;
+struct Chart;
 class Game_InfoProvider;
 class Game_PauseMenu;
 class Game_Stage;

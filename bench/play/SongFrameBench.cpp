@@ -115,7 +115,7 @@ void RunFrames(benchmark::State& state, int notes, double hz, bool player = fals
 {
     Scratch scratch("framebench");
     const bool started = StartSong(scratch, notes, hz, spin, spiral);
-    if (player) orvex::InstallNotePlayer({.missChance = 1.0, .seed = 5});
+    if (player) orvex::InstallNotePlayer({.missChance = 1.0, .seed = 5, .pauseAt = {}});
     const double dt = 1.0 / hz;
     const double residentBefore = ResidentMb();
     double worst = 0, worstAt = 0, worstWall = 0, songTime = 0, cpuTotal = 0;

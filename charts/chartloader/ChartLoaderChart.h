@@ -13,7 +13,7 @@
 // nothing with the game's own chart model; only the demonstration scene reads it.
 namespace orvex::ChartLoader::Framework {
 
-class Chart;
+struct Chart;
 
 // A failed read: a bad number, a note before any tempo entry, a repeated
 // track name, an unreadable file. The whole read fails with it.

@@ -194,7 +194,7 @@ TEST_F(ChartHeaderTest, TextNestedDeeperThanTheFullReaderGoesFailsBothReads)
         Reads reads = ReadBoth(MakeZip("deep.orvex", {{"beatmap.meta.bin", text}}));
         EXPECT_EQ(reads.fullOk, depth <= 128);
         EXPECT_EQ(reads.headerOk, reads.fullOk);
-        if (reads.fullOk) EXPECT_EQ(reads.header, reads.full);
+        if (reads.fullOk) { EXPECT_EQ(reads.header, reads.full); }
     }
 }
 

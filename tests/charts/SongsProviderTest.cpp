@@ -291,7 +291,8 @@ TEST_F(SongsProviderTest, PlaylistFilterListsItsSongsInLibraryOrderAndTheDefault
     auto& selected = playlists->currentSelectedPlaylist;
 
     selected.Songs = std::make_shared<std::vector<orvex::PlaylistSong>>(std::vector<orvex::PlaylistSong>{
-        {"h-comet", "ignored", "ignored"}, {"", "ANTHEM", "lune"}, {"", "Bloom", "Sora"}, {"", "Dusk", "Someone"}});
+        {"h-comet", "ignored", "ignored", ""}, {"", "ANTHEM", "lune", ""}, {"", "Bloom", "Sora", ""},
+        {"", "Dusk", "Someone", ""}});
     EXPECT_EQ(Load(Filter::PlayerPlaylist), (Names{"Comet", "Anthem"})) << "playlist order; no-note charts never show";
     selected.FixedPlaylist = true;
     EXPECT_EQ(Load(Filter::PlayerPlaylist), (Names{"Anthem", "Comet"})) << "a fixed playlist keeps library order";

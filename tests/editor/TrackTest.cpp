@@ -310,7 +310,7 @@ int SegmentMarkers(engine::GameObject* note)
 {
     auto* area = note ? note->transform()->Find("LineArea") : nullptr;
     int count = 0;
-    for (int i = 0; area && i < area->childCount(); ++i)
+    for (std::size_t i = 0; area && i < area->childCount(); ++i)
         count += area->GetChild(i)->gameObject()->name().ends_with("_Segment") ? 1 : 0;
     return count;
 }

@@ -169,7 +169,7 @@ TEST_F(BeachBallTest, ANonOwnerFollowsTheOwnerAndResetsOnItsOwnOnlyBelowFiveMetr
         // It closes in at frame time × 5 each frame.
         for (int i = 0; i < 240 && respawn->starts == 0; ++i) Until([] { return true; });
         EXPECT_EQ(respawn->starts > 0, c.resets) << c.ownerHeight;
-        if (!c.resets) EXPECT_NEAR(ball->transform()->position().y, c.ownerHeight, 0.05f);
+        if (!c.resets) { EXPECT_NEAR(ball->transform()->position().y, c.ownerHeight, 0.05f); }
     }
 }
 

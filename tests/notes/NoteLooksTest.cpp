@@ -61,7 +61,7 @@ TEST_F(NoteLooksTest, WithBothModifiersADrawOfFiveToNineVanishesAndTheRestTurnRa
         note->ResetNoteOnTimeJump();
         const int look = draw > 4 ? 1 : 0;
         EXPECT_EQ(note->visionModifierTarget, look) << draw;
-        if (look == 1) EXPECT_TRUE(OwnDissolve(note));
+        if (look == 1) { EXPECT_TRUE(OwnDissolve(note)); }
         seen[look] = true;
     }
     EXPECT_TRUE(seen[0] && seen[1]);

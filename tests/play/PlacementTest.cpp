@@ -98,7 +98,9 @@ TEST_F(PlacementTest, AMovementMeasuredOverFortyFiveFramesScoresFiveHundredWhenI
             EXPECT_EQ(scored[0].points, 500);
             EXPECT_EQ(scored[0].quality, c.state);
         }
-        if (c.measure == &GameControlManager::GetSlideMedian) EXPECT_EQ(d->currentSlideType, static_cast<int>(T::NoHand));
+        if (c.measure == &GameControlManager::GetSlideMedian) {
+            EXPECT_EQ(d->currentSlideType, static_cast<int>(T::NoHand));
+        }
         engine::XR::device().headInput.pose.position = engine::Vector3(0, 1.7f, 0);
     }
 }

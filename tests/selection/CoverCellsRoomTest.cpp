@@ -103,8 +103,9 @@ TEST_F(CoverCellsRoomTest, PlaylistCellsShowTheirCoversAndTheOpenPlaylistStaysLi
         const bool initial = p.SelectedIconIndex == 0;
         EXPECT_EQ(cell->iconNameField->gameObject()->activeSelf(), initial) << p.Name;
         EXPECT_EQ(cell->itemImage->gameObject()->activeSelf(), !initial) << p.Name;
-        if (initial)
+        if (initial) {
             EXPECT_EQ(cell->iconNameField->text(), orvex::Util::Extensions::OrvexExtensions::FirstLetter(p.Name));
+        }
     }
     // The new playlist is open, and only its cell is lit.
     EXPECT_EQ(playlists->currentPlaylistIndex, 2);
@@ -173,8 +174,9 @@ TEST_F(CoverCellsRoomTest, AProfileCellIsLitOnlyWhileItsOwnKindAndRowAreSelected
     Frames(50);
     // The custom page, where the custom list stands, is up whenever a custom profile is chosen.
     const auto showCustomPage = [&] {
-        if (!profiles->customPage->activeSelf())
+        if (!profiles->customPage->activeSelf()) {
             EXPECT_TRUE(VRKey::Press(panel, "Interface__SetProfilesDisplayed(1)"));
+        }
         Frames(2);
         EXPECT_TRUE(profiles->customPage->activeInHierarchy());
     };
@@ -250,7 +252,7 @@ TEST_F(CoverCellsRoomTest, AModifierRowThatIsShutOutLooksDisabledUntilItIsFreeAg
     EXPECT_FALSE(spin->interactable);
     EXPECT_TRUE(look->isInactive) << "the shut-out row's key is greyed";
     EXPECT_FALSE(spin->border->activeSelf());
-    if (auto* box = spinKey->GetComponentInChildren<engine::BoxCollider>()) EXPECT_FALSE(box->enabled());
+    if (auto* box = spinKey->GetComponentInChildren<engine::BoxCollider>()) { EXPECT_FALSE(box->enabled()); }
 
     for (int i = 0; i < 10 && profiles->md_ModifiersItemList[10].currentValueIndex != 0; ++i)
         ASSERT_TRUE(VRKey::Press(panel, "Interface__SetModifierState(10)"));

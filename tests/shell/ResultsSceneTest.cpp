@@ -216,8 +216,8 @@ TEST_F(ResultsSceneTest, AfterAnExperienceOrInARoomTheWaysOnLeadToTheMenu)
         EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, c.next);
         EXPECT_EQ(randoms, c.randoms);
         EXPECT_EQ(challenges, c.challenges);
-        if (c.way == Way::Retry) EXPECT_FALSE(info->WasASpinExperience || info->WasASpiralExperience);
-        if (c.room) EXPECT_FALSE(rooms.isMessageQueueRunning()) << "held until the menu is up";
+        if (c.way == Way::Retry) { EXPECT_FALSE(info->WasASpinExperience || info->WasASpiralExperience); }
+        if (c.room) { EXPECT_FALSE(rooms.isMessageQueueRunning()) << "held until the menu is up"; }
         engine::RoomService::ResetInstance();
     }
     Game_ScoreSceneController::playSelectedChallenge = linkedChallenge;

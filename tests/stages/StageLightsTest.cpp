@@ -119,7 +119,7 @@ TEST_F(StageLightsTest, AHitFlashesALightOfTheGroupTheFloorTilesChoose)
         Frames(3);
         for (const engine::Renderer* light : All()) {
             const bool inGroup = std::find(c.group->begin(), c.group->end(), light) != c.group->end();
-            if (!inGroup) EXPECT_FALSE(Lit(light)) << "tile index " << c.tileIndex;
+            if (!inGroup) { EXPECT_FALSE(Lit(light)) << "tile index " << c.tileIndex; }
         }
         EXPECT_TRUE(std::any_of(c.group->begin(), c.group->end(), Lit)) << "tile index " << c.tileIndex;
         Frames(40);

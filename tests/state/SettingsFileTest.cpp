@@ -152,7 +152,7 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
         const std::string name = fs::path(c.file).filename().string();
         if (kept) expected.push_back(name + " could not be read; its bytes are kept in " + name + ".bad");
         EXPECT_EQ(LogMessages(logText()), expected);
-        if (kept) EXPECT_EQ(Stored(std::string(c.file) + ".bad"), c.text);
+        if (kept) { EXPECT_EQ(Stored(std::string(c.file) + ".bad"), c.text); }
         // Whatever broke, every record is there and usable.
         ASSERT_TRUE(p->orvexSettings && p->orvexAvatarsSettings && p->playedSongs && p->favoritesSongs &&
                     p->orvexStrings && p->twitchAuth && p->partyModeScores && p->songStats);

@@ -115,7 +115,9 @@ TEST_F(WinnerTallyTest, OnlyTheLocalPlayerWithTheHighestPositiveScoreWinsAndATie
         EXPECT_FALSE(info->doTallyWinners);
         EXPECT_EQ(players[static_cast<std::size_t>(c.local)]->wins, 2 + c.wins);
         for (std::size_t i = 0; i < players.size(); ++i)
-            if (static_cast<int>(i) != c.local) EXPECT_EQ(players[i]->wins, 0) << "another's win is its own to count";
+            if (static_cast<int>(i) != c.local) {
+                EXPECT_EQ(players[i]->wins, 0) << "another's win is its own to count";
+            }
         EXPECT_FALSE(RoomSaysPlaying()) << "the host clears the flag, win or not";
     }
 }

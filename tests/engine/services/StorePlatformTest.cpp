@@ -322,7 +322,7 @@ TEST_F(StorePlatformTest, RichPresenceNeedsAKnownDestination)
 {
     Initialise();
     store.script().destinations = {"orvex_song_drift", "orvex_lobby"};
-    RichPresence presence{"orvex_song_drift", "", "", "", false, 1, 1};
+    RichPresence presence{"orvex_song_drift", "", "", "", false, 1, 1, ""};
     EXPECT_FALSE(Ask<bool>([&](auto cb) { store.SetRichPresence(presence, cb); }).IsError());
     ASSERT_TRUE(store.richPresence());
     EXPECT_EQ(store.richPresence()->destinationApiName, "orvex_song_drift");

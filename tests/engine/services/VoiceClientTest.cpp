@@ -189,7 +189,9 @@ TEST_F(VoiceClientTest, AToneFromOneMicrophonePeaksAtItsPitchInTheOthersHeadSour
         const int heard = b.voice->counters().received;
         const int sent = a.voice->counters().sent;
         Frame();
-        if (a.voice->counters().sent > sent) ASSERT_TRUE(Wait([&] { return b.voice->counters().received > heard; }));
+        if (a.voice->counters().sent > sent) {
+            ASSERT_TRUE(Wait([&] { return b.voice->counters().received > heard; }));
+        }
     }
     EXPECT_GE(b.voice->counters().received, 35);
     EXPECT_EQ(b.voice->counters().dropped, 0);

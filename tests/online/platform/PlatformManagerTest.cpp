@@ -162,7 +162,7 @@ TEST_F(PlatformManagerTest, APlatformWithoutAUserProofSaysOnceThatScoresAreNotUp
             return line.find("scores are not uploaded") != std::string::npos;
         });
         EXPECT_EQ(said, c.line ? 1 : 0) << text;
-        if (c.line) EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.line)), 1);
+        if (c.line) { EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.line)), 1); }
         EXPECT_EQ(Util_PlatformManager::UserNonce().empty(), c.line != nullptr);
         // The nonce itself never reaches the log.
         EXPECT_EQ(logText().find(std::string(64, 'a')), std::string::npos);

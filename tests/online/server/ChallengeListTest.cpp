@@ -66,7 +66,7 @@ TEST_F(ChallengeListTest, TheListJoinsTheStoresChallengesSortsByFeaturedAndOffTh
     for (const auto& c : onStore.challengesList) {
         const bool joined = c.Id == 1 || c.Id == 3;
         ASSERT_EQ(c.OculusChallenge.has_value(), joined) << c.Id;
-        if (joined) EXPECT_EQ(c.OculusChallenge->id, 11u);
+        if (joined) { EXPECT_EQ(c.OculusChallenge->id, 11u); }
     }
     ASSERT_TRUE(onStore.challengesList[0].StreamerScore);
     EXPECT_EQ(onStore.challengesList[0].StreamerScore->PlayerId, "77");

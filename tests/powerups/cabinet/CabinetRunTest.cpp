@@ -174,7 +174,7 @@ TEST_F(CabinetRunTest, TheDesktopAxesSteerWhileNoHandHoldsTheStick)
         KeyCode key;
     } axes[] = {{"Horizontal", KeyCode::RightArrow}, {"Desktop Right Horizontal", KeyCode::D},
                 {"Desktop Left Vertical", KeyCode::I}};
-    for (const auto& a : axes) Input::SetAxis(a.axis, Input::Axis{KeyCode::None, a.key});
+    for (const auto& a : axes) Input::SetAxis(a.axis, Input::Axis{.positive = a.key, .source = {}});
     StartRun();
     Untouchable();
     struct Case {
@@ -268,7 +268,7 @@ TEST_F(CabinetRunTest, ADashBoostsAndStretchesTheShipThenCoolsDown)
     Press(HandSide::Left, ControllerButton::Grip);
     EXPECT_FALSE(ship->dashing) << "0.3 s after a dash";
     RunFor(0.3f);
-    engine::Input::SetButton("Jump", engine::Input::Button{{engine::KeyCode::Space}});
+    engine::Input::SetButton("Jump", engine::Input::Button{.keys = {engine::KeyCode::Space}, .mouseButtons = {}});
     engine::Input::PressKey(engine::KeyCode::Space);
     Run(1);
     engine::Input::ReleaseKey(engine::KeyCode::Space);

@@ -113,7 +113,7 @@ TEST_F(RoomSceneComponentsTest, TheStartLogoGoesAtOnceOrAfterItsFade)
         for (int i = 0; i < 30; ++i) engine::Runtime::Step(0.02);
         EXPECT_FALSE(sprite->gameObject()->activeSelf()) << animated;
         EXPECT_FALSE(component->m_wrapper->activeSelf()) << animated;
-        if (animated) EXPECT_NEAR(sprite->color.a, 0.0f, 1e-4f);
+        if (animated) { EXPECT_NEAR(sprite->color.a, 0.0f, 1e-4f); }
     }
 }
 
