@@ -382,6 +382,23 @@ void BM_ChartHeaderText(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
+// The bare parse of the same chart text: what BM_ChartHeaderText adds to it
+// is the header read's own check.
+void BM_ChartTextParse(benchmark::State& state)
+{
+    const BenchLibrary& library = Library(200);
+    auto zip = engine::ZipArchive::open(library.containers.front());
+    const std::string text = *zip->readText("beatmap.meta.bin");
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS)
+            throw std::runtime_error("the chart text did not parse");
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
 // Sizes up to 5,000 songs; each is generated once per process (the largest
 // takes minutes), then every scan repeats three times, each repetition on an
 // emptied cache: scripts/bench.sh reads the median. The warm list also runs
@@ -397,6 +414,7 @@ BENCHMARK(BM_HeaderEntriesFloorAndParseOneCore)->Apply(Scan);
 BENCHMARK(BM_ContainerFullRead)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ContainerHeaderRead)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChartHeaderText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartTextParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibraryScanCold)->Apply(Scan);
 BENCHMARK(BM_LibraryScanColdOneCore)->Apply(Scan);
 BENCHMARK(BM_LibraryScanWarm)->Apply(ScanSizes)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);

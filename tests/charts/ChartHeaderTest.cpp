@@ -89,9 +89,17 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
          true,
          {0, 3, 0, 0, 0, 0}},
         {"time keys in other spellings, one time among them twice",
-         "{" + current + R"(, "Track": {"Easy": {"1,000": [)" + NOTE + R"(], "1000": [], ".5": [], "5.": [], "+2": [], "3e-50": []}}})",
+         "{" + current + R"(, "Track": {"Easy": {"1,000": [)" + NOTE + R"(], "1000": [], ".5": [], "5.": [], "+2": [], "3e-50": [],)"
+             R"( "0001000": [], "16777216": [], "16777217": []}}})",
          true,
-         {5, 0, 0, 0, 0, 0}},
+         {6, 0, 0, 0, 0, 0}},
+        {"note fields in any order, whole numbers written as floats, other keys of a field's length",
+         "{" + current + R"(, "Track": {"Hard": {"7": [{"Type": 1.0, "Tipe": "x", "Xd": [1], "Direction": null,)"
+             R"( "Segments": null, "Position": null, "ComboId": 2e0, "Id": null, "Positiom": 3, "Segment": 4}]}}})",
+         true,
+         {0, 0, 1, 0, 0, 0}},
+        {"a note field matched by case", "{" + current + R"(, "Track": {"Easy": {"1": [{"ComboID": 3}]}}})", false,
+         {1, 0, 0, 0, 0, 0}},
         {"old crouch form, migrated", R"({"Name": "Old", "Crouchs": {"Easy": [1000, 2000], "Normal": [], "Hard": [null],)"
                                       R"( "Expert": [5], "Master": [], "Custom": [], "Other": "dropped"},)"
                                       R"( "Track": {"Master": {"5": [)" + NOTE + "]}}}",
@@ -144,6 +152,9 @@ TEST_F(ChartHeaderTest, AChartThatDoesNotMapFailsTheHeaderReadWithTheFullReaders
         {"a time key that is no number", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"soon": []}}})"},
         {"a null note", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [null]}}})"},
         {"a note position of text", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Position": ["x"]}]}}})"},
+        {"a note type with a fraction", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Type": 1.5}]}}})"},
+        {"a combo id beyond 32 bits", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"ComboId": -3000000000}]}}})"},
+        {"a note id of a number", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Id": 5}]}}})"},
         {"a rail point of text", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Segments": [[0, "y"]]}]}}})"},
         {"a wall that is no record", R"({"UpdatedWithMovementPositions": true, "Crouchs": {"Hard": [7]}})"},
         {"a bookmark name of a number", R"({"UpdatedWithMovementPositions": true, "Bookmarks": {"BookmarksList": [{"name": 1}]}})"},
