@@ -1,10 +1,14 @@
 #include "charts/ChartHeader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <simdjson.h>
@@ -469,14 +473,49 @@ public:
         if (times) {
             // "1000" and "1000.0" are one time. Writers keep the times in
             // order: only text put together by hand needs the sort.
-            if (!std::is_sorted(m_times.begin(), m_times.end())) std::sort(m_times.begin(), m_times.end());
+            if (!std::is_sorted(m_times.begin(), m_times.end())) SortTimes();
             *times = static_cast<int>(std::unique(m_times.begin(), m_times.end()) - m_times.begin());
         }
         return true;
     }
 
 private:
+    // Text written in the byte order of its keys puts "10000" before "2000":
+    // such times are sorted by their bits, a pass per byte, which costs much
+    // less than comparing them. Only finite times come here; -0 and 0 end up
+    // side by side, and are one time to the count after.
+    void SortTimes()
+    {
+        if (m_times.size() < 64) {
+            std::sort(m_times.begin(), m_times.end());
+            return;
+        }
+        const std::size_t n = m_times.size();
+        m_keys.resize(n);
+        m_spare.resize(n);
+        std::array<std::array<std::uint32_t, 256>, 4> counts{};
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto bits = std::bit_cast<std::uint32_t>(m_times[i]);
+            const std::uint32_t key = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+            m_keys[i] = key;
+            for (int b = 0; b < 4; ++b) ++counts[b][(key >> (8 * b)) & 0xffu];
+        }
+        for (int b = 0; b < 4; ++b) {
+            std::array<std::uint32_t, 256>& count = counts[b];
+            if (count[(m_keys[0] >> (8 * b)) & 0xffu] == n) continue;  // every key has this byte alike
+            std::uint32_t at = 0;
+            for (std::uint32_t& c : count) at += std::exchange(c, at);
+            for (std::uint32_t key : m_keys) m_spare[count[(key >> (8 * b)) & 0xffu]++] = key;
+            m_keys.swap(m_spare);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t key = m_keys[i];
+            m_times[i] = std::bit_cast<float>((key & 0x80000000u) ? key & 0x7fffffffu : ~key);
+        }
+    }
+
     std::vector<float> m_times;
+    std::vector<std::uint32_t> m_keys, m_spare;
 };
 
 // The last member named exactly `key`, as a document tree keeps it.

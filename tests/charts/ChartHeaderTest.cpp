@@ -3,6 +3,8 @@
 #include "charts/HeaderReadPool.h"
 #include "tests/charts/SerializerFixture.h"
 
+#include <algorithm>
+
 namespace charttest {
 namespace {
 
@@ -66,6 +68,17 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfBuiltInCharts)
 TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
 {
     const std::string current = R"("UpdatedWithMovementPositions": true, "ProductionMode": true)";
+    // A hundred whole times from -3000 up, one of them written again as
+    // "-0" and one as "1000.0", two more with fractions, in the byte order
+    // of their keys as a writer that sorts its keys puts them.
+    const std::string manyTimes = [] {
+        std::vector<std::string> keys = {"-0", "1000.0", "-2.5", "7.25"};
+        for (int i = 0; i < 100; ++i) keys.push_back(std::to_string(i * 125 - 3000));
+        std::sort(keys.begin(), keys.end());
+        std::string notes;
+        for (const std::string& key : keys) notes += (notes.empty() ? "\"" : ", \"") + key + "\": [" + NOTE + "]";
+        return notes;
+    }();
     struct Case {
         const char* what;
         std::string text;
@@ -98,6 +111,8 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
              R"( "Segments": null, "Position": null, "ComboId": 2e0, "Id": null, "Positiom": 3, "Segment": 4}]}}})",
          true,
          {0, 0, 1, 0, 0, 0}},
+        {"many times out of order, negative ones and zero written two ways among them",
+         "{" + current + R"(, "Track": {"Expert": {)" + manyTimes + "}}}", true, {0, 0, 0, 102, 0, 0}},
         {"a note field matched by case", "{" + current + R"(, "Track": {"Easy": {"1": [{"ComboID": 3}]}}})", false,
          {1, 0, 0, 0, 0, 0}},
         {"old crouch form, migrated", R"({"Name": "Old", "Crouchs": {"Easy": [1000, 2000], "Normal": [], "Hard": [null],)"
