@@ -153,6 +153,39 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
     EXPECT_TRUE(ErrorLogLines().empty());
 }
 
+TEST_F(ChartHeaderTest, TheHeaderReadHashesAndReadsTheTextTheFullReadDecodes)
+{
+    const std::string text = R"({"UpdatedWithMovementPositions": true, "Name": "Tune", "Track": {"Easy": {"1": [)" + NOTE + "]}}}";
+    auto utf16 = [&text](bool little) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (char c : text) bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+        return bytes;
+    };
+    std::string broken = text;
+    broken.replace(broken.find("Tune"), 4, "T\xFFne");  // no UTF-8
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string decoded;
+    } cases[] = {
+        {"UTF-8", text, text},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + text, text},
+        {"UTF-16, little end first", utf16(true), text},
+        {"UTF-16, big end first", utf16(false), text},
+        {"a byte that is no UTF-8", broken, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reads reads = ReadBoth(MakeZip("song.orvex", {{"beatmap.meta.bin", c.bytes}}));
+        ASSERT_TRUE(reads.fullOk);
+        ASSERT_TRUE(reads.headerOk);
+        EXPECT_TRUE(reads.quick);
+        EXPECT_EQ(reads.header, reads.full);
+        if (!c.decoded.empty()) EXPECT_EQ(reads.header.LeaderboardHash, engine::crypto::sha256Hex(c.decoded));
+        EXPECT_EQ(reads.header.NoteTimes, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+    }
+}
+
 TEST_F(ChartHeaderTest, AChartThatDoesNotMapFailsTheHeaderReadWithTheFullReadersLines)
 {
     const char* cases[][2] = {
