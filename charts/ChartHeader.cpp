@@ -380,22 +380,22 @@ public:
         if (type == element_type::NULL_VALUE) return shape.kind != Kind::Note;
         switch (shape.kind) {
         case Kind::Bool: return type == element_type::BOOL;
-        case Kind::Int32: {
-            std::int64_t v = 0;
-            return ReadSigned(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), v);
-        }
+        case Kind::Int32: return IsInt32OrNull(value);
         case Kind::Int64: {
             std::int64_t v = 0;
             return ReadSigned(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), v);
         }
-        case Kind::Float: {
-            float v = 0;
-            return ReadFloat(value, v);
-        }
+        case Kind::Float: return IsFloatOrNull(value);
         case Kind::String: return type == element_type::STRING;
         case Kind::Point3: return IsPoint3OrNull(value);
         case Kind::List: {
             if (type != element_type::ARRAY) return false;
+            if (shape.element == &FLOAT) {  // the lights' and effects' times: thousands of them
+                for (element item : AsArray(value)) {
+                    if (!IsFloatOrNull(item)) return false;
+                }
+                return true;
+            }
             for (element item : AsArray(value)) {
                 if (!Check(item, *shape.element)) return false;
             }
