@@ -319,8 +319,6 @@ std::optional<float> ReadTimeKey(std::string_view key)
 // case folding (the full reader would then read it as that field).
 enum class KeyMatch { Field, Ignored, Unsure };
 
-// Writers put the keys in declaration order, so the field after the last
-// one found (`next`) is tried first.
 // Keys are a few letters long: compared in place, a call to compare each
 // cost more than the compare.
 inline bool SameKey(std::string_view a, std::string_view b)
@@ -332,6 +330,8 @@ inline bool SameKey(std::string_view a, std::string_view b)
     return true;
 }
 
+// Writers put the keys in declaration order, so the field after the last
+// one found (`next`) is tried first.
 KeyMatch MatchKey(std::string_view key, std::span<const Field> fields, const Field*& field, std::size_t& next)
 {
     if (next < fields.size() && SameKey(fields[next].key, key)) {
