@@ -1,10 +1,14 @@
 #include "charts/ChartHeader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <simdjson.h>
@@ -231,6 +235,52 @@ bool ReadSigned(element value, std::int64_t min, std::int64_t max, std::int64_t&
     return true;
 }
 
+// The checks of the values a note is made of, in place: a chart holds
+// thousands of notes, and a call through the general check per value cost
+// about as much as the parse.
+inline bool IsFloatOrNull(element value)
+{
+    switch (value.type()) {
+    case element_type::NULL_VALUE:
+    case element_type::INT64:
+    case element_type::UINT64: return true;  // every 64-bit integer is within a float's range
+    case element_type::DOUBLE: {
+        const double d = value.get_double().value_unsafe();
+        return !(std::isfinite(d) && std::abs(d) > std::numeric_limits<float>::max());
+    }
+    default: return false;
+    }
+}
+
+inline bool IsInt32OrNull(element value)
+{
+    switch (value.type()) {
+    case element_type::NULL_VALUE: return true;
+    case element_type::INT64: {
+        const std::int64_t v = value.get_int64().value_unsafe();
+        return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+    }
+    default: {
+        std::int64_t v = 0;
+        return ReadSigned(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), v);
+    }
+    }
+}
+
+// Only the first three numbers are read; more are ignored.
+inline bool IsPoint3OrNull(element value)
+{
+    const element_type type = value.type();
+    if (type == element_type::NULL_VALUE) return true;
+    if (type != element_type::ARRAY) return false;
+    int index = 0;
+    for (element item : AsArray(value)) {
+        if (index++ == 3) break;
+        if (!IsFloatOrNull(item)) return false;
+    }
+    return true;
+}
+
 bool IsAsciiLetterCaseOf(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
@@ -246,6 +296,14 @@ bool IsAsciiLetterCaseOf(std::string_view a, std::string_view b)
 // number, and takes every other form.
 std::optional<float> ReadTimeKey(std::string_view key)
 {
+    // Whole milliseconds below ten million are exact in a float.
+    if (!key.empty() && key.size() <= 7) {
+        std::uint32_t whole = 0;
+        std::size_t at = 0;
+        for (; at < key.size() && key[at] >= '0' && key[at] <= '9'; ++at)
+            whole = whole * 10 + static_cast<std::uint32_t>(key[at] - '0');
+        if (at == key.size()) return static_cast<float>(whole);
+    }
     bool plain = !key.empty();
     for (char c : key) plain = plain && ((c >= '0' && c <= '9') || c == '.');
     if (plain) {
@@ -261,16 +319,27 @@ std::optional<float> ReadTimeKey(std::string_view key)
 // case folding (the full reader would then read it as that field).
 enum class KeyMatch { Field, Ignored, Unsure };
 
+// Keys are a few letters long: compared in place, a call to compare each
+// cost more than the compare.
+inline bool SameKey(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 // Writers put the keys in declaration order, so the field after the last
 // one found (`next`) is tried first.
 KeyMatch MatchKey(std::string_view key, std::span<const Field> fields, const Field*& field, std::size_t& next)
 {
-    if (next < fields.size() && fields[next].key == key) {
+    if (next < fields.size() && SameKey(fields[next].key, key)) {
         field = &fields[next++];
         return KeyMatch::Field;
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].key == key) {
+        if (SameKey(fields[i].key, key)) {
             field = &fields[i];
             next = i + 1;
             return KeyMatch::Field;
@@ -285,6 +354,22 @@ KeyMatch MatchKey(std::string_view key, std::span<const Field> fields, const Fie
     return KeyMatch::Ignored;
 }
 
+// A note's field by its exact key, told apart by the key's length (and its
+// first letter) before one compare; null for any other key.
+const Field* NoteField(std::string_view key)
+{
+    const Field* field = nullptr;
+    switch (key.size()) {
+    case 2: field = &NOTE_FIELDS[0]; break;  // Id
+    case 7: field = &NOTE_FIELDS[1]; break;  // ComboId
+    case 8: field = key[0] == 'P' ? &NOTE_FIELDS[2] : &NOTE_FIELDS[3]; break;  // Position, Segments
+    case 4: field = &NOTE_FIELDS[4]; break;  // Type
+    case 9: field = &NOTE_FIELDS[5]; break;  // Direction
+    default: return nullptr;
+    }
+    return SameKey(field->key, key) ? field : nullptr;
+}
+
 // Walks one value against its shape. Every occurrence of a repeated key is
 // checked, though the full reader keeps only the last: stricter, never wrong.
 class Checker {
@@ -295,31 +380,22 @@ public:
         if (type == element_type::NULL_VALUE) return shape.kind != Kind::Note;
         switch (shape.kind) {
         case Kind::Bool: return type == element_type::BOOL;
-        case Kind::Int32: {
-            std::int64_t v = 0;
-            return ReadSigned(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), v);
-        }
+        case Kind::Int32: return IsInt32OrNull(value);
         case Kind::Int64: {
             std::int64_t v = 0;
             return ReadSigned(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), v);
         }
-        case Kind::Float: {
-            float v = 0;
-            return ReadFloat(value, v);
-        }
+        case Kind::Float: return IsFloatOrNull(value);
         case Kind::String: return type == element_type::STRING;
-        case Kind::Point3: {
-            // Only the first three numbers are read; more are ignored.
-            if (type != element_type::ARRAY) return false;
-            int index = 0;
-            for (element item : AsArray(value)) {
-                if (index++ == 3) break;
-                if (!Check(item, FLOAT)) return false;
-            }
-            return true;
-        }
+        case Kind::Point3: return IsPoint3OrNull(value);
         case Kind::List: {
             if (type != element_type::ARRAY) return false;
+            if (shape.element == &FLOAT) {  // the lights' and effects' times: thousands of them
+                for (element item : AsArray(value)) {
+                    if (!IsFloatOrNull(item)) return false;
+                }
+                return true;
+            }
             for (element item : AsArray(value)) {
                 if (!Check(item, *shape.element)) return false;
             }
@@ -349,6 +425,40 @@ public:
         return true;
     }
 
+    // A note: an object (null is not one) of the note's fields.
+    bool CheckNote(element value)
+    {
+        if (value.type() != element_type::OBJECT) return false;
+        std::size_t next = 0;
+        for (auto [key, member] : AsObject(value)) {
+            const Field* field = NoteField(key);
+            if (!field) {
+                const KeyMatch match = MatchKey(key, NOTE_FIELDS, field, next);
+                if (match == KeyMatch::Unsure) return false;
+                if (match == KeyMatch::Ignored) continue;
+            }
+            const Shape* shape = field->shape;
+            bool ok = false;
+            if (shape == &INT32) ok = IsInt32OrNull(member);
+            else if (shape == &POINT3) ok = IsPoint3OrNull(member);
+            else if (shape == &STRING) ok = member.type() == element_type::STRING || member.type() == element_type::NULL_VALUE;
+            else ok = Check(member, *shape);
+            if (!ok) return false;
+        }
+        return true;
+    }
+
+    bool CheckNotes(element value)
+    {
+        const element_type type = value.type();
+        if (type == element_type::NULL_VALUE) return true;
+        if (type != element_type::ARRAY) return false;
+        for (element note : AsArray(value)) {
+            if (!CheckNote(note)) return false;
+        }
+        return true;
+    }
+
     // Notes by time key; `times` (when given) receives the distinct times.
     bool CheckNoteMap(element value, int* times)
     {
@@ -357,21 +467,55 @@ public:
         for (auto [key, notes] : AsObject(value)) {
             auto time = ReadTimeKey(key);
             if (!time || !std::isfinite(*time)) return false;
-            if (!Check(notes, LIST_OF_NOTES)) return false;
+            if (!CheckNotes(notes)) return false;
             m_times.push_back(*time);
         }
         if (times) {
             // "1000" and "1000.0" are one time. Writers keep the times in
             // order: only text put together by hand needs the sort.
-            if (!std::is_sorted(m_times.begin(), m_times.end())) std::sort(m_times.begin(), m_times.end());
+            if (!std::is_sorted(m_times.begin(), m_times.end())) SortTimes();
             *times = static_cast<int>(std::unique(m_times.begin(), m_times.end()) - m_times.begin());
         }
         return true;
     }
 
 private:
-    static constexpr Shape LIST_OF_NOTES{Kind::List, &NOTE};
+    // Text written in the byte order of its keys puts "10000" before "2000":
+    // such times are sorted by their bits, a pass per byte, which costs much
+    // less than comparing them. Only finite times come here; -0 and 0 end up
+    // side by side, and are one time to the count after.
+    void SortTimes()
+    {
+        if (m_times.size() < 64) {
+            std::sort(m_times.begin(), m_times.end());
+            return;
+        }
+        const std::size_t n = m_times.size();
+        m_keys.resize(n);
+        m_spare.resize(n);
+        std::array<std::array<std::uint32_t, 256>, 4> counts{};
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto bits = std::bit_cast<std::uint32_t>(m_times[i]);
+            const std::uint32_t key = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+            m_keys[i] = key;
+            for (int b = 0; b < 4; ++b) ++counts[b][(key >> (8 * b)) & 0xffu];
+        }
+        for (int b = 0; b < 4; ++b) {
+            std::array<std::uint32_t, 256>& count = counts[b];
+            if (count[(m_keys[0] >> (8 * b)) & 0xffu] == n) continue;  // every key has this byte alike
+            std::uint32_t at = 0;
+            for (std::uint32_t& c : count) at += std::exchange(c, at);
+            for (std::uint32_t key : m_keys) m_spare[count[(key >> (8 * b)) & 0xffu]++] = key;
+            m_keys.swap(m_spare);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t key = m_keys[i];
+            m_times[i] = std::bit_cast<float>((key & 0x80000000u) ? key & 0x7fffffffu : ~key);
+        }
+    }
+
     std::vector<float> m_times;
+    std::vector<std::uint32_t> m_keys, m_spare;
 };
 
 // The last member named exactly `key`, as a document tree keeps it.

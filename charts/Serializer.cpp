@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/util/Crypto.h"
 #include "engine/util/Files.h"
 #include "engine/util/Regex.h"
 #include "engine/util/Strings.h"
@@ -125,6 +126,19 @@ std::string DecodeText(const engine::Bytes& bytes)
     // times faster than decoding it code point by code point.
     if (simdjson::validate_utf8(raw.data(), raw.size())) return std::string(raw);
     return engine::utf::sanitize(raw);
+}
+
+// The same text as DecodeText, seen where the bytes lie when they are UTF-8
+// already (almost every chart): a header read needs no copy of its text.
+// Otherwise the text is decoded into `decoded` (a UTF-16 mark is no UTF-8).
+std::string_view DecodedView(const engine::Bytes& bytes, std::string& decoded)
+{
+    const std::size_t size = bytes.size();
+    const std::size_t skip = size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
+    const std::string_view raw(reinterpret_cast<const char*>(bytes.data()) + skip, size - skip);
+    if (simdjson::validate_utf8(raw.data(), raw.size())) return raw;
+    decoded = DecodeText(bytes);
+    return decoded;
 }
 
 // Older editors stored each difficulty's crouch walls as bare times; the
@@ -270,10 +284,12 @@ std::optional<ChartHeader> ReadContainerHeader(const std::string& filePath, cons
     zip->setMaxReadSize(Serializer::limits.chartEntryBytes);
     auto bytes = zip->read(Serializer::CHART_ENTRY);
     if (!bytes) return std::nullopt;
-    const std::string text = DecodeText(*bytes);
+    std::string decoded;
+    const std::string_view text = DecodedView(*bytes, decoded);
     auto header = ReadChartHeader(text);
     if (!header) return std::nullopt;
-    header->LeaderboardHash = Game_InfoProvider::sha256_hash(text);
+    // The same hash as the full read's, of the same text.
+    header->LeaderboardHash = engine::crypto::sha256Hex(text);
     if (const auto info = ReadTrackInfo(*zip))
         header->DurationInSectonds = static_cast<float>(GetDurationOnSecondsFromString(info->duration));
     return header;

@@ -194,19 +194,30 @@ void BootShell(const BenchLibrary& library)
     engine::GameObject::Create("[Serializer]")->AddComponent<orvex::Serializer>();
 }
 
+// How often the main thread runs a frame while the library loads.
+enum class Frames {
+    // About a thousand a second: often enough to add at most a millisecond to
+    // a wall time measured.
+    Often,
+    // At the rate each frame's step advances the game (72 a second), as a
+    // headset runs them: for a figure of CPU, which the main thread's frames
+    // and wake-ups would otherwise inflate the longer other processes hold
+    // the core (at a thousand a second they took 15 to 35 ms of a one-core
+    // scan's 400, growing with its wall time).
+    AsTheGame,
+};
+
 // A start of the game on the library's folder, up to the library's loaded report.
-void StartAndLoad(const BenchLibrary& library)
+void StartAndLoad(const BenchLibrary& library, Frames frames)
 {
     BootShell(library);
     engine::GameObject::Create("[OrvexsFinder]")->AddComponent<orvex::OrvexsFinder>();
-    // Frames at about a thousand a second: often enough to add at most a
-    // millisecond to the time measured, rarely enough that, held to one core,
-    // they and their wake-ups take the scan thread little of it (at five
-    // thousand a second the main thread alone took some 7% of a one-core
-    // scan's CPU).
+    const double step = 1.0 / 72.0;
+    const auto wait = frames == Frames::Often ? std::chrono::microseconds(1000)
+                                              : std::chrono::microseconds(static_cast<long>(step * 1e6));
     while (!orvex::OrvexsFinder::FilesLoaded()) {
-        engine::Runtime::Step(1.0 / 72.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::Runtime::Step(step);
+        std::this_thread::sleep_for(wait);
     }
     if (orvex::OrvexsFinder::ChartCacheCount() != library.containers.size())
         throw std::runtime_error("the scan lost songs");
@@ -304,7 +315,7 @@ void LibraryScanCold(benchmark::State& state, bool pin)
         EmptyCache(library);
         const double before = ProcessCpuMs();
         state.ResumeTiming();
-        StartAndLoad(library);
+        StartAndLoad(library, Frames::AsTheGame);
         cpu += ProcessCpuMs() - before;
     }
     engine::ResetEngine();
@@ -321,12 +332,12 @@ void BM_LibraryScanWarm(benchmark::State& state)
 {
     const BenchLibrary& library = Library(static_cast<int>(state.range(0)));
     EmptyCache(library);
-    StartAndLoad(library);  // fills the database
+    StartAndLoad(library, Frames::Often);  // fills the database
     for (auto _ : state) {
         state.PauseTiming();
         engine::ResetEngine();
         state.ResumeTiming();
-        StartAndLoad(library);
+        StartAndLoad(library, Frames::Often);
     }
     engine::ResetEngine();
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -382,6 +393,23 @@ void BM_ChartHeaderText(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
+// The bare parse of the same chart text: what BM_ChartHeaderText adds to it
+// is the header read's own check.
+void BM_ChartTextParse(benchmark::State& state)
+{
+    const BenchLibrary& library = Library(200);
+    auto zip = engine::ZipArchive::open(library.containers.front());
+    const std::string text = *zip->readText("beatmap.meta.bin");
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS)
+            throw std::runtime_error("the chart text did not parse");
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
 // Sizes up to 5,000 songs; each is generated once per process (the largest
 // takes minutes), then every scan repeats three times, each repetition on an
 // emptied cache: scripts/bench.sh reads the median. The warm list also runs
@@ -397,6 +425,7 @@ BENCHMARK(BM_HeaderEntriesFloorAndParseOneCore)->Apply(Scan);
 BENCHMARK(BM_ContainerFullRead)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ContainerHeaderRead)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChartHeaderText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartTextParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibraryScanCold)->Apply(Scan);
 BENCHMARK(BM_LibraryScanColdOneCore)->Apply(Scan);
 BENCHMARK(BM_LibraryScanWarm)->Apply(ScanSizes)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);

@@ -1,5 +1,8 @@
 #include "engine/util/Crypto.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -143,36 +146,58 @@ std::string base64Encode(ByteView data)
 
 Result<Bytes> base64Decode(std::string_view text)
 {
+    // Spaces and line breaks are dropped; most texts have none and are read
+    // where they are, without a copy.
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::string clean;
-    clean.reserve(text.size());
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        clean += c;
+    if (std::any_of(text.begin(), text.end(), space)) {
+        clean.reserve(text.size());
+        for (char c : text) {
+            if (!space(c)) clean += c;
+        }
+        text = clean;
     }
     auto bad = [] { return makeError(ErrorKind::Parse, "not valid Base64"); };
-    if (clean.size() % 4) return bad();
+    if (text.size() % 4) return bad();
     size_t padding = 0;
-    if (!clean.empty() && clean.back() == '=') ++padding;
-    if (clean.size() > 1 && clean[clean.size() - 2] == '=') ++padding;
-    Bytes out;
-    out.reserve(clean.size() / 4 * 3);
-    for (size_t i = 0; i < clean.size(); i += 4) {
-        bool last = i + 4 == clean.size();
+    if (!text.empty() && text.back() == '=') ++padding;
+    if (text.size() > 1 && text[text.size() - 2] == '=') ++padding;
+    // A table, not a chain of range tests per character: covers are tens of
+    // kilobytes of text.
+    static const auto values = [] {
+        std::array<std::int8_t, 256> table{};
+        for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(base64Value(static_cast<char>(c)));
+        return table;
+    }();
+    auto value = [](char c) { return static_cast<int>(values[static_cast<unsigned char>(c)]); };
+    Bytes out(text.size() / 4 * 3);
+    std::uint8_t* to = out.data();
+    const size_t whole = text.empty() ? 0 : text.size() - 4;  // every quad but the last
+    for (size_t i = 0; i < whole; i += 4) {
+        const int a = value(text[i]), b = value(text[i + 1]), c = value(text[i + 2]), d = value(text[i + 3]);
+        if ((a | b | c | d) < 0) return bad();
+        const auto n = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
+        *to++ = static_cast<std::uint8_t>(n >> 16);
+        *to++ = static_cast<std::uint8_t>(n >> 8);
+        *to++ = static_cast<std::uint8_t>(n);
+    }
+    if (!text.empty()) {
         int v[4];
         for (int k = 0; k < 4; ++k) {
-            char c = clean[i + k];
-            if (c == '=' && last && k >= 4 - static_cast<int>(padding)) {
+            const char c = text[whole + static_cast<size_t>(k)];
+            if (c == '=' && k >= 4 - static_cast<int>(padding)) {
                 v[k] = 0;
                 continue;
             }
-            v[k] = base64Value(c);
+            v[k] = value(c);
             if (v[k] < 0) return bad();
         }
-        std::uint32_t n = static_cast<std::uint32_t>(v[0] << 18 | v[1] << 12 | v[2] << 6 | v[3]);
-        out.push_back(static_cast<std::uint8_t>(n >> 16));
-        if (!last || padding < 2) out.push_back(static_cast<std::uint8_t>(n >> 8));
-        if (!last || padding < 1) out.push_back(static_cast<std::uint8_t>(n));
+        const auto n = static_cast<std::uint32_t>(v[0] << 18 | v[1] << 12 | v[2] << 6 | v[3]);
+        *to++ = static_cast<std::uint8_t>(n >> 16);
+        if (padding < 2) *to++ = static_cast<std::uint8_t>(n >> 8);
+        if (padding < 1) *to++ = static_cast<std::uint8_t>(n);
     }
+    out.resize(static_cast<size_t>(to - out.data()));
     return out;
 }
 

@@ -3,6 +3,8 @@
 #include "charts/HeaderReadPool.h"
 #include "tests/charts/SerializerFixture.h"
 
+#include <algorithm>
+
 namespace charttest {
 namespace {
 
@@ -66,6 +68,17 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfBuiltInCharts)
 TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
 {
     const std::string current = R"("UpdatedWithMovementPositions": true, "ProductionMode": true)";
+    // A hundred whole times from -3000 up, one of them written again as
+    // "-0" and one as "1000.0", two more with fractions, in the byte order
+    // of their keys as a writer that sorts its keys puts them.
+    const std::string manyTimes = [] {
+        std::vector<std::string> keys = {"-0", "1000.0", "-2.5", "7.25"};
+        for (int i = 0; i < 100; ++i) keys.push_back(std::to_string(i * 125 - 3000));
+        std::sort(keys.begin(), keys.end());
+        std::string notes;
+        for (const std::string& key : keys) notes += (notes.empty() ? "\"" : ", \"") + key + "\": [" + NOTE + "]";
+        return notes;
+    }();
     struct Case {
         const char* what;
         std::string text;
@@ -89,9 +102,19 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
          true,
          {0, 3, 0, 0, 0, 0}},
         {"time keys in other spellings, one time among them twice",
-         "{" + current + R"(, "Track": {"Easy": {"1,000": [)" + NOTE + R"(], "1000": [], ".5": [], "5.": [], "+2": [], "3e-50": []}}})",
+         "{" + current + R"(, "Track": {"Easy": {"1,000": [)" + NOTE + R"(], "1000": [], ".5": [], "5.": [], "+2": [], "3e-50": [],)"
+             R"( "0001000": [], "16777216": [], "16777217": []}}})",
          true,
-         {5, 0, 0, 0, 0, 0}},
+         {6, 0, 0, 0, 0, 0}},
+        {"note fields in any order, whole numbers written as floats, other keys of a field's length",
+         "{" + current + R"(, "Track": {"Hard": {"7": [{"Type": 1.0, "Tipe": "x", "Xd": [1], "Direction": null,)"
+             R"( "Segments": null, "Position": null, "ComboId": 2e0, "Id": null, "Positiom": 3, "Segment": 4}]}}})",
+         true,
+         {0, 0, 1, 0, 0, 0}},
+        {"many times out of order, negative ones and zero written two ways among them",
+         "{" + current + R"(, "Track": {"Expert": {)" + manyTimes + "}}}", true, {0, 0, 0, 102, 0, 0}},
+        {"a note field matched by case", "{" + current + R"(, "Track": {"Easy": {"1": [{"ComboID": 3}]}}})", false,
+         {1, 0, 0, 0, 0, 0}},
         {"old crouch form, migrated", R"({"Name": "Old", "Crouchs": {"Easy": [1000, 2000], "Normal": [], "Hard": [null],)"
                                       R"( "Expert": [5], "Master": [], "Custom": [], "Other": "dropped"},)"
                                       R"( "Track": {"Master": {"5": [)" + NOTE + "]}}}",
@@ -130,6 +153,39 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
     EXPECT_TRUE(ErrorLogLines().empty());
 }
 
+TEST_F(ChartHeaderTest, TheHeaderReadHashesAndReadsTheTextTheFullReadDecodes)
+{
+    const std::string text = R"({"UpdatedWithMovementPositions": true, "Name": "Tune", "Track": {"Easy": {"1": [)" + NOTE + "]}}}";
+    auto utf16 = [&text](bool little) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (char c : text) bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+        return bytes;
+    };
+    std::string broken = text;
+    broken.replace(broken.find("Tune"), 4, "T\xFFne");  // no UTF-8
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string decoded;
+    } cases[] = {
+        {"UTF-8", text, text},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + text, text},
+        {"UTF-16, little end first", utf16(true), text},
+        {"UTF-16, big end first", utf16(false), text},
+        {"a byte that is no UTF-8", broken, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reads reads = ReadBoth(MakeZip("song.orvex", {{"beatmap.meta.bin", c.bytes}}));
+        ASSERT_TRUE(reads.fullOk);
+        ASSERT_TRUE(reads.headerOk);
+        EXPECT_TRUE(reads.quick);
+        EXPECT_EQ(reads.header, reads.full);
+        if (!c.decoded.empty()) EXPECT_EQ(reads.header.LeaderboardHash, engine::crypto::sha256Hex(c.decoded));
+        EXPECT_EQ(reads.header.NoteTimes, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+    }
+}
+
 TEST_F(ChartHeaderTest, AChartThatDoesNotMapFailsTheHeaderReadWithTheFullReadersLines)
 {
     const char* cases[][2] = {
@@ -144,6 +200,9 @@ TEST_F(ChartHeaderTest, AChartThatDoesNotMapFailsTheHeaderReadWithTheFullReaders
         {"a time key that is no number", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"soon": []}}})"},
         {"a null note", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [null]}}})"},
         {"a note position of text", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Position": ["x"]}]}}})"},
+        {"a note type with a fraction", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Type": 1.5}]}}})"},
+        {"a combo id beyond 32 bits", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"ComboId": -3000000000}]}}})"},
+        {"a note id of a number", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Id": 5}]}}})"},
         {"a rail point of text", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Segments": [[0, "y"]]}]}}})"},
         {"a wall that is no record", R"({"UpdatedWithMovementPositions": true, "Crouchs": {"Hard": [7]}})"},
         {"a bookmark name of a number", R"({"UpdatedWithMovementPositions": true, "Bookmarks": {"BookmarksList": [{"name": 1}]}})"},

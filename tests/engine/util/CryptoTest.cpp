@@ -100,7 +100,7 @@ TEST(CryptoBase64, EncodeDecodeTable)
     engine::Bytes all(256);
     for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
     EXPECT_EQ(crypto::base64Decode(crypto::base64Encode(all)).value(), all);
-    for (const char* bad : {"Zg", "Zg=", "Z===", "Zm9v!A==", "Zg==Zm9v", "=Zm9"})
+    for (const char* bad : {"Zg", "Zg=", "Z===", "Zm9v!A==", "Zg==Zm9v", "=Zm9", "Zm=v", "\x80m9vZm9v", "Zm9v\xffm9v"})
         EXPECT_EQ(crypto::base64Decode(bad).kind(), engine::ErrorKind::Parse) << bad;
 }
 
