@@ -181,7 +181,9 @@ TEST_F(ChartHeaderTest, TheHeaderReadHashesAndReadsTheTextTheFullReadDecodes)
         ASSERT_TRUE(reads.headerOk);
         EXPECT_TRUE(reads.quick);
         EXPECT_EQ(reads.header, reads.full);
-        if (!c.decoded.empty()) EXPECT_EQ(reads.header.LeaderboardHash, engine::crypto::sha256Hex(c.decoded));
+        if (!c.decoded.empty()) {
+            EXPECT_EQ(reads.header.LeaderboardHash, engine::crypto::sha256Hex(c.decoded));
+        }
         EXPECT_EQ(reads.header.NoteTimes, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
     }
 }

@@ -446,7 +446,9 @@ TEST_F(SongPanelRoomTest, ARandomSongIsAnotherSongThanTheOneShownAndItsKeyGreysW
             ++landedInAFullPack;
             EXPECT_NE(menu->selectedGameTrack->m_name, songBefore) << "press " << press;
         }
-        if (!menu->randomSongButtonEnabled) EXPECT_TRUE(greyed()) << "press " << press;
+        if (!menu->randomSongButtonEnabled) {
+            EXPECT_TRUE(greyed()) << "press " << press;
+        }
         // These songs have no audio: what a preview's start does gives the key back.
         menu->StartRandomButtonWait();
     }
