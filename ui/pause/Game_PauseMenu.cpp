@@ -18,6 +18,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
+#include "ui/pause/PauseGraphicsRows.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 
 namespace orvex {
@@ -48,6 +49,14 @@ void Game_PauseMenuPanel::ShowMarker(float markerPos)
 }
 
 // ---------------------------------------------------------------- life
+
+Game_PauseMenu::Game_PauseMenu()
+    : MenuSettingsPanel(PauseMenuView::GameResume, PauseMenuView::GameExit),
+      m_graphicsRows(std::make_unique<PauseGraphicsRows>())
+{
+}
+
+Game_PauseMenu::~Game_PauseMenu() = default;
 
 void Game_PauseMenu::Awake()
 {

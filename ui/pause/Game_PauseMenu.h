@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class Text;
 }  // namespace engine
 
 namespace orvex {
+
+struct PauseGraphicsRows;
 
 // One page of the menu: its help line and the marker beside the row the
 // pointer is on (both bound to the rows by the scene).
@@ -64,9 +67,14 @@ public:
     static constexpr int MULTIPLAYER_PAGE = 7;
     static constexpr int ORB_CALIBRATION_PAGE = 13;
 
-    Game_PauseMenu() : MenuSettingsPanel(PauseMenuView::GameResume, PauseMenuView::GameExit) {}
+    Game_PauseMenu();
+    ~Game_PauseMenu() override;
     using PauseMenuView::GameExit;
     using PauseMenuView::GameResume;
+
+    // Each page's own labels and keys, in a header of its own so that a
+    // change to one page rebuilds only what binds or reads that page.
+    PauseGraphicsRows& GraphicsRows() { return *m_graphicsRows; }
 
     // --- scene values (any may be missing) ---
     engine::GameObject* menuWrapper = nullptr;  // shown while open
@@ -251,22 +259,14 @@ public:
         {"Full Screen", 1920, 1080, true},
     };
     int currentScreenResolution = 0;
-    engine::Text* m_screenResolutionText = nullptr;
     void UpdateScreenResolutionText(bool increment);
     void UpdateScreenResolutionText();
     // The entry of the screen as it is now.
     static int ScreenSizeOfScreen();
 
-    engine::Text* m_hitEffectText = nullptr;
-    engine::Text* m_immersionText = nullptr;
-    engine::Text* m_glowText = nullptr;
-    engine::Text* m_lightsIntensityText = nullptr;
-    engine::Text* m_languageText = nullptr;
     std::vector<std::string> m_lightsIntelabels{"valueDefault", "valueIntense"};
     // The heads-up display rows, dimmed and unpressable in immersion mode.
     std::vector<engine::GameObject*> m_scoreCounterItemsGroups;
-    // Texture, anti-aliasing, anisotropic, soft particles, wall intensity, cosmetic walls.
-    std::vector<engine::Text*> m_advancedGraphicsFields;
     void UpdateHitEffectMode(bool increment);
     void UpdateHitEffectText();
     void UpdateImmersonMode();
@@ -286,13 +286,6 @@ public:
     void Interface__TryResetGraphicsSettings();
     void UpdateAdvancedGraphicsSettingsTest();
 
-    engine::Text* m_refreshRateText = nullptr;
-    engine::Text* m_allowFlashText = nullptr;
-    engine::Text* m_spawnEffectText = nullptr;
-    engine::Text* m_missParticlesText = nullptr;
-    engine::Text* m_obstacleParticlesText = nullptr;
-    engine::Text* m_timeRemainingStageText = nullptr;
-    engine::Text* m_timeRemainingPracticeText = nullptr;
     void Interface__OnTrySetDisplayFrecuency(bool increment);
     void UpdateDipslayFrecuencyText();
     void UpdateAllowFlash();
@@ -306,8 +299,6 @@ public:
     void UpdateShowTimeRemainingPractice();
     void UpdateShowTimeRemainingStageText();
     void UpdateShowTimeRemainingPracticeText();
-    // The heads-up display toggles, in the order of HudFlags().
-    std::vector<engine::Text*> m_interfaceDisplayFields;
     struct HudFlag {
         const char* name;
         bool (*get)();
@@ -317,10 +308,6 @@ public:
     void ToggleHudFlag(int index);
     void UpdateInterfaceDisplayText();
 
-    engine::Text* m_staticBackgroundText = nullptr;
-    engine::Text* m_menuSceneText = nullptr;
-    engine::Text* m_contrastCorridorText = nullptr;
-    engine::Text* m_otherAvatarsText = nullptr;
     // Shown in the room scenes once the menu scene changed.
     engine::GameObject* m_reloadSceneButton = nullptr;
     // The reload key: the room loads again as the menu scene now chosen.
@@ -333,12 +320,10 @@ public:
     void UpdateContrastCorridorText();
     void SetOtherOculusAvatars(bool increment);
     void UpdateOtherAvatarsText();
-    engine::Text* m_orvexIntroText = nullptr;
     void UpdateOrvexIntro();
     void UpdateOrvexIntroText();
     // The camera types by value; the row shows the first, as no row changes it.
     std::vector<std::string> m_CameraTypeLabel{"First Person", "Third Person", "Spectatoc", "Cinematic"};
-    engine::Text* m_cameraTypeText = nullptr;
     void UpdateCameraTypeText();
 
     // --- colours page ---
@@ -351,11 +336,6 @@ public:
     engine::Color m_defaultIndicatorColorRight = engine::Color::white;
     engine::Color m_OneHandSpecialIndicatorColor = engine::Color::black;
     engine::Color m_TwoHandSpecialIndicatorColor = engine::Color::black;
-    // The four keys that open the picker and the swap key: greyed while the
-    // picker shows (they wait for it to close), and the swap key in the menu
-    // room too, where the colours panel beside it swaps the room's colours.
-    std::vector<engine::Button*> m_colorPickerKeys;
-    engine::Button* m_swapColorsKey = nullptr;
     // The swatches show the note colours the next play takes.
     void UpdateColorsPreviews();
     void ResetAllColor();
@@ -481,6 +461,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::unique_ptr<PauseGraphicsRows> m_graphicsRows;
+
     engine::Routine PanelSwitch(int target);
     engine::Routine ResumeAfterSave();
     engine::Routine RestoreStandingTracking();

@@ -8,6 +8,7 @@
 #include "selection/MenuRoomFixture.h"
 #include "state/PlatformStatus.h"
 #include "support/StateTestFixture.h"
+#include "ui/pause/PauseGraphicsRows.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "ui/widgets/NavigationBars.h"
 #include "engine/ui/EventSystem.h"
@@ -627,7 +628,7 @@ TEST_F(PauseMenuDisplayTest, TheScreenSizeRowShowsTheSizeItSetsAndOpensOnTheScre
         engine::Screen::SetResolution(screen.width, screen.height, screen.full);
         menu->UpdateAllSettingsStrings();
         EXPECT_EQ(menu->currentScreenResolution, screen.entry) << screen.width << (screen.full ? " full" : "");
-        EXPECT_EQ(menu->m_screenResolutionText->text(), Game_PauseMenu::SCREEN_SIZES[screen.entry].label);
+        EXPECT_EQ(menu->GraphicsRows().m_screenResolutionText->text(), Game_PauseMenu::SCREEN_SIZES[screen.entry].label);
     }
     // Every step sets exactly the entry it shows, full screen included.
     engine::Screen::SetResolution(1024, 768, false);
@@ -635,7 +636,7 @@ TEST_F(PauseMenuDisplayTest, TheScreenSizeRowShowsTheSizeItSetsAndOpensOnTheScre
     for (int step = 1; step <= 4; ++step) {
         menu->UpdateScreenResolutionText(true);
         const auto& entry = Game_PauseMenu::SCREEN_SIZES[step % 4];
-        EXPECT_EQ(menu->m_screenResolutionText->text(), entry.label);
+        EXPECT_EQ(menu->GraphicsRows().m_screenResolutionText->text(), entry.label);
         EXPECT_EQ(engine::Screen::width, entry.width);
         EXPECT_EQ(engine::Screen::height, entry.height);
         EXPECT_EQ(engine::Screen::fullScreen, entry.fullScreen) << entry.label;
@@ -654,12 +655,12 @@ TEST_F(PauseMenuDisplayTest, ALanguageChangeRewritesEveryLabelAndIsSentOnce)
     Game_InfoProvider::SetCurrentLanguageIndex(0);
     Game_InfoProvider::SetCurrentLangString("en");
     menu->UpdateAllSettingsStrings();
-    EXPECT_EQ(menu->m_languageText->text(), "English");
+    EXPECT_EQ(menu->GraphicsRows().m_languageText->text(), "English");
     EXPECT_EQ(menu->m_scaleGridHeight->text(), "OFF");
 
     menu->Interface__UpdateLanguage(true);
     EXPECT_EQ(Game_InfoProvider::CurrentLangString(), "fr");
-    EXPECT_EQ(menu->m_languageText->text(), "Français");
+    EXPECT_EQ(menu->GraphicsRows().m_languageText->text(), "Français");
     EXPECT_EQ(menu->m_scaleGridHeight->text(), "NON") << "every label, not only the language's";
     const auto sent = engine::Analytics::Instance().EventsNamed("selected_language");
     ASSERT_EQ(sent.size(), 1u);
@@ -895,25 +896,25 @@ TEST_F(PauseMenuDisplayTest, RefreshRateDisplayTogglesAndTheirLabels)
     info->SetDisplayFrecuencySelected(2);
     menu->Interface__OnTrySetDisplayFrecuency(true);
     EXPECT_EQ(info->DisplayFrecuencySelected(), 0);
-    EXPECT_EQ(menu->m_refreshRateText->text(), "72Hz");
+    EXPECT_EQ(menu->GraphicsRows().m_refreshRateText->text(), "72Hz");
     menu->Interface__OnTrySetDisplayFrecuency(false);
-    EXPECT_EQ(menu->m_refreshRateText->text(), "120Hz");
+    EXPECT_EQ(menu->GraphicsRows().m_refreshRateText->text(), "120Hz");
     engine::XR::headset().availableRefreshRates.clear();
     menu->UpdateDipslayFrecuencyText();
-    EXPECT_EQ(menu->m_refreshRateText->text(), "N/A");
+    EXPECT_EQ(menu->GraphicsRows().m_refreshRateText->text(), "N/A");
 
     const auto& flags = Game_PauseMenu::HudFlags();
-    ASSERT_EQ(menu->m_interfaceDisplayFields.size(), flags.size());
+    ASSERT_EQ(menu->GraphicsRows().m_interfaceDisplayFields.size(), flags.size());
     for (std::size_t i = 0; i < flags.size(); ++i) {
         const bool before = flags[i].get();
         menu->ToggleHudFlag(static_cast<int>(i));
         EXPECT_NE(flags[i].get(), before) << flags[i].name;
-        EXPECT_EQ(menu->m_interfaceDisplayFields[i]->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
+        EXPECT_EQ(menu->GraphicsRows().m_interfaceDisplayFields[i]->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
     }
 
     Game_InfoProvider::SetShowTimeRemainingStage(false);
     menu->UpdateShowTimeRemainingStage();
-    EXPECT_EQ(menu->m_timeRemainingStageText->text(), Game_PauseMenu::GetLabelLocale("valueShowTimeRemainingTrue"));
+    EXPECT_EQ(menu->GraphicsRows().m_timeRemainingStageText->text(), Game_PauseMenu::GetLabelLocale("valueShowTimeRemainingTrue"));
     Game_InfoProvider::SetMissNoteParticle(1);
     menu->Interface__UpdateMissNoteParticles(true);
     EXPECT_EQ(Game_InfoProvider::MissNoteParticle(), 0);
@@ -975,12 +976,12 @@ TEST_F(PauseMenuDisplayTest, TheAnimatedBackgroundRowIsOnWhileTheBackgroundMoves
 {
     song->staticBackground = false;
     menu->UpdateAllSettingsStrings();
-    EXPECT_EQ(menu->m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    EXPECT_EQ(menu->GraphicsRows().m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
     PauseMenuView::ReestartRequired = false;
     menu->UpdateStaticBackground();
     EXPECT_TRUE(song->staticBackground);
     EXPECT_TRUE(PauseMenuView::ReestartRequired);
-    EXPECT_EQ(menu->m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueOFF"));
+    EXPECT_EQ(menu->GraphicsRows().m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueOFF"));
 
     const bool corridor = Game_InfoProvider::ContrastCorridor();
     menu->Interface__OnContrastCorridorChanged();
@@ -1178,13 +1179,13 @@ TEST_F(PauseMenuOtherTest, TheIntroRowDuringASongAndTheCameraRowThatOnlyShowsThe
     menu->UpdateOrvexIntro();
     EXPECT_TRUE(Game_InfoProvider::OrvexIntroEnable());
     EXPECT_EQ(song->saves, 1);
-    EXPECT_EQ(menu->m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    EXPECT_EQ(menu->GraphicsRows().m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
 
     menu->UpdateAllSettingsStrings();
-    EXPECT_EQ(menu->m_cameraTypeText->text(), "First Person");
+    EXPECT_EQ(menu->GraphicsRows().m_cameraTypeText->text(), "First Person");
     menu->m_CameraTypeLabel = {"labelCameraSpectator", "labelCameraFirst"};
     menu->UpdateCameraTypeText();
-    EXPECT_EQ(menu->m_cameraTypeText->text(), "labelCameraSpectator");
+    EXPECT_EQ(menu->GraphicsRows().m_cameraTypeText->text(), "labelCameraSpectator");
 }
 
 TEST_F(PauseMenuRowsTest, TheOlderGripRowSetsBothEyeOffsetsAndTheOffsetsStopAtTheirBounds)
@@ -1301,7 +1302,7 @@ TEST_F(RoomPauseMenuTest, InTheRoomTheIntroRowGoesThroughTheMenuController)
     const bool before = rooms->OrvexIntroEnable();
     menu->UpdateOrvexIntro();
     EXPECT_NE(rooms->OrvexIntroEnable(), before);
-    EXPECT_EQ(menu->m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
+    EXPECT_EQ(menu->GraphicsRows().m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
 }
 
 }  // namespace
