@@ -19,6 +19,7 @@
 #include "state/PlatformStatus.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
 #include "ui/pause/PauseGraphicsRows.h"
+#include "ui/pause/PauseOtherRows.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 
 namespace orvex {
@@ -52,7 +53,8 @@ void Game_PauseMenuPanel::ShowMarker(float markerPos)
 
 Game_PauseMenu::Game_PauseMenu()
     : MenuSettingsPanel(PauseMenuView::GameResume, PauseMenuView::GameExit),
-      m_graphicsRows(std::make_unique<PauseGraphicsRows>())
+      m_graphicsRows(std::make_unique<PauseGraphicsRows>()),
+      m_otherRows(std::make_unique<PauseOtherRows>())
 {
 }
 

@@ -26,6 +26,7 @@ class Text;
 namespace orvex {
 
 struct PauseGraphicsRows;
+struct PauseOtherRows;
 
 // One page of the menu: its help line and the marker beside the row the
 // pointer is on (both bound to the rows by the scene).
@@ -75,6 +76,7 @@ public:
     // Each page's own labels and keys, in a header of its own so that a
     // change to one page rebuilds only what binds or reads that page.
     PauseGraphicsRows& GraphicsRows() { return *m_graphicsRows; }
+    PauseOtherRows& OtherRows() { return *m_otherRows; }
 
     // --- scene values (any may be missing) ---
     engine::GameObject* menuWrapper = nullptr;  // shown while open
@@ -353,11 +355,6 @@ public:
     void ResetPicker();
 
     // --- controls ---
-    engine::Text* m_handPointerText = nullptr;
-    engine::Text* m_oneHandModeText = nullptr;
-    engine::Text* m_hapticsText = nullptr;
-    engine::Text* m_hapticsLineText = nullptr;
-    engine::Text* m_bHapticsText = nullptr;
     void UpdatePointerController(bool increment);
     void UpdateHandPointerText();
     void UpdateOneHandMode();
@@ -370,21 +367,6 @@ public:
     void UpdateEnableBHapticsText();
 
     // --- multiplayer, avatar and other rows ---
-    engine::Text* m_activatePowerupButtonText = nullptr;
-    engine::Text* m_pushToTalkText = nullptr;
-    engine::Text* m_voiceChatText = nullptr;
-    engine::Text* m_voiceChatFadeText = nullptr;
-    engine::Text* m_announcerText = nullptr;
-    engine::Text* m_audioPreviewText = nullptr;
-    engine::Text* m_showPlayerDecalText = nullptr;
-    engine::Text* m_showSPPlayerDecalText = nullptr;
-    engine::Text* m_protectPersonalSpaceText = nullptr;
-    engine::Text* m_showSendingUserText = nullptr;
-    engine::Text* m_voiceInGameText = nullptr;
-    engine::Text* m_ownAvatarText = nullptr;
-    engine::Text* m_waterBreakText = nullptr;
-    engine::Text* m_pauseButtonDelayText = nullptr;
-    engine::Text* m_watchText = nullptr;
     // Reminder intervals in minutes; index 0 is off.
     std::vector<float> m_waterBreakTimes{0, 10, 15, 30, 45, 60};
     void Multiplayer__OnActivatePowerupButtonChange(bool increment);
@@ -462,6 +444,7 @@ protected:
 
 private:
     std::unique_ptr<PauseGraphicsRows> m_graphicsRows;
+    std::unique_ptr<PauseOtherRows> m_otherRows;
 
     engine::Routine PanelSwitch(int target);
     engine::Routine ResumeAfterSave();

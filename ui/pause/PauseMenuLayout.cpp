@@ -19,6 +19,7 @@
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/calibration/LatencyPanelLayout.h"
+#include "ui/pause/PauseOtherRows.h"
 #include "ui/practice/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/KeyAvailability.h"
@@ -398,39 +399,39 @@ engine::InputField* Field(engine::GameObject* page, const char* name, float y, b
 void OtherRows(Game_PauseMenu* m)
 {
     Rows controls(m, Game_PauseMenu::HAPTICS_PAGE);
-    m->m_handPointerText = controls.Stepped("Pointer Hand", [m](bool up) { m->UpdatePointerController(up); });
-    m->m_oneHandModeText = controls.Toggle("One Hand", [m] { m->UpdateOneHandMode(); });
-    m->m_hapticsText = controls.Stepped("Note Vibration", [m](bool up) { m->UpdateHapticsIntensity(up); });
-    m->m_hapticsLineText = controls.Stepped("Rail Vibration", [m](bool up) { m->UpdateHapticsIntensityLine(up); });
-    m->m_bHapticsText = controls.Toggle("Haptic Suit", [m] { m->UpdateBHapticsEnabled(true); });
+    m->OtherRows().m_handPointerText = controls.Stepped("Pointer Hand", [m](bool up) { m->UpdatePointerController(up); });
+    m->OtherRows().m_oneHandModeText = controls.Toggle("One Hand", [m] { m->UpdateOneHandMode(); });
+    m->OtherRows().m_hapticsText = controls.Stepped("Note Vibration", [m](bool up) { m->UpdateHapticsIntensity(up); });
+    m->OtherRows().m_hapticsLineText = controls.Stepped("Rail Vibration", [m](bool up) { m->UpdateHapticsIntensityLine(up); });
+    m->OtherRows().m_bHapticsText = controls.Toggle("Haptic Suit", [m] { m->UpdateBHapticsEnabled(true); });
 
     Rows multiplayer(m, Game_PauseMenu::MULTIPLAYER_PAGE);
-    m->m_activatePowerupButtonText =
+    m->OtherRows().m_activatePowerupButtonText =
         multiplayer.Stepped("Power-up Button", [m](bool up) { m->Multiplayer__OnActivatePowerupButtonChange(up); });
-    m->m_pushToTalkText = multiplayer.Stepped("Push to Talk", [m](bool up) { m->Multiplayer__OnPushToTalkChange(up); });
-    m->m_voiceChatText = multiplayer.Stepped("Voice Chat", [m](bool up) { m->Multiplayer__OnVoiceChatChange(up); });
-    m->m_voiceChatFadeText =
+    m->OtherRows().m_pushToTalkText = multiplayer.Stepped("Push to Talk", [m](bool up) { m->Multiplayer__OnPushToTalkChange(up); });
+    m->OtherRows().m_voiceChatText = multiplayer.Stepped("Voice Chat", [m](bool up) { m->Multiplayer__OnVoiceChatChange(up); });
+    m->OtherRows().m_voiceChatFadeText =
         multiplayer.Stepped("Music Fading", [m](bool up) { m->Multiplayer__OnVoiceChatFadeChange(up); });
-    m->m_announcerText = multiplayer.Stepped("Announcer", [m](bool up) { m->Multiplayer__OnAnnoucerChange(up); });
-    m->m_audioPreviewText =
+    m->OtherRows().m_announcerText = multiplayer.Stepped("Announcer", [m](bool up) { m->Multiplayer__OnAnnoucerChange(up); });
+    m->OtherRows().m_audioPreviewText =
         multiplayer.Stepped("Song Preview", [m](bool up) { m->Multiplayer__OnAudioPreviewChange(up); });
-    m->m_showPlayerDecalText =
+    m->OtherRows().m_showPlayerDecalText =
         multiplayer.Toggle("Badges in Rooms", [m] { m->Multiplayer__OnShowPlayerDecalChange(true); });
-    m->m_showSPPlayerDecalText =
+    m->OtherRows().m_showSPPlayerDecalText =
         multiplayer.Stepped("Badge in Single Play", [m](bool up) { m->Multiplayer__OnShowSPPlayerDecalChange(up); });
-    m->m_protectPersonalSpaceText =
+    m->OtherRows().m_protectPersonalSpaceText =
         multiplayer.Toggle("Personal Space", [m] { m->Multiplayer__OnProtectPersonalSpace(true); });
-    m->m_showSendingUserText =
+    m->OtherRows().m_showSendingUserText =
         multiplayer.Stepped("Power-up Senders", [m](bool up) { m->Multiplayer__UpdateShowSendingUser(up); });
 
     Rows other(m, 12);
-    m->m_voiceInGameText = other.Toggle("Voice in Play", [m] { m->UpdateVoiceInGame(true); });
-    m->m_ownAvatarText = other.Toggle("Own Avatar", [m] { m->SetOculusAvatar(true); });
+    m->OtherRows().m_voiceInGameText = other.Toggle("Voice in Play", [m] { m->UpdateVoiceInGame(true); });
+    m->OtherRows().m_ownAvatarText = other.Toggle("Own Avatar", [m] { m->SetOculusAvatar(true); });
     m->GraphicsRows().m_otherAvatarsText = other.Toggle("Other Avatars", [m] { m->SetOtherOculusAvatars(true); });
     other.Button("Edit Avatar", [m] { m->OpenAvatarEditorDeepLink(); });
-    m->m_waterBreakText = other.Stepped("Water Break", [m](bool up) { m->SetWaterBreakTimer(up); });
-    m->m_pauseButtonDelayText = other.Stepped("Pause Hold", [m](bool up) { m->SetPauseButtonDelay(up); });
-    m->m_watchText = other.Stepped("Fitness Watch", [m](bool up) { m->DisplaySettings_DisplayYURWatch(up); });
+    m->OtherRows().m_waterBreakText = other.Stepped("Water Break", [m](bool up) { m->SetWaterBreakTimer(up); });
+    m->OtherRows().m_pauseButtonDelayText = other.Stepped("Pause Hold", [m](bool up) { m->SetPauseButtonDelay(up); });
+    m->OtherRows().m_watchText = other.Stepped("Fitness Watch", [m](bool up) { m->DisplaySettings_DisplayYURWatch(up); });
     other.Button("Chat Bot", [m] { m->DisplayTwitchAuthSettings(); });
     engine::GameObject* page = m->m_menuPanels[12]->gameObject();
     m->twitch_userField = Field(page, "Chat Bot User", -0.4f, false);

@@ -10,6 +10,7 @@
 #include "support/StateTestFixture.h"
 #include "ui/pause/PauseGraphicsRows.h"
 #include "ui/pause/PauseMenuLayout.h"
+#include "ui/pause/PauseOtherRows.h"
 #include "ui/widgets/NavigationBars.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/vr/Input.h"
@@ -765,15 +766,15 @@ TEST_F(PauseMenuOtherTest, TheWrappingRowsOfTheMultiplayerAndOtherPages)
     }
     Game_InfoProvider::SetWaterBreakTimer(0);
     menu->UpdateWaterBreakText();
-    EXPECT_EQ(menu->m_waterBreakText->text(), Game_InfoProvider::GetString("valueOFF"));
+    EXPECT_EQ(menu->OtherRows().m_waterBreakText->text(), Game_InfoProvider::GetString("valueOFF"));
     menu->SetWaterBreakTimer(true);
-    EXPECT_EQ(menu->m_waterBreakText->text(), "10" + Game_InfoProvider::GetString("labelMinutes"));
+    EXPECT_EQ(menu->OtherRows().m_waterBreakText->text(), "10" + Game_InfoProvider::GetString("labelMinutes"));
 
     std::vector<std::string> holds;
     Game_InfoProvider::SetPauseButtonDelay(0);
     menu->UpdatePauseButtonDelayText();
     for (int i = 0; i < 5; ++i) {
-        const std::string& text = menu->m_pauseButtonDelayText->text();
+        const std::string& text = menu->OtherRows().m_pauseButtonDelayText->text();
         holds.push_back(text.substr(0, text.find(' ')));
         menu->SetPauseButtonDelay(true);
     }
@@ -786,7 +787,7 @@ TEST_F(PauseMenuOtherTest, InAStageTheOwnAvatarRowOnlyRefreshesItsLabel)
     menu->SetOculusAvatar(true);
     EXPECT_TRUE(Game_InfoProvider::ShowOculusAvatar());
     EXPECT_TRUE(menu->avatarCalls.empty());
-    EXPECT_EQ(menu->m_ownAvatarText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    EXPECT_EQ(menu->OtherRows().m_ownAvatarText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
 }
 
 // "Chat Bot" fills the fields with what is stored: lit only while a field shows something else.
@@ -929,9 +930,9 @@ TEST_F(PauseMenuOtherTest, ControlsDuringASongChangeTheSettingsAndAskForARestart
     info->SetHapticsIntensity(0.95f);
     menu->UpdateHapticsIntensity(true);
     EXPECT_FLOAT_EQ(info->HapticsIntensity(), 1.0f);
-    EXPECT_EQ(menu->m_hapticsText->text(), "100%");
+    EXPECT_EQ(menu->OtherRows().m_hapticsText->text(), "100%");
     for (int i = 0; i < 12; ++i) menu->UpdateHapticsIntensityLine(false);
-    EXPECT_EQ(menu->m_hapticsLineText->text(), "0%");
+    EXPECT_EQ(menu->OtherRows().m_hapticsLineText->text(), "0%");
     EXPECT_EQ(song->saves, 13);
 
     PauseMenuView::ReestartRequired = false;
@@ -1073,7 +1074,7 @@ TEST_F(PauseMenuOtherTest, TheSinglePlayBadgeOffersTheOwnImageOnlyWhileOneIsLoad
         Game_InfoProvider::SetShowSinglePlayerDecal(c.from);
         menu->Multiplayer__OnShowSPPlayerDecalChange(c.up);
         EXPECT_EQ(Game_InfoProvider::ShowSinglePlayerDecal(), c.to) << c.from << (c.custom ? " with an image" : "");
-        EXPECT_EQ(menu->m_showSPPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale(c.label));
+        EXPECT_EQ(menu->OtherRows().m_showSPPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale(c.label));
         // The badge beside the player: the own image, the composed badge or none.
         EXPECT_EQ(badge->shown(), c.to != 0) << c.to;
         EXPECT_EQ(badge->showsCustomImage(), c.to == 2);
@@ -1096,16 +1097,16 @@ TEST_F(PauseMenuOtherTest, BadgesInRoomsTurnTheStoredBadgeOnAndOffForTheRoomsPla
     EXPECT_FALSE(Game_InfoProvider::MultiPlayerDecalData().enabled);
     EXPECT_FALSE(player->MultiplayerDecalData().enabled);
     EXPECT_TRUE(player->MultiplayerDecalData().frontIcon.enabled) << "only the badge's own switch changes";
-    EXPECT_EQ(menu->m_showPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale("valueOFF"));
+    EXPECT_EQ(menu->OtherRows().m_showPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale("valueOFF"));
     menu->Multiplayer__OnShowPlayerDecalChange(true);
     EXPECT_TRUE(player->MultiplayerDecalData().enabled);
 
     // Opening the badge page shows both badge rows as they are.
-    menu->m_showPlayerDecalText->setText("");
-    menu->m_showSPPlayerDecalText->setText("");
+    menu->OtherRows().m_showPlayerDecalText->setText("");
+    menu->OtherRows().m_showSPPlayerDecalText->setText("");
     menu->SetDecalPanelVisibility(true);
-    EXPECT_EQ(menu->m_showPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
-    EXPECT_FALSE(menu->m_showSPPlayerDecalText->text().empty());
+    EXPECT_EQ(menu->OtherRows().m_showPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    EXPECT_FALSE(menu->OtherRows().m_showSPPlayerDecalText->text().empty());
 }
 
 TEST_F(PauseMenuOtherTest, PushToTalkMutesThePlayerInsideARoomOnly)
@@ -1125,7 +1126,7 @@ TEST_F(PauseMenuOtherTest, PushToTalkMutesThePlayerInsideARoomOnly)
     Game_InfoProvider::SetPushToTalk(0);
     menu->Multiplayer__OnPushToTalkChange(true);
     EXPECT_EQ(Game_InfoProvider::PushToTalk(), 1);
-    EXPECT_EQ(menu->m_pushToTalkText->text(), Game_InfoProvider::GetString("valueAnyTriggers"));
+    EXPECT_EQ(menu->OtherRows().m_pushToTalkText->text(), Game_InfoProvider::GetString("valueAnyTriggers"));
     EXPECT_FALSE(me->isMuted) << "outside a room only the setting changes";
     EXPECT_TRUE(rooms.voiceTransmitEnabled());
 
@@ -1155,7 +1156,7 @@ TEST_F(PauseMenuOtherTest, PersonalSpaceTurnsOverAtEachPressAndSenderNamesWrap)
     for (const bool on : {false, true}) {
         menu->Multiplayer__OnProtectPersonalSpace(true);
         EXPECT_EQ(Game_InfoProvider::ProtectPersonalSpace(), on);
-        EXPECT_EQ(menu->m_protectPersonalSpaceText->text(), Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"));
+        EXPECT_EQ(menu->OtherRows().m_protectPersonalSpaceText->text(), Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"));
     }
 
     const struct {
@@ -1169,7 +1170,7 @@ TEST_F(PauseMenuOtherTest, PersonalSpaceTurnsOverAtEachPressAndSenderNamesWrap)
         Game_InfoProvider::SetShowPowerUpsSendingUserName(c.from);
         menu->Multiplayer__UpdateShowSendingUser(c.up);
         EXPECT_EQ(Game_InfoProvider::ShowPowerUpsSendingUserName(), c.to) << c.from;
-        EXPECT_EQ(menu->m_showSendingUserText->text(), Game_InfoProvider::GetString(c.label));
+        EXPECT_EQ(menu->OtherRows().m_showSendingUserText->text(), Game_InfoProvider::GetString(c.label));
     }
 }
 
