@@ -18,6 +18,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
+#include "ui/pause/PauseBodyRows.h"
 #include "ui/pause/PauseGraphicsRows.h"
 #include "ui/pause/PauseOtherRows.h"
 #include "ui/widgets/InputFieldKeyboard.h"
@@ -53,6 +54,7 @@ void Game_PauseMenuPanel::ShowMarker(float markerPos)
 
 Game_PauseMenu::Game_PauseMenu()
     : MenuSettingsPanel(PauseMenuView::GameResume, PauseMenuView::GameExit),
+      m_bodyRows(std::make_unique<PauseBodyRows>()),
       m_graphicsRows(std::make_unique<PauseGraphicsRows>()),
       m_otherRows(std::make_unique<PauseOtherRows>())
 {

@@ -25,6 +25,7 @@ class Text;
 
 namespace orvex {
 
+struct PauseBodyRows;
 struct PauseGraphicsRows;
 struct PauseOtherRows;
 
@@ -75,6 +76,7 @@ public:
 
     // Each page's own labels and keys, in a header of its own so that a
     // change to one page rebuilds only what binds or reads that page.
+    PauseBodyRows& BodyRows() { return *m_bodyRows; }
     PauseGraphicsRows& GraphicsRows() { return *m_graphicsRows; }
     PauseOtherRows& OtherRows() { return *m_otherRows; }
 
@@ -154,8 +156,6 @@ public:
     engine::Text* m_SFXButtonText = nullptr;
     engine::Text* m_MusicVolumeText = nullptr;
     engine::Text* m_SFXVolumeText = nullptr;
-    // The sound volume page, in the order of SoundVolumes().
-    std::vector<engine::Text*> m_soundVolumeFields;
     void OnSFXChange(bool increment);
     void UpdateSFXText();
     void UpdateMusicVolume(bool increment);
@@ -191,8 +191,6 @@ public:
     engine::Text* m_adjustedVerticalField = nullptr;
     engine::Text* m_obstacleAdjustmentField = nullptr;
     engine::Text* m_obstacleAdjustmentVerticalField = nullptr;
-    // Position X, Y, Z then rotation X, Y, Z, of the right hand then the left.
-    std::vector<engine::Text*> m_orbLabels;
     void CenterOffsetUpdate(bool increment);
     void OnAutoHeightChange();
     void ResetUserHeight();
@@ -443,6 +441,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::unique_ptr<PauseBodyRows> m_bodyRows;
     std::unique_ptr<PauseGraphicsRows> m_graphicsRows;
     std::unique_ptr<PauseOtherRows> m_otherRows;
 

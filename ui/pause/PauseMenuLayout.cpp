@@ -1,4 +1,3 @@
-#include "ui/pause/PauseGraphicsRows.h"
 #include "ui/pause/PauseMenuLayout.h"
 
 #include <array>
@@ -18,8 +17,10 @@
 #include "ui/colours/ColoursPageLayout.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
-#include "ui/calibration/LatencyPanelLayout.h"
+#include "ui/pause/PauseBodyRows.h"
+#include "ui/pause/PauseGraphicsRows.h"
 #include "ui/pause/PauseOtherRows.h"
+#include "ui/calibration/LatencyPanelLayout.h"
 #include "ui/practice/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/KeyAvailability.h"
@@ -245,7 +246,7 @@ void AudioRows(Game_PauseMenu* m)
     Rows volumes(m, 11);
     const auto& all = Game_PauseMenu::SoundVolumes();
     for (int i = 0; i < static_cast<int>(all.size()); ++i)
-        m->m_soundVolumeFields.push_back(
+        m->BodyRows().m_soundVolumeFields.push_back(
             volumes.Stepped(all[static_cast<std::size_t>(i)].name, [m, i](bool up) { m->UpdateSoundVolume(i, up); }));
     volumes.Button("Reset Volumes", [m] { m->ResetSFXVolValues(); });
     volumes.OnlyWhen("Reset Volumes", [] {
@@ -307,7 +308,7 @@ void BodyRows(Game_PauseMenu* m)
         {"Left X", "Left Y", "Left Z", "Left Turn X", "Left Turn Y", "Left Turn Z"}};
     for (int hand = 0; hand < 2; ++hand)
         for (int row = 0; row < 6; ++row)
-            m->m_orbLabels.push_back(orbs.Stepped(NAMES[hand][row], [m, hand, row](bool up) {
+            m->BodyRows().m_orbLabels.push_back(orbs.Stepped(NAMES[hand][row], [m, hand, row](bool up) {
                 if (row < 3) m->TryUpdateOrbPosition(row, up, hand);
                 else m->TryUpdateOrbRotation(row - 3, up, hand);
             }));

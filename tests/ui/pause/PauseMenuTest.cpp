@@ -8,6 +8,7 @@
 #include "selection/MenuRoomFixture.h"
 #include "state/PlatformStatus.h"
 #include "support/StateTestFixture.h"
+#include "ui/pause/PauseBodyRows.h"
 #include "ui/pause/PauseGraphicsRows.h"
 #include "ui/pause/PauseMenuLayout.h"
 #include "ui/pause/PauseOtherRows.h"
@@ -467,14 +468,14 @@ TEST_F(PauseMenuRowsTest, TheSoundPageStepsItsVolumesAndResetsThem)
     menu->ResetSFXVolValues();
     const char* expected[] = {"40%", "100%", "40%", "60%", "80%", "80%", "100%",
                               "100%", "100%", "70%", "70%", "50%", "30%", "30%"};
-    ASSERT_EQ(menu->m_soundVolumeFields.size(), std::size(expected));
+    ASSERT_EQ(menu->BodyRows().m_soundVolumeFields.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(menu->m_soundVolumeFields[i]->text(), expected[i]) << Game_PauseMenu::SoundVolumes()[i].name;
+        EXPECT_EQ(menu->BodyRows().m_soundVolumeFields[i]->text(), expected[i]) << Game_PauseMenu::SoundVolumes()[i].name;
     for (int i = 0; i < 5; ++i) menu->UpdateSoundVolume(0, false);
     EXPECT_FLOAT_EQ(Game_InfoProvider::SFXMasterVol(), 0.0f);
-    EXPECT_EQ(menu->m_soundVolumeFields[0]->text(), "0%");
+    EXPECT_EQ(menu->BodyRows().m_soundVolumeFields[0]->text(), "0%");
     menu->UpdateSoundVolume(11, true);
-    EXPECT_EQ(menu->m_soundVolumeFields[11]->text(), "60%");
+    EXPECT_EQ(menu->BodyRows().m_soundVolumeFields[11]->text(), "60%");
 }
 
 TEST_F(PauseMenuRowsTest, HeightGridAndLatencyKeepTheirBoundsAndAskForARestart)
@@ -569,14 +570,14 @@ TEST_F(PauseMenuRowsTest, SeatedModeAndOrbCalibrationStopAtTheirLimits)
 
     menu->Interface__ResetOrbsPosRot();
     for (int i = 0; i < 7; ++i) menu->TryUpdateOrbPosition(0, true, 0);
-    EXPECT_EQ(menu->m_orbLabels[0]->text(), "1");
+    EXPECT_EQ(menu->BodyRows().m_orbLabels[0]->text(), "1");
     menu->TryUpdateOrbPosition(1, false, 1);
-    EXPECT_EQ(menu->m_orbLabels[7]->text(), "-0.2");
+    EXPECT_EQ(menu->BodyRows().m_orbLabels[7]->text(), "-0.2");
     Game_InfoProvider::SetControllersOrbsRotationRight(engine::Vector3(355, 180, 90));
     menu->TryUpdateOrbRotation(0, true, 0);
-    EXPECT_EQ(menu->m_orbLabels[3]->text(), "360");
+    EXPECT_EQ(menu->BodyRows().m_orbLabels[3]->text(), "360");
     menu->TryUpdateOrbRotation(0, true, 0);
-    EXPECT_EQ(menu->m_orbLabels[3]->text(), "360");
+    EXPECT_EQ(menu->BodyRows().m_orbLabels[3]->text(), "360");
 }
 
 TEST_F(PauseMenuRowsTest, TheFirstLabelThatFailsIsLoggedOnceAndTheRestKeepTheirText)
