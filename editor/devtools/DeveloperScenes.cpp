@@ -19,7 +19,7 @@
 #include "engine/vr/InputSimulator.h"
 #include "engine/vr/XRRig.h"
 #include "notes/Game_Note.h"
-#include "stages/utilities/SceneSettingScripts.h"
+#include "stages/utilities/ControlSpeedParticle.h"
 
 namespace orvex {
 

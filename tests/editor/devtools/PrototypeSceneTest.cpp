@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
-#include "stages/utilities/SceneSettingScripts.h"
+#include "stages/utilities/ControlSpeedParticle.h"
 
 namespace devtoolstest {
 namespace {

@@ -26,7 +26,11 @@
 #include "engine/vr/Input.h"
 #include "stages/utilities/EffectScripts.h"
 #include "stages/utilities/MotionScripts.h"
-#include "stages/utilities/SceneSettingScripts.h"
+#include "stages/utilities/ControlLineAnimation.h"
+#include "stages/utilities/Screenshot.h"
+#include "stages/utilities/SelfDestruct.h"
+#include "stages/utilities/SphereDummyTest.h"
+#include "stages/utilities/VideoController.h"
 #include "stages/utilities/ShapeScripts.h"
 
 namespace {
