@@ -1,6 +1,8 @@
 #include "tests/editor/devtools/DevToolsFixture.h"
 
-#include "editor/devtools/DeveloperInput.h"
+#include "editor/devtools/ControlMoveDeveloper.h"
+#include "editor/devtools/ToggleControllerVisuals.h"
+#include "editor/devtools/XplorerGuitarInput.h"
 #include "editor/devtools/DeveloperScenes.h"
 #include "editor/devtools/PrototypeScripts.h"
 #include "editor/devtools/WaveLineDemo.h"
