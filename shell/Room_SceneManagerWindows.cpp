@@ -17,7 +17,7 @@
 #include "ui/recordroom/Util_SongFinder.h"
 #include "ui/recordroom/Util_TwoStageButton.h"
 #include "ui/widgets/SafetyWelcomeController.h"
-#include "ui/widgets/SmallComponents.h"
+#include "ui/widgets/OpenYURUI.h"
 
 // The record-player room's windows: the sliders, the modifiers panel, the
 // song board and walking. Kept apart from the scene flow of the room.

@@ -1,4 +1,17 @@
-#include "editor/devtools/DeveloperInput.h"
+// The desk tools of development: moving the rig by keys, time and controller
+// toggles, the controller tests and the game-pad stand-ins, each declared in a
+// header of its own.
+
+#include "editor/devtools/ControlMoveDeveloper.h"
+#include "editor/devtools/ControllCollision.h"
+#include "editor/devtools/ControllRotation.h"
+#include "editor/devtools/ControllerTestBase.h"
+#include "editor/devtools/GamePad.h"
+#include "editor/devtools/TimeController.h"
+#include "editor/devtools/ToggleControllerVisuals.h"
+#include "editor/devtools/VectorUtil.h"
+#include "editor/devtools/ViewPanOffset.h"
+#include "editor/devtools/XplorerGuitarInput.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,13 @@
 #include "editor/devtools/DeveloperScenes.h"
 
-#include "editor/devtools/DeveloperInput.h"
+#include "editor/devtools/ControlMoveDeveloper.h"
+#include "editor/devtools/ControllCollision.h"
+#include "editor/devtools/ControllRotation.h"
+#include "editor/devtools/GamePad.h"
+#include "editor/devtools/TimeController.h"
+#include "editor/devtools/ToggleControllerVisuals.h"
+#include "editor/devtools/ViewPanOffset.h"
+#include "editor/devtools/XplorerGuitarInput.h"
 #include "editor/devtools/PrototypeScripts.h"
 #include "editor/devtools/WaveLineDemo.h"
 #include "editor/devtools/sqldemo.h"
@@ -19,7 +26,7 @@
 #include "engine/vr/InputSimulator.h"
 #include "engine/vr/XRRig.h"
 #include "notes/Game_Note.h"
-#include "stages/utilities/SceneSettingScripts.h"
+#include "stages/utilities/ControlSpeedParticle.h"
 
 namespace orvex {
 

@@ -17,7 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Input.h"
-#include "stages/utilities/SceneSettingScripts.h"
+#include "stages/utilities/ControlSpeedParticle.h"
 
 namespace orvex {
 

@@ -1,4 +1,19 @@
-#include "stages/cameras/CameraUtilities.h"
+// The small camera helpers of the stages and menus: facing, following and
+// mirroring the tracked camera, keeping a canvas in front of a camera,
+// zooming, switching the rig's cameras, and the free-flying debug cameras,
+// each declared in a header of its own.
+
+#include "stages/cameras/ApplyZoom.h"
+#include "stages/cameras/AspectRatioFix.h"
+#include "stages/cameras/CameraLocationTracker.h"
+#include "stages/cameras/CameraController.h"
+#include "stages/cameras/EffectCameraCanvas.h"
+#include "stages/cameras/FaceCamera.h"
+#include "stages/cameras/FlyController.h"
+#include "stages/cameras/GameCamera.h"
+#include "stages/cameras/MainCameraEnabler.h"
+#include "stages/cameras/MatchOrientation.h"
+#include "stages/cameras/MirrorMainCamera.h"
 
 #include <cmath>
 

@@ -1,4 +1,16 @@
-#include "stages/utilities/EffectScripts.h"
+// The weapons, projectiles and flip-book animations of stages and scenes,
+// each declared in a header of its own.
+
+#include "stages/utilities/BeamPositionSetter.h"
+#include "stages/utilities/BeamWeapon.h"
+#include "stages/utilities/BlasterBullet.h"
+#include "stages/utilities/BlasterWeapon.h"
+#include "stages/utilities/Dumper.h"
+#include "stages/utilities/FlipBook.h"
+#include "stages/utilities/FlipBookClock.h"
+#include "stages/utilities/ProjectileMissile.h"
+#include "stages/utilities/ProjectorTextureAnimation.h"
+#include "stages/utilities/UvAnimation.h"
 
 #include <cmath>
 

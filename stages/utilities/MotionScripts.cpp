@@ -1,4 +1,18 @@
-#include "stages/utilities/MotionScripts.h"
+// The movers and rotators of stages and scenes, each declared in a header of
+// its own.
+
+#include "stages/utilities/AutoMoveAndRotate.h"
+#include "stages/utilities/AutoPauseAnimation.h"
+#include "stages/utilities/AutoRotate.h"
+#include "stages/utilities/BobbingBoat.h"
+#include "stages/utilities/MovingObject.h"
+#include "stages/utilities/Oscillation.h"
+#include "stages/utilities/PositionConstraintCustom.h"
+#include "stages/utilities/Rotate.h"
+#include "stages/utilities/RotateTroughSlider.h"
+#include "stages/utilities/SimpleRotator.h"
+#include "stages/utilities/Vector3andSpace.h"
+#include "stages/utilities/Wiggle.h"
 
 #include <cmath>
 

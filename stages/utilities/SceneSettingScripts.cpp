@@ -1,4 +1,23 @@
-#include "stages/utilities/SceneSettingScripts.h"
+// The scene settings, material setters and small controls of stages and
+// effects, each declared in a header of its own.
+
+#include "stages/utilities/AE_ClonesCreator.h"
+#include "stages/utilities/ControlLineAnimation.h"
+#include "stages/utilities/ControlSpeedParticle.h"
+#include "stages/utilities/ExplosionsParticleSystemScaler.h"
+#include "stages/utilities/LivingParticleController.h"
+#include "stages/utilities/PlayerMovement.h"
+#include "stages/utilities/SceneSettings_Legends.h"
+#include "stages/utilities/Screenshot.h"
+#include "stages/utilities/ScriptExecutionAttribute.h"
+#include "stages/utilities/SelfDestruct.h"
+#include "stages/utilities/SetGlossi.h"
+#include "stages/utilities/SetPositionAndRotation.h"
+#include "stages/utilities/SetTexture.h"
+#include "stages/utilities/SetTimeScale.h"
+#include "stages/utilities/ShaderDemoControl.h"
+#include "stages/utilities/SphereDummyTest.h"
+#include "stages/utilities/VideoController.h"
 
 #include <cmath>
 #include <functional>

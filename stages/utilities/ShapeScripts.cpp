@@ -1,4 +1,15 @@
-#include "stages/utilities/ShapeScripts.h"
+// The particle, line and mesh scripts of stages and scenes, each declared in
+// a header of its own.
+
+#include "stages/utilities/Balloon_Ctrl.h"
+#include "stages/utilities/BesselSpline.h"
+#include "stages/utilities/DescendsTransformYRotationToShapeModuleRotation.h"
+#include "stages/utilities/ExperimentRotationParticle.h"
+#include "stages/utilities/MeshMerger.h"
+#include "stages/utilities/ParticleColl.h"
+#include "stages/utilities/ParticleRotation.h"
+#include "stages/utilities/ShockwaveControl.h"
+#include "stages/utilities/ShockwaveTest.h"
 
 #include <algorithm>
 

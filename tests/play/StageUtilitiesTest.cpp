@@ -7,7 +7,8 @@
 #include "engine/vr/LaserPointer.h"
 #include "play/GameControlManager.h"
 #include "play/StageFixture.h"
-#include "stages/utilities/MotionScripts.h"
+#include "stages/utilities/AutoMoveAndRotate.h"
+#include "stages/utilities/AutoPauseAnimation.h"
 
 namespace orvex::testing {
 namespace {

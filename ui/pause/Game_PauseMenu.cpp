@@ -18,6 +18,9 @@
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
+#include "ui/pause/PauseBodyRows.h"
+#include "ui/pause/PauseGraphicsRows.h"
+#include "ui/pause/PauseOtherRows.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 
 namespace orvex {
@@ -48,6 +51,16 @@ void Game_PauseMenuPanel::ShowMarker(float markerPos)
 }
 
 // ---------------------------------------------------------------- life
+
+Game_PauseMenu::Game_PauseMenu()
+    : MenuSettingsPanel(PauseMenuView::GameResume, PauseMenuView::GameExit),
+      m_bodyRows(std::make_unique<PauseBodyRows>()),
+      m_graphicsRows(std::make_unique<PauseGraphicsRows>()),
+      m_otherRows(std::make_unique<PauseOtherRows>())
+{
+}
+
+Game_PauseMenu::~Game_PauseMenu() = default;
 
 void Game_PauseMenu::Awake()
 {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class Text;
 }  // namespace engine
 
 namespace orvex {
+
+struct PauseBodyRows;
+struct PauseGraphicsRows;
+struct PauseOtherRows;
 
 // One page of the menu: its help line and the marker beside the row the
 // pointer is on (both bound to the rows by the scene).
@@ -64,9 +69,16 @@ public:
     static constexpr int MULTIPLAYER_PAGE = 7;
     static constexpr int ORB_CALIBRATION_PAGE = 13;
 
-    Game_PauseMenu() : MenuSettingsPanel(PauseMenuView::GameResume, PauseMenuView::GameExit) {}
+    Game_PauseMenu();
+    ~Game_PauseMenu() override;
     using PauseMenuView::GameExit;
     using PauseMenuView::GameResume;
+
+    // Each page's own labels and keys, in a header of its own so that a
+    // change to one page rebuilds only what binds or reads that page.
+    PauseBodyRows& BodyRows() { return *m_bodyRows; }
+    PauseGraphicsRows& GraphicsRows() { return *m_graphicsRows; }
+    PauseOtherRows& OtherRows() { return *m_otherRows; }
 
     // --- scene values (any may be missing) ---
     engine::GameObject* menuWrapper = nullptr;  // shown while open
@@ -144,8 +156,6 @@ public:
     engine::Text* m_SFXButtonText = nullptr;
     engine::Text* m_MusicVolumeText = nullptr;
     engine::Text* m_SFXVolumeText = nullptr;
-    // The sound volume page, in the order of SoundVolumes().
-    std::vector<engine::Text*> m_soundVolumeFields;
     void OnSFXChange(bool increment);
     void UpdateSFXText();
     void UpdateMusicVolume(bool increment);
@@ -181,8 +191,6 @@ public:
     engine::Text* m_adjustedVerticalField = nullptr;
     engine::Text* m_obstacleAdjustmentField = nullptr;
     engine::Text* m_obstacleAdjustmentVerticalField = nullptr;
-    // Position X, Y, Z then rotation X, Y, Z, of the right hand then the left.
-    std::vector<engine::Text*> m_orbLabels;
     void CenterOffsetUpdate(bool increment);
     void OnAutoHeightChange();
     void ResetUserHeight();
@@ -251,22 +259,14 @@ public:
         {"Full Screen", 1920, 1080, true},
     };
     int currentScreenResolution = 0;
-    engine::Text* m_screenResolutionText = nullptr;
     void UpdateScreenResolutionText(bool increment);
     void UpdateScreenResolutionText();
     // The entry of the screen as it is now.
     static int ScreenSizeOfScreen();
 
-    engine::Text* m_hitEffectText = nullptr;
-    engine::Text* m_immersionText = nullptr;
-    engine::Text* m_glowText = nullptr;
-    engine::Text* m_lightsIntensityText = nullptr;
-    engine::Text* m_languageText = nullptr;
     std::vector<std::string> m_lightsIntelabels{"valueDefault", "valueIntense"};
     // The heads-up display rows, dimmed and unpressable in immersion mode.
     std::vector<engine::GameObject*> m_scoreCounterItemsGroups;
-    // Texture, anti-aliasing, anisotropic, soft particles, wall intensity, cosmetic walls.
-    std::vector<engine::Text*> m_advancedGraphicsFields;
     void UpdateHitEffectMode(bool increment);
     void UpdateHitEffectText();
     void UpdateImmersonMode();
@@ -286,13 +286,6 @@ public:
     void Interface__TryResetGraphicsSettings();
     void UpdateAdvancedGraphicsSettingsTest();
 
-    engine::Text* m_refreshRateText = nullptr;
-    engine::Text* m_allowFlashText = nullptr;
-    engine::Text* m_spawnEffectText = nullptr;
-    engine::Text* m_missParticlesText = nullptr;
-    engine::Text* m_obstacleParticlesText = nullptr;
-    engine::Text* m_timeRemainingStageText = nullptr;
-    engine::Text* m_timeRemainingPracticeText = nullptr;
     void Interface__OnTrySetDisplayFrecuency(bool increment);
     void UpdateDipslayFrecuencyText();
     void UpdateAllowFlash();
@@ -306,8 +299,6 @@ public:
     void UpdateShowTimeRemainingPractice();
     void UpdateShowTimeRemainingStageText();
     void UpdateShowTimeRemainingPracticeText();
-    // The heads-up display toggles, in the order of HudFlags().
-    std::vector<engine::Text*> m_interfaceDisplayFields;
     struct HudFlag {
         const char* name;
         bool (*get)();
@@ -317,10 +308,6 @@ public:
     void ToggleHudFlag(int index);
     void UpdateInterfaceDisplayText();
 
-    engine::Text* m_staticBackgroundText = nullptr;
-    engine::Text* m_menuSceneText = nullptr;
-    engine::Text* m_contrastCorridorText = nullptr;
-    engine::Text* m_otherAvatarsText = nullptr;
     // Shown in the room scenes once the menu scene changed.
     engine::GameObject* m_reloadSceneButton = nullptr;
     // The reload key: the room loads again as the menu scene now chosen.
@@ -333,12 +320,10 @@ public:
     void UpdateContrastCorridorText();
     void SetOtherOculusAvatars(bool increment);
     void UpdateOtherAvatarsText();
-    engine::Text* m_orvexIntroText = nullptr;
     void UpdateOrvexIntro();
     void UpdateOrvexIntroText();
     // The camera types by value; the row shows the first, as no row changes it.
     std::vector<std::string> m_CameraTypeLabel{"First Person", "Third Person", "Spectatoc", "Cinematic"};
-    engine::Text* m_cameraTypeText = nullptr;
     void UpdateCameraTypeText();
 
     // --- colours page ---
@@ -351,11 +336,6 @@ public:
     engine::Color m_defaultIndicatorColorRight = engine::Color::white;
     engine::Color m_OneHandSpecialIndicatorColor = engine::Color::black;
     engine::Color m_TwoHandSpecialIndicatorColor = engine::Color::black;
-    // The four keys that open the picker and the swap key: greyed while the
-    // picker shows (they wait for it to close), and the swap key in the menu
-    // room too, where the colours panel beside it swaps the room's colours.
-    std::vector<engine::Button*> m_colorPickerKeys;
-    engine::Button* m_swapColorsKey = nullptr;
     // The swatches show the note colours the next play takes.
     void UpdateColorsPreviews();
     void ResetAllColor();
@@ -373,11 +353,6 @@ public:
     void ResetPicker();
 
     // --- controls ---
-    engine::Text* m_handPointerText = nullptr;
-    engine::Text* m_oneHandModeText = nullptr;
-    engine::Text* m_hapticsText = nullptr;
-    engine::Text* m_hapticsLineText = nullptr;
-    engine::Text* m_bHapticsText = nullptr;
     void UpdatePointerController(bool increment);
     void UpdateHandPointerText();
     void UpdateOneHandMode();
@@ -390,21 +365,6 @@ public:
     void UpdateEnableBHapticsText();
 
     // --- multiplayer, avatar and other rows ---
-    engine::Text* m_activatePowerupButtonText = nullptr;
-    engine::Text* m_pushToTalkText = nullptr;
-    engine::Text* m_voiceChatText = nullptr;
-    engine::Text* m_voiceChatFadeText = nullptr;
-    engine::Text* m_announcerText = nullptr;
-    engine::Text* m_audioPreviewText = nullptr;
-    engine::Text* m_showPlayerDecalText = nullptr;
-    engine::Text* m_showSPPlayerDecalText = nullptr;
-    engine::Text* m_protectPersonalSpaceText = nullptr;
-    engine::Text* m_showSendingUserText = nullptr;
-    engine::Text* m_voiceInGameText = nullptr;
-    engine::Text* m_ownAvatarText = nullptr;
-    engine::Text* m_waterBreakText = nullptr;
-    engine::Text* m_pauseButtonDelayText = nullptr;
-    engine::Text* m_watchText = nullptr;
     // Reminder intervals in minutes; index 0 is off.
     std::vector<float> m_waterBreakTimes{0, 10, 15, 30, 45, 60};
     void Multiplayer__OnActivatePowerupButtonChange(bool increment);
@@ -481,6 +441,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::unique_ptr<PauseBodyRows> m_bodyRows;
+    std::unique_ptr<PauseGraphicsRows> m_graphicsRows;
+    std::unique_ptr<PauseOtherRows> m_otherRows;
+
     engine::Routine PanelSwitch(int target);
     engine::Routine ResumeAfterSave();
     engine::Routine RestoreStandingTracking();

@@ -17,6 +17,7 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "ui/pause/PauseBodyRows.h"
 #include "ui/pause/PauseMenuRows.h"
 
 namespace orvex {
@@ -171,8 +172,8 @@ void Game_PauseMenu::UpdateSoundVolume(int index, bool increment)
 void Game_PauseMenu::UpdateSFXVolFieldsText()
 {
     const auto& volumes = SoundVolumes();
-    for (std::size_t i = 0; i < volumes.size() && i < m_soundVolumeFields.size(); ++i)
-        Write(m_soundVolumeFields[i], Percent(volumes[i].get()));
+    for (std::size_t i = 0; i < volumes.size() && i < m_bodyRows->m_soundVolumeFields.size(); ++i)
+        Write(m_bodyRows->m_soundVolumeFields[i], Percent(volumes[i].get()));
 }
 
 void Game_PauseMenu::ResetSFXVolValues()
@@ -579,13 +580,13 @@ void Game_PauseMenu::Interface__ResetOrbsPosRot()
 
 void Game_PauseMenu::UpdateOrbsPositionText()
 {
-    if (m_orbLabels.size() < 12) return;
+    if (m_bodyRows->m_orbLabels.size() < 12) return;
     const engine::Vector3 positions[] = {Game_InfoProvider::ControllersOrbsPositionRight(),
                                          Game_InfoProvider::ControllersOrbsPositionLeft()};
     const engine::Vector3 rotations[] = {Game_InfoProvider::ControllersOrbsRotationRight(),
                                          Game_InfoProvider::ControllersOrbsRotationLeft()};
     for (int hand = 0; hand < 2; ++hand) {
-        engine::Text** position = &m_orbLabels[static_cast<std::size_t>(hand * 6)];
+        engine::Text** position = &m_bodyRows->m_orbLabels[static_cast<std::size_t>(hand * 6)];
         engine::Text** rotation = position + 3;
         // A hand's three labels are written only together.
         if (position[0] && position[1] && position[2])

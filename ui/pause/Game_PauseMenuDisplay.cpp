@@ -17,6 +17,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "ui/pause/PauseGraphicsRows.h"
 #include "ui/pause/PauseMenuRows.h"
 
 namespace orvex {
@@ -71,7 +72,7 @@ void Game_PauseMenu::UpdateScreenResolutionText(bool increment)
 void Game_PauseMenu::UpdateScreenResolutionText()
 {
     if (currentScreenResolution < 0 || currentScreenResolution >= SCREEN_SIZE_COUNT) currentScreenResolution = 0;
-    Write(m_screenResolutionText, GetLabelLocale(SCREEN_SIZES[currentScreenResolution].label));
+    Write(m_graphicsRows->m_screenResolutionText, GetLabelLocale(SCREEN_SIZES[currentScreenResolution].label));
 }
 
 // ---------------------------------------------------------------- effects and look
@@ -102,7 +103,7 @@ void Game_PauseMenu::UpdateHitEffectText()
     if (PausedSong* song = PausedSong::Current()) value = song->Copies().hitParticles;
     else if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HitParticles();
     static const char* const IDS[] = {"valueOFF", "valueLow", "valueMedium", "valueHigh"};
-    Write(m_hitEffectText, GetLabelLocale(value >= 0 && value < 4 ? IDS[value] : "valueOFF"));
+    Write(m_graphicsRows->m_hitEffectText, GetLabelLocale(value >= 0 && value < 4 ? IDS[value] : "valueOFF"));
 }
 
 void Game_PauseMenu::UpdateImmersonMode()
@@ -124,7 +125,7 @@ void Game_PauseMenu::UpdateImmersionText()
     bool on = false;
     if (PausedSong* song = PausedSong::Current()) on = song->Copies().immersionMode;
     else if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->ImmersionMode();
-    Write(m_immersionText, OnOff(on));
+    Write(m_graphicsRows->m_immersionText, OnOff(on));
     // The display toggles mean nothing while immersion hides the display:
     // they grey out and the laser passes them.
     for (engine::GameObject* row : m_scoreCounterItemsGroups) {
@@ -146,8 +147,8 @@ void Game_PauseMenu::UpdateAllowGlow(bool increase)
 
 void Game_PauseMenu::UpdateGlowText()
 {
-    if (m_glowText && Game_InfoProvider::ImAlive())
-        m_glowText->setText(Game_InfoProvider::s_instance->GetGlowLevelLabelValue());
+    if (m_graphicsRows->m_glowText && Game_InfoProvider::ImAlive())
+        m_graphicsRows->m_glowText->setText(Game_InfoProvider::s_instance->GetGlowLevelLabelValue());
 }
 
 void Game_PauseMenu::SetLightsIntensity(bool increment)
@@ -164,9 +165,9 @@ void Game_PauseMenu::SetLightsIntensity(bool increment)
 
 void Game_PauseMenu::UpdateLightsIntensity()
 {
-    if (!m_lightsIntensityText || !Game_InfoProvider::ImAlive()) return;
+    if (!m_graphicsRows->m_lightsIntensityText || !Game_InfoProvider::ImAlive()) return;
     const int value = Game_InfoProvider::LightsIntensity();
-    m_lightsIntensityText->setText(value >= 0 && value < static_cast<int>(m_lightsIntelabels.size())
+    m_graphicsRows->m_lightsIntensityText->setText(value >= 0 && value < static_cast<int>(m_lightsIntelabels.size())
                                        ? Game_InfoProvider::GetString(m_lightsIntelabels[static_cast<std::size_t>(value)])
                                        : std::string());
 }
@@ -190,7 +191,7 @@ void Game_PauseMenu::Interface__UpdateLanguage(bool increment)
     orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent("selected_language", {{"play_language", code}});
 }
 
-void Game_PauseMenu::UpdateLanguageText() { Write(m_languageText, GetLabelLocale("labelLanguageName")); }
+void Game_PauseMenu::UpdateLanguageText() { Write(m_graphicsRows->m_languageText, GetLabelLocale("labelLanguageName")); }
 
 // ---------------------------------------------------------------- advanced graphics
 
@@ -253,11 +254,11 @@ void Game_PauseMenu::Interface__TryResetGraphicsSettings()
 void Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest()
 {
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (!info || m_advancedGraphicsFields.size() < 6) return;
+    if (!info || m_graphicsRows->m_advancedGraphicsFields.size() < 6) return;
     const std::string labels[] = {info->GetTexQualityLabelValue(),  info->GetAntiAliasingLabelValue(),
                                   info->GetAnisoLevelLabelVale(),   info->GetSoftParticlesLabelValue(),
                                   info->GetWallsIntesityLabelValue(), info->GetShowCosmeticWallsLabelValue()};
-    for (std::size_t i = 0; i < 6; ++i) Write(m_advancedGraphicsFields[i], labels[i]);
+    for (std::size_t i = 0; i < 6; ++i) Write(m_graphicsRows->m_advancedGraphicsFields[i], labels[i]);
 }
 
 }  // namespace orvex
@@ -279,11 +280,11 @@ void Game_PauseMenu::Interface__OnTrySetDisplayFrecuency(bool increment)
 
 void Game_PauseMenu::UpdateDipslayFrecuencyText()
 {
-    if (!m_refreshRateText) return;
+    if (!m_graphicsRows->m_refreshRateText) return;
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
     const auto& rates = engine::XR::headset().availableRefreshRates;
     const int index = info && info->orvexSettings ? info->DisplayFrecuencySelected() : -1;
-    m_refreshRateText->setText(index >= 0 && index < static_cast<int>(rates.size())
+    m_graphicsRows->m_refreshRateText->setText(index >= 0 && index < static_cast<int>(rates.size())
                                    ? fmt::format("{}Hz", rates[static_cast<std::size_t>(index)])
                                    : "N/A");
 }
@@ -298,7 +299,7 @@ void Game_PauseMenu::UpdateAllowFlash()
 
 void Game_PauseMenu::UpdateAllowFlashText()
 {
-    Write(m_allowFlashText, OnOff(!Game_InfoProvider::ImAlive() || Game_InfoProvider::AllowFlashLights()));
+    Write(m_graphicsRows->m_allowFlashText, OnOff(!Game_InfoProvider::ImAlive() || Game_InfoProvider::AllowFlashLights()));
 }
 
 void Game_PauseMenu::GraphicsInterface_NoteSpawnEffect()
@@ -312,7 +313,7 @@ void Game_PauseMenu::GraphicsInterface_NoteSpawnEffect()
 
 void Game_PauseMenu::UpdateSpawnEffectText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_spawnEffectText, OnOff(Game_InfoProvider::NoteSpawnEffect()));
+    if (Game_InfoProvider::ImAlive()) Write(m_graphicsRows->m_spawnEffectText, OnOff(Game_InfoProvider::NoteSpawnEffect()));
 }
 
 void Game_PauseMenu::Interface__UpdateMissNoteParticles(bool increase)
@@ -332,8 +333,8 @@ void Game_PauseMenu::Interface__UpdateHitObstacleParticle(bool increase)
 void Game_PauseMenu::UpdateMissParticlesText()
 {
     if (!Game_InfoProvider::ImAlive()) return;
-    Write(m_missParticlesText, OnOff(Game_InfoProvider::MissNoteParticle() > 0));
-    Write(m_obstacleParticlesText, OnOff(Game_InfoProvider::HitObstacleParticle() > 0));
+    Write(m_graphicsRows->m_missParticlesText, OnOff(Game_InfoProvider::MissNoteParticle() > 0));
+    Write(m_graphicsRows->m_obstacleParticlesText, OnOff(Game_InfoProvider::HitObstacleParticle() > 0));
 }
 
 void Game_PauseMenu::UpdateShowTimeRemainingStage()
@@ -352,14 +353,14 @@ void Game_PauseMenu::UpdateShowTimeRemainingPractice()
 
 void Game_PauseMenu::UpdateShowTimeRemainingStageText()
 {
-    Write(m_timeRemainingStageText, GetLabelLocale(Game_InfoProvider::ShowTimeRemainingStage()
+    Write(m_graphicsRows->m_timeRemainingStageText, GetLabelLocale(Game_InfoProvider::ShowTimeRemainingStage()
                                                        ? "valueShowTimeRemainingTrue"
                                                        : "valueShowTimeRemainingFalse"));
 }
 
 void Game_PauseMenu::UpdateShowTimeRemainingPracticeText()
 {
-    Write(m_timeRemainingPracticeText, GetLabelLocale(Game_InfoProvider::ShowTimeRemainingPractice()
+    Write(m_graphicsRows->m_timeRemainingPracticeText, GetLabelLocale(Game_InfoProvider::ShowTimeRemainingPractice()
                                                           ? "valueShowTimeRemainingTrue"
                                                           : "valueShowTimeRemainingFalse"));
 }
@@ -398,8 +399,8 @@ void Game_PauseMenu::UpdateInterfaceDisplayText()
 {
     if (!Game_InfoProvider::ImAlive()) return;
     const auto& flags = HudFlags();
-    for (std::size_t i = 0; i < flags.size() && i < m_interfaceDisplayFields.size(); ++i)
-        Write(m_interfaceDisplayFields[i], OnOff(flags[i].get()));
+    for (std::size_t i = 0; i < flags.size() && i < m_graphicsRows->m_interfaceDisplayFields.size(); ++i)
+        Write(m_graphicsRows->m_interfaceDisplayFields[i], OnOff(flags[i].get()));
 }
 
 }  // namespace orvex
@@ -428,7 +429,7 @@ void Game_PauseMenu::UpdateStaticBackgroundText()
     if (PausedSong* song = PausedSong::Current()) still = song->Copies().staticBackground;
     else if (SongSelectionManager* room = SongSelectionManager::s_instance) still = room->StaticBackground();
     // The row is the animated background: on while it is not still.
-    Write(m_staticBackgroundText, OnOff(!still));
+    Write(m_graphicsRows->m_staticBackgroundText, OnOff(!still));
 }
 
 void Game_PauseMenu::SetMenuScene(bool increment)
@@ -450,7 +451,7 @@ void Game_PauseMenu::ReloadMenuRoom()
 
 void Game_PauseMenu::UpdateMenuSceneText()
 {
-    Write(m_menuSceneText, GetLabelLocale(fmt::format("mainStageName_{}", Game_InfoProvider::ImAlive() ? Game_InfoProvider::MenuScene() : 0)));
+    Write(m_graphicsRows->m_menuSceneText, GetLabelLocale(fmt::format("mainStageName_{}", Game_InfoProvider::ImAlive() ? Game_InfoProvider::MenuScene() : 0)));
 }
 
 void Game_PauseMenu::Interface__OnContrastCorridorChanged()
@@ -464,7 +465,7 @@ void Game_PauseMenu::Interface__OnContrastCorridorChanged()
 
 void Game_PauseMenu::UpdateContrastCorridorText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_contrastCorridorText, OnOff(Game_InfoProvider::ContrastCorridor()));
+    if (Game_InfoProvider::ImAlive()) Write(m_graphicsRows->m_contrastCorridorText, OnOff(Game_InfoProvider::ContrastCorridor()));
 }
 
 void Game_PauseMenu::SetOtherOculusAvatars(bool /*increment*/)
@@ -478,7 +479,7 @@ void Game_PauseMenu::SetOtherOculusAvatars(bool /*increment*/)
 
 void Game_PauseMenu::UpdateOtherAvatarsText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_otherAvatarsText, OnOff(Game_InfoProvider::ShowOtherOculusAvatars()));
+    if (Game_InfoProvider::ImAlive()) Write(m_graphicsRows->m_otherAvatarsText, OnOff(Game_InfoProvider::ShowOtherOculusAvatars()));
 }
 
 // The driver takes no copy of the intro setting and the older room forwards
@@ -502,12 +503,12 @@ void Game_PauseMenu::UpdateOrvexIntroText()
     if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->OrvexIntroEnable();
     else if (Game_InfoProvider::ImAlive() && Game_InfoProvider::s_instance->orvexSettings)
         on = Game_InfoProvider::OrvexIntroEnable();
-    Write(m_orvexIntroText, OnOff(on));
+    Write(m_graphicsRows->m_orvexIntroText, OnOff(on));
 }
 
 void Game_PauseMenu::UpdateCameraTypeText()
 {
-    if (!m_CameraTypeLabel.empty()) Write(m_cameraTypeText, GetLabelLocale(m_CameraTypeLabel.front()));
+    if (!m_CameraTypeLabel.empty()) Write(m_graphicsRows->m_cameraTypeText, GetLabelLocale(m_CameraTypeLabel.front()));
 }
 
 }  // namespace orvex
@@ -548,9 +549,9 @@ void Game_PauseMenu::UpdateColorsPreviews()
     for (std::size_t i = 0; i < 4; ++i)
         if (swatches[i]) swatches[i]->setColor(colours[i] ? *colours[i] : engine::Color::white);
     const bool picking = PickerShown(m_ColorPicker);
-    for (engine::Button* key : m_colorPickerKeys)
+    for (engine::Button* key : m_graphicsRows->m_colorPickerKeys)
         if (key) key->setInteractable(!picking);
-    if (m_swapColorsKey) m_swapColorsKey->setInteractable(!picking && PausedSong::Current());
+    if (m_graphicsRows->m_swapColorsKey) m_graphicsRows->m_swapColorsKey->setInteractable(!picking && PausedSong::Current());
 }
 
 void Game_PauseMenu::ResetAllColor()

@@ -18,6 +18,7 @@
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuRows.h"
+#include "ui/pause/PauseOtherRows.h"
 
 namespace orvex {
 
@@ -57,7 +58,7 @@ void Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange(bool increment)
 void Game_PauseMenu::Multiplayer__UpdateActivatePowerupButtonText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_activatePowerupButtonText, Listed(BUTTON_LABELS, Game_InfoProvider::ActivatePowerupButton()));
+        Write(m_otherRows->m_activatePowerupButtonText, Listed(BUTTON_LABELS, Game_InfoProvider::ActivatePowerupButton()));
 }
 
 void Game_PauseMenu::Multiplayer__OnPushToTalkChange(bool increment)
@@ -73,7 +74,7 @@ void Game_PauseMenu::Multiplayer__OnPushToTalkChange(bool increment)
 
 void Game_PauseMenu::Multiplayer__UpdatePushToTalkText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_pushToTalkText, Listed(BUTTON_LABELS, Game_InfoProvider::PushToTalk()));
+    if (Game_InfoProvider::ImAlive()) Write(m_otherRows->m_pushToTalkText, Listed(BUTTON_LABELS, Game_InfoProvider::PushToTalk()));
 }
 
 void Game_PauseMenu::Multiplayer__OnVoiceChatChange(bool increment)
@@ -86,7 +87,7 @@ void Game_PauseMenu::Multiplayer__OnVoiceChatChange(bool increment)
 void Game_PauseMenu::Multiplayer__UpdateVoiceChatTypeText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_voiceChatText, Listed({"valueAlways", "valueLobbyOnly"}, Game_InfoProvider::VoiceChat()));
+        Write(m_otherRows->m_voiceChatText, Listed({"valueAlways", "valueLobbyOnly"}, Game_InfoProvider::VoiceChat()));
 }
 
 void Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange(bool increment)
@@ -100,7 +101,7 @@ void Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange(bool increment)
 void Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_voiceChatFadeText, Listed({"valueOFF", "valueLobbyOnly", "valueAlways"},
+        Write(m_otherRows->m_voiceChatFadeText, Listed({"valueOFF", "valueLobbyOnly", "valueAlways"},
                                           Game_InfoProvider::MusicFadeForVoiceChatEnabled()));
 }
 
@@ -114,7 +115,7 @@ void Game_PauseMenu::Multiplayer__OnAnnoucerChange(bool increment)
 void Game_PauseMenu::Multiplayer__UpdateAnnoucerText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_announcerText, Listed({"valueOFF", "valueON"}, Game_InfoProvider::AnnouncerVoice()));
+        Write(m_otherRows->m_announcerText, Listed({"valueOFF", "valueON"}, Game_InfoProvider::AnnouncerVoice()));
 }
 
 void Game_PauseMenu::Multiplayer__OnShowPlayerDecalChange(bool /*increment*/)
@@ -131,7 +132,7 @@ void Game_PauseMenu::Multiplayer__OnShowPlayerDecalChange(bool /*increment*/)
 
 void Game_PauseMenu::Multiplayer__UpdateShowPlayerDecalText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_showPlayerDecalText, OnOff(Game_InfoProvider::ShowMultiPlayerDecal()));
+    if (Game_InfoProvider::ImAlive()) Write(m_otherRows->m_showPlayerDecalText, OnOff(Game_InfoProvider::ShowMultiPlayerDecal()));
 }
 
 void Game_PauseMenu::Multiplayer__OnShowSPPlayerDecalChange(bool increment)
@@ -153,7 +154,7 @@ void Game_PauseMenu::Multiplayer__UpdateShowSPPlayerDecalText()
 {
     if (!Game_InfoProvider::ImAlive()) return;
     const int value = Game_InfoProvider::ShowSinglePlayerDecal();
-    Write(m_showSPPlayerDecalText, GetLabelLocale(value == 2 ? "valueUseCustomDecal" : (value == 1 ? "valueON" : "valueOFF")));
+    Write(m_otherRows->m_showSPPlayerDecalText, GetLabelLocale(value == 2 ? "valueUseCustomDecal" : (value == 1 ? "valueON" : "valueOFF")));
 }
 
 void Game_PauseMenu::ShowPlayerDecal()
@@ -176,7 +177,7 @@ void Game_PauseMenu::Multiplayer__OnProtectPersonalSpace(bool /*increment*/)
 
 void Game_PauseMenu::Multiplayer__UpdateProtectPersonalSpaceText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_protectPersonalSpaceText, OnOff(Game_InfoProvider::ProtectPersonalSpace()));
+    if (Game_InfoProvider::ImAlive()) Write(m_otherRows->m_protectPersonalSpaceText, OnOff(Game_InfoProvider::ProtectPersonalSpace()));
 }
 
 void Game_PauseMenu::Multiplayer__UpdateShowSendingUser(bool increase)
@@ -189,8 +190,8 @@ void Game_PauseMenu::Multiplayer__UpdateShowSendingUser(bool increase)
 
 void Game_PauseMenu::UpdateShowSendingUserLabel()
 {
-    if (m_showSendingUserText && Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings)
-        m_showSendingUserText->setText(Game_InfoProvider::s_instance->GetShowUsernameLabelValue());
+    if (m_otherRows->m_showSendingUserText && Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings)
+        m_otherRows->m_showSendingUserText->setText(Game_InfoProvider::s_instance->GetShowUsernameLabelValue());
 }
 
 void Game_PauseMenu::Multiplayer__OnAudioPreviewChange(bool increment)
@@ -202,7 +203,7 @@ void Game_PauseMenu::Multiplayer__OnAudioPreviewChange(bool increment)
 
 void Game_PauseMenu::UpdateMissMultiplayerAudioPrevText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_audioPreviewText, OnOff(Game_InfoProvider::MultiplayerAudioPreview() > 0));
+    if (Game_InfoProvider::ImAlive()) Write(m_otherRows->m_audioPreviewText, OnOff(Game_InfoProvider::MultiplayerAudioPreview() > 0));
 }
 
 void Game_PauseMenu::UpdateVoiceInGame(bool /*increment*/)
@@ -214,7 +215,7 @@ void Game_PauseMenu::UpdateVoiceInGame(bool /*increment*/)
 
 void Game_PauseMenu::UpdateVoiceInGameText()
 {
-    Write(m_voiceInGameText, Game_InfoProvider::ImAlive() ? OnOff(Game_InfoProvider::VoiceIngame()) : GetLabelLocale("valueOFF"));
+    Write(m_otherRows->m_voiceInGameText, Game_InfoProvider::ImAlive() ? OnOff(Game_InfoProvider::VoiceIngame()) : GetLabelLocale("valueOFF"));
 }
 
 // ---------------------------------------------------------------- other rows
@@ -230,13 +231,13 @@ void Game_PauseMenu::SetWaterBreakTimer(bool increment)
 
 void Game_PauseMenu::UpdateWaterBreakText()
 {
-    if (!m_waterBreakText || !Game_InfoProvider::ImAlive()) return;
+    if (!m_otherRows->m_waterBreakText || !Game_InfoProvider::ImAlive()) return;
     const int index = Game_InfoProvider::WaterBreakTimer();
     if (index <= 0 || index >= static_cast<int>(m_waterBreakTimes.size())) {
-        m_waterBreakText->setText(Game_InfoProvider::GetString("valueOFF"));
+        m_otherRows->m_waterBreakText->setText(Game_InfoProvider::GetString("valueOFF"));
         return;
     }
-    m_waterBreakText->setText(fmt::format("{}{}", m_waterBreakTimes[static_cast<std::size_t>(index)],
+    m_otherRows->m_waterBreakText->setText(fmt::format("{}{}", m_waterBreakTimes[static_cast<std::size_t>(index)],
                                           Game_InfoProvider::GetString("labelMinutes")));
 }
 
@@ -250,9 +251,9 @@ void Game_PauseMenu::SetPauseButtonDelay(bool increment)
 
 void Game_PauseMenu::UpdatePauseButtonDelayText()
 {
-    if (!m_pauseButtonDelayText || !Game_InfoProvider::ImAlive()) return;
+    if (!m_otherRows->m_pauseButtonDelayText || !Game_InfoProvider::ImAlive()) return;
     const int seconds = static_cast<int>(Game_InfoProvider::PauseButtonDelayValue());
-    m_pauseButtonDelayText->setText(fmt::format("{} {}", seconds, Game_InfoProvider::GetString("labelSecondsAbbreviated")));
+    m_otherRows->m_pauseButtonDelayText->setText(fmt::format("{} {}", seconds, Game_InfoProvider::GetString("labelSecondsAbbreviated")));
 }
 
 void Game_PauseMenu::DisplaySettings_DisplayYURWatch(bool increment)
@@ -265,7 +266,7 @@ void Game_PauseMenu::DisplaySettings_DisplayYURWatch(bool increment)
 void Game_PauseMenu::UpdateYURWatchDisplayText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_watchText, GetLabelLocale(Game_InfoProvider::DisplayYURWatch() == 2
+        Write(m_otherRows->m_watchText, GetLabelLocale(Game_InfoProvider::DisplayYURWatch() == 2
                                               ? "YURDisplayWatchLabelLobby"
                                               : (Game_InfoProvider::DisplayYURWatch() == 1 ? "valueON" : "valueOFF")));
 }
@@ -307,7 +308,7 @@ void Game_PauseMenu::SetOculusAvatarOff()
 
 void Game_PauseMenu::UpdateOculusAvatarsText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_ownAvatarText, OnOff(Game_InfoProvider::ShowOculusAvatar()));
+    if (Game_InfoProvider::ImAlive()) Write(m_otherRows->m_ownAvatarText, OnOff(Game_InfoProvider::ShowOculusAvatar()));
 }
 
 // ---------------------------------------------------------------- chat-bot credentials
@@ -381,7 +382,7 @@ void Game_PauseMenu::UpdateHandPointerText()
     else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
         value = info->PointerController();
     if (Game_InfoProvider::ImAlive())
-        Write(m_handPointerText, Game_InfoProvider::GetString(value != 0 ? "labelColorLeftHand" : "labelColorRightHand"));
+        Write(m_otherRows->m_handPointerText, Game_InfoProvider::GetString(value != 0 ? "labelColorLeftHand" : "labelColorRightHand"));
 }
 
 void Game_PauseMenu::UpdateOneHandMode()
@@ -402,7 +403,7 @@ void Game_PauseMenu::UpdateOneHandModeText()
     bool on = false;
     if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->OneHandMode();
     else if (Game_InfoProvider::ImAlive()) on = Game_InfoProvider::OneHandMode();
-    Write(m_oneHandModeText, OnOff(on));
+    Write(m_otherRows->m_oneHandModeText, OnOff(on));
 }
 
 void Game_PauseMenu::UpdateHapticsIntensity(bool increment)
@@ -424,7 +425,7 @@ void Game_PauseMenu::UpdateHapticsText()
     if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HapticsIntensity();
     else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
         value = info->HapticsIntensity();
-    Write(m_hapticsText, Percent(value));
+    Write(m_otherRows->m_hapticsText, Percent(value));
 }
 
 void Game_PauseMenu::UpdateHapticsIntensityLine(bool increment)
@@ -446,7 +447,7 @@ void Game_PauseMenu::UpdateHapticsLineText()
     if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HapticsIntensityLine();
     else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
         value = info->HapticsIntensityLine();
-    Write(m_hapticsLineText, Percent(value));
+    Write(m_otherRows->m_hapticsLineText, Percent(value));
 }
 
 void Game_PauseMenu::UpdateBHapticsEnabled(bool /*increment*/)
@@ -461,6 +462,6 @@ void Game_PauseMenu::UpdateBHapticsEnabled(bool /*increment*/)
     UpdateEnableBHapticsText();
 }
 
-void Game_PauseMenu::UpdateEnableBHapticsText() { Write(m_bHapticsText, OnOff(Game_InfoProvider::BHapticsEnabled())); }
+void Game_PauseMenu::UpdateEnableBHapticsText() { Write(m_otherRows->m_bHapticsText, OnOff(Game_InfoProvider::BHapticsEnabled())); }
 
 }  // namespace orvex

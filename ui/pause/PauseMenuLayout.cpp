@@ -17,6 +17,9 @@
 #include "ui/colours/ColoursPageLayout.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "ui/pause/PauseBodyRows.h"
+#include "ui/pause/PauseGraphicsRows.h"
+#include "ui/pause/PauseOtherRows.h"
 #include "ui/calibration/LatencyPanelLayout.h"
 #include "ui/practice/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
@@ -165,11 +168,11 @@ void ColourRows(Game_PauseMenu* menu)
         menu->*swatches[kind].second = PlacedSwatch(rows, swatches[kind].first, -1.4f, y, 0.08f);
         auto* edit = MenuButton(rows, std::string("Edit ").append(swatches[kind].first).c_str(), -0.95f, y, {0.78f, 0.08f});
         edit->onClick.AddListener([menu, kind] { menu->OpenColorPicker(kind); });
-        menu->m_colorPickerKeys.push_back(edit);
+        menu->GraphicsRows().m_colorPickerKeys.push_back(edit);
     }
     MenuButton(rows, "Reset Colours", -1.225f, 0.2f, {0.44f, 0.08f})->onClick.AddListener([menu] { menu->ResetAllColor(); });
-    menu->m_swapColorsKey = MenuButton(rows, "Swap Colours", -0.775f, 0.2f, {0.44f, 0.08f});
-    menu->m_swapColorsKey->onClick.AddListener([menu] { menu->DoSwapColors(); });
+    menu->GraphicsRows().m_swapColorsKey = MenuButton(rows, "Swap Colours", -0.775f, 0.2f, {0.44f, 0.08f});
+    menu->GraphicsRows().m_swapColorsKey->onClick.AddListener([menu] { menu->DoSwapColors(); });
     MenuButton(rows, "Badge", COLOURS_X, 0.1f, {COLOURS_WIDTH, 0.08f})->onClick.AddListener([menu] {
         menu->SetDecalPanelVisibility(true);
     });
@@ -243,7 +246,7 @@ void AudioRows(Game_PauseMenu* m)
     Rows volumes(m, 11);
     const auto& all = Game_PauseMenu::SoundVolumes();
     for (int i = 0; i < static_cast<int>(all.size()); ++i)
-        m->m_soundVolumeFields.push_back(
+        m->BodyRows().m_soundVolumeFields.push_back(
             volumes.Stepped(all[static_cast<std::size_t>(i)].name, [m, i](bool up) { m->UpdateSoundVolume(i, up); }));
     volumes.Button("Reset Volumes", [m] { m->ResetSFXVolValues(); });
     volumes.OnlyWhen("Reset Volumes", [] {
@@ -305,7 +308,7 @@ void BodyRows(Game_PauseMenu* m)
         {"Left X", "Left Y", "Left Z", "Left Turn X", "Left Turn Y", "Left Turn Z"}};
     for (int hand = 0; hand < 2; ++hand)
         for (int row = 0; row < 6; ++row)
-            m->m_orbLabels.push_back(orbs.Stepped(NAMES[hand][row], [m, hand, row](bool up) {
+            m->BodyRows().m_orbLabels.push_back(orbs.Stepped(NAMES[hand][row], [m, hand, row](bool up) {
                 if (row < 3) m->TryUpdateOrbPosition(row, up, hand);
                 else m->TryUpdateOrbRotation(row - 3, up, hand);
             }));
@@ -316,9 +319,9 @@ void BodyRows(Game_PauseMenu* m)
 void DisplayRows(Game_PauseMenu* m)
 {
     Rows graphics(m, 4);
-    m->m_hitEffectText = graphics.Stepped("Hit Effect", [m](bool up) { m->UpdateHitEffectMode(up); });
-    m->m_glowText = graphics.Stepped("Glow", [m](bool up) { m->UpdateAllowGlow(up); });
-    m->m_lightsIntensityText = graphics.Stepped("Lights", [m](bool up) { m->SetLightsIntensity(up); });
+    m->GraphicsRows().m_hitEffectText = graphics.Stepped("Hit Effect", [m](bool up) { m->UpdateHitEffectMode(up); });
+    m->GraphicsRows().m_glowText = graphics.Stepped("Glow", [m](bool up) { m->UpdateAllowGlow(up); });
+    m->GraphicsRows().m_lightsIntensityText = graphics.Stepped("Lights", [m](bool up) { m->SetLightsIntensity(up); });
     const std::pair<const char*, void (Game_PauseMenu::*)(bool)> advanced[] = {
         {"Textures", &Game_PauseMenu::Interface__TryChangeTexQuality},
         {"Anti-aliasing", &Game_PauseMenu::Interface__TryChangeAntiAliasing},
@@ -327,17 +330,17 @@ void DisplayRows(Game_PauseMenu* m)
         {"Wall Intensity", &Game_PauseMenu::Interface__TryWallsIntesity},
         {"Cosmetic Walls", &Game_PauseMenu::Interface__TryShowCosmeticWalls}};
     for (const auto& [name, step] : advanced)
-        m->m_advancedGraphicsFields.push_back(graphics.Stepped(name, [m, step = step](bool up) { (m->*step)(up); }));
+        m->GraphicsRows().m_advancedGraphicsFields.push_back(graphics.Stepped(name, [m, step = step](bool up) { (m->*step)(up); }));
     graphics.Button("Reset Graphics", [m] { m->Interface__TryResetGraphicsSettings(); });
 
     Rows interface(m, 9);
-    m->m_languageText = interface.Stepped("Language", [m](bool up) { m->Interface__UpdateLanguage(up); });
-    m->m_screenResolutionText =
+    m->GraphicsRows().m_languageText = interface.Stepped("Language", [m](bool up) { m->Interface__UpdateLanguage(up); });
+    m->GraphicsRows().m_screenResolutionText =
         interface.Stepped("Screen Size", [m](bool up) { m->UpdateScreenResolutionText(up); });
-    m->m_immersionText = interface.Toggle("Immersion", [m] { m->UpdateImmersonMode(); });
-    m->m_refreshRateText = interface.Stepped("Refresh Rate", [m](bool up) { m->Interface__OnTrySetDisplayFrecuency(up); });
-    m->m_timeRemainingStageText = interface.Toggle("Time Left in Play", [m] { m->UpdateShowTimeRemainingStage(); });
-    m->m_timeRemainingPracticeText =
+    m->GraphicsRows().m_immersionText = interface.Toggle("Immersion", [m] { m->UpdateImmersonMode(); });
+    m->GraphicsRows().m_refreshRateText = interface.Stepped("Refresh Rate", [m](bool up) { m->Interface__OnTrySetDisplayFrecuency(up); });
+    m->GraphicsRows().m_timeRemainingStageText = interface.Toggle("Time Left in Play", [m] { m->UpdateShowTimeRemainingStage(); });
+    m->GraphicsRows().m_timeRemainingPracticeText =
         interface.Toggle("Time Left in Practice", [m] { m->UpdateShowTimeRemainingPractice(); });
     // The heads-up display rows, in one group that immersion mode dims: two
     // columns of five under the page's other rows, so every one stands on
@@ -352,23 +355,23 @@ void DisplayRows(Game_PauseMenu* m)
         Label(display, name, name, {0.5f, 0.085f})->transform()->SetLocalPosition(engine::Vector3(left + 0.25f, y, 0));
         auto* value = Label(display, (std::string(name) + " Value").c_str(), {}, {0.2f, 0.085f});
         value->transform()->SetLocalPosition(engine::Vector3(left + 0.62f, y, 0));
-        m->m_interfaceDisplayFields.push_back(value);
+        m->GraphicsRows().m_interfaceDisplayFields.push_back(value);
         MenuButton(display, name, left + 0.95f, y, {0.42f, 0.085f})->onClick.AddListener([m, i] { m->ToggleHudFlag(i); });
     }
     m->m_scoreCounterItemsGroups = {display};
 
     Rows effects(m, 4);
     for (int i = 0; i < 10; ++i) effects.Skip();
-    m->m_allowFlashText = effects.Toggle("Flash Lights", [m] { m->UpdateAllowFlash(); });
-    m->m_spawnEffectText = effects.Toggle("Spawn Effect", [m] { m->GraphicsInterface_NoteSpawnEffect(); });
-    m->m_missParticlesText = effects.Stepped("Miss Particles", [m](bool up) { m->Interface__UpdateMissNoteParticles(up); });
-    m->m_obstacleParticlesText =
+    m->GraphicsRows().m_allowFlashText = effects.Toggle("Flash Lights", [m] { m->UpdateAllowFlash(); });
+    m->GraphicsRows().m_spawnEffectText = effects.Toggle("Spawn Effect", [m] { m->GraphicsInterface_NoteSpawnEffect(); });
+    m->GraphicsRows().m_missParticlesText = effects.Stepped("Miss Particles", [m](bool up) { m->Interface__UpdateMissNoteParticles(up); });
+    m->GraphicsRows().m_obstacleParticlesText =
         effects.Stepped("Wall Particles", [m](bool up) { m->Interface__UpdateHitObstacleParticle(up); });
-    m->m_staticBackgroundText = effects.Toggle("Animated Background", [m] { m->UpdateStaticBackground(); });
-    m->m_contrastCorridorText = effects.Toggle("Contrast Corridor", [m] { m->Interface__OnContrastCorridorChanged(); });
-    m->m_menuSceneText = interface.Stepped("Menu Scene", [m](bool up) { m->SetMenuScene(up); });
-    m->m_orvexIntroText = interface.Toggle("Intro", [m] { m->UpdateOrvexIntro(); });
-    m->m_cameraTypeText = interface.Shown("Camera");
+    m->GraphicsRows().m_staticBackgroundText = effects.Toggle("Animated Background", [m] { m->UpdateStaticBackground(); });
+    m->GraphicsRows().m_contrastCorridorText = effects.Toggle("Contrast Corridor", [m] { m->Interface__OnContrastCorridorChanged(); });
+    m->GraphicsRows().m_menuSceneText = interface.Stepped("Menu Scene", [m](bool up) { m->SetMenuScene(up); });
+    m->GraphicsRows().m_orvexIntroText = interface.Toggle("Intro", [m] { m->UpdateOrvexIntro(); });
+    m->GraphicsRows().m_cameraTypeText = interface.Shown("Camera");
     // Last, so no row moves for it. Shown once the menu scene changed: the room reloads itself as the chosen one.
     m->m_reloadSceneButton = interface.Button("Reload Room", [m] { m->ReloadMenuRoom(); });
     m->m_reloadSceneButton->SetActive(false);
@@ -397,39 +400,39 @@ engine::InputField* Field(engine::GameObject* page, const char* name, float y, b
 void OtherRows(Game_PauseMenu* m)
 {
     Rows controls(m, Game_PauseMenu::HAPTICS_PAGE);
-    m->m_handPointerText = controls.Stepped("Pointer Hand", [m](bool up) { m->UpdatePointerController(up); });
-    m->m_oneHandModeText = controls.Toggle("One Hand", [m] { m->UpdateOneHandMode(); });
-    m->m_hapticsText = controls.Stepped("Note Vibration", [m](bool up) { m->UpdateHapticsIntensity(up); });
-    m->m_hapticsLineText = controls.Stepped("Rail Vibration", [m](bool up) { m->UpdateHapticsIntensityLine(up); });
-    m->m_bHapticsText = controls.Toggle("Haptic Suit", [m] { m->UpdateBHapticsEnabled(true); });
+    m->OtherRows().m_handPointerText = controls.Stepped("Pointer Hand", [m](bool up) { m->UpdatePointerController(up); });
+    m->OtherRows().m_oneHandModeText = controls.Toggle("One Hand", [m] { m->UpdateOneHandMode(); });
+    m->OtherRows().m_hapticsText = controls.Stepped("Note Vibration", [m](bool up) { m->UpdateHapticsIntensity(up); });
+    m->OtherRows().m_hapticsLineText = controls.Stepped("Rail Vibration", [m](bool up) { m->UpdateHapticsIntensityLine(up); });
+    m->OtherRows().m_bHapticsText = controls.Toggle("Haptic Suit", [m] { m->UpdateBHapticsEnabled(true); });
 
     Rows multiplayer(m, Game_PauseMenu::MULTIPLAYER_PAGE);
-    m->m_activatePowerupButtonText =
+    m->OtherRows().m_activatePowerupButtonText =
         multiplayer.Stepped("Power-up Button", [m](bool up) { m->Multiplayer__OnActivatePowerupButtonChange(up); });
-    m->m_pushToTalkText = multiplayer.Stepped("Push to Talk", [m](bool up) { m->Multiplayer__OnPushToTalkChange(up); });
-    m->m_voiceChatText = multiplayer.Stepped("Voice Chat", [m](bool up) { m->Multiplayer__OnVoiceChatChange(up); });
-    m->m_voiceChatFadeText =
+    m->OtherRows().m_pushToTalkText = multiplayer.Stepped("Push to Talk", [m](bool up) { m->Multiplayer__OnPushToTalkChange(up); });
+    m->OtherRows().m_voiceChatText = multiplayer.Stepped("Voice Chat", [m](bool up) { m->Multiplayer__OnVoiceChatChange(up); });
+    m->OtherRows().m_voiceChatFadeText =
         multiplayer.Stepped("Music Fading", [m](bool up) { m->Multiplayer__OnVoiceChatFadeChange(up); });
-    m->m_announcerText = multiplayer.Stepped("Announcer", [m](bool up) { m->Multiplayer__OnAnnoucerChange(up); });
-    m->m_audioPreviewText =
+    m->OtherRows().m_announcerText = multiplayer.Stepped("Announcer", [m](bool up) { m->Multiplayer__OnAnnoucerChange(up); });
+    m->OtherRows().m_audioPreviewText =
         multiplayer.Stepped("Song Preview", [m](bool up) { m->Multiplayer__OnAudioPreviewChange(up); });
-    m->m_showPlayerDecalText =
+    m->OtherRows().m_showPlayerDecalText =
         multiplayer.Toggle("Badges in Rooms", [m] { m->Multiplayer__OnShowPlayerDecalChange(true); });
-    m->m_showSPPlayerDecalText =
+    m->OtherRows().m_showSPPlayerDecalText =
         multiplayer.Stepped("Badge in Single Play", [m](bool up) { m->Multiplayer__OnShowSPPlayerDecalChange(up); });
-    m->m_protectPersonalSpaceText =
+    m->OtherRows().m_protectPersonalSpaceText =
         multiplayer.Toggle("Personal Space", [m] { m->Multiplayer__OnProtectPersonalSpace(true); });
-    m->m_showSendingUserText =
+    m->OtherRows().m_showSendingUserText =
         multiplayer.Stepped("Power-up Senders", [m](bool up) { m->Multiplayer__UpdateShowSendingUser(up); });
 
     Rows other(m, 12);
-    m->m_voiceInGameText = other.Toggle("Voice in Play", [m] { m->UpdateVoiceInGame(true); });
-    m->m_ownAvatarText = other.Toggle("Own Avatar", [m] { m->SetOculusAvatar(true); });
-    m->m_otherAvatarsText = other.Toggle("Other Avatars", [m] { m->SetOtherOculusAvatars(true); });
+    m->OtherRows().m_voiceInGameText = other.Toggle("Voice in Play", [m] { m->UpdateVoiceInGame(true); });
+    m->OtherRows().m_ownAvatarText = other.Toggle("Own Avatar", [m] { m->SetOculusAvatar(true); });
+    m->GraphicsRows().m_otherAvatarsText = other.Toggle("Other Avatars", [m] { m->SetOtherOculusAvatars(true); });
     other.Button("Edit Avatar", [m] { m->OpenAvatarEditorDeepLink(); });
-    m->m_waterBreakText = other.Stepped("Water Break", [m](bool up) { m->SetWaterBreakTimer(up); });
-    m->m_pauseButtonDelayText = other.Stepped("Pause Hold", [m](bool up) { m->SetPauseButtonDelay(up); });
-    m->m_watchText = other.Stepped("Fitness Watch", [m](bool up) { m->DisplaySettings_DisplayYURWatch(up); });
+    m->OtherRows().m_waterBreakText = other.Stepped("Water Break", [m](bool up) { m->SetWaterBreakTimer(up); });
+    m->OtherRows().m_pauseButtonDelayText = other.Stepped("Pause Hold", [m](bool up) { m->SetPauseButtonDelay(up); });
+    m->OtherRows().m_watchText = other.Stepped("Fitness Watch", [m](bool up) { m->DisplaySettings_DisplayYURWatch(up); });
     other.Button("Chat Bot", [m] { m->DisplayTwitchAuthSettings(); });
     engine::GameObject* page = m->m_menuPanels[12]->gameObject();
     m->twitch_userField = Field(page, "Chat Bot User", -0.4f, false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/SmallComponents.h"
+#include "ui/widgets/PS4Visibility.h"
 
 namespace orvex {
 

@@ -1,4 +1,19 @@
-#include "ui/widgets/SmallComponents.h"
+// The small behaviours that scenes put on their objects, each declared in a
+// header of its own.
+
+#include "ui/widgets/AnalyticsUI.h"
+#include "ui/widgets/AnimatorReset.h"
+#include "ui/widgets/EditorOnlyController.h"
+#include "ui/widgets/IgnoreUiRaycastWhenInactive.h"
+#include "ui/widgets/InverseEnabler.h"
+#include "ui/widgets/OnScreenLog.h"
+#include "ui/widgets/OpenYURUI.h"
+#include "ui/widgets/PS4TransformFix.h"
+#include "ui/widgets/PS4Visibility.h"
+#include "ui/widgets/ToolTipBox.h"
+#include "ui/widgets/Util_AutoTurnOff.h"
+#include "ui/widgets/Util_HideOnRun.h"
+#include "ui/widgets/Util_ResetAnimator.h"
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,9 @@
 #include "tests/editor/devtools/DevToolsFixture.h"
 
-#include "editor/devtools/DeveloperInput.h"
+#include "editor/devtools/ControlMoveDeveloper.h"
+#include "editor/devtools/ControllRotation.h"
+#include "editor/devtools/TimeController.h"
+#include "editor/devtools/XplorerGuitarInput.h"
 #include "editor/devtools/PrototypeScripts.h"
 #include "editor/devtools/sqldemo.h"
 #include "engine/core/Object.h"

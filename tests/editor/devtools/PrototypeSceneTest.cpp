@@ -1,6 +1,8 @@
 #include "tests/editor/devtools/DevToolsFixture.h"
 
-#include "editor/devtools/DeveloperInput.h"
+#include "editor/devtools/ControlMoveDeveloper.h"
+#include "editor/devtools/ToggleControllerVisuals.h"
+#include "editor/devtools/XplorerGuitarInput.h"
 #include "editor/devtools/DeveloperScenes.h"
 #include "editor/devtools/PrototypeScripts.h"
 #include "editor/devtools/WaveLineDemo.h"
@@ -15,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
-#include "stages/utilities/SceneSettingScripts.h"
+#include "stages/utilities/ControlSpeedParticle.h"
 
 namespace devtoolstest {
 namespace {

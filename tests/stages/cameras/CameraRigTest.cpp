@@ -17,7 +17,12 @@
 #include "engine/vr/KeyCode.h"
 #include "stages/cameras/CamRig.h"
 #include "stages/cameras/CameraLocationTracker.h"
-#include "stages/cameras/CameraUtilities.h"
+#include "stages/cameras/ApplyZoom.h"
+#include "stages/cameras/AspectRatioFix.h"
+#include "stages/cameras/EffectCameraCanvas.h"
+#include "stages/cameras/FaceCamera.h"
+#include "stages/cameras/GameCamera.h"
+#include "stages/cameras/MainCameraEnabler.h"
 
 namespace orvex::testing {
 namespace {

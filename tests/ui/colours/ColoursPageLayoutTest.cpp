@@ -7,6 +7,7 @@
 #include "ui/colours/TexturesPreviewController.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "selection/colour/ColorPicker.h"
+#include "ui/pause/PauseGraphicsRows.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -78,15 +79,15 @@ TEST_F(ColoursPageLayoutTest, TheNoteColourKeysGreyWhileTheyWouldDoNothing)
     ASSERT_NE(menu, nullptr);
     rooms->OpenSettingsPanel(8);
     Seconds(0.3);
-    ASSERT_EQ(menu->m_colorPickerKeys.size(), 4u);
-    ASSERT_NE(menu->m_swapColorsKey, nullptr);
+    ASSERT_EQ(menu->GraphicsRows().m_colorPickerKeys.size(), 4u);
+    ASSERT_NE(menu->GraphicsRows().m_swapColorsKey, nullptr);
     auto usable = [&] {
         std::string keys;
-        for (engine::Button* key : menu->m_colorPickerKeys) keys += key->IsInteractable() ? "+" : "-";
+        for (engine::Button* key : menu->GraphicsRows().m_colorPickerKeys) keys += key->IsInteractable() ? "+" : "-";
         return keys;
     };
     EXPECT_EQ(usable(), "++++");
-    EXPECT_FALSE(menu->m_swapColorsKey->IsInteractable()) << "the room's colours panel swaps the room's colours";
+    EXPECT_FALSE(menu->GraphicsRows().m_swapColorsKey->IsInteractable()) << "the room's colours panel swaps the room's colours";
 
     menu->OpenColorPicker(2);
     Frame();

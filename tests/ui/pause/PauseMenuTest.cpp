@@ -8,7 +8,10 @@
 #include "selection/MenuRoomFixture.h"
 #include "state/PlatformStatus.h"
 #include "support/StateTestFixture.h"
+#include "ui/pause/PauseBodyRows.h"
+#include "ui/pause/PauseGraphicsRows.h"
 #include "ui/pause/PauseMenuLayout.h"
+#include "ui/pause/PauseOtherRows.h"
 #include "ui/widgets/NavigationBars.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/vr/Input.h"
@@ -465,14 +468,14 @@ TEST_F(PauseMenuRowsTest, TheSoundPageStepsItsVolumesAndResetsThem)
     menu->ResetSFXVolValues();
     const char* expected[] = {"40%", "100%", "40%", "60%", "80%", "80%", "100%",
                               "100%", "100%", "70%", "70%", "50%", "30%", "30%"};
-    ASSERT_EQ(menu->m_soundVolumeFields.size(), std::size(expected));
+    ASSERT_EQ(menu->BodyRows().m_soundVolumeFields.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(menu->m_soundVolumeFields[i]->text(), expected[i]) << Game_PauseMenu::SoundVolumes()[i].name;
+        EXPECT_EQ(menu->BodyRows().m_soundVolumeFields[i]->text(), expected[i]) << Game_PauseMenu::SoundVolumes()[i].name;
     for (int i = 0; i < 5; ++i) menu->UpdateSoundVolume(0, false);
     EXPECT_FLOAT_EQ(Game_InfoProvider::SFXMasterVol(), 0.0f);
-    EXPECT_EQ(menu->m_soundVolumeFields[0]->text(), "0%");
+    EXPECT_EQ(menu->BodyRows().m_soundVolumeFields[0]->text(), "0%");
     menu->UpdateSoundVolume(11, true);
-    EXPECT_EQ(menu->m_soundVolumeFields[11]->text(), "60%");
+    EXPECT_EQ(menu->BodyRows().m_soundVolumeFields[11]->text(), "60%");
 }
 
 TEST_F(PauseMenuRowsTest, HeightGridAndLatencyKeepTheirBoundsAndAskForARestart)
@@ -567,14 +570,14 @@ TEST_F(PauseMenuRowsTest, SeatedModeAndOrbCalibrationStopAtTheirLimits)
 
     menu->Interface__ResetOrbsPosRot();
     for (int i = 0; i < 7; ++i) menu->TryUpdateOrbPosition(0, true, 0);
-    EXPECT_EQ(menu->m_orbLabels[0]->text(), "1");
+    EXPECT_EQ(menu->BodyRows().m_orbLabels[0]->text(), "1");
     menu->TryUpdateOrbPosition(1, false, 1);
-    EXPECT_EQ(menu->m_orbLabels[7]->text(), "-0.2");
+    EXPECT_EQ(menu->BodyRows().m_orbLabels[7]->text(), "-0.2");
     Game_InfoProvider::SetControllersOrbsRotationRight(engine::Vector3(355, 180, 90));
     menu->TryUpdateOrbRotation(0, true, 0);
-    EXPECT_EQ(menu->m_orbLabels[3]->text(), "360");
+    EXPECT_EQ(menu->BodyRows().m_orbLabels[3]->text(), "360");
     menu->TryUpdateOrbRotation(0, true, 0);
-    EXPECT_EQ(menu->m_orbLabels[3]->text(), "360");
+    EXPECT_EQ(menu->BodyRows().m_orbLabels[3]->text(), "360");
 }
 
 TEST_F(PauseMenuRowsTest, TheFirstLabelThatFailsIsLoggedOnceAndTheRestKeepTheirText)
@@ -627,7 +630,7 @@ TEST_F(PauseMenuDisplayTest, TheScreenSizeRowShowsTheSizeItSetsAndOpensOnTheScre
         engine::Screen::SetResolution(screen.width, screen.height, screen.full);
         menu->UpdateAllSettingsStrings();
         EXPECT_EQ(menu->currentScreenResolution, screen.entry) << screen.width << (screen.full ? " full" : "");
-        EXPECT_EQ(menu->m_screenResolutionText->text(), Game_PauseMenu::SCREEN_SIZES[screen.entry].label);
+        EXPECT_EQ(menu->GraphicsRows().m_screenResolutionText->text(), Game_PauseMenu::SCREEN_SIZES[screen.entry].label);
     }
     // Every step sets exactly the entry it shows, full screen included.
     engine::Screen::SetResolution(1024, 768, false);
@@ -635,7 +638,7 @@ TEST_F(PauseMenuDisplayTest, TheScreenSizeRowShowsTheSizeItSetsAndOpensOnTheScre
     for (int step = 1; step <= 4; ++step) {
         menu->UpdateScreenResolutionText(true);
         const auto& entry = Game_PauseMenu::SCREEN_SIZES[step % 4];
-        EXPECT_EQ(menu->m_screenResolutionText->text(), entry.label);
+        EXPECT_EQ(menu->GraphicsRows().m_screenResolutionText->text(), entry.label);
         EXPECT_EQ(engine::Screen::width, entry.width);
         EXPECT_EQ(engine::Screen::height, entry.height);
         EXPECT_EQ(engine::Screen::fullScreen, entry.fullScreen) << entry.label;
@@ -654,12 +657,12 @@ TEST_F(PauseMenuDisplayTest, ALanguageChangeRewritesEveryLabelAndIsSentOnce)
     Game_InfoProvider::SetCurrentLanguageIndex(0);
     Game_InfoProvider::SetCurrentLangString("en");
     menu->UpdateAllSettingsStrings();
-    EXPECT_EQ(menu->m_languageText->text(), "English");
+    EXPECT_EQ(menu->GraphicsRows().m_languageText->text(), "English");
     EXPECT_EQ(menu->m_scaleGridHeight->text(), "OFF");
 
     menu->Interface__UpdateLanguage(true);
     EXPECT_EQ(Game_InfoProvider::CurrentLangString(), "fr");
-    EXPECT_EQ(menu->m_languageText->text(), "Français");
+    EXPECT_EQ(menu->GraphicsRows().m_languageText->text(), "Français");
     EXPECT_EQ(menu->m_scaleGridHeight->text(), "NON") << "every label, not only the language's";
     const auto sent = engine::Analytics::Instance().EventsNamed("selected_language");
     ASSERT_EQ(sent.size(), 1u);
@@ -764,15 +767,15 @@ TEST_F(PauseMenuOtherTest, TheWrappingRowsOfTheMultiplayerAndOtherPages)
     }
     Game_InfoProvider::SetWaterBreakTimer(0);
     menu->UpdateWaterBreakText();
-    EXPECT_EQ(menu->m_waterBreakText->text(), Game_InfoProvider::GetString("valueOFF"));
+    EXPECT_EQ(menu->OtherRows().m_waterBreakText->text(), Game_InfoProvider::GetString("valueOFF"));
     menu->SetWaterBreakTimer(true);
-    EXPECT_EQ(menu->m_waterBreakText->text(), "10" + Game_InfoProvider::GetString("labelMinutes"));
+    EXPECT_EQ(menu->OtherRows().m_waterBreakText->text(), "10" + Game_InfoProvider::GetString("labelMinutes"));
 
     std::vector<std::string> holds;
     Game_InfoProvider::SetPauseButtonDelay(0);
     menu->UpdatePauseButtonDelayText();
     for (int i = 0; i < 5; ++i) {
-        const std::string& text = menu->m_pauseButtonDelayText->text();
+        const std::string& text = menu->OtherRows().m_pauseButtonDelayText->text();
         holds.push_back(text.substr(0, text.find(' ')));
         menu->SetPauseButtonDelay(true);
     }
@@ -785,7 +788,7 @@ TEST_F(PauseMenuOtherTest, InAStageTheOwnAvatarRowOnlyRefreshesItsLabel)
     menu->SetOculusAvatar(true);
     EXPECT_TRUE(Game_InfoProvider::ShowOculusAvatar());
     EXPECT_TRUE(menu->avatarCalls.empty());
-    EXPECT_EQ(menu->m_ownAvatarText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    EXPECT_EQ(menu->OtherRows().m_ownAvatarText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
 }
 
 // "Chat Bot" fills the fields with what is stored: lit only while a field shows something else.
@@ -895,25 +898,25 @@ TEST_F(PauseMenuDisplayTest, RefreshRateDisplayTogglesAndTheirLabels)
     info->SetDisplayFrecuencySelected(2);
     menu->Interface__OnTrySetDisplayFrecuency(true);
     EXPECT_EQ(info->DisplayFrecuencySelected(), 0);
-    EXPECT_EQ(menu->m_refreshRateText->text(), "72Hz");
+    EXPECT_EQ(menu->GraphicsRows().m_refreshRateText->text(), "72Hz");
     menu->Interface__OnTrySetDisplayFrecuency(false);
-    EXPECT_EQ(menu->m_refreshRateText->text(), "120Hz");
+    EXPECT_EQ(menu->GraphicsRows().m_refreshRateText->text(), "120Hz");
     engine::XR::headset().availableRefreshRates.clear();
     menu->UpdateDipslayFrecuencyText();
-    EXPECT_EQ(menu->m_refreshRateText->text(), "N/A");
+    EXPECT_EQ(menu->GraphicsRows().m_refreshRateText->text(), "N/A");
 
     const auto& flags = Game_PauseMenu::HudFlags();
-    ASSERT_EQ(menu->m_interfaceDisplayFields.size(), flags.size());
+    ASSERT_EQ(menu->GraphicsRows().m_interfaceDisplayFields.size(), flags.size());
     for (std::size_t i = 0; i < flags.size(); ++i) {
         const bool before = flags[i].get();
         menu->ToggleHudFlag(static_cast<int>(i));
         EXPECT_NE(flags[i].get(), before) << flags[i].name;
-        EXPECT_EQ(menu->m_interfaceDisplayFields[i]->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
+        EXPECT_EQ(menu->GraphicsRows().m_interfaceDisplayFields[i]->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
     }
 
     Game_InfoProvider::SetShowTimeRemainingStage(false);
     menu->UpdateShowTimeRemainingStage();
-    EXPECT_EQ(menu->m_timeRemainingStageText->text(), Game_PauseMenu::GetLabelLocale("valueShowTimeRemainingTrue"));
+    EXPECT_EQ(menu->GraphicsRows().m_timeRemainingStageText->text(), Game_PauseMenu::GetLabelLocale("valueShowTimeRemainingTrue"));
     Game_InfoProvider::SetMissNoteParticle(1);
     menu->Interface__UpdateMissNoteParticles(true);
     EXPECT_EQ(Game_InfoProvider::MissNoteParticle(), 0);
@@ -928,9 +931,9 @@ TEST_F(PauseMenuOtherTest, ControlsDuringASongChangeTheSettingsAndAskForARestart
     info->SetHapticsIntensity(0.95f);
     menu->UpdateHapticsIntensity(true);
     EXPECT_FLOAT_EQ(info->HapticsIntensity(), 1.0f);
-    EXPECT_EQ(menu->m_hapticsText->text(), "100%");
+    EXPECT_EQ(menu->OtherRows().m_hapticsText->text(), "100%");
     for (int i = 0; i < 12; ++i) menu->UpdateHapticsIntensityLine(false);
-    EXPECT_EQ(menu->m_hapticsLineText->text(), "0%");
+    EXPECT_EQ(menu->OtherRows().m_hapticsLineText->text(), "0%");
     EXPECT_EQ(song->saves, 13);
 
     PauseMenuView::ReestartRequired = false;
@@ -975,12 +978,12 @@ TEST_F(PauseMenuDisplayTest, TheAnimatedBackgroundRowIsOnWhileTheBackgroundMoves
 {
     song->staticBackground = false;
     menu->UpdateAllSettingsStrings();
-    EXPECT_EQ(menu->m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    EXPECT_EQ(menu->GraphicsRows().m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
     PauseMenuView::ReestartRequired = false;
     menu->UpdateStaticBackground();
     EXPECT_TRUE(song->staticBackground);
     EXPECT_TRUE(PauseMenuView::ReestartRequired);
-    EXPECT_EQ(menu->m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueOFF"));
+    EXPECT_EQ(menu->GraphicsRows().m_staticBackgroundText->text(), Game_PauseMenu::GetLabelLocale("valueOFF"));
 
     const bool corridor = Game_InfoProvider::ContrastCorridor();
     menu->Interface__OnContrastCorridorChanged();
@@ -1072,7 +1075,7 @@ TEST_F(PauseMenuOtherTest, TheSinglePlayBadgeOffersTheOwnImageOnlyWhileOneIsLoad
         Game_InfoProvider::SetShowSinglePlayerDecal(c.from);
         menu->Multiplayer__OnShowSPPlayerDecalChange(c.up);
         EXPECT_EQ(Game_InfoProvider::ShowSinglePlayerDecal(), c.to) << c.from << (c.custom ? " with an image" : "");
-        EXPECT_EQ(menu->m_showSPPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale(c.label));
+        EXPECT_EQ(menu->OtherRows().m_showSPPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale(c.label));
         // The badge beside the player: the own image, the composed badge or none.
         EXPECT_EQ(badge->shown(), c.to != 0) << c.to;
         EXPECT_EQ(badge->showsCustomImage(), c.to == 2);
@@ -1095,16 +1098,16 @@ TEST_F(PauseMenuOtherTest, BadgesInRoomsTurnTheStoredBadgeOnAndOffForTheRoomsPla
     EXPECT_FALSE(Game_InfoProvider::MultiPlayerDecalData().enabled);
     EXPECT_FALSE(player->MultiplayerDecalData().enabled);
     EXPECT_TRUE(player->MultiplayerDecalData().frontIcon.enabled) << "only the badge's own switch changes";
-    EXPECT_EQ(menu->m_showPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale("valueOFF"));
+    EXPECT_EQ(menu->OtherRows().m_showPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale("valueOFF"));
     menu->Multiplayer__OnShowPlayerDecalChange(true);
     EXPECT_TRUE(player->MultiplayerDecalData().enabled);
 
     // Opening the badge page shows both badge rows as they are.
-    menu->m_showPlayerDecalText->setText("");
-    menu->m_showSPPlayerDecalText->setText("");
+    menu->OtherRows().m_showPlayerDecalText->setText("");
+    menu->OtherRows().m_showSPPlayerDecalText->setText("");
     menu->SetDecalPanelVisibility(true);
-    EXPECT_EQ(menu->m_showPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
-    EXPECT_FALSE(menu->m_showSPPlayerDecalText->text().empty());
+    EXPECT_EQ(menu->OtherRows().m_showPlayerDecalText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    EXPECT_FALSE(menu->OtherRows().m_showSPPlayerDecalText->text().empty());
 }
 
 TEST_F(PauseMenuOtherTest, PushToTalkMutesThePlayerInsideARoomOnly)
@@ -1124,7 +1127,7 @@ TEST_F(PauseMenuOtherTest, PushToTalkMutesThePlayerInsideARoomOnly)
     Game_InfoProvider::SetPushToTalk(0);
     menu->Multiplayer__OnPushToTalkChange(true);
     EXPECT_EQ(Game_InfoProvider::PushToTalk(), 1);
-    EXPECT_EQ(menu->m_pushToTalkText->text(), Game_InfoProvider::GetString("valueAnyTriggers"));
+    EXPECT_EQ(menu->OtherRows().m_pushToTalkText->text(), Game_InfoProvider::GetString("valueAnyTriggers"));
     EXPECT_FALSE(me->isMuted) << "outside a room only the setting changes";
     EXPECT_TRUE(rooms.voiceTransmitEnabled());
 
@@ -1154,7 +1157,7 @@ TEST_F(PauseMenuOtherTest, PersonalSpaceTurnsOverAtEachPressAndSenderNamesWrap)
     for (const bool on : {false, true}) {
         menu->Multiplayer__OnProtectPersonalSpace(true);
         EXPECT_EQ(Game_InfoProvider::ProtectPersonalSpace(), on);
-        EXPECT_EQ(menu->m_protectPersonalSpaceText->text(), Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"));
+        EXPECT_EQ(menu->OtherRows().m_protectPersonalSpaceText->text(), Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"));
     }
 
     const struct {
@@ -1168,7 +1171,7 @@ TEST_F(PauseMenuOtherTest, PersonalSpaceTurnsOverAtEachPressAndSenderNamesWrap)
         Game_InfoProvider::SetShowPowerUpsSendingUserName(c.from);
         menu->Multiplayer__UpdateShowSendingUser(c.up);
         EXPECT_EQ(Game_InfoProvider::ShowPowerUpsSendingUserName(), c.to) << c.from;
-        EXPECT_EQ(menu->m_showSendingUserText->text(), Game_InfoProvider::GetString(c.label));
+        EXPECT_EQ(menu->OtherRows().m_showSendingUserText->text(), Game_InfoProvider::GetString(c.label));
     }
 }
 
@@ -1178,13 +1181,13 @@ TEST_F(PauseMenuOtherTest, TheIntroRowDuringASongAndTheCameraRowThatOnlyShowsThe
     menu->UpdateOrvexIntro();
     EXPECT_TRUE(Game_InfoProvider::OrvexIntroEnable());
     EXPECT_EQ(song->saves, 1);
-    EXPECT_EQ(menu->m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
+    EXPECT_EQ(menu->GraphicsRows().m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale("valueON"));
 
     menu->UpdateAllSettingsStrings();
-    EXPECT_EQ(menu->m_cameraTypeText->text(), "First Person");
+    EXPECT_EQ(menu->GraphicsRows().m_cameraTypeText->text(), "First Person");
     menu->m_CameraTypeLabel = {"labelCameraSpectator", "labelCameraFirst"};
     menu->UpdateCameraTypeText();
-    EXPECT_EQ(menu->m_cameraTypeText->text(), "labelCameraSpectator");
+    EXPECT_EQ(menu->GraphicsRows().m_cameraTypeText->text(), "labelCameraSpectator");
 }
 
 TEST_F(PauseMenuRowsTest, TheOlderGripRowSetsBothEyeOffsetsAndTheOffsetsStopAtTheirBounds)
@@ -1301,7 +1304,7 @@ TEST_F(RoomPauseMenuTest, InTheRoomTheIntroRowGoesThroughTheMenuController)
     const bool before = rooms->OrvexIntroEnable();
     menu->UpdateOrvexIntro();
     EXPECT_NE(rooms->OrvexIntroEnable(), before);
-    EXPECT_EQ(menu->m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
+    EXPECT_EQ(menu->GraphicsRows().m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/StateTestFixture.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseMenuLayout.h"
+#include "ui/pause/PauseOtherRows.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST_F(RoomRigKeysTest, PersonalSpaceIsASwitch)
     const bool before = Game_InfoProvider::ProtectPersonalSpace();
     Press(MULTIPLAYER, "Personal Space");
     EXPECT_EQ(Game_InfoProvider::ProtectPersonalSpace(), !before);
-    EXPECT_EQ(menu->m_protectPersonalSpaceText->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
+    EXPECT_EQ(menu->OtherRows().m_protectPersonalSpaceText->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
     Press(MULTIPLAYER, "Personal Space");
     EXPECT_EQ(Game_InfoProvider::ProtectPersonalSpace(), before);
 }

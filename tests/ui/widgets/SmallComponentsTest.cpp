@@ -3,7 +3,8 @@
 #include "ui/widgets/LoadingOverlay.h"
 #include "ui/widgets/Util_ForwardEffect.h"
 #include "ui/widgets/DescriptionController.h"
-#include "ui/widgets/SmallComponents.h"
+#include "ui/widgets/InverseEnabler.h"
+#include "ui/widgets/OpenYURUI.h"
 #include "ui/widgets/TypeSentence.h"
 #include "ui/widgets/Util_SystemMessages.h"
 
