@@ -426,16 +426,17 @@ void TrackController::SpawnTemplate(float x, float y, float z, const Note& noteR
 
 void TrackController::AddToSoundBeatList(SoundBeatHelper record)
 {
-    auto found = m_beatSoundIndex.find(record.time);
-    if (found == m_beatSoundIndex.end()) {
+    auto found = std::lower_bound(m_beatSoundIndex.begin(), m_beatSoundIndex.end(), record.time,
+                                  [](const BeatSoundPlace& place, float time) { return place.time < time; });
+    if (found == m_beatSoundIndex.end() || found->time != record.time) {
         if (record.time > 0) {
-            m_beatSoundIndex.emplace(record.time, m_beatSounds.size());
+            m_beatSoundIndex.insert(found, {record.time, static_cast<std::uint32_t>(m_beatSounds.size())});
             m_beatSounds.push_back(std::move(record));
         }
         return;
     }
     // One record per time; a rail's end keeps its own record alone.
-    SoundBeatHelper& existing = m_beatSounds[found->second];
+    SoundBeatHelper& existing = m_beatSounds[found->index];
     if (existing.isEndPoint) return;
     existing.notes.insert(existing.notes.end(), record.notes.begin(), record.notes.end());
     existing.hasMultipleNotes = true;
@@ -448,7 +449,9 @@ void TrackController::ResetAndSetHitSndQueue(float time, float endTime)
     std::stable_sort(m_beatSounds.begin(), m_beatSounds.end(),
                      [](const SoundBeatHelper& a, const SoundBeatHelper& b) { return a.time < b.time; });
     m_beatSoundIndex.clear();
-    for (std::size_t i = 0; i < m_beatSounds.size(); ++i) m_beatSoundIndex.emplace(m_beatSounds[i].time, i);
+    // Sorted by time now, and one record per time, so the index is in order as made.
+    for (std::size_t i = 0; i < m_beatSounds.size(); ++i)
+        m_beatSoundIndex.push_back({m_beatSounds[i].time, static_cast<std::uint32_t>(i)});
     const bool practice = gameController && gameController->hasStateObject() && gameController->inputs().PracticeMode;
     for (const auto& record : m_beatSounds) {
         if (practice && !(time <= record.time && record.time < endTime)) continue;

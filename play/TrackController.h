@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -178,7 +179,13 @@ private:
     engine::Handle<engine::Transform> m_endMarker;
     engine::AudioReverbFilter* reverbEffect = nullptr;
     std::vector<SoundBeatHelper> m_beatSounds;
-    std::unordered_map<float, std::size_t> m_beatSoundIndex;  // time → index in m_beatSounds
+    // Time → index in m_beatSounds, sorted by time: notes come in time order,
+    // so a new time mostly goes at the end, and a list takes a fifth of a hash map.
+    struct BeatSoundPlace {
+        float time;
+        std::uint32_t index;
+    };
+    std::vector<BeatSoundPlace> m_beatSoundIndex;
 
     float _totalNotes = 0;
     float topMostHeight = 0, bottomMostHeight = 1;

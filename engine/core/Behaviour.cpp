@@ -48,25 +48,26 @@ Routine Behaviour::InvokeEvery(std::function<void()> fn, float delay, float rate
 
 void Behaviour::Invoke(std::function<void()> fn, float delay)
 {
-    std::erase_if(m_invokes, [](const RoutineHandle& h) { return !h.running(); });
-    m_invokes.push_back(StartCoroutine(InvokeAfter(std::move(fn), delay)));
+    std::erase_if(invokes(), [](const RoutineHandle& h) { return !h.running(); });
+    invokes().push_back(StartCoroutine(InvokeAfter(std::move(fn), delay)));
 }
 
 void Behaviour::InvokeRepeating(std::function<void()> fn, float delay, float rate)
 {
-    std::erase_if(m_invokes, [](const RoutineHandle& h) { return !h.running(); });
-    m_invokes.push_back(StartCoroutine(InvokeEvery(std::move(fn), delay, rate)));
+    std::erase_if(invokes(), [](const RoutineHandle& h) { return !h.running(); });
+    invokes().push_back(StartCoroutine(InvokeEvery(std::move(fn), delay, rate)));
 }
 
 void Behaviour::CancelInvoke()
 {
-    for (auto& h : m_invokes) StopCoroutine(h);
-    m_invokes.clear();
+    if (!m_invokes) return;
+    for (auto& h : *m_invokes) StopCoroutine(h);
+    m_invokes->clear();
 }
 
 bool Behaviour::IsInvoking() const
 {
-    return std::any_of(m_invokes.begin(), m_invokes.end(), [](const RoutineHandle& h) { return h.running(); });
+    return m_invokes && std::any_of(m_invokes->begin(), m_invokes->end(), [](const RoutineHandle& h) { return h.running(); });
 }
 
 void SendTriggerMessage(GameObject& target, TriggerMessage message, Collider& other)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -69,7 +70,13 @@ private:
     static Routine InvokeAfter(std::function<void()> fn, float delay);
     static Routine InvokeEvery(std::function<void()> fn, float delay, float rate);
 
-    std::vector<RoutineHandle> m_invokes;
+    // Made with the first Invoke: most behaviours never call one.
+    std::vector<RoutineHandle>& invokes()
+    {
+        if (!m_invokes) m_invokes = std::make_unique<std::vector<RoutineHandle>>();
+        return *m_invokes;
+    }
+    std::unique_ptr<std::vector<RoutineHandle>> m_invokes;
     std::uint32_t m_routineCount = 0;
     bool m_enabled = true;
     bool m_awoken = false;

@@ -10,27 +10,26 @@
 
 namespace engine {
 
-void Transform::UpdateWorldPose() const
+const Transform::WorldPose& Transform::UpdateWorldPose() const
 {
-    if (m_poseStamp == s_poseEpoch) return;
+    if (!m_pose) m_pose = std::make_unique<WorldPose>();
+    WorldPose& pose = *m_pose;
+    if (pose.stamp == s_poseEpoch) return pose;
     Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
     if (m_parent) {
-        m_parent->UpdateWorldPose();
-        m_worldMatrix = m_parent->m_worldMatrix * local;
-        m_worldRotation = (m_parent->m_worldRotation * m_localRotation).normalized();
+        const WorldPose& up = m_parent->UpdateWorldPose();
+        pose.matrix = up.matrix * local;
+        pose.rotation = (up.rotation * m_localRotation).normalized();
     } else {
-        m_worldMatrix = local;
-        m_worldRotation = m_localRotation;
+        pose.matrix = local;
+        pose.rotation = m_localRotation;
     }
-    m_poseStamp = s_poseEpoch;
-    m_lossyScaleKept = false;
+    pose.stamp = s_poseEpoch;
+    pose.lossyScaleKept = false;
+    return pose;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const
-{
-    UpdateWorldPose();
-    return m_worldMatrix;
-}
+Matrix4x4 Transform::localToWorldMatrix() const { return UpdateWorldPose().matrix; }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
@@ -45,11 +44,7 @@ void Transform::SetPosition(const Vector3& world)
     Moved();
 }
 
-Quaternion Transform::rotation() const
-{
-    UpdateWorldPose();
-    return m_worldRotation;
-}
+Quaternion Transform::rotation() const { return UpdateWorldPose().rotation; }
 
 void Transform::SetRotation(const Quaternion& world)
 {
@@ -66,15 +61,15 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r)
 Vector3 Transform::lossyScale() const
 {
     if (!m_parent) return m_localScale;
-    UpdateWorldPose();
-    if (m_lossyScaleKept) return m_lossyScale;
+    const WorldPose& pose = UpdateWorldPose();
+    if (pose.lossyScaleKept) return pose.lossyScale;
     // Take the rotation out of the world matrix; what is left is the scale
     // (with its signs), plus shear when a rotated parent scales unevenly.
-    Matrix4x4 unrotate = Matrix4x4::Rotate(Quaternion::Inverse(m_worldRotation));
-    Matrix4x4 s = unrotate * m_worldMatrix;
-    m_lossyScale = {s(0, 0), s(1, 1), s(2, 2)};
-    m_lossyScaleKept = true;
-    return m_lossyScale;
+    Matrix4x4 unrotate = Matrix4x4::Rotate(Quaternion::Inverse(pose.rotation));
+    Matrix4x4 s = unrotate * pose.matrix;
+    m_pose->lossyScale = {s(0, 0), s(1, 1), s(2, 2)};
+    m_pose->lossyScaleKept = true;
+    return m_pose->lossyScale;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
@@ -148,14 +143,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     Vector3 worldScale = lossyScale();
     auto change = [&] {
         if (m_parent) {
-            detail::EraseOne(m_parent->m_children, this);
+            detail::EraseOne(m_parent->childrenToChange(), this);
         } else if (go->m_scene) {
             detail::EraseOne(go->m_scene->roots, go);
         }
         m_parent = parent;
         Reparented();
         if (parent)
-            parent->m_children.push_back(this);
+            parent->childrenToChange().push_back(this);
         else if (go->m_scene)
             go->m_scene->roots.push_back(go);
         if (worldPositionStays) {
@@ -182,16 +177,17 @@ Transform* Transform::root() const
 
 Transform* Transform::GetChild(std::size_t index) const
 {
-    if (index >= m_children.size())
+    const std::vector<Transform*>& list = children();
+    if (index >= list.size())
         throw std::out_of_range("Transform child index " + std::to_string(index) + " out of bounds");
-    return m_children[index];
+    return list[index];
 }
 
 Transform* Transform::Find(const std::string& path) const
 {
     auto slash = path.find('/');
     std::string head = path.substr(0, slash);
-    for (Transform* child : m_children) {
+    for (Transform* child : children()) {
         if (child->gameObject()->name() != head || child->gameObject()->isDestroyed()) continue;
         if (slash == std::string::npos) return child;
         if (Transform* deeper = child->Find(path.substr(slash + 1))) return deeper;
@@ -208,14 +204,14 @@ bool Transform::IsChildOf(const Transform* parent) const
 
 void Transform::DetachChildren()
 {
-    std::vector<Transform*> children = m_children;
-    for (Transform* child : children) child->SetParent(nullptr, true);
+    std::vector<Transform*> list = children();
+    for (Transform* child : list) child->SetParent(nullptr, true);
 }
 
 std::size_t Transform::GetSiblingIndex() const
 {
     if (m_parent) {
-        auto& s = m_parent->m_children;
+        const auto& s = m_parent->children();
         return static_cast<std::size_t>(std::find(s.begin(), s.end(), this) - s.begin());
     }
     GameObject* go = gameObject();
@@ -239,7 +235,7 @@ void MoveTo(std::vector<T>& list, T item, std::size_t index)
 void Transform::SetSiblingIndex(std::size_t index)
 {
     if (m_parent) {
-        MoveTo(m_parent->m_children, this, index);
+        MoveTo(m_parent->childrenToChange(), this, index);
     } else if (GameObject* go = gameObject(); go->m_scene) {
         MoveTo(go->m_scene->roots, go, index);
     }

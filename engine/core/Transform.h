@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ enum class Space { World, Self };
 // The world pose is kept once computed until any transform anywhere changes
 // (one counter for all of them), so the many reads of a frame phase in which
 // nothing moves (sweep tests, the physics step) each cost a lookup; the
-// values are the same as computed afresh.
+// values are the same as computed afresh. It is kept in a block of its own,
+// made on the first read and let go when the object leaves the active
+// hierarchy: the many objects built ahead and not read yet (a song's notes)
+// carry none.
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return m_localPosition; }
@@ -81,7 +85,7 @@ public:
     // (or Awake/OnEnable) as activation does.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
-    std::size_t childCount() const { return m_children.size(); }
+    std::size_t childCount() const { return children().size(); }
     // Throws std::out_of_range for a bad index.
     Transform* GetChild(std::size_t index) const;
     // A child by name, or a path "a/b" of names, or null.
@@ -126,25 +130,40 @@ private:
         m_parentStamp = ++s_hierarchyEpoch;
         Moved();
     }
-    // The world matrix and rotation, computed when stale.
-    void UpdateWorldPose() const;
+    // What the world pose was computed to, and when.
+    struct WorldPose {
+        Matrix4x4 matrix;
+        Quaternion rotation;
+        Vector3 lossyScale;
+        std::uint64_t stamp = 0;       // the epoch matrix and rotation were computed in
+        bool lossyScaleKept = false;   // lossyScale belongs to the pose of `stamp`
+    };
+    // The world matrix and rotation, computed when stale. Read on the main
+    // thread only, as every pose is.
+    const WorldPose& UpdateWorldPose() const;
+    // The object left the active hierarchy; a later read computes the same
+    // values afresh.
+    void ForgetWorldPose() { m_pose.reset(); }
+
+    // Most transforms are leaves: their list of children is made with the first.
+    const std::vector<Transform*>& children() const { return m_children ? *m_children : s_noChildren; }
+    std::vector<Transform*>& childrenToChange()
+    {
+        if (!m_children) m_children = std::make_unique<std::vector<Transform*>>();
+        return *m_children;
+    }
 
     Vector3 m_localPosition = Vector3::zero;
     Quaternion m_localRotation = Quaternion::identity;
     Vector3 m_localScale = Vector3::one;
     Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
+    std::unique_ptr<std::vector<Transform*>> m_children;
+    static inline const std::vector<Transform*> s_noChildren;
 
     static inline std::uint64_t s_poseEpoch = 1;
     static inline std::uint64_t s_hierarchyEpoch = 1;
     std::uint64_t m_parentStamp = 0;        // the hierarchy epoch of the last change of m_parent
-    mutable std::uint64_t m_poseStamp = 0;   // the epoch m_world* were computed in
-    mutable Matrix4x4 m_worldMatrix;
-    mutable Quaternion m_worldRotation;
-    mutable Vector3 m_lossyScale;
-    // m_lossyScale was computed from the world pose of m_poseStamp; a flag
-    // beside it rather than a stamp of its own keeps a transform small.
-    mutable bool m_lossyScaleKept = false;
+    mutable std::unique_ptr<WorldPose> m_pose;
 };
 
 }  // namespace engine

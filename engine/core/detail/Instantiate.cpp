@@ -16,7 +16,7 @@ void World::Link(Transform* child, Transform* parent)
     DetachFromParentOrScene(go);
     child->m_parent = parent;
     child->Reparented();
-    parent->m_children.push_back(child);
+    parent->childrenToChange().push_back(child);
     SetSceneRecursive(go, parent->gameObject()->m_scene);
 }
 
@@ -50,7 +50,7 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, Copi
         Attach(copy, std::move(dup), c->m_clonerIndex);
         copies.emplace_back(c.get(), raw);
     }
-    for (Transform* child : from->m_children) {
+    for (Transform* child : from->children()) {
         if (child->gameObject()->m_destroyState == DestroyState::Dead) continue;
         CloneTree(child->gameObject(), to, copies, false);
     }

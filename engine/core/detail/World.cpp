@@ -115,12 +115,14 @@ void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out, bool a
 {
     if (activeOnly && !go->m_activeSelf) return;
     out.push_back(go);
-    for (Transform* child : go->m_transform->m_children) CollectSubtree(child->gameObject(), out, activeOnly);
+    for (Transform* child : go->m_transform->children()) CollectSubtree(child->gameObject(), out, activeOnly);
 }
 
 void World::DeactivateObjects(const std::vector<GameObject*>& objects)
 {
     for (GameObject* go : objects) {
+        // An inactive object's pose is seldom read again before it comes back.
+        go->m_transform->ForgetWorldPose();
         for (std::size_t i = 0; i < go->m_components.size(); ++i) {
             auto* b = AsBehaviour(go->m_components[i].get());
             if (!b || b->m_destroyState == DestroyState::Dead) continue;
@@ -193,14 +195,14 @@ void World::Reparent(Transform* t, Transform* parent, const std::function<void()
 void World::SetSceneRecursive(GameObject* go, SceneData* scene)
 {
     go->m_scene = scene;
-    for (Transform* child : go->m_transform->m_children) SetSceneRecursive(child->gameObject(), scene);
+    for (Transform* child : go->m_transform->children()) SetSceneRecursive(child->gameObject(), scene);
 }
 
 void World::DetachFromParentOrScene(GameObject* go)
 {
     Transform* t = go->m_transform;
     if (t->m_parent) {
-        EraseOne(t->m_parent->m_children, t);
+        EraseOne(t->m_parent->childrenToChange(), t);
         t->m_parent = nullptr;
         t->Reparented();
     } else if (go->m_scene) {

@@ -239,6 +239,8 @@ TEST_F(RoutineTest, InvokeAndInvokeRepeatingFollowScaledTime)
 {
     auto* host = GameObject::Create("H")->AddComponent<Host>("h");
     int once = 0, repeated = 0;
+    EXPECT_FALSE(host->IsInvoking());
+    host->CancelInvoke();  // nothing to cancel yet
     host->Invoke([&] { ++once; }, 0.05f);
     host->InvokeRepeating([&] { ++repeated; }, 0.02f, 0.03f);
     EXPECT_TRUE(host->IsInvoking());

@@ -81,6 +81,24 @@ TEST_F(TransformPoseCacheTest, KeptWorldPoseFollowsEveryChangeUpTheChain)
          }},
         {"the other root turned about a point (not in the chain)",
          [](Transform*, Transform*, Transform*, Transform* o) { o->RotateAround({1, 0, 0}, Vector3::up, 90); }},
+        {"root moved while the middle is inactive, then the middle back",
+         [](Transform* r, Transform* m, Transform*, Transform*) {
+             m->gameObject()->SetActive(false);
+             r->SetLocalPosition({3, -2, 1});
+             m->gameObject()->SetActive(true);
+         }},
+        {"leaf read while inactive after the middle turned, and left inactive",
+         [](Transform*, Transform* m, Transform* l, Transform*) {
+             l->gameObject()->SetActive(false);
+             m->SetLocalRotation(Quaternion::Euler(0, -60, 15));
+             ExpectFreshPose(l);
+             m->SetLocalScale({2, 2, 0.5f});
+         }},
+        {"leaf taken out from under an inactive parent",
+         [](Transform*, Transform* m, Transform* l, Transform* o) {
+             m->gameObject()->SetActive(false);
+             l->SetParent(o, true);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -138,6 +138,9 @@ TEST_F(TransformTest, HierarchyEditsRefuseCyclesAndKeepSiblingOrder)
     EXPECT_EQ(a->GetChild(0), d);
     EXPECT_EQ(b->GetSiblingIndex(), 1u);
     EXPECT_THROW(a->GetChild(2), std::out_of_range);
+    EXPECT_EQ(d->childCount(), 0u);
+    EXPECT_THROW(d->GetChild(0), std::out_of_range);
+    EXPECT_EQ(d->Find("B"), nullptr);
     a->DetachChildren();
     EXPECT_EQ(a->childCount(), 0u);
     EXPECT_EQ(b->parent(), nullptr);
