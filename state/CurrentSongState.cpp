@@ -50,7 +50,8 @@ std::string CurrentSongState::SongStatKey(const std::string& trackName, const st
 void CurrentSongState::CopyShared(const TrackSelection& t)
 {
     // The clip is shared: the record keeps its reference too.
-    static_cast<SongForPlay&>(*this) = t;
+    // Only the fields the two share are copied: the record keeps the rest.
+    static_cast<SongForPlay&>(*this) = t;  // NOLINT(cppcoreguidelines-slicing)
     HighScore = StatOf(SongStatKey(t.TrackName, t.Author, t.IsCustomSong)).first;
     NewHighScore = false;
     NewMaxCombo = false;

@@ -78,7 +78,8 @@ struct TrackSelection : SongForPlay {
 // The audio clip is shared with the song record that handed it over: neither
 // the record's clip cache nor ClearTrackData can free a clip the other still
 // plays, since each only lets go of its own reference.
-class CurrentSongState : public SongForPlay {
+// Made once, as the process-wide state's base; never deleted through this type.
+class CurrentSongState : public SongForPlay {  // NOLINT(cppcoreguidelines-virtual-class-destructor)
 public:
     // --- current song (the rest of it in SongForPlay) ---------------------
     std::string SongDifficulty;  // upper case

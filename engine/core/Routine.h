@@ -111,7 +111,8 @@ struct WaitAwaiter {
     RoutineState* state;
     Wait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) { SetWait(state, std::move(wait)); }
+    // The analyser loses the awaiter's members across the suspension point.
+    void await_suspend(std::coroutine_handle<>) { SetWait(state, std::move(wait)); }  // NOLINT(clang-analyzer-core.CallAndMessage)
     void await_resume() const noexcept {}
 };
 
@@ -119,7 +120,7 @@ struct ChildAwaiter {
     RoutineState* state;
     Routine child;
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<>) { return AwaitChild(state, std::move(child)); }
+    bool await_suspend(std::coroutine_handle<>) { return AwaitChild(state, std::move(child)); }  // NOLINT(clang-analyzer-core.CallAndMessage)
     void await_resume() const noexcept {}
 };
 

@@ -126,7 +126,7 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
         return false;
     }
     std::string_view hex = text.substr(1);
-    int digits[8];
+    int digits[8] = {};
     if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8) return false;
     for (size_t i = 0; i < hex.size(); ++i) {
         digits[i] = HexDigit(hex[i]);

@@ -75,7 +75,7 @@ void Slider3D::Awake()
 void Slider3D::Grabbed(GameObject* grabbingObject)
 {
     Interactable::Grabbed(grabbingObject);
-    if (GetGrabbingObject() == grabbingObject)
+    if (grabbingObject && GetGrabbingObject() == grabbingObject)
         m_grabOffset = m_normalized - NormalizedAt(HandInParentSpace(grabbingObject));
 }
 

@@ -102,14 +102,16 @@ struct OrbPair {
     orvex::Game_ControllIndicator* right = nullptr;
     OrbPair()
     {
-        for (bool isLeft : {true, false}) {
+        const auto make = [](bool isLeft) {
             auto* object = engine::GameObject::Create(isLeft ? "Left Orb" : "Right Orb");
             object->SetActive(false);
             auto* orb = object->AddComponent<orvex::Game_ControllIndicator>();
             orb->isLeftController = isLeft;
             object->SetActive(true);
-            (isLeft ? left : right) = orb;
-        }
+            return orb;
+        };
+        left = make(true);
+        right = make(false);
         left->sibilingController = right;
         right->sibilingController = left;
     }

@@ -586,7 +586,7 @@ void Game_PauseMenu::UpdateOrbsPositionText()
     const engine::Vector3 rotations[] = {Game_InfoProvider::ControllersOrbsRotationRight(),
                                          Game_InfoProvider::ControllersOrbsRotationLeft()};
     for (int hand = 0; hand < 2; ++hand) {
-        engine::Text** position = &m_bodyRows->m_orbLabels[static_cast<std::size_t>(hand * 6)];
+        engine::Text** position = &m_bodyRows->m_orbLabels[static_cast<std::size_t>(hand) * 6];
         engine::Text** rotation = position + 3;
         // A hand's three labels are written only together.
         if (position[0] && position[1] && position[2])

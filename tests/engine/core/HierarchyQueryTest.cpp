@@ -100,6 +100,7 @@ TEST_F(HierarchyQueryTest, TheBatchSearchesAnswerAsTheObjectsOwnSearchesWithInac
 
     const auto stamps = [](const std::vector<Tagged*>& found) {
         std::vector<int> out;
+        out.reserve(found.size());
         for (const Tagged* t : found) out.push_back(t->stamp);
         return out;
     };
