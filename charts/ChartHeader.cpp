@@ -564,7 +564,9 @@ bool HasSurrogateEscape(std::string_view text)
 
 std::optional<ChartHeader> ReadChartHeader(std::string_view text)
 {
-    if (HasSurrogateEscape(text)) return std::nullopt;
+    // No text is no chart; and an empty view may carry no buffer at all, which
+    // the parser must not be handed.
+    if (text.empty() || HasSurrogateEscape(text)) return std::nullopt;
     thread_local simdjson::dom::parser parser;
     // No deeper than the full reader goes, or this read would vouch for a
     // chart the full reader refuses.

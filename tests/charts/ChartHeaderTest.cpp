@@ -192,6 +192,7 @@ TEST_F(ChartHeaderTest, AChartThatDoesNotMapFailsTheHeaderReadWithTheFullReaders
 {
     const char* cases[][2] = {
         {"not JSON", "{ not json"},
+        {"an empty chart text", ""},
         {"a lone surrogate escape", R"({"UpdatedWithMovementPositions": true, "Artwork": "\udc00x"})"},
         {"a string for a number", R"({"UpdatedWithMovementPositions": true, "BPM": "fast"})"},
         {"a wrong kind under a key matched by case", R"({"UpdatedWithMovementPositions": true, "bpm": "fast"})"},
