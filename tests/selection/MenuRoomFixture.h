@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "charts/SerializerFixture.h"
 #include "charts/SessionPlayState.h"
+#include "charts/SongsProvider.h"
 #include "engine/core/SceneManager.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/OnboardingManagementController.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,33 @@ protected:
         SongSelectionManager* menu = Open();
         EXPECT_EQ(menu->currentSelectedPanel, Panel::Home);
         return menu;
+    }
+    // Two user songs in the library ("Test Alpha", "Test Beta", by "Band"),
+    // listed by a remembered search.
+    void ListTwoUserSongs()
+    {
+        std::vector<orvex::OrvexFileEntry> custom;
+        for (const char* name : {"Test Alpha", "Test Beta"}) {
+            auto chart = std::make_shared<orvex::Chart>();
+            chart->Name = name;
+            chart->Author = "Band";
+            chart->IsInit = true;
+            chart->TotalEasyNotes = chart->TotalNormalNotes = chart->TotalHardNotes = chart->TotalExpertNotes = 1;
+            chart->LeaderboardHash = name;
+            orvex::Beats beats;
+            for (orvex::TrackDifficulty d : {orvex::TrackDifficulty::Easy, orvex::TrackDifficulty::Normal,
+                                             orvex::TrackDifficulty::Hard, orvex::TrackDifficulty::Expert})
+                *beats.member(d) = orvex::NoteMap{{1.0f, {orvex::Note{}}}};
+            chart->Track = beats;
+            orvex::OrvexsFinder::AddToCache(name, chart);
+            custom.push_back({std::string("/songs/") + name, name});
+        }
+        orvex::SongsProvider::s_instance->FillLists({}, custom);
+        orvex::SongSelectedItem remembered;
+        remembered.filter = static_cast<int>(orvex::SongListFilter::Search);
+        remembered.isInit = true;
+        remembered.lastSearchTerm = "test";
+        info->orvexSettings->SongSelected = remembered;
     }
     static int Page() { return orvex::OnboardingManagementController::s_instance->CurrentPage(); }
     static int BackSounds()

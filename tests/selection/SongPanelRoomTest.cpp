@@ -30,7 +30,6 @@
 namespace {
 
 using namespace menutest;
-using TrackDifficultyValue = orvex::TrackDifficulty;
 
 class SongPanelRoomTest : public MenuTest {
 protected:
@@ -38,28 +37,7 @@ protected:
     SongSelectionManager* OpenOnTwoSongs()
     {
         SongSelectionManager* menu = OpenAtHome();
-        std::vector<orvex::OrvexFileEntry> custom;
-        for (const char* name : {"Test Alpha", "Test Beta"}) {
-            auto chart = std::make_shared<orvex::Chart>();
-            chart->Name = name;
-            chart->Author = "Band";
-            chart->IsInit = true;
-            chart->TotalEasyNotes = chart->TotalNormalNotes = chart->TotalHardNotes = chart->TotalExpertNotes = 1;
-            chart->LeaderboardHash = name;
-            orvex::Beats beats;
-            for (TrackDifficultyValue d : {orvex::TrackDifficulty::Easy, orvex::TrackDifficulty::Normal,
-                                           orvex::TrackDifficulty::Hard, orvex::TrackDifficulty::Expert})
-                *beats.member(d) = orvex::NoteMap{{1.0f, {orvex::Note{}}}};
-            chart->Track = beats;
-            orvex::OrvexsFinder::AddToCache(name, chart);
-            custom.push_back({std::string("/songs/") + name, name});
-        }
-        orvex::SongsProvider::s_instance->FillLists({}, custom);
-        orvex::SongSelectedItem remembered;
-        remembered.filter = static_cast<int>(orvex::SongListFilter::Search);
-        remembered.isInit = true;
-        remembered.lastSearchTerm = "test";
-        info->orvexSettings->SongSelected = remembered;
+        ListTwoUserSongs();
         return menu;
     }
 };
