@@ -1,8 +1,10 @@
-# Fails when a source file includes a header of a library it does not link.
+# Fails when a source file, or a test of a library, includes a header of a
+# library it does not link.
 #
 #   cmake -DMANIFEST=<file> -DSOURCE_DIR=<root> -P CheckLayers.cmake
 #
-# Each line of the manifest is "<folder>:<folder it may include>;…", written
+# Each line of the manifest is "<folder>:<folder it may include>;…" (a
+# library's folder or its tests' "tests/<folder>"), written
 # at configure time from the libraries' link dependencies (the layers block
 # in the top CMakeLists.txt). The linker already refuses a call into a library
 # above; this also catches what a header alone would bring (inline code,
@@ -104,9 +106,10 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE "^[^:]*:" "" allowed "${line}")
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(source IN LISTS sources)
-    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")
+    # A test's fixture may be named from the root ("tests/<folder>/…").
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"(tests/)?[a-z]+/")
     foreach(include IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"([a-z]+)/.*" "\\1" target "${include}")
+      string(REGEX REPLACE "^[^\"]*\"(tests/)?([a-z]+)/.*" "\\2" target "${include}")
       if(target IN_LIST known AND NOT target IN_LIST allowed)
         file(RELATIVE_PATH where "${SOURCE_DIR}" "${source}")
         string(STRIP "${include}" include)

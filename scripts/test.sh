@@ -18,7 +18,7 @@ checks="${ORVEX_CHECKS:-suite lint asan tsan fuzz}"
 jobs="${ORVEX_TEST_JOBS:-$(nproc)}"
 
 # The executables holding the threaded tests.
-tsan_tests="engine_core_tests engine_render_tests engine_web_tests engine_services_tests orvex_state_tests orvex_charts_tests orvex_shell_tests"
+tsan_tests="engine_core_tests engine_render_tests engine_web_tests engine_services_tests orvex_state_tests orvex_charts_tests orvex_editor_charts_tests orvex_ui_charts_tests orvex_shell_tests"
 
 step() { echo "== $1 ($(date -u +%H:%M:%S))"; }
 drop() { if [ "${ORVEX_DROP_BUILDS:-0}" = 1 ]; then rm -rf "$1"; fi; }

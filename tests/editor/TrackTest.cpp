@@ -1,4 +1,4 @@
-#include "tests/charts/SerializerFixture.h"
+#include "tests/editor/charts/SerializerFixture.h"
 
 #include "editor/ChartFiles.h"
 #include "editor/Navu_Clipboard.h"

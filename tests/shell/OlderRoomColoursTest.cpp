@@ -1,7 +1,7 @@
 #include "shell/Room_SceneManager.h"
 
 #include "charts/OrvexsFinder.h"
-#include "charts/SerializerFixture.h"
+#include "editor/charts/SerializerFixture.h"
 #include "engine/core/GameObject.h"
 #include "selection/colour/ColorPicker.h"
 #include "shell/StartupScenes.h"

@@ -1,7 +1,7 @@
 // The record-player room "1.Room 2" as the game builds it over the packaged
 // songs: its records in their sleeves, the props' feedback, the TV, the
 // credits video and the modifiers window.
-#include "selection/MenuRoomFixture.h"
+#include "shell/selection/MenuRoomFixture.h"
 
 #include "charts/Game_Track.h"
 #include "engine/core/GameObject.h"

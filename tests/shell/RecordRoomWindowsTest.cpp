@@ -2,7 +2,7 @@
 
 #include "charts/Game_Track.h"
 #include "charts/OrvexsFinder.h"
-#include "charts/SerializerFixture.h"
+#include "editor/charts/SerializerFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"

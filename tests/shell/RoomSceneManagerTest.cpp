@@ -3,7 +3,7 @@
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track.h"
 #include "charts/OrvexsFinder.h"
-#include "charts/SerializerFixture.h"
+#include "editor/charts/SerializerFixture.h"
 #include "charts/SessionPlayState.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "play/StageFixture.h"
+#include "shell/play/StageFixture.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "charts/Game_Track.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
-#include "charts/SerializerFixture.h"
+#include "editor/charts/SerializerFixture.h"
 #include "charts/SessionPlayState.h"
 #include "engine/audio/Permission.h"
 #include "engine/services/PcPlatforms.h"
