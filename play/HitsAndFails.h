@@ -1,23 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "engine/core/Routine.h"
-#include "notes/PlayDriverView.h"
+#include "notes/HitResult.h"
 
 namespace engine {
 class AudioClip;
-class GameObject;
 class Transform;
 }  // namespace engine
 
 namespace orvex {
 
 class GameControlManager;
-class Game_ControllIndicator;
-class Game_Note;
 
 // Hits, fails, life and game over, and the song's end.
 // The state it works on is the driver's, which keeps the names the stage,

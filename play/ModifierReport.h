@@ -1,24 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Routine.h"
-#include "notes/PlayDriverView.h"
 #include "play/ActiveModifiers.h"
-
-namespace engine {
-class AudioClip;
-class GameObject;
-class Transform;
-}  // namespace engine
 
 namespace orvex {
 
 class GameControlManager;
-class Game_ControllIndicator;
-class Game_Note;
 
 // The modifier report of a play and the tutorial's modifier switch.
 // The state it works on is the driver's, which keeps the names the stage,

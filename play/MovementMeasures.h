@@ -1,26 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "engine/core/Routine.h"
-#include "engine/math/Color.h"
 #include "notes/PlayDriverView.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-class Renderer;
-class Transform;
-}  // namespace engine
 
 namespace orvex {
 
 class GameControlManager;
-class Game_Note;
-struct SpinEvent;
 
 // The movement measurements over the standing pose and the floor
 // calibration's hand-over.

@@ -1,26 +1,17 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "notes/PlayDriverView.h"
 
 namespace engine {
-class AudioClip;
-class AudioSource;
 class Renderer;
-class Transform;
 }  // namespace engine
 
 namespace orvex {
 
 class GameControlManager;
-class Game_Note;
-struct SpinEvent;
 
 // The looks of one play: the orbs' colours and rings, the special-section
 // effect objects, the note colours of each kind, the platform flashes, the

@@ -1,27 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "engine/core/Routine.h"
-#include "engine/math/Color.h"
 #include "notes/PlayDriverView.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-class Renderer;
-class Transform;
-}  // namespace engine
 
 namespace orvex {
 
 class GameControlManager;
-class Game_Note;
-struct SpinEvent;
 
 // The pause controls: the quick press and the hold of button two, focus
 // loss, the pause menu's resume and restart, the resume count-down, the hold

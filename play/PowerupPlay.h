@@ -1,27 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "engine/core/Routine.h"
-#include "engine/math/Color.h"
 #include "notes/PlayDriverView.h"
 #include "powerups/PowerupDriver.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-class Renderer;
-class Transform;
-}  // namespace engine
 
 namespace orvex {
 
 class GameControlManager;
 class Game_Note;
-struct SpinEvent;
 
 // A room play with power-ups: the driver's view for the manager, the
 // manager's start, host notes at release and the firing.

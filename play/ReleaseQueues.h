@@ -1,23 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
-
-#include "engine/core/Routine.h"
-#include "notes/PlayDriverView.h"
 
 namespace engine {
-class AudioClip;
 class GameObject;
-class Transform;
 }  // namespace engine
 
 namespace orvex {
 
 class GameControlManager;
 class Game_ControllIndicator;
-class Game_Note;
 
 // The per-frame advance: the holders move towards the player and the
 // time-ordered queues release notes, walls, effects and lights; practice

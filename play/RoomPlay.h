@@ -1,26 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "engine/core/Routine.h"
-#include "engine/math/Color.h"
 #include "notes/PlayDriverView.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-class Renderer;
-class Transform;
-}  // namespace engine
 
 namespace orvex {
 
 class GameControlManager;
-class Game_Note;
-struct SpinEvent;
 
 // A play in a room: the songs of all players start together, the host
 // publishes the time left, each player files its figures at the end, and the

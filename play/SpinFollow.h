@@ -1,18 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "engine/core/Routine.h"
-#include "engine/math/Color.h"
 #include "notes/PlayDriverView.h"
 
 namespace engine {
 class AudioClip;
-class AudioSource;
-class Renderer;
 class Transform;
 }  // namespace engine
 

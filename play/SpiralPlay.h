@@ -1,26 +1,16 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "engine/core/Routine.h"
-#include "engine/math/Color.h"
 #include "notes/PlayDriverView.h"
 
 namespace engine {
-class AudioClip;
 class AudioSource;
-class Renderer;
-class Transform;
 }  // namespace engine
 
 namespace orvex {
 
 class GameControlManager;
-class Game_Note;
-struct SpinEvent;
 
 // Spiral play: the spiral stage's manager wired at set-up, the events of
 // spin playback handed to it, the holders it follows, and the walls a turning

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "engine/core/Routine.h"
-#include "engine/math/Color.h"
 #include "notes/PlayDriverView.h"
 
 namespace engine {
-class AudioClip;
-class AudioSource;
-class Renderer;
 class Transform;
 }  // namespace engine
 
@@ -20,7 +12,6 @@ namespace orvex {
 
 class GameControlManager;
 class Game_Note;
-struct SpinEvent;
 
 // The power-up manager of a play and the z-warp power-up's stretch of the
 // track outside spin play, with the note power-ups' looks at release.
