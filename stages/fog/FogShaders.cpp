@@ -490,12 +490,14 @@ struct Medium {
     // the quotients and the lookup's corners are worked out lane by lane with
     // the scalar's float operations in its order, the texels read per froxel,
     // so every froxel gets Reproject's bits.
-    [[gnu::always_inline]] void Reproject4(const Frustum& f, const Vector3 (&p)[4], Vector4 (&vol)[4], float (&rad)[4]) const {
+    [[gnu::always_inline]] void Reproject4(const Frustum& f, const Vector3 (&p)[4], Vector4 (&vol)[4],
+                                           float (&rad)[4]) const {
         if (!reproject) return;
         using Lanes = F4::Lanes;
         using Ints = int __attribute__((vector_size(16)));
         auto all = [](float t) { return Lanes{t, t, t, t}; };
-        const Lanes x{p[0].x, p[1].x, p[2].x, p[3].x}, y{p[0].y, p[1].y, p[2].y, p[3].y}, z{p[0].z, p[1].z, p[2].z, p[3].z};
+        const Lanes x{p[0].x, p[1].x, p[2].x, p[3].x}, y{p[0].y, p[1].y, p[2].y, p[3].y},
+            z{p[0].z, p[1].z, p[2].z, p[3].z};
         // Row r of the history's product, as Columns4::Times sums it (the point's w is 1).
         auto row = [&](int r) {
             const F4* c = historyColumns.c;
@@ -504,8 +506,8 @@ struct Medium {
         const Lanes cx = row(0), cy = row(1), cw = row(3);
         const Lanes u = cx / cw * all(0.5f) + all(0.5f), v = cy / cw * all(0.5f) + all(0.5f);
         const Lanes s = (cw - all(f.nearPlane)) / all(f.range);
-        const auto inside = ~(cw <= all(1e-6f)) & (u >= all(0.0f)) & (u <= all(1.0f)) & (v >= all(0.0f)) & (v <= all(1.0f)) &
-                            (s >= all(0.0f)) & (s <= all(1.0f));
+        const auto inside = ~(cw <= all(1e-6f)) & (u >= all(0.0f)) & (u <= all(1.0f)) & (v >= all(0.0f)) &
+                            (v <= all(1.0f)) & (s >= all(0.0f)) & (s <= all(1.0f));
         if (!(inside[0] | inside[1] | inside[2] | inside[3])) return;
         // ClampCorners, lane by lane; a lane outside looks up nothing.
         auto axis = [&](Lanes at, int n, Ints& lo, Ints& hi, Lanes& t) {
