@@ -98,8 +98,11 @@ private:
                 const int i = m_next[run].fetch_add(1);
                 if (i >= m_end[run]) break;
                 (*m_job)(i);
-                std::lock_guard lock(m_mutex);
-                if (--m_pending == 0) m_done.notify_all();
+                // Only the last chunk takes the lock, to wake the waiting caller.
+                if (m_pending.fetch_sub(1) == 1) {
+                    std::lock_guard lock(m_mutex);
+                    m_done.notify_all();
+                }
             }
         }
     }
@@ -111,7 +114,7 @@ private:
     int m_runs = 0;
     std::array<std::atomic<int>, RenderDevice::MAX_THREADS> m_next{};
     std::array<int, RenderDevice::MAX_THREADS> m_end{};
-    int m_pending = 0;
+    std::atomic<int> m_pending = 0;
     int m_busy = 0;
     std::uint64_t m_generation = 0;
     bool m_stop = false;
@@ -141,9 +144,10 @@ void RenderDevice::SetThreadCount(int count) { State().threads = std::clamp(coun
 
 void RenderDevice::ParallelFor(int count, const std::function<void(int, int)>& fn) {
     if (count <= 0) return;
-    // A fixed split into chunks of about count / 96 (at least 1), whatever the
-    // thread count: enough chunks to balance six threads, few enough to be cheap.
-    const int size = std::max(1, (count + 95) / 96);
+    // A fixed split into chunks of about count / 384 (at least 1), whatever
+    // the thread count: a thread's last chunk is what the others may wait on
+    // at the end of a pass, so chunks are small; a chunk costs one atomic step.
+    const int size = std::max(1, (count + 383) / 384);
     const int chunks = (count + size - 1) / size;
     auto chunk = [&](int c) { fn(c * size, std::min(count, (c + 1) * size)); };
     const int threads = std::min(State().threads, chunks);

@@ -485,6 +485,60 @@ struct Medium {
         }
         rad = pr + (rad - pr) * blend;
     }
+
+    // Reproject for four froxels of a row, a lane each: the clip position,
+    // the quotients and the lookup's corners are worked out lane by lane with
+    // the scalar's float operations in its order, the texels read per froxel,
+    // so every froxel gets Reproject's bits.
+    [[gnu::always_inline]] void Reproject4(const Frustum& f, const Vector3 (&p)[4], Vector4 (&vol)[4],
+                                           float (&rad)[4]) const {
+        if (!reproject) return;
+        using Lanes = F4::Lanes;
+        using Ints = int __attribute__((vector_size(16)));
+        auto all = [](float t) { return Lanes{t, t, t, t}; };
+        const Lanes x{p[0].x, p[1].x, p[2].x, p[3].x}, y{p[0].y, p[1].y, p[2].y, p[3].y},
+            z{p[0].z, p[1].z, p[2].z, p[3].z};
+        // Row r of the history's product, as Columns4::Times sums it (the point's w is 1).
+        auto row = [&](int r) {
+            const F4* c = historyColumns.c;
+            return all(c[0].v[r]) * x + all(c[1].v[r]) * y + all(c[2].v[r]) * z + all(c[3].v[r]) * all(1.0f);
+        };
+        const Lanes cx = row(0), cy = row(1), cw = row(3);
+        const Lanes u = cx / cw * all(0.5f) + all(0.5f), v = cy / cw * all(0.5f) + all(0.5f);
+        const Lanes s = (cw - all(f.nearPlane)) / all(f.range);
+        const auto inside = ~(cw <= all(1e-6f)) & (u >= all(0.0f)) & (u <= all(1.0f)) & (v >= all(0.0f)) &
+                            (v <= all(1.0f)) & (s >= all(0.0f)) & (s <= all(1.0f));
+        if (!(inside[0] | inside[1] | inside[2] | inside[3])) return;
+        // ClampCorners, lane by lane; a lane outside looks up nothing.
+        auto axis = [&](Lanes at, int n, Ints& lo, Ints& hi, Lanes& t) {
+            at = inside ? at : all(0.0f);
+            Lanes fx = at * all(static_cast<float>(n)) - all(0.5f);
+            fx = fx < all(0.0f) ? all(0.0f) : (all(n - 1.0f) < fx ? all(n - 1.0f) : fx);
+            lo = __builtin_convertvector(fx, Ints);
+            const Ints last{n - 1, n - 1, n - 1, n - 1};
+            hi = lo + 1 < last ? lo + 1 : last;
+            t = fx - __builtin_convertvector(lo, Lanes);
+        };
+        Ints x0, x1, y0, y1, z0, z1;
+        Lanes tx, ty, tz;
+        axis(u, previousVolume.w, x0, x1, tx);
+        axis(v, previousVolume.h, y0, y1, ty);
+        axis(s, previousVolume.d, z0, z1, tz);
+        const bool shared = previousRadiance.SameSize(previousVolume);
+        for (int l = 0; l < 4; ++l) {
+            if (!inside[l]) continue;
+            const View::Corners corners{x0[l], y0[l], z0[l], x1[l], y1[l], z1[l], tx[l], ty[l], tz[l]};
+            const float pr =
+                previousRadiance.SampleFirstAt(shared ? corners : previousRadiance.ClampCorners(u[l], v[l], s[l]));
+            if (previousVolume.ch == 4) {
+                vol[l] = Lerp4(previousVolume.SampleAt4(corners), F4::Of(vol[l]), blend).ToVector();
+            } else {
+                const Vector4 pv = previousVolume.SampleAt(corners);
+                vol[l] = pv + (vol[l] - pv) * blend;
+            }
+            rad[l] = pr + (rad[l] - pr) * blend;
+        }
+    }
 };
 
 // Density between the fog's bottom and top heights, none outside.
@@ -669,56 +723,85 @@ struct InjectShadowedKernel {
           reach(SlicesWithin(grid.layout, grid.rays, SpotReach(position, direction, cosHalf, range))) {}
     bool Ready() const { return medium.volume && medium.radiance; }
     void operator()(const ThreadGroup& g) const;
+    [[gnu::always_inline]] bool Light(int i, int j, int k, Vector3& centre, Vector4& vol, float& rad) const;
 };
+
+// The froxel's values with this light added, and its centre; false where
+// the light adds nothing.
+inline bool InjectShadowedKernel::Light(int i, int j, int k, Vector3& centre, Vector4& vol, float& rad) const {
+    const SliceSpan& span = reach[static_cast<size_t>(j) * grid.w + i];
+    const Vector3& ray = grid.Ray(i, j);
+    Vector3 p;
+    float a = 0.0f;
+    if (span.Holds(k)) {
+        p = f.position + ray * grid.samples[static_cast<size_t>(k)];
+        const Vector3 toPoint = p - position;
+        // Out of the light's reach the cone does not matter (the product is 0 anyway).
+        const float falloff = LightFalloff(toPoint.magnitude(), range);
+        a = falloff > 0.0f ? falloff * ConeFalloff(toPoint, direction, cosHalf) : falloff;
+    }
+    centre = f.position + ray * grid.centres[static_cast<size_t>(k)];
+    const float* const volumeTexel = medium.volume.At(i, j, k);
+    vol = medium.volume.ch == 1 ? Vector4(volumeTexel[0], 0, 0, 0)
+                                : Vector4(volumeTexel[0], volumeTexel[1], volumeTexel[2], volumeTexel[3]);
+    rad = medium.radiance.At(i, j, k)[0];
+    if (!(a > 0)) return false;
+    if (map) {
+        const Vector4 clip = projectionColumns.Times(p.x, p.y, p.z, 1.0f).ToVector();
+        if (clip.w > 1e-6f) {
+            const float u = clip.x / clip.w * 0.5f + 0.5f, v = clip.y / clip.w * 0.5f + 0.5f;
+            const float depth = clip.z / clip.w * 0.5f + 0.5f;
+            if (u >= 0 && u < 1 && v >= 0 && v < 1) {
+                const float stored = map.At(static_cast<int>(u * map.w), static_cast<int>(v * map.h), 0)[0];
+                if (stored > 0.0f && depth > 1.0f - stored + 1e-4f) a *= 1.0f - Clamp01(strength);
+            }
+        }
+    }
+    if (a > 0) {
+        const Vector3 add = color * (intensity * a);
+        vol = vol + Vector4(add.x, add.y, add.z, 0.0f);
+    }
+    return true;
+}
 
 void InjectShadowedKernel::operator()(const ThreadGroup& g) const {
     const int k0 = g.z * g.size[2], k1 = std::min(k0 + g.size[2], medium.volume.d);
-    // Row by row through each slice, as the texels lie.
+    // Row by row through each slice, as the texels lie; where every froxel is
+    // reprojected, four of a row go through the reprojection side by side.
     for (int k = k0; k < k1; ++k)
         for (int ty = 0; ty < g.size[1]; ++ty)
-            for (int tx = 0; tx < g.size[0]; ++tx) {
+            for (int tx = 0; tx < g.size[0];) {
                 const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
-                if (i >= medium.volume.w || j >= medium.volume.h) continue;
+                if (i >= medium.volume.w || j >= medium.volume.h) {
+                    ++tx;
+                    continue;
+                }
+                if (medium.reproject && tx + 4 <= g.size[0] && i + 4 <= medium.volume.w) {
+                    Vector3 centres[4];
+                    Vector4 vols[4];
+                    float rads[4];
+                    for (int l = 0; l < 4; ++l) Light(i + l, j, k, centres[l], vols[l], rads[l]);
+                    medium.Reproject4(f, centres, vols, rads);
+                    for (int l = 0; l < 4; ++l) {
+                        medium.volume.WriteAt(medium.volume.At(i + l, j, k), vols[l]);
+                        medium.radiance.WriteAt(medium.radiance.At(i + l, j, k), {rads[l], 0, 0, 0});
+                    }
+                    tx += 4;
+                    continue;
+                }
+                ++tx;
                 const SliceSpan& span = reach[static_cast<size_t>(j) * grid.w + i];
                 // Without the reprojection a froxel the light misses keeps its
                 // values: only the slices within its reach are visited.
                 if (!medium.reproject && !span.Holds(k)) continue;
-                const Vector3& ray = grid.Ray(i, j);
-                Vector3 p;
-                float a = 0.0f;
-                if (span.Holds(k)) {
-                    p = f.position + ray * grid.samples[static_cast<size_t>(k)];
-                    const Vector3 toPoint = p - position;
-                    // Out of the light's reach the cone does not matter (the product is 0 anyway).
-                    const float falloff = LightFalloff(toPoint.magnitude(), range);
-                    a = falloff > 0.0f ? falloff * ConeFalloff(toPoint, direction, cosHalf) : falloff;
-                }
+                Vector3 centre;
+                Vector4 vol;
+                float rad = 0.0f;
                 // A froxel the light misses keeps its values: nothing to write unless it is reprojected.
-                if (!(a > 0) && !medium.reproject) continue;
-                const Vector3 centre = f.position + ray * grid.centres[static_cast<size_t>(k)];
-                float* const volumeTexel = medium.volume.At(i, j, k);
-                float* const radianceTexel = medium.radiance.At(i, j, k);
-                Vector4 vol = medium.volume.ch == 1 ? Vector4(volumeTexel[0], 0, 0, 0)
-                                                    : Vector4(volumeTexel[0], volumeTexel[1], volumeTexel[2], volumeTexel[3]);
-                float rad = radianceTexel[0];
-                if (a > 0 && map) {
-                    const Vector4 clip = projectionColumns.Times(p.x, p.y, p.z, 1.0f).ToVector();
-                    if (clip.w > 1e-6f) {
-                        const float u = clip.x / clip.w * 0.5f + 0.5f, v = clip.y / clip.w * 0.5f + 0.5f;
-                        const float depth = clip.z / clip.w * 0.5f + 0.5f;
-                        if (u >= 0 && u < 1 && v >= 0 && v < 1) {
-                            const float stored = map.At(static_cast<int>(u * map.w), static_cast<int>(v * map.h), 0)[0];
-                            if (stored > 0.0f && depth > 1.0f - stored + 1e-4f) a *= 1.0f - Clamp01(strength);
-                        }
-                    }
-                }
-                if (a > 0) {
-                    const Vector3 add = color * (intensity * a);
-                    vol = vol + Vector4(add.x, add.y, add.z, 0.0f);
-                }
+                if (!Light(i, j, k, centre, vol, rad) && !medium.reproject) continue;
                 medium.Reproject(f, centre, vol, rad);
-                medium.volume.WriteAt(volumeTexel, vol);
-                medium.radiance.WriteAt(radianceTexel, {rad, 0, 0, 0});
+                medium.volume.WriteAt(medium.volume.At(i, j, k), vol);
+                medium.radiance.WriteAt(medium.radiance.At(i, j, k), {rad, 0, 0, 0});
             }
 }
 

@@ -1,5 +1,6 @@
 #include "stages/fog/FogFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/CameraPicture.h"
@@ -147,6 +148,50 @@ TEST_F(FogTest, AFrameGivesTheSameImageOnOneThreadOrSix) {
         images[run] = Render(Image(0.3f))->texels();
     }
     EXPECT_EQ(images[0], images[1]);
+}
+
+// The last shadowed spot pass reprojects every froxel, four of a row at a
+// time; the medium pass, when no shadowed pass follows, one by one. A spot
+// that adds no light leaves the medium as it was, so both ways must give
+// the same texels while the camera turns and moves.
+TEST_F(FogTest, TheShadowedPassReprojectsEachFroxelAsTheMediumPassDoes) {
+    fog->TemporalFilter = Nimbra::TEMPORAL_AA::Weak;
+    fog->Clouds = true;
+    fog->WindVelocity = engine::Vector3::zero;
+    MakeLight("Point", engine::LightType::Point, {1, 0, 9});
+    MakeVolume(Nimbra::VOLUME_TYPE::Opaque, {-1, 0, 12}, {3, 3, 3});
+    std::vector<float> volumes[2], radiances[2];
+    for (int run = 0; run < 2; ++run) {
+        cameraObject->transform()->SetPosition(engine::Vector3::zero);
+        cameraObject->transform()->SetEulerAngles(engine::Vector3::zero);
+        if (run == 1) {
+            engine::Light* dark = MakeLight("Dark", engine::LightType::Spot, {0, 0, 6}, true, 30.0f);
+            dark->color = engine::Color::black;
+            dark->spotAngle = 90.0f;
+            // Lights are collected when the fog starts: start it again with this one there.
+            engine::Object::DestroyImmediate(fog);
+            fog = cameraObject->AddComponent<Nimbra::VolumetricFog>();
+            fog->TemporalFilter = Nimbra::TEMPORAL_AA::Weak;
+            fog->Clouds = true;
+            fog->WindVelocity = engine::Vector3::zero;
+        }
+        StartSmall(24, 16, 24);
+        RenderDevice::ClearLog();
+        for (int frame = 0; frame < 5; ++frame) {
+            cameraObject->transform()->SetPosition({0.3f * frame, 0.1f * frame, 0.5f * frame});
+            cameraObject->transform()->SetEulerAngles({1.5f * frame, 2.0f * frame, 0});
+            Render(Image());
+        }
+        EXPECT_EQ(Reprojections("InjectShadowedLight").size(), run == 0 ? 0u : 5u) << run;
+        EXPECT_EQ(Reprojections("InjectParticipatingMedium"), std::vector<int>(5, run == 0 ? 1 : 0)) << run;
+        volumes[run] = CurrentVolume().texels();
+        const bool second = (renderer()._CurrentFrame - 1) & 1;
+        radiances[run] = (second ? *buffers().PMRadiance2 : *buffers().PMRadiance).texels();
+    }
+    EXPECT_EQ(volumes[0], volumes[1]);
+    EXPECT_EQ(radiances[0], radiances[1]);
+    // Not an empty grid: the point light and the volume are in it.
+    EXPECT_GT(*std::max_element(volumes[0].begin(), volumes[0].end()), 0.0f);
 }
 
 // --- the kernels' physics, on a small grid -------------------------------
