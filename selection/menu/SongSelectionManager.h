@@ -51,6 +51,16 @@ class AudioPeer;
 class MenuKeyLook;
 class MenuRoomList;
 class NewsPrompt;
+class SongSelectionPanels;
+class SongSelectionStartUp;
+class SongSelectionRooms;
+class SongSelectionChoice;
+class SongSelectionHandOver;
+class SongSelectionInfo;
+class SongSelectionModes;
+class SongSelectionMusic;
+class SongSelectionStages;
+class SongSelectionNonStop;
 struct Chart;
 
 // The main controller of the menu room "1.Room": it runs the start-up of the
@@ -70,6 +80,11 @@ class SongSelectionManager : public engine::Behaviour,
                              public MenuMusic,
                              public engine::RoomCallbacks {
 public:
+    SongSelectionManager();
+    ~SongSelectionManager() override;
+    SongSelectionManager(const SongSelectionManager&) = delete;
+    SongSelectionManager& operator=(const SongSelectionManager&) = delete;
+
     // Room event 2: the host's song start. 4 is sent by nothing and never
     // tested: code 4 means only that the host changed.
     static constexpr std::uint8_t TryLevelStart = 2;
@@ -740,23 +755,7 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    void ReadColors();
-    void ChooseFirstPanel();
-    void ShowPanel(engine::GameObject* view);
-    // Makes `panel` current (keeping the old current to return to when asked), shows its view, hides the rest.
-    void SwitchTo(HomePanelType panel, engine::GameObject* view, bool rememberCurrent);
-    void PlayBackSound();
-    void SetPromptLayout(bool threeButtons);
-    void HidePrompt();
-    void ShowSongPanelParts();
     engine::Routine AfterFadeWait();
-    // The stage of the active list a play of the selected song takes.
-    StageModel ChooseStage();
-    // The outro fade with its two listeners; without one the hub comes at once.
-    void RunOutroFade();
-    void RunChallengeFade(bool afterError);
-    void RebuildBoardName();
-    void SubscribePlaylistClicks();
     // In a room the local player is no longer ready: it went to a menu, and
     // the host must not start while it is there.
     static void LeaveReadyState();
@@ -775,6 +774,28 @@ private:
     CustomSongChartCache m_customSongsCache;
     std::uint64_t m_fadeStartToken = 0, m_fadeCompleteToken = 0;
     engine::RoutineHandle NextSceneLoadRoutine;  // user charts read in full, by file path
+
+    // Each part of the menu, made with the controller.
+    friend class SongSelectionPanels;
+    std::unique_ptr<SongSelectionPanels> m_panels;
+    friend class SongSelectionStartUp;
+    std::unique_ptr<SongSelectionStartUp> m_startUp;
+    friend class SongSelectionRooms;
+    std::unique_ptr<SongSelectionRooms> m_rooms;
+    friend class SongSelectionChoice;
+    std::unique_ptr<SongSelectionChoice> m_choice;
+    friend class SongSelectionHandOver;
+    std::unique_ptr<SongSelectionHandOver> m_handOver;
+    friend class SongSelectionInfo;
+    std::unique_ptr<SongSelectionInfo> m_info;
+    friend class SongSelectionModes;
+    std::unique_ptr<SongSelectionModes> m_modes;
+    friend class SongSelectionMusic;
+    std::unique_ptr<SongSelectionMusic> m_music;
+    friend class SongSelectionStages;
+    std::unique_ptr<SongSelectionStages> m_stages;
+    friend class SongSelectionNonStop;
+    std::unique_ptr<SongSelectionNonStop> m_nonStop;
 };
 
 }  // namespace orvex
