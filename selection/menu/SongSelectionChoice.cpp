@@ -69,12 +69,12 @@ void CloseKeyboard()
 
 }  // namespace
 
-std::string SongSelectionManager::SanitizeString(const std::string& dirtyString)
+std::string SongSelectionChoice::SanitizeString(const std::string& dirtyString)
 {
     return DirectPlay::SanitizeString(dirtyString);
 }
 
-std::string SongSelectionManager::BPMText(float bpm) { return engine::text::toStringRoundTrip(bpm); }
+std::string SongSelectionChoice::BPMText(float bpm) { return engine::text::toStringRoundTrip(bpm); }
 
 // --- the click ------------------------------------------------------------------------
 
@@ -94,9 +94,9 @@ void SongSelectionChoice::OnSongItemClicked(int songIndex)
         SetActive(g.practicePanel, false);
         g.HideSpiralTutorialPanel();
         const std::string before = g.selectedGameTrack->m_name;
-        g.m_fillFailed = false;
+        m_fillFailed = false;
         SetSelectedGametrackData(*chart, true);
-        if (!g.m_fillFailed) {
+        if (!m_fillFailed) {
             g.selectedGameTrack->SearchIndex = songIndex;
             UpdateDifficultySelected(true);
             g.selectedGameTrack->IntTrackData();
@@ -131,12 +131,12 @@ void SongSelectionChoice::SetSelectedGametrackData(const Chart& header, bool lea
     const Chart* data = &header;
     if (!header.IsInit) {
         // A user song the library holds as a header until it is needed.
-        if (g.m_customSongsCache.Contains(header.FilePath)) {
-            full = g.m_customSongsCache.Get(header.FilePath);
+        if (m_customSongsCache.Contains(header.FilePath)) {
+            full = m_customSongsCache.Get(header.FilePath);
         } else {
             readerBusy = !Serializer::Initialized() || Serializer::IsBusy();
             full = DirectPlay::LoadNotInitChart(header);
-            if (full) g.m_customSongsCache.Add(header.FilePath, full);
+            if (full) m_customSongsCache.Add(header.FilePath, full);
         }
         if (!full) {
             // An unreadable chart changes nothing: the record keeps the song it
@@ -147,7 +147,7 @@ void SongSelectionChoice::SetSelectedGametrackData(const Chart& header, bool lea
                 engine::Log::Error(line);
                 Game_InfoProvider::WriteToLogFile(line);
             }
-            g.m_fillFailed = true;
+            m_fillFailed = true;
             return;
         }
         data = full.get();
@@ -439,6 +439,8 @@ engine::AudioClipPtr SongSelectionChoice::GetSelectedGameTrack() const
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionChoice)
 
+std::string SongSelectionManager::SanitizeString(const std::string& dirtyString) { return SongSelectionChoice::SanitizeString(dirtyString); }
+std::string SongSelectionManager::BPMText(float bpm) { return SongSelectionChoice::BPMText(bpm); }
 void SongSelectionManager::OnSongItemClicked(int songIndex) { return m_choice->OnSongItemClicked(songIndex); }
 void SongSelectionManager::SetSelectedGametrackData(const Chart& header, bool leaderboardEnabled) { return m_choice->SetSelectedGametrackData(header, leaderboardEnabled); }
 int SongSelectionManager::TotalNotesOfDifficulty(TrackDifficulty difficulty) const { return m_choice->TotalNotesOfDifficulty(difficulty); }
@@ -449,7 +451,6 @@ void SongSelectionManager::ToggleFavorite() { return m_choice->ToggleFavorite();
 void SongSelectionManager::ShowFavorites() { return m_choice->ShowFavorites(); }
 void SongSelectionManager::UpdateFavoriteButtonState() { return m_choice->UpdateFavoriteButtonState(); }
 void SongSelectionManager::ShowRandomSong() { return m_choice->ShowRandomSong(); }
-void SongSelectionManager::LeavePlaylist() { return m_choice->LeavePlaylist(); }
 void SongSelectionManager::StartRandomButtonWait() { return m_choice->StartRandomButtonWait(); }
 void SongSelectionManager::ShowSearchKeyboard() { return m_choice->ShowSearchKeyboard(); }
 void SongSelectionManager::HideKeyboard() { return m_choice->HideKeyboard(); }

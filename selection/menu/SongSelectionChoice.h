@@ -15,6 +15,8 @@ public:
     explicit SongSelectionChoice(SongSelectionManager& menu) : g(menu) {}
 
     void SetSelectedGametrackData(const Chart& data, bool leaderboardEnabled);
+    static std::string SanitizeString(const std::string& dirtyString);
+    static std::string BPMText(float bpm);
     void SetTrackDifficulty(int difficulty);
     void UpdateDifficultySelected(bool updateDifficulty);
     int TotalNotesOfDifficulty(TrackDifficulty difficulty) const;
@@ -22,6 +24,7 @@ public:
     void ToggleFavorite();
     void UpdateFavoriteButtonState();
     void ShowFavorites();
+    // A list that is no playlist: the playlists panel closes its playlist and shows packs.
     void LeavePlaylist();
     void ShowRandomSong();
     void StartRandomButtonWait();
@@ -35,6 +38,8 @@ public:
 
 private:
     SongSelectionManager& g;
+    bool m_fillFailed = false;
+    CustomSongChartCache m_customSongsCache;
 };
 
 }  // namespace orvex

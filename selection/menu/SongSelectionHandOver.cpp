@@ -220,8 +220,8 @@ void SongSelectionHandOver::RunOutroFade()
 {
     try {
         if (!g.fadeOutro) throw std::runtime_error("no outro fade overlay");
-        g.m_fadeCompleteToken = g.fadeOutro->FadeComplete.Add([this] { OnFadeOutroComplete(); });
-        g.m_fadeStartToken = g.fadeOutro->FadeStart.Add([this] { OnFadeOutroStart(); });
+        m_fadeCompleteToken = g.fadeOutro->FadeComplete.Add([this] { OnFadeOutroComplete(); });
+        m_fadeStartToken = g.fadeOutro->FadeStart.Add([this] { OnFadeOutroStart(); });
         ++g.fadeOutroStarts;
         g.fadeOutro->DoFadeIn(-1.0f);
     } catch (const std::exception& e) {
@@ -245,14 +245,14 @@ void SongSelectionHandOver::ReestartScene()
 void SongSelectionHandOver::OnFadeOutroStart()
 {
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->MuteAllAudio();
-    if (g.fadeOutro && g.m_fadeStartToken) g.fadeOutro->FadeStart.Remove(g.m_fadeStartToken);
-    g.m_fadeStartToken = 0;
+    if (g.fadeOutro && m_fadeStartToken) g.fadeOutro->FadeStart.Remove(m_fadeStartToken);
+    m_fadeStartToken = 0;
 }
 
 void SongSelectionHandOver::OnFadeOutroComplete()
 {
-    if (g.fadeOutro && g.m_fadeCompleteToken) g.fadeOutro->FadeComplete.Remove(g.m_fadeCompleteToken);
-    g.m_fadeCompleteToken = 0;
+    if (g.fadeOutro && m_fadeCompleteToken) g.fadeOutro->FadeComplete.Remove(m_fadeCompleteToken);
+    m_fadeCompleteToken = 0;
     if (g.noRenderCamera && g.headsetCamera) {
         g.headsetCamera->gameObject()->SetActive(false);
         g.noRenderCamera->SetActive(true);

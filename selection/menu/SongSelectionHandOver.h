@@ -30,6 +30,9 @@ public:
     // The outro fade with its two listeners; without one the hub comes at once.
     void RunOutroFade();
 
+    // Shared with the other parts of the menu.
+    std::uint64_t m_fadeStartToken = 0, m_fadeCompleteToken = 0;
+
 private:
     SongSelectionManager& g;
 };

@@ -112,7 +112,7 @@ void SongSelectionInfo::HidePackInfo()
     CloseKeyboard();
 }
 
-std::string SongSelectionManager::GetDurationFormated(float duration)
+std::string SongSelectionInfo::GetDurationFormated(float duration)
 {
     const long long ms = std::llround(static_cast<double>(std::max(duration, 0.0f)) * 1000.0);
     const long long totalSeconds = ms / 1000;
@@ -317,6 +317,7 @@ void SongSelectionInfo::RefreshBestScoreFromLeaderboard(int netScore, const std:
 void SongSelectionManager::DisplayCurrentSongInfo() { return m_info->DisplayCurrentSongInfo(); }
 void SongSelectionManager::ShowPackInfo() { return m_info->ShowPackInfo(); }
 void SongSelectionManager::HidePackInfo() { return m_info->HidePackInfo(); }
+std::string SongSelectionManager::GetDurationFormated(float duration) { return SongSelectionInfo::GetDurationFormated(duration); }
 void SongSelectionManager::DisplayCurrentPackInfo() { return m_info->DisplayCurrentPackInfo(); }
 void SongSelectionManager::SetPackHeader() { return m_info->SetPackHeader(); }
 void SongSelectionManager::OnPackClicked(int packIndex) { return m_info->OnPackClicked(packIndex); }

@@ -20,6 +20,7 @@ public:
     void ShowPackInfo();
     void HidePackInfo();
     void DisplayCurrentPackInfo();
+    static std::string GetDurationFormated(float duration);
     void SetPackHeader();
     void SetPlayButtonLabel();
     void OnSongsLoaded(int totalSongs);

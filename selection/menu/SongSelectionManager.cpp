@@ -7,6 +7,7 @@
 #include "selection/menu/SongSelectionNonStop.h"
 #include "selection/menu/SongSelectionPanels.h"
 #include "selection/menu/SongSelectionRooms.h"
+#include "selection/menu/SongSelectionSettings.h"
 #include "selection/menu/SongSelectionStages.h"
 #include "selection/menu/SongSelectionStartUp.h"
 
@@ -58,6 +59,7 @@ SongSelectionManager::SongSelectionManager()
     : m_panels(std::make_unique<SongSelectionPanels>(*this))
     , m_startUp(std::make_unique<SongSelectionStartUp>(*this))
     , m_rooms(std::make_unique<SongSelectionRooms>(*this))
+    , m_settings(std::make_unique<SongSelectionSettings>(*this))
     , m_choice(std::make_unique<SongSelectionChoice>(*this))
     , m_handOver(std::make_unique<SongSelectionHandOver>(*this))
     , m_info(std::make_unique<SongSelectionInfo>(*this))
@@ -123,11 +125,11 @@ void SongSelectionStartUp::Awake()
     g.currentSelectedPanel = Panel::Home;
     g.previousSelectedPanel = Panel::None;
     if (MenuSettingsPanel* pause = engine::SceneSingletons::Find<MenuSettingsPanel>()) {
-        g.m_resumeToken = pause->GameResume.Add([this] { g.M_pauseMenu_GameResume(); });
-        g.m_exitToken = pause->GameExit.Add([this] { g.M_pauseMenu_GameExit(); });
+        m_resumeToken = pause->GameResume.Add([this] { g.M_pauseMenu_GameResume(); });
+        m_exitToken = pause->GameExit.Add([this] { g.M_pauseMenu_GameExit(); });
     }
     if (g.selectedGameTrack)
-        g.m_clipLoadedToken = g.selectedGameTrack->AudioClipIsLoaded.Add([this](const std::string& song) { g.OnSongPreviewLoaded(song); });
+        m_clipLoadedToken = g.selectedGameTrack->AudioClipIsLoaded.Add([this](const std::string& song) { g.OnSongPreviewLoaded(song); });
     SongSelectionManager::s_instance = (&g);
     engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection, MenuMusic>(&SongSelectionManager::s_instance);
     RegisterVersusSongSelection();
@@ -155,15 +157,15 @@ void SongSelectionStartUp::OnEnable()
     // Back from a room play, the room's events flow again.
     if (SongSelectionManager::InRoom()) engine::RoomService::Instance().SetMessageQueueRunning(true);
     engine::RoomService::Instance().AddCallbackTarget((&g));
-    g.SetRoomStartHooks();
-    g.m_ready = false;
+    g.m_rooms->SetRoomStartHooks();
+    m_ready = false;
     engine::AudioListener::setVolume(0.0f);
     if (!OrvexsFinder::Initialized() || !Serializer::Initialized()) {
         if (g.loadSceneNow) g.loadSceneNow(SongSelectionManager::WARNING_SCENE);
         else if (engine::SceneManager::HasScene(SongSelectionManager::WARNING_SCENE)) engine::SceneManager::LoadScene(SongSelectionManager::WARNING_SCENE);
         return;
     }
-    g.m_ready = true;
+    m_ready = true;
     if (g.noRenderCamera && g.headsetCamera) {
         g.headsetCamera->gameObject()->SetActive(true);
         g.noRenderCamera->SetActive(false);
@@ -256,17 +258,17 @@ void SongSelectionStartUp::OnDisable()
 void SongSelectionStartUp::OnDestroy()
 {
     if (MenuSettingsPanel* pause = engine::SceneSingletons::Find<MenuSettingsPanel>()) {
-        if (g.m_resumeToken) pause->GameResume.Remove(g.m_resumeToken);
-        if (g.m_exitToken) pause->GameExit.Remove(g.m_exitToken);
+        if (m_resumeToken) pause->GameResume.Remove(m_resumeToken);
+        if (m_exitToken) pause->GameExit.Remove(m_exitToken);
     }
-    if (g.selectedGameTrack && g.m_clipLoadedToken) g.selectedGameTrack->AudioClipIsLoaded.Remove(g.m_clipLoadedToken);
-    if (SongsProvider* songs = g.m_songsProvider.get()) {
-        songs->ItemClicked().Remove(g.m_songClickToken);
-        songs->ItemsLoaded().Remove(g.m_songsLoadedToken);
+    if (g.selectedGameTrack && m_clipLoadedToken) g.selectedGameTrack->AudioClipIsLoaded.Remove(m_clipLoadedToken);
+    if (SongsProvider* songs = g.m_panels->m_songsProvider.get()) {
+        songs->ItemClicked().Remove(g.m_panels->m_songClickToken);
+        songs->ItemsLoaded().Remove(g.m_panels->m_songsLoadedToken);
     }
-    if (PacksProvider* packs = g.m_packsProvider.get()) packs->ItemClicked().Remove(g.m_packClickToken);
-    if (auto* playlists = PlaylistManagementController::s_instance; playlists && g.m_playlistToken)
-        playlists->PlaylistItemClicked.Remove(g.m_playlistToken);
+    if (PacksProvider* packs = g.m_panels->m_packsProvider.get()) packs->ItemClicked().Remove(g.m_panels->m_packClickToken);
+    if (auto* playlists = PlaylistManagementController::s_instance; playlists && g.m_panels->m_playlistToken)
+        playlists->PlaylistItemClicked.Remove(g.m_panels->m_playlistToken);
     if (SongSelectionManager::s_instance == (&g)) SongSelectionManager::s_instance = nullptr;
 }
 
@@ -335,7 +337,7 @@ void SongSelectionStartUp::CompleteInit(HomePanelType panel)
     action = ActionAfterFirstLoad::NONE;
 }
 
-std::string SongSelectionManager::SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs,
+std::string SongSelectionStartUp::SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs,
                                                    int totalSongs, int loadedStages, int totalStages)
 {
     if (customSongsListed && !songScanFinished)
@@ -345,8 +347,8 @@ std::string SongSelectionManager::SongsLoadingText(bool customSongsListed, bool 
 
 void SongSelectionStartUp::LateUpdate()
 {
-    g.StepStartCounter();
-    if (!g.m_ready) return;
+    g.m_rooms->StepStartCounter();
+    if (!m_ready) return;
     if (g.waitForSongsLoad) {
         if (OrvexsFinder::FilesLoaded()) {
             g.waitForSongsLoad = false;
@@ -534,11 +536,11 @@ void SongSelectionPanels::OpenSongSelectionMenu(bool partyModeFlag)
     if (songs) {
         songs->LoadData();
         songs->ScrollToIndex(rememberedSongRow());
-        if (!g.m_providerSubscribed) {
-            g.m_providerSubscribed = true;
-            g.m_songsProvider = songs;
-            g.m_songClickToken = songs->ItemClicked().Add([this](int row) { g.OnSongItemClicked(row); });
-            g.m_songsLoadedToken = songs->ItemsLoaded().Add([this](int count) { g.OnSongsLoaded(count); });
+        if (!m_providerSubscribed) {
+            m_providerSubscribed = true;
+            m_songsProvider = songs;
+            m_songClickToken = songs->ItemClicked().Add([this](int row) { g.OnSongItemClicked(row); });
+            m_songsLoadedToken = songs->ItemsLoaded().Add([this](int count) { g.OnSongsLoaded(count); });
         }
     }
     if (g.previewVolumeLabel && Game_InfoProvider::s_instance && Settings())
@@ -546,10 +548,10 @@ void SongSelectionPanels::OpenSongSelectionMenu(bool partyModeFlag)
             std::to_string(static_cast<int>(std::lround(Game_InfoProvider::AudioPreviewVolume() * 100.0f))) + "%");
     g.UpdateModifersModeSelected();
 
-    if (packs && !g.m_packSubscribed) {
-        g.m_packSubscribed = true;
-        g.m_packsProvider = packs;
-        g.m_packClickToken = packs->ItemClicked().Add([this](int row) { g.OnPackClicked(row); });
+    if (packs && !m_packSubscribed) {
+        m_packSubscribed = true;
+        m_packsProvider = packs;
+        m_packClickToken = packs->ItemClicked().Add([this](int row) { g.OnPackClicked(row); });
     }
     SubscribePlaylistClicks();
 
@@ -577,8 +579,8 @@ void SongSelectionPanels::SubscribePlaylistClicks()
 {
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance) {
         // One subscription however often the panel opens.
-        if (g.m_playlistToken) playlists->PlaylistItemClicked.Remove(g.m_playlistToken);
-        g.m_playlistToken = playlists->PlaylistItemClicked.Add([this](int row) { g.OnPlaylistItemClicked(row); });
+        if (m_playlistToken) playlists->PlaylistItemClicked.Remove(m_playlistToken);
+        m_playlistToken = playlists->PlaylistItemClicked.Add([this](int row) { g.OnPlaylistItemClicked(row); });
     }
 }
 
@@ -692,7 +694,7 @@ void SongSelectionPanels::OpenCreditsPanel()
 
 void SongSelectionPanels::SetPromptLayout(bool threeButtons)
 {
-    g.promptHasThreeButtons = threeButtons;
+    promptHasThreeButtons = threeButtons;
     SetActive(g.promptThreeButtons, threeButtons);
     SetActive(g.promptTwoButtons, !threeButtons);
 }
@@ -943,7 +945,7 @@ void SongSelectionPanels::CheckAnimatorsToDisable()
 
 void SongSelectionPanels::SetSongInfoCounterLabel(const std::string& song, const std::string& difficulty)
 {
-    g.songInfoCounterLabel = song + "\n<size=60%>" + difficulty;
+    songInfoCounterLabel = song + "\n<size=60%>" + difficulty;
 }
 
 void SongSelectionPanels::M_pauseMenu_GameResume()
@@ -991,6 +993,7 @@ void SongSelectionManager::OnDestroy() { return m_startUp->OnDestroy(); }
 void SongSelectionManager::OnTriggerEnter(engine::Collider& other) { return m_startUp->OnTriggerEnter(other); }
 void SongSelectionManager::ShowSongsLoadingObject(HomePanelType panelToOpenOnFinish) { return m_startUp->ShowSongsLoadingObject(panelToOpenOnFinish); }
 void SongSelectionManager::CompleteInit(HomePanelType panel) { return m_startUp->CompleteInit(panel); }
+std::string SongSelectionManager::SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs, int totalSongs, int loadedStages, int totalStages) { return SongSelectionStartUp::SongsLoadingText(customSongsListed, songScanFinished, loadedSongs, totalSongs, loadedStages, totalStages); }
 void SongSelectionManager::LateUpdate() { return m_startUp->LateUpdate(); }
 void SongSelectionManager::FadeCameraIn() { return m_startUp->FadeCameraIn(); }
 void SongSelectionManager::SetRandomColorsValue() { return m_startUp->SetRandomColorsValue(); }
@@ -999,7 +1002,6 @@ void SongSelectionManager::TogglePanelsOff() { return m_startUp->TogglePanelsOff
 // ---------------------------------------------------------------- the menu's names (SongSelectionPanels)
 
 void SongSelectionManager::OpenHomeMenu() { return m_panels->OpenHomeMenu(); }
-void SongSelectionManager::HidePracticeForPanelChange() { return m_panels->HidePracticeForPanelChange(); }
 void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag) { return m_panels->OpenSongSelectionMenu(partyModeFlag); }
 void SongSelectionManager::OpenSongSelectionMenuNoMultiplayer(bool partyModeFlag) { return m_panels->OpenSongSelectionMenuNoMultiplayer(partyModeFlag); }
 void SongSelectionManager::OpenHomeOrMultiplayer() { return m_panels->OpenHomeOrMultiplayer(); }

@@ -54,6 +54,7 @@ class NewsPrompt;
 class SongSelectionPanels;
 class SongSelectionStartUp;
 class SongSelectionRooms;
+class SongSelectionSettings;
 class SongSelectionChoice;
 class SongSelectionHandOver;
 class SongSelectionInfo;
@@ -209,18 +210,13 @@ public:
     HomePanelType panelAfterDisconnect = HomePanelType::Home;
     engine::LaserPointer* selectedPointer = nullptr;
     Game_InfoProvider* infoProvider = nullptr;
-    bool promptHasThreeButtons = false;
 
     // Construction values.
     float menuMusicFade = 1.5f;
-    float previewFade = 3.0f;
     bool allowMultiplayerAvatarView = true;
-    int startCounterClipIndex = 5;
     float lightToSoundThreshold = 5.0f;
     bool playButtonIsEnable = true;
     int startCounterValue = 5;
-    std::string networkGameVersion = "36";
-    std::uint8_t levelStartEventCode = 2;
     std::uint8_t syncStartEventCode = 4;
     bool randomSongButtonEnabled = true;
     float modifierWait = 0.5f;
@@ -325,11 +321,8 @@ public:
     void EnableMultiplayerPerformanceSettings();
     void CheckAnimatorsToDisable();
     void SetSongInfoCounterLabel(const std::string& song, const std::string& difficulty);
-    std::string songInfoCounterLabel;
     void M_pauseMenu_GameResume();
     void M_pauseMenu_GameExit();
-    // Leaves practice: the flags off, the difficulty row and the play and practice keys back.
-    void HidePracticeForPanelChange();
 
     // --- settings forwarding -------------------------------------------------------------
     //
@@ -438,8 +431,6 @@ public:
     void UpdateFavoriteButtonState();
     // Opens the favourites playlist (the playlists panel's second row).
     void ShowFavorites();
-    // A list that is no playlist: the playlists panel closes its playlist and shows packs.
-    void LeavePlaylist();
     void ShowRandomSong();
     void StartRandomButtonWait();
     void EnableRandomButton() { randomSongButtonEnabled = true; }
@@ -696,10 +687,9 @@ public:
     void ShowSearchKeyboardMultiplayerLobby();
     void ShowCreateMultiplayerRoomKeyboard();
     void ShowPrivateRoomKeyboardMultiplayerRoomAccess();
-    // The keyboards' Enter, also for the headless player.
-    void OnSearchRoomEnter(const std::string& text);
+    // The create-room keyboard's Enter, also for the headless player (the search and
+    // private-room keyboards' Enter live on the rooms part only).
     void OnCreateRoomEnter(const std::string& text);
-    void OnPrivateRoomEnter(const std::string& text);
     void TryToJoinRandomRoom();
     void BackToMultiplayerLobby();
     void OpenMultiplayerPasswordChecFailMenu(const std::string& reason);
@@ -707,8 +697,6 @@ public:
     void OpenMultiplayerNotAllReadyPanel();
     void MultiplayerRoomPlayButtonAction();
     void SendTryLevelStartEvent();
-    // The frame's step of the counter: one down each START_COUNTER_WAIT.
-    void StepStartCounter();
     void UpdateStartCounterDisplay();
     void TullasReadyMultiplayerAnnounce();
     void ToggleMultiplayerSettings();
@@ -718,8 +706,6 @@ public:
     void FadeSongForVoiceChat(float _volumeFactor) override;
     static constexpr float VOICE_FADE_TIME = 0.25f;
     engine::Tween voiceChatFadeBGTween, voiceChatFadePreviewTween;
-    // The room events' and the room glue's panel changes reach this menu.
-    void SetRoomStartHooks();
     // The room's message, at the main-thread queue's next turn.
     void QueueRoomMessage(std::string message);
 
@@ -733,9 +719,6 @@ public:
     void ToggleNonStopShuffle();
     void PlaySelectedChallengeAction();
     void PlaySelectedChalengeSong();
-    // The stage of the active list for these plays: the random entry draws
-    // one of the others, an experience stage gives way to a plain one.
-    StageModel ChooseListPlayStage();
 
     void OnConnectedToMaster() override;
     void OnDisconnected(engine::DisconnectCause cause) override;
@@ -762,17 +745,6 @@ private:
     static bool InRoom();
     static bool Connected();
 
-    bool m_fillFailed = false;
-    bool m_ready = false;  // passed the library check of this enabling
-    bool m_providerSubscribed = false;
-    bool m_packSubscribed = false;
-    std::uint64_t m_songClickToken = 0, m_songsLoadedToken = 0, m_packClickToken = 0, m_playlistToken = 0;
-    std::uint64_t m_resumeToken = 0, m_exitToken = 0;
-    engine::Handle<SongsProvider> m_songsProvider;
-    engine::Handle<PacksProvider> m_packsProvider;
-    std::uint64_t m_clipLoadedToken = 0;
-    CustomSongChartCache m_customSongsCache;
-    std::uint64_t m_fadeStartToken = 0, m_fadeCompleteToken = 0;
     engine::RoutineHandle NextSceneLoadRoutine;  // user charts read in full, by file path
 
     // Each part of the menu, made with the controller.
@@ -782,6 +754,8 @@ private:
     std::unique_ptr<SongSelectionStartUp> m_startUp;
     friend class SongSelectionRooms;
     std::unique_ptr<SongSelectionRooms> m_rooms;
+    friend class SongSelectionSettings;
+    std::unique_ptr<SongSelectionSettings> m_settings;
     friend class SongSelectionChoice;
     std::unique_ptr<SongSelectionChoice> m_choice;
     friend class SongSelectionHandOver;

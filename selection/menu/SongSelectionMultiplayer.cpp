@@ -112,7 +112,7 @@ void SongSelectionRooms::OpenMultiplayerLobbyMenu()
                 rooms.SetAutomaticallySyncScene(false);
                 rooms.SetAuthValues({UserManager::GetUserID()});
                 rooms.SetNickName(UserManager::GetUserName());
-                rooms.SetGameVersion(g.networkGameVersion);
+                rooms.SetGameVersion(networkGameVersion);
                 g.isPhotonConnecting = rooms.ConnectUsingSettings();
             } else if (!rooms.inLobby()) {
                 rooms.JoinLobby();
@@ -318,7 +318,7 @@ void SongSelectionRooms::OpenMultiplayerGameStartCounter()
     g.onGameStartCounter = true;
     g.currentStartCounterValue = 3;
     g.currentStartcounterTimer = 0.0f;
-    PlayExtraSFX(g.startCounterClipIndex, -1.0f);
+    PlayExtraSFX(startCounterClipIndex, -1.0f);
 }
 
 // --- the start of a song for the whole room ---------------------------------------------------
@@ -345,7 +345,7 @@ void SongSelectionRooms::SendTryLevelStartEvent()
 {
     if (auto& hooks = MenuRoomHooks::Get(); hooks.sendSelectedPowerupsEvent) hooks.sendSelectedPowerupsEvent();
     engine::RoomService& rooms = Rooms();
-    rooms.RaiseEvent(g.levelStartEventCode, nullptr, engine::ReceiverGroup::All, true);
+    rooms.RaiseEvent(levelStartEventCode, nullptr, engine::ReceiverGroup::All, true);
     // Voice serves the lobby only.
     if (Game_InfoProvider::VoiceChat() >= 1 && rooms.voiceConnected()) rooms.DisconnectVoice();
 }
@@ -366,7 +366,7 @@ void SongSelectionRooms::UpdateStartCounterDisplay()
         g.onGameStartCounter = false;
         g.PlaySelectedSong(true);
     } else if (g.currentStartCounterValue <= 3) {
-        PlayExtraSFX(g.startCounterClipIndex, -1.0f);
+        PlayExtraSFX(startCounterClipIndex, -1.0f);
         if (g.gameStartCounterLabel) g.gameStartCounterLabel->setText(std::to_string(g.currentStartCounterValue));
     }
 }
@@ -506,9 +506,7 @@ void SongSelectionManager::OnMultiplayerRoomClicked(int index) { return m_rooms-
 void SongSelectionManager::ShowSearchKeyboardMultiplayerLobby() { return m_rooms->ShowSearchKeyboardMultiplayerLobby(); }
 void SongSelectionManager::ShowCreateMultiplayerRoomKeyboard() { return m_rooms->ShowCreateMultiplayerRoomKeyboard(); }
 void SongSelectionManager::ShowPrivateRoomKeyboardMultiplayerRoomAccess() { return m_rooms->ShowPrivateRoomKeyboardMultiplayerRoomAccess(); }
-void SongSelectionManager::OnSearchRoomEnter(const std::string& text) { return m_rooms->OnSearchRoomEnter(text); }
 void SongSelectionManager::OnCreateRoomEnter(const std::string& text) { return m_rooms->OnCreateRoomEnter(text); }
-void SongSelectionManager::OnPrivateRoomEnter(const std::string& text) { return m_rooms->OnPrivateRoomEnter(text); }
 void SongSelectionManager::TryToJoinRandomRoom() { return m_rooms->TryToJoinRandomRoom(); }
 void SongSelectionManager::QueueRoomMessage(std::string message) { return m_rooms->QueueRoomMessage(message); }
 void SongSelectionManager::OpenMultiplayerPasswordChecFailMenu(const std::string& reason) { return m_rooms->OpenMultiplayerPasswordChecFailMenu(reason); }
@@ -516,12 +514,10 @@ void SongSelectionManager::OpenMultiplayerNotAllReadyPanel() { return m_rooms->O
 void SongSelectionManager::OpenMultiplayerGameStartCounter() { return m_rooms->OpenMultiplayerGameStartCounter(); }
 void SongSelectionManager::MultiplayerRoomPlayButtonAction() { return m_rooms->MultiplayerRoomPlayButtonAction(); }
 void SongSelectionManager::SendTryLevelStartEvent() { return m_rooms->SendTryLevelStartEvent(); }
-void SongSelectionManager::StepStartCounter() { return m_rooms->StepStartCounter(); }
 void SongSelectionManager::UpdateStartCounterDisplay() { return m_rooms->UpdateStartCounterDisplay(); }
 void SongSelectionManager::TullasReadyMultiplayerAnnounce() { return m_rooms->TullasReadyMultiplayerAnnounce(); }
 void SongSelectionManager::ToggleMultiplayerSettings() { return m_rooms->ToggleMultiplayerSettings(); }
 void SongSelectionManager::FadeSongForVoiceChat(float _volumeFactor) { return m_rooms->FadeSongForVoiceChat(_volumeFactor); }
-void SongSelectionManager::SetRoomStartHooks() { return m_rooms->SetRoomStartHooks(); }
 void SongSelectionManager::OnConnectedToMaster() { return m_rooms->OnConnectedToMaster(); }
 void SongSelectionManager::OnCreatedRoom() { return m_rooms->OnCreatedRoom(); }
 void SongSelectionManager::OnJoinedRoom() { return m_rooms->OnJoinedRoom(); }

@@ -97,13 +97,13 @@ void SongSelectionMusic::PlayPreviewAudio(bool withFadeIn)
             source.setVolume(volume);
         } else if (withFadeIn) {
             source.setVolume(0.0f);
-            engine::Tweens::Volume(source, volume, g.previewFade);
+            engine::Tweens::Volume(source, volume, previewFade);
         } else {
             source.setVolume(volume);
         }
         source.Play();
         engine::Handle<SongSelectionManager> self((&g));
-        engine::Tweens::Volume(source, 0.0f, g.previewFade).SetDelay(SongSelectionManager::PREVIEW_LENGTH).OnComplete([self] {
+        engine::Tweens::Volume(source, 0.0f, previewFade).SetDelay(SongSelectionManager::PREVIEW_LENGTH).OnComplete([self] {
             SongSelectionManager* menu = self.get();
             if (!menu || !menu->selectedGameTrack) return;
             const Game_Track_Kelvo& track = *menu->selectedGameTrack;
@@ -146,7 +146,7 @@ void SongSelectionMusic::KillTweensAndFadePreviewAudio()
 {
     if (!g.previewAudioSource) return;
     engine::Tweens::Kill(g.previewAudioSource);
-    if (PreviewVolume() > 0.0f) engine::Tweens::Volume(*g.previewAudioSource, 0.0f, g.previewFade);
+    if (PreviewVolume() > 0.0f) engine::Tweens::Volume(*g.previewAudioSource, 0.0f, previewFade);
 }
 
 void SongSelectionMusic::SetSpectrumSource(engine::AudioSource* source)

@@ -25,6 +25,7 @@ public:
 
 private:
     SongSelectionManager& g;
+    float previewFade = 3.0f;
 };
 
 }  // namespace orvex

@@ -1,4 +1,5 @@
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionHandOver.h"
 #include "selection/menu/SongSelectionNonStop.h"
 
 #include "charts/DirectPlay.h"
@@ -109,7 +110,7 @@ void SongSelectionNonStop::PlayNonStopList(bool fromPlayList)
         try {
             if (!g.fadeOutro) throw std::runtime_error("no outro fade overlay");
             // No start listener: the music plays on into the first song's load.
-            g.m_fadeCompleteToken = g.fadeOutro->FadeComplete.Add([this] { OnFadeOutroCompletePlayNonStop(); });
+            g.m_handOver->m_fadeCompleteToken = g.fadeOutro->FadeComplete.Add([this] { OnFadeOutroCompletePlayNonStop(); });
             ++g.fadeOutroStarts;
             g.fadeOutro->DoFadeIn(-1.0f);
         } catch (const std::exception& e) {
@@ -130,8 +131,8 @@ void SongSelectionNonStop::PlayNonStopList(bool fromPlayList)
 
 void SongSelectionNonStop::OnFadeOutroCompletePlayNonStop()
 {
-    if (g.fadeOutro && g.m_fadeCompleteToken) g.fadeOutro->FadeComplete.Remove(g.m_fadeCompleteToken);
-    g.m_fadeCompleteToken = 0;
+    if (g.fadeOutro && g.m_handOver->m_fadeCompleteToken) g.fadeOutro->FadeComplete.Remove(g.m_handOver->m_fadeCompleteToken);
+    g.m_handOver->m_fadeCompleteToken = 0;
     if (g.noRenderCamera && g.headsetCamera) {
         g.headsetCamera->gameObject()->SetActive(false);
         g.noRenderCamera->SetActive(true);
@@ -197,8 +198,8 @@ void SongSelectionNonStop::RunChallengeFade(bool afterError)
 {
     try {
         if (!g.fadeOutro) throw std::runtime_error("no outro fade overlay");
-        g.m_fadeCompleteToken = g.fadeOutro->FadeComplete.Add([this] { g.OnFadeOutroComplete(); });
-        g.m_fadeStartToken = g.fadeOutro->FadeStart.Add([this] { g.OnFadeOutroStart(); });
+        g.m_handOver->m_fadeCompleteToken = g.fadeOutro->FadeComplete.Add([this] { g.OnFadeOutroComplete(); });
+        g.m_handOver->m_fadeStartToken = g.fadeOutro->FadeStart.Add([this] { g.OnFadeOutroStart(); });
         ++g.fadeOutroStarts;
         g.fadeOutro->DoFadeIn(-1.0f);
     } catch (const std::exception& e) {
@@ -215,7 +216,6 @@ void SongSelectionNonStop::RunChallengeFade(bool afterError)
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionNonStop)
 
-StageModel SongSelectionManager::ChooseListPlayStage() { return m_nonStop->ChooseListPlayStage(); }
 void SongSelectionManager::PlayNonStopList(bool fromPlayList) { return m_nonStop->PlayNonStopList(fromPlayList); }
 void SongSelectionManager::OnFadeOutroCompletePlayNonStop() { return m_nonStop->OnFadeOutroCompletePlayNonStop(); }
 void SongSelectionManager::ToggleNonStopShuffle() { return m_nonStop->ToggleNonStopShuffle(); }

@@ -19,6 +19,8 @@ public:
     void ToggleNonStopShuffle();
     void PlaySelectedChallengeAction();
     void PlaySelectedChalengeSong();
+    // The stage of the active list for these plays: the random entry draws
+    // one of the others, an experience stage gives way to a plain one.
     StageModel ChooseListPlayStage();
     void RunChallengeFade(bool afterError);
 

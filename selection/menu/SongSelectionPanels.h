@@ -55,6 +55,7 @@ public:
     void SetSongInfoCounterLabel(const std::string& song, const std::string& difficulty);
     void M_pauseMenu_GameResume();
     void M_pauseMenu_GameExit();
+    // Leaves practice: the flags off, the difficulty row and the play and practice keys back.
     void HidePracticeForPanelChange();
     void RefreshSongList(bool deleteCache);
     void ShowPanel(engine::GameObject* view);
@@ -66,8 +67,17 @@ public:
     void ShowSongPanelParts();
     void SubscribePlaylistClicks();
 
+    // Shared with the other parts of the menu.
+    std::uint64_t m_songClickToken = 0, m_songsLoadedToken = 0, m_packClickToken = 0, m_playlistToken = 0;
+    engine::Handle<SongsProvider> m_songsProvider;
+    engine::Handle<PacksProvider> m_packsProvider;
+
 private:
     SongSelectionManager& g;
+    bool promptHasThreeButtons = false;
+    std::string songInfoCounterLabel;
+    bool m_providerSubscribed = false;
+    bool m_packSubscribed = false;
 };
 
 }  // namespace orvex

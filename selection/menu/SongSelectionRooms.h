@@ -25,6 +25,7 @@ public:
     void ShowSearchKeyboardMultiplayerLobby();
     void ShowCreateMultiplayerRoomKeyboard();
     void ShowPrivateRoomKeyboardMultiplayerRoomAccess();
+    // The keyboards' Enter, also for the headless player.
     void OnSearchRoomEnter(const std::string& text);
     void OnCreateRoomEnter(const std::string& text);
     void OnPrivateRoomEnter(const std::string& text);
@@ -35,11 +36,13 @@ public:
     void OpenMultiplayerNotAllReadyPanel();
     void MultiplayerRoomPlayButtonAction();
     void SendTryLevelStartEvent();
+    // The frame's step of the counter: one down each START_COUNTER_WAIT.
     void StepStartCounter();
     void UpdateStartCounterDisplay();
     void TullasReadyMultiplayerAnnounce();
     void ToggleMultiplayerSettings();
     void FadeSongForVoiceChat(float _volumeFactor);
+    // The room events' and the room glue's panel changes reach this menu.
     void SetRoomStartHooks();
     void QueueRoomMessage(std::string message);
     void OnConnectedToMaster();
@@ -49,6 +52,9 @@ public:
 
 private:
     SongSelectionManager& g;
+    int startCounterClipIndex = 5;
+    std::string networkGameVersion = "36";
+    std::uint8_t levelStartEventCode = 2;
 };
 
 }  // namespace orvex

@@ -58,7 +58,7 @@ void ShowObject(StageCatalogue& stages, int mode, int index, bool shown)
 
 }  // namespace
 
-int SongSelectionManager::ActiveStageMode()
+int SongSelectionStages::ActiveStageMode()
 {
     if (!Game_InfoProvider::s_instance) return 0;
     if (Game_InfoProvider::SpiralModeEnabled()) return 2;
@@ -217,6 +217,7 @@ void SongSelectionStages::UpdateSelectedStageFromClient(int stageID)
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionStages)
 
+int SongSelectionManager::ActiveStageMode() { return SongSelectionStages::ActiveStageMode(); }
 void SongSelectionManager::OpenStageSelectionMenu() { return m_stages->OpenStageSelectionMenu(); }
 void SongSelectionManager::UpdateStageCountAndSelectedName() { return m_stages->UpdateStageCountAndSelectedName(); }
 void SongSelectionManager::UpdateVisibleStageObject(int prevItem, int newItem) { return m_stages->UpdateVisibleStageObject(prevItem, newItem); }

@@ -14,6 +14,7 @@ public:
     using HomePanelType = SongSelectionManager::HomePanelType;
     explicit SongSelectionStages(SongSelectionManager& menu) : g(menu) {}
 
+    static int ActiveStageMode();
     void OpenStageSelectionMenu();
     void ShowNextStage();
     void ShowPrevStage();

@@ -20,6 +20,7 @@ public:
     void TogglePanelsOff();
     void FadeCameraIn();
     void SetRandomColorsValue();
+    static std::string SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs, int totalSongs, int loadedStages, int totalStages);
     void Awake();
     void OnEnable();
     void OnDisable();
@@ -31,6 +32,9 @@ public:
 
 private:
     SongSelectionManager& g;
+    bool m_ready = false;  // passed the library check of this enabling
+    std::uint64_t m_resumeToken = 0, m_exitToken = 0;
+    std::uint64_t m_clipLoadedToken = 0;
 };
 
 }  // namespace orvex
