@@ -3,6 +3,7 @@
 // favourites, the random pick and the song search.
 
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionChoice.h"
 #include "engine/core/Log.h"
 
 #include "chartdata/Chart.h"
@@ -68,63 +69,63 @@ void CloseKeyboard()
 
 }  // namespace
 
-std::string SongSelectionManager::SanitizeString(const std::string& dirtyString)
+std::string SongSelectionChoice::SanitizeString(const std::string& dirtyString)
 {
     return DirectPlay::SanitizeString(dirtyString);
 }
 
-std::string SongSelectionManager::BPMText(float bpm) { return engine::text::toStringRoundTrip(bpm); }
+std::string SongSelectionChoice::BPMText(float bpm) { return engine::text::toStringRoundTrip(bpm); }
 
 // --- the click ------------------------------------------------------------------------
 
-void SongSelectionManager::OnSongItemClicked(int songIndex)
+void SongSelectionChoice::OnSongItemClicked(int songIndex)
 {
-    if (onSongItemClicked) onSongItemClicked(songIndex);
+    if (g.onSongItemClicked) g.onSongItemClicked(songIndex);
     SongsProvider* songs = SongsProvider::s_instance;
-    if (songs && !songs->FilterList().empty() && selectedGameTrack) {
+    if (songs && !songs->FilterList().empty() && g.selectedGameTrack) {
         const auto& list = songs->FilterList();
         if (songIndex < 0 || songIndex >= static_cast<int>(list.size())) songIndex = 0;
         const std::shared_ptr<Chart> chart = list[static_cast<std::size_t>(songIndex)];
-        SetActive(playButton, false);
-        SetActive(practiceButton, false);
-        playButtonIsEnable = false;
-        SetActive(difficultyRow, true);
+        SetActive(g.playButton, false);
+        SetActive(g.practiceButton, false);
+        g.playButtonIsEnable = false;
+        SetActive(g.difficultyRow, true);
         if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->practiceMode = false;
-        SetActive(practicePanel, false);
-        HideSpiralTutorialPanel();
-        const std::string before = selectedGameTrack->m_name;
+        SetActive(g.practicePanel, false);
+        g.HideSpiralTutorialPanel();
+        const std::string before = g.selectedGameTrack->m_name;
         m_fillFailed = false;
         SetSelectedGametrackData(*chart, true);
         if (!m_fillFailed) {
-            selectedGameTrack->SearchIndex = songIndex;
+            g.selectedGameTrack->SearchIndex = songIndex;
             UpdateDifficultySelected(true);
-            selectedGameTrack->IntTrackData();
-            DisplayCurrentSongInfo();
-            if (selectedGameTrack->SongDataIntilialized && selectedGameTrack->DurationOnSeconds != 0) {
-                PlayPreviewAudio(false);
+            g.selectedGameTrack->IntTrackData();
+            g.DisplayCurrentSongInfo();
+            if (g.selectedGameTrack->SongDataIntilialized && g.selectedGameTrack->DurationOnSeconds != 0) {
+                g.PlayPreviewAudio(false);
                 StartRandomButtonWait();
             } else {
-                selectedGameTrack->InitAudioClip();
+                g.selectedGameTrack->InitAudioClip();
             }
-            AsyncLeaderboardCall();
+            g.AsyncLeaderboardCall();
             SetProviderSelectedItem();
-            isSearchKeyboardOpen = false;
+            g.isSearchKeyboardOpen = false;
             CloseKeyboard();
-            HidePackInfo();
-            CheckIsTrackIsExperience();
+            g.HidePackInfo();
+            g.CheckIsTrackIsExperience();
         }
     }
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance)
         playlists->TogglePlaylistEditControls(false);
-    HideSpiralTutorialPanel();
-    SetActive(ExperiencePrePlayPanel, false);
-    forceStageExperienceOnPlay = false;
-    startNonStopFrom0 = false;
+    g.HideSpiralTutorialPanel();
+    SetActive(g.ExperiencePrePlayPanel, false);
+    g.forceStageExperienceOnPlay = false;
+    g.startNonStopFrom0 = false;
 }
 
-void SongSelectionManager::SetSelectedGametrackData(const Chart& header, bool leaderboardEnabled)
+void SongSelectionChoice::SetSelectedGametrackData(const Chart& header, bool leaderboardEnabled)
 {
-    if (!selectedGameTrack) return;
+    if (!g.selectedGameTrack) return;
     std::shared_ptr<Chart> full;
     bool readerBusy = false;
     const Chart* data = &header;
@@ -152,10 +153,10 @@ void SongSelectionManager::SetSelectedGametrackData(const Chart& header, bool le
         data = full.get();
     }
     const Chart& chart = *data;
-    Game_Track_Kelvo& t = *selectedGameTrack;
+    Game_Track_Kelvo& t = *g.selectedGameTrack;
     t.FillFromChart(chart);
     // The panel's own BPM text, and no cover of the record's: the panel shows the list's.
-    t.m_BPM = BPMText(chart.BPM);
+    t.m_BPM = SongSelectionManager::BPMText(chart.BPM);
     t.ArtworkBytes.clear();
     t.TextureKey.clear();
     t.m_clip = nullptr;
@@ -178,22 +179,22 @@ void SongSelectionManager::SetSelectedGametrackData(const Chart& header, bool le
     t.CanUpdateLeaderboard = leaderboardEnabled;
     t.WasPlayed = Game_InfoProvider::IsOnPlayedList(t.m_name);
     t.OnFavorites = Game_InfoProvider::IsFavoritesList(t.m_name, t.m_author, t.LeaderboardHash);
-    SetSongInfoCounterLabel(t.m_name, Game_InfoProvider::GetString(DifficultyLabelId(CurrentDifficulty())));
+    g.SetSongInfoCounterLabel(t.m_name, Game_InfoProvider::GetString(DifficultyLabelId(CurrentDifficulty())));
     const bool playable = !chart.DisplayAsSoon;
-    SetActive(playButton, playable);
-    SetActive(practiceButton, playable);
-    playButtonIsEnable = playable;
+    SetActive(g.playButton, playable);
+    SetActive(g.practiceButton, playable);
+    g.playButtonIsEnable = playable;
 }
 
 // --- difficulty -----------------------------------------------------------------------
 
-int SongSelectionManager::TotalNotesOfDifficulty(TrackDifficulty difficulty) const
+int SongSelectionChoice::TotalNotesOfDifficulty(TrackDifficulty difficulty) const
 {
     const int index = static_cast<int>(difficulty);
     if (index < 0 || index > 5) return 0;
     try {
-        if (!selectedGameTrack || !selectedGameTrack->TrackBeats) throw std::runtime_error("no notes");
-        const std::optional<NoteMap>* map = selectedGameTrack->TrackBeats->member(difficulty);
+        if (!g.selectedGameTrack || !g.selectedGameTrack->TrackBeats) throw std::runtime_error("no notes");
+        const std::optional<NoteMap>* map = g.selectedGameTrack->TrackBeats->member(difficulty);
         if (!map || !*map) {
             // Master and Custom may be missing; the four others belong to every chart.
             if (difficulty == TrackDifficulty::Master || difficulty == TrackDifficulty::Custom) return 0;
@@ -202,46 +203,46 @@ int SongSelectionManager::TotalNotesOfDifficulty(TrackDifficulty difficulty) con
         return static_cast<int>((*map)->size());
     } catch (const std::exception&) {
         Game_InfoProvider::WriteToLogFile("difficulty " + std::string(TrackDifficultyName(difficulty)) +
-                                          " not found for track " + (selectedGameTrack ? selectedGameTrack->m_name : ""));
+                                          " not found for track " + (g.selectedGameTrack ? g.selectedGameTrack->m_name : ""));
         return 0;
     }
 }
 
-MenuKeyLook* SongSelectionManager::GetInteractableFromDifficulty(TrackDifficulty difficulty) const
+MenuKeyLook* SongSelectionChoice::GetInteractableFromDifficulty(TrackDifficulty difficulty) const
 {
     const int index = static_cast<int>(difficulty);
-    return difficultyInteractables[static_cast<std::size_t>(index >= 1 && index <= 5 ? index : 0)];
+    return g.difficultyInteractables[static_cast<std::size_t>(index >= 1 && index <= 5 ? index : 0)];
 }
 
-void SongSelectionManager::SetTrackDifficulty(int difficulty)
+void SongSelectionChoice::SetTrackDifficulty(int difficulty)
 {
     const TrackDifficulty d = DirectPlay::IndexToDifficulty(difficulty);
     if (d == CurrentDifficulty()) return;
     SetCurrentDifficulty(d);
     UpdateDifficultySelected(false);
-    DisplayCurrentSongInfo();
-    AsyncLeaderboardCall();
+    g.DisplayCurrentSongInfo();
+    g.AsyncLeaderboardCall();
 }
 
-void SongSelectionManager::UpdateDifficultySelected(bool updateDifficulty)
+void SongSelectionChoice::UpdateDifficultySelected(bool updateDifficulty)
 {
     // A song opened from a playlist plays the difficulty the playlist keeps
     // for it; a difficulty key pressed afterwards still changes it.
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
-        updateDifficulty && selectedGameTrack && playlists && playlists->currentPlaylistIndex >= 0)
+        updateDifficulty && g.selectedGameTrack && playlists && playlists->currentPlaylistIndex >= 0)
         SetCurrentDifficulty(static_cast<TrackDifficulty>(playlists->GetCurrentSelectedPlaylistSongDifficulty(
-            selectedGameTrack->LeaderboardHash, selectedGameTrack->m_name, selectedGameTrack->m_author)));
+            g.selectedGameTrack->LeaderboardHash, g.selectedGameTrack->m_name, g.selectedGameTrack->m_author)));
     std::array<int, 6> counts{};
     for (std::size_t i = 0; i < 6; ++i) counts[i] = TotalNotesOfDifficulty(DIFFICULTIES[i]);
-    if (customButtonDisableLabel) customButtonDisableLabel->setText("???");
-    for (std::size_t i = 0; i < 5; ++i) SetActive(difficultyButtons[i], counts[i] > 0);
+    if (g.customButtonDisableLabel) g.customButtonDisableLabel->setText("???");
+    for (std::size_t i = 0; i < 5; ++i) SetActive(g.difficultyButtons[i], counts[i] > 0);
     const bool custom = counts[5] > 0;
     if (custom) {
-        if (customButtonDisableLabel) customButtonDisableLabel->setText("");
-        if (customButtonEnableLabel && selectedGameTrack) customButtonEnableLabel->setText(selectedGameTrack->CustomDiffName);
+        if (g.customButtonDisableLabel) g.customButtonDisableLabel->setText("");
+        if (g.customButtonEnableLabel && g.selectedGameTrack) g.customButtonEnableLabel->setText(g.selectedGameTrack->CustomDiffName);
     }
-    SetActive(difficultyButtons[5], custom);
-    SetActive(customButtonDisableObject, custom);
+    SetActive(g.difficultyButtons[5], custom);
+    SetActive(g.customButtonDisableObject, custom);
 
     if (TotalNotesOfDifficulty(CurrentDifficulty()) < 1) {
         bool found = false;
@@ -255,29 +256,29 @@ void SongSelectionManager::UpdateDifficultySelected(bool updateDifficulty)
         }
         if (!found && custom) SetCurrentDifficulty(TrackDifficulty::Custom);
     }
-    if (selectedDifficultyButton) selectedDifficultyButton->SetActiveAndCheck();
-    selectedDifficultyButton = GetInteractableFromDifficulty(CurrentDifficulty());
-    if (selectedDifficultyButton) selectedDifficultyButton->SetInactive();
-    if (selectedGameTrack) {
-        selectedGameTrack->m_difficulty = CurrentDifficulty();
+    if (g.selectedDifficultyButton) g.selectedDifficultyButton->SetActiveAndCheck();
+    g.selectedDifficultyButton = GetInteractableFromDifficulty(CurrentDifficulty());
+    if (g.selectedDifficultyButton) g.selectedDifficultyButton->SetInactive();
+    if (g.selectedGameTrack) {
+        g.selectedGameTrack->m_difficulty = CurrentDifficulty();
         RebuildBoardName();
     }
 }
 
-void SongSelectionManager::RebuildBoardName()
+void SongSelectionChoice::RebuildBoardName()
 {
-    Game_Track_Kelvo& t = *selectedGameTrack;
-    const std::string name = SanitizeString(t.m_name);
+    Game_Track_Kelvo& t = *g.selectedGameTrack;
+    const std::string name = SongSelectionManager::SanitizeString(t.m_name);
     const std::string d(TrackDifficultyName(CurrentDifficulty()));
     t.OculusLeaderboardName = t.LeaderboardSuffix.empty() ? name + "-" + d : t.LeaderboardSuffix + "-" + name + "-" + d;
 }
 
 // --- favourites -----------------------------------------------------------------------
 
-void SongSelectionManager::ToggleFavorite()
+void SongSelectionChoice::ToggleFavorite()
 {
-    if (!selectedGameTrack) return;
-    Game_Track_Kelvo& t = *selectedGameTrack;
+    if (!g.selectedGameTrack) return;
+    Game_Track_Kelvo& t = *g.selectedGameTrack;
     if (t.OnFavorites) {
         Game_InfoProvider::RemoveFromFavoritesList(t.m_name, t.m_author, t.LeaderboardHash);
         t.OnFavorites = false;
@@ -292,34 +293,34 @@ void SongSelectionManager::ToggleFavorite()
     UpdateFavoriteButtonState();
 }
 
-void SongSelectionManager::ShowFavorites()
+void SongSelectionChoice::ShowFavorites()
 {
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance)
         playlists->Interface__OnPlaylistScrollItemClick(1);
 }
 
-void SongSelectionManager::UpdateFavoriteButtonState()
+void SongSelectionChoice::UpdateFavoriteButtonState()
 {
-    if (favoriteBtnLabel && selectedGameTrack)
-        favoriteBtnLabel->setText(
-            Game_InfoProvider::GetString(selectedGameTrack->OnFavorites ? "labelFavoriteRemove" : "labelFavorite"));
+    if (g.favoriteBtnLabel && g.selectedGameTrack)
+        g.favoriteBtnLabel->setText(
+            Game_InfoProvider::GetString(g.selectedGameTrack->OnFavorites ? "labelFavoriteRemove" : "labelFavorite"));
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance)
         playlists->TryDisplayCorrectRemoveFavoriteButton();
 }
 
 // --- random song ----------------------------------------------------------------------
 
-void SongSelectionManager::ShowRandomSong()
+void SongSelectionChoice::ShowRandomSong()
 {
-    if (!randomSongButtonEnabled) return;
-    randomSongButtonEnabled = false;
+    if (!g.randomSongButtonEnabled) return;
+    g.randomSongButtonEnabled = false;
     SongsProvider* songs = SongsProvider::s_instance;
     if (!songs) return;
     PacksProvider* packs = PacksProvider::s_instance;
     const int packCount = packs ? static_cast<int>(packs->PackList().size()) : 0;
     if (packCount == 0) {
         // No pack to choose: nothing to show, and the key must not stay dead.
-        EnableRandomButton();
+        g.EnableRandomButton();
         return;
     }
     songs->SetCurrentFilter(SongsProvider::SongListFilter::Pack);
@@ -331,15 +332,15 @@ void SongSelectionManager::ShowRandomSong()
     packs->SetCurrentPack(r);
     songs->SetIsListInitialized(false);
     songs->LoadData();
-    SetPackHeader();
+    g.SetPackHeader();
     const int count = static_cast<int>(songs->FilterList().size());
     if (count > 0) {
         // A draw of the song already shown would show nothing new: with
         // others in the list the draw is among them.
         int shown = -1;
-        for (int i = 0; selectedGameTrack && i < count; ++i) {
+        for (int i = 0; g.selectedGameTrack && i < count; ++i) {
             const Chart* chart = songs->FilterList()[static_cast<std::size_t>(i)].get();
-            if (chart && chart->Name == selectedGameTrack->m_name && chart->Author == selectedGameTrack->m_author) shown = i;
+            if (chart && chart->Name == g.selectedGameTrack->m_name && chart->Author == g.selectedGameTrack->m_author) shown = i;
         }
         int k = 0;
         if (shown >= 0 && count > 1) {
@@ -357,7 +358,7 @@ void SongSelectionManager::ShowRandomSong()
     LeavePlaylist();
 }
 
-void SongSelectionManager::LeavePlaylist()
+void SongSelectionChoice::LeavePlaylist()
 {
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance) {
         playlists->currentPlaylistIndex = -1;
@@ -366,38 +367,38 @@ void SongSelectionManager::LeavePlaylist()
     }
 }
 
-void SongSelectionManager::StartRandomButtonWait()
+void SongSelectionChoice::StartRandomButtonWait()
 {
-    if (randomSongButtonEnabled) return;
-    Invoke([this] { EnableRandomButton(); }, RANDOM_BUTTON_WAIT);
+    if (g.randomSongButtonEnabled) return;
+    g.Invoke([this] { g.EnableRandomButton(); }, SongSelectionManager::RANDOM_BUTTON_WAIT);
 }
 
 // --- search ---------------------------------------------------------------------------
 
-void SongSelectionManager::ShowSearchKeyboard()
+void SongSelectionChoice::ShowSearchKeyboard()
 {
-    if (isSearchKeyboardOpen) {
-        HideKeyboard();
+    if (g.isSearchKeyboardOpen) {
+        g.HideKeyboard();
         return;
     }
-    isSearchKeyboardOpen = true;
-    if (IsSongListSortFilterPanelActive()) songListSortFilterPanel->Hide();
+    g.isSearchKeyboardOpen = true;
+    if (g.IsSongListSortFilterPanelActive()) g.songListSortFilterPanel->Hide();
     if (SongsProvider* songs = SongsProvider::s_instance) songs->SetSearchTerm("");
     if (auto* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-        keyboard->OpenOwnField(searchKeyboardAnchorDisplay, [this](const std::string& text) { OnSearchEnter(text); },
-                               SEARCH_TITLE, true);
-    SetActive(ExperiencePrePlayPanel, false);
+        keyboard->OpenOwnField(g.searchKeyboardAnchorDisplay, [this](const std::string& text) { OnSearchEnter(text); },
+                               SongSelectionManager::SEARCH_TITLE, true);
+    SetActive(g.ExperiencePrePlayPanel, false);
 }
 
-void SongSelectionManager::HideKeyboard()
+void SongSelectionChoice::HideKeyboard()
 {
-    isSearchKeyboardOpen = false;
+    g.isSearchKeyboardOpen = false;
     CloseKeyboard();
 }
 
-void SongSelectionManager::OnSearchEnter(const std::string& text)
+void SongSelectionChoice::OnSearchEnter(const std::string& text)
 {
-    HideKeyboard();
+    g.HideKeyboard();
     if (text.empty()) return;
     SongsProvider* songs = SongsProvider::s_instance;
     if (!songs) return;
@@ -406,13 +407,13 @@ void SongSelectionManager::OnSearchEnter(const std::string& text)
     songs->SetSearchTerm(text);
     songs->LoadData();
     songs->ScrollToIndex(0);
-    SetPackHeader();
+    g.SetPackHeader();
     LeavePlaylist();
 }
 
 // --- remembering ----------------------------------------------------------------------
 
-void SongSelectionManager::SetProviderSelectedItem()
+void SongSelectionChoice::SetProviderSelectedItem()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info || !info->orvexSettings) return;
@@ -421,7 +422,7 @@ void SongSelectionManager::SetProviderSelectedItem()
     SongSelectedItem item;
     item.filter = songs ? static_cast<std::int32_t>(songs->CurrentFilter()) : 0;
     item.scrollIndex = songs ? songs->ScrollIndex() : 0;
-    item.songIndex = selectedGameTrack ? selectedGameTrack->SearchIndex : 0;
+    item.songIndex = g.selectedGameTrack ? g.selectedGameTrack->SearchIndex : 0;
     item.packIndex = packs ? packs->CurrentPack() : 0;
     const PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
     item.playlistIndex = playlists ? playlists->currentPlaylistIndex : -1;
@@ -431,9 +432,30 @@ void SongSelectionManager::SetProviderSelectedItem()
     info->orvexSettings->SongSelected = item;
 }
 
-engine::AudioClipPtr SongSelectionManager::GetSelectedGameTrack() const
+engine::AudioClipPtr SongSelectionChoice::GetSelectedGameTrack() const
 {
-    return selectedGameTrack ? selectedGameTrack->m_clip : nullptr;
+    return g.selectedGameTrack ? g.selectedGameTrack->m_clip : nullptr;
 }
+
+// ---------------------------------------------------------------- the menu's names (SongSelectionChoice)
+
+std::string SongSelectionManager::SanitizeString(const std::string& dirtyString) { return SongSelectionChoice::SanitizeString(dirtyString); }
+std::string SongSelectionManager::BPMText(float bpm) { return SongSelectionChoice::BPMText(bpm); }
+void SongSelectionManager::OnSongItemClicked(int songIndex) { return m_choice->OnSongItemClicked(songIndex); }
+void SongSelectionManager::SetSelectedGametrackData(const Chart& header, bool leaderboardEnabled) { return m_choice->SetSelectedGametrackData(header, leaderboardEnabled); }
+int SongSelectionManager::TotalNotesOfDifficulty(TrackDifficulty difficulty) const { return m_choice->TotalNotesOfDifficulty(difficulty); }
+MenuKeyLook* SongSelectionManager::GetInteractableFromDifficulty(TrackDifficulty difficulty) const { return m_choice->GetInteractableFromDifficulty(difficulty); }
+void SongSelectionManager::SetTrackDifficulty(int difficulty) { return m_choice->SetTrackDifficulty(difficulty); }
+void SongSelectionManager::UpdateDifficultySelected(bool updateDifficulty) { return m_choice->UpdateDifficultySelected(updateDifficulty); }
+void SongSelectionManager::ToggleFavorite() { return m_choice->ToggleFavorite(); }
+void SongSelectionManager::ShowFavorites() { return m_choice->ShowFavorites(); }
+void SongSelectionManager::UpdateFavoriteButtonState() { return m_choice->UpdateFavoriteButtonState(); }
+void SongSelectionManager::ShowRandomSong() { return m_choice->ShowRandomSong(); }
+void SongSelectionManager::StartRandomButtonWait() { return m_choice->StartRandomButtonWait(); }
+void SongSelectionManager::ShowSearchKeyboard() { return m_choice->ShowSearchKeyboard(); }
+void SongSelectionManager::HideKeyboard() { return m_choice->HideKeyboard(); }
+void SongSelectionManager::OnSearchEnter(const std::string& text) { return m_choice->OnSearchEnter(text); }
+void SongSelectionManager::SetProviderSelectedItem() { return m_choice->SetProviderSelectedItem(); }
+engine::AudioClipPtr SongSelectionManager::GetSelectedGameTrack() const { return m_choice->GetSelectedGameTrack(); }
 
 }  // namespace orvex

@@ -3,6 +3,7 @@
 // load that lead to the stage scene.
 
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionHandOver.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/OrvexsFinder.h"
@@ -52,21 +53,21 @@ bool SpiralModeOn() { return Game_InfoProvider::s_instance && Game_InfoProvider:
 
 // --- keys -----------------------------------------------------------------------------
 
-void SongSelectionManager::SongSelectionPlayButtonAction()
+void SongSelectionHandOver::SongSelectionPlayButtonAction()
 {
-    if (!playButtonIsEnable || !selectedGameTrack) return;
+    if (!g.playButtonIsEnable || !g.selectedGameTrack) return;
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->practiceMode = false;
-    UpdateSelectedModifiersFromProfile();
-    const bool experienceSong = selectedGameTrack->IsExperience();
+    g.UpdateSelectedModifiersFromProfile();
+    const bool experienceSong = g.selectedGameTrack->IsExperience();
     if (InRoomNow()) {
         // The host starts a room's play from the room panel.
-        forceStageExperienceOnPlay = false;
-        OpenMultiplayerRoomMenu();
+        g.forceStageExperienceOnPlay = false;
+        g.OpenMultiplayerRoomMenu();
         return;
     }
     // A first spiral play shows its notice; the notice's own key plays on.
-    if (!experienceSong && MustShowSpiralTutorialPanel()) {
-        ShowSpiralTutorialPanel(false);
+    if (!experienceSong && g.MustShowSpiralTutorialPanel()) {
+        g.ShowSpiralTutorialPanel(false);
         return;
     }
     const StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
@@ -76,56 +77,56 @@ void SongSelectionManager::SongSelectionPlayButtonAction()
         const int i = stages->ActiveStageIndex(SpinModeOn(), SpiralModeOn());
         if (i >= 0 && i < static_cast<int>(list.size()))
             ownStage = list[static_cast<std::size_t>(i)].IsExperience() &&
-                       list[static_cast<std::size_t>(i)].BelongToSong(selectedGameTrack->ExperienceTagTarget);
+                       list[static_cast<std::size_t>(i)].BelongToSong(g.selectedGameTrack->ExperienceTagTarget);
     }
-    if (!experienceSong || ownStage) PlaySelectedSong(false);
-    else SetActive(ExperiencePrePlayPanel, true);
+    if (!experienceSong || ownStage) g.PlaySelectedSong(false);
+    else SetActive(g.ExperiencePrePlayPanel, true);
 }
 
-void SongSelectionManager::SongSelectionPracticePanelOpenButtonAction()
+void SongSelectionHandOver::SongSelectionPracticePanelOpenButtonAction()
 {
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
         info->practiceMode = true;
         info->practiceFlagForJump = Game_InfoProvider::PracticeTimeToStart() > 0;
         info->practiceFlagForLoop = info->practiceLoopEnabled;
     }
-    SetActive(difficultyRow, false);
-    SetActive(playButton, false);
-    SetActive(practiceButton, false);
-    SetActive(practicePanel, true);
+    SetActive(g.difficultyRow, false);
+    SetActive(g.playButton, false);
+    SetActive(g.practiceButton, false);
+    SetActive(g.practicePanel, true);
 }
 
-void SongSelectionManager::SongSelectionPracticePanelCancelButtonAction()
+void SongSelectionHandOver::SongSelectionPracticePanelCancelButtonAction()
 {
     HidePracticePanelButtonsAndPanel();
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->practiceMode = false;
-    SetActive(playButton, true);
-    SetActive(practiceButton, true);
-    PlayPreviewAudio(false);
+    SetActive(g.playButton, true);
+    SetActive(g.practiceButton, true);
+    g.PlayPreviewAudio(false);
 }
 
-void SongSelectionManager::HidePracticePanelButtonsAndPanel()
+void SongSelectionHandOver::HidePracticePanelButtonsAndPanel()
 {
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
         info->practiceFlagForJump = false;
         info->practiceFlagForLoop = false;
     }
-    SetActive(difficultyRow, true);
-    SetActive(practicePanel, false);
+    SetActive(g.difficultyRow, true);
+    SetActive(g.practicePanel, false);
 }
 
-void SongSelectionManager::SongSelectionPracticePlayButtonAction()
+void SongSelectionHandOver::SongSelectionPracticePlayButtonAction()
 {
-    UpdateSelectedModifiersFromProfile();
+    g.UpdateSelectedModifiersFromProfile();
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (InRoomNow()) {
         if (info) info->practiceMode = false;
-        OpenMultiplayerRoomMenu();
+        g.OpenMultiplayerRoomMenu();
         return;
     }
     // As for play: the notice first, its confirm comes back here.
-    if (MustShowSpiralTutorialPanel()) {
-        ShowSpiralTutorialPanel(true);
+    if (g.MustShowSpiralTutorialPanel()) {
+        g.ShowSpiralTutorialPanel(true);
         return;
     }
     if (info) {
@@ -133,12 +134,12 @@ void SongSelectionManager::SongSelectionPracticePlayButtonAction()
         info->practiceFlagForJump = Game_InfoProvider::PracticeTimeToStart() > 0;
         info->practiceFlagForLoop = info->practiceLoopEnabled;
     }
-    PlaySelectedSong(true);
+    g.PlaySelectedSong(true);
 }
 
 // --- the hand-over --------------------------------------------------------------------
 
-StageModel SongSelectionManager::ChooseStage()
+StageModel SongSelectionHandOver::ChooseStage()
 {
     const StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
     if (!stages) throw std::runtime_error("no stage catalogue in the scene");
@@ -147,19 +148,19 @@ StageModel SongSelectionManager::ChooseStage()
     const int i = stages->ActiveStageIndex(SpinModeOn(), SpiralModeOn());
     if (i < 0 || i >= n) throw std::out_of_range("stage index " + std::to_string(i) + " outside the stage list");
     StageModel stage = list[static_cast<std::size_t>(i)];
-    IsRandomStage = i == n - 1;
-    if (IsRandomStage) {
+    g.IsRandomStage = i == n - 1;
+    if (g.IsRandomStage) {
         // Never the random entry itself, nor an experience stage.
         stage = list[static_cast<std::size_t>(engine::Random::Range(0, n - 1))];
         if (stage.IsExperience()) stage = list[0];
     }
-    const std::string& songTag = selectedGameTrack->ExperienceTagTarget;
+    const std::string& songTag = g.selectedGameTrack->ExperienceTagTarget;
     const auto experienceStage = [&] {
         StageModel own = stages->GetExperienceStageModelBySongTag(songTag);
         return own.name.empty() ? list[0] : own;
     };
-    if (forceStageExperienceOnPlay) stage = experienceStage();
-    const bool experienceSong = selectedGameTrack->IsExperience();
+    if (g.forceStageExperienceOnPlay) stage = experienceStage();
+    const bool experienceSong = g.selectedGameTrack->IsExperience();
     if (experienceSong && stage.IsExperience()) {
         if (InRoomNow() && !(Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->AllowExperienceInMultiplayer))
             stage = list[0];
@@ -170,21 +171,21 @@ StageModel SongSelectionManager::ChooseStage()
     return stage;
 }
 
-void SongSelectionManager::PlaySelectedSong(bool forcePlay)
+void SongSelectionHandOver::PlaySelectedSong(bool forcePlay)
 {
-    if (!selectedGameTrack) return;
-    Game_Track_Kelvo& track = *selectedGameTrack;
+    if (!g.selectedGameTrack) return;
+    Game_Track_Kelvo& track = *g.selectedGameTrack;
     if (!forcePlay && !track.SongDataIntilialized) return;
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     MarkPlayStart(info, false, false);
-    currentSelectedPanel = HomePanelType::None;
+    g.currentSelectedPanel = HomePanelType::None;
 
     try {
-        TurnPointerOff(selectedPointer);
+        TurnPointerOff(g.selectedPointer);
         const StageModel stage = ChooseStage();
         if (!info) throw std::runtime_error("no process-wide state");
         HandOverSong(*info, track, stage);
-        SessionPlayState::RandomStage = IsRandomStage;
+        SessionPlayState::RandomStage = g.IsRandomStage;
         std::string pack = "multiplayer";
         if (PacksProvider* packs = PacksProvider::s_instance) {
             const int remembered = info->orvexSettings ? info->orvexSettings->SongSelected.packIndex : 0;
@@ -200,8 +201,8 @@ void SongSelectionManager::PlaySelectedSong(bool forcePlay)
         info->RandomPlayDifficultyTarget = track.m_difficulty;
     } catch (const std::exception& e) {
         // The hub then leads to the warning scene: a play never hangs in the menu.
-        Game_InfoProvider::WriteToLogFile(std::string(STAGE_ERROR) + e.what());
-        Game_InfoProvider::NextSceneToLoad = WARNING_SCENE;
+        Game_InfoProvider::WriteToLogFile(std::string(SongSelectionManager::STAGE_ERROR) + e.what());
+        Game_InfoProvider::NextSceneToLoad = SongSelectionManager::WARNING_SCENE;
     }
     if (InRoomNow()) {
         if (info && info->orvexSettings) info->orvexSettings->OnPartyMode = false;
@@ -209,55 +210,55 @@ void SongSelectionManager::PlaySelectedSong(bool forcePlay)
         engine::RoomService::Instance().SetMessageQueueRunning(false);
     }
     // The store's rich presence is the headset platform's; this build has none.
-    StopPreviewAudio();
-    if (isOnSceneLoading) return;
-    isOnSceneLoading = true;
+    g.StopPreviewAudio();
+    if (g.isOnSceneLoading) return;
+    g.isOnSceneLoading = true;
     RunOutroFade();
 }
 
-void SongSelectionManager::RunOutroFade()
+void SongSelectionHandOver::RunOutroFade()
 {
     try {
-        if (!fadeOutro) throw std::runtime_error("no outro fade overlay");
-        m_fadeCompleteToken = fadeOutro->FadeComplete.Add([this] { OnFadeOutroComplete(); });
-        m_fadeStartToken = fadeOutro->FadeStart.Add([this] { OnFadeOutroStart(); });
-        ++fadeOutroStarts;
-        fadeOutro->DoFadeIn(-1.0f);
+        if (!g.fadeOutro) throw std::runtime_error("no outro fade overlay");
+        m_fadeCompleteToken = g.fadeOutro->FadeComplete.Add([this] { OnFadeOutroComplete(); });
+        m_fadeStartToken = g.fadeOutro->FadeStart.Add([this] { OnFadeOutroStart(); });
+        ++g.fadeOutroStarts;
+        g.fadeOutro->DoFadeIn(-1.0f);
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string(FADE_ERROR) + e.what());
+        Game_InfoProvider::WriteToLogFile(std::string(SongSelectionManager::FADE_ERROR) + e.what());
         // Without a fade nothing was preloaded yet: start it, then let it in.
         StartPleloaderOp();
-        if (stageSceneLoader) stageSceneLoader->ShowPreloadedScene();
+        if (g.stageSceneLoader) g.stageSceneLoader->ShowPreloadedScene();
     }
 }
 
-void SongSelectionManager::ReestartScene()
+void SongSelectionHandOver::ReestartScene()
 {
-    if (isOnSceneLoading) return;
-    isOnSceneLoading = true;
+    if (g.isOnSceneLoading) return;
+    g.isOnSceneLoading = true;
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->OnChallengePlay = false;
     if (const OrvexsFinder* library = OrvexsFinder::s_instance)
         Game_InfoProvider::NextSceneToLoad = library->GetCurrentMainStageSelected();
     RunOutroFade();
 }
 
-void SongSelectionManager::OnFadeOutroStart()
+void SongSelectionHandOver::OnFadeOutroStart()
 {
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->MuteAllAudio();
-    if (fadeOutro && m_fadeStartToken) fadeOutro->FadeStart.Remove(m_fadeStartToken);
+    if (g.fadeOutro && m_fadeStartToken) g.fadeOutro->FadeStart.Remove(m_fadeStartToken);
     m_fadeStartToken = 0;
 }
 
-void SongSelectionManager::OnFadeOutroComplete()
+void SongSelectionHandOver::OnFadeOutroComplete()
 {
-    if (fadeOutro && m_fadeCompleteToken) fadeOutro->FadeComplete.Remove(m_fadeCompleteToken);
+    if (g.fadeOutro && m_fadeCompleteToken) g.fadeOutro->FadeComplete.Remove(m_fadeCompleteToken);
     m_fadeCompleteToken = 0;
-    if (noRenderCamera && headsetCamera) {
-        headsetCamera->gameObject()->SetActive(false);
-        noRenderCamera->SetActive(true);
+    if (g.noRenderCamera && g.headsetCamera) {
+        g.headsetCamera->gameObject()->SetActive(false);
+        g.noRenderCamera->SetActive(true);
     }
-    if (NextSceneLoadRoutine) StopCoroutine(NextSceneLoadRoutine);
-    NextSceneLoadRoutine = StartCoroutine(AfterFadeWait());
+    if (g.NextSceneLoadRoutine) g.StopCoroutine(g.NextSceneLoadRoutine);
+    g.NextSceneLoadRoutine = g.StartCoroutine(g.AfterFadeWait());
 }
 
 engine::Routine SongSelectionManager::AfterFadeWait()
@@ -276,18 +277,18 @@ engine::Routine SongSelectionManager::AfterFadeWait()
     NextSceneLoadRoutine = {};
 }
 
-void SongSelectionManager::StartPleloaderOp()
+void SongSelectionHandOver::StartPleloaderOp()
 {
-    if (isPreloaderStarted || !stageSceneLoader) return;
-    isPreloaderStarted = true;
+    if (g.isPreloaderStarted || !g.stageSceneLoader) return;
+    g.isPreloaderStarted = true;
     try {
-        stageSceneLoader->StartPreloadOperation(HUB_SCENE);
+        g.stageSceneLoader->StartPreloadOperation(SongSelectionManager::HUB_SCENE);
     } catch (const std::exception& e) {
         Game_InfoProvider::WriteToLogFile(std::string("Error while preloading ") + e.what());
     }
 }
 
-void SongSelectionManager::ClearScrollListItems()
+void SongSelectionHandOver::ClearScrollListItems()
 {
     // No cell outlives the scene.
     if (SongsProvider* songs = SongsProvider::s_instance) songs->ClearScroolCells();
@@ -295,8 +296,22 @@ void SongSelectionManager::ClearScrollListItems()
         playlists->ClearScroolCells();
     if (ProfilesManagementController* profiles = ProfilesManagementController::s_instance)
         profiles->ClearScroolCells();
-    if (multiplayerRoomProvider) multiplayerRoomProvider->ClearScroolCells();
+    if (g.multiplayerRoomProvider) g.multiplayerRoomProvider->ClearScroolCells();
     if (const auto& players = MenuRoomHooks::Get().clearRoomPlayerCells) players();
 }
+
+// ---------------------------------------------------------------- the menu's names (SongSelectionHandOver)
+
+void SongSelectionManager::SongSelectionPlayButtonAction() { return m_handOver->SongSelectionPlayButtonAction(); }
+void SongSelectionManager::SongSelectionPracticePanelOpenButtonAction() { return m_handOver->SongSelectionPracticePanelOpenButtonAction(); }
+void SongSelectionManager::SongSelectionPracticePanelCancelButtonAction() { return m_handOver->SongSelectionPracticePanelCancelButtonAction(); }
+void SongSelectionManager::HidePracticePanelButtonsAndPanel() { return m_handOver->HidePracticePanelButtonsAndPanel(); }
+void SongSelectionManager::SongSelectionPracticePlayButtonAction() { return m_handOver->SongSelectionPracticePlayButtonAction(); }
+void SongSelectionManager::PlaySelectedSong(bool forcePlay) { return m_handOver->PlaySelectedSong(forcePlay); }
+void SongSelectionManager::ReestartScene() { return m_handOver->ReestartScene(); }
+void SongSelectionManager::OnFadeOutroStart() { return m_handOver->OnFadeOutroStart(); }
+void SongSelectionManager::OnFadeOutroComplete() { return m_handOver->OnFadeOutroComplete(); }
+void SongSelectionManager::StartPleloaderOp() { return m_handOver->StartPleloaderOp(); }
+void SongSelectionManager::ClearScrollListItems() { return m_handOver->ClearScrollListItems(); }
 
 }  // namespace orvex

@@ -4,6 +4,7 @@
 // difficulty.
 
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionInfo.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/PacksProvider.h"
@@ -54,64 +55,64 @@ std::string TwoDigits(long long value) { return engine::text::formatDecimal(valu
 
 // --- the song ---------------------------------------------------------------------------
 
-void SongSelectionManager::DisplayCurrentSongInfo()
+void SongSelectionInfo::DisplayCurrentSongInfo()
 {
-    if (!selectedGameTrack) return;
-    Game_Track_Kelvo& r = *selectedGameTrack;
-    const std::string grey = GREY;
-    SetText(songNameField, r.m_name);
-    SetText(songArtistField, r.m_author);
+    if (!g.selectedGameTrack) return;
+    Game_Track_Kelvo& r = *g.selectedGameTrack;
+    const std::string grey = SongSelectionManager::GREY;
+    SetText(g.songNameField, r.m_name);
+    SetText(g.songArtistField, r.m_author);
     // "zzzz" is what a chart without a mapper carries.
-    SetText(songMapperField, r.Beatmapper.empty() || r.Beatmapper == "zzzz"
+    SetText(g.songMapperField, r.Beatmapper.empty() || r.Beatmapper == "zzzz"
                                  ? std::string()
                                  : grey + S("labelMapperName") + "</color> " + r.Beatmapper);
-    SetText(songTimeField, grey + S("labelSongDuration") + "</color> " + r.m_Duration);
-    SetText(songBPMField, grey + S("labelSongBPM") + "</color> " + r.m_BPM);
-    SetText(songNotesField, engine::text::format("<color=#575454>{0}</color> {1}", S("labelNotes"),
+    SetText(g.songTimeField, grey + S("labelSongDuration") + "</color> " + r.m_Duration);
+    SetText(g.songBPMField, grey + S("labelSongBPM") + "</color> " + r.m_BPM);
+    SetText(g.songNotesField, engine::text::format("<color=#575454>{0}</color> {1}", S("labelNotes"),
                                                  std::to_string(r.GetCurrentNotesTotal())));
-    SetText(songObstaclesField, engine::text::format("<color=#575454>{0}</color> {1}", S("labelObstacles"),
+    SetText(g.songObstaclesField, engine::text::format("<color=#575454>{0}</color> {1}", S("labelObstacles"),
                                                      std::to_string(r.GetCurrentObstaclesTotal())));
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     const int played = info ? Game_InfoProvider::GetSongStat(r.m_name, r.m_author, r.IsCustomSong).TimesComplete : 0;
-    SetText(songTimesPlayedField,
+    SetText(g.songTimesPlayedField,
             engine::text::format("<color=#575454>{0}</color> {1} {2}", S("labelSongPlayed"), std::to_string(played),
                                  S(played == 1 ? "labelPlayedSingle" : "labelPlayedPlural")));
-    SetText(songBestScoreField, grey + S("labelBestScore") + "</color> " +
+    SetText(g.songBestScoreField, grey + S("labelBestScore") + "</color> " +
                                     (info ? info->GetHighScoreByTrackNameString(r.m_name, r.m_author, r.IsCustomSong)
                                           : std::string("0")));
-    if (explicitField) explicitField->SetActive(r.Explicit);
-    UpdateFavoriteButtonState();
-    wasSongInfoUpdated = true;
+    if (g.explicitField) g.explicitField->SetActive(r.Explicit);
+    g.UpdateFavoriteButtonState();
+    g.wasSongInfoUpdated = true;
 }
 
 // --- the pack ---------------------------------------------------------------------------
 
-void SongSelectionManager::ShowPackInfo()
+void SongSelectionInfo::ShowPackInfo()
 {
     PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
     if (playlists && playlists->currentAddingSongsSelectedPlaylistIndex >= 0) return;
-    SetActive(songInfoControls, false);
-    SetActive(songInfoPanel, false);
-    SetActive(packInfoPanel, true);
-    SetActive(selectedHeaderBg, true);
+    SetActive(g.songInfoControls, false);
+    SetActive(g.songInfoPanel, false);
+    SetActive(g.packInfoPanel, true);
+    SetActive(g.selectedHeaderBg, true);
     DisplayCurrentPackInfo();
 }
 
-void SongSelectionManager::HidePackInfo()
+void SongSelectionInfo::HidePackInfo()
 {
-    SetActive(songInfoControls, true);
-    SetActive(songInfoPanel, true);
-    SetActive(packInfoPanel, false);
-    SetActive(selectedHeaderBg, false);
+    SetActive(g.songInfoControls, true);
+    SetActive(g.songInfoPanel, true);
+    SetActive(g.packInfoPanel, false);
+    SetActive(g.selectedHeaderBg, false);
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance) {
         playlists->TogglePlaylistEditControls(false);
         playlists->TryDisplayCorrectRemoveFavoriteButton();
     }
-    isSearchKeyboardOpen = false;
+    g.isSearchKeyboardOpen = false;
     CloseKeyboard();
 }
 
-std::string SongSelectionManager::GetDurationFormated(float duration)
+std::string SongSelectionInfo::GetDurationFormated(float duration)
 {
     const long long ms = std::llround(static_cast<double>(std::max(duration, 0.0f)) * 1000.0);
     const long long totalSeconds = ms / 1000;
@@ -120,47 +121,47 @@ std::string SongSelectionManager::GetDurationFormated(float duration)
     return TwoDigits(minutes) + ":" + TwoDigits(seconds);
 }
 
-void SongSelectionManager::DisplayCurrentPackInfo()
+void SongSelectionInfo::DisplayCurrentPackInfo()
 {
     const SongsProvider* songs = SongsProvider::s_instance;
     static const std::vector<std::shared_ptr<Chart>> none;
     const auto& list = songs ? songs->FilterList() : none;
     const std::string songsLabel = S("totalSongsLabel"), durationLabel = S("totalDurationLabel");
     if (list.empty()) {
-        SetText(packInfoTotalSogns, engine::text::format("{0}: {1}", songsLabel, "0"));
-        SetText(packInfoTotalDurationSogns, durationLabel + ": 0");
+        SetText(g.packInfoTotalSogns, engine::text::format("{0}: {1}", songsLabel, "0"));
+        SetText(g.packInfoTotalDurationSogns, durationLabel + ": 0");
     } else {
         float total = 0;
         for (const auto& chart : list)
             if (chart) total += chart->DurationInSectonds;
-        SetText(packInfoTotalSogns, engine::text::format("{0}: {1}", songsLabel, std::to_string(list.size())));
-        SetText(packInfoTotalDurationSogns, durationLabel + ": " + GetDurationFormated(total));
+        SetText(g.packInfoTotalSogns, engine::text::format("{0}: {1}", songsLabel, std::to_string(list.size())));
+        SetText(g.packInfoTotalDurationSogns, durationLabel + ": " + SongSelectionManager::GetDurationFormated(total));
     }
     if (InRoomNow()) {
         // The room's host plays one song at a time.
-        if (packInfoNonStopbutton) packInfoNonStopbutton->SetInactive();
-        if (packInfoNonStopbuttonShuffle) packInfoNonStopbuttonShuffle->SetInactive();
-        SetActive(packInfoNonStopbuttonShuffleObject, false);
+        if (g.packInfoNonStopbutton) g.packInfoNonStopbutton->SetInactive();
+        if (g.packInfoNonStopbuttonShuffle) g.packInfoNonStopbuttonShuffle->SetInactive();
+        SetActive(g.packInfoNonStopbuttonShuffleObject, false);
     } else if (!list.empty()) {
-        if (packInfoNonStopbutton) packInfoNonStopbutton->SetActive();
-        SetActive(packInfoNonStopbuttonObject, true);
-        SetActive(packInfoNonStopbuttonShuffleObject, true);
+        if (g.packInfoNonStopbutton) g.packInfoNonStopbutton->SetActive();
+        SetActive(g.packInfoNonStopbuttonObject, true);
+        SetActive(g.packInfoNonStopbuttonShuffleObject, true);
         const bool shuffle = Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->ShuffleNonStop;
         // The inactive look marks the chosen toggle.
-        if (packInfoNonStopbuttonShuffle) shuffle ? packInfoNonStopbuttonShuffle->SetInactive()
-                                                  : packInfoNonStopbuttonShuffle->SetActive();
+        if (g.packInfoNonStopbuttonShuffle) shuffle ? g.packInfoNonStopbuttonShuffle->SetInactive()
+                                                  : g.packInfoNonStopbuttonShuffle->SetActive();
     } else {
-        if (packInfoNonStopbutton) packInfoNonStopbutton->SetInactive();
-        if (packInfoNonStopbuttonShuffle) packInfoNonStopbuttonShuffle->SetInactive();
-        SetActive(packInfoNonStopbuttonObject, false);
-        SetActive(packInfoNonStopbuttonShuffleObject, false);
+        if (g.packInfoNonStopbutton) g.packInfoNonStopbutton->SetInactive();
+        if (g.packInfoNonStopbuttonShuffle) g.packInfoNonStopbuttonShuffle->SetInactive();
+        SetActive(g.packInfoNonStopbuttonObject, false);
+        SetActive(g.packInfoNonStopbuttonShuffleObject, false);
     }
     PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
     if (playlists && playlists->currentPlaylistIndex >= 0) {
-        SetText(packInfoTitle, playlists->currentSelectedPlaylist.Name);
-        SetText(packInfoDesc, playlists->currentSelectedPlaylist.Description);
-        SetActive(SongSelectionBackgroundElement, true);
-        SetActive(packDetailsArea, true);
+        SetText(g.packInfoTitle, playlists->currentSelectedPlaylist.Name);
+        SetText(g.packInfoDesc, playlists->currentSelectedPlaylist.Description);
+        SetActive(g.SongSelectionBackgroundElement, true);
+        SetActive(g.packDetailsArea, true);
         playlists->TogglePlaylistEditControls(true);
         return;
     }
@@ -168,18 +169,18 @@ void SongSelectionManager::DisplayCurrentPackInfo()
         const int current = packs->CurrentPack();
         if (current >= 0 && current < static_cast<int>(packs->PackList().size())) {
             const PackModel& p = packs->PackList()[static_cast<std::size_t>(current)];
-            SetText(packInfoTitle, p.packPanelName);
-            SetText(packInfoDesc, p.description);
+            SetText(g.packInfoTitle, p.packPanelName);
+            SetText(g.packInfoDesc, p.description);
         }
     }
-    SetActive(SongSelectionBackgroundElement, true);
-    SetActive(packDetailsArea, true);
+    SetActive(g.SongSelectionBackgroundElement, true);
+    SetActive(g.packDetailsArea, true);
     if (playlists) playlists->TogglePlaylistEditControls(false);
 }
 
 // --- the list header ----------------------------------------------------------------------
 
-void SongSelectionManager::SetPackHeader()
+void SongSelectionInfo::SetPackHeader()
 {
     SongsProvider* songs = SongsProvider::s_instance;
     if (!songs) return;
@@ -200,20 +201,20 @@ void SongSelectionManager::SetPackHeader()
         // A pack index left from a longer list points at the last pack.
         if (count > 0 && packs->CurrentPack() >= count) packs->SetCurrentPack(count - 1);
         if (packs->CurrentPack() >= 0 && packs->CurrentPack() < count)
-            headerImage = packs->PackList()[static_cast<std::size_t>(packs->CurrentPack())].headerImage;
-        SetActive(headerBackButton, false);
-        SetActive(headerInteractable, true);
+            g.headerImage = packs->PackList()[static_cast<std::size_t>(packs->CurrentPack())].headerImage;
+        SetActive(g.headerBackButton, false);
+        SetActive(g.headerInteractable, true);
         return;
     }
     case SongListFilter::PlayerPlaylist:
-        SetActive(headerBackButton, false);
-        SetActive(headerInteractable, true);
+        SetActive(g.headerBackButton, false);
+        SetActive(g.headerInteractable, true);
         return;
     case SongListFilter::Favorite:
     case SongListFilter::Search:
-        headerImage = f == SongListFilter::Favorite ? favoriteHeaderSprite : searchHeaderSprite;
-        SetActive(headerBackButton, true);
-        SetActive(headerInteractable, false);
+        g.headerImage = f == SongListFilter::Favorite ? g.favoriteHeaderSprite : g.searchHeaderSprite;
+        SetActive(g.headerBackButton, true);
+        SetActive(g.headerInteractable, false);
         return;
     case SongListFilter::None:
     case SongListFilter::Date:
@@ -223,15 +224,15 @@ void SongSelectionManager::SetPackHeader()
 
 // --- pack and playlist clicks -------------------------------------------------------------
 
-void SongSelectionManager::OnPackClicked(int packIndex)
+void SongSelectionInfo::OnPackClicked(int packIndex)
 {
-    if (onPackClicked) onPackClicked(packIndex);
+    if (g.onPackClicked) g.onPackClicked(packIndex);
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance) {
         playlists->currentPlaylistIndex = -1;
         playlists->HidePlaylistHeader();
         playlists->ShowPlaylistHome();
     }
-    if (SpiralTutorialShown()) HideSpiralTutorialPanel();
+    if (g.SpiralTutorialShown()) g.HideSpiralTutorialPanel();
     // The pack list made the clicked row current before this; a song chosen
     // far down the same pack is scrolled back to, any other opens at the top.
     SongsProvider* songs = SongsProvider::s_instance;
@@ -246,13 +247,13 @@ void SongSelectionManager::OnPackClicked(int packIndex)
     }
     SetPackHeader();
     HidePackInfo();
-    SetActive(ExperiencePrePlayPanel, false);
+    SetActive(g.ExperiencePrePlayPanel, false);
 }
 
-void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex)
+void SongSelectionInfo::OnPlaylistItemClicked(int playlistIndex)
 {
-    if (onPlaylistItemClicked) onPlaylistItemClicked(playlistIndex);
-    if (SpiralTutorialShown()) HideSpiralTutorialPanel();
+    if (g.onPlaylistItemClicked) g.onPlaylistItemClicked(playlistIndex);
+    if (g.SpiralTutorialShown()) g.HideSpiralTutorialPanel();
     SongsProvider* songs = SongsProvider::s_instance;
     if (songs) {
         songs->SetCurrentFilter(SongListFilter::PlayerPlaylist);
@@ -272,43 +273,58 @@ void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex)
         songs->ScrollToIndex(samePlaylist ? remembered.songIndex : 0);
     }
     ShowPackInfo();
-    startNonStopFrom0 = true;
-    SetActive(ExperiencePrePlayPanel, false);
+    g.startNonStopFrom0 = true;
+    SetActive(g.ExperiencePrePlayPanel, false);
 }
 
-void SongSelectionManager::OnSongsLoaded(int totalSongs)
+void SongSelectionInfo::OnSongsLoaded(int totalSongs)
 {
-    SetActive(noSongsFoundMessage, totalSongs == 0);
-    if (totalSongs == 0) SetText(noSongsFoundLabel, S("labelNoSongs"));
+    SetActive(g.noSongsFoundMessage, totalSongs == 0);
+    if (totalSongs == 0) SetText(g.noSongsFoundLabel, S("labelNoSongs"));
 }
 
-void SongSelectionManager::SetPlayButtonLabel()
+void SongSelectionInfo::SetPlayButtonLabel()
 {
     // In a room the host's play key sets the room's song.
-    SetText(playButtonLabel, S(InRoomNow() ? "labelSetSong" : "btnSelect"));
+    SetText(g.playButtonLabel, S(InRoomNow() ? "labelSetSong" : "btnSelect"));
 }
 
 // --- the board ----------------------------------------------------------------------------
 
-void SongSelectionManager::AsyncLeaderboardCall()
+void SongSelectionInfo::AsyncLeaderboardCall()
 {
-    if (onTryRefreshLeaderboardRoutine) StopCoroutine(onTryRefreshLeaderboardRoutine);
-    onTryRefreshLeaderboardRoutine = StartCoroutine([](SongSelectionManager* self) -> engine::Routine {
+    if (g.onTryRefreshLeaderboardRoutine) g.StopCoroutine(g.onTryRefreshLeaderboardRoutine);
+    g.onTryRefreshLeaderboardRoutine = g.StartCoroutine([](SongSelectionManager* self) -> engine::Routine {
         co_await engine::WaitForSeconds{self->leaderboardRefreshWait};
         self->onTryRefreshLeaderboardRoutine = {};
         self->ReloadLeaderboard();
-    }(this));
+    }((&g)));
 }
 
-void SongSelectionManager::RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName)
+void SongSelectionInfo::RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName)
 {
-    if (!selectedGameTrack || LeaderboardName != selectedGameTrack->m_LeaderboardName) return;
+    if (!g.selectedGameTrack || LeaderboardName != g.selectedGameTrack->m_LeaderboardName) return;
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    const Game_Track_Kelvo& r = *selectedGameTrack;
+    const Game_Track_Kelvo& r = *g.selectedGameTrack;
     // The player's own best score wins over the board's.
     if (info && info->GetHighScoreByTrackName(r.m_name, r.m_author, r.IsCustomSong) != 0) return;
-    SetText(songBestScoreField, "<color=#575454>best score</color> " +
+    SetText(g.songBestScoreField, "<color=#575454>best score</color> " +
                                     engine::text::formatNumber(static_cast<std::int64_t>(netScore)));
 }
+
+// ---------------------------------------------------------------- the menu's names (SongSelectionInfo)
+
+void SongSelectionManager::DisplayCurrentSongInfo() { return m_info->DisplayCurrentSongInfo(); }
+void SongSelectionManager::ShowPackInfo() { return m_info->ShowPackInfo(); }
+void SongSelectionManager::HidePackInfo() { return m_info->HidePackInfo(); }
+std::string SongSelectionManager::GetDurationFormated(float duration) { return SongSelectionInfo::GetDurationFormated(duration); }
+void SongSelectionManager::DisplayCurrentPackInfo() { return m_info->DisplayCurrentPackInfo(); }
+void SongSelectionManager::SetPackHeader() { return m_info->SetPackHeader(); }
+void SongSelectionManager::OnPackClicked(int packIndex) { return m_info->OnPackClicked(packIndex); }
+void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex) { return m_info->OnPlaylistItemClicked(playlistIndex); }
+void SongSelectionManager::OnSongsLoaded(int totalSongs) { return m_info->OnSongsLoaded(totalSongs); }
+void SongSelectionManager::SetPlayButtonLabel() { return m_info->SetPlayButtonLabel(); }
+void SongSelectionManager::AsyncLeaderboardCall() { return m_info->AsyncLeaderboardCall(); }
+void SongSelectionManager::RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName) { return m_info->RefreshBestScoreFromLeaderboard(netScore, LeaderboardName); }
 
 }  // namespace orvex

@@ -1,4 +1,15 @@
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionChoice.h"
+#include "selection/menu/SongSelectionHandOver.h"
+#include "selection/menu/SongSelectionInfo.h"
+#include "selection/menu/SongSelectionModes.h"
+#include "selection/menu/SongSelectionMusic.h"
+#include "selection/menu/SongSelectionNonStop.h"
+#include "selection/menu/SongSelectionPanels.h"
+#include "selection/menu/SongSelectionRooms.h"
+#include "selection/menu/SongSelectionSettings.h"
+#include "selection/menu/SongSelectionStages.h"
+#include "selection/menu/SongSelectionStartUp.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/OrvexsFinder.h"
@@ -43,6 +54,23 @@
 namespace orvex {
 
 using Panel = SongSelectionManager::HomePanelType;
+
+SongSelectionManager::SongSelectionManager()
+    : m_panels(std::make_unique<SongSelectionPanels>(*this))
+    , m_startUp(std::make_unique<SongSelectionStartUp>(*this))
+    , m_rooms(std::make_unique<SongSelectionRooms>(*this))
+    , m_settings(std::make_unique<SongSelectionSettings>(*this))
+    , m_choice(std::make_unique<SongSelectionChoice>(*this))
+    , m_handOver(std::make_unique<SongSelectionHandOver>(*this))
+    , m_info(std::make_unique<SongSelectionInfo>(*this))
+    , m_modes(std::make_unique<SongSelectionModes>(*this))
+    , m_music(std::make_unique<SongSelectionMusic>(*this))
+    , m_stages(std::make_unique<SongSelectionStages>(*this))
+    , m_nonStop(std::make_unique<SongSelectionNonStop>(*this))
+{
+}
+
+SongSelectionManager::~SongSelectionManager() = default;
 
 namespace {
 
@@ -92,102 +120,102 @@ void PlaceRig(engine::GameObject* root, const engine::Vector3& position, float y
 
 // --- life --------------------------------------------------------------------------------
 
-void SongSelectionManager::Awake()
+void SongSelectionStartUp::Awake()
 {
-    currentSelectedPanel = Panel::Home;
-    previousSelectedPanel = Panel::None;
+    g.currentSelectedPanel = Panel::Home;
+    g.previousSelectedPanel = Panel::None;
     if (MenuSettingsPanel* pause = engine::SceneSingletons::Find<MenuSettingsPanel>()) {
-        m_resumeToken = pause->GameResume.Add([this] { M_pauseMenu_GameResume(); });
-        m_exitToken = pause->GameExit.Add([this] { M_pauseMenu_GameExit(); });
+        m_resumeToken = pause->GameResume.Add([this] { g.M_pauseMenu_GameResume(); });
+        m_exitToken = pause->GameExit.Add([this] { g.M_pauseMenu_GameExit(); });
     }
-    if (selectedGameTrack)
-        m_clipLoadedToken = selectedGameTrack->AudioClipIsLoaded.Add([this](const std::string& song) { OnSongPreviewLoaded(song); });
-    s_instance = this;
-    engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection, MenuMusic>(&s_instance);
+    if (g.selectedGameTrack)
+        m_clipLoadedToken = g.selectedGameTrack->AudioClipIsLoaded.Add([this](const std::string& song) { g.OnSongPreviewLoaded(song); });
+    SongSelectionManager::s_instance = (&g);
+    engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection, MenuMusic>(&SongSelectionManager::s_instance);
     RegisterVersusSongSelection();
     if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->ClearTrackData();
-    if (platformPreview) defaultPlatformHeight = platformPreview->transform()->localPosition().y;
-    if (menuObjectsPreview) defaultMenuHeight = menuObjectsPreview->transform()->localPosition().y;
+    if (g.platformPreview) g.defaultPlatformHeight = g.platformPreview->transform()->localPosition().y;
+    if (g.menuObjectsPreview) g.defaultMenuHeight = g.menuObjectsPreview->transform()->localPosition().y;
 
-    if (!headsetCamera)
-        if (engine::Transform* head = engine::XR::headsetTransform()) headsetCamera = head->GetComponent<engine::Camera>();
-    if (noRenderCamera && headsetCamera) {
+    if (!g.headsetCamera)
+        if (engine::Transform* head = engine::XR::headsetTransform()) g.headsetCamera = head->GetComponent<engine::Camera>();
+    if (g.noRenderCamera && g.headsetCamera) {
         // Black from the first frame until the fade-in: nothing of a half-built room shows.
-        HMDCullingMask = headsetCamera->cullingMask;
-        HMDClearFlags = headsetCamera->clearFlags;
-        HMDBackgroundColor = headsetCamera->backgroundColor;
-        headsetCamera->cullingMask = 0;
-        headsetCamera->clearFlags = engine::CameraClearFlags::SolidColor;
-        headsetCamera->backgroundColor = engine::Color::black;
-        headsetCamera->gameObject()->SetActive(false);
-        noRenderCamera->SetActive(true);
+        g.HMDCullingMask = g.headsetCamera->cullingMask;
+        g.HMDClearFlags = g.headsetCamera->clearFlags;
+        g.HMDBackgroundColor = g.headsetCamera->backgroundColor;
+        g.headsetCamera->cullingMask = 0;
+        g.headsetCamera->clearFlags = engine::CameraClearFlags::SolidColor;
+        g.headsetCamera->backgroundColor = engine::Color::black;
+        g.headsetCamera->gameObject()->SetActive(false);
+        g.noRenderCamera->SetActive(true);
     }
 }
 
-void SongSelectionManager::OnEnable()
+void SongSelectionStartUp::OnEnable()
 {
     // Back from a room play, the room's events flow again.
-    if (InRoom()) engine::RoomService::Instance().SetMessageQueueRunning(true);
-    engine::RoomService::Instance().AddCallbackTarget(this);
-    SetRoomStartHooks();
+    if (SongSelectionManager::InRoom()) engine::RoomService::Instance().SetMessageQueueRunning(true);
+    engine::RoomService::Instance().AddCallbackTarget((&g));
+    g.m_rooms->SetRoomStartHooks();
     m_ready = false;
     engine::AudioListener::setVolume(0.0f);
     if (!OrvexsFinder::Initialized() || !Serializer::Initialized()) {
-        if (loadSceneNow) loadSceneNow(WARNING_SCENE);
-        else if (engine::SceneManager::HasScene(WARNING_SCENE)) engine::SceneManager::LoadScene(WARNING_SCENE);
+        if (g.loadSceneNow) g.loadSceneNow(SongSelectionManager::WARNING_SCENE);
+        else if (engine::SceneManager::HasScene(SongSelectionManager::WARNING_SCENE)) engine::SceneManager::LoadScene(SongSelectionManager::WARNING_SCENE);
         return;
     }
     m_ready = true;
-    if (noRenderCamera && headsetCamera) {
-        headsetCamera->gameObject()->SetActive(true);
-        noRenderCamera->SetActive(false);
+    if (g.noRenderCamera && g.headsetCamera) {
+        g.headsetCamera->gameObject()->SetActive(true);
+        g.noRenderCamera->SetActive(false);
     }
     // Foveation is a request to the headset store's runtime, which this build has not.
 
-    SetActive(songsLoadingView, false);
-    for (engine::LaserPointer* pointer : {leftPointer, rightPointer})
+    SetActive(g.songsLoadingView, false);
+    for (engine::LaserPointer* pointer : {g.leftPointer, g.rightPointer})
         if (pointer) pointer->activationButton = engine::ButtonAlias::None;
-    selectedPointer = rightPointer;
+    g.selectedPointer = g.rightPointer;
 
-    infoProvider = Game_InfoProvider::s_instance;
-    if (!infoProvider)
+    g.infoProvider = Game_InfoProvider::s_instance;
+    if (!g.infoProvider)
         if (auto* object = engine::GameObject::Find(Game_InfoProvider::OBJECT_NAME))
-            infoProvider = object->GetComponent<Game_InfoProvider>();
+            g.infoProvider = object->GetComponent<Game_InfoProvider>();
 
-    if (infoProvider) {
-        if (infoProvider->orvexSettings && infoProvider->PointerController() == 1) selectedPointer = leftPointer;
+    if (g.infoProvider) {
+        if (g.infoProvider->orvexSettings && g.infoProvider->PointerController() == 1) g.selectedPointer = g.leftPointer;
         ReadColors();
         SetRandomColorsValue();
         ChooseFirstPanel();
     }
 
-    if (selectedPointer) selectedPointer->TurnOn();
+    if (g.selectedPointer) g.selectedPointer->TurnOn();
     // The fitness overlay's hand offsets need its settings asset; our scenes ship none.
-    AdjustRoom();
-    if (infoProvider) infoProvider->UnmuteAllAudio();
-    EnableMultiplayerPerformanceSettings();
-    CheckAnimatorsToDisable();
-    Invoke([this] { FadeCameraIn(); }, FADE_IN_DELAY);
+    g.AdjustRoom();
+    if (g.infoProvider) g.infoProvider->UnmuteAllAudio();
+    g.EnableMultiplayerPerformanceSettings();
+    g.CheckAnimatorsToDisable();
+    g.Invoke([this] { FadeCameraIn(); }, SongSelectionManager::FADE_IN_DELAY);
 }
 
-void SongSelectionManager::ReadColors()
+void SongSelectionStartUp::ReadColors()
 {
-    const Game_InfoProvider& info = *infoProvider;
+    const Game_InfoProvider& info = *g.infoProvider;
     const OrvexSettings* s = info.orvexSettings.get();
-    DefaultIndicatorColorLeft = StoredColor::Parse(info.DefaultIndicatorColorLeft, DefaultLeftColor());
-    DefaultIndicatorColorRight = StoredColor::Parse(info.DefaultIndicatorColorRight, DefaultRightColor());
-    OneHandSpecialIndicatorColor = StoredColor::Parse(info.OneHandSpecialIndicatorColor, DefaultOneHandColor());
-    TwoHandSpecialIndicatorColor = StoredColor::Parse(info.TwoHandSpecialIndicatorColor, DefaultTwoHandColor());
-    ObstaclesColor = StoredColor::Parse(s ? s->ObstaclesColor : "", DefaultObstaclesColor());
-    ObstaclesRimColor = StoredColor::Parse(s ? s->ObstaclesRimColor : "", DefaultObstaclesColor());
-    PerfectPromtColor = StoredColor::Parse(s ? s->DefaultPerfectPointsColor : "", DefaultTwoHandColor());
-    GoodPromtColor = StoredColor::Parse(s ? s->DefaultGoodPointsColor : "", engine::Color::white);
-    BadPromtColor = StoredColor::Parse(s ? s->DefaultBadPointsColor : "", engine::Color::white);
+    g.DefaultIndicatorColorLeft = StoredColor::Parse(info.DefaultIndicatorColorLeft, SongSelectionManager::DefaultLeftColor());
+    g.DefaultIndicatorColorRight = StoredColor::Parse(info.DefaultIndicatorColorRight, SongSelectionManager::DefaultRightColor());
+    g.OneHandSpecialIndicatorColor = StoredColor::Parse(info.OneHandSpecialIndicatorColor, SongSelectionManager::DefaultOneHandColor());
+    g.TwoHandSpecialIndicatorColor = StoredColor::Parse(info.TwoHandSpecialIndicatorColor, SongSelectionManager::DefaultTwoHandColor());
+    g.ObstaclesColor = StoredColor::Parse(s ? s->ObstaclesColor : "", SongSelectionManager::DefaultObstaclesColor());
+    g.ObstaclesRimColor = StoredColor::Parse(s ? s->ObstaclesRimColor : "", SongSelectionManager::DefaultObstaclesColor());
+    g.PerfectPromtColor = StoredColor::Parse(s ? s->DefaultPerfectPointsColor : "", SongSelectionManager::DefaultTwoHandColor());
+    g.GoodPromtColor = StoredColor::Parse(s ? s->DefaultGoodPointsColor : "", engine::Color::white);
+    g.BadPromtColor = StoredColor::Parse(s ? s->DefaultBadPointsColor : "", engine::Color::white);
 }
 
-void SongSelectionManager::ChooseFirstPanel()
+void SongSelectionStartUp::ChooseFirstPanel()
 {
-    Game_InfoProvider& info = *infoProvider;
+    Game_InfoProvider& info = *g.infoProvider;
     const bool onboardingComplete = info.orvexSettings && info.OnboardingComplete();
     const bool safetyAccepted = info.orvexSettings && Game_InfoProvider::SafetyShow();
     if (!info.HasBeenInitialized) {
@@ -198,22 +226,22 @@ void SongSelectionManager::ChooseFirstPanel()
         return;
     }
     if (!onboardingComplete) {
-        currentSelectedPanel = Panel::OnboardingPanel;
+        g.currentSelectedPanel = Panel::OnboardingPanel;
         if (auto* onboarding = engine::SceneSingletons::Find<MenuOnboarding>()) onboarding->ShowOnboardingPage(5);
         TogglePanelsOff();
     } else if (!safetyAccepted) {
-        currentSelectedPanel = Panel::OnboardingPanel;
+        g.currentSelectedPanel = Panel::OnboardingPanel;
         if (auto* onboarding = engine::SceneSingletons::Find<MenuOnboarding>()) onboarding->ShowSafetyAndWarningPage();
         TogglePanelsOff();
     } else if (Game_InfoProvider::ShowWaterBreak) {
-        currentSelectedPanel = Panel::SafetyAndWelcome;
+        g.currentSelectedPanel = Panel::SafetyAndWelcome;
         Game_InfoProvider::ShowWaterBreak = false;
         if (auto* notices = engine::SceneSingletons::Find<MenuNoticeLayers>()) notices->ShowWaterBreakNotice();
         TogglePanelsOff();
     } else if (Game_InfoProvider::ExitingTutorial) {
-        currentSelectedPanel = Panel::PlayableTutorial;
+        g.currentSelectedPanel = Panel::PlayableTutorial;
         Game_InfoProvider::ExitingTutorial = false;
-        OpenPlayableTutorialPanel();
+        g.OpenPlayableTutorialPanel();
     } else if (OrvexsFinder::FilesLoaded()) {
         CompleteInit(Panel::SongSelection);
     } else {
@@ -221,95 +249,95 @@ void SongSelectionManager::ChooseFirstPanel()
     }
 }
 
-void SongSelectionManager::OnDisable()
+void SongSelectionStartUp::OnDisable()
 {
-    engine::RoomService::Instance().RemoveCallbackTarget(this);
-    CancelInvoke();
+    engine::RoomService::Instance().RemoveCallbackTarget((&g));
+    g.CancelInvoke();
 }
 
-void SongSelectionManager::OnDestroy()
+void SongSelectionStartUp::OnDestroy()
 {
     if (MenuSettingsPanel* pause = engine::SceneSingletons::Find<MenuSettingsPanel>()) {
         if (m_resumeToken) pause->GameResume.Remove(m_resumeToken);
         if (m_exitToken) pause->GameExit.Remove(m_exitToken);
     }
-    if (selectedGameTrack && m_clipLoadedToken) selectedGameTrack->AudioClipIsLoaded.Remove(m_clipLoadedToken);
-    if (SongsProvider* songs = m_songsProvider.get()) {
-        songs->ItemClicked().Remove(m_songClickToken);
-        songs->ItemsLoaded().Remove(m_songsLoadedToken);
+    if (g.selectedGameTrack && m_clipLoadedToken) g.selectedGameTrack->AudioClipIsLoaded.Remove(m_clipLoadedToken);
+    if (SongsProvider* songs = g.m_panels->m_songsProvider.get()) {
+        songs->ItemClicked().Remove(g.m_panels->m_songClickToken);
+        songs->ItemsLoaded().Remove(g.m_panels->m_songsLoadedToken);
     }
-    if (PacksProvider* packs = m_packsProvider.get()) packs->ItemClicked().Remove(m_packClickToken);
-    if (auto* playlists = PlaylistManagementController::s_instance; playlists && m_playlistToken)
-        playlists->PlaylistItemClicked.Remove(m_playlistToken);
-    if (s_instance == this) s_instance = nullptr;
+    if (PacksProvider* packs = g.m_panels->m_packsProvider.get()) packs->ItemClicked().Remove(g.m_panels->m_packClickToken);
+    if (auto* playlists = PlaylistManagementController::s_instance; playlists && g.m_panels->m_playlistToken)
+        playlists->PlaylistItemClicked.Remove(g.m_panels->m_playlistToken);
+    if (SongSelectionManager::s_instance == (&g)) SongSelectionManager::s_instance = nullptr;
 }
 
-void SongSelectionManager::OnTriggerEnter(engine::Collider& other)
+void SongSelectionStartUp::OnTriggerEnter(engine::Collider& other)
 {
-    if (other.gameObject()->CompareTag("StageTile") && updateTile) updateTile();
+    if (other.gameObject()->CompareTag("StageTile") && g.updateTile) g.updateTile();
 }
 
 // --- start-up ----------------------------------------------------------------------------
 
-void SongSelectionManager::ShowSongsLoadingObject(HomePanelType panelToOpenOnFinish)
+void SongSelectionStartUp::ShowSongsLoadingObject(HomePanelType panelToOpenOnFinish)
 {
-    currentSelectedPanel = Panel::None;
-    SetActive(songsLoadingView, true);
-    waitForSongsLoad = true;
-    loadedSongsPanelTarget = panelToOpenOnFinish;
+    g.currentSelectedPanel = Panel::None;
+    SetActive(g.songsLoadingView, true);
+    g.waitForSongsLoad = true;
+    g.loadedSongsPanelTarget = panelToOpenOnFinish;
 }
 
-void SongSelectionManager::CompleteInit(HomePanelType panel)
+void SongSelectionStartUp::CompleteInit(HomePanelType panel)
 {
     if (SongsProvider* songs = SongsProvider::s_instance) songs->FillLists();
-    SetActive(songsLoadingView, false);
+    SetActive(g.songsLoadingView, false);
     ActionAfterFirstLoad& action = SessionPlayState::FirstLoadAction;
     switch (action) {
     case ActionAfterFirstLoad::NONE: {
-        const bool onboardingComplete = infoProvider && infoProvider->orvexSettings && infoProvider->OnboardingComplete();
-        const bool safetyAccepted = infoProvider && infoProvider->orvexSettings && Game_InfoProvider::SafetyShow();
+        const bool onboardingComplete = g.infoProvider && g.infoProvider->orvexSettings && g.infoProvider->OnboardingComplete();
+        const bool safetyAccepted = g.infoProvider && g.infoProvider->orvexSettings && Game_InfoProvider::SafetyShow();
         if (!onboardingComplete) {
-            currentSelectedPanel = Panel::OnboardingPanel;
+            g.currentSelectedPanel = Panel::OnboardingPanel;
             if (auto* onboarding = engine::SceneSingletons::Find<MenuOnboarding>()) onboarding->ShowOnboardingPage(5);
             TogglePanelsOff();
         } else if (!safetyAccepted) {
-            currentSelectedPanel = Panel::OnboardingPanel;
+            g.currentSelectedPanel = Panel::OnboardingPanel;
             if (auto* onboarding = engine::SceneSingletons::Find<MenuOnboarding>())
                 onboarding->ShowSafetyAndWarningPage();
             TogglePanelsOff();
         } else if (panel == Panel::Home) {
-            if (!Connected()) OpenHomeMenu();
-            else OpenMultiplayerLobbyMenu();
+            if (!SongSelectionManager::Connected()) g.OpenHomeMenu();
+            else g.OpenMultiplayerLobbyMenu();
         } else if (panel == Panel::MultiplayerLobby) {
-            OpenMultiplayerLobbyMenu();
+            g.OpenMultiplayerLobbyMenu();
         } else if (panel == Panel::SongSelection) {
             if (SongsProvider* songs = SongsProvider::s_instance) {
                 songs->SetFilterList({});
                 songs->SetIsListInitialized(false);
             }
-            if (!Connected()) OpenSongSelectionMenu(PartyMode());
-            else OpenMultiplayerLobbyMenu();
+            if (!SongSelectionManager::Connected()) g.OpenSongSelectionMenu(PartyMode());
+            else g.OpenMultiplayerLobbyMenu();
         }
         // The action stays as it is: only an action acted on is consumed.
         return;
     }
     case ActionAfterFirstLoad::MULTIPLAYER_LOBBY:
-        OpenMultiplayerLobbyMenu();
+        g.OpenMultiplayerLobbyMenu();
         break;
     case ActionAfterFirstLoad::MULTIPLAYER_LOBBY_RANDOM:
     case ActionAfterFirstLoad::MULTIPLAYER_LOBBY_PRIVATE:
-        joinARandomRoomOnConnect = true;
-        OpenMultiplayerLobbyMenu();
+        g.joinARandomRoomOnConnect = true;
+        g.OpenMultiplayerLobbyMenu();
         break;
     case ActionAfterFirstLoad::SONG:
     default:
-        OpenHomeMenu();
+        g.OpenHomeMenu();
         break;
     }
     action = ActionAfterFirstLoad::NONE;
 }
 
-std::string SongSelectionManager::SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs,
+std::string SongSelectionStartUp::SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs,
                                                    int totalSongs, int loadedStages, int totalStages)
 {
     if (customSongsListed && !songScanFinished)
@@ -317,87 +345,87 @@ std::string SongSelectionManager::SongsLoadingText(bool customSongsListed, bool 
     return engine::text::format("Loading Custom Stages {0}/{1}", std::to_string(loadedStages), std::to_string(totalStages));
 }
 
-void SongSelectionManager::LateUpdate()
+void SongSelectionStartUp::LateUpdate()
 {
-    StepStartCounter();
+    g.m_rooms->StepStartCounter();
     if (!m_ready) return;
-    if (waitForSongsLoad) {
+    if (g.waitForSongsLoad) {
         if (OrvexsFinder::FilesLoaded()) {
-            waitForSongsLoad = false;
+            g.waitForSongsLoad = false;
             // The stage lists hold the library's custom stages: built once it is loaded (again after a refresh).
             if (StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>(); stages && !stages->StagesListInited()) {
                 stages->InitStagesList();
                 // A stage object that cannot be shown does not keep the menu from opening.
                 try {
-                    if (songsListWasForceRefresh) UpdateVisibleStageObject(0, stages->CurrentStageIndex(ActiveStageMode()));
+                    if (g.songsListWasForceRefresh) g.UpdateVisibleStageObject(0, stages->CurrentStageIndex(SongSelectionManager::ActiveStageMode()));
                 } catch (const std::exception& e) {
                     Game_InfoProvider::WriteToLogFile(std::string("There was a error Reloading Stages ") + e.what());
                 }
             }
-            CompleteInit(loadedSongsPanelTarget);
-        } else if (songsLoadingLabel) {
-            songsLoadingLabel->setText(SongsLoadingText(
+            CompleteInit(g.loadedSongsPanelTarget);
+        } else if (g.songsLoadingLabel) {
+            g.songsLoadingLabel->setText(SongSelectionManager::SongsLoadingText(
                 !OrvexsFinder::CustomOrvexsList().empty(), OrvexsFinder::IsLoadThreadFinished(),
                 OrvexsFinder::CurrentLoadedSong(), OrvexsFinder::CurrentTotalSongs(), OrvexsFinder::CurrentLoadedStage(),
                 OrvexsFinder::CurrentTotalStages()));
         }
     }
-    if (infoProvider && infoProvider->orvexSettings && Game_InfoProvider::AudioPreviewVolume() > 0.0f &&
-        previewAmplitude && colorStageLights && previewAmplitude() >= lightToSoundThreshold) {
-        colorStageLights(randomColorsForLights[static_cast<std::size_t>(engine::Random::Range(0, 4))]);
+    if (g.infoProvider && g.infoProvider->orvexSettings && Game_InfoProvider::AudioPreviewVolume() > 0.0f &&
+        g.previewAmplitude && g.colorStageLights && g.previewAmplitude() >= g.lightToSoundThreshold) {
+        g.colorStageLights(g.randomColorsForLights[static_cast<std::size_t>(engine::Random::Range(0, 4))]);
     }
 }
 
-void SongSelectionManager::FadeCameraIn()
+void SongSelectionStartUp::FadeCameraIn()
 {
     try {
-        if (!fadeIntro) throw std::runtime_error("no intro fade overlay");
-        fadeIntro->DoFadeOut(-1.0f);
+        if (!g.fadeIntro) throw std::runtime_error("no intro fade overlay");
+        g.fadeIntro->DoFadeOut(-1.0f);
     } catch (const std::exception& e) {
         Game_InfoProvider::WriteToLogFile(std::string("Error while applying fade in ") + e.what());
         // Never leave the player in a black view.
-        if (auto* overlay = dynamic_cast<engine::Component*>(fadeIntro)) overlay->gameObject()->SetActive(false);
+        if (auto* overlay = dynamic_cast<engine::Component*>(g.fadeIntro)) overlay->gameObject()->SetActive(false);
     }
-    if (headsetCamera) {
-        headsetCamera->cullingMask = HMDCullingMask;
-        headsetCamera->clearFlags = HMDClearFlags;
-        headsetCamera->backgroundColor = HMDBackgroundColor;
+    if (g.headsetCamera) {
+        g.headsetCamera->cullingMask = g.HMDCullingMask;
+        g.headsetCamera->clearFlags = g.HMDClearFlags;
+        g.headsetCamera->backgroundColor = g.HMDBackgroundColor;
     }
 }
 
-void SongSelectionManager::SetRandomColorsValue()
+void SongSelectionStartUp::SetRandomColorsValue()
 {
-    randomColorsForLights = {DefaultIndicatorColorLeft, DefaultIndicatorColorRight, OneHandSpecialIndicatorColor,
-                             TwoHandSpecialIndicatorColor};
+    g.randomColorsForLights = {g.DefaultIndicatorColorLeft, g.DefaultIndicatorColorRight, g.OneHandSpecialIndicatorColor,
+                             g.TwoHandSpecialIndicatorColor};
 }
 
-void SongSelectionManager::TogglePanelsOff()
+void SongSelectionStartUp::TogglePanelsOff()
 {
-    const Panel current = currentSelectedPanel;
+    const Panel current = g.currentSelectedPanel;
     if (current != Panel::SafetyAndWelcome)
         if (auto* notices = engine::SceneSingletons::Find<MenuNoticeLayers>()) notices->HideNoticeLayers();
     if (current != Panel::Settings)
         if (auto* pause = engine::SceneSingletons::Find<MenuSettingsPanel>()) pause->UnPause();
     const std::pair<Panel, engine::GameObject*> views[] = {
-        {Panel::Tutorial, howToPlayPanel},
-        {Panel::PlayableTutorial, playableTutorialPanel},
-        {Panel::Home, homePanel},
-        {Panel::StageSelection, stageSelectionPanel},
-        {Panel::SongSelection, songSelectionPanel},
-        {Panel::PlaylistMenu, playlistPanel},
-        {Panel::MultiplayerLobby, multiplayerLobbyPanel},
-        {Panel::MultiplayerRoom, multiplayerRoomPanel},
-        {Panel::MultiplayerPasswordCheck, passwordCheckPanel},
-        {Panel::Credits, creditsPanel},
-        {Panel::Prompt, promptPanel},
-        {Panel::OculusAvatar2LoadFail, avatarFailPromptPanel},
-        {Panel::OculusHasNoAvatar, noAvatarPromptPanel},
+        {Panel::Tutorial, g.howToPlayPanel},
+        {Panel::PlayableTutorial, g.playableTutorialPanel},
+        {Panel::Home, g.homePanel},
+        {Panel::StageSelection, g.stageSelectionPanel},
+        {Panel::SongSelection, g.songSelectionPanel},
+        {Panel::PlaylistMenu, g.playlistPanel},
+        {Panel::MultiplayerLobby, g.multiplayerLobbyPanel},
+        {Panel::MultiplayerRoom, g.multiplayerRoomPanel},
+        {Panel::MultiplayerPasswordCheck, g.passwordCheckPanel},
+        {Panel::Credits, g.creditsPanel},
+        {Panel::Prompt, g.promptPanel},
+        {Panel::OculusAvatar2LoadFail, g.avatarFailPromptPanel},
+        {Panel::OculusHasNoAvatar, g.noAvatarPromptPanel},
     };
     for (const auto& [panel, view] : views)
         if (current != panel) SetActive(view, false);
-    isSearchKeyboardOpen = false;
+    g.isSearchKeyboardOpen = false;
     if (auto* keyboard = engine::SceneSingletons::Find<TextKeyboard>()) keyboard->Close();
-    SetActive(ExperiencePrePlayPanel, false);
+    SetActive(g.ExperiencePrePlayPanel, false);
     // The spiral tutorial notice hides with the modes panel.
 }
 
@@ -411,17 +439,17 @@ bool SongSelectionManager::InRoom()
     return service.isConnected() && service.inRoom();
 }
 
-void SongSelectionManager::ShowPanel(engine::GameObject* view) { SetActive(view, true); }
+void SongSelectionPanels::ShowPanel(engine::GameObject* view) { SetActive(view, true); }
 
-void SongSelectionManager::SwitchTo(HomePanelType panel, engine::GameObject* view, bool rememberCurrent)
+void SongSelectionPanels::SwitchTo(HomePanelType panel, engine::GameObject* view, bool rememberCurrent)
 {
-    if (rememberCurrent) previousSelectedPanel = currentSelectedPanel;
-    currentSelectedPanel = panel;
+    if (rememberCurrent) g.previousSelectedPanel = g.currentSelectedPanel;
+    g.currentSelectedPanel = panel;
     ShowPanel(view);
-    TogglePanelsOff();
+    g.TogglePanelsOff();
 }
 
-void SongSelectionManager::PlayBackSound()
+void SongSelectionPanels::PlayBackSound()
 {
     if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(0, -1.0f);
 }
@@ -432,44 +460,44 @@ void SongSelectionManager::LeaveReadyState()
     if (SessionPlayerState* me = SessionPlayerState::Local()) me->isSetAsReady = false;
 }
 
-void SongSelectionManager::OpenHomeMenu()
+void SongSelectionPanels::OpenHomeMenu()
 {
-    if (ForceNewsPromptOpen(infoProvider, newsPrompt)) return;
-    SwitchTo(Panel::Home, homePanel, false);
-    PlayBgAudio();
-    LeaveReadyState();
+    if (ForceNewsPromptOpen(g.infoProvider, g.newsPrompt)) return;
+    SwitchTo(Panel::Home, g.homePanel, false);
+    g.PlayBgAudio();
+    SongSelectionManager::LeaveReadyState();
 }
 
-void SongSelectionManager::HidePracticeForPanelChange()
+void SongSelectionPanels::HidePracticeForPanelChange()
 {
     LeavePracticeFlags();
-    SetActive(difficultyRow, true);
-    SetActive(playButton, true);
-    SetActive(practiceButton, true);
-    SetActive(practicePanel, false);
+    SetActive(g.difficultyRow, true);
+    SetActive(g.playButton, true);
+    SetActive(g.practiceButton, true);
+    SetActive(g.practicePanel, false);
 }
 
-void SongSelectionManager::ShowSongPanelParts()
+void SongSelectionPanels::ShowSongPanelParts()
 {
-    ShowPanel(songSelectionPanel);
-    SetActive(difficultyRow, true);
-    SetActive(playButton, true);
-    SetActive(practiceButton, true);
-    SetActive(practicePanel, false);
+    ShowPanel(g.songSelectionPanel);
+    SetActive(g.difficultyRow, true);
+    SetActive(g.playButton, true);
+    SetActive(g.practiceButton, true);
+    SetActive(g.practicePanel, false);
 }
 
-void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag)
+void SongSelectionPanels::OpenSongSelectionMenu(bool partyModeFlag)
 {
-    SetRandomColorsValue();
+    g.SetRandomColorsValue();
     SetPartyMode(partyModeFlag);
     if (Settings() && Game_InfoProvider::ModifiersMode() == OrvexSettings::ModifiersMode::None)
         Game_InfoProvider::SetModifiersMode(OrvexSettings::ModifiersMode::Normal);
 
-    currentSelectedPanel = Panel::SongSelection;
+    g.currentSelectedPanel = Panel::SongSelection;
     ShowSongPanelParts();
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->practiceMode = false;
-    TogglePanelsOff();
-    StopBgAudio();
+    g.TogglePanelsOff();
+    g.StopBgAudio();
 
     PacksProvider* packs = PacksProvider::s_instance;
     if (packs && packs->PackList().empty()) packs->LoadData();
@@ -478,7 +506,7 @@ void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag)
     const SongSelectedItem remembered = Settings() ? Settings()->orvexSettings->SongSelected : SongSelectedItem{};
     if (remembered.isInit && songs) {
         songs->LoadSettings();
-        if (songListSortFilterPanel) songListSortFilterPanel->LoadSettings();
+        if (g.songListSortFilterPanel) g.songListSortFilterPanel->LoadSettings();
         if (Game_InfoProvider::s_instance) {
             SongListSortFilterSaveObject saved = Game_InfoProvider::SavedSongListSortFilterSettings();
             saved.LoadComplete = true;
@@ -511,227 +539,227 @@ void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag)
         if (!m_providerSubscribed) {
             m_providerSubscribed = true;
             m_songsProvider = songs;
-            m_songClickToken = songs->ItemClicked().Add([this](int row) { OnSongItemClicked(row); });
-            m_songsLoadedToken = songs->ItemsLoaded().Add([this](int count) { OnSongsLoaded(count); });
+            m_songClickToken = songs->ItemClicked().Add([this](int row) { g.OnSongItemClicked(row); });
+            m_songsLoadedToken = songs->ItemsLoaded().Add([this](int count) { g.OnSongsLoaded(count); });
         }
     }
-    if (previewVolumeLabel && Game_InfoProvider::s_instance && Settings())
-        previewVolumeLabel->setText(
+    if (g.previewVolumeLabel && Game_InfoProvider::s_instance && Settings())
+        g.previewVolumeLabel->setText(
             std::to_string(static_cast<int>(std::lround(Game_InfoProvider::AudioPreviewVolume() * 100.0f))) + "%");
-    UpdateModifersModeSelected();
+    g.UpdateModifersModeSelected();
 
     if (packs && !m_packSubscribed) {
         m_packSubscribed = true;
         m_packsProvider = packs;
-        m_packClickToken = packs->ItemClicked().Add([this](int row) { OnPackClicked(row); });
+        m_packClickToken = packs->ItemClicked().Add([this](int row) { g.OnPackClicked(row); });
     }
     SubscribePlaylistClicks();
 
-    const bool trackReady = selectedGameTrack && !selectedGameTrack->m_name.empty() && selectedGameTrack->SongDataIntilialized;
-    if (!trackReady || theHostWasChanged || !wasSongInfoUpdated) {
-        theHostWasChanged = false;
-        OnSongItemClicked(rememberedSongRow());
-    } else if (songsListWasForceRefresh) {
-        OnSongItemClicked(rememberedSongRow());
+    const bool trackReady = g.selectedGameTrack && !g.selectedGameTrack->m_name.empty() && g.selectedGameTrack->SongDataIntilialized;
+    if (!trackReady || g.theHostWasChanged || !g.wasSongInfoUpdated) {
+        g.theHostWasChanged = false;
+        g.OnSongItemClicked(rememberedSongRow());
+    } else if (g.songsListWasForceRefresh) {
+        g.OnSongItemClicked(rememberedSongRow());
     } else {
-        PlayPreviewAudio(true);
-        AsyncLeaderboardCall();
+        g.PlayPreviewAudio(true);
+        g.AsyncLeaderboardCall();
     }
-    if (setModifiersStatusAfterStart) {
-        setModifiersStatusAfterStart = false;
-        UpdateSelectedModifiersFromProfile();
+    if (g.setModifiersStatusAfterStart) {
+        g.setModifiersStatusAfterStart = false;
+        g.UpdateSelectedModifiersFromProfile();
     }
-    SetPlayButtonLabel();
-    SetPackHeader();
-    UpdateSelectedStagePreview();
-    songsListWasForceRefresh = false;
+    g.SetPlayButtonLabel();
+    g.SetPackHeader();
+    g.UpdateSelectedStagePreview();
+    g.songsListWasForceRefresh = false;
 }
 
-void SongSelectionManager::SubscribePlaylistClicks()
+void SongSelectionPanels::SubscribePlaylistClicks()
 {
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance) {
         // One subscription however often the panel opens.
         if (m_playlistToken) playlists->PlaylistItemClicked.Remove(m_playlistToken);
-        m_playlistToken = playlists->PlaylistItemClicked.Add([this](int row) { OnPlaylistItemClicked(row); });
+        m_playlistToken = playlists->PlaylistItemClicked.Add([this](int row) { g.OnPlaylistItemClicked(row); });
     }
 }
 
-void SongSelectionManager::OpenSongSelectionMenuNoMultiplayer(bool partyModeFlag)
+void SongSelectionPanels::OpenSongSelectionMenuNoMultiplayer(bool partyModeFlag)
 {
-    partyFlagTraget = partyModeFlag;
-    if (!Connected()) {
+    g.partyFlagTraget = partyModeFlag;
+    if (!SongSelectionManager::Connected()) {
         OpenSongSelectionMenu(partyModeFlag);
         return;
     }
-    const bool inRoom = InRoom();
-    showDisconnectionMessage = inRoom;
-    panelAfterDisconnect = inRoom ? Panel::None : Panel::SongSelection;
+    const bool inRoom = SongSelectionManager::InRoom();
+    g.showDisconnectionMessage = inRoom;
+    g.panelAfterDisconnect = inRoom ? Panel::None : Panel::SongSelection;
     OpenMultiplayerLoadingMenu();
     engine::RoomService::Instance().Disconnect();
 }
 
-void SongSelectionManager::OpenHomeOrMultiplayer()
+void SongSelectionPanels::OpenHomeOrMultiplayer()
 {
-    if (Connected()) OpenMultiplayerLobbyMenu();
-    else if (infoProvider && infoProvider->HasBeenInitialized) OpenSongSelectionMenu(PartyMode());
+    if (SongSelectionManager::Connected()) g.OpenMultiplayerLobbyMenu();
+    else if (g.infoProvider && g.infoProvider->HasBeenInitialized) OpenSongSelectionMenu(PartyMode());
     else OpenHomeMenu();
 }
 
-void SongSelectionManager::OpenHomeWhenNoMP()
+void SongSelectionPanels::OpenHomeWhenNoMP()
 {
-    if (!InRoom()) OpenHomeMenu();
+    if (!SongSelectionManager::InRoom()) OpenHomeMenu();
 }
 
-void SongSelectionManager::OpenMultiplayerLoadingMenu()
+void SongSelectionPanels::OpenMultiplayerLoadingMenu()
 {
-    SetActive(passwordCheckLoader, true);
-    SetActive(passwordCheckKick, false);
-    SetActive(passwordCheckStartCounter, false);
-    SetActive(passwordCheckNotAllReady, false);
-    SwitchTo(Panel::MultiplayerPasswordCheck, passwordCheckPanel, false);
+    SetActive(g.passwordCheckLoader, true);
+    SetActive(g.passwordCheckKick, false);
+    SetActive(g.passwordCheckStartCounter, false);
+    SetActive(g.passwordCheckNotAllReady, false);
+    SwitchTo(Panel::MultiplayerPasswordCheck, g.passwordCheckPanel, false);
 }
 
-void SongSelectionManager::OpenMultiplayerRoomMenu()
+void SongSelectionPanels::OpenMultiplayerRoomMenu()
 {
-    UpdateSelectedStagePreview();
-    SwitchTo(Panel::MultiplayerRoom, multiplayerRoomPanel, false);
+    g.UpdateSelectedStagePreview();
+    SwitchTo(Panel::MultiplayerRoom, g.multiplayerRoomPanel, false);
     if (!Settings()) return;
-    if (audioPreviewMultiplayerLabel)
-        audioPreviewMultiplayerLabel->setText(
+    if (g.audioPreviewMultiplayerLabel)
+        g.audioPreviewMultiplayerLabel->setText(
             std::to_string(static_cast<int>(std::lround(Game_InfoProvider::AudioPreviewVolume() * 100.0f))) + "%");
     // With the room's preview on, the room hears the song, not the menu music.
-    if (Game_InfoProvider::MultiplayerAudioPreview() != 0) StopBgAudio();
-    else PlayBgAudio();
+    if (Game_InfoProvider::MultiplayerAudioPreview() != 0) g.StopBgAudio();
+    else g.PlayBgAudio();
 }
 
-void SongSelectionManager::OpenSettingsPanel(int jumpToPanel)
+void SongSelectionPanels::OpenSettingsPanel(int jumpToPanel)
 {
-    if (currentSelectedPanel == Panel::SongSelection) HidePracticeForPanelChange();
-    previousSelectedPanel = currentSelectedPanel;
-    currentSelectedPanel = Panel::Settings;
+    if (g.currentSelectedPanel == Panel::SongSelection) HidePracticeForPanelChange();
+    g.previousSelectedPanel = g.currentSelectedPanel;
+    g.currentSelectedPanel = Panel::Settings;
     if (auto* pause = engine::SceneSingletons::Find<MenuSettingsPanel>()) pause->Pause(false, jumpToPanel);
-    TogglePanelsOff();
-    HidePackInfo();
-    LeaveReadyState();
+    g.TogglePanelsOff();
+    g.HidePackInfo();
+    SongSelectionManager::LeaveReadyState();
 }
 
-void SongSelectionManager::OpenTutorialPanel()
+void SongSelectionPanels::OpenTutorialPanel()
 {
-    const bool fromSongPanel = currentSelectedPanel == Panel::SongSelection;
+    const bool fromSongPanel = g.currentSelectedPanel == Panel::SongSelection;
     // Read while the song panel, and the modifiers panel on it, still show.
-    const int tab = fromSongPanel && modifiersHowToPlayTab ? modifiersHowToPlayTab() : 0;
-    previousSelectedPanel = currentSelectedPanel;
-    currentSelectedPanel = Panel::Tutorial;
+    const int tab = fromSongPanel && g.modifiersHowToPlayTab ? g.modifiersHowToPlayTab() : 0;
+    g.previousSelectedPanel = g.currentSelectedPanel;
+    g.currentSelectedPanel = Panel::Tutorial;
     // A panel that cannot be placed or paged still opens: the player can leave it.
     bool shown = false;
     try {
-        if (!howToPlayPanel) throw std::runtime_error("the menu has no how-to-play panel");
+        if (!g.howToPlayPanel) throw std::runtime_error("the menu has no how-to-play panel");
         // Beside the song panel when opened from it, in front of the player otherwise.
-        engine::Transform* t = howToPlayPanel->transform();
+        engine::Transform* t = g.howToPlayPanel->transform();
         t->SetLocalPosition(fromSongPanel ? engine::Vector3(2.737f, 0.848f, 1.34f) : engine::Vector3(0.01f, 0.848f, 0.0f));
         t->SetLocalEulerAngles(fromSongPanel ? engine::Vector3(0.0f, -50.0f, 0.0f) : engine::Vector3(0.0f, 0.0f, 0.0f));
-        ShowPanel(howToPlayPanel);
-        TogglePanelsOff();
+        ShowPanel(g.howToPlayPanel);
+        g.TogglePanelsOff();
         shown = true;
-        auto* pages = howToPlayPanel->GetComponent<MenuHowToPlay>();
+        auto* pages = g.howToPlayPanel->GetComponent<MenuHowToPlay>();
         if (!pages) throw std::runtime_error("the how-to-play panel has no tab pages");
         // The page of the mode the player is choosing songs for.
         pages->SetTab(tab);
     } catch (const std::exception& e) {
         if (!shown) {
-            ShowPanel(howToPlayPanel);
-            TogglePanelsOff();
+            ShowPanel(g.howToPlayPanel);
+            g.TogglePanelsOff();
         }
         Game_InfoProvider::WriteToLogFile(std::string("There was a error while loading how to play ") + e.what());
     }
-    if (Connected()) engine::RoomService::Instance().Disconnect();
+    if (SongSelectionManager::Connected()) engine::RoomService::Instance().Disconnect();
 }
 
-void SongSelectionManager::OpenPlayableTutorialPanel()
+void SongSelectionPanels::OpenPlayableTutorialPanel()
 {
-    SwitchTo(Panel::PlayableTutorial, playableTutorialPanel, true);
-    if (Connected()) engine::RoomService::Instance().Disconnect();
+    SwitchTo(Panel::PlayableTutorial, g.playableTutorialPanel, true);
+    if (SongSelectionManager::Connected()) engine::RoomService::Instance().Disconnect();
 }
 
-void SongSelectionManager::OpenPlaylistMenu()
+void SongSelectionPanels::OpenPlaylistMenu()
 {
-    SwitchTo(Panel::PlaylistMenu, playlistPanel, false);
+    SwitchTo(Panel::PlaylistMenu, g.playlistPanel, false);
 }
 
-void SongSelectionManager::OpenCreditsPanel()
+void SongSelectionPanels::OpenCreditsPanel()
 {
-    SwitchTo(Panel::Credits, creditsPanel, false);
-    PlayBgAudio();
+    SwitchTo(Panel::Credits, g.creditsPanel, false);
+    g.PlayBgAudio();
 }
 
-void SongSelectionManager::SetPromptLayout(bool threeButtons)
+void SongSelectionPanels::SetPromptLayout(bool threeButtons)
 {
     promptHasThreeButtons = threeButtons;
-    SetActive(promptThreeButtons, threeButtons);
-    SetActive(promptTwoButtons, !threeButtons);
+    SetActive(g.promptThreeButtons, threeButtons);
+    SetActive(g.promptTwoButtons, !threeButtons);
 }
 
-void SongSelectionManager::OpenPromptPanel(int promptTarget)
+void SongSelectionPanels::OpenPromptPanel(int promptTarget)
 {
-    previousSelectedPanel = currentSelectedPanel;
-    currentSelectedPanel = Panel::Prompt;
-    currentPompt = promptTarget;
+    g.previousSelectedPanel = g.currentSelectedPanel;
+    g.currentSelectedPanel = Panel::Prompt;
+    g.currentPompt = promptTarget;
     static constexpr const char* PROMPT_IDS[] = {"refreshSongsWarning2", "resetWinsWarning", "changeHostWarning",
                                                  "exitGameWarning"};
     // A number outside the table keeps the text the prompt showed last.
-    if (promptText && promptTarget >= 0 && promptTarget <= 3)
-        promptText->setText(Game_InfoProvider::GetString(PROMPT_IDS[promptTarget]));
-    else if (promptText && promptTarget == 4)
-        promptText->setText(CONTROLLER_NOT_FOUND_TEXT);
+    if (g.promptText && promptTarget >= 0 && promptTarget <= 3)
+        g.promptText->setText(Game_InfoProvider::GetString(PROMPT_IDS[promptTarget]));
+    else if (g.promptText && promptTarget == 4)
+        g.promptText->setText(SongSelectionManager::CONTROLLER_NOT_FOUND_TEXT);
     if (promptTarget == 0) SetPromptLayout(true);
-    ShowPanel(promptPanel);
-    TogglePanelsOff();
-    HidePackInfo();
+    ShowPanel(g.promptPanel);
+    g.TogglePanelsOff();
+    g.HidePackInfo();
 }
 
-void SongSelectionManager::OpenOculusAvatarFailPromptPanel()
+void SongSelectionPanels::OpenOculusAvatarFailPromptPanel()
 {
-    SwitchTo(Panel::OculusAvatar2LoadFail, avatarFailPromptPanel, true);
-    HidePackInfo();
+    SwitchTo(Panel::OculusAvatar2LoadFail, g.avatarFailPromptPanel, true);
+    g.HidePackInfo();
 }
 
-void SongSelectionManager::OpenOculusHasNoAvatarPromptPanel()
+void SongSelectionPanels::OpenOculusHasNoAvatarPromptPanel()
 {
-    SwitchTo(Panel::OculusHasNoAvatar, noAvatarPromptPanel, true);
-    HidePackInfo();
+    SwitchTo(Panel::OculusHasNoAvatar, g.noAvatarPromptPanel, true);
+    g.HidePackInfo();
 }
 
 // --- Back --------------------------------------------------------------------------------
 
-void SongSelectionManager::BackFromSongSelection()
+void SongSelectionPanels::BackFromSongSelection()
 {
     HidePracticeForPanelChange();
-    if (IsShown(packInfoPanel)) {
-        HidePackInfo();
+    if (IsShown(g.packInfoPanel)) {
+        g.HidePackInfo();
     } else {
         if (SongsProvider* songs = SongsProvider::s_instance) songs->SetIsListInitialized(false);
-        if (InRoom()) OpenMultiplayerLobbyMenu();
+        if (SongSelectionManager::InRoom()) g.OpenMultiplayerLobbyMenu();
         else OpenHomeMenu();
     }
     PlayBackSound();
 }
 
-void SongSelectionManager::BackFromRoomSettings()
+void SongSelectionPanels::BackFromRoomSettings()
 {
-    if (previousSelectedPanel == Panel::SongSelection) {
-        SwitchTo(Panel::SongSelection, songSelectionPanel, false);
-    } else if (previousSelectedPanel == Panel::MultiplayerLobby || previousSelectedPanel == Panel::MultiplayerRoom) {
-        OpenMultiplayerLobbyMenu();
+    if (g.previousSelectedPanel == Panel::SongSelection) {
+        SwitchTo(Panel::SongSelection, g.songSelectionPanel, false);
+    } else if (g.previousSelectedPanel == Panel::MultiplayerLobby || g.previousSelectedPanel == Panel::MultiplayerRoom) {
+        g.OpenMultiplayerLobbyMenu();
     } else {
         OpenHomeMenu();
     }
     PlayBackSound();
 }
 
-void SongSelectionManager::BackFromTutorial()
+void SongSelectionPanels::BackFromTutorial()
 {
-    if (previousSelectedPanel == Panel::SongSelection) {
-        currentSelectedPanel = Panel::SongSelection;
+    if (g.previousSelectedPanel == Panel::SongSelection) {
+        g.currentSelectedPanel = Panel::SongSelection;
         OpenSongSelectionMenu(PartyMode());
     } else {
         OpenHomeMenu();
@@ -739,29 +767,29 @@ void SongSelectionManager::BackFromTutorial()
     PlayBackSound();
 }
 
-void SongSelectionManager::BackFromPlayableTutorialPanel()
+void SongSelectionPanels::BackFromPlayableTutorialPanel()
 {
     OpenHomeMenu();
     PlayBackSound();
 }
 
-void SongSelectionManager::BackFromMultiplayer()
+void SongSelectionPanels::BackFromMultiplayer()
 {
     OpenHomeMenu();
     PlayBackSound();
 }
 
-void SongSelectionManager::BackFromHowToPlay()
+void SongSelectionPanels::BackFromHowToPlay()
 {
     OpenHomeMenu();
     PlayBackSound();
 }
 
-void SongSelectionManager::BackFromHeaderPack()
+void SongSelectionPanels::BackFromHeaderPack()
 {
-    if (currentSelectedPanel == Panel::Playlist) {
-        currentSelectedPanel = Panel::SongSelection;
-        previousSelectedPanel = Panel::Playlist;
+    if (g.currentSelectedPanel == Panel::Playlist) {
+        g.currentSelectedPanel = Panel::SongSelection;
+        g.previousSelectedPanel = Panel::Playlist;
         OpenSongSelectionMenu(PartyMode());
     }
     if (SongsProvider* songs = SongsProvider::s_instance) {
@@ -769,22 +797,22 @@ void SongSelectionManager::BackFromHeaderPack()
         songs->SetIsListInitialized(false);
         songs->LoadData();
         songs->ScrollToIndex(Settings() ? Settings()->orvexSettings->SongSelected.songIndex : 0);
-        SetPackHeader();
+        g.SetPackHeader();
     }
 }
 
-void SongSelectionManager::BackFromPlaylistMenu()
+void SongSelectionPanels::BackFromPlaylistMenu()
 {
-    SwitchTo(Panel::SongSelection, songSelectionPanel, false);
+    SwitchTo(Panel::SongSelection, g.songSelectionPanel, false);
     if (Settings()) {
         const StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
         Game_InfoProvider::SetCurrentStage(stages ? std::max(0, stages->ActiveStageIndex(false, false)) : 0);
     }
-    UpdateSelectedStagePreview();
+    g.UpdateSelectedStagePreview();
     PlayBackSound();
 }
 
-void SongSelectionManager::BackFromStageSelection()
+void SongSelectionPanels::BackFromStageSelection()
 {
     // The choice made on the panel becomes the saved one (0 without a catalogue).
     if (Settings()) {
@@ -794,32 +822,32 @@ void SongSelectionManager::BackFromStageSelection()
         Game_InfoProvider::SetCurrentSpinStage(current(1));
         Game_InfoProvider::SetCurrentSpiralStage(current(2));
     }
-    UpdateSelectedStagePreview();
-    if (previousSelectedPanel == Panel::MultiplayerLobby || previousSelectedPanel == Panel::MultiplayerRoom) {
-        previousSelectedPanel = Panel::Home;
+    g.UpdateSelectedStagePreview();
+    if (g.previousSelectedPanel == Panel::MultiplayerLobby || g.previousSelectedPanel == Panel::MultiplayerRoom) {
+        g.previousSelectedPanel = Panel::Home;
         OpenMultiplayerRoomMenu();
         return;
     }
-    SwitchTo(Panel::SongSelection, songSelectionPanel, false);
+    SwitchTo(Panel::SongSelection, g.songSelectionPanel, false);
     PlayBackSound();
 }
 
 // --- prompts -----------------------------------------------------------------------------
 
-void SongSelectionManager::HidePrompt() { SetActive(promptPanel, false); }
+void SongSelectionPanels::HidePrompt() { SetActive(g.promptPanel, false); }
 
-void SongSelectionManager::OnPromptAccept()
+void SongSelectionPanels::OnPromptAccept()
 {
-    previousSelectedPanel = Panel::Home;
+    g.previousSelectedPanel = Panel::Home;
     HidePrompt();
-    switch (currentPompt) {
+    switch (g.currentPompt) {
     case 0: RefreshSongList(false); break;
     case 1:
         OpenMultiplayerLoadingMenu();
         if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->SendResetWinsEvent();
         break;
     case 2:
-        if (onHostChangeAccepted) onHostChangeAccepted();
+        if (g.onHostChangeAccepted) g.onHostChangeAccepted();
         OpenMultiplayerLoadingMenu();
         break;
     case 3: QuitGame(); break;
@@ -829,40 +857,40 @@ void SongSelectionManager::OnPromptAccept()
     SetPromptLayout(false);
 }
 
-void SongSelectionManager::OnPromtDeleteCache()
+void SongSelectionPanels::OnPromtDeleteCache()
 {
-    previousSelectedPanel = Panel::Home;
+    g.previousSelectedPanel = Panel::Home;
     HidePrompt();
     RefreshSongList(true);
     SetPromptLayout(false);
 }
 
-void SongSelectionManager::OnPromptCancel()
+void SongSelectionPanels::OnPromptCancel()
 {
-    currentSelectedPanel = previousSelectedPanel;
-    if (waitForSongsLoad) HidePrompt();
+    g.currentSelectedPanel = g.previousSelectedPanel;
+    if (g.waitForSongsLoad) HidePrompt();
     else BackFromRoomSettings();
-    previousSelectedPanel = Panel::Home;
+    g.previousSelectedPanel = Panel::Home;
     SetPromptLayout(false);
 }
 
-void SongSelectionManager::OnAvatar2FailAccept()
+void SongSelectionPanels::OnAvatar2FailAccept()
 {
-    currentSelectedPanel = previousSelectedPanel;
-    SetActive(avatarFailPromptPanel, false);
-    previousSelectedPanel = Panel::Home;
+    g.currentSelectedPanel = g.previousSelectedPanel;
+    SetActive(g.avatarFailPromptPanel, false);
+    g.previousSelectedPanel = Panel::Home;
     OpenSettingsPanel(-1);
 }
 
-void SongSelectionManager::OnNoAvatarPromptNo()
+void SongSelectionPanels::OnNoAvatarPromptNo()
 {
-    currentSelectedPanel = previousSelectedPanel;
-    SetActive(noAvatarPromptPanel, false);
-    previousSelectedPanel = Panel::Home;
+    g.currentSelectedPanel = g.previousSelectedPanel;
+    SetActive(g.noAvatarPromptPanel, false);
+    g.previousSelectedPanel = Panel::Home;
     OpenSettingsPanel(-1);
 }
 
-void SongSelectionManager::OnNoAvatarPromptYes()
+void SongSelectionPanels::OnNoAvatarPromptYes()
 {
     OnNoAvatarPromptNo();
     // The platform's avatar editor is the store's; this build has none to launch.
@@ -870,23 +898,23 @@ void SongSelectionManager::OnNoAvatarPromptYes()
 
 // --- others ------------------------------------------------------------------------------
 
-void SongSelectionManager::QuitGame() { engine::Application::Quit(); }
+void SongSelectionPanels::QuitGame() { engine::Application::Quit(); }
 
-void SongSelectionManager::AdjustRoom()
+void SongSelectionPanels::AdjustRoom()
 {
-    const float x = RoomAdjustX(), y = RoomAdjustY(), z = RoomAdjustZ(), turn = RoomAdjustRotation();
+    const float x = g.RoomAdjustX(), y = g.RoomAdjustY(), z = g.RoomAdjustZ(), turn = g.RoomAdjustRotation();
     const std::pair<engine::GameObject*, engine::Vector3> rigs[] = {
-        {oculusRigRoot, Game_InfoProvider::RoomAdjustOculusOriginalPosition},
-        {steamRigRoot, Game_InfoProvider::RoomAdjustSteamVRSetupOriginalPosition},
-        {simulatorRigRoot, Game_InfoProvider::RoomAdjustSimulatorOriginalPosition},
+        {g.oculusRigRoot, Game_InfoProvider::RoomAdjustOculusOriginalPosition},
+        {g.steamRigRoot, Game_InfoProvider::RoomAdjustSteamVRSetupOriginalPosition},
+        {g.simulatorRigRoot, Game_InfoProvider::RoomAdjustSimulatorOriginalPosition},
     };
     for (const auto& [root, start] : rigs) PlaceRig(root, engine::Vector3(-x, -y, start.z - z), -turn);
 }
 
-void SongSelectionManager::OnFloorCalibrationComplete(float AproxFloorDistance)
+void SongSelectionPanels::OnFloorCalibrationComplete(float AproxFloorDistance)
 {
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->AproxFloorDistance = AproxFloorDistance;
-    for (engine::GameObject* root : {oculusRigRoot, steamRigRoot, simulatorRigRoot}) {
+    for (engine::GameObject* root : {g.oculusRigRoot, g.steamRigRoot, g.simulatorRigRoot}) {
         if (!root) continue;
         engine::Vector3 p = root->transform()->localPosition();
         p.y = AproxFloorDistance;
@@ -895,66 +923,126 @@ void SongSelectionManager::OnFloorCalibrationComplete(float AproxFloorDistance)
     if (Settings()) Game_InfoProvider::SetGridScaleToUserHeight();
 }
 
-void SongSelectionManager::EnableMultiplayerPerformanceSettings()
+void SongSelectionPanels::EnableMultiplayerPerformanceSettings()
 {
     // CPU and GPU levels and the display rate are requests to the headset
     // store's runtime; this build has none.
     try {
-        ToggleMultiplayerSettings();
+        g.ToggleMultiplayerSettings();
     } catch (const std::exception& e) {
         Game_InfoProvider::WriteToLogFile(std::string("EnableMultiplayerPerformanceSettings ") + e.what());
     }
 }
 
-void SongSelectionManager::CheckAnimatorsToDisable()
+void SongSelectionPanels::CheckAnimatorsToDisable()
 {
-    const bool moving = !StaticBackground();
-    for (engine::GameObject* background : animatedBackgrounds) {
+    const bool moving = !g.StaticBackground();
+    for (engine::GameObject* background : g.animatedBackgrounds) {
         if (!background) continue;
         if (auto* animator = background->GetComponent<engine::Animator>()) animator->SetEnabled(moving);
     }
 }
 
-void SongSelectionManager::SetSongInfoCounterLabel(const std::string& song, const std::string& difficulty)
+void SongSelectionPanels::SetSongInfoCounterLabel(const std::string& song, const std::string& difficulty)
 {
     songInfoCounterLabel = song + "\n<size=60%>" + difficulty;
 }
 
-void SongSelectionManager::M_pauseMenu_GameResume()
+void SongSelectionPanels::M_pauseMenu_GameResume()
 {
     if (auto* pause = engine::SceneSingletons::Find<MenuSettingsPanel>()) pause->UnPause();
-    SaveSystemSettings();
+    g.SaveSystemSettings();
 }
 
-void SongSelectionManager::M_pauseMenu_GameExit() { QuitGame(); }
+void SongSelectionPanels::M_pauseMenu_GameExit() { QuitGame(); }
 
-void SongSelectionManager::SetListSortFilterPanelObject(SongSelection::SongListSortFilterSettings* panelScript)
+void SongSelectionPanels::SetListSortFilterPanelObject(SongSelection::SongListSortFilterSettings* panelScript)
 {
-    if (!songListSortFilterPanel) songListSortFilterPanel = panelScript;
+    if (!g.songListSortFilterPanel) g.songListSortFilterPanel = panelScript;
 }
 
-void SongSelectionManager::ToggleSongListSortFilterPanel()
+void SongSelectionPanels::ToggleSongListSortFilterPanel()
 {
-    if (songListSortFilterPanel) songListSortFilterPanel->Toggle();
+    if (g.songListSortFilterPanel) g.songListSortFilterPanel->Toggle();
 }
 
-bool SongSelectionManager::IsSongListSortFilterPanelActive() const
+bool SongSelectionPanels::IsSongListSortFilterPanelActive() const
 {
-    return songListSortFilterPanel && songListSortFilterPanel->Active();
+    return g.songListSortFilterPanel && g.songListSortFilterPanel->Active();
 }
 
-void SongSelectionManager::RefreshSongList(bool deleteCache)
+void SongSelectionPanels::RefreshSongList(bool deleteCache)
 {
-    currentSelectedPanel = Panel::None;
-    TogglePanelsOff();
+    g.currentSelectedPanel = Panel::None;
+    g.TogglePanelsOff();
     // The stage lists hold the custom stages too: they are built again once the library is back.
     if (StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>()) stages->ClearStagesList();
     if (OrvexsFinder::Initialized()) {
-        songsListWasForceRefresh = true;
+        g.songsListWasForceRefresh = true;
         OrvexsFinder::RefreshCustomSongs(deleteCache);
     }
-    ShowSongsLoadingObject(Panel::SongSelection);
+    g.ShowSongsLoadingObject(Panel::SongSelection);
 }
+
+// ---------------------------------------------------------------- the menu's names (SongSelectionStartUp)
+
+void SongSelectionManager::Awake() { return m_startUp->Awake(); }
+void SongSelectionManager::OnEnable() { return m_startUp->OnEnable(); }
+void SongSelectionManager::OnDisable() { return m_startUp->OnDisable(); }
+void SongSelectionManager::OnDestroy() { return m_startUp->OnDestroy(); }
+void SongSelectionManager::OnTriggerEnter(engine::Collider& other) { return m_startUp->OnTriggerEnter(other); }
+void SongSelectionManager::ShowSongsLoadingObject(HomePanelType panelToOpenOnFinish) { return m_startUp->ShowSongsLoadingObject(panelToOpenOnFinish); }
+void SongSelectionManager::CompleteInit(HomePanelType panel) { return m_startUp->CompleteInit(panel); }
+std::string SongSelectionManager::SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs, int totalSongs, int loadedStages, int totalStages) { return SongSelectionStartUp::SongsLoadingText(customSongsListed, songScanFinished, loadedSongs, totalSongs, loadedStages, totalStages); }
+void SongSelectionManager::LateUpdate() { return m_startUp->LateUpdate(); }
+void SongSelectionManager::FadeCameraIn() { return m_startUp->FadeCameraIn(); }
+void SongSelectionManager::SetRandomColorsValue() { return m_startUp->SetRandomColorsValue(); }
+void SongSelectionManager::TogglePanelsOff() { return m_startUp->TogglePanelsOff(); }
+
+// ---------------------------------------------------------------- the menu's names (SongSelectionPanels)
+
+void SongSelectionManager::OpenHomeMenu() { return m_panels->OpenHomeMenu(); }
+void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag) { return m_panels->OpenSongSelectionMenu(partyModeFlag); }
+void SongSelectionManager::OpenSongSelectionMenuNoMultiplayer(bool partyModeFlag) { return m_panels->OpenSongSelectionMenuNoMultiplayer(partyModeFlag); }
+void SongSelectionManager::OpenHomeOrMultiplayer() { return m_panels->OpenHomeOrMultiplayer(); }
+void SongSelectionManager::OpenHomeWhenNoMP() { return m_panels->OpenHomeWhenNoMP(); }
+void SongSelectionManager::OpenMultiplayerLoadingMenu() { return m_panels->OpenMultiplayerLoadingMenu(); }
+void SongSelectionManager::OpenMultiplayerRoomMenu() { return m_panels->OpenMultiplayerRoomMenu(); }
+void SongSelectionManager::OpenSettingsPanel(int jumpToPanel) { return m_panels->OpenSettingsPanel(jumpToPanel); }
+void SongSelectionManager::OpenTutorialPanel() { return m_panels->OpenTutorialPanel(); }
+void SongSelectionManager::OpenPlayableTutorialPanel() { return m_panels->OpenPlayableTutorialPanel(); }
+void SongSelectionManager::OpenPlaylistMenu() { return m_panels->OpenPlaylistMenu(); }
+void SongSelectionManager::OpenCreditsPanel() { return m_panels->OpenCreditsPanel(); }
+void SongSelectionManager::OpenPromptPanel(int promptTarget) { return m_panels->OpenPromptPanel(promptTarget); }
+void SongSelectionManager::OpenOculusAvatarFailPromptPanel() { return m_panels->OpenOculusAvatarFailPromptPanel(); }
+void SongSelectionManager::OpenOculusHasNoAvatarPromptPanel() { return m_panels->OpenOculusHasNoAvatarPromptPanel(); }
+void SongSelectionManager::BackFromSongSelection() { return m_panels->BackFromSongSelection(); }
+void SongSelectionManager::BackFromRoomSettings() { return m_panels->BackFromRoomSettings(); }
+void SongSelectionManager::BackFromTutorial() { return m_panels->BackFromTutorial(); }
+void SongSelectionManager::BackFromPlayableTutorialPanel() { return m_panels->BackFromPlayableTutorialPanel(); }
+void SongSelectionManager::BackFromMultiplayer() { return m_panels->BackFromMultiplayer(); }
+void SongSelectionManager::BackFromHowToPlay() { return m_panels->BackFromHowToPlay(); }
+void SongSelectionManager::BackFromHeaderPack() { return m_panels->BackFromHeaderPack(); }
+void SongSelectionManager::BackFromPlaylistMenu() { return m_panels->BackFromPlaylistMenu(); }
+void SongSelectionManager::BackFromStageSelection() { return m_panels->BackFromStageSelection(); }
+void SongSelectionManager::OnPromptAccept() { return m_panels->OnPromptAccept(); }
+void SongSelectionManager::OnPromtDeleteCache() { return m_panels->OnPromtDeleteCache(); }
+void SongSelectionManager::OnPromptCancel() { return m_panels->OnPromptCancel(); }
+void SongSelectionManager::OnAvatar2FailAccept() { return m_panels->OnAvatar2FailAccept(); }
+void SongSelectionManager::OnNoAvatarPromptNo() { return m_panels->OnNoAvatarPromptNo(); }
+void SongSelectionManager::OnNoAvatarPromptYes() { return m_panels->OnNoAvatarPromptYes(); }
+void SongSelectionManager::QuitGame() { return m_panels->QuitGame(); }
+void SongSelectionManager::AdjustRoom() { return m_panels->AdjustRoom(); }
+void SongSelectionManager::OnFloorCalibrationComplete(float AproxFloorDistance) { return m_panels->OnFloorCalibrationComplete(AproxFloorDistance); }
+void SongSelectionManager::EnableMultiplayerPerformanceSettings() { return m_panels->EnableMultiplayerPerformanceSettings(); }
+void SongSelectionManager::CheckAnimatorsToDisable() { return m_panels->CheckAnimatorsToDisable(); }
+void SongSelectionManager::SetSongInfoCounterLabel(const std::string& song, const std::string& difficulty) { return m_panels->SetSongInfoCounterLabel(song, difficulty); }
+void SongSelectionManager::M_pauseMenu_GameResume() { return m_panels->M_pauseMenu_GameResume(); }
+void SongSelectionManager::M_pauseMenu_GameExit() { return m_panels->M_pauseMenu_GameExit(); }
+void SongSelectionManager::SetListSortFilterPanelObject(SongSelection::SongListSortFilterSettings* panelScript) { return m_panels->SetListSortFilterPanelObject(panelScript); }
+void SongSelectionManager::ToggleSongListSortFilterPanel() { return m_panels->ToggleSongListSortFilterPanel(); }
+bool SongSelectionManager::IsSongListSortFilterPanelActive() const { return m_panels->IsSongListSortFilterPanelActive(); }
+void SongSelectionManager::RefreshSongList(bool deleteCache) { return m_panels->RefreshSongList(deleteCache); }
 
 }  // namespace orvex
 

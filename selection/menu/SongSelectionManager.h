@@ -51,6 +51,17 @@ class AudioPeer;
 class MenuKeyLook;
 class MenuRoomList;
 class NewsPrompt;
+class SongSelectionPanels;
+class SongSelectionStartUp;
+class SongSelectionRooms;
+class SongSelectionSettings;
+class SongSelectionChoice;
+class SongSelectionHandOver;
+class SongSelectionInfo;
+class SongSelectionModes;
+class SongSelectionMusic;
+class SongSelectionStages;
+class SongSelectionNonStop;
 struct Chart;
 
 // The main controller of the menu room "1.Room": it runs the start-up of the
@@ -70,6 +81,11 @@ class SongSelectionManager : public engine::Behaviour,
                              public MenuMusic,
                              public engine::RoomCallbacks {
 public:
+    SongSelectionManager();
+    ~SongSelectionManager() override;
+    SongSelectionManager(const SongSelectionManager&) = delete;
+    SongSelectionManager& operator=(const SongSelectionManager&) = delete;
+
     // Room event 2: the host's song start. 4 is sent by nothing and never
     // tested: code 4 means only that the host changed.
     static constexpr std::uint8_t TryLevelStart = 2;
@@ -194,18 +210,13 @@ public:
     HomePanelType panelAfterDisconnect = HomePanelType::Home;
     engine::LaserPointer* selectedPointer = nullptr;
     Game_InfoProvider* infoProvider = nullptr;
-    bool promptHasThreeButtons = false;
 
     // Construction values.
     float menuMusicFade = 1.5f;
-    float previewFade = 3.0f;
     bool allowMultiplayerAvatarView = true;
-    int startCounterClipIndex = 5;
     float lightToSoundThreshold = 5.0f;
     bool playButtonIsEnable = true;
     int startCounterValue = 5;
-    std::string networkGameVersion = "36";
-    std::uint8_t levelStartEventCode = 2;
     std::uint8_t syncStartEventCode = 4;
     bool randomSongButtonEnabled = true;
     float modifierWait = 0.5f;
@@ -310,11 +321,8 @@ public:
     void EnableMultiplayerPerformanceSettings();
     void CheckAnimatorsToDisable();
     void SetSongInfoCounterLabel(const std::string& song, const std::string& difficulty);
-    std::string songInfoCounterLabel;
     void M_pauseMenu_GameResume();
     void M_pauseMenu_GameExit();
-    // Leaves practice: the flags off, the difficulty row and the play and practice keys back.
-    void HidePracticeForPanelChange();
 
     // --- settings forwarding -------------------------------------------------------------
     //
@@ -423,8 +431,6 @@ public:
     void UpdateFavoriteButtonState();
     // Opens the favourites playlist (the playlists panel's second row).
     void ShowFavorites();
-    // A list that is no playlist: the playlists panel closes its playlist and shows packs.
-    void LeavePlaylist();
     void ShowRandomSong();
     void StartRandomButtonWait();
     void EnableRandomButton() { randomSongButtonEnabled = true; }
@@ -681,10 +687,9 @@ public:
     void ShowSearchKeyboardMultiplayerLobby();
     void ShowCreateMultiplayerRoomKeyboard();
     void ShowPrivateRoomKeyboardMultiplayerRoomAccess();
-    // The keyboards' Enter, also for the headless player.
-    void OnSearchRoomEnter(const std::string& text);
+    // The create-room keyboard's Enter, also for the headless player (the search and
+    // private-room keyboards' Enter live on the rooms part only).
     void OnCreateRoomEnter(const std::string& text);
-    void OnPrivateRoomEnter(const std::string& text);
     void TryToJoinRandomRoom();
     void BackToMultiplayerLobby();
     void OpenMultiplayerPasswordChecFailMenu(const std::string& reason);
@@ -692,8 +697,6 @@ public:
     void OpenMultiplayerNotAllReadyPanel();
     void MultiplayerRoomPlayButtonAction();
     void SendTryLevelStartEvent();
-    // The frame's step of the counter: one down each START_COUNTER_WAIT.
-    void StepStartCounter();
     void UpdateStartCounterDisplay();
     void TullasReadyMultiplayerAnnounce();
     void ToggleMultiplayerSettings();
@@ -703,8 +706,6 @@ public:
     void FadeSongForVoiceChat(float _volumeFactor) override;
     static constexpr float VOICE_FADE_TIME = 0.25f;
     engine::Tween voiceChatFadeBGTween, voiceChatFadePreviewTween;
-    // The room events' and the room glue's panel changes reach this menu.
-    void SetRoomStartHooks();
     // The room's message, at the main-thread queue's next turn.
     void QueueRoomMessage(std::string message);
 
@@ -718,9 +719,6 @@ public:
     void ToggleNonStopShuffle();
     void PlaySelectedChallengeAction();
     void PlaySelectedChalengeSong();
-    // The stage of the active list for these plays: the random entry draws
-    // one of the others, an experience stage gives way to a plain one.
-    StageModel ChooseListPlayStage();
 
     void OnConnectedToMaster() override;
     void OnDisconnected(engine::DisconnectCause cause) override;
@@ -740,41 +738,38 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    void ReadColors();
-    void ChooseFirstPanel();
-    void ShowPanel(engine::GameObject* view);
-    // Makes `panel` current (keeping the old current to return to when asked), shows its view, hides the rest.
-    void SwitchTo(HomePanelType panel, engine::GameObject* view, bool rememberCurrent);
-    void PlayBackSound();
-    void SetPromptLayout(bool threeButtons);
-    void HidePrompt();
-    void ShowSongPanelParts();
     engine::Routine AfterFadeWait();
-    // The stage of the active list a play of the selected song takes.
-    StageModel ChooseStage();
-    // The outro fade with its two listeners; without one the hub comes at once.
-    void RunOutroFade();
-    void RunChallengeFade(bool afterError);
-    void RebuildBoardName();
-    void SubscribePlaylistClicks();
     // In a room the local player is no longer ready: it went to a menu, and
     // the host must not start while it is there.
     static void LeaveReadyState();
     static bool InRoom();
     static bool Connected();
 
-    bool m_fillFailed = false;
-    bool m_ready = false;  // passed the library check of this enabling
-    bool m_providerSubscribed = false;
-    bool m_packSubscribed = false;
-    std::uint64_t m_songClickToken = 0, m_songsLoadedToken = 0, m_packClickToken = 0, m_playlistToken = 0;
-    std::uint64_t m_resumeToken = 0, m_exitToken = 0;
-    engine::Handle<SongsProvider> m_songsProvider;
-    engine::Handle<PacksProvider> m_packsProvider;
-    std::uint64_t m_clipLoadedToken = 0;
-    CustomSongChartCache m_customSongsCache;
-    std::uint64_t m_fadeStartToken = 0, m_fadeCompleteToken = 0;
     engine::RoutineHandle NextSceneLoadRoutine;  // user charts read in full, by file path
+
+    // Each part of the menu, made with the controller.
+    friend class SongSelectionPanels;
+    std::unique_ptr<SongSelectionPanels> m_panels;
+    friend class SongSelectionStartUp;
+    std::unique_ptr<SongSelectionStartUp> m_startUp;
+    friend class SongSelectionRooms;
+    std::unique_ptr<SongSelectionRooms> m_rooms;
+    friend class SongSelectionSettings;
+    std::unique_ptr<SongSelectionSettings> m_settings;
+    friend class SongSelectionChoice;
+    std::unique_ptr<SongSelectionChoice> m_choice;
+    friend class SongSelectionHandOver;
+    std::unique_ptr<SongSelectionHandOver> m_handOver;
+    friend class SongSelectionInfo;
+    std::unique_ptr<SongSelectionInfo> m_info;
+    friend class SongSelectionModes;
+    std::unique_ptr<SongSelectionModes> m_modes;
+    friend class SongSelectionMusic;
+    std::unique_ptr<SongSelectionMusic> m_music;
+    friend class SongSelectionStages;
+    std::unique_ptr<SongSelectionStages> m_stages;
+    friend class SongSelectionNonStop;
+    std::unique_ptr<SongSelectionNonStop> m_nonStop;
 };
 
 }  // namespace orvex

@@ -1,4 +1,5 @@
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionSettings.h"
 
 #include "charts/StageCatalogue.h"
 #include "engine/core/GameObject.h"
@@ -66,114 +67,134 @@ void SongSelectionManager::SetRoomAdjustZ(float value) { Write(&Game_InfoProvide
 float SongSelectionManager::RoomAdjustRotation() const { return Read(&Game_InfoProvider::RoomAdjustRotation); }
 void SongSelectionManager::SetRoomAdjustRotation(float value) { Write(&Game_InfoProvider::RoomAdjustRotation, value); }
 
-int SongSelectionManager::LatencyOffset() const
+int SongSelectionSettings::LatencyOffset() const
 {
     return WithSettings() ? static_cast<int>(Game_InfoProvider::LatencyOffset()) : 0;
 }
-void SongSelectionManager::SetLatencyOffset(int value)
+void SongSelectionSettings::SetLatencyOffset(int value)
 {
     if (WithSettings()) Game_InfoProvider::SetLatencyOffset(static_cast<float>(value));
 }
 int SongSelectionManager::HitParticles() const { return WithSettings() ? Info()->HitParticles() : 0; }
-void SongSelectionManager::SetHitParticles(int value)
+void SongSelectionSettings::SetHitParticles(int value)
 {
     if (WithSettings()) Info()->SetHitParticles(value);
 }
 int SongSelectionManager::PointerController() const { return WithSettings() ? Info()->PointerController() : 0; }
-void SongSelectionManager::SetPointerController(int value)
+void SongSelectionSettings::SetPointerController(int value)
 {
     if (WithSettings()) Info()->SetPointerController(value);
 }
 float SongSelectionManager::HapticsIntensity() const { return WithSettings() ? Info()->HapticsIntensity() : 0.0f; }
-void SongSelectionManager::SetHapticsIntensity(float value)
+void SongSelectionSettings::SetHapticsIntensity(float value)
 {
     if (WithSettings()) Info()->SetHapticsIntensity(value);
 }
-float SongSelectionManager::HapticsIntensityLine() const
+float SongSelectionSettings::HapticsIntensityLine() const
 {
     return WithSettings() ? Info()->HapticsIntensityLine() : 0.0f;
 }
-void SongSelectionManager::SetHapticsIntensityLine(float value)
+void SongSelectionSettings::SetHapticsIntensityLine(float value)
 {
     if (WithSettings()) Info()->SetHapticsIntensityLine(value);
 }
 bool SongSelectionManager::OneHandMode() const { return WithSettings() ? Game_InfoProvider::OneHandMode() : false; }
-void SongSelectionManager::SetOneHandMode(bool value)
+void SongSelectionSettings::SetOneHandMode(bool value)
 {
     if (WithSettings()) Game_InfoProvider::SetOneHandMode(value);
 }
-bool SongSelectionManager::OrvexIntroEnable() const
+bool SongSelectionSettings::OrvexIntroEnable() const
 {
     return WithSettings() ? Game_InfoProvider::OrvexIntroEnable() : false;
 }
-void SongSelectionManager::SetOrvexIntroEnable(bool value)
+void SongSelectionSettings::SetOrvexIntroEnable(bool value)
 {
     if (WithSettings()) Game_InfoProvider::SetOrvexIntroEnable(value);
 }
 
-void SongSelectionManager::SaveSystemSettings()
+void SongSelectionSettings::SaveSystemSettings()
 {
     Game_InfoProvider* info = Info();
     if (!info) return;
-    info->DefaultIndicatorColorLeft = StoredColor::Write(DefaultIndicatorColorLeft);
-    info->DefaultIndicatorColorRight = StoredColor::Write(DefaultIndicatorColorRight);
-    info->OneHandSpecialIndicatorColor = StoredColor::Write(OneHandSpecialIndicatorColor);
-    info->TwoHandSpecialIndicatorColor = StoredColor::Write(TwoHandSpecialIndicatorColor);
+    info->DefaultIndicatorColorLeft = StoredColor::Write(g.DefaultIndicatorColorLeft);
+    info->DefaultIndicatorColorRight = StoredColor::Write(g.DefaultIndicatorColorRight);
+    info->OneHandSpecialIndicatorColor = StoredColor::Write(g.OneHandSpecialIndicatorColor);
+    info->TwoHandSpecialIndicatorColor = StoredColor::Write(g.TwoHandSpecialIndicatorColor);
     if (OrvexSettings* s = info->orvexSettings.get()) {
-        s->ObstaclesColor = StoredColor::Write(ObstaclesColor);
-        s->DefaultPerfectPointsColor = StoredColor::Write(PerfectPromtColor);
-        s->DefaultGoodPointsColor = StoredColor::Write(GoodPromtColor);
-        s->DefaultBadPointsColor = StoredColor::Write(BadPromtColor);
-        s->ObstaclesRimColor = StoredColor::Write(ObstaclesRimColor);
+        s->ObstaclesColor = StoredColor::Write(g.ObstaclesColor);
+        s->DefaultPerfectPointsColor = StoredColor::Write(g.PerfectPromtColor);
+        s->DefaultGoodPointsColor = StoredColor::Write(g.GoodPromtColor);
+        s->DefaultBadPointsColor = StoredColor::Write(g.BadPromtColor);
+        s->ObstaclesRimColor = StoredColor::Write(g.ObstaclesRimColor);
     }
     info->Save();
-    CheckAnimatorsToDisable();
+    g.CheckAnimatorsToDisable();
 }
 
-void SongSelectionManager::ToggleStaticBG()
+void SongSelectionSettings::ToggleStaticBG()
 {
     if (!Info()) return;
-    SetStaticBackground(!StaticBackground());
+    g.SetStaticBackground(!g.StaticBackground());
     // The label names the moving background: on while the background stands still is "off".
-    if (stageBackgroundLabel) stageBackgroundLabel->setText(Game_InfoProvider::GetString(StaticBackground() ? "valueOFF" : "valueON"));
+    if (g.stageBackgroundLabel) g.stageBackgroundLabel->setText(Game_InfoProvider::GetString(g.StaticBackground() ? "valueOFF" : "valueON"));
     SaveSystemSettings();
 }
 
-void SongSelectionManager::ToggleRandomBG()
+void SongSelectionSettings::ToggleRandomBG()
 {
     StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
     if (!stages) return;
-    const int mode = ActiveStageMode();
+    const int mode = SongSelectionManager::ActiveStageMode();
     const int n = static_cast<int>(stages->StageList(mode).size());
     if (n == 0) return;
     const int previous = stages->CurrentStageIndex(mode);
     stages->CurrentStageIndex(mode) = n - 1;
-    UpdateVisibleStageObject(previous, n - 1);
+    g.UpdateVisibleStageObject(previous, n - 1);
 }
 
-void SongSelectionManager::QuickStandingUpdate()
+void SongSelectionSettings::QuickStandingUpdate()
 {
-    standingHeightMedia = HeadPositionToUserHeight::GetUserHeight();
-    SetSavedHeight(standingHeightMedia);
+    g.standingHeightMedia = HeadPositionToUserHeight::GetUserHeight();
+    g.SetSavedHeight(g.standingHeightMedia);
 }
 
-void SongSelectionManager::SwitPointerHand()
+void SongSelectionSettings::SwitPointerHand()
 {
     HidePointer();
-    selectedPointer = PointerController() == 1 ? leftPointer : rightPointer;
+    g.selectedPointer = g.PointerController() == 1 ? g.leftPointer : g.rightPointer;
     EnablePointer();
 }
 
-void SongSelectionManager::HidePointer()
+void SongSelectionSettings::HidePointer()
 {
-    if (!selectedPointer) return;
-    selectedPointer->ForceOff();
-    selectedPointer->activationButton = engine::ButtonAlias::None;
+    if (!g.selectedPointer) return;
+    g.selectedPointer->ForceOff();
+    g.selectedPointer->activationButton = engine::ButtonAlias::None;
 }
 
-void SongSelectionManager::EnablePointer()
+void SongSelectionSettings::EnablePointer()
 {
-    if (selectedPointer) selectedPointer->TurnOn();
+    if (g.selectedPointer) g.selectedPointer->TurnOn();
 }
+
+// ---------------------------------------------------------------- the menu's names (SongSelectionSettings)
+
+int SongSelectionManager::LatencyOffset() const { return m_settings->LatencyOffset(); }
+void SongSelectionManager::SetLatencyOffset(int value) { return m_settings->SetLatencyOffset(value); }
+void SongSelectionManager::SetHitParticles(int value) { return m_settings->SetHitParticles(value); }
+void SongSelectionManager::SetPointerController(int value) { return m_settings->SetPointerController(value); }
+void SongSelectionManager::SetHapticsIntensity(float value) { return m_settings->SetHapticsIntensity(value); }
+float SongSelectionManager::HapticsIntensityLine() const { return m_settings->HapticsIntensityLine(); }
+void SongSelectionManager::SetHapticsIntensityLine(float value) { return m_settings->SetHapticsIntensityLine(value); }
+void SongSelectionManager::SetOneHandMode(bool value) { return m_settings->SetOneHandMode(value); }
+bool SongSelectionManager::OrvexIntroEnable() const { return m_settings->OrvexIntroEnable(); }
+void SongSelectionManager::SetOrvexIntroEnable(bool value) { return m_settings->SetOrvexIntroEnable(value); }
+void SongSelectionManager::SaveSystemSettings() { return m_settings->SaveSystemSettings(); }
+void SongSelectionManager::ToggleStaticBG() { return m_settings->ToggleStaticBG(); }
+void SongSelectionManager::ToggleRandomBG() { return m_settings->ToggleRandomBG(); }
+void SongSelectionManager::QuickStandingUpdate() { return m_settings->QuickStandingUpdate(); }
+void SongSelectionManager::SwitPointerHand() { return m_settings->SwitPointerHand(); }
+void SongSelectionManager::HidePointer() { return m_settings->HidePointer(); }
+void SongSelectionManager::EnablePointer() { return m_settings->EnablePointer(); }
 
 }  // namespace orvex

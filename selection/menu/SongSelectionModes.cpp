@@ -4,6 +4,7 @@
 // wait.
 
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionModes.h"
 
 #include "engine/core/GameObject.h"
 #include "selection/menu/MenuKeyLook.h"
@@ -30,7 +31,7 @@ bool HasSettings() { return Game_InfoProvider::s_instance && Game_InfoProvider::
 
 // --- mode keys ------------------------------------------------------------------------
 
-void SongSelectionManager::SetTrackModifierMode(int mode)
+void SongSelectionModes::SetTrackModifierMode(int mode)
 {
     HideModifierModeDescription();
     if (!HasSettings()) return;
@@ -39,58 +40,58 @@ void SongSelectionManager::SetTrackModifierMode(int mode)
                                         : mode == 3 ? Mode::BossFight
                                                     : Mode::Normal);
     UpdateModifersModeSelected();
-    if (setModifiersActivePanel) setModifiersActivePanel();
-    AsyncLeaderboardCall();
+    if (g.setModifiersActivePanel) g.setModifiersActivePanel();
+    g.AsyncLeaderboardCall();
 }
 
-MenuKeyLook* SongSelectionManager::GetInteractableFomMode(Mode modifiersMode) const
+MenuKeyLook* SongSelectionModes::GetInteractableFomMode(Mode modifiersMode) const
 {
     switch (modifiersMode) {
-    case Mode::Boxing: return forceModeInteractable;
-    case Mode::Challenge: return challengeModeInteractable;
-    case Mode::BossFight: return bossFightInteractable;
-    default: return normalModeInteractable;
+    case Mode::Boxing: return g.forceModeInteractable;
+    case Mode::Challenge: return g.challengeModeInteractable;
+    case Mode::BossFight: return g.bossFightInteractable;
+    default: return g.normalModeInteractable;
     }
 }
 
-void SongSelectionManager::UpdateModifersModeSelected()
+void SongSelectionModes::UpdateModifersModeSelected()
 {
-    if (selectedModifierModeButton) selectedModifierModeButton->SetActiveAndCheck();
-    selectedModifierModeButton = GetInteractableFomMode(HasSettings() ? Game_InfoProvider::ModifiersMode() : Mode::Normal);
-    if (selectedModifierModeButton) selectedModifierModeButton->SetInactive();
+    if (g.selectedModifierModeButton) g.selectedModifierModeButton->SetActiveAndCheck();
+    g.selectedModifierModeButton = GetInteractableFomMode(HasSettings() ? Game_InfoProvider::ModifiersMode() : Mode::Normal);
+    if (g.selectedModifierModeButton) g.selectedModifierModeButton->SetInactive();
 }
 
-void SongSelectionManager::SetTrackModifierSubMode(int mode)
+void SongSelectionModes::SetTrackModifierSubMode(int mode)
 {
     if (HasSettings()) Game_InfoProvider::SetModfierSubMode(mode);
-    AsyncLeaderboardCall();
+    g.AsyncLeaderboardCall();
     // The chosen group shows as selected (inactive), the other as normal.
     const bool challenge = mode != 0;
-    for (MenuKeyLook* key : normalSubmodes)
+    for (MenuKeyLook* key : g.normalSubmodes)
         if (key) challenge ? key->SetActive() : key->SetInactive();
-    for (MenuKeyLook* key : challengeSubmodes)
+    for (MenuKeyLook* key : g.challengeSubmodes)
         if (key) challenge ? key->SetInactive() : key->SetActive();
 }
 
-void SongSelectionManager::ShowModifierModeDescription(int mode)
+void SongSelectionModes::ShowModifierModeDescription(int mode)
 {
     // The pointer is on the key of the mode already chosen: nothing to explain.
     if (HasSettings() && static_cast<int>(Game_InfoProvider::ModifiersMode()) == mode + 1) return;
-    SetActive(modesDescriptionWrapper, true);
-    SetActive(modesWrapper, false);
-    SetActive(selectedModifierMode, false);
-    selectedModifierMode = mode == 1   ? boxingDescriptionWindow
-                           : mode == 2 ? challengeDescriptionWindow
-                           : mode == 3 ? bossFightDescriptionWindow
-                                       : normalDescriptionWindow;
-    SetActive(selectedModifierMode, true);
+    SetActive(g.modesDescriptionWrapper, true);
+    SetActive(g.modesWrapper, false);
+    SetActive(g.selectedModifierMode, false);
+    g.selectedModifierMode = mode == 1   ? g.boxingDescriptionWindow
+                           : mode == 2 ? g.challengeDescriptionWindow
+                           : mode == 3 ? g.bossFightDescriptionWindow
+                                       : g.normalDescriptionWindow;
+    SetActive(g.selectedModifierMode, true);
 }
 
-void SongSelectionManager::HideModifierModeDescription()
+void SongSelectionModes::HideModifierModeDescription()
 {
-    SetActive(selectedModifierMode, false);
-    SetActive(modesDescriptionWrapper, false);
-    SetActive(modesWrapper, true);
+    SetActive(g.selectedModifierMode, false);
+    SetActive(g.modesDescriptionWrapper, false);
+    SetActive(g.modesWrapper, true);
 }
 
 // --- spin and spiral --------------------------------------------------------------------
@@ -112,45 +113,45 @@ void SetSpinStyle(int style)
 
 }  // namespace
 
-void SongSelectionManager::EnableQuarterSpinModeButton()
+void SongSelectionModes::EnableQuarterSpinModeButton()
 {
     SetSpin(RotationMode::QUARTER);
-    UpdateSelectedStagePreview();
+    g.UpdateSelectedStagePreview();
 }
 
-void SongSelectionManager::EnableHalfSpinModeButton()
+void SongSelectionModes::EnableHalfSpinModeButton()
 {
     SetSpin(RotationMode::HALF);
-    UpdateSelectedStagePreview();
+    g.UpdateSelectedStagePreview();
 }
 
-void SongSelectionManager::EnableFullSpinModeButton()
+void SongSelectionModes::EnableFullSpinModeButton()
 {
     SetSpin(RotationMode::FULL);
-    UpdateSelectedStagePreview();
+    g.UpdateSelectedStagePreview();
 }
 
-void SongSelectionManager::EnablePlusSpinModeButton()
+void SongSelectionModes::EnablePlusSpinModeButton()
 {
     SetSpin(RotationMode::PLUS);
-    UpdateSelectedStagePreview();
+    g.UpdateSelectedStagePreview();
 }
 
-void SongSelectionManager::DisableSpinModeButton()
+void SongSelectionModes::DisableSpinModeButton()
 {
     SetSpin(RotationMode::NONE);
-    UpdateSelectedStagePreview();
+    g.UpdateSelectedStagePreview();
 }
 
-void SongSelectionManager::DisableSpinChallengeMode() { SetSpinStyle(0); }
-void SongSelectionManager::EnableSpinChallengeMode() { SetSpinStyle(1); }
-void SongSelectionManager::EnableSpinMildMode() { SetSpinStyle(2); }
+void SongSelectionModes::DisableSpinChallengeMode() { SetSpinStyle(0); }
+void SongSelectionModes::EnableSpinChallengeMode() { SetSpinStyle(1); }
+void SongSelectionModes::EnableSpinMildMode() { SetSpinStyle(2); }
 
-void SongSelectionManager::SetSpiralMode(bool enabled, SpiralIntensity intensity)
+void SongSelectionModes::SetSpiralMode(bool enabled, SpiralIntensity intensity)
 {
     if (Game_InfoProvider::s_instance)
         Game_InfoProvider::SetCurrentSpiralIntensity(enabled ? intensity : SpiralIntensity::None);
-    UpdateSelectedStagePreview();
+    g.UpdateSelectedStagePreview();
 }
 
 namespace {
@@ -169,16 +170,16 @@ void ApplySpinValue(SongSelectionManager& menu, int value)
 
 }  // namespace
 
-void SongSelectionManager::UpdateSpinModeFromMultiplayer()
+void SongSelectionModes::UpdateSpinModeFromMultiplayer()
 {
-    ApplySpinValue(*this, static_cast<int>(Game_InfoProvider::RotationModeEnabled()));
+    ApplySpinValue(*(&g), static_cast<int>(Game_InfoProvider::RotationModeEnabled()));
     const int style = Game_InfoProvider::s_instance ? Game_InfoProvider::SpinChallengeModeEnabled() : 2;
     if (style == 1) EnableSpinChallengeMode();
     else if (style == 0) DisableSpinChallengeMode();
     else EnableSpinMildMode();
 }
 
-void SongSelectionManager::UpdateSpiralModeFromMultiplayer()
+void SongSelectionModes::UpdateSpiralModeFromMultiplayer()
 {
     SetSpiralMode(Game_InfoProvider::SpiralModeEnabled(), Game_InfoProvider::CurrentSpiralIntensity());
 }
@@ -188,10 +189,10 @@ void SongSelectionManager::UpdateSpiralModeFromMultiplayer()
 // Spin and spiral follow a click at once so the stage preview does; the
 // whole profile is applied by the wait.
 
-void SongSelectionManager::OnModifierItemClicked(const SingleModifier& modifierClicked)
+void SongSelectionModes::OnModifierItemClicked(const SingleModifier& modifierClicked)
 {
     if (modifierClicked.name == "modsSpinModeLabel") {
-        ApplySpinValue(*this, modifierClicked.currentValueIndex);
+        ApplySpinValue(*(&g), modifierClicked.currentValueIndex);
     } else if (modifierClicked.name == "modsSpiralModeLabel" || modifierClicked.name == "modsSpiralIntensityLabel") {
         SetSpiralMode(modifierClicked.currentValueIndex > 0, Game_InfoProvider::s_instance
                                                                  ? Game_InfoProvider::s_instance->currentSpiralIntensity
@@ -200,37 +201,37 @@ void SongSelectionManager::OnModifierItemClicked(const SingleModifier& modifierC
     TryUpdatingLeaderboadModifiersFilter();
 }
 
-void SongSelectionManager::OnProfileItemClicked(const ModifiersProfile& profile)
+void SongSelectionModes::OnProfileItemClicked(const ModifiersProfile& profile)
 {
     const auto value = [&](std::size_t i) {
         return profile.ModIndexValue && i < profile.ModIndexValue->size() ? (*profile.ModIndexValue)[i] : 0;
     };
-    ApplySpinValue(*this, value(0));
+    ApplySpinValue(*(&g), value(0));
     SetSpiralMode(value(10) > 0, static_cast<SpiralIntensity>(value(10)));
     TryUpdatingLeaderboadModifiersFilter();
 }
 
 void SongSelectionManager::OnGamepLayTypeChanged(GameplayType) { TryUpdatingLeaderboadModifiersFilter(); }
 
-void SongSelectionManager::TryUpdatingLeaderboadModifiersFilter()
+void SongSelectionModes::TryUpdatingLeaderboadModifiersFilter()
 {
-    if (onModifierChangeRoutine) StopCoroutine(onModifierChangeRoutine);
-    onModifierChangeRoutine = StartCoroutine([](SongSelectionManager* self) -> engine::Routine {
+    if (g.onModifierChangeRoutine) g.StopCoroutine(g.onModifierChangeRoutine);
+    g.onModifierChangeRoutine = g.StartCoroutine([](SongSelectionManager* self) -> engine::Routine {
         co_await engine::WaitForSeconds{self->modifierWait};
         self->onModifierChangeRoutine = {};
         self->UpdateSelectedModifiersFromProfile();
         self->ReloadLeaderboard();
-    }(this));
+    }((&g)));
 }
 
-void SongSelectionManager::ReloadLeaderboard()
+void SongSelectionModes::ReloadLeaderboard()
 {
-    if (tryGetLeaderboardFromServer) tryGetLeaderboardFromServer();
+    if (g.tryGetLeaderboardFromServer) g.tryGetLeaderboardFromServer();
 }
 
 // --- the profile applied -----------------------------------------------------------------
 
-void SongSelectionManager::UpdateSelectedModifiersFromProfile()
+void SongSelectionModes::UpdateSelectedModifiersFromProfile()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info || !info->orvexSettings) return;
@@ -260,14 +261,14 @@ void SongSelectionManager::UpdateSelectedModifiersFromProfile()
         Game_InfoProvider::SetSuddenDeath(v[6]);
         Game_InfoProvider::SetNoteSize(v[7]);
         Game_InfoProvider::VanishMode = v[8];
-        ApplySpinValue(*this, v[0]);
+        ApplySpinValue(*(&g), v[0]);
         // The panel lists the styles mild, styled, wild.
         if (v[9] == 1) DisableSpinChallengeMode();
         else if (v[9] == 2) EnableSpinChallengeMode();
         else EnableSpinMildMode();
         SetSpiralMode(v[10] > 0, static_cast<SpiralIntensity>(v[10]));
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string(PROFILE_ERROR) + e.what());
+        Game_InfoProvider::WriteToLogFile(std::string(SongSelectionManager::PROFILE_ERROR) + e.what());
         Game_InfoProvider::SetModifiersMode(Mode::Challenge);
         Game_InfoProvider::SetAccuracityRadius(0);
         Game_InfoProvider::SetColliderSizeTest(0);
@@ -287,45 +288,77 @@ void SongSelectionManager::UpdateSelectedModifiersFromProfile()
 
 // --- the spiral tutorial gate -------------------------------------------------------------
 
-bool SongSelectionManager::SpiralTutorialShown() const
+bool SongSelectionModes::SpiralTutorialShown() const
 {
-    if (spiralTutorialPanelView) return spiralTutorialPanelView->Active();
-    return spiralTutorialPanel && spiralTutorialPanel->activeSelf();
+    if (g.spiralTutorialPanelView) return g.spiralTutorialPanelView->Active();
+    return g.spiralTutorialPanel && g.spiralTutorialPanel->activeSelf();
 }
 
-void SongSelectionManager::SetSpiralTutorialPanelObject(SpiralPanelView* panel)
+void SongSelectionModes::SetSpiralTutorialPanelObject(SpiralPanelView* panel)
 {
-    if (!spiralTutorialPanelView) spiralTutorialPanelView = panel;
+    if (!g.spiralTutorialPanelView) g.spiralTutorialPanelView = panel;
 }
 
-void SongSelectionManager::HideExperiencePrePlayPanel() { SetActive(ExperiencePrePlayPanel, false); }
+void SongSelectionModes::HideExperiencePrePlayPanel() { SetActive(g.ExperiencePrePlayPanel, false); }
 
-void SongSelectionManager::ShowSpiralTutorialPanel(bool practiceMode)
+void SongSelectionModes::ShowSpiralTutorialPanel(bool practiceMode)
 {
     // The object first: the panel's delayed lock update runs on it.
-    SetActive(spiralTutorialPanel, true);
-    if (spiralTutorialPanelView) spiralTutorialPanelView->Show(practiceMode);
+    SetActive(g.spiralTutorialPanel, true);
+    if (g.spiralTutorialPanelView) g.spiralTutorialPanelView->Show(practiceMode);
 }
 
-void SongSelectionManager::HideSpiralTutorialPanel()
+void SongSelectionModes::HideSpiralTutorialPanel()
 {
-    if (spiralTutorialPanelView && spiralTutorialPanelView->Active()) spiralTutorialPanelView->Hide();
-    SetActive(spiralTutorialPanel, false);
+    if (g.spiralTutorialPanelView && g.spiralTutorialPanelView->Active()) g.spiralTutorialPanelView->Hide();
+    SetActive(g.spiralTutorialPanel, false);
 }
 
-bool SongSelectionManager::MustShowSpiralTutorialPanel() const
+bool SongSelectionModes::MustShowSpiralTutorialPanel() const
 {
     return Game_InfoProvider::SpiralModeEnabled() && Game_InfoProvider::ShowSpiralTutorialPanel() &&
            !SpiralTutorialShown();
 }
 
-void SongSelectionManager::CheckForSpiralPanel()
+void SongSelectionModes::CheckForSpiralPanel()
 {
     if (MustShowSpiralTutorialPanel()) {
         ShowSpiralTutorialPanel(false);
         return;
     }
-    PlaySelectedSong(false);
+    g.PlaySelectedSong(false);
 }
+
+// ---------------------------------------------------------------- the menu's names (SongSelectionModes)
+
+void SongSelectionManager::SetTrackModifierMode(int mode) { return m_modes->SetTrackModifierMode(mode); }
+MenuKeyLook* SongSelectionManager::GetInteractableFomMode(Mode modifiersMode) const { return m_modes->GetInteractableFomMode(modifiersMode); }
+void SongSelectionManager::UpdateModifersModeSelected() { return m_modes->UpdateModifersModeSelected(); }
+void SongSelectionManager::SetTrackModifierSubMode(int mode) { return m_modes->SetTrackModifierSubMode(mode); }
+void SongSelectionManager::ShowModifierModeDescription(int mode) { return m_modes->ShowModifierModeDescription(mode); }
+void SongSelectionManager::HideModifierModeDescription() { return m_modes->HideModifierModeDescription(); }
+void SongSelectionManager::EnableQuarterSpinModeButton() { return m_modes->EnableQuarterSpinModeButton(); }
+void SongSelectionManager::EnableHalfSpinModeButton() { return m_modes->EnableHalfSpinModeButton(); }
+void SongSelectionManager::EnableFullSpinModeButton() { return m_modes->EnableFullSpinModeButton(); }
+void SongSelectionManager::EnablePlusSpinModeButton() { return m_modes->EnablePlusSpinModeButton(); }
+void SongSelectionManager::DisableSpinModeButton() { return m_modes->DisableSpinModeButton(); }
+void SongSelectionManager::DisableSpinChallengeMode() { return m_modes->DisableSpinChallengeMode(); }
+void SongSelectionManager::EnableSpinChallengeMode() { return m_modes->EnableSpinChallengeMode(); }
+void SongSelectionManager::EnableSpinMildMode() { return m_modes->EnableSpinMildMode(); }
+void SongSelectionManager::SetSpiralMode(bool enabled, SpiralIntensity intensity) { return m_modes->SetSpiralMode(enabled, intensity); }
+void SongSelectionManager::UpdateSpinModeFromMultiplayer() { return m_modes->UpdateSpinModeFromMultiplayer(); }
+void SongSelectionManager::UpdateSpiralModeFromMultiplayer() { return m_modes->UpdateSpiralModeFromMultiplayer(); }
+void SongSelectionManager::OnModifierItemClicked(const SingleModifier& modifierClicked) { return m_modes->OnModifierItemClicked(modifierClicked); }
+void SongSelectionManager::OnProfileItemClicked(const ModifiersProfile& profile) { return m_modes->OnProfileItemClicked(profile); }
+void SongSelectionManager::TryUpdatingLeaderboadModifiersFilter() { return m_modes->TryUpdatingLeaderboadModifiersFilter(); }
+void SongSelectionManager::ReloadLeaderboard() { return m_modes->ReloadLeaderboard(); }
+void SongSelectionManager::UpdateSelectedModifiersFromProfile() { return m_modes->UpdateSelectedModifiersFromProfile(); }
+bool SongSelectionManager::SpiralTutorialShown() const { return m_modes->SpiralTutorialShown(); }
+void SongSelectionManager::SetSpiralTutorialPanelObject(SpiralPanelView* panel) { return m_modes->SetSpiralTutorialPanelObject(panel); }
+void SongSelectionManager::HideExperiencePrePlayPanel() { return m_modes->HideExperiencePrePlayPanel(); }
+void SongSelectionManager::ShowSpiralTutorialPanel(bool practiceMode) { return m_modes->ShowSpiralTutorialPanel(practiceMode); }
+void SongSelectionManager::HideSpiralTutorialPanel() { return m_modes->HideSpiralTutorialPanel(); }
+bool SongSelectionManager::MustShowSpiralTutorialPanel() const { return m_modes->MustShowSpiralTutorialPanel(); }
+void SongSelectionManager::CheckForSpiralPanel() { return m_modes->CheckForSpiralPanel(); }
 
 }  // namespace orvex

@@ -1,4 +1,6 @@
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionPanels.h"
+#include "selection/menu/SongSelectionRooms.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/SessionPlayState.h"
@@ -81,27 +83,27 @@ void PlayExtraSFX(int clip, float volume)
 
 // --- lobby --------------------------------------------------------------------------------
 
-void SongSelectionManager::SetMultiplayerRoomListeners()
+void SongSelectionRooms::SetMultiplayerRoomListeners()
 {
-    if (multiplayerRoomProvider) return;
-    multiplayerRoomProvider = engine::SceneSingletons::Find<MenuRoomList>();
-    if (!multiplayerRoomProvider) return;
-    engine::Handle<SongSelectionManager> self(this);
-    multiplayerRoomProvider->ListenRoomClicked([self](int index) {
+    if (g.multiplayerRoomProvider) return;
+    g.multiplayerRoomProvider = engine::SceneSingletons::Find<MenuRoomList>();
+    if (!g.multiplayerRoomProvider) return;
+    engine::Handle<SongSelectionManager> self((&g));
+    g.multiplayerRoomProvider->ListenRoomClicked([self](int index) {
         if (SongSelectionManager* menu = self.get()) menu->OnMultiplayerRoomClicked(index);
     });
-    multiplayerRoomProvider->ListenRoomsLoaded([self](int total) {
+    g.multiplayerRoomProvider->ListenRoomsLoaded([self](int total) {
         if (SongSelectionManager* menu = self.get()) menu->OnMultiplayerRoomsLoad(total);
     });
 }
 
-void SongSelectionManager::OpenMultiplayerLobbyMenu()
+void SongSelectionRooms::OpenMultiplayerLobbyMenu()
 {
     SetMultiplayerRoomListeners();
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (InRoomNow()) {
         if (SessionPlayerState* me = info ? info->CurrentSessionPlayerState() : nullptr) me->inGame = false;
-        OpenMultiplayerRoomMenu();
+        g.OpenMultiplayerRoomMenu();
     } else {
         if (info && info->orvexSettings) info->orvexSettings->OnPartyMode = false;
         engine::RoomService& rooms = Rooms();
@@ -111,109 +113,109 @@ void SongSelectionManager::OpenMultiplayerLobbyMenu()
                 rooms.SetAuthValues({UserManager::GetUserID()});
                 rooms.SetNickName(UserManager::GetUserName());
                 rooms.SetGameVersion(networkGameVersion);
-                isPhotonConnecting = rooms.ConnectUsingSettings();
+                g.isPhotonConnecting = rooms.ConnectUsingSettings();
             } else if (!rooms.inLobby()) {
                 rooms.JoinLobby();
             }
             if (auto& hooks = MenuRoomHooks::Get(); hooks.clearAvatarJoinedRoom) hooks.clearAvatarJoinedRoom();
         } else {
             // The game server's login is still running, or it barred this user.
-            QueueRoomMessage(MSG_CANT_CONNECT);
+            QueueRoomMessage(SongSelectionManager::MSG_CANT_CONNECT);
         }
-        SwitchTo(Panel::MultiplayerLobby, multiplayerLobbyPanel, false);
-        PlayBgAudio();
+        g.m_panels->SwitchTo(Panel::MultiplayerLobby, g.multiplayerLobbyPanel, false);
+        g.PlayBgAudio();
     }
-    SetActive(roomLoadErrorLabel, false);
+    SetActive(g.roomLoadErrorLabel, false);
 }
 
-void SongSelectionManager::BackToMultiplayerLobby()
+void SongSelectionRooms::BackToMultiplayerLobby()
 {
     if (!Rooms().isConnected()) {
-        BackFromMultiplayer();
+        g.BackFromMultiplayer();
         return;
     }
     OpenMultiplayerLobbyMenu();
     PlayExtraSFX(0, -1.0f);
 }
 
-void SongSelectionManager::RefreshRoomsList()
+void SongSelectionRooms::RefreshRoomsList()
 {
-    SetActive(noRoomsFoundLabel, false);
-    SetActive(roomsPreloaderAnimation, true);
-    if (!multiplayerRoomProvider) return;
-    multiplayerRoomProvider->SetSearchTerm("");
-    multiplayerRoomProvider->LoadData();
+    SetActive(g.noRoomsFoundLabel, false);
+    SetActive(g.roomsPreloaderAnimation, true);
+    if (!g.multiplayerRoomProvider) return;
+    g.multiplayerRoomProvider->SetSearchTerm("");
+    g.multiplayerRoomProvider->LoadData();
     UpdateMultiplayerFilterSelected();
 }
 
-void SongSelectionManager::OnMultiplayerRoomsLoad(int totalRooms)
+void SongSelectionRooms::OnMultiplayerRoomsLoad(int totalRooms)
 {
-    SetActive(noRoomsFoundLabel, totalRooms < 1);
-    SetActive(roomsPreloaderAnimation, false);
+    SetActive(g.noRoomsFoundLabel, totalRooms < 1);
+    SetActive(g.roomsPreloaderAnimation, false);
 }
 
-void SongSelectionManager::FilterRoomList(int selectedFilter)
+void SongSelectionRooms::FilterRoomList(int selectedFilter)
 {
-    if (!multiplayerRoomProvider) return;
-    multiplayerRoomProvider->SetFilterValue(selectedFilter == 2 ? FILTER_PRIVATE
+    if (!g.multiplayerRoomProvider) return;
+    g.multiplayerRoomProvider->SetFilterValue(selectedFilter == 2 ? FILTER_PRIVATE
                                             : selectedFilter == 1 ? FILTER_PUBLIC
                                                                   : FILTER_ALL);
     RefreshRoomsList();
 }
 
-void SongSelectionManager::UpdateMultiplayerFilterSelected()
+void SongSelectionRooms::UpdateMultiplayerFilterSelected()
 {
-    if (selectedMultiplayerFilterButton) selectedMultiplayerFilterButton->SetActiveAndCheck();
-    selectedMultiplayerFilterButton =
-        GetInteractableFromMultiplayerFilter(multiplayerRoomProvider ? multiplayerRoomProvider->FilterValue() : FILTER_NONE);
+    if (g.selectedMultiplayerFilterButton) g.selectedMultiplayerFilterButton->SetActiveAndCheck();
+    g.selectedMultiplayerFilterButton =
+        GetInteractableFromMultiplayerFilter(g.multiplayerRoomProvider ? g.multiplayerRoomProvider->FilterValue() : FILTER_NONE);
     // The inactive look marks the chosen filter.
-    if (selectedMultiplayerFilterButton) selectedMultiplayerFilterButton->SetInactive();
+    if (g.selectedMultiplayerFilterButton) g.selectedMultiplayerFilterButton->SetInactive();
 }
 
-MenuKeyLook* SongSelectionManager::GetInteractableFromMultiplayerFilter(int filter) const
+MenuKeyLook* SongSelectionRooms::GetInteractableFromMultiplayerFilter(int filter) const
 {
-    if (!multiplayerRoomProvider) return nullptr;
+    if (!g.multiplayerRoomProvider) return nullptr;
     switch (filter) {
-    case FILTER_ALL: return multiplayerAllFilter;
-    case FILTER_PRIVATE: return multiplayerPrivateFilter;
-    case FILTER_PUBLIC: return multiplayerPublicFilter;
+    case FILTER_ALL: return g.multiplayerAllFilter;
+    case FILTER_PRIVATE: return g.multiplayerPrivateFilter;
+    case FILTER_PUBLIC: return g.multiplayerPublicFilter;
     default: return nullptr;
     }
 }
 
-void SongSelectionManager::OnMultiplayerRoomClicked(int index)
+void SongSelectionRooms::OnMultiplayerRoomClicked(int index)
 {
-    if (!multiplayerRoomProvider) return;
-    const auto& rooms = multiplayerRoomProvider->FilterList();
+    if (!g.multiplayerRoomProvider) return;
+    const auto& rooms = g.multiplayerRoomProvider->FilterList();
     if (index < 0 || index >= static_cast<int>(rooms.size())) return;
     const std::string name = rooms[static_cast<std::size_t>(index)].name;
     // The listed ban list is at hand here: a banned player is not sent in.
-    if (multiplayerRoomProvider->CheckForRoomBan(name)) return;
+    if (g.multiplayerRoomProvider->CheckForRoomBan(name)) return;
     Rooms().JoinOrCreateRoom(name, RoomEvents::MakeRoomOptions(true));
-    OpenMultiplayerLoadingMenu();
+    g.OpenMultiplayerLoadingMenu();
 }
 
 // --- keyboards ------------------------------------------------------------------------------
 
-void SongSelectionManager::ShowSearchKeyboardMultiplayerLobby()
+void SongSelectionRooms::ShowSearchKeyboardMultiplayerLobby()
 {
-    if (multiplayerRoomProvider) multiplayerRoomProvider->SetSearchTerm("");
+    if (g.multiplayerRoomProvider) g.multiplayerRoomProvider->SetSearchTerm("");
     if (auto* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-        keyboard->OpenOwnField(searchKeyboardAnchorDisplay, [this](const std::string& t) { OnSearchRoomEnter(t); },
+        keyboard->OpenOwnField(g.searchKeyboardAnchorDisplay, [this](const std::string& t) { OnSearchRoomEnter(t); },
                                "Search Room", true);
 }
 
-void SongSelectionManager::ShowCreateMultiplayerRoomKeyboard()
+void SongSelectionRooms::ShowCreateMultiplayerRoomKeyboard()
 {
     if (auto* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-        keyboard->OpenOwnField(searchKeyboardAnchorDisplay, [this](const std::string& t) { OnCreateRoomEnter(t); },
+        keyboard->OpenOwnField(g.searchKeyboardAnchorDisplay, [this](const std::string& t) { OnCreateRoomEnter(t); },
                                "Room Name", true);
 }
 
-void SongSelectionManager::ShowPrivateRoomKeyboardMultiplayerRoomAccess()
+void SongSelectionRooms::ShowPrivateRoomKeyboardMultiplayerRoomAccess()
 {
     if (auto* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-        keyboard->OpenOwnField(searchKeyboardAnchorDisplay, [this](const std::string& t) { OnPrivateRoomEnter(t); },
+        keyboard->OpenOwnField(g.searchKeyboardAnchorDisplay, [this](const std::string& t) { OnPrivateRoomEnter(t); },
                                "Private Room Name", true);
 }
 
@@ -227,101 +229,101 @@ void CloseRoomKeyboard(bool& isSearchKeyboardOpen)
 
 }  // namespace
 
-void SongSelectionManager::OnSearchRoomEnter(const std::string& text)
+void SongSelectionRooms::OnSearchRoomEnter(const std::string& text)
 {
-    CloseRoomKeyboard(isSearchKeyboardOpen);
-    if (!multiplayerRoomProvider) return;
-    multiplayerRoomProvider->SetIsListInitialized(false);
-    multiplayerRoomProvider->SetSearchTerm(text);
+    CloseRoomKeyboard(g.isSearchKeyboardOpen);
+    if (!g.multiplayerRoomProvider) return;
+    g.multiplayerRoomProvider->SetIsListInitialized(false);
+    g.multiplayerRoomProvider->SetSearchTerm(text);
     // The search looks through every room: no access filter stays chosen.
-    multiplayerRoomProvider->SetFilterValue(FILTER_NONE);
-    multiplayerRoomProvider->LoadData();
-    multiplayerRoomProvider->SetCurrentRoomIndex(0);
-    multiplayerRoomProvider->ScrollToIndex(0);
+    g.multiplayerRoomProvider->SetFilterValue(FILTER_NONE);
+    g.multiplayerRoomProvider->LoadData();
+    g.multiplayerRoomProvider->SetCurrentRoomIndex(0);
+    g.multiplayerRoomProvider->ScrollToIndex(0);
     UpdateMultiplayerFilterSelected();
 }
 
-void SongSelectionManager::OnCreateRoomEnter(const std::string& text)
+void SongSelectionRooms::OnCreateRoomEnter(const std::string& text)
 {
-    CloseRoomKeyboard(isSearchKeyboardOpen);
+    CloseRoomKeyboard(g.isSearchKeyboardOpen);
     if (!Rooms().isConnected() || text.empty()) return;
-    const std::string name = Game_InfoProvider::FilterTextOfBannedWords(engine::utf::prefixUtf16(text, ROOM_NAME_MAX));
+    const std::string name = Game_InfoProvider::FilterTextOfBannedWords(engine::utf::prefixUtf16(text, SongSelectionManager::ROOM_NAME_MAX));
     Rooms().JoinOrCreateRoom(name, RoomEvents::MakeRoomOptions(true));
-    OpenMultiplayerLoadingMenu();
+    g.OpenMultiplayerLoadingMenu();
 }
 
-void SongSelectionManager::OnPrivateRoomEnter(const std::string& text)
+void SongSelectionRooms::OnPrivateRoomEnter(const std::string& text)
 {
-    CloseRoomKeyboard(isSearchKeyboardOpen);
+    CloseRoomKeyboard(g.isSearchKeyboardOpen);
     if (!Rooms().isConnected() || text.empty()) return;
-    if (multiplayerRoomProvider && multiplayerRoomProvider->CheckForRoomBan(text)) return;
+    if (g.multiplayerRoomProvider && g.multiplayerRoomProvider->CheckForRoomBan(text)) return;
     Rooms().JoinRoom(text);
-    OpenMultiplayerLoadingMenu();
+    g.OpenMultiplayerLoadingMenu();
 }
 
-void SongSelectionManager::TryToJoinRandomRoom()
+void SongSelectionRooms::TryToJoinRandomRoom()
 {
     engine::RoomService& rooms = Rooms();
     if (!rooms.isConnected()) return;
     const DeeplinkData& link = SessionPlayState::DeeplinkData;
     if (link.RoomID != 0) {
         rooms.JoinOrCreateRoom(std::to_string(link.RoomID), RoomEvents::MakeRoomOptions(!link.IsPrivate));
-        OpenMultiplayerLoadingMenu();
+        g.OpenMultiplayerLoadingMenu();
         return;
     }
     if (rooms.countOfRooms() < 1) {
-        QueueRoomMessage(MSG_NO_ROOMS);
+        QueueRoomMessage(SongSelectionManager::MSG_NO_ROOMS);
         return;
     }
     rooms.JoinRandomRoom();
-    OpenMultiplayerLoadingMenu();
+    g.OpenMultiplayerLoadingMenu();
 }
 
 // --- the check panel's views ----------------------------------------------------------------
 
-void SongSelectionManager::QueueRoomMessage(std::string message)
+void SongSelectionRooms::QueueRoomMessage(std::string message)
 {
-    engine::Handle<SongSelectionManager> self(this);
+    engine::Handle<SongSelectionManager> self((&g));
     engine::MainThreadQueue::Post([self, message = std::move(message)] {
         if (SongSelectionManager* menu = self.get()) menu->OpenMultiplayerPasswordChecFailMenu(message);
     });
 }
 
-void SongSelectionManager::OpenMultiplayerPasswordChecFailMenu(const std::string& reason)
+void SongSelectionRooms::OpenMultiplayerPasswordChecFailMenu(const std::string& reason)
 {
-    SetActive(passwordCheckLoader, false);
-    SetActive(passwordCheckKick, true);
-    SetActive(passwordCheckStartCounter, false);
-    SetActive(passwordCheckNotAllReady, false);
-    if (kickedErrorLabel) kickedErrorLabel->setText(reason);
-    SwitchTo(Panel::MultiplayerPasswordCheck, passwordCheckPanel, false);
+    SetActive(g.passwordCheckLoader, false);
+    SetActive(g.passwordCheckKick, true);
+    SetActive(g.passwordCheckStartCounter, false);
+    SetActive(g.passwordCheckNotAllReady, false);
+    if (g.kickedErrorLabel) g.kickedErrorLabel->setText(reason);
+    g.m_panels->SwitchTo(Panel::MultiplayerPasswordCheck, g.passwordCheckPanel, false);
 }
 
-void SongSelectionManager::OpenMultiplayerNotAllReadyPanel()
+void SongSelectionRooms::OpenMultiplayerNotAllReadyPanel()
 {
-    SetActive(passwordCheckLoader, false);
-    SetActive(passwordCheckKick, false);
-    SetActive(passwordCheckStartCounter, false);
-    SetActive(passwordCheckNotAllReady, true);
-    SwitchTo(Panel::MultiplayerPasswordCheck, passwordCheckPanel, false);
+    SetActive(g.passwordCheckLoader, false);
+    SetActive(g.passwordCheckKick, false);
+    SetActive(g.passwordCheckStartCounter, false);
+    SetActive(g.passwordCheckNotAllReady, true);
+    g.m_panels->SwitchTo(Panel::MultiplayerPasswordCheck, g.passwordCheckPanel, false);
 }
 
-void SongSelectionManager::OpenMultiplayerGameStartCounter()
+void SongSelectionRooms::OpenMultiplayerGameStartCounter()
 {
-    SetActive(passwordCheckLoader, false);
-    SetActive(passwordCheckKick, false);
-    SetActive(passwordCheckStartCounter, true);
-    SetActive(passwordCheckNotAllReady, false);
-    SwitchTo(Panel::MultiplayerPasswordCheck, passwordCheckPanel, false);
-    onGameStartCounter = true;
-    currentStartCounterValue = 3;
-    currentStartcounterTimer = 0.0f;
+    SetActive(g.passwordCheckLoader, false);
+    SetActive(g.passwordCheckKick, false);
+    SetActive(g.passwordCheckStartCounter, true);
+    SetActive(g.passwordCheckNotAllReady, false);
+    g.m_panels->SwitchTo(Panel::MultiplayerPasswordCheck, g.passwordCheckPanel, false);
+    g.onGameStartCounter = true;
+    g.currentStartCounterValue = 3;
+    g.currentStartcounterTimer = 0.0f;
     PlayExtraSFX(startCounterClipIndex, -1.0f);
 }
 
 // --- the start of a song for the whole room ---------------------------------------------------
 
-void SongSelectionManager::MultiplayerRoomPlayButtonAction()
+void SongSelectionRooms::MultiplayerRoomPlayButtonAction()
 {
     if (Game_InfoProvider::s_instance) Game_InfoProvider::SetPracticeMode(false);
     if (!InRoomNow()) {
@@ -329,17 +331,17 @@ void SongSelectionManager::MultiplayerRoomPlayButtonAction()
         return;
     }
     // A second press while the not-all-ready view shows starts anyway.
-    if (currentSelectedPanel != Panel::MultiplayerPasswordCheck) {
+    if (g.currentSelectedPanel != Panel::MultiplayerPasswordCheck) {
         if (auto& hooks = MenuRoomHooks::Get(); hooks.totalNotReady && hooks.totalNotReady() >= 1) {
             OpenMultiplayerNotAllReadyPanel();
             return;
         }
     }
-    OpenMultiplayerLoadingMenu();
+    g.OpenMultiplayerLoadingMenu();
     SendTryLevelStartEvent();
 }
 
-void SongSelectionManager::SendTryLevelStartEvent()
+void SongSelectionRooms::SendTryLevelStartEvent()
 {
     if (auto& hooks = MenuRoomHooks::Get(); hooks.sendSelectedPowerupsEvent) hooks.sendSelectedPowerupsEvent();
     engine::RoomService& rooms = Rooms();
@@ -348,56 +350,56 @@ void SongSelectionManager::SendTryLevelStartEvent()
     if (Game_InfoProvider::VoiceChat() >= 1 && rooms.voiceConnected()) rooms.DisconnectVoice();
 }
 
-void SongSelectionManager::StepStartCounter()
+void SongSelectionRooms::StepStartCounter()
 {
-    if (!onGameStartCounter) return;
-    currentStartcounterTimer += engine::Time::smoothDeltaTime();
-    if (currentStartcounterTimer < START_COUNTER_WAIT) return;
-    currentStartcounterTimer = 0.0f;
-    --currentStartCounterValue;
+    if (!g.onGameStartCounter) return;
+    g.currentStartcounterTimer += engine::Time::smoothDeltaTime();
+    if (g.currentStartcounterTimer < SongSelectionManager::START_COUNTER_WAIT) return;
+    g.currentStartcounterTimer = 0.0f;
+    --g.currentStartCounterValue;
     UpdateStartCounterDisplay();
 }
 
-void SongSelectionManager::UpdateStartCounterDisplay()
+void SongSelectionRooms::UpdateStartCounterDisplay()
 {
-    if (currentStartCounterValue < 1) {
-        onGameStartCounter = false;
-        PlaySelectedSong(true);
-    } else if (currentStartCounterValue <= 3) {
+    if (g.currentStartCounterValue < 1) {
+        g.onGameStartCounter = false;
+        g.PlaySelectedSong(true);
+    } else if (g.currentStartCounterValue <= 3) {
         PlayExtraSFX(startCounterClipIndex, -1.0f);
-        if (gameStartCounterLabel) gameStartCounterLabel->setText(std::to_string(currentStartCounterValue));
+        if (g.gameStartCounterLabel) g.gameStartCounterLabel->setText(std::to_string(g.currentStartCounterValue));
     }
 }
 
-void SongSelectionManager::TullasReadyMultiplayerAnnounce()
+void SongSelectionRooms::TullasReadyMultiplayerAnnounce()
 {
-    if (currentStartCounterValue <= 3) return;
-    PlayExtraSFX(gameStartSFXIndex, 1.0f);
-    if (gameStartCounterLabel) gameStartCounterLabel->setText("<size=15%>ready...");
+    if (g.currentStartCounterValue <= 3) return;
+    PlayExtraSFX(g.gameStartSFXIndex, 1.0f);
+    if (g.gameStartCounterLabel) g.gameStartCounterLabel->setText("<size=15%>ready...");
 }
 
-void SongSelectionManager::ToggleMultiplayerSettings()
+void SongSelectionRooms::ToggleMultiplayerSettings()
 {
     const bool hide = Rooms().isConnected() && Game_InfoProvider::ShowOtherOculusAvatars();
-    for (engine::GameObject* object : ObjectsToTurnOffInMultiplayer) SetActive(object, !hide);
+    for (engine::GameObject* object : g.ObjectsToTurnOffInMultiplayer) SetActive(object, !hide);
 }
 
-void SongSelectionManager::FadeSongForVoiceChat(float _volumeFactor)
+void SongSelectionRooms::FadeSongForVoiceChat(float _volumeFactor)
 {
     const int setting = Game_InfoProvider::s_instance ? Game_InfoProvider::MusicFadeForVoiceChatEnabled() : 0;
     if (setting != 1 && setting != 2) return;
-    voiceChatFadeBGTween.Kill();
-    voiceChatFadePreviewTween.Kill();
-    const float target = std::min(Game_InfoProvider::AudioPreviewVolume(), MusicVolume()) * _volumeFactor;
-    if (bgAudioSource && bgAudioSource->isPlaying())
-        voiceChatFadeBGTween = engine::Tweens::Volume(*bgAudioSource, target, VOICE_FADE_TIME);
-    if (previewAudioSource && previewAudioSource->isPlaying())
-        voiceChatFadePreviewTween = engine::Tweens::Volume(*previewAudioSource, target, VOICE_FADE_TIME);
+    g.voiceChatFadeBGTween.Kill();
+    g.voiceChatFadePreviewTween.Kill();
+    const float target = std::min(Game_InfoProvider::AudioPreviewVolume(), g.MusicVolume()) * _volumeFactor;
+    if (g.bgAudioSource && g.bgAudioSource->isPlaying())
+        g.voiceChatFadeBGTween = engine::Tweens::Volume(*g.bgAudioSource, target, SongSelectionManager::VOICE_FADE_TIME);
+    if (g.previewAudioSource && g.previewAudioSource->isPlaying())
+        g.voiceChatFadePreviewTween = engine::Tweens::Volume(*g.previewAudioSource, target, SongSelectionManager::VOICE_FADE_TIME);
 }
 
-void SongSelectionManager::SetRoomStartHooks()
+void SongSelectionRooms::SetRoomStartHooks()
 {
-    engine::Handle<SongSelectionManager> self(this);
+    engine::Handle<SongSelectionManager> self((&g));
     // Each call reaches the menu of the scene that set it, or nothing once it is gone.
     const auto on = [self](void (SongSelectionManager::*call)()) {
         return [self, call] {
@@ -419,11 +421,11 @@ void SongSelectionManager::SetRoomStartHooks()
 
 // --- the room service's callbacks -------------------------------------------------------------
 
-void SongSelectionManager::OnConnectedToMaster()
+void SongSelectionRooms::OnConnectedToMaster()
 {
     PlayerDecalData::RegisterRoomType();
     engine::MainThreadQueue::Post([] { Rooms().JoinLobby(); });
-    isPhotonConnecting = false;
+    g.isPhotonConnecting = false;
 }
 
 void SongSelectionManager::OnDisconnected(engine::DisconnectCause)
@@ -441,7 +443,7 @@ void SongSelectionManager::OnDisconnected(engine::DisconnectCause)
     EnableMultiplayerPerformanceSettings();
 }
 
-void SongSelectionManager::OnCreatedRoom()
+void SongSelectionRooms::OnCreatedRoom()
 {
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->SetHostUsernameRoomProperty();
 }
@@ -451,7 +453,7 @@ void SongSelectionManager::OnCreateRoomFailed(engine::RoomError, const std::stri
     QueueRoomMessage(MSG_CREATE_FAILED + message);
 }
 
-void SongSelectionManager::OnJoinedRoom()
+void SongSelectionRooms::OnJoinedRoom()
 {
     // A room shows its players' platform avatars, whose skinning needs full
     // textures; those avatars are the headset store's alone.
@@ -461,13 +463,13 @@ void SongSelectionManager::OnJoinedRoom()
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     const bool hasLocalPlayer = info && info->CurrentSessionPlayer.get();
     if (!hasLocalPlayer) {
-        Rooms().Instantiate(SESSION_PLAYER_TEMPLATE, engine::Vector3(0, 0, 0), engine::Quaternion::identity,
+        Rooms().Instantiate(SongSelectionManager::SESSION_PLAYER_TEMPLATE, engine::Vector3(0, 0, 0), engine::Quaternion::identity,
                             nlohmann::json::array({UserManager::GetUserID(), Game_InfoProvider::ShowOculusAvatar()}));
     }
     // Not placed on a lobby platform yet.
     if (SessionPlayerState* me = info ? info->CurrentSessionPlayerState() : nullptr) me->SetAvatarPositionIndex(-1);
-    OpenMultiplayerRoomMenu();
-    EnableMultiplayerPerformanceSettings();
+    g.OpenMultiplayerRoomMenu();
+    g.EnableMultiplayerPerformanceSettings();
 }
 
 void SongSelectionManager::OnJoinRoomFailed(engine::RoomError, const std::string& message)
@@ -475,12 +477,12 @@ void SongSelectionManager::OnJoinRoomFailed(engine::RoomError, const std::string
     QueueRoomMessage(MSG_JOIN_FAILED + message);
 }
 
-void SongSelectionManager::OnLeftRoom()
+void SongSelectionRooms::OnLeftRoom()
 {
     if (OnHeadsetStore()) {
         if (auto& hooks = MenuRoomHooks::Get(); hooks.restoreTextureValue) hooks.restoreTextureValue();
     }
-    QueueRoomMessage(MSG_LEFT_ROOM);
+    QueueRoomMessage(SongSelectionManager::MSG_LEFT_ROOM);
 }
 
 void SongSelectionManager::OnRoomListUpdate(const std::vector<engine::Room>&)
@@ -489,5 +491,36 @@ void SongSelectionManager::OnRoomListUpdate(const std::vector<engine::Room>&)
     joinARandomRoomOnConnect = false;
     TryToJoinRandomRoom();
 }
+
+// ---------------------------------------------------------------- the menu's names (SongSelectionRooms)
+
+void SongSelectionManager::SetMultiplayerRoomListeners() { return m_rooms->SetMultiplayerRoomListeners(); }
+void SongSelectionManager::OpenMultiplayerLobbyMenu() { return m_rooms->OpenMultiplayerLobbyMenu(); }
+void SongSelectionManager::BackToMultiplayerLobby() { return m_rooms->BackToMultiplayerLobby(); }
+void SongSelectionManager::RefreshRoomsList() { return m_rooms->RefreshRoomsList(); }
+void SongSelectionManager::OnMultiplayerRoomsLoad(int totalRooms) { return m_rooms->OnMultiplayerRoomsLoad(totalRooms); }
+void SongSelectionManager::FilterRoomList(int selectedFilter) { return m_rooms->FilterRoomList(selectedFilter); }
+void SongSelectionManager::UpdateMultiplayerFilterSelected() { return m_rooms->UpdateMultiplayerFilterSelected(); }
+MenuKeyLook* SongSelectionManager::GetInteractableFromMultiplayerFilter(int filter) const { return m_rooms->GetInteractableFromMultiplayerFilter(filter); }
+void SongSelectionManager::OnMultiplayerRoomClicked(int index) { return m_rooms->OnMultiplayerRoomClicked(index); }
+void SongSelectionManager::ShowSearchKeyboardMultiplayerLobby() { return m_rooms->ShowSearchKeyboardMultiplayerLobby(); }
+void SongSelectionManager::ShowCreateMultiplayerRoomKeyboard() { return m_rooms->ShowCreateMultiplayerRoomKeyboard(); }
+void SongSelectionManager::ShowPrivateRoomKeyboardMultiplayerRoomAccess() { return m_rooms->ShowPrivateRoomKeyboardMultiplayerRoomAccess(); }
+void SongSelectionManager::OnCreateRoomEnter(const std::string& text) { return m_rooms->OnCreateRoomEnter(text); }
+void SongSelectionManager::TryToJoinRandomRoom() { return m_rooms->TryToJoinRandomRoom(); }
+void SongSelectionManager::QueueRoomMessage(std::string message) { return m_rooms->QueueRoomMessage(message); }
+void SongSelectionManager::OpenMultiplayerPasswordChecFailMenu(const std::string& reason) { return m_rooms->OpenMultiplayerPasswordChecFailMenu(reason); }
+void SongSelectionManager::OpenMultiplayerNotAllReadyPanel() { return m_rooms->OpenMultiplayerNotAllReadyPanel(); }
+void SongSelectionManager::OpenMultiplayerGameStartCounter() { return m_rooms->OpenMultiplayerGameStartCounter(); }
+void SongSelectionManager::MultiplayerRoomPlayButtonAction() { return m_rooms->MultiplayerRoomPlayButtonAction(); }
+void SongSelectionManager::SendTryLevelStartEvent() { return m_rooms->SendTryLevelStartEvent(); }
+void SongSelectionManager::UpdateStartCounterDisplay() { return m_rooms->UpdateStartCounterDisplay(); }
+void SongSelectionManager::TullasReadyMultiplayerAnnounce() { return m_rooms->TullasReadyMultiplayerAnnounce(); }
+void SongSelectionManager::ToggleMultiplayerSettings() { return m_rooms->ToggleMultiplayerSettings(); }
+void SongSelectionManager::FadeSongForVoiceChat(float _volumeFactor) { return m_rooms->FadeSongForVoiceChat(_volumeFactor); }
+void SongSelectionManager::OnConnectedToMaster() { return m_rooms->OnConnectedToMaster(); }
+void SongSelectionManager::OnCreatedRoom() { return m_rooms->OnCreatedRoom(); }
+void SongSelectionManager::OnJoinedRoom() { return m_rooms->OnJoinedRoom(); }
+void SongSelectionManager::OnLeftRoom() { return m_rooms->OnLeftRoom(); }
 
 }  // namespace orvex

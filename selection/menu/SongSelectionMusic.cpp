@@ -4,6 +4,7 @@
 // whichever plays.
 
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionMusic.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/audio/AudioSource.h"
@@ -53,39 +54,39 @@ void FadeOutAndStop(engine::AudioSource* source, float duration)
 
 }  // namespace
 
-void SongSelectionManager::PlayBgAudio()
+void SongSelectionMusic::PlayBgAudio()
 {
-    const bool musicPanel = MusicPanel(currentSelectedPanel);
-    if (bgAudioSource && !bgAudioSource->isPlaying() && musicPanel) {
+    const bool musicPanel = MusicPanel(g.currentSelectedPanel);
+    if (g.bgAudioSource && !g.bgAudioSource->isPlaying() && musicPanel) {
         const float music = Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->MusicVolume : 0.0f;
         const float target = std::min(PreviewVolume(), music);
-        bgAudioSource->Play();
-        engine::Tweens::Kill(bgAudioSource);
-        engine::Handle<SongSelectionManager> self(this);
-        engine::Tweens::Volume(*bgAudioSource, target, menuMusicFade).OnComplete([self] {
+        g.bgAudioSource->Play();
+        engine::Tweens::Kill(g.bgAudioSource);
+        engine::Handle<SongSelectionManager> self((&g));
+        engine::Tweens::Volume(*g.bgAudioSource, target, g.menuMusicFade).OnComplete([self] {
             SongSelectionManager* menu = self.get();
             if (!menu || !menu->audioPeer) return;
             menu->audioPeer->ClearBands();
             menu->audioPeer->spectrumAudioSource = menu->bgAudioSource;
         });
     }
-    if (!musicPanel) StopBgAudio();
+    if (!musicPanel) g.StopBgAudio();
     StopPreviewAudio();
 }
 
-void SongSelectionManager::StopBgAudio() { FadeOutAndStop(bgAudioSource, menuMusicFade); }
+void SongSelectionMusic::StopBgAudio() { FadeOutAndStop(g.bgAudioSource, g.menuMusicFade); }
 
 // The menu music's fade, not the preview's own: a stop is the quicker one.
-void SongSelectionManager::StopPreviewAudio() { FadeOutAndStop(previewAudioSource, menuMusicFade); }
+void SongSelectionMusic::StopPreviewAudio() { FadeOutAndStop(g.previewAudioSource, g.menuMusicFade); }
 
-void SongSelectionManager::PlayPreviewAudio(bool withFadeIn)
+void SongSelectionMusic::PlayPreviewAudio(bool withFadeIn)
 {
-    if (audioPeer) audioPeer->spectrumAudioSource = previewAudioSource;
+    if (g.audioPeer) g.audioPeer->spectrumAudioSource = g.previewAudioSource;
     try {
-        if (!previewAudioSource) throw std::runtime_error("no preview source");
-        if (!selectedGameTrack || !selectedGameTrack->m_clip) throw std::runtime_error("no clip to preview");
-        engine::AudioSource& source = *previewAudioSource;
-        const engine::AudioClipPtr clip = selectedGameTrack->m_clip;
+        if (!g.previewAudioSource) throw std::runtime_error("no preview source");
+        if (!g.selectedGameTrack || !g.selectedGameTrack->m_clip) throw std::runtime_error("no clip to preview");
+        engine::AudioSource& source = *g.previewAudioSource;
+        const engine::AudioClipPtr clip = g.selectedGameTrack->m_clip;
         source.setClip(clip);
         // From a quarter in: past the intro, where a song shows what it is.
         source.Stop();
@@ -101,8 +102,8 @@ void SongSelectionManager::PlayPreviewAudio(bool withFadeIn)
             source.setVolume(volume);
         }
         source.Play();
-        engine::Handle<SongSelectionManager> self(this);
-        engine::Tweens::Volume(source, 0.0f, previewFade).SetDelay(PREVIEW_LENGTH).OnComplete([self] {
+        engine::Handle<SongSelectionManager> self((&g));
+        engine::Tweens::Volume(source, 0.0f, previewFade).SetDelay(SongSelectionManager::PREVIEW_LENGTH).OnComplete([self] {
             SongSelectionManager* menu = self.get();
             if (!menu || !menu->selectedGameTrack) return;
             const Game_Track_Kelvo& track = *menu->selectedGameTrack;
@@ -111,46 +112,57 @@ void SongSelectionManager::PlayPreviewAudio(bool withFadeIn)
     } catch (const std::exception&) {
         StopPreviewAudio();
     }
-    if (selectedGameTrack && selectedGameTrack->GetCurrentNotesTotal() < 1) DisplayCurrentSongInfo();
+    if (g.selectedGameTrack && g.selectedGameTrack->GetCurrentNotesTotal() < 1) g.DisplayCurrentSongInfo();
 }
 
-void SongSelectionManager::OnSongPreviewLoaded(const std::string& songName)
+void SongSelectionMusic::OnSongPreviewLoaded(const std::string& songName)
 {
     // A clip of a song chosen before the current one arrives late: not ours to play.
-    if (!selectedGameTrack || songName != selectedGameTrack->m_name) return;
-    if (!songSelectionPanel || !songSelectionPanel->activeInHierarchy()) {
+    if (!g.selectedGameTrack || songName != g.selectedGameTrack->m_name) return;
+    if (!g.songSelectionPanel || !g.songSelectionPanel->activeInHierarchy()) {
         engine::Log::Error("Selection panel is off");
         return;
     }
-    DisplayCurrentSongInfo();
+    g.DisplayCurrentSongInfo();
     PlayPreviewAudio(true);
-    StartRandomButtonWait();
+    g.StartRandomButtonWait();
 }
 
-void SongSelectionManager::SetAudioPreviewVolume(bool increment)
+void SongSelectionMusic::SetAudioPreviewVolume(bool increment)
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info || !info->orvexSettings) return;
     const float volume =
         std::clamp(Game_InfoProvider::AudioPreviewVolume() + (increment ? 0.05f : -0.05f), 0.0f, 1.0f);
     Game_InfoProvider::SetAudioPreviewVolume(volume);
-    for (engine::AudioSource* source : {bgAudioSource, previewAudioSource})
+    for (engine::AudioSource* source : {g.bgAudioSource, g.previewAudioSource})
         if (source) source->setVolume(volume);
     const std::string text = std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%";
-    for (engine::Text* label : {previewVolumeLabel, audioPreviewMultiplayerLabel})
+    for (engine::Text* label : {g.previewVolumeLabel, g.audioPreviewMultiplayerLabel})
         if (label) label->setText(text);
 }
 
-void SongSelectionManager::KillTweensAndFadePreviewAudio()
+void SongSelectionMusic::KillTweensAndFadePreviewAudio()
 {
-    if (!previewAudioSource) return;
-    engine::Tweens::Kill(previewAudioSource);
-    if (PreviewVolume() > 0.0f) engine::Tweens::Volume(*previewAudioSource, 0.0f, previewFade);
+    if (!g.previewAudioSource) return;
+    engine::Tweens::Kill(g.previewAudioSource);
+    if (PreviewVolume() > 0.0f) engine::Tweens::Volume(*g.previewAudioSource, 0.0f, previewFade);
 }
 
-void SongSelectionManager::SetSpectrumSource(engine::AudioSource* source)
+void SongSelectionMusic::SetSpectrumSource(engine::AudioSource* source)
 {
-    if (audioPeer) audioPeer->spectrumAudioSource = source;
+    if (g.audioPeer) g.audioPeer->spectrumAudioSource = source;
 }
+
+// ---------------------------------------------------------------- the menu's names (SongSelectionMusic)
+
+void SongSelectionManager::PlayBgAudio() { return m_music->PlayBgAudio(); }
+void SongSelectionManager::StopBgAudio() { return m_music->StopBgAudio(); }
+void SongSelectionManager::StopPreviewAudio() { return m_music->StopPreviewAudio(); }
+void SongSelectionManager::PlayPreviewAudio(bool withFadeIn) { return m_music->PlayPreviewAudio(withFadeIn); }
+void SongSelectionManager::OnSongPreviewLoaded(const std::string& songName) { return m_music->OnSongPreviewLoaded(songName); }
+void SongSelectionManager::SetAudioPreviewVolume(bool increment) { return m_music->SetAudioPreviewVolume(increment); }
+void SongSelectionManager::KillTweensAndFadePreviewAudio() { return m_music->KillTweensAndFadePreviewAudio(); }
+void SongSelectionManager::SetSpectrumSource(engine::AudioSource* source) { return m_music->SetSpectrumSource(source); }
 
 }  // namespace orvex

@@ -1,4 +1,6 @@
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionHandOver.h"
+#include "selection/menu/SongSelectionNonStop.h"
 
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track_Kelvo.h"
@@ -34,7 +36,7 @@ constexpr int FIRST_USER_PLAYLIST = 2;
 
 }  // namespace
 
-StageModel SongSelectionManager::ChooseListPlayStage()
+StageModel SongSelectionNonStop::ChooseListPlayStage()
 {
     const StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
     if (!stages) throw std::runtime_error("no stage catalogue in the scene");
@@ -56,15 +58,15 @@ StageModel SongSelectionManager::ChooseListPlayStage()
     return stage;
 }
 
-void SongSelectionManager::PlayNonStopList(bool fromPlayList)
+void SongSelectionNonStop::PlayNonStopList(bool fromPlayList)
 {
-    if (!selectedGameTrack || !selectedGameTrack->SongDataIntilialized) return;
-    Game_Track_Kelvo& track = *selectedGameTrack;
+    if (!g.selectedGameTrack || !g.selectedGameTrack->SongDataIntilialized) return;
+    Game_Track_Kelvo& track = *g.selectedGameTrack;
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     SongsProvider* songs = SongsProvider::s_instance;
     PlaylistManagementController* playlists = PlaylistManagementController::s_instance;
     try {
-        UpdateSelectedModifiersFromProfile();
+        g.UpdateSelectedModifiersFromProfile();
         if (!info) throw std::runtime_error("no process-wide state");
         MarkPlayStart(info, true, false);
 
@@ -72,7 +74,7 @@ void SongSelectionManager::PlayNonStopList(bool fromPlayList)
         // shown list keeps its order when shuffle is on), so the chosen song
         // starts even with coming-soon rows above it.
         std::vector<std::shared_ptr<Chart>> shown = songs ? songs->FilterList() : std::vector<std::shared_ptr<Chart>>{};
-        std::size_t start = startNonStopFrom0 ? 0 : static_cast<std::size_t>(std::max(0, track.SearchIndex));
+        std::size_t start = g.startNonStopFrom0 ? 0 : static_cast<std::size_t>(std::max(0, track.SearchIndex));
         if (start >= shown.size()) start = 0;
         std::vector<std::shared_ptr<Chart>> queue(shown.begin() + static_cast<std::ptrdiff_t>(start), shown.end());
         std::optional<std::vector<int>> difficulties;
@@ -82,8 +84,8 @@ void SongSelectionManager::PlayNonStopList(bool fromPlayList)
             difficulties->erase(difficulties->begin(), difficulties->begin() + static_cast<std::ptrdiff_t>(start));
         info->FillNonStopList(queue, difficulties ? &*difficulties : nullptr, 0);
 
-        currentSelectedPanel = Panel::None;
-        TurnPointerOff(selectedPointer);
+        g.currentSelectedPanel = Panel::None;
+        TurnPointerOff(g.selectedPointer);
         const StageModel stage = ChooseListPlayStage();
         HandOverSong(*info, track, stage);
         std::string pack = "NT";
@@ -99,21 +101,21 @@ void SongSelectionManager::PlayNonStopList(bool fromPlayList)
         SendSongSelected(*info, track, false, pack, true);
         Game_InfoProvider::NextSceneToLoad = track.m_defaultScene;
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string(STAGE_ERROR) + e.what());
-        Game_InfoProvider::NextSceneToLoad = WARNING_SCENE;
+        Game_InfoProvider::WriteToLogFile(std::string(SongSelectionManager::STAGE_ERROR) + e.what());
+        Game_InfoProvider::NextSceneToLoad = SongSelectionManager::WARNING_SCENE;
     }
-    StopPreviewAudio();
-    if (!isOnSceneLoading) {
-        isOnSceneLoading = true;
+    g.StopPreviewAudio();
+    if (!g.isOnSceneLoading) {
+        g.isOnSceneLoading = true;
         try {
-            if (!fadeOutro) throw std::runtime_error("no outro fade overlay");
+            if (!g.fadeOutro) throw std::runtime_error("no outro fade overlay");
             // No start listener: the music plays on into the first song's load.
-            m_fadeCompleteToken = fadeOutro->FadeComplete.Add([this] { OnFadeOutroCompletePlayNonStop(); });
-            ++fadeOutroStarts;
-            fadeOutro->DoFadeIn(-1.0f);
+            g.m_handOver->m_fadeCompleteToken = g.fadeOutro->FadeComplete.Add([this] { OnFadeOutroCompletePlayNonStop(); });
+            ++g.fadeOutroStarts;
+            g.fadeOutro->DoFadeIn(-1.0f);
         } catch (const std::exception& e) {
-            Game_InfoProvider::WriteToLogFile(std::string(FADE_ERROR) + e.what());
-            if (stageSceneLoader) stageSceneLoader->ShowPreloadedScene();
+            Game_InfoProvider::WriteToLogFile(std::string(SongSelectionManager::FADE_ERROR) + e.what());
+            if (g.stageSceneLoader) g.stageSceneLoader->ShowPreloadedScene();
         }
     }
     // The menu reopens on the list, at its top.
@@ -127,15 +129,15 @@ void SongSelectionManager::PlayNonStopList(bool fromPlayList)
     }
 }
 
-void SongSelectionManager::OnFadeOutroCompletePlayNonStop()
+void SongSelectionNonStop::OnFadeOutroCompletePlayNonStop()
 {
-    if (fadeOutro && m_fadeCompleteToken) fadeOutro->FadeComplete.Remove(m_fadeCompleteToken);
-    m_fadeCompleteToken = 0;
-    if (noRenderCamera && headsetCamera) {
-        headsetCamera->gameObject()->SetActive(false);
-        noRenderCamera->SetActive(true);
+    if (g.fadeOutro && g.m_handOver->m_fadeCompleteToken) g.fadeOutro->FadeComplete.Remove(g.m_handOver->m_fadeCompleteToken);
+    g.m_handOver->m_fadeCompleteToken = 0;
+    if (g.noRenderCamera && g.headsetCamera) {
+        g.headsetCamera->gameObject()->SetActive(false);
+        g.noRenderCamera->SetActive(true);
     }
-    ClearScrollListItems();
+    g.ClearScrollListItems();
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info) return;
     // The difficulty first: the name's take starts the song.
@@ -143,19 +145,19 @@ void SongSelectionManager::OnFadeOutroCompletePlayNonStop()
     DirectPlay::SetNewPlayingTrack(info->GetNextNonStopSongInQueue());
 }
 
-void SongSelectionManager::ToggleNonStopShuffle()
+void SongSelectionNonStop::ToggleNonStopShuffle()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info) return;
     info->ShuffleNonStop = !info->ShuffleNonStop;
-    if (!packInfoNonStopbuttonShuffle) return;
-    if (info->ShuffleNonStop) packInfoNonStopbuttonShuffle->SetInactive();
-    else packInfoNonStopbuttonShuffle->SetActive();
+    if (!g.packInfoNonStopbuttonShuffle) return;
+    if (info->ShuffleNonStop) g.packInfoNonStopbuttonShuffle->SetInactive();
+    else g.packInfoNonStopbuttonShuffle->SetActive();
 }
 
 // --- challenge play ---------------------------------------------------------------------------
 
-void SongSelectionManager::PlaySelectedChallengeAction()
+void SongSelectionNonStop::PlaySelectedChallengeAction()
 {
     if (Game_InfoProvider::s_instance) Game_InfoProvider::SetPracticeMode(false);
     const engine::RoomService& rooms = engine::RoomService::Instance();
@@ -163,53 +165,61 @@ void SongSelectionManager::PlaySelectedChallengeAction()
     PlaySelectedChalengeSong();
 }
 
-void SongSelectionManager::PlaySelectedChalengeSong()
+void SongSelectionNonStop::PlaySelectedChalengeSong()
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     MarkPlayStart(info, false, true);
-    currentSelectedPanel = Panel::None;
+    g.currentSelectedPanel = Panel::None;
     // The challenge sets its own modifiers and song: no profile, no track.
     try {
-        TurnPointerOff(selectedPointer);
+        TurnPointerOff(g.selectedPointer);
         const StageModel stage = ChooseListPlayStage();
         if (!info) throw std::runtime_error("no process-wide state");
         info->_scene = stage.scene;
         info->IsCustomStage = stage.isCustomStage;
         info->CustomStageBundlePath = stage.isCustomStage ? stage.BundeAssetRoute : std::string();
         info->CanUpdateLeaderboard = true;
-        StopPreviewAudio();
-        if (!isOnSceneLoading) {
-            isOnSceneLoading = true;
+        g.StopPreviewAudio();
+        if (!g.isOnSceneLoading) {
+            g.isOnSceneLoading = true;
             RunChallengeFade(false);
         }
     } catch (const std::exception& e) {
         Game_InfoProvider::WriteToLogFile(std::string("There was a error while loading challenge ") + e.what());
-        Game_InfoProvider::NextSceneToLoad = WARNING_SCENE;
-        if (!isOnSceneLoading) {
-            isOnSceneLoading = true;
+        Game_InfoProvider::NextSceneToLoad = SongSelectionManager::WARNING_SCENE;
+        if (!g.isOnSceneLoading) {
+            g.isOnSceneLoading = true;
             RunChallengeFade(true);
         }
     }
 }
 
-void SongSelectionManager::RunChallengeFade(bool afterError)
+void SongSelectionNonStop::RunChallengeFade(bool afterError)
 {
     try {
-        if (!fadeOutro) throw std::runtime_error("no outro fade overlay");
-        m_fadeCompleteToken = fadeOutro->FadeComplete.Add([this] { OnFadeOutroComplete(); });
-        m_fadeStartToken = fadeOutro->FadeStart.Add([this] { OnFadeOutroStart(); });
-        ++fadeOutroStarts;
-        fadeOutro->DoFadeIn(-1.0f);
+        if (!g.fadeOutro) throw std::runtime_error("no outro fade overlay");
+        g.m_handOver->m_fadeCompleteToken = g.fadeOutro->FadeComplete.Add([this] { g.OnFadeOutroComplete(); });
+        g.m_handOver->m_fadeStartToken = g.fadeOutro->FadeStart.Add([this] { g.OnFadeOutroStart(); });
+        ++g.fadeOutroStarts;
+        g.fadeOutro->DoFadeIn(-1.0f);
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string(FADE_ERROR) + e.what());
+        Game_InfoProvider::WriteToLogFile(std::string(SongSelectionManager::FADE_ERROR) + e.what());
         // After a failed stage choice the warning scene waits in the hub;
         // otherwise the challenge starts without a fade.
         if (afterError) {
-            if (stageSceneLoader) stageSceneLoader->ShowPreloadedScene();
+            if (g.stageSceneLoader) g.stageSceneLoader->ShowPreloadedScene();
         } else if (auto& hooks = MenuRoomHooks::Get(); hooks.tryPlaySelectedChallenge) {
             hooks.tryPlaySelectedChallenge();
         }
     }
 }
+
+// ---------------------------------------------------------------- the menu's names (SongSelectionNonStop)
+
+void SongSelectionManager::PlayNonStopList(bool fromPlayList) { return m_nonStop->PlayNonStopList(fromPlayList); }
+void SongSelectionManager::OnFadeOutroCompletePlayNonStop() { return m_nonStop->OnFadeOutroCompletePlayNonStop(); }
+void SongSelectionManager::ToggleNonStopShuffle() { return m_nonStop->ToggleNonStopShuffle(); }
+void SongSelectionManager::PlaySelectedChallengeAction() { return m_nonStop->PlaySelectedChallengeAction(); }
+void SongSelectionManager::PlaySelectedChalengeSong() { return m_nonStop->PlaySelectedChalengeSong(); }
 
 }  // namespace orvex

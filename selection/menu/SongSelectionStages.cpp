@@ -4,6 +4,7 @@
 // that no longer fits.
 
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionStages.h"
 
 #include "charts/StageCatalogue.h"
 #include "engine/core/GameObject.h"
@@ -57,64 +58,64 @@ void ShowObject(StageCatalogue& stages, int mode, int index, bool shown)
 
 }  // namespace
 
-int SongSelectionManager::ActiveStageMode()
+int SongSelectionStages::ActiveStageMode()
 {
     if (!Game_InfoProvider::s_instance) return 0;
     if (Game_InfoProvider::SpiralModeEnabled()) return 2;
     return Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE ? 1 : 0;
 }
 
-void SongSelectionManager::OpenStageSelectionMenu()
+void SongSelectionStages::OpenStageSelectionMenu()
 {
-    previousSelectedPanel = currentSelectedPanel;
-    currentSelectedPanel = HomePanelType::StageSelection;
-    SetActive(stageSelectionPanel, true);
-    TogglePanelsOff();
+    g.previousSelectedPanel = g.currentSelectedPanel;
+    g.currentSelectedPanel = HomePanelType::StageSelection;
+    SetActive(g.stageSelectionPanel, true);
+    g.TogglePanelsOff();
     UpdateStageCountAndSelectedName();
     if (HasSettings())
-        SetText(stageMenuStaticBGLabel, Game_InfoProvider::GetString(StaticBackground() ? "valueOFF" : "valueON"));
-    LeaveReadyState();
+        SetText(g.stageMenuStaticBGLabel, Game_InfoProvider::GetString(g.StaticBackground() ? "valueOFF" : "valueON"));
+    SongSelectionManager::LeaveReadyState();
 }
 
-void SongSelectionManager::UpdateStageCountAndSelectedName()
+void SongSelectionStages::UpdateStageCountAndSelectedName()
 {
-    StageModelsCounter.clear();
+    g.StageModelsCounter.clear();
     StageCatalogue* stages = Catalogue();
     if (!stages) return;
-    const int mode = ActiveStageMode();
+    const int mode = SongSelectionManager::ActiveStageMode();
     const std::vector<StageModel>& list = stages->StageList(mode);
     const int n = static_cast<int>(list.size());
     const int current = stages->CurrentStageIndex(mode);
     const bool valid = current >= 0 && current < n;
     const bool random = valid && current == n - 1;
     if (!valid || random) {
-        SetText(stagesCountField, "");
+        SetText(g.stagesCountField, "");
     } else if (mode != 0) {
-        SetText(stagesCountField, engine::text::format("{0}/{1}", current + 1, n - 1));
+        SetText(g.stagesCountField, engine::text::format("{0}/{1}", current + 1, n - 1));
     } else {
         // The normal list counts without its experience stages, which the steps never reach.
         int position = -1;
         for (int i = 0; i < n; ++i) {
             if (list[static_cast<std::size_t>(i)].IsExperience()) continue;
-            if (i == current) position = static_cast<int>(StageModelsCounter.size());
-            StageModelsCounter.push_back(list[static_cast<std::size_t>(i)]);
+            if (i == current) position = static_cast<int>(g.StageModelsCounter.size());
+            g.StageModelsCounter.push_back(list[static_cast<std::size_t>(i)]);
         }
-        SetText(stagesCountField, engine::text::format("{0}/{1}", position + 1,
-                                                       static_cast<int>(StageModelsCounter.size()) - 1));
+        SetText(g.stagesCountField, engine::text::format("{0}/{1}", position + 1,
+                                                       static_cast<int>(g.StageModelsCounter.size()) - 1));
     }
     std::string name;
     if (valid) {
         const StageModel& stage = list[static_cast<std::size_t>(current)];
         name = stage.author.empty() ? stage.name : stage.name + " by " + stage.author;
     }
-    SetText(selectedStageName, name);
-    SetText(stageMenuRandomLabel, Game_InfoProvider::GetString(random ? "valueON" : "valueOFF"));
+    SetText(g.selectedStageName, name);
+    SetText(g.stageMenuRandomLabel, Game_InfoProvider::GetString(random ? "valueON" : "valueOFF"));
 }
 
-void SongSelectionManager::UpdateVisibleStageObject(int prevItem, int newItem)
+void SongSelectionStages::UpdateVisibleStageObject(int prevItem, int newItem)
 {
     if (StageCatalogue* stages = Catalogue()) {
-        const int mode = ActiveStageMode();
+        const int mode = SongSelectionManager::ActiveStageMode();
         ShowObject(*stages, mode, prevItem, false);
         ShowObject(*stages, mode, newItem, true);
     }
@@ -151,14 +152,14 @@ void Step(SongSelectionManager& menu, int direction)
 
 }  // namespace
 
-void SongSelectionManager::ShowNextStage() { Step(*this, 1); }
-void SongSelectionManager::ShowPrevStage() { Step(*this, -1); }
+void SongSelectionStages::ShowNextStage() { Step(*(&g), 1); }
+void SongSelectionStages::ShowPrevStage() { Step(*(&g), -1); }
 
-void SongSelectionManager::UpdateSelectedStagePreview()
+void SongSelectionStages::UpdateSelectedStagePreview()
 {
     StageCatalogue* stages = Catalogue();
     if (!stages) {
-        Game_InfoProvider::WriteToLogFile(NO_STAGES);
+        Game_InfoProvider::WriteToLogFile(SongSelectionManager::NO_STAGES);
         return;
     }
     if (!HasSettings()) return;
@@ -171,7 +172,7 @@ void SongSelectionManager::UpdateSelectedStagePreview()
     }
     for (int mode = 0; mode < 3; ++mode) stages->CurrentStageIndex(mode) = SavedIndex(mode);
 
-    const int mode = ActiveStageMode();
+    const int mode = SongSelectionManager::ActiveStageMode();
     const std::vector<StageModel>& list = stages->StageList(mode);
     const int current = stages->CurrentStageIndex(mode);
     if (current >= 0 && current < static_cast<int>(list.size()) && list[static_cast<std::size_t>(current)].IsExperience()) {
@@ -186,32 +187,44 @@ void SongSelectionManager::UpdateSelectedStagePreview()
     const int shown = stages->CurrentStageIndex(mode);
     if (shown < 0 || shown >= static_cast<int>(list.size())) return;
     const StageModel& stage = list[static_cast<std::size_t>(shown)];
-    SetText(selectedStagePreviewName, stage.name);
-    SetText(selectedStagePreviewNameMulti, stage.name);
+    SetText(g.selectedStagePreviewName, stage.name);
+    SetText(g.selectedStagePreviewNameMulti, stage.name);
     const std::shared_ptr<engine::Sprite> custom = stages->CustomStageImage();
-    selectedStagePreviewSprite = selectedStagePreviewSpriteMulti =
+    g.selectedStagePreviewSprite = g.selectedStagePreviewSpriteMulti =
         stage.isCustomStage && custom ? custom : stage.iconImage;
-    if (selectedStagePreviewItem && selectedStagePreviewItem->CoverRenderer)
-        selectedStagePreviewItem->CoverRenderer->sprite = selectedStagePreviewSprite;
+    if (g.selectedStagePreviewItem && g.selectedStagePreviewItem->CoverRenderer)
+        g.selectedStagePreviewItem->CoverRenderer->sprite = g.selectedStagePreviewSprite;
 }
 
-void SongSelectionManager::CheckIsTrackIsExperience()
+void SongSelectionStages::CheckIsTrackIsExperience()
 {
-    if (selectedGameTrack) UpdateSelectedStagePreview();
+    if (g.selectedGameTrack) UpdateSelectedStagePreview();
 }
 
-void SongSelectionManager::UpdateSelectedStageFromClient(int stageID)
+void SongSelectionStages::UpdateSelectedStageFromClient(int stageID)
 {
     StageCatalogue* stages = Catalogue();
     if (!stages) {
-        Game_InfoProvider::WriteToLogFile(NO_STAGES);
+        Game_InfoProvider::WriteToLogFile(SongSelectionManager::NO_STAGES);
         return;
     }
     if (!HasSettings()) return;
-    const int mode = ActiveStageMode();
+    const int mode = SongSelectionManager::ActiveStageMode();
     const int n = static_cast<int>(stages->StageList(mode).size());
     SetSavedIndex(mode, stageID >= 0 && stageID < n ? stageID : 0);
     stages->CurrentStageIndex(mode) = SavedIndex(mode);
 }
+
+// ---------------------------------------------------------------- the menu's names (SongSelectionStages)
+
+int SongSelectionManager::ActiveStageMode() { return SongSelectionStages::ActiveStageMode(); }
+void SongSelectionManager::OpenStageSelectionMenu() { return m_stages->OpenStageSelectionMenu(); }
+void SongSelectionManager::UpdateStageCountAndSelectedName() { return m_stages->UpdateStageCountAndSelectedName(); }
+void SongSelectionManager::UpdateVisibleStageObject(int prevItem, int newItem) { return m_stages->UpdateVisibleStageObject(prevItem, newItem); }
+void SongSelectionManager::ShowNextStage() { return m_stages->ShowNextStage(); }
+void SongSelectionManager::ShowPrevStage() { return m_stages->ShowPrevStage(); }
+void SongSelectionManager::UpdateSelectedStagePreview() { return m_stages->UpdateSelectedStagePreview(); }
+void SongSelectionManager::CheckIsTrackIsExperience() { return m_stages->CheckIsTrackIsExperience(); }
+void SongSelectionManager::UpdateSelectedStageFromClient(int stageID) { return m_stages->UpdateSelectedStageFromClient(stageID); }
 
 }  // namespace orvex

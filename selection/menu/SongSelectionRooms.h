@@ -1,0 +1,60 @@
+#pragma once
+
+#include "selection/menu/SongSelectionManager.h"
+
+namespace orvex {
+
+// The multiplayer lobby and room: connecting, the room list and its keyboards,
+// the room panel, the host's start counter and the room service's callbacks.
+// The state it works on is the menu controller's, which keeps the names the
+// scene builders, the other menus and the tests reach; the controller
+// forwards its calls here.
+class SongSelectionRooms {
+public:
+    using HomePanelType = SongSelectionManager::HomePanelType;
+    explicit SongSelectionRooms(SongSelectionManager& menu) : g(menu) {}
+
+    void OpenMultiplayerLobbyMenu();
+    void SetMultiplayerRoomListeners();
+    void RefreshRoomsList();
+    void FilterRoomList(int selectedFilter);
+    void UpdateMultiplayerFilterSelected();
+    MenuKeyLook* GetInteractableFromMultiplayerFilter(int filter) const;
+    void OnMultiplayerRoomsLoad(int totalRooms);
+    void OnMultiplayerRoomClicked(int index);
+    void ShowSearchKeyboardMultiplayerLobby();
+    void ShowCreateMultiplayerRoomKeyboard();
+    void ShowPrivateRoomKeyboardMultiplayerRoomAccess();
+    // The keyboards' Enter, also for the headless player.
+    void OnSearchRoomEnter(const std::string& text);
+    void OnCreateRoomEnter(const std::string& text);
+    void OnPrivateRoomEnter(const std::string& text);
+    void TryToJoinRandomRoom();
+    void BackToMultiplayerLobby();
+    void OpenMultiplayerPasswordChecFailMenu(const std::string& reason);
+    void OpenMultiplayerGameStartCounter();
+    void OpenMultiplayerNotAllReadyPanel();
+    void MultiplayerRoomPlayButtonAction();
+    void SendTryLevelStartEvent();
+    // The frame's step of the counter: one down each START_COUNTER_WAIT.
+    void StepStartCounter();
+    void UpdateStartCounterDisplay();
+    void TullasReadyMultiplayerAnnounce();
+    void ToggleMultiplayerSettings();
+    void FadeSongForVoiceChat(float _volumeFactor);
+    // The room events' and the room glue's panel changes reach this menu.
+    void SetRoomStartHooks();
+    void QueueRoomMessage(std::string message);
+    void OnConnectedToMaster();
+    void OnCreatedRoom();
+    void OnJoinedRoom();
+    void OnLeftRoom();
+
+private:
+    SongSelectionManager& g;
+    int startCounterClipIndex = 5;
+    std::string networkGameVersion = "36";
+    std::uint8_t levelStartEventCode = 2;
+};
+
+}  // namespace orvex
