@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "engine/core/CensusEntry.h"
+#include "engine/util/Crypto.h"
 #include "engine/util/Unicode.h"
 #include "engine/util/Utf.h"
-#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 
@@ -117,7 +117,7 @@ std::shared_ptr<Chart> OSTMiddleware::GetOSTChart() const
     chart->LeaderboardSuffix = LeaderboardSuffix;
     chart->DurationInSectonds = DurationOnSeconds;
     chart->Explicit = Explicit;
-    chart->LeaderboardHash = Game_InfoProvider::sha256_hash(IdentityText(Name, Author, LeaderboardSuffix));
+    chart->LeaderboardHash = engine::crypto::sha256Hex(IdentityText(Name, Author, LeaderboardSuffix));
     chart->IsInit = true;
     chart->DisplayAsSoon = displayAsSoon;
 

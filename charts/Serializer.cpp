@@ -22,7 +22,7 @@
 #include "engine/util/Strings.h"
 #include "engine/util/Utf.h"
 #include "engine/util/ZipArchive.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 #include "state/OrvexFileManager.h"
 
 namespace orvex {
@@ -247,7 +247,7 @@ bool ReadContainer(const std::string& filePath, const std::string& password, Cha
     }
     const std::string text = DecodeText(*bytes);
     // The identity of a custom song is its chart as stored, before migration.
-    const std::string hash = Game_InfoProvider::sha256_hash(text);
+    const std::string hash = engine::crypto::sha256Hex(text);
 
     auto json = engine::json::parse(text);
     if (!json || !json->is_object()) {
@@ -503,8 +503,8 @@ bool Serializer::ReadAndPublish(const std::string& filePath, const Settings& set
     auto chart = std::make_shared<Chart>();
     std::string failure;
     if (!ReadContainer(filePath, settings.zipPassword, *chart, failure)) {
-        Game_InfoProvider::WriteToLogFile("There was an error while extracting " + filePath);
-        Game_InfoProvider::WriteToLogFile(failure);
+        ErrorLogWriter::WriteToLogFile("There was an error while extracting " + filePath);
+        ErrorLogWriter::WriteToLogFile(failure);
         return false;
     }
     if (chart->IsAdminOnly && !settings.isAdminMode) {
@@ -642,7 +642,7 @@ void Serializer::GetAudioClipFromZip(const std::string& zipPath, ExtractCallback
 
     auto extracted = ExtractAudio(zipPath, folder, password);
     if (!extracted) {
-        Game_InfoProvider::WriteToLogFile("Exception while extractig audio " + extracted.message());
+        ErrorLogWriter::WriteToLogFile("Exception while extractig audio " + extracted.message());
         if (callback) callback("");
         return;
     }

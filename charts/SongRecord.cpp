@@ -11,7 +11,7 @@
 #include "engine/util/NumberText.h"
 #include "engine/web/UrlEscape.h"
 #include "engine/web/WebRequest.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 
 #include <cstdio>
 #include <exception>
@@ -21,7 +21,7 @@ namespace orvex {
 
 namespace fs = std::filesystem;
 
-void SongRecord::Log(const std::string& line) { Game_InfoProvider::WriteToLogFile(line); }
+void SongRecord::Log(const std::string& line) { ErrorLogWriter::WriteToLogFile(line); }
 
 void SongRecord::Awake()
 {

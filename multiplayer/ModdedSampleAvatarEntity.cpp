@@ -7,7 +7,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 
 #include <stdexcept>
 
@@ -18,7 +18,7 @@ namespace {
 // The layer's slot when the scene's layer table has not named it yet.
 constexpr int kPlayerAvatarSlot = 12;
 
-void ErrorLog(const std::string& line) { Game_InfoProvider::WriteToLogFile(line); }
+void ErrorLog(const std::string& line) { ErrorLogWriter::WriteToLogFile(line); }
 
 void AvatarLog(const std::string& line) { engine::AvatarPlatform::Default().Log(line); }
 

@@ -4,7 +4,7 @@
 #include "multiplayer/MultiplayerAvatarPlatform.h"
 #include "multiplayer/MultiplayerAvatarPositionController.h"
 #include "multiplayer/OrvexSessionPlayer.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -29,7 +29,7 @@ void MultiplayerAvatarPositionController::ExitGoZone(OrvexSessionPlayer& player)
     player.isInNoGoZone = true;
     if (noGoZoneDisintegrationParticleManager)
         noGoZoneDisintegrationParticleManager->TriggerDisintegrate(player.AvatarHeadPosition());
-    if (&player != LocalPlayer() || !Game_InfoProvider::s_instance) return;
+    if (&player != LocalPlayer() || !InfoProviderStatics::s_instance) return;
     if (toneMapper && !toneMapper->Desaturated()) toneMapper->Desaturate();
     if (noGoZonePS) noGoZonePS->emission.enabled = true;
 }
@@ -40,7 +40,7 @@ void MultiplayerAvatarPositionController::EnterGoZone(OrvexSessionPlayer& player
     player.isInNoGoZone = false;
     if (noGoZoneDisintegrationParticleManager)
         noGoZoneDisintegrationParticleManager->TriggerIntegrate(player.AvatarHeadPosition());
-    if (&player != LocalPlayer() || !Game_InfoProvider::s_instance) return;
+    if (&player != LocalPlayer() || !InfoProviderStatics::s_instance) return;
     if (toneMapper && toneMapper->Desaturated()) toneMapper->Saturate();
     if (noGoZonePS) noGoZonePS->emission.enabled = false;
 }

@@ -5,7 +5,6 @@
 #include "engine/services/NetworkView.h"
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/SessionPlayerScene.h"
-#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/AvatarService.h"
 #include "multiplayer/ModdedSampleAvatarEntity.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 
 namespace orvex {
 
@@ -40,8 +40,8 @@ void OculusAvatarEvents::AvatarEntityLoadingStateChanged()
         if (entity->TrackingPoseValid()) return;
         engine::GameObject* sdk = engine::GameObject::FindWithTag("Avatar2SDK");
         if (!sdk) {
-            Game_InfoProvider::WriteToLogFile("Could't find avatar2SDK for input tracking re-assignment attempt");
-            Game_InfoProvider::WriteToLogFile(
+            ErrorLogWriter::WriteToLogFile("Could't find avatar2SDK for input tracking re-assignment attempt");
+            ErrorLogWriter::WriteToLogFile(
                 "Error hooking up SampleInputManager for Oculus Avatar in Start. LipSync likely fail");
             return;
         }

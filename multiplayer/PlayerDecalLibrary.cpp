@@ -8,7 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/util/Json.h"
 #include "engine/web/WebRequest.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 #include "state/OrvexFileManager.h"
 
 #include <algorithm>
@@ -212,8 +212,8 @@ void PlayerDecalLibrary::Awake()
         std::sort(found.begin(), found.end());
         StartCoroutine(GetCustomDecalTexture(found.front()));
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile("There was a error getting custom decal texture");
-        Game_InfoProvider::WriteToLogFile(e.what());
+        ErrorLogWriter::WriteToLogFile("There was a error getting custom decal texture");
+        ErrorLogWriter::WriteToLogFile(e.what());
     }
 }
 
@@ -223,7 +223,7 @@ engine::Routine PlayerDecalLibrary::GetCustomDecalTexture(std::string path)
     request->SendWebRequest();
     co_await std::static_pointer_cast<engine::AsyncOperation>(request);
     if (request->result() != engine::WebResult::Success || !request->texture()) {
-        Game_InfoProvider::WriteToLogFile("GetCustomDecalTexture error: " + request->error());
+        ErrorLogWriter::WriteToLogFile("GetCustomDecalTexture error: " + request->error());
         co_return;
     }
     const std::shared_ptr<engine::Texture2D>& texture = request->texture();

@@ -48,7 +48,6 @@
 #include "play/OrbLooks.h"
 #include "play/SpecialSections.h"
 #include "powerups/PowerupManager.h"
-#include "state/Game_InfoProvider.h"
 #include "stages/Game_TileManager.h"
 #include "state/SessionPlayerState.h"
 #include "state/OrvexFileManager.h"

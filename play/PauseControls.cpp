@@ -17,7 +17,6 @@
 #include "stages/Game_TileManager.h"
 #include "play/TrackController.h"
 #include "stages/Game_TileManager.h"
-#include "state/Game_InfoProvider.h"
 #include "state/PauseMenuView.h"
 #include "state/PlatformStatus.h"
 #include "state/PlayInputs.h"

@@ -13,7 +13,8 @@
 #include "engine/ui/Text.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "state/PlayInputs.h"
 
 namespace orvex {
@@ -53,7 +54,7 @@ void TutorialManager::OnDestroy()
 
 bool TutorialManager::TutorialOn() const
 {
-    return Game_InfoProvider::TutorialMode || PlayInputs::Current().TutorialMode;
+    return InfoProviderStatics::TutorialMode || PlayInputs::Current().TutorialMode;
 }
 
 void TutorialManager::Deactivate()
@@ -124,7 +125,7 @@ void TutorialManager::Init()
     if (trackController) trackController->EnableSongLoop();
 
     const int type = PlayInputs::Current().TutorialMode ? PlayInputs::Current().TutorialType
-                                                        : static_cast<int>(Game_InfoProvider::TutorialType);
+                                                        : static_cast<int>(InfoProviderStatics::TutorialType);
     TutorialType = type == 2 ? TType::Force : type == 1 ? TType::Rhythm : TType::Basic;
     rhythmTargetPositionFactor = 9.219f;
     forceTargetPositionFactor = 22.4f;
@@ -197,7 +198,7 @@ void TutorialManager::StartNextPhase(float delayBeats)
     if (phase.incentive) ShowIncentive(*phase.incentive);
     if (phase.voiceVolume && voiceSource) voiceSource->setVolume(*phase.voiceVolume);
     if (phase.voice) PlayVoice(*phase.voice, phase.voiceDelay);
-    if (!phase.textId.empty()) DelayedPrimaryText(Game_InfoProvider::GetString(phase.textId), phase.textDelay);
+    if (!phase.textId.empty()) DelayedPrimaryText(LocalisedText::GetString(phase.textId), phase.textDelay);
     workingTrack = std::move(phase.track);
     workingCrouchs = std::move(phase.crouchs);
     workingSlides = std::move(phase.slides);
@@ -214,7 +215,7 @@ void TutorialManager::SetFailMessage(TutorialFail type)
 {
     const auto message = tutorial::FailMessageFor(type, useDoublesFailMessages, useRailFailMessages);
     if (!message) return;
-    failMessage = Game_InfoProvider::GetString(message->textId);
+    failMessage = LocalisedText::GetString(message->textId);
     failMessageVoice = message->voice;
 }
 
@@ -235,7 +236,7 @@ void TutorialManager::ShowIncentive()
 void TutorialManager::ShowIncentive(IncentiveType type)
 {
     PlayVoiceNoInterupt(static_cast<Voice>(static_cast<int>(Voice::SuccessGood) + static_cast<int>(type)));
-    if (m_TutorialTextIncentive) m_TutorialTextIncentive->setText(Game_InfoProvider::GetString(IncentiveTextId(type)));
+    if (m_TutorialTextIncentive) m_TutorialTextIncentive->setText(LocalisedText::GetString(IncentiveTextId(type)));
     Trigger(m_TutorialTextIncentivePriAnim);
     Trigger(m_TutorialTextIncentiveSecAnim);
     Trigger(m_TutorialTextIncentiveTextAnim);
@@ -354,10 +355,10 @@ void TutorialManager::EndTutorial()
         engine::Tweens::Kill(song);
         engine::Tweens::Volume(*song, 0, 1);
     }
-    if (Game_InfoProvider::TutorialMode) Game_InfoProvider::ExitingTutorial = true;
+    if (InfoProviderStatics::TutorialMode) InfoProviderStatics::ExitingTutorial = true;
     if (m_GameControlManager) m_GameControlManager->tutorialMode = false;
-    Game_InfoProvider::TutorialMode = false;
-    Game_InfoProvider::TutorialType = Game_InfoProvider::TType::Basic;
+    InfoProviderStatics::TutorialMode = false;
+    InfoProviderStatics::TutorialType = InfoProviderStatics::TType::Basic;
     PlayInputs::Current().TutorialMode = false;
     PlayInputs::Current().TutorialType = 0;
     if (m_GameControlManager) m_GameControlManager->ReturnToMenu();
@@ -368,9 +369,9 @@ void TutorialManager::OnDisable()
     initialized = false;
     // Only a stage that plays the tutorial ends it; a restart keeps it.
     if (!m_armed || restartingGame) return;
-    if (Game_InfoProvider::TutorialMode) Game_InfoProvider::ExitingTutorial = true;
-    Game_InfoProvider::TutorialMode = false;
-    Game_InfoProvider::TutorialType = Game_InfoProvider::TType::Basic;
+    if (InfoProviderStatics::TutorialMode) InfoProviderStatics::ExitingTutorial = true;
+    InfoProviderStatics::TutorialMode = false;
+    InfoProviderStatics::TutorialType = InfoProviderStatics::TType::Basic;
     PlayInputs::Current().TutorialMode = false;
     PlayInputs::Current().TutorialType = 0;
     if (m_GameControlManager) m_GameControlManager->tutorialMode = false;

@@ -3,7 +3,7 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/ui/RecycledList.h"
 #include "shell/PreloaderController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -12,7 +12,7 @@ void GameStartScene::Start() { StartCoroutine(StartSequence()); }
 engine::Routine GameStartScene::StartSequence()
 {
     co_await engine::WaitForEndOfFrame{};
-    Game_InfoProvider::NextSceneToLoad = NEXT_SCENE;
+    InfoProviderStatics::NextSceneToLoad = NEXT_SCENE;
     if (preloaderController) preloaderController->StartPreloadOperation(HUB_SCENE);
     co_await engine::WaitForEndOfFrame{};
     for (engine::RecycledList* list : {targetScrollSongs, targetScrollProfiles, targetScrollPlaylist,

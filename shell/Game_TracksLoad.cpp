@@ -1,7 +1,7 @@
 #include "shell/Game_TracksLoad.h"
 
 #include "shell/PreloaderController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 #include "engine/core/CensusEntry.h"
 
 namespace orvex {
@@ -9,11 +9,11 @@ namespace orvex {
 void Game_TracksLoad::LoadTrack()
 {
     if (!m_loadController) return;
-    if (!Game_InfoProvider::ImAlive()) {
+    if (!InfoProviderStatics::ImAlive()) {
         m_loadController->StartPreloadOperation(m_preloaderScene);
         return;
     }
-    Game_InfoProvider::NextSceneToLoad = m_preloaderScene;
+    InfoProviderStatics::NextSceneToLoad = m_preloaderScene;
     m_loadController->StartPreloadOperation(HUB_SCENE);
 }
 

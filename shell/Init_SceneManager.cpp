@@ -16,7 +16,7 @@
 #include "engine/vr/XRRig.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -153,7 +153,7 @@ void Init_SceneManager::OnActionButtonPressed()
 void Init_SceneManager::OnFadeComplete()
 {
     if (!m_isStarted) return;  // the scene's own reveal fade
-    Game_InfoProvider::NextSceneToLoad = DirectPlay::MenuSceneName();
+    InfoProviderStatics::NextSceneToLoad = DirectPlay::MenuSceneName();
     if (!m_preloader) return;
     try {
         m_preloader->StartPreloadOperation(HUB_SCENE);

@@ -13,7 +13,7 @@
 #include "powerups/PowerupSettingsPanel.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/MenuRoomLayout.h"
-#include "state/Game_InfoProvider.h"
+#include "state/LocalisedText.h"
 #include "ui/widgets/LaserClick.h"
 #include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/VRKey.h"
@@ -33,7 +33,7 @@ using engine::Vector3;
 engine::Button* ButtonKey(GameObject* parent, const std::string& name, const std::string& stringId, VRKey* out = nullptr)
 {
     // An empty operation still gives the key its pressed look.
-    VRKey key = VRKey::Make(parent, name, stringId.empty() ? std::string() : Game_InfoProvider::GetString(stringId), [] {});
+    VRKey key = VRKey::Make(parent, name, stringId.empty() ? std::string() : LocalisedText::GetString(stringId), [] {});
     engine::Button* button = key.object->AddComponent<engine::Button>();
     key.object->AddComponent<LaserClick>();
     if (out) *out = key;
@@ -98,9 +98,9 @@ void BuildPowerupSettingsPanel(SongSelectionManager* menu)
             if (P* p = self.get()) (p->*op)();
         };
     };
-    panel->enableButton = VRKey::Make(root, "EnableAction", Game_InfoProvider::GetString("powerupsEnable"),
+    panel->enableButton = VRKey::Make(root, "EnableAction", LocalisedText::GetString("powerupsEnable"),
                                       action(&P::EnableAction)).object;
-    panel->disableButton = VRKey::Make(root, "DisableAction", Game_InfoProvider::GetString("powerupsDisable"),
+    panel->disableButton = VRKey::Make(root, "DisableAction", LocalisedText::GetString("powerupsDisable"),
                                        action(&P::DisableAction)).object;
     for (auto [button, name, stringId] : {std::tuple{&P::boostsButton, "Boosts", "powerupBoosts"},
                                           std::tuple{&P::attacksButton, "Attacks", "powerupAttacks"}}) {
@@ -110,7 +110,7 @@ void BuildPowerupSettingsPanel(SongSelectionManager* menu)
         helper->animator = tab->gameObject()->GetComponent<engine::Animator>();
         panel->*button = tab;
     }
-    VRKey settings = VRKey::Make(root, "MultiplayerSettingsAction", Game_InfoProvider::GetString("labelSettings"), nullptr);
+    VRKey settings = VRKey::Make(root, "MultiplayerSettingsAction", LocalisedText::GetString("labelSettings"), nullptr);
     panel->multiplayerSettingsButtonInteractable = settings.object->GetComponent<engine::Interactable>();
     panel->openSettingsPanel = [menu = engine::Handle<SongSelectionManager>(menu)](int page) {
         if (SongSelectionManager* m = menu.get()) m->OpenSettingsPanel(page);
@@ -133,7 +133,7 @@ void BuildPowerupSettingsPanel(SongSelectionManager* menu)
 
     GameObject* warning = GameObject::CreateChild(root, "HostWarning");
     warning->transform()->SetLocalPosition(Vector3(0.0f, -0.5f, 0.0f));
-    warning->AddComponent<engine::Text>()->setText(Game_InfoProvider::GetString("powerupsHostOnly"));
+    warning->AddComponent<engine::Text>()->setText(LocalisedText::GetString("powerupsHostOnly"));
     warning->SetActive(false);
     panel->hostWarningWrap = warning;
 

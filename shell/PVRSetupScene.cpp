@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "rig/SDK_PlayStationVRManager.h"
 #include "shell/PreloaderController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -19,7 +19,7 @@ void PVRSetupScene::OnDestroy()
 engine::Routine PVRSetupScene::ChangeScene()
 {
     co_await engine::WaitForEndOfFrame{};
-    Game_InfoProvider::NextSceneToLoad = "0.AWarning";
+    InfoProviderStatics::NextSceneToLoad = "0.AWarning";
     if (preloaderController) preloaderController->StartPreloadOperation("4.PreloaderRoom");
     co_await engine::WaitForEndOfFrame{};
     if (preloaderController) preloaderController->ShowPreloadedScene();

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/RoomScoreBoard.h"
-#include "state/Game_InfoProvider.h"
+#include "state/LocalisedText.h"
 
 namespace orvex {
 
@@ -18,7 +18,7 @@ void MakeStageRoomParts(Game_ScoreManager& score)
     canvas->transform()->SetPosition(engine::Vector3(-2.2f, 2.0f, 4));
 
     auto* waiting = engine::GameObject::CreateChild(canvas, "Waiting For Players");
-    waiting->AddComponent<engine::Text>()->setText(Game_InfoProvider::GetString("labelWaitingForPlayers"));
+    waiting->AddComponent<engine::Text>()->setText(LocalisedText::GetString("labelWaitingForPlayers"));
     waiting->SetActive(false);
     score.multiplayerSyncText = waiting;
 

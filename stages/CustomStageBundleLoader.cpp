@@ -13,7 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "notes/PlayDriverView.h"
 #include "state/CurrentSongState.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 
 namespace orvex {
 
@@ -85,7 +85,7 @@ void CustomStageBundleLoader::LoadBundle(const std::string& path)
             }
         }
     } catch (const std::exception& error) {
-        Game_InfoProvider::WriteToLogFile(std::string("LoadCustomStageBundleAssets error: ") + error.what());
+        ErrorLogWriter::WriteToLogFile(std::string("LoadCustomStageBundleAssets error: ") + error.what());
     }
     bundle->Unload(false);
 }

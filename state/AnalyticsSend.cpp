@@ -1,6 +1,6 @@
 #include "state/AnalyticsSend.h"
 
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 
 #include <exception>
 
@@ -11,7 +11,7 @@ void SendAnalyticsEvent(const std::string& name, engine::AnalyticsValues values)
     try {
         engine::Analytics::Instance().SendCustomEvent(name, std::move(values));
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error sending analytics data ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error sending analytics data ") + e.what());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "state/CustomPlaylist.h"
 
 #include "engine/util/Files.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 
 #include <filesystem>
 
@@ -21,7 +21,7 @@ bool ReadFolder(UserItemFolder& folder, const std::string& extension, bool exter
     std::error_code ec;
     if (!fs::exists(folder.path, ec)) return true;
     if (!fs::is_directory(folder.path, ec)) {
-        Game_InfoProvider::WriteToLogFile("There was a error parsing user Playlist file\n" + folder.path.string() +
+        ErrorLogWriter::WriteToLogFile("There was a error parsing user Playlist file\n" + folder.path.string() +
                                           " is not a folder");
         return false;
     }
@@ -31,7 +31,7 @@ bool ReadFolder(UserItemFolder& folder, const std::string& extension, bool exter
         PlaylistItem item;
         if (j && (!HasString(*j, "Name") || !HasString(*j, "Description"))) error = "the playlist has no name or description";
         if (!j || !error.empty() || !engine::json::fromJson(*j, item)) {
-            Game_InfoProvider::WriteToLogFile("There was a error parsing the " + file.string() + " Playlist file\n" +
+            ErrorLogWriter::WriteToLogFile("There was a error parsing the " + file.string() + " Playlist file\n" +
                                               error);
             continue;
         }
@@ -120,7 +120,7 @@ bool CustomPlaylist::SerializeToJSON(const std::string& /*targetFolder*/, const 
     for (auto [folder, files] : {std::pair{&internalFolder, &internal}, std::pair{&externalFolder, &external}}) {
         if (folder->path.empty()) continue;
         if (auto error = useritems::Save(*folder, *files)) {
-            Game_InfoProvider::WriteToLogFile("Saving playlist to disk error " + *error);
+            ErrorLogWriter::WriteToLogFile("Saving playlist to disk error " + *error);
             return false;
         }
     }
@@ -141,7 +141,7 @@ int CustomPlaylist::AddFromString(const std::string& playlistString)
     PlaylistItem item;
     if (!j || !j->is_object() || !HasString(*j, "Name") || !HasString(*j, "Description") ||
         !engine::json::fromJson(*j, item)) {
-        Game_InfoProvider::WriteToLogFile("There was a error parsing Custom Playlist file\n"
+        ErrorLogWriter::WriteToLogFile("There was a error parsing Custom Playlist file\n"
                                           "the text holds no playlist with a name and a description");
         return -1;
     }

@@ -1,6 +1,6 @@
 #include "state/CustomProfilesList.h"
 
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 
 #include <filesystem>
 
@@ -24,7 +24,7 @@ bool ReadFolder(UserItemFolder& folder, const std::string& extension, bool exter
     std::error_code ec;
     if (folder.path.empty() || !fs::exists(folder.path, ec)) return true;
     if (!fs::is_directory(folder.path, ec)) {
-        Game_InfoProvider::WriteToLogFile(PARSE_ERROR + folder.path.string() + " is not a folder");
+        ErrorLogWriter::WriteToLogFile(PARSE_ERROR + folder.path.string() + " is not a folder");
         return false;
     }
     for (const fs::path& file :
@@ -34,7 +34,7 @@ bool ReadFolder(UserItemFolder& folder, const std::string& extension, bool exter
         ModifiersProfile profile;
         if (j && !HasProfileMembers(*j)) error = file.string() + " has no name or no values";
         if (!j || !error.empty() || !engine::json::fromJson(*j, profile)) {
-            Game_InfoProvider::WriteToLogFile(PARSE_ERROR + error);
+            ErrorLogWriter::WriteToLogFile(PARSE_ERROR + error);
             continue;
         }
         profile.InExternalDrive = external;
@@ -112,7 +112,7 @@ bool CustomProfilesList::SerializeToJSON(const std::string& /*targetFolder*/, co
     for (auto [folder, files] : {std::pair{&internalFolder, &internal}, std::pair{&externalFolder, &external}}) {
         if (folder->path.empty()) continue;
         if (auto error = useritems::Save(*folder, *files)) {
-            Game_InfoProvider::WriteToLogFile("Saving custom profile to disk error " + *error);
+            ErrorLogWriter::WriteToLogFile("Saving custom profile to disk error " + *error);
             return false;
         }
     }
@@ -132,7 +132,7 @@ int CustomProfilesList::AddFromString(const std::string& profileString)
     auto j = engine::json::parse(profileString);
     ModifiersProfile profile;
     if (!j || !j->is_object() || !HasProfileMembers(*j) || !engine::json::fromJson(*j, profile)) {
-        Game_InfoProvider::WriteToLogFile("There was a error parsing Custom Single Profile file\n"
+        ErrorLogWriter::WriteToLogFile("There was a error parsing Custom Single Profile file\n"
                                           "the text holds no profile with a name and values");
         return -1;
     }

@@ -13,8 +13,11 @@
 #include "state/BodyAdjustments.h"
 #include "state/CurrentSongState.h"
 #include "state/DefaultUsersBadges.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderStatics.h"
 #include "state/InternetCheck.h"
 #include "state/LeaderboardModifier.h"
+#include "state/LocalisedText.h"
 #include "state/OrvexAvatarsSettings.h"
 #include "state/OrvexSettings.h"
 #include "state/PeriodicShellTasks.h"
@@ -76,7 +79,17 @@ struct UserSongStats;
 //
 // Threads: everything runs on the main thread except WriteToLogFile, which any
 // thread may call (the engine's log callback runs on the thread that logged).
-class Game_InfoProvider : public engine::Behaviour, public CurrentSongState, public engine::RoomCallbacks {
+class Game_InfoProvider : public engine::Behaviour,
+                          public CurrentSongState,
+                          public engine::RoomCallbacks,
+                          public ErrorLogWriter,
+                          public LocalisedText,
+                          public InfoProviderStatics {
+    // The error log and the texts reach the instance's log path and strings
+    // table; code that needs only them includes their own headers.
+    friend class ErrorLogWriter;
+    friend class LocalisedText;
+
 public:
     static constexpr const char* OBJECT_NAME = "[InfoProvider]";
 
@@ -121,57 +134,13 @@ public:
     static constexpr std::uint8_t DecalChangeEvent = 13;
 
     // --- process-wide statics (kept across scene loads; ResetStatics restores them)
-
-    enum class TType { Basic, Rhythm, Force };
-
-    // The first instance. Written only on the main thread, under the log lock,
-    // so the log writer on another thread never sees a half-gone instance.
-    static inline Game_InfoProvider* s_instance = nullptr;
-
-    // The scene the loading hub loads next.
-    static inline std::string NextSceneToLoad;
-    static inline bool TutorialMode = false;
-    static inline TType TutorialType = TType::Basic;
-    static inline bool ShowWaterBreak = false;
-    static inline bool HasInternetConection = false;
-    static inline bool PlayButtonEnable = false;
-    static inline std::string LasPlayID;
-    static inline std::string LasPlayAuthorID;
-    static inline std::string LastPlayHash;
-    static inline bool LastStageExperienceOnPlay = false;
-    static inline ScoreUser PartyScoreTemp;
-    static inline std::string PartyModeUserName;
-    static inline int PartyModeUserLastScore = 0;
-    static inline std::int64_t PartyModeUserLastTimeStamp = 0;
-    // The board panel's view (0 score lists, 1 challenge list, 2 challenge
-    // detail), its challenge filter and a challenge a deep link opens, kept
-    // here so they survive the change into the results scene and back.
-    static inline int OnChallengeViewType = 0;
-    static inline int CurrentChallengeFilter = 0;
-    static inline std::string DeepLinkOculusChallengeApiName;
-    static inline int CabinetSessionHighScore = 0;
-    static inline int CurrentSearchFilter = 0;
-    static inline std::string CurrentSearchQuery;
-    static inline bool FirstSearchOpened = false;
-    static inline float PunchIntesityThreshold = 0.0f;
-    static inline float PuchForceAverage = 0.0f;
-    static inline int VanishMode = 0;
-    static inline int CurrentTimeDisplayType = 0;
-    static inline bool ExitingTutorial = false;
-    static inline engine::Vector3 RoomAdjustOculusOriginalPosition{0.0f, 0.0f, -3.83f};
-    static inline engine::Vector3 RoomAdjustOVRSetupOriginalPosition{0.0f, 0.0f, -3.83f};
-    static inline engine::Vector3 RoomAdjustSteamVRSetupOriginalPosition{0.0f, 0.0f, -3.83f};
-    static inline engine::Vector3 RoomAdjustSimulatorOriginalPosition{0.0f, 0.0f, -3.83f};
-    // Never set in this build.
-    static inline bool IsOnDebugMode = false;
-    static inline float EmitterGhostBaseline = 6.0f;
-    static inline std::uint8_t PlayerBanned = 5;
+    //
+    // s_instance, ImAlive and the hand-over statics come from
+    // InfoProviderStatics (state/InfoProviderStatics.h).
 
     // Raised when the game server's login sequence has ended.
     static inline engine::Event<> UserAuthenticationCompleteAction;
     static void OnAuthenticationComplete();
-
-    static bool ImAlive() { return s_instance != nullptr; }
 
     // Sets the static instance of every per-scene singleton to none (nothing
     // is destroyed). The loading hub calls it when it starts, so a scene never
@@ -338,17 +307,7 @@ public:
     // entry is written; the repeat and 1 s throttle only apply when it is off.
     bool OnDebugMode = true;
 
-    // Appends "{time}: {msg}\n" and the platform newline to "ErrorLog.txt" in
-    // the internal data folder, time as "MM/dd/yyyy HH:mm:ss" local time.
-    // Outside debug mode a repeat of the last message, or an entry less than
-    // MIN_INTERVAL_BETWEEN_LOGS after the last one, is dropped unless forced.
-    // Nothing is written while no instance exists; failures are swallowed.
-    // Callable from any thread: one lock serialises the throttle and the append.
-    static void WriteToLogFile(const std::string& msg, bool forceWrite = false);
-
-    // The engine's threaded log callback: uncaught exceptions become
-    // "Uncaught Exception <message> <stack>" entries; other kinds are ignored.
-    static void HandleLog(const std::string& logString, const std::string& stackTrace, engine::LogType type);
+    // WriteToLogFile and HandleLog come from ErrorLogWriter (state/ErrorLogWriter.h).
 
     // Path of "ErrorLog.txt" (empty before creation).
     const std::string& logFilePath() const { return m_logFilePath; }
@@ -725,11 +684,7 @@ public:
 
     // --- localised strings and word filter -------------------------------------------
 
-    // The text of `stringID` in the current language: the id itself without
-    // the instance or on an error (logged), "Empty" for an empty id, "" when
-    // the table lacks the language or the id.
-    static std::string GetString(const std::string& stringID);
-    static std::string GetLocalizedDiff(int diff);
+    // GetString and GetLocalizedDiff come from LocalisedText (state/LocalisedText.h).
     static std::string GetLocalizedGameMode(OrvexSettings::ModifiersMode mode);
 
     // The banned-word list (a scene value): words separated by line breaks or

@@ -63,11 +63,11 @@ void StartLogClock()
 
 }  // namespace detail
 
-void Game_InfoProvider::WriteToLogFile(const std::string& msg, bool forceWrite)
+void ErrorLogWriter::WriteToLogFile(const std::string& msg, bool forceWrite)
 {
     try {
         std::lock_guard lock(detail::LogLock());
-        Game_InfoProvider* self = s_instance;
+        Game_InfoProvider* self = Game_InfoProvider::s_instance;
         if (!self) return;
 
         if (engine::MainThreadQueue::IsMainThread()) detail::SnapshotClock();
@@ -76,7 +76,7 @@ void Game_InfoProvider::WriteToLogFile(const std::string& msg, bool forceWrite)
 
         if (!forceWrite && !self->OnDebugMode) {
             if (!self->LastLoggedMSG.empty() && self->LastLoggedMSG == msg) return;
-            if (now - self->LastErrorLogTime < MIN_INTERVAL_BETWEEN_LOGS) return;
+            if (now - self->LastErrorLogTime < Game_InfoProvider::MIN_INTERVAL_BETWEEN_LOGS) return;
         }
         self->LastErrorLogTime = now;
         self->LastLoggedMSG = msg;
@@ -93,7 +93,7 @@ void Game_InfoProvider::WriteToLogFile(const std::string& msg, bool forceWrite)
     }
 }
 
-void Game_InfoProvider::HandleLog(const std::string& logString, const std::string& stackTrace, engine::LogType type)
+void ErrorLogWriter::HandleLog(const std::string& logString, const std::string& stackTrace, engine::LogType type)
 {
     if (type != engine::LogType::Exception) return;
     WriteToLogFile("Uncaught Exception " + logString + " " + stackTrace, false);

@@ -8,19 +8,21 @@
 
 namespace orvex {
 
-std::string Game_InfoProvider::GetString(const std::string& stringID)
+std::string LocalisedText::GetString(const std::string& stringID)
 {
-    if (!s_instance) return stringID;
+    const Game_InfoProvider* self = Game_InfoProvider::s_instance;
+    if (!self) return stringID;
     if (stringID.empty()) return "Empty";
     try {
-        return Record(s_instance->orvexStrings).GetString(CurrentLangString(), stringID);
+        Strings& table = Game_InfoProvider::Record(self->orvexStrings);
+        return table.GetString(Game_InfoProvider::CurrentLangString(), stringID);
     } catch (const std::exception& e) {
-        WriteToLogFile(std::string("There was and erro in GetString method, ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was and erro in GetString method, ") + e.what());
         return stringID;
     }
 }
 
-std::string Game_InfoProvider::GetLocalizedDiff(int diff)
+std::string LocalisedText::GetLocalizedDiff(int diff)
 {
     switch (diff) {
     case 1: return GetString("labelNormalDiff");

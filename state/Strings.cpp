@@ -1,6 +1,6 @@
 #include "state/Strings.h"
 
-#include "state/Game_InfoProvider.h"
+#include "state/LocalisedText.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ std::vector<std::string> Strings::SupportedLanguages() const
 
 const icu::Locale& Strings::GetCultureLocale()
 {
-    const std::string name = Game_InfoProvider::GetString("languageLocale");
+    const std::string name = LocalisedText::GetString("languageLocale");
     if (name.empty()) {
         s_lastLocale.clear();
         s_cultureLocale = icu::Locale::getRoot();

@@ -6,7 +6,7 @@
 #include "engine/util/Json.h"
 #include "engine/util/Unicode.h"
 #include "engine/util/Utf.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 #include "state/OrvexFileManager.h"
 
 #include <algorithm>
@@ -96,7 +96,7 @@ std::optional<std::string> MoveAsideUnread(const fs::path& folder, const std::st
     fs::path aside = folder / (name + ".unreadable");
     for (int n = 2; fs::exists(aside, ec); ++n) aside = folder / (name + ".unreadable" + std::to_string(n));
     if (auto status = files::moveFile(target, aside); !status.ok()) return status.message();
-    Game_InfoProvider::WriteToLogFile("The file " + target.string() + " could not be read; it was kept as " +
+    ErrorLogWriter::WriteToLogFile("The file " + target.string() + " could not be read; it was kept as " +
                                       aside.string() + " before a save took its name");
     return std::nullopt;
 }

@@ -13,7 +13,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/util/Collator.h"
-#include "state/Game_InfoProvider.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "selection/lists/ListCells.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
 #include "ui/LoopScrollArrowController.h"
 
 #include <benchmark/benchmark.h>

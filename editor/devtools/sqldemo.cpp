@@ -5,12 +5,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/CensusEntry.h"
 #include "engine/util/Sqlite.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 
 namespace orvex::sql {
 
 namespace {
-void Log(const std::string& line) { Game_InfoProvider::WriteToLogFile(line, true); }
+void Log(const std::string& line) { ErrorLogWriter::WriteToLogFile(line, true); }
 }  // namespace
 
 std::string sqldemo::DatabasePath()

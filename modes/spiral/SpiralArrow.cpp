@@ -6,7 +6,7 @@
 #include "modes/spiral/SpiralDriver.h"
 #include "modes/spiral/SpiralModeManager.h"
 #include "modes/spiral/TempoBasedScalePulser.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex::Spiral {
 
@@ -47,7 +47,7 @@ void SpiralArrow::Spawn(engine::Vector3 pos, engine::Quaternion rot, float ang)
     transform()->Rotate(engine::Vector3(0, ang / 2, 0));
     if (wrap) wrap->SetActive(true);
     if (pulser) {
-        if (Game_InfoProvider::s_instance) pulser->SetBPM(SpiralSongBpm());
+        if (InfoProviderStatics::s_instance) pulser->SetBPM(SpiralSongBpm());
         if (driver) pulser->Activate(driver->SpiralPlayTime());
     }
     if (despawnRoutine) StopCoroutine(despawnRoutine);

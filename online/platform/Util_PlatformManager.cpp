@@ -10,7 +10,7 @@
 #include "engine/services/StorePlatform.h"
 #include "engine/vr/XR.h"
 #include "online/ServiceSettings.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 
 #include <fmt/format.h>
 
@@ -243,7 +243,7 @@ void Util_PlatformManager::InitVRPlatforms()
                 StartOculusChain();
             } catch (const std::exception& e) {
                 engine::Log::Info(e.what());
-                Game_InfoProvider::WriteToLogFile(e.what());
+                ErrorLogWriter::WriteToLogFile(e.what());
                 if (!exitGameOnNoPlatform) {
                     isInitialized = true;
                     SetMyUserName(RandomUserName("Test-USER_"));
@@ -260,7 +260,7 @@ void Util_PlatformManager::InitVRPlatforms()
             SetUserNonce(settings().arcadeNonce);
             // The game server takes a score only from a user with a proof.
             if (settings().arcadeNonce.empty())
-                Game_InfoProvider::WriteToLogFile(NO_UPLOAD_WITHOUT_ARCADE_NONCE, true);
+                ErrorLogWriter::WriteToLogFile(NO_UPLOAD_WITHOUT_ARCADE_NONCE, true);
             OnInitialized.Raise();
             SetCurrentState(State::WAITING_TO_PRACTICE_OR_MATCHMAKE);
             Console(debugMode, "Is SpringVR Build");
@@ -268,7 +268,7 @@ void Util_PlatformManager::InitVRPlatforms()
             isInitialized = true;
             SetMyUserName(RandomUserName("Viveport-User_"));
             Console(debugMode, "Is VivePort Build");
-            Game_InfoProvider::WriteToLogFile(NO_UPLOAD_ON_VIVEPORT, true);
+            ErrorLogWriter::WriteToLogFile(NO_UPLOAD_ON_VIVEPORT, true);
             engine::Handle<Util_PlatformManager> self(this);
             engine::ViveportPlatform::Instance().Init(settings().viveportAppId, [self](int result) {
                 if (auto* manager = self.get()) manager->OnViveportInit(result);
@@ -276,7 +276,7 @@ void Util_PlatformManager::InitVRPlatforms()
         } else if (platform == VRPlatform::STEAM) {
             isInitialized = false;
             engine::Log::Info("Steam Cannot be Initialized");
-            Game_InfoProvider::WriteToLogFile("Steam Cannot be Initialized");
+            ErrorLogWriter::WriteToLogFile("Steam Cannot be Initialized");
             SetMyUserName(RandomUserName("Steam-User_"));
             TerminateWithError();
         } else {
@@ -297,7 +297,7 @@ void Util_PlatformManager::InitVRPlatforms()
         const char* type = typeid(e).name();
         Console(true, std::string("Can't reach ") + PlatformName(platform) + " plataform exception " + type +
                           " with message: " + e.what());
-        Game_InfoProvider::WriteToLogFile(fmt::format("Can't reach {0} plataform exception {1} with message: {2}",
+        ErrorLogWriter::WriteToLogFile(fmt::format("Can't reach {0} plataform exception {1} with message: {2}",
                                                       PlatformName(platform), type, e.what()));
         isInitialized = false;
         TerminateWithError();
@@ -318,15 +318,15 @@ void Util_PlatformManager::RetryOculusInit() { StartOculusChain(); }
 
 void Util_PlatformManager::LogPlatformError(const std::string& prefix, const engine::PlatformError& error)
 {
-    Game_InfoProvider::WriteToLogFile(prefix + " -Message " + error.message);
-    Game_InfoProvider::WriteToLogFile(fmt::format("{0} -GetHashCode {1}", prefix, error.code));
-    Game_InfoProvider::WriteToLogFile(fmt::format("{0} -HttpCode {1}", prefix, error.httpCode));
+    ErrorLogWriter::WriteToLogFile(prefix + " -Message " + error.message);
+    ErrorLogWriter::WriteToLogFile(fmt::format("{0} -GetHashCode {1}", prefix, error.code));
+    ErrorLogWriter::WriteToLogFile(fmt::format("{0} -HttpCode {1}", prefix, error.httpCode));
 }
 
 void Util_PlatformManager::OnOculusInitialized(const engine::PlatformReply<bool>& reply)
 {
     if (reply.IsError()) {
-        Game_InfoProvider::WriteToLogFile("There was a error initializing Oculus SDK " + reply.error->message);
+        ErrorLogWriter::WriteToLogFile("There was a error initializing Oculus SDK " + reply.error->message);
         TerminateWithError();
         return;
     }
@@ -403,7 +403,7 @@ void Util_PlatformManager::OnViveportInit(int result)
 {
     if (!isInitialized) return;
     if (result != 0) {
-        Game_InfoProvider::WriteToLogFile(fmt::format("InitStatusHandler fail {0}", result));
+        ErrorLogWriter::WriteToLogFile(fmt::format("InitStatusHandler fail {0}", result));
         Console(debugMode, "Init setup error ...");
         TerminateWithError();
         return;
@@ -423,7 +423,7 @@ void Util_PlatformManager::OnViveportUserStats(int result)
         SetMyUserName(vive.GetUserName());
         Console(debugMode, "VIVEPOR USER IS " + MyUserName());
     } else {
-        Game_InfoProvider::WriteToLogFile(fmt::format("User credentials setup error {0}", result));
+        ErrorLogWriter::WriteToLogFile(fmt::format("User credentials setup error {0}", result));
         Console(debugMode, "User credentials setup error ...");
     }
     SetCurrentState(State::WAITING_TO_PRACTICE_OR_MATCHMAKE);

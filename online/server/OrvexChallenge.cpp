@@ -1,7 +1,7 @@
 #include "online/server/OrvexChallenge.h"
 
 #include "online/server/ServerJson.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +18,7 @@ namespace {
 using serverjson::Folded;
 using serverjson::Take;
 
-void Log(const std::string& line) { Game_InfoProvider::WriteToLogFile(line); }
+void Log(const std::string& line) { ErrorLogWriter::WriteToLogFile(line); }
 
 }  // namespace
 

@@ -9,7 +9,8 @@
 #include "engine/ui/Text.h"
 #include "online/server/GameServerClient.h"
 #include "online/views/LeaderboardManagementController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/LocalisedText.h"
 #include "state/LeaderboardModifier.h"
 #include "state/Strings.h"
 
@@ -38,7 +39,7 @@ void ShowLabelled(const ChallengeItem::ModifierIcon& icon, const std::string& la
     if (!label.empty()) Put(icon.label, label);
 }
 
-std::string S(const char* id) { return Game_InfoProvider::GetString(id); }
+std::string S(const char* id) { return LocalisedText::GetString(id); }
 
 }  // namespace
 
@@ -83,7 +84,7 @@ void ChallengeItem::Init(int itemIndex)
         song = finder->ostOrvexFiles[static_cast<std::size_t>(c.SongId)];
     Put(songNameField, song ? song->Name : c.SongName);
     Put(songAuthorField, song ? song->Author : c.SongAuthorName);
-    Put(difficultyField, Game_InfoProvider::GetLocalizedDiff(c.Difficulty));
+    Put(difficultyField, LocalisedText::GetLocalizedDiff(c.Difficulty));
     Show(rhythmIcon, c.Mode == 0);
     Show(forceIcon, c.Mode != 0);
     Put(modeLabelField, S(c.Mode == 0 ? "labelEnduranceMode" : "labelForceMode"));
@@ -131,7 +132,7 @@ void ChallengeItem::Init(int itemIndex)
         try {
             cover->setSprite(OrvexsFinder::GetSpriteFromCache(c.SongAuthorName + "-" + c.SongName));
         } catch (const std::exception& e) {
-            Game_InfoProvider::WriteToLogFile(std::string("Sprite instance error ") + e.what());
+            ErrorLogWriter::WriteToLogFile(std::string("Sprite instance error ") + e.what());
         }
     }
     // A finished challenge can no longer be played.

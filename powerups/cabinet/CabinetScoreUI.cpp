@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "powerups/cabinet/CabinetBeatBox.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex::Cabinet {
 
@@ -42,7 +42,7 @@ void CabinetScoreUI::GetMultiplier(int multi)
 
 void CabinetScoreUI::GameOver()
 {
-    int& best = Game_InfoProvider::CabinetSessionHighScore;
+    int& best = InfoProviderStatics::CabinetSessionHighScore;
     if (score > best) best = score;
     if (engine::GameObject* wrap = splashScoreWrap.get()) wrap->SetActive(true);
     Show(lastScoreField, fmt::format("{0}", score));

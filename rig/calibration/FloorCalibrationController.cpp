@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XRRig.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 namespace Util::Controller {
 
@@ -125,7 +125,7 @@ void FloorCalibrationController::DoLeftTriggerReleased(engine::VRControllerEvent
 void FloorCalibrationController::DoRightButtonTwoPressed(engine::VRControllerEvents&,
                                                          const engine::ControllerInteractionEventArgs&)
 {
-    if (!orvex::Game_InfoProvider::ImAlive()) return;
+    if (!orvex::InfoProviderStatics::ImAlive()) return;
     for (engine::Transform* adjust : {roomAdjustSimulator, roomAdjustPSVR}) {
         if (!adjust) continue;
         engine::Vector3 p = adjust->position();

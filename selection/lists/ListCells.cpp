@@ -19,7 +19,7 @@
 #include "engine/vr/Interactable.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/LocalisedText.h"
 
 #include <chrono>
 #include <exception>
@@ -59,7 +59,7 @@ std::string SongListItem::LabelText(const std::string& name, const std::string& 
     const std::string open = hover ? "<size=66%><color=#000000>" : "<size=66%><color=#7B787E>";
     std::string mapperPart;
     if (!mapper.empty() && mapper != "zzzz")
-        mapperPart = open + Game_InfoProvider::GetString("labelMapperName") + " </color>" + mapper + "</size>";
+        mapperPart = open + LocalisedText::GetString("labelMapperName") + " </color>" + mapper + "</size>";
     return name + "\n" + open + artist + "</color></size>" + "\n" + mapperPart + " ";
 }
 

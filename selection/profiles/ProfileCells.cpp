@@ -4,14 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "selection/menu/MenuKeyLook.h"
-#include "state/Game_InfoProvider.h"
+#include "state/LocalisedText.h"
 
 namespace orvex {
 
 namespace {
 void Show(engine::Text* label, const std::string& id)
 {
-    if (label) label->setText(id.empty() ? std::string() : Game_InfoProvider::GetString(id));
+    if (label) label->setText(id.empty() ? std::string() : LocalisedText::GetString(id));
 }
 }  // namespace
 

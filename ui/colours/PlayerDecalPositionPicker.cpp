@@ -9,7 +9,6 @@
 #include "notes/PlayDriverView.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "selection/colour/ColorPicker.h"
-#include "state/Game_InfoProvider.h"
 
 namespace orvex::Utils {
 

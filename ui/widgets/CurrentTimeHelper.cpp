@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
 #include "state/CurrentSongState.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 #include "state/Strings.h"
 
 #include <memory>
@@ -56,7 +56,7 @@ std::string CurrentTimeHelper::FormatClock(UDate when, const icu::Locale& device
 
 void CurrentTimeHelper::Enable()
 {
-    currentTimeDisplay = Game_InfoProvider::CurrentTimeDisplayType;
+    currentTimeDisplay = InfoProviderStatics::CurrentTimeDisplayType;
     if (SessionLabel) SessionLabel->SetActive(currentTimeDisplay > 0);
     if (!m_mounted) m_mounted = engine::XR::HMDMounted().Add([this] { RequestRefresh(); });
     if (!m_focus) m_focus = engine::XR::InputFocusAcquired().Add([this] { RequestRefresh(); });
@@ -107,7 +107,7 @@ void CurrentTimeHelper::Refresh()
 
 void CurrentTimeHelper::OnDestroy()
 {
-    Game_InfoProvider::CurrentTimeDisplayType = currentTimeDisplay;
+    InfoProviderStatics::CurrentTimeDisplayType = currentTimeDisplay;
     if (m_mounted) engine::XR::HMDMounted().Remove(m_mounted);
     if (m_focus) engine::XR::InputFocusAcquired().Remove(m_focus);
 }

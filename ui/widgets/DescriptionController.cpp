@@ -4,7 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 
 namespace orvex::Utils {
 
@@ -12,7 +13,7 @@ void DescriptionController::ShowDescription(const std::string& StringID)
 {
     if (panel && !panel->activeSelf()) panel->SetActive(true);
     StopRoutines();
-    std::string text = Game_InfoProvider::ImAlive() ? Game_InfoProvider::GetString(StringID) : std::string();
+    std::string text = InfoProviderStatics::ImAlive() ? LocalisedText::GetString(StringID) : std::string();
     if (text.empty()) text = StringID;
     if (descriptionField) descriptionField->setText(text);
     if (onOut) {

@@ -22,7 +22,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/vr/Interactable.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 #include "engine/core/SceneSingletons.h"
 
 namespace orvex::Utils {
@@ -72,7 +72,7 @@ void OpenYURUI::OnDestroy()
 
 void OpenYURUI::ShowNoInternet(bool show)
 {
-    if (!Game_InfoProvider::ImAlive() || Game_InfoProvider::HasInternetConection) return;
+    if (!InfoProviderStatics::ImAlive() || InfoProviderStatics::HasInternetConection) return;
     if (NoInternetMessage) NoInternetMessage->SetActive(show);
 }
 
