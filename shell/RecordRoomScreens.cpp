@@ -20,6 +20,7 @@
 #include "online/views/Util_RankItem.h"
 #include "shell/MenuRoomModifiersPanel.h"
 #include "shell/Room_SceneManager.h"
+#include "shell/SceneKit.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/recordroom/Game_VinylSleeve.h"
 #include "ui/recordroom/Room_Console.h"
@@ -37,12 +38,7 @@ namespace orvex {
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name, bool active = true)
-{
-    engine::GameObject* child = engine::GameObject::CreateChild(parent, name);
-    child->SetActive(active);
-    return child;
-}
+using kit::Child;
 
 // The song of the room's list at `index` as a record carries it; false when
 // the library has no such song or it cannot be read.
