@@ -7,7 +7,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "online/server/Util_LeaderboardManager.h"
-#include "online/views/LeaderboardPanelLayout.h"
+#include "shell/LeaderboardPanelLayout.h"
 #include "online/views/Util_PanelSwitcher.h"
 #include "ui/recordroom/RecordRoomHost.h"
 #include "ui/recordroom/Util_SongFinder.h"

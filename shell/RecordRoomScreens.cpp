@@ -15,7 +15,7 @@
 #include "engine/vr/SnapDropZone.h"
 #include "modes/Modifiers.h"
 #include "online/server/Util_LeaderboardManager.h"
-#include "online/views/LeaderboardPanelLayout.h"
+#include "shell/LeaderboardPanelLayout.h"
 #include "online/views/Room_TVScreen.h"
 #include "online/views/Util_RankItem.h"
 #include "shell/MenuRoomModifiersPanel.h"

@@ -2,6 +2,7 @@
 
 #include "shell/MenuRoomLayout.h"
 #include "shell/SceneKit.h"
+#include "shell/RoomPlayerRowLayout.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/core/CensusEntry.h"
