@@ -31,7 +31,7 @@
 #include "stages/StageTileLightInteractions.h"
 #include "stages/StagesProvider.h"
 #include "stages/TileManager.h"
-#include "powerups/cabinet/CabinetScene.h"
+#include "shell/CabinetScene.h"
 #include "engine/ui/RecycledList.h"
 #include "rig/AudioPeer.h"
 #include "rig/ExtraSFXAudioController.h"

@@ -42,6 +42,14 @@ engine::Text* Label(engine::GameObject* parent, const std::string& name, engine:
     return text;
 }
 
+engine::Text* LabelAt(engine::GameObject* parent, const std::string& name, const engine::Vector3& local,
+                      const std::string& text)
+{
+    auto* label = Child(parent, name, local)->AddComponent<engine::Text>();
+    label->setText(text);
+    return label;
+}
+
 engine::Text* Localize(engine::Text* text, const std::string& stringId)
 {
     auto* helper = text->gameObject()->AddComponent<LocalizationHelper>();

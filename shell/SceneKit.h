@@ -30,6 +30,10 @@ engine::Text* Label(engine::GameObject* parent, const std::string& name, const s
 engine::Text* Label(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                     const std::string& stringId = "");
 
+// A plain text child standing at `local`, showing `text`.
+engine::Text* LabelAt(engine::GameObject* parent, const std::string& name, const engine::Vector3& local,
+                      const std::string& text = "");
+
 // Keeps `text` showing the string `stringId` in the player's language, also
 // after the language changes.
 engine::Text* Localize(engine::Text* text, const std::string& stringId);
