@@ -113,8 +113,4 @@ private:
     std::optional<Shown> m_shown;
 };
 
-// The row the room panel's list copies for its cells: inactive, so only its
-// copies take part.
-engine::GameObject* BuildMultiplayerPlayerRowTemplate(engine::Transform* parent);
-
 }  // namespace orvex

@@ -92,7 +92,4 @@ private:
     bool m_active = false;
 };
 
-// The panel with every part in place, closed; for the room panel's scene.
-MultiplayerPlayerSettings* BuildMultiplayerPlayerSettingsPanel(engine::Transform* parent);
-
 }  // namespace orvex

@@ -142,8 +142,6 @@ public:
     static constexpr float REFRESH_LEADERBOARDS_INTERVAL = 5.0f;
     // Ranks the room's players by score once none is still in the song.
     void MultiplayerRanking();
-    // The rows, hidden, and their waiting indicator under `parent`.
-    static void MakeRoomRows(Game_ScoreSceneController& controller, engine::GameObject* parent);
 
 protected:
     void Awake() override;

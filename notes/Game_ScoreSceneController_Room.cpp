@@ -173,47 +173,4 @@ void Game_ScoreSceneController::MultiplayerRanking()
     }
 }
 
-void Game_ScoreSceneController::MakeRoomRows(Game_ScoreSceneController& controller, engine::GameObject* parent)
-{
-    auto* wrap = engine::GameObject::CreateChild(parent, "MultiplayerWrap");
-    controller.MultiplayerWrap = wrap;
-    auto* waiting = engine::GameObject::CreateChild(wrap, "MultiplayerRankPreloader");
-    waiting->SetActive(false);
-    controller.MultiplayerRankPreloader = waiting;
-    for (int i = 0; i < Game_InfoProvider::SESSION_PLAYER_SLOTS; ++i) {
-        auto* row = engine::GameObject::CreateChild(wrap, "RankRow" + std::to_string(i));
-        row->transform()->SetLocalPosition(engine::Vector3(0, -0.25f * static_cast<float>(i), 0));
-        auto* item = row->AddComponent<MultiplayerRankItem>();
-        auto text = [row](const char* name, float x) {
-            auto* go = engine::GameObject::CreateChild(row, name);
-            go->transform()->SetLocalPosition(engine::Vector3(x, 0, 0));
-            return go->AddComponent<engine::Text>();
-        };
-        item->rankField = text("Rank", 0.0f);
-        item->nameField = text("Name", 0.3f);
-        item->perfectIcon = engine::GameObject::CreateChild(item->nameField->gameObject(), "PerfectIcon");
-        item->perfectIcon->SetActive(false);
-        item->longestStreakField = text("LongestStreak", 2.0f);
-        item->specialsField = text("Specials", 2.5f);
-        item->maxMultiplierField = text("MaxMultiplier", 3.0f);
-        item->notesHitField = text("NotesHit", 3.5f);
-        item->perfectField = text("Perfect", 4.2f);
-        item->goodField = text("Good", 4.7f);
-        item->poorField = text("Poor", 5.2f);
-        item->totalScoreField = text("TotalScore", 5.8f);
-        item->disconnectedMarker = engine::GameObject::CreateChild(row, "Disconnected");
-        item->disconnectedMarker->SetActive(false);
-        auto* mute = engine::GameObject::CreateChild(row, "MuteIcon");
-        mute->transform()->SetLocalPosition(engine::Vector3(6.6f, 0, 0));
-        item->muteIcon = mute->AddComponent<engine::Image>();
-        item->mutedSprite = std::make_shared<engine::Sprite>();
-        item->mutedSprite->name = "Muted";
-        item->unmutedSprite = std::make_shared<engine::Sprite>();
-        item->unmutedSprite->name = "Unmuted";
-        // Every row starts hidden; the ranking shows those it fills.
-        row->SetActive(false);
-        controller.MultiplayerRankItems.push_back(item);
-    }
-}
-
 }  // namespace orvex

@@ -6,7 +6,7 @@
 #include "notes/Game_ScoreSceneController.h"
 #include "online/server/ChallengePlay.h"
 #include "online/views/LeaderboardManagementController.h"
-#include "online/views/LeaderboardPanelLayout.h"
+#include "shell/LeaderboardPanelLayout.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "ui/widgets/VRKey.h"

@@ -21,6 +21,7 @@
 #include "multiplayer/Util_AvatarBundleLoader.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "ui/pause/Game_PauseMenu.h"
+#include "shell/SceneKit.h"
 
 #include <string>
 #include <vector>
@@ -60,18 +61,13 @@ protected:
 
 namespace {
 
+using kit::Child;
+
 // The avatar settings page of the pause and settings menu.
 constexpr int AVATAR_PAGE = 12;
 constexpr const char* HOME_SCENE = "1.Room";
 
 using engine::GameObject;
-
-GameObject* Child(GameObject* parent, const std::string& name, bool active = true)
-{
-    GameObject* child = GameObject::CreateChild(parent, name);
-    child->SetActive(active);
-    return child;
-}
 
 // The page's objects of one row (its label, value and button), by name.
 std::vector<engine::Handle<GameObject>> Row(GameObject* page, const std::string& name)

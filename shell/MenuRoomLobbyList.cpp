@@ -12,6 +12,7 @@
 #include "multiplayer/MultiplayerRoomProvider.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/MenuRoomLayout.h"
+#include "shell/SceneKit.h"
 #include "ui/LoopScrollArrowController.h"
 #include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/VRKey.h"
@@ -23,6 +24,9 @@ namespace orvex {
 
 namespace {
 
+using kit::Child;
+using kit::Key;
+
 // A room cell is as long as a song cell and as tall; the list's units are
 // tenths of a metre, as the song list's.
 constexpr float ROOM_CELL_WIDTH = SONG_CELL_WIDTH;
@@ -30,11 +34,6 @@ constexpr int ROOM_ROWS = 5;
 // The list's top edge, under the lobby's three rows of keys.
 constexpr float ROOM_LIST_TOP = 0.1f;
 const engine::Color ROOM_FULL_MARK{0.8f, 0.2f, 0.2f, 1.0f};
-
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name)
-{
-    return engine::GameObject::CreateChild(parent, name);
-}
 
 // The cells' texts are five times the size, so a cell's lines fill it.
 engine::Text* CellLabel(engine::GameObject* parent, const std::string& name)
@@ -51,17 +50,6 @@ engine::GameObject* Mark(engine::GameObject* parent, const std::string& name, en
     mark->AddComponent<engine::Image>()->setColor(color);
     mark->SetActive(false);
     return mark;
-}
-
-// A key whose label is the text of `stringId` in the player's language.
-engine::GameObject* Key(engine::GameObject* parent, const std::string& name, const std::string& stringId,
-                        std::function<void()> op)
-{
-    VRKey key = VRKey::Make(parent, name, stringId, std::move(op));
-    auto* helper = key.label->gameObject()->AddComponent<LocalizationHelper>();
-    helper->m_TextMeshUI = key.label;
-    helper->StringID = stringId;
-    return key.object;
 }
 
 engine::GameObject* MakeRoomCell()
@@ -114,8 +102,8 @@ MultiplayerRoomProvider* PlaceLobbyRoomList(engine::GameObject* root, SongSelect
     arrows->loopScroll = list;
     arrows->stepCount = ROOM_ROWS;
     arrows->hideArrowsAutomatically = true;
-    arrows->upArrowGameObject = Key(lobby, "ScrollUp", "labelNext", [arrows] { arrows->ScrollUp(); });
-    arrows->downArrowGameObject = Key(lobby, "SrollDown", "labelPrevious", [arrows] { arrows->SrollDown(); });
+    arrows->upArrowGameObject = Key(lobby, "ScrollUp", "labelNext", [arrows] { arrows->ScrollUp(); }).object;
+    arrows->downArrowGameObject = Key(lobby, "SrollDown", "labelPrevious", [arrows] { arrows->SrollDown(); }).object;
     provider->scrollArrowsController = arrows;
     return provider;
 }

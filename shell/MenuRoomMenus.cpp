@@ -19,6 +19,7 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/MenuRoomLayout.h"
 #include "shell/MenuRoomPackPages.h"
+#include "shell/SceneKit.h"
 #include "ui/widgets/CurrentTimeHelper.h"
 #include "ui/widgets/HandMenuController.h"
 #include "ui/widgets/InteractionHelpers.h"
@@ -33,28 +34,15 @@ namespace orvex {
 
 namespace {
 
+using kit::Child;
+using kit::Key;
+
 using engine::GameObject;
 using engine::Vector3;
 
 constexpr float PACK_CELL_WIDTH = 0.4f, PACK_CELL_HEIGHT = 0.1f;
 constexpr const char* PACK_LIST = "PackList";
 constexpr const char* WALL_CLOCK = "[WallClock]";
-
-GameObject* Child(GameObject* parent, const std::string& name, bool active = true)
-{
-    GameObject* child = GameObject::CreateChild(parent, name);
-    child->SetActive(active);
-    return child;
-}
-
-VRKey Key(GameObject* parent, const std::string& name, const std::string& stringId, std::function<void()> op)
-{
-    VRKey key = VRKey::Make(parent, name, stringId, std::move(op));
-    auto* helper = key.label->gameObject()->AddComponent<LocalizationHelper>();
-    helper->m_TextMeshUI = key.label;
-    helper->StringID = stringId;
-    return key;
-}
 
 GameObject* FindChild(GameObject* parent, const std::string& name)
 {

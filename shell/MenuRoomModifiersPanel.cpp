@@ -14,6 +14,7 @@
 #include "ui/widgets/NavigationBars.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
+#include "shell/SceneKit.h"
 
 #include <functional>
 #include <utility>
@@ -24,18 +25,13 @@ namespace orvex {
 
 namespace {
 
+using kit::Child;
+
 using engine::GameObject;
 using engine::Vector3;
 
 constexpr float ROW_HEIGHT = 0.08f;
 constexpr float STEP_KEY = 0.08f;
-
-GameObject* Child(GameObject* parent, const std::string& name, bool active = true)
-{
-    GameObject* child = GameObject::CreateChild(parent, name);
-    child->SetActive(active);
-    return child;
-}
 
 // One modifier: its row (marked while changed), its text, and the keys that
 // step it down and up.

@@ -11,6 +11,7 @@
 #include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
+#include "shell/SceneKit.h"
 
 #include <string>
 
@@ -18,17 +19,8 @@ namespace orvex {
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name)
-{
-    return engine::GameObject::CreateChild(parent, name);
-}
-
-engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text = "")
-{
-    auto* label = Child(parent, name)->AddComponent<engine::Text>();
-    label->setText(text);
-    return label;
-}
+using kit::Child;
+using kit::Label;
 
 // How long a refresh's preloader stands at least, so a player sees the refresh happen.
 constexpr float REFRESH_SHOWN = 0.4f;

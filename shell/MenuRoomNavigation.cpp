@@ -15,10 +15,15 @@
 #include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/NavigationBars.h"
 #include "ui/widgets/VRKey.h"
+#include "shell/SceneKit.h"
 
 namespace orvex {
 
 namespace {
+
+using kit::Child;
+using kit::Key;
+using kit::Label;
 
 using engine::GameObject;
 
@@ -45,30 +50,6 @@ constexpr float HINTS_Y = 0.3f;  // in the page: the first hint's middle at the 
 constexpr float HINT_SPACING = -0.2f;
 constexpr engine::Vector2 HINT_SIZE{1.8f, 0.16f};
 
-GameObject* Child(GameObject* parent, const std::string& name) { return GameObject::CreateChild(parent, name); }
-
-VRKey Key(GameObject* parent, const std::string& name, const std::string& stringId, std::function<void()> op)
-{
-    VRKey key = VRKey::Make(parent, name, stringId, std::move(op));
-    auto* helper = key.label->gameObject()->AddComponent<LocalizationHelper>();
-    helper->m_TextMeshUI = key.label;
-    helper->StringID = stringId;
-    return key;
-}
-
-engine::Text* Hint(GameObject* page, const std::string& name, const std::string& stringId)
-{
-    GameObject* object = Child(page, name);
-    object->AddComponent<engine::RectTransform>()->sizeDelta = HINT_SIZE;
-    auto* text = object->AddComponent<engine::Text>();
-    text->fitToRect = true;
-    text->alignment = engine::TextAlignment::Center;
-    auto* helper = object->AddComponent<LocalizationHelper>();
-    helper->m_TextMeshUI = text;
-    helper->StringID = stringId;
-    return text;
-}
-
 // One page: its hints two at a time, with keys to the next two and back.
 GameObject* BuildPage(GameObject* panel, const Page& what)
 {
@@ -81,7 +62,7 @@ GameObject* BuildPage(GameObject* panel, const Page& what)
     GameObject* hints = Child(page, "Hints");
     hints->transform()->SetLocalPosition(engine::Vector3(0.0f, HINTS_Y, 0.0f));
     for (std::size_t i = 0; i < what.hints.size(); ++i)
-        list->Items.push_back(Hint(hints, "Hint" + std::to_string(i + 1), what.hints[i])->gameObject());
+        list->Items.push_back(Label(hints, "Hint" + std::to_string(i + 1), HINT_SIZE, what.hints[i])->gameObject());
     list->UpButton = Key(page, "ScrollUp", "labelUp", [list] { list->ScrollUp(); }).object;
     list->DownButton = Key(page, "ScrollDown", "labelDown", [list] { list->ScrollDown(); }).object;
     return page;

@@ -14,6 +14,7 @@
 #include "selection/lists/ListCells.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/MenuRoomLayout.h"
+#include "shell/SceneKit.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
@@ -23,6 +24,8 @@ namespace orvex {
 
 namespace {
 
+using kit::Child;
+
 using engine::GameObject;
 using engine::Vector3;
 
@@ -30,13 +33,6 @@ constexpr const char* PACK_PAGES = "PackPages";
 constexpr float CELL_WIDTH = 0.4f, CELL_HEIGHT = 0.08f, CELL_GAP = 0.02f;
 // The scroll look: the cell reads its pack half-way through it.
 constexpr float SCROLL_SECONDS = 0.2f;
-
-GameObject* Child(GameObject* parent, const std::string& name, bool active = true)
-{
-    GameObject* child = GameObject::CreateChild(parent, name);
-    child->SetActive(active);
-    return child;
-}
 
 GameObject* ChildNamed(GameObject* parent, const std::string& name)
 {

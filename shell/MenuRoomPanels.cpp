@@ -18,8 +18,9 @@
 #include "selection/profiles/MenuPanelsContent.h"
 #include "selection/profiles/ProfileCells.h"
 #include "shell/MenuRoomLayout.h"
+#include "shell/SceneKit.h"
 #include "ui/LoopScrollArrowController.h"
-#include "ui/colours/ColoursPageLayout.h"
+#include "shell/ColoursPageLayout.h"
 #include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -31,6 +32,10 @@ namespace orvex {
 
 namespace {
 
+using kit::Child;
+using kit::Key;
+using kit::Label;
+
 using engine::GameObject;
 using engine::Vector3;
 
@@ -41,37 +46,12 @@ constexpr const char* ADD_SONG_KEYS = "PlaylistSongKeys";
 constexpr float UNDER_TOP_KEYS = -0.45f;
 // The profiles canvas stands above the song panel, clear of its keys.
 const Vector3 PROFILES_PLACE(0.0f, 1.3f, 0.0f);
-
-GameObject* Child(GameObject* parent, const std::string& name, bool active = true)
-{
-    GameObject* object = GameObject::CreateChild(parent, name);
-    object->SetActive(active);
-    return object;
-}
-
 // A label fits its rect (metres); the layout below moves and sizes it.
-engine::Text* Label(GameObject* parent, const std::string& name)
-{
-    GameObject* object = GameObject::CreateChild(parent, name);
-    object->AddComponent<engine::RectTransform>()->sizeDelta = {0.3f, 0.06f};
-    auto* text = object->AddComponent<engine::Text>();
-    text->fitToRect = true;
-    text->alignment = engine::TextAlignment::Center;
-    return text;
-}
+constexpr engine::Vector2 LABEL_SIZE{0.3f, 0.06f};
 
 engine::Image* Picture(GameObject* parent, const std::string& name)
 {
     return GameObject::CreateChild(parent, name)->AddComponent<engine::Image>();
-}
-
-VRKey Key(GameObject* parent, const std::string& name, const std::string& stringId, std::function<void()> op)
-{
-    VRKey key = VRKey::Make(parent, name, stringId, std::move(op));
-    auto* helper = key.label->gameObject()->AddComponent<LocalizationHelper>();
-    helper->m_TextMeshUI = key.label;
-    helper->StringID = stringId;
-    return key;
 }
 
 std::string Call(const std::string& operation, int argument)
@@ -136,9 +116,9 @@ GameObject* MakeCoverCell()
         Place(picture->gameObject(), coverAt);
         engine::RectTransform::Of(picture->gameObject())->sizeDelta = {COVER, COVER};
     }
-    item->iconNameField = Label(cell, "Initial");
+    item->iconNameField = Label(cell, "Initial", LABEL_SIZE);
     Fit(item->iconNameField, coverAt, {COVER, COVER * 0.8f});
-    engine::Text* name = Label(cell, "Name");
+    engine::Text* name = Label(cell, "Name", LABEL_SIZE);
     const float nameLeft = coverAt.x + COVER * 0.5f + 0.01f, nameWidth = WIDTH * 0.5f - 0.01f - nameLeft;
     Fit(name, Vector3(nameLeft + nameWidth * 0.5f, 0.0f, 0.0f), {nameWidth, HEIGHT - 0.03f}, engine::TextAlignment::Left);
     item->nameField = name;
@@ -226,10 +206,10 @@ GameObject* BuildCoverEditor(GameObject* parent, Panel* panel, std::function<voi
     Key(editor, "DropCover", "labelCancel", std::move(drop));
     panel->cover.gradientPreview = Picture(editor, "GradientPreview");
     panel->cover.texturePreview = Picture(editor, "TexturePreview");
-    panel->cover.initialPreview = Label(editor, "InitialPreview");
+    panel->cover.initialPreview = Label(editor, "InitialPreview", LABEL_SIZE);
     panel->cover.iconPreview = Picture(editor, "IconPreview");
-    panel->cover.textureNumberLabel = Label(editor, "TextureNumber");
-    panel->cover.iconNumberLabel = Label(editor, "IconNumber");
+    panel->cover.textureNumberLabel = Label(editor, "TextureNumber", LABEL_SIZE);
+    panel->cover.iconNumberLabel = Label(editor, "IconNumber", LABEL_SIZE);
     panel->cover.colorPicker = BuildPicker(editor);
     editor->SetActive(false);
     return editor;
@@ -260,9 +240,9 @@ void BuildPlaylistsPanel(GameObject* root, SongSelectionManager* menu)
     panel->headerGradient = Picture(header, "Gradient");
     panel->headerTexture = Picture(header, "Texture");
     panel->headerIcon = Picture(header, "Icon");
-    panel->headerTitle = Label(header, "Initial");
-    panel->playlistNameField = Label(view, "PlaylistName");
-    panel->playlistDescriptionField = Label(view, "PlaylistDescription");
+    panel->headerTitle = Label(header, "Initial", LABEL_SIZE);
+    panel->playlistNameField = Label(view, "PlaylistName", LABEL_SIZE);
+    panel->playlistDescriptionField = Label(view, "PlaylistDescription", LABEL_SIZE);
     panel->nameEditIcon = Child(view, "NameEditIcon", false);
     panel->keyboardAnchor = Child(view, "KeyboardAnchor");
 
@@ -293,7 +273,7 @@ void BuildPlaylistsPanel(GameObject* root, SongSelectionManager* menu)
 
     GameObject* prompt = Child(view, "DeletePrompt", false);
     panel->deletePrompt = prompt;
-    panel->deletePromptNameLabel = Label(prompt, "Name");
+    panel->deletePromptNameLabel = Label(prompt, "Name", LABEL_SIZE);
     Key(prompt, "Interface__DeleteCurrentSelectedPlaylistFromList", "labelDelete",
         [panel] { panel->Interface__DeleteCurrentSelectedPlaylistFromList(); });
     Key(prompt, "Interface__CancelDeletePrompt", "labelCancel", [panel] { panel->Interface__CancelDeletePrompt(); });
@@ -351,16 +331,16 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
                                        [panel] { panel->Interface__TryToSaveCustomProfileFromDefault(); })
                                        .object;
     Key(view, "Interface__CreateCustomProfile", "labelNewProfile", [panel] { panel->Interface__CreateCustomProfile(); });
-    panel->headerLabel = Label(view, "Header");
-    panel->headerCopyLabel = Label(view, "HeaderCopy");
-    panel->gameplayTypeLabel = Label(view, "GameplayType");
+    panel->headerLabel = Label(view, "Header", LABEL_SIZE);
+    panel->headerCopyLabel = Label(view, "HeaderCopy", LABEL_SIZE);
+    panel->gameplayTypeLabel = Label(view, "GameplayType", LABEL_SIZE);
     panel->rhythmHeaderIcon = Child(view, "RhythmIcon");
     panel->forceHeaderIcon = Child(view, "ForceIcon");
     panel->defaultPage = Child(view, "DefaultPage");
     panel->customPage = Child(view, "CustomPage", false);
     panel->cellList = CellList(panel->customPage, "CustomProfileList", MakeCoverCell<Util::View::ProfileListItem>);
     panel->arrows = panel->cellList->gameObject()->GetComponent<LoopScrollArrowController>();
-    for (int i = 0; i < 3; ++i) panel->notePointLabels[i] = Label(view, Call("NotePoints", i));
+    for (int i = 0; i < 3; ++i) panel->notePointLabels[i] = Label(view, Call("NotePoints", i), LABEL_SIZE);
 
     // The modifiers home: the row pages and their keys, save and reset.
     GameObject* modifiers = Child(view, "ModifiersPanel");
@@ -379,8 +359,8 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
     panel->extraButtons = Key(modifiers, "Interface__SetVisibilityLevel(0)", "labelBasicModifiers",
                               arg(&P::Interface__SetVisibilityLevel, 0))
                               .object;
-    panel->totalSelectedNumber = Label(modifiers, "TotalNumber");
-    panel->totalSelectedLabel = Label(modifiers, "TotalLabel");
+    panel->totalSelectedNumber = Label(modifiers, "TotalNumber", LABEL_SIZE);
+    panel->totalSelectedLabel = Label(modifiers, "TotalLabel", LABEL_SIZE);
     panel->basicRows = Child(modifiers, "BasicRows");
     panel->extraRows = Child(modifiers, "ExtraRows", false);
     // The first six modifiers on the basic page, the others on the extra one.
@@ -392,9 +372,9 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
         // The modifier's name on the key's upper half, its value and points side by side below.
         constexpr float W = 0.3f - 2.0f * VRKey::LABEL_MARGIN, H = 0.1f;
         Fit(key.label, Vector3(0.0f, H * 0.22f, 0.0f), {W, H * 0.45f});
-        cell->valueLabel = Label(key.object, "Value");
+        cell->valueLabel = Label(key.object, "Value", LABEL_SIZE);
         Fit(cell->valueLabel, Vector3(-W * 0.25f, -H * 0.24f, 0.0f), {W * 0.5f, H * 0.4f});
-        cell->valueTextLabel = Label(key.object, "Points");
+        cell->valueTextLabel = Label(key.object, "Points", LABEL_SIZE);
         Fit(cell->valueTextLabel, Vector3(W * 0.25f, -H * 0.24f, 0.0f), {W * 0.5f, H * 0.4f});
         cell->border = Child(key.object, "Border", false);
         cell->keyLook = key.helper;
@@ -411,16 +391,16 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
     Key(home, "Interface__ShowCoverEditionPanel", "labelCover", [panel] { panel->Interface__ShowCoverEditionPanel(); });
     Key(home, "Interface__TryDeleteCurrentCustomSelectedProfile", "labelDelete",
         [panel] { panel->Interface__TryDeleteCurrentCustomSelectedProfile(); });
-    panel->profileNameField = Label(home, "Name");
+    panel->profileNameField = Label(home, "Name", LABEL_SIZE);
     panel->nameEditIcon = Child(home, "NameEditIcon");
-    panel->homeTotalSelectedNumber = Label(home, "TotalNumber");
-    panel->homeTotalSelectedLabel = Label(home, "TotalLabel");
+    panel->homeTotalSelectedNumber = Label(home, "TotalNumber", LABEL_SIZE);
+    panel->homeTotalSelectedLabel = Label(home, "TotalLabel", LABEL_SIZE);
     for (int i = 0; i < 2; ++i)
         panel->gameplayTypeIcons[i] = Child(home, Call("TypeIcon", i))->AddComponent<CustomProfileModifierIcon>();
     for (int i = 0; i < P::TOTAL_AMOUNT_MODIFIERS_SUPPORTED; ++i) {
         auto* icon = Child(home, Call("ModifierIcon", i))->AddComponent<CustomProfileModifierIcon>();
-        icon->nameLabel = Label(icon->gameObject(), "Name");
-        icon->valueLabel = Label(icon->gameObject(), "Value");
+        icon->nameLabel = Label(icon->gameObject(), "Name", LABEL_SIZE);
+        icon->valueLabel = Label(icon->gameObject(), "Value", LABEL_SIZE);
         panel->modifierSummaryIcons.push_back(icon);
     }
     panel->keyboardAnchor = Child(view, "KeyboardAnchor");
@@ -431,7 +411,7 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
 
     GameObject* prompt = Child(view, "DeletePrompt", false);
     panel->deletePrompt = prompt;
-    panel->deletePromptNameLabel = Label(prompt, "Name");
+    panel->deletePromptNameLabel = Label(prompt, "Name", LABEL_SIZE);
     Key(prompt, "Interface__DeleteCurrentSelectedCustomProfileFromList", "labelDelete",
         [panel] { panel->Interface__DeleteCurrentSelectedCustomProfileFromList(); });
     Key(prompt, "CancelDelete", "labelCancel",

@@ -31,7 +31,7 @@
 #include "stages/StageTileLightInteractions.h"
 #include "stages/StagesProvider.h"
 #include "stages/TileManager.h"
-#include "powerups/cabinet/CabinetScene.h"
+#include "shell/CabinetScene.h"
 #include "engine/ui/RecycledList.h"
 #include "rig/AudioPeer.h"
 #include "rig/ExtraSFXAudioController.h"
@@ -71,8 +71,8 @@
 #include "ui/colours/PlayerDecalPanel.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/pause/Game_PauseMenu.h"
-#include "ui/pause/PauseMenuLayout.h"
-#include "ui/practice/PracticePanelLayout.h"
+#include "shell/PauseMenuLayout.h"
+#include "shell/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/LocalizationHelper.h"
@@ -80,6 +80,7 @@
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRKey.h"
+#include "shell/SceneKit.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
 #include <filesystem>
@@ -92,11 +93,13 @@ namespace orvex {
 namespace {
 
 using Panel = SongSelectionManager::HomePanelType;
+using kit::Child;
+using kit::Key;
+using kit::Label;
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name)
-{
-    return engine::GameObject::CreateChild(parent, name);
-}
+// A label's rect by default: a line across a panel, which the layout moves
+// and sizes to where it stands.
+constexpr engine::Vector2 LINE{1.8f, 0.12f};
 
 // A world-space canvas standing in the room; panels start hidden.
 engine::GameObject* Canvas(engine::GameObject* parent, const std::string& name, bool active = false)
@@ -106,34 +109,6 @@ engine::GameObject* Canvas(engine::GameObject* parent, const std::string& name, 
     object->AddComponent<engine::RectTransform>()->sizeDelta = {2.0f, 1.2f};
     object->SetActive(active);
     return object;
-}
-
-// A label fits its rect (metres): by default a line across a panel, which
-// the layout moves and sizes to where it stands.
-engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& stringId = "",
-                    engine::Vector2 size = {1.8f, 0.12f})
-{
-    auto* object = Child(parent, name);
-    object->AddComponent<engine::RectTransform>()->sizeDelta = size;
-    auto* text = object->AddComponent<engine::Text>();
-    text->fitToRect = true;
-    text->alignment = engine::TextAlignment::Center;
-    if (!stringId.empty()) {
-        auto* helper = text->gameObject()->AddComponent<LocalizationHelper>();
-        helper->m_TextMeshUI = text;
-        helper->StringID = stringId;
-    }
-    return text;
-}
-
-// A key whose label is the text of `stringId` in the player's language.
-VRKey Key(engine::GameObject* parent, const std::string& name, const std::string& stringId, std::function<void()> op)
-{
-    VRKey key = VRKey::Make(parent, name, stringId, std::move(op));
-    auto* helper = key.label->gameObject()->AddComponent<LocalizationHelper>();
-    helper->m_TextMeshUI = key.label;
-    helper->StringID = stringId;
-    return key;
 }
 
 // The spiral intensity panel over the song panel: a first spiral play shows
@@ -265,13 +240,13 @@ void BuildSongInfo(engine::GameObject* panel, SongSelectionManager* menu)
                               &menu->songObstaclesField, &menu->songTimesPlayedField, &menu->songBestScoreField};
     const char* names[] = {"Name", "Artist", "Mapper", "Duration", "BPM", "Notes", "Obstacles", "TimesPlayed", "BestScore"};
     for (std::size_t i = 0; i < std::size(lines); ++i) {
-        *lines[i] = Label(menu->songInfoPanel, names[i]);
+        *lines[i] = Label(menu->songInfoPanel, names[i], LINE);
         (*lines[i])->setFontSize((*lines[i])->fontSize() * 0.6f);
     }
     menu->explicitField = Child(menu->songInfoPanel, "Explicit");
     menu->explicitField->SetActive(false);
     menu->noSongsFoundMessage = Child(panel, "NoSongsFound");
-    menu->noSongsFoundLabel = Label(menu->noSongsFoundMessage, "Text");
+    menu->noSongsFoundLabel = Label(menu->noSongsFoundMessage, "Text", LINE);
     menu->noSongsFoundMessage->SetActive(false);
     // Shown over a favourites or search list, it takes the list back to the open pack.
     menu->headerBackButton = VRKey::Make(panel, "HeaderBack", "Back", [menu] { menu->BackFromHeaderPack(); }).object;
@@ -280,10 +255,10 @@ void BuildSongInfo(engine::GameObject* panel, SongSelectionManager* menu)
     menu->selectedHeaderBg = Child(panel, "SelectedHeaderBg");
     menu->selectedHeaderBg->SetActive(false);
     engine::GameObject* pack = menu->packInfoPanel;
-    menu->packInfoTitle = Label(pack, "Title");
-    menu->packInfoDesc = Label(pack, "Description");
-    menu->packInfoTotalSogns = Label(pack, "TotalSongs");
-    menu->packInfoTotalDurationSogns = Label(pack, "TotalDuration");
+    menu->packInfoTitle = Label(pack, "Title", LINE);
+    menu->packInfoDesc = Label(pack, "Description", LINE);
+    menu->packInfoTotalSogns = Label(pack, "TotalSongs", LINE);
+    menu->packInfoTotalDurationSogns = Label(pack, "TotalDuration", LINE);
     menu->packDetailsArea = Child(pack, "Details");
     menu->SongSelectionBackgroundElement = Child(panel, "Background");
 }
@@ -318,13 +293,13 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
         constexpr engine::Vector2 TEXT{SONG_CELL_WIDTH - 0.2f, SONG_CELL_HEIGHT - 0.04f};
         cell->AddComponent<engine::RectTransform>()->sizeDelta = FACE;
         cell->AddComponent<engine::Image>()->setColor(SONG_CELL_FACE);
-        item->resutlLabel = Label(cell, "Name", "", TEXT);
+        item->resutlLabel = Label(cell, "Name", TEXT);
         item->CoverImageRaw = Child(cell, "Cover")->AddComponent<engine::RawImage>();
         item->CoverImagePreloader = Child(cell, "CoverPreloader");
         item->hoverObject = Child(cell, "Highlight");
         item->hoverObject->AddComponent<engine::RectTransform>()->sizeDelta = FACE;
         item->hoverObject->AddComponent<engine::Image>()->setColor(SONG_CELL_HIGHLIGHT);
-        item->resutlLabelHover = Label(item->hoverObject, "NameHover", "", TEXT);
+        item->resutlLabelHover = Label(item->hoverObject, "NameHover", TEXT);
         item->resutlLabelHover->setColor(engine::Color::black);
         item->hoverObject->SetActive(false);
         // The list is laid out in tenths of a metre: its texts are scaled up
@@ -365,7 +340,7 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
         if (i == 5) menu->customButtonEnableLabel = key.label;
     }
     menu->customButtonDisableObject = Child(menu->difficultyRow, "CustomDisabled");
-    menu->customButtonDisableLabel = Label(menu->customButtonDisableObject, "Label");
+    menu->customButtonDisableLabel = Label(menu->customButtonDisableObject, "Label", LINE);
     menu->favoriteBtnLabel = Key(panel, "ToggleFavorite", "labelFavorite", [menu] { menu->ToggleFavorite(); }).label;
     // Greyed for the half second after a pick, while a press is not taken.
     Utils::KeyAvailability::On(Key(panel, "ShowRandomSong", "labelRandomSong", [menu] { menu->ShowRandomSong(); }).object,
@@ -401,7 +376,7 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
         VRKey key = Key(modesRow, "SetTrackModifierMode(" + std::to_string(i) + ")", MODE_IDS[i],
                         [menu, i] { menu->SetTrackModifierMode(i); });
         *modeKeys[i] = key.helper;
-        *windows[i] = Label(menu->modesDescriptionWrapper, std::string("Description ") + MODE_IDS[i], DESCRIPTION_IDS[i])
+        *windows[i] = Label(menu->modesDescriptionWrapper, std::string("Description ") + MODE_IDS[i], LINE, DESCRIPTION_IDS[i])
                           ->gameObject();
         (*windows[i])->SetActive(false);
         auto* use = key.object->GetComponent<engine::Interactable>();
@@ -415,7 +390,7 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     Key(modesRow, "SetAudioPreviewVolume(true)", "labelUp", [menu] { menu->SetAudioPreviewVolume(true); });
     Key(modesRow, "OpenStageSelectionMenu", "labelStages", [menu] { menu->OpenStageSelectionMenu(); });
     Key(modesRow, "ToggleSongListSortFilterPanel", "labelSortFilter", [menu] { menu->ToggleSongListSortFilterPanel(); });
-    menu->selectedStagePreviewName = Label(panel, "StagePreview");
+    menu->selectedStagePreviewName = Label(panel, "StagePreview", LINE);
     BuildStagePreviewPicture(menu, menu->selectedStagePreviewName->gameObject());
     BuildSortFilterPanel(root, panel);
 
@@ -516,20 +491,20 @@ void BuildNoticeLayers(engine::GameObject* root)
     auto* notices = object->AddComponent<SafetyWelcomeController>();
     notices->backgroundLayer = Canvas(object, "Background");
     notices->welcomeLayer = Canvas(object, "Welcome");
-    Label(notices->welcomeLayer, "Text", "welcomeText");
+    Label(notices->welcomeLayer, "Text", LINE, "welcomeText");
     Key(notices->welcomeLayer, "ToggleLayersOffWrap", "labelContinue", [notices] { notices->ToggleLayersOffWrap(); });
     notices->healthLayer = Canvas(object, "Health");
-    Label(notices->healthLayer, "Text", "healthSafetyText");
+    Label(notices->healthLayer, "Text", LINE, "healthSafetyText");
     // The switches' keys read only "On" or "Off": each has its caption beside it.
-    Label(notices->healthLayer, "StaticBackgroundCaption", "labelStaticBackground");
-    Label(notices->healthLayer, "FlashCaption", "labelFlashEffects");
+    Label(notices->healthLayer, "StaticBackgroundCaption", LINE, "labelStaticBackground");
+    Label(notices->healthLayer, "FlashCaption", LINE, "labelFlashEffects");
     notices->staticBackgroundField = Key(notices->healthLayer, "SetStaticBackground", "valueOFF",
                                          [notices] { notices->SetStaticBackground(); }).label;
     notices->lightsEffectsField =
         Key(notices->healthLayer, "SetFlashLights", "valueON", [notices] { notices->SetFlashLights(); }).label;
     Key(notices->healthLayer, "ToggleLayersOffWrap", "labelAgree", [notices] { notices->ToggleLayersOffWrap(); });
     notices->waterBreakLayer = Canvas(object, "WaterBreak");
-    Label(notices->waterBreakLayer, "Text", "waterBreakText");
+    Label(notices->waterBreakLayer, "Text", LINE, "waterBreakText");
     Key(notices->waterBreakLayer, "ToggleLayersOffWrap", "labelContinue", [notices] { notices->ToggleLayersOffWrap(); });
     // The switches show the settings' state, not a fixed text.
     for (engine::Text* field : {notices->staticBackgroundField, notices->lightsEffectsField})
@@ -558,9 +533,9 @@ void BuildOnboarding(engine::GameObject* root)
     const auto arg = [](const char* op, const char* value) { return std::string(op) + "(" + value + ")"; };
 
     auto* language = onboarding->LanguagePanel = page("LanguagePanel");
-    onboarding->languageTitleLabel = Label(language, "Title", "onboardingLanguageTitle");
-    onboarding->selectLanguageLabel = Label(language, "Caption", "onboardingSelectLanguage");
-    onboarding->languageLabel = Label(language, "Language");
+    onboarding->languageTitleLabel = Label(language, "Title", LINE, "onboardingLanguageTitle");
+    onboarding->selectLanguageLabel = Label(language, "Caption", LINE, "onboardingSelectLanguage");
+    onboarding->languageLabel = Label(language, "Language", LINE);
     Key(language, arg("Interface__OnTrySetLanguage", "false"), "labelPrevious",
         [onboarding] { onboarding->Interface__OnTrySetLanguage(false); });
     Key(language, arg("Interface__OnTrySetLanguage", "true"), "labelNext",
@@ -568,16 +543,16 @@ void BuildOnboarding(engine::GameObject* root)
     Key(language, arg("Interface__ChangeSelectedOnboardingPanel", "0"), "labelNext", go(0));
 
     auto* safety = onboarding->SafetyPanel = page("SafetyPanel");
-    Label(safety, "Text", "healthSafetyText");
+    Label(safety, "Text", LINE, "healthSafetyText");
     onboarding->HealthAndSafetyBackButton =
         Key(safety, arg("Interface__ChangeSelectedOnboardingPanel", "5"), "labelBack", go(5)).object;
     onboarding->SafetyAgreeButton =
         Key(safety, "Interface__OnSafetyAgree", "labelAgree", [onboarding] { onboarding->Interface__OnSafetyAgree(); }).object;
 
     auto* height = onboarding->HeightPanel = page("HeightPanel");
-    Label(height, "Title", "onboardingHeightTitle");
-    onboarding->playerHeightLabel = Label(height, "Height");
-    onboarding->playerHeightUnits = Label(height, "Units");
+    Label(height, "Title", LINE, "onboardingHeightTitle");
+    onboarding->playerHeightLabel = Label(height, "Height", LINE);
+    onboarding->playerHeightUnits = Label(height, "Units", LINE);
     Utils::KeyAvailability::On(
         Key(height, "Interface__OnDetectHeight", "labelDetectHeight", [onboarding] { onboarding->Interface__OnDetectHeight(); }).object,
         [] { return Game_PauseMenu::MeasureChangesHeight(false); });
@@ -589,8 +564,8 @@ void BuildOnboarding(engine::GameObject* root)
     Key(height, arg("Interface__ChangeSelectedOnboardingPanel", "2"), "labelNext", go(2));
 
     auto* area = onboarding->PlayAreaPanel = page("PlayAreaPanel");
-    Label(area, "Title", "onboardingPlayAreaTitle");
-    onboarding->playAreaScaleLabel = Label(area, "Scale");
+    Label(area, "Title", LINE, "onboardingPlayAreaTitle");
+    onboarding->playAreaScaleLabel = Label(area, "Scale", LINE);
     Key(area, arg("Interface__OnTrySetPlayAreaScale", "false"), "labelPrevious",
         [onboarding] { onboarding->Interface__OnTrySetPlayAreaScale(false); });
     Key(area, arg("Interface__OnTrySetPlayAreaScale", "true"), "labelNext",
@@ -598,7 +573,7 @@ void BuildOnboarding(engine::GameObject* root)
     Key(area, arg("Interface__ChangeSelectedOnboardingPanel", "3"), "labelNext", go(3));
 
     auto* colours = onboarding->ColorsPanel = page("ColorsPanel");
-    Label(colours, "Title", "onboardingColorsTitle");
+    Label(colours, "Title", LINE, "onboardingColorsTitle");
     onboarding->leftNoteColorRenderer = Child(colours, "LeftNote")->AddComponent<engine::Image>();
     onboarding->rightNoteColorRenderer = Child(colours, "RightNote")->AddComponent<engine::Image>();
     Key(colours, "Interface__OnTrySwapControlCollors", "labelSwap",
@@ -606,11 +581,11 @@ void BuildOnboarding(engine::GameObject* root)
     Key(colours, arg("Interface__ChangeSelectedOnboardingPanel", "4"), "labelNext", go(4));
 
     auto* lights = onboarding->LightsMovementPanel = page("LightsMovementPanel");
-    Label(lights, "Title", "onboardingLightsTitle");
+    Label(lights, "Title", LINE, "onboardingLightsTitle");
     // The switches' keys read only "On" or "Off": each has its caption beside it.
-    Label(lights, "FlashCaption", "labelFlashEffects");
-    Label(lights, "ParticlesCaption", "labelParticleEffects");
-    Label(lights, "MovingStagesCaption", "labelMovingStages");
+    Label(lights, "FlashCaption", LINE, "labelFlashEffects");
+    Label(lights, "ParticlesCaption", LINE, "labelParticleEffects");
+    Label(lights, "MovingStagesCaption", LINE, "labelMovingStages");
     onboarding->flashEffectsLabel =
         Key(lights, "Interface__OnTryToggleFlash", "", [onboarding] { onboarding->Interface__OnTryToggleFlash(); }).label;
     onboarding->particleEffectsLabel = Key(lights, "Interface__OnTryToggleParticles", "",
@@ -715,8 +690,8 @@ void BuildMenuControllerRoom()
     menu->ExperiencePrePlayPanel = Canvas(menu->songSelectionPanel, "ExperiencePrePlayPanel");
     {
         auto* experience = menu->ExperiencePrePlayPanel->AddComponent<Utils::ExperiencePlayPanel>();
-        experience->preview_ExperienceStageName = Label(menu->ExperiencePrePlayPanel, "ExperienceStage");
-        experience->preview_NormalStageName = Label(menu->ExperiencePrePlayPanel, "ChosenStage");
+        experience->preview_ExperienceStageName = Label(menu->ExperiencePrePlayPanel, "ExperienceStage", LINE);
+        experience->preview_NormalStageName = Label(menu->ExperiencePrePlayPanel, "ChosenStage", LINE);
         experience->DefaultPanelObject = Child(menu->ExperiencePrePlayPanel, "Default");
         Key(menu->ExperiencePrePlayPanel, "OnPlayExperienceClicked", "labelPlayOnItsStage",
             [experience] { experience->OnPlayExperienceClicked(); });
@@ -724,8 +699,8 @@ void BuildMenuControllerRoom()
             [experience] { experience->OnPlayNormalClicked(); });
     }
     BuildSpiralTutorialPanel(menu);
-    menu->previewVolumeLabel = Label(menu->songSelectionPanel, "PreviewVolume");
-    menu->stageBackgroundLabel = Label(menu->songSelectionPanel, "StageBackground");
+    menu->previewVolumeLabel = Label(menu->songSelectionPanel, "PreviewVolume", LINE);
+    menu->stageBackgroundLabel = Label(menu->songSelectionPanel, "StageBackground", LINE);
     Key(menu->songSelectionPanel, "BackFromSongSelection", "labelBack", op(&M::BackFromSongSelection));
     Key(menu->songSelectionPanel, "OpenPlaylistMenu", "labelPlaylists", op(&M::OpenPlaylistMenu));
     Key(menu->songSelectionPanel, "OpenSettingsPanel", "labelSettings", [menu] { menu->OpenSettingsPanel(-1); });
@@ -758,28 +733,28 @@ void BuildMenuControllerRoom()
     Key(menu->playableTutorialPanel, "PlayTutorialRhythm", "labelRhythmMode", [menu] { menu->PlayTutorialSong(1); });
     Key(menu->playableTutorialPanel, "PlayTutorialForce", "labelForceMode", [menu] { menu->PlayTutorialSong(2); });
     // What the panel is for, and a line beside each key on what its song teaches.
-    Label(menu->playableTutorialPanel, "Title", "tutorialPanelTitle");
-    Label(menu->playableTutorialPanel, "Text", "tutorialPanelText");
+    Label(menu->playableTutorialPanel, "Title", LINE, "tutorialPanelTitle");
+    Label(menu->playableTutorialPanel, "Text", LINE, "tutorialPanelText");
     for (const char* caption : {"tutorialPanelBasic", "tutorialPanelRhythm", "tutorialPanelForce"})
-        Label(menu->playableTutorialPanel, caption, caption);
+        Label(menu->playableTutorialPanel, caption, LINE, caption);
     menu->stageSelectionPanel = Canvas(panels, "StageSelectionPanel");
     Key(menu->stageSelectionPanel, "BackFromStageSelection", "labelBack", op(&M::BackFromStageSelection));
     Key(menu->stageSelectionPanel, "ShowPrevStage", "labelPrevious", op(&M::ShowPrevStage));
     Key(menu->stageSelectionPanel, "ShowNextStage", "labelNext", op(&M::ShowNextStage));
     Key(menu->stageSelectionPanel, "ToggleRandomBG", "labelRandomStage", op(&M::ToggleRandomBG));
     Key(menu->stageSelectionPanel, "ToggleStaticBG", "labelMovingStages", op(&M::ToggleStaticBG));
-    menu->stageMenuRandomLabel = Label(menu->stageSelectionPanel, "RandomState");
-    menu->stageMenuStaticBGLabel = Label(menu->stageSelectionPanel, "MovingState");
-    menu->selectedStageName = Label(menu->stageSelectionPanel, "StageName");
-    menu->stagesCountField = Label(menu->stageSelectionPanel, "StageCount");
+    menu->stageMenuRandomLabel = Label(menu->stageSelectionPanel, "RandomState", LINE);
+    menu->stageMenuStaticBGLabel = Label(menu->stageSelectionPanel, "MovingState", LINE);
+    menu->selectedStageName = Label(menu->stageSelectionPanel, "StageName", LINE);
+    menu->stagesCountField = Label(menu->stageSelectionPanel, "StageCount", LINE);
     menu->playlistPanel = Canvas(panels, "PlaylistPanel");
     Key(menu->playlistPanel, "BackFromPlaylistMenu", "labelBack", op(&M::BackFromPlaylistMenu));
     menu->creditsPanel = Canvas(panels, "CreditsPanel");
-    Label(menu->creditsPanel, "Text", "creditsText");
+    Label(menu->creditsPanel, "Text", LINE, "creditsText");
     Key(menu->creditsPanel, "BackFromHowToPlay", "labelBack", op(&M::BackFromHowToPlay));
 
     menu->promptPanel = Canvas(panels, "PromptPanel");
-    menu->promptText = Label(menu->promptPanel, "Text");
+    menu->promptText = Label(menu->promptPanel, "Text", LINE);
     menu->promptTwoButtons = Child(menu->promptPanel, "TwoButtons");
     Key(menu->promptTwoButtons, "OnPromptAccept", "labelAccept", op(&M::OnPromptAccept));
     Key(menu->promptTwoButtons, "OnPromptCancel", "labelCancel", op(&M::OnPromptCancel));
@@ -795,7 +770,7 @@ void BuildMenuControllerRoom()
     Key(menu->noAvatarPromptPanel, "OnNoAvatarPromptNo", "labelNo", op(&M::OnNoAvatarPromptNo));
 
     menu->songsLoadingView = Canvas(panels, "SongsLoading");
-    menu->songsLoadingLabel = Label(menu->songsLoadingView, "Progress");
+    menu->songsLoadingLabel = Label(menu->songsLoadingView, "Progress", LINE);
     BuildPlaylistsAndProfilesPanels(root, menu);
     BuildMenuRoomWays(rig, menu, root->GetComponentInChildren<PacksProvider>(true));
     LayOutMenuRoom(root, menu, pauseMenu ? pauseMenu->gameObject() : nullptr);
@@ -820,8 +795,8 @@ void BuildKeyboard(engine::GameObject* parent)
     keyboard->smallBackground = Child(wrapper, "SmallBackground");
     keyboard->bigBackground = Child(wrapper, "BigBackground");
     keyboard->defaultFielWrap = Child(wrapper, "DefaultField");
-    keyboard->defaultKeyboardTitle = Label(keyboard->defaultFielWrap, "Title");
-    keyboard->defaultInputField = Label(keyboard->defaultFielWrap, "Field");
+    keyboard->defaultKeyboardTitle = Label(keyboard->defaultFielWrap, "Title", LINE);
+    keyboard->defaultInputField = Label(keyboard->defaultFielWrap, "Field", LINE);
     keyboard->defaultInputBlinkCursor = Child(keyboard->defaultFielWrap, "Cursor");
     keyboard->defaultInputDeleteAllBTN =
         VRKey::Make(keyboard->defaultFielWrap, "OnDeleteAll", "x", [keyboard] { keyboard->OnDeleteAll(); }).object;

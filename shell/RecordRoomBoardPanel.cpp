@@ -7,11 +7,12 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "online/server/Util_LeaderboardManager.h"
-#include "online/views/LeaderboardPanelLayout.h"
+#include "shell/LeaderboardPanelLayout.h"
 #include "online/views/Util_PanelSwitcher.h"
 #include "ui/recordroom/RecordRoomHost.h"
 #include "ui/recordroom/Util_SongFinder.h"
 #include "ui/widgets/NavBarButtonHelper.h"
+#include "shell/SceneKit.h"
 
 #include <string>
 
@@ -19,12 +20,7 @@ namespace orvex {
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name, bool active = true)
-{
-    engine::GameObject* child = engine::GameObject::CreateChild(parent, name);
-    child->SetActive(active);
-    return child;
-}
+using kit::Child;
 
 // What the song finder asks of its board panel, handed to the panel.
 class RecordRoomSongBoard : public engine::Behaviour, public SongBoardPanel {

@@ -16,6 +16,7 @@
 #include "rig/helpers/Util_PositionRewindCustom.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/Util_ModsAdmin.h"
+#include "shell/SceneKit.h"
 #include "ui/recordroom/Playlists.h"
 #include "ui/recordroom/Util_TwoStageButton.h"
 #include "ui/widgets/SafetyWelcomeController.h"
@@ -29,12 +30,9 @@ namespace orvex {
 
 namespace {
 
-using Mode = OrvexSettings::ModifiersMode;
+using kit::Child;
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name)
-{
-    return engine::GameObject::CreateChild(parent, name);
-}
+using Mode = OrvexSettings::ModifiersMode;
 
 // Keys stand in rows of four, 0.35 m apart, from the menu's top left, so
 // the laser tells each from its neighbours.

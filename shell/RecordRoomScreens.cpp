@@ -15,11 +15,12 @@
 #include "engine/vr/SnapDropZone.h"
 #include "modes/Modifiers.h"
 #include "online/server/Util_LeaderboardManager.h"
-#include "online/views/LeaderboardPanelLayout.h"
+#include "shell/LeaderboardPanelLayout.h"
 #include "online/views/Room_TVScreen.h"
 #include "online/views/Util_RankItem.h"
 #include "shell/MenuRoomModifiersPanel.h"
 #include "shell/Room_SceneManager.h"
+#include "shell/SceneKit.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/recordroom/Game_VinylSleeve.h"
 #include "ui/recordroom/Room_Console.h"
@@ -37,12 +38,7 @@ namespace orvex {
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name, bool active = true)
-{
-    engine::GameObject* child = engine::GameObject::CreateChild(parent, name);
-    child->SetActive(active);
-    return child;
-}
+using kit::Child;
 
 // The song of the room's list at `index` as a record carries it; false when
 // the library has no such song or it cannot be read.

@@ -14,6 +14,7 @@
 #include "shell/HubScenes.h"
 #include "shell/LeaderboardPanelLinks.h"
 #include "shell/ResultsPartyName.h"
+#include "shell/ResultsRoomRows.h"
 #include "shell/Util_FadeOverlay.h"
 #include "state/Game_InfoProvider.h"
 
@@ -55,7 +56,7 @@ void RegisterResultsScene()
         controller->fadeOverlayOUT = MakeFadeOverlay(root, "[FadeOverlayOUT]");
         auto* display = engine::GameObject::CreateChild(root, "DisplayWrap");
         controller->DisplayWrap = display;
-        Game_ScoreSceneController::MakeRoomRows(*controller, display);
+        MakeRoomRows(*controller, display);
         // Shown in a room only.
         controller->MultiplayerWrap->SetActive(false);
         controller->NoMultiplayerWrap = engine::GameObject::CreateChild(display, "NoMultiplayerWrap");

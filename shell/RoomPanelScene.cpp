@@ -1,6 +1,8 @@
 #include "shell/RoomPanelScene.h"
 
 #include "shell/MenuRoomLayout.h"
+#include "shell/SceneKit.h"
+#include "shell/RoomPlayerRowLayout.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/core/CensusEntry.h"
@@ -32,24 +34,13 @@ namespace orvex {
 
 namespace {
 
+using kit::Child;
+using kit::Label;
+
 using Panel = MultiplayerRoomController;
 
 // The interface sound that says everyone in the room is ready.
 constexpr int READY_ANNOUNCER_CLIP = 8;
-
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name, bool active = true)
-{
-    engine::GameObject* child = engine::GameObject::CreateChild(parent, name);
-    child->SetActive(active);
-    return child;
-}
-
-engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& stringId = "")
-{
-    auto* text = Child(parent, name)->AddComponent<engine::Text>();
-    if (!stringId.empty()) text->setText(Game_InfoProvider::GetString(stringId));
-    return text;
-}
 
 void Icon(engine::GameObject* wrap, Panel::ModifierIcon& icon, const std::string& name)
 {
@@ -174,7 +165,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     auto* panel = root->AddComponent<MultiplayerRoomController>();
 
     panel->roomTitleField = Label(root, "RoomTitle");
-    panel->loadingLabel = Label(root, "Loading", "labelLoading");
+    panel->loadingLabel = Label(root, "Loading", Game_InfoProvider::GetString("labelLoading"));
     panel->preloader = Child(root, "Preloader");
 
     // The song.
@@ -184,7 +175,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     panel->modeField = Label(song, "Mode");
     panel->difficultyField = Label(song, "Difficulty");
     panel->coverImage = Child(song, "Cover")->AddComponent<engine::RawImage>();
-    panel->experienceLabel = Label(song, "ExperienceLabel", "labelPlayOnItsStage")->gameObject();
+    panel->experienceLabel = Label(song, "ExperienceLabel", Game_InfoProvider::GetString("labelPlayOnItsStage"))->gameObject();
     panel->experienceLabel->SetActive(false);
     engine::GameObject* icons = Child(song, "IconsWrap");
     panel->iconsWrap = icons;
@@ -203,7 +194,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     favorites->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.43f, 0.0f));
     VRKey::Make(favorites->gameObject(), "ToggleFavorite", "Favorite", [favorites] { favorites->ToggleFavorite(); });
     panel->favoritesController = favorites;
-    panel->noSongSelectedView = Label(root, "NoSongSelected", "labelMultNoSongSelected")->gameObject();
+    panel->noSongSelectedView = Label(root, "NoSongSelected", Game_InfoProvider::GetString("labelMultNoSongSelected"))->gameObject();
     panel->noSongSelectedView->SetActive(false);
     panel->leaderboardWrap = Child(root, "LeaderboardWrap", false);
 
@@ -221,7 +212,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
         play->SetParent(start->transform(), false);
         panel->playButton = play->gameObject();
     }
-    panel->waitForSongMessage = Label(owner, "WaitForSong", "labelMultWaitSong")->gameObject();
+    panel->waitForSongMessage = Label(owner, "WaitForSong", Game_InfoProvider::GetString("labelMultWaitSong"))->gameObject();
     panel->waitForSongMessage->SetActive(false);
     VRKey access = VRKey::Make(owner, "ToggleRoomAccessLevel", "", [panel] { panel->ToggleRoomAccessLevel(); });
     panel->accessLevelLabel = access.label;
@@ -240,7 +231,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     panel->readyButtonLabel = ready.label;
 
     // Wins (or the host's settings in their place), and the time left.
-    panel->winsTitleField = Label(root, "WinsTitle", "labelWins");
+    panel->winsTitleField = Label(root, "WinsTitle", Game_InfoProvider::GetString("labelWins"));
     panel->timeLeftField = Label(root, "TimeLeft");
     panel->winsField = Child(root, "WinsField");
     panel->hostSettingsWrap = Child(root, "HostSettings", false);

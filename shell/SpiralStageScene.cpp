@@ -24,12 +24,15 @@
 #include "play/GameControlManager.h"
 #include "rig/AudioPeer.h"
 #include "shell/StageScene.h"
+#include "shell/SceneKit.h"
 #include "rig/visual/Visual_AudioScaleChanger.h"
 #include "state/SpiralConfig.h"
 
 namespace orvex {
 
 namespace {
+
+using kit::Child;
 
 using engine::GameObject;
 using engine::Vector3;
@@ -56,13 +59,6 @@ constexpr float GEOMETRY_RESET_DISTANCE = 40;
 // Where guide obstacles and arrow rings appear: at the platform's level, as
 // far down the track as a note is when it is released (3.5 s at the base speed).
 constexpr float SPAWN_DISTANCE = 70;
-
-GameObject* Child(GameObject* parent, const char* name, Vector3 local = Vector3::zero)
-{
-    GameObject* child = GameObject::CreateChild(parent, name);
-    child->transform()->SetLocalPosition(local);
-    return child;
-}
 
 // The template of one obstacle type: a body, and a part that scales with the music.
 GameObject* ObstacleTemplate(SpiralObstacleType type)

@@ -22,17 +22,15 @@
 #include "notes/ScoreInterfaceController.h"
 #include "notes/Util_AnimationEventHandler.h"
 #include "play/GameControlManager.h"
+#include "shell/SceneKit.h"
 
 namespace orvex {
 
 namespace {
 
-using engine::GameObject;
+using kit::Label;
 
-engine::Text* Label(GameObject* parent, const char* name)
-{
-    return GameObject::CreateChild(parent, name)->AddComponent<engine::Text>();
-}
+using engine::GameObject;
 
 // The score on the screen beside the headset, drawn by its own camera, with
 // the song's name on it.

@@ -12,7 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_ObstacleEmiter.h"
-#include "notes/WallTemplates.h"
+#include "shell/WallTemplates.h"
 #include "play/TrackController.h"
 #include "stages/Game_TileManager.h"
 

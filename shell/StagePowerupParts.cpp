@@ -31,10 +31,13 @@
 #include "powerups/PowerupEffects.h"
 #include "powerups/PowerupPingPongColor.h"
 #include "state/Game_InfoProvider.h"
+#include "shell/SceneKit.h"
 
 namespace orvex {
 
 namespace {
+
+using kit::Trigger;
 
 constexpr int ICON_SIZE = 16;
 
@@ -86,14 +89,6 @@ engine::ParticleSystem* Burst(engine::GameObject* parent, const std::string& nam
     particles->main.startSize = 0.05f;
     particles->main.startColor = engine::MinMaxGradient(color);
     return particles;
-}
-
-engine::SphereCollider* Trigger(engine::GameObject* object, float radius)
-{
-    auto* collider = object->AddComponent<engine::SphereCollider>();
-    collider->SetIsTrigger(true);
-    collider->SetRadius(radius);
-    return collider;
 }
 
 // The platform in front of the player: a wrapper hidden until a power-up

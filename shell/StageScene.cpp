@@ -38,20 +38,20 @@
 #include "notes/Game_HeadWallCollider.h"
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/Game_ScoreManager.h"
-#include "notes/HitEffectTemplates.h"
+#include "shell/HitEffectTemplates.h"
 #include "notes/LifeBarHelper.h"
 #include "notes/LineScoreDisplayController.h"
 #include "notes/NoteEnabler.h"
 #include "notes/NoteEnablerController.h"
 #include "notes/ScoreInterfaceController.h"
-#include "notes/WallTemplates.h"
+#include "shell/WallTemplates.h"
 #include "online/platform/SceneAnalyticsReport.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "rig/Util_HitSFXSource.h"
-#include "rig/bhaptics/StageSuitEffects.h"
+#include "shell/StageSuitEffects.h"
 #include "stages/ContrastCorridor.h"
 #include "stages/CustomStageBundleLoader.h"
 #include "stages/Game_TileManager.h"
@@ -59,7 +59,7 @@
 #include "stages/Util_StageInteractions.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
-#include "ui/pause/PauseMenuLayout.h"
+#include "shell/PauseMenuLayout.h"
 #include "shell/StageLooks.h"
 #include "shell/StagePicture.h"
 #include "shell/HeadsetFade.h"
@@ -72,18 +72,13 @@
 #include "shell/StageTutorialParts.h"
 #include "shell/TuningPanelScene.h"
 #include "shell/Util_FadeOverlay.h"
+#include "shell/SceneKit.h"
 
 namespace orvex {
 
 namespace {
 
-engine::SphereCollider* Trigger(engine::GameObject* object, float radius)
-{
-    auto* collider = object->AddComponent<engine::SphereCollider>();
-    collider->SetIsTrigger(true);
-    collider->SetRadius(radius);
-    return collider;
-}
+using kit::Trigger;
 
 // A note template: the note, the enabler the trigger marker touches, the
 // contact point the orbs touch and, for notes that can be rails, the line as

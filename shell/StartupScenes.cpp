@@ -43,6 +43,7 @@
 #include "shell/Util_ModFinder.h"
 #include "shell/Util_ModsAdmin.h"
 #include "shell/Warn_SceneManager.h"
+#include "shell/SceneKit.h"
 #include "stages/effects/GlitchCameraShader.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
@@ -64,11 +65,13 @@
 #include "ui/widgets/VRTKButtonHelper.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
-#include "ui/pause/PauseMenuLayout.h"
+#include "shell/PauseMenuLayout.h"
 
 namespace orvex {
 
 namespace {
+
+using kit::Child;
 
 // The stage scenes random and direct play choose from (scene data).
 const std::vector<std::string> STAGE_SCENES = {"01.Stage"};
@@ -120,13 +123,6 @@ std::vector<std::shared_ptr<Chart>> RoomSongCharts()
         for (const auto& entry : *list)
             if (auto chart = OrvexsFinder::GetFromCache(entry.Name)) charts.push_back(std::move(chart));
     return charts;
-}
-
-engine::GameObject* Child(engine::GameObject* parent, const char* name)
-{
-    auto* go = engine::GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    return go;
 }
 
 // The record-player room's stage items: one per stage scene of the library,

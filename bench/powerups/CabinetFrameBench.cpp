@@ -24,7 +24,7 @@
 #include "powerups/cabinet/CabinetEnemyPool.h"
 #include "powerups/cabinet/CabinetManager.h"
 #include "powerups/cabinet/CabinetPlayer.h"
-#include "powerups/cabinet/CabinetScene.h"
+#include "shell/CabinetScene.h"
 
 namespace {
 

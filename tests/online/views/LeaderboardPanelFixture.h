@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "online/server/GameServerTestFixture.h"
 #include "online/views/LeaderboardManagementController.h"
-#include "online/views/LeaderboardPanelLayout.h"
+#include "shell/LeaderboardPanelLayout.h"
 #include "online/views/Util_RankItem.h"
 #include "state/Game_InfoProvider.h"
 

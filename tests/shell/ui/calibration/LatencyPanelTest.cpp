@@ -21,7 +21,7 @@
 #include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 #include "ui/pause/Game_PauseMenu.h"
-#include "ui/pause/PauseMenuLayout.h"
+#include "shell/PauseMenuLayout.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "support/StateTestFixture.h"
 #include "ui/pause/PauseBodyRows.h"
 #include "ui/pause/PauseGraphicsRows.h"
-#include "ui/pause/PauseMenuLayout.h"
+#include "shell/PauseMenuLayout.h"
 #include "ui/pause/PauseOtherRows.h"
 #include "ui/widgets/NavigationBars.h"
 #include "engine/ui/EventSystem.h"

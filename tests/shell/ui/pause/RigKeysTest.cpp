@@ -11,7 +11,7 @@
 #include "state/PauseMenuView.h"
 #include "support/StateTestFixture.h"
 #include "ui/pause/Game_PauseMenu.h"
-#include "ui/pause/PauseMenuLayout.h"
+#include "shell/PauseMenuLayout.h"
 #include "ui/pause/PauseOtherRows.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "online/views/LeaderboardPanelLayout.h"
+#include "shell/LeaderboardPanelLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -8,6 +8,7 @@
 #include "online/views/ChallengeItem.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "online/views/Util_RankItem.h"
+#include "shell/SceneKit.h"
 
 #include <string>
 
@@ -15,19 +16,10 @@ namespace orvex {
 
 namespace {
 
+using kit::Child;
+using kit::Label;
+
 using engine::GameObject;
-
-GameObject* Child(GameObject* parent, const std::string& name, bool active = true)
-{
-    GameObject* go = GameObject::CreateChild(parent, name);
-    go->SetActive(active);
-    return go;
-}
-
-engine::Text* TextChild(GameObject* parent, const std::string& name)
-{
-    return GameObject::CreateChild(parent, name)->AddComponent<engine::Text>();
-}
 
 std::vector<Util_RankItem*> Rows(GameObject* container, int count, const char* prefix)
 {
@@ -47,9 +39,9 @@ Util_RankItem* MakeRankRow(GameObject* parent, const char* name)
 {
     GameObject* go = GameObject::CreateChild(parent, name);
     auto* row = go->AddComponent<Util_RankItem>();
-    row->m_rankField = TextChild(go, "Rank");
-    row->m_userField = TextChild(go, "User");
-    row->m_scoreField = TextChild(go, "Score");
+    row->m_rankField = Label(go, "Rank");
+    row->m_userField = Label(go, "User");
+    row->m_scoreField = Label(go, "Score");
     row->m_AlternatingBackground = Child(go, "Background");
     row->streamerUserBgItem = Child(go, "StreamerBackground", false);
     GameObject* icons = Child(go, "Platform");
@@ -68,7 +60,7 @@ Util_RankItem* MakeRankRow(GameObject* parent, const char* name)
     row->PerfectGoldWrap = Child(go, "PerfectGold", false);
     row->perfectGoldRight = Child(row->PerfectGoldWrap, "Mark");
     row->ChallengeWinsWrap = Child(go, "ChallengeWins", false);
-    row->ChallengeWinsText = TextChild(row->ChallengeWinsWrap, "Count");
+    row->ChallengeWinsText = Label(row->ChallengeWinsWrap, "Count");
     GameObject* badges = Child(go, "ModifierBadges");
     for (auto [slot, label] : std::initializer_list<std::pair<GameObject**, const char*>>{
              {&row->accuracyBadge, "usingAccuracy"}, {&row->boxingBadge, "usingBoxing"}, {&row->haloBadge, "usingHalo"},
@@ -81,7 +73,7 @@ Util_RankItem* MakeRankRow(GameObject* parent, const char* name)
              {&row->seatedModeBadge, "usingSeated"}, {&row->rhytmhtBadge, "usingRhythm"}})
         *slot = Child(badges, label, false);
     GameObject* tips = Child(go, "Tooltips");
-    for (int i = 0; i < 11; ++i) row->TooltipsLabel.push_back(TextChild(tips, "Tip" + std::to_string(i)));
+    for (int i = 0; i < 11; ++i) row->TooltipsLabel.push_back(Label(tips, "Tip" + std::to_string(i)));
     return row;
 }
 
@@ -118,7 +110,7 @@ LeaderboardManagementController* BuildLeaderboardPanel(GameObject* parent, int r
     panel->challengeList = Child(panel->scoreChallengesContainer, "ChallengeList", false);
     static const char* const filters[] = {"CurrentMarker", "MineMarker", "FinishedMarker"};
     for (std::size_t i = 0; i < 3; ++i) panel->challengeFilterMarkers[i] = Child(panel->challengeList, filters[i]);
-    panel->challengeFilterTitle = TextChild(panel->challengeList, "FilterTitle");
+    panel->challengeFilterTitle = Label(panel->challengeList, "FilterTitle");
     panel->noChallengesFoundObject = Child(panel->challengeList, "NoChallenges", false);
     GameObject* scroll = Child(panel->challengeList, "Scroll");
     auto* list = scroll->AddComponent<engine::RecycledList>();
@@ -128,10 +120,10 @@ LeaderboardManagementController* BuildLeaderboardPanel(GameObject* parent, int r
         GameObject* cell = GameObject::Create("ChallengeCell");
         cell->transform()->SetParent(scroll->transform(), false);
         auto* item = cell->AddComponent<ChallengeItem>();
-        item->nameField = TextChild(cell, "Name");
-        item->participantsField = TextChild(cell, "Participants");
-        item->endDateField = TextChild(cell, "EndDate");
-        item->endDateLabelField = TextChild(cell, "EndDateLabel");
+        item->nameField = Label(cell, "Name");
+        item->participantsField = Label(cell, "Participants");
+        item->endDateField = Label(cell, "EndDate");
+        item->endDateLabelField = Label(cell, "EndDateLabel");
         item->playButton = Child(cell, "Play");
         item->featuredMarquee = Child(cell, "Featured", false);
         item->storeOnlyIcon = Child(cell, "StoreOnly", false);
@@ -143,13 +135,13 @@ LeaderboardManagementController* BuildLeaderboardPanel(GameObject* parent, int r
     panel->challengeDetailTab = Child(root, "ChallengeDetailTab", false);
     GameObject* detailCell = Child(panel->challengeDetail, "Challenge");
     auto* detail = detailCell->AddComponent<ChallengeItemDetail>();
-    detail->nameField = TextChild(detailCell, "Name");
-    detail->participantsField = TextChild(detailCell, "Participants");
-    detail->endDateField = TextChild(detailCell, "EndDate");
-    detail->songNameField = TextChild(detailCell, "Song");
-    detail->songAuthorField = TextChild(detailCell, "Author");
-    detail->difficultyField = TextChild(detailCell, "Difficulty");
-    detail->modeLabelField = TextChild(detailCell, "Mode");
+    detail->nameField = Label(detailCell, "Name");
+    detail->participantsField = Label(detailCell, "Participants");
+    detail->endDateField = Label(detailCell, "EndDate");
+    detail->songNameField = Label(detailCell, "Song");
+    detail->songAuthorField = Label(detailCell, "Author");
+    detail->difficultyField = Label(detailCell, "Difficulty");
+    detail->modeLabelField = Label(detailCell, "Mode");
     detail->playButton = Child(detailCell, "Play");
     panel->challengeDetailItem = detail;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -169,15 +161,15 @@ LeaderboardManagementController* BuildLeaderboardPanel(GameObject* parent, int r
     panel->detailScoreItem = MakeRankRow(panel->scoreDetail, "Row");
     panel->forceDisplay = Child(panel->scoreDetail, "Force", false);
     panel->accuracyDisplay = Child(panel->scoreDetail, "Accuracy");
-    panel->perfectField = TextChild(panel->accuracyDisplay, "Perfect");
-    panel->goodField = TextChild(panel->accuracyDisplay, "Good");
-    panel->poorField = TextChild(panel->accuracyDisplay, "Poor");
+    panel->perfectField = Label(panel->accuracyDisplay, "Perfect");
+    panel->goodField = Label(panel->accuracyDisplay, "Good");
+    panel->poorField = Label(panel->accuracyDisplay, "Poor");
     panel->perfectRenderer = GameObject::CreateChild(panel->accuracyDisplay, "PerfectBar")->AddComponent<engine::Image>();
     panel->goodRenderer = GameObject::CreateChild(panel->accuracyDisplay, "GoodBar")->AddComponent<engine::Image>();
     panel->poorRenderer = GameObject::CreateChild(panel->accuracyDisplay, "PoorBar")->AddComponent<engine::Image>();
     panel->forceScaleTransform = Child(panel->forceDisplay, "ForceBar")->transform();
-    panel->notesHitField = TextChild(panel->scoreDetail, "NotesHit");
-    panel->maxComboField = TextChild(panel->scoreDetail, "MaxCombo");
+    panel->notesHitField = Label(panel->scoreDetail, "NotesHit");
+    panel->maxComboField = Label(panel->scoreDetail, "MaxCombo");
     return panel;
 }
 

@@ -1,4 +1,4 @@
-#include "ui/practice/PracticePanelLayout.h"
+#include "shell/PracticePanelLayout.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -8,22 +8,16 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/Slider3D.h"
 #include "ui/practice/PracticePanelController.h"
+#include "shell/SceneKit.h"
 
 namespace Util::Controller {
 
 namespace {
 
+using orvex::kit::Child;
+using orvex::kit::Label;
+
 constexpr float SLIDER_MAX = 100;
-
-engine::GameObject* Child(engine::GameObject* parent, const char* name)
-{
-    return engine::GameObject::CreateChild(parent, name);
-}
-
-engine::Text* Label(engine::GameObject* parent, const char* name)
-{
-    return Child(parent, name)->AddComponent<engine::Text>();
-}
 
 engine::Slider* Slider2D(engine::GameObject* parent, const char* name)
 {

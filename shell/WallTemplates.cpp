@@ -1,4 +1,4 @@
-#include "notes/WallTemplates.h"
+#include "shell/WallTemplates.h"
 
 #include <cmath>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "rig/bhaptics/StageSuitEffects.h"
+#include "shell/StageSuitEffects.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "notes/FlyingScoreBox.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_Note.h"
-#include "notes/HitEffectTemplates.h"
+#include "shell/HitEffectTemplates.h"
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/GameControlManager.h"
 #include "state/Game_InfoProvider.h"

@@ -1,4 +1,4 @@
-#include "ui/calibration/LatencyPanelLayout.h"
+#include "shell/LatencyPanelLayout.h"
 
 #include <cmath>
 #include <vector>
@@ -15,16 +15,17 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/Slider3D.h"
 #include "ui/calibration/LatencyPanelController.h"
+#include "shell/SceneKit.h"
 
 namespace Util::Controller {
 
 namespace {
 
+using orvex::kit::Child;
+
 constexpr float BAR_LENGTH = 100.0f;
 constexpr float MAX_LATENCY_MS = 250.0f;
 constexpr float SLIDER_WIDTH = 1.2f;
-
-engine::GameObject* Child(engine::GameObject* parent, const char* name) { return engine::GameObject::CreateChild(parent, name); }
 
 // Our tick: 30 ms of a 1 kHz tone that dies away.
 engine::AudioClipPtr TickClip()

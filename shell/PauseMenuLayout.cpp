@@ -1,4 +1,4 @@
-#include "ui/pause/PauseMenuLayout.h"
+#include "shell/PauseMenuLayout.h"
 
 #include <array>
 #include <functional>
@@ -14,14 +14,14 @@
 #include "engine/ui/Text.h"
 #include "ui/Util_ColorPicker.h"
 #include "state/Game_InfoProvider.h"
-#include "ui/colours/ColoursPageLayout.h"
+#include "shell/ColoursPageLayout.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseBodyRows.h"
 #include "ui/pause/PauseGraphicsRows.h"
 #include "ui/pause/PauseOtherRows.h"
-#include "ui/calibration/LatencyPanelLayout.h"
-#include "ui/practice/PracticePanelLayout.h"
+#include "shell/LatencyPanelLayout.h"
+#include "shell/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/NavigationBars.h"

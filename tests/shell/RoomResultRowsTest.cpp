@@ -4,6 +4,7 @@
 #include "notes/Game_ScoreSceneController.h"
 #include "notes/MultiplayerRankItem.h"
 #include "notes/RoomScoreBoard.h"
+#include "shell/ResultsRoomRows.h"
 #include "state/SessionPlayerState.h"
 #include "support/GameTestFixture.h"
 
@@ -31,7 +32,7 @@ protected:
         auto* holder = engine::GameObject::Create("Results");
         holder->SetActive(false);
         auto* controller = holder->AddComponent<orvex::Game_ScoreSceneController>();
-        orvex::Game_ScoreSceneController::MakeRoomRows(*controller, engine::GameObject::Create("Rows"));
+        orvex::MakeRoomRows(*controller, engine::GameObject::Create("Rows"));
         ASSERT_FALSE(controller->MultiplayerRankItems.empty());
         row = controller->MultiplayerRankItems[0];
     }

@@ -22,7 +22,7 @@
 #include "powerups/cabinet/CabinetManager.h"
 #include "powerups/cabinet/CabinetPlayButton.h"
 #include "powerups/cabinet/CabinetPlayer.h"
-#include "powerups/cabinet/CabinetScene.h"
+#include "shell/CabinetScene.h"
 #include "powerups/cabinet/CabinetScoreUI.h"
 #include "state/MenuMusicHooks.h"
 #include "support/StateTestFixture.h"

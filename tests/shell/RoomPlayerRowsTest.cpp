@@ -14,6 +14,7 @@
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/OrvexSessionStats.h"
 #include "multiplayer/SessionPlayerTemplate.h"
+#include "shell/RoomPlayerRowLayout.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/RoomEvents.h"

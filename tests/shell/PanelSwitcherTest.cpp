@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "online/views/LeaderboardPanelLayout.h"
+#include "shell/LeaderboardPanelLayout.h"
 #include "online/views/Util_PanelSwitcher.h"
 #include "online/views/Util_RankItem.h"
 #include "state/LeaderboardPanelHooks.h"

@@ -20,7 +20,7 @@
 #include "notes/Game_IndicatorEffects.h"
 #include "notes/Game_LineDestroyer.h"
 #include "notes/Game_Note.h"
-#include "notes/HitEffectTemplates.h"
+#include "shell/HitEffectTemplates.h"
 #include "play/GameControlManager.h"
 #include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"

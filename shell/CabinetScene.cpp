@@ -1,11 +1,10 @@
-#include "powerups/cabinet/CabinetScene.h"
+#include "shell/CabinetScene.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,10 +29,15 @@
 #include "powerups/cabinet/CabinetScreenEffects.h"
 #include "powerups/cabinet/CabinetUI.h"
 #include "powerups/cabinet/GiftBox.h"
+#include "shell/SceneKit.h"
 
 namespace orvex::Cabinet {
 
 namespace {
+
+using kit::Child;
+using kit::LabelAt;
+using kit::Trigger;
 
 using engine::GameObject;
 using engine::Vector3;
@@ -48,25 +52,11 @@ constexpr float ARENA_SCALE = 0.05f;
 constexpr int FREQUENCY = 22050;
 constexpr float PI = std::numbers::pi_v<float>;
 
-GameObject* Child(GameObject* parent, const std::string& name, const Vector3& at = Vector3::zero)
-{
-    GameObject* child = parent ? GameObject::CreateChild(parent, name) : GameObject::Create(name);
-    child->transform()->SetLocalPosition(at);
-    return child;
-}
-
 engine::SpriteRenderer* Sprite(GameObject* object, const engine::Color& color)
 {
     auto* sprite = object->AddComponent<engine::SpriteRenderer>();
     sprite->color = color;
     return sprite;
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, const Vector3& at, const std::string& text = "")
-{
-    auto* label = Child(parent, name, at)->AddComponent<engine::Text>();
-    label->setText(text);
-    return label;
 }
 
 engine::AudioClipPtr Clip(const std::string& name, float seconds, float (*wave)(float t, float length))
@@ -110,14 +100,6 @@ float Fall(float t, float length) { return (1.0f - t / length) * Tone(t, 660.0f 
 float Blip(float t, float length) { return (1.0f - t / length) * Tone(t, 880.0f); }
 float Boom(float t, float length) { return std::exp(-t * 12.0f) * Tone(t, 70.0f + 40.0f * (1.0f - t / length)); }
 float Chime(float t, float length) { return (1.0f - t / length) * (Tone(t, 1320.0f) + Tone(t, 1980.0f)) * 0.5f; }
-
-engine::SphereCollider* Trigger(GameObject* object, float radius)
-{
-    auto* collider = object->AddComponent<engine::SphereCollider>();
-    collider->SetRadius(radius);
-    collider->SetIsTrigger(true);
-    return collider;
-}
 
 CabinetEnemy* EnemyTemplate()
 {
@@ -232,13 +214,13 @@ CabinetParts BuildArcadeCabinet(GameObject* parent, engine::Transform* left, eng
 
     GameObject* scoreObject = Child(screen, "Score");
     auto* scoreUI = parts.scoreUI = scoreObject->AddComponent<CabinetScoreUI>();
-    scoreUI->scoreField = Label(scoreObject, "ScoreText", Vector3(-0.4f, 0.55f, -0.01f));
-    scoreUI->multiplierField = Label(scoreObject, "MultiplierText", Vector3(0.4f, 0.55f, -0.01f));
+    scoreUI->scoreField = LabelAt(scoreObject, "ScoreText", Vector3(-0.4f, 0.55f, -0.01f));
+    scoreUI->multiplierField = LabelAt(scoreObject, "MultiplierText", Vector3(0.4f, 0.55f, -0.01f));
     scoreObject->SetActive(false);
     manager->scoreUI = scoreUI;
 
     GameObject* splash = Child(screen, "Splash");
-    Label(splash, "Title", Vector3(0.0f, 0.3f, -0.01f), "ARCADE");
+    LabelAt(splash, "Title", Vector3(0.0f, 0.3f, -0.01f), "ARCADE");
     GameObject* logo = Child(splash, "Logo", Vector3(0.0f, 0.15f, -0.01f));
     auto* dissolver = parts.dissolver = logo->AddComponent<CabinetDissolver>();
     dissolver->glow = Sprite(logo, engine::Color(0.4f, 0.9f, 1.0f, 1.0f));
@@ -246,18 +228,18 @@ CabinetParts BuildArcadeCabinet(GameObject* parent, engine::Transform* left, eng
     dissolver->autoRotator = logo->AddComponent<CabinetAutoRotator>();
     GameObject* splashScore = Child(splash, "LastRun");
     scoreUI->splashScoreWrap = splashScore;
-    scoreUI->lastScoreField = Label(splashScore, "LastScore", Vector3(-0.3f, -0.2f, -0.01f));
-    scoreUI->sessionHighField = Label(splashScore, "SessionHigh", Vector3(0.3f, -0.2f, -0.01f));
+    scoreUI->lastScoreField = LabelAt(splashScore, "LastScore", Vector3(-0.3f, -0.2f, -0.01f));
+    scoreUI->sessionHighField = LabelAt(splashScore, "SessionHigh", Vector3(0.3f, -0.2f, -0.01f));
     splashScore->SetActive(false);
-    GameObject* pressStart = Label(splash, "TouchToPlay", Vector3(0.0f, -0.4f, -0.01f), "TOUCH TO PLAY")->gameObject();
+    GameObject* pressStart = LabelAt(splash, "TouchToPlay", Vector3(0.0f, -0.4f, -0.01f), "TOUCH TO PLAY")->gameObject();
     auto* blinker = parts.blinker = Child(splash, "Blinker")->AddComponent<CabinetBlinker>();
     blinker->target = pressStart;
     GameObject* howTo = Child(screen, "HowToPlay");
     auto* howToPlay = parts.howToPlay = howTo->AddComponent<CabinetHowToPlay>();
     GameObject* howToPanel = Child(howTo, "Panel");
-    Label(howToPanel, "Steer", Vector3(0.0f, 0.1f, -0.02f), "HOLD THE STICK TO STEER");
-    Label(howToPanel, "Dash", Vector3(0.0f, 0.0f, -0.02f), "TRIGGER OR GRIP TO DASH");
-    Label(howToPanel, "Cross", Vector3(0.0f, -0.1f, -0.02f), "CROSS A BAR, MISS THE TIPS");
+    LabelAt(howToPanel, "Steer", Vector3(0.0f, 0.1f, -0.02f), "HOLD THE STICK TO STEER");
+    LabelAt(howToPanel, "Dash", Vector3(0.0f, 0.0f, -0.02f), "TRIGGER OR GRIP TO DASH");
+    LabelAt(howToPanel, "Cross", Vector3(0.0f, -0.1f, -0.02f), "CROSS A BAR, MISS THE TIPS");
     howToPanel->SetActive(false);
     howToPlay->visibilityWrap = howToPanel;
     manager->splash = splash;
@@ -347,5 +329,3 @@ CabinetParts BuildArcadeCabinet(GameObject* parent, engine::Transform* left, eng
 }
 
 }  // namespace orvex::Cabinet
-
-ENGINE_COMPONENT(orvex::Cabinet::CabinetUI);

@@ -1,4 +1,4 @@
-#include "notes/HitEffectTemplates.h"
+#include "shell/HitEffectTemplates.h"
 
 #include <memory>
 
@@ -15,6 +15,7 @@
 #include "notes/Game_LineDestroyer.h"
 #include "notes/HitEffectLifetime.h"
 #include "notes/Util_NoteHitEffectsStack.h"
+#include "shell/SceneKit.h"
 
 namespace orvex {
 
@@ -31,9 +32,10 @@ engine::ParticleSystem* Burst(engine::GameObject* parent, const char* name, floa
     return ps;
 }
 
-engine::Text* Label(engine::GameObject* parent, const char* name)
+// A small, centred text for the figures that fly off a hit.
+engine::Text* SmallLabel(engine::GameObject* parent, const char* name)
 {
-    auto* text = engine::GameObject::CreateChild(parent, name)->AddComponent<engine::Text>();
+    auto* text = kit::Label(parent, name);
     text->setFontSize(0.1f);
     text->alignment = engine::TextAlignment::Center;
     return text;
@@ -73,9 +75,9 @@ engine::GameObject* MakeHitEffectTemplate(const std::string& name, float lifetim
     direction->SetActive(false);
     box->DirectionContainer = direction;
 
-    box->scoreField = Label(effect, "Score");
+    box->scoreField = SmallLabel(effect, "Score");
     box->ScoreObject = box->scoreField->gameObject();
-    box->scoreFieldEndLine = Label(effect, "ScoreEndLine");
+    box->scoreFieldEndLine = SmallLabel(effect, "ScoreEndLine");
     box->ScoreObjectEndLine = box->scoreFieldEndLine->gameObject();
     return effect;
 }

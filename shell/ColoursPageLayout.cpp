@@ -1,4 +1,4 @@
-#include "ui/colours/ColoursPageLayout.h"
+#include "shell/ColoursPageLayout.h"
 
 #include <cmath>
 #include <functional>
@@ -24,10 +24,13 @@
 #include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
+#include "shell/SceneKit.h"
 
 namespace orvex {
 
 namespace {
+
+using kit::Child;
 
 using engine::GameObject;
 using engine::Vector3;
@@ -41,13 +44,6 @@ constexpr float TITLE_ROW = 0.7f;
 constexpr float TOP_ROW = 0.6f;
 constexpr float ROW = 0.1f;
 constexpr float KEY_HEIGHT = 0.08f;
-
-GameObject* Child(GameObject* parent, const std::string& name)
-{
-    GameObject* child = GameObject::Create(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
 
 GameObject* At(GameObject* object, float x, float y)
 {
