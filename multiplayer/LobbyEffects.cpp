@@ -1,4 +1,8 @@
-#include "multiplayer/LobbyEffects.h"
+// The lobby's effects: the no-go zone's low-pass filter, its particle pools and
+// the local rig's personal-space colliders.
+#include "multiplayer/LobbyParticles.h"
+#include "multiplayer/MultiplayerAvatarColliders.h"
+#include "multiplayer/TonemappingHelper.h"
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"

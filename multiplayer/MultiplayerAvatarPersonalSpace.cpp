@@ -1,9 +1,10 @@
 // The personal-space half of the lobby space: the distance test of other
 // players, the local player's no-go zone and its effects.
-#include "multiplayer/LobbyEffects.h"
+#include "multiplayer/LobbyParticles.h"
 #include "multiplayer/MultiplayerAvatarPlatform.h"
 #include "multiplayer/MultiplayerAvatarPositionController.h"
 #include "multiplayer/OrvexSessionPlayer.h"
+#include "multiplayer/TonemappingHelper.h"
 #include "state/InfoProviderStatics.h"
 
 namespace orvex {

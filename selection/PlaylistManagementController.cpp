@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
+#include "selection/PanelCellList.h"
 #include "selection/colour/ColorPicker.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -574,24 +575,9 @@ void PlaylistManagementController::RefreshCustomScrollListContent()
     if (arrows) arrows->currentIndex = p;
 }
 
-void PlaylistManagementController::RefreshLater()
-{
-    if (refreshRoutine) StopCoroutine(refreshRoutine);
-    refreshRoutine = StartCoroutine([](PlaylistManagementController* self) -> engine::Routine {
-        co_await engine::WaitForSeconds{REFRESH_DELAY};
-        self->refreshRoutine = {};
-        self->RefreshCustomScrollListContent();
-    }(this));
-}
+void PlaylistManagementController::RefreshLater() { RefreshCellsLater(*this, refreshRoutine, REFRESH_DELAY); }
 
-void PlaylistManagementController::ClearScroolCells()
-{
-    try {
-        if (cellList) cellList->ClearCells();
-    } catch (const std::exception&) {
-        // The menu is leaving; cells it cannot clear go with the scene.
-    }
-}
+void PlaylistManagementController::ClearScroolCells() { ClearPanelCells(cellList); }
 
 // --- shared playlists --------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
+#include "selection/PanelCellList.h"
 #include "selection/colour/ColorPicker.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "selection/profiles/ProfileCells.h"
@@ -751,24 +752,9 @@ void ProfilesManagementController::RefreshCustomScrollListContent()
     if (arrows) arrows->currentIndex = p;
 }
 
-void ProfilesManagementController::RefreshLater()
-{
-    if (refreshRoutine) StopCoroutine(refreshRoutine);
-    refreshRoutine = StartCoroutine([](ProfilesManagementController* self) -> engine::Routine {
-        co_await engine::WaitForSeconds{REFRESH_DELAY};
-        self->refreshRoutine = {};
-        self->RefreshCustomScrollListContent();
-    }(this));
-}
+void ProfilesManagementController::RefreshLater() { RefreshCellsLater(*this, refreshRoutine, REFRESH_DELAY); }
 
-void ProfilesManagementController::ClearScroolCells()
-{
-    try {
-        if (cellList) cellList->ClearCells();
-    } catch (const std::exception&) {
-        // The menu is leaving; cells it cannot clear go with the scene.
-    }
-}
+void ProfilesManagementController::ClearScroolCells() { ClearPanelCells(cellList); }
 
 // --- shared profiles ---------------------------------------------------------------------
 

@@ -11,7 +11,7 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "ui/pause/AutoEnablerButtons.h"
 #include "ui/widgets/NavBarButtonHelper.h"
-#include "ui/widgets/NavigationBars.h"
+#include "ui/widgets/NavBarHelper.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 #include "shell/SceneKit.h"

@@ -13,7 +13,10 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/NavBarButtonHelper.h"
-#include "ui/widgets/NavigationBars.h"
+#include "ui/widgets/HowToPlayController.h"
+#include "ui/widgets/LoopScrollRefresher.h"
+#include "ui/widgets/NavBarHelper.h"
+#include "ui/widgets/ScrollList.h"
 #include "ui/widgets/VRKey.h"
 #include "shell/SceneKit.h"
 

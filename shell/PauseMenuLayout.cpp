@@ -24,7 +24,7 @@
 #include "shell/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/KeyAvailability.h"
-#include "ui/widgets/NavigationBars.h"
+#include "ui/widgets/UITabNavigator.h"
 
 namespace orvex {
 

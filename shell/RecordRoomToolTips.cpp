@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/vr/XRRig.h"
 #include "shell/Room_SceneManager.h"
-#include "ui/recordroom/RoomSceneComponents.h"
+#include "ui/recordroom/Util_ObjectTooltip.h"
 #include "ui/recordroom/Util_ControllerToolTips.h"
 
 #include <array>

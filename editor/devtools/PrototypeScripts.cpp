@@ -1,4 +1,14 @@
-#include "editor/devtools/PrototypeScripts.h"
+// The effect viewer and the prototype scenes' scripts: arrows and their "Go",
+// missiles, thrown spheres, moving platforms, the endless floor and the mean position.
+#include "editor/devtools/GameManager.h"
+#include "editor/devtools/GoReceiver.h"
+#include "editor/devtools/meanPos.h"
+#include "editor/devtools/MissileMove.h"
+#include "editor/devtools/MissillesInsta.h"
+#include "editor/devtools/MoveBlock.h"
+#include "editor/devtools/MoveSphere.h"
+#include "editor/devtools/PrototypeArrow.h"
+#include "editor/devtools/TileManager.h"
 
 #include <cmath>
 

@@ -9,10 +9,12 @@
 #include "engine/math/Random.h"
 #include "engine/vr/Teleporter.h"
 #include "engine/vr/XRRig.h"
-#include "multiplayer/LobbyEffects.h"
+#include "multiplayer/LobbyParticles.h"
+#include "multiplayer/MultiplayerAvatarColliders.h"
 #include "multiplayer/MultiplayerAvatarPlatform.h"
 #include "multiplayer/MultiplayerAvatarPositionController.h"
 #include "multiplayer/PlayerDecal.h"
+#include "multiplayer/TonemappingHelper.h"
 
 namespace lobbyfixture {
 

@@ -32,7 +32,7 @@
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/recordroom/Util_ControllerToolTips.h"
-#include "ui/recordroom/RoomSceneComponents.h"
+#include "ui/recordroom/Util_ObjectTooltip.h"
 #include "engine/vr/ObjectTooltip.h"
 #include "engine/ui/Graphic.h"
 

@@ -13,12 +13,13 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
-#include "online/platform/AnalyticsHelper.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "state/AnalyticsSend.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
 #include "ui/pause/PauseBodyRows.h"
+#include "ui/pause/PauseFrame.h"
 #include "ui/pause/PauseGraphicsRows.h"
 #include "ui/pause/PauseOtherRows.h"
 #include "ui/widgets/InputFieldKeyboard.h"
@@ -54,9 +55,10 @@ void Game_PauseMenuPanel::ShowMarker(float markerPos)
 
 Game_PauseMenu::Game_PauseMenu()
     : MenuSettingsPanel(PauseMenuView::GameResume, PauseMenuView::GameExit),
-      m_bodyRows(std::make_unique<PauseBodyRows>()),
-      m_graphicsRows(std::make_unique<PauseGraphicsRows>()),
-      m_otherRows(std::make_unique<PauseOtherRows>())
+      m_bodyRows(std::make_unique<PauseBodyRows>(*this)),
+      m_graphicsRows(std::make_unique<PauseGraphicsRows>(*this)),
+      m_otherRows(std::make_unique<PauseOtherRows>(*this)),
+      m_frame(std::make_unique<PauseFrame>(*this))
 {
 }
 
@@ -69,7 +71,7 @@ void Game_PauseMenu::Awake()
     s_instance = this;
     engine::SceneSingletons::Register<Game_PauseMenu, PauseMenuView, MenuSettingsPanel>(&s_instance);
     m_unspunVector = transform()->localPosition();
-    MakeLabelRefreshers();
+    m_frame->MakeLabelRefreshers();
 }
 
 void Game_PauseMenu::OnEnable()
@@ -150,12 +152,12 @@ void Game_PauseMenu::Pause(bool gameOver, int jumpToPanel)
         SetShown(tabsPanel, currentPanel != 0 && !m_gameOver);
         SetShown(m_nonStopBar, currentPanel == 0);
         if (Game_InfoProvider::ImAlive()) {
-            ShowNonStopBarParts();
+            m_frame->ShowNonStopBarParts();
             if (PracticeDuringSong()) {
                 SetShown(m_gameOverPanel, m_gameOver);
                 SetShown(m_normalPausePanel, false);
                 SetShown(m_practicePausePanel, true);
-                ShowPracticeHeader();
+                m_frame->ShowPracticeHeader();
             }
         }
         if (PausedSong* song = PausedSong::Current()) {
@@ -170,10 +172,10 @@ void Game_PauseMenu::Pause(bool gameOver, int jumpToPanel)
         ReestartRequired = false;
         NormailzePanels();
         UpdateAllSettingsStrings();
-        ShowPauseVariant();
-        WriteSongLine();
+        m_frame->ShowPauseVariant();
+        m_frame->WriteSongLine();
     }
-    WriteVersionLine();
+    m_frame->WriteVersionLine();
     if (jumpToPanel != -1) ChangeSelectedPanel(jumpToPanel);
 }
 
@@ -183,72 +185,6 @@ void Game_PauseMenu::UnPause()
     isPaused = false;
     NormailzePanels();
     SetShown(menuWrapper, false);
-}
-
-void Game_PauseMenu::ShowNonStopBarParts()
-{
-    // Skip acts on the song being played: a menu room opened after a non-stop
-    // list shows the list's line, not a key that can skip nothing.
-    const bool nonStop = OnNonStopPlay() && DuringSong();
-    SetShown(m_nonStopBarButtons, nonStop);
-    SetShown(m_nonStopBarOnlyInfo, !nonStop);
-}
-
-void Game_PauseMenu::ShowPracticeHeader()
-{
-    const PausedSong* song = PausedSong::Current();
-    const bool failed = song && song->JustFailedPractice();
-    SetShown(m_practicePanelHeaderFailed, failed);
-    SetShown(m_practicePanelHeader, !failed);
-}
-
-// The buttons of page 0 and of the game over: single play, a networked room
-// (forfeit) or the disconnection notice.
-void Game_PauseMenu::ShowPauseVariant()
-{
-    const PausedSong* song = PausedSong::Current();
-    if (InNetworkRoom()) {
-        SetShown(normalPauseButtonsPanel, false);
-        SetShown(normalGameOverButtonPanel, false);
-        SetShown(multiplayerPauseButtonsPanel, true);
-        SetShown(multiplayerGameOverButtonPanel, true);
-        if (m_normalPanelHeaderText) m_normalPanelHeaderText->setText(Game_InfoProvider::GetString("titleForfeit"));
-        SetShown(multiplayerDisconnectedButtonPanel, false);
-        SetShown(multiplayerDisconnectedButtons, false);
-        const bool hostQuit = song && song->HostPlayerQuit();
-        SetShown(multiplayerGameOverButtons, !hostQuit);
-        SetShown(multiplayerGameOverMessage, hostQuit);
-        return;
-    }
-    const bool disconnected = song && song->WasDisconnectionError();
-    SetShown(normalPauseButtonsPanel, !disconnected);
-    SetShown(normalGameOverButtonPanel, !disconnected);
-    SetShown(multiplayerDisconnectedButtonPanel, disconnected);
-    SetShown(multiplayerDisconnectedButtons, disconnected);
-    SetShown(multiplayerPauseButtonsPanel, false);
-    SetShown(multiplayerGameOverButtonPanel, false);
-    if (m_normalPanelHeaderText) m_normalPanelHeaderText->setText(Game_InfoProvider::GetString("titlePause"));
-}
-
-void Game_PauseMenu::WriteSongLine()
-{
-    engine::Text* line = OnNonStopPlay() && DuringSong() ? m_nonStopSongInfo : m_nonStopSongInfo2;
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (!line || !info) return;
-    // Opened in a room, the menu has no song to name.
-    if (!DuringSong()) {
-        line->setText("");
-        return;
-    }
-    line->setText(info->TrackName + " by " + info->Author + " - " +
-                  Game_InfoProvider::GetLocalizedDiff(static_cast<int>(info->CurrentDifficulty)));
-}
-
-void Game_PauseMenu::WriteVersionLine()
-{
-    if (!m_VersionField) return;
-    const bool firstGeneration = engine::XR::headsetType() == engine::HeadsetType::Quest;
-    m_VersionField->setText("v" + engine::Application::version() + " Q" + (firstGeneration ? "01" : "02"));
 }
 
 // ---------------------------------------------------------------- pages
@@ -307,11 +243,11 @@ engine::Routine Game_PauseMenu::PanelSwitch(int target)
         SetShown(tabsPanel, false);
         SetShown(m_navBar, false);
         SetShown(m_nonStopBar, true);
-        ShowNonStopBarParts();
+        m_frame->ShowNonStopBarParts();
         if (PracticeDuringSong()) {
             SetShown(m_normalPausePanel, false);
             SetShown(m_practicePausePanel, true);
-            ShowPracticeHeader();
+            m_frame->ShowPracticeHeader();
         }
     } else {
         SetShown(tabsPanel, true);
@@ -420,7 +356,7 @@ void Game_PauseMenu::OnSongSkip()
 {
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info || !info->isOnNonStopPlay) return;
-    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
+    SendAnalyticsEvent(
         "song_play_result", {{"song_name", info->TrackName + " by " + info->Author},
                              {"practice_mode", Game_InfoProvider::PracticeMode()},
                              {"difficulty", std::string(TrackDifficultyName(info->CurrentDifficulty))},
@@ -434,73 +370,6 @@ std::string Game_PauseMenu::GetLabelLocale(const std::string& StringID)
 {
     std::string text = Game_InfoProvider::ImAlive() ? Game_InfoProvider::GetString(StringID) : std::string();
     return text.empty() ? StringID : text;
-}
-
-void Game_PauseMenu::MakeLabelRefreshers()
-{
-    // In the order the rows' labels are refreshed; the first that throws
-    // leaves the rest as they were.
-    void (Game_PauseMenu::*const refreshers[])() = {
-        &Game_PauseMenu::UpdateSFXText,
-        &Game_PauseMenu::UpdateSFXVolumeText,
-        &Game_PauseMenu::UpdateMusicVolumeText,
-        &Game_PauseMenu::UpdateGlowText,
-        &Game_PauseMenu::UpdateScreenResolutionText,
-        &Game_PauseMenu::UpdateHitEffectText,
-        &Game_PauseMenu::UpdateStaticBackgroundText,
-        &Game_PauseMenu::UpdateShowTimeRemainingStageText,
-        &Game_PauseMenu::UpdateShowTimeRemainingPracticeText,
-        &Game_PauseMenu::UpdateImmersionText,
-        &Game_PauseMenu::UpdatePlayAreaSettingMinText,
-        &Game_PauseMenu::UpdateColorsPreviews,
-        &Game_PauseMenu::UpdateHandPointerText,
-        &Game_PauseMenu::UpdateOneHandModeText,
-        &Game_PauseMenu::UpdateHapticsText,
-        &Game_PauseMenu::UpdateHapticsLineText,
-        &Game_PauseMenu::UpdateCameraTypeText,
-        &Game_PauseMenu::UpdateOculusAvatarsText,
-        &Game_PauseMenu::UpdateOtherAvatarsText,
-        &Game_PauseMenu::UpdateOrvexIntroText,
-        &Game_PauseMenu::UpdateMenuSceneText,
-        &Game_PauseMenu::UpdateAllowFlashText,
-        &Game_PauseMenu::UpdateWaterBreakText,
-        &Game_PauseMenu::UpdatePauseButtonDelayText,
-        &Game_PauseMenu::UpdateLightsIntensity,
-        &Game_PauseMenu::UpdateInterfaceDisplayText,
-        &Game_PauseMenu::UpdateLanguageText,
-        &Game_PauseMenu::UpdateSpawnEffectText,
-        &Game_PauseMenu::UpdateScaleGridHeightText,
-        &Game_PauseMenu::UpdateScaleGridWidthText,
-        &Game_PauseMenu::UpdateLatencyOffset,
-        &Game_PauseMenu::UpdateVoiceInGameText,
-        &Game_PauseMenu::UpdateRoomAdjustXText,
-        &Game_PauseMenu::UpdateRoomAdjustYText,
-        &Game_PauseMenu::UpdateRoomAdjustZText,
-        &Game_PauseMenu::UpdateRoomAdjustRotationText,
-        &Game_PauseMenu::UpdateSeatedModeHorizontalText,
-        &Game_PauseMenu::UpdateSeatedModeVerticalText,
-        &Game_PauseMenu::UpdateSeatedModeEnabledText,
-        &Game_PauseMenu::UpdateObstacleAdjustmentText,
-        &Game_PauseMenu::UpdateYURWatchDisplayText,
-        &Game_PauseMenu::UpdateEnableBHapticsText,
-        &Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest,
-        &Game_PauseMenu::UpdateSFXVolFieldsText,
-        &Game_PauseMenu::UpdateMissParticlesText,
-        &Game_PauseMenu::Multiplayer__UpdateActivatePowerupButtonText,
-        &Game_PauseMenu::Multiplayer__UpdatePushToTalkText,
-        &Game_PauseMenu::Multiplayer__UpdateVoiceChatTypeText,
-        &Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText,
-        &Game_PauseMenu::Multiplayer__UpdateAnnoucerText,
-        &Game_PauseMenu::Multiplayer__UpdateShowPlayerDecalText,
-        &Game_PauseMenu::Multiplayer__UpdateShowSPPlayerDecalText,
-        &Game_PauseMenu::Multiplayer__UpdateProtectPersonalSpaceText,
-        &Game_PauseMenu::UpdateShowSendingUserLabel,
-        &Game_PauseMenu::UpdateMissMultiplayerAudioPrevText,
-        &Game_PauseMenu::UpdateDipslayFrecuencyText,
-        &Game_PauseMenu::UpdateOrbsPositionText,
-        &Game_PauseMenu::UpdateContrastCorridorText,
-    };
-    for (auto refresher : refreshers) m_labelRefreshers.push_back([this, refresher] { (this->*refresher)(); });
 }
 
 void Game_PauseMenu::UpdateAllSettingsStrings()

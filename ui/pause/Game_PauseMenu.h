@@ -26,6 +26,7 @@ class Text;
 namespace orvex {
 
 struct PauseBodyRows;
+struct PauseFrame;
 struct PauseGraphicsRows;
 struct PauseOtherRows;
 
@@ -441,31 +442,29 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The pages hold the row methods' bodies and reach the menu's own state.
+    friend struct PauseBodyRows;
+    friend struct PauseFrame;
+    friend struct PauseGraphicsRows;
+    friend struct PauseOtherRows;
+
     std::unique_ptr<PauseBodyRows> m_bodyRows;
     std::unique_ptr<PauseGraphicsRows> m_graphicsRows;
     std::unique_ptr<PauseOtherRows> m_otherRows;
+    std::unique_ptr<PauseFrame> m_frame;
 
     engine::Routine PanelSwitch(int target);
     engine::Routine ResumeAfterSave();
     engine::Routine RestoreStandingTracking();
     engine::Routine LoadPickerNextFrame(engine::Color start);
-    // The default colour of a note kind numbered as currentColorPicker.
-    engine::Color DefaultColour(int picker) const;
     static bool InMenuRoom();
     static bool DuringSong();
     static bool InNetworkRoom();
     static bool OnNonStopPlay();
     static bool PracticeDuringSong();
     void ShowPage(int page, bool show);
-    void ShowNonStopBarParts();
-    void ShowPracticeHeader();
-    void ShowPauseVariant();
-    void WriteSongLine();
-    void WriteVersionLine();
-    void MakeLabelRefreshers();
-    // The room adjustment of one axis (0 X, 1 Y, 2 Z, 3 rotation) as the rows read it, and its store.
+    // The room adjustment of one axis (0 X, 1 Y, 2 Z, 3 rotation) as the rows read it.
     static float RoomAdjust(int axis);
-    void StoreRoomAdjust(int axis, float value);
 
     void OnInputFocusLost();
     void OnInputFocusAcquired();

@@ -62,9 +62,9 @@ void PlayPreview(int clip)
 
 // ---------------------------------------------------------------- audio
 
-void Game_PauseMenu::OnSFXChange(bool increment)
+void PauseBodyRows::OnSFXChange(bool increment)
 {
-    const int count = static_cast<int>(m_sfxLabelTypes.size());
+    const int count = static_cast<int>(g.m_sfxLabelTypes.size());
     auto step = [&](int type) {
         type += increment ? 1 : -1;
         if (type >= count) type = 0;
@@ -80,22 +80,22 @@ void Game_PauseMenu::OnSFXChange(bool increment)
         room->SetSFXType(type);
         room->SaveSystemSettings();
     }
-    UpdateSFXText();
+    g.UpdateSFXText();
     if (type == 1) PlayPreview(6);
     else if (type >= 2) PlayPreview(7);
 }
 
-void Game_PauseMenu::UpdateSFXText()
+void PauseBodyRows::UpdateSFXText()
 {
-    if (!m_SFXButtonText || m_sfxLabelTypes.empty()) return;
+    if (!g.m_SFXButtonText || g.m_sfxLabelTypes.empty()) return;
     int type = 0;
     if (PausedSong* song = PausedSong::Current()) type = song->Copies().sfxType;
     else if (SongSelectionManager* room = Room()) type = room->SFXType();
-    if (type < 0 || type >= static_cast<int>(m_sfxLabelTypes.size())) type = 0;
-    m_SFXButtonText->setText(GetLabelLocale(m_sfxLabelTypes[static_cast<std::size_t>(type)]));
+    if (type < 0 || type >= static_cast<int>(g.m_sfxLabelTypes.size())) type = 0;
+    g.m_SFXButtonText->setText(Game_PauseMenu::GetLabelLocale(g.m_sfxLabelTypes[static_cast<std::size_t>(type)]));
 }
 
-void Game_PauseMenu::UpdateMusicVolume(bool increment)
+void PauseBodyRows::UpdateMusicVolume(bool increment)
 {
     if (PausedSong* song = PausedSong::Current()) {
         float& copy = song->Copies().musicVolume;
@@ -106,18 +106,18 @@ void Game_PauseMenu::UpdateMusicVolume(bool increment)
         room->SetMusicVolume(StepVolume(room->MusicVolume(), increment));
         room->SaveSystemSettings();
     }
-    UpdateMusicVolumeText();
+    g.UpdateMusicVolumeText();
 }
 
-void Game_PauseMenu::UpdateMusicVolumeText()
+void PauseBodyRows::UpdateMusicVolumeText()
 {
     float value = 0;
     if (PausedSong* song = PausedSong::Current()) value = song->Copies().musicVolume;
     else if (SongSelectionManager* room = Room()) value = room->MusicVolume();
-    Write(m_MusicVolumeText, Percent(value));
+    Write(g.m_MusicVolumeText, Percent(value));
 }
 
-void Game_PauseMenu::UpdateSFXVolume(bool increment)
+void PauseBodyRows::UpdateSFXVolume(bool increment)
 {
     if (PausedSong* song = PausedSong::Current()) {
         float& copy = song->Copies().sfxVolume;
@@ -127,15 +127,15 @@ void Game_PauseMenu::UpdateSFXVolume(bool increment)
         room->SetSFXVolume(StepVolume(room->SFXVolume(), increment));
         room->SaveSystemSettings();
     }
-    UpdateSFXVolumeText();
+    g.UpdateSFXVolumeText();
 }
 
-void Game_PauseMenu::UpdateSFXVolumeText()
+void PauseBodyRows::UpdateSFXVolumeText()
 {
     float value = 0;
     if (PausedSong* song = PausedSong::Current()) value = song->Copies().sfxVolume;
     else if (SongSelectionManager* room = Room()) value = room->SFXVolume();
-    Write(m_SFXVolumeText, Percent(value));
+    Write(g.m_SFXVolumeText, Percent(value));
 }
 
 const std::vector<Game_PauseMenu::SoundVolume>& Game_PauseMenu::SoundVolumes()
@@ -160,37 +160,37 @@ const std::vector<Game_PauseMenu::SoundVolume>& Game_PauseMenu::SoundVolumes()
     return volumes;
 }
 
-void Game_PauseMenu::UpdateSoundVolume(int index, bool increment)
+void PauseBodyRows::UpdateSoundVolume(int index, bool increment)
 {
-    const auto& volumes = SoundVolumes();
+    const auto& volumes = Game_PauseMenu::SoundVolumes();
     if (index < 0 || index >= static_cast<int>(volumes.size())) return;
-    const SoundVolume& volume = volumes[static_cast<std::size_t>(index)];
+    const Game_PauseMenu::SoundVolume& volume = volumes[static_cast<std::size_t>(index)];
     volume.set(StepVolume(volume.get(), increment));
-    UpdateSFXVolFieldsText();
+    g.UpdateSFXVolFieldsText();
 }
 
-void Game_PauseMenu::UpdateSFXVolFieldsText()
+void PauseBodyRows::UpdateSFXVolFieldsText()
 {
-    const auto& volumes = SoundVolumes();
-    for (std::size_t i = 0; i < volumes.size() && i < m_bodyRows->m_soundVolumeFields.size(); ++i)
-        Write(m_bodyRows->m_soundVolumeFields[i], Percent(volumes[i].get()));
+    const auto& volumes = Game_PauseMenu::SoundVolumes();
+    for (std::size_t i = 0; i < volumes.size() && i < m_soundVolumeFields.size(); ++i)
+        Write(m_soundVolumeFields[i], Percent(volumes[i].get()));
 }
 
-void Game_PauseMenu::ResetSFXVolValues()
+void PauseBodyRows::ResetSFXVolValues()
 {
-    for (const SoundVolume& volume : SoundVolumes()) volume.set(volume.reset);
-    UpdateSFXVolFieldsText();
+    for (const Game_PauseMenu::SoundVolume& volume : Game_PauseMenu::SoundVolumes()) volume.set(volume.reset);
+    g.UpdateSFXVolFieldsText();
 }
 
 // ---------------------------------------------------------------- height, unit and grid
 
-void Game_PauseMenu::CenterOffsetUpdate(bool increment)
+void PauseBodyRows::CenterOffsetUpdate(bool increment)
 {
     const float step = increment ? 0.01f : -0.01f;
     if (PausedSong* song = PausedSong::Current()) {
         float& height = song->Copies().savedHeight;
         height = std::clamp(height + step, 0.8f, 2.3f);
-        ReestartRequired = true;
+        Game_PauseMenu::ReestartRequired = true;
         song->SaveSystemSettingsDirect();
     } else if (SongSelectionManager* room = Room()) {
         room->SetSavedHeight(std::clamp(room->SavedHeight() + step, 0.8f, 2.3f));
@@ -199,29 +199,29 @@ void Game_PauseMenu::CenterOffsetUpdate(bool increment)
         room->PreviewHeightChange();
     }
     if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetGridScaleToUserHeight();
-    UpdatePlayAreaSettingMinText();
+    g.UpdatePlayAreaSettingMinText();
 }
 
-void Game_PauseMenu::OnAutoHeightChange()
+void PauseBodyRows::OnAutoHeightChange()
 {
     if (PausedSong* song = PausedSong::Current()) {
         bool& automatic = song->Copies().doAutoHeight;
         automatic = !automatic;
-        ReestartRequired = true;
+        Game_PauseMenu::ReestartRequired = true;
         song->SaveSystemSettingsDirect();
     } else if (SongSelectionManager* room = Room()) {
         room->SetDoAutoHeight(!room->DoAutoHeight());
         room->SaveSystemSettings();
     }
-    UpdatePlayAreaSettingMinText();
+    g.UpdatePlayAreaSettingMinText();
 }
 
-void Game_PauseMenu::ResetUserHeight()
+void PauseBodyRows::ResetUserHeight()
 {
     if (PausedSong* song = PausedSong::Current()) {
         song->QuickStandingUpdate();
         song->Copies().eyeCenterOffset = 0;
-        ReestartRequired = true;
+        Game_PauseMenu::ReestartRequired = true;
         song->SaveSystemSettingsDirect();
     } else if (SongSelectionManager* room = Room()) {
         room->QuickStandingUpdate();
@@ -229,7 +229,7 @@ void Game_PauseMenu::ResetUserHeight()
         room->SaveSystemSettings();
     }
     if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetGridScaleToUserHeight();
-    UpdatePlayAreaSettingMinText();
+    g.UpdatePlayAreaSettingMinText();
 }
 
 bool Game_PauseMenu::MeasureChangesHeight(bool clearsOffset)
@@ -245,7 +245,7 @@ bool Game_PauseMenu::MeasureChangesHeight(bool clearsOffset)
     return Game_InfoProvider::ImAlive() && Game_InfoProvider::GridScale() != BodyAdjustments::GridScaleForHeight(head);
 }
 
-void Game_PauseMenu::SetScaleUnit()
+void PauseBodyRows::SetScaleUnit()
 {
     if (PausedSong* song = PausedSong::Current()) {
         bool& metres = song->Copies().scaleInMeters;
@@ -255,21 +255,21 @@ void Game_PauseMenu::SetScaleUnit()
         room->SetScaleInMeters(!room->ScaleInMeters());
         room->SaveSystemSettings();
     }
-    UpdatePlayAreaSettingMinText();
+    g.UpdatePlayAreaSettingMinText();
 }
 
-void Game_PauseMenu::Interface__OnTrySetPlayAreaScale(bool increment)
+void PauseBodyRows::Interface__OnTrySetPlayAreaScale(bool increment)
 {
     const int count = static_cast<int>(Game_InfoProvider::GRID_SCALES.size());
     int scale = Game_InfoProvider::GridScale() + (increment ? 1 : -1);
     if (scale >= count) scale = 0;
     if (scale < 0) scale = count - 1;
     Game_InfoProvider::SetGridScale(scale);
-    ReestartRequired = true;
-    UpdatePlayAreaSettingMinText();
+    Game_PauseMenu::ReestartRequired = true;
+    g.UpdatePlayAreaSettingMinText();
 }
 
-void Game_PauseMenu::UpdatePlayAreaSettingMinText()
+void PauseBodyRows::UpdatePlayAreaSettingMinText()
 {
     float height = 0, offset = 0;
     bool metres = true, automatic = false, known = false;
@@ -281,61 +281,61 @@ void Game_PauseMenu::UpdatePlayAreaSettingMinText()
         height = room->SavedHeight(), offset = room->EyeCenterOffset(), metres = room->ScaleInMeters();
         automatic = room->DoAutoHeight(), known = true;
     }
-    Write(m_unitScaleField, GetLabelLocale(metres ? "labelMeters" : "labelFeet"));
+    Write(g.m_unitScaleField, Game_PauseMenu::GetLabelLocale(metres ? "labelMeters" : "labelFeet"));
     const float shown = known ? (offset + height + 0.1f) * (metres ? 1.0f : FEET_PER_METRE) : 0.0f;
-    Write(m_userHeightField, Short(shown) + (metres ? "m" : "ft"));
-    Write(m_autoHeightField, automatic ? "ON" : "OFF");
-    if (calibrationScaleLabel && Game_InfoProvider::ImAlive())
-        calibrationScaleLabel->setText(
+    Write(g.m_userHeightField, Short(shown) + (metres ? "m" : "ft"));
+    Write(g.m_autoHeightField, automatic ? "ON" : "OFF");
+    if (g.calibrationScaleLabel && Game_InfoProvider::ImAlive())
+        g.calibrationScaleLabel->setText(
             Game_InfoProvider::GetString(fmt::format("gridScale_{}", Game_InfoProvider::GridScale())));
 }
 
 // ---------------------------------------------------------------- grid adjustment and latency
 
-void Game_PauseMenu::CalibrationInterface_GridHeight()
+void PauseBodyRows::CalibrationInterface_GridHeight()
 {
     Game_InfoProvider::SetNotesHeightAutoAdjust(!Game_InfoProvider::NotesHeightAutoAdjust());
-    ReestartRequired = true;
-    UpdateScaleGridHeightText();
+    Game_PauseMenu::ReestartRequired = true;
+    g.UpdateScaleGridHeightText();
 }
 
-void Game_PauseMenu::CalibrationInterface_GridWidth()
+void PauseBodyRows::CalibrationInterface_GridWidth()
 {
     Game_InfoProvider::SetNotesWidhtAutoAdjust(!Game_InfoProvider::NotesWidhtAutoAdjust());
-    ReestartRequired = true;
-    UpdateScaleGridWidthText();
+    Game_PauseMenu::ReestartRequired = true;
+    g.UpdateScaleGridWidthText();
 }
 
-void Game_PauseMenu::UpdateScaleGridHeightText()
+void PauseBodyRows::UpdateScaleGridHeightText()
 {
-    if (m_scaleGridHeight) m_scaleGridHeight->setText(OnOff(Game_InfoProvider::NotesHeightAutoAdjust()));
+    if (g.m_scaleGridHeight) g.m_scaleGridHeight->setText(OnOff(Game_InfoProvider::NotesHeightAutoAdjust()));
 }
 
-void Game_PauseMenu::UpdateScaleGridWidthText()
+void PauseBodyRows::UpdateScaleGridWidthText()
 {
-    if (m_scaleGridWidth) m_scaleGridWidth->setText(OnOff(Game_InfoProvider::NotesWidhtAutoAdjust()));
+    if (g.m_scaleGridWidth) g.m_scaleGridWidth->setText(OnOff(Game_InfoProvider::NotesWidhtAutoAdjust()));
 }
 
-void Game_PauseMenu::CalibrationInterface_LatencyOffset(bool increment)
+void PauseBodyRows::CalibrationInterface_LatencyOffset(bool increment)
 {
     const int latency = static_cast<int>(Game_InfoProvider::LatencyOffset()) + (increment ? 1 : -1);
     Game_InfoProvider::SetLatencyOffset(static_cast<float>(std::clamp(latency, 0, MAX_LATENCY)));
-    ReestartRequired = true;
-    UpdateLatencyOffset();
+    Game_PauseMenu::ReestartRequired = true;
+    g.UpdateLatencyOffset();
 }
 
-void Game_PauseMenu::CalibrationInterface_LatencyOffset(float latency)
+void PauseBodyRows::CalibrationInterface_LatencyOffset(float latency)
 {
     const float whole = std::trunc(latency);
     Game_InfoProvider::SetLatencyOffset(std::clamp(whole, 0.0f, static_cast<float>(MAX_LATENCY)));
-    ReestartRequired = true;
-    UpdateLatencyOffset();
+    Game_PauseMenu::ReestartRequired = true;
+    g.UpdateLatencyOffset();
 }
 
-void Game_PauseMenu::UpdateLatencyOffset()
+void PauseBodyRows::UpdateLatencyOffset()
 {
-    if (m_LatencyField && Game_InfoProvider::ImAlive())
-        m_LatencyField->setText(fmt::format("{}ms", static_cast<int>(Game_InfoProvider::LatencyOffset())));
+    if (g.m_LatencyField && Game_InfoProvider::ImAlive())
+        g.m_LatencyField->setText(fmt::format("{}ms", static_cast<int>(Game_InfoProvider::LatencyOffset())));
 }
 
 // ---------------------------------------------------------------- room adjustment
@@ -359,7 +359,7 @@ float Game_PauseMenu::RoomAdjust(int axis)
     return 0;
 }
 
-void Game_PauseMenu::StoreRoomAdjust(int axis, float value)
+void PauseBodyRows::StoreRoomAdjust(int axis, float value)
 {
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
         float* stores[] = {&info->RoomAdjustX, &info->RoomAdjustY, &info->RoomAdjustZ, &info->RoomAdjustRotation};
@@ -383,43 +383,43 @@ void Game_PauseMenu::StoreRoomAdjust(int axis, float value)
     }
 }
 
-void Game_PauseMenu::UpdateRoomAdjustX(bool increment)
+void PauseBodyRows::UpdateRoomAdjustX(bool increment)
 {
-    const float step = increment ? ROOM_ADJUST_STEP : -ROOM_ADJUST_STEP;
-    StoreRoomAdjust(0, RoundEven(std::clamp(RoomAdjust(0) + step, -5.0f, 5.0f) * 10.0f) / 10.0f);
-    UpdateRoomAdjustXText();
+    const float step = increment ? Game_PauseMenu::ROOM_ADJUST_STEP : -Game_PauseMenu::ROOM_ADJUST_STEP;
+    StoreRoomAdjust(0, RoundEven(std::clamp(Game_PauseMenu::RoomAdjust(0) + step, -5.0f, 5.0f) * 10.0f) / 10.0f);
+    g.UpdateRoomAdjustXText();
 }
 
-void Game_PauseMenu::UpdateRoomAdjustY(bool increment)
+void PauseBodyRows::UpdateRoomAdjustY(bool increment)
 {
-    const float step = increment ? ROOM_ADJUST_STEP : -ROOM_ADJUST_STEP;
-    StoreRoomAdjust(1, RoundEven(std::clamp(RoomAdjust(1) + step, -1.0f, 1.0f) * 10.0f) / 10.0f);
-    UpdateRoomAdjustYText();
+    const float step = increment ? Game_PauseMenu::ROOM_ADJUST_STEP : -Game_PauseMenu::ROOM_ADJUST_STEP;
+    StoreRoomAdjust(1, RoundEven(std::clamp(Game_PauseMenu::RoomAdjust(1) + step, -1.0f, 1.0f) * 10.0f) / 10.0f);
+    g.UpdateRoomAdjustYText();
 }
 
-void Game_PauseMenu::UpdateRoomAdjustZ(bool increment)
+void PauseBodyRows::UpdateRoomAdjustZ(bool increment)
 {
-    const float step = increment ? ROOM_ADJUST_STEP : -ROOM_ADJUST_STEP;
-    StoreRoomAdjust(2, RoundEven(std::clamp(RoomAdjust(2) + step, -5.0f, 5.0f) * 10.0f) / 10.0f);
-    UpdateRoomAdjustZText();
+    const float step = increment ? Game_PauseMenu::ROOM_ADJUST_STEP : -Game_PauseMenu::ROOM_ADJUST_STEP;
+    StoreRoomAdjust(2, RoundEven(std::clamp(Game_PauseMenu::RoomAdjust(2) + step, -5.0f, 5.0f) * 10.0f) / 10.0f);
+    g.UpdateRoomAdjustZText();
 }
 
-void Game_PauseMenu::UpdateRoomAdjustRotation(bool increment)
+void PauseBodyRows::UpdateRoomAdjustRotation(bool increment)
 {
-    float turn = RoomAdjust(3) + (increment ? ROOM_ADJUST_ROTATION_STEP : -ROOM_ADJUST_ROTATION_STEP);
+    float turn = Game_PauseMenu::RoomAdjust(3) + (increment ? Game_PauseMenu::ROOM_ADJUST_ROTATION_STEP : -Game_PauseMenu::ROOM_ADJUST_ROTATION_STEP);
     if (turn < -180.0f) turn += 360.0f;
     if (turn > 180.0f) turn -= 360.0f;
     StoreRoomAdjust(3, RoundEven(std::clamp(turn, -180.0f, 180.0f)));
-    UpdateRoomAdjustRotationText();
+    g.UpdateRoomAdjustRotationText();
 }
 
-void Game_PauseMenu::ResetRoomAdjust()
+void PauseBodyRows::ResetRoomAdjust()
 {
     for (int axis = 0; axis < 4; ++axis) StoreRoomAdjust(axis, 0);
-    UpdateRoomAdjustXText();
-    UpdateRoomAdjustYText();
-    UpdateRoomAdjustZText();
-    UpdateRoomAdjustRotationText();
+    g.UpdateRoomAdjustXText();
+    g.UpdateRoomAdjustYText();
+    g.UpdateRoomAdjustZText();
+    g.UpdateRoomAdjustRotationText();
 }
 
 bool Game_PauseMenu::RoomAdjusted()
@@ -429,106 +429,106 @@ bool Game_PauseMenu::RoomAdjusted()
     return false;
 }
 
-void Game_PauseMenu::UpdateRoomAdjustXText() { Write(m_RoomAdjustXAxisField, fmt::format("{}", RoomAdjust(0))); }
-void Game_PauseMenu::UpdateRoomAdjustYText() { Write(m_RoomAdjustYAxisField, fmt::format("{}", RoomAdjust(1))); }
-void Game_PauseMenu::UpdateRoomAdjustZText() { Write(m_RoomAdjustZAxisField, fmt::format("{}", RoomAdjust(2))); }
-void Game_PauseMenu::UpdateRoomAdjustRotationText()
+void PauseBodyRows::UpdateRoomAdjustXText() { Write(g.m_RoomAdjustXAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(0))); }
+void PauseBodyRows::UpdateRoomAdjustYText() { Write(g.m_RoomAdjustYAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(1))); }
+void PauseBodyRows::UpdateRoomAdjustZText() { Write(g.m_RoomAdjustZAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(2))); }
+void PauseBodyRows::UpdateRoomAdjustRotationText()
 {
-    Write(m_RoomAdjustRotationField, fmt::format("{}°", RoomAdjust(3)));
+    Write(g.m_RoomAdjustRotationField, fmt::format("{}°", Game_PauseMenu::RoomAdjust(3)));
 }
 
 // ---------------------------------------------------------------- seated mode
 
-void Game_PauseMenu::UpdateSeatedModeEnabled(bool /*increment*/)
+void PauseBodyRows::UpdateSeatedModeEnabled(bool /*increment*/)
 {
     Game_InfoProvider::SetSeatedModeEnabled(!Game_InfoProvider::SeatedModeEnabled());
     if (PausedSong* song = PausedSong::Current()) {
-        ReestartRequired = true;
+        Game_PauseMenu::ReestartRequired = true;
         song->SaveSystemSettingsDirect();
     } else if (SongSelectionManager* room = Room()) {
         room->SaveSystemSettings();
     }
-    UpdateSeatedModeEnabledText();
+    g.UpdateSeatedModeEnabledText();
 }
 
-void Game_PauseMenu::UpdateSeatedModeHorizontal(bool increment)
+void PauseBodyRows::UpdateSeatedModeHorizontal(bool increment)
 {
     const float reference = Game_InfoProvider::SeatedModeHorizontalDefault();
     float value = Game_InfoProvider::SeatedModeHorizontal() + (increment ? 1.0f : -1.0f) * reference * 0.05f;
     value = std::clamp(value, reference * 0.5f, reference);
     Game_InfoProvider::SetSeatedModeHorizontal(value);
-    ReestartRequired = true;
-    UpdateSeatedModeHorizontalText();
+    Game_PauseMenu::ReestartRequired = true;
+    g.UpdateSeatedModeHorizontalText();
 }
 
-void Game_PauseMenu::UpdateSeatedModeVertical(bool increment)
+void PauseBodyRows::UpdateSeatedModeVertical(bool increment)
 {
     const float reference = Game_InfoProvider::SeatedModeVerticalDefault();
     float value = Game_InfoProvider::SeatedModeVertical() + (increment ? 1.0f : -1.0f) * reference * 0.05f;
     value = std::clamp(value, reference * 0.5f, reference);
     Game_InfoProvider::SetSeatedModeVertical(value);
-    ReestartRequired = true;
-    UpdateSeatedModeVerticalText();
+    Game_PauseMenu::ReestartRequired = true;
+    g.UpdateSeatedModeVerticalText();
 }
 
-void Game_PauseMenu::UpdateObstacleAdjustment(bool increment)
+void PauseBodyRows::UpdateObstacleAdjustment(bool increment)
 {
     const float step = increment ? 0.05f : -0.05f;
     Game_InfoProvider::SetSeatedModeHorizontalObstacleAdjustment(
         std::clamp(Game_InfoProvider::SeatedModeHorizontalObstacleAdjustment() + step, 0.0f, 1.0f));
     Game_InfoProvider::SetSeatedModeVerticalObstacleAdjustment(
         std::clamp(Game_InfoProvider::SeatedModeVerticalObstacleAdjustment() + step, 0.0f, 1.0f));
-    ReestartRequired = true;
-    UpdateObstacleAdjustmentText();
+    Game_PauseMenu::ReestartRequired = true;
+    g.UpdateObstacleAdjustmentText();
 }
 
-void Game_PauseMenu::UpdateObstacleAdjustmentVertical(bool increment)
+void PauseBodyRows::UpdateObstacleAdjustmentVertical(bool increment)
 {
     const float step = increment ? 0.05f : -0.05f;
     Game_InfoProvider::SetSeatedModeVerticalObstacleAdjustment(
         std::clamp(Game_InfoProvider::SeatedModeVerticalObstacleAdjustment() + step, 0.0f, 1.0f));
-    ReestartRequired = true;
-    UpdateObstacleAdjustmentText();
+    Game_PauseMenu::ReestartRequired = true;
+    g.UpdateObstacleAdjustmentText();
 }
 
-void Game_PauseMenu::ResetSeatedMode()
+void PauseBodyRows::ResetSeatedMode()
 {
     Game_InfoProvider::SetSeatedModeHorizontalObstacleAdjustment(0.25f);
     Game_InfoProvider::SetSeatedModeVerticalObstacleAdjustment(0.25f);
     Game_InfoProvider::SetSeatedModeHorizontal(Game_InfoProvider::SeatedModeHorizontalDefault());
     Game_InfoProvider::SetSeatedModeVertical(Game_InfoProvider::SeatedModeVerticalDefault());
     Game_InfoProvider::SetSeatedModeEnabled(false);
-    ReestartRequired = true;
-    UpdateSeatedModeEnabledText();
-    UpdateSeatedModeHorizontalText();
-    UpdateSeatedModeVerticalText();
-    UpdateObstacleAdjustmentText();
+    Game_PauseMenu::ReestartRequired = true;
+    g.UpdateSeatedModeEnabledText();
+    g.UpdateSeatedModeHorizontalText();
+    g.UpdateSeatedModeVerticalText();
+    g.UpdateObstacleAdjustmentText();
 }
 
-void Game_PauseMenu::UpdateSeatedModeEnabledText() { Write(m_seatedModeEnabledText, OnOff(Game_InfoProvider::SeatedModeEnabled())); }
+void PauseBodyRows::UpdateSeatedModeEnabledText() { Write(g.m_seatedModeEnabledText, OnOff(Game_InfoProvider::SeatedModeEnabled())); }
 
-void Game_PauseMenu::UpdateSeatedModeHorizontalText()
+void PauseBodyRows::UpdateSeatedModeHorizontalText()
 {
     const int percent = static_cast<int>(RoundEven(Game_InfoProvider::SeatedModeHorizontalScale() * 100.0f));
-    Write(m_adjustedHorizontalField, fmt::format("{}%", percent));
+    Write(g.m_adjustedHorizontalField, fmt::format("{}%", percent));
 }
 
-void Game_PauseMenu::UpdateSeatedModeVerticalText()
+void PauseBodyRows::UpdateSeatedModeVerticalText()
 {
     const int percent = static_cast<int>(RoundEven(Game_InfoProvider::SeatedModeVerticalScale() * 100.0f));
-    Write(m_adjustedVerticalField, fmt::format("{}%", percent));
+    Write(g.m_adjustedVerticalField, fmt::format("{}%", percent));
 }
 
-void Game_PauseMenu::UpdateObstacleAdjustmentText()
+void PauseBodyRows::UpdateObstacleAdjustmentText()
 {
-    Write(m_obstacleAdjustmentField, fmt::format("{:.2f}", Game_InfoProvider::SeatedModeHorizontalObstacleAdjustment()));
-    Write(m_obstacleAdjustmentVerticalField,
+    Write(g.m_obstacleAdjustmentField, fmt::format("{:.2f}", Game_InfoProvider::SeatedModeHorizontalObstacleAdjustment()));
+    Write(g.m_obstacleAdjustmentVerticalField,
           fmt::format("{:.2f}", Game_InfoProvider::SeatedModeVerticalObstacleAdjustment()));
 }
 
 // ---------------------------------------------------------------- orb calibration
 
-void Game_PauseMenu::TryUpdateOrbPosition(int axis, bool increment, int hand)
+void PauseBodyRows::TryUpdateOrbPosition(int axis, bool increment, int hand)
 {
     if (axis < 0 || axis > 2) return;
     engine::Vector3 position =
@@ -538,10 +538,10 @@ void Game_PauseMenu::TryUpdateOrbPosition(int axis, bool increment, int hand)
     if (hand == 0) Game_InfoProvider::SetControllersOrbsPositionRight(position);
     else Game_InfoProvider::SetControllersOrbsPositionLeft(position);
     Game_InfoProvider::SetControllersOrbsPositions();
-    UpdateOrbsPositionText();
+    g.UpdateOrbsPositionText();
 }
 
-void Game_PauseMenu::TryUpdateOrbRotation(int axis, bool increment, int hand)
+void PauseBodyRows::TryUpdateOrbRotation(int axis, bool increment, int hand)
 {
     if (axis < 0 || axis > 2) return;
     engine::Vector3 rotation =
@@ -551,7 +551,7 @@ void Game_PauseMenu::TryUpdateOrbRotation(int axis, bool increment, int hand)
     if (hand == 0) Game_InfoProvider::SetControllersOrbsRotationRight(rotation);
     else Game_InfoProvider::SetControllersOrbsRotationLeft(rotation);
     Game_InfoProvider::SetControllersOrbsPositions();
-    UpdateOrbsPositionText();
+    g.UpdateOrbsPositionText();
 }
 
 namespace {
@@ -568,25 +568,25 @@ bool Game_PauseMenu::OrbsMoved()
            Game_InfoProvider::ControllersOrbsRotationLeft() != ORB_REST_ROTATION;
 }
 
-void Game_PauseMenu::Interface__ResetOrbsPosRot()
+void PauseBodyRows::Interface__ResetOrbsPosRot()
 {
     Game_InfoProvider::SetControllersOrbsPositionRight(ORB_REST_POSITION);
     Game_InfoProvider::SetControllersOrbsPositionLeft(ORB_REST_POSITION);
     Game_InfoProvider::SetControllersOrbsRotationRight(ORB_REST_ROTATION);
     Game_InfoProvider::SetControllersOrbsRotationLeft(ORB_REST_ROTATION);
     Game_InfoProvider::SetControllersOrbsPositions();
-    UpdateOrbsPositionText();
+    g.UpdateOrbsPositionText();
 }
 
-void Game_PauseMenu::UpdateOrbsPositionText()
+void PauseBodyRows::UpdateOrbsPositionText()
 {
-    if (m_bodyRows->m_orbLabels.size() < 12) return;
+    if (m_orbLabels.size() < 12) return;
     const engine::Vector3 positions[] = {Game_InfoProvider::ControllersOrbsPositionRight(),
                                          Game_InfoProvider::ControllersOrbsPositionLeft()};
     const engine::Vector3 rotations[] = {Game_InfoProvider::ControllersOrbsRotationRight(),
                                          Game_InfoProvider::ControllersOrbsRotationLeft()};
     for (int hand = 0; hand < 2; ++hand) {
-        engine::Text** position = &m_bodyRows->m_orbLabels[static_cast<std::size_t>(hand) * 6];
+        engine::Text** position = &m_orbLabels[static_cast<std::size_t>(hand) * 6];
         engine::Text** rotation = position + 3;
         // A hand's three labels are written only together.
         if (position[0] && position[1] && position[2])
@@ -614,40 +614,40 @@ void EyeOffsetsForGrip(SongSettingsCopy& copy)
 
 }  // namespace
 
-void Game_PauseMenu::GripScaleUpdate(bool increment)
+void PauseBodyRows::GripScaleUpdate(bool increment)
 {
     if (PausedSong* song = PausedSong::Current()) {
         SongSettingsCopy copy = song->Copies();
         copy.gripScale = std::clamp(copy.gripScale + (increment ? 0.5f : -0.5f), 0.3f, 1.0f);
         EyeOffsetsForGrip(copy);
-        ReestartRequired = true;
+        Game_PauseMenu::ReestartRequired = true;
     }
-    UpdatePlayAreaSettingMinText();
+    g.UpdatePlayAreaSettingMinText();
 }
 
-void Game_PauseMenu::TopOffsetUpdate(bool increment)
+void PauseBodyRows::TopOffsetUpdate(bool increment)
 {
     if (PausedSong* song = PausedSong::Current()) {
         float& top = song->Copies().eyeTopOffset;
         top = std::clamp(top + (increment ? 0.01f : -0.01f), 0.0f, 1.15f);
-        ReestartRequired = true;
+        Game_PauseMenu::ReestartRequired = true;
     }
-    UpdatePlayAreaSettingText();
+    g.UpdatePlayAreaSettingText();
 }
 
-void Game_PauseMenu::BottomOffsetUpdate(bool increment)
+void PauseBodyRows::BottomOffsetUpdate(bool increment)
 {
     if (PausedSong* song = PausedSong::Current()) {
         float& bottom = song->Copies().eyeBottomOffset;
         bottom = std::clamp(bottom + (increment ? 0.01f : -0.01f), 0.0f, 1.18f);
-        ReestartRequired = true;
+        Game_PauseMenu::ReestartRequired = true;
     }
-    UpdatePlayAreaSettingText();
+    g.UpdatePlayAreaSettingText();
 }
 
-void Game_PauseMenu::LatencyOffsetUpdate(bool /*increment*/) { UpdatePlayAreaSettingText(); }
+void PauseBodyRows::LatencyOffsetUpdate(bool /*increment*/) { g.UpdatePlayAreaSettingText(); }
 
-void Game_PauseMenu::UpdatePlayAreaSettingText()
+void PauseBodyRows::UpdatePlayAreaSettingText()
 {
     float latency = 0, height = 0, offset = 0;
     if (PausedSong* song = PausedSong::Current()) {
@@ -656,9 +656,62 @@ void Game_PauseMenu::UpdatePlayAreaSettingText()
     } else if (SongSelectionManager* room = Room()) {
         latency = static_cast<float>(room->LatencyOffset()), height = room->SavedHeight(), offset = room->EyeCenterOffset();
     }
-    Write(m_LatencyField, Short(latency));
+    Write(g.m_LatencyField, Short(latency));
     const float metres = height + 0.1f + offset;
-    Write(m_userHeightField, fmt::format("User Height\n{}m / {}ft", Short(metres), Short(metres * FEET_PER_METRE)));
+    Write(g.m_userHeightField, fmt::format("User Height\n{}m / {}ft", Short(metres), Short(metres * FEET_PER_METRE)));
 }
+
+// ---------------------------------------------------------------- the menu's names
+
+void Game_PauseMenu::OnSFXChange(bool increment) { return m_bodyRows->OnSFXChange(increment); }
+void Game_PauseMenu::UpdateSFXText() { return m_bodyRows->UpdateSFXText(); }
+void Game_PauseMenu::UpdateMusicVolume(bool increment) { return m_bodyRows->UpdateMusicVolume(increment); }
+void Game_PauseMenu::UpdateMusicVolumeText() { return m_bodyRows->UpdateMusicVolumeText(); }
+void Game_PauseMenu::UpdateSFXVolume(bool increment) { return m_bodyRows->UpdateSFXVolume(increment); }
+void Game_PauseMenu::UpdateSFXVolumeText() { return m_bodyRows->UpdateSFXVolumeText(); }
+void Game_PauseMenu::UpdateSoundVolume(int index, bool increment) { return m_bodyRows->UpdateSoundVolume(index, increment); }
+void Game_PauseMenu::UpdateSFXVolFieldsText() { return m_bodyRows->UpdateSFXVolFieldsText(); }
+void Game_PauseMenu::ResetSFXVolValues() { return m_bodyRows->ResetSFXVolValues(); }
+void Game_PauseMenu::CenterOffsetUpdate(bool increment) { return m_bodyRows->CenterOffsetUpdate(increment); }
+void Game_PauseMenu::OnAutoHeightChange() { return m_bodyRows->OnAutoHeightChange(); }
+void Game_PauseMenu::ResetUserHeight() { return m_bodyRows->ResetUserHeight(); }
+void Game_PauseMenu::SetScaleUnit() { return m_bodyRows->SetScaleUnit(); }
+void Game_PauseMenu::Interface__OnTrySetPlayAreaScale(bool increment) { return m_bodyRows->Interface__OnTrySetPlayAreaScale(increment); }
+void Game_PauseMenu::UpdatePlayAreaSettingMinText() { return m_bodyRows->UpdatePlayAreaSettingMinText(); }
+void Game_PauseMenu::CalibrationInterface_GridHeight() { return m_bodyRows->CalibrationInterface_GridHeight(); }
+void Game_PauseMenu::CalibrationInterface_GridWidth() { return m_bodyRows->CalibrationInterface_GridWidth(); }
+void Game_PauseMenu::UpdateScaleGridHeightText() { return m_bodyRows->UpdateScaleGridHeightText(); }
+void Game_PauseMenu::UpdateScaleGridWidthText() { return m_bodyRows->UpdateScaleGridWidthText(); }
+void Game_PauseMenu::CalibrationInterface_LatencyOffset(bool increment) { return m_bodyRows->CalibrationInterface_LatencyOffset(increment); }
+void Game_PauseMenu::CalibrationInterface_LatencyOffset(float latency) { return m_bodyRows->CalibrationInterface_LatencyOffset(latency); }
+void Game_PauseMenu::UpdateLatencyOffset() { return m_bodyRows->UpdateLatencyOffset(); }
+void Game_PauseMenu::UpdateRoomAdjustX(bool increment) { return m_bodyRows->UpdateRoomAdjustX(increment); }
+void Game_PauseMenu::UpdateRoomAdjustY(bool increment) { return m_bodyRows->UpdateRoomAdjustY(increment); }
+void Game_PauseMenu::UpdateRoomAdjustZ(bool increment) { return m_bodyRows->UpdateRoomAdjustZ(increment); }
+void Game_PauseMenu::UpdateRoomAdjustRotation(bool increment) { return m_bodyRows->UpdateRoomAdjustRotation(increment); }
+void Game_PauseMenu::ResetRoomAdjust() { return m_bodyRows->ResetRoomAdjust(); }
+void Game_PauseMenu::UpdateRoomAdjustXText() { return m_bodyRows->UpdateRoomAdjustXText(); }
+void Game_PauseMenu::UpdateRoomAdjustYText() { return m_bodyRows->UpdateRoomAdjustYText(); }
+void Game_PauseMenu::UpdateRoomAdjustZText() { return m_bodyRows->UpdateRoomAdjustZText(); }
+void Game_PauseMenu::UpdateRoomAdjustRotationText() { return m_bodyRows->UpdateRoomAdjustRotationText(); }
+void Game_PauseMenu::UpdateSeatedModeEnabled(bool increment) { return m_bodyRows->UpdateSeatedModeEnabled(increment); }
+void Game_PauseMenu::UpdateSeatedModeHorizontal(bool increment) { return m_bodyRows->UpdateSeatedModeHorizontal(increment); }
+void Game_PauseMenu::UpdateSeatedModeVertical(bool increment) { return m_bodyRows->UpdateSeatedModeVertical(increment); }
+void Game_PauseMenu::UpdateObstacleAdjustment(bool increment) { return m_bodyRows->UpdateObstacleAdjustment(increment); }
+void Game_PauseMenu::UpdateObstacleAdjustmentVertical(bool increment) { return m_bodyRows->UpdateObstacleAdjustmentVertical(increment); }
+void Game_PauseMenu::ResetSeatedMode() { return m_bodyRows->ResetSeatedMode(); }
+void Game_PauseMenu::UpdateSeatedModeEnabledText() { return m_bodyRows->UpdateSeatedModeEnabledText(); }
+void Game_PauseMenu::UpdateSeatedModeHorizontalText() { return m_bodyRows->UpdateSeatedModeHorizontalText(); }
+void Game_PauseMenu::UpdateSeatedModeVerticalText() { return m_bodyRows->UpdateSeatedModeVerticalText(); }
+void Game_PauseMenu::UpdateObstacleAdjustmentText() { return m_bodyRows->UpdateObstacleAdjustmentText(); }
+void Game_PauseMenu::TryUpdateOrbPosition(int axis, bool increment, int hand) { return m_bodyRows->TryUpdateOrbPosition(axis, increment, hand); }
+void Game_PauseMenu::TryUpdateOrbRotation(int axis, bool increment, int hand) { return m_bodyRows->TryUpdateOrbRotation(axis, increment, hand); }
+void Game_PauseMenu::Interface__ResetOrbsPosRot() { return m_bodyRows->Interface__ResetOrbsPosRot(); }
+void Game_PauseMenu::UpdateOrbsPositionText() { return m_bodyRows->UpdateOrbsPositionText(); }
+void Game_PauseMenu::GripScaleUpdate(bool increment) { return m_bodyRows->GripScaleUpdate(increment); }
+void Game_PauseMenu::TopOffsetUpdate(bool increment) { return m_bodyRows->TopOffsetUpdate(increment); }
+void Game_PauseMenu::BottomOffsetUpdate(bool increment) { return m_bodyRows->BottomOffsetUpdate(increment); }
+void Game_PauseMenu::LatencyOffsetUpdate(bool increment) { return m_bodyRows->LatencyOffsetUpdate(increment); }
+void Game_PauseMenu::UpdatePlayAreaSettingText() { return m_bodyRows->UpdatePlayAreaSettingText(); }
 
 }  // namespace orvex

@@ -11,9 +11,9 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
 #include "notes/ScoreInterfaceController.h"
-#include "online/platform/AnalyticsHelper.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "stages/ContrastCorridor.h"
+#include "state/AnalyticsSend.h"
 #include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
 #include "ui/pause/Game_PauseMenu.h"
@@ -61,23 +61,23 @@ int Game_PauseMenu::ScreenSizeOfScreen()
     return SCREEN_SIZE_COUNT - 1;
 }
 
-void Game_PauseMenu::UpdateScreenResolutionText(bool increment)
+void PauseGraphicsRows::UpdateScreenResolutionText(bool increment)
 {
-    currentScreenResolution = Wrap(currentScreenResolution + (increment ? 1 : -1), SCREEN_SIZE_COUNT);
-    const ScreenSize& size = SCREEN_SIZES[currentScreenResolution];
+    g.currentScreenResolution = Wrap(g.currentScreenResolution + (increment ? 1 : -1), SCREEN_SIZE_COUNT);
+    const Game_PauseMenu::ScreenSize& size = Game_PauseMenu::SCREEN_SIZES[g.currentScreenResolution];
     engine::Screen::SetResolution(size.width, size.height, size.fullScreen);
-    UpdateScreenResolutionText();
+    g.UpdateScreenResolutionText();
 }
 
-void Game_PauseMenu::UpdateScreenResolutionText()
+void PauseGraphicsRows::UpdateScreenResolutionText()
 {
-    if (currentScreenResolution < 0 || currentScreenResolution >= SCREEN_SIZE_COUNT) currentScreenResolution = 0;
-    Write(m_graphicsRows->m_screenResolutionText, GetLabelLocale(SCREEN_SIZES[currentScreenResolution].label));
+    if (g.currentScreenResolution < 0 || g.currentScreenResolution >= SCREEN_SIZE_COUNT) g.currentScreenResolution = 0;
+    Write(m_screenResolutionText, Game_PauseMenu::GetLabelLocale(Game_PauseMenu::SCREEN_SIZES[g.currentScreenResolution].label));
 }
 
 // ---------------------------------------------------------------- effects and look
 
-void Game_PauseMenu::UpdateHitEffectMode(bool increment)
+void PauseGraphicsRows::UpdateHitEffectMode(bool increment)
 {
     const int top = FirstGenerationHeadset() ? 1 : 3;
     auto step = [&](int value) {
@@ -94,19 +94,19 @@ void Game_PauseMenu::UpdateHitEffectMode(bool increment)
         room->SetHitParticles(step(room->HitParticles()));
         room->SaveSystemSettings();
     }
-    UpdateHitEffectText();
+    g.UpdateHitEffectText();
 }
 
-void Game_PauseMenu::UpdateHitEffectText()
+void PauseGraphicsRows::UpdateHitEffectText()
 {
     int value = 0;
     if (PausedSong* song = PausedSong::Current()) value = song->Copies().hitParticles;
     else if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HitParticles();
     static const char* const IDS[] = {"valueOFF", "valueLow", "valueMedium", "valueHigh"};
-    Write(m_graphicsRows->m_hitEffectText, GetLabelLocale(value >= 0 && value < 4 ? IDS[value] : "valueOFF"));
+    Write(m_hitEffectText, Game_PauseMenu::GetLabelLocale(value >= 0 && value < 4 ? IDS[value] : "valueOFF"));
 }
 
-void Game_PauseMenu::UpdateImmersonMode()
+void PauseGraphicsRows::UpdateImmersonMode()
 {
     if (PausedSong* song = PausedSong::Current()) {
         bool& copy = song->Copies().immersionMode;
@@ -117,18 +117,18 @@ void Game_PauseMenu::UpdateImmersonMode()
         room->SetImmersionMode(!room->ImmersionMode());
         room->SaveSystemSettings();
     }
-    UpdateImmersionText();
+    g.UpdateImmersionText();
 }
 
-void Game_PauseMenu::UpdateImmersionText()
+void PauseGraphicsRows::UpdateImmersionText()
 {
     bool on = false;
     if (PausedSong* song = PausedSong::Current()) on = song->Copies().immersionMode;
     else if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->ImmersionMode();
-    Write(m_graphicsRows->m_immersionText, OnOff(on));
+    Write(m_immersionText, OnOff(on));
     // The display toggles mean nothing while immersion hides the display:
     // they grey out and the laser passes them.
-    for (engine::GameObject* row : m_scoreCounterItemsGroups) {
+    for (engine::GameObject* row : g.m_scoreCounterItemsGroups) {
         if (!row) continue;
         auto* group = row->GetComponent<engine::CanvasGroup>();
         if (!group) group = row->AddComponent<engine::CanvasGroup>();
@@ -138,43 +138,43 @@ void Game_PauseMenu::UpdateImmersionText()
     }
 }
 
-void Game_PauseMenu::UpdateAllowGlow(bool increase)
+void PauseGraphicsRows::UpdateAllowGlow(bool increase)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetGlowLevel(Wrap(Game_InfoProvider::GlowLevel() + (increase ? 1 : -1), 4));
-    UpdateGlowText();
+    g.UpdateGlowText();
 }
 
-void Game_PauseMenu::UpdateGlowText()
+void PauseGraphicsRows::UpdateGlowText()
 {
-    if (m_graphicsRows->m_glowText && Game_InfoProvider::ImAlive())
-        m_graphicsRows->m_glowText->setText(Game_InfoProvider::s_instance->GetGlowLevelLabelValue());
+    if (m_glowText && Game_InfoProvider::ImAlive())
+        m_glowText->setText(Game_InfoProvider::s_instance->GetGlowLevelLabelValue());
 }
 
-void Game_PauseMenu::SetLightsIntensity(bool increment)
+void PauseGraphicsRows::SetLightsIntensity(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     int value = Game_InfoProvider::LightsIntensity() + (increment ? 1 : -1);
-    if (value >= static_cast<int>(m_lightsIntelabels.size())) value = 0;
+    if (value >= static_cast<int>(g.m_lightsIntelabels.size())) value = 0;
     // Below the first entry it is the second one, whatever the list holds.
     if (value < 0) value = 1;
     Game_InfoProvider::SetLightsIntensity(value);
     SaveThroughControllers();
-    UpdateLightsIntensity();
+    g.UpdateLightsIntensity();
 }
 
-void Game_PauseMenu::UpdateLightsIntensity()
+void PauseGraphicsRows::UpdateLightsIntensity()
 {
-    if (!m_graphicsRows->m_lightsIntensityText || !Game_InfoProvider::ImAlive()) return;
+    if (!m_lightsIntensityText || !Game_InfoProvider::ImAlive()) return;
     const int value = Game_InfoProvider::LightsIntensity();
-    m_graphicsRows->m_lightsIntensityText->setText(value >= 0 && value < static_cast<int>(m_lightsIntelabels.size())
-                                       ? Game_InfoProvider::GetString(m_lightsIntelabels[static_cast<std::size_t>(value)])
+    m_lightsIntensityText->setText(value >= 0 && value < static_cast<int>(g.m_lightsIntelabels.size())
+                                       ? Game_InfoProvider::GetString(g.m_lightsIntelabels[static_cast<std::size_t>(value)])
                                        : std::string());
 }
 
 // ---------------------------------------------------------------- language
 
-void Game_PauseMenu::Interface__UpdateLanguage(bool increment)
+void PauseGraphicsRows::Interface__UpdateLanguage(bool increment)
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info) return;
@@ -187,11 +187,11 @@ void Game_PauseMenu::Interface__UpdateLanguage(bool increment)
     Game_InfoProvider::SetCurrentLanguageIndex(index);
     const std::string& code = languages[static_cast<std::size_t>(index)];
     Game_InfoProvider::SetCurrentLangString(code);
-    UpdateAllSettingsStrings();
-    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent("selected_language", {{"play_language", code}});
+    g.UpdateAllSettingsStrings();
+    SendAnalyticsEvent("selected_language", {{"play_language", code}});
 }
 
-void Game_PauseMenu::UpdateLanguageText() { Write(m_graphicsRows->m_languageText, GetLabelLocale("labelLanguageName")); }
+void PauseGraphicsRows::UpdateLanguageText() { Write(m_languageText, Game_PauseMenu::GetLabelLocale("labelLanguageName")); }
 
 // ---------------------------------------------------------------- advanced graphics
 
@@ -208,57 +208,57 @@ void StepGraphics(int (*get)(), void (*set)(int), int count, bool increase, bool
 
 }  // namespace
 
-void Game_PauseMenu::Interface__TryChangeTexQuality(bool increase)
+void PauseGraphicsRows::Interface__TryChangeTexQuality(bool increase)
 {
     StepGraphics(&Game_InfoProvider::TexQuality, &Game_InfoProvider::SetTexQuality, 4, increase, true);
-    UpdateAdvancedGraphicsSettingsTest();
+    g.UpdateAdvancedGraphicsSettingsTest();
 }
 
-void Game_PauseMenu::Interface__TryChangeAntiAliasing(bool increase)
+void PauseGraphicsRows::Interface__TryChangeAntiAliasing(bool increase)
 {
     StepGraphics(&Game_InfoProvider::AntiAliasing, &Game_InfoProvider::SetAntiAliasing, 3, increase, true);
-    UpdateAdvancedGraphicsSettingsTest();
+    g.UpdateAdvancedGraphicsSettingsTest();
 }
 
-void Game_PauseMenu::Interface__TryChangeAnisoLevel(bool increase)
+void PauseGraphicsRows::Interface__TryChangeAnisoLevel(bool increase)
 {
     StepGraphics(&Game_InfoProvider::AnisoLevel, &Game_InfoProvider::SetAnisoLevel, 3, increase, true);
-    UpdateAdvancedGraphicsSettingsTest();
+    g.UpdateAdvancedGraphicsSettingsTest();
 }
 
-void Game_PauseMenu::Interface__TrySoftParticles(bool increase)
+void PauseGraphicsRows::Interface__TrySoftParticles(bool increase)
 {
     StepGraphics(&Game_InfoProvider::SoftParticles, &Game_InfoProvider::SetSoftParticles, 2, increase, true);
-    UpdateAdvancedGraphicsSettingsTest();
+    g.UpdateAdvancedGraphicsSettingsTest();
 }
 
-void Game_PauseMenu::Interface__TryWallsIntesity(bool increase)
+void PauseGraphicsRows::Interface__TryWallsIntesity(bool increase)
 {
     StepGraphics(&Game_InfoProvider::WallsIntesity, &Game_InfoProvider::SetWallsIntesity, 4, increase, false);
-    UpdateAdvancedGraphicsSettingsTest();
+    g.UpdateAdvancedGraphicsSettingsTest();
 }
 
-void Game_PauseMenu::Interface__TryShowCosmeticWalls(bool increase)
+void PauseGraphicsRows::Interface__TryShowCosmeticWalls(bool increase)
 {
     StepGraphics(&Game_InfoProvider::ShowCosmeticWalls, &Game_InfoProvider::SetShowCosmeticWalls, 2, increase, false);
-    UpdateAdvancedGraphicsSettingsTest();
+    g.UpdateAdvancedGraphicsSettingsTest();
 }
 
-void Game_PauseMenu::Interface__TryResetGraphicsSettings()
+void PauseGraphicsRows::Interface__TryResetGraphicsSettings()
 {
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->SetAdvanceGraphicsSettingsToDefault();
-    ReestartRequired = true;
-    UpdateAdvancedGraphicsSettingsTest();
+    Game_PauseMenu::ReestartRequired = true;
+    g.UpdateAdvancedGraphicsSettingsTest();
 }
 
-void Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest()
+void PauseGraphicsRows::UpdateAdvancedGraphicsSettingsTest()
 {
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (!info || m_graphicsRows->m_advancedGraphicsFields.size() < 6) return;
+    if (!info || m_advancedGraphicsFields.size() < 6) return;
     const std::string labels[] = {info->GetTexQualityLabelValue(),  info->GetAntiAliasingLabelValue(),
                                   info->GetAnisoLevelLabelVale(),   info->GetSoftParticlesLabelValue(),
                                   info->GetWallsIntesityLabelValue(), info->GetShowCosmeticWallsLabelValue()};
-    for (std::size_t i = 0; i < 6; ++i) Write(m_graphicsRows->m_advancedGraphicsFields[i], labels[i]);
+    for (std::size_t i = 0; i < 6; ++i) Write(m_advancedGraphicsFields[i], labels[i]);
 }
 
 }  // namespace orvex
@@ -267,7 +267,7 @@ namespace orvex {
 
 // ---------------------------------------------------------------- display, effects and the heads-up display
 
-void Game_PauseMenu::Interface__OnTrySetDisplayFrecuency(bool increment)
+void PauseGraphicsRows::Interface__OnTrySetDisplayFrecuency(bool increment)
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     const auto& rates = engine::XR::headset().availableRefreshRates;
@@ -275,92 +275,92 @@ void Game_PauseMenu::Interface__OnTrySetDisplayFrecuency(bool increment)
     info->SetDisplayFrecuencySelected(
         Wrap(info->DisplayFrecuencySelected() + (increment ? 1 : -1), static_cast<int>(rates.size())));
     info->SetDisplayFrecuency();
-    UpdateDipslayFrecuencyText();
+    g.UpdateDipslayFrecuencyText();
 }
 
-void Game_PauseMenu::UpdateDipslayFrecuencyText()
+void PauseGraphicsRows::UpdateDipslayFrecuencyText()
 {
-    if (!m_graphicsRows->m_refreshRateText) return;
+    if (!m_refreshRateText) return;
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
     const auto& rates = engine::XR::headset().availableRefreshRates;
     const int index = info && info->orvexSettings ? info->DisplayFrecuencySelected() : -1;
-    m_graphicsRows->m_refreshRateText->setText(index >= 0 && index < static_cast<int>(rates.size())
+    m_refreshRateText->setText(index >= 0 && index < static_cast<int>(rates.size())
                                    ? fmt::format("{}Hz", rates[static_cast<std::size_t>(index)])
                                    : "N/A");
 }
 
-void Game_PauseMenu::UpdateAllowFlash()
+void PauseGraphicsRows::UpdateAllowFlash()
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetAllowFlashLights(!Game_InfoProvider::AllowFlashLights());
     SaveThroughControllers();
-    UpdateAllowFlashText();
+    g.UpdateAllowFlashText();
 }
 
-void Game_PauseMenu::UpdateAllowFlashText()
+void PauseGraphicsRows::UpdateAllowFlashText()
 {
-    Write(m_graphicsRows->m_allowFlashText, OnOff(!Game_InfoProvider::ImAlive() || Game_InfoProvider::AllowFlashLights()));
+    Write(m_allowFlashText, OnOff(!Game_InfoProvider::ImAlive() || Game_InfoProvider::AllowFlashLights()));
 }
 
-void Game_PauseMenu::GraphicsInterface_NoteSpawnEffect()
+void PauseGraphicsRows::GraphicsInterface_NoteSpawnEffect()
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetNoteSpawnEffect(!Game_InfoProvider::NoteSpawnEffect());
-    ReestartRequired = true;
+    Game_PauseMenu::ReestartRequired = true;
     SaveThroughControllers();
-    UpdateSpawnEffectText();
+    g.UpdateSpawnEffectText();
 }
 
-void Game_PauseMenu::UpdateSpawnEffectText()
+void PauseGraphicsRows::UpdateSpawnEffectText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_graphicsRows->m_spawnEffectText, OnOff(Game_InfoProvider::NoteSpawnEffect()));
+    if (Game_InfoProvider::ImAlive()) Write(m_spawnEffectText, OnOff(Game_InfoProvider::NoteSpawnEffect()));
 }
 
-void Game_PauseMenu::Interface__UpdateMissNoteParticles(bool increase)
+void PauseGraphicsRows::Interface__UpdateMissNoteParticles(bool increase)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetMissNoteParticle(Wrap(Game_InfoProvider::MissNoteParticle() + (increase ? 1 : -1), 2));
-    UpdateMissParticlesText();
+    g.UpdateMissParticlesText();
 }
 
-void Game_PauseMenu::Interface__UpdateHitObstacleParticle(bool increase)
+void PauseGraphicsRows::Interface__UpdateHitObstacleParticle(bool increase)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetHitObstacleParticle(Wrap(Game_InfoProvider::HitObstacleParticle() + (increase ? 1 : -1), 2));
-    UpdateMissParticlesText();
+    g.UpdateMissParticlesText();
 }
 
-void Game_PauseMenu::UpdateMissParticlesText()
+void PauseGraphicsRows::UpdateMissParticlesText()
 {
     if (!Game_InfoProvider::ImAlive()) return;
-    Write(m_graphicsRows->m_missParticlesText, OnOff(Game_InfoProvider::MissNoteParticle() > 0));
-    Write(m_graphicsRows->m_obstacleParticlesText, OnOff(Game_InfoProvider::HitObstacleParticle() > 0));
+    Write(m_missParticlesText, OnOff(Game_InfoProvider::MissNoteParticle() > 0));
+    Write(m_obstacleParticlesText, OnOff(Game_InfoProvider::HitObstacleParticle() > 0));
 }
 
-void Game_PauseMenu::UpdateShowTimeRemainingStage()
+void PauseGraphicsRows::UpdateShowTimeRemainingStage()
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetShowTimeRemainingStage(!Game_InfoProvider::ShowTimeRemainingStage());
-    UpdateShowTimeRemainingStageText();
+    g.UpdateShowTimeRemainingStageText();
 }
 
-void Game_PauseMenu::UpdateShowTimeRemainingPractice()
+void PauseGraphicsRows::UpdateShowTimeRemainingPractice()
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetShowTimeRemainingPractice(!Game_InfoProvider::ShowTimeRemainingPractice());
-    UpdateShowTimeRemainingPracticeText();
+    g.UpdateShowTimeRemainingPracticeText();
 }
 
-void Game_PauseMenu::UpdateShowTimeRemainingStageText()
+void PauseGraphicsRows::UpdateShowTimeRemainingStageText()
 {
-    Write(m_graphicsRows->m_timeRemainingStageText, GetLabelLocale(Game_InfoProvider::ShowTimeRemainingStage()
+    Write(m_timeRemainingStageText, Game_PauseMenu::GetLabelLocale(Game_InfoProvider::ShowTimeRemainingStage()
                                                        ? "valueShowTimeRemainingTrue"
                                                        : "valueShowTimeRemainingFalse"));
 }
 
-void Game_PauseMenu::UpdateShowTimeRemainingPracticeText()
+void PauseGraphicsRows::UpdateShowTimeRemainingPracticeText()
 {
-    Write(m_graphicsRows->m_timeRemainingPracticeText, GetLabelLocale(Game_InfoProvider::ShowTimeRemainingPractice()
+    Write(m_timeRemainingPracticeText, Game_PauseMenu::GetLabelLocale(Game_InfoProvider::ShowTimeRemainingPractice()
                                                           ? "valueShowTimeRemainingTrue"
                                                           : "valueShowTimeRemainingFalse"));
 }
@@ -383,24 +383,24 @@ const std::vector<Game_PauseMenu::HudFlag>& Game_PauseMenu::HudFlags()
     return flags;
 }
 
-void Game_PauseMenu::ToggleHudFlag(int index)
+void PauseGraphicsRows::ToggleHudFlag(int index)
 {
-    const auto& flags = HudFlags();
+    const auto& flags = Game_PauseMenu::HudFlags();
     if (!Game_InfoProvider::ImAlive() || index < 0 || index >= static_cast<int>(flags.size())) return;
-    const HudFlag& flag = flags[static_cast<std::size_t>(index)];
+    const Game_PauseMenu::HudFlag& flag = flags[static_cast<std::size_t>(index)];
     flag.set(!flag.get());
     if (PausedSong::Current())
         if (auto* display = ScoreInterfaceController::s_instance) display->RefreshDisplayedInterface();
     SaveThroughControllers();
-    UpdateInterfaceDisplayText();
+    g.UpdateInterfaceDisplayText();
 }
 
-void Game_PauseMenu::UpdateInterfaceDisplayText()
+void PauseGraphicsRows::UpdateInterfaceDisplayText()
 {
     if (!Game_InfoProvider::ImAlive()) return;
-    const auto& flags = HudFlags();
-    for (std::size_t i = 0; i < flags.size() && i < m_graphicsRows->m_interfaceDisplayFields.size(); ++i)
-        Write(m_graphicsRows->m_interfaceDisplayFields[i], OnOff(flags[i].get()));
+    const auto& flags = Game_PauseMenu::HudFlags();
+    for (std::size_t i = 0; i < flags.size() && i < m_interfaceDisplayFields.size(); ++i)
+        Write(m_interfaceDisplayFields[i], OnOff(flags[i].get()));
 }
 
 }  // namespace orvex
@@ -409,83 +409,83 @@ void Game_PauseMenu::UpdateInterfaceDisplayText()
 
 namespace orvex {
 
-void Game_PauseMenu::UpdateStaticBackground()
+void PauseGraphicsRows::UpdateStaticBackground()
 {
     if (PausedSong* song = PausedSong::Current()) {
         bool& copy = song->Copies().staticBackground;
         copy = !copy;
-        ReestartRequired = true;
+        Game_PauseMenu::ReestartRequired = true;
         song->SaveSystemSettingsDirect();
     } else if (SongSelectionManager* room = SongSelectionManager::s_instance) {
         room->SetStaticBackground(!room->StaticBackground());
         room->SaveSystemSettings();
     }
-    UpdateStaticBackgroundText();
+    g.UpdateStaticBackgroundText();
 }
 
-void Game_PauseMenu::UpdateStaticBackgroundText()
+void PauseGraphicsRows::UpdateStaticBackgroundText()
 {
     bool still = false;
     if (PausedSong* song = PausedSong::Current()) still = song->Copies().staticBackground;
     else if (SongSelectionManager* room = SongSelectionManager::s_instance) still = room->StaticBackground();
     // The row is the animated background: on while it is not still.
-    Write(m_graphicsRows->m_staticBackgroundText, OnOff(!still));
+    Write(m_staticBackgroundText, OnOff(!still));
 }
 
-void Game_PauseMenu::SetMenuScene(bool increment)
+void PauseGraphicsRows::SetMenuScene(bool increment)
 {
     const OrvexsFinder* finder = OrvexsFinder::s_instance;
     if (!Game_InfoProvider::ImAlive() || !finder || finder->mainStageAvailable.empty()) return;
     Game_InfoProvider::SetMenuScene(Wrap(Game_InfoProvider::MenuScene() + (increment ? 1 : -1),
                                          static_cast<int>(finder->mainStageAvailable.size())));
     // Only a room can reload itself into the new scene.
-    if (SongSelectionManager::s_instance && m_reloadSceneButton) m_reloadSceneButton->SetActive(true);
+    if (SongSelectionManager::s_instance && g.m_reloadSceneButton) g.m_reloadSceneButton->SetActive(true);
     SaveThroughControllers();
-    UpdateMenuSceneText();
+    g.UpdateMenuSceneText();
 }
 
-void Game_PauseMenu::ReloadMenuRoom()
+void PauseGraphicsRows::ReloadMenuRoom()
 {
     if (SongSelectionManager* room = SongSelectionManager::s_instance) room->ReestartScene();
 }
 
-void Game_PauseMenu::UpdateMenuSceneText()
+void PauseGraphicsRows::UpdateMenuSceneText()
 {
-    Write(m_graphicsRows->m_menuSceneText, GetLabelLocale(fmt::format("mainStageName_{}", Game_InfoProvider::ImAlive() ? Game_InfoProvider::MenuScene() : 0)));
+    Write(m_menuSceneText, Game_PauseMenu::GetLabelLocale(fmt::format("mainStageName_{}", Game_InfoProvider::ImAlive() ? Game_InfoProvider::MenuScene() : 0)));
 }
 
-void Game_PauseMenu::Interface__OnContrastCorridorChanged()
+void PauseGraphicsRows::Interface__OnContrastCorridorChanged()
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetContrastCorridor(!Game_InfoProvider::ContrastCorridor());
-    UpdateContrastCorridorText();
+    g.UpdateContrastCorridorText();
     // The stage's corridor follows the setting at once.
     if (ContrastCorridor* corridor = ContrastCorridor::s_instance) corridor->ToggleCorridor();
 }
 
-void Game_PauseMenu::UpdateContrastCorridorText()
+void PauseGraphicsRows::UpdateContrastCorridorText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_graphicsRows->m_contrastCorridorText, OnOff(Game_InfoProvider::ContrastCorridor()));
+    if (Game_InfoProvider::ImAlive()) Write(m_contrastCorridorText, OnOff(Game_InfoProvider::ContrastCorridor()));
 }
 
-void Game_PauseMenu::SetOtherOculusAvatars(bool /*increment*/)
+void PauseGraphicsRows::SetOtherOculusAvatars(bool /*increment*/)
 {
     if (SongSelectionManager* room = SongSelectionManager::s_instance; room && Game_InfoProvider::ImAlive()) {
         Game_InfoProvider::SetShowOtherOculusAvatars(!Game_InfoProvider::ShowOtherOculusAvatars());
         room->SaveSystemSettings();
     }
-    UpdateOtherAvatarsText();
+    g.UpdateOtherAvatarsText();
 }
 
-void Game_PauseMenu::UpdateOtherAvatarsText()
+void PauseGraphicsRows::UpdateOtherAvatarsText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_graphicsRows->m_otherAvatarsText, OnOff(Game_InfoProvider::ShowOtherOculusAvatars()));
+    if (Game_InfoProvider::ImAlive()) Write(m_otherAvatarsText, OnOff(Game_InfoProvider::ShowOtherOculusAvatars()));
 }
 
 // The driver takes no copy of the intro setting and the older room forwards
 // it to the settings as they are, so outside the menu room the row changes
 // the settings themselves.
-void Game_PauseMenu::UpdateOrvexIntro()
+void PauseGraphicsRows::UpdateOrvexIntro()
 {
     if (SongSelectionManager* room = SongSelectionManager::s_instance) {
         room->SetOrvexIntroEnable(!room->OrvexIntroEnable());
@@ -494,21 +494,21 @@ void Game_PauseMenu::UpdateOrvexIntro()
         Game_InfoProvider::SetOrvexIntroEnable(!Game_InfoProvider::OrvexIntroEnable());
         if (PausedSong* song = PausedSong::Current()) song->SaveSystemSettingsDirect();
     }
-    UpdateOrvexIntroText();
+    g.UpdateOrvexIntroText();
 }
 
-void Game_PauseMenu::UpdateOrvexIntroText()
+void PauseGraphicsRows::UpdateOrvexIntroText()
 {
     bool on = false;
     if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->OrvexIntroEnable();
     else if (Game_InfoProvider::ImAlive() && Game_InfoProvider::s_instance->orvexSettings)
         on = Game_InfoProvider::OrvexIntroEnable();
-    Write(m_graphicsRows->m_orvexIntroText, OnOff(on));
+    Write(m_orvexIntroText, OnOff(on));
 }
 
-void Game_PauseMenu::UpdateCameraTypeText()
+void PauseGraphicsRows::UpdateCameraTypeText()
 {
-    if (!m_CameraTypeLabel.empty()) Write(m_graphicsRows->m_cameraTypeText, GetLabelLocale(m_CameraTypeLabel.front()));
+    if (!g.m_CameraTypeLabel.empty()) Write(m_cameraTypeText, Game_PauseMenu::GetLabelLocale(g.m_CameraTypeLabel.front()));
 }
 
 }  // namespace orvex
@@ -542,27 +542,27 @@ bool PickerShown(const engine::GameObject* picker) { return picker && picker->ac
 
 }  // namespace
 
-void Game_PauseMenu::UpdateColorsPreviews()
+void PauseGraphicsRows::UpdateColorsPreviews()
 {
     const auto colours = EditedColours();
-    engine::Graphic* swatches[] = {m_leftHandNoteColor, m_rightHandNoteColor, m_oneHandNoteColor, m_twoHandNoteColor};
+    engine::Graphic* swatches[] = {g.m_leftHandNoteColor, g.m_rightHandNoteColor, g.m_oneHandNoteColor, g.m_twoHandNoteColor};
     for (std::size_t i = 0; i < 4; ++i)
         if (swatches[i]) swatches[i]->setColor(colours[i] ? *colours[i] : engine::Color::white);
-    const bool picking = PickerShown(m_ColorPicker);
-    for (engine::Button* key : m_graphicsRows->m_colorPickerKeys)
+    const bool picking = PickerShown(g.m_ColorPicker);
+    for (engine::Button* key : m_colorPickerKeys)
         if (key) key->setInteractable(!picking);
-    if (m_graphicsRows->m_swapColorsKey) m_graphicsRows->m_swapColorsKey->setInteractable(!picking && PausedSong::Current());
+    if (m_swapColorsKey) m_swapColorsKey->setInteractable(!picking && PausedSong::Current());
 }
 
-void Game_PauseMenu::ResetAllColor()
+void PauseGraphicsRows::ResetAllColor()
 {
     const auto colours = EditedColours();
-    const engine::Color defaults[] = {m_defaultIndicatorColorLeft, m_defaultIndicatorColorRight,
-                                      m_OneHandSpecialIndicatorColor, m_TwoHandSpecialIndicatorColor};
+    const engine::Color defaults[] = {g.m_defaultIndicatorColorLeft, g.m_defaultIndicatorColorRight,
+                                      g.m_OneHandSpecialIndicatorColor, g.m_TwoHandSpecialIndicatorColor};
     for (std::size_t i = 0; i < 4; ++i)
         if (colours[i]) *colours[i] = defaults[i];
-    if (PausedSong::Current()) ReestartRequired = true;
-    UpdateColorsPreviews();
+    if (PausedSong::Current()) Game_PauseMenu::ReestartRequired = true;
+    g.UpdateColorsPreviews();
 }
 
 namespace {
@@ -575,16 +575,16 @@ engine::Color* EditedColour(int picker)
 
 }  // namespace
 
-void Game_PauseMenu::OpenColorPicker(int targetPicker)
+void PauseGraphicsRows::OpenColorPicker(int targetPicker)
 {
-    if (PickerShown(m_ColorPicker)) return;
-    currentColorPicker = targetPicker;
+    if (PickerShown(g.m_ColorPicker)) return;
+    g.currentColorPicker = targetPicker;
     const engine::Color* colour = EditedColour(targetPicker);
-    if (auto* picker = m_ColorPicker ? m_ColorPicker->GetComponent<Util_ColorPicker>() : nullptr)
+    if (auto* picker = g.m_ColorPicker ? g.m_ColorPicker->GetComponent<Util_ColorPicker>() : nullptr)
         picker->m_DefaultColor = DefaultColour(targetPicker);
-    if (m_ColorPicker) m_ColorPicker->SetActive(true);
-    UpdateColorsPreviews();
-    StartCoroutine(LoadPickerNextFrame(colour ? *colour : engine::Color::white));
+    if (g.m_ColorPicker) g.m_ColorPicker->SetActive(true);
+    g.UpdateColorsPreviews();
+    g.StartCoroutine(g.LoadPickerNextFrame(colour ? *colour : engine::Color::white));
 }
 
 engine::Routine Game_PauseMenu::LoadPickerNextFrame(engine::Color start)
@@ -594,45 +594,102 @@ engine::Routine Game_PauseMenu::LoadPickerNextFrame(engine::Color start)
     Util_ColorPicker::SetColorPreview(start, false);
 }
 
-void Game_PauseMenu::OnColorPicked()
+void PauseGraphicsRows::OnColorPicked()
 {
-    if (s_instance != this) return;
+    if (Game_PauseMenu::s_instance != (&g)) return;
     Util_ColorPicker::SetColorActionStatic();
-    if (m_ColorPicker) m_ColorPicker->SetActive(false);
-    if (PausedSong::Current() && Util_ColorPicker::HasChange()) ReestartRequired = true;
-    if (engine::Color* colour = EditedColour(currentColorPicker)) *colour = Util_ColorPicker::SelectedColor();
-    UpdateColorsPreviews();
+    if (g.m_ColorPicker) g.m_ColorPicker->SetActive(false);
+    if (PausedSong::Current() && Util_ColorPicker::HasChange()) Game_PauseMenu::ReestartRequired = true;
+    if (engine::Color* colour = EditedColour(g.currentColorPicker)) *colour = Util_ColorPicker::SelectedColor();
+    g.UpdateColorsPreviews();
 }
 
-void Game_PauseMenu::ClosePicker()
+void PauseGraphicsRows::ClosePicker()
 {
-    if (m_ColorPicker) m_ColorPicker->SetActive(false);
-    UpdateColorsPreviews();
+    if (g.m_ColorPicker) g.m_ColorPicker->SetActive(false);
+    g.UpdateColorsPreviews();
 }
 
-engine::Color Game_PauseMenu::DefaultColour(int picker) const
+engine::Color PauseGraphicsRows::DefaultColour(int picker) const
 {
-    const engine::Color defaults[] = {m_defaultIndicatorColorLeft, m_defaultIndicatorColorRight,
-                                      m_OneHandSpecialIndicatorColor, m_TwoHandSpecialIndicatorColor};
+    const engine::Color defaults[] = {g.m_defaultIndicatorColorLeft, g.m_defaultIndicatorColorRight,
+                                      g.m_OneHandSpecialIndicatorColor, g.m_TwoHandSpecialIndicatorColor};
     return defaults[picker >= 0 && picker <= 2 ? picker : 3];
 }
 
-void Game_PauseMenu::ResetPicker()
+void PauseGraphicsRows::ResetPicker()
 {
-    Util_ColorPicker::SetColorPreview(DefaultColour(currentColorPicker), true);
-    if (PausedSong::Current()) ReestartRequired = true;
+    Util_ColorPicker::SetColorPreview(DefaultColour(g.currentColorPicker), true);
+    if (PausedSong::Current()) Game_PauseMenu::ReestartRequired = true;
 }
 
-void Game_PauseMenu::DoSwapColors()
+void PauseGraphicsRows::DoSwapColors()
 {
-    if (m_ColorPicker && m_ColorPicker->activeSelf()) return;
+    if (g.m_ColorPicker && g.m_ColorPicker->activeSelf()) return;
     // The room's colours panel has its own swap: here only a song's colours change.
     if (PausedSong::Current()) {
         const auto colours = EditedColours();
         if (colours[0] && colours[1]) std::swap(*colours[0], *colours[1]);
-        ReestartRequired = true;
+        Game_PauseMenu::ReestartRequired = true;
     }
-    UpdateColorsPreviews();
+    g.UpdateColorsPreviews();
 }
+
+// ---------------------------------------------------------------- the menu's names
+
+void Game_PauseMenu::UpdateScreenResolutionText(bool increment) { return m_graphicsRows->UpdateScreenResolutionText(increment); }
+void Game_PauseMenu::UpdateScreenResolutionText() { return m_graphicsRows->UpdateScreenResolutionText(); }
+void Game_PauseMenu::UpdateHitEffectMode(bool increment) { return m_graphicsRows->UpdateHitEffectMode(increment); }
+void Game_PauseMenu::UpdateHitEffectText() { return m_graphicsRows->UpdateHitEffectText(); }
+void Game_PauseMenu::UpdateImmersonMode() { return m_graphicsRows->UpdateImmersonMode(); }
+void Game_PauseMenu::UpdateImmersionText() { return m_graphicsRows->UpdateImmersionText(); }
+void Game_PauseMenu::UpdateAllowGlow(bool increase) { return m_graphicsRows->UpdateAllowGlow(increase); }
+void Game_PauseMenu::UpdateGlowText() { return m_graphicsRows->UpdateGlowText(); }
+void Game_PauseMenu::SetLightsIntensity(bool increment) { return m_graphicsRows->SetLightsIntensity(increment); }
+void Game_PauseMenu::UpdateLightsIntensity() { return m_graphicsRows->UpdateLightsIntensity(); }
+void Game_PauseMenu::Interface__UpdateLanguage(bool increment) { return m_graphicsRows->Interface__UpdateLanguage(increment); }
+void Game_PauseMenu::UpdateLanguageText() { return m_graphicsRows->UpdateLanguageText(); }
+void Game_PauseMenu::Interface__TryChangeTexQuality(bool increase) { return m_graphicsRows->Interface__TryChangeTexQuality(increase); }
+void Game_PauseMenu::Interface__TryChangeAntiAliasing(bool increase) { return m_graphicsRows->Interface__TryChangeAntiAliasing(increase); }
+void Game_PauseMenu::Interface__TryChangeAnisoLevel(bool increase) { return m_graphicsRows->Interface__TryChangeAnisoLevel(increase); }
+void Game_PauseMenu::Interface__TrySoftParticles(bool increase) { return m_graphicsRows->Interface__TrySoftParticles(increase); }
+void Game_PauseMenu::Interface__TryWallsIntesity(bool increase) { return m_graphicsRows->Interface__TryWallsIntesity(increase); }
+void Game_PauseMenu::Interface__TryShowCosmeticWalls(bool increase) { return m_graphicsRows->Interface__TryShowCosmeticWalls(increase); }
+void Game_PauseMenu::Interface__TryResetGraphicsSettings() { return m_graphicsRows->Interface__TryResetGraphicsSettings(); }
+void Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest() { return m_graphicsRows->UpdateAdvancedGraphicsSettingsTest(); }
+void Game_PauseMenu::Interface__OnTrySetDisplayFrecuency(bool increment) { return m_graphicsRows->Interface__OnTrySetDisplayFrecuency(increment); }
+void Game_PauseMenu::UpdateDipslayFrecuencyText() { return m_graphicsRows->UpdateDipslayFrecuencyText(); }
+void Game_PauseMenu::UpdateAllowFlash() { return m_graphicsRows->UpdateAllowFlash(); }
+void Game_PauseMenu::UpdateAllowFlashText() { return m_graphicsRows->UpdateAllowFlashText(); }
+void Game_PauseMenu::GraphicsInterface_NoteSpawnEffect() { return m_graphicsRows->GraphicsInterface_NoteSpawnEffect(); }
+void Game_PauseMenu::UpdateSpawnEffectText() { return m_graphicsRows->UpdateSpawnEffectText(); }
+void Game_PauseMenu::Interface__UpdateMissNoteParticles(bool increase) { return m_graphicsRows->Interface__UpdateMissNoteParticles(increase); }
+void Game_PauseMenu::Interface__UpdateHitObstacleParticle(bool increase) { return m_graphicsRows->Interface__UpdateHitObstacleParticle(increase); }
+void Game_PauseMenu::UpdateMissParticlesText() { return m_graphicsRows->UpdateMissParticlesText(); }
+void Game_PauseMenu::UpdateShowTimeRemainingStage() { return m_graphicsRows->UpdateShowTimeRemainingStage(); }
+void Game_PauseMenu::UpdateShowTimeRemainingPractice() { return m_graphicsRows->UpdateShowTimeRemainingPractice(); }
+void Game_PauseMenu::UpdateShowTimeRemainingStageText() { return m_graphicsRows->UpdateShowTimeRemainingStageText(); }
+void Game_PauseMenu::UpdateShowTimeRemainingPracticeText() { return m_graphicsRows->UpdateShowTimeRemainingPracticeText(); }
+void Game_PauseMenu::ToggleHudFlag(int index) { return m_graphicsRows->ToggleHudFlag(index); }
+void Game_PauseMenu::UpdateInterfaceDisplayText() { return m_graphicsRows->UpdateInterfaceDisplayText(); }
+void Game_PauseMenu::UpdateStaticBackground() { return m_graphicsRows->UpdateStaticBackground(); }
+void Game_PauseMenu::UpdateStaticBackgroundText() { return m_graphicsRows->UpdateStaticBackgroundText(); }
+void Game_PauseMenu::SetMenuScene(bool increment) { return m_graphicsRows->SetMenuScene(increment); }
+void Game_PauseMenu::ReloadMenuRoom() { return m_graphicsRows->ReloadMenuRoom(); }
+void Game_PauseMenu::UpdateMenuSceneText() { return m_graphicsRows->UpdateMenuSceneText(); }
+void Game_PauseMenu::Interface__OnContrastCorridorChanged() { return m_graphicsRows->Interface__OnContrastCorridorChanged(); }
+void Game_PauseMenu::UpdateContrastCorridorText() { return m_graphicsRows->UpdateContrastCorridorText(); }
+void Game_PauseMenu::SetOtherOculusAvatars(bool increment) { return m_graphicsRows->SetOtherOculusAvatars(increment); }
+void Game_PauseMenu::UpdateOtherAvatarsText() { return m_graphicsRows->UpdateOtherAvatarsText(); }
+void Game_PauseMenu::UpdateOrvexIntro() { return m_graphicsRows->UpdateOrvexIntro(); }
+void Game_PauseMenu::UpdateOrvexIntroText() { return m_graphicsRows->UpdateOrvexIntroText(); }
+void Game_PauseMenu::UpdateCameraTypeText() { return m_graphicsRows->UpdateCameraTypeText(); }
+void Game_PauseMenu::UpdateColorsPreviews() { return m_graphicsRows->UpdateColorsPreviews(); }
+void Game_PauseMenu::ResetAllColor() { return m_graphicsRows->ResetAllColor(); }
+void Game_PauseMenu::OpenColorPicker(int targetPicker) { return m_graphicsRows->OpenColorPicker(targetPicker); }
+void Game_PauseMenu::OnColorPicked() { return m_graphicsRows->OnColorPicked(); }
+void Game_PauseMenu::ClosePicker() { return m_graphicsRows->ClosePicker(); }
+void Game_PauseMenu::ResetPicker() { return m_graphicsRows->ResetPicker(); }
+void Game_PauseMenu::DoSwapColors() { return m_graphicsRows->DoSwapColors(); }
 
 }  // namespace orvex

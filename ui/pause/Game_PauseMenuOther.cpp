@@ -44,7 +44,7 @@ constexpr std::initializer_list<const char*> BUTTON_LABELS = {"valueOFF", "value
 
 // ---------------------------------------------------------------- multiplayer
 
-void Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange(bool increment)
+void PauseOtherRows::Multiplayer__OnActivatePowerupButtonChange(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     // The power-up button can never be off: the choices are 1..4.
@@ -52,73 +52,73 @@ void Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange(bool increment)
     if (value >= static_cast<int>(BUTTON_LABELS.size())) value = 1;
     if (value < 1) value = 4;
     Game_InfoProvider::SetActivatePowerupButton(value);
-    Multiplayer__UpdateActivatePowerupButtonText();
+    g.Multiplayer__UpdateActivatePowerupButtonText();
 }
 
-void Game_PauseMenu::Multiplayer__UpdateActivatePowerupButtonText()
+void PauseOtherRows::Multiplayer__UpdateActivatePowerupButtonText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_otherRows->m_activatePowerupButtonText, Listed(BUTTON_LABELS, Game_InfoProvider::ActivatePowerupButton()));
+        Write(m_activatePowerupButtonText, Listed(BUTTON_LABELS, Game_InfoProvider::ActivatePowerupButton()));
 }
 
-void Game_PauseMenu::Multiplayer__OnPushToTalkChange(bool increment)
+void PauseOtherRows::Multiplayer__OnPushToTalkChange(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetPushToTalk(Wrap(Game_InfoProvider::PushToTalk() + Step(increment), 5));
     // With a talk button chosen the player is silent until it is pressed, so
     // in a room the microphone stops at once.
-    if (Game_InfoProvider::PushToTalk() > 0 && InNetworkRoom())
+    if (Game_InfoProvider::PushToTalk() > 0 && Game_PauseMenu::InNetworkRoom())
         if (OrvexSessionPlayer* me = OrvexSessionPlayer::LocalPlayerInstance) me->NormalizeMe();
-    Multiplayer__UpdatePushToTalkText();
+    g.Multiplayer__UpdatePushToTalkText();
 }
 
-void Game_PauseMenu::Multiplayer__UpdatePushToTalkText()
+void PauseOtherRows::Multiplayer__UpdatePushToTalkText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_otherRows->m_pushToTalkText, Listed(BUTTON_LABELS, Game_InfoProvider::PushToTalk()));
+    if (Game_InfoProvider::ImAlive()) Write(m_pushToTalkText, Listed(BUTTON_LABELS, Game_InfoProvider::PushToTalk()));
 }
 
-void Game_PauseMenu::Multiplayer__OnVoiceChatChange(bool increment)
+void PauseOtherRows::Multiplayer__OnVoiceChatChange(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetVoiceChat(Wrap(Game_InfoProvider::VoiceChat() + Step(increment), 2));
-    Multiplayer__UpdateVoiceChatTypeText();
+    g.Multiplayer__UpdateVoiceChatTypeText();
 }
 
-void Game_PauseMenu::Multiplayer__UpdateVoiceChatTypeText()
+void PauseOtherRows::Multiplayer__UpdateVoiceChatTypeText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_otherRows->m_voiceChatText, Listed({"valueAlways", "valueLobbyOnly"}, Game_InfoProvider::VoiceChat()));
+        Write(m_voiceChatText, Listed({"valueAlways", "valueLobbyOnly"}, Game_InfoProvider::VoiceChat()));
 }
 
-void Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange(bool increment)
+void PauseOtherRows::Multiplayer__OnVoiceChatFadeChange(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetMusicFadeForVoiceChatEnabled(
         Wrap(Game_InfoProvider::MusicFadeForVoiceChatEnabled() + Step(increment), 3));
-    Multiplayer__UpdateVoiceChatFadeText();
+    g.Multiplayer__UpdateVoiceChatFadeText();
 }
 
-void Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText()
+void PauseOtherRows::Multiplayer__UpdateVoiceChatFadeText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_otherRows->m_voiceChatFadeText, Listed({"valueOFF", "valueLobbyOnly", "valueAlways"},
+        Write(m_voiceChatFadeText, Listed({"valueOFF", "valueLobbyOnly", "valueAlways"},
                                           Game_InfoProvider::MusicFadeForVoiceChatEnabled()));
 }
 
-void Game_PauseMenu::Multiplayer__OnAnnoucerChange(bool increment)
+void PauseOtherRows::Multiplayer__OnAnnoucerChange(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetAnnouncerVoice(Wrap(Game_InfoProvider::AnnouncerVoice() + Step(increment), 2));
-    Multiplayer__UpdateAnnoucerText();
+    g.Multiplayer__UpdateAnnoucerText();
 }
 
-void Game_PauseMenu::Multiplayer__UpdateAnnoucerText()
+void PauseOtherRows::Multiplayer__UpdateAnnoucerText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_otherRows->m_announcerText, Listed({"valueOFF", "valueON"}, Game_InfoProvider::AnnouncerVoice()));
+        Write(m_announcerText, Listed({"valueOFF", "valueON"}, Game_InfoProvider::AnnouncerVoice()));
 }
 
-void Game_PauseMenu::Multiplayer__OnShowPlayerDecalChange(bool /*increment*/)
+void PauseOtherRows::Multiplayer__OnShowPlayerDecalChange(bool /*increment*/)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     const bool show = !Game_InfoProvider::ShowMultiPlayerDecal();
@@ -127,15 +127,15 @@ void Game_PauseMenu::Multiplayer__OnShowPlayerDecalChange(bool /*increment*/)
     PlayerDecalData badge = Game_InfoProvider::MultiPlayerDecalData();
     badge.enabled = show;
     Game_InfoProvider::SetMultiPlayerDecalData(badge);
-    Multiplayer__UpdateShowPlayerDecalText();
+    g.Multiplayer__UpdateShowPlayerDecalText();
 }
 
-void Game_PauseMenu::Multiplayer__UpdateShowPlayerDecalText()
+void PauseOtherRows::Multiplayer__UpdateShowPlayerDecalText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_otherRows->m_showPlayerDecalText, OnOff(Game_InfoProvider::ShowMultiPlayerDecal()));
+    if (Game_InfoProvider::ImAlive()) Write(m_showPlayerDecalText, OnOff(Game_InfoProvider::ShowMultiPlayerDecal()));
 }
 
-void Game_PauseMenu::Multiplayer__OnShowSPPlayerDecalChange(bool increment)
+void PauseOtherRows::Multiplayer__OnShowSPPlayerDecalChange(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     const bool custom = PlayerDecalLibrary::CustomDecalIsLoaded();
@@ -146,20 +146,20 @@ void Game_PauseMenu::Multiplayer__OnShowSPPlayerDecalChange(bool increment)
     if (value == 2 && !custom) value = 0;
     Game_InfoProvider::SetShowSinglePlayerDecal(value);
     Game_InfoProvider::SetMultiPlayerDecalData(Game_InfoProvider::MultiPlayerDecalData());
-    Multiplayer__UpdateShowSPPlayerDecalText();
-    ShowPlayerDecal();
+    g.Multiplayer__UpdateShowSPPlayerDecalText();
+    g.ShowPlayerDecal();
 }
 
-void Game_PauseMenu::Multiplayer__UpdateShowSPPlayerDecalText()
+void PauseOtherRows::Multiplayer__UpdateShowSPPlayerDecalText()
 {
     if (!Game_InfoProvider::ImAlive()) return;
     const int value = Game_InfoProvider::ShowSinglePlayerDecal();
-    Write(m_otherRows->m_showSPPlayerDecalText, GetLabelLocale(value == 2 ? "valueUseCustomDecal" : (value == 1 ? "valueON" : "valueOFF")));
+    Write(m_showSPPlayerDecalText, Game_PauseMenu::GetLabelLocale(value == 2 ? "valueUseCustomDecal" : (value == 1 ? "valueON" : "valueOFF")));
 }
 
-void Game_PauseMenu::ShowPlayerDecal()
+void PauseOtherRows::ShowPlayerDecal()
 {
-    PlayerDecalPanel* panel = m_playerDecalPanel ? m_playerDecalPanel->GetComponent<PlayerDecalPanel>() : nullptr;
+    PlayerDecalPanel* panel = g.m_playerDecalPanel ? g.m_playerDecalPanel->GetComponent<PlayerDecalPanel>() : nullptr;
     if (!panel || !Game_InfoProvider::ImAlive()) return;
     if (Game_InfoProvider::ShowSinglePlayerDecal() == 2 && PlayerDecalLibrary::CustomDecalIsLoaded())
         panel->ShowCustomPlayerDecal();
@@ -168,112 +168,112 @@ void Game_PauseMenu::ShowPlayerDecal()
 }
 
 // The row is a switch as it reads: each press turns the protection over.
-void Game_PauseMenu::Multiplayer__OnProtectPersonalSpace(bool /*increment*/)
+void PauseOtherRows::Multiplayer__OnProtectPersonalSpace(bool /*increment*/)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetProtectPersonalSpace(!Game_InfoProvider::ProtectPersonalSpace());
-    Multiplayer__UpdateProtectPersonalSpaceText();
+    g.Multiplayer__UpdateProtectPersonalSpaceText();
 }
 
-void Game_PauseMenu::Multiplayer__UpdateProtectPersonalSpaceText()
+void PauseOtherRows::Multiplayer__UpdateProtectPersonalSpaceText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_otherRows->m_protectPersonalSpaceText, OnOff(Game_InfoProvider::ProtectPersonalSpace()));
+    if (Game_InfoProvider::ImAlive()) Write(m_protectPersonalSpaceText, OnOff(Game_InfoProvider::ProtectPersonalSpace()));
 }
 
-void Game_PauseMenu::Multiplayer__UpdateShowSendingUser(bool increase)
+void PauseOtherRows::Multiplayer__UpdateShowSendingUser(bool increase)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetShowPowerUpsSendingUserName(
         Wrap(Game_InfoProvider::ShowPowerUpsSendingUserName() + Step(increase), 4));
-    UpdateShowSendingUserLabel();
+    g.UpdateShowSendingUserLabel();
 }
 
-void Game_PauseMenu::UpdateShowSendingUserLabel()
+void PauseOtherRows::UpdateShowSendingUserLabel()
 {
-    if (m_otherRows->m_showSendingUserText && Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings)
-        m_otherRows->m_showSendingUserText->setText(Game_InfoProvider::s_instance->GetShowUsernameLabelValue());
+    if (m_showSendingUserText && Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings)
+        m_showSendingUserText->setText(Game_InfoProvider::s_instance->GetShowUsernameLabelValue());
 }
 
-void Game_PauseMenu::Multiplayer__OnAudioPreviewChange(bool increment)
+void PauseOtherRows::Multiplayer__OnAudioPreviewChange(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetMultiplayerAudioPreview(Wrap(Game_InfoProvider::MultiplayerAudioPreview() + Step(increment), 2));
-    UpdateMissMultiplayerAudioPrevText();
+    g.UpdateMissMultiplayerAudioPrevText();
 }
 
-void Game_PauseMenu::UpdateMissMultiplayerAudioPrevText()
+void PauseOtherRows::UpdateMissMultiplayerAudioPrevText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_otherRows->m_audioPreviewText, OnOff(Game_InfoProvider::MultiplayerAudioPreview() > 0));
+    if (Game_InfoProvider::ImAlive()) Write(m_audioPreviewText, OnOff(Game_InfoProvider::MultiplayerAudioPreview() > 0));
 }
 
-void Game_PauseMenu::UpdateVoiceInGame(bool /*increment*/)
+void PauseOtherRows::UpdateVoiceInGame(bool /*increment*/)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetVoiceIngame(!Game_InfoProvider::VoiceIngame());
-    UpdateVoiceInGameText();
+    g.UpdateVoiceInGameText();
 }
 
-void Game_PauseMenu::UpdateVoiceInGameText()
+void PauseOtherRows::UpdateVoiceInGameText()
 {
-    Write(m_otherRows->m_voiceInGameText, Game_InfoProvider::ImAlive() ? OnOff(Game_InfoProvider::VoiceIngame()) : GetLabelLocale("valueOFF"));
+    Write(m_voiceInGameText, Game_InfoProvider::ImAlive() ? OnOff(Game_InfoProvider::VoiceIngame()) : Game_PauseMenu::GetLabelLocale("valueOFF"));
 }
 
 // ---------------------------------------------------------------- other rows
 
-void Game_PauseMenu::SetWaterBreakTimer(bool increment)
+void PauseOtherRows::SetWaterBreakTimer(bool increment)
 {
-    if (!Game_InfoProvider::ImAlive() || m_waterBreakTimes.empty()) return;
+    if (!Game_InfoProvider::ImAlive() || g.m_waterBreakTimes.empty()) return;
     Game_InfoProvider::SetWaterBreakTimer(
-        Wrap(Game_InfoProvider::WaterBreakTimer() + Step(increment), static_cast<int>(m_waterBreakTimes.size())));
+        Wrap(Game_InfoProvider::WaterBreakTimer() + Step(increment), static_cast<int>(g.m_waterBreakTimes.size())));
     if (SongSelectionManager* room = SongSelectionManager::s_instance) room->SaveSystemSettings();
-    UpdateWaterBreakText();
+    g.UpdateWaterBreakText();
 }
 
-void Game_PauseMenu::UpdateWaterBreakText()
+void PauseOtherRows::UpdateWaterBreakText()
 {
-    if (!m_otherRows->m_waterBreakText || !Game_InfoProvider::ImAlive()) return;
+    if (!m_waterBreakText || !Game_InfoProvider::ImAlive()) return;
     const int index = Game_InfoProvider::WaterBreakTimer();
-    if (index <= 0 || index >= static_cast<int>(m_waterBreakTimes.size())) {
-        m_otherRows->m_waterBreakText->setText(Game_InfoProvider::GetString("valueOFF"));
+    if (index <= 0 || index >= static_cast<int>(g.m_waterBreakTimes.size())) {
+        m_waterBreakText->setText(Game_InfoProvider::GetString("valueOFF"));
         return;
     }
-    m_otherRows->m_waterBreakText->setText(fmt::format("{}{}", m_waterBreakTimes[static_cast<std::size_t>(index)],
+    m_waterBreakText->setText(fmt::format("{}{}", g.m_waterBreakTimes[static_cast<std::size_t>(index)],
                                           Game_InfoProvider::GetString("labelMinutes")));
 }
 
-void Game_PauseMenu::SetPauseButtonDelay(bool increment)
+void PauseOtherRows::SetPauseButtonDelay(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetPauseButtonDelay(Wrap(Game_InfoProvider::PauseButtonDelay() + Step(increment), 4));
     if (SongSelectionManager* room = SongSelectionManager::s_instance) room->SaveSystemSettings();
-    UpdatePauseButtonDelayText();
+    g.UpdatePauseButtonDelayText();
 }
 
-void Game_PauseMenu::UpdatePauseButtonDelayText()
+void PauseOtherRows::UpdatePauseButtonDelayText()
 {
-    if (!m_otherRows->m_pauseButtonDelayText || !Game_InfoProvider::ImAlive()) return;
+    if (!m_pauseButtonDelayText || !Game_InfoProvider::ImAlive()) return;
     const int seconds = static_cast<int>(Game_InfoProvider::PauseButtonDelayValue());
-    m_otherRows->m_pauseButtonDelayText->setText(fmt::format("{} {}", seconds, Game_InfoProvider::GetString("labelSecondsAbbreviated")));
+    m_pauseButtonDelayText->setText(fmt::format("{} {}", seconds, Game_InfoProvider::GetString("labelSecondsAbbreviated")));
 }
 
-void Game_PauseMenu::DisplaySettings_DisplayYURWatch(bool increment)
+void PauseOtherRows::DisplaySettings_DisplayYURWatch(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetDisplayYURWatch(Wrap(Game_InfoProvider::DisplayYURWatch() + Step(increment), 3));
-    UpdateYURWatchDisplayText();
+    g.UpdateYURWatchDisplayText();
 }
 
-void Game_PauseMenu::UpdateYURWatchDisplayText()
+void PauseOtherRows::UpdateYURWatchDisplayText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_otherRows->m_watchText, GetLabelLocale(Game_InfoProvider::DisplayYURWatch() == 2
+        Write(m_watchText, Game_PauseMenu::GetLabelLocale(Game_InfoProvider::DisplayYURWatch() == 2
                                               ? "YURDisplayWatchLabelLobby"
                                               : (Game_InfoProvider::DisplayYURWatch() == 1 ? "valueON" : "valueOFF")));
 }
 
 // ---------------------------------------------------------------- the own avatar
 
-void Game_PauseMenu::SetOculusAvatar(bool /*increment*/)
+void PauseOtherRows::SetOculusAvatar(bool /*increment*/)
 {
     SongSelectionManager* room = SongSelectionManager::s_instance;
     if (room && Game_InfoProvider::ImAlive()) {
@@ -281,15 +281,15 @@ void Game_PauseMenu::SetOculusAvatar(bool /*increment*/)
         Game_InfoProvider::SetShowOculusAvatar(on);
         Avatar2Enabler* avatars = Avatar2Enabler::instance;
         if (on) {
-            avatarCalls.push_back("SetTextureForGPUSkinning");
-            avatarCalls.push_back("EnableAvatar2");
+            g.avatarCalls.push_back("SetTextureForGPUSkinning");
+            g.avatarCalls.push_back("EnableAvatar2");
             if (avatars) {
                 avatars->SetTextureForGPUSkinning();
                 avatars->EnableAvatar2();
             }
         } else {
-            avatarCalls.push_back("RestoreTextureValue");
-            avatarCalls.push_back("DisableAvatar2");
+            g.avatarCalls.push_back("RestoreTextureValue");
+            g.avatarCalls.push_back("DisableAvatar2");
             if (avatars) {
                 avatars->RestoreTextureValue();
                 avatars->DisableAvatar2();
@@ -297,43 +297,43 @@ void Game_PauseMenu::SetOculusAvatar(bool /*increment*/)
         }
         room->SaveSystemSettings();
     }
-    UpdateOculusAvatarsText();
+    g.UpdateOculusAvatarsText();
 }
 
-void Game_PauseMenu::SetOculusAvatarOff()
+void PauseOtherRows::SetOculusAvatarOff()
 {
-    if (Game_InfoProvider::ImAlive() && Game_InfoProvider::ShowOculusAvatar()) SetOculusAvatar(false);
-    UpdateOculusAvatarsText();
+    if (Game_InfoProvider::ImAlive() && Game_InfoProvider::ShowOculusAvatar()) g.SetOculusAvatar(false);
+    g.UpdateOculusAvatarsText();
 }
 
-void Game_PauseMenu::UpdateOculusAvatarsText()
+void PauseOtherRows::UpdateOculusAvatarsText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_otherRows->m_ownAvatarText, OnOff(Game_InfoProvider::ShowOculusAvatar()));
+    if (Game_InfoProvider::ImAlive()) Write(m_ownAvatarText, OnOff(Game_InfoProvider::ShowOculusAvatar()));
 }
 
 // ---------------------------------------------------------------- chat-bot credentials
 
-void Game_PauseMenu::DisplayTwitchAuthSettings()
+void PauseOtherRows::DisplayTwitchAuthSettings()
 {
     if (!Game_InfoProvider::ImAlive()) return;
-    if (twitch_userField) twitch_userField->setText(Game_InfoProvider::TwitchUserName());
-    if (twitch_channelField) twitch_channelField->setText(Game_InfoProvider::TwitchChannel());
-    if (twitch_oauthField) {
+    if (g.twitch_userField) g.twitch_userField->setText(Game_InfoProvider::TwitchUserName());
+    if (g.twitch_channelField) g.twitch_channelField->setText(Game_InfoProvider::TwitchChannel());
+    if (g.twitch_oauthField) {
         // Whatever the scene set, the key is shown only as its mask.
-        twitch_oauthField->setContentType(engine::InputContentType::Password);
-        twitch_oauthField->setText(Game_InfoProvider::TwitchOAuth());
+        g.twitch_oauthField->setContentType(engine::InputContentType::Password);
+        g.twitch_oauthField->setText(Game_InfoProvider::TwitchOAuth());
     }
 }
 
-void Game_PauseMenu::SaveTwitchAuthSettings()
+void PauseOtherRows::SaveTwitchAuthSettings()
 {
     if (Game_InfoProvider::ImAlive()) {
-        if (twitch_userField) Game_InfoProvider::SetTwitchUserName(twitch_userField->text());
-        if (twitch_channelField) Game_InfoProvider::SetTwitchChannel(twitch_channelField->text());
-        if (twitch_oauthField) Game_InfoProvider::SetTwitchOAuth(twitch_oauthField->text());
+        if (g.twitch_userField) Game_InfoProvider::SetTwitchUserName(g.twitch_userField->text());
+        if (g.twitch_channelField) Game_InfoProvider::SetTwitchChannel(g.twitch_channelField->text());
+        if (g.twitch_oauthField) Game_InfoProvider::SetTwitchOAuth(g.twitch_oauthField->text());
     }
     // Leaving the page closes the keyboard, which forgets what it typed.
-    ChangeSelectedPanel(0);
+    g.ChangeSelectedPanel(0);
 }
 
 }  // namespace orvex
@@ -354,7 +354,7 @@ std::string Percent(float value) { return fmt::format("{}%", static_cast<int>(st
 
 }  // namespace
 
-void Game_PauseMenu::UpdatePointerController(bool increment)
+void PauseOtherRows::UpdatePointerController(bool increment)
 {
     auto step = [&](int value) {
         value += Step(increment);
@@ -364,7 +364,7 @@ void Game_PauseMenu::UpdatePointerController(bool increment)
     };
     if (PausedSong* song = PausedSong::Current()) {
         if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->SetPointerController(step(info->PointerController()));
-        ReestartRequired = true;
+        Game_PauseMenu::ReestartRequired = true;
         song->SwitPointerHand();
         song->SaveSystemSettingsDirect();
     } else if (SongSelectionManager* room = SongSelectionManager::s_instance) {
@@ -372,41 +372,41 @@ void Game_PauseMenu::UpdatePointerController(bool increment)
         room->SwitPointerHand();
         room->SaveSystemSettings();
     }
-    UpdateHandPointerText();
+    g.UpdateHandPointerText();
 }
 
-void Game_PauseMenu::UpdateHandPointerText()
+void PauseOtherRows::UpdateHandPointerText()
 {
     int value = 0;
     if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->PointerController();
     else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
         value = info->PointerController();
     if (Game_InfoProvider::ImAlive())
-        Write(m_otherRows->m_handPointerText, Game_InfoProvider::GetString(value != 0 ? "labelColorLeftHand" : "labelColorRightHand"));
+        Write(m_handPointerText, Game_InfoProvider::GetString(value != 0 ? "labelColorLeftHand" : "labelColorRightHand"));
 }
 
-void Game_PauseMenu::UpdateOneHandMode()
+void PauseOtherRows::UpdateOneHandMode()
 {
     if (PausedSong* song = PausedSong::Current()) {
         if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetOneHandMode(!Game_InfoProvider::OneHandMode());
-        ReestartRequired = true;
+        Game_PauseMenu::ReestartRequired = true;
         song->SaveSystemSettingsDirect();
     } else if (SongSelectionManager* room = SongSelectionManager::s_instance) {
         room->SetOneHandMode(!room->OneHandMode());
         room->SaveSystemSettings();
     }
-    UpdateOneHandModeText();
+    g.UpdateOneHandModeText();
 }
 
-void Game_PauseMenu::UpdateOneHandModeText()
+void PauseOtherRows::UpdateOneHandModeText()
 {
     bool on = false;
     if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->OneHandMode();
     else if (Game_InfoProvider::ImAlive()) on = Game_InfoProvider::OneHandMode();
-    Write(m_otherRows->m_oneHandModeText, OnOff(on));
+    Write(m_oneHandModeText, OnOff(on));
 }
 
-void Game_PauseMenu::UpdateHapticsIntensity(bool increment)
+void PauseOtherRows::UpdateHapticsIntensity(bool increment)
 {
     if (PausedSong* song = PausedSong::Current()) {
         if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
@@ -416,19 +416,19 @@ void Game_PauseMenu::UpdateHapticsIntensity(bool increment)
         room->SetHapticsIntensity(StepHaptics(room->HapticsIntensity(), increment));
         room->SaveSystemSettings();
     }
-    UpdateHapticsText();
+    g.UpdateHapticsText();
 }
 
-void Game_PauseMenu::UpdateHapticsText()
+void PauseOtherRows::UpdateHapticsText()
 {
     float value = 0;
     if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HapticsIntensity();
     else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
         value = info->HapticsIntensity();
-    Write(m_otherRows->m_hapticsText, Percent(value));
+    Write(m_hapticsText, Percent(value));
 }
 
-void Game_PauseMenu::UpdateHapticsIntensityLine(bool increment)
+void PauseOtherRows::UpdateHapticsIntensityLine(bool increment)
 {
     if (PausedSong* song = PausedSong::Current()) {
         if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
@@ -438,30 +438,77 @@ void Game_PauseMenu::UpdateHapticsIntensityLine(bool increment)
         room->SetHapticsIntensityLine(StepHaptics(room->HapticsIntensityLine(), increment));
         room->SaveSystemSettings();
     }
-    UpdateHapticsLineText();
+    g.UpdateHapticsLineText();
 }
 
-void Game_PauseMenu::UpdateHapticsLineText()
+void PauseOtherRows::UpdateHapticsLineText()
 {
     float value = 0;
     if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HapticsIntensityLine();
     else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
         value = info->HapticsIntensityLine();
-    Write(m_otherRows->m_hapticsLineText, Percent(value));
+    Write(m_hapticsLineText, Percent(value));
 }
 
-void Game_PauseMenu::UpdateBHapticsEnabled(bool /*increment*/)
+void PauseOtherRows::UpdateBHapticsEnabled(bool /*increment*/)
 {
     if (!Game_InfoProvider::ImAlive()) return;
     Game_InfoProvider::SetBHapticsEnabled(!Game_InfoProvider::BHapticsEnabled());
     try {
-        if (m_bHapticsPanel) m_bHapticsPanel->SetActive(Game_InfoProvider::BHapticsEnabled());
+        if (g.m_bHapticsPanel) g.m_bHapticsPanel->SetActive(Game_InfoProvider::BHapticsEnabled());
     } catch (const std::exception& e) {
         Game_InfoProvider::WriteToLogFile(std::string("bHaptics panel error: ") + e.what());
     }
-    UpdateEnableBHapticsText();
+    g.UpdateEnableBHapticsText();
 }
 
-void Game_PauseMenu::UpdateEnableBHapticsText() { Write(m_otherRows->m_bHapticsText, OnOff(Game_InfoProvider::BHapticsEnabled())); }
+void PauseOtherRows::UpdateEnableBHapticsText() { Write(m_bHapticsText, OnOff(Game_InfoProvider::BHapticsEnabled())); }
+
+// ---------------------------------------------------------------- the menu's names
+
+void Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange(bool increment) { return m_otherRows->Multiplayer__OnActivatePowerupButtonChange(increment); }
+void Game_PauseMenu::Multiplayer__UpdateActivatePowerupButtonText() { return m_otherRows->Multiplayer__UpdateActivatePowerupButtonText(); }
+void Game_PauseMenu::Multiplayer__OnPushToTalkChange(bool increment) { return m_otherRows->Multiplayer__OnPushToTalkChange(increment); }
+void Game_PauseMenu::Multiplayer__UpdatePushToTalkText() { return m_otherRows->Multiplayer__UpdatePushToTalkText(); }
+void Game_PauseMenu::Multiplayer__OnVoiceChatChange(bool increment) { return m_otherRows->Multiplayer__OnVoiceChatChange(increment); }
+void Game_PauseMenu::Multiplayer__UpdateVoiceChatTypeText() { return m_otherRows->Multiplayer__UpdateVoiceChatTypeText(); }
+void Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange(bool increment) { return m_otherRows->Multiplayer__OnVoiceChatFadeChange(increment); }
+void Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText() { return m_otherRows->Multiplayer__UpdateVoiceChatFadeText(); }
+void Game_PauseMenu::Multiplayer__OnAnnoucerChange(bool increment) { return m_otherRows->Multiplayer__OnAnnoucerChange(increment); }
+void Game_PauseMenu::Multiplayer__UpdateAnnoucerText() { return m_otherRows->Multiplayer__UpdateAnnoucerText(); }
+void Game_PauseMenu::Multiplayer__OnShowPlayerDecalChange(bool increment) { return m_otherRows->Multiplayer__OnShowPlayerDecalChange(increment); }
+void Game_PauseMenu::Multiplayer__UpdateShowPlayerDecalText() { return m_otherRows->Multiplayer__UpdateShowPlayerDecalText(); }
+void Game_PauseMenu::Multiplayer__OnShowSPPlayerDecalChange(bool increment) { return m_otherRows->Multiplayer__OnShowSPPlayerDecalChange(increment); }
+void Game_PauseMenu::Multiplayer__UpdateShowSPPlayerDecalText() { return m_otherRows->Multiplayer__UpdateShowSPPlayerDecalText(); }
+void Game_PauseMenu::ShowPlayerDecal() { return m_otherRows->ShowPlayerDecal(); }
+void Game_PauseMenu::Multiplayer__OnProtectPersonalSpace(bool increment) { return m_otherRows->Multiplayer__OnProtectPersonalSpace(increment); }
+void Game_PauseMenu::Multiplayer__UpdateProtectPersonalSpaceText() { return m_otherRows->Multiplayer__UpdateProtectPersonalSpaceText(); }
+void Game_PauseMenu::Multiplayer__UpdateShowSendingUser(bool increase) { return m_otherRows->Multiplayer__UpdateShowSendingUser(increase); }
+void Game_PauseMenu::UpdateShowSendingUserLabel() { return m_otherRows->UpdateShowSendingUserLabel(); }
+void Game_PauseMenu::Multiplayer__OnAudioPreviewChange(bool increment) { return m_otherRows->Multiplayer__OnAudioPreviewChange(increment); }
+void Game_PauseMenu::UpdateMissMultiplayerAudioPrevText() { return m_otherRows->UpdateMissMultiplayerAudioPrevText(); }
+void Game_PauseMenu::UpdateVoiceInGame(bool increment) { return m_otherRows->UpdateVoiceInGame(increment); }
+void Game_PauseMenu::UpdateVoiceInGameText() { return m_otherRows->UpdateVoiceInGameText(); }
+void Game_PauseMenu::SetWaterBreakTimer(bool increment) { return m_otherRows->SetWaterBreakTimer(increment); }
+void Game_PauseMenu::UpdateWaterBreakText() { return m_otherRows->UpdateWaterBreakText(); }
+void Game_PauseMenu::SetPauseButtonDelay(bool increment) { return m_otherRows->SetPauseButtonDelay(increment); }
+void Game_PauseMenu::UpdatePauseButtonDelayText() { return m_otherRows->UpdatePauseButtonDelayText(); }
+void Game_PauseMenu::DisplaySettings_DisplayYURWatch(bool increment) { return m_otherRows->DisplaySettings_DisplayYURWatch(increment); }
+void Game_PauseMenu::UpdateYURWatchDisplayText() { return m_otherRows->UpdateYURWatchDisplayText(); }
+void Game_PauseMenu::SetOculusAvatar(bool increment) { return m_otherRows->SetOculusAvatar(increment); }
+void Game_PauseMenu::SetOculusAvatarOff() { return m_otherRows->SetOculusAvatarOff(); }
+void Game_PauseMenu::UpdateOculusAvatarsText() { return m_otherRows->UpdateOculusAvatarsText(); }
+void Game_PauseMenu::DisplayTwitchAuthSettings() { return m_otherRows->DisplayTwitchAuthSettings(); }
+void Game_PauseMenu::SaveTwitchAuthSettings() { return m_otherRows->SaveTwitchAuthSettings(); }
+void Game_PauseMenu::UpdatePointerController(bool increment) { return m_otherRows->UpdatePointerController(increment); }
+void Game_PauseMenu::UpdateHandPointerText() { return m_otherRows->UpdateHandPointerText(); }
+void Game_PauseMenu::UpdateOneHandMode() { return m_otherRows->UpdateOneHandMode(); }
+void Game_PauseMenu::UpdateOneHandModeText() { return m_otherRows->UpdateOneHandModeText(); }
+void Game_PauseMenu::UpdateHapticsIntensity(bool increment) { return m_otherRows->UpdateHapticsIntensity(increment); }
+void Game_PauseMenu::UpdateHapticsText() { return m_otherRows->UpdateHapticsText(); }
+void Game_PauseMenu::UpdateHapticsIntensityLine(bool increment) { return m_otherRows->UpdateHapticsIntensityLine(increment); }
+void Game_PauseMenu::UpdateHapticsLineText() { return m_otherRows->UpdateHapticsLineText(); }
+void Game_PauseMenu::UpdateBHapticsEnabled(bool increment) { return m_otherRows->UpdateBHapticsEnabled(increment); }
+void Game_PauseMenu::UpdateEnableBHapticsText() { return m_otherRows->UpdateEnableBHapticsText(); }
 
 }  // namespace orvex

@@ -1,4 +1,10 @@
-#include "ui/recordroom/RoomSceneComponents.h"
+// Small scene components of the record-player room: the object tool tip, the
+// slider follower, the two triggers and the trumpet prop.
+#include "ui/recordroom/SwitchHight.h"
+#include "ui/recordroom/TriggerUI.h"
+#include "ui/recordroom/TriggerVolumeControllers.h"
+#include "ui/recordroom/TrumpetController.h"
+#include "ui/recordroom/Util_ObjectTooltip.h"
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
 #include "ui/widgets/ButtonActionUtil.h"
 
-#include "online/AchievementsController.h"
-#include "rig/ExtraSFXAudioController.h"
 #include "engine/core/CensusEntry.h"
+#include "rig/ExtraSFXAudioController.h"
+#include "state/AchievementsList.h"
 
 namespace orvex {
 
@@ -10,7 +10,7 @@ void ButtonActionUtil::OnButtonClickAction()
 {
     // A scene without the menu's sounds (a stage) still opens the list.
     if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(0, -1.0f);
-    AchievementsController::DisplayAchivementsList();
+    if (achievements) achievements->OpenAchievementsList();
 }
 
 }  // namespace orvex

@@ -1,4 +1,10 @@
-#include "ui/widgets/NavigationBars.h"
+// The navigation helpers: the tab bar's kept focus, the short paged list, the
+// recycling list's refresher, the desktop Tab key and the how-to-play panel.
+#include "ui/widgets/HowToPlayController.h"
+#include "ui/widgets/LoopScrollRefresher.h"
+#include "ui/widgets/NavBarHelper.h"
+#include "ui/widgets/ScrollList.h"
+#include "ui/widgets/UITabNavigator.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Format.h"
 #include "engine/util/NumberText.h"
-#include "online/platform/AnalyticsHelper.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "state/AnalyticsSend.h"
 #include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
 
@@ -187,7 +187,7 @@ void OnboardingManagementController::Interface__OnTrySetLanguage(bool increment)
 
 void OnboardingManagementController::Interface__OnboardingFinish(int status)
 {
-    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent("onboarding_status", {{"completed", std::to_string(status)}});
+    SendAnalyticsEvent("onboarding_status", {{"completed", std::to_string(status)}});
     SongSelectionManager* menu = Menu();
     if (menu) menu->SaveSystemSettings();
     SetActive(OnboardingMainWrap, false);

@@ -7,7 +7,8 @@
 #include "engine/render/Animator.h"
 #include "modes/Modifiers.h"
 #include "ui/widgets/NavBarButtonHelper.h"
-#include "ui/widgets/NavigationBars.h"
+#include "ui/widgets/HowToPlayController.h"
+#include "ui/widgets/ScrollList.h"
 #include "ui/widgets/VRKey.h"
 
 #include <gtest/gtest.h>

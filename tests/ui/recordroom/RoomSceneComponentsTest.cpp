@@ -1,4 +1,5 @@
-#include "ui/recordroom/RoomSceneComponents.h"
+#include "ui/recordroom/SwitchHight.h"
+#include "ui/recordroom/TriggerUI.h"
 #include "ui/recordroom/Util_ControllerToolTips.h"
 
 #include "RecordRoomFixture.h"

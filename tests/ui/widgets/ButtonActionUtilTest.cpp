@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "state/AchievementsList.h"
 #include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,20 @@ TEST_F(ButtonActionUtilTest, AClickPlaysTheBackSoundWhenTheMenuHasItsSounds)
     key->OnButtonClickAction();
     EXPECT_EQ(sounds->lastPlayedClip, 0);
     EXPECT_EQ(sounds->playedCount, 1);
+}
+
+TEST_F(ButtonActionUtilTest, AClickOpensTheListOfTheHandedOverAchievementsService)
+{
+    struct CountingList : orvex::AchievementsList {
+        int opened = 0;
+        void OpenAchievementsList() override { ++opened; }
+    } list;
+    ButtonActionUtil* key = MakeKey(false);
+    key->OnButtonClickAction();  // none handed over: nothing to open
+    key->achievements = &list;
+    key->OnButtonClickAction();
+    key->OnButtonClickAction();
+    EXPECT_EQ(list.opened, 2);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "ui/pause/PauseGraphicsRows.h"
 #include "shell/PauseMenuLayout.h"
 #include "ui/pause/PauseOtherRows.h"
-#include "ui/widgets/NavigationBars.h"
+#include "ui/widgets/UITabNavigator.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/vr/Input.h"
 #include "engine/ui/LabelCheck.h"

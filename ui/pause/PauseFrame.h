@@ -1,0 +1,28 @@
+#pragma once
+
+namespace orvex {
+
+class Game_PauseMenu;
+
+// What the pause menu shows around its pages when it opens: page 0's buttons
+// for single play, a networked room or a lost connection, the practice
+// header, the non-stop bar, the song and version lines; and the order in
+// which the rows' labels are refreshed.
+struct PauseFrame {
+    explicit PauseFrame(Game_PauseMenu& menu) : g(menu) {}
+
+    void ShowNonStopBarParts();
+    void ShowPracticeHeader();
+    // The buttons of page 0 and of the game over: single play, a networked room
+    // (forfeit) or the disconnection notice.
+    void ShowPauseVariant();
+    void WriteSongLine();
+    void WriteVersionLine();
+    // Fills the menu's m_labelRefreshers with the rows' refreshers, in order.
+    void MakeLabelRefreshers();
+
+private:
+    Game_PauseMenu& g;
+};
+
+}  // namespace orvex
