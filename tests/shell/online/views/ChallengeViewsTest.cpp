@@ -1,7 +1,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RecycledList.h"
 #include "online/views/ChallengeItem.h"
-#include "online/views/LeaderboardPanelFixture.h"
+#include "shell/online/views/LeaderboardPanelFixture.h"
 #include "state/LeaderboardPanelHooks.h"
 
 namespace statetest {

@@ -1,4 +1,4 @@
-#include "online/views/LeaderboardPanelFixture.h"
+#include "shell/online/views/LeaderboardPanelFixture.h"
 
 #include "engine/ui/Graphic.h"
 #include "state/HMD.h"
