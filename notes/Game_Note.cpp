@@ -351,6 +351,8 @@ void Game_Note::ParentEventWasFailed()
 void Game_Note::ShowPerfectChance()
 {
     if (!m_perfectSignal) return;
+    OwnLookPart(m_perfectSignal->gameObject());
+    if (!m_perfectSignal) return;
     if (!m_perfectSignal->isPlaying()) m_perfectSignal->Simulate(0, true, true);
     m_perfectSignal->Play();
 }
