@@ -194,6 +194,11 @@ TEST_F(OrbStageTest, ThePerfectWindowAheadOfTheHandsSignalsAComingNoteAndTheHand
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0].second, static_cast<int>(Game_Note::ContactState::Good)) << "the hand's grade replaced the stamp";
     EXPECT_FALSE(note->NoteWasFailed());
+    // Put away, the note gives its copy back and names the kind's signal again.
+    ASSERT_TRUE(StepUntil([&] { return !note->gameObject()->activeSelf(); }, 72 * 2));
+    EXPECT_EQ(note->m_perfectSignal, shared);
+    StepUntil([] { return false; }, 1);
+    EXPECT_EQ(note->transform()->Find("Perfect Signal"), nullptr) << "its copy is gone";
 }
 
 // In vanish play a rail dims as the hand takes its first contacts and
