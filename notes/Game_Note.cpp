@@ -351,6 +351,10 @@ void Game_Note::ParentEventWasFailed()
 void Game_Note::ShowPerfectChance()
 {
     if (!m_perfectSignal) return;
+    engine::ParticleSystem* const kinds = m_perfectSignal;
+    OwnLookPart(kinds->gameObject());
+    if (m_perfectSignal != kinds) m_kindPerfectSignal = kinds;
+    if (!m_perfectSignal) return;
     if (!m_perfectSignal->isPlaying()) m_perfectSignal->Simulate(0, true, true);
     m_perfectSignal->Play();
 }
@@ -565,6 +569,13 @@ void Game_Note::DisableNote()
     gameObject()->SetActive(false);
     if (!isOnOtherRail && gameManager && gameManager->Track())
         transform()->SetParent(gameManager->Track()->DisabledTrackNotesHolder(), false);
+    // A put-away note shows no signal: its copy goes, so a song's memory does
+    // not climb back as its notes pass the perfect window.
+    if (m_kindPerfectSignal) {
+        if (m_perfectSignal) engine::Object::Destroy(m_perfectSignal->gameObject());
+        m_perfectSignal = m_kindPerfectSignal;
+        m_kindPerfectSignal = nullptr;
+    }
 }
 
 void Game_Note::DoDisableNote()

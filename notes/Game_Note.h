@@ -270,6 +270,9 @@ private:
     NoteEnabler* _noteEnabler = nullptr;
     Game_NoteEndPoint* _noteEndPoint = nullptr;
     std::vector<Game_NoteContactPoint*> _contactPoint;
+    // The kind's shared perfect signal while m_perfectSignal names the note's
+    // own copy, which goes back when the note is put away.
+    engine::ParticleSystem* m_kindPerfectSignal = nullptr;
 };
 
 }  // namespace orvex

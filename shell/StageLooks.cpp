@@ -71,8 +71,10 @@ void DressNoteLooks(engine::GameObject* noteTemplate)
     for (auto [name, part] : {std::pair{"Rainbow", &note->rainbowObject}, std::pair{"Rainbow Holo", &note->rainbowHoloObject}})
         *part = SharedLook(name, NewMaterial("Orvex/NoteRainbow", "Rainbow"))->gameObject();
     note->boxingSphereRenderer = SharedLook("Boxing Sphere", NewMaterial("Orvex/NoteBoxing", kind + " Boxing"));
-    // Shown as the note enters the perfect window ahead of the hands.
-    auto* signal = engine::GameObject::CreateChild(noteTemplate, "Perfect Signal")->AddComponent<engine::ParticleSystem>();
+    // Shown as the note enters the perfect window ahead of the hands. Shared
+    // by the kind like the looks above: a note takes its own copy when the
+    // window first signals it, so a chart's notes built ahead carry none.
+    auto* signal = engine::GameObject::CreateTemplate("Perfect Signal")->AddComponent<engine::ParticleSystem>();
     signal->main.playOnAwake = false;
     signal->main.loop = false;
     note->m_perfectSignal = signal;

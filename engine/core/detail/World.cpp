@@ -284,7 +284,7 @@ void World::DestroyComponent(Component* c)
         if (m_behaviours[b->m_slot] == b) {
             m_behaviours[b->m_slot] = nullptr;
             m_running[b->m_slot] = 0;
-            m_holes = true;
+            ++m_holes;
         }
     }
     c->m_destroyState = DestroyState::Dead;
@@ -339,6 +339,7 @@ void World::Bury(GameObject* go)
         if (auto* b = AsBehaviour(c.get()); b && m_behaviours[b->m_slot] == b) {
             m_behaviours[b->m_slot] = nullptr;
             m_running[b->m_slot] = 0;
+            ++m_holes;
         }
         c->m_destroyState = DestroyState::Dead;
         if (c->m_liveness) c->m_liveness->alive = false;
@@ -346,8 +347,10 @@ void World::Bury(GameObject* go)
     go->m_destroyState = DestroyState::Dead;
     if (go->m_liveness) go->m_liveness->alive = false;
     auto& slot = m_objects[go->m_slot];
-    if (slot.get() == go) m_graveyard.push_back(std::move(slot));
-    m_holes = true;
+    if (slot.get() == go) {
+        m_graveyard.push_back(std::move(slot));
+        ++m_holes;
+    }
 }
 
 void World::ProcessDestroys()
@@ -380,12 +383,12 @@ void World::FlushGraveyard()
         std::erase_if(m_startQueue, [](const Behaviour* b) { return b->m_destroyState == DestroyState::Dead; });
         dead.clear();
     }
-    if (m_holes) Compact();
+    if (m_holes > 0 && m_holes * 8 >= m_objects.size() + m_behaviours.size()) Compact();
 }
 
 void World::Compact()
 {
-    m_holes = false;
+    m_holes = 0;
     std::size_t n = 0;
     for (auto& o : m_objects) {
         if (!o) continue;
@@ -584,7 +587,7 @@ void World::Reset()
     m_behaviours.clear();
     m_running.clear();
     m_startQueue.clear();
-    m_holes = false;
+    m_holes = 0;
     m_scenes.clear();
     m_keep = nullptr;
     m_buildTarget = nullptr;

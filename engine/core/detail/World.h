@@ -165,7 +165,11 @@ private:
     // Enabled behaviours whose Start has not run, in no order; RunStarts takes
     // them in creation order, so a frame does not look at every behaviour.
     std::vector<Behaviour*> m_startQueue;
-    bool m_holes = false;  // a slot of m_objects or m_behaviours was emptied
+    // Slots of m_objects and m_behaviours emptied since they were last closed
+    // up. Closing them walks both lists, so it waits until an eighth of the
+    // slots are empty: a large scene that loses an object a frame does not pay
+    // for the whole walk each frame. Every walk skips an empty slot.
+    std::size_t m_holes = 0;
     std::vector<std::unique_ptr<SceneData>> m_scenes;
     SceneData* m_active = nullptr;
     SceneData* m_keep = nullptr;

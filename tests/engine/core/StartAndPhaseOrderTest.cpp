@@ -151,4 +151,34 @@ TEST_F(StartAndPhaseOrderTest, RunningBehavioursAmongLongRunsOfWaitingOnesAllUpd
     EXPECT_EQ(Calls(".Update"), expected);
 }
 
+// A scene that loses an object a frame keeps the emptied slots for a while
+// before it closes them up: across both, every phase and every search still
+// goes in creation order, skips the destroyed and reaches the new.
+TEST_F(StartAndPhaseOrderTest, ObjectsDestroyedAndMadeFrameByFrameKeepCreationOrderThroughTheGapsAndTheClosing)
+{
+    std::vector<Recorder*> alive;
+    alive.reserve(60 + 25);
+    for (int i = 0; i < 60; ++i) alive.push_back(Make(("r" + std::to_string(i)).c_str(), true));
+    Frame();
+    // 25 rounds: more than an eighth of the slots empty, so they are closed up on the way.
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE(round);
+        const std::size_t victim = (static_cast<std::size_t>(round) * 7) % alive.size();
+        engine::Object::Destroy(alive[victim]->gameObject());
+        alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(victim));
+        Frame();
+        const std::string id = "n" + std::to_string(round);
+        alive.push_back(Make(id.c_str(), true));
+        Journal().clear();
+        Frame();
+        EXPECT_EQ(Calls(".Start"), (Lines{id + ".Start"}));
+        Lines expected;
+        for (Recorder* r : alive) expected.push_back(r->id + ".Update");
+        ASSERT_EQ(Calls(".Update"), expected);
+        std::vector<Recorder*> found;
+        for (Recorder* r : engine::Object::FindObjectsOfType<Recorder>()) found.push_back(r);
+        ASSERT_EQ(found, alive);
+    }
+}
+
 }  // namespace

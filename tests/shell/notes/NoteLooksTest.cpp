@@ -244,7 +244,7 @@ TEST_F(NoteLooksTest, ANoteCarriesOnlyTheLooksItShowsAndTheSharedOnesStayAsTheyW
             EXPECT_FALSE(Owns(note, note->rainbowObject));
             EXPECT_FALSE(Owns(note, note->boxingSphereRenderer->gameObject()));
             EXPECT_TRUE(Owns(note, note->outherSphereRenderer->gameObject())) << "every note shows its body";
-            EXPECT_TRUE(Owns(note, note->m_perfectSignal->gameObject()));
+            EXPECT_FALSE(Owns(note, note->m_perfectSignal->gameObject())) << "signalled only in the perfect window";
             EXPECT_EQ(note->holoRingRenderer->gameObject(), note->HoloModeRing);
             for (engine::Renderer* look : {note->vanishObject, note->vanishHoloObject}) {
                 if (Owns(note, look->gameObject())) continue;

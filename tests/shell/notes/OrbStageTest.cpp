@@ -163,8 +163,10 @@ TEST_F(OrbStageTest, ThePerfectWindowAheadOfTheHandsSignalsAComingNoteAndTheHand
     for (Game_Note* n : engine::Object::FindObjectsOfType<Game_Note>(true))
         if (n->NoteRef.Type == NT::RightHanded) note = n;
     ASSERT_NE(note, nullptr);
-    ASSERT_NE(note->m_perfectSignal, nullptr);
-    ASSERT_TRUE(note->m_perfectSignal->transform()->IsChildOf(note->transform())) << "the note's own signal";
+    // Until the window signals it, the note names the signal its kind shares.
+    engine::ParticleSystem* shared = note->m_perfectSignal;
+    ASSERT_NE(shared, nullptr);
+    ASSERT_FALSE(shared->transform()->IsChildOf(note->transform()));
     ASSERT_TRUE(StepUntil([&] { return note->NoteIsActive(); }, 72 * 6));
     EXPECT_EQ(note->CurrContactState(), Game_Note::ContactState::Good) << "as set up";
     EXPECT_FALSE(note->m_perfectSignal->isPlaying());
@@ -173,6 +175,9 @@ TEST_F(OrbStageTest, ThePerfectWindowAheadOfTheHandsSignalsAComingNoteAndTheHand
     Game_ControllIndicator* orb = d->rightControllerIndicator;
     ASSERT_TRUE(StepUntil([&] { return note->m_perfectSignal->isPlaying() || !note->NoteIsActive(); }, 72 * 4));
     ASSERT_TRUE(note->NoteIsActive());
+    ASSERT_TRUE(note->m_perfectSignal->transform()->IsChildOf(note->transform())) << "the note's own signal plays";
+    EXPECT_EQ(note->m_perfectSignal->gameObject()->name(), "Perfect Signal");
+    EXPECT_FALSE(shared->isPlaying()) << "the kind's signal stays still";
     EXPECT_EQ(note->CurrContactState(), Game_Note::ContactState::Perfect) << "stamped by the window";
     EXPECT_GT(note->transform()->position().z, orb->transform()->position().z + 0.2f)
         << "signalled before it came within reach";
@@ -189,6 +194,11 @@ TEST_F(OrbStageTest, ThePerfectWindowAheadOfTheHandsSignalsAComingNoteAndTheHand
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0].second, static_cast<int>(Game_Note::ContactState::Good)) << "the hand's grade replaced the stamp";
     EXPECT_FALSE(note->NoteWasFailed());
+    // Put away, the note gives its copy back and names the kind's signal again.
+    ASSERT_TRUE(StepUntil([&] { return !note->gameObject()->activeSelf(); }, 72 * 2));
+    EXPECT_EQ(note->m_perfectSignal, shared);
+    StepUntil([] { return false; }, 1);
+    EXPECT_EQ(note->transform()->Find("Perfect Signal"), nullptr) << "its copy is gone";
 }
 
 // In vanish play a rail dims as the hand takes its first contacts and
