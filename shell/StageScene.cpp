@@ -72,6 +72,7 @@
 #include "shell/StageTutorialParts.h"
 #include "shell/TuningPanelScene.h"
 #include "shell/Util_FadeOverlay.h"
+#include "shell/Util_ModFinder.h"
 
 namespace orvex {
 
@@ -184,7 +185,7 @@ void PauseMenu()
     auto* events = engine::GameObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
     events->AddComponent<engine::RayInputModule>();
-    BuildPauseMenu(nullptr);
+    Util_ModFinder::LinkPauseMenu(*BuildPauseMenu(nullptr));
 }
 
 // The hold-to-pause bar and the resume count-down, both hidden until used.
