@@ -3,7 +3,6 @@
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/core/GameObject.h"
-#include "notes/Game_ScoreSceneController.h"
 #include "online/server/ChallengePlay.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "online/views/LeaderboardPanelLayout.h"
@@ -80,15 +79,15 @@ engine::GameObject* PlaceResultsLeaderboardPanel(engine::GameObject* root)
     return panel->gameObject();
 }
 
-void LinkResultsLeaderboardPanel()
+void PlayResultsChallenge()
 {
     // A challenge that cannot start leaves the player in the menu, not on a black screen.
-    Game_ScoreSceneController::playSelectedChallenge = [] {
-        if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
-    };
-    Game_ScoreSceneController::loadLeaderboard = [] {
-        if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();
-    };
+    if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
+}
+
+void LoadResultsLeaderboard()
+{
+    if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();
 }
 
 }  // namespace orvex
