@@ -435,7 +435,12 @@ void BuildStage()
     driver->roomAdjustSimulator = rig->gameObject();
     driver->m_fadeInOverlay = FadeOverlay("FadeInOverlay", false);
     driver->m_fadeOutOverlay = FadeOverlay("FadeOutOverlay", true);
-    driverObject->AddComponent<SongEndChain>()->driver = driver;
+    auto* songEnd = driverObject->AddComponent<SongEndChain>();
+    songEnd->driver = driver;
+    // The end of the song stops the track's turn before it stops the song.
+    songEnd->killSpinTweens.Add([] {
+        if (GameControlManager* playing = GameControlManager::s_instance) playing->spin.KillTweens();
+    });
     auto* specials = engine::GameObject::Create("[Specials]")->AddComponent<engine::AudioSource>();
     specials->setPlayOnAwake(false);
     driver->m_SpecialsAudioSource = specials;
