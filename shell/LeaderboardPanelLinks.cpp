@@ -20,11 +20,11 @@ namespace {
 
 using LMC = LeaderboardManagementController;
 
-void LinkClickSound()
+void LinkClickSound(LMC* panel)
 {
-    LeaderboardPanelHooks::clickSound = [] {
+    panel->clickSound.Add([] {
         if (auto* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(LEADERBOARD_CLICK_CLIP);
-    };
+    });
 }
 
 // The board keys on the panel's navigation: the global board, the player's
@@ -47,7 +47,7 @@ void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManag
     LMC* panel = BuildLeaderboardPanel(songPanel);
     PlaceBoardKeys(panel);
     panel->gameObject()->SetActive(true);
-    LinkClickSound();
+    LinkClickSound(panel);
     LeaderboardPanelHooks::selectedTrack = []() -> std::optional<LeaderboardPanelHooks::SelectedTrack> {
         auto* selection = SongSelectionManager::s_instance;
         Game_Track_Kelvo* track = selection ? selection->SelectedGameTrack() : nullptr;
@@ -75,7 +75,7 @@ engine::GameObject* PlaceResultsLeaderboardPanel(engine::GameObject* root)
 {
     LMC* panel = BuildLeaderboardPanel(root);
     panel->gameObject()->SetActive(true);
-    LinkClickSound();
+    LinkClickSound(panel);
     return panel->gameObject();
 }
 

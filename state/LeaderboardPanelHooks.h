@@ -27,8 +27,6 @@ struct LeaderboardPanelHooks {
     // The song selection's challenge play (leaves practice mode and, outside
     // a room, plays the selected challenge).
     static inline std::function<void()> playSelectedChallenge;
-    // The interface click sound.
-    static inline std::function<void()> clickSound;
 
     static void Reset()
     {
@@ -36,7 +34,6 @@ struct LeaderboardPanelHooks {
         bestScoreFromBoard = nullptr;
         roomScoreFromBoard = nullptr;
         playSelectedChallenge = nullptr;
-        clickSound = nullptr;
     }
 };
 
