@@ -60,9 +60,9 @@ void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManag
     };
     // The song selection's challenge play: out of practice and, outside a room, the menu fades
     // out and then starts the challenge. One that cannot start brings the menu back.
-    LeaderboardPanelHooks::playSelectedChallenge = [] {
+    panel->playSelectedChallenge.Add([] {
         if (auto* selection = SongSelectionManager::s_instance) selection->PlaySelectedChallengeAction();
-    };
+    });
     MenuRoomHooks::Get().tryPlaySelectedChallenge = [] {
         if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
     };

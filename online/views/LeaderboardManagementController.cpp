@@ -629,6 +629,7 @@ void LMC::OnLeaderboardsAuthComplete()
 ENGINE_COMPONENT(orvex::LeaderboardManagementController);
 
 ENGINE_MEMBER_EVENT_HOOK(orvex::LeaderboardManagementController, clickSound);
+ENGINE_MEMBER_EVENT_HOOK(orvex::LeaderboardManagementController, playSelectedChallenge);
 
 ENGINE_DORMANT_MEMBER_HOOK(orvex::LeaderboardManagementController, ScoresDownloadAction,
                            "an optional listener of the downloaded board that no part of the game uses");

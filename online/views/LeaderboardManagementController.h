@@ -112,6 +112,11 @@ public:
     // Raised for the interface click of the panel's keys; the builders that
     // place the panel (shell/LeaderboardPanelLinks.cpp) add the sound.
     engine::Event<> clickSound;
+    // Raised when a challenge's play key is pressed, after it is selected:
+    // the menu room's builder (shell/LeaderboardPanelLinks.cpp) adds the
+    // song selection's challenge play (out of practice and, outside a room,
+    // the selected challenge after the menu's fade).
+    engine::Event<> playSelectedChallenge;
     LeaderboardType currentLeaderboadTypeSelected = LeaderboardType::GLOBAL;
     LeaderboardFilterType currentLeaderbaordFilterSelected = LeaderboardFilterType::MODIFIERS;
     std::optional<RequestLeaderboard> currentDownloadedScoresGlobal, currentDownloadedScoresFriends,
