@@ -182,7 +182,7 @@ void Game_ScoreSceneController::AskAchievements()
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     auto ask = [this](int id) {
         achievementsAsked.push_back(id);
-        if (unlockAchievement) unlockAchievement(id);
+        if (links) links->unlockAchievement(id);
     };
     try {
         ask(0);
@@ -249,7 +249,7 @@ void Game_ScoreSceneController::SaveLocalScore()
         [this] {
             if (leaderboardPanel) leaderboardPanel->SetActive(true);
             if (DisplayWrap) DisplayWrap->SetActive(true);
-            if (loadLeaderboard) loadLeaderboard();
+            if (links) links->loadLeaderboard();
         },
         0.2f);
 }
@@ -313,16 +313,16 @@ void Game_ScoreSceneController::M_fadeOverlay_FadeComplete()
         target = MenuStage();
     } else if (isRetry) {
         target = m_menuScene;
-    } else if (isRandom && playRandomTrack) {
+    } else if (isRandom && links) {
         if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
             info->isOnNonStopPlay = false;
             info->practiceMode = false;
         }
         Game_InfoProvider::TutorialMode = false;
-        playRandomTrack();
+        links->playRandomTrack();
         return;
-    } else if (isChallengePlay && playSelectedChallenge) {
-        playSelectedChallenge();
+    } else if (isChallengePlay && links) {
+        links->playSelectedChallenge();
         return;
     } else {
         target = MenuStage();
@@ -341,7 +341,4 @@ void Game_ScoreSceneController::M_fadeOverlay_FadeComplete()
 
 ENGINE_COMPONENT(orvex::Game_ScoreSceneController);
 
-ENGINE_HOOK("Game_ScoreSceneController::playRandomTrack", orvex::Game_ScoreSceneController::playRandomTrack);
-ENGINE_HOOK("Game_ScoreSceneController::playSelectedChallenge", orvex::Game_ScoreSceneController::playSelectedChallenge);
-ENGINE_HOOK("Game_ScoreSceneController::loadLeaderboard", orvex::Game_ScoreSceneController::loadLeaderboard);
-ENGINE_HOOK("Game_ScoreSceneController::unlockAchievement", orvex::Game_ScoreSceneController::unlockAchievement);
+ENGINE_MEMBER_HOOK(orvex::Game_ScoreSceneController, links);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/services/RoomService.h"
+#include "notes/ScoreSceneLinks.h"
 
 #include <functional>
 #include <string>
@@ -95,16 +96,10 @@ public:
     // The last party names' buttons, beside the party name keyboard.
     LastPartyModeUsersView* lastPartyModeUsersView = nullptr;
 
-    // A random song and the selected challenge take over the scene change
-    // themselves; not linked, they act like exit.
-    static inline std::function<void()> playRandomTrack;
-    static inline std::function<void()> playSelectedChallenge;
-    // Lets the scene's board panel load the song's board (the party board in
-    // party mode; linked by the shell); unset: skipped.
-    static inline std::function<void()> loadLeaderboard;
-    // Where the achievements the play earned go, one id at a time, in the
-    // order they are asked (the achievements service, linked by the shell).
-    static inline std::function<void(int)> unlockAchievement;
+    // The ways on, the board and the achievements, handed over by the
+    // results scene's builder. Without them the random and challenge ways on
+    // act like exit, and the board and the achievements are skipped.
+    ScoreSceneLinks* links = nullptr;
 
     // count / total × 100 as "0.##" and "%"; 0% when there were no notes.
     static std::string Percent(float count, float total);

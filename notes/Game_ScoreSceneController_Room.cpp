@@ -76,7 +76,7 @@ void Game_ScoreSceneController::ChooseGroups()
                 SetShown(NoMultiplayerWrap, true);
                 SetShown(leaderboardPanel, true);
                 SetShown(MultiplayerWrap, false);
-                if (loadLeaderboard) loadLeaderboard();
+                if (links) links->loadLeaderboard();
             }
         } else if (!rooms.isConnected() && !rooms.inRoom()) {
             SetShown(DisplayWrap, true);
@@ -92,7 +92,7 @@ void Game_ScoreSceneController::ChooseGroups()
         SetShown(NoMultiplayerWrap, true);
         SetShown(leaderboardPanel, true);
         SetShown(MultiplayerWrap, false);
-        if (loadLeaderboard) loadLeaderboard();
+        if (links) links->loadLeaderboard();
         Game_InfoProvider::WriteToLogFile(std::string("GameScore scene error ") + e.what());
     }
 }

@@ -108,7 +108,6 @@ void ControlNewsUpdates::ResetStatics()
     settings() = Settings::FromEnvironment();
     ForceNewsOpen = false;
     menuLinks = nullptr;
-    openMultiplayerLobby = nullptr;
 }
 
 void ControlNewsUpdates::Awake()
@@ -399,7 +398,7 @@ engine::Routine ControlNewsUpdates::Walk()
                 }
             }
         } else if (token == "Multiplayer") {
-            if (openMultiplayerLobby) openMultiplayerLobby();
+            if (menuLinks) menuLinks->OpenMultiplayerLobby();
         } else if (token == "Challenges") {
             if (LeaderboardManagementController* board = LeaderboardManagementController::s_instance)
                 board->Interface__OnShowChallengesList();
@@ -525,5 +524,4 @@ void ControlNewsUpdates::Interface__SetToRestPosition()
 
 ENGINE_COMPONENT(orvex::ControlNewsUpdates);
 
-ENGINE_HOOK("ControlNewsUpdates::openMultiplayerLobby", orvex::ControlNewsUpdates::openMultiplayerLobby);
 ENGINE_HOOK("ControlNewsUpdates::menuLinks", orvex::ControlNewsUpdates::menuLinks != nullptr);

@@ -39,8 +39,6 @@ public:
     static inline ControlNewsUpdates* s_instance = nullptr;
     // The menu the links walk; set by the shell for the menu room.
     static inline NewsUpdates::NewsMenuLinks* menuLinks = nullptr;
-    // Opens the multiplayer lobby; empty until the lobby is built.
-    static inline std::function<void()> openMultiplayerLobby;
 
     struct Settings {
         // The website's base address ("ORVEX_WEBSITE"); https only.

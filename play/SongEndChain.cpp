@@ -3,7 +3,7 @@
 #include "charts/DirectPlay.h"
 #include "charts/OrvexsFinder.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/CensusEntry.h"
+#include "engine/core/CensusEventEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -107,7 +107,6 @@ void SwitchPointersOff()
 void SongEndChain::ResetStatics()
 {
     nextNonStopSong = nullptr;
-    killSpinTweens = nullptr;
     trace.clear();
 }
 
@@ -223,7 +222,7 @@ engine::Routine SongEndChain::AfterFadeWait()
     co_await engine::WaitForSeconds{MiniWaitAfterFade};
     LeaderboardAndStatsMangement();
     try {
-        if (killSpinTweens) killSpinTweens();
+        killSpinTweens.Raise();
     } catch (const std::exception&) {
         Game_InfoProvider::WriteToLogFile("There was a error killing the spin tweens");
     }
@@ -389,4 +388,4 @@ ENGINE_COMPONENT(orvex::SongEndChain);
 ENGINE_DORMANT_HOOK("SongEndChain::nextNonStopSong",
                     "an override: without it direct play's SetNewPlayingTrack starts the next non-stop song, and nothing replaces that",
                     orvex::SongEndChain::nextNonStopSong);
-ENGINE_HOOK("SongEndChain::killSpinTweens", orvex::SongEndChain::killSpinTweens);
+ENGINE_MEMBER_EVENT_HOOK(orvex::SongEndChain, killSpinTweens);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 
 #include <cstdint>
@@ -33,9 +34,10 @@ public:
     // Starts a queued non-stop song, which goes through the hub itself
     // (direct play's SetNewPlayingTrack unless linked).
     static inline std::function<void(const std::string&)> nextNonStopSong;
-    // Kills the spin tweens of the track (set by spin playback); an error is
+    // Raised to kill the spin tweens of the track before the song stops; the
+    // stage's builder adds the driver's (shell/StageScene.cpp). An error is
     // logged and the chain goes on.
-    static inline std::function<void()> killSpinTweens;
+    engine::Event<> killSpinTweens;
     // The steps of the last chain as they ran, for tests and diagnostics.
     static inline std::vector<std::string> trace;
     // Back to no links and an empty trace (tests).

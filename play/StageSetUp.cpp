@@ -87,10 +87,6 @@ void StageSetUp::Awake()
     GameControlManager::s_instance = &g;
     GameControlManager::RegisterInstance();
     GameControlManager::RegisterRoomHooks();
-    // The end of the song stops the track's turn before it stops the song.
-    SongEndChain::killSpinTweens = [] {
-        if (GameControlManager* driver = GameControlManager::s_instance) driver->spin.KillTweens();
-    };
 
     // The view stays dark until the track is ready to be seen.
     if (g.NoRenderCamera && g.oculusHeadSetCamera) {

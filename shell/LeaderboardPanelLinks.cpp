@@ -3,7 +3,6 @@
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/core/GameObject.h"
-#include "notes/Game_ScoreSceneController.h"
 #include "online/server/ChallengePlay.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "shell/LeaderboardPanelLayout.h"
@@ -21,11 +20,11 @@ namespace {
 
 using LMC = LeaderboardManagementController;
 
-void LinkClickSound()
+void LinkClickSound(LMC* panel)
 {
-    LeaderboardPanelHooks::clickSound = [] {
+    panel->clickSound.Add([] {
         if (auto* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(LEADERBOARD_CLICK_CLIP);
-    };
+    });
 }
 
 // The board keys on the panel's navigation: the global board, the player's
@@ -48,7 +47,7 @@ void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManag
     LMC* panel = BuildLeaderboardPanel(songPanel);
     PlaceBoardKeys(panel);
     panel->gameObject()->SetActive(true);
-    LinkClickSound();
+    LinkClickSound(panel);
     LeaderboardPanelHooks::selectedTrack = []() -> std::optional<LeaderboardPanelHooks::SelectedTrack> {
         auto* selection = SongSelectionManager::s_instance;
         Game_Track_Kelvo* track = selection ? selection->SelectedGameTrack() : nullptr;
@@ -61,9 +60,9 @@ void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManag
     };
     // The song selection's challenge play: out of practice and, outside a room, the menu fades
     // out and then starts the challenge. One that cannot start brings the menu back.
-    LeaderboardPanelHooks::playSelectedChallenge = [] {
+    panel->playSelectedChallenge.Add([] {
         if (auto* selection = SongSelectionManager::s_instance) selection->PlaySelectedChallengeAction();
-    };
+    });
     MenuRoomHooks::Get().tryPlaySelectedChallenge = [] {
         if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
     };
@@ -76,19 +75,19 @@ engine::GameObject* PlaceResultsLeaderboardPanel(engine::GameObject* root)
 {
     LMC* panel = BuildLeaderboardPanel(root);
     panel->gameObject()->SetActive(true);
-    LinkClickSound();
+    LinkClickSound(panel);
     return panel->gameObject();
 }
 
-void LinkResultsLeaderboardPanel()
+void PlayResultsChallenge()
 {
     // A challenge that cannot start leaves the player in the menu, not on a black screen.
-    Game_ScoreSceneController::playSelectedChallenge = [] {
-        if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
-    };
-    Game_ScoreSceneController::loadLeaderboard = [] {
-        if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();
-    };
+    if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
+}
+
+void LoadResultsLeaderboard()
+{
+    if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();
 }
 
 }  // namespace orvex

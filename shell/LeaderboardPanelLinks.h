@@ -17,9 +17,10 @@ void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManag
 // results scene shows it and has it load the board of the song just played.
 engine::GameObject* PlaceResultsLeaderboardPanel(engine::GameObject* root);
 
-// Links, once for the run, the results' loading of the board and its
-// challenge way on (the selected challenge) to the scene's board panel.
-void LinkResultsLeaderboardPanel();
+// The results scene's challenge way on (the selected challenge) and its
+// loading of the board on the scene's board panel.
+void PlayResultsChallenge();
+void LoadResultsLeaderboard();
 
 // The interface click sound of the panels (clip 2 of the interface sounds).
 inline constexpr int LEADERBOARD_CLICK_CLIP = 2;

@@ -67,6 +67,7 @@
 #include "shell/StageScene.h"
 #include "shell/TuningPanelScene.h"
 #include "shell/Util_FadeOverlay.h"
+#include "shell/Util_ModFinder.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "engine/ui/EventSystem.h"
@@ -635,6 +636,7 @@ void BuildMenuControllerRoom()
     events->AddComponent<engine::EventSystem>();
     events->AddComponent<engine::RayInputModule>();
     Game_PauseMenu* pauseMenu = BuildPauseMenu(root);
+    Util_ModFinder::LinkPauseMenu(*pauseMenu);
     BuildNoticeLayers(root);
     BuildOnboarding(root);
     // The badge sprites and the user's own badge image, for every badge the menu shows.

@@ -35,10 +35,6 @@ void NewsPanelLinks::Install()
 {
     static NewsPanelLinks links;
     ControlNewsUpdates::menuLinks = &links;
-    // A notice's "Multiplayer" link opens the menu's lobby, as its lobby key does.
-    ControlNewsUpdates::openMultiplayerLobby = [] {
-        if (auto* menu = SongSelectionManager::s_instance) menu->OpenMultiplayerLobbyMenu();
-    };
 }
 
 ControlNewsUpdates* NewsPanelLinks::PlacePanel()
@@ -84,6 +80,12 @@ void NewsPanelLinks::OpenHomeMenu()
 void NewsPanelLinks::OpenSongSelectionMenuNoMultiplayer()
 {
     if (SongSelectionManager* menu = SongSelectionManager::s_instance) menu->OpenSongSelectionMenuNoMultiplayer(false);
+}
+
+// A notice's "Multiplayer" link opens the menu's lobby, as its lobby key does.
+void NewsPanelLinks::OpenMultiplayerLobby()
+{
+    if (SongSelectionManager* menu = SongSelectionManager::s_instance) menu->OpenMultiplayerLobbyMenu();
 }
 
 std::vector<std::string> NewsPanelLinks::MusicPackNames() const

@@ -32,6 +32,7 @@ public:
     void ClickDefaultProfile(std::size_t index) override;
     void ImportProfile(const std::string& text) override;
     void ImportPlaylist(const std::string& text) override;
+    void OpenMultiplayerLobby() override;
 };
 
 }  // namespace orvex

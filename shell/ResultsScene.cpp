@@ -39,19 +39,29 @@ void BuildResultsMusic(engine::GameObject* root, Game_ScoreSceneController& cont
     controller.m_buttonPressClip = engine::AudioClip::Create("press", 441, 1, 44100, false);
 }
 
+class ResultsSceneLinks : public ScoreSceneLinks {
+public:
+    void playRandomTrack() override { DirectPlay::PlayRandomTrack(); }
+    void playSelectedChallenge() override { PlayResultsChallenge(); }
+    void loadLeaderboard() override { LoadResultsLeaderboard(); }
+    void unlockAchievement(int id) override { AchievementsController::UnlockAchievement(id); }
+};
+
 }  // namespace
 
-void RegisterResultsScene()
+ScoreSceneLinks& GameResultsLinks()
 {
-    // The random way on draws a song itself; the selected challenge's way on
-    // is linked by the scene's board panel.
-    Game_ScoreSceneController::playRandomTrack = DirectPlay::PlayRandomTrack;
-    Game_ScoreSceneController::unlockAchievement = AchievementsController::UnlockAchievement;
-    LinkResultsLeaderboardPanel();
-    engine::SceneManager::RegisterScene(Game_ScoreSceneController::SCENE, [] {
+    static ResultsSceneLinks links;
+    return links;
+}
+
+void RegisterResultsScene(ScoreSceneLinks& links)
+{
+    engine::SceneManager::RegisterScene(Game_ScoreSceneController::SCENE, [handed = &links] {
         auto* root = engine::GameObject::Create("[GameEnd]");
         Data::Analytics::SceneAnalyticsReport::Place(root);
         auto* controller = root->AddComponent<Game_ScoreSceneController>();
+        controller->links = handed;
         BuildPartyNameKeyboard(root, *controller);
         controller->fadeOverlayOUT = MakeFadeOverlay(root, "[FadeOverlayOUT]");
         auto* display = engine::GameObject::CreateChild(root, "DisplayWrap");

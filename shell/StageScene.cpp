@@ -73,6 +73,7 @@
 #include "shell/TuningPanelScene.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/SceneKit.h"
+#include "shell/Util_ModFinder.h"
 
 namespace orvex {
 
@@ -179,7 +180,7 @@ void PauseMenu()
     auto* events = engine::GameObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
     events->AddComponent<engine::RayInputModule>();
-    BuildPauseMenu(nullptr);
+    Util_ModFinder::LinkPauseMenu(*BuildPauseMenu(nullptr));
 }
 
 // The hold-to-pause bar and the resume count-down, both hidden until used.
@@ -429,7 +430,12 @@ void BuildStage()
     driver->roomAdjustSimulator = rig->gameObject();
     driver->m_fadeInOverlay = FadeOverlay("FadeInOverlay", false);
     driver->m_fadeOutOverlay = FadeOverlay("FadeOutOverlay", true);
-    driverObject->AddComponent<SongEndChain>()->driver = driver;
+    auto* songEnd = driverObject->AddComponent<SongEndChain>();
+    songEnd->driver = driver;
+    // The end of the song stops the track's turn before it stops the song.
+    songEnd->killSpinTweens.Add([] {
+        if (GameControlManager* playing = GameControlManager::s_instance) playing->spin.KillTweens();
+    });
     auto* specials = engine::GameObject::Create("[Specials]")->AddComponent<engine::AudioSource>();
     specials->setPlayOnAwake(false);
     driver->m_SpecialsAudioSource = specials;

@@ -96,6 +96,7 @@ void BuildWarningScene()
     auto* manager = root->AddComponent<Warn_SceneManager>();
     manager->m_fadeOverlay = overlay;
     manager->preloaderController = controller;
+    manager->startLogin.Add([] { GameServerClient::TryAutethicantingTheUser(); });
 }
 
 void BuildPSVRSetup()
@@ -330,6 +331,7 @@ void BuildMenuRoom()
     events->AddComponent<engine::EventSystem>();
     events->AddComponent<engine::RayInputModule>();
     auto* pauseMenu = BuildPauseMenu(nullptr);
+    Util_ModFinder::LinkPauseMenu(*pauseMenu);
 
     auto* room = root->AddComponent<Room_SceneManager>();
     ShareOlderRoomColours();
@@ -438,8 +440,6 @@ Util_ModsAdmin* BuildModsMenu(engine::GameObject* parent)
 
 void RegisterStartupScenes()
 {
-    Game_PauseMenu::callModsInfo = [](const std::string& method) { Util_ModFinder::CallProxyMethodsInfo(method); };
-    Warn_SceneManager::startLogin = [] { GameServerClient::TryAutethicantingTheUser(); };
     engine::SceneManager::RegisterScene(FIRST_SCENE, BuildFirstScene);
     engine::SceneManager::RegisterScene(WARNING_SCENE, BuildWarningScene);
     // The rooms before the hub, so the hub keeps these and adds no stand-in.

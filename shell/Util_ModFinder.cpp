@@ -15,6 +15,7 @@
 #include "play/GameControlManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/OrvexSettings.h"
+#include "ui/pause/Game_PauseMenu.h"
 
 namespace orvex {
 
@@ -472,6 +473,11 @@ void Util_ModFinder::CallProxyMethodsEvents(const std::string& m)
         else if (m == "OnSongFinished") e->OnSongFinished(songFinishedData);
         else if (m == "OnSongFailed") e->OnSongFailed(trackData);
     });
+}
+
+void Util_ModFinder::LinkPauseMenu(Game_PauseMenu& menu)
+{
+    menu.callModsInfo.Add([](const std::string& method) { CallProxyMethodsInfo(method); });
 }
 
 void Util_ModFinder::CallProxyMethodsInfo(const std::string& m)

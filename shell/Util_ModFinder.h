@@ -17,6 +17,7 @@
 namespace orvex {
 
 struct Chart;
+class Game_PauseMenu;
 
 // One live mod instance on its own child object of the mod host. Destroying
 // the object releases the instance (with the mod's code, so before the
@@ -120,6 +121,9 @@ public:
 
     static void CallProxyMethodsEvents(const std::string& methodName);
     static void CallProxyMethodsInfo(const std::string& methodName);
+    // A pause menu's callModsInfo calls the info methods of the loaded mods
+    // (its saved settings tell them of the note colours).
+    static void LinkPauseMenu(Game_PauseMenu& menu);
     static void CallProxyMethodsInteractions(const std::string& methodName);
     static void CallProxyMethodsTwitchEvents(const std::string& methodName);
 

@@ -4,7 +4,7 @@
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
 #include "engine/audio/Permission.h"
-#include "engine/core/CensusEntry.h"
+#include "engine/core/CensusEventEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -109,7 +109,7 @@ void Warn_SceneManager::CompleteInit()
 
 void Warn_SceneManager::OnFadeComplete()
 {
-    if (startLogin) startLogin();
+    startLogin.Raise();
     SessionPlayState::FirstLoadAction = ActionAfterFirstLoad::NONE;
     if (Util_PlatformManager::CurrentVRPlatform() == Util_PlatformManager::VRPlatform::OCULUS) {
         try {
@@ -213,4 +213,4 @@ engine::Routine Warn_SceneManager::DirectSongStart(int songIndex, TrackDifficult
 
 ENGINE_COMPONENT(orvex::Warn_SceneManager);
 
-ENGINE_HOOK("Warn_SceneManager::startLogin", orvex::Warn_SceneManager::startLogin);
+ENGINE_MEMBER_EVENT_HOOK(orvex::Warn_SceneManager, startLogin);

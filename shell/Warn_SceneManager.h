@@ -3,6 +3,7 @@
 #include "chartdata/TrackDifficulty.h"
 #include "charts/SessionPlayState.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/services/StoreTypes.h"
 
 #include <cstdint>
@@ -58,9 +59,10 @@ public:
     TrackDifficulty targetDestinationDifficulty = TrackDifficulty::Easy;
     engine::RoutineHandle DirectSongStartRoutine;
 
-    // Starts the login exchange with the game server (the online services
-    // link it; unlinked, there is no login).
-    static inline std::function<void()> startLogin;
+    // Raised when the warning's fade ends, to start the login exchange with
+    // the game server; the warning scene's builder (BuildWarningScene) adds
+    // the online services' login. With no handler there is no login.
+    engine::Event<> startLogin;
 
     // Fades to black and turns the selected pointer off; bound in the scene.
     void CompleteInit();

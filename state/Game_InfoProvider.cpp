@@ -320,7 +320,5 @@ ENGINE_HOOK("Game_InfoProvider::ScoreUploadSender", orvex::Game_InfoProvider::Sc
 ENGINE_HOOK("LeaderboardPanelHooks::selectedTrack", orvex::LeaderboardPanelHooks::selectedTrack);
 ENGINE_HOOK("LeaderboardPanelHooks::bestScoreFromBoard", orvex::LeaderboardPanelHooks::bestScoreFromBoard);
 ENGINE_HOOK("LeaderboardPanelHooks::roomScoreFromBoard", orvex::LeaderboardPanelHooks::roomScoreFromBoard);
-ENGINE_HOOK("LeaderboardPanelHooks::playSelectedChallenge", orvex::LeaderboardPanelHooks::playSelectedChallenge);
-ENGINE_HOOK("LeaderboardPanelHooks::clickSound", orvex::LeaderboardPanelHooks::clickSound);
 ENGINE_SEAM(orvex::PauseMenuView);
 ENGINE_SEAM(orvex::PausedSong);

@@ -24,19 +24,12 @@ struct LeaderboardPanelHooks {
     // the menu room's score screen, with the board it came from.
     static inline std::function<void(int score, const std::string& board)> bestScoreFromBoard;
     static inline std::function<void(int score, const std::string& board)> roomScoreFromBoard;
-    // The song selection's challenge play (leaves practice mode and, outside
-    // a room, plays the selected challenge).
-    static inline std::function<void()> playSelectedChallenge;
-    // The interface click sound.
-    static inline std::function<void()> clickSound;
 
     static void Reset()
     {
         selectedTrack = nullptr;
         bestScoreFromBoard = nullptr;
         roomScoreFromBoard = nullptr;
-        playSelectedChallenge = nullptr;
-        clickSound = nullptr;
     }
 };
 

@@ -27,6 +27,8 @@ public:
     // One shared profile or playlist file's text, stored by its list's parser.
     virtual void ImportProfile(const std::string& text) = 0;
     virtual void ImportPlaylist(const std::string& text) = 0;
+    // Opens the multiplayer lobby, as the menu's lobby key does.
+    virtual void OpenMultiplayerLobby() = 0;
 };
 
 }  // namespace orvex::NewsUpdates

@@ -10,7 +10,6 @@
 #include "online/views/LeaderboardManagementController.h"
 #include "online/views/Util_RankItem.h"
 #include "state/Game_InfoProvider.h"
-#include "state/LeaderboardPanelHooks.h"
 
 #include <algorithm>
 
@@ -298,7 +297,7 @@ void LMC::TryChallengePlayAction(int ItemIndex)
     panel->CurrentSelectedChallenge = ItemIndex;
     if (auto* client = GameServerClient::s_instance) client->CurrentSelectedChallengeIndex = ItemIndex;
     panel->ClickSound();
-    if (LeaderboardPanelHooks::playSelectedChallenge) LeaderboardPanelHooks::playSelectedChallenge();
+    panel->playSelectedChallenge.Raise();
     if (auto* results = Game_ScoreSceneController::s_instance) results->PlayChallengeAction();
 }
 

@@ -1,6 +1,6 @@
 #include "online/views/LeaderboardManagementController.h"
 
-#include "engine/core/CensusEntry.h"
+#include "engine/core/CensusEventEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/services/RoomService.h"
@@ -162,10 +162,7 @@ std::optional<RequestLeaderboard>& LMC::BoardOf(LeaderboardType type)
     }
 }
 
-void LMC::ClickSound() const
-{
-    if (LeaderboardPanelHooks::clickSound) LeaderboardPanelHooks::clickSound();
-}
+void LMC::ClickSound() { clickSound.Raise(); }
 
 const OrvexChallenge* LMC::SelectedChallenge() const
 {
@@ -630,6 +627,9 @@ void LMC::OnLeaderboardsAuthComplete()
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::LeaderboardManagementController);
+
+ENGINE_MEMBER_EVENT_HOOK(orvex::LeaderboardManagementController, clickSound);
+ENGINE_MEMBER_EVENT_HOOK(orvex::LeaderboardManagementController, playSelectedChallenge);
 
 ENGINE_DORMANT_MEMBER_HOOK(orvex::LeaderboardManagementController, ScoresDownloadAction,
                            "an optional listener of the downloaded board that no part of the game uses");

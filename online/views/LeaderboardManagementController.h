@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/SceneSingletons.h"
 #include "online/server/BoardRecords.h"
 #include "online/server/OrvexChallenge.h"
@@ -108,6 +109,14 @@ public:
     // --- state ---
     // Raised with the player's own score after a board with rows was shown.
     std::function<void(const std::optional<Score>& playerScore)> ScoresDownloadAction;
+    // Raised for the interface click of the panel's keys; the builders that
+    // place the panel (shell/LeaderboardPanelLinks.cpp) add the sound.
+    engine::Event<> clickSound;
+    // Raised when a challenge's play key is pressed, after it is selected:
+    // the menu room's builder (shell/LeaderboardPanelLinks.cpp) adds the
+    // song selection's challenge play (out of practice and, outside a room,
+    // the selected challenge after the menu's fade).
+    engine::Event<> playSelectedChallenge;
     LeaderboardType currentLeaderboadTypeSelected = LeaderboardType::GLOBAL;
     LeaderboardFilterType currentLeaderbaordFilterSelected = LeaderboardFilterType::MODIFIERS;
     std::optional<RequestLeaderboard> currentDownloadedScoresGlobal, currentDownloadedScoresFriends,
@@ -181,7 +190,7 @@ private:
     std::vector<Util_RankItem*>& RowsOf(LeaderboardType type);
     std::optional<RequestLeaderboard>& BoardOf(LeaderboardType type);
     void ShowList(int target);
-    void ClickSound() const;
+    void ClickSound();
     engine::Routine TryGetLeaderboardsAfterViewFitlerChanged();
     void TryOculusInit();
     void OnLeaderboardsAuthComplete();

@@ -11,6 +11,7 @@
 #include "notes/Game_ScoreSceneController.h"
 #include "shell/MenuRoomScene.h"
 #include "shell/ResultsScene.h"
+#include "shell/ResultsLinksRecorder.h"
 #include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
 #include "support/GameTestFixture.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -34,17 +36,13 @@ protected:
         orvex::Game_ScoreManager::ResetStatics();
         engine::SceneManager::RegisterScene(Game_ScoreSceneController::HUB_SCENE,
                                             [] { engine::GameObject::Create("[Hub]"); });
-        orvex::RegisterResultsScene();
-        linkedLoad = Game_ScoreSceneController::loadLeaderboard;
-        ASSERT_TRUE(linkedLoad) << "the scene's registration links the board panel";
-        Game_ScoreSceneController::loadLeaderboard = [this] {
-            ++boardLoads;
-            linkedLoad();
-        };
+        links = std::make_unique<orvex::testing::ResultsLinksRecorder>();
+        orvex::RegisterResultsScene(*links);
     }
     void TearDown() override
     {
-        Game_ScoreSceneController::loadLeaderboard = linkedLoad;
+        orvex::RegisterResultsScene();
+        links.reset();
         engine::RoomService::ResetInstance();
         GameTest::TearDown();
         orvex::Game_ScoreManager::ResetStatics();
@@ -93,8 +91,8 @@ protected:
     std::string Log() const { return orvex::testing::readFile(info->logFilePath()); }
 
     Game_InfoProvider* info = nullptr;
-    std::function<void()> linkedLoad;
-    int boardLoads = 0;
+    // Counts the board loads the scene asks for, handing each to the game's links.
+    std::unique_ptr<orvex::testing::ResultsLinksRecorder> links;
 };
 
 TEST_F(ResultsSceneGroupsTest, TheGroupsFollowHowThePlayWasPlayed)
@@ -114,7 +112,7 @@ TEST_F(ResultsSceneGroupsTest, TheGroupsFollowHowThePlayWasPlayed)
     MakeInfo();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        boardLoads = 0;
+        links->boardLoads = 0;
         if (c.room) EnterRoom();
         info->CanUpdateLeaderboard = c.canUpdate;
         info->orvexSettings->OnPartyMode = c.party;
@@ -122,7 +120,7 @@ TEST_F(ResultsSceneGroupsTest, TheGroupsFollowHowThePlayWasPlayed)
         Game_ScoreSceneController* results = Open();
         ASSERT_NE(results, nullptr);
         EXPECT_EQ(Groups(*results), c.groups);
-        EXPECT_EQ(boardLoads, c.boardLoads);
+        EXPECT_EQ(links->boardLoads, c.boardLoads);
         if (c.room) engine::RoomService::ResetInstance();
     }
 }
@@ -138,7 +136,7 @@ TEST_F(ResultsSceneGroupsTest, APartyNameShowsTheFiguresAndThePartyBoard)
     results->OnPartyName("Zoe");
     Seconds(0.3);
     EXPECT_EQ(Groups(*results), "10101");
-    EXPECT_EQ(boardLoads, 1);
+    EXPECT_EQ(links->boardLoads, 1);
 }
 
 TEST_F(ResultsSceneGroupsTest, WithoutTheStateObjectTheFiguresAndTheBoardSideShow)
@@ -146,7 +144,7 @@ TEST_F(ResultsSceneGroupsTest, WithoutTheStateObjectTheFiguresAndTheBoardSideSho
     Game_ScoreSceneController* results = Open();
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(Groups(*results), "10100");
-    EXPECT_EQ(boardLoads, 0);
+    EXPECT_EQ(links->boardLoads, 0);
 }
 
 // A failure while choosing the groups must not leave the scene half set up:
@@ -156,14 +154,14 @@ TEST_F(ResultsSceneGroupsTest, AFailureWhileChoosingShowsTheBoardAndTheSceneGoes
     MakeInfo();
     info->CanUpdateLeaderboard = true;
     engine::AudioListener::setVolume(0);  // as the stage left it
-    Game_ScoreSceneController::loadLeaderboard = [this] {
-        if (++boardLoads == 1) throw std::runtime_error("board gone");
-        linkedLoad();
+    links->onBoardLoad = [this] {
+        if (links->boardLoads == 1) throw std::runtime_error("board gone");
+        links->linked->loadLeaderboard();
     };
     Game_ScoreSceneController* results = Open();
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(Groups(*results), "10101");
-    EXPECT_EQ(boardLoads, 2) << "the board is asked again";
+    EXPECT_EQ(links->boardLoads, 2) << "the board is asked again";
     EXPECT_NE(Log().find("GameScore scene error board gone"), std::string::npos) << Log();
     EXPECT_TRUE(results->m_fadeBG->isPlaying());
     Seconds(2);

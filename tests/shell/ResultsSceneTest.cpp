@@ -16,6 +16,7 @@
 #include "online/views/Util_RankItem.h"
 #include "shell/MenuRoomScene.h"
 #include "shell/ResultsScene.h"
+#include "shell/ResultsLinksRecorder.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/VRKey.h"
@@ -169,11 +170,11 @@ TEST_F(ResultsSceneTest, ExitAndRetryGoThroughTheHubOnce)
 
 TEST_F(ResultsSceneTest, AfterAnExperienceOrInARoomTheWaysOnLeadToTheMenu)
 {
-    int challenges = 0, randoms = 0;
-    const auto linkedChallenge = Game_ScoreSceneController::playSelectedChallenge;
-    const auto linkedRandom = Game_ScoreSceneController::playRandomTrack;
-    Game_ScoreSceneController::playSelectedChallenge = [&challenges] { ++challenges; };
-    Game_ScoreSceneController::playRandomTrack = [&randoms] { ++randoms; };
+    orvex::testing::ResultsLinksRecorder links;
+    orvex::RegisterResultsScene(links);
+    links.onChallenge = links.onRandom = [] {};
+    const int& challenges = links.challenges;
+    const int& randoms = links.randoms;
     enum class Way { Retry, Random, Challenge };
     struct Case {
         const char* name;
@@ -191,7 +192,7 @@ TEST_F(ResultsSceneTest, AfterAnExperienceOrInARoomTheWaysOnLeadToTheMenu)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        challenges = randoms = 0;
+        links.challenges = links.randoms = 0;
         Game_InfoProvider::NextSceneToLoad.clear();
         info->WasLastPlayAndExperience = c.experience;
         info->WasASpinExperience = info->WasASpiralExperience = true;
@@ -220,8 +221,7 @@ TEST_F(ResultsSceneTest, AfterAnExperienceOrInARoomTheWaysOnLeadToTheMenu)
         if (c.room) { EXPECT_FALSE(rooms.isMessageQueueRunning()) << "held until the menu is up"; }
         engine::RoomService::ResetInstance();
     }
-    Game_ScoreSceneController::playSelectedChallenge = linkedChallenge;
-    Game_ScoreSceneController::playRandomTrack = linkedRandom;
+    orvex::RegisterResultsScene();
 }
 
 TEST_F(ResultsSceneTest, TheSceneIsHeardAfterTheStagesFadeAndFadesOutOnItsWayOn)
@@ -238,13 +238,9 @@ TEST_F(ResultsSceneTest, TheSceneIsHeardAfterTheStagesFadeAndFadesOutOnItsWayOn)
 
 TEST_F(ResultsSceneTest, TheEarnedAchievementsGoToTheServiceInTheirOrder)
 {
-    std::vector<int> sent;
-    auto linked = Game_ScoreSceneController::unlockAchievement;
-    ASSERT_TRUE(linked) << "the scene's registration links the service";
-    Game_ScoreSceneController::unlockAchievement = [&sent, linked](int id) {
-        sent.push_back(id);
-        linked(id);
-    };
+    orvex::testing::ResultsLinksRecorder links;
+    orvex::RegisterResultsScene(links);
+    std::vector<int>& sent = links.achievements;
     struct Case {
         bool force, allHit, challenge, customProfile, playlist;
         std::vector<int> ids;
@@ -269,7 +265,10 @@ TEST_F(ResultsSceneTest, TheEarnedAchievementsGoToTheServiceInTheirOrder)
         ASSERT_NE(results, nullptr);
         EXPECT_EQ(sent, c.ids);
     }
-    Game_ScoreSceneController::unlockAchievement = linked;
+    orvex::RegisterResultsScene();
+    Game_ScoreSceneController* results = Open();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->links, &orvex::GameResultsLinks()) << "the game's registration links the service";
 }
 
 TEST_F(ResultsSceneTest, TheRandomWayOnDrawsASongInsteadOfLeavingForTheMenu)

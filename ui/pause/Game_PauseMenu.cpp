@@ -5,7 +5,7 @@
 
 #include "chartdata/TrackDifficulty.h"
 #include "engine/core/Application.h"
-#include "engine/core/CensusEntry.h"
+#include "engine/core/CensusEventEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -312,7 +312,7 @@ void Game_PauseMenu::OnGameExit() { PauseMenuView::GameExit.Raise(); }
 void Game_PauseMenu::OnSaveSettings()
 {
     // The mods see the note colours as they now are.
-    if (callModsInfo) callModsInfo("SetUserSelectedColors");
+    callModsInfo.Raise("SetUserSelectedColors");
     if (PausedSong* song = PausedSong::Current()) {
         if (ReestartRequired) {
             if (song->InGameOver()) ChangeSelectedPanel(0);
@@ -388,4 +388,4 @@ void Game_PauseMenu::UpdateAllSettingsStrings()
 ENGINE_COMPONENT(orvex::Game_PauseMenu);
 ENGINE_COMPONENT(orvex::Game_PauseMenuPanel);
 
-ENGINE_HOOK("Game_PauseMenu::callModsInfo", orvex::Game_PauseMenu::callModsInfo);
+ENGINE_MEMBER_EVENT_HOOK(orvex::Game_PauseMenu, callModsInfo);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Color.h"
@@ -142,9 +143,10 @@ public:
     void OnGameRecenter();
     void OnSongSkip();
 
-    // Calls an info method on every loaded script mod; the mod host, in a
-    // library above, sets it at start-up.
-    static inline std::function<void(const std::string&)> callModsInfo;
+    // Raised with an info method to call on every loaded script mod; the
+    // scene builders that place the menu hand it to the mod host above
+    // (Util_ModFinder::LinkPauseMenu).
+    engine::Event<const std::string&> callModsInfo;
 
     // --- labels ---
     void UpdateAllSettingsStrings();

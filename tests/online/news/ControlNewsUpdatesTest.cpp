@@ -40,6 +40,7 @@ struct FakeMenu : orvex::NewsUpdates::NewsMenuLinks {
     void ClickDefaultProfile(std::size_t i) override { steps.push_back("profile " + profiles[i]); }
     void ImportProfile(const std::string& text) override { steps.push_back("import profile " + text); }
     void ImportPlaylist(const std::string& text) override { steps.push_back("import playlist " + text); }
+    void OpenMultiplayerLobby() override { steps.push_back("lobby"); }
 };
 
 class ControlNewsUpdatesTest : public StateTest {
@@ -220,7 +221,6 @@ TEST_F(ControlNewsUpdatesTest, LinksWalkTheMenuStepByStep)
         {"SongSelection.Secret:", false, {}},
         {"SongSelection", false, {}},
     };
-    ControlNewsUpdates::openMultiplayerLobby = [this] { menu.steps.push_back("lobby"); };
     for (const Case& c : cases) {
         server->Script(NEWS, Reply::Body(200, Feed({std::string(R"({"id":1,"url":")") + c.url + R"("})"})));
         menu.steps.clear();

@@ -429,7 +429,10 @@ TEST_F(SongEndChainTest, AnErrorKillingTheSpinTweensIsLoggedAndTheChainGoesOn)
 {
     GameControlManager* d = Play(2);
     // In place of the driver's own.
-    SongEndChain::killSpinTweens = [] { throw std::runtime_error("tween gone"); };
+    auto* songEnd = d->gameObject()->GetComponent<SongEndChain>();
+    ASSERT_NE(songEnd, nullptr);
+    songEnd->killSpinTweens.Clear();
+    songEnd->killSpinTweens.Add([] { throw std::runtime_error("tween gone"); });
     d->GameOver();
     ASSERT_TRUE(ReachedHub());
     EXPECT_NE(readFile(Game_InfoProvider::s_instance->logFilePath()).find("There was a error killing the spin tweens"),

@@ -73,8 +73,10 @@ TEST_F(MenuBoardPanelTest, AChallengeGoneFromTheListBringsTheMenuBackAfterTheFad
     SessionPlayState::setTrack = [&](orvex::Game_Track& track) { handed.push_back(track.m_name); };
     reached.clear();
 
-    ASSERT_TRUE(Hooks::playSelectedChallenge);
-    Hooks::playSelectedChallenge();
+    Board* board = Board::s_instance;
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(board->playSelectedChallenge.empty());
+    board->playSelectedChallenge.Raise();
     Frame();
     EXPECT_TRUE(reached.empty()) << "nothing loads before the fade is over";
     EXPECT_TRUE(info->OnChallengePlay);

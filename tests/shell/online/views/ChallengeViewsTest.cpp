@@ -2,7 +2,6 @@
 #include "engine/ui/RecycledList.h"
 #include "online/views/ChallengeItem.h"
 #include "shell/online/views/LeaderboardPanelFixture.h"
-#include "state/LeaderboardPanelHooks.h"
 
 namespace statetest {
 namespace {
@@ -180,7 +179,7 @@ TEST_F(ChallengeViewsTest, PlayingAChallengeSelectsItAndHandsItToTheSongSelectio
 {
     LoginWith(3);
     int plays = 0;
-    orvex::LeaderboardPanelHooks::playSelectedChallenge = [&] { ++plays; };
+    panel->playSelectedChallenge.Add([&] { ++plays; });
     Panel::TryChallengePlayAction(2);
     EXPECT_EQ(plays, 1);
     EXPECT_EQ(panel->CurrentSelectedChallenge, 2);

@@ -274,11 +274,11 @@ TEST_F(StagePauseMenuTest, ResumeRestartsWhenAChangeOrAPracticeJumpNeedsIt)
     // Saving tells the mods of the colours, then resumes after a moment, or
     // restarts at once.
     std::vector<std::string> modCalls;
-    Game_PauseMenu::callModsInfo = [&](const std::string& method) { modCalls.push_back(method); };
+    menu->callModsInfo.Add([&](const std::string& method) { modCalls.push_back(method); });
     Game_InfoProvider::SetPracticeFlagForJump(false);
     menu->OnSaveSettings();
     EXPECT_EQ(modCalls, (std::vector<std::string>{"SetUserSelectedColors"}));
-    Game_PauseMenu::callModsInfo = nullptr;
+    menu->callModsInfo.Clear();
     EXPECT_EQ(resumes, 1);
     Seconds(0.2);
     EXPECT_EQ(resumes, 2);
