@@ -26,7 +26,7 @@ using engine::Vector3;
 constexpr float WALK_SPEED = 1.2f;   // m/s
 constexpr float HEAD_HEIGHT = 1.6f;  // m
 // Where the player stands: before the cabinet's control panel, facing it.
-constexpr float STAND_OFF = 0.7f;    // m from the cabinet along its facing
+constexpr float STAND_OFF = 0.7f;  // m from the cabinet along its facing
 // The stick is steered by a hand this far from its base, around a slow circle.
 constexpr float STEER_RADIUS = 0.1f;  // m
 constexpr float STEER_TURN = 1.2f;    // radians a second

@@ -9,9 +9,9 @@
 #include "app/ScriptLines.h"
 #include "charts/Serializer.h"
 #include "editor/EditorScenes.h"
-#include "editor/NotesArea.h"
 #include "editor/Navu_DialogManager.h"
 #include "editor/Navu_LoadFileHelper.h"
+#include "editor/NotesArea.h"
 #include "editor/Track.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -190,7 +190,8 @@ int RunEditor(const EditorRunOptions& options, double hz, bool print, std::strin
     if (track && track->currentChart) {
         figures.bpm = track->_BPM;
         figures.offset = track->startOffset;
-        for (auto d : {TrackDifficulty::Easy, TrackDifficulty::Normal, TrackDifficulty::Hard, TrackDifficulty::Expert}) {
+        for (auto d :
+             {TrackDifficulty::Easy, TrackDifficulty::Normal, TrackDifficulty::Hard, TrackDifficulty::Expert}) {
             int count = 0;
             if (const auto* notes = track->currentChart->Track ? track->currentChart->Track->get(d) : nullptr)
                 for (const auto& [key, list] : *notes) count += static_cast<int>(list.size());
@@ -205,9 +206,12 @@ int RunEditor(const EditorRunOptions& options, double hz, bool print, std::strin
         const char* names[] = {"Easy", "Normal", "Hard", "Expert"};
         for (std::size_t i = 0; i < figures.notes.size(); ++i)
             std::printf("editor: %s %d notes\n", names[i], figures.notes[i]);
-        if (!figures.saveRefused.empty()) std::printf("editor: not saved: %s\n", figures.saveRefused.c_str());
-        else if (figures.savedPath.empty()) std::printf("editor: not saved\n");
-        else std::printf("editor: saved %s\n", figures.savedPath.c_str());
+        if (!figures.saveRefused.empty())
+            std::printf("editor: not saved: %s\n", figures.saveRefused.c_str());
+        else if (figures.savedPath.empty())
+            std::printf("editor: not saved\n");
+        else
+            std::printf("editor: saved %s\n", figures.savedPath.c_str());
     }
     if (report) *report = figures;
     s_lastReport = figures;

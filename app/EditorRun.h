@@ -11,14 +11,14 @@ namespace orvex {
 // file), then a script of the editor's own inputs is replayed through the
 // desktop input, and the run ends with a report of the chart.
 struct EditorRunOptions {
-    bool enabled = false;      // --editor
-    std::string open;          // --editor-open FILE
-    bool isNew = false;        // --editor-new
-    std::string audio;         // --audio FILE
-    std::string name;          // --name
-    std::string author;        // --author
-    std::string artwork;       // --artwork PNG
-    std::string script;        // --editor-script FILE
+    bool enabled = false;  // --editor
+    std::string open;      // --editor-open FILE
+    bool isNew = false;    // --editor-new
+    std::string audio;     // --audio FILE
+    std::string name;      // --name
+    std::string author;    // --author
+    std::string artwork;   // --artwork PNG
+    std::string script;    // --editor-script FILE
 };
 
 // What the report says: the chart's tempo, offset, notes per difficulty and

@@ -233,7 +233,8 @@ std::string ComponentCensusText(const engine::Census::Record& record)
         out += "\n";
     }
     out += "components: " + std::to_string(counts[0]) + " placed, " + std::to_string(counts[1]) +
-           " added at run time, " + std::to_string(counts[2]) + " dormant, " + std::to_string(counts[3]) + " unplaced\n";
+           " added at run time, " + std::to_string(counts[2]) + " dormant, " + std::to_string(counts[3]) +
+           " unplaced\n";
     for (const std::string& name : record.unregistered) out += "unregistered " + name + "\n";
     return out;
 }
@@ -269,9 +270,11 @@ bool DumpScene(const RunOptions& base, const std::string& name, std::string& out
     }
     BuildAsTheGameDoes(name);
     out = "scene " + name + "\n";
-    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) PrintObject(root, "", out);
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        PrintObject(root, "", out);
     out += "kept across loads\n";
-    for (engine::GameObject* root : engine::SceneManager::GetKeepScene().GetRootGameObjects()) PrintObject(root, "", out);
+    for (engine::GameObject* root : engine::SceneManager::GetKeepScene().GetRootGameObjects())
+        PrintObject(root, "", out);
     engine::Runtime::Shutdown();
     ResetProcess();
     return true;

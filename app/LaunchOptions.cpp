@@ -1,10 +1,10 @@
 #include "app/LaunchOptions.h"
 
-#include "app/MenuPlayer.h"
-#include "app/RecordRoomPlayer.h"
 #include "app/CabinetRun.h"
 #include "app/LobbyRun.h"
+#include "app/MenuPlayer.h"
 #include "app/PowerupRun.h"
+#include "app/RecordRoomPlayer.h"
 #include "app/RoomRun.h"
 
 #include "charts/DirectPlay.h"
@@ -20,8 +20,8 @@
 #include "engine/util/Unicode.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "play/GameControlManager.h"
-#include "selection/menu/SongSelectionManager.h"
 #include "selection/ProfilesManagementController.h"
+#include "selection/menu/SongSelectionManager.h"
 #include "shell/Room_SceneManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/ModifiersProfile.h"
@@ -83,11 +83,11 @@ struct Watch {
     TrackDifficulty difficulty = TrackDifficulty::Normal;
     bool songStarted = false;
     bool menuJobStarted = false;  // the simulated player is on its way through the menu
-    std::string stageScene;  // the first stage scene that came up
+    std::string stageScene;       // the first stage scene that came up
     bool stageReached = false;
-    bool songPlayed = false;         // the stage's song began to play
-    int tutorial = -1;               // the tutorial asked for: 0 basic, 1 rhythm, 2 force
-    std::string stageLoadFailure;    // why the stage gave up its song, when it said
+    bool songPlayed = false;       // the stage's song began to play
+    int tutorial = -1;             // the tutorial asked for: 0 basic, 1 rhythm, 2 force
+    std::string stageLoadFailure;  // why the stage gave up its song, when it said
     int exitCode = 0;
     // A room's song is over: the run ends once the room's winner is counted.
     bool awaitTally = false;
@@ -441,16 +441,16 @@ void OnSceneLoaded(const std::string& scene)
         // The song's stage is left. Left before its song began, the run failed
         // whatever the stage did next, and says why.
         if (!w.songPlayed) {
-            const std::string song = w.tutorial >= 0         ? "the tutorial"
+            const std::string song = w.tutorial >= 0          ? "the tutorial"
                                      : w.options.song.empty() ? w.options.deeplink
                                                               : w.options.song;
-            const std::string why = w.stageLoadFailure.empty() ? "its stage closed before the song began" : w.stageLoadFailure;
+            const std::string why =
+                w.stageLoadFailure.empty() ? "its stage closed before the song began" : w.stageLoadFailure;
             std::fprintf(stderr, "orvex: '%s' did not start: %s\n", song.c_str(), why.c_str());
             w.exitCode = 1;
         }
         Stop(w.exitCode);
-    }
-    else if (IsMenuRoom(scene) && w.songStarted && !w.stageReached) {
+    } else if (IsMenuRoom(scene) && w.songStarted && !w.stageReached) {
         std::fprintf(stderr, "orvex: '%s' did not reach its stage\n", w.options.song.c_str());
         Stop(1);
     }
@@ -478,12 +478,16 @@ void EachFrame()
     if (w.tutorial >= 0 && !w.songStarted && !w.menuJobStarted && SongSelectionManager::s_instance &&
         OrvexsFinder::FilesLoaded())
         BeginMenuJob(w);
-    if (!w.options.song.empty() && !w.songStarted && !w.menuJobStarted && roomUp && menuReady && OrvexsFinder::FilesLoaded()) {
+    if (!w.options.song.empty() && !w.songStarted && !w.menuJobStarted && roomUp && menuReady &&
+        OrvexsFinder::FilesLoaded()) {
         // The menu controller's room has a song panel to choose from, the
         // record-player room its song slider.
-        if (SongSelectionManager::s_instance) BeginMenuJob(w);
-        else if (Room_SceneManager::s_instance && Room_SceneManager::s_instance->m_sleeveArranger) BeginRecordRoomJob(w);
-        else StartSong(w);
+        if (SongSelectionManager::s_instance)
+            BeginMenuJob(w);
+        else if (Room_SceneManager::s_instance && Room_SceneManager::s_instance->m_sleeveArranger)
+            BeginRecordRoomJob(w);
+        else
+            StartSong(w);
     }
     if (w.stageReached && w.userModifiers) {
         const GameControlManager* driver = GameControlManager::s_instance;
@@ -539,7 +543,8 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
         return false;
     }
     if (options.cabinet) StartCabinetRun(options.print);
-    if (options.lobby && (!options.song.empty() || !options.tutorial.empty() || options.deeplinkRoom != 0 || options.cabinet)) {
+    if (options.lobby &&
+        (!options.song.empty() || !options.tutorial.empty() || options.deeplinkRoom != 0 || options.cabinet)) {
         error = "--lobby looks at the menu room's lobby, without a song, tutorial, room or cabinet";
         return false;
     }
@@ -552,7 +557,8 @@ bool ApplyLaunchOptions(const LaunchOptions& options, std::string& error)
     if (!options.song.empty()) {
         auto difficulty = ParseDifficulty(options.difficulty);
         if (!difficulty) {
-            error = "unknown difficulty '" + options.difficulty + "' (Easy, Normal, Hard, Expert, Master, Custom or 0-5)";
+            error =
+                "unknown difficulty '" + options.difficulty + "' (Easy, Normal, Hard, Expert, Master, Custom or 0-5)";
             return false;
         }
         s_watch->difficulty = *difficulty;

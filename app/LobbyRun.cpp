@@ -77,7 +77,8 @@ bool LobbyRunDone(bool& failed)
     if (provider && !provider->filterList.empty() && ShownCells(*provider) > 0) {
         if (run.print)
             for (const engine::Room& room : provider->filterList)
-                std::printf("orvex: the lobby lists '%s' (%d/%d)\n", room.name.c_str(), room.playerCount(), room.maxPlayers);
+                std::printf("orvex: the lobby lists '%s' (%d/%d)\n", room.name.c_str(), room.playerCount(),
+                            room.maxPlayers);
         std::fflush(stdout);
         run.done = true;
         return true;

@@ -43,13 +43,27 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr double AIM_TIME_OUT = 2;     // s for the pointer to report the key aimed at
-constexpr double EFFECT_TIME_OUT = 5;  // s for a key's effect to show
+constexpr double AIM_TIME_OUT = 2;        // s for the pointer to report the key aimed at
+constexpr double EFFECT_TIME_OUT = 5;     // s for a key's effect to show
 constexpr double KEY_WAIT_TIME_OUT = 30;  // s for a key the menu shows later (play, once the song is loaded)
-constexpr double IDLE_TIME_OUT = 60;   // s the menu may show nothing the player knows
+constexpr double IDLE_TIME_OUT = 60;      // s the menu may show nothing the player knows
 
 // Where the job stands on the song panel.
-enum class SongStep { OpenPack, OpenPlaylists, PickPlaylist, LeavePlaylists, Paging, OpenSearch, Typing, Difficulty, Board, Play, PracticePanel, SpiralPanel, Done };
+enum class SongStep {
+    OpenPack,
+    OpenPlaylists,
+    PickPlaylist,
+    LeavePlaylists,
+    Paging,
+    OpenSearch,
+    Typing,
+    Difficulty,
+    Board,
+    Play,
+    PracticePanel,
+    SpiralPanel,
+    Done
+};
 
 // The board's answer comes over the network, on the wall clock, while a
 // headless run's frames may pass much faster.
@@ -78,8 +92,8 @@ struct JobState {
     SongStep step = SongStep::OpenPack;
     bool searched = false;
     int page = 1;
-    std::string typed;       // what the keyboard's field holds so far
-    std::string toType;      // the song's name as the keyboard can type it
+    std::string typed;         // what the keyboard's field holds so far
+    std::string toType;        // the song's name as the keyboard can type it
     double waitingSince = -1;  // for a key the menu shows later
     bool boardPressed = false;
     std::chrono::steady_clock::time_point boardAsked;
@@ -146,8 +160,7 @@ void Fail(std::string why, bool notFound = false)
 
 void Progress(double time) { s_job->lastProgress = time; }
 
-void Begin(GameObject* key, const std::string& name, std::function<bool()> done, double time,
-           std::string noEffect = "")
+void Begin(GameObject* key, const std::string& name, std::function<bool()> done, double time, std::string noEffect = "")
 {
     Press press;
     press.noEffect = noEffect.empty() ? "nothing came of the key '" + name + "'" : std::move(noEffect);
@@ -232,7 +245,8 @@ std::string ListName()
     switch (songs->CurrentFilter()) {
     case SongListFilter::Pack: {
         // The packs the song list reads, not whichever provider woke first.
-        const PacksProvider* packs = songs->packsProvider.get() ? songs->packsProvider.get() : PacksProvider::s_instance;
+        const PacksProvider* packs =
+            songs->packsProvider.get() ? songs->packsProvider.get() : PacksProvider::s_instance;
         const int pack = packs ? packs->CurrentPack() : -1;
         if (pack < 0 || pack >= static_cast<int>(packs->PackList().size())) return "the song list";
         return "pack '" + packs->PackList()[static_cast<std::size_t>(pack)].name + "'";
@@ -321,13 +335,16 @@ void OpenPack(SongSelectionManager& menu, double time)
     }
     if (!cell || !Shown(menu.songSelectionPanel)) return;
     const std::string name = packs->PackList()[static_cast<std::size_t>(row)].packPanelName;
-    Begin(cell, "pack cell '" + name + "'", [row, name] {
-        const SongsProvider* songs = SongsProvider::s_instance;
-        const PacksProvider* p = PacksProvider::s_instance;
-        const bool open = songs && p && p->CurrentPack() == row && songs->CurrentFilter() == SongListFilter::Pack;
-        if (open) Say("orvex: opened pack '%s' on the pack list\n", name.c_str());
-        return open;
-    }, time);
+    Begin(
+        cell, "pack cell '" + name + "'",
+        [row, name] {
+            const SongsProvider* songs = SongsProvider::s_instance;
+            const PacksProvider* p = PacksProvider::s_instance;
+            const bool open = songs && p && p->CurrentPack() == row && songs->CurrentFilter() == SongListFilter::Pack;
+            if (open) Say("orvex: opened pack '%s' on the pack list\n", name.c_str());
+            return open;
+        },
+        time);
 }
 
 // The playlists panel from the song panel's key.
@@ -338,10 +355,13 @@ void OpenPlaylists(SongSelectionManager& menu, double time)
         Fail("the song panel shows no playlists key");
         return;
     }
-    Begin(key, "OpenPlaylistMenu", [] {
-        const SongSelectionManager* m = SongSelectionManager::s_instance;
-        return m && Shown(m->playlistPanel);
-    }, time);
+    Begin(
+        key, "OpenPlaylistMenu",
+        [] {
+            const SongSelectionManager* m = SongSelectionManager::s_instance;
+            return m && Shown(m->playlistPanel);
+        },
+        time);
     s_job->step = SongStep::PickPlaylist;
     s_job->waitingSince = -1;
 }
@@ -358,10 +378,13 @@ void PickPlaylist(double time)
         // The panel lists the packs: its playlists key lists the playlists.
         const char* name = "Interface__SetSongSelectionType(1)";
         if (GameObject* key = FindKey(menu->playlistPanel, name)) {
-            Begin(key, name, [] {
-                const PlaylistManagementController* p = PlaylistManagementController::s_instance;
-                return p && p->currentSongSelectionType == 1;
-            }, time);
+            Begin(
+                key, name,
+                [] {
+                    const PlaylistManagementController* p = PlaylistManagementController::s_instance;
+                    return p && p->currentSongSelectionType == 1;
+                },
+                time);
             return;
         }
     }
@@ -371,21 +394,25 @@ void PickPlaylist(double time)
         const std::string name = item->nameField->text();
         if (!SameTitle(name, st.job.playlist)) continue;
         const int row = c.index;
-        Begin(c.object.get(), "playlist cell '" + name + "'", [row, name] {
-            const PlaylistManagementController* p = PlaylistManagementController::s_instance;
-            const SongsProvider* songs = SongsProvider::s_instance;
-            const bool open = p && songs && p->currentPlaylistIndex == row &&
-                              songs->CurrentFilter() == SongListFilter::PlayerPlaylist;
-            if (open) Say("orvex: opened playlist '%s' on the playlists panel\n", name.c_str());
-            return open;
-        }, time);
+        Begin(
+            c.object.get(), "playlist cell '" + name + "'",
+            [row, name] {
+                const PlaylistManagementController* p = PlaylistManagementController::s_instance;
+                const SongsProvider* songs = SongsProvider::s_instance;
+                const bool open = p && songs && p->currentPlaylistIndex == row &&
+                                  songs->CurrentFilter() == SongListFilter::PlayerPlaylist;
+                if (open) Say("orvex: opened playlist '%s' on the playlists panel\n", name.c_str());
+                return open;
+            },
+            time);
         st.step = SongStep::LeavePlaylists;
         st.waitingSince = -1;
         return;
     }
     // The panel fills its list a moment after it opens.
     if (st.waitingSince < 0) st.waitingSince = time;
-    if (time - st.waitingSince > EFFECT_TIME_OUT) Fail("the playlists panel shows no playlist '" + st.job.playlist + "'");
+    if (time - st.waitingSince > EFFECT_TIME_OUT)
+        Fail("the playlists panel shows no playlist '" + st.job.playlist + "'");
 }
 
 // Back to the song panel, which lists the playlist's songs.
@@ -396,10 +423,13 @@ void LeavePlaylists(SongSelectionManager& menu, double time)
         Fail("the playlists panel shows no back key");
         return;
     }
-    Begin(key, "BackFromPlaylistMenu", [] {
-        const SongSelectionManager* m = SongSelectionManager::s_instance;
-        return m && Shown(m->songSelectionPanel);
-    }, time);
+    Begin(
+        key, "BackFromPlaylistMenu",
+        [] {
+            const SongSelectionManager* m = SongSelectionManager::s_instance;
+            return m && Shown(m->songSelectionPanel);
+        },
+        time);
     s_job->step = SongStep::Paging;
 }
 
@@ -413,8 +443,9 @@ void Paging(SongSelectionManager& menu, double time)
         st.record.foundRow = list->CellIndex(cell) - list->firstVisibleIndex();
         st.record.foundAt = st.searched ? "by search" : "on page " + std::to_string(st.page) + " of " + ListName();
         Say("orvex: found '%s' %s\n", name.c_str(), st.record.foundAt.c_str());
-        Begin(cell, "song cell '" + name + "'", [name] { return Selected() && SameTitle(Selected()->m_name, name); },
-              time);
+        Begin(
+            cell, "song cell '" + name + "'", [name] { return Selected() && SameTitle(Selected()->m_name, name); },
+            time);
         st.step = SongStep::Difficulty;
         return;
     }
@@ -424,9 +455,12 @@ void Paging(SongSelectionManager& menu, double time)
     }
     if (GameObject* next = FindKey(menu.songSelectionPanel, "ScrollUp"); next && Usable(next)) {
         const int before = list->firstVisibleIndex();
-        Begin(next, "ScrollUp", [list = engine::Handle<engine::RecycledList>(list), before] {
-            return list.get() && !list->isScrolling() && list->firstVisibleIndex() != before;
-        }, time);
+        Begin(
+            next, "ScrollUp",
+            [list = engine::Handle<engine::RecycledList>(list), before] {
+                return list.get() && !list->isScrolling() && list->firstVisibleIndex() != before;
+            },
+            time);
         ++st.page;
         return;
     }
@@ -459,7 +493,8 @@ void OpenSearch(SongSelectionManager& menu, double time)
              true);
         return;
     }
-    Begin(key, "ShowSearchKeyboard", [] { return Keyboard() != nullptr; }, time);
+    Begin(
+        key, "ShowSearchKeyboard", [] { return Keyboard() != nullptr; }, time);
     st.step = SongStep::Typing;
 }
 
@@ -538,8 +573,9 @@ void Difficulty(SongSelectionManager& menu, double time)
     st.waitingSince = -1;
     GameObject* key = menu.difficultyButtons[static_cast<std::size_t>(best)];
     if (Selected() && Selected()->m_difficulty == difficulty) return;
-    Begin(key, "SetTrackDifficulty(" + std::to_string(best) + ")",
-          [difficulty] { return Selected() && Selected()->m_difficulty == difficulty; }, time);
+    Begin(
+        key, "SetTrackDifficulty(" + std::to_string(best) + ")",
+        [difficulty] { return Selected() && Selected()->m_difficulty == difficulty; }, time);
 }
 
 // What the board panel shows of the global board, once its answer is in.
@@ -547,8 +583,10 @@ bool ReadBoard(const LeaderboardManagementController& panel, std::vector<std::st
 {
     if (Shown(panel.preloader)) return false;
     lines.clear();
-    if (Shown(panel.connectionError)) lines.push_back("no connection");
-    else if (Shown(panel.noScoresFound)) lines.push_back("no scores");
+    if (Shown(panel.connectionError))
+        lines.push_back("no connection");
+    else if (Shown(panel.noScoresFound))
+        lines.push_back("no scores");
     else
         for (const Util_RankItem* row : panel.globalScoreItems) {
             if (!row || !Shown(row->gameObject())) continue;
@@ -573,10 +611,13 @@ void Board(SongSelectionManager& menu, double time)
         }
         st.boardPressed = true;
         st.boardAsked = std::chrono::steady_clock::now();
-        Begin(key, name, [] {
-            const auto* panel = LeaderboardManagementController::s_instance;
-            return panel && Shown(panel->listContainers[0]);
-        }, time);
+        Begin(
+            key, name,
+            [] {
+                const auto* panel = LeaderboardManagementController::s_instance;
+                return panel && Shown(panel->listContainers[0]);
+            },
+            time);
         return;
     }
     const auto* panel = LeaderboardManagementController::s_instance;
@@ -585,8 +626,10 @@ void Board(SongSelectionManager& menu, double time)
         return;
     }
     if (!ReadBoard(*panel, st.record.board)) {
-        if (std::chrono::steady_clock::now() - st.boardAsked > BOARD_TIME_OUT) Fail("the board never came");
-        else Progress(time);  // the panel shows its preloader: the player waits
+        if (std::chrono::steady_clock::now() - st.boardAsked > BOARD_TIME_OUT)
+            Fail("the board never came");
+        else
+            Progress(time);  // the panel shows its preloader: the player waits
         return;
     }
     const Game_Track_Kelvo* track = Selected();
@@ -617,20 +660,27 @@ void Play(SongSelectionManager& menu, double time)
     }
     if (st.job.practice) {
         // The practice key opens the practice panel in place of the play key.
-        Begin(menu.practiceButton, "SongSelectionPracticePanelOpenButtonAction", [] {
-            const SongSelectionManager* m = SongSelectionManager::s_instance;
-            return !m || Shown(m->practicePanel);
-        }, time, "'" + st.job.song + "' has no practice: the song panel's practice key does nothing for it");
+        Begin(
+            menu.practiceButton, "SongSelectionPracticePanelOpenButtonAction",
+            [] {
+                const SongSelectionManager* m = SongSelectionManager::s_instance;
+                return !m || Shown(m->practicePanel);
+            },
+            time, "'" + st.job.song + "' has no practice: the song panel's practice key does nothing for it");
         st.step = SongStep::PracticePanel;
         st.waitingSince = -1;
         return;
     }
     // A first spiral play shows the spiral intensity panel instead of starting;
     // in a room the key takes the song back to the room panel.
-    Begin(menu.playButton, "SongSelectionPlayButtonAction", [] {
-        const SongSelectionManager* m = SongSelectionManager::s_instance;
-        return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading || m->SpiralTutorialShown() || RoomPanelShown(*m);
-    }, time, "'" + st.job.song + "' did not start: the song panel's play key does nothing for it");
+    Begin(
+        menu.playButton, "SongSelectionPlayButtonAction",
+        [] {
+            const SongSelectionManager* m = SongSelectionManager::s_instance;
+            return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading || m->SpiralTutorialShown() ||
+                   RoomPanelShown(*m);
+        },
+        time, "'" + st.job.song + "' did not start: the song panel's play key does nothing for it");
     st.step = SongStep::SpiralPanel;
 }
 
@@ -646,10 +696,13 @@ void PracticePanel(SongSelectionManager& menu, double time)
     }
     const int start = Game_InfoProvider::PracticeTimeToStart();
     Say("orvex: practice from %d:%02d\n", start / 60, start % 60);
-    Begin(key, "SongSelectionPracticePlayButtonAction", [] {
-        const SongSelectionManager* m = SongSelectionManager::s_instance;
-        return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading || m->SpiralTutorialShown();
-    }, time, "'" + st.job.song + "' did not start: the practice panel's play key does nothing for it");
+    Begin(
+        key, "SongSelectionPracticePlayButtonAction",
+        [] {
+            const SongSelectionManager* m = SongSelectionManager::s_instance;
+            return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading || m->SpiralTutorialShown();
+        },
+        time, "'" + st.job.song + "' did not start: the practice panel's play key does nothing for it");
     st.step = SongStep::SpiralPanel;
 }
 
@@ -658,17 +711,21 @@ void SpiralPanel(SongSelectionManager& menu, double time)
 {
     JobState& st = *s_job;
     st.step = SongStep::Done;
-    if (menu.fadeOutroStarts > 0 || menu.isOnSceneLoading || !menu.SpiralTutorialShown() || RoomPanelShown(menu)) return;
+    if (menu.fadeOutroStarts > 0 || menu.isOnSceneLoading || !menu.SpiralTutorialShown() || RoomPanelShown(menu))
+        return;
     GameObject* key = FindKey(menu.spiralTutorialPanel, "ConfirmAction");
     if (!key || !Usable(key)) {
         Fail("the spiral intensity panel shows no confirm key");
         return;
     }
     Say("orvex: the spiral intensity panel shows: confirming\n");
-    Begin(key, "ConfirmAction", [] {
-        const SongSelectionManager* m = SongSelectionManager::s_instance;
-        return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading;
-    }, time, "'" + st.job.song + "' did not start: the spiral intensity panel's confirm key does nothing for it");
+    Begin(
+        key, "ConfirmAction",
+        [] {
+            const SongSelectionManager* m = SongSelectionManager::s_instance;
+            return !m || m->fadeOutroStarts > 0 || m->isOnSceneLoading;
+        },
+        time, "'" + st.job.song + "' did not start: the spiral intensity panel's confirm key does nothing for it");
 }
 
 void Played()
@@ -713,12 +770,16 @@ struct Page {
     const char* key;
 };
 constexpr Page ONBOARDING[] = {
-    {&OnboardingManagementController::LanguagePanel, "onboarding: language", "Interface__ChangeSelectedOnboardingPanel(0)"},
+    {&OnboardingManagementController::LanguagePanel, "onboarding: language",
+     "Interface__ChangeSelectedOnboardingPanel(0)"},
     {&OnboardingManagementController::SafetyPanel, "onboarding: health and safety", "Interface__OnSafetyAgree"},
     {&OnboardingManagementController::HeightPanel, "onboarding: height", "Interface__ChangeSelectedOnboardingPanel(2)"},
-    {&OnboardingManagementController::PlayAreaPanel, "onboarding: play area", "Interface__ChangeSelectedOnboardingPanel(3)"},
-    {&OnboardingManagementController::ColorsPanel, "onboarding: colours", "Interface__ChangeSelectedOnboardingPanel(4)"},
-    {&OnboardingManagementController::LightsMovementPanel, "onboarding: lights and movement", "Interface__OnboardingFinish(1)"},
+    {&OnboardingManagementController::PlayAreaPanel, "onboarding: play area",
+     "Interface__ChangeSelectedOnboardingPanel(3)"},
+    {&OnboardingManagementController::ColorsPanel, "onboarding: colours",
+     "Interface__ChangeSelectedOnboardingPanel(4)"},
+    {&OnboardingManagementController::LightsMovementPanel, "onboarding: lights and movement",
+     "Interface__OnboardingFinish(1)"},
 };
 
 // Presses `key` under `view` and waits until the view is gone.
@@ -727,7 +788,8 @@ bool Leave(GameObject* view, const std::string& panel, const char* key, double t
     Reached(panel, view);
     GameObject* found = FindKey(view, key);
     if (!found) return false;
-    Begin(found, key, [view = engine::Handle<GameObject>(view)] { return !Shown(view.get()); }, time);
+    Begin(
+        found, key, [view = engine::Handle<GameObject>(view)] { return !Shown(view.get()); }, time);
     return true;
 }
 
@@ -738,19 +800,24 @@ void Tutorial(SongSelectionManager& menu, double time)
     if (Shown(menu.homePanel)) {
         Reached("home", menu.homePanel);
         if (GameObject* key = FindKey(menu.homePanel, "OpenPlayableTutorialPanel"))
-            Begin(key, "OpenPlayableTutorialPanel", [] {
-                const SongSelectionManager* m = SongSelectionManager::s_instance;
-                return m && Shown(m->playableTutorialPanel);
-            }, time);
-        else Fail("Home shows no tutorial key");
+            Begin(
+                key, "OpenPlayableTutorialPanel",
+                [] {
+                    const SongSelectionManager* m = SongSelectionManager::s_instance;
+                    return m && Shown(m->playableTutorialPanel);
+                },
+                time);
+        else
+            Fail("Home shows no tutorial key");
         return;
     }
     if (Shown(menu.playableTutorialPanel)) {
         Reached("tutorial", menu.playableTutorialPanel);
         const char* name = KEYS[std::clamp(s_job->job.tutorial, 0, 2)];
         if (GameObject* key = FindKey(menu.playableTutorialPanel, name)) {
-            Begin(key, name, [] { return Game_InfoProvider::TutorialMode; }, time,
-                  "the tutorial did not start: the library holds no tutorial");
+            Begin(
+                key, name, [] { return Game_InfoProvider::TutorialMode; }, time,
+                "the tutorial did not start: the library holds no tutorial");
             s_job->step = SongStep::Done;
         } else {
             Fail(std::string("the tutorial panel shows no key ") + name);
@@ -771,11 +838,15 @@ void Lobby(SongSelectionManager& menu, double time)
     if (Shown(menu.homePanel)) {
         Reached("home", menu.homePanel);
         if (GameObject* key = FindKey(menu.homePanel, "OpenMultiplayerLobbyMenu"))
-            Begin(key, "OpenMultiplayerLobbyMenu", [] {
-                const SongSelectionManager* m = SongSelectionManager::s_instance;
-                return m && Shown(m->multiplayerLobbyPanel);
-            }, time);
-        else Fail("Home shows no multiplayer key");
+            Begin(
+                key, "OpenMultiplayerLobbyMenu",
+                [] {
+                    const SongSelectionManager* m = SongSelectionManager::s_instance;
+                    return m && Shown(m->multiplayerLobbyPanel);
+                },
+                time);
+        else
+            Fail("Home shows no multiplayer key");
         return;
     }
     if (time - s_job->lastProgress > IDLE_TIME_OUT) Fail("the menu shows nothing the player knows a way through");
@@ -783,28 +854,33 @@ void Lobby(SongSelectionManager& menu, double time)
 
 void Decide(SongSelectionManager& menu, double time)
 {
-    if (auto* onboarding = OnboardingManagementController::s_instance; onboarding && Shown(onboarding->OnboardingMainWrap)) {
+    if (auto* onboarding = OnboardingManagementController::s_instance;
+        onboarding && Shown(onboarding->OnboardingMainWrap)) {
         for (const Page& page : ONBOARDING) {
             GameObject* view = onboarding->*page.page;
             if (Shown(view)) {
-                if (!Leave(view, page.name, page.key, time)) Fail(std::string("the ") + page.name + " page shows no way on");
+                if (!Leave(view, page.name, page.key, time))
+                    Fail(std::string("the ") + page.name + " page shows no way on");
                 return;
             }
         }
         return;
     }
     if (auto* notices = SafetyWelcomeController::s_instance) {
-        const std::pair<GameObject*, const char*> layers[] = {
-            {notices->welcomeLayer, "welcome"}, {notices->healthLayer, "health and safety"}, {notices->waterBreakLayer, "water break"}};
+        const std::pair<GameObject*, const char*> layers[] = {{notices->welcomeLayer, "welcome"},
+                                                              {notices->healthLayer, "health and safety"},
+                                                              {notices->waterBreakLayer, "water break"}};
         for (const auto& [layer, name] : layers) {
             if (Shown(layer)) {
-                if (!Leave(layer, name, "ToggleLayersOffWrap", time)) Fail(std::string("the ") + name + " notice shows no way on");
+                if (!Leave(layer, name, "ToggleLayersOffWrap", time))
+                    Fail(std::string("the ") + name + " notice shows no way on");
                 return;
             }
         }
     }
     // A later launch can put the news in front of the menu: the player reads it and goes on.
-    if (auto* news = ControlNewsUpdates::s_instance; news && ControlNewsUpdates::ForceNewsOpen && Shown(news->continueButton)) {
+    if (auto* news = ControlNewsUpdates::s_instance;
+        news && ControlNewsUpdates::ForceNewsOpen && Shown(news->continueButton)) {
         Reached("news", news->gameObject());
         news->Interface__DoTweenToRest();
         return;
@@ -832,17 +908,22 @@ void Decide(SongSelectionManager& menu, double time)
         };
         if (GameObject* key = FindKey(menu.multiplayerRoomPanel, "OpenSongSelectionMenu"))
             Begin(key, "OpenSongSelectionMenu", onSongPanel, time);
-        else menu.OpenSongSelectionMenu(false);
+        else
+            menu.OpenSongSelectionMenu(false);
         return;
     }
     if (Shown(menu.homePanel)) {
         Reached("home", menu.homePanel);
         if (GameObject* key = FindKey(menu.homePanel, "OpenSongSelectionMenu"))
-            Begin(key, "OpenSongSelectionMenu", [] {
-                const SongSelectionManager* m = SongSelectionManager::s_instance;
-                return m && Shown(m->songSelectionPanel);
-            }, time);
-        else Fail("Home shows no play key");
+            Begin(
+                key, "OpenSongSelectionMenu",
+                [] {
+                    const SongSelectionManager* m = SongSelectionManager::s_instance;
+                    return m && Shown(m->songSelectionPanel);
+                },
+                time);
+        else
+            Fail("Home shows no play key");
         return;
     }
     if (Shown(menu.songSelectionPanel)) {
@@ -884,9 +965,12 @@ bool DriveMenuJob(engine::ControllerInput& rightHand, double time, engine::Trans
     SongSelectionManager* menu = SongSelectionManager::s_instance;
     if (!menu) return false;
     if (s_job->lastProgress < 0) s_job->lastProgress = time;
-    if (s_job->press) Advance(rightHand, time, space, handRest, menu->rightPointer);
-    else if (s_job->step == SongStep::Done) Played();
-    else Decide(*menu, time);
+    if (s_job->press)
+        Advance(rightHand, time, space, handRest, menu->rightPointer);
+    else if (s_job->step == SongStep::Done)
+        Played();
+    else
+        Decide(*menu, time);
     return true;
 }
 

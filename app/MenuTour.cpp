@@ -11,8 +11,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/CanvasSnapshot.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LabelCheck.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -110,7 +110,8 @@ std::string PathOf(const GameObject* object)
 // touches (a slider's handle, a prop the hand grabs) is the hand's, not a key.
 bool IsKey(const GameObject* object)
 {
-    if (const auto* interactable = object->GetComponent<engine::Interactable>()) return interactable->pointerActivatesUseAction;
+    if (const auto* interactable = object->GetComponent<engine::Interactable>())
+        return interactable->pointerActivatesUseAction;
     return object->GetComponent<engine::Selectable>() != nullptr;
 }
 
@@ -176,7 +177,8 @@ Screen Look()
             for (engine::Transform* t = object->transform()->parent(); t; t = t->parent())
                 if (IsKey(t->gameObject())) return;
             screen.keys.push_back(object);
-            if (engine::Transform* parent = object->transform()->parent()) screen.groups.insert(PathOf(parent->gameObject()));
+            if (engine::Transform* parent = object->transform()->parent())
+                screen.groups.insert(PathOf(parent->gameObject()));
         });
     return screen;
 }
@@ -188,14 +190,15 @@ std::string BodyPrint()
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info) return {};
     std::string print;
-    for (const float value : {info->SavedHeight, info->CenterOffset, info->TopOffset, info->BottomOffset, info->GripScale,
-                              info->RoomAdjustX, info->RoomAdjustY, info->RoomAdjustZ, info->RoomAdjustRotation,
-                              info->seatedModeHorizontal, info->seatedModeVertical,
+    for (const float value : {info->SavedHeight, info->CenterOffset, info->TopOffset, info->BottomOffset,
+                              info->GripScale, info->RoomAdjustX, info->RoomAdjustY, info->RoomAdjustZ,
+                              info->RoomAdjustRotation, info->seatedModeHorizontal, info->seatedModeVertical,
                               info->seatedModeHorizontalObstacleAdjustment, info->seatedModeVerticalObstacleAdjustment})
         print += std::to_string(value) + ",";
     print += std::to_string(info->ScaleUnit) + (info->AutoHeight ? "a" : "") + (info->seatedModeEnabled ? "s" : "");
-    for (const Vector3& v : {Game_InfoProvider::ControllersOrbsPositionRight(), Game_InfoProvider::ControllersOrbsPositionLeft(),
-                             Game_InfoProvider::ControllersOrbsRotationRight(), Game_InfoProvider::ControllersOrbsRotationLeft()})
+    for (const Vector3& v :
+         {Game_InfoProvider::ControllersOrbsPositionRight(), Game_InfoProvider::ControllersOrbsPositionLeft(),
+          Game_InfoProvider::ControllersOrbsRotationRight(), Game_InfoProvider::ControllersOrbsRotationLeft()})
         print += "|" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z);
     return print;
 }
@@ -206,9 +209,9 @@ std::string RuntimePrint()
     const engine::XRDevice& device = engine::XR::device();
     const engine::Pose& offset = device.recenterOffset();
     return std::to_string(device.recenterCount()) + "," + std::to_string(device.seatedZeroResetCount()) + "," +
-           std::to_string(static_cast<int>(engine::XR::headset().trackingSpace)) + "," + std::to_string(offset.position.x) +
-           "," + std::to_string(offset.position.z) + "," + std::to_string(offset.rotation.y) + "," +
-           std::to_string(offset.rotation.w);
+           std::to_string(static_cast<int>(engine::XR::headset().trackingSpace)) + "," +
+           std::to_string(offset.position.x) + "," + std::to_string(offset.position.z) + "," +
+           std::to_string(offset.rotation.y) + "," + std::to_string(offset.rotation.w);
 }
 
 // Everything a press can change, object by object: whether it is shown,
@@ -233,7 +236,8 @@ Look_ Fingerprint()
             for (const engine::Text* text : object->GetComponents<engine::Text>())
                 if (text->enabled()) state += "=" + text->text();
             if (const auto* toggle = object->GetComponent<engine::Toggle>()) state += toggle->isOn() ? "+on" : "+off";
-            if (const auto* slider = object->GetComponent<engine::Slider>()) state += "~" + std::to_string(slider->value());
+            if (const auto* slider = object->GetComponent<engine::Slider>())
+                state += "~" + std::to_string(slider->value());
             if (const auto* interactable = object->GetComponent<engine::Interactable>())
                 state += interactable->enabled() ? "" : "-off";
             if (IsKey(object) && !Enabled(object)) state += "-grey";
@@ -280,25 +284,25 @@ struct Tour {
     TourRecord record;
     Hand hand;
     int logLines = 0;
-    std::set<std::string> pressedKeys;      // by path
-    std::set<std::string> greyed;           // keys found greyed when their turn came
-    std::map<std::string, bool> lastLit;    // whether each key was lit when a screen last showed it
-    std::set<std::string> seenScreens;      // by id
-    std::set<std::string> seenPanels;       // canvas path and groups
-    std::set<std::string> panelNames;       // the panels pictured
+    std::set<std::string> pressedKeys;    // by path
+    std::set<std::string> greyed;         // keys found greyed when their turn came
+    std::map<std::string, bool> lastLit;  // whether each key was lit when a screen last showed it
+    std::set<std::string> seenScreens;    // by id
+    std::set<std::string> seenPanels;     // canvas path and groups
+    std::set<std::string> panelNames;     // the panels pictured
     std::set<std::string> seenFaults;
     std::map<std::string, int> canvasShown;  // panels seen of each canvas
     // What the tour learnt of the menus: where each key pressed on a screen led.
     std::map<std::string, std::map<std::string, std::string>> edges;
     std::map<std::string, std::set<std::string>> pending;  // screen → keys seen there not pressed yet
     std::map<std::string, std::set<std::string>> shown;    // screen → the keys it shows that may be pressed
-    std::set<std::string> songKeys;                       // keys that start a song: never a way on
-    std::set<std::string> misled;                         // keys that once did not lead where they led elsewhere
-    std::set<std::string> tried;                          // "screen#key" pressed to find a way out
-    std::map<std::string, int> missed;                    // screen → ways on that led elsewhere
-    std::set<std::string> givenUp;                        // screens the tour stopped trying to reach
+    std::set<std::string> songKeys;                        // keys that start a song: never a way on
+    std::set<std::string> misled;                          // keys that once did not lead where they led elsewhere
+    std::set<std::string> tried;                           // "screen#key" pressed to find a way out
+    std::map<std::string, int> missed;                     // screen → ways on that led elsewhere
+    std::set<std::string> givenUp;                         // screens the tour stopped trying to reach
     int presses = 0;
-    int reloads = 0;  // times the menu scene was started again to get unstuck
+    int reloads = 0;         // times the menu scene was started again to get unstuck
     std::string lastReload;  // the scene the tour last started again
     bool quitAsked = false;  // a press asked the game to quit (the tour refused it)
     // How often each object changed while nobody pressed: twice makes it
@@ -510,7 +514,8 @@ Pressed Press(GameObject* key)
     // long the fade before it takes.
     if (leaves) FollowTheLeave(sceneBefore);
     // A load (through the hub room) is followed to where it leads.
-    else if (engine::SceneManager::GetActiveScene().name() != sceneBefore) AwaitKeys();
+    else if (engine::SceneManager::GetActiveScene().name() != sceneBefore)
+        AwaitKeys();
     if (PlayScene(engine::SceneManager::GetActiveScene().name())) return Pressed::StartsASong;
     return changed ? Pressed::Effect : Pressed::NoEffect;
 }
@@ -547,7 +552,8 @@ void Visit(const Screen& screen, const Screen* from)
         // Every way the panel shows is checked, but a panel is one panel
         // however its side panels stand (pictured once, counted once).
         for (const std::string& fault : engine::LabelFaults(canvas))
-            if (tour.seenFaults.insert(path + ": " + fault).second) tour.record.labelFaults.push_back(name + ": " + fault);
+            if (tour.seenFaults.insert(path + ": " + fault).second)
+                tour.record.labelFaults.push_back(name + ": " + fault);
         if (!tour.panelNames.insert(name).second) continue;
         TourRecord::Panel panel{name, {}};
         std::error_code ec;
@@ -595,7 +601,8 @@ bool LeaveOut(GameObject* key)
 {
     if (!PromptAnswer(key)) return false;
     Tour& tour = *s_tour;
-    if (tour.pressedKeys.insert(PathOf(key)).second) tour.record.skipped.push_back(KeyName(key) + " (answers a prompt)");
+    if (tour.pressedKeys.insert(PathOf(key)).second)
+        tour.record.skipped.push_back(KeyName(key) + " (answers a prompt)");
     return true;
 }
 
@@ -642,7 +649,8 @@ std::vector<std::pair<std::string, std::string>> WayOn(const std::string& from)
         const std::string at = queue[i];  // a copy: the queue grows below
         if (at != from && !tour.pending[at].empty() && tour.givenUp.count(at) == 0) {
             std::vector<std::pair<std::string, std::string>> way;
-            for (std::string step = at; step != from; step = cameBy[step].first) way.insert(way.begin(), {cameBy[step].second, step});
+            for (std::string step = at; step != from; step = cameBy[step].first)
+                way.insert(way.begin(), {cameBy[step].second, step});
             return way;
         }
         for (const auto& [key, to] : tour.edges[at])
@@ -722,16 +730,18 @@ void TakeTour()
 {
     Tour& tour = *s_tour;
     std::optional<Screen> before;
-    std::string aimingFor;  // the screen a way on should reach
-    std::string aimingFrom;  // that way's first key, when taken from another screen
+    std::string aimingFor;          // the screen a way on should reach
+    std::string aimingFrom;         // that way's first key, when taken from another screen
     std::string lastKey, lastMenu;  // the key pressed last, and the scene it was pressed in
     while (!tour.stopped) {
         if (Look().keys.empty()) AwaitKeys();
         // A song that started late, after its key's press was judged: noted, and back to the menu.
-        if (const std::string scene = engine::SceneManager::GetActiveScene().name(); PlayScene(scene) && !lastMenu.empty()) {
+        if (const std::string scene = engine::SceneManager::GetActiveScene().name();
+            PlayScene(scene) && !lastMenu.empty()) {
             tour.record.skipped.push_back(lastKey + " (starts a song: loads " + scene + " late)");
             if (!BackToMenu()) {
-                tour.record.unreached.push_back("the menu after " + lastKey + " (the tour could not come back from " + scene + ")");
+                tour.record.unreached.push_back("the menu after " + lastKey + " (the tour could not come back from " +
+                                                scene + ")");
                 break;
             }
             before.reset();
@@ -763,7 +773,8 @@ void TakeTour()
                 tour.greyed.insert(path);
                 continue;
             }
-            const bool opened = before && std::find(before->keys.begin(), before->keys.end(), key) == before->keys.end();
+            const bool opened =
+                before && std::find(before->keys.begin(), before->keys.end(), key) == before->keys.end();
             const int rank = (opened ? 0 : 2) + (Leaves(key) ? 1 : 0);
             if (rank < bestRank) {
                 bestRank = rank;
@@ -798,7 +809,8 @@ void TakeTour()
             // here (a panel without a way back, or one whose way back the tour
             // has not learnt): it says so and starts the menu scene again.
             const bool left = std::any_of(tour.pending.begin(), tour.pending.end(), [&](const auto& p) {
-                return std::any_of(p.second.begin(), p.second.end(), [&](const std::string& k) { return !tour.pressedKeys.count(k); });
+                return std::any_of(p.second.begin(), p.second.end(),
+                                   [&](const std::string& k) { return !tour.pressedKeys.count(k); });
             });
             if (left && !lastKey.empty() && tour.reloads++ < MAX_RELOADS) {
                 // The scene with keys left: this one, else the one of another
@@ -808,13 +820,15 @@ void TakeTour()
                 const bool stuckHere = tour.lastReload == now.scene;
                 std::string scene;
                 for (const auto& [screen, keys] : tour.pending) {
-                    const bool some = std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return !tour.pressedKeys.count(k); });
+                    const bool some = std::any_of(keys.begin(), keys.end(),
+                                                  [&](const std::string& k) { return !tour.pressedKeys.count(k); });
                     const std::string of = screen.substr(0, screen.find('|'));
                     if (some && (scene.empty() || (of == now.scene) != stuckHere)) scene = of;
                 }
                 tour.lastReload = scene;
                 if (scene.empty() || !engine::SceneManager::HasScene(scene)) scene = now.scene;
-                tour.record.skipped.push_back("the way on after " + lastKey + " (no known key leads on: the menu scene " + scene +
+                tour.record.skipped.push_back("the way on after " + lastKey +
+                                              " (no known key leads on: the menu scene " + scene +
                                               " was started again)");
                 engine::SceneManager::LoadScene(scene);
                 Frames(0);
@@ -855,7 +869,8 @@ void TakeTour()
             tour.tried.insert(id + "#" + path);
             for (auto& [screen, keys] : tour.pending) keys.erase(path);
             if (!BackToMenu()) {
-                tour.record.unreached.push_back("the menu after " + name + " (the tour could not come back from " + loaded + ")");
+                tour.record.unreached.push_back("the menu after " + name + " (the tour could not come back from " +
+                                                loaded + ")");
                 break;
             }
             before.reset();
@@ -893,18 +908,23 @@ void TakeTour()
     for (const auto& [screen, keys] : tour.pending)
         for (const std::string& path : keys)
             if (!tour.pressedKeys.count(path)) {
-                if (tour.lastLit[path]) left.insert(path);
-                else tour.greyed.insert(path);
+                if (tour.lastLit[path])
+                    left.insert(path);
+                else
+                    tour.greyed.insert(path);
             }
-    for (const std::string& path : left) tour.record.unreached.push_back(path + " (the tour could not come back to it)");
+    for (const std::string& path : left)
+        tour.record.unreached.push_back(path + " (the tour could not come back to it)");
     // A key greyed whenever its turn came is no fault: it does nothing in the states the tour saw.
     for (const std::string& path : tour.greyed)
-        if (!tour.pressedKeys.count(path) && !left.count(path)) tour.record.skipped.push_back(path + " (greyed whenever the tour came to it)");
+        if (!tour.pressedKeys.count(path) && !left.count(path))
+            tour.record.skipped.push_back(path + " (greyed whenever the tour came to it)");
 }
 
 }  // namespace
 
-bool DriveMenuTour(engine::XRDevice& device, engine::Transform* space, const Vector3& leftRest, const Vector3& rightRest)
+bool DriveMenuTour(engine::XRDevice& device, engine::Transform* space, const Vector3& leftRest,
+                   const Vector3& rightRest)
 {
     if (!s_tour || !space) return false;
     // The hand whose laser is on points (a setting can hand the pointer to the left).
@@ -915,8 +935,8 @@ bool DriveMenuTour(engine::XRDevice& device, engine::Transform* space, const Vec
     hand.pose.position = rest;
     if (s_tour->hand.target) {
         const Vector3 from = space->TransformPoint(rest);
-        hand.pose.rotation =
-            engine::Quaternion::Inverse(space->rotation()) * engine::Quaternion::LookRotation(*s_tour->hand.target - from);
+        hand.pose.rotation = engine::Quaternion::Inverse(space->rotation()) *
+                             engine::Quaternion::LookRotation(*s_tour->hand.target - from);
     } else {
         hand.pose.rotation = engine::Quaternion::identity;
     }
@@ -971,7 +991,8 @@ std::string TourSummary(const TourRecord& record)
     const auto pictures = std::count_if(record.panels.begin(), record.panels.end(),
                                         [](const TourRecord::Panel& p) { return !p.picture.empty(); });
     char line[256];
-    std::snprintf(line, sizeof line, "tour: %zu panels, %ld pictures saved, %d keys pressed, %zu keys without effect, %zu label faults\n",
+    std::snprintf(line, sizeof line,
+                  "tour: %zu panels, %ld pictures saved, %d keys pressed, %zu keys without effect, %zu label faults\n",
                   record.panels.size(), static_cast<long>(pictures), record.pressed, record.noEffect.size(),
                   record.labelFaults.size());
     std::string text = line;

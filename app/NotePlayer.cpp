@@ -9,24 +9,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Shapes.h"
+#include "engine/ui/Selectable.h"
 #include "engine/vr/SimulatedPlayer.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "engine/vr/XRRig.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Shapes.h"
-#include "engine/ui/Selectable.h"
+#include "modes/spiral/PipeRotationByHeadset.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_ObstacleEmiter.h"
-#include "modes/spiral/PipeRotationByHeadset.h"
 #include "play/GameControlManager.h"
 #include "ui/pause/Game_PauseMenu.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -69,9 +69,9 @@ constexpr float SPIRAL_MAX_LEAN = 1.2f;
 
 // The pause menu as the player works it.
 enum class MenuPhase { Play, Holding, Waiting, Aiming, Pressing, Released };
-constexpr double HOLD_GIVE_UP = 8;   // s: the game refused the hold (the song's last seconds)
-constexpr double MENU_WAIT = 1;      // s between the menu opening and the press on Resume
-constexpr double AIM_TIME = 0.1;     // s the pointer rests on a button before the trigger
+constexpr double HOLD_GIVE_UP = 8;  // s: the game refused the hold (the song's last seconds)
+constexpr double MENU_WAIT = 1;     // s between the menu opening and the press on Resume
+constexpr double AIM_TIME = 0.1;    // s the pointer rests on a button before the trigger
 
 // Spin play turns each released note and wall about the track's anchor by
 // the yaw (and tilt) of its release; the player meets each in its own
@@ -79,7 +79,10 @@ constexpr double AIM_TIME = 0.1;     // s the pointer rests on a button before t
 struct Frame {
     Vector3 anchor;
     engine::Quaternion turn = engine::Quaternion::identity;
-    Vector3 ToFrame(const Vector3& world) const { return anchor + engine::Quaternion::Inverse(turn) * (world - anchor); }
+    Vector3 ToFrame(const Vector3& world) const
+    {
+        return anchor + engine::Quaternion::Inverse(turn) * (world - anchor);
+    }
     Vector3 ToWorld(const Vector3& local) const { return anchor + turn * (local - anchor); }
 };
 
@@ -115,16 +118,20 @@ float SpiralLean(const GameControlManager* driver, float dt)
         return 0;
     const float target = -driver->spin.delayedSpinOverride;
     float angle = pipe->pipeAngle;
-    if (angle - target > 180) angle -= 360;
-    else if (angle - target < -180) angle += 360;
+    if (angle - target > 180)
+        angle -= 360;
+    else if (angle - target < -180)
+        angle += 360;
     const float error = target - angle;
     if (std::fabs(error) < SPIRAL_ON_TARGET) return 0;
     // The magnet slows the turn near the target: the lean makes up for it.
     float magnet = 1;
     const float away = std::fabs(std::fabs(angle) - std::fabs(target));
-    if (away <= pipe->magnetMinRange) magnet = pipe->magnetMinScale / 100;
+    if (away <= pipe->magnetMinRange)
+        magnet = pipe->magnetMinScale / 100;
     else if (away <= pipe->magnetMaxRange && pipe->magnetMaxRange > pipe->magnetMinRange)
-        magnet = 1 + (pipe->magnetMinScale / 100 - 1) * (pipe->magnetMaxRange - away) / (pipe->magnetMaxRange - pipe->magnetMinRange);
+        magnet = 1 + (pipe->magnetMinScale / 100 - 1) * (pipe->magnetMaxRange - away) /
+                         (pipe->magnetMaxRange - pipe->magnetMinRange);
     const float step = std::min(std::fabs(error), pipe->maxDistance * dt);
     const float beyond = std::pow(step / (pipe->rotationSpeed * dt * std::max(magnet, 0.01f)), 1 / pipe->easing);
     const float lean = std::min(pipe->deadZone + beyond, SPIRAL_MAX_LEAN);
@@ -273,7 +280,8 @@ const std::vector<Game_Note*>& NotesOnTheTrack(const GameControlManager& driver)
         // its children, outside the driver's list.
         engine::Transform* rail = note->transform();
         for (std::size_t i = 0; i < rail->childCount(); ++i) {
-            if (Game_Note* rider = rail->GetChild(i)->gameObject()->GetComponent<Game_Note>(); rider && rider->isOnOtherRail)
+            if (Game_Note* rider = rail->GetChild(i)->gameObject()->GetComponent<Game_Note>();
+                rider && rider->isOnOtherRail)
                 add(rider);
         }
     }
@@ -321,7 +329,7 @@ std::vector<Incoming> IncomingWalls(float headZ, float speed, const GameControlM
                             std::fabs((box.rotation * Vector3(0, box.halfExtents.y, 0)).z) +
                             std::fabs((box.rotation * Vector3(0, 0, box.halfExtents.z)).z);
         const float front = box.center.z - reach, back = box.center.z + reach;
-        if (back < headZ - HEAD_RADIUS) continue;  // passed
+        if (back < headZ - HEAD_RADIUS) continue;                        // passed
         if (front - headZ > DODGE_LEAD * speed + HEAD_RADIUS) continue;  // not yet near
         out.push_back({box, frame});
     }
@@ -421,7 +429,8 @@ void DriveMenu(engine::XRDevice& device, double time, engine::Transform* space, 
         }
         break;
     case MenuPhase::Waiting:
-        if (!open) st.phase = MenuPhase::Play;
+        if (!open)
+            st.phase = MenuPhase::Play;
         else if (time - st.phaseStart >= MENU_WAIT)
             aimAt(menu->onGameOverState() ? menu->gameOverExitButton
                   : st.exiting            ? menu->exitButton
@@ -443,8 +452,10 @@ void DriveMenu(engine::XRDevice& device, double time, engine::Transform* space, 
     case MenuPhase::Released:
         // The menu closes on Resume (or the stage goes on Exit); a press that
         // missed is tried again.
-        if (!open) st.phase = MenuPhase::Play;
-        else if (time - st.phaseStart > 1) st.phase = MenuPhase::Waiting;
+        if (!open)
+            st.phase = MenuPhase::Play;
+        else if (time - st.phaseStart > 1)
+            st.phase = MenuPhase::Waiting;
         break;
     }
 }
@@ -468,14 +479,17 @@ void Drive(engine::XRDevice& device, double time, float dt)
             const float signedAhead = at.z - plane;
             float ahead = std::fabs(signedAhead);
             float endPassed = 0;
-            const bool onRail = note->IsRail() && note->NoteIsActive() && RailPointAt(note, plane, target, endPassed, frame);
+            const bool onRail =
+                note->IsRail() && note->NoteIsActive() && RailPointAt(note, plane, target, endPassed, frame);
             const Note::NoteType type = note->NoteRef.Type;
             const bool both = type == Note::NoteType::BothHandsSpecial;
             const float reach = both ? TWO_HAND_WINDOW : REACH_WINDOW;
             // A late hand reaches the note's line that much later in its flight.
             const float late = Lateness(note) * Approach(note, at.z, dt);
-            if (onRail) ahead = endPassed;
-            else if (!note->NoteIsActive() || signedAhead > reach - late || -signedAhead > BEHIND_WINDOW) continue;
+            if (onRail)
+                ahead = endPassed;
+            else if (!note->NoteIsActive() || signedAhead > reach - late || -signedAhead > BEHIND_WINDOW)
+                continue;
             target = target + Noise(note);
             // A rail's head is punched like a note; after its first contact the hand just follows.
             if (punch && (!onRail || note->isFirstHit))
@@ -510,10 +524,10 @@ void Drive(engine::XRDevice& device, double time, float dt)
         // In the menu room the hand works the menu's keys (or the arcade
         // cabinet's stick); in a stage, the pause menu's.
         const bool atCabinet = !driver && DriveCabinetRun(device, time, rig->transform());
-        if (!atCabinet && (driver || !(DriveMenuJob(device.input(engine::HandSide::Right), time, rig->transform(),
-                                                    RIGHT_REST) ||
-                                       DriveMenuTour(device, rig->transform(), LEFT_REST, RIGHT_REST) ||
-                                       DriveRecordRoomJob(device.input(engine::HandSide::Right)))))
+        if (!atCabinet &&
+            (driver || !(DriveMenuJob(device.input(engine::HandSide::Right), time, rig->transform(), RIGHT_REST) ||
+                         DriveMenuTour(device, rig->transform(), LEFT_REST, RIGHT_REST) ||
+                         DriveRecordRoomJob(device.input(engine::HandSide::Right)))))
             DriveMenu(device, time, rig->transform(), driver);
     }
 }

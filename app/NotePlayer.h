@@ -20,11 +20,11 @@ namespace orvex {
 // player skips a share of the notes, aims with noise and comes late, so
 // misses and game over can be seen.
 struct NotePlayerOptions {
-    double missChance = 0;     // 0..1, per note
-    double aimNoise = 0;       // metres of aim error in the note plane (standard deviation)
-    double timingNoise = 0;    // seconds the hand comes late to a note (standard deviation)
+    double missChance = 0;   // 0..1, per note
+    double aimNoise = 0;     // metres of aim error in the note plane (standard deviation)
+    double timingNoise = 0;  // seconds the hand comes late to a note (standard deviation)
     std::uint32_t seed = 1;
-    bool dodge = true;         // off: the head stays where it stands
+    bool dodge = true;            // off: the head stays where it stands
     std::vector<double> pauseAt;  // song seconds at which to pause, in any order
     // Song second at which to pause and leave through the pause menu's Exit
     // (negative: never).

@@ -8,11 +8,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/util/NumberText.h"
+#include "modes/spiral/PipeRotationByHeadset.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "play/ActiveModifiers.h"
 #include "play/GameControlManager.h"
-#include "modes/spiral/PipeRotationByHeadset.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
 #include "state/Game_InfoProvider.h"
@@ -101,8 +101,10 @@ void WatchTutorial()
     static constexpr const char* TYPES[] = {"basic course", "rhythm drill", "force drill"};
     Say("orvex: tutorial: %s\n", TYPES[static_cast<int>(tutorial->TutorialType)]);
     tutorial->onPhaseEnded = [](int phase, bool failed) {
-        if (failed) ++s_outcome.tutorialRepeats;
-        else ++s_outcome.tutorialPassed;
+        if (failed)
+            ++s_outcome.tutorialRepeats;
+        else
+            ++s_outcome.tutorialPassed;
         Say("orvex: tutorial phase %d %s\n", phase, failed ? "failed: repeated" : "passed");
     };
 }
@@ -125,8 +127,9 @@ void PracticeOver(const GameControlManager& driver)
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
         o.bestScore = o.previousBest = info->GetHighScoreByTrackName(info->TrackName, info->Author, info->IsCustomSong);
     Say("orvex: practice over  score %s  notes hit %s/%s  perfect %d  good %d  bad %d\n",
-        engine::text::formatNumber(static_cast<std::int64_t>(o.score)).c_str(), engine::text::toString(o.notesHit).c_str(),
-        engine::text::toString(o.notesTotal).c_str(), o.perfect, o.good, o.bad);
+        engine::text::formatNumber(static_cast<std::int64_t>(o.score)).c_str(),
+        engine::text::toString(o.notesHit).c_str(), engine::text::toString(o.notesTotal).c_str(), o.perfect, o.good,
+        o.bad);
     Say("orvex:   walls passed %d  hit %d\n", o.wallsPassed, o.wallsHit);
     Say("orvex:   best score %s (a practice score is not kept)\n",
         engine::text::formatNumber(static_cast<std::int64_t>(o.bestScore)).c_str());
@@ -160,8 +163,8 @@ void Progress()
     if (driver && driver->trackController && !driver->isOnGameOver) {
         const TrackController& t = *driver->trackController;
         // The tutorial's song loops: its own play time says where it is.
-        const std::string at = Clock(driver->tutorialManager ? driver->PlayTime()
-                                                             : t.TrackDuration - t.SongProgressOnSeconds());
+        const std::string at =
+            Clock(driver->tutorialManager ? driver->PlayTime() : t.TrackDuration - t.SongProgressOnSeconds());
         const bool paused = driver->IsPaused();
         const bool counting = !paused && driver->isCounterDown && !driver->isPlaying;
         if (paused && !s_wasPaused) {

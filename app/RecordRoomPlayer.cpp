@@ -46,7 +46,8 @@ int FindSong(const std::string& title)
     const auto* list = Util_SongFinder::TrackList();
     if (!list) return -1;
     for (std::size_t i = 0; i < list->size(); ++i)
-        if ((*list)[i] && engine::unicode::compareOrdinalIgnoreCase((*list)[i]->Name, title) == 0) return static_cast<int>(i);
+        if ((*list)[i] && engine::unicode::compareOrdinalIgnoreCase((*list)[i]->Name, title) == 0)
+            return static_cast<int>(i);
     return -1;
 }
 

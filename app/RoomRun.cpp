@@ -3,12 +3,12 @@
 #include "app/PowerupRun.h"
 
 #include "charts/Game_Track_Kelvo.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/RoomService.h"
+#include "engine/ui/Text.h"
 #include "multiplayer/MultiplayerRoomController.h"
 #include "notes/Game_ScoreSceneController.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
 #include "play/GameControlManager.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
@@ -16,8 +16,8 @@
 #include "state/SessionPlayerState.h"
 
 #include <cstdio>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,7 +64,8 @@ class LossWatch : public engine::RoomCallbacks {
 public:
     void OnDisconnected(engine::DisconnectCause cause) override
     {
-        if (s_run && s_run->playAnnounced && s_run->lostCause == engine::DisconnectCause::None) s_run->lostCause = cause;
+        if (s_run && s_run->playAnnounced && s_run->lostCause == engine::DisconnectCause::None)
+            s_run->lostCause = cause;
     }
 };
 
@@ -165,7 +166,8 @@ void InTheRoomPanel(RoomRunState& run, const engine::Room& room)
     const Game_Track_Kelvo* song = menu->SelectedGameTrack();
     if (!song || song->m_name.empty()) return;
     if (Rooms().isMasterClient()) {
-        if (run.startPressed || run.options.startPlayers < 1 || !me->isSetAsReady || !RoomReadyToStart(run, room)) return;
+        if (run.startPressed || run.options.startPlayers < 1 || !me->isSetAsReady || !RoomReadyToStart(run, room))
+            return;
         if (!PowerupRunModeOn(menu->multiplayerRoomPanel)) return;
         run.startPressed = true;
         Say("orvex: %d players ready: starting %s for the room\n", room.playerCount(), Quoted(song->m_name).c_str());
@@ -187,7 +189,8 @@ void InTheRoomPanel(RoomRunState& run, const engine::Room& room)
 bool RoomRunInRoomPanel()
 {
     const SongSelectionManager* menu = SongSelectionManager::s_instance;
-    return Rooms().inRoom() && menu && menu->currentSelectedPanel == SongSelectionManager::HomePanelType::MultiplayerRoom;
+    return Rooms().inRoom() && menu &&
+           menu->currentSelectedPanel == SongSelectionManager::HomePanelType::MultiplayerRoom;
 }
 
 void StartRoomRun(RoomRunOptions options)
@@ -249,8 +252,8 @@ bool RoomRunAwaitsTally(bool& done, bool& failed)
         // when it cannot. Either way the run does not end as a success.
         if (run.outOfRoomSince < 0) run.outOfRoomSince = engine::Time::time();
         const Game_ScoreSceneController* results = Game_ScoreSceneController::s_instance;
-        const bool said = results && results->DisconnectionMessageWrap &&
-                          results->DisconnectionMessageWrap->activeInHierarchy();
+        const bool said =
+            results && results->DisconnectionMessageWrap && results->DisconnectionMessageWrap->activeInHierarchy();
         if (!said && engine::Time::time() - run.outOfRoomSince <= REJOIN_TIME_OUT) return true;
         const engine::DisconnectCause cause = run.lostCause == engine::DisconnectCause::None
                                                   ? engine::DisconnectCause::DisconnectByClientLogic

@@ -5,9 +5,9 @@
 #include "app/MenuTour.h"
 #include "app/PlayReport.h"
 #include "app/Snapshots.h"
+#include "multiplayer/SessionPlayerTemplate.h"
 #include "notes/LocalStatsUser.h"
 #include "online/platform/Util_PlatformManager.h"
-#include "multiplayer/SessionPlayerTemplate.h"
 #include "online/server/GameServerClient.h"
 #include "powerups/PowerupRandom.h"
 #include "state/TuningPanels.h"
@@ -24,8 +24,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,8 +52,10 @@ bool Configure(const RunOptions& options, std::string& error)
     if (!std::getenv("ORVEX_DATA_DIR")) settings.persistentDataPath = DefaultDataDir();
     if (!options.dataDir.empty()) settings.persistentDataPath = options.dataDir;
     if (!std::getenv("ORVEX_APP_DATA_DIR")) settings.dataPath.clear();  // follows the data folder
-    if (!options.storageRoots.empty()) settings.storageRoots = options.storageRoots;
-    else if (!std::getenv("ORVEX_STORAGE_ROOTS")) settings.storageRoots.clear();
+    if (!options.storageRoots.empty())
+        settings.storageRoots = options.storageRoots;
+    else if (!std::getenv("ORVEX_STORAGE_ROOTS"))
+        settings.storageRoots.clear();
     if (!std::getenv("ORVEX_CONTENT_DIR")) settings.streamingAssetsPath = ORVEX_CONTENT_DIR;
     if (!options.contentDir.empty()) settings.streamingAssetsPath = options.contentDir;
     if (!options.platform.empty() && !engine::ParseRuntimePlatform(options.platform, settings.platform)) {
@@ -100,7 +102,9 @@ bool ConfigurePlatform(const RunOptions& options, std::string& error)
 bool ConfigureTuningPanels(const RunOptions& options, std::string& error)
 {
     const char* fromEnvironment = std::getenv("ORVEX_TUNING_PANELS");
-    const std::string names = !options.tuningPanels.empty() ? options.tuningPanels : fromEnvironment ? fromEnvironment : "";
+    const std::string names = !options.tuningPanels.empty() ? options.tuningPanels
+                              : fromEnvironment             ? fromEnvironment
+                                                            : "";
     const auto panels = TuningPanels::Parse(names, error);
     if (!panels) return false;
     TuningPanels::Get() = *panels;
@@ -229,9 +233,10 @@ int RunGame(const RunOptions& options, std::string& error)
     if (!DataFolderWritable(error)) return EXIT_DATA_FOLDER;
     if (!options.scene.scene.empty()) {
         // A developer scene runs until its limit: nothing in it ends by itself.
-        const std::int64_t frames = options.frames > 0    ? options.frames
-                                    : options.seconds > 0 ? static_cast<std::int64_t>(std::ceil(options.seconds * options.hz))
-                                                          : static_cast<std::int64_t>(std::ceil(5.0 * options.hz));
+        const std::int64_t frames = options.frames > 0 ? options.frames
+                                    : options.seconds > 0
+                                        ? static_cast<std::int64_t>(std::ceil(options.seconds * options.hz))
+                                        : static_cast<std::int64_t>(std::ceil(5.0 * options.hz));
         const int code = RunDeveloperScene(options.scene, frames, options.hz, options.printReport, error);
         engine::Runtime::Shutdown();
         return code;

@@ -14,14 +14,14 @@ namespace orvex {
 // Everything one run of the game is started with: where its files are, how
 // the frames advance, what to play and how the simulated player plays.
 struct RunOptions {
-    std::int64_t frames = 0;   // stop after this many frames (0: no limit)
+    std::int64_t frames = 0;  // stop after this many frames (0: no limit)
     // An upper bound for a run that should end by itself (tests): unlike
     // `frames` it leaves the run's own end in place.
     std::int64_t frameGuard = 0;
-    double seconds = 0;        // or after this much frame time
+    double seconds = 0;  // or after this much frame time
     double hz = 72;
-    bool realtime = false;     // pace frames to the wall clock
-    std::string dataDir;       // empty: the environment's or the default folder
+    bool realtime = false;  // pace frames to the wall clock
+    std::string dataDir;    // empty: the environment's or the default folder
     std::vector<std::string> storageRoots;
     std::string contentDir;
     std::string platform;
@@ -38,13 +38,13 @@ struct RunOptions {
     std::string caFile;
     LaunchOptions launch;
     NotePlayerOptions player;
-    bool printReport = true;   // the progress and results lines on standard output
+    bool printReport = true;       // the progress and results lines on standard output
     std::string screenshotFolder;  // a PNG of each menu panel the run passes (empty: none)
     // The tour of every menu panel instead of a song: its pictures go in
     // this folder (empty: no tour; see MenuTour.h).
     std::string tourFolder;
-    EditorRunOptions editor;   // a run of the chart editor instead of the game
-    SceneRunOptions scene;     // a run of one developer scene instead of the game
+    EditorRunOptions editor;  // a run of the chart editor instead of the game
+    SceneRunOptions scene;    // a run of one developer scene instead of the game
     // The developer tuning panels the menu room and the stage hold ("spiral,powerups");
     // empty: $ORVEX_TUNING_PANELS, and without it none.
     std::string tuningPanels;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Runner.h"
+#include "app/ScriptLines.h"
 #include "editor/devtools/DeveloperScenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -13,8 +15,6 @@
 #include "engine/vr/XRDevice.h"
 #include "powerups/preview/EffectPreview.h"
 #include "powerups/preview/ShooterPreviewScene.h"
-#include "app/Runner.h"
-#include "app/ScriptLines.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex {
@@ -142,8 +142,8 @@ int RunDeveloperScene(const SceneRunOptions& options, std::int64_t frames, doubl
             break;
         }
         case SceneScriptStep::Kind::Trigger: {
-            auto& hand = engine::XR::device().input(step.name == "left" ? engine::HandSide::Left
-                                                                        : engine::HandSide::Right);
+            auto& hand =
+                engine::XR::device().input(step.name == "left" ? engine::HandSide::Left : engine::HandSide::Right);
             hand.trigger = 1.0f;
             frame();
             hand.trigger = 0.0f;

@@ -35,7 +35,6 @@ std::vector<std::string> DeveloperRunSceneNames();
 
 // Opens the scene and runs `frames` frames at `hz` (the script's own length
 // when it is longer). Returns an exit code of the runner.
-int RunDeveloperScene(const SceneRunOptions& options, std::int64_t frames, double hz, bool print,
-                      std::string& error);
+int RunDeveloperScene(const SceneRunOptions& options, std::int64_t frames, double hz, bool print, std::string& error);
 
 }  // namespace orvex

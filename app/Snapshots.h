@@ -14,8 +14,8 @@ namespace orvex {
 // panels came in and the panel ("03-onboarding-height.png"; the song panel
 // once the song is chosen adds "-chosen"). A picture that cannot be written
 // is said on standard error once, and the run goes on.
-std::function<void(const std::string& panel, engine::GameObject* view, bool chosen)> PanelSnapshots(
-    const std::string& folder);
+std::function<void(const std::string& panel, engine::GameObject* view, bool chosen)>
+PanelSnapshots(const std::string& folder);
 
 // What --screenshot does once the song plays: from a second into the play,
 // once a note has come within 6 m of the player while a wall is in view

@@ -19,10 +19,13 @@ int main(int argc, char** argv)
     app.add_option("--seconds", run.seconds, "Stop after this much frame time")
         ->check(CLI::PositiveNumber)
         ->excludes(framesOpt);
-    app.add_option("--hz", run.hz, "Frame rate the loop advances at")->check(CLI::Range(1.0, 1000.0))->capture_default_str();
+    app.add_option("--hz", run.hz, "Frame rate the loop advances at")
+        ->check(CLI::Range(1.0, 1000.0))
+        ->capture_default_str();
     app.add_flag("--realtime", run.realtime, "Pace frames to the wall clock instead of running as fast as possible");
     app.add_option("--data-dir", run.dataDir, "Internal data folder (settings, records); default $ORVEX_DATA_DIR");
-    app.add_option("--storage-root", run.storageRoots, "A shared-storage root (repeatable); default $ORVEX_STORAGE_ROOTS");
+    app.add_option("--storage-root", run.storageRoots,
+                   "A shared-storage root (repeatable); default $ORVEX_STORAGE_ROOTS");
     app.add_option("--content-dir", run.contentDir, "Packaged assets folder; default $ORVEX_CONTENT_DIR or content/");
     app.add_option("--room-server", run.roomServer, "The room server, host:port; default $ORVEX_ROOM_SERVER");
     app.add_option("--vr-platform", run.vrPlatform,
@@ -69,12 +72,14 @@ int main(int argc, char** argv)
         ->capture_default_str();
     app.add_option("--modifier", launch.modifiers,
                    "A modifier for the song (repeatable): " + orvex::ModifierNamesHelp());
-    app.add_option("--spin", launch.spin, "Spin play for --song: the track turns up to 90, 180, 360 or 360+ "
-                                          "(360 with tilts) degrees");
+    app.add_option("--spin", launch.spin,
+                   "Spin play for --song: the track turns up to 90, 180, 360 or 360+ "
+                   "(360 with tilts) degrees");
     app.add_option("--spin-intensity", launch.spinIntensity, "How the track turns in spin play: styled, wild or mild")
         ->capture_default_str();
-    app.add_option("--spiral", launch.spiral, "Spiral play for --song at the intensity mild, styled or wild; the "
-                                              "player steers the pipe with the head");
+    app.add_option("--spiral", launch.spiral,
+                   "Spiral play for --song at the intensity mild, styled or wild; the "
+                   "player steers the pipe with the head");
     app.add_flag("--practice", launch.practice,
                  "Play --song as a practice run: the song panel's Practice key, then the practice panel's play key "
                  "at the start it offers; the score is not kept");

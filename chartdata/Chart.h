@@ -23,8 +23,8 @@ struct Chart {
     std::string Name;
     std::string Author;
     std::string Artwork;
-    std::string ArtworkBytes;  // cover image bytes in Base64
-    std::string AudioName;     // the audio entry of the container
+    std::string ArtworkBytes;                     // cover image bytes in Base64
+    std::string AudioName;                        // the audio entry of the container
     std::optional<std::vector<float>> AudioData;  // editor samples; null in stored files
     std::int32_t AudioFrecuency = 0;
     std::int32_t AudioChannels = 0;
@@ -96,8 +96,7 @@ struct Chart {
                       CustomDifficultySpeed, UsingBeatMeasure, UpdatedWithMovementPositions, Tags, BeatConverted,
                       ModifiedTime, OrvexFileName, ProductionMode, SortOrder, DestinationApiName, LeaderboardSuffix,
                       DurationInSectonds, LeaderboardHash, DisplayAsSoon, ImageURI, IsInit, TotalEasyNotes,
-                      TotalNormalNotes, TotalHardNotes, TotalExpertNotes, TotalMasterNotes, TotalCustomNotes,
-                      Explicit)
+                      TotalNormalNotes, TotalHardNotes, TotalExpertNotes, TotalMasterNotes, TotalCustomNotes, Explicit)
 };
 
 }  // namespace orvex

@@ -57,8 +57,9 @@ std::vector<ContentPack> ContentPacks::Shown(const std::vector<std::shared_ptr<C
     std::vector<ContentPack> shown;
     for (const auto& pack : PackList()) {
         if (pack.tag == CUSTOM_PACK) continue;
-        const bool holds = std::any_of(builtIn.begin(), builtIn.end(),
-                                       [&](const std::shared_ptr<Chart>& chart) { return chart && Shows(pack, *chart); });
+        const bool holds = std::any_of(builtIn.begin(), builtIn.end(), [&](const std::shared_ptr<Chart>& chart) {
+            return chart && Shows(pack, *chart);
+        });
         if (holds) shown.push_back(pack);
     }
     shown.push_back(Custom());

@@ -22,8 +22,8 @@ struct ContentPack {
 // that shows it, so a later visit to the list finds the song where it went.
 class ContentPacks {
 public:
-    static constexpr const char* BASE_PACK = "KELDORINE";      // built-in songs of no other pack
-    static constexpr const char* CUSTOM_PACK = "CUSTOMSONGS";  // the user's songs
+    static constexpr const char* BASE_PACK = "KELDORINE";         // built-in songs of no other pack
+    static constexpr const char* CUSTOM_PACK = "CUSTOMSONGS";     // the user's songs
     static constexpr const char* CUSTOM_TEST_TAG = "CUSTOMTEST";  // a built-in song listed with the user's
     static constexpr std::size_t PACK_COUNT = 12;
 

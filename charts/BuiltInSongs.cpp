@@ -67,9 +67,15 @@ engine::Result<BuiltInSongs::Components> BuiltInSongs::AddComponents(engine::Gam
     return components;
 }
 
-fs::path BuiltInSongs::AudioPath(const Chart& chart, const fs::path& folder) { return folder / Key(chart) / chart.AudioName; }
+fs::path BuiltInSongs::AudioPath(const Chart& chart, const fs::path& folder)
+{
+    return folder / Key(chart) / chart.AudioName;
+}
 
-fs::path BuiltInSongs::CoverPath(const Chart& chart, const fs::path& folder) { return folder / Key(chart) / chart.Artwork; }
+fs::path BuiltInSongs::CoverPath(const Chart& chart, const fs::path& folder)
+{
+    return folder / Key(chart) / chart.Artwork;
+}
 
 std::vector<std::shared_ptr<Chart>> BuiltInSongs::GetCharts(const std::vector<OSTMiddleware*>& components)
 {

@@ -72,14 +72,15 @@ constexpr Shape FLOAT_LIST{Kind::List, &FLOAT};
 constexpr Shape STRING_LIST{Kind::List, &STRING};
 constexpr Shape POINT3_LIST{Kind::List, &POINT3};
 
-constexpr Field NOTE_FIELDS[] = {{"Id", &STRING},   {"ComboId", &INT32}, {"Position", &POINT3},
-                                 {"Segments", &POINT3_LIST}, {"Type", &INT32}, {"Direction", &INT32}};
+constexpr Field NOTE_FIELDS[] = {{"Id", &STRING},       {"ComboId", &INT32},
+                                 {"Position", &POINT3}, {"Segments", &POINT3_LIST},
+                                 {"Type", &INT32},      {"Direction", &INT32}};
 constexpr Shape NOTE{Kind::Note, nullptr, NOTE_FIELDS};
 constexpr Shape NOTE_MAP{Kind::NoteMap, &NOTE};
 
 constexpr Field CROUCH_FIELDS[] = {{"time", &FLOAT}, {"position", &POINT3}, {"initialized", &BOOL}};
-constexpr Field SLIDE_FIELDS[] = {{"time", &FLOAT},      {"slideType", &INT32},  {"position", &POINT3},
-                                  {"zRotation", &FLOAT}, {"initialized", &BOOL}};
+constexpr Field SLIDE_FIELDS[] = {
+    {"time", &FLOAT}, {"slideType", &INT32}, {"position", &POINT3}, {"zRotation", &FLOAT}, {"initialized", &BOOL}};
 constexpr Field SQUARE_FIELDS[] = {
     {"time", &FLOAT}, {"position", &POINT3}, {"zRotation", &FLOAT}, {"initialized", &BOOL}};
 constexpr Field DRUM_FIELDS[] = {{"time", &FLOAT}, {"playType", &INT32}, {"audio", &STRING}};
@@ -98,9 +99,13 @@ constexpr Field BOOKMARKS_FIELDS[] = {{"BookmarksList", &BOOKMARK_LIST}};
 constexpr Shape BOOKMARKS{Kind::Record, nullptr, BOOKMARKS_FIELDS};
 
 // A collection per difficulty, keyed "Easy" ... "Custom".
-#define ORVEX_DIFFICULTY_FIELDS(shape)                                                                  \
-    {{"Easy", &shape}, {"Normal", &shape}, {"Hard", &shape}, {"Expert", &shape}, {"Master", &shape}, \
-     {"Custom", &shape}}
+#define ORVEX_DIFFICULTY_FIELDS(shape)                                                                                 \
+    {                                                                                                                  \
+        {"Easy", &shape}, {"Normal", &shape}, {"Hard", &shape}, {"Expert", &shape}, {"Master", &shape},                \
+        {                                                                                                              \
+            "Custom", &shape                                                                                           \
+        }                                                                                                              \
+    }
 constexpr Field TRACK_FIELDS[] = ORVEX_DIFFICULTY_FIELDS(NOTE_MAP);
 constexpr Field FLOAT_SET_FIELDS[] = ORVEX_DIFFICULTY_FIELDS(FLOAT_LIST);
 constexpr Field CROUCH_SET_FIELDS[] = ORVEX_DIFFICULTY_FIELDS(CROUCH_LIST);
@@ -360,11 +365,11 @@ const Field* NoteField(std::string_view key)
 {
     const Field* field = nullptr;
     switch (key.size()) {
-    case 2: field = &NOTE_FIELDS[0]; break;  // Id
-    case 7: field = &NOTE_FIELDS[1]; break;  // ComboId
+    case 2: field = &NOTE_FIELDS[0]; break;                                    // Id
+    case 7: field = &NOTE_FIELDS[1]; break;                                    // ComboId
     case 8: field = key[0] == 'P' ? &NOTE_FIELDS[2] : &NOTE_FIELDS[3]; break;  // Position, Segments
-    case 4: field = &NOTE_FIELDS[4]; break;  // Type
-    case 9: field = &NOTE_FIELDS[5]; break;  // Direction
+    case 4: field = &NOTE_FIELDS[4]; break;                                    // Type
+    case 9: field = &NOTE_FIELDS[5]; break;                                    // Direction
     default: return nullptr;
     }
     return SameKey(field->key, key) ? field : nullptr;
@@ -383,7 +388,8 @@ public:
         case Kind::Int32: return IsInt32OrNull(value);
         case Kind::Int64: {
             std::int64_t v = 0;
-            return ReadSigned(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), v);
+            return ReadSigned(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                              v);
         }
         case Kind::Float: return IsFloatOrNull(value);
         case Kind::String: return type == element_type::STRING;
@@ -439,10 +445,14 @@ public:
             }
             const Shape* shape = field->shape;
             bool ok = false;
-            if (shape == &INT32) ok = IsInt32OrNull(member);
-            else if (shape == &POINT3) ok = IsPoint3OrNull(member);
-            else if (shape == &STRING) ok = member.type() == element_type::STRING || member.type() == element_type::NULL_VALUE;
-            else ok = Check(member, *shape);
+            if (shape == &INT32)
+                ok = IsInt32OrNull(member);
+            else if (shape == &POINT3)
+                ok = IsPoint3OrNull(member);
+            else if (shape == &STRING)
+                ok = member.type() == element_type::STRING || member.type() == element_type::NULL_VALUE;
+            else
+                ok = Check(member, *shape);
             if (!ok) return false;
         }
         return true;
@@ -618,8 +628,10 @@ std::optional<ChartHeader> ReadChartHeader(std::string_view text)
         }
         if (!checker.Check(member, *field->shape)) return std::nullopt;
         // The header's fields; null keeps the default.
-        if (field->key == "Name") header.Name = null ? std::string() : std::string(member.get_string().value_unsafe());
-        else if (field->key == "Author") header.Author = null ? std::string() : std::string(member.get_string().value_unsafe());
+        if (field->key == "Name")
+            header.Name = null ? std::string() : std::string(member.get_string().value_unsafe());
+        else if (field->key == "Author")
+            header.Author = null ? std::string() : std::string(member.get_string().value_unsafe());
         else if (field->key == "Beatmapper")
             header.Beatmapper = null ? std::string() : std::string(member.get_string().value_unsafe());
         else if (field->key == "ArtworkBytes")

@@ -19,7 +19,8 @@ std::string TextField(const nlohmann::json& fields, const char* key)
 void CustomStageInfo::RegisterBundleReader()
 {
     engine::AssetBundle::RegisterComponentReader(
-        "CustomStageInfo", [](engine::GameObject& object, const nlohmann::json& fields, engine::AssetBundle::ReadContext&) {
+        "CustomStageInfo",
+        [](engine::GameObject& object, const nlohmann::json& fields, engine::AssetBundle::ReadContext&) {
             auto* info = object.AddComponent<CustomStageInfo>();
             info->StageName = TextField(fields, "StageName");
             info->Author = TextField(fields, "Author");

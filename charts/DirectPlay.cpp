@@ -77,8 +77,8 @@ DirectPlay::BoardNames DirectPlay::MakeBoardNames(const Chart& chart, TrackDiffi
     names.LeaderBoardRoot = name + "-" + SanitizeString(chart.Author);
     if (chart.LeaderboardSuffix.empty()) {
         const bool custom = !builtIn;
-        names.m_LeaderboardName = Game_InfoProvider::sha256_hash(
-            custom ? names.LeaderBoardRoot + "-" + chart.Beatmapper : names.LeaderBoardRoot);
+        names.m_LeaderboardName = Game_InfoProvider::sha256_hash(custom ? names.LeaderBoardRoot + "-" + chart.Beatmapper
+                                                                        : names.LeaderBoardRoot);
         names.OculusLeaderboardName = name + "-" + dName;
     } else {
         names.m_LeaderboardName = Game_InfoProvider::sha256_hash(chart.LeaderboardSuffix + "-" + names.LeaderBoardRoot);
@@ -151,7 +151,8 @@ std::shared_ptr<Chart> DirectPlay::FullChart(const std::shared_ptr<Chart>& cache
 std::shared_ptr<Chart> DirectPlay::SoonStandIn()
 {
     const auto& builtIn = OrvexsFinder::OrvexsList();
-    if (builtIn.size() <= SOON_STAND_IN_INDEX) throw std::out_of_range("no built-in song stands in for coming-soon songs");
+    if (builtIn.size() <= SOON_STAND_IN_INDEX)
+        throw std::out_of_range("no built-in song stands in for coming-soon songs");
     auto chart = FullChart(OrvexsFinder::GetFromCache(builtIn[SOON_STAND_IN_INDEX].Name));
     if (!chart) throw std::runtime_error("the coming-soon stand-in could not be loaded");
     return chart;
@@ -252,18 +253,18 @@ void DirectPlay::SendSongSelected(const Game_Track& track, const Chart& chart, c
         subMode = info->orvexSettings->ModfierSubMode != 0;
     }
     const bool rhythm = mode == Mode::Normal || mode == Mode::Challenge;
-    orvex::SendAnalyticsEvent(
-        "song_selected",
-        {
-            {"song_name", track.m_name + " by " + track.m_author},
-            {"game_mode", "Singleplayer"},
-            {"difficulty", std::string(TrackDifficultyName(track.m_difficulty))},
-            {"modifiers_mode", rhythm ? "Rhythm" : "Force"},
-            {"modifiers_submode", subMode ? "Challenge" : "Normal"},
-            {"music_pack", track.IsCustomSong ? ContentPacks::Custom().displayName : ContentPacks::Of(chart).displayName},
-            {"origin", origin},
-            {"is_nonstop", isNonStop},
-        });
+    orvex::SendAnalyticsEvent("song_selected",
+                              {
+                                  {"song_name", track.m_name + " by " + track.m_author},
+                                  {"game_mode", "Singleplayer"},
+                                  {"difficulty", std::string(TrackDifficultyName(track.m_difficulty))},
+                                  {"modifiers_mode", rhythm ? "Rhythm" : "Force"},
+                                  {"modifiers_submode", subMode ? "Challenge" : "Normal"},
+                                  {"music_pack", track.IsCustomSong ? ContentPacks::Custom().displayName
+                                                                    : ContentPacks::Of(chart).displayName},
+                                  {"origin", origin},
+                                  {"is_nonstop", isNonStop},
+                              });
 }
 
 void DirectPlay::HandOver(Game_Track& track)
@@ -379,7 +380,8 @@ void DirectPlay::PlayRandomTrack()
         GoBackToMenu();
         return;
     }
-    const bool spinPlay = Game_InfoProvider::ImAlive() && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE;
+    const bool spinPlay =
+        Game_InfoProvider::ImAlive() && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE;
     const auto& stages = StageList(spinPlay);
     const int stage = stages.empty() ? 0 : random().Range(0, static_cast<int>(stages.size()));
     DepthGuard guard;

@@ -66,7 +66,6 @@ public:
     // Lower-case hex SHA-256 of the file's bytes; "" (and a log line) on failure.
     static std::string GetFileHash(const std::string& path);
 
-
     // --- entry points ---------------------------------------------------------------
 
     static void SetNewPlayingTrack(const std::string& key);
@@ -109,7 +108,8 @@ public:
     static void SetListPosition(const Chart& chart);
     static void SetListPosition(const Chart& chart, bool builtIn);
     // "song_selected" with the record's song, difficulty and the play mode.
-    static void SendSongSelected(const Game_Track& track, const Chart& chart, const std::string& origin, bool isNonStop);
+    static void SendSongSelected(const Game_Track& track, const Chart& chart, const std::string& origin,
+                                 bool isNonStop);
 
     // The random stream of the draws (seeded; tests reseed it).
     static engine::RandomGenerator& random();

@@ -126,8 +126,8 @@ std::shared_ptr<Chart> OSTMiddleware::GetOSTChart() const
     chart->Slides = Lists(_easySlides, _normalSlides, _hardSlides, _expertSlides, _masterSlides, _customSlides);
     chart->Crouchs = Lists(_easyCrouchs, _normalCrouchs, _hardCrouchs, _expertCrouchs, _masterCrouchs, _customCrouchs);
     chart->Squares = Lists(_easySquares, _normalSquares, _hardSquares, _expertSquares, _masterSquares, _customSquares);
-    chart->Triangles = Lists(_easyTriangles, _normalTriangles, _hardTriangles, _expertTriangles, _masterTriangles,
-                             _customTriangles);
+    chart->Triangles =
+        Lists(_easyTriangles, _normalTriangles, _hardTriangles, _expertTriangles, _masterTriangles, _customTriangles);
     chart->Jumps = Jumps{};
     chart->Bookmarks = Bookmarks{};
 

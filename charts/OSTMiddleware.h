@@ -95,12 +95,12 @@ public:
     bool RemoveFromBuild = false;
 
     // The arrays by their property names: EasyBeats() ... CustomTriangles().
-#define ORVEX_OST_GROUP(Type, Kind)                                \
-    Array<Type>& Easy##Kind() { return _easy##Kind; }              \
-    Array<Type>& Normal##Kind() { return _normal##Kind; }          \
-    Array<Type>& Hard##Kind() { return _hard##Kind; }              \
-    Array<Type>& Expert##Kind() { return _expert##Kind; }          \
-    Array<Type>& Master##Kind() { return _master##Kind; }          \
+#define ORVEX_OST_GROUP(Type, Kind)                                                                                    \
+    Array<Type>& Easy##Kind() { return _easy##Kind; }                                                                  \
+    Array<Type>& Normal##Kind() { return _normal##Kind; }                                                              \
+    Array<Type>& Hard##Kind() { return _hard##Kind; }                                                                  \
+    Array<Type>& Expert##Kind() { return _expert##Kind; }                                                              \
+    Array<Type>& Master##Kind() { return _master##Kind; }                                                              \
     Array<Type>& Custom##Kind() { return _custom##Kind; }
     ORVEX_OST_GROUP(SimpleBeat, Beats)
     ORVEX_OST_GROUP(Crouch, Crouchs)
@@ -129,14 +129,13 @@ public:
                       _normalSlides, _hardSlides, _expertSlides, _masterSlides, _customSlides, _easyEffects,
                       _normalEffects, _hardEffects, _expertEffects, _masterEffects, _customEffects, _easyLights,
                       _normalLights, _hardLights, _expertLights, _masterLights, _customLights, _easySquares,
-                      _normalSquares, _hardSquares, _expertSquares, _masterSquares, _customSquares,
-                      _easyTriangles, _normalTriangles, _hardTriangles, _expertTriangles, _masterTriangles,
-                      _customTriangles, Name, Author, Artwork, ArtworkBytes, AudioName, AudioData, AudioFrecuency,
-                      AudioChannels, BPM, DurationOnSeconds, Offset, FilePath, IsAdminOnly, EditorVersion,
-                      Beatmapper, CustomDifficultyName, CustomDifficultySpeed, UsingBeatMeasure,
-                      UpdatedWithMovementPositions, Tags, BeatConverted, ModifiedTime, OrvexFileName,
-                      ProductionMode, SortOrder, DestinationApiName, LeaderboardSuffix, displayAsSoon, Explicit,
-                      RemoveFromBuild)
+                      _normalSquares, _hardSquares, _expertSquares, _masterSquares, _customSquares, _easyTriangles,
+                      _normalTriangles, _hardTriangles, _expertTriangles, _masterTriangles, _customTriangles, Name,
+                      Author, Artwork, ArtworkBytes, AudioName, AudioData, AudioFrecuency, AudioChannels, BPM,
+                      DurationOnSeconds, Offset, FilePath, IsAdminOnly, EditorVersion, Beatmapper, CustomDifficultyName,
+                      CustomDifficultySpeed, UsingBeatMeasure, UpdatedWithMovementPositions, Tags, BeatConverted,
+                      ModifiedTime, OrvexFileName, ProductionMode, SortOrder, DestinationApiName, LeaderboardSuffix,
+                      displayAsSoon, Explicit, RemoveFromBuild)
 };
 
 }  // namespace orvex

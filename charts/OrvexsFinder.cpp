@@ -91,7 +91,8 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 class InsertBatch {
 public:
     InsertBatch(SongCacheDatabase* db, std::function<void()> beforeLastCommit)
-        : m_db(db), m_beforeLastCommit(std::move(beforeLastCommit))
+        : m_db(db),
+          m_beforeLastCommit(std::move(beforeLastCommit))
     {
         Run(&SongCacheDatabase::BeginBatch);
     }
@@ -131,7 +132,8 @@ engine::Status WriteCacheFile(const std::string& path, engine::ByteView data)
     tempName += std::to_string(::getpid());
     const fs::path temp = target.parent_path() / tempName;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return engine::makeError(engine::ErrorKind::Io, "cannot create " + temp.string() + ": " + std::strerror(errno));
+    if (fd < 0)
+        return engine::makeError(engine::ErrorKind::Io, "cannot create " + temp.string() + ": " + std::strerror(errno));
     const auto* at = reinterpret_cast<const char*>(data.data());
     std::size_t left = data.size();
     bool ok = true;
@@ -481,9 +483,10 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
     std::vector<OrvexFileEntry> custom;
     // Whatever was read stays listed, also when the scan fails part-way.
     auto publish = [&] {
-        std::stable_sort(custom.begin(), custom.end(), [collator = engine::Collator::current()](const auto& a, const auto& b) {
-            return collator->less(a.Name, b.Name);
-        });
+        std::stable_sort(custom.begin(), custom.end(),
+                         [collator = engine::Collator::current()](const auto& a, const auto& b) {
+                             return collator->less(a.Name, b.Name);
+                         });
         if (!job.isRefresh) s_orvexsList = std::move(builtIn);
         s_customOrvexsList = std::move(custom);
     };
@@ -654,12 +657,13 @@ void OrvexsFinder::WriteCover(const ChartHeader& chart, const std::string& image
     // Waiting for the disk on every cover cost more than reading the song:
     // the scan flushes its covers once, at its end. A cover is complete under
     // its name or absent; only a power loss during the scan can lose one.
-    engine::Status written = bytes ? WriteCacheFile(imagePath, engine::ByteView(*bytes))
-                                   : engine::Status(bytes.error());
+    engine::Status written =
+        bytes ? WriteCacheFile(imagePath, engine::ByteView(*bytes)) : engine::Status(bytes.error());
     if (written) m_coversToFlush = true;
     // The song is listed all the same; it shows no cover.
     if (!written)
-        Game_InfoProvider::WriteToLogFile("There was a error writing the cover " + imagePath + ". " + written.message());
+        Game_InfoProvider::WriteToLogFile("There was a error writing the cover " + imagePath + ". " +
+                                          written.message());
 }
 
 void OrvexsFinder::FlushCovers()
@@ -785,7 +789,8 @@ engine::Routine OrvexsFinder::CustomStagesLoad()
                 if (auto* info = object->GetComponent<CustomStageInfo>()) {
                     stage.name = info->StageName;
                     stage.author = info->Author;
-                    stage.ExperienceTag = engine::utf::substringUtf16(info->ExperienceTag, 0, EXPERIENCE_TAG_MAX_LENGHT);
+                    stage.ExperienceTag =
+                        engine::utf::substringUtf16(info->ExperienceTag, 0, EXPERIENCE_TAG_MAX_LENGHT);
                 }
             }
             stage.isCustomStage = true;
@@ -819,7 +824,8 @@ void OrvexsFinder::SetDBConnectionAndTable()
         ImagesCachePath = PathToUse + "/.ImagesCache/";
         AudioFileCachePath = PathToUse + "/.tempExt";
         const std::string oldImages = PathToUse + "/ImagesCache/";
-        if (files::isFolder(oldImages)) fs::rename(fs::path(oldImages).parent_path(), fs::path(ImagesCachePath).parent_path());
+        if (files::isFolder(oldImages))
+            fs::rename(fs::path(oldImages).parent_path(), fs::path(ImagesCachePath).parent_path());
         const std::string oldAudio = PathToUse + "/tempExt";
         if (files::isFolder(oldAudio)) {
             if (auto removed = files::removeFolder(oldAudio); !removed) throw std::runtime_error(removed.message());

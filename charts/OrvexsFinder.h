@@ -186,7 +186,7 @@ private:
         std::vector<std::shared_ptr<Chart>> builtIn;  // converted built-in songs
         std::exception_ptr builtInFailure;            // a built-in song that failed to convert
         std::string customSongsPath;
-        std::int64_t scanTime = 0;                    // unix seconds, the date of rows without one
+        std::int64_t scanTime = 0;  // unix seconds, the date of rows without one
     };
 
     engine::Routine WaitForSerializer();

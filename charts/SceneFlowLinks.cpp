@@ -22,5 +22,6 @@ std::string SceneFlowLinks::MainStageSelected()
 }  // namespace orvex
 
 ENGINE_DORMANT_HOOK("SceneFlowLinks::currentMainStageSelected",
-                    "an override of the menu scene to return to: the song library answers it from the menu scene setting, and nothing chooses it otherwise",
+                    "an override of the menu scene to return to: the song library answers it from the menu scene "
+                    "setting, and nothing chooses it otherwise",
                     orvex::SceneFlowLinks::currentMainStageSelected);

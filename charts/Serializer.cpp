@@ -99,10 +99,12 @@ void ShowAlert(Serializer::Alert alert)
             return;
         }
         engine::Log::Info(alert == Serializer::Alert::FileLoadError ? Serializer::FILE_LOAD_ERROR_TEXT
-                                                                     : Serializer::FILE_LOAD_NOT_ADMIN_TEXT);
+                                                                    : Serializer::FILE_LOAD_NOT_ADMIN_TEXT);
     };
-    if (engine::MainThreadQueue::IsMainThread()) show();
-    else engine::MainThreadQueue::Post(show);
+    if (engine::MainThreadQueue::IsMainThread())
+        show();
+    else
+        engine::MainThreadQueue::Post(show);
 }
 
 // The chart entry's bytes as text, the way a text reader that honours byte
@@ -192,7 +194,8 @@ std::string UnplayableValue(const Chart& chart)
 
     std::string bad;
     auto check = [&bad](const char* what, TrackDifficulty difficulty, bool ok) {
-        if (!ok && bad.empty()) bad = std::string(what) + " of " + std::string(TrackDifficultyName(difficulty)) + " is not a finite number";
+        if (!ok && bad.empty())
+            bad = std::string(what) + " of " + std::string(TrackDifficultyName(difficulty)) + " is not a finite number";
     };
     for (TrackDifficulty d : ALL_TRACK_DIFFICULTIES) {
         if (chart.Track) {
@@ -214,8 +217,7 @@ std::string UnplayableValue(const Chart& chart)
         }
         auto walls = [&](const auto& set, const char* what) {
             if (!set || !*set->member(d)) return;
-            for (const auto& wall : **set->member(d))
-                check(what, d, finite(wall.time) && finitePoint(wall.position));
+            for (const auto& wall : **set->member(d)) check(what, d, finite(wall.time) && finitePoint(wall.position));
         };
         walls(chart.Crouchs, "a crouch wall");
         walls(chart.Slides, "a slide");
@@ -295,10 +297,7 @@ std::optional<ChartHeader> ReadContainerHeader(const std::string& filePath, cons
     return header;
 }
 
-bool IsAudioEntry(std::string_view name)
-{
-    return name.ends_with(".ogg") || name.ends_with(".wav");
-}
+bool IsAudioEntry(std::string_view name) { return name.ends_with(".ogg") || name.ends_with(".wav"); }
 
 // The part of an entry name after its last separator: entries are extracted
 // flat into the song's folder, whatever folders the name claims.
@@ -633,8 +632,10 @@ void Serializer::GetAudioClipFromZip(const std::string& zipPath, ExtractCallback
         engine::RunInBackground([zipPath, folder, password, callback] {
             auto extracted = ExtractAudio(zipPath, folder, password);
             std::string path;
-            if (extracted) path = *extracted;
-            else engine::Log::Error("Exception on Extract thread " + extracted.message());
+            if (extracted)
+                path = *extracted;
+            else
+                engine::Log::Error("Exception on Extract thread " + extracted.message());
             if (callback) engine::MainThreadQueue::Post([callback, path] { callback(path); });
         });
         return;

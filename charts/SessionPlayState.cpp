@@ -21,8 +21,10 @@ const bool s_resetRegistered = [] {
 void SessionPlayState::SetTrack(Game_Track& track)
 {
     (void)s_resetRegistered;
-    if (setTrack) setTrack(track);
-    else if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->SetTrack(track.ForPlay());
+    if (setTrack)
+        setTrack(track);
+    else if (Game_InfoProvider::s_instance)
+        Game_InfoProvider::s_instance->SetTrack(track.ForPlay());
 }
 
 bool SessionPlayState::IsPlayedThisSession(const std::string& hash)

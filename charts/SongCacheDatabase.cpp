@@ -13,19 +13,18 @@ namespace {
 sql::Database OpenWithTables(const std::filesystem::path& file)
 {
     sql::Database db(file);
-    db.exec(
-        "CREATE TABLE IF NOT EXISTS TracksCache ("
-        "id INTEGER PRIMARY KEY AUTOINCREMENT, file_name TEXT, song_name TEXT, author TEXT, beatmapper TEXT, "
-        "bpm NUMERIC, image_file TEXT, leaderboard_hash TEXT, notes_count TEXT, duration NUMERIC, "
-        "date_created INTEGER);"
-        "CREATE TABLE IF NOT EXISTS StagesCache ("
-        "id INTEGER PRIMARY KEY AUTOINCREMENT, file_name TEXT, stage_name TEXT, author TEXT, image_file TEXT, "
-        "is_sping INTEGER, experience_tag TEXT, date_created INTEGER);"
-        // Each song of a scan looks its row up by file name; without an index
-        // every lookup reads the whole table. Not unique: duplicate rows stay
-        // possible and come back in insertion order, as before.
-        "CREATE INDEX IF NOT EXISTS TracksCache_file_name ON TracksCache (file_name);"
-        "CREATE INDEX IF NOT EXISTS StagesCache_file_name ON StagesCache (file_name);");
+    db.exec("CREATE TABLE IF NOT EXISTS TracksCache ("
+            "id INTEGER PRIMARY KEY AUTOINCREMENT, file_name TEXT, song_name TEXT, author TEXT, beatmapper TEXT, "
+            "bpm NUMERIC, image_file TEXT, leaderboard_hash TEXT, notes_count TEXT, duration NUMERIC, "
+            "date_created INTEGER);"
+            "CREATE TABLE IF NOT EXISTS StagesCache ("
+            "id INTEGER PRIMARY KEY AUTOINCREMENT, file_name TEXT, stage_name TEXT, author TEXT, image_file TEXT, "
+            "is_sping INTEGER, experience_tag TEXT, date_created INTEGER);"
+            // Each song of a scan looks its row up by file name; without an index
+            // every lookup reads the whole table. Not unique: duplicate rows stay
+            // possible and come back in insertion order, as before.
+            "CREATE INDEX IF NOT EXISTS TracksCache_file_name ON TracksCache (file_name);"
+            "CREATE INDEX IF NOT EXISTS StagesCache_file_name ON StagesCache (file_name);");
     return db;
 }
 

@@ -15,16 +15,16 @@ namespace orvex {
 // One row of "TracksCache": the header of one song container, as the song
 // library lists it without opening the container again.
 struct TracksCacheRow {
-    std::string file_name;         // the container's file name, the chart key
+    std::string file_name;  // the container's file name, the chart key
     std::string song_name;
     std::string author;
     std::string beatmapper;
     float bpm = 0.0f;
-    std::string image_file;        // full path of the cached cover
+    std::string image_file;  // full path of the cached cover
     std::string leaderboard_hash;
-    std::string notes_count;       // six counts joined by ",": Easy … Custom
-    float duration = 0.0f;         // whole seconds
-    std::int64_t date_created = 0; // unix seconds
+    std::string notes_count;        // six counts joined by ",": Easy … Custom
+    float duration = 0.0f;          // whole seconds
+    std::int64_t date_created = 0;  // unix seconds
 
     bool operator==(const TracksCacheRow&) const = default;
 };
@@ -36,7 +36,7 @@ struct StagesCacheRow {
     std::string stage_name;
     std::string author;
     std::string image_file;
-    int is_sping = 0;       // 1 for a spin stage
+    int is_sping = 0;  // 1 for a spin stage
     std::string experience_tag;
     std::int64_t date_created = 0;
 

@@ -96,10 +96,10 @@ void SongRecord::InitCover()
             m_cover = texture;
             OrvexsFinder::AddToCache(TextureKey, texture);
             if (MakesCoverSprite()) {
-                CoverSprite = engine::Sprite::Create(
-                    texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
-                                          static_cast<float>(texture->height())),
-                    engine::Vector2(0.0f, 0.0f), 100.0f);
+                CoverSprite = engine::Sprite::Create(texture,
+                                                     engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                                                                  static_cast<float>(texture->height())),
+                                                     engine::Vector2(0.0f, 0.0f), 100.0f);
                 OrvexsFinder::AddToCache(TextureKey, CoverSprite);
             }
         }

@@ -99,7 +99,7 @@ private:
     // Held, so that no other collator can take its address while keys of it are kept.
     std::shared_ptr<const engine::Collator> m_collator;
     unsigned m_generation = 0;
-    unsigned m_placesMade = 0;  // of the last PlaceNames; 0: none since the last Clear
+    unsigned m_placesMade = 0;       // of the last PlaceNames; 0: none since the last Clear
     std::uint32_t m_placeCount = 0;  // of the last PlaceNames
 };
 

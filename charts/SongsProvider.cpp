@@ -25,7 +25,10 @@ bool HasTag(const Chart& chart, const std::string& tag)
     return chart.Tags && std::find(chart.Tags->begin(), chart.Tags->end(), tag) != chart.Tags->end();
 }
 
-SongStat StatOf(const Chart& chart) { return CurrentSongState::GetSongStat(chart.Name, chart.Author, !chart.IsAdminOnly); }
+SongStat StatOf(const Chart& chart)
+{
+    return CurrentSongState::GetSongStat(chart.Name, chart.Author, !chart.IsAdminOnly);
+}
 
 // Reorders `list` by keys computed once per chart (never per comparison);
 // equal keys keep their order.
@@ -208,7 +211,8 @@ bool SongsProvider::SearchCandidates(ChartList& out) const
         for (std::size_t i = 0; i < songsList.size(); ++i) {
             const std::shared_ptr<Chart>& chart = songsList[i];
             const SongSearchKeys::Entry texts = m_searchKeys.Find(*chart, i);
-            if (texts.LowerName().find(term) != std::string::npos || texts.LowerAuthor().find(term) != std::string::npos ||
+            if (texts.LowerName().find(term) != std::string::npos ||
+                texts.LowerAuthor().find(term) != std::string::npos ||
                 texts.LowerMapper().find(term) != std::string::npos) {
                 out.push_back(chart);
                 found.push_back(texts);
@@ -219,13 +223,19 @@ bool SongsProvider::SearchCandidates(ChartList& out) const
     }
     out = songsList;
     // Keywords compare exactly: ":NAME" is an unknown keyword and leaves the library as it is.
-    if (searchTerm == ":name") SortByName(out, m_searchKeys);
+    if (searchTerm == ":name")
+        SortByName(out, m_searchKeys);
     else if (searchTerm == ":mapper")
-        SortAscendingByKey(out, m_searchKeys, [this](const Chart& c) -> const engine::Bytes& { return m_searchKeys.MapperKey(c); });
-    else if (searchTerm == ":bpm") SortDescendingByNumber(out, [](const Chart& c) { return c.BPM; });
-    else if (searchTerm == ":played") SortDescendingByNumber(out, [](const Chart& c) { return StatOf(c).TimesComplete; });
-    else if (searchTerm == ":perfect") SortDescendingByNumber(out, [](const Chart& c) { return StatOf(c).TimesPerfect; });
-    else if (searchTerm == ":score") SortDescendingByNumber(out, [](const Chart& c) { return StatOf(c).BestScore; });
+        SortAscendingByKey(out, m_searchKeys,
+                           [this](const Chart& c) -> const engine::Bytes& { return m_searchKeys.MapperKey(c); });
+    else if (searchTerm == ":bpm")
+        SortDescendingByNumber(out, [](const Chart& c) { return c.BPM; });
+    else if (searchTerm == ":played")
+        SortDescendingByNumber(out, [](const Chart& c) { return StatOf(c).TimesComplete; });
+    else if (searchTerm == ":perfect")
+        SortDescendingByNumber(out, [](const Chart& c) { return StatOf(c).TimesPerfect; });
+    else if (searchTerm == ":score")
+        SortDescendingByNumber(out, [](const Chart& c) { return StatOf(c).BestScore; });
     return true;
 }
 
@@ -287,8 +297,7 @@ bool SongsProvider::PlaylistCandidates(ChartList& out) const
 bool SongsProvider::Candidates(ChartList& out) const
 {
     switch (currentFilter) {
-    case SongListFilter::Search:
-        return SearchCandidates(out);
+    case SongListFilter::Search: return SearchCandidates(out);
     case SongListFilter::Pack:
         // A pack index outside the pack list (or no pack list) gives no
         // candidates, and so the whole library by name, instead of a read past the list.
@@ -297,8 +306,7 @@ bool SongsProvider::Candidates(ChartList& out) const
             return false;
         out = PackCandidates();
         return true;
-    case SongListFilter::PlayerPlaylist:
-        return PlaylistCandidates(out);
+    case SongListFilter::PlayerPlaylist: return PlaylistCandidates(out);
     default:
         // None, Favorite, Date (the date order comes from the Age sort) and unknown numbers.
         out = songsList;
@@ -311,21 +319,16 @@ void SongsProvider::SortBy(ChartList& list, SongListSort sort) const
 {
     if (list.empty()) return;
     switch (sort) {
-    case SongListSort::ABC:
-        SortByName(list, m_searchKeys);
-        break;
-    case SongListSort::Age:
-        SortDescendingByNumber(list, [](const Chart& c) { return c.ModifiedTime; });
-        break;
+    case SongListSort::ABC: SortByName(list, m_searchKeys); break;
+    case SongListSort::Age: SortDescendingByNumber(list, [](const Chart& c) { return c.ModifiedTime; }); break;
     case SongListSort::Playcount:
         SortDescendingByNumber(list, [](const Chart& c) { return StatOf(c).TimesComplete; });
         break;
-    case SongListSort::BPM:
-        SortDescendingByNumber(list, [](const Chart& c) { return c.BPM; });
-        break;
+    case SongListSort::BPM: SortDescendingByNumber(list, [](const Chart& c) { return c.BPM; }); break;
     default: {
         const SongListPlaylists* playlists = engine::SceneSingletons::Find<SongListPlaylists>();
-        if (currentFilter != SongListFilter::PlayerPlaylist || !playlists || playlists->SelectedPlaylist().FixedPlaylist)
+        if (currentFilter != SongListFilter::PlayerPlaylist || !playlists ||
+            playlists->SelectedPlaylist().FixedPlaylist)
             break;
         std::vector<int> positions;
         positions.reserve(list.size());
@@ -466,8 +469,8 @@ std::shared_ptr<Chart> SongsProvider::GetSongByLeaderboardHash(const std::string
 bool SongsProvider::HasSongByLeaderboardHash(const std::string& hash)
 {
     if (songsList.empty() || hash.empty()) return false;
-    const bool found =
-        std::any_of(songsList.begin(), songsList.end(), [&](const auto& chart) { return chart->LeaderboardHash == hash; });
+    const bool found = std::any_of(songsList.begin(), songsList.end(),
+                                   [&](const auto& chart) { return chart->LeaderboardHash == hash; });
     isListInitialized = false;
     return found;
 }
@@ -552,12 +555,14 @@ void SongsProvider::RestoreListPosition(const SongSelectedItem& position)
 
     if (position.isInit) {
         LoadSettings();
-        if (Game_InfoProvider::ImAlive()) Game_InfoProvider::s_instance->savedSongListSortFilterSettings.LoadComplete = true;
+        if (Game_InfoProvider::ImAlive())
+            Game_InfoProvider::s_instance->savedSongListSortFilterSettings.LoadComplete = true;
         const bool known = position.filter >= static_cast<int>(SongListFilter::None) &&
                            position.filter <= static_cast<int>(SongListFilter::PlayerPlaylist);
         currentFilter = known ? static_cast<SongListFilter>(position.filter) : SongListFilter::Pack;
         if (packs) {
-            const bool inRange = position.packIndex >= 0 && position.packIndex < static_cast<int>(packs->PackList().size());
+            const bool inRange =
+                position.packIndex >= 0 && position.packIndex < static_cast<int>(packs->PackList().size());
             packs->SetCurrentPack(inRange ? position.packIndex : 0);
         }
         searchTerm = position.lastSearchTerm.value_or("");

@@ -35,8 +35,8 @@ engine::Status ChartFiles::Save(Chart& working, const std::string& audioFileOfNe
     if (isNew) {
         // Another song already lives under this name: writing there would
         // replace it. The chart maker renames the song instead.
-        const std::string target = Serializer::CHART_SAVE_PATH() + Serializer::CleanInput(working.Name) + "." +
-                                   Serializer::CHART_FILE_EXT;
+        const std::string target =
+            Serializer::CHART_SAVE_PATH() + Serializer::CleanInput(working.Name) + "." + Serializer::CHART_FILE_EXT;
         std::error_code ignored;
         if (Serializer::CleanInput(working.Name).empty())
             return engine::makeError(engine::ErrorKind::InvalidArgument, "the song has no name to save it under");
@@ -50,8 +50,10 @@ engine::Status ChartFiles::Save(Chart& working, const std::string& audioFileOfNe
     // The writer makes a new container for a chart that holds samples and
     // updates the one there otherwise: a new chart must not merge into an
     // older container of the same name, so it carries an empty sample list.
-    if (isNew) copy->AudioData.emplace();
-    else copy->AudioData.reset();
+    if (isNew)
+        copy->AudioData.emplace();
+    else
+        copy->AudioData.reset();
     copy->FilePath.clear();
     Serializer::SetChartData(copy);
     Serializer::SetCurrentAudioFileToCompress(isNew ? audioFileOfNewChart : std::string());
@@ -98,7 +100,8 @@ ChartFiles::OpenResult ChartFiles::Open(const std::string& path, std::shared_ptr
     auto chart = std::make_shared<Chart>(*loaded);
 
     std::string extracted;
-    Serializer::GetAudioClipFromZip(path, [&](const std::string& file) { extracted = file; }, false);
+    Serializer::GetAudioClipFromZip(
+        path, [&](const std::string& file) { extracted = file; }, false);
     if (extracted.empty()) return OpenResult::NoAudio;
     auto decoded = DecodeAudioInto(extracted, *chart);
     std::error_code ignored;

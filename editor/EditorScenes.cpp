@@ -8,8 +8,8 @@
 #include "editor/Navu_Clipboard.h"
 #include "editor/Navu_DialogManager.h"
 #include "editor/Navu_JumpToTime.h"
-#include "editor/Navu_LoaderHelper.h"
 #include "editor/Navu_LoadFileHelper.h"
+#include "editor/Navu_LoaderHelper.h"
 #include "editor/NotesArea.h"
 #include "editor/StringVault.h"
 #include "editor/Track.h"
@@ -17,7 +17,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 
-#include <vector>
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -32,6 +31,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/StandaloneInputModule.h"
+#include <vector>
 
 namespace orvex {
 
@@ -95,7 +95,9 @@ void BuildEditorInterface(NaVu::Track* track, engine::Transform* cameras)
         s->SetValueWithoutNotify(value);
         return s;
     };
-    auto text = [&](const char* name, float y) { return Widget(content, name, {0, y}, {0.6f, 0.1f})->AddComponent<engine::Text>(); };
+    auto text = [&](const char* name, float y) {
+        return Widget(content, name, {0, y}, {0.6f, 0.1f})->AddComponent<engine::Text>();
+    };
     track->m_bpmDisplay = text("[BPM Display]", -0.1f);
     // Any tempo the chart may hold; a drag's value keeps only its whole part.
     track->m_bpmSlider = slider("[BPM Slider]", -0.25f, 1, 400, NaVu::TrackTimeline::DEFAULT_BPM);
@@ -155,7 +157,8 @@ void RegisterEditorScenes()
 
     engine::SceneManager::RegisterScene(EDITOR_SCENE, [] {
         BuildEditorServices();
-        engine::GameObject::Create("[Scene Loader]")->AddComponent<Navu_LoaderHelper>()->m_SceneToLoad = EDITOR_START_SCENE;
+        engine::GameObject::Create("[Scene Loader]")->AddComponent<Navu_LoaderHelper>()->m_SceneToLoad =
+            EDITOR_START_SCENE;
         // The mouse reaches the notes area through the event system.
         auto* events = engine::GameObject::Create("[EventSystem]");
         events->AddComponent<engine::EventSystem>();

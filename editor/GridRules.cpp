@@ -17,7 +17,8 @@ int GridRules::CellsFor(float extent, float separation)
 engine::Vector3 GridRules::Snap(const engine::Vector3& p, const engine::Vector3& origin, float separation)
 {
     auto snap = [separation](float v) { return std::round(v / separation) * separation; };
-    return engine::Vector3(snap(p.x - origin.x) + origin.x, snap(p.y - origin.y) + origin.y, snap(p.z - origin.z) + origin.z);
+    return engine::Vector3(snap(p.x - origin.x) + origin.x, snap(p.y - origin.y) + origin.y,
+                           snap(p.z - origin.z) + origin.z);
 }
 
 GridRules::Zone GridRules::ZoneOf(float distance)

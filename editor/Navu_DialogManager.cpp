@@ -20,8 +20,9 @@ void Navu_DialogManager::ShowDialog(DialogType type, const std::string& message)
 void Navu_DialogManager::LinkReaderAlerts()
 {
     Serializer::showAlert = [](Serializer::Alert alert) {
-        ShowDialog(DialogType::Alert, alert == Serializer::Alert::FileLoadError ? StringVault::Alert_FileLoadError()
-                                                                                : StringVault::Alert_FileLoadNotAdmin());
+        ShowDialog(DialogType::Alert, alert == Serializer::Alert::FileLoadError
+                                          ? StringVault::Alert_FileLoadError()
+                                          : StringVault::Alert_FileLoadNotAdmin());
     };
 }
 

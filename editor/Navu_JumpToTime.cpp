@@ -1,7 +1,7 @@
 #include "editor/Navu_JumpToTime.h"
 
-#include <cmath>
 #include "engine/core/CensusEntry.h"
+#include <cmath>
 
 namespace orvex {
 

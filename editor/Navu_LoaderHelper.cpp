@@ -13,14 +13,17 @@ void Navu_LoaderHelper::LauchPreloader()
 {
     auto* screen = LoadingScreen::Current();
     if (screen && screen->LoadBehind(m_PreloadPrefab, m_SceneToLoad)) return;
-    if (screen) engine::Log::Warning("No loading screen look '" + m_PreloadPrefab + "': loading " + m_SceneToLoad + " at once");
+    if (screen)
+        engine::Log::Warning("No loading screen look '" + m_PreloadPrefab + "': loading " + m_SceneToLoad + " at once");
     engine::SceneManager::LoadScene(m_SceneToLoad);
 }
 
 void Navu_LoaderHelper::LoadNext(const std::string& fallback)
 {
-    if (s_instance) s_instance->LauchPreloader();
-    else engine::SceneManager::LoadScene(fallback);
+    if (s_instance)
+        s_instance->LauchPreloader();
+    else
+        engine::SceneManager::LoadScene(fallback);
 }
 
 }  // namespace orvex

@@ -101,7 +101,8 @@ NotePlacement::Outcome NotePlacement::Place(float time, const Note::Point& point
         const int n = static_cast<int>(list.size());
         if (n >= MAX_ALLOWED_NOTES)
             return Result(Outcome::Action::None, StringVault::Alert_MaxNumberOfNotes(), true, time);
-        const bool specialThere = std::any_of(list.begin(), list.end(), [](const Note& x) { return IsSpecial(x.Type); });
+        const bool specialThere =
+            std::any_of(list.begin(), list.end(), [](const Note& x) { return IsSpecial(x.Type); });
         if (specialThere || (IsSpecial(selected) && n >= MAX_SPECIAL_NOTES))
             return Result(Outcome::Action::None, StringVault::Alert_MaxNumberOfSpecialNotes(), true, time);
         if (std::any_of(list.begin(), list.end(), [&](const Note& x) { return x.Type == selected; }))

@@ -42,7 +42,7 @@ public:
         std::string message;  // empty: nothing to show
         bool alert = false;
         float time = 0;
-        Note note;                       // the note added, removed or started
+        Note note;                             // the note added, removed or started
         std::optional<std::string> renamedId;  // a remaining special's new id
         std::string renamedFrom;               // and the id it had
     };

@@ -25,7 +25,7 @@ public:
     static NotesArea* s_instance;
 
     // --- scene values ---------------------------------------------------------
-    engine::Transform* grid = nullptr;        // the grid's origin
+    engine::Transform* grid = nullptr;  // the grid's origin
     float separationSize = GridRules::MAX_SEPARATION;
     engine::SpriteRenderer* m_boundBox = nullptr;
     engine::Color comfortable{0.0f, 0.5f, 1.0f, 1.0f};

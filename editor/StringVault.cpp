@@ -9,11 +9,11 @@
 
 namespace orvex {
 
-#define ORVEX_VAULT_PROPERTY(name, text)                                                                              \
-    std::string StringVault::name()                                                                                   \
-    {                                                                                                                 \
-        static const std::string fallback = text;                                                                     \
-        return s_instance ? s_instance->m_##name : fallback;                                                          \
+#define ORVEX_VAULT_PROPERTY(name, text)                                                                               \
+    std::string StringVault::name()                                                                                    \
+    {                                                                                                                  \
+        static const std::string fallback = text;                                                                      \
+        return s_instance ? s_instance->m_##name : fallback;                                                           \
     }
 ORVEX_STRING_VAULT_TABLE(ORVEX_VAULT_PROPERTY)
 #undef ORVEX_VAULT_PROPERTY

@@ -8,10 +8,10 @@
 #include "editor/ChartFiles.h"
 #include "editor/EditorColliders.h"
 #include "editor/Metronome.h"
-#include "editor/Navu_JumpToTime.h"
-#include "editor/Navu_LoaderHelper.h"
 #include "editor/Navu_Clipboard.h"
 #include "editor/Navu_DialogManager.h"
+#include "editor/Navu_JumpToTime.h"
+#include "editor/Navu_LoaderHelper.h"
 #include "editor/NotesArea.h"
 #include "editor/StringVault.h"
 #include "engine/audio/AudioClip.h"
@@ -49,10 +49,7 @@ bool Down(KeyCode a, KeyCode b = KeyCode::None)
     return Input::GetKeyDown(a) || (b != KeyCode::None && Input::GetKeyDown(b));
 }
 
-bool Held(KeyCode a, KeyCode b = KeyCode::None)
-{
-    return Input::GetKey(a) || (b != KeyCode::None && Input::GetKey(b));
-}
+bool Held(KeyCode a, KeyCode b = KeyCode::None) { return Input::GetKey(a) || (b != KeyCode::None && Input::GetKey(b)); }
 
 }  // namespace
 
@@ -109,7 +106,8 @@ void Track::InitChart()
         currentChart = held;
         if (!TrackTimeline::IsUsableBPM(currentChart->BPM)) {
             // Beat length and line count divide by the tempo.
-            engine::Log::Warning("The chart's BPM " + std::to_string(currentChart->BPM) + " is not usable: editing at 120");
+            engine::Log::Warning("The chart's BPM " + std::to_string(currentChart->BPM) +
+                                 " is not usable: editing at 120");
             currentChart->BPM = TrackTimeline::DEFAULT_BPM;
         }
         _BPM = std::floor(currentChart->BPM);
@@ -126,7 +124,8 @@ void Track::InitChart()
             }
         }
         if (!currentChart->Track) currentChart->Track.emplace();
-        for (auto d : {TrackDifficulty::Easy, TrackDifficulty::Normal, TrackDifficulty::Hard, TrackDifficulty::Expert}) {
+        for (auto d :
+             {TrackDifficulty::Easy, TrackDifficulty::Normal, TrackDifficulty::Hard, TrackDifficulty::Expert}) {
             if (!currentChart->Track->get(d)) currentChart->Track->member(d)->emplace();
         }
     } else {
@@ -175,7 +174,8 @@ void Track::DrawTrackLines()
     m_beatLines.reserve(static_cast<std::size_t>(std::max(lines, 0)));
     for (int i = 0; i < lines; ++i) {
         const float z = TrackTimeline::Depth(k * i);
-        m_beatLines.push_back(MakeLine("[Generated Beat Line]", {-1.2f, 0, z}, {1.2f, 0, z}, i % 4 == 0 ? 0.02f : 0.005f));
+        m_beatLines.push_back(
+            MakeLine("[Generated Beat Line]", {-1.2f, 0, z}, {1.2f, 0, z}, i % 4 == 0 ? 0.02f : 0.005f));
     }
 }
 
@@ -228,8 +228,10 @@ void Track::ChangeChartBPM(float bpm)
     for (auto it = notes ? notes->begin() : NoteMap::iterator{}; movable && it != notes->end(); ++it) {
         for (const auto& note : it->second) {
             auto found = m_noteObjects.find(note.Id());
-            if (found == m_noteObjects.end()) movable = false;
-            else shown.push_back(found->second);
+            if (found == m_noteObjects.end())
+                movable = false;
+            else
+                shown.push_back(found->second);
         }
     }
     const std::size_t timesBefore = notes ? notes->size() : 0;
@@ -245,7 +247,8 @@ void Track::ChangeChartBPM(float bpm)
     DrawTrackLines();
     DrawTrackXSLines(true);
     // Two times that meet at the new tempo share a list: its notes are drawn anew.
-    if (movable && notes->size() == timesBefore) MoveNoteObjects(shown);
+    if (movable && notes->size() == timesBefore)
+        MoveNoteObjects(shown);
     else {
         DestroyNoteObjects();
         if (notes) {
@@ -295,14 +298,18 @@ void Track::ChangeSongVolume(float value)
 void Track::NudgeBPM(float delta)
 {
     // Through the slider when there is one, so it shows the tempo it sets.
-    if (m_bpmSlider) m_bpmSlider->setValue(m_bpmSlider->value() + delta);
-    else ChangeChartBPM(_BPM + delta);
+    if (m_bpmSlider)
+        m_bpmSlider->setValue(m_bpmSlider->value() + delta);
+    else
+        ChangeChartBPM(_BPM + delta);
 }
 
 void Track::NudgeVolume(float delta)
 {
-    if (m_volumeSlider) m_volumeSlider->setValue(m_volumeSlider->value() + delta);
-    else ChangeSongVolume(volume + delta);
+    if (m_volumeSlider)
+        m_volumeSlider->setValue(m_volumeSlider->value() + delta);
+    else
+        ChangeSongVolume(volume + delta);
 }
 
 void Track::SetInterfaceInteractive(bool interactive)
@@ -315,8 +322,10 @@ void Track::SetInterfaceInteractive(bool interactive)
 void Track::UpdateStateAlert()
 {
     std::string wanted;
-    if (placement.isOnLongNoteMode) wanted = m_UserOnLongNoteModeText;
-    else if (placement.specialSectionStarted) wanted = m_UserOnSpecialSectionText;
+    if (placement.isOnLongNoteMode)
+        wanted = m_UserOnLongNoteModeText;
+    else if (placement.specialSectionStarted)
+        wanted = m_UserOnSpecialSectionText;
     if (wanted == m_stateAlertAsked) return;
     m_stateAlertAsked = wanted;
     if (m_stateAlertRoutine) StopCoroutine(m_stateAlertRoutine);
@@ -494,8 +503,10 @@ void Track::MoveCamera(float ms)
 void Track::TogglePlay(bool backToPreviousPoint)
 {
     CloseWork();
-    if (isPlaying) Stop(backToPreviousPoint);
-    else Play();
+    if (isPlaying)
+        Stop(backToPreviousPoint);
+    else
+        Play();
 }
 
 void Track::Play()
@@ -514,8 +525,10 @@ void Track::Play()
     if (m_playCollider) m_playCollider->SetActive(true);
     if (m_audioSource && m_audioSource->clip()) {
         m_audioSource->setTime(audioTime);
-        if (startOffset > 0) StartCoroutine(StartAudioAfter(std::max(0.0f, (startOffset - _currentTime) / 1000.0f)));
-        else m_audioSource->Play();
+        if (startOffset > 0)
+            StartCoroutine(StartAudioAfter(std::max(0.0f, (startOffset - _currentTime) / 1000.0f)));
+        else
+            m_audioSource->Play();
     }
     if (m_metronome) {
         m_metronome->SetBpm(static_cast<int>(_BPM));
@@ -541,8 +554,8 @@ void Track::Stop(bool backToPreviousPoint)
     if (turnOffGridOnPlay && gridWasOn && !gridGuideOn) ToggleGridGuide();
     if (m_dropArea) m_dropArea->SetActive(true);
     if (m_playCollider) m_playCollider->SetActive(false);
-    _currentTime = backToPreviousPoint ? m_playStartTime
-                                       : TrackTimeline::NearestStep(_currentPlayTime, K(), MBPMIncreaseFactor);
+    _currentTime =
+        backToPreviousPoint ? m_playStartTime : TrackTimeline::NearestStep(_currentPlayTime, K(), MBPMIncreaseFactor);
     _currentPlayTime = 0;
     MoveCamera(_currentTime);
     for (auto& note : m_disabledNotes)
@@ -577,8 +590,10 @@ void Track::ToggleMetronome()
     isMetronomeActive = !isMetronomeActive;
     ShowInfo(StringVault::Info_Metronome() + (isMetronomeActive ? "On" : "Off"));
     if (!isPlaying || !m_metronome) return;
-    if (isMetronomeActive) m_metronome->Play(std::fmod(_currentPlayTime, K()) / 1000.0f);
-    else m_metronome->Stop();
+    if (isMetronomeActive)
+        m_metronome->Play(std::fmod(_currentPlayTime, K()) / 1000.0f);
+    else
+        m_metronome->Stop();
 }
 
 void Track::ReturnToStartTime()
@@ -645,8 +660,10 @@ void Track::Show(const NotePlacement::Outcome& outcome)
     }
     ShowLongNoteWork(outcome);
     if (outcome.message.empty()) return;
-    if (outcome.alert) ShowAlert(outcome.message);
-    else ShowInfo(outcome.message);
+    if (outcome.alert)
+        ShowAlert(outcome.message);
+    else
+        ShowInfo(outcome.message);
 }
 
 void Track::JumpTo(int minutes, int seconds)
@@ -766,8 +783,14 @@ Track::Stats Track::StatsWindow() const
     return stats;
 }
 
-void Track::ShowInfo(const std::string& text) { Navu_DialogManager::ShowDialog(Navu_DialogManager::DialogType::Info, text); }
-void Track::ShowAlert(const std::string& text) { Navu_DialogManager::ShowDialog(Navu_DialogManager::DialogType::Alert, text); }
+void Track::ShowInfo(const std::string& text)
+{
+    Navu_DialogManager::ShowDialog(Navu_DialogManager::DialogType::Info, text);
+}
+void Track::ShowAlert(const std::string& text)
+{
+    Navu_DialogManager::ShowDialog(Navu_DialogManager::DialogType::Alert, text);
+}
 
 void Track::Update()
 {
@@ -775,7 +798,8 @@ void Track::Update()
     if (!isBusy) HandleKeys();
     if (isPlaying) {
         if (m_audioSource && m_audioSource->isPlaying() && m_audioSource->clip()) {
-            _currentPlayTime = startOffset + static_cast<float>(m_audioSource->timeSamples()) / m_audioSource->clip()->frequency() * 1000.0f;
+            _currentPlayTime = startOffset + static_cast<float>(m_audioSource->timeSamples()) /
+                                                 m_audioSource->clip()->frequency() * 1000.0f;
         } else {
             _currentPlayTime += engine::Time::unscaledDeltaTime() * 1000.0f;
         }
@@ -792,12 +816,16 @@ void Track::HandleKeys()
     const bool ctrl = isCTRLDown;
 
     if (!isPlaying && Held(KeyCode::RightArrow) && keyRepeat.TryAct()) {
-        if (ctrl) NudgeBPM(1);
-        else ChangeStepFactor(true);
+        if (ctrl)
+            NudgeBPM(1);
+        else
+            ChangeStepFactor(true);
     }
     if (!isPlaying && Held(KeyCode::LeftArrow) && keyRepeat.TryAct()) {
-        if (ctrl) NudgeBPM(-1);
-        else ChangeStepFactor(false);
+        if (ctrl)
+            NudgeBPM(-1);
+        else
+            ChangeStepFactor(false);
     }
     if (Held(KeyCode::UpArrow) && keyRepeat.TryAct()) StepForward();
     if (Held(KeyCode::DownArrow) && keyRepeat.TryAct()) StepBackward();
@@ -811,9 +839,12 @@ void Track::HandleKeys()
     if (!isPlaying && ctrl && Down(KeyCode::Z)) ReturnToStartTime();
     if (Down(KeyCode::Space) && !promtWindowOpen) TogglePlay(ctrl);
     if (Down(KeyCode::Escape)) {
-        if (promtWindowOpen) ClosePromtWindow();
-        else if (helpWindowOpen) ToggleHelpWindow();
-        else ShowPromtWindow(PromtType::BackToMenu);
+        if (promtWindowOpen)
+            ClosePromtWindow();
+        else if (helpWindowOpen)
+            ToggleHelpWindow();
+        else
+            ShowPromtWindow(PromtType::BackToMenu);
     }
     if (!isPlaying && ctrl && Down(KeyCode::F)) {
         CloseWork();
@@ -836,18 +867,24 @@ void Track::HandleKeys()
     if (!isPlaying && ctrl && Down(KeyCode::C)) {
         CloseWork();
         auto* notes = CurrentNotes();
-        if (!notes || notes->empty()) ShowInfo(StringVault::Info_NotNotesToCopy());
-        else ShowPromtWindow(PromtType::CopyAllNotes);
+        if (!notes || notes->empty())
+            ShowInfo(StringVault::Info_NotNotesToCopy());
+        else
+            ShowPromtWindow(PromtType::CopyAllNotes);
     }
     if (!isPlaying && ctrl && Down(KeyCode::V)) {
         CloseWork();
-        if (Navu_Clipboard::HasNotes()) ShowPromtWindow(PromtType::PasteNotes);
-        else ShowInfo(StringVault::Info_ClipBoardEmpty());
+        if (Navu_Clipboard::HasNotes())
+            ShowPromtWindow(PromtType::PasteNotes);
+        else
+            ShowInfo(StringVault::Info_ClipBoardEmpty());
     }
     if (!isPlaying && !ctrl) {
         const float wheel = Input::mouseScrollDelta().y;
-        if (wheel > 0) StepForward();
-        else if (wheel < 0) StepBackward();
+        if (wheel > 0)
+            StepForward();
+        else if (wheel < 0)
+            StepBackward();
     }
 }
 

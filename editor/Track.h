@@ -31,8 +31,16 @@ class Navu_CameraCollider;
 // prompt window and saving. Desktop keys drive it (see HandleKeys).
 class Track : public engine::Behaviour {
 public:
-    enum class PromtType { NoAction = 0, DeleteAll = 1, ClearAll = 2, BackToMenu = 3, CopyAllNotes = 4,
-                           PasteNotes = 5, SaveAction = 6, JumpAction = 7 };
+    enum class PromtType {
+        NoAction = 0,
+        DeleteAll = 1,
+        ClearAll = 2,
+        BackToMenu = 3,
+        CopyAllNotes = 4,
+        PasteNotes = 5,
+        SaveAction = 6,
+        JumpAction = 7
+    };
 
     static inline const std::string editorVersion = "1.1-alpha.3";
     static Track* s_instance;
@@ -50,8 +58,8 @@ public:
     engine::GameObject* m_helpWindow = nullptr;
     engine::GameObject* m_statsWindow = nullptr;
     engine::AudioSource* m_stepSound = nullptr;
-    engine::Transform* m_trackRoot = nullptr;      // the beat lines' parent
-    engine::GameObject* m_gridGuide = nullptr;     // the grid's lines
+    engine::Transform* m_trackRoot = nullptr;   // the beat lines' parent
+    engine::GameObject* m_gridGuide = nullptr;  // the grid's lines
     // Front, left, right and free: the one shown is enabled.
     std::vector<engine::Behaviour*> m_cameras;
     // The interface: its group stops taking clicks while the song plays, and
@@ -206,7 +214,8 @@ private:
     void MoveNoteObjects(const std::vector<engine::GameObject*>& shown);
     // A long note's rail through its points under the note object's "LineArea".
     void MakeRail(engine::GameObject* noteObject, const Note& note);
-    engine::GameObject* MakeSegmentMarker(engine::Transform* lineArea, const std::string& noteId, const Note::Point& at);
+    engine::GameObject* MakeSegmentMarker(engine::Transform* lineArea, const std::string& noteId,
+                                          const Note::Point& at);
     void ShowLongNoteWork(const NotePlacement::Outcome& outcome);
     void ClearNotePositions();
     void PasteChartNotes();

@@ -105,7 +105,8 @@ NoteMap TrackTimeline::RetimeNotes(const NoteMap& notes, float beatLength, float
             // too, and moving only the head would bend the rail through the
             // old points.
             if (note.Segments) {
-                for (auto& point : *note.Segments) point[2] = Depth(Retime(DepthToMs(point[2]), beatLength, fromBeatLength));
+                for (auto& point : *note.Segments)
+                    point[2] = Depth(Retime(DepthToMs(point[2]), beatLength, fromBeatLength));
             }
             out.push_back(std::move(note));
         }

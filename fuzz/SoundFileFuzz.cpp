@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto reader = engine::SoundFileReader::Open(bytes);
     if (!reader) return 0;
     const auto info = (*reader)->info();
-    if (info.channels <= 0 || info.frequency <= 0 || info.frames <= 0) orvex::fuzz::Fail("an open gave nothing playable");
+    if (info.channels <= 0 || info.frequency <= 0 || info.frames <= 0)
+        orvex::fuzz::Fail("an open gave nothing playable");
     // A few blocks: the start, the end, and past it. A header may claim any
     // length, so no more than a block is ever asked at once.
     constexpr std::int64_t BLOCK = 1024;

@@ -4,7 +4,6 @@
 #include "fuzz/FuzzSupport.h"
 #include "notes/LocalStatsUser.h"
 
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto folder = orvex::fuzz::Scratch() / "stats";

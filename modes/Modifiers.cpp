@@ -404,7 +404,8 @@ void Modifiers::ResetModsBoxing()
 
 void Modifiers::ResetModsSudden()
 {
-    currAccuracity = currObstReaction = currRainbow = currGridScale = currMirror = currSudden = currHolo = currTamsel = 0;
+    currAccuracity = currObstReaction = currRainbow = currGridScale = currMirror = currSudden = currHolo = currTamsel =
+        0;
     currDirectional = 1;
     Refresh();
 }

@@ -51,8 +51,8 @@ public:
     std::vector<engine::Text*> AccurarcityLabel, PunchLabel, NotFailLabel, NoteSizeLabel, SpeedLabel, ObsctaclesLabel,
         SuddenLabel, HoloModeLabel, RainbowModeLabel, CollidersSizeLabel, GridScaleLabel;
     // The row names (string ids).
-    std::string AccuracityIdLabel = "labelModAccuracy", PunchIdLabel = "labelModPunch", NoFailIdLabel = "labelModNoFail",
-                NoteSizeIdLabel = "labelModNoteSize", SpeedIdLabel = "labelModSpeed",
+    std::string AccuracityIdLabel = "labelModAccuracy", PunchIdLabel = "labelModPunch",
+                NoFailIdLabel = "labelModNoFail", NoteSizeIdLabel = "labelModNoteSize", SpeedIdLabel = "labelModSpeed",
                 ObstaclesIdLabel = "labelModObstacles", LimitedLifeIdLabel = "labelModSuddenDeath",
                 HoloIdLabel = "labelModHolo", PrismaticIdLabel = "labelModPrismatic",
                 ColliderSizeIdLabel = "labelModColliderSize", GridScaleIdLabel = "labelModGridScale";

@@ -41,8 +41,10 @@ SpinCalculator::SpinCalculator()
 {
     SpinMinMillisecondsPerEvent = Same({1500, 500, 4500});
     SpinMinMillisecondsPerEmptyEvent = Same({1500, 1000, 4500});
-    SpinMinMillisecondsBetweenEvents = Rows({3500, 3500, 3500}, {3000, 2000, 3000}, {2500, 1000, 2500}, {2500, 2000, 2500});
-    SpinMaxMillisecondsPerEvent = Rows({4500, 2000, 18000}, {4500, 2500, 18000}, {6000, 2000, 18000}, {8000, 8000, 18000});
+    SpinMinMillisecondsBetweenEvents =
+        Rows({3500, 3500, 3500}, {3000, 2000, 3000}, {2500, 1000, 2500}, {2500, 2000, 2500});
+    SpinMaxMillisecondsPerEvent =
+        Rows({4500, 2000, 18000}, {4500, 2500, 18000}, {6000, 2000, 18000}, {8000, 8000, 18000});
     SpinMaxMillisecondsGapInSeries = Same({500, 500, 1500});
     SpinMaxMillisecondsGapInSeriesShort = Same({200, 200, 600});
     SpinApproximateMillisecondsPerSpinInterval = Same({1500, 500, 4500});
@@ -70,9 +72,9 @@ void SpinCalculator::Init(const SpinCalculatorContext& context)
     notes.clear();
     sortedNotesKeys.clear();
     crouches.clear(), slides.clear(), squares.clear(), triangles.clear();
-    for (auto* list : {&sortedCrouchTimes, &sortedSlideTimes, &sortedSquareTimes, &sortedTriangleTimes, &sortedWallTimes,
-                       &sortedObjectTimes, &sortedAdjustedObjectTimes, &railStartTimes, &invalidSpinStartTimes,
-                       &invalidRailSpinTimes})
+    for (auto* list : {&sortedCrouchTimes, &sortedSlideTimes, &sortedSquareTimes, &sortedTriangleTimes,
+                       &sortedWallTimes, &sortedObjectTimes, &sortedAdjustedObjectTimes, &railStartTimes,
+                       &invalidSpinStartTimes, &invalidRailSpinTimes})
         list->clear();
     spins.clear();
     railCount = notesCount = crouchCount = slideCount = squareCount = triangleCount = wallCount = 0;
@@ -169,7 +171,8 @@ const std::vector<orvex::SpinEvent>& SpinCalculator::CalculateSpinEvents(
     if (!(Spiral() && m_context.spiralTuning.DisableSlowSpins)) RunFullPass(3);
     if (!(Spiral() && m_context.spiralTuning.DisableVerySlowSpins)) RunFullPass(5);
     RunFullPass(0.5f);
-    std::stable_sort(spins.begin(), spins.end(), [](const SpinEvent& a, const SpinEvent& b) { return a.time < b.time; });
+    std::stable_sort(spins.begin(), spins.end(),
+                     [](const SpinEvent& a, const SpinEvent& b) { return a.time < b.time; });
 
     CheckSpinProximity();
     AssignDirectionToNeutrals();
@@ -308,8 +311,10 @@ void SpinCalculator::CheckTightNoteSeries(float m)
             end = std::max(end, RailEnd(n));
             const float railX = n.Segments->front()[0];
             first = false;
-            if (atA->size() == 1 && n.Position[0] != railX) clockwise = n.Position[0] <= railX;
-            else neutral = true;
+            if (atA->size() == 1 && n.Position[0] != railX)
+                clockwise = n.Position[0] <= railX;
+            else
+                neutral = true;
         }
 
         auto wall = std::lower_bound(sortedWallTimes.begin(), sortedWallTimes.end(), t);
@@ -410,11 +415,15 @@ void SpinCalculator::CheckSameNoteSeries(float m)
             const float x = next.Position[0];
             bool stop = false;
             if (x < previousX) {
-                if (!undetermined && clockwise) stop = true;
-                else clockwise = false, undetermined = false;
+                if (!undetermined && clockwise)
+                    stop = true;
+                else
+                    clockwise = false, undetermined = false;
             } else if (x > previousX) {
-                if (!undetermined && !clockwise) stop = true;
-                else clockwise = true, undetermined = false;
+                if (!undetermined && !clockwise)
+                    stop = true;
+                else
+                    clockwise = true, undetermined = false;
             }
             if (stop) break;
             previousX = x;
@@ -524,8 +533,8 @@ void SpinCalculator::CreateSpiralEvent(bool clockwise, bool neutral, float time,
     const int parts = static_cast<int>(n);
     for (int i = 0; i < parts; ++i) {
         const bool cw = i % 2 == 0 ? clockwise : !clockwise;
-        spins.push_back({cw, time + part * static_cast<float>(i), std::max(std::floor(magnitude / n), 1.0f), false, part,
-                         neutral, parts != 1, false});
+        spins.push_back({cw, time + part * static_cast<float>(i), std::max(std::floor(magnitude / n), 1.0f), false,
+                         part, neutral, parts != 1, false});
     }
 }
 

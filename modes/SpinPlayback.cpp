@@ -102,9 +102,9 @@ void SpinPlayback::StartSpinEvent(bool vertical, bool clockwise, float magnitude
 
 engine::Tween SpinPlayback::Angle(float SpinPlayback::*angle, float target, float seconds, bool sine)
 {
-    engine::Tween tween = engine::Tweens::To([this, angle] { return this->*angle; },
-                                             [this, angle](float v) { this->*angle = v; }, target,
-                                             std::max(seconds, 0.0f));
+    engine::Tween tween =
+        engine::Tweens::To([this, angle] { return this->*angle; }, [this, angle](float v) { this->*angle = v; }, target,
+                           std::max(seconds, 0.0f));
     tween.SetEase(sine ? engine::Ease::InOutSine : engine::Ease::InOutQuad);
     if (practiceMode && songPitch) tween.SetTimeScale(songPitch());
     return tween;
@@ -116,8 +116,10 @@ void SpinPlayback::TriggerSpinTween(float seconds)
     spinTween.OnKill([this] {
         // Stopped short of its target (another turn took over, or a pause
         // ran out): it goes on for the time left of the turn.
-        if (spinOverride != targetSpinOverride) TriggerSpinTween(targetSpinEndTime - Now());
-        else if (spiralMode && spiral.EndSpiralEvent) spiral.EndSpiralEvent();
+        if (spinOverride != targetSpinOverride)
+            TriggerSpinTween(targetSpinEndTime - Now());
+        else if (spiralMode && spiral.EndSpiralEvent)
+            spiral.EndSpiralEvent();
     });
 }
 
@@ -125,8 +127,10 @@ void SpinPlayback::TriggerDelayedSpinTween(float seconds)
 {
     delayedSpinTween = Angle(&SpinPlayback::delayedSpinOverride, delayedTargetSpinOverride, seconds, false);
     delayedSpinTween.OnKill([this] {
-        if (delayedSpinOverride != delayedTargetSpinOverride) TriggerDelayedSpinTween(delayedTargetSpinEndTime - Now());
-        else if (spiralMode && spiral.EndDelayedSpiralEvent) spiral.EndDelayedSpiralEvent();
+        if (delayedSpinOverride != delayedTargetSpinOverride)
+            TriggerDelayedSpinTween(delayedTargetSpinEndTime - Now());
+        else if (spiralMode && spiral.EndDelayedSpiralEvent)
+            spiral.EndDelayedSpiralEvent();
     });
 }
 
@@ -241,8 +245,10 @@ void SpinPlayback::RefillQueue(float targetTimeMs, float loopTimeMs, bool mirror
 {
     spinQueue.clear();
     for (const SpinEvent& e : spinQueueFull) {
-        if (e.time < targetTimeMs) StartSpinEvent(e.potentialVertical, e.clockwise, e.magnitude, 0, mirror);
-        else if (e.time <= loopTimeMs) spinQueue.push_back(e);
+        if (e.time < targetTimeMs)
+            StartSpinEvent(e.potentialVertical, e.clockwise, e.magnitude, 0, mirror);
+        else if (e.time <= loopTimeMs)
+            spinQueue.push_back(e);
     }
     if (spinQueueFull.empty()) return;
     if (spiralMode && spiral.ForceAngleForPractice) spiral.ForceAngleForPractice(spinOverride);
@@ -291,7 +297,8 @@ void SpinPlayback::RemoveWallFromSpinList(const orvex::SpinObstacle& wall)
     if (it != spinListWalls.end()) spinListWalls.erase(it);
 }
 
-void SpinPlayback::Turn(engine::Transform* object, engine::Vector3 unspun, float spin, float vertical, float zWarp) const
+void SpinPlayback::Turn(engine::Transform* object, engine::Vector3 unspun, float spin, float vertical,
+                        float zWarp) const
 {
     unspun.z *= zWarp;
     object->SetLocalPosition(unspun);
@@ -322,7 +329,8 @@ void SpinPlayback::PlaceSpinObjects(float playTimeMs, float zWarp)
         if (spiralMode) t->Rotate(engine::Vector3(0, 0, -record.spin));
     }
     for (size_t i = spinListWalls.size(); i-- > 0;) {
-        if (!spinListWalls[i].wall || !spinListWalls[i].wall->activeSelf()) spinListWalls.erase(spinListWalls.begin() + i);
+        if (!spinListWalls[i].wall || !spinListWalls[i].wall->activeSelf())
+            spinListWalls.erase(spinListWalls.begin() + i);
     }
 }
 

@@ -118,8 +118,10 @@ Phase PhaseBuilder::Build(TType type, int phase, float startBeat, bool failedLas
 {
     Phase p;
     p.startBeat = startBeat;
-    if (type == TType::Basic) Basic(p, phase, failedLastPhase);
-    else Drill(p, type, phase, failedLastPhase);
+    if (type == TType::Basic)
+        Basic(p, phase, failedLastPhase);
+    else
+        Drill(p, type, phase, failedLastPhase);
     return p;
 }
 
@@ -202,8 +204,7 @@ void PhaseBuilder::Basic(Phase& p, int phase, bool failedLastPhase)
         one(0, 0, -1.5f, B, combo);
         one(1, -1.5f, 1.5f, B, combo);
         Add(p, 2,
-            {MakeRail(2, 0, -1.5f, B, combo, s,
-                      {{2.5f, 1.5f, -1.5f}, {3, 1.5f, 0}, {3.5f, 0, 0}, {4, -1.5f, -1.5f}})});
+            {MakeRail(2, 0, -1.5f, B, combo, s, {{2.5f, 1.5f, -1.5f}, {3, 1.5f, 0}, {3.5f, 0, 0}, {4, -1.5f, -1.5f}})});
         one(3, 1.5f, 0, B, combo);
         one(4, -1.5f, -1.5f, B, combo);
         break;

@@ -66,8 +66,10 @@ void Avatar2Enabler::OnDisable()
 void Avatar2Enabler::Start()
 {
     avatar2SDKprefab = engine::GameObject::FindWithTag("Avatar2SDK");
-    if (avatar2SDKprefab) sampleInputManager = avatar2SDKprefab;
-    else engine::Log::Info("Unable to find AvatarSdkManagerReference for sampleInputManager");
+    if (avatar2SDKprefab)
+        sampleInputManager = avatar2SDKprefab;
+    else
+        engine::Log::Info("Unable to find AvatarSdkManagerReference for sampleInputManager");
     avatarDisable = !Game_InfoProvider::ShowOculusAvatar();
 }
 
@@ -82,8 +84,10 @@ void Avatar2Enabler::OnOculusSDKReady()
     if (!rig || !localAvatar) return;
     referencesFound = true;
     // Tracked controllers need a moment to report a pose.
-    if (startUpOfGame) Invoke([this] { ControllerCheck(); }, 1.0f);
-    else EnableDisableAvatar();
+    if (startUpOfGame)
+        Invoke([this] { ControllerCheck(); }, 1.0f);
+    else
+        EnableDisableAvatar();
 }
 
 void Avatar2Enabler::ControllerCheck()

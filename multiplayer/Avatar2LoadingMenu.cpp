@@ -40,8 +40,8 @@ engine::Routine Avatar2LoadingMenu::TimeOutRoutine(float seconds)
 {
     co_await engine::WaitForSeconds{seconds};
     if (!avatarMenuLoadInProgress || avatar2HasLoadSuccess) co_return;
-    Game_InfoProvider::WriteToLogFile(fmt::format(
-        "Loading Avatar2 via CDN took longer than {0} for full response, reverting to Avatar1", seconds));
+    Game_InfoProvider::WriteToLogFile(
+        fmt::format("Loading Avatar2 via CDN took longer than {0} for full response, reverting to Avatar1", seconds));
     // A load that answers after the time-out must not bring the newer avatar
     // back: the menu has already turned it off.
     EndLoadFailed(false);
@@ -107,8 +107,10 @@ void Avatar2LoadingMenu::EndLoadFailed(bool noAvatar)
     SetItems(true);
     SetVisbilityAvatarEditorButton(true);
     if (AvatarMenuHost* menu = AvatarMenuHost::s_menu) {
-        if (noAvatar) menu->OpenOculusHasNoAvatarPromptPanel();
-        else menu->OpenOculusAvatarFailPromptPanel();
+        if (noAvatar)
+            menu->OpenOculusHasNoAvatarPromptPanel();
+        else
+            menu->OpenOculusAvatarFailPromptPanel();
     }
 }
 

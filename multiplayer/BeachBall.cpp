@@ -27,7 +27,8 @@ void BeachBall::Awake()
     if (auto* view = GetComponent<engine::NetworkView>()) Rooms().RegisterSceneView(SceneViewName, view);
     if (engine::Interactable* handle = interactableObject.get()) {
         m_grabToken = handle->InteractableObjectGrabbed.Add([this](engine::Interactable&, const auto&) { Grab(); });
-        m_releaseToken = handle->InteractableObjectUngrabbed.Add([this](engine::Interactable&, const auto&) { Ungrab(); });
+        m_releaseToken =
+            handle->InteractableObjectUngrabbed.Add([this](engine::Interactable&, const auto&) { Ungrab(); });
         handle->isGrabbable = !grabbed;
     }
 }
@@ -59,12 +60,15 @@ void BeachBall::Update()
         RecordOwnerPose();
     } else {
         const float k = std::min(engine::Time::deltaTime() * smoothingDelay, 1.0f);
-        t->SetPosition(engine::Vector3::Lerp(t->position(), ownersPosition - Game_InfoProvider::RoomAdjustPositionVector(), k));
+        t->SetPosition(
+            engine::Vector3::Lerp(t->position(), ownersPosition - Game_InfoProvider::RoomAdjustPositionVector(), k));
         t->SetLocalRotation(engine::Quaternion::Slerp(t->localRotation(), ownersRotation, k));
     }
     const float height = t->position().y;
-    if (height < OWNER_RESET_HEIGHT && IsOwner()) SendReset();
-    else if (height < LOST_RESET_HEIGHT) Reset();  // the owner's reset never came
+    if (height < OWNER_RESET_HEIGHT && IsOwner())
+        SendReset();
+    else if (height < LOST_RESET_HEIGHT)
+        Reset();  // the owner's reset never came
 }
 
 void BeachBall::SendReset()

@@ -25,10 +25,12 @@ void TonemappingHelper::Awake()
 
 void TonemappingHelper::Enable()
 {
-    if (lowPassFilterOVR && lowPassFilterOVR->gameObject()->activeInHierarchy()) lowPassFilter = lowPassFilterOVR;
+    if (lowPassFilterOVR && lowPassFilterOVR->gameObject()->activeInHierarchy())
+        lowPassFilter = lowPassFilterOVR;
     else if (lowPassFilterSimulator && lowPassFilterSimulator->gameObject()->activeInHierarchy())
         lowPassFilter = lowPassFilterSimulator;
-    else lowPassFilter = nullptr;
+    else
+        lowPassFilter = nullptr;
     if (!lowPassFilter) {
         engine::Log::Info("Could not find TonemappingColorGrading component!");
         return;
@@ -38,7 +40,10 @@ void TonemappingHelper::Enable()
 
 bool TonemappingHelper::CanRamp() const { return initiated && lowPassFilter && gameObject()->activeInHierarchy(); }
 
-float TonemappingHelper::RampStart(float cutoff) { return std::clamp((cutoff - CLOSED_CUTOFF) / CUTOFF_SPAN, 0.0f, 1.0f); }
+float TonemappingHelper::RampStart(float cutoff)
+{
+    return std::clamp((cutoff - CLOSED_CUTOFF) / CUTOFF_SPAN, 0.0f, 1.0f);
+}
 
 void TonemappingHelper::Desaturate()
 {

@@ -7,19 +7,19 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/vr/Teleporter.h"
-#include "engine/vr/XRRig.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/services/NetworkView.h"
 #include "engine/vr/Interactable.h"
+#include "engine/vr/Teleporter.h"
+#include "engine/vr/XRRig.h"
 #include "multiplayer/BeachBall.h"
 #include "multiplayer/LobbyParticles.h"
 #include "multiplayer/MultiplayerAvatarColliders.h"
-#include "multiplayer/TonemappingHelper.h"
 #include "multiplayer/MultiplayerAvatarPlatform.h"
 #include "multiplayer/MultiplayerAvatarPositionController.h"
 #include "multiplayer/PlayerDecal.h"
+#include "multiplayer/TonemappingHelper.h"
 
 #include <string>
 
@@ -224,7 +224,8 @@ MultiplayerAvatarPositionController* BuildLobbySpace(GameObject* parent, engine:
     pointing->targets = targets;
     if (rig)
         for (engine::Transform* hand : {rig->leftController.get(), rig->rightController.get()})
-            if (auto* pointer = hand ? hand->GetComponent<engine::LaserPointer>() : nullptr) pointing->pointers.emplace_back(pointer);
+            if (auto* pointer = hand ? hand->GetComponent<engine::LaserPointer>() : nullptr)
+                pointing->pointers.emplace_back(pointer);
 
     root->SetActive(true);
     return lobby;

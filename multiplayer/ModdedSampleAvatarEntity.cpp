@@ -51,8 +51,10 @@ engine::Routine ModdedSampleAvatarEntity::StartRoutine()
     }
     UpdateMaterials();
     if (isLocal) {
-        if (loadUserFromCdn) co_await LoadCdnAvatar();
-        else LoadLocalAvatar();
+        if (loadUserFromCdn)
+            co_await LoadCdnAvatar();
+        else
+            LoadLocalAvatar();
     }
     if (overrideStreamLod >= 1 && overrideStreamLod <= 3)
         ForceStreamLod(static_cast<engine::AvatarStreamLod>(overrideStreamLod));
@@ -70,7 +72,8 @@ engine::Routine ModdedSampleAvatarEntity::LoadCdnAvatar()
             const engine::LoggedInUserAnswer& answer = request->answer;
             if (answer.isError) {
                 AvatarLog("Error loading CDN avatar: " + answer.message + ". Falling back to local avatar");
-                ErrorLog("Error loading CDN avatar: " + answer.message + ". Falling back to local avatar: ModdedSampleAvatar");
+                ErrorLog("Error loading CDN avatar: " + answer.message +
+                         ". Falling back to local avatar: ModdedSampleAvatar");
             } else {
                 _userId = answer.userId;
             }
@@ -106,8 +109,12 @@ engine::Routine ModdedSampleAvatarEntity::LoadUserAvatar()
     std::string line;
     bool tagged = true;
     switch (result) {
-    case AvatarCheckResult::BadParameter: line = "Attempted to load invalid userId. Falling back to local avatar."; break;
-    case AvatarCheckResult::SendFailed: line = "Unable to send avatar status request. Falling back to local avatar."; break;
+    case AvatarCheckResult::BadParameter:
+        line = "Attempted to load invalid userId. Falling back to local avatar.";
+        break;
+    case AvatarCheckResult::SendFailed:
+        line = "Unable to send avatar status request. Falling back to local avatar.";
+        break;
     case AvatarCheckResult::RequestFailed:
         line = "An error occurred while querying avatar status. Falling back to local avatar.";
         break;
@@ -208,8 +215,10 @@ void ModdedSampleAvatarEntity::UpdateMaterials()
     for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
         for (const auto& m : r->sharedMaterials()) {
             if (!m) continue;
-            if (shaderDesatBlend > 0.0f) m->EnableKeyword("DESAT");
-            else m->DisableKeyword("DESAT");
+            if (shaderDesatBlend > 0.0f)
+                m->EnableKeyword("DESAT");
+            else
+                m->DisableKeyword("DESAT");
             m->SetFloat("_DesatAmount", shaderDesatBlend);
             m->SetColor("_DesatTint", shaderSolidColor);
             m->SetFloat("_DesatLerp", shaderGrayToSolidColorBlend);

@@ -20,8 +20,10 @@ void MultiplayerAvatarPositionController::CheckPersonalSpace(OrvexSessionPlayer&
         const float dz = part.z - platformPosition.z;
         outside = outside || dx * dx + dz * dz > PERSONAL_SPACE_RADIUS * PERSONAL_SPACE_RADIUS;
     }
-    if (outside) ExitGoZone(player);
-    else EnterGoZone(player);
+    if (outside)
+        ExitGoZone(player);
+    else
+        EnterGoZone(player);
 }
 
 void MultiplayerAvatarPositionController::ExitGoZone(OrvexSessionPlayer& player)
@@ -51,8 +53,10 @@ void MultiplayerAvatarPositionController::TriggerDisintegrationEffectForEvent(bo
 {
     // Particles only: every client finds the others' zone by distance itself.
     if (!noGoZoneDisintegrationParticleManager) return;
-    if (isIntegration) noGoZoneDisintegrationParticleManager->TriggerIntegrate(position);
-    else noGoZoneDisintegrationParticleManager->TriggerDisintegrate(position);
+    if (isIntegration)
+        noGoZoneDisintegrationParticleManager->TriggerIntegrate(position);
+    else
+        noGoZoneDisintegrationParticleManager->TriggerDisintegrate(position);
 }
 
 engine::Routine MultiplayerAvatarPositionController::PersonalSpaceRoutine()

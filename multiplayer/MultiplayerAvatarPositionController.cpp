@@ -102,8 +102,10 @@ void MultiplayerAvatarPositionController::UpdatePlatforms()
     for (OrvexSessionPlayer* other : others) SinglePlatformStep(*other);
     if (OrvexSessionPlayer* local = LocalPlayer(); local && local->avatarPositionIndex != -1) {
         // Another player claims the local platform: the local player yields.
-        if (Occupied(local->avatarPositionIndex)) CorrectForOverlappingOccupation();
-        else SinglePlatformStep(*local);
+        if (Occupied(local->avatarPositionIndex))
+            CorrectForOverlappingOccupation();
+        else
+            SinglePlatformStep(*local);
     }
     for (int i = 0; i < platformsCount; ++i) {
         if (MultiplayerAvatarPlatform* platform = Platform(i); platform && !Occupied(i)) platform->SetUnoccupied();
@@ -136,8 +138,10 @@ void MultiplayerAvatarPositionController::CorrectForOverlappingOccupation()
 {
     OrvexSessionPlayer* local = LocalPlayer();
     if (ignoreAvatars || !local || local->avatarPositionIndex == -1) return;
-    if (previousIndex == -1) TeleportToRandomOpenPlatform();
-    else ForceTeleportIgnoreTime(previousIndex);
+    if (previousIndex == -1)
+        TeleportToRandomOpenPlatform();
+    else
+        ForceTeleportIgnoreTime(previousIndex);
 }
 
 // --- teleports ---
@@ -158,7 +162,8 @@ void MultiplayerAvatarPositionController::ForceTeleport(int newIndex)
             info->SendTeleportRoomEvent(newIndex, previousIndex, local->id);
         } catch (const std::exception& e) {
             // The others still learn of the move from the streamed index.
-            Game_InfoProvider::WriteToLogFile(std::string("There was an error sending teleport room event ") + e.what());
+            Game_InfoProvider::WriteToLogFile(std::string("There was an error sending teleport room event ") +
+                                              e.what());
         }
     }
     MultiplayerAvatarPlatform* previous = Platform(previousIndex);
@@ -183,7 +188,8 @@ void MultiplayerAvatarPositionController::TeleportToRandomOpenPlatform()
 {
     std::vector<int> open;
     for (int i = 1; i < platformsCount; ++i) {
-        if (MultiplayerAvatarPlatform* platform = Platform(i); platform && platform->TeleportEnabled()) open.push_back(i);
+        if (MultiplayerAvatarPlatform* platform = Platform(i); platform && platform->TeleportEnabled())
+            open.push_back(i);
     }
     if (open.empty()) return;
     // The draw's exclusive end is one short of the count: with two or more
@@ -200,7 +206,8 @@ void MultiplayerAvatarPositionController::TeleportRig(const engine::Vector3& pos
 
 // --- what the room tells ---
 
-void MultiplayerAvatarPositionController::UpdateAvatarPositionsForEvent(int newIndex, int oldIndex, const std::string& id)
+void MultiplayerAvatarPositionController::UpdateAvatarPositionsForEvent(int newIndex, int oldIndex,
+                                                                        const std::string& id)
 {
     MultiplayerAvatarPlatform* target = Platform(newIndex);
     if (ignoreAvatars || !target) return;
@@ -229,7 +236,8 @@ void MultiplayerAvatarPositionController::PlayerLeft()
         if (!platform || platform->Tenant().empty()) continue;
         bool present = false;
         if (info) {
-            for (const auto& slot : info->SessionPlayers) present = present || (slot.get() && slot->id == platform->Tenant());
+            for (const auto& slot : info->SessionPlayers)
+                present = present || (slot.get() && slot->id == platform->Tenant());
         }
         if (!present) platform->SetUnoccupied();
     }
@@ -258,8 +266,10 @@ void MultiplayerAvatarPositionController::SetPlatformsShown(bool shown)
 {
     for (const auto& platform : platforms) {
         if (!platform) continue;
-        if (shown) platform->Enable();
-        else platform->Disable();
+        if (shown)
+            platform->Enable();
+        else
+            platform->Disable();
     }
     Show(lowerPlatforms, shown && showLowerPlatforms);
     if (clockAndExitWrap) clockAndExitWrap->gameObject()->SetActive(shown);
@@ -318,8 +328,10 @@ engine::Routine MultiplayerAvatarPositionController::PlacementRoutine()
     OrvexSessionPlayer* local = LocalPlayer();
     if (!local) co_return;
     if (local->avatarPositionIndex == -1) {
-        if (IsHost()) ForceTeleportIgnoreTime(0);
-        else TeleportToRandomOpenPlatform();
+        if (IsHost())
+            ForceTeleportIgnoreTime(0);
+        else
+            TeleportToRandomOpenPlatform();
         if (MultiplayerAvatarPlatform* zero = Platform(0)) zero->SetTeleportEnabled(false);
     } else {
         // Back in the menu scene while still in the room.
@@ -469,7 +481,8 @@ void MultiplayerAvatarPositionController::InstallRoomHooks()
     if (!events.handleDecalDataChangeEvent) {
         events.handleDecalDataChangeEvent = [](const std::string& playerId, const nlohmann::json& decal) {
             if (!s_instance) return;
-            if (auto badge = PlayerDecalData::FromRoomValue(decal)) s_instance->HandleDecalDataChangeEvent(playerId, *badge);
+            if (auto badge = PlayerDecalData::FromRoomValue(decal))
+                s_instance->HandleDecalDataChangeEvent(playerId, *badge);
         };
     }
     auto& glue = RoomGlueHooks::Get();

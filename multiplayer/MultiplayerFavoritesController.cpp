@@ -37,7 +37,8 @@ void MultiplayerFavoritesController::ToggleFavorite()
         else
             Game_InfoProvider::AddToFavoritesList(m_trackName, m_trackAuthor, m_hash);
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error toggling favorite from multiplayer ") + e.what());
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error toggling favorite from multiplayer ") +
+                                          e.what());
     }
     ShowState();
 }

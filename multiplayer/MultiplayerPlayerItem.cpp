@@ -57,8 +57,8 @@ void MultiplayerPlayerItem::ScrollCellIndex(int index)
     searchIndex = index + 1;
     MultiplayerRoomController* panel = MultiplayerRoomController::Instance;
     const bool listed = panel && index >= 0 && index < static_cast<int>(panel->filterPlayers.size());
-    engine::Handle<OrvexSessionPlayer> player = listed ? panel->filterPlayers[static_cast<std::size_t>(index)]
-                                                        : engine::Handle<OrvexSessionPlayer>();
+    engine::Handle<OrvexSessionPlayer> player =
+        listed ? panel->filterPlayers[static_cast<std::size_t>(index)] : engine::Handle<OrvexSessionPlayer>();
     if (player.get() != baseClient.get()) voiceSource = {};
     baseClient = player;
     m_shown.reset();
@@ -160,8 +160,8 @@ void MultiplayerPlayerItem::Draw(const Shown& now)
     if (engine::Image* icon = muteIcon.get()) {
         const bool muted = now.roomMuted || now.muted;
         icon->setSprite(muted ? mutedSprite : unmutedSprite);
-        icon->setColor(now.roomMuted ? roomMutedColor
-                       : now.muted   ? mutedColor
+        icon->setColor(now.roomMuted  ? roomMutedColor
+                       : now.muted    ? mutedColor
                        : now.speaking ? speakingColor
                                       : unmutedColor);
     }
@@ -223,7 +223,8 @@ void MultiplayerPlayerItem::ChangeLocalVolume(bool increment)
 {
     if (!baseClient.get()) return;
     const std::string user = UserId();
-    const float stepped = Game_InfoProvider::GetMultiplayerPlayerVolume(user) + (increment ? VOLUME_STEP : -VOLUME_STEP);
+    const float stepped =
+        Game_InfoProvider::GetMultiplayerPlayerVolume(user) + (increment ? VOLUME_STEP : -VOLUME_STEP);
     // Kept on whole tenths, so ten steps down reach silence and the shown
     // percentage never drifts between two numbers.
     Game_InfoProvider::SetMultiplayerPlayerVolume(user, std::clamp(std::round(stepped * 10.0f) / 10.0f, 0.0f, 1.0f));

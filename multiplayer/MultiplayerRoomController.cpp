@@ -9,8 +9,8 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/services/VoiceClient.h"
 #include "engine/render/Texture.h"
+#include "engine/services/VoiceClient.h"
 #include "engine/ui/RichText.h"
 #include "engine/util/Files.h"
 #include "engine/util/Unicode.h"
@@ -203,7 +203,8 @@ std::string FirstFileWith(const fs::path& folder, const std::string& extension)
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code fileError;
         if (!it->is_regular_file(fileError)) continue;
-        if (engine::unicode::toLower(it->path().extension().string()) == extension) found.push_back(it->path().string());
+        if (engine::unicode::toLower(it->path().extension().string()) == extension)
+            found.push_back(it->path().string());
     }
     if (found.empty()) return {};
     std::sort(found.begin(), found.end());
@@ -333,8 +334,10 @@ void MultiplayerRoomController::ScheduleRefresh()
 
 void MultiplayerRoomController::LeaveRoom()
 {
-    if (MultiplayerRoomProvider* provider = MultiplayerRoomProvider::s_instance) provider->Disconnect();
-    else if (Rooms().inRoom()) Rooms().LeaveRoom();
+    if (MultiplayerRoomProvider* provider = MultiplayerRoomProvider::s_instance)
+        provider->Disconnect();
+    else if (Rooms().inRoom())
+        Rooms().LeaveRoom();
 }
 
 void MultiplayerRoomController::UpdateRoomInfoThreaded()
@@ -387,7 +390,8 @@ void MultiplayerRoomController::UpdateRoomInfoThreaded()
 
     if (host) {
         if (SessionPlayerState* me = SessionPlayerState::Local(); me && me->hasTargetSong) me->isSetAsReady = true;
-        if (Json playing = RoomProperty(RoomKeys::IsPlaying); playing.is_boolean() && playing.get<bool>() && TotalPlaying() == 0)
+        if (Json playing = RoomProperty(RoomKeys::IsPlaying);
+            playing.is_boolean() && playing.get<bool>() && TotalPlaying() == 0)
             Rooms().SetRoomProperties({{RoomKeys::IsPlaying, false}});
     }
 }
@@ -417,8 +421,10 @@ void MultiplayerRoomController::RefrehsPlayersList()
         for (const auto& slot : info->SessionPlayers) {
             auto* player = dynamic_cast<OrvexSessionPlayer*>(slot.get());
             if (!player) continue;
-            if (player == host) hostPlayer = player;
-            else others.push_back(player);
+            if (player == host)
+                hostPlayer = player;
+            else
+                others.push_back(player);
         }
     }
     // Stable: equal wins keep the table's order.
@@ -566,7 +572,8 @@ void MultiplayerRoomController::FillSelectedTrackData(const Json& data)
         if (!chart->IsAdminOnly)
             text += "<size=80%><color=#9A9292>" + S("labelMapperName") + " " + chart->Beatmapper + "</color>";
         Write(songNameField, text);
-        Write(modeField, Game_InfoProvider::GetLocalizedGameMode(static_cast<OrvexSettings::ModifiersMode>(d.modifiersMode)));
+        Write(modeField,
+              Game_InfoProvider::GetLocalizedGameMode(static_cast<OrvexSettings::ModifiersMode>(d.modifiersMode)));
         Write(difficultyField, Game_InfoProvider::GetLocalizedDiff(d.difficulty));
 
         // The icons of the modifiers in play, left to right, with their tool tips.
@@ -593,7 +600,9 @@ void MultiplayerRoomController::FillSelectedTrackData(const Json& data)
         add(spinModeIcon, d.spin != static_cast<int>(RotationMode::NONE),
             d.spin >= 1 && d.spin <= 4 ? kSpinTips[d.spin] : "");
         add(spinIntensityIcon, d.spinIntensity != 2,
-            d.spinIntensity == 1 ? S("modeSpinIntensityWild") : d.spinIntensity == 0 ? S("modeSpinIntensityStyled") : "");
+            d.spinIntensity == 1   ? S("modeSpinIntensityWild")
+            : d.spinIntensity == 0 ? S("modeSpinIntensityStyled")
+                                   : "");
         static const char* const kSpiralTips[] = {"", "modeSpinIntensityMild", "modeSpinIntensityStyled",
                                                   "modeSpinIntensityWild"};
         add(spiralIntensityIcon, d.spiral != static_cast<int>(SpiralIntensity::None),
@@ -614,7 +623,8 @@ void MultiplayerRoomController::FillSelectedTrackData(const Json& data)
             favoritesController->SetSong(d.name, d.author, d.hash);
         }
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error setting multiplayer room song data ") + e.what());
+        Game_InfoProvider::WriteToLogFile(std::string("There was a error setting multiplayer room song data ") +
+                                          e.what());
         engine::Log::Info(std::string("There was a error setting multiplayer room song data ") + e.what());
         Write(songNameField, "<color=#FF1D6B>" + S("labelMultServerErr1"));
     }
@@ -672,9 +682,8 @@ std::shared_ptr<engine::Texture> UserChartCover(const std::string& hash)
     const OrvexsFinder* finder = OrvexsFinder::s_instance;
     if (!finder || finder->ImagesCachePath.empty() || hash.empty()) return nullptr;
     // The hash names a file of the library's cover folder, nothing outside it.
-    const bool plain = std::all_of(hash.begin(), hash.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '-' || c == '_';
-    });
+    const bool plain =
+        std::all_of(hash.begin(), hash.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
     if (!plain) return nullptr;
     auto bytes = engine::files::readBytes(finder->ImagesCachePath + hash + ".png");
     if (!bytes.ok()) return nullptr;
@@ -720,7 +729,8 @@ engine::Routine MultiplayerRoomController::CoverAndPreviewRoutine()
                 auto extracted = std::make_shared<std::optional<std::string>>();
                 Serializer::GetAudioClipFromZip(
                     track->FilePath, [extracted](const std::string& path) { *extracted = path; }, true);
-                if (!track->FilePath.empty()) co_await engine::WaitUntil{[extracted] { return extracted->has_value(); }};
+                if (!track->FilePath.empty())
+                    co_await engine::WaitUntil{[extracted] { return extracted->has_value(); }};
                 file = extracted->value_or(std::string());
             }
             if (file.empty()) co_return;
@@ -834,12 +844,16 @@ void MultiplayerRoomController::ChangeCurrentRoomHost()
     // The prompt that asked has hidden the panel: the settings object, which
     // lives on, keeps the time.
     engine::Handle<MultiplayerRoomController> self(this);
-    info->Invoke([self] {
-        if (MultiplayerRoomController* panel = self.get()) panel->UpdateRoomInfoThreaded();
-    }, HOST_CHANGE_DELAY);
-    info->Invoke([] {
-        if (Game_InfoProvider* provider = Game_InfoProvider::s_instance) provider->SendHostChangedEvent();
-    }, HOST_CHANGE_DELAY);
+    info->Invoke(
+        [self] {
+            if (MultiplayerRoomController* panel = self.get()) panel->UpdateRoomInfoThreaded();
+        },
+        HOST_CHANGE_DELAY);
+    info->Invoke(
+        [] {
+            if (Game_InfoProvider* provider = Game_InfoProvider::s_instance) provider->SendHostChangedEvent();
+        },
+        HOST_CHANGE_DELAY);
 }
 
 void MultiplayerRoomController::ToggleRoomAccessLevel()

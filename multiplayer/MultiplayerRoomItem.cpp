@@ -48,10 +48,7 @@ std::string MultiplayerRoomItem::ShortName(const std::string& name)
     return engine::RichText::EncodeUtf8(chars.substr(0, 17)) + "...";
 }
 
-bool MultiplayerRoomItem::RoomFull() const
-{
-    return roomModel && roomModel->playerCount() >= roomModel->maxPlayers;
-}
+bool MultiplayerRoomItem::RoomFull() const { return roomModel && roomModel->playerCount() >= roomModel->maxPlayers; }
 
 void MultiplayerRoomItem::ShowSpots(bool spots)
 {
@@ -67,7 +64,8 @@ void MultiplayerRoomItem::Init(const engine::Room& room, int index)
     const std::string name = ShortName(Plain(room.name));
     if (roomNameLabel) roomNameLabel->setText(name + " " + LevelText(room));
     if (hostLabel) hostLabel->setText("");
-    if (spotsFillLabel) spotsFillLabel->setText(std::to_string(room.playerCount()) + "/" + std::to_string(room.maxPlayers));
+    if (spotsFillLabel)
+        spotsFillLabel->setText(std::to_string(room.playerCount()) + "/" + std::to_string(room.maxPlayers));
     const std::string status =
         "<color=#979797>" + Game_InfoProvider::GetString(IsPlaying(room) ? "roomStatusPlaying" : "roomStatusReady");
     if (spotsAvailableLabel) {
@@ -78,7 +76,8 @@ void MultiplayerRoomItem::Init(const engine::Room& room, int index)
     if (CoverImage) CoverImage->setSprite(room.isOpen ? PublicImage : PrivateImage);
     if (engine::Interactable* cell = interactable.get()) {
         cell->InteractableObjectUsed.Clear();
-        cell->InteractableObjectUsed.Add([this](engine::Interactable&, const engine::InteractableEventArgs&) { OnUseAction(); });
+        cell->InteractableObjectUsed.Add(
+            [this](engine::Interactable&, const engine::InteractableEventArgs&) { OnUseAction(); });
     }
     const auto& p = room.customProperties;
     if (hostLabel && p.is_object() && p.contains(RoomKeys::HostUsername) && p[RoomKeys::HostUsername].is_string()) {
@@ -103,7 +102,8 @@ void MultiplayerRoomItem::ScrollCellIndex(int idx)
 void MultiplayerRoomItem::OnUseAction()
 {
     if (RoomFull()) return;
-    if (MultiplayerRoomProvider* provider = MultiplayerRoomProvider::GetInstance()) provider->OnItemClicked(searchIndex);
+    if (MultiplayerRoomProvider* provider = MultiplayerRoomProvider::GetInstance())
+        provider->OnItemClicked(searchIndex);
 }
 
 void MultiplayerRoomItem::OnTouch()

@@ -95,7 +95,8 @@ void MultiplayerRoomProvider::PopulateRooms(const std::vector<engine::Room>& roo
     if (!searchTerm.empty()) {
         const std::string term = engine::unicode::toLowerInvariant(searchTerm);
         for (const engine::Room& room : roomsList) {
-            if (engine::unicode::toLowerInvariant(room.name).find(term) != std::string::npos) filterList.push_back(room);
+            if (engine::unicode::toLowerInvariant(room.name).find(term) != std::string::npos)
+                filterList.push_back(room);
         }
     } else {
         for (const engine::Room& room : roomsList) {
@@ -166,8 +167,10 @@ void MultiplayerRoomProvider::Disconnect()
     engine::RoomService& rooms = engine::RoomService::Instance();
     if (rooms.isConnected()) {
         if (auto& hooks = RoomEventHooks::Get(); hooks.openLoadingMenu) hooks.openLoadingMenu();
-        if (rooms.inRoom()) rooms.LeaveRoom(true);
-        else rooms.Disconnect();
+        if (rooms.inRoom())
+            rooms.LeaveRoom(true);
+        else
+            rooms.Disconnect();
         return;
     }
     engine::MainThreadQueue::Post([] {

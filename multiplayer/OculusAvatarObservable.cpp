@@ -60,8 +60,8 @@ void OculusAvatarObservable::Awake()
 
 void OculusAvatarObservable::OnEnable()
 {
-    m_sceneToken = engine::SceneManager::sceneLoaded().Add(
-        [this](engine::Scene, engine::LoadSceneMode) { OnSceneLoaded(); });
+    m_sceneToken =
+        engine::SceneManager::sceneLoaded().Add([this](engine::Scene, engine::LoadSceneMode) { OnSceneLoaded(); });
 }
 
 void OculusAvatarObservable::OnDisable() { engine::SceneManager::sceneLoaded().Remove(m_sceneToken); }
@@ -137,7 +137,8 @@ engine::Routine OculusAvatarObservable::SetUpAvatarsCo(bool local, bool remote)
         engine::Transform* spawn = tempRemoteAvatarSpawnTransform.get();
         if (original && spawn) {
             remoteAvatarObject = engine::Object::Instantiate(original, spawn->position(), spawn->rotation(), spawn);
-            remoteAvatar2SampleEntityScript = remoteAvatarObject->GetComponentInChildren<ModdedSampleAvatarEntity>(true);
+            remoteAvatar2SampleEntityScript =
+                remoteAvatarObject->GetComponentInChildren<ModdedSampleAvatarEntity>(true);
             for (auto* events : remoteAvatarObject->GetComponentsInChildren<OculusAvatarEvents>(true))
                 events->oculusAvatarObservable = this;
             if (ModdedSampleAvatarEntity* entity = remoteAvatar2SampleEntityScript.get()) {
@@ -213,8 +214,10 @@ void OculusAvatarObservable::OnSerializeView(engine::RoomStream& stream)
     if (stream.Count() < STREAM_ITEMS) return;
     try {
         auto packet = stream.ReceiveNext<nlohmann::json>();
-        if (packet && packet->is_binary()) packetsToReceive = std::vector<std::uint8_t>(packet->get_binary());
-        else packetsToReceive.reset();
+        if (packet && packet->is_binary())
+            packetsToReceive = std::vector<std::uint8_t>(packet->get_binary());
+        else
+            packetsToReceive.reset();
         float v[7];
         for (float& f : v) {
             auto read = stream.ReceiveNext<float>();

@@ -70,7 +70,8 @@ void OrvexSessionPlayer::Awake()
                                                               : PlayerDecalData{});
     } else {
         const nlohmann::json data = view ? view->instantiationData : nlohmann::json();
-        const bool showsPlatformAvatar = data.is_array() && data.size() > 1 && data[1].is_boolean() && data[1].get<bool>();
+        const bool showsPlatformAvatar =
+            data.is_array() && data.size() > 1 && data[1].is_boolean() && data[1].get<bool>();
         if (PlatformStatus::CurrentVRPlatform() == PlatformStatus::VRPlatform::OCULUS && showsPlatformAvatar &&
             Game_InfoProvider::ShowOtherOculusAvatars()) {
             for (const auto& part : orvexPartsToDisable) {
@@ -80,7 +81,8 @@ void OrvexSessionPlayer::Awake()
         }
         if (personalSpacePlatformCollider) personalSpacePlatformCollider->SetActive(false);
         const std::string bound = BoundUserId();
-        if (data.is_array() && !data.empty() && data[0].is_string() && !bound.empty() && data[0].get<std::string>() != bound) {
+        if (data.is_array() && !data.empty() && data[0].is_string() && !bound.empty() &&
+            data[0].get<std::string>() != bound) {
             engine::Log::Warning("rooms: player " + std::to_string(OwnerActorNumber()) + " was made as user \"" +
                                  data[0].get<std::string>() + "\"; the room knows it as \"" + bound + "\"");
             m_reportedIdMismatch = true;
@@ -95,8 +97,10 @@ void OrvexSessionPlayer::Awake()
     // events that name this player must carry it, even when the platform's id
     // has come since (it takes effect at the next connection).
     const std::string joinedAs = Rooms().inRoom() ? Rooms().localPlayer().userId : std::string();
-    if (!ownerId.empty()) id = ownerId;
-    else id = joinedAs.empty() ? UserManager::GetUserID() : joinedAs;
+    if (!ownerId.empty())
+        id = ownerId;
+    else
+        id = joinedAs.empty() ? UserManager::GetUserID() : joinedAs;
     hasTargetSong = true;
     isMuted = true;
     wins = 0;
@@ -116,11 +120,10 @@ void OrvexSessionPlayer::OnEnable()
         label->setText(owner ? engine::RichText::Strip(owner->nickName) : std::string());
     }
     if (isMine && m_sceneLoaded == 0) {
-        m_sceneLoaded = engine::SceneManager::sceneLoaded().Add(
-            [this](engine::Scene, engine::LoadSceneMode) {
-                m_lipSyncMissingLogged = false;
-                SetControllersEvents();
-            });
+        m_sceneLoaded = engine::SceneManager::sceneLoaded().Add([this](engine::Scene, engine::LoadSceneMode) {
+            m_lipSyncMissingLogged = false;
+            SetControllersEvents();
+        });
     }
 }
 
@@ -242,7 +245,8 @@ void OrvexSessionPlayer::SetControllersEvents()
                 return [this, isRight, trigger, pressed](engine::VRControllerEvents&,
                                                          const engine::ControllerInteractionEventArgs&) {
                     OnControllerButton(isRight, trigger, pressed);
-                    if (auto& h = SessionPlayerHooks::Get(); h.controllerButton) h.controllerButton(*this, isRight, trigger, pressed);
+                    if (auto& h = SessionPlayerHooks::Get(); h.controllerButton)
+                        h.controllerButton(*this, isRight, trigger, pressed);
                 };
             };
             tokens.push_back(e->TriggerPressed.Add(handler(true, true)));
@@ -273,15 +277,19 @@ void OrvexSessionPlayer::ToggleLipSyncAudio(bool recording)
         LipSyncAudioSource = source;
     }
     engine::AudioSource* source = LipSyncAudioSource.get();
-    if (recording && !source->isPlaying()) source->Play();
-    else if (!recording && source->isPlaying()) source->Stop();
+    if (recording && !source->isPlaying())
+        source->Play();
+    else if (!recording && source->isPlaying())
+        source->Stop();
 }
 
 void OrvexSessionPlayer::ActivatePowerup()
 {
     if (!SessionPlayerScene::DriverUp()) return;
-    if (auto& hooks = SessionPlayerHooks::Get(); hooks.activatePowerup) hooks.activatePowerup();
-    else if (RunningSong* song = engine::SceneSingletons::Find<RunningSong>()) song->ActivatePowerup();
+    if (auto& hooks = SessionPlayerHooks::Get(); hooks.activatePowerup)
+        hooks.activatePowerup();
+    else if (RunningSong* song = engine::SceneSingletons::Find<RunningSong>())
+        song->ActivatePowerup();
 }
 
 void OrvexSessionPlayer::InstallRoomEventHooks()
@@ -289,13 +297,19 @@ void OrvexSessionPlayer::InstallRoomEventHooks()
     auto& hooks = RoomEventHooks::Get();
     auto me = [] { return SessionPlayerScene::LocalSessionPlayer(); };
     if (!hooks.localPlayerReady) hooks.localPlayerReady = [me] { return me() && me()->isSetAsReady; };
-    if (!hooks.setLocalInGame) hooks.setLocalInGame = [me] { if (auto* p = me()) p->inGame = true; };
+    if (!hooks.setLocalInGame)
+        hooks.setLocalInGame = [me] {
+            if (auto* p = me()) p->inGame = true;
+        };
     if (!hooks.initStatsData) {
         hooks.initStatsData = [me] {
             if (auto* p = me(); p && p->SessionStats()) p->SessionStats()->InitStatsData();
         };
     }
-    if (!hooks.resetLocalWins) hooks.resetLocalWins = [me] { if (auto* p = me()) p->wins = 0; };
+    if (!hooks.resetLocalWins)
+        hooks.resetLocalWins = [me] {
+            if (auto* p = me()) p->wins = 0;
+        };
     if (!hooks.localSessionPlayerId) hooks.localSessionPlayerId = [me] { return me() ? me()->id : std::string(); };
     if (!hooks.setGlobalMuted) {
         hooks.setGlobalMuted = [](const std::string& userId, bool muted) {

@@ -71,11 +71,15 @@ void OrvexSessionPlayer::ForceUnMuteMe()
 void OrvexSessionPlayer::OnControllerButton(bool right, bool trigger, bool pressed)
 {
     if (trigger) {
-        if (pressed) right ? OnRightTriggerPressed() : OnLeftTriggerPressed();
-        else right ? OnRightTriggerRelease() : OnLeftTriggerRelease();
+        if (pressed)
+            right ? OnRightTriggerPressed() : OnLeftTriggerPressed();
+        else
+            right ? OnRightTriggerRelease() : OnLeftTriggerRelease();
     } else {
-        if (pressed) right ? OnRightGripPressed() : OnLeftGripPressed();
-        else right ? OnRightGripReleased() : OnLeftGripReleased();
+        if (pressed)
+            right ? OnRightGripPressed() : OnLeftGripPressed();
+        else
+            right ? OnRightGripReleased() : OnLeftGripReleased();
     }
 }
 

@@ -1,11 +1,11 @@
 #include "multiplayer/OrvexSessionStats.h"
 
+#include "engine/core/CensusEntry.h"
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -23,9 +23,9 @@ std::optional<std::int32_t> ReadInt(engine::RoomStream& stream)
 
 void OrvexSessionStats::OnSerializeView(engine::RoomStream& stream)
 {
-    std::array<std::int32_t*, 12> ints{&score,          &totalNotes,   &perfectHits,     &goodHits,
-                                       &poorHits,       &maxMultiplier, &longestStreaak, &totalSpecials,
-                                       &specialsComplete, &perfectPoints, &goodPoints,    &poorPoints};
+    std::array<std::int32_t*, 12> ints{
+        &score,          &totalNotes,    &perfectHits,      &goodHits,      &poorHits,   &maxMultiplier,
+        &longestStreaak, &totalSpecials, &specialsComplete, &perfectPoints, &goodPoints, &poorPoints};
     if (stream.IsWriting()) {
         for (int i = 0; i < 5; ++i) stream.SendNext(*ints[i]);
         stream.SendNext(puchForceAverage);

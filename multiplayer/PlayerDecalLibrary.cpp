@@ -42,7 +42,8 @@ const PlayerDecalSprite* Entry(const std::vector<PlayerDecalSet>& sets, int seas
     return &set->DecalSet[static_cast<std::size_t>(std::clamp(icon, 0, static_cast<int>(set->DecalSet.size()) - 1))];
 }
 
-std::shared_ptr<engine::Sprite> SpriteOf(const std::vector<PlayerDecalSet> PlayerDecalLibrary::*sets, int season, int icon)
+std::shared_ptr<engine::Sprite> SpriteOf(const std::vector<PlayerDecalSet> PlayerDecalLibrary::*sets, int season,
+                                         int icon)
 {
     PlayerDecalLibrary* library = Library();
     const PlayerDecalSprite* entry = library ? Entry(library->*sets, season, icon) : nullptr;
@@ -84,14 +85,22 @@ std::shared_ptr<engine::Texture2D> DrawShape(const std::string& shape, int size)
             const float v = (y + 0.5f - half) / half;
             const float r = std::sqrt(u * u + v * v);
             bool in = false;
-            if (shape == "disc") in = r <= 0.95f;
-            else if (shape == "ring") in = r <= 0.95f && r >= 0.7f;
-            else if (shape == "square") in = std::abs(u) <= 0.8f && std::abs(v) <= 0.8f;
-            else if (shape == "diamond") in = std::abs(u) + std::abs(v) <= 0.95f;
-            else if (shape == "triangle") in = v >= -0.8f && std::abs(u) <= (0.8f - v) * 0.5f;
-            else if (shape == "bar") in = std::abs(v) <= 0.25f && std::abs(u) <= 0.9f;
-            else if (shape == "cross") in = (std::abs(u) <= 0.25f || std::abs(v) <= 0.25f) && r <= 0.95f;
-            else in = r <= 0.5f;
+            if (shape == "disc")
+                in = r <= 0.95f;
+            else if (shape == "ring")
+                in = r <= 0.95f && r >= 0.7f;
+            else if (shape == "square")
+                in = std::abs(u) <= 0.8f && std::abs(v) <= 0.8f;
+            else if (shape == "diamond")
+                in = std::abs(u) + std::abs(v) <= 0.95f;
+            else if (shape == "triangle")
+                in = v >= -0.8f && std::abs(u) <= (0.8f - v) * 0.5f;
+            else if (shape == "bar")
+                in = std::abs(v) <= 0.25f && std::abs(u) <= 0.9f;
+            else if (shape == "cross")
+                in = (std::abs(u) <= 0.25f || std::abs(v) <= 0.25f) && r <= 0.95f;
+            else
+                in = r <= 0.5f;
             texture->SetPixel(x, y, in ? engine::Color::white : engine::Color(1, 1, 1, 0));
         }
     }
@@ -108,9 +117,9 @@ std::vector<PlayerDecalSet> ReadSets(const nlohmann::json& seasons, int size)
         set.Label = season.value("label", std::string());
         for (const auto& entry : season.value("sprites", nlohmann::json::array())) {
             const std::string shape = entry.value("shape", std::string("dot"));
-            set.DecalSet.push_back({engine::Sprite::Create(DrawShape(shape, size), engine::Rect(0, 0, size, size),
-                                                           {0.5f, 0.5f}, 100.0f),
-                                    entry.value("label", std::string())});
+            set.DecalSet.push_back(
+                {engine::Sprite::Create(DrawShape(shape, size), engine::Rect(0, 0, size, size), {0.5f, 0.5f}, 100.0f),
+                 entry.value("label", std::string())});
         }
         sets.push_back(std::move(set));
     }
@@ -227,9 +236,9 @@ engine::Routine PlayerDecalLibrary::GetCustomDecalTexture(std::string path)
         co_return;
     }
     const std::shared_ptr<engine::Texture2D>& texture = request->texture();
-    customDecal = engine::Sprite::Create(texture, engine::Rect(0, 0, static_cast<float>(texture->width()),
-                                                               static_cast<float>(texture->height())),
-                                         {0.5f, 0.5f}, 100.0f);
+    customDecal = engine::Sprite::Create(
+        texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        {0.5f, 0.5f}, 100.0f);
     SetCustomDecalIsLoaded(true);
     OnCustomDecalLoad.Raise();
 }

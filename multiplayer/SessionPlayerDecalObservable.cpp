@@ -1,8 +1,8 @@
 #include "multiplayer/SessionPlayerDecalObservable.h"
 
+#include "engine/core/CensusEntry.h"
 #include "multiplayer/AvatarObservableTransform.h"
 #include "multiplayer/OrvexSessionPlayer.h"
-#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 
@@ -14,8 +14,10 @@ PlayerDecalData SessionPlayerDecalObservable::DecalData() const
 
 void SessionPlayerDecalObservable::SetDecalData(const PlayerDecalData& decal)
 {
-    if (OrvexSessionPlayer* player = sessionPlayer.get()) player->SetMultiplayerDecalData(decal);
-    else m_ownDecal = decal;
+    if (OrvexSessionPlayer* player = sessionPlayer.get())
+        player->SetMultiplayerDecalData(decal);
+    else
+        m_ownDecal = decal;
 }
 
 void SessionPlayerDecalObservable::Start() { WarnUnlessObserved(*this, this, "SessionPlayerDecalObservable"); }

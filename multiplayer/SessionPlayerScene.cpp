@@ -24,9 +24,7 @@ SessionPlayerHooks& SessionPlayerHooks::Get()
 {
     static SessionPlayerHooks hooks;
     static std::once_flag hooked;
-    std::call_once(hooked, [] {
-        engine::Runtime::AddResetHandler([] { SessionPlayerHooks::Reset(); });
-    });
+    std::call_once(hooked, [] { engine::Runtime::AddResetHandler([] { SessionPlayerHooks::Reset(); }); });
     return hooks;
 }
 
@@ -36,12 +34,15 @@ void SessionPlayerHooks::Reset() { Get() = SessionPlayerHooks{}; }
 
 ENGINE_COMPONENT(orvex::SessionVoiceView);
 
-ENGINE_HOOK("SessionPlayerHooks::allowMultiplayerAvatarView", orvex::SessionPlayerHooks::Get().allowMultiplayerAvatarView);
-ENGINE_DORMANT_HOOK("SessionPlayerHooks::pushToTalk",
-                    "an extra listener: the player's own voice step runs push-to-talk each frame, and nothing else listens to it",
-                    orvex::SessionPlayerHooks::Get().pushToTalk);
+ENGINE_HOOK("SessionPlayerHooks::allowMultiplayerAvatarView",
+            orvex::SessionPlayerHooks::Get().allowMultiplayerAvatarView);
+ENGINE_DORMANT_HOOK(
+    "SessionPlayerHooks::pushToTalk",
+    "an extra listener: the player's own voice step runs push-to-talk each frame, and nothing else listens to it",
+    orvex::SessionPlayerHooks::Get().pushToTalk);
 ENGINE_DORMANT_HOOK("SessionPlayerHooks::controllerButton",
-                    "an extra listener: the player's own voice and power-up handlers take the controller buttons, and nothing else listens to them",
+                    "an extra listener: the player's own voice and power-up handlers take the controller buttons, and "
+                    "nothing else listens to them",
                     orvex::SessionPlayerHooks::Get().controllerButton);
 ENGINE_DORMANT_HOOK("SessionPlayerHooks::activatePowerup",
                     "an override: without it the running song's driver fires the power-up, and nothing replaces that",

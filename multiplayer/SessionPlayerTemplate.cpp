@@ -4,16 +4,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/NetworkView.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/Text.h"
-#include "engine/physics/Physics.h"
 #include "multiplayer/AvatarObservableTransform.h"
 #include "multiplayer/NameHolderRotateToCamera.h"
-#include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/OculusAvatarObservable.h"
+#include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/OrvexSessionStats.h"
 #include "multiplayer/SessionPlayerDecalObservable.h"
 #include "multiplayer/SessionPlayerScene.h"
@@ -21,7 +21,6 @@
 #include "state/PlayerDecalData.h"
 
 namespace orvex {
-
 
 engine::GameObject* MakeSessionPlayerTemplate()
 {

@@ -15,8 +15,7 @@ namespace orvex {
 void AvatarBodySolver::RegisterBundleReader()
 {
     engine::AssetBundle::RegisterComponentReader(
-        "AvatarBodySolver",
-        [](engine::GameObject& go, const nlohmann::json&, engine::AssetBundle::ReadContext&) {
+        "AvatarBodySolver", [](engine::GameObject& go, const nlohmann::json&, engine::AssetBundle::ReadContext&) {
             go.AddComponent<AvatarBodySolver>();
         });
 }

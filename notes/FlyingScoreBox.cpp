@@ -101,8 +101,7 @@ void FlyingScoreBox::OnEnable()
         if (!sparks || !sparks->gameObject()->activeInHierarchy()) continue;
         sparks->Play(false);
         const Burst& burst = sparkBursts[i];
-        for (int cycle = 0; cycle < burst.cycleCount; ++cycle)
-            sparks->Emit(static_cast<int>(std::lround(burst.count)));
+        for (int cycle = 0; cycle < burst.cycleCount; ++cycle) sparks->Emit(static_cast<int>(std::lround(burst.count)));
     }
 }
 

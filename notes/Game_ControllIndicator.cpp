@@ -189,7 +189,8 @@ void Game_ControllIndicator::ToggleChromaColors()
 {
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info || !info->orvexSettings) return;
-    const std::shared_ptr<engine::Material>& ring = Game_InfoProvider::ChromaControlls() ? chromaControlMat : defaultControlMat;
+    const std::shared_ptr<engine::Material>& ring =
+        Game_InfoProvider::ChromaControlls() ? chromaControlMat : defaultControlMat;
     for (engine::Renderer* renderer : {ringRenderer, boxingRingRenderer})
         if (renderer && ring) renderer->setSharedMaterial(ring);
 }
@@ -219,8 +220,8 @@ void Game_ControllIndicator::InstantiateNoteEffect(Game_Note* note, bool endLine
     try {
         if (!note) return;
         if (!endLine)
-            note->SetCurrContactState(OrbGrade{velocityIncrement, overlapIncrement, wasPerfectHit, wasPerfectSpeed,
-                                               wasBadNote}.State());
+            note->SetCurrContactState(
+                OrbGrade{velocityIncrement, overlapIncrement, wasPerfectHit, wasPerfectSpeed, wasBadNote}.State());
         const PlayDriverView* d = Driver();
         const bool special = d && d->isOnSpecialMode;
         const bool swapColours = d && d->switchControlsCollors;
@@ -307,7 +308,8 @@ void Game_ControllIndicator::LineConsumerFromDestroyer()
         return;
     }
     if (SpinPlay(Driver())) {
-        if (engine::Transform* pivot = m_effects->rotationPivot.get()) pivot->SetRotation(gameNote->transform()->rotation());
+        if (engine::Transform* pivot = m_effects->rotationPivot.get())
+            pivot->SetRotation(gameNote->transform()->rotation());
     }
     m_effects->PlayConsumeNote();
 }
@@ -407,7 +409,8 @@ void Game_ControllIndicator::OnTriggerEnter(engine::Collider& other)
         CheckNoteCollition();
     } else if (object->CompareTag("ContactPoint")) {
         Game_NoteContactPoint* point = driver ? driver->GetContactPointFromCache(key) : nullptr;
-        if (!point && (point = object->GetComponent<Game_NoteContactPoint>()) && driver) driver->SaveToCache(key, point);
+        if (!point && (point = object->GetComponent<Game_NoteContactPoint>()) && driver)
+            driver->SaveToCache(key, point);
         _cp = point;
         gameNote = point ? point->GameNote() : nullptr;
         if (!gameNote) return;
@@ -501,17 +504,20 @@ void Game_ControllIndicator::CheckNoteCollition()
         contact.punchThreshold = d->m_puchThreshold;
         contact.powerupHost = note->hostingPowerup;
         if (contact.forcePlay && contact.mustBePunched) {
-            const bool twoHandSection = d->isOnSpecialMode && d->isType2Special &&
-                                        note->NoteRef.Type == Note::NoteType::BothHandsSpecial;
-            siblingVelocity = twoHandSection && sibilingController ? sibilingController->GetEnterVelocity() : entryVelocity;
+            const bool twoHandSection =
+                d->isOnSpecialMode && d->isType2Special && note->NoteRef.Type == Note::NoteType::BothHandsSpecial;
+            siblingVelocity =
+                twoHandSection && sibilingController ? sibilingController->GetEnterVelocity() : entryVelocity;
             contact.force = (entryVelocity + siblingVelocity) / 2;
             SetBoxinbarFill(contact.force);
         }
         const OrbGrade grade = OrbHitGrading::Grade(contact);
         ApplyGrade(grade);
         if (TutorialSink* tutorial = d->tutorialMode ? TutorialSink::Current() : nullptr) {
-            if (contact.forcePlay && contact.mustBePunched) tutorial->AddForceHitIndicator(contact.force);
-            else tutorial->AddRhythmHitIndicator(overlapPoint);
+            if (contact.forcePlay && contact.mustBePunched)
+                tutorial->AddForceHitIndicator(contact.force);
+            else
+                tutorial->AddRhythmHitIndicator(overlapPoint);
         }
         for (int* value : {&note->m_noteValue, &note->m_noteValueSp1, &note->m_noteValueSp2, &note->m_noteValueRail,
                            &note->m_noteValueSp1Rail, &note->m_noteValueSp2Rail})
@@ -559,8 +565,10 @@ void Game_ControllIndicator::SetBoxinbarFill(float force) const
     if (threshold <= 0) return;
     const float r = force / threshold;
     // A two-hand section is one punch of both hands.
-    if (d->isType2Special) BoxingModeHelper::SetScalePercent(r);
-    else BoxingModeHelper::SetScalePercent(isLeftController ? 0 : 1, r);
+    if (d->isType2Special)
+        BoxingModeHelper::SetScalePercent(r);
+    else
+        BoxingModeHelper::SetScalePercent(isLeftController ? 0 : 1, r);
 }
 
 void Game_ControllIndicator::OnTriggerExit(engine::Collider& other)

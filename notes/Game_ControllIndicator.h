@@ -133,7 +133,10 @@ public:
     static std::string FindIndicatorTexture(const std::string& folder, const std::string& pattern);
     static bool MatchesPattern(const std::string& name, const std::string& pattern);
 
-    const std::string& getGrabingControllerName() const { return isLeftController ? leftControllerAlias : rightControllerAlias; }
+    const std::string& getGrabingControllerName() const
+    {
+        return isLeftController ? leftControllerAlias : rightControllerAlias;
+    }
     int getGrabingControllerType() const { return isLeftController ? 0 : 1; }
     // The hand's controller object, or when the rig has none, a stand-in
     // named after this orb's alias.

@@ -66,7 +66,8 @@ void Game_IndicatorEffects::StopConsumeNoteQuick()
 void Game_IndicatorEffects::PlayOneOf(const Systems& systems)
 {
     if (systems.empty()) return;
-    engine::ParticleSystem* ps = systems[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(systems.size())))].get();
+    engine::ParticleSystem* ps =
+        systems[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(systems.size())))].get();
     if (!ps) return;
     if (!ps->isPlaying()) ps->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     ps->Play();

@@ -34,9 +34,12 @@ void Game_IndicatorHaptics::DoHapticPulse(const Game_Note* note, bool orbsClose,
         if (note->IsType2() && orbsClose && sibling) sibling->StartHaptipcs(isLine);
         if (Game_InfoProvider::BHapticsEnabled()) {
             if (NoteSuitHaptics* suit = NoteSuitHaptics::Current()) {
-                if (note->IsType2() && orbsClose) suit->TriggerHitBoth();
-                else if (isLeftController) suit->TriggerHitLeft();
-                else suit->TriggerHitRight();
+                if (note->IsType2() && orbsClose)
+                    suit->TriggerHitBoth();
+                else if (isLeftController)
+                    suit->TriggerHitLeft();
+                else
+                    suit->TriggerHitRight();
             }
         }
     } catch (const std::exception& e) {

@@ -25,7 +25,8 @@ float Grid(float v, float centre)
 {
     const int index = Game_InfoProvider::s_instance ? Game_InfoProvider::GridScale() : 0;
     const auto& scales = Game_InfoProvider::GRID_SCALES;
-    const float scale = index >= 0 && index < static_cast<int>(scales.size()) ? scales[static_cast<std::size_t>(index)] : 1.0f;
+    const float scale =
+        index >= 0 && index < static_cast<int>(scales.size()) ? scales[static_cast<std::size_t>(index)] : 1.0f;
     return (v - centre) * scale + centre;
 }
 
@@ -33,7 +34,8 @@ float Seated(float v, float centre, bool horizontal)
 {
     if (!Game_InfoProvider::s_instance || !Game_InfoProvider::SeatedModeEnabled()) return v;
     const float a = v - centre;
-    const float k = horizontal ? Game_InfoProvider::SeatedModeHorizontalScale() : Game_InfoProvider::SeatedModeVerticalScale();
+    const float k =
+        horizontal ? Game_InfoProvider::SeatedModeHorizontalScale() : Game_InfoProvider::SeatedModeVerticalScale();
     return v - a * (a * a * k);
 }
 }  // namespace
@@ -135,7 +137,8 @@ void Game_LineWaveCustom::RenderLine()
     const float shadow = driver ? driver->shadownCenterOffset : 0;
     if (StartPos.size() >= 3) {
         base = transform()->position().y + saved - shadow;
-        points.push_back(transform()->InverseTransformPoint(engine::Vector3(StartPos[0], base + StartPos[1], StartPos[2])));
+        points.push_back(
+            transform()->InverseTransformPoint(engine::Vector3(StartPos[0], base + StartPos[1], StartPos[2])));
     } else {
         points.push_back(transform()->localPosition());
         base = saved - shadow + (driver ? driver->eyeCenterOffset : 0);
@@ -197,7 +200,8 @@ void Game_LineWaveCustom::RenderLine()
 
     if (endPointGO && !smoothedPoints.empty()) {
         engine::Vector3 end = smoothedPoints.back();
-        if (Game_InfoProvider::s_instance && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE) end.z -= 0.15f;
+        if (Game_InfoProvider::s_instance && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE)
+            end.z -= 0.15f;
         endPointGO->transform()->SetLocalPosition(end);
     }
 }

@@ -4,9 +4,9 @@
 
 #include "chartdata/Note.h"
 #include "engine/core/Behaviour.h"
-#include "engine/math/Gradient.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
 

@@ -125,8 +125,8 @@ void Game_Note::Init(PlayDriverView* controller)
 
     SetUpHoloLook();
 
-    const bool directional = gameManager && gameManager->DirectionalNotes() &&
-                             NoteRef.Direction != Note::NoteDirection::None;
+    const bool directional =
+        gameManager && gameManager->DirectionalNotes() && NoteRef.Direction != Note::NoteDirection::None;
     // Only a note that shows its arrow has one of its own.
     if (directional) OwnLookPart(m_directionObject);
     if (!m_directionScript && m_directionObject && m_directionObject->transform()->IsChildOf(transform()))
@@ -141,16 +141,19 @@ void Game_Note::Init(PlayDriverView* controller)
         else if (NoteRef.Type == Note::NoteType::LeftHanded)
             m_directionScript->indicatorTarget = gameManager->leftControllerIndicator;
     }
-    if (directional) ShowLookPart(m_directionObject);
-    else HideLookPart(m_directionObject);
+    if (directional)
+        ShowLookPart(m_directionObject);
+    else
+        HideLookPart(m_directionObject);
 
     if (IsRail()) {
         hasLongSegment = true;
         SetUpRailColors();
         if (m_line) {
             const bool spiral = gameManager && gameManager->spiralMode;
-            m_line->targetOptional =
-                spiral && SpiralNodePositions && !SpiralNodePositions->empty() ? *SpiralNodePositions : *NoteRef.Segments;
+            m_line->targetOptional = spiral && SpiralNodePositions && !SpiralNodePositions->empty()
+                                         ? *SpiralNodePositions
+                                         : *NoteRef.Segments;
             m_line->BuildLine();
         }
         if (HoloLook()) ShowLookPart(miniSphere);
@@ -211,8 +214,10 @@ void Game_Note::Init(PlayDriverView* controller)
     // a practice jump must not number a note a second time.
     if (gameManager && !eventListRegistered) {
         eventListRegistered = true;
-        if (IsEventNote()) gameManager->AddNoteToEventList(this);
-        else gameManager->updateEventID = true;
+        if (IsEventNote())
+            gameManager->AddNoteToEventList(this);
+        else
+            gameManager->updateEventID = true;
     }
     SetNoteRenderersRef();
 
@@ -226,8 +231,10 @@ void Game_Note::Init(PlayDriverView* controller)
     ChooseLook();
     if (IsRail()) EnableLookPart(lineMaterialAnimationController, false);
 
-    if (NoteTimeOnMS <= RELEASE_AT_ONCE_MS) OnEnableTrigger();
-    else gameObject()->SetActive(false);
+    if (NoteTimeOnMS <= RELEASE_AT_ONCE_MS)
+        OnEnableTrigger();
+    else
+        gameObject()->SetActive(false);
 
     if (m_wrapContainer) cumulativeContainerScale = m_wrapContainer->transform()->localScale();
 }
@@ -243,7 +250,8 @@ void Game_Note::OnEnableTrigger()
     if (!isOnOtherRail && track) {
         if (engine::Transform* holder = track->ReleasedNotesHolder()) transform()->SetParent(holder, false);
     }
-    const bool spinPlay = gameManager && gameManager->hasStateObject() && gameManager->inputs().RotationModeEnabled != 0;
+    const bool spinPlay =
+        gameManager && gameManager->hasStateObject() && gameManager->inputs().RotationModeEnabled != 0;
     engine::Transform* head = gameManager ? gameManager->headset : nullptr;
     if (head && !spinPlay && transform()->position().z < head->position().z) {
         // Released after it has passed the player: nothing could hit it.
@@ -264,8 +272,7 @@ void Game_Note::SetNoteRenderersRef()
     if (kind < 0 || kind > 3) return;
     if (!gameManager->noteRenderers[kind]) gameManager->noteRenderers[kind] = outherSphereRenderer;
     if (!gameManager->noteRenderersHolo[kind]) gameManager->noteRenderersHolo[kind] = holoRingRenderer;
-    if (!gameManager->railRenderers[kind] && IsRail() && m_line)
-        gameManager->railRenderers[kind] = m_line->lrComp();
+    if (!gameManager->railRenderers[kind] && IsRail() && m_line) gameManager->railRenderers[kind] = m_line->lrComp();
 }
 
 void Game_Note::OnEnablerCollision(bool enable)
@@ -281,7 +288,8 @@ void Game_Note::OnEnablerCollision(bool enable)
     } else if (!hasLongSegment && !noteWasFailed) {
         noteWasFailed = true;
         if (Game_InfoProvider::BHapticsEnabled())
-            if (NoteSuitHaptics* suit = NoteSuitHaptics::Current()) suit->TriggerMiss(NoteRef.Position[0], NoteRef.Position[1]);
+            if (NoteSuitHaptics* suit = NoteSuitHaptics::Current())
+                suit->TriggerMiss(NoteRef.Position[0], NoteRef.Position[1]);
         OnDisableTrigger(false, false, 0);
     }
     NormaliceSpecialsVars();
@@ -451,8 +459,10 @@ void Game_Note::DoLineScoreSetting(bool show)
     }
     for (int side : sides) {
         if (side < 0) continue;
-        if (show) display->SetLineScore(m_segementValue, side, colour, LineTotalValue());
-        else display->HideLineScore(side);
+        if (show)
+            display->SetLineScore(m_segementValue, side, colour, LineTotalValue());
+        else
+            display->HideLineScore(side);
     }
 }
 
@@ -486,10 +496,7 @@ void Game_Note::StartPointMiss()
     DoLineColorBlink();
 }
 
-void Game_Note::OnEndPointFromIndicator(HitHand hand, float /*delayGO*/)
-{
-    CheckDisableAction(hand, 1);
-}
+void Game_Note::OnEndPointFromIndicator(HitHand hand, float /*delayGO*/) { CheckDisableAction(hand, 1); }
 
 void Game_Note::OnEndPointCollision()
 {

@@ -80,16 +80,16 @@ public:
     // a rail; a template that can be a rail carries it, so the thousands of
     // single notes of a chart never build (and tear down) a line.
     engine::GameObject* m_railPartTemplate = nullptr;
-    Game_LineWaveCustom* m_line = nullptr;          // defaults to the line in the hierarchy
-    engine::GameObject* ColliderObject = nullptr;   // the hit collider; defaults to the first contact point's object
+    Game_LineWaveCustom* m_line = nullptr;         // defaults to the line in the hierarchy
+    engine::GameObject* ColliderObject = nullptr;  // the hit collider; defaults to the first contact point's object
     engine::Renderer* outherSphereRenderer = nullptr;
-    engine::Renderer* holoRingRenderer = nullptr;   // the ring of the holo look
+    engine::Renderer* holoRingRenderer = nullptr;  // the ring of the holo look
     engine::Renderer* boxingSphereRenderer = nullptr;
     engine::ParticleSystem* m_perfectSignal = nullptr;
     engine::GameObject* m_directionObject = nullptr;
     NoteDirection* m_directionScript = nullptr;
     DontGoThroughThings* dontGoThrough = nullptr;  // defaults to the one in the hierarchy
-    bool LowPointsLine = false;  // the rail always shows and scores as Bad
+    bool LowPointsLine = false;                    // the rail always shows and scores as Bad
 
     // --- values ---
     int m_noteValue = 100, m_noteValueRail = 100, originalNoteValue = 100;

@@ -1,7 +1,7 @@
 #include "notes/Game_NoteContactPoint.h"
 
-#include "notes/Game_Note.h"
 #include "engine/core/CensusEntry.h"
+#include "notes/Game_Note.h"
 
 namespace orvex {
 

@@ -9,7 +9,8 @@ namespace orvex {
 
 void Game_NoteEndPoint::Start()
 {
-    if (!parentNote) engine::Log::Error("Game_NoteEndPoint on " + gameObject()->name() + " needs its parent note assigned");
+    if (!parentNote)
+        engine::Log::Error("Game_NoteEndPoint on " + gameObject()->name() + " needs its parent note assigned");
 }
 
 std::string Game_NoteEndPoint::NoteName() const { return parentNote ? parentNote->gameObject()->name() : ""; }

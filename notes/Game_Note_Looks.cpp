@@ -115,8 +115,10 @@ engine::GameObject* Game_Note::OwnLookPart(engine::GameObject* part)
     ForEachLookPart(*this, [&](auto*& field) {
         using T = std::remove_pointer_t<std::remove_reference_t<decltype(field)>>;
         if (ObjectOf(field) != part) return;
-        if constexpr (std::is_same_v<T, engine::GameObject>) field = copy;
-        else field = engine::search::GetComponent<T>(*copy);
+        if constexpr (std::is_same_v<T, engine::GameObject>)
+            field = copy;
+        else
+            field = engine::search::GetComponent<T>(*copy);
     });
     return copy;
 }
@@ -179,8 +181,10 @@ void Game_Note::ChooseLook()
         if (IsRail() && (rainbow || vanish)) EnableLookPart(lineMaterialAnimationController, false);
         // Both on: each note draws its look, half and half.
         if (rainbow && vanish) {
-            if (engine::Random::Range(0, 10) > 4) SetUpVanishLook();
-            else visionModifierTarget = 0;
+            if (engine::Random::Range(0, 10) > 4)
+                SetUpVanishLook();
+            else
+                visionModifierTarget = 0;
         } else if (rainbow) {
             visionModifierTarget = 0;
         } else if (vanish) {
@@ -221,8 +225,8 @@ void Game_Note::FixedUpdate()
     const float distance = engine::Vector3::Distance(transform()->position(), gameManager->headset->position());
     if (distance > distanceVanish) return;
     if (visionModifierTarget == 1 && Game_InfoProvider::VanishMode > 0 && !InVanish) {
-        currentDissolveAmount = std::min(targetDissolveAmount,
-                                         currentDissolveAmount + engine::Time::fixedDeltaTime() * speedVanish);
+        currentDissolveAmount =
+            std::min(targetDissolveAmount, currentDissolveAmount + engine::Time::fixedDeltaTime() * speedVanish);
         if (vanishMaterialTween) vanishMaterialTween->SetFloat("_DisAmount", currentDissolveAmount);
         if (vanishMaterialRail) vanishMaterialRail->SetFloat("_DisAmount", currentDissolveAmount);
         if (currentDissolveAmount >= targetDissolveAmount) InVanish = true;
@@ -237,7 +241,8 @@ void Game_Note::FixedUpdate()
             HideLookPart(LODObject);
             ShowLookPart(rainbowObject);
         }
-        if (IsRail() && rainbowMaterial && m_line && m_line->lrComp()) m_line->lrComp()->setSharedMaterial(rainbowMaterial);
+        if (IsRail() && rainbowMaterial && m_line && m_line->lrComp())
+            m_line->lrComp()->setSharedMaterial(rainbowMaterial);
     }
 }
 
@@ -294,9 +299,9 @@ void Game_Note::ResetScaleToCumulative()
 
 void Game_Note::HideLooksForPowerup()
 {
-    for (engine::GameObject* look : {rainbowObject, rainbowHoloObject, miniSphere, ObjectOf(miniSphereVanish),
-                                     miniSphereRainbow, HoloModeRing, ObjectOf(vanishObject), ObjectOf(vanishHoloObject),
-                                     LODObject, ObjectOf(boxingSphereRenderer)})
+    for (engine::GameObject* look :
+         {rainbowObject, rainbowHoloObject, miniSphere, ObjectOf(miniSphereVanish), miniSphereRainbow, HoloModeRing,
+          ObjectOf(vanishObject), ObjectOf(vanishHoloObject), LODObject, ObjectOf(boxingSphereRenderer)})
         HideLookPart(look);
     if (outherSphereRenderer) outherSphereRenderer->SetEnabled(false);
     EnableLookPart(autoRotScript, true);

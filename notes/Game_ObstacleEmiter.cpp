@@ -17,8 +17,8 @@ namespace {
 using Kind = Game_ObstacleEmiter::ObstacleType;
 
 // The kinds the pool makes, in the order of every filling pass (no jump walls).
-constexpr Kind FILLED[] = {Kind::CROUCH, Kind::WALL_LEFT, Kind::WALL_RIGHT, Kind::WALL_CENTER,
-                           Kind::WALL_DIAG_LEFT, Kind::WALL_DIAG_RIGHT, Kind::SQUARE, Kind::TRIANGLE};
+constexpr Kind FILLED[] = {Kind::CROUCH,         Kind::WALL_LEFT,       Kind::WALL_RIGHT, Kind::WALL_CENTER,
+                           Kind::WALL_DIAG_LEFT, Kind::WALL_DIAG_RIGHT, Kind::SQUARE,     Kind::TRIANGLE};
 
 }  // namespace
 
@@ -134,8 +134,8 @@ void Game_ObstacleEmiter::SetColors()
     Game_ObstacleEmiter* pool = s_instance;
     if (!pool) return;
     // The kinds not visited share their materials with one that is.
-    for (Kind kind : {Kind::CROUCH, Kind::WALL_DIAG_LEFT, Kind::WALL_LEFT, Kind::WALL_CENTER, Kind::SQUARE,
-                      Kind::TRIANGLE}) {
+    for (Kind kind :
+         {Kind::CROUCH, Kind::WALL_DIAG_LEFT, Kind::WALL_LEFT, Kind::WALL_CENTER, Kind::SQUARE, Kind::TRIANGLE}) {
         auto& free = pool->m_free[Index(kind)];
         if (!free.empty()) pool->SetTargetColor(free.front());
     }

@@ -44,8 +44,15 @@ protected:
 class Game_ObstacleEmiter : public engine::Behaviour {
 public:
     enum class ObstacleType {
-        JUMP = 0, CROUCH = 1, WALL_LEFT = 2, WALL_RIGHT = 3, WALL_CENTER = 4,
-        WALL_DIAG_LEFT = 5, WALL_DIAG_RIGHT = 6, SQUARE = 7, TRIANGLE = 8,
+        JUMP = 0,
+        CROUCH = 1,
+        WALL_LEFT = 2,
+        WALL_RIGHT = 3,
+        WALL_CENTER = 4,
+        WALL_DIAG_LEFT = 5,
+        WALL_DIAG_RIGHT = 6,
+        SQUARE = 7,
+        TRIANGLE = 8,
     };
     static constexpr int KINDS = 9;
     static constexpr unsigned DEFAULT_NUM_TO_EMIT = 40;
@@ -73,7 +80,8 @@ public:
     // Lends the next free wall of a kind, placed at `position` (the wall
     // holder's space) and turned by `rot` degrees about z; reports it to the
     // driver's active list. Nothing when every wall of the kind is out.
-    static engine::Transform* GetNext(ObstacleType type, const engine::Vector3& position, float obstacleTime, float rot);
+    static engine::Transform* GetNext(ObstacleType type, const engine::Vector3& position, float obstacleTime,
+                                      float rot);
     // Returns the oldest lent wall of a kind to its free queue. It is switched
     // off with `autoTurnOff` or in spin play; otherwise it stays where it was,
     // visible, until it is lent again.

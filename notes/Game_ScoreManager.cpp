@@ -236,8 +236,8 @@ void Game_ScoreManager::DrawTime()
 {
     if (!m_updateProgressField || !m_trackController) return;
     const bool practice = Game_InfoProvider::PracticeMode();
-    const bool remaining = practice ? Game_InfoProvider::ShowTimeRemainingPractice()
-                                    : Game_InfoProvider::ShowTimeRemainingStage();
+    const bool remaining =
+        practice ? Game_InfoProvider::ShowTimeRemainingPractice() : Game_InfoProvider::ShowTimeRemainingStage();
     const float toPlay = m_trackController->SongProgressOnSeconds();
     m_updateProgressField->setText(FormatClock(remaining ? toPlay : m_trackController->SongDurationSeconds() - toPlay));
 }

@@ -43,7 +43,11 @@ public:
     static inline Game_ScoreManager* s_instance = nullptr;
     // The totals of the play; Init starts them over when a play is set up.
     static inline PlayHitTotals CurrentPlayTotals;
-    static void ResetStatics() { s_instance = nullptr; CurrentPlayTotals.Reset(); }
+    static void ResetStatics()
+    {
+        s_instance = nullptr;
+        CurrentPlayTotals.Reset();
+    }
 
     // --- scene values ---
     std::vector<int> m_comboToInspire{10, 20, 60, 90, 100};
@@ -182,8 +186,8 @@ public:
     float CompletionProgressInNotesComplete() const;
 
     // --- the room (Game_ScoreManager_Room.cpp) ---
-    static constexpr float ROOM_SCORE_INTERVAL = 3;  // s between two board refreshes, and two score sends
-    static constexpr float FIRST_ANNOUNCE_AFTER = 15;  // s of song before a change of place is announced
+    static constexpr float ROOM_SCORE_INTERVAL = 3;     // s between two board refreshes, and two score sends
+    static constexpr float FIRST_ANNOUNCE_AFTER = 15;   // s of song before a change of place is announced
     engine::GameObject* multiplayerSyncText = nullptr;  // "waiting for the other players"
     std::array<MultiplayerPlayerScoreItem*, 3> RealtimeScoreItems{};
     MultiplayerPlayerScoreItem* currentScoreUserItem = nullptr;

@@ -56,10 +56,12 @@ void Game_ScoreManager::UpdateRoomScores()
             item->gameObject()->SetActive(index.has_value());
             if (!index) continue;
             const SessionPlayerState& player = *multiplayerScores[static_cast<std::size_t>(*index)];
-            item->Init(player.Nickname(), std::to_string(*index + 1), player.IsLocal(), player.SessionStats() && player.SessionStats()->wasGameOver);
+            item->Init(player.Nickname(), std::to_string(*index + 1), player.IsLocal(),
+                       player.SessionStats() && player.SessionStats()->wasGameOver);
             item->SetScore(player.StatsScore());
         }
-        currentScoreUserItem = window.localRow ? RealtimeScoreItems[static_cast<std::size_t>(*window.localRow)] : nullptr;
+        currentScoreUserItem =
+            window.localRow ? RealtimeScoreItems[static_cast<std::size_t>(*window.localRow)] : nullptr;
     } catch (const std::exception& e) {
         Game_InfoProvider::WriteToLogFile(std::string("Realtime scores error ") + e.what());
     }
@@ -70,8 +72,8 @@ void Game_ScoreManager::UpdateRoomScores()
         // The first places of a song settle without a word.
         if (isFirstAnnounce) {
             if (roomSecondsPlayed > FIRST_ANNOUNCE_AFTER) isFirstAnnounce = false;
-        } else if (Game_InfoProvider::AnnouncerVoice() > 0 && !(m_gameController && m_gameController->IsExperienceStage()) &&
-                   announcePosition) {
+        } else if (Game_InfoProvider::AnnouncerVoice() > 0 &&
+                   !(m_gameController && m_gameController->IsExperienceStage()) && announcePosition) {
             const int position = currentUserIndex;
             engine::MainThreadQueue::Post([announce = announcePosition, position] { announce(position); });
         }

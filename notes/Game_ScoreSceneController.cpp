@@ -63,8 +63,9 @@ void Game_ScoreSceneController::Awake()
         m_audioSource->setPlayOnAwake(false);
     }
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
-        shown.songTitle = engine::text::format("{0} - {1}<size=80%>\n<color=#575454>{2}</color>", info->Author,
-                                         info->TrackName, std::string(TrackDifficultyName(info->CurrentDifficulty)));
+        shown.songTitle =
+            engine::text::format("{0} - {1}<size=80%>\n<color=#575454>{2}</color>", info->Author, info->TrackName,
+                                 std::string(TrackDifficultyName(info->CurrentDifficulty)));
 }
 
 void Game_ScoreSceneController::OnEnable()
@@ -168,8 +169,8 @@ void Game_ScoreSceneController::InitScore()
     shown.forceBarScale = f < 0 ? -f : f;
 
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    shown.accuracyTitle = info ? Game_InfoProvider::GetString(isBoxingMode ? "labelForceMeter" : "labelAccuracyMeter")
-                               : std::string();
+    shown.accuracyTitle =
+        info ? Game_InfoProvider::GetString(isBoxingMode ? "labelForceMeter" : "labelAccuracyMeter") : std::string();
     shown.previousBestScoreField.clear();
     if (info && lastHighScore >= 1 && lastHighScore < _score)
         shown.previousBestScoreField = Game_InfoProvider::GetString("labelPreviousHighScore") + " <color=#FF1D6B>" +
@@ -212,7 +213,8 @@ void Game_ScoreSceneController::AskAchievements()
 
 void Game_ScoreSceneController::ShowAsPercent(int target)
 {
-    if (target == 0 || target > 2 || target < 0) shown.perfectField = Percent(static_cast<float>(_perfectNotes), _totalNotes);
+    if (target == 0 || target > 2 || target < 0)
+        shown.perfectField = Percent(static_cast<float>(_perfectNotes), _totalNotes);
     if (target == 1 || target > 2 || target < 0) shown.goodField = Percent(static_cast<float>(_goodNotes), _totalNotes);
     if (target == 2 || target > 2 || target < 0) shown.badField = Percent(static_cast<float>(_badNotes), _totalNotes);
 }
@@ -228,7 +230,8 @@ void Game_ScoreSceneController::OnPartyName(const std::string& entered)
 {
     if (!Game_InfoProvider::s_instance) return;
     const std::string clean = entered.empty() ? entered : Game_InfoProvider::FilterTextOfBannedWords(entered);
-    Game_InfoProvider::PartyModeUserName = PartyModeModel::NameFromKeyboard(clean, Game_InfoProvider::PartyModeUserName);
+    Game_InfoProvider::PartyModeUserName =
+        PartyModeModel::NameFromKeyboard(clean, Game_InfoProvider::PartyModeUserName);
     SaveLocalScore();
     if (Game_InfoProvider::PartyModeUserName != "None" && lastPartyModeUsersView)
         lastPartyModeUsersView->AddNameToUserList(Game_InfoProvider::PartyModeUserName);
@@ -259,8 +262,10 @@ void Game_ScoreSceneController::BeginWayOn()
     FadeSound();
     onLoadOperation = true;
     PlaySFX(m_buttonPressClip);
-    if (fadeOverlayOUT) fadeOverlayOUT->DoFadeIn();
-    else M_fadeOverlay_FadeComplete();
+    if (fadeOverlayOUT)
+        fadeOverlayOUT->DoFadeIn();
+    else
+        M_fadeOverlay_FadeComplete();
 }
 
 void Game_ScoreSceneController::RetryAction()

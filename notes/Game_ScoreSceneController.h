@@ -13,7 +13,7 @@ namespace engine {
 class AudioSource;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 namespace orvex {
 
@@ -62,8 +62,8 @@ public:
 
     // What the scene's labels show.
     struct Shown {
-        std::string totalScore, longestStreak, specialCombo, maxMultiplier, notesHit, perfectField, goodField,
-            badField, previousBestScoreField, songTitle, accuracyTitle;
+        std::string totalScore, longestStreak, specialCombo, maxMultiplier, notesHit, perfectField, goodField, badField,
+            previousBestScoreField, songTitle, accuracyTitle;
         float forceBarScale = 0;
     } shown;
 

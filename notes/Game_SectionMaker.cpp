@@ -90,8 +90,8 @@ bool Game_SongEventManager::GetEventStatusByIndex(int index) const
 
 }  // namespace orvex
 
-ENGINE_DORMANT_COMPONENT(orvex::Game_SectionMaker,
-                         "track-placed section markers are a stage's own scene data, which we don't have; the driver marks the special sections itself");
+ENGINE_DORMANT_COMPONENT(orvex::Game_SectionMaker, "track-placed section markers are a stage's own scene data, which "
+                                                   "we don't have; the driver marks the special sections itself");
 ENGINE_DORMANT_COMPONENT(orvex::Game_SongEvent,
                          "nothing in the game uses the song-event list; only a stage's own scene content would");
 ENGINE_DORMANT_COMPONENT(orvex::Game_SongEventManager,

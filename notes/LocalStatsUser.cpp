@@ -53,8 +53,7 @@ void LocalStatsUser::Install(std::function<std::string()> platformId)
             std::string id = platformId();
             if (!id.empty()) return id;
         }
-        if (cached.empty() && Game_InfoProvider::s_instance)
-            cached = Id(Game_InfoProvider::s_instance->recordFolder());
+        if (cached.empty() && Game_InfoProvider::s_instance) cached = Id(Game_InfoProvider::s_instance->recordFolder());
         return cached;
     };
     s_installed = true;

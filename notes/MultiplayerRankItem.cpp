@@ -49,7 +49,8 @@ void MultiplayerRankItem::Init(const SessionPlayerState* baseClient, int userRan
     if (nameField) {
         nameField->setText(baseClient ? baseClient->Nickname() : std::string());
         // Rows are reused as places change: the local colour goes with the player.
-        nameField->setColor(baseClient && baseClient->IsLocal() ? playingUserColor : m_nameColor.value_or(engine::Color::white));
+        nameField->setColor(baseClient && baseClient->IsLocal() ? playingUserColor
+                                                                : m_nameColor.value_or(engine::Color::white));
     }
     if (muteIcon && baseClient) muteIcon->setSprite(baseClient->Muted() ? mutedSprite : unmutedSprite);
     if (disconnected) {

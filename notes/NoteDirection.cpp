@@ -6,9 +6,9 @@
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Quaternion.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "notes/Game_ControllIndicator.h"
@@ -84,7 +84,8 @@ void NoteDirection::DoIntro()
         engine::SpriteRenderer* sprite = IndicatorRenderer;
         introSequence.Append(engine::Tweens::LocalMove(*pointer, place, IntroTime));
         introSequence.Join(engine::Tweens::To([sprite] { return sprite->color; },
-                                              [sprite](const engine::Color& c) { sprite->color = c; }, shown, INTRO_FADE));
+                                              [sprite](const engine::Color& c) { sprite->color = c; }, shown,
+                                              INTRO_FADE));
     }
     introSequence.SetDelay(IntroDelay).SetLink(self).OnComplete([this] { IntroComplete = true; });
 }

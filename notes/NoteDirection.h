@@ -54,7 +54,6 @@ public:
 private:
     engine::Vector3 m_pointerHome;  // the pointer's place, taken when the arrow wakes
 public:
-
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -112,8 +112,10 @@ void NoteEnablerController::EnablerTrigger()
         Game_NoteContactPoint* pending = contactPoint;
         contactPoint = nullptr;
         if (removeLongLineOnMiss) {
-            if (pending->IsActive()) pending->OnControllCollision();
-            else pending->isActive = true;
+            if (pending->IsActive())
+                pending->OnControllCollision();
+            else
+                pending->isActive = true;
         } else if (pending->IsActive()) {
             pending->BlinkColorOnFail();
         }

@@ -16,11 +16,11 @@ public:
         bool active = true;
         bool failed = false;
         bool powerupHost = false;
-        bool isFirstEventNote = false;     // opens a special section
-        bool closesSection = false;        // also ends it
+        bool isFirstEventNote = false;  // opens a special section
+        bool closesSection = false;     // also ends it
         bool canSendEventSpecial = false;
-        bool isFirstHit = true;            // a rail not yet graded
-        std::string holder;                // alias of the orb holding the note, empty for none
+        bool isFirstHit = true;  // a rail not yet graded
+        std::string holder;      // alias of the orb holding the note, empty for none
     };
     struct DriverView {
         bool gameOver = false;
@@ -48,10 +48,10 @@ public:
     struct Result {
         Kind kind = Kind::Ignore;
         Hint hint = Hint::None;
-        std::string holder;         // the note's holder after the contact
-        bool openSection = false;   // OnSpecialNoteHit before the rest
+        std::string holder;        // the note's holder after the contact
+        bool openSection = false;  // OnSpecialNoteHit before the rest
         bool openSectionType2 = false;
-        bool grade = false;         // a single note, or the first contact of a rail
+        bool grade = false;  // a single note, or the first contact of a rail
     };
 
     static Result Decide(const NoteView& note, const DriverView& driver, const OrbView& orb,

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/CensusEntry.h"
-#include "engine/core/SceneSingletons.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
 #include "notes/Game_Note.h"
 #include "notes/SpinObstacle.h"
@@ -27,10 +27,7 @@ PlayDriverView* PlayDriverView::Current() { return engine::SceneSingletons::Find
 
 // ---------------------------------------------------------------- queries
 
-const PlayInputs& PlayDriverView::inputs() const
-{
-    return hasStateObject() ? PlayInputs::Current() : DefaultInputs();
-}
+const PlayInputs& PlayDriverView::inputs() const { return hasStateObject() ? PlayInputs::Current() : DefaultInputs(); }
 
 int PlayDriverView::SpeedSelected() const
 {
@@ -123,10 +120,7 @@ NoteEnabler* PlayDriverView::GetEnablerFromCache(int key) const { return enabler
 
 Game_NoteEndPoint* PlayDriverView::GetEndPointFromCache(int key) const { return endPointCache.Find(key); }
 
-Game_NoteContactPoint* PlayDriverView::GetContactPointFromCache(int key) const
-{
-    return contacPointCache.Find(key);
-}
+Game_NoteContactPoint* PlayDriverView::GetContactPointFromCache(int key) const { return contacPointCache.Find(key); }
 
 }  // namespace orvex
 

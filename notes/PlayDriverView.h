@@ -18,7 +18,7 @@ namespace engine {
 class PlayableDirector;
 class Renderer;
 class Transform;
-}
+}  // namespace engine
 
 namespace orvex {
 

@@ -35,8 +35,10 @@ RoomBoardWindow RoomBoardWindow::For(int players, int localIndex)
     RoomBoardWindow w;
     if (localIndex < 0 || localIndex >= players) return w;
     int first = localIndex - 1;
-    if (localIndex == 0) first = 0;
-    else if (localIndex == players - 1) first = localIndex - 2;
+    if (localIndex == 0)
+        first = 0;
+    else if (localIndex == players - 1)
+        first = localIndex - 2;
     for (int row = 0; row < 3; ++row) {
         const int index = first + row;
         if (index >= 0 && index < players) w.rows[static_cast<std::size_t>(row)] = index;

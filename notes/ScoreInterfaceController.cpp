@@ -23,7 +23,8 @@ void ScoreInterfaceController::RefreshDisplayedInterface()
         {ForceBarObject, Game_InfoProvider::DisplayForceBar()},
         {TimeObject, Game_InfoProvider::DisplayTimeCounter()},
         {VersusObject, Game_InfoProvider::DisplayScoreCounter()},
-        {SpiralCentimeterObject, Game_InfoProvider::SpiralModeEnabled() && Game_InfoProvider::DisplaySpiralCentimeter()},
+        {SpiralCentimeterObject,
+         Game_InfoProvider::SpiralModeEnabled() && Game_InfoProvider::DisplaySpiralCentimeter()},
     };
     for (const auto& [object, shown] : table)
         if (object) object->SetActive(!hideAll && shown);

@@ -43,7 +43,10 @@ SpinWallHelper::SpinWallHelper()
     playArea = WallRect(-s, s, s, s, s, -s, -s, -s);
 }
 
-WallRect SpinWallHelper::GetWallVertices(const orvex::Crouch& wall) { return Outline(CROUCH, Centre(wall.position), 0); }
+WallRect SpinWallHelper::GetWallVertices(const orvex::Crouch& wall)
+{
+    return Outline(CROUCH, Centre(wall.position), 0);
+}
 WallRect SpinWallHelper::GetWallVertices(const orvex::Square& wall) { return Outline(BLOCK, Centre(wall.position), 0); }
 WallRect SpinWallHelper::GetWallVertices(const orvex::Triangle& wall)
 {

@@ -13,7 +13,10 @@ struct WallRect {
     engine::Vector2 va, vb, vc, vd;
     WallRect() = default;
     WallRect(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy)
-        : va(ax, ay), vb(bx, by), vc(cx, cy), vd(dx, dy)
+        : va(ax, ay),
+          vb(bx, by),
+          vc(cx, cy),
+          vd(dx, dy)
     {
     }
 };

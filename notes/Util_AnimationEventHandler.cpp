@@ -1,7 +1,7 @@
 #include "notes/Util_AnimationEventHandler.h"
 
-#include "notes/Game_ScoreManager.h"
 #include "engine/core/CensusEntry.h"
+#include "notes/Game_ScoreManager.h"
 
 namespace orvex {
 

@@ -52,7 +52,8 @@ engine::GameObject* Util_NoteHitEffectsStack::GetNewEffectInstance(const std::ve
     const int pick = engine::Random::Range(0, static_cast<int>(templates.size()));
     engine::GameObject* source = templates[static_cast<std::size_t>(pick)];
     if (!source) return nullptr;
-    engine::GameObject* effect = engine::GameObject::Instantiate(source, engine::Vector3::zero, engine::Quaternion::identity);
+    engine::GameObject* effect =
+        engine::GameObject::Instantiate(source, engine::Vector3::zero, engine::Quaternion::identity);
     if (kind <= 3) {
         const engine::Color colour = GetColorByType(kind);
         for (engine::ParticleSystem* ps : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
@@ -84,14 +85,14 @@ void Util_NoteHitEffectsStack::FillStacks()
 }
 
 engine::GameObject* Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(bool OnSpecialMode, bool Type2, bool isFailed,
-                                                                     bool isLeftController)
+                                                                      bool isLeftController)
 {
     Util_NoteHitEffectsStack* pool = s_instance;
     if (!pool) return nullptr;
-    const Stack& stack = isFailed            ? pool->FailEffects
-                         : OnSpecialMode     ? (Type2 ? pool->Spc2Effects : pool->Spc1Effects)
-                         : isLeftController  ? pool->NormalEffectsLeft
-                                             : pool->NormalEffectsRight;
+    const Stack& stack = isFailed           ? pool->FailEffects
+                         : OnSpecialMode    ? (Type2 ? pool->Spc2Effects : pool->Spc1Effects)
+                         : isLeftController ? pool->NormalEffectsLeft
+                                            : pool->NormalEffectsRight;
     for (const auto& handle : stack)
         if (engine::GameObject* effect = handle.get(); effect && !effect->activeSelf()) return effect;
     return nullptr;
@@ -122,7 +123,8 @@ engine::GameObject* Util_NoteHitEffectsStack::InstantiateFailEffect(const Game_N
     // The miss sound plays without an effect too (none free, or effects off).
     const bool quiet = d && (d->isOnGameOver || d->IsPaused());
     if (!quiet)
-        if (MissSoundPlayer* sounds = MissSoundPlayer::Current()) sounds->PlayMissSound(static_cast<int>(note.NoteRef.Type));
+        if (MissSoundPlayer* sounds = MissSoundPlayer::Current())
+            sounds->PlayMissSound(static_cast<int>(note.NoteRef.Type));
     return effect;
 }
 

@@ -42,7 +42,7 @@ public:
     // The effect for a hit (or a miss with isFailed), or null when all ten
     // of its kind are in use or the pool is not filled.
     static engine::GameObject* GetNextEffectOnTheQueue(bool OnSpecialMode, bool Type2, bool isFailed,
-                                                      bool isLeftController);
+                                                       bool isLeftController);
     engine::Color GetColorByType(int kind) const;
     // The miss effect of a failed note, when the miss-particle setting is on
     // and not on an experience stage: at the world origin, or in spin and

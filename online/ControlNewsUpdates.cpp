@@ -258,8 +258,7 @@ void ControlNewsUpdates::ChangeNotice()
         versionText->setText(notice.build_version);
         versionText->setColor(notice.build_version != m_actualVersion ? engine::Color::red : engine::Color::white);
     }
-    if (counterText)
-        counterText->setText(std::to_string(m_actualNotice + 1) + "/" + std::to_string(notices->size()));
+    if (counterText) counterText->setText(std::to_string(m_actualNotice + 1) + "/" + std::to_string(notices->size()));
     ShowButtons(notice);
     if (noticeGlitch) noticeGlitch->Glitch();
 }
@@ -441,8 +440,8 @@ void ControlNewsUpdates::InstallFromURL(bool profile)
 {
     const Notice* notice = ShownNotice();
     if (!notice || notice->url.empty()) return;
-    const std::string failure =
-        profile ? "There was a error reaching the profile file URL " : "There was a error reaching the playlist file URL ";
+    const std::string failure = profile ? "There was a error reaching the profile file URL "
+                                        : "There was a error reaching the playlist file URL ";
     // A local address would read the player's own files into a profile.
     if (!NoticeFeed::IsHttpsAddress(notice->url)) {
         engine::Log::Warning("News file refused, not an https address: " + notice->url);
@@ -472,8 +471,10 @@ engine::Routine ControlNewsUpdates::Install(bool profile, std::string text)
     // The song selection opens first; its lists take the file once it is up.
     co_await engine::WaitForSeconds{FILE_INSTALL_WAIT};
     if (!menuLinks) co_return;
-    if (profile) menuLinks->ImportProfile(text);
-    else menuLinks->ImportPlaylist(text);
+    if (profile)
+        menuLinks->ImportProfile(text);
+    else
+        menuLinks->ImportPlaylist(text);
 }
 
 // --- poses ----------------------------------------------------------------------------------

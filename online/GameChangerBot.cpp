@@ -42,5 +42,6 @@ void GameChangerBot::ResetStatics()
 
 }  // namespace orvex
 
-ENGINE_DORMANT_COMPONENT(orvex::GameChangerBot,
-                         "nothing in the game uses it: the audience-interaction bot is a shell that connects to nothing");
+ENGINE_DORMANT_COMPONENT(
+    orvex::GameChangerBot,
+    "nothing in the game uses it: the audience-interaction bot is a shell that connects to nothing");

@@ -45,5 +45,5 @@ void TwitchBot::ResetStatics()
 
 }  // namespace orvex
 
-ENGINE_DORMANT_COMPONENT(orvex::TwitchBot,
-                         "nothing in the game uses an instance: the chat bot is a shell and its pause hooks are static");
+ENGINE_DORMANT_COMPONENT(
+    orvex::TwitchBot, "nothing in the game uses an instance: the chat bot is a shell and its pause hooks are static");

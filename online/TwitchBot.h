@@ -98,7 +98,10 @@ public:
     static void QueueClear() {}
     static void RainbowCommand(const std::string& /*name*/, bool /*isModerator*/, bool /*isStreamer*/) {}
     static void ColorCommand(const std::string& /*name*/, bool /*isModerator*/, bool /*isStreamer*/) {}
-    static void SpeedCommand(SpeedType /*speed*/, const std::string& /*name*/, bool /*isModerator*/, bool /*isStreamer*/) {}
+    static void SpeedCommand(SpeedType /*speed*/, const std::string& /*name*/, bool /*isModerator*/,
+                             bool /*isStreamer*/)
+    {
+    }
     static void ZorbitsCommand(int /*bits*/, const std::string& /*name*/, const std::string& /*command*/,
                                bool /*isModerator*/, bool /*isStreamer*/)
     {

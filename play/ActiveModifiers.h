@@ -13,7 +13,7 @@ struct ActiveModifierInput {
     int accuracityLevel = 0;
     int notePunchThreshold = 0;  // force level: 0 off, 1 normal, 2 hard, 3 intense
     bool notLoseMode = false;
-    int noteSize = 0;            // 0 normal, 1 small, 2 big
+    int noteSize = 0;  // 0 normal, 1 small, 2 big
     int speedSelected = 0;
     bool customDifficulty = false;
     float customDiffSpeed = 1;
@@ -37,8 +37,7 @@ struct ActiveModifierReport {
     std::vector<std::string> labels;
     std::vector<engine::AnalyticsEvent> events;
     int usingAccuracy = 0, usingBoxing = 0, usingHalo = 0, usingMirror = 0, usingNoFail = 0, usingJump = 0;
-    int usingNoteSize = 0, usingObstacles = 0, usingEnergy = 0, usingRainbow = 0, usingGridScale = 0,
-        usingCollSize = 0;
+    int usingNoteSize = 0, usingObstacles = 0, usingEnergy = 0, usingRainbow = 0, usingGridScale = 0, usingCollSize = 0;
 
     static ActiveModifierReport From(const ActiveModifierInput& in);
     // "90", "180", "360", "360+"; the spin intensity names; the spiral intensity names.

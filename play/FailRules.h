@@ -18,8 +18,8 @@ public:
     // The facts the heal gate reads, as they stand before the hit is scored.
     struct HealInput {
         int suddenDeath = 0;
-        float failCount = 0;   // the count being healed
-        int comboBefore = 0;   // the score manager's combo before this hit
+        float failCount = 0;  // the count being healed
+        int comboBefore = 0;  // the score manager's combo before this hit
         bool bailedOut = false;
         bool experienceStage = false;
         bool tamselMode = false;

@@ -27,35 +27,35 @@
 #include "notes/SpinObstacle.h"
 #include "notes/SpinWallHelper.h"
 #include "notes/Util_NoteHitEffectsStack.h"
-#include "state/AnalyticsSend.h"
+#include "play/HeadAndPointerChecks.h"
+#include "play/HitsAndFails.h"
+#include "play/ModifierReport.h"
+#include "play/MovementMeasures.h"
+#include "play/OrbLooks.h"
+#include "play/PauseControls.h"
+#include "play/PlayerPlacement.h"
+#include "play/PowerupPlay.h"
+#include "play/ReleaseQueues.h"
+#include "play/RoomPlay.h"
 #include "play/SongEndChain.h"
 #include "play/SongLibraryLinks.h"
+#include "play/SpecialSections.h"
+#include "play/SpinFollow.h"
+#include "play/SpiralPlay.h"
+#include "play/StageSetUp.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
-#include "play/HeadAndPointerChecks.h"
-#include "play/PlayerPlacement.h"
-#include "play/StageSetUp.h"
-#include "play/ModifierReport.h"
-#include "play/HitsAndFails.h"
-#include "play/ReleaseQueues.h"
-#include "play/MovementMeasures.h"
-#include "play/PowerupPlay.h"
-#include "play/SpiralPlay.h"
-#include "play/SpinFollow.h"
 #include "play/ZWarp.h"
-#include "play/RoomPlay.h"
-#include "play/PauseControls.h"
-#include "play/OrbLooks.h"
-#include "play/SpecialSections.h"
 #include "powerups/PowerupManager.h"
 #include "stages/Game_TileManager.h"
-#include "state/SessionPlayerState.h"
+#include "state/AnalyticsSend.h"
 #include "state/OrvexFileManager.h"
-#include "state/PlayInputs.h"
 #include "state/PauseMenuView.h"
 #include "state/PlatformStatus.h"
+#include "state/PlayInputs.h"
 #include "state/PlaySpeed.h"
 #include "state/SceneFade.h"
+#include "state/SessionPlayerState.h"
 
 namespace orvex {
 
@@ -126,16 +126,21 @@ engine::Vector3 GameControlManager::SeatedObstaclePosition(int kind, engine::Vec
 {
     // The centre of each wall kind, from which "outwards" is measured.
     static constexpr float CENTRES[9][2] = {
-        {0, 0}, {0, 0.833f}, {-0.54f, 0}, {0.552f, 0}, {0, 0}, {-0.339f, 0.3f}, {0.339f, 0.3f}, {0, -0.25475f},
-        {0, -0.6388f},
+        {0, 0},          {0, 0.833f},    {-0.54f, 0},    {0.552f, 0},   {0, 0},
+        {-0.339f, 0.3f}, {0.339f, 0.3f}, {0, -0.25475f}, {0, -0.6388f},
     };
     float cx = 0, cy = 0;
     if (kind >= 0 && kind < 9) cx = CENTRES[kind][0], cy = CENTRES[kind][1];
-    if (pos.x + cx > 0) pos.x += h;
-    else if (pos.x + cx < 0) pos.x -= h;
-    if (pos.y + cy > 0) pos.y += v;
-    else if (pos.y + cy < 0) pos.y -= v;
-    else if (kind == static_cast<int>(ObstacleKind::WALL_CENTER)) pos.y += 2 * v;
+    if (pos.x + cx > 0)
+        pos.x += h;
+    else if (pos.x + cx < 0)
+        pos.x -= h;
+    if (pos.y + cy > 0)
+        pos.y += v;
+    else if (pos.y + cy < 0)
+        pos.y -= v;
+    else if (kind == static_cast<int>(ObstacleKind::WALL_CENTER))
+        pos.y += 2 * v;
     return pos;
 }
 

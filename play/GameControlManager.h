@@ -5,10 +5,10 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <optional>
-#include <unordered_map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "chartdata/ChartCollections.h"
@@ -24,8 +24,8 @@
 #include "notes/PlayDriverView.h"
 #include "notes/SpinWallHelper.h"
 #include "play/ActiveModifiers.h"
-#include "stages/hooks/StageEvents.h"
 #include "powerups/PowerupDriver.h"
+#include "stages/hooks/StageEvents.h"
 #include "state/PauseMenuView.h"
 #include "state/RunningSong.h"
 #include "state/SpinSettings.h"
@@ -89,7 +89,10 @@ class SpecialSections;
 // What the notes, the orbs and the score manager read of it is its
 // PlayDriverView part, and they report hits to it as a HitSink. It is also
 // the RunningSong the state object asks for the song's note size and orbs.
-class GameControlManager : public engine::Behaviour, public PlayDriverView, public RunningSong, public PausedSong,
+class GameControlManager : public engine::Behaviour,
+                           public PlayDriverView,
+                           public RunningSong,
+                           public PausedSong,
                            public Spiral::SpiralDriver {
 public:
     static inline GameControlManager* s_instance = nullptr;
@@ -236,8 +239,17 @@ public:
     void PreviewHeightChange() {}
     static float GetUserHeight();
 
-    enum class ObstacleKind { JUMP = 0, CROUCH, WALL_LEFT, WALL_RIGHT, WALL_CENTER, WALL_DIAG_LEFT, WALL_DIAG_RIGHT,
-                              SQUARE, TRIANGLE };
+    enum class ObstacleKind {
+        JUMP = 0,
+        CROUCH,
+        WALL_LEFT,
+        WALL_RIGHT,
+        WALL_CENTER,
+        WALL_DIAG_LEFT,
+        WALL_DIAG_RIGHT,
+        SQUARE,
+        TRIANGLE
+    };
     // Seated play pushes walls away from the centre by H sideways and V up or
     // down (a centre wall on the line is lifted by 2 V); z stays.
     static engine::Vector3 SeatedObstaclePosition(int kind, engine::Vector3 pos, float h, float v);
@@ -269,9 +281,9 @@ public:
     void SaveSystemSettingsDirect() override;
     SongSettingsCopy Copies() override
     {
-        return {sfxType,      musicVolume,   sfxVolume,   savedHeight, eyeCenterOffset,   doAutoHeight,
-                scaleInMeters, roomAdjustX, roomAdjustY, roomAdjustZ, roomAdjustRotation, hitParticles, immersionMode, staticBackground,
-                gripScale,     eyeTopOffset, eyeBottomOffset, latencyOffset};
+        return {sfxType,       musicVolume,      sfxVolume,   savedHeight,  eyeCenterOffset,    doAutoHeight,
+                scaleInMeters, roomAdjustX,      roomAdjustY, roomAdjustZ,  roomAdjustRotation, hitParticles,
+                immersionMode, staticBackground, gripScale,   eyeTopOffset, eyeBottomOffset,    latencyOffset};
     }
     void M_pauseMenu_GameExit();
     // Called 8 s after the room host quit.
@@ -370,7 +382,6 @@ public:
     static int SlideSlot(int slideType);
     float WallSpacing() const;
 
-
     // Power-up looks: every note released while a flag is set takes that look.
     bool colorPowerupActive = false, prismaticPowerupActive = false, vanishPowerupActive = false;
     bool smolPowerupActive = false, enbiggenPowerupActive = false;
@@ -431,9 +442,8 @@ public:
     float alignIntervalCheck = 0.2f, lastAlignCheck = 0;
     void CheckHeadSetSafeBoundary();
 
-
     // --- pause, resume and the pause controls (PauseControls) ---
-    engine::VRControllerEvents* m_leftControllerEvents = nullptr;   // scene values
+    engine::VRControllerEvents* m_leftControllerEvents = nullptr;  // scene values
     engine::VRControllerEvents* m_rightControllerEvents = nullptr;
     engine::LaserPointer* m_controlPointer = nullptr;   // right hand
     engine::LaserPointer* m_controlPointerL = nullptr;  // left hand
@@ -562,8 +572,7 @@ public:
     // --- active modifiers (ModifierReport) ---
     // How each modifier was used in this play (0 off); the results store them.
     int usingAccuracy = 0, usingBoxing = 0, usingHalo = 0, usingMirror = 0, usingNoFail = 0, usingJump = 0;
-    int usingNoteSize = 0, usingObstacles = 0, usingEnergy = 0, usingRainbow = 0, usingGridScale = 0,
-        usingCollSize = 0;
+    int usingNoteSize = 0, usingObstacles = 0, usingEnergy = 0, usingRainbow = 0, usingGridScale = 0, usingCollSize = 0;
     bool IsCustomStage() const { return false; }
     bool HoloMode() const;
     bool RainbowMode() const;

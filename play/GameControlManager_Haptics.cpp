@@ -12,7 +12,8 @@ Bhaptics::OrvexBhapticsManager* GameControlManager::OrvexBHapticsManager()
         auto* manager = engine::Object::FindObjectOfType<Bhaptics::OrvexBhapticsManager>();
         // Callers always get a manager: one without effects plays nothing.
         if (!manager)
-            manager = engine::GameObject::Create("Dummy OrvexBhapticsManager")->AddComponent<Bhaptics::OrvexBhapticsManager>();
+            manager = engine::GameObject::Create("Dummy OrvexBhapticsManager")
+                          ->AddComponent<Bhaptics::OrvexBhapticsManager>();
         orvexBhapticsManager = engine::Handle<Bhaptics::OrvexBhapticsManager>(manager);
     }
     return orvexBhapticsManager.get();

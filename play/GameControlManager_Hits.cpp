@@ -14,17 +14,17 @@
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/FailRules.h"
 #include "play/GameControlManager.h"
-#include "play/PauseControls.h"
 #include "play/HitsAndFails.h"
-#include "play/TutorialManager.h"
+#include "play/PauseControls.h"
 #include "play/TrackController.h"
+#include "play/TutorialManager.h"
 #include "powerups/PowerupManager.h"
-#include "state/AnalyticsSend.h"
-#include "state/Game_InfoProvider.h"
 #include "rig/Util_HitSFXSource.h"
 #include "rig/bhaptics/OrvexBhapticsManager.h"
 #include "stages/ReactionsController.h"
 #include "stages/Util_StageInteractions.h"
+#include "state/AnalyticsSend.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PauseMenuView.h"
 #include "state/PlayInputs.h"
 #include "state/SceneFade.h"
@@ -42,12 +42,11 @@ TrackDifficulty CurrentTrackDifficulty(const GameControlManager& d)
 void SendPlayResult(const GameControlManager& d, bool bailedOut)
 {
     const PlayInputs& in = d.inputs();
-    SendAnalyticsEvent(
-        "song_play_result", {{"song_name", in.name + " by " + in.author},
-                             {"practice_mode", in.PracticeMode},
-                             {"difficulty", std::string(TrackDifficultyName(CurrentTrackDifficulty(d)))},
-                             {"IsCustomSong", in.IsCustomSong},
-                             {"play_result", bailedOut ? "No fail mode bailed out" : "game over"}});
+    SendAnalyticsEvent("song_play_result", {{"song_name", in.name + " by " + in.author},
+                                            {"practice_mode", in.PracticeMode},
+                                            {"difficulty", std::string(TrackDifficultyName(CurrentTrackDifficulty(d)))},
+                                            {"IsCustomSong", in.IsCustomSong},
+                                            {"play_result", bailedOut ? "No fail mode bailed out" : "game over"}});
 }
 
 // The steps of failing out shared by the fail limit and a forced game over:
@@ -88,8 +87,8 @@ void HitsAndFails::OnScore(const HitResult& hit)
     if (g.SuddenDeath() == 0) {
         const auto step = FailRules::HealStep(CurrentTrackDifficulty(g), Game_InfoProvider::s_instance != nullptr);
         for (float* count : {&g.TotalFailNotes, &g.TotalFailWalls}) {
-            FailRules::HealInput in{0, *count, score ? score->currentCombo : 0, g.bailedOut, g.IsExperienceStage(),
-                                    g.TamselMode()};
+            FailRules::HealInput in{
+                0, *count, score ? score->currentCombo : 0, g.bailedOut, g.IsExperienceStage(), g.TamselMode()};
             if (!step || !FailRules::CanHeal(in)) continue;
             *count += *step;  // no clamp: a count may end just below 0, which the bar shows as full
             LifeBarHelper::SetScalePercent((g.TotalFailNotes + g.TotalFailWalls) / g.GetMaxFailsAllowed());
@@ -99,7 +98,8 @@ void HitsAndFails::OnScore(const HitResult& hit)
     if (score) score->UpdateScore(hit);
 
     if (g.isOnSpecialMode)
-        g.lastPlatformFlashColor = g.isType2Special ? g.m_TwoHandSpecialIndicatorColor : g.m_OneHandSpecialIndicatorColor;
+        g.lastPlatformFlashColor =
+            g.isType2Special ? g.m_TwoHandSpecialIndicatorColor : g.m_OneHandSpecialIndicatorColor;
     else if (hit.hand == HitHand::Right)
         g.lastPlatformFlashColor = g.m_defaultIndicatorColorRight;
     else
@@ -152,8 +152,7 @@ void HitsAndFails::CheckForGameOverAction()
         return;
     }
     const float total = g.TotalFailNotes + g.TotalFailWalls;
-    const auto outcome =
-        FailRules::OnLimit(total, g.GetMaxFailsAllowed(), g.notLoseMode, g.inputs().PracticeMode);
+    const auto outcome = FailRules::OnLimit(total, g.GetMaxFailsAllowed(), g.notLoseMode, g.inputs().PracticeMode);
     switch (outcome) {
     case FailRules::Outcome::None: break;
     case FailRules::Outcome::BailOut:
@@ -278,8 +277,10 @@ void HitsAndFails::SongEndReached()
 {
     const PlayInputs& in = g.inputs();
     if (g.hasStateObject() && in.PracticeMode && in.PracticeLoopEnabled) {
-        if (g.outcomes.LoopForSongEnd) g.outcomes.LoopForSongEnd();
-        else g.LoopForSongEnd();
+        if (g.outcomes.LoopForSongEnd)
+            g.outcomes.LoopForSongEnd();
+        else
+            g.LoopForSongEnd();
     } else if (g.outcomes.GameOver) {
         g.outcomes.GameOver();
     } else {
@@ -349,10 +350,16 @@ void GameControlManager::OnComboBreak(const HitMiss& miss) { return m_hitsAndFai
 void GameControlManager::CheckForGameOverAction() { return m_hitsAndFails->CheckForGameOverAction(); }
 void GameControlManager::BailOut() { return m_hitsAndFails->BailOut(); }
 void GameControlManager::ForceGameOver() { return m_hitsAndFails->ForceGameOver(); }
-void GameControlManager::PlaySpecialClip(const std::shared_ptr<engine::AudioClip>& clip, float volume) { return m_hitsAndFails->PlaySpecialClip(clip, volume); }
+void GameControlManager::PlaySpecialClip(const std::shared_ptr<engine::AudioClip>& clip, float volume)
+{
+    return m_hitsAndFails->PlaySpecialClip(clip, volume);
+}
 void GameControlManager::DoSlowMotionIn() { return m_hitsAndFails->DoSlowMotionIn(); }
 void GameControlManager::DoSlowMotionOut() { return m_hitsAndFails->DoSlowMotionOut(); }
-void GameControlManager::OnMovementCheck(engine::Transform* wallTransform, bool wasFailed) { return m_hitsAndFails->OnMovementCheck(wallTransform, wasFailed); }
+void GameControlManager::OnMovementCheck(engine::Transform* wallTransform, bool wasFailed)
+{
+    return m_hitsAndFails->OnMovementCheck(wallTransform, wasFailed);
+}
 void GameControlManager::OnTrackEnd() { return m_hitsAndFails->OnTrackEnd(); }
 void GameControlManager::LoopForSongEnd() { return m_hitsAndFails->LoopForSongEnd(); }
 void GameControlManager::GameOver() { return m_hitsAndFails->GameOver(); }

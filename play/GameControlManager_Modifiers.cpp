@@ -65,8 +65,7 @@ std::vector<std::string> ModifierReport::GetActiveModifers()
     if (r.usingRainbow) g.usingRainbow = r.usingRainbow;
     if (r.usingGridScale > 0) g.usingGridScale = r.usingGridScale;
     if (r.usingCollSize > 0) g.usingCollSize = r.usingCollSize;
-    for (const engine::AnalyticsEvent& event : r.events)
-        SendAnalyticsEvent(event.name, event.values);
+    for (const engine::AnalyticsEvent& event : r.events) SendAnalyticsEvent(event.name, event.values);
     return r.labels;
 }
 
@@ -113,7 +112,10 @@ bool GameControlManager::HoloMode() const { return m_modifierReport->HoloMode();
 bool GameControlManager::RainbowMode() const { return m_modifierReport->RainbowMode(); }
 int GameControlManager::GridScale() const { return m_modifierReport->GridScale(); }
 int GameControlManager::ColliderSizeTest() const { return m_modifierReport->ColliderSizeTest(); }
-ActiveModifierInput GameControlManager::CurrentModifierInput() const { return m_modifierReport->CurrentModifierInput(); }
+ActiveModifierInput GameControlManager::CurrentModifierInput() const
+{
+    return m_modifierReport->CurrentModifierInput();
+}
 std::vector<std::string> GameControlManager::GetActiveModifers() { return m_modifierReport->GetActiveModifers(); }
 void GameControlManager::DisableModsForTutorial() { return m_modifierReport->DisableModsForTutorial(); }
 void GameControlManager::EnableForceModeForTutorial() { return m_modifierReport->EnableForceModeForTutorial(); }

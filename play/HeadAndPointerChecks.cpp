@@ -1,5 +1,6 @@
 // The driver's small helpers for the pause menu and the stage: the pointer
 // hand, the intro setting, the main screen's glitch effect and the head check.
+#include "play/HeadAndPointerChecks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -7,7 +8,6 @@
 #include "engine/vr/LaserPointer.h"
 #include "play/GameControlManager.h"
 #include "play/PauseControls.h"
-#include "play/HeadAndPointerChecks.h"
 #include "stages/effects/GlitchCameraShader.h"
 #include "state/Game_InfoProvider.h"
 
@@ -22,7 +22,8 @@ void HeadAndPointerChecks::SwitPointerHand()
 {
     if (!Game_InfoProvider::s_instance) return;
     g.m_pauseControls->SetPointer(false);
-    g.selectedPointer = Game_InfoProvider::s_instance->PointerController() == 1 ? g.m_controlPointerL : g.m_controlPointer;
+    g.selectedPointer =
+        Game_InfoProvider::s_instance->PointerController() == 1 ? g.m_controlPointerL : g.m_controlPointer;
     g.m_pauseControls->SetPointer(true);
 }
 
@@ -47,7 +48,8 @@ void HeadAndPointerChecks::CheckHeadSetSafeBoundary()
     const engine::Vector3 head = g.headset->position();
     const engine::Vector3 centre = g.m_platformObject->transform()->position();
     const float dx = head.x - centre.x, dz = head.z - centre.z;
-    g.m_AlignWarning->SetActive(dx * dx + dz * dz > GameControlManager::MIN_PLATFORM_DIST * GameControlManager::MIN_PLATFORM_DIST);
+    g.m_AlignWarning->SetActive(dx * dx + dz * dz >
+                                GameControlManager::MIN_PLATFORM_DIST * GameControlManager::MIN_PLATFORM_DIST);
 }
 
 // ---------------------------------------------------------------- the driver's names

@@ -46,14 +46,16 @@ void MovementMeasures::GetJumpHeightMedian()
 {
     if (!g.headset || !AverageStep(g.currentCalc, g.jumpHeightMedia, g.headset->position().y)) return;
     g.calcJumpMedia = false;
-    if (g.jumpHeightMedia - g.standingHeightMedia >= GameControlManager::MIN_JUMP_POWER) Scored(g, Game_Note::ContactState::Safe);
+    if (g.jumpHeightMedia - g.standingHeightMedia >= GameControlManager::MIN_JUMP_POWER)
+        Scored(g, Game_Note::ContactState::Safe);
 }
 
 void MovementMeasures::GetCrouchHeightMedian()
 {
     if (!g.headset || !AverageStep(g.currentCalc, g.crouchHeightMedia, g.headset->position().y)) return;
     g.calcCrouchMedia = false;
-    if (g.standingHeightMedia - g.crouchHeightMedia >= GameControlManager::MIN_CROUCH_POWER) Scored(g, Game_Note::ContactState::Perfect);
+    if (g.standingHeightMedia - g.crouchHeightMedia >= GameControlManager::MIN_CROUCH_POWER)
+        Scored(g, Game_Note::ContactState::Perfect);
 }
 
 void MovementMeasures::GetSlideMedian()
@@ -63,11 +65,15 @@ void MovementMeasures::GetSlideMedian()
     using T = Note::NoteType;
     const auto type = static_cast<T>(g.currentSlideType);
     float d = 0;
-    if (type == T::LeftHanded || type == T::SeparateHandSpecial) d = g.slideXPosMedia - g.standingXPosMedia;
-    else if (type == T::BothHandsSpecial) d = std::fabs(g.standingXPosMedia - g.slideXPosMedia);
-    else if (type == T::RightHanded || type == T::OneHandSpecial) d = g.standingXPosMedia - g.slideXPosMedia;
+    if (type == T::LeftHanded || type == T::SeparateHandSpecial)
+        d = g.slideXPosMedia - g.standingXPosMedia;
+    else if (type == T::BothHandsSpecial)
+        d = std::fabs(g.standingXPosMedia - g.slideXPosMedia);
+    else if (type == T::RightHanded || type == T::OneHandSpecial)
+        d = g.standingXPosMedia - g.slideXPosMedia;
     const bool diagonal = type == T::OneHandSpecial || type == T::SeparateHandSpecial;
-    if (d >= (diagonal ? GameControlManager::MIN_SLIDE_POWER_DIAG : GameControlManager::MIN_SLIDE_POWER)) Scored(g, Game_Note::ContactState::Perfect);
+    if (d >= (diagonal ? GameControlManager::MIN_SLIDE_POWER_DIAG : GameControlManager::MIN_SLIDE_POWER))
+        Scored(g, Game_Note::ContactState::Perfect);
     g.currentSlideType = static_cast<int>(T::NoHand);
 }
 
@@ -94,6 +100,9 @@ void GameControlManager::GetStandingXPosMedian() { return m_movementMeasures->Ge
 void GameControlManager::GetJumpHeightMedian() { return m_movementMeasures->GetJumpHeightMedian(); }
 void GameControlManager::GetCrouchHeightMedian() { return m_movementMeasures->GetCrouchHeightMedian(); }
 void GameControlManager::GetSlideMedian() { return m_movementMeasures->GetSlideMedian(); }
-void GameControlManager::OnFloorCalibrationComplete(float AproxFloorDistance) { return m_movementMeasures->OnFloorCalibrationComplete(AproxFloorDistance); }
+void GameControlManager::OnFloorCalibrationComplete(float AproxFloorDistance)
+{
+    return m_movementMeasures->OnFloorCalibrationComplete(AproxFloorDistance);
+}
 
 }  // namespace orvex

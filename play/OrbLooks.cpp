@@ -70,9 +70,10 @@ void OrbLooks::DoShader(bool chageColor, AllowedControl control)
     }
     const float strength = g.m_maxMinEmissionStrength[0];
     for (auto [orb, ring, punch, rim, c] :
-         {std::tuple{g.m_leftIndicatorRenderer, g.m_leftIndicadorRing, g.m_leftIndicadorRingPunch, g.m_leftNeonIndicatorRender, left},
-          std::tuple{g.m_rightIndicatorRenderer, g.m_rightIndicadorRing, g.m_rightIndicadorRingPunch, g.m_rightNeonIndicatorRender,
-                     right}}) {
+         {std::tuple{g.m_leftIndicatorRenderer, g.m_leftIndicadorRing, g.m_leftIndicadorRingPunch,
+                     g.m_leftNeonIndicatorRender, left},
+          std::tuple{g.m_rightIndicatorRenderer, g.m_rightIndicadorRing, g.m_rightIndicadorRingPunch,
+                     g.m_rightNeonIndicatorRender, right}}) {
         SetColor(orb, c, true);
         if (orb && orb->material()) orb->material()->SetFloat("_EmissionStrength", strength);
         SetColor(ring, c, false);
@@ -216,7 +217,8 @@ void OrbLooks::DoPlatformColorsSingle(const engine::Color& singleColor)
     if (g.m_platformRenderers.empty() || g.areAllAnimating) return;
     if (g.isPlatformAnimating.size() != g.m_platformRenderers.size())
         g.isPlatformAnimating.resize(g.m_platformRenderers.size(), false);
-    if (g.currPlatformIndex < 0 || g.currPlatformIndex >= static_cast<int>(g.m_platformRenderers.size())) g.currPlatformIndex = 0;
+    if (g.currPlatformIndex < 0 || g.currPlatformIndex >= static_cast<int>(g.m_platformRenderers.size()))
+        g.currPlatformIndex = 0;
     const std::size_t index = static_cast<std::size_t>(g.currPlatformIndex);
     if (g.isPlatformAnimating[index]) return;
     engine::Renderer* renderer = g.m_platformRenderers[index];
@@ -295,21 +297,36 @@ void OrbLooks::CallStageComboEvents()
 
 // ---------------------------------------------------------------- the driver's names
 
-void GameControlManager::DoShader(bool chageColor, AllowedControl control) { return m_orbLooks->DoShader(chageColor, control); }
+void GameControlManager::DoShader(bool chageColor, AllowedControl control)
+{
+    return m_orbLooks->DoShader(chageColor, control);
+}
 void GameControlManager::UpdatePunchRingsL() { return m_orbLooks->UpdatePunchRingsL(); }
 void GameControlManager::UpdatePunchRingsR() { return m_orbLooks->UpdatePunchRingsR(); }
 void GameControlManager::ToggleChromaControllers() { return m_orbLooks->ToggleChromaControllers(); }
 void GameControlManager::DisableOneHandeController() { return m_orbLooks->DisableOneHandeController(); }
 void GameControlManager::HideCloseEffects() { return m_orbLooks->HideCloseEffects(); }
 void GameControlManager::HideOpenEffects() { return m_orbLooks->HideOpenEffects(); }
-void GameControlManager::SetNoteColors(const std::vector<engine::Color>& noteColors) { return m_orbLooks->SetNoteColors(noteColors); }
+void GameControlManager::SetNoteColors(const std::vector<engine::Color>& noteColors)
+{
+    return m_orbLooks->SetNoteColors(noteColors);
+}
 void GameControlManager::ResetPlatformColors() { return m_orbLooks->ResetPlatformColors(); }
-void GameControlManager::DoPlatformColors(const engine::Color& c, float glow) { return m_orbLooks->DoPlatformColors(c, glow); }
-void GameControlManager::DoPlatformColorsSingle(const engine::Color& singleColor) { return m_orbLooks->DoPlatformColorsSingle(singleColor); }
+void GameControlManager::DoPlatformColors(const engine::Color& c, float glow)
+{
+    return m_orbLooks->DoPlatformColors(c, glow);
+}
+void GameControlManager::DoPlatformColorsSingle(const engine::Color& singleColor)
+{
+    return m_orbLooks->DoPlatformColorsSingle(singleColor);
+}
 void GameControlManager::DoPlatformParticles() { return m_orbLooks->DoPlatformParticles(); }
 void GameControlManager::DoFeetColor() { return m_orbLooks->DoFeetColor(); }
 void GameControlManager::ResetFeetColors() { return m_orbLooks->ResetFeetColors(); }
-void GameControlManager::UpdatePlatformRenderers(std::vector<engine::Renderer*> newRenderers) { return m_orbLooks->UpdatePlatformRenderers(newRenderers); }
+void GameControlManager::UpdatePlatformRenderers(std::vector<engine::Renderer*> newRenderers)
+{
+    return m_orbLooks->UpdatePlatformRenderers(newRenderers);
+}
 void GameControlManager::CallStageEvents(int evt_target) { return m_orbLooks->CallStageEvents(evt_target); }
 void GameControlManager::CallStageScoreEvents() { return m_orbLooks->CallStageScoreEvents(); }
 void GameControlManager::CallStageTimeEvents() { return m_orbLooks->CallStageTimeEvents(); }

@@ -1,6 +1,7 @@
 // The driver's pause controls: the quick press and the hold of button two,
 // focus loss, the pause menu's resume and restart, the resume count-down,
 // the hold display and the pointer the player uses on the menu.
+#include "play/PauseControls.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -12,9 +13,7 @@
 #include "engine/vr/XR.h"
 #include "play/GameControlManager.h"
 #include "play/StageSetUp.h"
-#include "play/PauseControls.h"
 
-#include "stages/Game_TileManager.h"
 #include "play/TrackController.h"
 #include "stages/Game_TileManager.h"
 #include "state/PauseMenuView.h"
@@ -45,15 +44,17 @@ void PauseControls::SubscribePauseControls()
     auto hook = [this](Events* events, Events::ControllerEvent Events::*event, void (GameControlManager::*handler)()) {
         if (!events) return;
         engine::Handle<GameControlManager> self(&g);
-        const auto token = (events->*event).Add([self, handler](Events&, const engine::ControllerInteractionEventArgs&) {
-            if (GameControlManager* driver = self.get()) (driver->*handler)();
-        });
+        const auto token =
+            (events->*event).Add([self, handler](Events&, const engine::ControllerInteractionEventArgs&) {
+                if (GameControlManager* driver = self.get()) (driver->*handler)();
+            });
         engine::Handle<Events> alive(events);
         m_pauseUnsubscribers.push_back([alive, event, token] {
             if (Events* e = alive.get()) (e->*event).Remove(token);
         });
     };
-    hook(g.m_leftControllerEvents, &Events::StartMenuPressed, &GameControlManager::LeftController_StartMenuPressedQwick);
+    hook(g.m_leftControllerEvents, &Events::StartMenuPressed,
+         &GameControlManager::LeftController_StartMenuPressedQwick);
     for (Events* events : {g.m_leftControllerEvents, g.m_rightControllerEvents}) {
         hook(events, &Events::ButtonTwoPressed, &GameControlManager::LeftController_StartMenuPressed);
         hook(events, &Events::ButtonTwoReleased, &GameControlManager::LeftController_StartMenuReleased);
@@ -107,8 +108,10 @@ void PauseControls::LeftController_StartMenuPressedQwick()
     }
     // While paused isCounterDown is set too: the menu's Resume is the way back.
     if (g.isCounterDown) return;
-    if (PauseMenuView::ReestartRequired) g.M_pauseMenu_GameRestart();
-    else g.M_pauseMenu_GameResume();
+    if (PauseMenuView::ReestartRequired)
+        g.M_pauseMenu_GameRestart();
+    else
+        g.M_pauseMenu_GameResume();
 }
 
 void PauseControls::LeftController_StartMenuPressed()
@@ -139,7 +142,8 @@ void PauseControls::UpdatePauseHold()
 {
     if (!g.isPlaying || !g.pausePressed) return;
     if (g.m_pauseButtonHold != 0) {
-        if (g.pauseHoldIndicator) g.pauseHoldIndicator->SetLocalScale(engine::Vector3(g.lastPausePress / g.m_pauseButtonHold, 1, 1));
+        if (g.pauseHoldIndicator)
+            g.pauseHoldIndicator->SetLocalScale(engine::Vector3(g.lastPausePress / g.m_pauseButtonHold, 1, 1));
         if (g.pauseHoldWrap) g.pauseHoldWrap->SetActive(true);
     }
     g.lastPausePress += engine::Time::deltaTime();
@@ -240,8 +244,10 @@ void PauseControls::SetPointer(bool on)
     if (!g.selectedPointer) return;
     // Code switches it: no button turns it on or off behind the driver's back.
     g.selectedPointer->activationButton = engine::ButtonAlias::None;
-    if (on) g.selectedPointer->TurnOn();
-    else if (g.selectedPointer->IsOn()) g.selectedPointer->ForceOff();
+    if (on)
+        g.selectedPointer->TurnOn();
+    else if (g.selectedPointer->IsOn())
+        g.selectedPointer->ForceOff();
 }
 
 void PauseControls::UpdatePointerTimer(float dt)
@@ -269,9 +275,18 @@ void PauseControls::UpdatePointerTimer(float dt)
 // ---------------------------------------------------------------- the driver's names
 
 bool GameControlManager::IsPaused() const { return m_pauseControls->IsPaused(); }
-void GameControlManager::LeftController_StartMenuPressedQwick() { return m_pauseControls->LeftController_StartMenuPressedQwick(); }
-void GameControlManager::LeftController_StartMenuPressed() { return m_pauseControls->LeftController_StartMenuPressed(); }
-void GameControlManager::LeftController_StartMenuReleased() { return m_pauseControls->LeftController_StartMenuReleased(); }
+void GameControlManager::LeftController_StartMenuPressedQwick()
+{
+    return m_pauseControls->LeftController_StartMenuPressedQwick();
+}
+void GameControlManager::LeftController_StartMenuPressed()
+{
+    return m_pauseControls->LeftController_StartMenuPressed();
+}
+void GameControlManager::LeftController_StartMenuReleased()
+{
+    return m_pauseControls->LeftController_StartMenuReleased();
+}
 void GameControlManager::OnInputFocus(bool hasFocus) { return m_pauseControls->OnInputFocus(hasFocus); }
 void GameControlManager::M_pauseMenu_GameResume() { return m_pauseControls->M_pauseMenu_GameResume(); }
 void GameControlManager::M_pauseMenu_GameRestart() { return m_pauseControls->M_pauseMenu_GameRestart(); }

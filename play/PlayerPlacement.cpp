@@ -23,7 +23,8 @@ void PlayerPlacement::SetOffsetValues()
 
 void PlayerPlacement::AdjustRoom()
 {
-    for (auto* root : {g.roomAdjustOculus, g.roomAdjustOVRSetup, g.roomAdjustSteamVRSetup, g.roomAdjustSimulator, g.roomAdjustPSVR}) {
+    for (auto* root : {g.roomAdjustOculus, g.roomAdjustOVRSetup, g.roomAdjustSteamVRSetup, g.roomAdjustSimulator,
+                       g.roomAdjustPSVR}) {
         if (!root) continue;
         root->transform()->SetPosition(engine::Vector3(-g.roomAdjustX, -g.roomAdjustY, -g.roomAdjustZ));
         root->transform()->SetEulerAngles(engine::Vector3(0, -g.roomAdjustRotation, 0));
@@ -41,7 +42,7 @@ engine::Vector3 PlayerPlacement::AdjustObstaclePositionForSeatedMode(int kind, e
     const PlayInputs& in = g.inputs();
     if (!in.SeatedModeEnabled) return pos;
     return GameControlManager::SeatedObstaclePosition(kind, pos, in.SeatedModeHorizontalObstacleAdjustment,
-                                  in.SeatedModeVerticalObstacleAdjustment);
+                                                      in.SeatedModeVerticalObstacleAdjustment);
 }
 
 engine::Vector3 PlayerPlacement::CalcObstPosition(float timeMs, engine::Vector3 pos) const
@@ -67,7 +68,10 @@ void PlayerPlacement::GetStandingHeightMedian()
 void PlayerPlacement::UpdateTrackOffset()
 {
     const bool measured = g.doAutoHeight || g.savedHeight < GameControlManager::MIN_ALLOWED_HEIGHT;
-    if (measured) g.savedHeight = g.standingHeightMedia < GameControlManager::MIN_ALLOWED_HEIGHT ? GameControlManager::FALLBACK_HEIGHT : g.standingHeightMedia;
+    if (measured)
+        g.savedHeight = g.standingHeightMedia < GameControlManager::MIN_ALLOWED_HEIGHT
+                            ? GameControlManager::FALLBACK_HEIGHT
+                            : g.standingHeightMedia;
     if (g.m_trackObject) {
         engine::Transform* root = g.m_trackObject->transform();
         engine::Vector3 p = root->position();
@@ -81,8 +85,14 @@ void PlayerPlacement::UpdateTrackOffset()
 void GameControlManager::SetOffsetValues() { return m_playerPlacement->SetOffsetValues(); }
 void GameControlManager::AdjustRoom() { return m_playerPlacement->AdjustRoom(); }
 void GameControlManager::QuickStandingUpdate() { return m_playerPlacement->QuickStandingUpdate(); }
-engine::Vector3 GameControlManager::AdjustObstaclePositionForSeatedMode(int kind, engine::Vector3 pos) const { return m_playerPlacement->AdjustObstaclePositionForSeatedMode(kind, pos); }
-engine::Vector3 GameControlManager::CalcObstPosition(float timeMs, engine::Vector3 pos) const { return m_playerPlacement->CalcObstPosition(timeMs, pos); }
+engine::Vector3 GameControlManager::AdjustObstaclePositionForSeatedMode(int kind, engine::Vector3 pos) const
+{
+    return m_playerPlacement->AdjustObstaclePositionForSeatedMode(kind, pos);
+}
+engine::Vector3 GameControlManager::CalcObstPosition(float timeMs, engine::Vector3 pos) const
+{
+    return m_playerPlacement->CalcObstPosition(timeMs, pos);
+}
 void GameControlManager::GetStandingHeightMedian() { return m_playerPlacement->GetStandingHeightMedian(); }
 void GameControlManager::UpdateTrackOffset() { return m_playerPlacement->UpdateTrackOffset(); }
 

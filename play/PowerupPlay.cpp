@@ -1,12 +1,12 @@
 // The driver's side of a room play with power-ups: its view for the
 // manager, the manager's start, host notes at release and the firing.
+#include "play/PowerupPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/vr/Input.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_ScoreManager.h"
 #include "play/GameControlManager.h"
-#include "play/PowerupPlay.h"
 #include "powerups/ControlInvaders.h"
 #include "powerups/MissileMoveInvader.h"
 #include "powerups/Powerup.h"
@@ -55,8 +55,8 @@ private:
 bool PowerupPlay::PowerupModeActive() const
 {
     const PowerupManager* manager = g.powerupManager.get();
-    return Game_InfoProvider::s_instance && Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None && GameControlManager::InRoom() &&
-           manager && manager->AnyPowerupTypesEnabled() && !g.IsExperienceStage();
+    return Game_InfoProvider::s_instance && Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None &&
+           GameControlManager::InRoom() && manager && manager->AnyPowerupTypesEnabled() && !g.IsExperienceStage();
 }
 
 void PowerupPlay::InitPowerupManager()

@@ -18,18 +18,18 @@
 #include "notes/NoteEnabler.h"
 #include "notes/SpinObstacle.h"
 #include "play/GameControlManager.h"
-#include "play/ZWarp.h"
-#include "play/StageSetUp.h"
-#include "play/SpiralPlay.h"
-#include "play/PowerupPlay.h"
-#include "play/PauseControls.h"
-#include "play/OrbLooks.h"
-#include "play/ModifierReport.h"
 #include "play/HitsAndFails.h"
+#include "play/ModifierReport.h"
+#include "play/OrbLooks.h"
+#include "play/PauseControls.h"
+#include "play/PowerupPlay.h"
 #include "play/ReleaseQueues.h"
 #include "play/SongEndChain.h"
+#include "play/SpiralPlay.h"
+#include "play/StageSetUp.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
+#include "play/ZWarp.h"
 #include "powerups/PowerupManager.h"
 #include "rig/Util_HitSFXSource.h"
 #include "stages/Util_StageInteractions.h"
@@ -176,7 +176,8 @@ void ReleaseQueues::CheckEffectsQueue(float ms)
     if (g.effectsStack.empty() || ms < g.effectsStack.front()) return;
     const float time = g.effectsStack.front();
     g.effectsStack.pop_front();
-    if (ms - time <= GameControlManager::LATE_RELEASE_LIMIT && !g.isOnSpecialMode && g.infoProvider) g.infoProvider->DoOhGlowFlash = true;
+    if (ms - time <= GameControlManager::LATE_RELEASE_LIMIT && !g.isOnSpecialMode && g.infoProvider)
+        g.infoProvider->DoOhGlowFlash = true;
 }
 
 void ReleaseQueues::CheckLightsQueue(float ms)
@@ -187,9 +188,9 @@ void ReleaseQueues::CheckLightsQueue(float ms)
     // Black gives every light a hand colour of its own; a special section
     // lights them all in its colour.
     if (ms - time <= GameControlManager::LATE_RELEASE_LIMIT)
-        Util_StageInteractions::PlayAllInteractions(
-            !g.isOnSpecialMode ? engine::Color::black
-                             : g.isType2Special ? g.m_TwoHandSpecialIndicatorColor : g.m_OneHandSpecialIndicatorColor);
+        Util_StageInteractions::PlayAllInteractions(!g.isOnSpecialMode ? engine::Color::black
+                                                    : g.isType2Special ? g.m_TwoHandSpecialIndicatorColor
+                                                                       : g.m_OneHandSpecialIndicatorColor);
 }
 
 // ---------------------------------------------------------------- walls
@@ -253,7 +254,8 @@ void ReleaseWalls(GameControlManager& d, float m, std::deque<T>& live, std::dequ
             engine::Vector3 position = d.AdjustObstaclePositionForSeatedMode(kind, ItemPosition(item.position));
             engine::Vector3 placement = d.CalcObstPosition(item.time, position);
             placement.y += offset;
-            if (Game_ObstacleEmiter::GetNext(static_cast<Kind>(kind), placement, item.time, rotation(item))) ++d.wallsPlaced;
+            if (Game_ObstacleEmiter::GetNext(static_cast<Kind>(kind), placement, item.time, rotation(item)))
+                ++d.wallsPlaced;
         }
     }
     if (!check.empty() && m >= check.front().time + d.OBSTACLE_OFFSET_CHECK) {
@@ -282,7 +284,9 @@ void ReleaseQueues::CheckSlideQueue(float ms)
     ReleaseWalls(
         g, ms, g.slideQueue, g.slideQueueCheck,
         [](const Slide& s) { return GameControlManager::GetWallType(static_cast<int>(s.slideType)); },
-        [this](const Slide& s) -> float& { return g.lastSlideTime[GameControlManager::SlideSlot(static_cast<int>(s.slideType))]; },
+        [this](const Slide& s) -> float& {
+            return g.lastSlideTime[GameControlManager::SlideSlot(static_cast<int>(s.slideType))];
+        },
         g.savedHeight, [](const Slide& s) { return s.zRotation; });
 }
 
@@ -410,7 +414,7 @@ void ReleaseQueues::SetLoopTime(int seconds)
     g.DisableScoreUpload();
     if (g.hasStateObject() && g.inputs().PracticeMode)
         g.RefreshQueues((g.practiceStartOffset + static_cast<float>(g.inputs().PracticeTimeToStart)) * 1000,
-                      static_cast<float>(seconds) * 1000);
+                        static_cast<float>(seconds) * 1000);
     if (g.spin.spinModeEnabled) g.spin.ApplyDueEvents(g.playTime * 1000, g.MirrorMode());
 }
 
@@ -486,14 +490,16 @@ bool ReleaseQueues::SongIsPlaying() const
 
 engine::GameObject* ReleaseQueues::ZorbitsParent()
 {
-    if (!g.m_zorbitsParent.get()) g.m_zorbitsParent = engine::Handle<engine::GameObject>(engine::GameObject::Create("Zorbits Parent"));
+    if (!g.m_zorbitsParent.get())
+        g.m_zorbitsParent = engine::Handle<engine::GameObject>(engine::GameObject::Create("Zorbits Parent"));
     return g.m_zorbitsParent.get();
 }
 
 engine::GameObject* ReleaseQueues::PowerupAttackParent()
 {
     if (!g.m_powerupAttackParent.get())
-        g.m_powerupAttackParent = engine::Handle<engine::GameObject>(engine::GameObject::Create("Powerup Attack Parent"));
+        g.m_powerupAttackParent =
+            engine::Handle<engine::GameObject>(engine::GameObject::Create("Powerup Attack Parent"));
     return g.m_powerupAttackParent.get();
 }
 
@@ -506,8 +512,10 @@ void ReleaseQueues::UpdateTrackVolume()
 
 void ReleaseQueues::SetControllerIndicator(const std::string& alias, Game_ControllIndicator* indicator)
 {
-    if (alias == Game_Note::leftControllerAlias) g.leftControllerIndicator = indicator;
-    else if (alias == Game_Note::rightControllerAlias) g.rightControllerIndicator = indicator;
+    if (alias == Game_Note::leftControllerAlias)
+        g.leftControllerIndicator = indicator;
+    else if (alias == Game_Note::rightControllerAlias)
+        g.rightControllerIndicator = indicator;
 }
 
 void ReleaseQueues::SetPitch(float pitch)
@@ -571,7 +579,10 @@ void GameControlManager::CheckSquareQueue(float ms) { return m_releaseQueues->Ch
 void GameControlManager::CheckTriangleQueue(float ms) { return m_releaseQueues->CheckTriangleQueue(ms); }
 void GameControlManager::CheckJumpQueue(float ms) { return m_releaseQueues->CheckJumpQueue(ms); }
 void GameControlManager::ClearAllQueues() { return m_releaseQueues->ClearAllQueues(); }
-void GameControlManager::RefreshQueues(float targetTime, float loopTime) { return m_releaseQueues->RefreshQueues(targetTime, loopTime); }
+void GameControlManager::RefreshQueues(float targetTime, float loopTime)
+{
+    return m_releaseQueues->RefreshQueues(targetTime, loopTime);
+}
 void GameControlManager::JumpToTime(int seconds) { return m_releaseQueues->JumpToTime(seconds); }
 void GameControlManager::SetLoopTime(int seconds) { return m_releaseQueues->SetLoopTime(seconds); }
 void GameControlManager::GameRestartForLoop() { return m_releaseQueues->GameRestartForLoop(); }
@@ -586,7 +597,10 @@ bool GameControlManager::SongIsPlaying() const { return m_releaseQueues->SongIsP
 engine::GameObject* GameControlManager::ZorbitsParent() { return m_releaseQueues->ZorbitsParent(); }
 engine::GameObject* GameControlManager::PowerupAttackParent() { return m_releaseQueues->PowerupAttackParent(); }
 void GameControlManager::UpdateTrackVolume() { return m_releaseQueues->UpdateTrackVolume(); }
-void GameControlManager::SetControllerIndicator(const std::string& alias, Game_ControllIndicator* indicator) { return m_releaseQueues->SetControllerIndicator(alias, indicator); }
+void GameControlManager::SetControllerIndicator(const std::string& alias, Game_ControllIndicator* indicator)
+{
+    return m_releaseQueues->SetControllerIndicator(alias, indicator);
+}
 void GameControlManager::SetPitch(float pitch) { return m_releaseQueues->SetPitch(pitch); }
 void GameControlManager::ActivateScoreMultiplierReward() { return m_releaseQueues->ActivateScoreMultiplierReward(); }
 void GameControlManager::AddToGCStack(engine::GameObject* object) { return m_releaseQueues->AddToGCStack(object); }

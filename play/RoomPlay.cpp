@@ -70,9 +70,9 @@ engine::Routine RoomPlay::SyncPlayersForMultiplayer()
     }
     // Only a forced start holds the song for the count-down's end; a network
     // time of 1 s or less is not yet the room's.
-    while (forceSyncStart && (!g.finalSyncCountdownStarted ||
-                              (engine::RoomService::Instance().time() > 1 &&
-                               engine::RoomService::Instance().time() < g.endSyncTimer))) {
+    while (forceSyncStart &&
+           (!g.finalSyncCountdownStarted ||
+            (engine::RoomService::Instance().time() > 1 && engine::RoomService::Instance().time() < g.endSyncTimer))) {
         g.m_pauseControls->SetPointer(false);
         co_await engine::NextFrame{};
     }
@@ -134,9 +134,11 @@ void RoomPlay::QuitGameFromMP()
 {
     g.hostPlayerQuit = true;
     g.ForceGameOver();
-    g.Invoke([] {
-        if (GameControlManager::s_instance) GameControlManager::s_instance->DelayQuitFromHost();
-    }, 8);
+    g.Invoke(
+        [] {
+            if (GameControlManager::s_instance) GameControlManager::s_instance->DelayQuitFromHost();
+        },
+        8);
 }
 
 void RoomPlay::FadeSongForVoiceChat(float volumeFactor)
@@ -150,11 +152,20 @@ void RoomPlay::FadeSongForVoiceChat(float volumeFactor)
 
 // ---------------------------------------------------------------- the driver's names
 
-void GameControlManager::BeginFinalSyncCountdown(double endTime, bool forceStart) { return m_roomPlay->BeginFinalSyncCountdown(endTime, forceStart); }
+void GameControlManager::BeginFinalSyncCountdown(double endTime, bool forceStart)
+{
+    return m_roomPlay->BeginFinalSyncCountdown(endTime, forceStart);
+}
 engine::Routine GameControlManager::SyncPlayersForMultiplayer() { return m_roomPlay->SyncPlayersForMultiplayer(); }
 void GameControlManager::SetRemainTimeRoomProperty() { return m_roomPlay->SetRemainTimeRoomProperty(); }
-void GameControlManager::SetFinishLevelMP(bool wasGameOverOrQuit) { return m_roomPlay->SetFinishLevelMP(wasGameOverOrQuit); }
+void GameControlManager::SetFinishLevelMP(bool wasGameOverOrQuit)
+{
+    return m_roomPlay->SetFinishLevelMP(wasGameOverOrQuit);
+}
 void GameControlManager::QuitGameFromMP() { return m_roomPlay->QuitGameFromMP(); }
-void GameControlManager::FadeSongForVoiceChat(float volumeFactor) { return m_roomPlay->FadeSongForVoiceChat(volumeFactor); }
+void GameControlManager::FadeSongForVoiceChat(float volumeFactor)
+{
+    return m_roomPlay->FadeSongForVoiceChat(volumeFactor);
+}
 
 }  // namespace orvex

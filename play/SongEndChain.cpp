@@ -48,7 +48,8 @@ PlayFigures FiguresOf(const GameControlManager& d)
     if (d.rightControllerIndicator) p.rightAverageVelocity = d.rightControllerIndicator->AverageVelocity();
     if (d.leftControllerIndicator) p.leftAverageVelocity = d.leftControllerIndicator->AverageVelocity();
     p.bailedOut = d.BailedOut();
-    if (d.hasStateObject()) p.modifierValues = ModifierScoring::TotalAddonsAndMultiplier(d.ScoreInput(), d.OverrideNotLose());
+    if (d.hasStateObject())
+        p.modifierValues = ModifierScoring::TotalAddonsAndMultiplier(d.ScoreInput(), d.OverrideNotLose());
     p.usingAccuracy = d.usingAccuracy;
     p.usingBoxing = d.usingBoxing;
     p.usingHalo = d.usingHalo;
@@ -62,7 +63,8 @@ PlayFigures FiguresOf(const GameControlManager& d)
     p.usingCollSize = d.usingCollSize;
     p.specialsCompleted = d.totalEventsCompleted;
     p.specialTotals = d.TotalEvents();
-    if (Game_InfoProvider::s_instance) p.spiralIntensity = static_cast<int>(Game_InfoProvider::CurrentSpiralIntensity());
+    if (Game_InfoProvider::s_instance)
+        p.spiralIntensity = static_cast<int>(Game_InfoProvider::CurrentSpiralIntensity());
     return p;
 }
 
@@ -85,12 +87,11 @@ void SendPlayResult(const GameControlManager& d, const char* result)
 {
     const PlayInputs& in = d.inputs();
     const TrackDifficulty difficulty = d.trackController ? d.trackController->TrackDifficulty : in.playDifficulty;
-    SendAnalyticsEvent(
-        "song_play_result", {{"song_name", in.name + " by " + in.author},
-                             {"practice_mode", PracticeNow()},
-                             {"difficulty", std::string(TrackDifficultyName(difficulty))},
-                             {"IsCustomSong", in.IsCustomSong},
-                             {"play_result", result}});
+    SendAnalyticsEvent("song_play_result", {{"song_name", in.name + " by " + in.author},
+                                            {"practice_mode", PracticeNow()},
+                                            {"difficulty", std::string(TrackDifficultyName(difficulty))},
+                                            {"IsCustomSong", in.IsCustomSong},
+                                            {"play_result", result}});
 }
 
 // The pointers stay off in the dark, and a held activation button must not
@@ -172,8 +173,10 @@ void SongEndChain::LeaveForMenu()
         info->WasASpinExperience = info->WasASpiralExperience = false;
     }
 
-    if (driver->m_fadeOutOverlay) driver->m_fadeOutOverlay->DoFadeIn();
-    else M_fadeOverlay_FadeOutComplete();
+    if (driver->m_fadeOutOverlay)
+        driver->m_fadeOutOverlay->DoFadeIn();
+    else
+        M_fadeOverlay_FadeOutComplete();
 }
 
 void SongEndChain::RestartStage()
@@ -247,8 +250,10 @@ engine::Routine SongEndChain::AfterFadeWait()
         if (!next.empty()) {
             info->PlayDifficulty = info->GetNextNonStopSongDifficultyInQueue();
             trace.push_back("next non-stop song " + next);
-            if (nextNonStopSong) nextNonStopSong(next);
-            else DirectPlay::SetNewPlayingTrack(next);
+            if (nextNonStopSong)
+                nextNonStopSong(next);
+            else
+                DirectPlay::SetNewPlayingTrack(next);
             co_return;
         }
         info->isOnNonStopPlay = false;
@@ -310,8 +315,7 @@ void SongEndChain::LeaderboardAndStatsMangement()
                 gate.productionMode = info->ProductionMode;
                 gate.practice = practice;
                 gate.experienceStage = driver->IsExperienceStage();
-                gate.platformReady =
-                    PlatformStatus::CurrentState() != PlatformStatus::State::INITIALIZING;
+                gate.platformReady = PlatformStatus::CurrentState() != PlatformStatus::State::INITIALIZING;
                 gate.score = finalScore;
                 if (SongEndResults::ShouldUpload(gate)) {
                     info->TrySendScoreToLeaderboard();
@@ -385,7 +389,8 @@ void SongEndChain::SaveSystemSettings()
 
 ENGINE_COMPONENT(orvex::SongEndChain);
 
-ENGINE_DORMANT_HOOK("SongEndChain::nextNonStopSong",
-                    "an override: without it direct play's SetNewPlayingTrack starts the next non-stop song, and nothing replaces that",
-                    orvex::SongEndChain::nextNonStopSong);
+ENGINE_DORMANT_HOOK(
+    "SongEndChain::nextNonStopSong",
+    "an override: without it direct play's SetNewPlayingTrack starts the next non-stop song, and nothing replaces that",
+    orvex::SongEndChain::nextNonStopSong);
 ENGINE_MEMBER_EVENT_HOOK(orvex::SongEndChain, killSpinTweens);

@@ -69,7 +69,8 @@ int SongEndResults::WriteResults(Game_InfoProvider& info, const PlayFigures& pla
         info.SpecialsCompleted = play.specialsCompleted;
         if (play.notePunchThreshold > 0) {
             const auto level = static_cast<std::size_t>(play.notePunchThreshold);
-            Game_InfoProvider::PunchIntesityThreshold = level < play.punchThresholds.size() ? play.punchThresholds[level] : 0;
+            Game_InfoProvider::PunchIntesityThreshold =
+                level < play.punchThresholds.size() ? play.punchThresholds[level] : 0;
             // A force play of a chart without force notes has no average.
             Game_InfoProvider::PuchForceAverage =
                 play.totalPunchNotes > 0
@@ -97,8 +98,7 @@ void SongEndResults::RecordStatistics(Game_InfoProvider& info, const PlayFigures
     const float perfect = UserSongStats::SharePercent(static_cast<float>(hits.TotalPerfectNotes), info.NotesTotal);
     const float good = UserSongStats::SharePercent(static_cast<float>(hits.TotalNormalNotes), info.NotesTotal);
     const float poor = UserSongStats::SharePercent(static_cast<float>(hits.TotalBadNotes), info.NotesTotal);
-    const float force =
-        ForcePercent(Game_InfoProvider::PuchForceAverage, Game_InfoProvider::PunchIntesityThreshold);
+    const float force = ForcePercent(Game_InfoProvider::PuchForceAverage, Game_InfoProvider::PunchIntesityThreshold);
     Game_InfoProvider::UpdateSongStat(scoreID, record, perfect, good, poor, force, info.TrackName, info.LeaderboardName,
                                       info.Author);
     Game_InfoProvider::UpdateStageStat(info.Scene);

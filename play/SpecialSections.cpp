@@ -148,7 +148,8 @@ void SpecialSections::OnSpecialNoteHit(const std::string& alias, bool type2, int
 void SpecialSections::OnSpecialEnd(bool wasFailed, int eventID, bool forceSuccess)
 {
     try {
-        if (eventID >= 0 && g.GetTotalNotesOnEvent(eventID) < GameControlManager::MIN_NOTES_TO_SPECIAL_EFFECTS) g.notEnoughNotes = true;
+        if (eventID >= 0 && g.GetTotalNotesOnEvent(eventID) < GameControlManager::MIN_NOTES_TO_SPECIAL_EFFECTS)
+            g.notEnoughNotes = true;
         if (wasFailed) {
             if (g.FailedEventsList &&
                 std::find(g.FailedEventsList->begin(), g.FailedEventsList->end(), eventID) == g.FailedEventsList->end())
@@ -176,7 +177,8 @@ void SpecialSections::OnSpecialEnd(bool wasFailed, int eventID, bool forceSucces
                 score->ResetTonemapping();
             }
         } else if (!failed) {
-            if (eventID >= 0 && g.GetTotalNotesOnEvent(eventID) < GameControlManager::MIN_NOTES_TO_SPECIAL_EFFECTS) g.notEnoughNotes = true;
+            if (eventID >= 0 && g.GetTotalNotesOnEvent(eventID) < GameControlManager::MIN_NOTES_TO_SPECIAL_EFFECTS)
+                g.notEnoughNotes = true;
             if (!g.isLowSpecialMode) {
                 ++g.totalEventsCompleted;
                 if (!g.notEnoughNotes) {
@@ -292,7 +294,10 @@ void SpecialSections::ShowOpenEffects()
     g.HideCloseEffects();
     if (g.IsExperienceStage()) return;
     const bool spin = g.hasStateObject() && g.inputs().RotationModeEnabled != 0;
-    ShowEffect({{g.m_SpecialOpenRenderer1, g.m_SpecialOpenRenderer2}, true, g.m_StaticStageSpecialOpenParticles, g.m_Special1Open,
+    ShowEffect({{g.m_SpecialOpenRenderer1, g.m_SpecialOpenRenderer2},
+                true,
+                g.m_StaticStageSpecialOpenParticles,
+                g.m_Special1Open,
                 g.m_Special1OpenSpin},
                g.SectionColor(), spin);
     if (g.specialEndCheckRoutine) g.StopCoroutine(g.specialEndCheckRoutine);
@@ -305,8 +310,11 @@ void SpecialSections::ShowCloseEffects()
     g.HideCloseEffects();
     if (g.IsExperienceStage()) return;
     const bool spin = g.hasStateObject() && g.inputs().RotationModeEnabled != 0;
-    ShowEffect({{g.m_SpecialCloseRenderer1, g.m_SpecialCloseRenderer2}, false, g.m_StaticStageSpecialCloseParticles,
-                g.m_Special1Close, g.m_Special1CloseSpin},
+    ShowEffect({{g.m_SpecialCloseRenderer1, g.m_SpecialCloseRenderer2},
+                false,
+                g.m_StaticStageSpecialCloseParticles,
+                g.m_Special1Close,
+                g.m_Special1CloseSpin},
                g.SectionColor(), spin);
     if (g.spiralMode) {
         // The spiral's pipe leaves no room for lingering effects.
@@ -340,9 +348,12 @@ void SpecialSections::DoFlashEffect(const std::string& markerID)
 {
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
     if (g.isOnSpecialMode || !score) return;
-    if (markerID == "flash_low") score->DoFlashLow();
-    else if (markerID == "flash_medium") score->DoFlashMedium();
-    else if (markerID == "flash_high") score->DoFlashHigth();
+    if (markerID == "flash_low")
+        score->DoFlashLow();
+    else if (markerID == "flash_medium")
+        score->DoFlashMedium();
+    else if (markerID == "flash_high")
+        score->DoFlashHigth();
 }
 
 void SpecialSections::ToggleEndOfSpecialObject()
@@ -390,8 +401,14 @@ void GameControlManager::AddNoteToEventList(Game_Note* note) { return m_specials
 void GameControlManager::ClearEvents() { return m_specials->ClearEvents(); }
 void GameControlManager::EventsDebugger() { return m_specials->EventsDebugger(); }
 int GameControlManager::GetTotalNotesOnEvent(int evenID) const { return m_specials->GetTotalNotesOnEvent(evenID); }
-void GameControlManager::OnSpecialNoteHit(const std::string& alias, bool type2, int eventID) { return m_specials->OnSpecialNoteHit(alias, type2, eventID); }
-void GameControlManager::OnSpecialEnd(bool wasFailed, int eventID, bool forceSuccess) { return m_specials->OnSpecialEnd(wasFailed, eventID, forceSuccess); }
+void GameControlManager::OnSpecialNoteHit(const std::string& alias, bool type2, int eventID)
+{
+    return m_specials->OnSpecialNoteHit(alias, type2, eventID);
+}
+void GameControlManager::OnSpecialEnd(bool wasFailed, int eventID, bool forceSuccess)
+{
+    return m_specials->OnSpecialEnd(wasFailed, eventID, forceSuccess);
+}
 void GameControlManager::ClearFailedEventsNotes(int eventID) { return m_specials->ClearFailedEventsNotes(eventID); }
 void GameControlManager::ForceEndSpecial() { return m_specials->ForceEndSpecial(); }
 void GameControlManager::ShowOpenEffects() { return m_specials->ShowOpenEffects(); }

@@ -40,10 +40,13 @@ SpinControl::SpinCalculatorContext SpinCalculatorComponent::CurrentContext(const
 
 void SpinCalculatorComponent::Awake()
 {
-    const bool turning = Game_InfoProvider::ImAlive() && (Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE ||
-                                                          Game_InfoProvider::SpiralModeEnabled());
-    if (turning) Init(GameControlManager::s_instance);
-    else gameObject()->SetActive(false);
+    const bool turning =
+        Game_InfoProvider::ImAlive() &&
+        (Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE || Game_InfoProvider::SpiralModeEnabled());
+    if (turning)
+        Init(GameControlManager::s_instance);
+    else
+        gameObject()->SetActive(false);
 }
 
 void QueueSpinEvents(TrackController& track, GameControlManager& driver, const NoteMap* notes,

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
-#include "notes/Game_Note.h"
 #include "modes/spiral/SpiralModeManager.h"
+#include "notes/Game_Note.h"
 #include "play/GameControlManager.h"
 #include "play/SpinFollow.h"
 #include "play/TrackController.h"
@@ -99,13 +99,15 @@ void SpinFollow::FollowSpin()
         return;
     using engine::Quaternion;
     if (g.spiralMode) {
-        if (g.spawnRingRotationWrap) g.spawnRingRotationWrap->SetLocalRotation(Quaternion::Euler(0, 0, g.spin.emitterSpin));
+        if (g.spawnRingRotationWrap)
+            g.spawnRingRotationWrap->SetLocalRotation(Quaternion::Euler(0, 0, g.spin.emitterSpin));
         if (g.spiralManager) g.spiralManager->HandleSpirals(g.spin.spinOverride);
         return;
     }
     const Quaternion track = Quaternion::Euler(g.spin.spinOverrideVertical, g.spin.spinOverride, 0);
     if (g.spawnRingRotationWrap)
-        g.spawnRingRotationWrap->SetRotation(Quaternion::Euler(g.spin.spinOverrideVertical, g.spin.spinOverride, g.spin.emitterSpin));
+        g.spawnRingRotationWrap->SetRotation(
+            Quaternion::Euler(g.spin.spinOverrideVertical, g.spin.spinOverride, g.spin.emitterSpin));
     if (g.spawnRingTrailRotationWrap) g.spawnRingTrailRotationWrap->SetRotation(track);
     if (g.scoreDisplayObject) g.scoreDisplayObject->transform()->SetRotation(track);
     const Quaternion yaw = Quaternion::Euler(0, g.spin.spinOverride, 0);
@@ -120,7 +122,10 @@ void GameControlManager::EnqueueSpinEvent(const SpinEvent& e) { return m_spinFol
 void GameControlManager::CompleteSpinSetup() { return m_spinFollow->CompleteSpinSetup(); }
 void GameControlManager::AddNoteToSpinList(Game_Note* note) { return m_spinFollow->AddNoteToSpinList(note); }
 void GameControlManager::RemoveNoteFromSpinList(Game_Note* note) { return m_spinFollow->RemoveNoteFromSpinList(note); }
-void GameControlManager::AddWallToSpinList(engine::Transform* wall, float wallTime) { return m_spinFollow->AddWallToSpinList(wall, wallTime); }
+void GameControlManager::AddWallToSpinList(engine::Transform* wall, float wallTime)
+{
+    return m_spinFollow->AddWallToSpinList(wall, wallTime);
+}
 void GameControlManager::PauseSpinTweens() { return m_spinFollow->PauseSpinTweens(); }
 void GameControlManager::FollowSpin() { return m_spinFollow->FollowSpin(); }
 

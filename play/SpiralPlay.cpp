@@ -1,10 +1,10 @@
 // The driver's side of spiral play: the spiral stage's manager wired at
 // set-up, the events of spin playback handed to it, the holders it follows,
 // and the walls a turning pipe leaves off.
+#include "play/SpiralPlay.h"
 #include "engine/core/Log.h"
 #include "modes/spiral/SpiralModeManager.h"
 #include "play/GameControlManager.h"
-#include "play/SpiralPlay.h"
 #include "play/TrackController.h"
 #include "state/Game_InfoProvider.h"
 #include "state/SpiralConfig.h"
@@ -27,7 +27,9 @@ void SpiralPlay::SetUpSpiral()
     g.spin.notesAnchor = g.spiralManager->NotesAnchor();
     g.spin.spinAxis = g.spiralManager->SpinAxis();
     Spiral::SpiralModeManager* manager = g.spiralManager;
-    g.spin.spiral.StartSpiralEvent = [manager](float seconds, float steps) { manager->StartSpiralEvent(seconds, steps); };
+    g.spin.spiral.StartSpiralEvent = [manager](float seconds, float steps) {
+        manager->StartSpiralEvent(seconds, steps);
+    };
     g.spin.spiral.EndSpiralEvent = [manager] { manager->EndSpiralEvent(); };
     g.spin.spiral.EndDelayedSpiralEvent = [manager] { manager->EndDelayedSpiralEvent(); };
     g.spin.spiral.ForceAngleForPractice = [manager](float angle) { manager->ForceAngleForPractice(angle); };
@@ -52,7 +54,8 @@ engine::AudioSource* SpiralPlay::SpiralTrackSong() const
 
 std::optional<float> SpiralPlay::SpiralZWarp() const
 {
-    if (!Game_InfoProvider::s_instance || Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None) return std::nullopt;
+    if (!Game_InfoProvider::s_instance || Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None)
+        return std::nullopt;
     return g.ActiveZWarpScale();
 }
 

@@ -30,27 +30,27 @@
 #include "notes/SpinObstacle.h"
 #include "notes/SpinWallHelper.h"
 #include "notes/Util_NoteHitEffectsStack.h"
-#include "state/AnalyticsSend.h"
 #include "play/GameControlManager.h"
-#include "play/ZWarp.h"
-#include "play/SpinFollow.h"
-#include "play/SpecialSections.h"
-#include "play/PowerupPlay.h"
 #include "play/PauseControls.h"
+#include "play/PowerupPlay.h"
 #include "play/SongEndChain.h"
 #include "play/SongLibraryLinks.h"
+#include "play/SpecialSections.h"
+#include "play/SpinFollow.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
+#include "play/ZWarp.h"
 #include "powerups/PowerupManager.h"
-#include "state/Game_InfoProvider.h"
 #include "stages/Game_TileManager.h"
-#include "state/SessionPlayerState.h"
+#include "state/AnalyticsSend.h"
+#include "state/Game_InfoProvider.h"
 #include "state/OrvexFileManager.h"
-#include "state/PlayInputs.h"
 #include "state/PauseMenuView.h"
 #include "state/PlatformStatus.h"
+#include "state/PlayInputs.h"
 #include "state/PlaySpeed.h"
 #include "state/SceneFade.h"
+#include "state/SessionPlayerState.h"
 
 namespace orvex {
 
@@ -127,7 +127,8 @@ void StageSetUp::Awake()
         g.m_pauseButtonHold = g.inputs().PracticeMode ? 0.5f : g.inputs().PauseButtonDelayValue;
     }
     // Cosmetic walls off: the release leaves out walls that miss the body.
-    if (g.hasStateObject() && !Game_InfoProvider::ShowCosmeticWalls()) g.wallHelper = std::make_unique<SpinControl::SpinWallHelper>();
+    if (g.hasStateObject() && !Game_InfoProvider::ShowCosmeticWalls())
+        g.wallHelper = std::make_unique<SpinControl::SpinWallHelper>();
     g.m_spinFollow->SetUpSpin();
     if (g.m_trackObject) g.trackController = g.m_trackObject->GetComponent<TrackController>();
     m_trackHandle = engine::Handle<TrackController>(g.trackController);
@@ -152,7 +153,8 @@ void StageSetUp::OnEnable()
         engine::Log::Error("GameControlManager has no track controller");
         return;
     }
-    if (!m_trackLoadedToken) m_trackLoadedToken = g.trackController->TrackLoaded.Add(&g, &GameControlManager::TrackLoadedEvent);
+    if (!m_trackLoadedToken)
+        m_trackLoadedToken = g.trackController->TrackLoaded.Add(&g, &GameControlManager::TrackLoadedEvent);
     g.m_pauseControls->SubscribePauseControls();
     if (g.m_tileManager) g.m_tileManager->Play();
     g.trackController->startDelay = g.m_playDelay;
@@ -182,8 +184,8 @@ void StageSetUp::OnEnable()
             in.songDifficulty = Upper(TrackDifficultyName(track.TrackDifficulty));
             StoreInputs();
         }
-        SendAnalyticsEvent(
-            "selected_difficulty", {{"difficulty", std::string(TrackDifficultyName(in.CurrentDifficulty))}});
+        SendAnalyticsEvent("selected_difficulty",
+                           {{"difficulty", std::string(TrackDifficultyName(in.CurrentDifficulty))}});
         track.TrackLights = in.lights;
         track.TrackBPM = in.SongBPMFloat;
         track.UsingBeatMeasure = in.UsingBeatMeasure;
@@ -202,7 +204,8 @@ void StageSetUp::OnEnable()
         g.noteSize = mods.NoteSize;
         g.m_AllowObstacles = mods.Obstacles && !g.IsExperienceStage();
         // After an experience the results' random and challenge ways on lead to the menu.
-        if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->WasLastPlayAndExperience = g.IsExperienceStage();
+        if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+            info->WasLastPlayAndExperience = g.IsExperienceStage();
         track.UseSongTime = false;
         // An earlier force play's average must not be filed for this one.
         Game_InfoProvider::PuchForceAverage = 0;
@@ -300,8 +303,8 @@ void StageSetUp::ChooseSongAudio()
     std::string found;
     try {
         namespace fs = std::filesystem;
-        fs::path folder = fs::path(OrvexFileManager::GetUserContentSaveFolder()) / ".tempExt" /
-                          fs::path(in.FilePath).filename();
+        fs::path folder =
+            fs::path(OrvexFileManager::GetUserContentSaveFolder()) / ".tempExt" / fs::path(in.FilePath).filename();
         std::error_code ec;
         if (fs::is_directory(folder, ec)) {
             std::vector<fs::path> files;
@@ -309,7 +312,8 @@ void StageSetUp::ChooseSongAudio()
                 if (entry.is_regular_file(ec)) files.push_back(entry.path());
             std::sort(files.begin(), files.end());
             for (const char* ext : {".ogg", ".wav"}) {
-                auto it = std::find_if(files.begin(), files.end(), [ext](const fs::path& p) { return p.extension() == ext; });
+                auto it =
+                    std::find_if(files.begin(), files.end(), [ext](const fs::path& p) { return p.extension() == ext; });
                 if (it != files.end()) {
                     found = it->string();
                     break;
@@ -395,7 +399,8 @@ void StageSetUp::AbortStageLoad(const std::string& logLine)
 
 void StageSetUp::CompleteInitialization(bool checkHeight)
 {
-    if (checkHeight && !g.doAutoHeight && g.savedHeight >= GameControlManager::MIN_ALLOWED_HEIGHT) g.UpdateTrackOffset();
+    if (checkHeight && !g.doAutoHeight && g.savedHeight >= GameControlManager::MIN_ALLOWED_HEIGHT)
+        g.UpdateTrackOffset();
     g.HideCloseEffects();
     g.HideOpenEffects();
     if (g.SuddenDeath() > 0) LifeBarHelper::DoBlink();
@@ -415,9 +420,11 @@ void StageSetUp::CompleteInitialization(bool checkHeight)
         engine::RoomService::Instance().SetMessageQueueRunning(true);
     }
     engine::Handle<GameControlManager> self(&g);
-    g.Invoke([self] {
-        if (auto* driver = self.get()) driver->FadeCameraIn();
-    }, 0.15f);
+    g.Invoke(
+        [self] {
+            if (auto* driver = self.get()) driver->FadeCameraIn();
+        },
+        0.15f);
 }
 
 void StageSetUp::FadeCameraIn()
@@ -436,17 +443,18 @@ void StageSetUp::FadeCameraIn()
 void StageSetUp::TrackLoadedEvent()
 {
     g.EventsDebugger();
-    if (g.unzipWait) g.StartCoroutine(g.UnzipWait());
-    else if (g.LoadingNextNonStopSong) MakePauseControlsLive();
-    else if (g.trackController->IsChartLoaded()) g.StartCoroutine(g.M_fadeOverlay_FadeInComplete());
-    else g.StartCoroutine(g.OrvexLoadedWait());
+    if (g.unzipWait)
+        g.StartCoroutine(g.UnzipWait());
+    else if (g.LoadingNextNonStopSong)
+        MakePauseControlsLive();
+    else if (g.trackController->IsChartLoaded())
+        g.StartCoroutine(g.M_fadeOverlay_FadeInComplete());
+    else
+        g.StartCoroutine(g.OrvexLoadedWait());
     g.LoadingNextNonStopSong = false;
 }
 
-void StageSetUp::MakePauseControlsLive()
-{
-    g.canUsePaseButton = true;
-}
+void StageSetUp::MakePauseControlsLive() { g.canUsePaseButton = true; }
 
 engine::Routine StageSetUp::UnzipWait()
 {
@@ -458,8 +466,10 @@ engine::Routine StageSetUp::UnzipWait()
         }
         co_await engine::NextFrame{};
     }
-    if (!g.trackController->IsChartLoaded()) g.StartCoroutine(g.OrvexLoadedWait());
-    else if (!g.LoadingNextNonStopSong) g.StartCoroutine(g.M_fadeOverlay_FadeInComplete());
+    if (!g.trackController->IsChartLoaded())
+        g.StartCoroutine(g.OrvexLoadedWait());
+    else if (!g.LoadingNextNonStopSong)
+        g.StartCoroutine(g.M_fadeOverlay_FadeInComplete());
     MakePauseControlsLive();
 }
 
@@ -511,7 +521,8 @@ void StageSetUp::StartGame(bool /*showPauseMenu*/)
             engine::Transform* parent = record.wall->transform()->parent();
             engine::Vector3 local = parent ? parent->InverseTransformPoint(record.unspunVector) : record.unspunVector;
             if (local.z < 0)
-                if (auto* collider = record.wall->GetComponentInChildren<engine::Collider>(true)) collider->SetEnabled(false);
+                if (auto* collider = record.wall->GetComponentInChildren<engine::Collider>(true))
+                    collider->SetEnabled(false);
         }
         if (menu) menu->UnPause();
         if (g.isCounterDown) return;
@@ -675,14 +686,23 @@ void GameControlManager::ToggleNotesLayerOff() { return m_stageSetUp->ToggleNote
 void GameControlManager::Awake() { return m_stageSetUp->Awake(); }
 void GameControlManager::OnEnable() { return m_stageSetUp->OnEnable(); }
 void GameControlManager::InitAudioClipForTesting(std::string url) { return m_stageSetUp->InitAudioClipForTesting(url); }
-engine::Routine GameControlManager::GetAudioClipForTesting(std::string url) { return m_stageSetUp->GetAudioClipForTesting(url); }
+engine::Routine GameControlManager::GetAudioClipForTesting(std::string url)
+{
+    return m_stageSetUp->GetAudioClipForTesting(url);
+}
 void GameControlManager::LoadOSTAudioClip() { return m_stageSetUp->LoadOSTAudioClip(); }
-void GameControlManager::CompleteInitialization(bool checkHeight) { return m_stageSetUp->CompleteInitialization(checkHeight); }
+void GameControlManager::CompleteInitialization(bool checkHeight)
+{
+    return m_stageSetUp->CompleteInitialization(checkHeight);
+}
 void GameControlManager::FadeCameraIn() { return m_stageSetUp->FadeCameraIn(); }
 void GameControlManager::TrackLoadedEvent() { return m_stageSetUp->TrackLoadedEvent(); }
 engine::Routine GameControlManager::UnzipWait() { return m_stageSetUp->UnzipWait(); }
 engine::Routine GameControlManager::OrvexLoadedWait() { return m_stageSetUp->OrvexLoadedWait(); }
-engine::Routine GameControlManager::M_fadeOverlay_FadeInComplete() { return m_stageSetUp->M_fadeOverlay_FadeInComplete(); }
+engine::Routine GameControlManager::M_fadeOverlay_FadeInComplete()
+{
+    return m_stageSetUp->M_fadeOverlay_FadeInComplete();
+}
 void GameControlManager::StartGame(bool showPauseMenu) { return m_stageSetUp->StartGame(showPauseMenu); }
 void GameControlManager::StartTimeLine() { return m_stageSetUp->StartTimeLine(); }
 void GameControlManager::PauseTimeline() { return m_stageSetUp->PauseTimeline(); }

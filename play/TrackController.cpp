@@ -174,9 +174,12 @@ engine::Color TrackController::GetColorsByType(Note::NoteType type, bool getDisa
 void TrackController::AddNoteCounts(Note::NoteType type)
 {
     _totalNotes += 1;
-    if (type == Note::NoteType::RightHanded) ++totalNotesRight;
-    else if (type == Note::NoteType::LeftHanded) ++totalNotesLeft;
-    else ++totalNotesSpecials;
+    if (type == Note::NoteType::RightHanded)
+        ++totalNotesRight;
+    else if (type == Note::NoteType::LeftHanded)
+        ++totalNotesLeft;
+    else
+        ++totalNotesSpecials;
 }
 
 void TrackController::SpawnNotesDynamic(const NoteMap& workingTrack, const std::vector<Crouch>& workingCrouchs,
@@ -386,8 +389,10 @@ void TrackController::SpawnTemplate(float x, float y, float z, const Note& noteR
     AddToSoundBeatList(SoundBeatHelper(ms, note, false, rail, false));
 
     lastNoteTime = ms;
-    if (noteRef.Type == Note::NoteType::LeftHanded) lastNoteTimeLeft = ms;
-    else lastNoteTimeRight = ms;
+    if (noteRef.Type == Note::NoteType::LeftHanded)
+        lastNoteTimeLeft = ms;
+    else
+        lastNoteTimeRight = ms;
 
     note->Init(driver);
 

@@ -15,8 +15,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "notes/PlayDriverView.h"
 #include "modes/spiral/SpiralRailInfoForSnapping.h"
+#include "notes/PlayDriverView.h"
 #include "rig/SoundBeatHelper.h"
 
 namespace engine {

@@ -26,7 +26,8 @@ constexpr float FALLBACK_HEIGHT = 1.68f;
 
 bool SpiralScaling()
 {
-    return Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled() && SpiralConfig::ApplyPositionScaling();
+    return Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled() &&
+           SpiralConfig::ApplyPositionScaling();
 }
 
 float EaseInOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2; }
@@ -45,16 +46,20 @@ float PartialRoll(const SpinEvent& e, float t, float degrees)
 float TrackController::GetSpiralScaledPositionX(Note::NoteType type, float u) const
 {
     if (!SpiralScaling()) return u;
-    const float d = type == Note::NoteType::LeftHanded ? 0.1945f : type == Note::NoteType::RightHanded ? -0.1945f : 0.0f;
+    const float d = type == Note::NoteType::LeftHanded    ? 0.1945f
+                    : type == Note::NoteType::RightHanded ? -0.1945f
+                                                          : 0.0f;
     const float a = u - GRID_CX + d;
-    return u - a * (std::pow(std::fabs(a), SpiralConfig::NotePositionScaleExponentX()) * SpiralConfig::NotePositionScaleFactorX());
+    return u - a * (std::pow(std::fabs(a), SpiralConfig::NotePositionScaleExponentX()) *
+                    SpiralConfig::NotePositionScaleFactorX());
 }
 
 float TrackController::GetSpiralScaledPositionY(float u) const
 {
     if (!SpiralScaling()) return u;
     const float a = u - GRID_CY;
-    return u - a * (std::pow(std::fabs(a), SpiralConfig::NotePositionScaleExponentY()) * SpiralConfig::NotePositionScaleFactorY());
+    return u - a * (std::pow(std::fabs(a), SpiralConfig::NotePositionScaleExponentY()) *
+                    SpiralConfig::NotePositionScaleFactorY());
 }
 
 void TrackController::SpawnSpiralPass(const NoteMap* notes)
@@ -68,7 +73,8 @@ void TrackController::SpawnSpiralPass(const NoteMap* notes)
     engine::Vector3 P(0, -SpiralConfig::PipeSize(), 0);
     engine::Vector3 R(0, FALLBACK_HEIGHT - SpiralConfig::MinUnscaledRailY(), 0);
     if (manager && manager->RailMinReference() && manager->NotesAnchorReference()) {
-        const float minY = GetGridScaledPositionY(GetSpiralScaledPositionY(GetSeatedModePositionY(SpiralConfig::MinUnscaledRailY())));
+        const float minY =
+            GetGridScaledPositionY(GetSpiralScaledPositionY(GetSeatedModePositionY(SpiralConfig::MinUnscaledRailY())));
         manager->RailMinReference()->transform()->SetLocalPosition(engine::Vector3(0, minY, 0));
         P = manager->NotesAnchorReference()->transform()->position();
         R = manager->RailMinReference()->transform()->position();
@@ -100,8 +106,10 @@ void TrackController::SpawnSpiralPass(const NoteMap* notes)
                     if (note.Type == Note::NoteType::RightHanded && pointer == 1) continue;
                     if (note.Type == Note::NoteType::BothHandsSpecial) continue;
                 }
-                const float x = GetGridScaledPositionX(GetSpiralScaledPositionX(note.Type, GetSeatedModePositionX(note.Position[0])));
-                const float y = GetGridScaledPositionY(GetSpiralScaledPositionY(GetSeatedModePositionY(note.Position[1])));
+                const float x = GetGridScaledPositionX(
+                    GetSpiralScaledPositionX(note.Type, GetSeatedModePositionX(note.Position[0])));
+                const float y =
+                    GetGridScaledPositionY(GetSpiralScaledPositionY(GetSeatedModePositionY(note.Position[1])));
                 const float z = speed * note.Position[2] / PlaySpeed::BASE_SPEED;
                 if (!note.Segments || note.Segments->empty()) {
                     SpawnTemplate(x, y, z, note, ms, nullptr, 0);
@@ -117,7 +125,8 @@ void TrackController::SpawnSpiralPass(const NoteMap* notes)
                     ++j;
                 }
                 const Note::Point& last = segments.back();
-                const float lx = GetGridScaledPositionX(GetSpiralScaledPositionX(note.Type, GetSeatedModePositionX(last[0])));
+                const float lx =
+                    GetGridScaledPositionX(GetSpiralScaledPositionX(note.Type, GetSeatedModePositionX(last[0])));
                 const float ly = GetGridScaledPositionY(GetSpiralScaledPositionY(GetSeatedModePositionY(last[1])));
                 const float endRelease = releaseTime(mirror ? -lx : lx, ly, last[2]);
                 float E = 0;
@@ -127,9 +136,11 @@ void TrackController::SpawnSpiralPass(const NoteMap* notes)
                 std::vector<Note::Point> turned;
                 turned.reserve(segments.size());
                 for (const Note::Point& point : segments) {
-                    float px = GetGridScaledPositionX(GetSpiralScaledPositionX(note.Type, GetSeatedModePositionX(point[0])));
+                    float px =
+                        GetGridScaledPositionX(GetSpiralScaledPositionX(note.Type, GetSeatedModePositionX(point[0])));
                     if (mirror) px = -px;
-                    const float scaledY = GetGridScaledPositionY(GetSpiralScaledPositionY(GetSeatedModePositionY(point[1])));
+                    const float scaledY =
+                        GetGridScaledPositionY(GetSpiralScaledPositionY(GetSeatedModePositionY(point[1])));
                     float py = heightTerms + scaledY;
                     const float tk = releaseTime(px, scaledY, point[2]);
                     while (j < count && tk > events[j].time + events[j].duration) {

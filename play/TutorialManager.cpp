@@ -228,10 +228,7 @@ void TutorialManager::FailPhase()
     SetFailMessage(TutorialFail::NormalMiss);
 }
 
-void TutorialManager::ShowIncentive()
-{
-    ShowIncentive(static_cast<IncentiveType>(engine::Random::Range(0, 3)));
-}
+void TutorialManager::ShowIncentive() { ShowIncentive(static_cast<IncentiveType>(engine::Random::Range(0, 3))); }
 
 void TutorialManager::ShowIncentive(IncentiveType type)
 {
@@ -332,8 +329,8 @@ void TutorialManager::AddRhythmHitIndicator(engine::Vector2 point)
     if (TutorialType != TType::Rhythm || !m_RhythmHitMark || !m_RhythmTarget) return;
     engine::GameObject* mark = engine::Object::Instantiate(m_RhythmHitMark, m_RhythmTarget);
     mark->transform()->SetLocalScale(engine::Vector3::one);
-    mark->transform()->SetLocalPosition(engine::Vector3(-point.x * rhythmTargetPositionFactor,
-                                                        -point.y * rhythmTargetPositionFactor, 0));
+    mark->transform()->SetLocalPosition(
+        engine::Vector3(-point.x * rhythmTargetPositionFactor, -point.y * rhythmTargetPositionFactor, 0));
     mark->SetActive(true);
 }
 
@@ -382,5 +379,6 @@ void TutorialManager::OnDisable()
 ENGINE_COMPONENT(orvex::TutorialManager);
 
 ENGINE_MEMBER_HOOK(orvex::TutorialManager, onPhaseEnded);
-ENGINE_DORMANT_MEMBER_HOOK(orvex::TutorialManager, onVoice,
-                           "a listener of the tutorial's voice lines as they start; nothing in the game listens to them");
+ENGINE_DORMANT_MEMBER_HOOK(
+    orvex::TutorialManager, onVoice,
+    "a listener of the tutorial's voice lines as they start; nothing in the game listens to them");

@@ -1,10 +1,10 @@
 // The power-up manager of a play and the z-warp power-up's stretch of the
 // track outside spin play, with the note power-ups' looks at release.
+#include "play/ZWarp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "notes/Game_Note.h"
 #include "play/GameControlManager.h"
-#include "play/ZWarp.h"
 #include "powerups/PowerupManager.h"
 
 namespace orvex {
@@ -71,7 +71,8 @@ void ZWarp::ResetZWarpPowerupScale()
 {
     if (g.trackEndMarker) g.trackEndMarker->SetLocalPosition(g.unwarpedTrackEndPosition);
     for (engine::GameObject* holder : {g.m_trackNotesObject, g.m_trackWallsObject})
-        if (holder && holder->transform()->parent()) holder->transform()->parent()->SetLocalScale(engine::Vector3(1, 1, 1));
+        if (holder && holder->transform()->parent())
+            holder->transform()->parent()->SetLocalScale(engine::Vector3(1, 1, 1));
     const bool spinning = g.spiralMode || (g.hasStateObject() && g.inputs().RotationModeEnabled != 0);
     if (spinning) return;
     for (Game_Note* note : g.activeListNotes) {

@@ -40,7 +40,8 @@ void ControlInvaders::Awake()
     s_instance = this;
     engine::SceneSingletons::Register(&s_instance);
     for (Invader* slot : {&central, &left, &right})
-        if (!slot->scriptFollower && slot->targetMove) slot->scriptFollower = slot->targetMove->gameObject()->GetComponent<PathFollower>();
+        if (!slot->scriptFollower && slot->targetMove)
+            slot->scriptFollower = slot->targetMove->gameObject()->GetComponent<PathFollower>();
 }
 
 void ControlInvaders::Update()
@@ -67,15 +68,19 @@ void ControlInvaders::AddInvaderAuto() { InvoqueInvaderAutoDiff(GetInvadersCount
 
 void ControlInvaders::InvoqueInvaderAutoDiff(int n)
 {
-    if (n == 1) InvoqueInvader(1, "Easy");
-    else if (n == 2) InvoqueInvader(2, "Medium");
-    else if (n == 3) InvoqueInvader(3, "Hard");
+    if (n == 1)
+        InvoqueInvader(1, "Easy");
+    else if (n == 2)
+        InvoqueInvader(2, "Medium");
+    else if (n == 3)
+        InvoqueInvader(3, "Hard");
 }
 
 void ControlInvaders::InvoqueInvaderAuto(int countInvader)
 {
     const int d = countInvader - GetInvadersCount();
-    if (d == 1) InvoqueInvaderAutoDiff(countInvader);
+    if (d == 1)
+        InvoqueInvaderAutoDiff(countInvader);
     else if (d == 2) {
         InvoqueInvaderAutoDiff(countInvader - 1);
         InvoqueInvaderAutoDiff(countInvader);
@@ -97,7 +102,8 @@ void ControlInvaders::SelectInvader(int countInvader, const ValuesModeDifficult&
     switch (countInvader) {
     case 1: CreateInvader(central, values); break;
     case 2:
-        if (central.Holds()) CreateInvader(left, values);
+        if (central.Holds())
+            CreateInvader(left, values);
         else {
             CreateInvader(left, values);
             CreateInvader(right, values);
@@ -115,8 +121,8 @@ void ControlInvaders::SelectInvader(int countInvader, const ValuesModeDifficult&
 void ControlInvaders::CreateInvader(Invader& slot, const ValuesModeDifficult& values)
 {
     if (slot.Holds()) return;
-    engine::GameObject* drone = slot.templateObject ? engine::Object::Instantiate(slot.templateObject)
-                                                    : engine::GameObject::Create("Invader");
+    engine::GameObject* drone =
+        slot.templateObject ? engine::Object::Instantiate(slot.templateObject) : engine::GameObject::Create("Invader");
     drone->transform()->SetPosition(objectInitialPoint);
     drone->transform()->SetRotation(engine::Quaternion::identity);
     auto* invader = drone->GetComponent<ControlMoveInvader>();

@@ -29,7 +29,8 @@ float MoveTowards(float current, float target, float maxDelta)
 engine::Routine FireWait(ControlMoveInvader* drone)
 {
     drone->enableFire = false;
-    drone->timeBetweenFire = engine::Random::Range(drone->rangeTimeBetweenFire.first, drone->rangeTimeBetweenFire.second);
+    drone->timeBetweenFire =
+        engine::Random::Range(drone->rangeTimeBetweenFire.first, drone->rangeTimeBetweenFire.second);
     co_await engine::WaitForSeconds{drone->timeBetweenFire};
     drone->activeCrazy = true;
     drone->actualSpeed = drone->speedSlow;
@@ -85,8 +86,8 @@ void ControlMoveInvader::FixedUpdate()
     if (targetLook) {
         const engine::Vector3 look = targetLook->position() - t->position();
         if (look.sqrMagnitude() > 0)
-            t->SetRotation(engine::Quaternion::Slerp(t->rotation(), engine::Quaternion::LookRotation(look),
-                                                     speedRotation * dt));
+            t->SetRotation(
+                engine::Quaternion::Slerp(t->rotation(), engine::Quaternion::LookRotation(look), speedRotation * dt));
     }
 
     if (targetMovement) {
@@ -96,7 +97,8 @@ void ControlMoveInvader::FixedUpdate()
         if (timeChangeDirection >= limitTimeDirection) {
             timeChangeDirection = 0;
             if (scriptFollower) scriptFollower->speed = -scriptFollower->speed;
-            limitTimeDirection = engine::Random::Range(timeBetweenChangeDirection.first, timeBetweenChangeDirection.second);
+            limitTimeDirection =
+                engine::Random::Range(timeBetweenChangeDirection.first, timeBetweenChangeDirection.second);
         }
         if (scriptFollower) scriptFollower->speedTotal = speedTotal;
     }
@@ -114,7 +116,8 @@ void ControlMoveInvader::FixedUpdate()
 engine::Vector3 ControlMoveInvader::DrawCrazyPoint() const
 {
     const float x = engine::Random::Range(-actualSpaceRandom, actualSpaceRandom);
-    const float y = directionMove ? engine::Random::Range(0.0f, actualSpaceRandom) : engine::Random::Range(-actualSpaceRandom, 0.0f);
+    const float y = directionMove ? engine::Random::Range(0.0f, actualSpaceRandom)
+                                  : engine::Random::Range(-actualSpaceRandom, 0.0f);
     return {x, y, 0};
 }
 
@@ -130,7 +133,8 @@ void ControlMoveInvader::Shake(float dt)
         posCrazy = DrawCrazyPoint();
     }
     if (childObject->localPosition() != posCrazy) {
-        childObject->SetLocalPosition(engine::Vector3::MoveTowards(childObject->localPosition(), posCrazy, speedMoveCrazy * run));
+        childObject->SetLocalPosition(
+            engine::Vector3::MoveTowards(childObject->localPosition(), posCrazy, speedMoveCrazy * run));
     } else {
         actualSpaceRandom = std::clamp(actualSpaceRandom - actualSpaceRandom / 15, 0.1f, std::max(0.1f, spaceRandom));
         directionMove = !directionMove;

@@ -74,7 +74,7 @@ public:
 
     engine::AudioSource* myAudio = nullptr;
     std::vector<engine::AudioClipPtr> myClips;  // 0 "Blaster", 1 "End", 2 "Start"
-    std::vector<std::string> sounds;           // what PlaySfx was asked to play
+    std::vector<std::string> sounds;            // what PlaySfx was asked to play
 
     void StartDestruction() { destruction = true; }
     bool Shown() const;

@@ -12,7 +12,10 @@ namespace orvex {
 
 namespace {
 
-bool Contains(const std::vector<float>& sorted, float value) { return std::binary_search(sorted.begin(), sorted.end(), value); }
+bool Contains(const std::vector<float>& sorted, float value)
+{
+    return std::binary_search(sorted.begin(), sorted.end(), value);
+}
 
 template <class Wall>
 void AddWallTimes(const std::vector<Wall>* walls, const SpinControl::SpinWallHelper& geometry,
@@ -32,8 +35,12 @@ void AddWallTimes(const std::vector<Wall>* walls, const SpinControl::SpinWallHel
 PowerupCalculator::PowerupCalculator(float songDuration, bool usingBeatMeasure, float bpm, const NoteMap& notes,
                                      std::vector<float> sortedNotesKeys, const Walls& walls,
                                      engine::RandomGenerator random)
-    : songDuration(songDuration), usingBeatMeasure(usingBeatMeasure), bpm(bpm), notes(notes),
-      sortedNotesKeys(std::move(sortedNotesKeys)), random(random)
+    : songDuration(songDuration),
+      usingBeatMeasure(usingBeatMeasure),
+      bpm(bpm),
+      notes(notes),
+      sortedNotesKeys(std::move(sortedNotesKeys)),
+      random(random)
 {
     std::sort(this->sortedNotesKeys.begin(), this->sortedNotesKeys.end());
     Analyse(walls);
@@ -136,7 +143,8 @@ void PowerupCalculator::FindValidHosts()
         if (valid.empty()) continue;
         if (!allValidPotentialHostNotes.emplace(key, std::move(valid)).second)
             engine::Log::Info("validNotes already contains key: " + std::to_string(key));
-        else sortedValidNotesKeys.push_back(key);
+        else
+            sortedValidNotesKeys.push_back(key);
     }
     std::sort(sortedValidNotesKeys.begin(), sortedValidNotesKeys.end());
 }

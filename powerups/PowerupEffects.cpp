@@ -129,15 +129,19 @@ void PowerupEffects::TriggerAttack(bool outgoing, PType type)
     missile->effects = this;
     missile->outgoing = outgoing;
     missile->type = type;
-    if (outgoing) missile->Fly(engine::Vector3(0, 0, -10), engine::Vector3(0, 0, 100), speedMissile);
-    else missile->Fly(engine::Vector3(0, 0, 100), engine::Vector3(0, 0, 0), speedMissile);
+    if (outgoing)
+        missile->Fly(engine::Vector3(0, 0, -10), engine::Vector3(0, 0, 100), speedMissile);
+    else
+        missile->Fly(engine::Vector3(0, 0, 100), engine::Vector3(0, 0, 0), speedMissile);
 }
 
 void PowerupEffects::ActivateAttackParticles(bool outgoing, PType type)
 {
     if (outgoing) return;
-    if (activeShield) TriggerShieldImpact(type);
-    else TriggerNegativeImpact(type);
+    if (activeShield)
+        TriggerShieldImpact(type);
+    else
+        TriggerNegativeImpact(type);
 }
 
 void PowerupEffects::TriggerShieldImpact(PType type)

@@ -20,8 +20,10 @@ void PowerupIncompatibleModsPanel::Hide()
 
 void PowerupIncompatibleModsPanel::Toggle()
 {
-    if (active) Hide();
-    else Show();
+    if (active)
+        Hide();
+    else
+        Show();
 }
 
 void PowerupIncompatibleModsPanel::Start()

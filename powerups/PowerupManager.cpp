@@ -116,8 +116,10 @@ float PowerupManager::ZWarpScale(float s0, float duration, float remaining)
     };
     const float quarter = duration / 4;
     float scale;
-    if (remaining > duration / 2) scale = s0 + (zWarpBonusScale - s0) * 0.5f * ease((duration - remaining) / quarter);
-    else scale = zWarpBonusScale - (zWarpBonusScale - 1) * 0.5f * ease((duration / 2 - remaining) / quarter);
+    if (remaining > duration / 2)
+        scale = s0 + (zWarpBonusScale - s0) * 0.5f * ease((duration - remaining) / quarter);
+    else
+        scale = zWarpBonusScale - (zWarpBonusScale - 1) * 0.5f * ease((duration / 2 - remaining) / quarter);
     return std::max(scale, zWarpBonusScaleMin);
 }
 
@@ -132,8 +134,10 @@ std::vector<std::string> PowerupManager::ZorbitsDrones(int place, int placedCoun
     if (last > 0) {
         const float ratio = static_cast<float>(place) / static_cast<float>(last);
         for (int i = 1; i < count; ++i) {
-            if (ratio < 1.0f / 3.0f) drones.push_back("Hard");
-            else if (place != last && ratio < 2.0f / 3.0f) drones.push_back("Medium");
+            if (ratio < 1.0f / 3.0f)
+                drones.push_back("Hard");
+            else if (place != last && ratio < 2.0f / 3.0f)
+                drones.push_back("Medium");
         }
     }
     if (place == 0) drones.push_back("Hard");
@@ -178,14 +182,22 @@ void PowerupManager::Init(PowerupDriver* d, Game_ScoreManager* score, Game_InfoP
     // The HUD beside the score, else the one the effects hold.
     hud = scoreManager && scoreManager->powerupHUD ? scoreManager->powerupHUD : effects ? effects->hud : nullptr;
     if (hud && !hud->effects) hud->effects = effects;
-    if (effects) effects->manager = this;
-    else engine::Log::Info("Effects object not found during powerup manager initiation!");
+    if (effects)
+        effects->manager = this;
+    else
+        engine::Log::Info("Effects object not found during powerup manager initiation!");
     mode = Game_InfoProvider::PowerupModeEnabled();
     enabledPowerupTypes.clear();
     const std::pair<bool, PType> order[] = {
-        {scoreMultiplier, PType::Multiplier}, {zWarp, PType::ZWarp},         {vanishNotes, PType::Vanish},
-        {shieldPowerup, PType::Shield},       {colorPowerup, PType::Color},   {prismatic, PType::Prismatic},
-        {zorbits, PType::Zorbits},            {smol, PType::Smol},            {enbiggen, PType::Enbiggen},
+        {scoreMultiplier, PType::Multiplier},
+        {zWarp, PType::ZWarp},
+        {vanishNotes, PType::Vanish},
+        {shieldPowerup, PType::Shield},
+        {colorPowerup, PType::Color},
+        {prismatic, PType::Prismatic},
+        {zorbits, PType::Zorbits},
+        {smol, PType::Smol},
+        {enbiggen, PType::Enbiggen},
     };
     for (auto [on, type] : order)
         if (on) enabledPowerupTypes.push_back(type);
@@ -225,7 +237,8 @@ void PowerupManager::SetFlatPowerupNotes(NoteMap hosts)
 
 void PowerupManager::AdvanceHosts()
 {
-    if (nextFlatNoteIndex < sortedFlatNoteKeys.size() && !flatPowerupNotes[sortedFlatNoteKeys[nextFlatNoteIndex]].empty()) {
+    if (nextFlatNoteIndex < sortedFlatNoteKeys.size() &&
+        !flatPowerupNotes[sortedFlatNoteKeys[nextFlatNoteIndex]].empty()) {
         nextFlatNote = flatPowerupNotes[sortedFlatNoteKeys[nextFlatNoteIndex]].front();
         return;
     }
@@ -244,8 +257,8 @@ bool PowerupManager::IsNextHost(const Note& note) const
 
 Powerup* PowerupManager::MakePowerup(PType type)
 {
-    engine::GameObject* object = powerupTemplate ? engine::Object::Instantiate(powerupTemplate)
-                                                 : engine::GameObject::Create("Powerup");
+    engine::GameObject* object =
+        powerupTemplate ? engine::Object::Instantiate(powerupTemplate) : engine::GameObject::Create("Powerup");
     Powerup* p = object->GetComponent<Powerup>();
     if (!p) p = object->AddComponent<Powerup>();
     if (type != PType::None) p->type = type;
@@ -256,7 +269,8 @@ Powerup* PowerupManager::SpawnPowerup()
 {
     Powerup* p = MakePowerup(PType::None);
     if (enabledPowerupTypes.empty()) return p;
-    PType type = enabledPowerupTypes[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(enabledPowerupTypes.size())))];
+    PType type =
+        enabledPowerupTypes[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(enabledPowerupTypes.size())))];
     // The last-placed player catches up: with n placed players the
     // multiplier comes with a chance of (n + 1) / 12.
     if (scoreMultiplier) {
@@ -359,7 +373,8 @@ void PowerupManager::SendPowerupEvent(PType type)
         }
         targetActor = placement[static_cast<std::size_t>(b)].actor;
         std::string text = CutName(placement[static_cast<std::size_t>(b)].name);
-        if (d + 1 == placed) text = Game_InfoProvider::GetString("powerupAllTargets");
+        if (d + 1 == placed)
+            text = Game_InfoProvider::GetString("powerupAllTargets");
         else if (type == PType::Enbiggen)
             text = Game_InfoProvider::GetString(d > 0 ? "powerupAllLeaders" : "powerupAllPursuers");
         ShowName(Format(Game_InfoProvider::GetString("powerupSendAttack"), text, GetPowerupNameByType(type)), false);
@@ -410,22 +425,30 @@ void PowerupManager::ReceivePowerupEvent(const Json& items, int fromActor)
     }
     if (!affected) return;
     ShowName(text, true);
-    if (PowerupKinds::GetPositiveByPType(e.type)) TriggerNewPowerup(e.type);
-    else if (effects) effects->TriggerAttack(false, e.type);
-    else IncomingAttackArrived(e.type);
+    if (PowerupKinds::GetPositiveByPType(e.type))
+        TriggerNewPowerup(e.type);
+    else if (effects)
+        effects->TriggerAttack(false, e.type);
+    else
+        IncomingAttackArrived(e.type);
 }
 
 void PowerupManager::ForcePowerupEffect(PType type)
 {
-    if (PowerupKinds::GetPositiveByPType(type)) TriggerNewPowerup(type);
-    else if (effects) effects->TriggerAttack(false, type);
-    else IncomingAttackArrived(type);
+    if (PowerupKinds::GetPositiveByPType(type))
+        TriggerNewPowerup(type);
+    else if (effects)
+        effects->TriggerAttack(false, type);
+    else
+        IncomingAttackArrived(type);
 }
 
 void PowerupManager::IncomingAttackArrived(PType type)
 {
-    if (shieldActive) ShieldImpact(type);
-    else AttackImpact(type);
+    if (shieldActive)
+        ShieldImpact(type);
+    else
+        AttackImpact(type);
 }
 
 void PowerupManager::AttackImpact(PType type)

@@ -71,9 +71,12 @@ void PowerupModItem::AddLookStates(engine::Animator* animator)
 
 void PowerupModItem::OnEnable()
 {
-    if (onDisableState) SetDisabled();
-    else if (modified) SetModified();
-    else SetUnmodified();
+    if (onDisableState)
+        SetDisabled();
+    else if (modified)
+        SetModified();
+    else
+        SetUnmodified();
 }
 
 void PowerupModItem::LateUpdate()
@@ -85,8 +88,10 @@ void PowerupModItem::LateUpdate()
         return;
     }
     if (!Visible()) return;
-    if (Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None) SetDisabled();
-    else if (borderOverlay && borderOverlay->activeSelf() != modified) borderOverlay->SetActive(modified);
+    if (Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None)
+        SetDisabled();
+    else if (borderOverlay && borderOverlay->activeSelf() != modified)
+        borderOverlay->SetActive(modified);
 }
 
 }  // namespace orvex

@@ -42,8 +42,10 @@ void PowerupPingPongColor::Awake()
 
 void PowerupPingPongColor::ActivatePingPong(bool keep)
 {
-    if (keep) active = true;
-    else StartCoroutine(StopAfter(this));
+    if (keep)
+        active = true;
+    else
+        StartCoroutine(StopAfter(this));
 }
 
 void PowerupPingPongColor::FixedUpdate()
@@ -53,7 +55,8 @@ void PowerupPingPongColor::FixedUpdate()
     currentColor.r = Towards(currentColor.r, targetColor.r, step);
     currentColor.g = Towards(currentColor.g, targetColor.g, step);
     currentColor.b = Towards(currentColor.b, targetColor.b, step);
-    const bool there = currentColor.r == targetColor.r && currentColor.g == targetColor.g && currentColor.b == targetColor.b;
+    const bool there =
+        currentColor.r == targetColor.r && currentColor.g == targetColor.g && currentColor.b == targetColor.b;
     if (there && !waiting) StartCoroutine(FlipAfter(this));
     for (const auto& material : materials)
         if (material) material->SetColor("_TintColor", currentColor);

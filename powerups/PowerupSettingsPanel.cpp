@@ -65,8 +65,10 @@ bool PowerupSettingsPanel::IsHost() { return engine::RoomService::Instance().isM
 std::string PowerupSettingsPanel::MultiplierLabel()
 {
     std::string text = Game_InfoProvider::GetString("powerupMultiplier") + ": \n<color=#918F8F>";
-    if (PowerupRules::scoreMultiplier) text += std::to_string(PowerupRules::scoreMultiplierBonus) + "x";
-    else text += Game_InfoProvider::GetString("valueOFF");
+    if (PowerupRules::scoreMultiplier)
+        text += std::to_string(PowerupRules::scoreMultiplierBonus) + "x";
+    else
+        text += Game_InfoProvider::GetString("valueOFF");
     return text;
 }
 
@@ -90,7 +92,7 @@ void PowerupSettingsPanel::Start()
         // The key may outlive the panel: the use reaches it only while it lives.
         multiplayerSettingsButtonInteractable->InteractableObjectUsed.Add(
             [self = engine::Handle<PowerupSettingsPanel>(this)](engine::Interactable& sender,
-                                                               const engine::InteractableEventArgs& e) {
+                                                                const engine::InteractableEventArgs& e) {
                 if (PowerupSettingsPanel* panel = self.get()) panel->MultiplayerSettingsAction(sender, e);
             });
     }
@@ -252,8 +254,10 @@ void PowerupSettingsPanel::SendEvent()
 void PowerupSettingsPanel::SyncModEnabled(PowerupModItem* item, bool enabled, bool supressEvent)
 {
     if (item) {
-        if (enabled) item->SetEnabled();
-        else item->SetDisabled();
+        if (enabled)
+            item->SetEnabled();
+        else
+            item->SetDisabled();
     }
     if (!supressEvent) SendEvent();
 }
@@ -269,8 +273,10 @@ void PowerupSettingsPanel::EnableDisableAllModItems(bool enable)
     for (const ItemRow& row : ItemRows()) {
         PowerupModItem* item = this->*row.item;
         if (!item) continue;
-        if (enable) item->SetEnabled();
-        else item->SetDisabled();
+        if (enable)
+            item->SetEnabled();
+        else
+            item->SetDisabled();
     }
 }
 

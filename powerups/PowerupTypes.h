@@ -23,7 +23,18 @@ enum class PType : std::int32_t {
 };
 
 // Whom a power-up acts on, by placement.
-enum class PTarget { None = 0, All = 1, Self = 2, Others = 3, First = 4, Ahead = 5, Next = 6, Previous = 7, Behind = 8, Last = 9 };
+enum class PTarget {
+    None = 0,
+    All = 1,
+    Self = 2,
+    Others = 3,
+    First = 4,
+    Ahead = 5,
+    Next = 6,
+    Previous = 7,
+    Behind = 8,
+    Last = 9
+};
 
 // A power-up object's life: spawned, collected, fired, run out, or replaced.
 enum class PState { None = 0, Available = 1, Collected = 2, Activated = 3, Deactivated = 4, Discarded = 5 };
@@ -36,7 +47,10 @@ struct PowerupEventContent {
     std::string target;
 
     PowerupEventContent(PType type, std::string sender, int senderPlace, std::string target)
-        : type(type), sender(std::move(sender)), senderPlace(senderPlace), target(std::move(target))
+        : type(type),
+          sender(std::move(sender)),
+          senderPlace(senderPlace),
+          target(std::move(target))
     {
     }
 };

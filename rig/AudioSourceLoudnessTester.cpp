@@ -11,7 +11,10 @@
 
 namespace orvex {
 
-void AudioSourceLoudnessTester::Awake() { clipSampleData.assign(static_cast<size_t>(std::max(sampleDataLength, 0)), 0.0f); }
+void AudioSourceLoudnessTester::Awake()
+{
+    clipSampleData.assign(static_cast<size_t>(std::max(sampleDataLength, 0)), 0.0f);
+}
 
 void AudioSourceLoudnessTester::Update()
 {

@@ -17,7 +17,10 @@ struct SoundBeatHelper {
 
     SoundBeatHelper() = default;
     SoundBeatHelper(float ms, Game_Note* note, bool endPoint, bool startPoint, bool multiple)
-        : time(ms), notes{engine::Handle<Game_Note>(note)}, isEndPoint(endPoint), isStartPoint(startPoint),
+        : time(ms),
+          notes{engine::Handle<Game_Note>(note)},
+          isEndPoint(endPoint),
+          isStartPoint(startPoint),
           hasMultipleNotes(multiple)
     {
     }

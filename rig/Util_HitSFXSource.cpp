@@ -96,11 +96,12 @@ void Util_HitSFXSource::CheckSFXBeatQueue(float currentPlayTime)
     engine::Color colour;
     int forceFloor = 0;
     if (driver->isOnSpecialMode) {
-        colour = driver->isType2Special ? driver->m_TwoHandSpecialIndicatorColor : driver->m_OneHandSpecialIndicatorColor;
+        colour =
+            driver->isType2Special ? driver->m_TwoHandSpecialIndicatorColor : driver->m_OneHandSpecialIndicatorColor;
         forceFloor = 1;
     } else {
         colour = first->NoteRef.Type != Note::NoteType::RightHanded ? driver->m_defaultIndicatorColorLeft
-                                                                     : driver->m_defaultIndicatorColorRight;
+                                                                    : driver->m_defaultIndicatorColorRight;
     }
     Flash(colour, first->hasLongSegment, forceFloor, record.isEndPoint ? 0.0f : first->_durationOnSeconds);
 }
@@ -127,7 +128,9 @@ void Util_HitSFXSource::PlaySFX(int clipType)
     if (clipType == FAIL_WALL || clipType == FAIL || clipType == LINE_END) {
         if (!RightSFXSource) return;
         RightSFXSource->setVolume(volume);
-        RightSFXSource->setClip(clipType == FAIL_WALL ? m_failClipWall : clipType == FAIL ? m_failClip : GetTargetClip(LINE_END));
+        RightSFXSource->setClip(clipType == FAIL_WALL ? m_failClipWall
+                                : clipType == FAIL    ? m_failClip
+                                                      : GetTargetClip(LINE_END));
         RightSFXSource->Play();
         return;
     }
@@ -169,7 +172,8 @@ void Util_HitSFXSource::PlayFailWallSFX()
     RegisterReset();
     ++calls.failWallSFX;
     if (s_instance) s_instance->PlaySFX(FAIL_WALL);
-    if (const PlayDriverView* driver = PlayDriverView::Current()) Flash(driver->m_defaultIndicatorColorLeft, false, 0, 0);
+    if (const PlayDriverView* driver = PlayDriverView::Current())
+        Flash(driver->m_defaultIndicatorColorLeft, false, 0, 0);
 }
 
 Util_HitSFXSource::ClipPtr Util_HitSFXSource::RewardClip()
@@ -180,8 +184,14 @@ Util_HitSFXSource::ClipPtr Util_HitSFXSource::RewardClip()
 }
 
 Util_HitSFXSource::ClipPtr Util_HitSFXSource::ComboClip() { return s_instance ? s_instance->m_comboClip : nullptr; }
-Util_HitSFXSource::ClipPtr Util_HitSFXSource::ComboEndClip() { return s_instance ? s_instance->m_comboEndClip : nullptr; }
-Util_HitSFXSource::ClipPtr Util_HitSFXSource::ComboFailClip() { return s_instance ? s_instance->m_comboFailClip : nullptr; }
+Util_HitSFXSource::ClipPtr Util_HitSFXSource::ComboEndClip()
+{
+    return s_instance ? s_instance->m_comboEndClip : nullptr;
+}
+Util_HitSFXSource::ClipPtr Util_HitSFXSource::ComboFailClip()
+{
+    return s_instance ? s_instance->m_comboFailClip : nullptr;
+}
 Util_HitSFXSource::ClipPtr Util_HitSFXSource::NoteFailClip() { return s_instance ? s_instance->m_failClip : nullptr; }
 
 engine::Routine Util_HitSFXSource::GetAudioClip(std::string url, std::vector<ClipPtr>* targetArray, int savIndex)

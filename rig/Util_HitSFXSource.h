@@ -42,7 +42,16 @@ class Util_HitSFXSource : public engine::Behaviour, public MissSoundPlayer {
 public:
     using ClipPtr = std::shared_ptr<engine::AudioClip>;
     // Clip kinds (`clipType`); any kind not listed is a normal hit.
-    enum ClipType { HIT = 0, LINE_START = 1, LINE = 2, LINE_END = 3, HIT_BAD = 4, HIT_PERFECT = 5, FAIL = 9, FAIL_WALL = 10 };
+    enum ClipType {
+        HIT = 0,
+        LINE_START = 1,
+        LINE = 2,
+        LINE_END = 3,
+        HIT_BAD = 4,
+        HIT_PERFECT = 5,
+        FAIL = 9,
+        FAIL_WALL = 10
+    };
 
     static inline Util_HitSFXSource* s_instance = nullptr;
 

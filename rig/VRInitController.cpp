@@ -7,7 +7,10 @@
 
 namespace orvex {
 
-void VRInitController::Awake() { m_focusToken = engine::XR::VRFocusAcquired().Add([this] { OnAppFocus(); }); }
+void VRInitController::Awake()
+{
+    m_focusToken = engine::XR::VRFocusAcquired().Add([this] { OnAppFocus(); });
+}
 
 void VRInitController::OnDestroy() { engine::XR::VRFocusAcquired().Remove(m_focusToken); }
 
@@ -19,5 +22,5 @@ void VRInitController::OnAppFocus()
 
 }  // namespace orvex
 
-ENGINE_DORMANT_COMPONENT(orvex::VRInitController,
-                         "the standalone headset's \"intro\" start scene it loads is scene data we don't have; the game starts through its first scene");
+ENGINE_DORMANT_COMPONENT(orvex::VRInitController, "the standalone headset's \"intro\" start scene it loads is scene "
+                                                  "data we don't have; the game starts through its first scene");

@@ -50,8 +50,10 @@ void CoverEditorParts::ChooseColour(const CoverLook& look, int index, const engi
 {
     for (int i = 0; i < 4; ++i) {
         if (!colourTypeKeys[i]) continue;
-        if (i == index) colourTypeKeys[i]->SetInactive();
-        else colourTypeKeys[i]->SetActive();
+        if (i == index)
+            colourTypeKeys[i]->SetInactive();
+        else
+            colourTypeKeys[i]->SetActive();
     }
     const engine::Color colour = index == 1   ? look.GradientColor2
                                  : index == 2 ? look.TextureColor

@@ -2,9 +2,9 @@
 
 #include "state/OrvexExtensions.h"
 
+#include "charts/Game_Track_Kelvo.h"
 #include "charts/PacksProvider.h"
 #include "charts/SongsProvider.h"
-#include "charts/Game_Track_Kelvo.h"
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -301,8 +301,8 @@ void PlaylistManagementController::DrawCoverPreview()
 CoverLook PlaylistManagementController::Look() const
 {
     const PlaylistItem& p = currentSelectedPlaylist;
-    return {p.GradientColor1, p.GradientColor2, p.TextureColor, p.TextColor, p.SelectedTexture, p.SelectedIconIndex,
-            p.Name};
+    return {p.GradientColor1,  p.GradientColor2,    p.TextureColor, p.TextColor,
+            p.SelectedTexture, p.SelectedIconIndex, p.Name};
 }
 
 void PlaylistManagementController::Interface__ShowCoverEditionPanel()
@@ -507,8 +507,10 @@ void PlaylistManagementController::Interface__OnSongSelectedForPlaylist()
         PlaylistItem receiving;
         receiving.Songs = songs;
         const int held = FindSong(receiving, song->LeaderboardHash, song->m_name, song->m_author);
-        if (held >= 0) (*songs)[static_cast<std::size_t>(held)] = entry;
-        else songs->push_back(entry);
+        if (held >= 0)
+            (*songs)[static_cast<std::size_t>(held)] = entry;
+        else
+            songs->push_back(entry);
         playlist.Songs = std::move(songs);
     }
     const std::string hash = song ? song->LeaderboardHash : std::string();
@@ -543,8 +545,10 @@ void PlaylistManagementController::Interface__TryDeleteSongFromPlaylist()
     currentSelectedPlaylist.Songs = songs;
     userPlaylistList.playlists[static_cast<std::size_t>(currentPlaylistIndex)].Songs = songs;
     Interface__OnPlaylistScrollItemClick(currentPlaylistIndex);
-    if (songs->empty()) TryDisplayCorrectRemoveFavoriteButton();
-    else if (menu) menu->OnSongItemClicked(std::max(row - 1, 0));
+    if (songs->empty())
+        TryDisplayCorrectRemoveFavoriteButton();
+    else if (menu)
+        menu->OnSongItemClicked(std::max(row - 1, 0));
 }
 
 void PlaylistManagementController::TryDisplayCorrectRemoveFavoriteButton()

@@ -182,8 +182,10 @@ void ProfilesManagementController::UpdateSelectedMofidierDisplayedData()
         Show(editDefaultProfileKey, false);
         ShowText(headerCopyLabel, Game_InfoProvider::GetString("modsHeaderCopyProfileLabelCustom"));
         ShowKeysThatWouldChangeNothing();
-        if (currentSelectedModifiersProfile.InEditMode) ShowModifiersHome();
-        else ShowCustomProfileHome();
+        if (currentSelectedModifiersProfile.InEditMode)
+            ShowModifiersHome();
+        else
+            ShowCustomProfileHome();
     } else {
         Show(editDefaultProfileKey, currentSelectedModifiersProfile.InEditMode);
         ShowText(headerCopyLabel, Game_InfoProvider::GetString("modsHeaderCopyProfileLabelDefault"));
@@ -255,9 +257,12 @@ void ProfilesManagementController::UpdateModifierItemDisplay(SingleModifier targ
         const auto rowExists = [this](int row) { return row < static_cast<int>(md_ModifiersItemList.size()); };
         // Spin and spiral shut each other out, and a spin style needs a spin.
         bool enabled = true;
-        if (index == SPIN) enabled = SelectionValue(SPIRAL) < 1;
-        else if (index == SPIN_STYLE) enabled = SelectionValue(SPIN) != 0;
-        else if (index == SPIRAL) enabled = SelectionValue(SPIN) < 1;
+        if (index == SPIN)
+            enabled = SelectionValue(SPIRAL) < 1;
+        else if (index == SPIN_STYLE)
+            enabled = SelectionValue(SPIN) != 0;
+        else if (index == SPIRAL)
+            enabled = SelectionValue(SPIN) < 1;
         if (!enabled) target.currentValueIndex = 0;
         const int value = target.currentValueIndex;
         const auto at = [value](const std::vector<std::string>& texts) {
@@ -267,8 +272,10 @@ void ProfilesManagementController::UpdateModifierItemDisplay(SingleModifier targ
         if (ModifierRowCell* cell = target.DisplayObject) {
             cell->SetInteractable(enabled);
             cell->SetModifiersTextValues(target.name, at(target.valuesNames), at(target.valuesText));
-            if (value < 1) cell->SetUnmodified();
-            else cell->SetModified();
+            if (value < 1)
+                cell->SetUnmodified();
+            else
+                cell->SetModified();
         }
         md_ModifiersItemList[static_cast<std::size_t>(index)] = target;
         auto& values = *currentSelectedModifiersProfile.ModIndexValue;
@@ -315,17 +322,19 @@ void ProfilesManagementController::Interface__SetModifierState(int index)
     stepped.currentValueIndex = next;
     UpdateModifierItemDisplay(std::move(stepped), index);
     DisplayTotalModifiersSelected();
-    if (currentSelectedModifiersProfile.OwnershipLevel == OwnershipLevel::DEFAULT) CheckIsModIsSetForEdit();
-    else ShowKeysThatWouldChangeNothing();
+    if (currentSelectedModifiersProfile.OwnershipLevel == OwnershipLevel::DEFAULT)
+        CheckIsModIsSetForEdit();
+    else
+        ShowKeysThatWouldChangeNothing();
     if (!quiet) ProfileModifierClickAction.Raise(md_ModifiersItemList[static_cast<std::size_t>(index)]);
 }
 
 void ProfilesManagementController::CheckIsModIsSetForEdit()
 {
     const int index = currentDefaultModifierIndex;
-    const bool equal = index >= 0 && index < static_cast<int>(defaultModifiersProfiles.size()) &&
-                       currentSelectedModifiersProfile.IsEqual(defaultModifiersProfiles[static_cast<std::size_t>(index)],
-                                                               false);
+    const bool equal =
+        index >= 0 && index < static_cast<int>(defaultModifiersProfiles.size()) &&
+        currentSelectedModifiersProfile.IsEqual(defaultModifiersProfiles[static_cast<std::size_t>(index)], false);
     Show(editDefaultProfileKey, !equal);
     currentSelectedModifiersProfile.InEditMode = !equal;
     ShowKeysThatWouldChangeNothing();
@@ -336,8 +345,10 @@ void ProfilesManagementController::ShowKeysThatWouldChangeNothing()
     const ModifiersProfile& selected = currentSelectedModifiersProfile;
     const auto look = [](MenuKeyLook* key, bool usable) {
         if (!key) return;
-        if (usable) key->SetActive();
-        else key->SetInactive();
+        if (usable)
+            key->SetActive();
+        else
+            key->SetInactive();
     };
     look(resetModifiersKeyLook, selected.OwnershipLevel == OwnershipLevel::DEFAULT && selected.InEditMode);
     const auto& profiles = usercustomProfilesList.profiles;
@@ -367,8 +378,7 @@ float ProfilesManagementController::Points(int row) const
     if (row < 0 || row >= static_cast<int>(md_ModifiersItemList.size())) return 0.0f;
     const SingleModifier& modifier = md_ModifiersItemList[static_cast<std::size_t>(row)];
     const int v = modifier.currentValueIndex;
-    return v >= 0 && v < static_cast<int>(modifier.values.size()) ? modifier.values[static_cast<std::size_t>(v)]
-                                                                   : 0.0f;
+    return v >= 0 && v < static_cast<int>(modifier.values.size()) ? modifier.values[static_cast<std::size_t>(v)] : 0.0f;
 }
 
 void ProfilesManagementController::UpdateNotesPointsCalculation()
@@ -432,8 +442,10 @@ void ProfilesManagementController::Interface__SetGamePlayType(int type)
 {
     currentGameplayType = type == 1 ? GameplayType::FORCE : GameplayType::RHYTHM;
     currentSelectedModifiersProfile.GameplayType = currentGameplayType;
-    if (currentSelectedModifiersProfile.OwnershipLevel == OwnershipLevel::DEFAULT) CheckIsModIsSetForEdit();
-    else ShowKeysThatWouldChangeNothing();
+    if (currentSelectedModifiersProfile.OwnershipLevel == OwnershipLevel::DEFAULT)
+        CheckIsModIsSetForEdit();
+    else
+        ShowKeysThatWouldChangeNothing();
     ShowGameplayType();
     ProfileGamePlayTypeChanged.Raise(currentGameplayType);
 }
@@ -571,8 +583,8 @@ void ProfilesManagementController::Interface__CreateCustomProfile()
     profile.GameplayType = GameplayType::RHYTHM;
     profile.VisibilityLevel = VisibilityLevel::BASICS;
     const ModifiersProfile& first = defaultModifiersProfiles.empty() ? NeutralProfile() : defaultModifiersProfiles[0];
-    const std::size_t count = first.ModIndexValue ? first.ModIndexValue->size()
-                                                  : static_cast<std::size_t>(TOTAL_AMOUNT_MODIFIERS_SUPPORTED);
+    const std::size_t count =
+        first.ModIndexValue ? first.ModIndexValue->size() : static_cast<std::size_t>(TOTAL_AMOUNT_MODIFIERS_SUPPORTED);
     profile.ModIndexValue = std::vector<std::int32_t>(count, 0);
     usercustomProfilesList.profiles.push_back(std::move(profile));
     currentCustomModifierIndex = n;
@@ -636,8 +648,8 @@ void ProfilesManagementController::CloseKeyboard()
 CoverLook ProfilesManagementController::Look() const
 {
     const ModifiersProfile& p = currentSelectedModifiersProfile;
-    return {p.GradientColor1, p.GradientColor2, p.TextureColor, p.TextColor, p.SelectedTexture, p.SelectedIconIndex,
-            p.Name.value_or("")};
+    return {p.GradientColor1,  p.GradientColor2,    p.TextureColor,     p.TextColor,
+            p.SelectedTexture, p.SelectedIconIndex, p.Name.value_or("")};
 }
 
 void ProfilesManagementController::DrawCoverPreview()

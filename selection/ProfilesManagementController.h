@@ -49,8 +49,18 @@ public:
     static constexpr float REFRESH_DELAY = 0.5f;
 
     // Modifier positions the rows' rules name.
-    enum Row { SPIN = 0, NO_FAIL = 1, OBSTACLES = 2, SPEED = 4, RAINBOW = 5, SUDDEN_DEATH = 6, NOTE_SIZE = 7,
-               VANISH = 8, SPIN_STYLE = 9, SPIRAL = 10 };
+    enum Row {
+        SPIN = 0,
+        NO_FAIL = 1,
+        OBSTACLES = 2,
+        SPEED = 4,
+        RAINBOW = 5,
+        SUDDEN_DEATH = 6,
+        NOTE_SIZE = 7,
+        VANISH = 8,
+        SPIN_STYLE = 9,
+        SPIRAL = 10
+    };
 
     static inline ProfilesManagementController* s_instance = nullptr;
     static ProfilesManagementController* GetInstance() { return s_instance; }

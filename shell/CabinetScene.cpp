@@ -189,7 +189,8 @@ CabinetParts BuildArcadeCabinet(GameObject* parent, engine::Transform* left, eng
     GameObject* arenaObject = Child(screen, "Arena");
     arenaObject->transform()->SetLocalScale(Vector3(ARENA_SCALE, ARENA_SCALE, ARENA_SCALE));
     parts.arena = arenaObject->transform();
-    manager->topLeftCorner = Child(arenaObject, "TopLeft", Vector3(CabinetPlayer::MIN_X, CabinetPlayer::MAX_Y, 0))->transform();
+    manager->topLeftCorner =
+        Child(arenaObject, "TopLeft", Vector3(CabinetPlayer::MIN_X, CabinetPlayer::MAX_Y, 0))->transform();
     manager->bottomRightCorner =
         Child(arenaObject, "BottomRight", Vector3(CabinetPlayer::MAX_X, CabinetPlayer::MIN_Y, 0))->transform();
 
@@ -231,7 +232,8 @@ CabinetParts BuildArcadeCabinet(GameObject* parent, engine::Transform* left, eng
     scoreUI->lastScoreField = LabelAt(splashScore, "LastScore", Vector3(-0.3f, -0.2f, -0.01f));
     scoreUI->sessionHighField = LabelAt(splashScore, "SessionHigh", Vector3(0.3f, -0.2f, -0.01f));
     splashScore->SetActive(false);
-    GameObject* pressStart = LabelAt(splash, "TouchToPlay", Vector3(0.0f, -0.4f, -0.01f), "TOUCH TO PLAY")->gameObject();
+    GameObject* pressStart =
+        LabelAt(splash, "TouchToPlay", Vector3(0.0f, -0.4f, -0.01f), "TOUCH TO PLAY")->gameObject();
     auto* blinker = parts.blinker = Child(splash, "Blinker")->AddComponent<CabinetBlinker>();
     blinker->target = pressStart;
     GameObject* howTo = Child(screen, "HowToPlay");

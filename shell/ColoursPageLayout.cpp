@@ -17,6 +17,7 @@
 #include "multiplayer/PlayerDecal.h"
 #include "selection/colour/ColorPicker.h"
 #include "selection/profiles/MenuPanelsContent.h"
+#include "shell/SceneKit.h"
 #include "ui/colours/ColorsPanelController.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/colours/PlayerDecalPositionPicker.h"
@@ -24,7 +25,6 @@
 #include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
-#include "shell/SceneKit.h"
 
 namespace orvex {
 
@@ -102,7 +102,8 @@ std::shared_ptr<engine::Texture> Pattern(int kind)
 std::shared_ptr<engine::Material> NoteMaterial()
 {
     auto material = std::make_shared<engine::Material>("Standard");
-    for (const char* colour : {"_Color", "_EmissionColor", "_TintColor"}) material->SetColor(colour, engine::Color::white);
+    for (const char* colour : {"_Color", "_EmissionColor", "_TintColor"})
+        material->SetColor(colour, engine::Color::white);
     return material;
 }
 
@@ -127,9 +128,10 @@ PointerPicker BuildPointerColorPicker(GameObject* parent, const std::string& typ
     picker->colorPreview = Swatch(object, "Swatch", 0.25f, -0.15f, 0.24f, 0.06f);
     picker->ColorRGBField = Caption(object, "RGB", "", -0.1f, -0.15f, 0.4f);
     picker->colorKeyboardAnchor = At(Child(object, "KeyboardAnchor"), 0.0f, -0.3f);
-    built.typeKey = KeyAt(object, "ShowRGBColorInput", typeLabel, [picker] { picker->ShowRGBColorInput(); }, 0.25f, 0.05f,
-                          0.24f);
-    built.closeKey = KeyAt(object, "HideKeyboard", closeLabel, [picker] { picker->HideKeyboard(); }, 0.25f, -0.05f, 0.24f);
+    built.typeKey = KeyAt(
+        object, "ShowRGBColorInput", typeLabel, [picker] { picker->ShowRGBColorInput(); }, 0.25f, 0.05f, 0.24f);
+    built.closeKey = KeyAt(
+        object, "HideKeyboard", closeLabel, [picker] { picker->HideKeyboard(); }, 0.25f, -0.05f, 0.24f);
     // Each of the two lights only while its press would change something:
     // opening where the keyboard already types here, or closing a keyboard
     // that is not this picker's, would not.
@@ -152,14 +154,17 @@ Utils::ColorsPanelController* BuildColorsPanel(GameObject* parent)
     // swatch that resets it), the tab's own keys, then its picker.
     static constexpr const char* PANELS[] = {"Controller", "Obstacles", "PointsPromt"};
     static constexpr const char* TAB_TEXTS[] = {"Notes", "Walls", "Prompts"};
-    static constexpr const char* COLOURS[] = {"LeftHand", "RightHand", "SpecialOne", "SpecialTwo", "Obstacles",
-                                              "PerfectPoints", "GoodPoints", "BadPoints", "ObstaclesRim"};
-    static constexpr const char* COLOUR_TEXTS[] = {"Left hand", "Right hand", "One-hand special", "Two-hand special",
-                                                   "Walls", "Perfect", "Good", "Bad", "Wall rim"};
+    static constexpr const char* COLOURS[] = {"LeftHand",      "RightHand",  "SpecialOne", "SpecialTwo",  "Obstacles",
+                                              "PerfectPoints", "GoodPoints", "BadPoints",  "ObstaclesRim"};
+    static constexpr const char* COLOUR_TEXTS[] = {
+        "Left hand", "Right hand", "One-hand special", "Two-hand special", "Walls", "Perfect",
+        "Good",      "Bad",        "Wall rim"};
     for (int i = 0; i < 3; ++i) {
         panel->panelButtons[static_cast<std::size_t>(i)] =
-            KeyAt(root, std::string("SetActivePanel ") + PANELS[i], TAB_TEXTS[i], [panel, i] { panel->SetActivePanel(i); },
-                  MIDDLE_LEFT + 0.16f + 0.34f * static_cast<float>(i), TITLE_ROW, 0.32f)
+            KeyAt(
+                root, std::string("SetActivePanel ") + PANELS[i], TAB_TEXTS[i],
+                [panel, i] { panel->SetActivePanel(i); }, MIDDLE_LEFT + 0.16f + 0.34f * static_cast<float>(i),
+                TITLE_ROW, 0.32f)
                 .helper;
         GameObject* sub = Child(root, PANELS[i]);
         panel->colorPanels[static_cast<std::size_t>(i)] = sub;
@@ -174,11 +179,13 @@ Utils::ColorsPanelController* BuildColorsPanel(GameObject* parent)
         const float x = MIDDLE_LEFT + 0.18f + 0.52f * static_cast<float>(slot % 2);
         const float y = TOP_ROW - ROW * static_cast<float>(slot / 2);
         Panel::ColorButtonComposite& composite = panel->colorButtons[static_cast<std::size_t>(b)];
-        composite.SelectButton = KeyAt(sub, std::string("SetActiveButton ") + COLOURS[b], COLOUR_TEXTS[b],
-                                       [panel, b] { panel->SetActiveButton(b); }, x, y, 0.36f)
+        composite.SelectButton = KeyAt(
+                                     sub, std::string("SetActiveButton ") + COLOURS[b], COLOUR_TEXTS[b],
+                                     [panel, b] { panel->SetActiveButton(b); }, x, y, 0.36f)
                                      .helper;
-        VRKey reset = KeyAt(sub, std::string("RestButtonColor ") + COLOURS[b], "", [panel] { panel->RestButtonColor(); },
-                            x + 0.24f, y, KEY_HEIGHT);
+        VRKey reset = KeyAt(
+            sub, std::string("RestButtonColor ") + COLOURS[b], "", [panel] { panel->RestButtonColor(); }, x + 0.24f, y,
+            KEY_HEIGHT);
         composite.ResetButton = reset.helper;
         composite.swatch = reset.object->GetComponent<engine::Image>();
     }
@@ -186,30 +193,43 @@ Utils::ColorsPanelController* BuildColorsPanel(GameObject* parent)
     GameObject* notes = panel->colorPanels[0];
     const float notesRow = TOP_ROW - 2 * ROW, textureRow = TOP_ROW - 3 * ROW;
     panel->resetKeys[Panel::NotesReset] =
-        KeyAt(notes, "ResetNotes", "Reset", [panel] { panel->ResetNotes(); }, MIDDLE_LEFT + 0.1f, notesRow, 0.2f).helper;
-    KeyAt(notes, "SwapControlColors", "Swap", [panel] { panel->SwapControlColors(); }, MIDDLE_LEFT + 0.32f, notesRow, 0.2f);
-    KeyAt(notes, "SetChromaControll", "Chroma", [panel] { panel->SetChromaControll(true); }, MIDDLE_LEFT + 0.54f,
-          notesRow, 0.2f);
+        KeyAt(
+            notes, "ResetNotes", "Reset", [panel] { panel->ResetNotes(); }, MIDDLE_LEFT + 0.1f, notesRow, 0.2f)
+            .helper;
+    KeyAt(
+        notes, "SwapControlColors", "Swap", [panel] { panel->SwapControlColors(); }, MIDDLE_LEFT + 0.32f, notesRow,
+        0.2f);
+    KeyAt(
+        notes, "SetChromaControll", "Chroma", [panel] { panel->SetChromaControll(true); }, MIDDLE_LEFT + 0.54f,
+        notesRow, 0.2f);
     panel->chromaControllField = Caption(notes, "ChromaValue", "", MIDDLE_LEFT + 0.76f, notesRow, 0.2f);
     Caption(notes, "TextureCaption", "Texture", MIDDLE_LEFT + 0.15f, textureRow, 0.3f);
-    KeyAt(notes, "ChangeIdTexture -", "<", [panel] { panel->ChangeIdTexture(-1); }, MIDDLE_LEFT + 0.38f, textureRow, 0.1f);
+    KeyAt(
+        notes, "ChangeIdTexture -", "<", [panel] { panel->ChangeIdTexture(-1); }, MIDDLE_LEFT + 0.38f, textureRow,
+        0.1f);
     panel->textureIndexField = Caption(notes, "TextureIndex", "", MIDDLE_LEFT + 0.5f, textureRow, 0.1f);
-    KeyAt(notes, "ChangeIdTexture +", ">", [panel] { panel->ChangeIdTexture(1); }, MIDDLE_LEFT + 0.62f, textureRow, 0.1f);
+    KeyAt(
+        notes, "ChangeIdTexture +", ">", [panel] { panel->ChangeIdTexture(1); }, MIDDLE_LEFT + 0.62f, textureRow, 0.1f);
 
     GameObject* walls = panel->colorPanels[1];
     const float wallsRow = TOP_ROW - ROW;
     panel->resetKeys[Panel::ObstaclesReset] =
-        KeyAt(walls, "ResetObstacles", "Reset", [panel] { panel->ResetObstacles(); }, MIDDLE_LEFT + 0.1f, wallsRow, 0.2f)
+        KeyAt(
+            walls, "ResetObstacles", "Reset", [panel] { panel->ResetObstacles(); }, MIDDLE_LEFT + 0.1f, wallsRow, 0.2f)
             .helper;
     Caption(walls, "OpacityCaption", "Opacity", MIDDLE_LEFT + 0.37f, wallsRow, 0.26f);
-    KeyAt(walls, "SetObstacleOpcity -", "-", [panel] { panel->SetObstacleOpcity(false); }, MIDDLE_LEFT + 0.56f, wallsRow,
-          0.1f);
+    KeyAt(
+        walls, "SetObstacleOpcity -", "-", [panel] { panel->SetObstacleOpcity(false); }, MIDDLE_LEFT + 0.56f, wallsRow,
+        0.1f);
     panel->opacityField = Caption(walls, "OpacityValue", "", MIDDLE_LEFT + 0.69f, wallsRow, 0.14f);
-    KeyAt(walls, "SetObstacleOpcity +", "+", [panel] { panel->SetObstacleOpcity(true); }, MIDDLE_LEFT + 0.82f, wallsRow,
-          0.1f);
-    panel->resetKeys[Panel::PromptsReset] = KeyAt(panel->colorPanels[2], "ResetScore", "Reset", [panel] { panel->ResetScore(); },
-                                                  MIDDLE_LEFT + 0.1f, TOP_ROW - 2 * ROW, 0.2f)
-                                                .helper;
+    KeyAt(
+        walls, "SetObstacleOpcity +", "+", [panel] { panel->SetObstacleOpcity(true); }, MIDDLE_LEFT + 0.82f, wallsRow,
+        0.1f);
+    panel->resetKeys[Panel::PromptsReset] =
+        KeyAt(
+            panel->colorPanels[2], "ResetScore", "Reset", [panel] { panel->ResetScore(); }, MIDDLE_LEFT + 0.1f,
+            TOP_ROW - 2 * ROW, 0.2f)
+            .helper;
     // Each tab's picker under its keys.
     for (Utils::ColorPicker* picker : panel->colorPickers) At(picker->gameObject(), MIDDLE_LEFT + 0.4f, 0.1f);
 
@@ -220,7 +240,8 @@ Utils::ColorsPanelController* BuildColorsPanel(GameObject* parent)
     panel->note = preview->AddComponent<engine::MeshRenderer>();
     panel->note->setSharedMaterial(NoteMaterial());
     panel->resetKeys[Panel::AllReset] =
-        KeyAt(root, "ResetAllColors", "Reset All", [panel] { panel->ResetAllColors(); }, MIDDLE_LEFT + 0.5f, -0.6f, 0.3f)
+        KeyAt(
+            root, "ResetAllColors", "Reset All", [panel] { panel->ResetAllColors(); }, MIDDLE_LEFT + 0.5f, -0.6f, 0.3f)
             .helper;
 
     // The same defaults as the menu controller's.
@@ -256,14 +277,18 @@ void BuildTexturesPreview(GameObject* parent)
         auto* renderer = sample->AddComponent<engine::MeshRenderer>();
         renderer->setSharedMaterial(NoteMaterial());
         page->NotesRenders[static_cast<std::size_t>(kind)] = renderer;
-        KeyAt(root, std::string(LABELS[kind]) + " -", "<", [page, kind] { page->ChangeIdTexture(kind, -1); },
-              RIGHT_LEFT + 0.41f, y, 0.1f);
-        page->NoteTexLabels[static_cast<std::size_t>(kind)] = Caption(root, LABELS[kind], "", RIGHT_LEFT + 0.52f, y, 0.1f);
-        KeyAt(root, std::string(LABELS[kind]) + " +", ">", [page, kind] { page->ChangeIdTexture(kind, 1); },
-              RIGHT_LEFT + 0.63f, y, 0.1f);
+        KeyAt(
+            root, std::string(LABELS[kind]) + " -", "<", [page, kind] { page->ChangeIdTexture(kind, -1); },
+            RIGHT_LEFT + 0.41f, y, 0.1f);
+        page->NoteTexLabels[static_cast<std::size_t>(kind)] =
+            Caption(root, LABELS[kind], "", RIGHT_LEFT + 0.52f, y, 0.1f);
+        KeyAt(
+            root, std::string(LABELS[kind]) + " +", ">", [page, kind] { page->ChangeIdTexture(kind, 1); },
+            RIGHT_LEFT + 0.63f, y, 0.1f);
     }
-    page->resetKey = KeyAt(root, "Interface__ResetNotesTexture", "Reset", [page] { page->Interface__ResetNotesTexture(); },
-                           RIGHT_LEFT + 0.52f, TOP_ROW - 4 * ROW, 0.32f)
+    page->resetKey = KeyAt(
+                         root, "Interface__ResetNotesTexture", "Reset",
+                         [page] { page->Interface__ResetNotesTexture(); }, RIGHT_LEFT + 0.52f, TOP_ROW - 4 * ROW, 0.32f)
                          .helper;
     page->WallRenders = At(Child(root, "WallRenders"), RIGHT_LEFT + 0.4f, -0.05f)->AddComponent<engine::MeshRenderer>();
     page->WallRenders->setSharedMaterial(NoteMaterial());
@@ -285,7 +310,8 @@ void BuildDecalPanel(GameObject* page)
     auto* panel = page->AddComponent<PlayerDecalPanel>();
     constexpr float BADGE_X = -1.05f, BADGE_Y = 0.35f, STEPS_LEFT = -0.55f;
     panel->panelDecal = PlayerDecal::Create(At(Child(page, "PanelDecal"), BADGE_X, BADGE_Y)->transform());
-    panel->colorPicker = At(BuildPointerColorPicker(page).picker->gameObject(), 1.0f, 0.55f)->GetComponent<Utils::ColorPicker>();
+    panel->colorPicker =
+        At(BuildPointerColorPicker(page).picker->gameObject(), 1.0f, 0.55f)->GetComponent<Utils::ColorPicker>();
     GameObject* positions = At(Child(page, "PositionPicker"), BADGE_X, BADGE_Y);
     positions->SetActive(false);
     panel->positionPicker = positions->AddComponent<Utils::PlayerDecalPositionPicker>();
@@ -300,9 +326,10 @@ void BuildDecalPanel(GameObject* page)
     static constexpr const char* LAYERS[] = {"btnBackground", "btnBackDecal", "btnFrontDecal", "btnRim"};
     static constexpr const char* LAYER_TEXTS[] = {"Background", "Back icon", "Front icon", "Rim"};
     for (int layer = 0; layer < 4; ++layer)
-        KeyAt(page, std::string("SetCurrentElement ") + LAYERS[layer], LAYER_TEXTS[layer],
-              [panel, layer] { panel->SetCurrentElement(layer); }, STEPS_LEFT + 0.14f + 0.28f * static_cast<float>(layer),
-              TITLE_ROW, 0.26f);
+        KeyAt(
+            page, std::string("SetCurrentElement ") + LAYERS[layer], LAYER_TEXTS[layer],
+            [panel, layer] { panel->SetCurrentElement(layer); }, STEPS_LEFT + 0.14f + 0.28f * static_cast<float>(layer),
+            TITLE_ROW, 0.26f);
     using Step = void (PlayerDecalPanel::*)(bool);
     const struct {
         const char* name;
@@ -317,11 +344,13 @@ void BuildDecalPanel(GameObject* page)
         const auto& row = steps[i];
         const float y = TOP_ROW - ROW * static_cast<float>(i);
         Caption(page, std::string(row.name) + " Caption", row.caption, STEPS_LEFT + 0.15f, y, 0.3f);
-        KeyAt(page, std::string(row.name) + " -", "<", [panel, step = row.step] { (panel->*step)(false); },
-              STEPS_LEFT + 0.37f, y, 0.1f);
+        KeyAt(
+            page, std::string(row.name) + " -", "<", [panel, step = row.step] { (panel->*step)(false); },
+            STEPS_LEFT + 0.37f, y, 0.1f);
         panel->*row.value = Caption(page, row.name, "", STEPS_LEFT + 0.6f, y, 0.34f);
-        KeyAt(page, std::string(row.name) + " +", ">", [panel, step = row.step] { (panel->*step)(true); },
-              STEPS_LEFT + 0.83f, y, 0.1f);
+        KeyAt(
+            page, std::string(row.name) + " +", ">", [panel, step = row.step] { (panel->*step)(true); },
+            STEPS_LEFT + 0.83f, y, 0.1f);
     }
     panel->seasonalLeftButton = page->transform()->Find("ChangeSeason -")->gameObject();
     panel->seasonalRightButton = page->transform()->Find("ChangeSeason +")->gameObject();
@@ -332,10 +361,11 @@ void BuildDecalPanel(GameObject* page)
         const char* caption;
         Action action;
         engine::Toggle* PlayerDecalPanel::*field;
-    } toggles[] = {{"ShowToggle", "Show", &PlayerDecalPanel::ShowToggleAction, &PlayerDecalPanel::showToggle},
-                   {"FlipXToggle", "Mirror", &PlayerDecalPanel::FlipXToggleAction, &PlayerDecalPanel::flipXToggle},
-                   {"FlipYToggle", "Upside down", &PlayerDecalPanel::FlipYToggleAction, &PlayerDecalPanel::flipYToggle},
-                   {"SeasonalToggle", "Seasonal", &PlayerDecalPanel::SeasonalAction, &PlayerDecalPanel::seasonalToggle}};
+    } toggles[] = {
+        {"ShowToggle", "Show", &PlayerDecalPanel::ShowToggleAction, &PlayerDecalPanel::showToggle},
+        {"FlipXToggle", "Mirror", &PlayerDecalPanel::FlipXToggleAction, &PlayerDecalPanel::flipXToggle},
+        {"FlipYToggle", "Upside down", &PlayerDecalPanel::FlipYToggleAction, &PlayerDecalPanel::flipYToggle},
+        {"SeasonalToggle", "Seasonal", &PlayerDecalPanel::SeasonalAction, &PlayerDecalPanel::seasonalToggle}};
     for (int i = 0; i < 4; ++i) {
         const float x = STEPS_LEFT + 0.05f + 0.56f * static_cast<float>(i % 2);
         const float y = TOP_ROW - ROW * static_cast<float>(4 + i / 2) - 0.03f;
@@ -350,8 +380,11 @@ void BuildDecalPanel(GameObject* page)
         panel->*toggles[i].field = toggle;
         Caption(page, std::string(toggles[i].name) + " Caption", toggles[i].caption, x + 0.23f, y, 0.36f);
     }
-    KeyAt(page, "Apply", "Apply", [panel] { panel->Apply(); }, -0.2f, -0.6f, 0.3f);
-    panel->cancelKey = KeyAt(page, "Cancel", "Cancel", [panel] { panel->Cancel(); }, 0.2f, -0.6f, 0.3f).helper;
+    KeyAt(
+        page, "Apply", "Apply", [panel] { panel->Apply(); }, -0.2f, -0.6f, 0.3f);
+    panel->cancelKey = KeyAt(
+                           page, "Cancel", "Cancel", [panel] { panel->Cancel(); }, 0.2f, -0.6f, 0.3f)
+                           .helper;
 }
 
 }  // namespace orvex

@@ -45,17 +45,17 @@ void FadeCamera::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& sou
     }
     // The shader's look: the image at opacity 1, only the colour at 0.
     if (!engine::Graphics::HasImageProgram(SHADER_NAME))
-        engine::Graphics::RegisterImageProgram(SHADER_NAME, [](const engine::Material& m, const engine::RenderTexture* src,
-                                                               engine::RenderTexture& dst) {
-            const float k = engine::Mathf::Clamp01(m.GetFloat("_opacity"));
-            const engine::Vector4 colour(m.GetColor("_Color"));
-            for (int y = 0; y < dst.height(); ++y)
-                for (int x = 0; x < dst.width(); ++x) {
-                    const engine::Vector4 image =
-                        src ? src->Sample((x + 0.5f) / dst.width(), (y + 0.5f) / dst.height()) : colour;
-                    dst.SetTexel(x, y, 0, image * k + colour * (1.0f - k));
-                }
-        });
+        engine::Graphics::RegisterImageProgram(
+            SHADER_NAME, [](const engine::Material& m, const engine::RenderTexture* src, engine::RenderTexture& dst) {
+                const float k = engine::Mathf::Clamp01(m.GetFloat("_opacity"));
+                const engine::Vector4 colour(m.GetColor("_Color"));
+                for (int y = 0; y < dst.height(); ++y)
+                    for (int x = 0; x < dst.width(); ++x) {
+                        const engine::Vector4 image =
+                            src ? src->Sample((x + 0.5f) / dst.width(), (y + 0.5f) / dst.height()) : colour;
+                        dst.SetTexel(x, y, 0, image * k + colour * (1.0f - k));
+                    }
+            });
     engine::Graphics::Blit(source, destination, material.get());
 }
 

@@ -1,8 +1,8 @@
 #include "shell/Game_TracksLoad.h"
 
+#include "engine/core/CensusEntry.h"
 #include "shell/PreloaderController.h"
 #include "state/InfoProviderStatics.h"
-#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 

@@ -125,7 +125,8 @@ void DressOrb(Game_ControllIndicator& orb)
     auto* effects = effectsObject->AddComponent<Game_IndicatorEffects>();
     effects->rotationPivot = engine::GameObject::CreateChild(effectsObject, "RotationPivot")->transform();
     for (const char* name : {"ConsumeQ1", "ConsumeQ2"}) {
-        auto* consume = engine::GameObject::CreateChild(effects->rotationPivot->gameObject(), name)->AddComponent<engine::ParticleSystem>();
+        auto* consume = engine::GameObject::CreateChild(effects->rotationPivot->gameObject(), name)
+                            ->AddComponent<engine::ParticleSystem>();
         consume->main.playOnAwake = false;
         consume->main.startLifetime = 0.4f;
         consume->emission.rateOverTime = 30.0f;

@@ -218,7 +218,8 @@ void Game_CreditsSceneController::Awake()
     m_fadeOverlay = gameObject()->GetComponentInChildren<Util_FadeOverlay>(true);
     m_events = m_controllerEvents;
     if (m_controllerEvents)
-        m_buttonToken = m_controllerEvents->ButtonOnePressed.Add([this](engine::VRControllerEvents&, const auto&) { OnButtonOnePressed(); });
+        m_buttonToken = m_controllerEvents->ButtonOnePressed.Add(
+            [this](engine::VRControllerEvents&, const auto&) { OnButtonOnePressed(); });
     if (m_fadeOverlay)
         m_fadeToken = m_fadeOverlay->FadeComplete.Add([this] {
             if (m_preloader) m_preloader->LoadScene(m_menuScene.c_str());

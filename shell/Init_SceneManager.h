@@ -6,9 +6,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "engine/vr/VRControllerEvents.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Sequence.h"
+#include "engine/vr/VRControllerEvents.h"
 
 namespace engine {
 class AudioSource;

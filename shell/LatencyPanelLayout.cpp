@@ -14,8 +14,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Slider3D.h"
-#include "ui/calibration/LatencyPanelController.h"
 #include "shell/SceneKit.h"
+#include "ui/calibration/LatencyPanelController.h"
 
 namespace Util::Controller {
 
@@ -36,7 +36,8 @@ engine::AudioClipPtr TickClip()
     std::vector<float> data(FRAMES);
     for (int i = 0; i < FRAMES; ++i) {
         const double t = static_cast<double>(i) / RATE;
-        data[static_cast<size_t>(i)] = static_cast<float>(0.8 * std::sin(2 * M_PI * 1000 * t) * (1.0 - static_cast<double>(i) / FRAMES));
+        data[static_cast<size_t>(i)] =
+            static_cast<float>(0.8 * std::sin(2 * M_PI * 1000 * t) * (1.0 - static_cast<double>(i) / FRAMES));
     }
     clip->SetData(data, 0);
     return clip;

@@ -45,15 +45,23 @@ Util_RankItem* MakeRankRow(GameObject* parent, const char* name)
     row->m_AlternatingBackground = Child(go, "Background");
     row->streamerUserBgItem = Child(go, "StreamerBackground", false);
     GameObject* icons = Child(go, "Platform");
-    for (auto [slot, label] : std::initializer_list<std::pair<GameObject**, const char*>>{
-             {&row->oculusIcon, "Oculus"}, {&row->steamIcon, "Steam"}, {&row->viveportInfinityIcon, "ViveportInfinity"},
-             {&row->springBoardIcon, "Arcade"}, {&row->partyModeIcon, "Party"}, {&row->viveportNormalIcon, "Viveport"},
-             {&row->playStationIcon, "PlayStation"}, {&row->picoIcon, "Pico"}})
+    for (auto [slot, label] :
+         std::initializer_list<std::pair<GameObject**, const char*>>{{&row->oculusIcon, "Oculus"},
+                                                                     {&row->steamIcon, "Steam"},
+                                                                     {&row->viveportInfinityIcon, "ViveportInfinity"},
+                                                                     {&row->springBoardIcon, "Arcade"},
+                                                                     {&row->partyModeIcon, "Party"},
+                                                                     {&row->viveportNormalIcon, "Viveport"},
+                                                                     {&row->playStationIcon, "PlayStation"},
+                                                                     {&row->picoIcon, "Pico"}})
         *slot = Child(icons, label, false);
     GameObject* users = Child(go, "UserBadges");
-    for (auto [slot, label] : std::initializer_list<std::pair<GameObject**, const char*>>{
-             {&row->devBadge, "Developer"}, {&row->mapperBadge, "Mapper"}, {&row->botBadge, "Bot"},
-             {&row->type5Badge, "Special"}, {&row->modderBadge, "Modder"}})
+    for (auto [slot, label] :
+         std::initializer_list<std::pair<GameObject**, const char*>>{{&row->devBadge, "Developer"},
+                                                                     {&row->mapperBadge, "Mapper"},
+                                                                     {&row->botBadge, "Bot"},
+                                                                     {&row->type5Badge, "Special"},
+                                                                     {&row->modderBadge, "Modder"}})
         *slot = Child(users, label, false);
     row->perfectWrapper = Child(go, "Perfect", false);
     row->perfectRight = Child(row->perfectWrapper, "Mark");
@@ -63,14 +71,24 @@ Util_RankItem* MakeRankRow(GameObject* parent, const char* name)
     row->ChallengeWinsText = Label(row->ChallengeWinsWrap, "Count");
     GameObject* badges = Child(go, "ModifierBadges");
     for (auto [slot, label] : std::initializer_list<std::pair<GameObject**, const char*>>{
-             {&row->accuracyBadge, "usingAccuracy"}, {&row->boxingBadge, "usingBoxing"}, {&row->haloBadge, "usingHalo"},
-             {&row->mirrorBadge, "usingMirror"}, {&row->noFailBadge, "usingNoFail"}, {&row->jumpSpeedBadge, "usingJump"},
-             {&row->NoteSizeBadge, "usingNoteSize"}, {&row->ObstaclesBadge, "usingObstacles"},
-             {&row->EnergyBadge, "usingEnergy"}, {&row->RainbowBadge, "usingRainbow"},
-             {&row->ColliderSize, "usingCollSize"}, {&row->spinModeBadge, "usingSpin"},
-             {&row->spinIntensityBadge, "usingSpinIntensity"}, {&row->spiralBadge, "usingSpiral"},
-             {&row->spiralIntensityBadge, "usingSpiralIntensity"}, {&row->vanishBadge, "usingVanish"},
-             {&row->seatedModeBadge, "usingSeated"}, {&row->rhytmhtBadge, "usingRhythm"}})
+             {&row->accuracyBadge, "usingAccuracy"},
+             {&row->boxingBadge, "usingBoxing"},
+             {&row->haloBadge, "usingHalo"},
+             {&row->mirrorBadge, "usingMirror"},
+             {&row->noFailBadge, "usingNoFail"},
+             {&row->jumpSpeedBadge, "usingJump"},
+             {&row->NoteSizeBadge, "usingNoteSize"},
+             {&row->ObstaclesBadge, "usingObstacles"},
+             {&row->EnergyBadge, "usingEnergy"},
+             {&row->RainbowBadge, "usingRainbow"},
+             {&row->ColliderSize, "usingCollSize"},
+             {&row->spinModeBadge, "usingSpin"},
+             {&row->spinIntensityBadge, "usingSpinIntensity"},
+             {&row->spiralBadge, "usingSpiral"},
+             {&row->spiralIntensityBadge, "usingSpiralIntensity"},
+             {&row->vanishBadge, "usingVanish"},
+             {&row->seatedModeBadge, "usingSeated"},
+             {&row->rhytmhtBadge, "usingRhythm"}})
         *slot = Child(badges, label, false);
     GameObject* tips = Child(go, "Tooltips");
     for (int i = 0; i < 11; ++i) row->TooltipsLabel.push_back(Label(tips, "Tip" + std::to_string(i)));
@@ -164,7 +182,8 @@ LeaderboardManagementController* BuildLeaderboardPanel(GameObject* parent, int r
     panel->perfectField = Label(panel->accuracyDisplay, "Perfect");
     panel->goodField = Label(panel->accuracyDisplay, "Good");
     panel->poorField = Label(panel->accuracyDisplay, "Poor");
-    panel->perfectRenderer = GameObject::CreateChild(panel->accuracyDisplay, "PerfectBar")->AddComponent<engine::Image>();
+    panel->perfectRenderer =
+        GameObject::CreateChild(panel->accuracyDisplay, "PerfectBar")->AddComponent<engine::Image>();
     panel->goodRenderer = GameObject::CreateChild(panel->accuracyDisplay, "GoodBar")->AddComponent<engine::Image>();
     panel->poorRenderer = GameObject::CreateChild(panel->accuracyDisplay, "PoorBar")->AddComponent<engine::Image>();
     panel->forceScaleTransform = Child(panel->forceDisplay, "ForceBar")->transform();

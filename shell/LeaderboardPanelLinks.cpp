@@ -5,14 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "online/server/ChallengePlay.h"
 #include "online/views/LeaderboardManagementController.h"
-#include "shell/LeaderboardPanelLayout.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "shell/LeaderboardPanelLayout.h"
 #include "ui/widgets/VRKey.h"
 
-#include <string>
 #include "state/LeaderboardPanelHooks.h"
 #include "state/MenuRoomHooks.h"
+#include <string>
 
 namespace orvex {
 
@@ -56,7 +56,8 @@ void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManag
                                                     track->LeaderboardHash, track->GetCurrentNotesTotal()};
     };
     LeaderboardPanelHooks::bestScoreFromBoard = [](int score, const std::string& board) {
-        if (auto* selection = SongSelectionManager::s_instance) selection->RefreshBestScoreFromLeaderboard(score, board);
+        if (auto* selection = SongSelectionManager::s_instance)
+            selection->RefreshBestScoreFromLeaderboard(score, board);
     };
     // The song selection's challenge play: out of practice and, outside a room, the menu fades
     // out and then starts the challenge. One that cannot start brings the menu back.

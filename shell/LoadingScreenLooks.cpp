@@ -31,8 +31,8 @@ LoadingScreenLooks s_looks;
 
 void RegisterLoadingScreenLooks()
 {
-    engine::SceneManager::RegisterScene(STOCK_LOADING_SCENE,
-                                        [] { BuildLoadingScreen(PreloadSceneManager::Variant::Mini, s_looks.target()); });
+    engine::SceneManager::RegisterScene(
+        STOCK_LOADING_SCENE, [] { BuildLoadingScreen(PreloadSceneManager::Variant::Mini, s_looks.target()); });
     LoadingScreen::SetCurrent(&s_looks);
 }
 

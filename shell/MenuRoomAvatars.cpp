@@ -20,8 +20,8 @@
 #include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/Util_AvatarBundleLoader.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "ui/pause/Game_PauseMenu.h"
 #include "shell/SceneKit.h"
+#include "ui/pause/Game_PauseMenu.h"
 
 #include <string>
 #include <vector>

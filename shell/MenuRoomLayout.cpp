@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RecycledList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/Slider3D.h"
@@ -150,7 +150,8 @@ void LayOutPracticeSettings(GameObject* settings, float left)
             if (auto* box = handle->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(HANDLE, HANDLE, HANDLE));
         }
     }
-    ReadOut(settings, "Loop Zone", Vector3(left + READ_LEFT + READ_WIDTH * 1.5f, PRACTICE_KEYS_TOP + 0.17f, 0.0f), READ_WIDTH);
+    ReadOut(settings, "Loop Zone", Vector3(left + READ_LEFT + READ_WIDTH * 1.5f, PRACTICE_KEYS_TOP + 0.17f, 0.0f),
+            READ_WIDTH);
     for (const char* name : {"Resume Slider", "Resume Slider 3D", "Resume Time"})
         if (GameObject* part = ChildNamed(settings, name)) part->SetActive(false);
     constexpr float KEY = 0.16f, KEY_HEIGHT = 0.07f, GAP = 0.02f, KEYS_Y = PRACTICE_KEYS_TOP + 0.07f;
@@ -249,7 +250,8 @@ void LayOutSongPanel(SongSelectionManager& menu)
     if (GameObject* practice = menu.practicePanel) {
         practice->transform()->SetLocalPosition(Vector3::zero);
         RowsOfKeys(practice, keysLeft, PRACTICE_KEYS_TOP, PANEL_RIGHT);
-        if (GameObject* settings = ChildNamed(practice, "Practice Settings")) LayOutPracticeSettings(settings, keysLeft);
+        if (GameObject* settings = ChildNamed(practice, "Practice Settings"))
+            LayOutPracticeSettings(settings, keysLeft);
     }
     // The play modes, preview volume and stage keys: a column beside the panel's right edge.
     if (GameObject* column = ChildNamed(panel, "ModesRow")) {
@@ -259,7 +261,8 @@ void LayOutSongPanel(SongSelectionManager& menu)
     // The song's lines under the list, with the preview's volume, the stage
     // and the background state, each in a line's rect as wide as the list.
     constexpr float LINE_HEIGHT = 0.04f;
-    const float linesTop = PANEL_TOP - SONG_CELL_HEIGHT * SONG_LIST_SCALE * static_cast<float>(SONG_CELLS_A_PAGE) - 0.03f;
+    const float linesTop =
+        PANEL_TOP - SONG_CELL_HEIGHT * SONG_LIST_SCALE * static_cast<float>(SONG_CELLS_A_PAGE) - 0.03f;
     float lineY = linesTop;
     const auto line = [&](GameObject* label) {
         if (!label) return;
@@ -344,7 +347,8 @@ void LayOutTutorialPanel(SongSelectionManager& menu)
         const float y = FIRST_ROW - ROW * static_cast<float>(i);
         if (GameObject* key = ChildNamed(panel, rows[i].first))
             key->transform()->SetLocalPosition(Vector3(PANEL_LEFT + KEY_WIDTH * 0.5f, y, 0.0f));
-        text(rows[i].second, y, {CAPTION_WIDTH, 0.1f}, CAPTION_LEFT + CAPTION_WIDTH * 0.5f, engine::TextAlignment::Left);
+        text(rows[i].second, y, {CAPTION_WIDTH, 0.1f}, CAPTION_LEFT + CAPTION_WIDTH * 0.5f,
+             engine::TextAlignment::Left);
     }
 }
 
@@ -360,7 +364,8 @@ void LayOutStagePanel(SongSelectionManager& menu)
         object->transform()->SetLocalPosition(at);
         if (auto* rect = object->GetComponent<engine::RectTransform>()) rect->sizeDelta = size;
     };
-    const std::pair<const char*, const char*> states[] = {{"RandomState", "ToggleRandomBG"}, {"MovingState", "ToggleStaticBG"}};
+    const std::pair<const char*, const char*> states[] = {{"RandomState", "ToggleRandomBG"},
+                                                          {"MovingState", "ToggleStaticBG"}};
     float below = PANEL_TOP;
     for (const auto& [label, keyName] : states) {
         GameObject* key = ChildNamed(panel, keyName);
@@ -401,7 +406,10 @@ void HoldWhatThePanelShowsOf(GameObject* panel, GameObject* part)
     engine::RectTransform::Of(panel)->sizeDelta = {2.0f * halfWidth, 2.0f * halfHeight};
 }
 
-void LayOutKeyRows(GameObject* container, float left, float top, float right) { RowsOfKeys(container, left, top, right); }
+void LayOutKeyRows(GameObject* container, float left, float top, float right)
+{
+    RowsOfKeys(container, left, top, right);
+}
 
 void LayOutKeyboard(GameObject* wrapper)
 {

@@ -73,8 +73,10 @@ engine::GameObject* MakeRoomCell()
     auto* use = cell->AddComponent<engine::Interactable>();
     use->isUsable = true;
     use->pointerActivatesUseAction = true;
-    use->InteractableObjectTouched.Add([item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnTouch(); });
-    use->InteractableObjectUntouched.Add([item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnUntouch(); });
+    use->InteractableObjectTouched.Add(
+        [item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnTouch(); });
+    use->InteractableObjectUntouched.Add(
+        [item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnUntouch(); });
     item->interactable = use;
     return cell;
 }

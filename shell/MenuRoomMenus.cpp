@@ -9,8 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RecycledList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/XRRig.h"
@@ -82,7 +82,8 @@ GameObject* MakePackCell()
     auto* use = cell->AddComponent<engine::Interactable>();
     use->isUsable = true;
     use->pointerActivatesUseAction = true;
-    use->InteractableObjectTouched.Add([item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnTouch(); });
+    use->InteractableObjectTouched.Add(
+        [item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnTouch(); });
     use->InteractableObjectUntouched.Add(
         [item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnUntouch(); });
     item->interactable = use;
@@ -134,7 +135,8 @@ void BuildHandMenu(engine::XRRig* rig, SongSelectionManager* menu)
     wrap->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.3f, 0.08f, 0.01f));
     wrap->SetLayer(engine::Physics::IgnoreRaycastLayer);
     wrap->AddComponent<Util_GestureInteractableObject>();
-    VRKey home = VRKey::Make(wrap, "OpenHomeMenu", "Home", [menu] { menu->OpenHomeMenu(); }, 0.12f, 0.05f);
+    VRKey home = VRKey::Make(
+        wrap, "OpenHomeMenu", "Home", [menu] { menu->OpenHomeMenu(); }, 0.12f, 0.05f);
     home.object->transform()->SetLocalPosition(Vector3(-0.07f, 0.0f, 0.0f));
     VRKey settings = Key(wrap, "OpenSettingsPanel", "labelSettings", [menu] { menu->OpenSettingsPanel(-1); });
     settings.object->GetComponent<engine::RectTransform>()->sizeDelta = {0.12f, 0.05f};
@@ -158,8 +160,10 @@ void BuildHomeKeyLooks(SongSelectionManager* menu)
         auto* look = face->AddComponent<Utils::ModHomeButton>();
         look->targetScale = Vector3(1.1f, 1.1f, 1.1f);
         look->ParticlesGO = Child(face, "Particles", false);
-        use->InteractableObjectTouched.Add([look](engine::Interactable&, const engine::InteractableEventArgs&) { look->DoHover(); });
-        use->InteractableObjectUntouched.Add([look](engine::Interactable&, const engine::InteractableEventArgs&) { look->DoOut(); });
+        use->InteractableObjectTouched.Add(
+            [look](engine::Interactable&, const engine::InteractableEventArgs&) { look->DoHover(); });
+        use->InteractableObjectUntouched.Add(
+            [look](engine::Interactable&, const engine::InteractableEventArgs&) { look->DoOut(); });
     }
 }
 
@@ -172,7 +176,8 @@ void BuildWallClock(GameObject* root)
     helper->timeField = Child(clock, "Time")->AddComponent<engine::Text>();
     helper->SessionLabel = Child(clock, "SessionLabel", false);
     helper->SessionLabel->AddComponent<engine::Text>()->setText("Session");
-    VRKey::Make(clock, "TogleTimeDisplay", "Time", [helper] { helper->TogleTimeDisplay(); }, 0.15f, 0.06f);
+    VRKey::Make(
+        clock, "TogleTimeDisplay", "Time", [helper] { helper->TogleTimeDisplay(); }, 0.15f, 0.06f);
     helper->Enable();
 }
 
@@ -189,7 +194,9 @@ void BuildMenuRoomWays(engine::XRRig* rig, SongSelectionManager* menu, PacksProv
     if (menu->multiplayerRoomPanel) BuildRoomPanelKeys(menu);
     BuildHandMenu(rig, menu);
     if (menu->homePanel) BuildHomeKeyLooks(menu);
-    if (GameObject* root = menu->gameObject()->transform()->parent() ? menu->gameObject()->transform()->parent()->gameObject() : nullptr)
+    if (GameObject* root = menu->gameObject()->transform()->parent()
+                               ? menu->gameObject()->transform()->parent()->gameObject()
+                               : nullptr)
         BuildWallClock(root);
 }
 

@@ -9,16 +9,16 @@
 #include "modes/ModItem.h"
 #include "modes/Modifiers.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "shell/SceneKit.h"
 #include "ui/pause/AutoEnablerButtons.h"
 #include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/NavBarHelper.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
-#include "shell/SceneKit.h"
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvex {
@@ -60,12 +60,13 @@ void Row(GameObject* panel, Modifiers* modifiers, const ModifierRow& what, int i
     text->alignment = engine::TextAlignment::Center;
     (modifiers->*what.labels).push_back(text);
     const auto step = what.step;
-    VRKey down = VRKey::Make(row, std::string(what.name) + "(false)", "<", [modifiers, step] { (modifiers->*step)(false); },
-                             STEP_KEY, 0.06f);
+    VRKey down = VRKey::Make(
+        row, std::string(what.name) + "(false)", "<", [modifiers, step] { (modifiers->*step)(false); }, STEP_KEY,
+        0.06f);
     down.object->transform()->SetLocalPosition(Vector3(-0.3f, 0.0f, 0.0f));
     if (step == &Modifiers::UpdateSpeed) slower.push_back(down.helper);
-    VRKey up = VRKey::Make(row, std::string(what.name) + "(true)", ">", [modifiers, step] { (modifiers->*step)(true); },
-                           STEP_KEY, 0.06f);
+    VRKey up = VRKey::Make(
+        row, std::string(what.name) + "(true)", ">", [modifiers, step] { (modifiers->*step)(true); }, STEP_KEY, 0.06f);
     up.object->transform()->SetLocalPosition(Vector3(0.3f, 0.0f, 0.0f));
 }
 
@@ -80,11 +81,11 @@ void SubModeKeys(GameObject* panel, const std::function<void(int)>& setSubMode, 
     GameObject* holder = Child(panel, "SubModes", false);
     holder->transform()->SetLocalPosition(Vector3(0.0f, 0.4f - ROW_HEIGHT * static_cast<float>(rowsAbove), 0.0f));
     auto* keys = holder->AddComponent<AutoEnablerButtons>();
-    VRKey normal = VRKey::Make(holder, "SetTrackModifierSubMode(0)", "Normal", [setSubMode] { setSubMode(0); },
-                               0.25f, 0.06f);
+    VRKey normal = VRKey::Make(
+        holder, "SetTrackModifierSubMode(0)", "Normal", [setSubMode] { setSubMode(0); }, 0.25f, 0.06f);
     normal.object->transform()->SetLocalPosition(Vector3(-0.15f, 0.0f, 0.0f));
-    VRKey challenge = VRKey::Make(holder, "SetTrackModifierSubMode(1)", "Challenge",
-                                  [setSubMode] { setSubMode(1); }, 0.25f, 0.06f);
+    VRKey challenge = VRKey::Make(
+        holder, "SetTrackModifierSubMode(1)", "Challenge", [setSubMode] { setSubMode(1); }, 0.25f, 0.06f);
     challenge.object->transform()->SetLocalPosition(Vector3(0.15f, 0.0f, 0.0f));
     keys->normal = normal.helper;
     keys->challenge = challenge.helper;
@@ -107,8 +108,9 @@ Modifiers* BuildModifierRows(GameObject* object, const ModifierPanelActions& act
     const char* TAB_MODES[] = {"Rhythm", "Force"};
     for (int i = 0; i < 2; ++i) {
         const int mode = i == 0 ? 0 : 1;
-        VRKey tab = VRKey::Make(nav, std::string("SetTrackModifierMode(") + std::to_string(mode) + ")", TAB_MODES[i],
-                                [setMode, mode] { setMode(mode); }, 0.3f, 0.06f);
+        VRKey tab = VRKey::Make(
+            nav, std::string("SetTrackModifierMode(") + std::to_string(mode) + ")", TAB_MODES[i],
+            [setMode, mode] { setMode(mode); }, 0.3f, 0.06f);
         tab.object->transform()->SetLocalPosition(Vector3(i == 0 ? -0.17f : 0.17f, 0.0f, 0.0f));
         auto* animator = tab.object->GetComponent<engine::Animator>();
         NavBarButtonHelper::AddFocusState(animator);
@@ -156,8 +158,10 @@ Modifiers* BuildModifierRows(GameObject* object, const ModifierPanelActions& act
     Rows(modifiers->BoxingPanel, modifiers, force, slower);
     modifiers->rowsRefreshed = [modifiers, slower] {
         for (Utils::VRTKButtonHelper* key : slower) {
-            if (modifiers->currSpeed > 0) key->SetActive();
-            else key->SetInactive();
+            if (modifiers->currSpeed > 0)
+                key->SetActive();
+            else
+                key->SetInactive();
         }
     };
     SubModeKeys(modifiers->BoxingPanel, actions.setSubMode, static_cast<int>(force.size()));
@@ -166,8 +170,9 @@ Modifiers* BuildModifierRows(GameObject* object, const ModifierPanelActions& act
     GameObject* points = Child(object, "Points");
     points->transform()->SetLocalPosition(Vector3(0.0f, -0.46f, 0.0f));
     // A note, a one-hand special and a two-hand special side by side, each in its third of the row.
-    const std::pair<const char*, engine::Text* Modifiers::*> values[] = {
-        {"NormalNote", &M::NormalNoteValueField}, {"OneHandSpecial", &M::Spc1ValueField}, {"TwoHandSpecial", &M::Spc2ValueField}};
+    const std::pair<const char*, engine::Text * Modifiers::*> values[] = {{"NormalNote", &M::NormalNoteValueField},
+                                                                          {"OneHandSpecial", &M::Spc1ValueField},
+                                                                          {"TwoHandSpecial", &M::Spc2ValueField}};
     for (std::size_t i = 0; i < 3; ++i) {
         GameObject* field = Child(points, values[i].first);
         field->transform()->SetLocalPosition(Vector3(-0.28f + 0.28f * static_cast<float>(i), 0.0f, 0.0f));

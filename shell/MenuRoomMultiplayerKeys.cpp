@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "shell/SceneKit.h"
 #include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
-#include "shell/SceneKit.h"
 
 #include <string>
 
@@ -86,12 +86,14 @@ void BuildMultiplayerPanelKeys(SongSelectionManager* menu)
     }
     VRKey refresh = VRKey::Make(lobby, "RefreshRoomsList", "Refresh", [menu] {
         menu->RefreshRoomsList();
-        if (menu->isActiveAndEnabled()) menu->StartCoroutine(HoldThePreloader(engine::Handle<SongSelectionManager>(menu)));
+        if (menu->isActiveAndEnabled())
+            menu->StartCoroutine(HoldThePreloader(engine::Handle<SongSelectionManager>(menu)));
     });
     // While the list is still being looked for, another look could show nothing new.
-    Utils::KeyAvailability::On(refresh.object, [preloader = engine::Handle<engine::GameObject>(menu->roomsPreloaderAnimation)] {
-        return !preloader || !preloader->activeSelf();
-    });
+    Utils::KeyAvailability::On(refresh.object,
+                               [preloader = engine::Handle<engine::GameObject>(menu->roomsPreloaderAnimation)] {
+                                   return !preloader || !preloader->activeSelf();
+                               });
     VRKey::Make(lobby, "ShowSearchKeyboardMultiplayerLobby", "Search",
                 [menu] { menu->ShowSearchKeyboardMultiplayerLobby(); });
     VRKey::Make(lobby, "ShowCreateMultiplayerRoomKeyboard", "Create Room",

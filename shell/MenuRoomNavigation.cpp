@@ -6,19 +6,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
-#include "engine/ui/RecycledList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "modes/Modifiers.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "ui/widgets/LocalizationHelper.h"
-#include "ui/widgets/NavBarButtonHelper.h"
+#include "shell/SceneKit.h"
 #include "ui/widgets/HowToPlayController.h"
+#include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/LoopScrollRefresher.h"
+#include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/NavBarHelper.h"
 #include "ui/widgets/ScrollList.h"
 #include "ui/widgets/VRKey.h"
-#include "shell/SceneKit.h"
 
 namespace orvex {
 
@@ -105,7 +105,8 @@ void BuildHowToPlayPages(SongSelectionManager* menu)
     menu->modifiersHowToPlayTab = [] {
         const Modifiers* modifiers = Modifiers::s_instance;
         if (!modifiers) return 0;
-        if (modifiers->ChallengeEnabled() && modifiers->EndurancePanel && modifiers->EndurancePanel->activeSelf()) return 1;
+        if (modifiers->ChallengeEnabled() && modifiers->EndurancePanel && modifiers->EndurancePanel->activeSelf())
+            return 1;
         if (modifiers->BoxingPanel && modifiers->BoxingPanel->activeSelf()) return 2;
         return 0;
     };

@@ -78,10 +78,12 @@ Util::View::PackListItem2* MakeSlot(GameObject* page, int place, PacksProvider& 
     auto* use = cell->AddComponent<engine::Interactable>();
     use->isUsable = true;
     use->pointerActivatesUseAction = true;
-    use->InteractableObjectTouched.Add([item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnTouch(); });
+    use->InteractableObjectTouched.Add(
+        [item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnTouch(); });
     use->InteractableObjectUntouched.Add(
         [item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnUntouch(); });
-    use->InteractableObjectUsed.Add([item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnUseAction(); });
+    use->InteractableObjectUsed.Add(
+        [item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnUseAction(); });
     item->interactable = use;
 
     GameObject* shadow = Child(slot, "Shadow");
@@ -117,14 +119,22 @@ void BuildPackPages(SongSelectionManager* menu, PacksProvider* packs)
     auto* keys = pages->AddComponent<PackPageKeys>();
     keys->packs = packs;
     // Each key shows the new page's look at once, so the other is free to turn back.
-    keys->pageKeys[0] = VRKey::Make(pages, "PacksPage1", "Page 1", [packs, keys] {
-                            packs->DoScrollDown();
-                            keys->ShowPage();
-                        }, 0.19f, 0.07f).helper;
-    keys->pageKeys[1] = VRKey::Make(pages, "PacksPage2", "Page 2", [packs, keys] {
-                            packs->DoScrollUp();
-                            keys->ShowPage();
-                        }, 0.19f, 0.07f).helper;
+    keys->pageKeys[0] = VRKey::Make(
+                            pages, "PacksPage1", "Page 1",
+                            [packs, keys] {
+                                packs->DoScrollDown();
+                                keys->ShowPage();
+                            },
+                            0.19f, 0.07f)
+                            .helper;
+    keys->pageKeys[1] = VRKey::Make(
+                            pages, "PacksPage2", "Page 2",
+                            [packs, keys] {
+                                packs->DoScrollUp();
+                                keys->ShowPage();
+                            },
+                            0.19f, 0.07f)
+                            .helper;
 }
 
 void PackPageKeys::LateUpdate() { ShowPage(); }
@@ -136,8 +146,10 @@ void PackPageKeys::ShowPage()
         Utils::VRTKButtonHelper* key = pageKeys[page - 1];
         if (!key) continue;
         const bool shown = packs->currentScrollpage == page;
-        if (shown && !key->isInactive) key->SetInactive();
-        else if (!shown && key->isInactive) key->SetActive();
+        if (shown && !key->isInactive)
+            key->SetInactive();
+        else if (!shown && key->isInactive)
+            key->SetActive();
     }
 }
 
@@ -162,8 +174,10 @@ void LayOutPackPages(SongSelectionManager* menu)
         }
     }
     const float keysY = -PacksProvider::PACKS_PER_PAGE * (CELL_HEIGHT + CELL_GAP) - 0.05f;
-    if (GameObject* key = ChildNamed(pages, "PacksPage1")) key->transform()->SetLocalPosition(Vector3(-0.105f, keysY, 0.0f));
-    if (GameObject* key = ChildNamed(pages, "PacksPage2")) key->transform()->SetLocalPosition(Vector3(0.105f, keysY, 0.0f));
+    if (GameObject* key = ChildNamed(pages, "PacksPage1"))
+        key->transform()->SetLocalPosition(Vector3(-0.105f, keysY, 0.0f));
+    if (GameObject* key = ChildNamed(pages, "PacksPage2"))
+        key->transform()->SetLocalPosition(Vector3(0.105f, keysY, 0.0f));
 }
 
 }  // namespace orvex

@@ -6,8 +6,8 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RecycledList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
 #include "selection/PlaylistManagementController.h"
@@ -17,10 +17,10 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "selection/profiles/MenuPanelsContent.h"
 #include "selection/profiles/ProfileCells.h"
+#include "shell/ColoursPageLayout.h"
 #include "shell/MenuRoomLayout.h"
 #include "shell/SceneKit.h"
 #include "ui/LoopScrollArrowController.h"
-#include "shell/ColoursPageLayout.h"
 #include "ui/widgets/LocalizationHelper.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -120,7 +120,8 @@ GameObject* MakeCoverCell()
     Fit(item->iconNameField, coverAt, {COVER, COVER * 0.8f});
     engine::Text* name = Label(cell, "Name", LABEL_SIZE);
     const float nameLeft = coverAt.x + COVER * 0.5f + 0.01f, nameWidth = WIDTH * 0.5f - 0.01f - nameLeft;
-    Fit(name, Vector3(nameLeft + nameWidth * 0.5f, 0.0f, 0.0f), {nameWidth, HEIGHT - 0.03f}, engine::TextAlignment::Left);
+    Fit(name, Vector3(nameLeft + nameWidth * 0.5f, 0.0f, 0.0f), {nameWidth, HEIGHT - 0.03f},
+        engine::TextAlignment::Left);
     item->nameField = name;
     auto* animator = cell->AddComponent<engine::Animator>();
     animator->stateMachine().AddState("Normal");
@@ -172,7 +173,8 @@ void PlaceArrows(GameObject* list)
 Utils::ColorPicker* BuildPicker(GameObject* parent)
 {
     PointerPicker built = BuildPointerColorPicker(parent, "labelColorRGB", "labelClose");
-    for (const auto& [key, stringId] : {std::pair{built.typeKey, "labelColorRGB"}, std::pair{built.closeKey, "labelClose"}}) {
+    for (const auto& [key, stringId] :
+         {std::pair{built.typeKey, "labelColorRGB"}, std::pair{built.closeKey, "labelClose"}}) {
         auto* helper = key.label->gameObject()->AddComponent<LocalizationHelper>();
         helper->m_TextMeshUI = key.label;
         helper->StringID = stringId;
@@ -286,9 +288,9 @@ void BuildPlaylistsPanel(GameObject* root, SongSelectionManager* menu)
         menu->OpenPlaylistMenu();
     });
     panel->removeFromPlaylistKey =
-        Key(songKeys, "Interface__TryDeleteSongFromPlaylist", "labelRemoveFromPlaylist",
-            [panel] { panel->Interface__TryDeleteSongFromPlaylist(); })
-            .object;
+        Key(songKeys, "Interface__TryDeleteSongFromPlaylist", "labelRemoveFromPlaylist", [panel] {
+            panel->Interface__TryDeleteSongFromPlaylist();
+        }).object;
     panel->removeFromPlaylistKey->SetActive(false);
     object->SetActive(true);
 }
@@ -327,10 +329,12 @@ void BuildProfilesPanel(GameObject* root, SongSelectionManager* menu)
                                .object;
     Key(view, "Interface__SetGamePlayType(0)", "modsRhythmLabel", arg(&P::Interface__SetGamePlayType, 0));
     Key(view, "Interface__SetGamePlayType(1)", "modsForceLabel", arg(&P::Interface__SetGamePlayType, 1));
-    panel->editDefaultProfileKey = Key(view, "Interface__TryToSaveCustomProfileFromDefault", "labelKeepAsProfile",
-                                       [panel] { panel->Interface__TryToSaveCustomProfileFromDefault(); })
-                                       .object;
-    Key(view, "Interface__CreateCustomProfile", "labelNewProfile", [panel] { panel->Interface__CreateCustomProfile(); });
+    panel->editDefaultProfileKey =
+        Key(view, "Interface__TryToSaveCustomProfileFromDefault", "labelKeepAsProfile", [panel] {
+            panel->Interface__TryToSaveCustomProfileFromDefault();
+        }).object;
+    Key(view, "Interface__CreateCustomProfile", "labelNewProfile",
+        [panel] { panel->Interface__CreateCustomProfile(); });
     panel->headerLabel = Label(view, "Header", LABEL_SIZE);
     panel->headerCopyLabel = Label(view, "HeaderCopy", LABEL_SIZE);
     panel->gameplayTypeLabel = Label(view, "GameplayType", LABEL_SIZE);
@@ -432,7 +436,8 @@ void Narrow(GameObject* key, float width)
     auto* rect = engine::RectTransform::Of(key);
     rect->sizeDelta.x = width;
     if (auto* box = key->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(width, rect->sizeDelta.y, 0.02f));
-    if (GameObject* label = ChildNamed(key, "Label")) engine::RectTransform::Of(label)->sizeDelta.x = width - 2.0f * VRKey::LABEL_MARGIN;
+    if (GameObject* label = ChildNamed(key, "Label"))
+        engine::RectTransform::Of(label)->sizeDelta.x = width - 2.0f * VRKey::LABEL_MARGIN;
 }
 
 // A cover editor, in its group's own plane (its keys' rows start at
@@ -499,7 +504,8 @@ void LayOutProfileLabels(GameObject* profiles)
     Fit(profiles, "HeaderCopy", Vector3(LEFT + NAME_WIDTH * 0.5f, 0.175f, 0.0f), {NAME_WIDTH, 0.05f}, A::Left);
     Fit(profiles, "GameplayType", Vector3(0.3f, 0.25f, 0.0f), {0.5f, 0.07f}, A::Left);
     for (int i = 0; i < 3; ++i)
-        Fit(profiles, Call("NotePoints", i), Vector3(0.15f + 0.22f * static_cast<float>(i), 0.175f, 0.0f), {0.2f, 0.05f});
+        Fit(profiles, Call("NotePoints", i), Vector3(0.15f + 0.22f * static_cast<float>(i), 0.175f, 0.0f),
+            {0.2f, 0.05f});
     // In the groups' own places: their keys' row starts at MENU_PANEL_TOP.
     constexpr float KEYS_MIDDLE = MENU_PANEL_TOP - 0.05f;
     for (const char* group : {"ModifiersPanel", "CustomProfileHome"}) {
@@ -517,7 +523,8 @@ void LayOutProfileLabels(GameObject* profiles)
         if (!icon) continue;
         Place(icon, Vector3(LEFT + CELL_WIDTH * (static_cast<float>(i % COLUMNS) + 0.5f),
                             KEYS_MIDDLE - 0.22f - CELL_HEIGHT * static_cast<float>(i / COLUMNS), 0.0f));
-        Fit(icon, "Name", Vector3(-CELL_WIDTH * 0.15f, 0.0f, 0.0f), {CELL_WIDTH * 0.65f, CELL_HEIGHT - 0.01f}, A::Right);
+        Fit(icon, "Name", Vector3(-CELL_WIDTH * 0.15f, 0.0f, 0.0f), {CELL_WIDTH * 0.65f, CELL_HEIGHT - 0.01f},
+            A::Right);
         Fit(icon, "Value", Vector3(CELL_WIDTH * 0.33f, 0.0f, 0.0f), {CELL_WIDTH * 0.3f, CELL_HEIGHT - 0.01f}, A::Left);
     }
 }
@@ -533,7 +540,8 @@ void LayOutPlaylistLabels(GameObject* playlists)
     if (GameObject* header = ChildNamed(playlists, "PlaylistHeader")) {
         Place(header, Vector3(LEFT + 0.05f, 0.3f, 0.0f));
         for (const char* picture : {"Gradient", "Texture", "Icon"})
-            if (GameObject* object = ChildNamed(header, picture)) engine::RectTransform::Of(object)->sizeDelta = {0.1f, 0.1f};
+            if (GameObject* object = ChildNamed(header, picture))
+                engine::RectTransform::Of(object)->sizeDelta = {0.1f, 0.1f};
         Fit(header, "Initial", Vector3::zero, {0.1f, 0.08f});
     }
     constexpr float TEXT_LEFT = LEFT + 0.12f, TEXT_WIDTH = MENU_PANEL_RIGHT - TEXT_LEFT;
@@ -604,4 +612,3 @@ void LayOutPlaylistsAndProfilesPanels(SongSelectionManager* menu)
 }
 
 }  // namespace orvex
-

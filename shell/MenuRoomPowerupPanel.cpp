@@ -30,7 +30,8 @@ using engine::Vector3;
 
 // A laser key whose use clicks a button on its own object, so the panel
 // binds its presses to the button as it does in any scene.
-engine::Button* ButtonKey(GameObject* parent, const std::string& name, const std::string& stringId, VRKey* out = nullptr)
+engine::Button* ButtonKey(GameObject* parent, const std::string& name, const std::string& stringId,
+                          VRKey* out = nullptr)
 {
     // An empty operation still gives the key its pressed look.
     VRKey key = VRKey::Make(parent, name, stringId.empty() ? std::string() : LocalisedText::GetString(stringId), [] {});
@@ -98,10 +99,11 @@ void BuildPowerupSettingsPanel(SongSelectionManager* menu)
             if (P* p = self.get()) (p->*op)();
         };
     };
-    panel->enableButton = VRKey::Make(root, "EnableAction", LocalisedText::GetString("powerupsEnable"),
-                                      action(&P::EnableAction)).object;
-    panel->disableButton = VRKey::Make(root, "DisableAction", LocalisedText::GetString("powerupsDisable"),
-                                       action(&P::DisableAction)).object;
+    panel->enableButton =
+        VRKey::Make(root, "EnableAction", LocalisedText::GetString("powerupsEnable"), action(&P::EnableAction)).object;
+    panel->disableButton =
+        VRKey::Make(root, "DisableAction", LocalisedText::GetString("powerupsDisable"), action(&P::DisableAction))
+            .object;
     for (auto [button, name, stringId] : {std::tuple{&P::boostsButton, "Boosts", "powerupBoosts"},
                                           std::tuple{&P::attacksButton, "Attacks", "powerupAttacks"}}) {
         engine::Button* tab = ButtonKey(root, name, stringId);

@@ -1,5 +1,10 @@
 #include "shell/MenuRoomScene.h"
 
+#include "chartdata/ContentPacks.h"
+#include "charts/Game_Track_Kelvo.h"
+#include "charts/OrvexsFinder.h"
+#include "charts/PacksProvider.h"
+#include "charts/SongsProvider.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -7,73 +12,69 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/vr/Clipboard.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XRRig.h"
-#include "chartdata/ContentPacks.h"
-#include "charts/Game_Track_Kelvo.h"
-#include "charts/PacksProvider.h"
-#include "charts/OrvexsFinder.h"
-#include "charts/SongsProvider.h"
-#include "online/platform/SceneAnalyticsReport.h"
-#include "shell/NewsPanelLinks.h"
-#include "stages/Game_TileManager.h"
-#include "stages/StageTileLightInteractions.h"
-#include "stages/StagesProvider.h"
-#include "stages/TileManager.h"
-#include "shell/CabinetScene.h"
-#include "engine/ui/RecycledList.h"
-#include "rig/AudioPeer.h"
-#include "rig/ExtraSFXAudioController.h"
-#include "rig/HeadPositionToUserHeight.h"
-#include "rig/UISFXVolumeSetter.h"
-#include "state/Game_InfoProvider.h"
-#include "selection/lists/ExperiencePlayPanel.h"
 #include "modes/spiral/SpiralTutorialPanel.h"
 #include "multiplayer/LobbySpaceScene.h"
 #include "multiplayer/PlayerDecal.h"
 #include "multiplayer/PlayerDecalLibrary.h"
+#include "online/platform/SceneAnalyticsReport.h"
+#include "rig/AudioPeer.h"
+#include "rig/ExtraSFXAudioController.h"
+#include "rig/HeadPositionToUserHeight.h"
+#include "rig/UISFXVolumeSetter.h"
+#include "selection/lists/ExperiencePlayPanel.h"
 #include "selection/lists/ListCells.h"
 #include "selection/lists/SongListSortFilterSettings.h"
-#include "ui/LoopScrollArrowController.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "shell/CabinetScene.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/HeadsetFade.h"
 #include "shell/HubScenes.h"
 #include "shell/LeaderboardPanelLinks.h"
-#include "shell/MenuRoomLayout.h"
 #include "shell/MenuRoomAvatars.h"
+#include "shell/MenuRoomLayout.h"
 #include "shell/MenuRoomLobbyList.h"
 #include "shell/MenuRoomMenus.h"
-#include "shell/MenuRoomNavigation.h"
 #include "shell/MenuRoomModifiersPanel.h"
 #include "shell/MenuRoomMultiplayerKeys.h"
+#include "shell/MenuRoomNavigation.h"
 #include "shell/MenuRoomPanels.h"
 #include "shell/MenuRoomPowerupPanel.h"
+#include "shell/NewsPanelLinks.h"
 #include "shell/OnboardingLayout.h"
+#include "shell/PauseMenuLayout.h"
+#include "shell/PracticePanelLayout.h"
 #include "shell/PreloaderController.h"
 #include "shell/RoomPanelScene.h"
+#include "shell/SceneKit.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
 #include "shell/TuningPanelScene.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
+#include "stages/Game_TileManager.h"
+#include "stages/StageTileLightInteractions.h"
+#include "stages/StagesProvider.h"
+#include "stages/TileManager.h"
+#include "state/Game_InfoProvider.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
+#include "ui/LoopScrollArrowController.h"
 #include "ui/colours/PlayerDecalPanel.h"
-#include "engine/ui/EventSystem.h"
 #include "ui/pause/Game_PauseMenu.h"
-#include "shell/PauseMenuLayout.h"
-#include "shell/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/LocalizationHelper.h"
@@ -81,7 +82,6 @@
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRKey.h"
-#include "shell/SceneKit.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
 #include <filesystem>
@@ -236,10 +236,11 @@ void BuildSongInfo(engine::GameObject* panel, SongSelectionManager* menu)
 {
     menu->songInfoPanel = Child(panel, "SongInfoPanel");
     menu->songInfoControls = Child(panel, "SongInfoControls");
-    engine::Text** lines[] = {&menu->songNameField,  &menu->songArtistField,    &menu->songMapperField,
-                              &menu->songTimeField,  &menu->songBPMField,       &menu->songNotesField,
+    engine::Text** lines[] = {&menu->songNameField,      &menu->songArtistField,      &menu->songMapperField,
+                              &menu->songTimeField,      &menu->songBPMField,         &menu->songNotesField,
                               &menu->songObstaclesField, &menu->songTimesPlayedField, &menu->songBestScoreField};
-    const char* names[] = {"Name", "Artist", "Mapper", "Duration", "BPM", "Notes", "Obstacles", "TimesPlayed", "BestScore"};
+    const char* names[] = {"Name",  "Artist",    "Mapper",      "Duration", "BPM",
+                           "Notes", "Obstacles", "TimesPlayed", "BestScore"};
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         *lines[i] = Label(menu->songInfoPanel, names[i], LINE);
         (*lines[i])->setFontSize((*lines[i])->fontSize() * 0.6f);
@@ -314,8 +315,10 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
         auto* use = cell->AddComponent<engine::Interactable>();
         use->isUsable = true;
         use->pointerActivatesUseAction = true;
-        use->InteractableObjectTouched.Add([item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnTouch(); });
-        use->InteractableObjectUntouched.Add([item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnUntouch(); });
+        use->InteractableObjectTouched.Add(
+            [item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnTouch(); });
+        use->InteractableObjectUntouched.Add(
+            [item](engine::Interactable&, const engine::InteractableEventArgs&) { item->OnUntouch(); });
         item->interactable = use;
         return cell;
     };
@@ -344,8 +347,9 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     menu->customButtonDisableLabel = Label(menu->customButtonDisableObject, "Label", LINE);
     menu->favoriteBtnLabel = Key(panel, "ToggleFavorite", "labelFavorite", [menu] { menu->ToggleFavorite(); }).label;
     // Greyed for the half second after a pick, while a press is not taken.
-    Utils::KeyAvailability::On(Key(panel, "ShowRandomSong", "labelRandomSong", [menu] { menu->ShowRandomSong(); }).object,
-                               [menu] { return menu->randomSongButtonEnabled; });
+    Utils::KeyAvailability::On(
+        Key(panel, "ShowRandomSong", "labelRandomSong", [menu] { menu->ShowRandomSong(); }).object,
+        [menu] { return menu->randomSongButtonEnabled; });
     Key(panel, "ShowSearchKeyboard", "labelSearch", [menu] { menu->ShowSearchKeyboard(); });
     menu->searchKeyboardAnchorDisplay = Child(panel, "SearchKeyboardAnchor");
 
@@ -354,8 +358,9 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
                              [menu] { menu->SongSelectionPlayButtonAction(); });
     menu->playButton = play.object;
     menu->playButtonLabel = play.label;
-    menu->practiceButton = Key(panel, "SongSelectionPracticePanelOpenButtonAction", "labelPractice",
-                               [menu] { menu->SongSelectionPracticePanelOpenButtonAction(); }).object;
+    menu->practiceButton = Key(panel, "SongSelectionPracticePanelOpenButtonAction", "labelPractice", [menu] {
+                               menu->SongSelectionPracticePanelOpenButtonAction();
+                           }).object;
     Key(menu->practicePanel, "SongSelectionPracticePlayButtonAction", "labelPlay",
         [menu] { menu->SongSelectionPracticePlayButtonAction(); });
     Key(menu->practicePanel, "SongSelectionPracticePanelCancelButtonAction", "labelCancel",
@@ -377,20 +382,24 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
         VRKey key = Key(modesRow, "SetTrackModifierMode(" + std::to_string(i) + ")", MODE_IDS[i],
                         [menu, i] { menu->SetTrackModifierMode(i); });
         *modeKeys[i] = key.helper;
-        *windows[i] = Label(menu->modesDescriptionWrapper, std::string("Description ") + MODE_IDS[i], LINE, DESCRIPTION_IDS[i])
-                          ->gameObject();
+        *windows[i] =
+            Label(menu->modesDescriptionWrapper, std::string("Description ") + MODE_IDS[i], LINE, DESCRIPTION_IDS[i])
+                ->gameObject();
         (*windows[i])->SetActive(false);
         auto* use = key.object->GetComponent<engine::Interactable>();
-        use->InteractableObjectTouched.Add(
-            [menu, i](engine::Interactable&, const engine::InteractableEventArgs&) { menu->ShowModifierModeDescription(i); });
-        use->InteractableObjectUntouched.Add(
-            [menu](engine::Interactable&, const engine::InteractableEventArgs&) { menu->HideModifierModeDescription(); });
+        use->InteractableObjectTouched.Add([menu, i](engine::Interactable&, const engine::InteractableEventArgs&) {
+            menu->ShowModifierModeDescription(i);
+        });
+        use->InteractableObjectUntouched.Add([menu](engine::Interactable&, const engine::InteractableEventArgs&) {
+            menu->HideModifierModeDescription();
+        });
     }
     menu->modesDescriptionWrapper->SetActive(false);
     Key(modesRow, "SetAudioPreviewVolume(false)", "labelDown", [menu] { menu->SetAudioPreviewVolume(false); });
     Key(modesRow, "SetAudioPreviewVolume(true)", "labelUp", [menu] { menu->SetAudioPreviewVolume(true); });
     Key(modesRow, "OpenStageSelectionMenu", "labelStages", [menu] { menu->OpenStageSelectionMenu(); });
-    Key(modesRow, "ToggleSongListSortFilterPanel", "labelSortFilter", [menu] { menu->ToggleSongListSortFilterPanel(); });
+    Key(modesRow, "ToggleSongListSortFilterPanel", "labelSortFilter",
+        [menu] { menu->ToggleSongListSortFilterPanel(); });
     menu->selectedStagePreviewName = Label(panel, "StagePreview", LINE);
     BuildStagePreviewPicture(menu, menu->selectedStagePreviewName->gameObject());
     BuildSortFilterPanel(root, panel);
@@ -406,20 +415,22 @@ void BuildSortFilterPanel(engine::GameObject* root, engine::GameObject* songPane
     auto* sort = Child(root, "[SongListSortFilter]")->AddComponent<S>();
     auto* view = sort->view = Canvas(songPanel, "SortFilterPanel");
     const std::pair<const char*, const char*> keys[] = {
-        {"ReverseAction", "labelReverse"},    {"AlphaAction", "labelSortABC"},        {"NewestAction", "labelSortNewest"},
-        {"MostPlayedAction", "labelSortMostPlayed"}, {"HighestBPMAction", "labelSortBPM"}, {"EasyAction", "labelEasyDiff"},
-        {"NormalAction", "labelNormalDiff"},  {"HardAction", "labelHardDiff"},        {"ExpertAction", "labelExpertDiff"},
-        {"MasterAction", "labelMasterDiff"},  {"CustomAction", "labelCustomDiff"},    {"ApplyAction", "labelApply"},
+        {"ReverseAction", "labelReverse"},    {"AlphaAction", "labelSortABC"},
+        {"NewestAction", "labelSortNewest"},  {"MostPlayedAction", "labelSortMostPlayed"},
+        {"HighestBPMAction", "labelSortBPM"}, {"EasyAction", "labelEasyDiff"},
+        {"NormalAction", "labelNormalDiff"},  {"HardAction", "labelHardDiff"},
+        {"ExpertAction", "labelExpertDiff"},  {"MasterAction", "labelMasterDiff"},
+        {"CustomAction", "labelCustomDiff"},  {"ApplyAction", "labelApply"},
         {"DefaultAction", "labelDefaults"},   {"CloseAction", "labelBack"},
     };
-    void (S::*actions[])() = {&S::ReverseAction, &S::AlphaAction,  &S::NewestAction, &S::MostPlayedAction,
-                              &S::HighestBPMAction, &S::EasyAction, &S::NormalAction, &S::HardAction,
-                              &S::ExpertAction, &S::MasterAction, &S::CustomAction, &S::ApplyAction,
-                              &S::DefaultAction, &S::CloseAction};
+    void (S::*actions[])() = {&S::ReverseAction,    &S::AlphaAction,  &S::NewestAction, &S::MostPlayedAction,
+                              &S::HighestBPMAction, &S::EasyAction,   &S::NormalAction, &S::HardAction,
+                              &S::ExpertAction,     &S::MasterAction, &S::CustomAction, &S::ApplyAction,
+                              &S::DefaultAction,    &S::CloseAction};
     // The eleven switch keys (reverse, the sorts, the difficulties) show whether their choice is on.
-    KeyFocus** focus[] = {&sort->reverseHelper, &sort->alphaHelper,  &sort->newestHelper, &sort->mostPlayedHelper,
-                          &sort->highestBPMHelper, &sort->easyHelper, &sort->normalHelper, &sort->hardHelper,
-                          &sort->expertHelper, &sort->masterHelper, &sort->customHelper};
+    KeyFocus** focus[] = {&sort->reverseHelper,    &sort->alphaHelper,  &sort->newestHelper, &sort->mostPlayedHelper,
+                          &sort->highestBPMHelper, &sort->easyHelper,   &sort->normalHelper, &sort->hardHelper,
+                          &sort->expertHelper,     &sort->masterHelper, &sort->customHelper};
     for (std::size_t i = 0; i < std::size(keys); ++i) {
         VRKey key = Key(view, keys[i].first, keys[i].second, [sort, action = actions[i]] { (sort->*action)(); });
         if (std::string_view(keys[i].first) == "DefaultAction") sort->defaultKeyLook = key.helper;
@@ -499,14 +510,16 @@ void BuildNoticeLayers(engine::GameObject* root)
     // The switches' keys read only "On" or "Off": each has its caption beside it.
     Label(notices->healthLayer, "StaticBackgroundCaption", LINE, "labelStaticBackground");
     Label(notices->healthLayer, "FlashCaption", LINE, "labelFlashEffects");
-    notices->staticBackgroundField = Key(notices->healthLayer, "SetStaticBackground", "valueOFF",
-                                         [notices] { notices->SetStaticBackground(); }).label;
+    notices->staticBackgroundField = Key(notices->healthLayer, "SetStaticBackground", "valueOFF", [notices] {
+                                         notices->SetStaticBackground();
+                                     }).label;
     notices->lightsEffectsField =
         Key(notices->healthLayer, "SetFlashLights", "valueON", [notices] { notices->SetFlashLights(); }).label;
     Key(notices->healthLayer, "ToggleLayersOffWrap", "labelAgree", [notices] { notices->ToggleLayersOffWrap(); });
     notices->waterBreakLayer = Canvas(object, "WaterBreak");
     Label(notices->waterBreakLayer, "Text", LINE, "waterBreakText");
-    Key(notices->waterBreakLayer, "ToggleLayersOffWrap", "labelContinue", [notices] { notices->ToggleLayersOffWrap(); });
+    Key(notices->waterBreakLayer, "ToggleLayersOffWrap", "labelContinue",
+        [notices] { notices->ToggleLayersOffWrap(); });
     // The switches show the settings' state, not a fixed text.
     for (engine::Text* field : {notices->staticBackgroundField, notices->lightsEffectsField})
         engine::Object::DestroyImmediate(field->GetComponent<LocalizationHelper>());
@@ -530,7 +543,9 @@ void BuildOnboarding(engine::GameObject* root)
     auto* wrap = Canvas(object, "OnboardingMainWrap");
     onboarding->OnboardingMainWrap = wrap;
     auto page = [&](const std::string& name) { return Canvas(wrap, name, true); };
-    auto go = [onboarding](int page) { return [onboarding, page] { onboarding->Interface__ChangeSelectedOnboardingPanel(page); }; };
+    auto go = [onboarding](int page) {
+        return [onboarding, page] { onboarding->Interface__ChangeSelectedOnboardingPanel(page); };
+    };
     const auto arg = [](const char* op, const char* value) { return std::string(op) + "(" + value + ")"; };
 
     auto* language = onboarding->LanguagePanel = page("LanguagePanel");
@@ -547,17 +562,20 @@ void BuildOnboarding(engine::GameObject* root)
     Label(safety, "Text", LINE, "healthSafetyText");
     onboarding->HealthAndSafetyBackButton =
         Key(safety, arg("Interface__ChangeSelectedOnboardingPanel", "5"), "labelBack", go(5)).object;
-    onboarding->SafetyAgreeButton =
-        Key(safety, "Interface__OnSafetyAgree", "labelAgree", [onboarding] { onboarding->Interface__OnSafetyAgree(); }).object;
+    onboarding->SafetyAgreeButton = Key(safety, "Interface__OnSafetyAgree", "labelAgree", [onboarding] {
+                                        onboarding->Interface__OnSafetyAgree();
+                                    }).object;
 
     auto* height = onboarding->HeightPanel = page("HeightPanel");
     Label(height, "Title", LINE, "onboardingHeightTitle");
     onboarding->playerHeightLabel = Label(height, "Height", LINE);
     onboarding->playerHeightUnits = Label(height, "Units", LINE);
-    Utils::KeyAvailability::On(
-        Key(height, "Interface__OnDetectHeight", "labelDetectHeight", [onboarding] { onboarding->Interface__OnDetectHeight(); }).object,
-        [] { return Game_PauseMenu::MeasureChangesHeight(false); });
-    Key(height, arg("Interface__OnTrySetHeight", "true"), "labelUp", [onboarding] { onboarding->Interface__OnTrySetHeight(true); });
+    Utils::KeyAvailability::On(Key(height, "Interface__OnDetectHeight", "labelDetectHeight",
+                                   [onboarding] { onboarding->Interface__OnDetectHeight(); })
+                                   .object,
+                               [] { return Game_PauseMenu::MeasureChangesHeight(false); });
+    Key(height, arg("Interface__OnTrySetHeight", "true"), "labelUp",
+        [onboarding] { onboarding->Interface__OnTrySetHeight(true); });
     Key(height, arg("Interface__OnTrySetHeight", "false"), "labelDown",
         [onboarding] { onboarding->Interface__OnTrySetHeight(false); });
     Key(height, "Interface__OnTryToggleHeightUnits", "labelUnits",
@@ -587,12 +605,15 @@ void BuildOnboarding(engine::GameObject* root)
     Label(lights, "FlashCaption", LINE, "labelFlashEffects");
     Label(lights, "ParticlesCaption", LINE, "labelParticleEffects");
     Label(lights, "MovingStagesCaption", LINE, "labelMovingStages");
-    onboarding->flashEffectsLabel =
-        Key(lights, "Interface__OnTryToggleFlash", "", [onboarding] { onboarding->Interface__OnTryToggleFlash(); }).label;
-    onboarding->particleEffectsLabel = Key(lights, "Interface__OnTryToggleParticles", "",
-                                           [onboarding] { onboarding->Interface__OnTryToggleParticles(); }).label;
-    onboarding->movingStagesLabel = Key(lights, "Interface__OnTryToggleMovingStages", "",
-                                        [onboarding] { onboarding->Interface__OnTryToggleMovingStages(); }).label;
+    onboarding->flashEffectsLabel = Key(lights, "Interface__OnTryToggleFlash", "", [onboarding] {
+                                        onboarding->Interface__OnTryToggleFlash();
+                                    }).label;
+    onboarding->particleEffectsLabel = Key(lights, "Interface__OnTryToggleParticles", "", [onboarding] {
+                                           onboarding->Interface__OnTryToggleParticles();
+                                       }).label;
+    onboarding->movingStagesLabel = Key(lights, "Interface__OnTryToggleMovingStages", "", [onboarding] {
+                                        onboarding->Interface__OnTryToggleMovingStages();
+                                    }).label;
     Key(lights, arg("Interface__OnboardingFinish", "1"), "labelFinish",
         [onboarding] { onboarding->Interface__OnboardingFinish(1); });
 }
@@ -647,7 +668,8 @@ void BuildMenuControllerRoom()
     engine::GameObject* ownBadge = Child(root, "[SinglePlayerDecal]");
     ownBadge->transform()->SetLocalPosition(engine::Vector3(-0.9f, 1.1f, 0.6f));
     ownBadge->transform()->SetLocalScale(engine::Vector3(0.3f, 0.3f, 0.3f));
-    if (auto* badgePage = pauseMenu->m_playerDecalPanel ? pauseMenu->m_playerDecalPanel->GetComponent<PlayerDecalPanel>() : nullptr)
+    if (auto* badgePage =
+            pauseMenu->m_playerDecalPanel ? pauseMenu->m_playerDecalPanel->GetComponent<PlayerDecalPanel>() : nullptr)
         badgePage->singlePlayerDecal = PlayerDecal::Create(ownBadge->transform(), true);
 
     auto* panels = Child(root, "[Panels]");
@@ -674,7 +696,8 @@ void BuildMenuControllerRoom()
     NewsPanelLinks::PlacePanel();
     menu->newsPrompt = NewsPanelLinks::Prompt();
     Key(menu->homePanel, "OpenSongSelectionMenu", "labelPlay", [menu] { menu->OpenSongSelectionMenu(false); });
-    Key(menu->homePanel, "OpenSongSelectionMenu(true)", "labelPartyMode", [menu] { menu->OpenSongSelectionMenu(true); });
+    Key(menu->homePanel, "OpenSongSelectionMenu(true)", "labelPartyMode",
+        [menu] { menu->OpenSongSelectionMenu(true); });
     Key(menu->homePanel, "OpenMultiplayerLobbyMenu", "labelMultiplayer", op(&M::OpenMultiplayerLobbyMenu));
     Key(menu->homePanel, "OpenSettingsPanel", "labelSettings", [menu] { menu->OpenSettingsPanel(-1); });
     Key(menu->homePanel, "OpenTutorialPanel", "labelHowToPlay", op(&M::OpenTutorialPanel));
@@ -730,7 +753,8 @@ void BuildMenuControllerRoom()
     Key(menu->howToPlayPanel, "BackFromTutorial", "labelBack", op(&M::BackFromTutorial));
     BuildHowToPlayPages(menu);
     menu->playableTutorialPanel = Canvas(panels, "PlayableTutorialPanel");
-    Key(menu->playableTutorialPanel, "BackFromPlayableTutorialPanel", "labelBack", op(&M::BackFromPlayableTutorialPanel));
+    Key(menu->playableTutorialPanel, "BackFromPlayableTutorialPanel", "labelBack",
+        op(&M::BackFromPlayableTutorialPanel));
     Key(menu->playableTutorialPanel, "PlayTutorialBasic", "labelTutorial", [menu] { menu->PlayTutorialSong(0); });
     Key(menu->playableTutorialPanel, "PlayTutorialRhythm", "labelRhythmMode", [menu] { menu->PlayTutorialSong(1); });
     Key(menu->playableTutorialPanel, "PlayTutorialForce", "labelForceMode", [menu] { menu->PlayTutorialSong(2); });
@@ -781,7 +805,8 @@ void BuildMenuControllerRoom()
     LayOutOnboardingAndNotices(root);
     BuildModifiersPanel(menu);
     // The arcade cabinet, wrapped in its gift box until the user first opens it.
-    Cabinet::BuildArcadeCabinet(root, rig->controller(engine::HandSide::Left), rig->controller(engine::HandSide::Right));
+    Cabinet::BuildArcadeCabinet(root, rig->controller(engine::HandSide::Left),
+                                rig->controller(engine::HandSide::Right));
     PlaceTuningPanels();
     PlaceMenuRoomAvatars(root, rig, menu, pauseMenu);
     // Last, so every panel and screen is in place when it wakes.
@@ -802,7 +827,8 @@ void BuildKeyboard(engine::GameObject* parent)
     keyboard->defaultInputBlinkCursor = Child(keyboard->defaultFielWrap, "Cursor");
     keyboard->defaultInputDeleteAllBTN =
         VRKey::Make(keyboard->defaultFielWrap, "OnDeleteAll", "x", [keyboard] { keyboard->OnDeleteAll(); }).object;
-    keyboard->closeBTN = VRKey::Make(wrapper, "CloseKeyboardAction", "x", [keyboard] { keyboard->CloseKeyboardAction(); }).object;
+    keyboard->closeBTN =
+        VRKey::Make(wrapper, "CloseKeyboardAction", "x", [keyboard] { keyboard->CloseKeyboardAction(); }).object;
     keyboard->closeBTNLG =
         VRKey::Make(wrapper, "CloseKeyboardAction(large)", "x", [keyboard] { keyboard->CloseKeyboardAction(); }).object;
 
@@ -820,8 +846,10 @@ void BuildKeyboard(engine::GameObject* parent)
     for (char c = 'a'; c <= 'z'; ++c) typingKey(keyboard->AlphaKeyboard, std::string(1, c), std::string(1, c), nullptr);
     keyboard->NumericKeyboard = Child(wrapper, "NumericKeyboard");
     keyboard->NumericKeyboard->SetActive(false);
-    for (char c = '0'; c <= '9'; ++c) typingKey(keyboard->NumericKeyboard, std::string(1, c), std::string(1, c), nullptr);
-    for (const char* sign : {".", ",", "-", "_", "@", "#", "!", "?"}) typingKey(keyboard->NumericKeyboard, sign, sign, nullptr);
+    for (char c = '0'; c <= '9'; ++c)
+        typingKey(keyboard->NumericKeyboard, std::string(1, c), std::string(1, c), nullptr);
+    for (const char* sign : {".", ",", "-", "_", "@", "#", "!", "?"})
+        typingKey(keyboard->NumericKeyboard, sign, sign, nullptr);
     typingKey(wrapper, "Shift", "shift", [](Utils::InputFieldKeyboardButton& b) { b.isShiftKey = true; });
     typingKey(wrapper, "Delete", "del", [](Utils::InputFieldKeyboardButton& b) { b.isDelKey = true; });
     typingKey(wrapper, "Switch", "123", [](Utils::InputFieldKeyboardButton& b) { b.isSwitchKey = true; });

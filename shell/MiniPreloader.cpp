@@ -52,8 +52,8 @@ engine::Routine MiniPreloader::StartRoutine()
 {
     co_await engine::NextFrame{};
     try {
-        AdjustRigRoots({roomAdjustOculus, roomAdjustOVRSetup, roomAdjustSteamVRSetup, roomAdjustSimulator,
-                        roomAdjustPSVR});
+        AdjustRigRoots(
+            {roomAdjustOculus, roomAdjustOVRSetup, roomAdjustSteamVRSetup, roomAdjustSimulator, roomAdjustPSVR});
     } catch (...) {
         // The roots stay where the scene put them; nothing to report.
     }

@@ -6,10 +6,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "online/ControlNewsUpdates.h"
-#include "shell/NewsPanelEffects.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/ProfilesManagementController.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "shell/NewsPanelEffects.h"
 
 namespace orvex {
 
@@ -129,8 +129,14 @@ void NewsPanelLinks::ClickDefaultProfile(std::size_t index)
         profiles->Interface__OnDefaultProfileClick(static_cast<int>(index));
 }
 
-void NewsPanelLinks::ImportProfile(const std::string& text) { ProfilesManagementController::TryParsinFromStringSingle(text); }
+void NewsPanelLinks::ImportProfile(const std::string& text)
+{
+    ProfilesManagementController::TryParsinFromStringSingle(text);
+}
 
-void NewsPanelLinks::ImportPlaylist(const std::string& text) { PlaylistManagementController::TryParsinFromStringSingle(text); }
+void NewsPanelLinks::ImportPlaylist(const std::string& text)
+{
+    PlaylistManagementController::TryParsinFromStringSingle(text);
+}
 
 }  // namespace orvex

@@ -11,9 +11,15 @@ void ShareOlderRoomColours()
         if (!Room_SceneManager::ImActive()) return {};
         using R = Room_SceneManager;
         // The room keeps no rim colour of its own.
-        return {&R::DefaultIndicatorColorLeft, &R::DefaultIndicatorColorRight, &R::OneHandSpecialIndicatorColor,
-                &R::TwoHandSpecialIndicatorColor, &R::ObstaclesColor, &R::PerfectPromtColor, &R::GoodPromtColor,
-                &R::BadPromtColor, nullptr};
+        return {&R::DefaultIndicatorColorLeft,
+                &R::DefaultIndicatorColorRight,
+                &R::OneHandSpecialIndicatorColor,
+                &R::TwoHandSpecialIndicatorColor,
+                &R::ObstaclesColor,
+                &R::PerfectPromtColor,
+                &R::GoodPromtColor,
+                &R::BadPromtColor,
+                nullptr};
     });
 }
 

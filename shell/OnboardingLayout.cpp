@@ -65,7 +65,8 @@ void LayOutOnboardingPages(GameObject* wrap)
     if (GameObject* page = ChildNamed(wrap, "LanguagePanel")) {
         Title(page);
         Place(page, "Caption", 0.0f, TEXT_Y, WIDE, 0.1f);
-        Chooser(page, "Language", Op("Interface__OnTrySetLanguage", "false"), Op("Interface__OnTrySetLanguage", "true"), ROW_Y);
+        Chooser(page, "Language", Op("Interface__OnTrySetLanguage", "false"), Op("Interface__OnTrySetLanguage", "true"),
+                ROW_Y);
         Place(page, Op("Interface__ChangeSelectedOnboardingPanel", "0"), MOVE_ON_X, BOTTOM_Y);
     }
     if (GameObject* page = ChildNamed(wrap, "SafetyPanel")) {
@@ -86,8 +87,8 @@ void LayOutOnboardingPages(GameObject* wrap)
     }
     if (GameObject* page = ChildNamed(wrap, "PlayAreaPanel")) {
         Title(page);
-        Chooser(page, "Scale", Op("Interface__OnTrySetPlayAreaScale", "false"), Op("Interface__OnTrySetPlayAreaScale", "true"),
-                0.2f);
+        Chooser(page, "Scale", Op("Interface__OnTrySetPlayAreaScale", "false"),
+                Op("Interface__OnTrySetPlayAreaScale", "true"), 0.2f);
         Place(page, Op("Interface__ChangeSelectedOnboardingPanel", "3"), MOVE_ON_X, BOTTOM_Y);
     }
     if (GameObject* page = ChildNamed(wrap, "ColorsPanel")) {

@@ -13,7 +13,8 @@ void PVRSetupScene::Start() { StartCoroutine(ChangeScene()); }
 
 void PVRSetupScene::OnDestroy()
 {
-    if (playStationVRManager && m_completeToken) playStationVRManager->HMDInitializationComplete.Remove(m_completeToken);
+    if (playStationVRManager && m_completeToken)
+        playStationVRManager->HMDInitializationComplete.Remove(m_completeToken);
 }
 
 engine::Routine PVRSetupScene::ChangeScene()
@@ -37,7 +38,8 @@ engine::Routine PVRSetupScene::SetupHMD()
 
 void PVRSetupScene::OnSetupHMDDeviceComplete()
 {
-    if (playStationVRManager && m_completeToken) playStationVRManager->HMDInitializationComplete.Remove(m_completeToken);
+    if (playStationVRManager && m_completeToken)
+        playStationVRManager->HMDInitializationComplete.Remove(m_completeToken);
     m_completeToken = 0;
     StartCoroutine(ChangeScene());
 }

@@ -12,16 +12,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "ui/Util_ColorPicker.h"
-#include "state/Game_InfoProvider.h"
 #include "shell/ColoursPageLayout.h"
+#include "shell/LatencyPanelLayout.h"
+#include "shell/PracticePanelLayout.h"
+#include "state/Game_InfoProvider.h"
+#include "ui/Util_ColorPicker.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseBodyRows.h"
 #include "ui/pause/PauseGraphicsRows.h"
 #include "ui/pause/PauseOtherRows.h"
-#include "shell/LatencyPanelLayout.h"
-#include "shell/PracticePanelLayout.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/KeyAvailability.h"
 #include "ui/widgets/UITabNavigator.h"
@@ -83,8 +83,12 @@ public:
     engine::Text* Stepped(const char* name, std::function<void(bool)> change)
     {
         engine::Text* label = Next(name);
-        MenuButton(m_page, (std::string(name) + " -").c_str(), 0.3f, m_y)->onClick.AddListener([change] { change(false); });
-        MenuButton(m_page, (std::string(name) + " +").c_str(), 0.9f, m_y)->onClick.AddListener([change] { change(true); });
+        MenuButton(m_page, (std::string(name) + " -").c_str(), 0.3f, m_y)->onClick.AddListener([change] {
+            change(false);
+        });
+        MenuButton(m_page, (std::string(name) + " +").c_str(), 0.9f, m_y)->onClick.AddListener([change] {
+            change(true);
+        });
         return label;
     }
     engine::Text* Toggle(const char* name, std::function<void()> change)
@@ -158,7 +162,7 @@ void ColourRows(Game_PauseMenu* menu)
 {
     engine::GameObject* rows = menu->m_mainColorPanel;
     PlacedLabel(rows, "Title", "Note colours", COLOURS_X, 0.7f, COLOURS_WIDTH);
-    const std::pair<const char*, engine::Graphic* Game_PauseMenu::*> swatches[] = {
+    const std::pair<const char*, engine::Graphic * Game_PauseMenu::*> swatches[] = {
         {"Left Hand", &Game_PauseMenu::m_leftHandNoteColor},
         {"Right Hand", &Game_PauseMenu::m_rightHandNoteColor},
         {"One-hand Special", &Game_PauseMenu::m_oneHandNoteColor},
@@ -166,11 +170,14 @@ void ColourRows(Game_PauseMenu* menu)
     for (int kind = 0; kind < 4; ++kind) {
         const float y = 0.6f - 0.1f * static_cast<float>(kind);
         menu->*swatches[kind].second = PlacedSwatch(rows, swatches[kind].first, -1.4f, y, 0.08f);
-        auto* edit = MenuButton(rows, std::string("Edit ").append(swatches[kind].first).c_str(), -0.95f, y, {0.78f, 0.08f});
+        auto* edit =
+            MenuButton(rows, std::string("Edit ").append(swatches[kind].first).c_str(), -0.95f, y, {0.78f, 0.08f});
         edit->onClick.AddListener([menu, kind] { menu->OpenColorPicker(kind); });
         menu->GraphicsRows().m_colorPickerKeys.push_back(edit);
     }
-    MenuButton(rows, "Reset Colours", -1.225f, 0.2f, {0.44f, 0.08f})->onClick.AddListener([menu] { menu->ResetAllColor(); });
+    MenuButton(rows, "Reset Colours", -1.225f, 0.2f, {0.44f, 0.08f})->onClick.AddListener([menu] {
+        menu->ResetAllColor();
+    });
     menu->GraphicsRows().m_swapColorsKey = MenuButton(rows, "Swap Colours", -0.775f, 0.2f, {0.44f, 0.08f});
     menu->GraphicsRows().m_swapColorsKey->onClick.AddListener([menu] { menu->DoSwapColors(); });
     MenuButton(rows, "Badge", COLOURS_X, 0.1f, {COLOURS_WIDTH, 0.08f})->onClick.AddListener([menu] {
@@ -200,12 +207,12 @@ void TouchpadPicker(Game_PauseMenu* menu)
         Step step;
         Field captionLabel;
         Field valueLabel;
-    } values[] = {
-        {"Hue Key", "HUE", &Util_ColorPicker::SetHue, &Util_ColorPicker::m_HueFieldLabel, &Util_ColorPicker::m_HueField},
-        {"Saturation Key", "saturation", &Util_ColorPicker::SetSat, &Util_ColorPicker::m_SatFieldLabel,
-         &Util_ColorPicker::m_SatField},
-        {"Value Key", "Brightness", &Util_ColorPicker::SetVal, &Util_ColorPicker::m_ValFieldLabel,
-         &Util_ColorPicker::m_ValField}};
+    } values[] = {{"Hue Key", "HUE", &Util_ColorPicker::SetHue, &Util_ColorPicker::m_HueFieldLabel,
+                   &Util_ColorPicker::m_HueField},
+                  {"Saturation Key", "saturation", &Util_ColorPicker::SetSat, &Util_ColorPicker::m_SatFieldLabel,
+                   &Util_ColorPicker::m_SatField},
+                  {"Value Key", "Brightness", &Util_ColorPicker::SetVal, &Util_ColorPicker::m_ValFieldLabel,
+                   &Util_ColorPicker::m_ValField}};
     for (int i = 0; i < 3; ++i) {
         const auto& row = values[i];
         const float y = -0.15f - 0.1f * static_cast<float>(i);
@@ -224,9 +231,10 @@ void TouchpadPicker(Game_PauseMenu* menu)
     auto* mode = MenuButton(group, "Switch Mode", COLOURS_X, -0.45f, {COLOURS_WIDTH, 0.08f}, "change TO RGB");
     mode->onClick.AddListener([picker] { picker->SwitColorSelectorType(); });
     picker->m_ChangeTypeLabel = mode->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
-    const std::pair<const char*, void (Game_PauseMenu::*)()> keys[] = {{"Accept Colour", &Game_PauseMenu::OnColorPicked},
-                                                                        {"Default Colour", &Game_PauseMenu::ResetPicker},
-                                                                        {"Close Picker", &Game_PauseMenu::ClosePicker}};
+    const std::pair<const char*, void (Game_PauseMenu::*)()> keys[] = {
+        {"Accept Colour", &Game_PauseMenu::OnColorPicked},
+        {"Default Colour", &Game_PauseMenu::ResetPicker},
+        {"Close Picker", &Game_PauseMenu::ClosePicker}};
     for (int i = 0; i < 3; ++i) {
         auto* key = MenuButton(group, keys[i].first, -1.3f + 0.3f * static_cast<float>(i), -0.57f, {0.29f, 0.08f});
         key->onClick.AddListener([menu, action = keys[i].second] { (menu->*action)(); });
@@ -309,8 +317,10 @@ void BodyRows(Game_PauseMenu* m)
     for (int hand = 0; hand < 2; ++hand)
         for (int row = 0; row < 6; ++row)
             m->BodyRows().m_orbLabels.push_back(orbs.Stepped(NAMES[hand][row], [m, hand, row](bool up) {
-                if (row < 3) m->TryUpdateOrbPosition(row, up, hand);
-                else m->TryUpdateOrbRotation(row - 3, up, hand);
+                if (row < 3)
+                    m->TryUpdateOrbPosition(row, up, hand);
+                else
+                    m->TryUpdateOrbRotation(row - 3, up, hand);
             }));
     orbs.Button("Reset Orbs", [m] { m->Interface__ResetOrbsPosRot(); });
     orbs.OnlyWhen("Reset Orbs", &Game_PauseMenu::OrbsMoved);
@@ -330,16 +340,20 @@ void DisplayRows(Game_PauseMenu* m)
         {"Wall Intensity", &Game_PauseMenu::Interface__TryWallsIntesity},
         {"Cosmetic Walls", &Game_PauseMenu::Interface__TryShowCosmeticWalls}};
     for (const auto& [name, step] : advanced)
-        m->GraphicsRows().m_advancedGraphicsFields.push_back(graphics.Stepped(name, [m, step = step](bool up) { (m->*step)(up); }));
+        m->GraphicsRows().m_advancedGraphicsFields.push_back(
+            graphics.Stepped(name, [m, step = step](bool up) { (m->*step)(up); }));
     graphics.Button("Reset Graphics", [m] { m->Interface__TryResetGraphicsSettings(); });
 
     Rows interface(m, 9);
-    m->GraphicsRows().m_languageText = interface.Stepped("Language", [m](bool up) { m->Interface__UpdateLanguage(up); });
+    m->GraphicsRows().m_languageText =
+        interface.Stepped("Language", [m](bool up) { m->Interface__UpdateLanguage(up); });
     m->GraphicsRows().m_screenResolutionText =
         interface.Stepped("Screen Size", [m](bool up) { m->UpdateScreenResolutionText(up); });
     m->GraphicsRows().m_immersionText = interface.Toggle("Immersion", [m] { m->UpdateImmersonMode(); });
-    m->GraphicsRows().m_refreshRateText = interface.Stepped("Refresh Rate", [m](bool up) { m->Interface__OnTrySetDisplayFrecuency(up); });
-    m->GraphicsRows().m_timeRemainingStageText = interface.Toggle("Time Left in Play", [m] { m->UpdateShowTimeRemainingStage(); });
+    m->GraphicsRows().m_refreshRateText =
+        interface.Stepped("Refresh Rate", [m](bool up) { m->Interface__OnTrySetDisplayFrecuency(up); });
+    m->GraphicsRows().m_timeRemainingStageText =
+        interface.Toggle("Time Left in Play", [m] { m->UpdateShowTimeRemainingStage(); });
     m->GraphicsRows().m_timeRemainingPracticeText =
         interface.Toggle("Time Left in Practice", [m] { m->UpdateShowTimeRemainingPractice(); });
     // The heads-up display rows, in one group that immersion mode dims: two
@@ -356,19 +370,25 @@ void DisplayRows(Game_PauseMenu* m)
         auto* value = Label(display, (std::string(name) + " Value").c_str(), {}, {0.2f, 0.085f});
         value->transform()->SetLocalPosition(engine::Vector3(left + 0.62f, y, 0));
         m->GraphicsRows().m_interfaceDisplayFields.push_back(value);
-        MenuButton(display, name, left + 0.95f, y, {0.42f, 0.085f})->onClick.AddListener([m, i] { m->ToggleHudFlag(i); });
+        MenuButton(display, name, left + 0.95f, y, {0.42f, 0.085f})->onClick.AddListener([m, i] {
+            m->ToggleHudFlag(i);
+        });
     }
     m->m_scoreCounterItemsGroups = {display};
 
     Rows effects(m, 4);
     for (int i = 0; i < 10; ++i) effects.Skip();
     m->GraphicsRows().m_allowFlashText = effects.Toggle("Flash Lights", [m] { m->UpdateAllowFlash(); });
-    m->GraphicsRows().m_spawnEffectText = effects.Toggle("Spawn Effect", [m] { m->GraphicsInterface_NoteSpawnEffect(); });
-    m->GraphicsRows().m_missParticlesText = effects.Stepped("Miss Particles", [m](bool up) { m->Interface__UpdateMissNoteParticles(up); });
+    m->GraphicsRows().m_spawnEffectText =
+        effects.Toggle("Spawn Effect", [m] { m->GraphicsInterface_NoteSpawnEffect(); });
+    m->GraphicsRows().m_missParticlesText =
+        effects.Stepped("Miss Particles", [m](bool up) { m->Interface__UpdateMissNoteParticles(up); });
     m->GraphicsRows().m_obstacleParticlesText =
         effects.Stepped("Wall Particles", [m](bool up) { m->Interface__UpdateHitObstacleParticle(up); });
-    m->GraphicsRows().m_staticBackgroundText = effects.Toggle("Animated Background", [m] { m->UpdateStaticBackground(); });
-    m->GraphicsRows().m_contrastCorridorText = effects.Toggle("Contrast Corridor", [m] { m->Interface__OnContrastCorridorChanged(); });
+    m->GraphicsRows().m_staticBackgroundText =
+        effects.Toggle("Animated Background", [m] { m->UpdateStaticBackground(); });
+    m->GraphicsRows().m_contrastCorridorText =
+        effects.Toggle("Contrast Corridor", [m] { m->Interface__OnContrastCorridorChanged(); });
     m->GraphicsRows().m_menuSceneText = interface.Stepped("Menu Scene", [m](bool up) { m->SetMenuScene(up); });
     m->GraphicsRows().m_orvexIntroText = interface.Toggle("Intro", [m] { m->UpdateOrvexIntro(); });
     m->GraphicsRows().m_cameraTypeText = interface.Shown("Camera");
@@ -385,7 +405,9 @@ engine::InputField* Field(engine::GameObject* page, const char* name, float y, b
     // A face lighter than the keys' that the white text reads on, and the
     // field's name beside it, where the rows' names stand.
     object->AddComponent<engine::Image>()->setColor(engine::Color(0.32f, 0.34f, 0.4f, 1.0f));
-    Label(page, (std::string(name) + " Caption").c_str(), name)->transform()->SetLocalPosition(engine::Vector3(-0.9f, y, 0));
+    Label(page, (std::string(name) + " Caption").c_str(), name)
+        ->transform()
+        ->SetLocalPosition(engine::Vector3(-0.9f, y, 0));
     auto* field = object->AddComponent<engine::InputField>();
     field->textComponent = engine::Handle<engine::Text>(Label(object, "Text"));
     if (masked) field->setContentType(engine::InputContentType::Password);
@@ -400,20 +422,25 @@ engine::InputField* Field(engine::GameObject* page, const char* name, float y, b
 void OtherRows(Game_PauseMenu* m)
 {
     Rows controls(m, Game_PauseMenu::HAPTICS_PAGE);
-    m->OtherRows().m_handPointerText = controls.Stepped("Pointer Hand", [m](bool up) { m->UpdatePointerController(up); });
+    m->OtherRows().m_handPointerText =
+        controls.Stepped("Pointer Hand", [m](bool up) { m->UpdatePointerController(up); });
     m->OtherRows().m_oneHandModeText = controls.Toggle("One Hand", [m] { m->UpdateOneHandMode(); });
     m->OtherRows().m_hapticsText = controls.Stepped("Note Vibration", [m](bool up) { m->UpdateHapticsIntensity(up); });
-    m->OtherRows().m_hapticsLineText = controls.Stepped("Rail Vibration", [m](bool up) { m->UpdateHapticsIntensityLine(up); });
+    m->OtherRows().m_hapticsLineText =
+        controls.Stepped("Rail Vibration", [m](bool up) { m->UpdateHapticsIntensityLine(up); });
     m->OtherRows().m_bHapticsText = controls.Toggle("Haptic Suit", [m] { m->UpdateBHapticsEnabled(true); });
 
     Rows multiplayer(m, Game_PauseMenu::MULTIPLAYER_PAGE);
     m->OtherRows().m_activatePowerupButtonText =
         multiplayer.Stepped("Power-up Button", [m](bool up) { m->Multiplayer__OnActivatePowerupButtonChange(up); });
-    m->OtherRows().m_pushToTalkText = multiplayer.Stepped("Push to Talk", [m](bool up) { m->Multiplayer__OnPushToTalkChange(up); });
-    m->OtherRows().m_voiceChatText = multiplayer.Stepped("Voice Chat", [m](bool up) { m->Multiplayer__OnVoiceChatChange(up); });
+    m->OtherRows().m_pushToTalkText =
+        multiplayer.Stepped("Push to Talk", [m](bool up) { m->Multiplayer__OnPushToTalkChange(up); });
+    m->OtherRows().m_voiceChatText =
+        multiplayer.Stepped("Voice Chat", [m](bool up) { m->Multiplayer__OnVoiceChatChange(up); });
     m->OtherRows().m_voiceChatFadeText =
         multiplayer.Stepped("Music Fading", [m](bool up) { m->Multiplayer__OnVoiceChatFadeChange(up); });
-    m->OtherRows().m_announcerText = multiplayer.Stepped("Announcer", [m](bool up) { m->Multiplayer__OnAnnoucerChange(up); });
+    m->OtherRows().m_announcerText =
+        multiplayer.Stepped("Announcer", [m](bool up) { m->Multiplayer__OnAnnoucerChange(up); });
     m->OtherRows().m_audioPreviewText =
         multiplayer.Stepped("Song Preview", [m](bool up) { m->Multiplayer__OnAudioPreviewChange(up); });
     m->OtherRows().m_showPlayerDecalText =
@@ -432,7 +459,8 @@ void OtherRows(Game_PauseMenu* m)
     other.Button("Edit Avatar", [m] { m->OpenAvatarEditorDeepLink(); });
     m->OtherRows().m_waterBreakText = other.Stepped("Water Break", [m](bool up) { m->SetWaterBreakTimer(up); });
     m->OtherRows().m_pauseButtonDelayText = other.Stepped("Pause Hold", [m](bool up) { m->SetPauseButtonDelay(up); });
-    m->OtherRows().m_watchText = other.Stepped("Fitness Watch", [m](bool up) { m->DisplaySettings_DisplayYURWatch(up); });
+    m->OtherRows().m_watchText =
+        other.Stepped("Fitness Watch", [m](bool up) { m->DisplaySettings_DisplayYURWatch(up); });
     other.Button("Chat Bot", [m] { m->DisplayTwitchAuthSettings(); });
     engine::GameObject* page = m->m_menuPanels[12]->gameObject();
     m->twitch_userField = Field(page, "Chat Bot User", -0.4f, false);

@@ -7,8 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Slider3D.h"
-#include "ui/practice/PracticePanelController.h"
 #include "shell/SceneKit.h"
+#include "ui/practice/PracticePanelController.h"
 
 namespace Util::Controller {
 
@@ -68,7 +68,8 @@ PracticePanelController* MakePracticePanel(engine::GameObject* parent, bool isSo
     panel->currentPlayTimeMarker = Child(root, "Play Time Marker")->transform();
     if (!isSongSelection) panel->settingSliderResumeResumeButton = Child(root, "Resume Here");
     panel->previewPlayButton = Child(root, "Preview");
-    panel->previewPlayButton->AddComponent<engine::Button>()->onClick.AddListener([panel] { panel->TogglePreviewPlay(); });
+    panel->previewPlayButton->AddComponent<engine::Button>()->onClick.AddListener(
+        [panel] { panel->TogglePreviewPlay(); });
     panel->previewSource = Child(root, "Preview Source")->AddComponent<engine::AudioSource>();
     panel->previewSource->setPlayOnAwake(false);
 

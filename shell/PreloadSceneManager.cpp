@@ -121,7 +121,8 @@ engine::Tween PreloadSceneManager::UpdateProgress()
 {
     if (m_loadingField) engine::Tweens::Kill(m_loadingField);
     float progress = m_preloader ? m_preloader->loadProgress : 0.0f;
-    return MakeTyping(m_loadingField, m_loadingText + " " + engine::text::toString(progress) + "%", m_textAnimationDuration);
+    return MakeTyping(m_loadingField, m_loadingText + " " + engine::text::toString(progress) + "%",
+                      m_textAnimationDuration);
 }
 
 void PreloadSceneManager::OnPreloadProgress()

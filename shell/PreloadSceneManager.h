@@ -6,8 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TextTween.h"
+#include "engine/tween/Tween.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
 
@@ -48,10 +48,9 @@ public:
     std::string m_TimeText = "Duration:";
     std::string m_separatorText = ">";
     std::string m_endText = "../";
-    std::string m_tips =
-        "1- HIT BLUE NOTES WITH ANY OF YOUR HANDS\n"
-        "2- HIT GREEN NOTES WITH ONE HAND TO COMPLETE THE COMBO\n"
-        "3- HIT ORANGE NOTES WITH BOTH HANDS TO COMPLETE THE COMBO";
+    std::string m_tips = "1- HIT BLUE NOTES WITH ANY OF YOUR HANDS\n"
+                         "2- HIT GREEN NOTES WITH ONE HAND TO COMPLETE THE COMBO\n"
+                         "3- HIT ORANGE NOTES WITH BOTH HANDS TO COMPLETE THE COMBO";
 
     engine::Text* m_loadingField = nullptr;
     engine::Text* m_loadCompleteField = nullptr;

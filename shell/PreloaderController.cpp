@@ -1,8 +1,8 @@
 #include "shell/PreloaderController.h"
 
+#include "engine/core/CensusEntry.h"
 #include <cmath>
 #include <stdexcept>
-#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 

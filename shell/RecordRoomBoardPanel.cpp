@@ -7,12 +7,12 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "online/server/Util_LeaderboardManager.h"
-#include "shell/LeaderboardPanelLayout.h"
 #include "online/views/Util_PanelSwitcher.h"
+#include "shell/LeaderboardPanelLayout.h"
+#include "shell/SceneKit.h"
 #include "ui/recordroom/RecordRoomHost.h"
 #include "ui/recordroom/Util_SongFinder.h"
 #include "ui/widgets/NavBarButtonHelper.h"
-#include "shell/SceneKit.h"
 
 #include <string>
 

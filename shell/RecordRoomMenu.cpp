@@ -15,13 +15,13 @@
 #include "rig/AudioPeer.h"
 #include "rig/helpers/Util_PositionRewindCustom.h"
 #include "shell/Room_SceneManager.h"
-#include "shell/Util_ModsAdmin.h"
 #include "shell/SceneKit.h"
+#include "shell/Util_ModsAdmin.h"
+#include "state/Game_InfoProvider.h"
 #include "ui/recordroom/Playlists.h"
 #include "ui/recordroom/Util_TwoStageButton.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRKey.h"
-#include "state/Game_InfoProvider.h"
 
 #include <functional>
 #include <string>
@@ -86,8 +86,9 @@ void BuildRecordRoomNotices(engine::GameObject& roomMenu)
     notices->waterBreakLayer = layer("WaterBreak");
     for (engine::GameObject* go : {notices->welcomeLayer, notices->healthLayer, notices->waterBreakLayer})
         VRKey::Make(go, "ToggleLayersOffWrap", "Continue", [notices] { notices->ToggleLayersOffWrap(); });
-    notices->staticBackgroundField = VRKey::Make(notices->healthLayer, "SetStaticBackground", "",
-                                                 [notices] { notices->SetStaticBackground(); }).label;
+    notices->staticBackgroundField = VRKey::Make(notices->healthLayer, "SetStaticBackground", "", [notices] {
+                                         notices->SetStaticBackground();
+                                     }).label;
     notices->lightsEffectsField =
         VRKey::Make(notices->healthLayer, "SetFlashLights", "", [notices] { notices->SetFlashLights(); }).label;
 }
@@ -106,8 +107,9 @@ void BuildRecordRoomPlaylistPanel(Utils::Playlists& playlists)
     title->fitToRect = true;
     title->setText("Playlists");
     title->transform()->SetLocalPosition({0.0f, 0.12f, 0.0f});
-    VRKey::Make(panel, "HidePlaylists", "Close", [p = &playlists] { p->HideMe(); }).object->transform()->SetLocalPosition(
-        {0.0f, -0.05f, 0.0f});
+    VRKey::Make(panel, "HidePlaylists", "Close", [p = &playlists] { p->HideMe(); })
+        .object->transform()
+        ->SetLocalPosition({0.0f, -0.05f, 0.0f});
     panel->SetActive(shown);
 }
 

@@ -15,9 +15,9 @@
 #include "engine/vr/SnapDropZone.h"
 #include "modes/Modifiers.h"
 #include "online/server/Util_LeaderboardManager.h"
-#include "shell/LeaderboardPanelLayout.h"
 #include "online/views/Room_TVScreen.h"
 #include "online/views/Util_RankItem.h"
+#include "shell/LeaderboardPanelLayout.h"
 #include "shell/MenuRoomModifiersPanel.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/SceneKit.h"
@@ -95,7 +95,8 @@ void PlaceRecordRoomRecords(engine::GameObject& roomRoot)
         return;
     }
     auto sleeves = roomRoot.GetComponentsInChildren<Game_VinylSleeve>(true);
-    if (!sleeves.empty()) sleeves.front()->StartCoroutine(FillSleevesOnceLoaded(engine::Handle<engine::GameObject>(&roomRoot)));
+    if (!sleeves.empty())
+        sleeves.front()->StartCoroutine(FillSleevesOnceLoaded(engine::Handle<engine::GameObject>(&roomRoot)));
 }
 
 void PlaceRecordRoomPropFeedback(engine::GameObject& roomRoot)
@@ -109,7 +110,8 @@ void PlaceRecordRoomPropFeedback(engine::GameObject& roomRoot)
         object->AddComponent<Util_InteractHaptics>()->interactable = prop;
         // A prop without a look of its own gets a plain one to light.
         if (!object->GetComponent<engine::Renderer>())
-            object->AddComponent<engine::MeshRenderer>()->setSharedMaterial(std::make_shared<engine::Material>("Standard"));
+            object->AddComponent<engine::MeshRenderer>()->setSharedMaterial(
+                std::make_shared<engine::Material>("Standard"));
         object->AddComponent<Util_InteractObjectHighlighter>()->interactable = prop;
     }
 }
@@ -151,7 +153,8 @@ void PlaceRecordRoomProps(engine::GameObject& roomRoot)
         Put(key, Vector3(0.17f, 0.06f, -0.15f));
         Box(key, Vector3(0.06f, 0.03f, 0.06f));
         Put(Named(*player, "[ButtonLabel]"), Vector3(0.17f, 0.1f, -0.15f));
-        if (auto* button = key ? key->GetComponent<Room_RecordPlayer>() : nullptr) button->pointerActivatesUseAction = true;
+        if (auto* button = key ? key->GetComponent<Room_RecordPlayer>() : nullptr)
+            button->pointerActivatesUseAction = true;
     }
     // A sleeve is as large as its record, standing on its edge.
     float z = 0.6f;
@@ -176,8 +179,9 @@ void PlaceRecordRoomTVScreen(engine::GameObject& roomRoot, Util_SongFinder& find
     engine::GameObject* object = Child(&roomRoot, "[TVScreen]", false);
     object->transform()->SetLocalPosition(engine::Vector3(-1.8f, 1.7f, 2.2f));
     auto* tv = object->AddComponent<Room_TVScreen>();
-    tv->m_leaderBoardInterface =
-        finder.LeaderboardPanel ? finder.LeaderboardPanel->GetComponentInChildren<Util_LeaderboardInterface>(true) : nullptr;
+    tv->m_leaderBoardInterface = finder.LeaderboardPanel
+                                     ? finder.LeaderboardPanel->GetComponentInChildren<Util_LeaderboardInterface>(true)
+                                     : nullptr;
     tv->m_ranksContainer = Child(object, "[Ranks]");
     tv->m_rankEntriesParent = Child(tv->m_ranksContainer, "[Entries]");
     // The row as the board panels draw it, kept as an original to copy.

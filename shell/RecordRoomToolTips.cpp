@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/vr/XRRig.h"
 #include "shell/Room_SceneManager.h"
-#include "ui/recordroom/Util_ObjectTooltip.h"
 #include "ui/recordroom/Util_ControllerToolTips.h"
+#include "ui/recordroom/Util_ObjectTooltip.h"
 
 #include <array>
 #include <string>

@@ -14,9 +14,9 @@ void BuildRecordRoomWalking(Room_SceneManager& room, engine::XRRig& rig)
     for (auto hand : {engine::HandSide::Left, engine::HandSide::Right}) {
         engine::Transform* controller = rig.controller(hand);
         if (!controller) continue;
-        auto* options = engine::GameObject::CreateChild(controller->gameObject(),
-                                                        hand == engine::HandSide::Left ? "Left Movement Options"
-                                                                                       : "Right Movement Options");
+        auto* options = engine::GameObject::CreateChild(controller->gameObject(), hand == engine::HandSide::Left
+                                                                                      ? "Left Movement Options"
+                                                                                      : "Right Movement Options");
         options->SetActive(false);
         auto* walk = options->AddComponent<Util_SlideObjectControlAction>();
         walk->controlEvents = controller->gameObject()->GetComponent<engine::VRControllerEvents>();

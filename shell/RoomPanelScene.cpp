@@ -1,20 +1,20 @@
 #include "shell/RoomPanelScene.h"
 
 #include "shell/MenuRoomLayout.h"
-#include "shell/SceneKit.h"
 #include "shell/RoomPlayerRowLayout.h"
+#include "shell/SceneKit.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/vr/Interactable.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RecycledList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/Interactable.h"
 #include "multiplayer/MultiplayerFavoritesController.h"
 #include "multiplayer/MultiplayerPlayerItem.h"
 #include "multiplayer/MultiplayerPlayerSettings.h"
@@ -175,26 +175,36 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     panel->modeField = Label(song, "Mode");
     panel->difficultyField = Label(song, "Difficulty");
     panel->coverImage = Child(song, "Cover")->AddComponent<engine::RawImage>();
-    panel->experienceLabel = Label(song, "ExperienceLabel", Game_InfoProvider::GetString("labelPlayOnItsStage"))->gameObject();
+    panel->experienceLabel =
+        Label(song, "ExperienceLabel", Game_InfoProvider::GetString("labelPlayOnItsStage"))->gameObject();
     panel->experienceLabel->SetActive(false);
     engine::GameObject* icons = Child(song, "IconsWrap");
     panel->iconsWrap = icons;
     const std::pair<Panel::ModifierIcon Panel::*, const char*> iconNames[] = {
-        {&Panel::accuracyIcon, "AccuracyIcon"},       {&Panel::forceIcon, "ForceIcon"},
-        {&Panel::colliderSizeIcon, "ColliderSizeIcon"}, {&Panel::haloIcon, "HaloIcon"},
-        {&Panel::noFailIcon, "NoFailIcon"},           {&Panel::njsIcon, "NjsIcon"},
-        {&Panel::noteSizeIcon, "NoteSizeIcon"},       {&Panel::obstaclesIcon, "ObstaclesIcon"},
-        {&Panel::lifeIcon, "LifeIcon"},               {&Panel::rainbowIcon, "RainbowIcon"},
-        {&Panel::gridScaleIcon, "GridScaleIcon"},     {&Panel::vanishIcon, "VanishIcon"},
-        {&Panel::spinModeIcon, "SpinModeIcon"},       {&Panel::spinIntensityIcon, "SpinIntensityIcon"},
-        {&Panel::spiralIntensityIcon, "SpiralIntensityIcon"}, {&Panel::rhythmModeIcon, "RhythmModeIcon"},
+        {&Panel::accuracyIcon, "AccuracyIcon"},
+        {&Panel::forceIcon, "ForceIcon"},
+        {&Panel::colliderSizeIcon, "ColliderSizeIcon"},
+        {&Panel::haloIcon, "HaloIcon"},
+        {&Panel::noFailIcon, "NoFailIcon"},
+        {&Panel::njsIcon, "NjsIcon"},
+        {&Panel::noteSizeIcon, "NoteSizeIcon"},
+        {&Panel::obstaclesIcon, "ObstaclesIcon"},
+        {&Panel::lifeIcon, "LifeIcon"},
+        {&Panel::rainbowIcon, "RainbowIcon"},
+        {&Panel::gridScaleIcon, "GridScaleIcon"},
+        {&Panel::vanishIcon, "VanishIcon"},
+        {&Panel::spinModeIcon, "SpinModeIcon"},
+        {&Panel::spinIntensityIcon, "SpinIntensityIcon"},
+        {&Panel::spiralIntensityIcon, "SpiralIntensityIcon"},
+        {&Panel::rhythmModeIcon, "RhythmModeIcon"},
     };
     for (const auto& [member, name] : iconNames) Icon(icons, panel->*member, name);
     auto* favorites = Child(song, "Favorites")->AddComponent<MultiplayerFavoritesController>();
     favorites->transform()->SetLocalPosition(engine::Vector3(0.0f, -0.43f, 0.0f));
     VRKey::Make(favorites->gameObject(), "ToggleFavorite", "Favorite", [favorites] { favorites->ToggleFavorite(); });
     panel->favoritesController = favorites;
-    panel->noSongSelectedView = Label(root, "NoSongSelected", Game_InfoProvider::GetString("labelMultNoSongSelected"))->gameObject();
+    panel->noSongSelectedView =
+        Label(root, "NoSongSelected", Game_InfoProvider::GetString("labelMultNoSongSelected"))->gameObject();
     panel->noSongSelectedView->SetActive(false);
     panel->leaderboardWrap = Child(root, "LeaderboardWrap", false);
 
@@ -212,7 +222,8 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
         play->SetParent(start->transform(), false);
         panel->playButton = play->gameObject();
     }
-    panel->waitForSongMessage = Label(owner, "WaitForSong", Game_InfoProvider::GetString("labelMultWaitSong"))->gameObject();
+    panel->waitForSongMessage =
+        Label(owner, "WaitForSong", Game_InfoProvider::GetString("labelMultWaitSong"))->gameObject();
     panel->waitForSongMessage->SetActive(false);
     VRKey access = VRKey::Make(owner, "ToggleRoomAccessLevel", "", [panel] { panel->ToggleRoomAccessLevel(); });
     panel->accessLevelLabel = access.label;
@@ -245,16 +256,17 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     panel->voiceChatFadeLabel = Option(options, "OnVoiceChatFadeChange", &Panel::OnVoiceChatFadeChange, panel);
     panel->announcerLabel = Option(options, "OnAnnoucerChange", &Panel::OnAnnoucerChange, panel);
     for (std::size_t i = 0; i < options->transform()->childCount(); ++i)
-        options->transform()->GetChild(i)->SetLocalPosition(engine::Vector3(0.0f, -0.14f * static_cast<float>(i), 0.0f));
+        options->transform()->GetChild(i)->SetLocalPosition(
+            engine::Vector3(0.0f, -0.14f * static_cast<float>(i), 0.0f));
     const std::pair<engine::Handle<engine::Text>&, std::string> shown[] = {
-        {panel->pushToTalkLabel, Panel::PushToTalkLabels()[static_cast<std::size_t>(
-                                     std::clamp(Game_InfoProvider::PushToTalk(), 0, 4))]},
-        {panel->voiceChatLabel, Panel::VoiceChatLabels()[static_cast<std::size_t>(
-                                    std::clamp(Game_InfoProvider::VoiceChat(), 0, 1))]},
+        {panel->pushToTalkLabel,
+         Panel::PushToTalkLabels()[static_cast<std::size_t>(std::clamp(Game_InfoProvider::PushToTalk(), 0, 4))]},
+        {panel->voiceChatLabel,
+         Panel::VoiceChatLabels()[static_cast<std::size_t>(std::clamp(Game_InfoProvider::VoiceChat(), 0, 1))]},
         {panel->voiceChatFadeLabel, Panel::VoiceChatFadeLabels()[static_cast<std::size_t>(
                                         std::clamp(Game_InfoProvider::MusicFadeForVoiceChatEnabled(), 0, 2))]},
-        {panel->announcerLabel, Panel::AnnouncerLabels()[static_cast<std::size_t>(
-                                    std::clamp(Game_InfoProvider::AnnouncerVoice(), 0, 1))]},
+        {panel->announcerLabel,
+         Panel::AnnouncerLabels()[static_cast<std::size_t>(std::clamp(Game_InfoProvider::AnnouncerVoice(), 0, 1))]},
     };
     for (const auto& [label, key] : shown) label->setText(Game_InfoProvider::GetString(key));
 

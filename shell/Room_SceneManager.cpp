@@ -19,12 +19,12 @@
 #include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRRig.h"
+#include "rig/AudioPeer.h"
+#include "rig/helpers/Util_PositionRewindCustom.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
-#include "rig/AudioPeer.h"
-#include "rig/helpers/Util_PositionRewindCustom.h"
 #include "stages/effects/GlitchCameraShader.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
@@ -192,8 +192,10 @@ void Room_SceneManager::Awake()
     if (!OrvexsFinder::Initialized() || !Serializer::Initialized()) {
         PreloaderController* controller = preloaderController;
         if (!controller && loader) controller = loader->m_loadController;
-        if (controller) controller->LoadScene(WARNING_SCENE);
-        else engine::SceneManager::LoadScene(WARNING_SCENE);
+        if (controller)
+            controller->LoadScene(WARNING_SCENE);
+        else
+            engine::SceneManager::LoadScene(WARNING_SCENE);
         return;
     }
     m_active = true;
@@ -499,8 +501,10 @@ void Room_SceneManager::StartGame()
     StopArrangerPreviewSoon();
     // The fade last: an overlay that cannot fade completes at once, and the
     // hand-over must see the settings saved.
-    if (m_fadeOutOverlay) m_fadeOutOverlay->DoFadeIn();
-    else OnFadeOutComplete();
+    if (m_fadeOutOverlay)
+        m_fadeOutOverlay->DoFadeIn();
+    else
+        OnFadeOutComplete();
 }
 
 void Room_SceneManager::StartGameDirect(int track, int stage, TrackDifficulty difficulty)
@@ -582,8 +586,10 @@ void Room_SceneManager::ReloadNewMenuScene()
     if (Game_InfoProvider::MenuScene() == newMenuScene || isReloadMenu) return;
     isReloadMenu = true;
     newMenuScene = Game_InfoProvider::MenuScene();
-    if (m_fadeOutOverlay) m_fadeOutOverlay->DoFadeIn();
-    else OnFadeOutComplete();
+    if (m_fadeOutOverlay)
+        m_fadeOutOverlay->DoFadeIn();
+    else
+        OnFadeOutComplete();
 }
 
 // --- pause -------------------------------------------------------------------------------
@@ -616,7 +622,8 @@ void Room_SceneManager::SwitPointerHand()
         room.selectedPointer->ForceOff();
         room.selectedPointer->activationButton = engine::ButtonAlias::None;
     }
-    const bool left = room.infoProvider && room.infoProvider->orvexSettings && room.infoProvider->PointerController() != 0;
+    const bool left =
+        room.infoProvider && room.infoProvider->orvexSettings && room.infoProvider->PointerController() != 0;
     room.selectedPointer = left ? room.m_controlPointerL : room.m_controlPointer;
     if (room.selectedPointer) {
         room.selectedPointer->activationButton = engine::ButtonAlias::ButtonOnePress;

@@ -234,7 +234,10 @@ public:
     // The song library's direct play while the room is up: track and stage by
     // their list numbers, at this difficulty.
     static void StartGameDirect(int track, int stage, TrackDifficulty difficulty);
-    void PlayDirect(int track, int stage, TrackDifficulty difficulty) override { StartGameDirect(track, stage, difficulty); }
+    void PlayDirect(int track, int stage, TrackDifficulty difficulty) override
+    {
+        StartGameDirect(track, stage, difficulty);
+    }
     // Saves when both the process-wide object and the room exist.
     static void SaveSystemSettingsDirect();
     static void QuickStandingUpdate();

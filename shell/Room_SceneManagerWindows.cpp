@@ -16,8 +16,8 @@
 #include "ui/recordroom/Room_StageCollision.h"
 #include "ui/recordroom/Util_SongFinder.h"
 #include "ui/recordroom/Util_TwoStageButton.h"
-#include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/OpenYURUI.h"
+#include "ui/widgets/SafetyWelcomeController.h"
 
 // The record-player room's windows: the sliders, the modifiers panel, the
 // song board and walking. Kept apart from the scene flow of the room.
@@ -210,9 +210,11 @@ engine::Routine Room_SceneManager::AutoPlayRoutine()
 void Room_SceneManager::StopArrangerPreviewSoon()
 {
     if (!m_sleeveArranger) return;
-    Invoke([this] {
-        if (m_sleeveArranger) m_sleeveArranger->FadeAudioAndStop(false);
-    }, DelayFadeWait);
+    Invoke(
+        [this] {
+            if (m_sleeveArranger) m_sleeveArranger->FadeAudioAndStop(false);
+        },
+        DelayFadeWait);
 }
 
 void Room_SceneManager::RefreshScoreFromLeaderboard(int netScore, const std::string& LeaderboardName)
@@ -247,9 +249,11 @@ void Room_SceneManager::EnablePlayerMovements()
 {
     m_enablePlayerMovement = true;
     // The props settle first; only then does the floor knock when one falls.
-    Invoke([this] {
-        if (m_stageCollision && m_enablePlayerMovement) m_stageCollision->SetEnableCollisions(true);
-    }, STAGE_COLLISIONS_DELAY);
+    Invoke(
+        [this] {
+            if (m_stageCollision && m_enablePlayerMovement) m_stageCollision->SetEnableCollisions(true);
+        },
+        STAGE_COLLISIONS_DELAY);
     Show(leftMovementOptions, true);
     Show(rightMovementOptions, true);
     ResetToolTips();

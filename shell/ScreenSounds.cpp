@@ -15,8 +15,8 @@ namespace {
 
 engine::AudioClipPtr PackagedMusic(const std::string& name)
 {
-    auto clip = engine::AudioClip::LoadFromFile(std::filesystem::path(engine::Application::streamingAssetsPath()) / "sfx" /
-                                                (name + ".wav"));
+    auto clip = engine::AudioClip::LoadFromFile(std::filesystem::path(engine::Application::streamingAssetsPath()) /
+                                                "sfx" / (name + ".wav"));
     return clip ? *clip : nullptr;
 }
 

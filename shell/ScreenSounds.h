@@ -3,7 +3,7 @@
 namespace engine {
 class AudioSource;
 class GameObject;
-}
+}  // namespace engine
 
 namespace orvex {
 

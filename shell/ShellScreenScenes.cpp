@@ -4,10 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Renderer.h"
 #include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XRRig.h"
 #include "shell/HeadsetFade.h"
@@ -26,10 +26,7 @@ engine::Text* makeText(engine::GameObject* parent, const std::string& name)
     return go->AddComponent<engine::Text>();
 }
 
-engine::AudioClipPtr click(const std::string& name)
-{
-    return engine::AudioClip::Create(name, 441, 1, 44100, false);
-}
+engine::AudioClipPtr click(const std::string& name) { return engine::AudioClip::Create(name, 441, 1, 44100, false); }
 
 }  // namespace
 
@@ -152,7 +149,8 @@ void RegisterShellScreenScenes()
     engine::SceneManager::RegisterScene(TITLE_SCENE, [] { BuildTitleScreen(); });
     engine::SceneManager::RegisterScene(CREDITS_SCENE, [] { BuildCreditsScreen(); });
     // Without a current song the screens go on to the menu room.
-    engine::SceneManager::RegisterScene(LOADING_SCENE, [] { BuildLoadingScreen(PreloadSceneManager::Variant::Full, "1.Room"); });
+    engine::SceneManager::RegisterScene(LOADING_SCENE,
+                                        [] { BuildLoadingScreen(PreloadSceneManager::Variant::Full, "1.Room"); });
     engine::SceneManager::RegisterScene(LOADING_MINI_SCENE,
                                         [] { BuildLoadingScreen(PreloadSceneManager::Variant::Mini, "1.Room"); });
     engine::SceneManager::RegisterScene(LOADING_MINI_STAGE_SCENE,

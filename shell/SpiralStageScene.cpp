@@ -23,9 +23,9 @@
 #include "modes/spiral/TempoBasedScalePulser.h"
 #include "play/GameControlManager.h"
 #include "rig/AudioPeer.h"
-#include "shell/StageScene.h"
-#include "shell/SceneKit.h"
 #include "rig/visual/Visual_AudioScaleChanger.h"
+#include "shell/SceneKit.h"
+#include "shell/StageScene.h"
 #include "state/SpiralConfig.h"
 
 namespace orvex {
@@ -67,7 +67,8 @@ GameObject* ObstacleTemplate(SpiralObstacleType type)
     object->AddComponent<Spiral::SpiralObstacle>();
     object->AddComponent<engine::Animator>();
     GameObject* body = GameObject::CreateChild(object, "Body");
-    body->AddComponent<engine::MeshRenderer>()->setSharedMaterial(std::make_shared<engine::Material>("Spiral/Obstacle"));
+    body->AddComponent<engine::MeshRenderer>()->setSharedMaterial(
+        std::make_shared<engine::Material>("Spiral/Obstacle"));
     GameObject* audio = GameObject::CreateChild(object, "Audio");
     // It listens to the song's own source: starting it would play the song
     // again from its beginning each time an obstacle is made.
@@ -108,8 +109,9 @@ void MakeSpiralStageParts(GameControlManager& driver)
     GameObject* stagePosition = Child(root, "Stage Position", Vector3(0, -pipe, 0));
     GameObject* stageRotation = Child(stagePosition, "Stage Rotation");
     GameObject* stageScale = Child(stageRotation, "Stage Scale Wrap");
-    Child(stageScale, "Pipe")->AddComponent<engine::MeshRenderer>()->setSharedMaterial(
-        std::make_shared<engine::Material>("Spiral/Pipe"));
+    Child(stageScale, "Pipe")
+        ->AddComponent<engine::MeshRenderer>()
+        ->setSharedMaterial(std::make_shared<engine::Material>("Spiral/Pipe"));
     manager->stagePositionTransform = stagePosition->transform();
     manager->stageRotationTransform = stageRotation->transform();
     manager->stageScaleWrap = stageScale->transform();
@@ -123,10 +125,12 @@ void MakeSpiralStageParts(GameControlManager& driver)
     manager->gameElementsSpiralWrap = elementsSpiral->transform();
     manager->gameElementsSpiralWrapPlayer = elementsPlayer->transform();
     for (const char* name : {"[Track]", "[Walls]"})
-        if (GameObject* element = GameObject::Find(name)) element->transform()->SetParent(elementsPlayer->transform(), true);
+        if (GameObject* element = GameObject::Find(name))
+            element->transform()->SetParent(elementsPlayer->transform(), true);
     GameObject* emitterWrap = Child(elementsPlayer, "Emitter Spiral Wrap");
     manager->emitterSpiralWrap = emitterWrap->transform();
-    if (GameObject* emitter = GameObject::Find("[Emitter]")) emitter->transform()->SetParent(emitterWrap->transform(), true);
+    if (GameObject* emitter = GameObject::Find("[Emitter]"))
+        emitter->transform()->SetParent(emitterWrap->transform(), true);
     GameObject* anchor = Child(elementsSpiral, "Notes Anchor Reference");
     manager->notesAnchorReference = anchor;
     if (GameObject* track = GameObject::Find("[Track]")) manager->railMinReference = Child(track, "Rail Min Reference");
@@ -138,16 +142,17 @@ void MakeSpiralStageParts(GameControlManager& driver)
     manager->extrasPositionWrap = Child(root, "Extras Position Wrap")->transform();
 
     // Guide obstacles and arrows appear down the track and move with the notes.
-    manager->obstacleSpawnReference = Child(elementsPlayer, "Obstacle Spawn Reference", Vector3(0, pipe, SPAWN_DISTANCE))->transform();
+    manager->obstacleSpawnReference =
+        Child(elementsPlayer, "Obstacle Spawn Reference", Vector3(0, pipe, SPAWN_DISTANCE))->transform();
     manager->spiralObstacleHolder = Child(elementsPlayer, "Spiral Obstacle Holder", Vector3(0, pipe, 0))->transform();
     manager->emitterArrowHolder = Child(elementsPlayer, "Emitter Arrow Holder", Vector3(0, pipe, 0))->transform();
     manager->emitterParticleHolder = Child(elementsPlayer, "Emitter Particle Holder", Vector3(0, pipe, 0))->transform();
     if (GameObject* platform = GameObject::Find("Platform")) manager->playerPlatformReference = platform->transform();
 
     manager->obstacleTemplates.assign(static_cast<std::size_t>(SpiralObstacleType::HalfLink) + 1, nullptr);
-    for (SpiralObstacleType type : {SpiralObstacleType::Arrowhead, SpiralObstacleType::Tie, SpiralObstacleType::TallHook,
-                                    SpiralObstacleType::ShortHook, SpiralObstacleType::Hurdle, SpiralObstacleType::Link,
-                                    SpiralObstacleType::HalfLink})
+    for (SpiralObstacleType type : {SpiralObstacleType::Arrowhead, SpiralObstacleType::Tie,
+                                    SpiralObstacleType::TallHook, SpiralObstacleType::ShortHook,
+                                    SpiralObstacleType::Hurdle, SpiralObstacleType::Link, SpiralObstacleType::HalfLink})
         manager->obstacleTemplates[static_cast<std::size_t>(type)] = ObstacleTemplate(type);
     GameObject* obstacles = GameObject::CreateTemplate("Spiral Obstacles Manager");
     obstacles->AddComponent<Spiral::SpiralObstaclesManager>();
@@ -184,7 +189,8 @@ void MakeSpiralStageParts(GameControlManager& driver)
     display->transform()->SetPosition(Vector3(0, 1.0f, 1.5f));
     display->AddComponent<engine::Canvas>();
     auto* indicator = display->AddComponent<Spiral::SpiralCentralityIndicator>();
-    for (auto [name, arc] : {std::pair{"Arc Left", &indicator->arcLeft}, std::pair{"Arc Right", &indicator->arcRight}}) {
+    for (auto [name, arc] :
+         {std::pair{"Arc Left", &indicator->arcLeft}, std::pair{"Arc Right", &indicator->arcRight}}) {
         *arc = GameObject::CreateChild(display, name)->AddComponent<engine::Image>();
         (*arc)->type = engine::ImageType::Filled;
     }

@@ -17,7 +17,8 @@ namespace orvex {
 
 namespace {
 
-engine::MeshRenderer* Mesh(engine::GameObject* parent, const std::string& name, std::shared_ptr<engine::Material> material)
+engine::MeshRenderer* Mesh(engine::GameObject* parent, const std::string& name,
+                           std::shared_ptr<engine::Material> material)
 {
     auto* renderer = engine::GameObject::CreateChild(parent, name)->AddComponent<engine::MeshRenderer>();
     renderer->setSharedMaterial(std::move(material));
@@ -66,9 +67,11 @@ void DressNoteLooks(engine::GameObject* noteTemplate)
     note->holoRingRenderer = ring;
     note->HoloModeRing = ring->gameObject();
     // The vanish and rainbow looks, shown by the modifiers and power-ups.
-    for (auto [name, part] : {std::pair{"Vanish", &note->vanishObject}, std::pair{"Vanish Holo", &note->vanishHoloObject}})
+    for (auto [name, part] :
+         {std::pair{"Vanish", &note->vanishObject}, std::pair{"Vanish Holo", &note->vanishHoloObject}})
         *part = SharedLook(name, NewMaterial("Orvex/NoteDissolve", kind + " Dissolve"));
-    for (auto [name, part] : {std::pair{"Rainbow", &note->rainbowObject}, std::pair{"Rainbow Holo", &note->rainbowHoloObject}})
+    for (auto [name, part] :
+         {std::pair{"Rainbow", &note->rainbowObject}, std::pair{"Rainbow Holo", &note->rainbowHoloObject}})
         *part = SharedLook(name, NewMaterial("Orvex/NoteRainbow", "Rainbow"))->gameObject();
     note->boxingSphereRenderer = SharedLook("Boxing Sphere", NewMaterial("Orvex/NoteBoxing", kind + " Boxing"));
     // Shown as the note enters the perfect window ahead of the hands. Shared
@@ -94,9 +97,11 @@ void DressStageLooks(GameControlManager& driver, const std::array<Game_ControllI
     for (std::size_t i = 0; i < orbs.size(); ++i) {
         Game_ControllIndicator* orb = orbs[i];
         if (!orb) continue;
-        engine::GameObject* body = orb->m_IndicatorRenderer ? orb->m_IndicatorRenderer->gameObject() : orb->gameObject();
+        engine::GameObject* body =
+            orb->m_IndicatorRenderer ? orb->m_IndicatorRenderer->gameObject() : orb->gameObject();
         auto* rim = body->AddComponent<engine::MeshRenderer>();
-        rim->setSharedMaterials({NewMaterial("Orvex/OrbNeonBase", "Orb Neon Base"), NewMaterial("Orvex/OrbNeon", "Orb Neon")});
+        rim->setSharedMaterials(
+            {NewMaterial("Orvex/OrbNeonBase", "Orb Neon Base"), NewMaterial("Orvex/OrbNeon", "Orb Neon")});
         const bool left = i == 0;
         (left ? driver.m_leftIndicatorRenderer : driver.m_rightIndicatorRenderer) = orb->m_IndicatorRenderer;
         (left ? driver.m_leftIndicadorRing : driver.m_rightIndicadorRing) = orb->ringRenderer;
@@ -107,10 +112,12 @@ void DressStageLooks(GameControlManager& driver, const std::array<Game_ControllI
     // Three platform tiles flashed on hits, the section particles and the feet marker.
     std::vector<engine::Renderer*> tiles;
     for (int i = 0; i < 3; ++i)
-        tiles.push_back(Mesh(platform, "Platform Tile " + std::to_string(i), NewMaterial("Orvex/Platform", "Platform")));
+        tiles.push_back(
+            Mesh(platform, "Platform Tile " + std::to_string(i), NewMaterial("Orvex/Platform", "Platform")));
     driver.m_platformRenderers = tiles;
     driver.ResetPlatformColors();
-    auto* sparks = engine::GameObject::CreateChild(platform, "Special Particles")->AddComponent<engine::ParticleSystem>();
+    auto* sparks =
+        engine::GameObject::CreateChild(platform, "Special Particles")->AddComponent<engine::ParticleSystem>();
     sparks->main.playOnAwake = false;
     sparks->main.loop = false;
     driver.m_platformSpcParticles = sparks;
@@ -141,7 +148,8 @@ void DressStageLooks(GameControlManager& driver, const std::array<Game_ControllI
                                     std::tuple{"Right", &helper->rightFillRenderer, &helper->rightMaskScaler}}) {
         auto* maskObject = engine::GameObject::CreateChild(gauges, std::string(name) + " Mask");
         *mask = maskObject->transform();
-        *fill = engine::GameObject::CreateChild(maskObject, std::string(name) + " Fill")->AddComponent<engine::SpriteRenderer>();
+        *fill = engine::GameObject::CreateChild(maskObject, std::string(name) + " Fill")
+                    ->AddComponent<engine::SpriteRenderer>();
     }
 }
 

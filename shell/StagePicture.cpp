@@ -12,8 +12,8 @@
 #include "engine/render/Renderer.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_ObstacleEmiter.h"
-#include "shell/WallTemplates.h"
 #include "play/TrackController.h"
+#include "shell/WallTemplates.h"
 #include "stages/Game_TileManager.h"
 
 namespace orvex {
@@ -29,7 +29,8 @@ void AddQuad(engine::Mesh& mesh, const engine::Vector3& a, const engine::Vector3
 }
 
 // An axis-aligned box of `size` about `centre`.
-std::shared_ptr<engine::Mesh> BoxMesh(const std::string& name, const engine::Vector3& size, const engine::Vector3& centre)
+std::shared_ptr<engine::Mesh> BoxMesh(const std::string& name, const engine::Vector3& size,
+                                      const engine::Vector3& centre)
 {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = name;
@@ -105,9 +106,10 @@ void DressStagePicture(engine::GameObject* track, const TrackController& notes, 
         if (const auto material = logic->outherSphereRenderer->sharedMaterial()) material->SetColor("_Color", colour);
     }
 
-    for (engine::GameObject* wall : {walls.m_JumpObstacle, walls.m_CrouchObstacle, walls.m_LeftWallObstacle,
-                                     walls.m_RightWallObstacle, walls.m_CenterWallObstacle, walls.m_LeftWallDiagObstacle,
-                                     walls.m_RightWallDiagObstacle, walls.m_SquareObstacle, walls.m_TriangleObstacle}) {
+    for (engine::GameObject* wall :
+         {walls.m_JumpObstacle, walls.m_CrouchObstacle, walls.m_LeftWallObstacle, walls.m_RightWallObstacle,
+          walls.m_CenterWallObstacle, walls.m_LeftWallDiagObstacle, walls.m_RightWallDiagObstacle,
+          walls.m_SquareObstacle, walls.m_TriangleObstacle}) {
         const auto* cache = wall ? wall->GetComponent<WallCacheItem>() : nullptr;
         engine::Renderer* body = cache ? cache->WallRenderer.get() : nullptr;
         if (!body) continue;
@@ -133,7 +135,8 @@ void DressStagePicture(engine::GameObject* track, const TrackController& notes, 
     // the play raises the track to.
     (void)track;
     auto* surface = engine::GameObject::Create("[Track Surface]");
-    surface->AddComponent<engine::MeshRenderer>()->setSharedMaterial(Painted("Track", engine::Color(0.08f, 0.1f, 0.16f, 1)));
+    surface->AddComponent<engine::MeshRenderer>()->setSharedMaterial(
+        Painted("Track", engine::Color(0.08f, 0.1f, 0.16f, 1)));
     Shape(surface->GetComponent<engine::MeshRenderer>(),
           BoxMesh("Track Surface", engine::Vector3(2.0f, 0.02f, 90.0f), engine::Vector3(0, 0, 43.0f)));
 }

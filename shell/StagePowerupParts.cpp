@@ -12,8 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -30,8 +30,8 @@
 #include "powerups/Powerup.h"
 #include "powerups/PowerupEffects.h"
 #include "powerups/PowerupPingPongColor.h"
-#include "state/Game_InfoProvider.h"
 #include "shell/SceneKit.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex {
 
@@ -102,7 +102,8 @@ void Platform(PowerupEffects& effects, engine::GameObject* platform)
     Trigger(button, 0.08f);
     button->AddComponent<PowerupPlatformCollision>();
     effects.platformButton = button;
-    effects.brokenButtonAnimator = engine::GameObject::CreateChild(wrapper, "Broken Button")->AddComponent<engine::Animator>();
+    effects.brokenButtonAnimator =
+        engine::GameObject::CreateChild(wrapper, "Broken Button")->AddComponent<engine::Animator>();
     auto* icon = engine::GameObject::CreateChild(wrapper, "Powerup Icon");
     icon->transform()->SetLocalPosition(engine::Vector3(0, 0.1f, 0));
     effects.platformIcon = icon->AddComponent<engine::SpriteRenderer>();
@@ -190,7 +191,8 @@ protected:
         engine::Transform* particles = transform()->Find("Particles");
         if (!spark || !particles) return;
         spark->particlesObject = particles->gameObject();
-        if (engine::Transform* ring = particles->Find("Ring")) spark->circle = {ring->gameObject()->GetComponent<engine::ParticleSystem>()};
+        if (engine::Transform* ring = particles->Find("Ring"))
+            spark->circle = {ring->gameObject()->GetComponent<engine::ParticleSystem>()};
         if (engine::Transform* burst = particles->Find("Burst"))
             spark->explosion = {burst->gameObject()->GetComponent<engine::ParticleSystem>()};
     }
@@ -238,7 +240,8 @@ engine::GameObject* DroneTemplate(const std::string& name)
     launcher->transform()->SetLocalPosition(engine::Vector3(0, 0, -0.3f));
     engine::GameObject::CreateChild(drone, "Body");
     drone->AddComponent<engine::AudioSource>()->setPlayOnAwake(false);
-    control->myClips = {Sweep("Blaster", 1200, 400, 0.12f), Sweep("End", 500, 100, 0.4f), Sweep("Start", 200, 700, 0.4f)};
+    control->myClips = {Sweep("Blaster", 1200, 400, 0.12f), Sweep("End", 500, 100, 0.4f),
+                        Sweep("Start", 200, 700, 0.4f)};
     return drone;
 }
 
@@ -246,7 +249,8 @@ void Swarm()
 {
     auto* root = engine::GameObject::Create("[Drone Swarm]");
     auto* swarm = root->AddComponent<ControlInvaders>();
-    const std::pair<SpaceInvader::Invader*, float> slots[] = {{&swarm->central, 0}, {&swarm->left, -1.5f}, {&swarm->right, 1.5f}};
+    const std::pair<SpaceInvader::Invader*, float> slots[] = {
+        {&swarm->central, 0}, {&swarm->left, -1.5f}, {&swarm->right, 1.5f}};
     int i = 0;
     for (auto [slot, x] : slots) {
         slot->templateObject = DroneTemplate("Drone " + std::to_string(i));

@@ -1,11 +1,11 @@
 #include "shell/StageScene.h"
 
 #include <array>
-#include <filesystem>
 #include <cmath>
-#include <vector>
+#include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -20,8 +20,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -31,27 +31,42 @@
 #include "engine/vr/XRRig.h"
 #include "notes/DontGoThroughThings.h"
 #include "notes/Game_ControllIndicator.h"
+#include "notes/Game_HeadWallCollider.h"
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
-#include "notes/Game_HeadWallCollider.h"
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/Game_ScoreManager.h"
-#include "shell/HitEffectTemplates.h"
 #include "notes/LifeBarHelper.h"
 #include "notes/LineScoreDisplayController.h"
 #include "notes/NoteEnabler.h"
 #include "notes/NoteEnablerController.h"
 #include "notes/ScoreInterfaceController.h"
-#include "shell/WallTemplates.h"
 #include "online/platform/SceneAnalyticsReport.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "play/TrackController.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "rig/Util_HitSFXSource.h"
+#include "shell/HeadsetFade.h"
+#include "shell/HitEffectTemplates.h"
+#include "shell/PauseMenuLayout.h"
+#include "shell/SceneKit.h"
+#include "shell/SpiralStageScene.h"
+#include "shell/StageLooks.h"
+#include "shell/StageNoteParts.h"
+#include "shell/StagePicture.h"
+#include "shell/StagePowerupParts.h"
+#include "shell/StageRoomParts.h"
+#include "shell/StageScenery.h"
+#include "shell/StageSpinParts.h"
 #include "shell/StageSuitEffects.h"
+#include "shell/StageTutorialParts.h"
+#include "shell/TuningPanelScene.h"
+#include "shell/Util_FadeOverlay.h"
+#include "shell/Util_ModFinder.h"
+#include "shell/WallTemplates.h"
 #include "stages/ContrastCorridor.h"
 #include "stages/CustomStageBundleLoader.h"
 #include "stages/Game_TileManager.h"
@@ -59,21 +74,6 @@
 #include "stages/Util_StageInteractions.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
-#include "shell/PauseMenuLayout.h"
-#include "shell/StageLooks.h"
-#include "shell/StagePicture.h"
-#include "shell/HeadsetFade.h"
-#include "shell/StageScenery.h"
-#include "shell/SpiralStageScene.h"
-#include "shell/StagePowerupParts.h"
-#include "shell/StageRoomParts.h"
-#include "shell/StageNoteParts.h"
-#include "shell/StageSpinParts.h"
-#include "shell/StageTutorialParts.h"
-#include "shell/TuningPanelScene.h"
-#include "shell/Util_FadeOverlay.h"
-#include "shell/SceneKit.h"
-#include "shell/Util_ModFinder.h"
 
 namespace orvex {
 
@@ -242,8 +242,8 @@ void StageLights()
     for (int g = 0; g < 6; ++g) {
         const bool floor = g % 2 == 1;
         for (int i = 0; i < (floor ? 2 : 4); ++i) {
-            const std::string name = std::string(floor ? "Floor " : "Sky ") + std::to_string(g / 2 + 1) + "." +
-                                     std::to_string(i + 1);
+            const std::string name =
+                std::string(floor ? "Floor " : "Sky ") + std::to_string(g / 2 + 1) + "." + std::to_string(i + 1);
             auto* light = engine::GameObject::CreateChild(root, name);
             auto* renderer = light->AddComponent<engine::MeshRenderer>();
             renderer->setSharedMaterial(std::make_shared<engine::Material>("Stage/Light"));
@@ -282,7 +282,8 @@ void HitSounds()
     auto* object = engine::GameObject::Create("[HitSFXSource]");
     object->SetActive(false);
     auto* sounds = object->AddComponent<Util_HitSFXSource>();
-    for (auto [name, source] : {std::pair{"Left", &sounds->LeftSFXSource}, std::pair{"Right", &sounds->RightSFXSource}}) {
+    for (auto [name, source] :
+         {std::pair{"Left", &sounds->LeftSFXSource}, std::pair{"Right", &sounds->RightSFXSource}}) {
         *source = engine::GameObject::CreateChild(object, name)->AddComponent<engine::AudioSource>();
         (*source)->setPlayOnAwake(false);
     }
@@ -320,8 +321,8 @@ void BuildStage()
     headBody->SetUseGravity(false);
     auto* headWalls = headCollider->AddComponent<Game_HeadWallCollider>();
     std::array<Game_ControllIndicator*, 2> orbs{};
-    for (auto [hand, name] : {std::pair{engine::HandSide::Left, "Left Indicator"},
-                              std::pair{engine::HandSide::Right, "Right Indicator"}}) {
+    for (auto [hand, name] :
+         {std::pair{engine::HandSide::Left, "Left Indicator"}, std::pair{engine::HandSide::Right, "Right Indicator"}}) {
         auto* orb = engine::GameObject::Create(name);
         orb->transform()->SetParent(rig->controller(hand), false);
         orb->SetTag("ControllIndicator");
@@ -422,8 +423,10 @@ void BuildStage()
     driver->NoRenderCamera = noRender;
     driver->headSetFollowerAvatarCollider = headCollider;
     headWalls->m_gameManager = driver;
-    driver->m_leftControllerEvents = rig->controller(engine::HandSide::Left)->GetComponent<engine::VRControllerEvents>();
-    driver->m_rightControllerEvents = rig->controller(engine::HandSide::Right)->GetComponent<engine::VRControllerEvents>();
+    driver->m_leftControllerEvents =
+        rig->controller(engine::HandSide::Left)->GetComponent<engine::VRControllerEvents>();
+    driver->m_rightControllerEvents =
+        rig->controller(engine::HandSide::Right)->GetComponent<engine::VRControllerEvents>();
     driver->m_controlPointerL = pointers[0];
     driver->m_controlPointer = pointers[1];
     PauseDisplays(*driver);
@@ -451,7 +454,8 @@ void BuildStage()
     auto* score = scoreObject->AddComponent<Game_ScoreManager>();
     score->m_gameController = driver;
     score->announcePosition = [](int place) {
-        if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::GetInstance()) sounds->PlayPositionAnnounce(place);
+        if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::GetInstance())
+            sounds->PlayPositionAnnounce(place);
     };
     MakeStageRoomParts(*score);
     MakeStagePowerupParts(platform, headCollider, *score);

@@ -22,11 +22,11 @@
 #include "rig/AudioPeer.h"
 #include "rig/visual/Visual_LightOnAudio.h"
 #include "stages/Util_ConsumeSwitchHelper.h"
-#include "stages/cameras/CamRig.h"
-#include "stages/cameras/CameraLocationTracker.h"
 #include "stages/cameras/ApplyZoom.h"
 #include "stages/cameras/AspectRatioFix.h"
+#include "stages/cameras/CamRig.h"
 #include "stages/cameras/CameraController.h"
+#include "stages/cameras/CameraLocationTracker.h"
 #include "stages/cameras/EffectCameraCanvas.h"
 #include "stages/cameras/FaceCamera.h"
 #include "stages/cameras/FlyController.h"
@@ -166,11 +166,13 @@ void Lighting(engine::Light* mainLight)
         auto* line = edge->AddComponent<engine::LineRenderer>();
         line->SetPositions({engine::Vector3(x, 0.05f, 2), engine::Vector3(x, 0.05f, 80)});
         line->startWidth = line->endWidth = 0.03f;
-        line->colorGradient.SetKeys({{engine::Color(0.1f, 0.2f, 0.5f, 1), 0.0f}, {engine::Color(0.3f, 0.1f, 0.5f, 1), 1.0f}},
-                                    {{1.0f, 0.0f}, {1.0f, 1.0f}});
+        line->colorGradient.SetKeys(
+            {{engine::Color(0.1f, 0.2f, 0.5f, 1), 0.0f}, {engine::Color(0.3f, 0.1f, 0.5f, 1), 1.0f}},
+            {{1.0f, 0.0f}, {1.0f, 1.0f}});
         auto* running = edge->AddComponent<LineGradient>();
-        running->GradientSegment.SetKeys({{engine::Color(0.4f, 0.7f, 1, 1), 0.0f}, {engine::Color(0.7f, 0.4f, 1, 1), 1.0f}},
-                                         {{1.0f, 0.0f}, {1.0f, 1.0f}});
+        running->GradientSegment.SetKeys(
+            {{engine::Color(0.4f, 0.7f, 1, 1), 0.0f}, {engine::Color(0.7f, 0.4f, 1, 1), 1.0f}},
+            {{1.0f, 0.0f}, {1.0f, 1.0f}});
     }
     root->SetActive(true);
 }
@@ -258,15 +260,16 @@ void Props(engine::Camera* headset)
     }
 
     auto* board = At(root, "Hologram Board", engine::Vector3(-8, 4, 40));
-    board->AddComponent<engine::MeshRenderer>()->setSharedMaterial(std::make_shared<engine::Material>("Orvex/Hologram"));
+    board->AddComponent<engine::MeshRenderer>()->setSharedMaterial(
+        std::make_shared<engine::Material>("Orvex/Hologram"));
     board->AddComponent<GlitchControl>();
     auto* panels = board->AddComponent<Effect::Hologram::ControlHologram>();
     panels->myMaterial = std::make_shared<engine::Material>("Orvex/HologramPanel");
     panels->changeSprite = true;
     for (int i = 0; i < 3; ++i)
-        panels->panelSprites.push_back(engine::Sprite::Create(
-            std::make_shared<engine::Texture2D>(8, 8, engine::TextureFormat::RGBA32, false), engine::Rect(0, 0, 8, 8),
-            engine::Vector2(0.5f, 0.5f)));
+        panels->panelSprites.push_back(
+            engine::Sprite::Create(std::make_shared<engine::Texture2D>(8, 8, engine::TextureFormat::RGBA32, false),
+                                   engine::Rect(0, 0, 8, 8), engine::Vector2(0.5f, 0.5f)));
     for (int i = 0; i < 2; ++i)
         panels->panelObjects.push_back(
             At(board, "Panel " + std::to_string(i + 1), engine::Vector3(-8, 4.0f + static_cast<float>(i), 40))
@@ -328,7 +331,8 @@ void PlaceStageScenery(engine::Camera* headsetCamera, engine::AudioSource* song)
     spectrum->SetActive(true);
 
     Fog(headsetCamera, peer);
-    Lighting(engine::GameObject::Find("Sun") ? engine::GameObject::Find("Sun")->GetComponent<engine::Light>() : nullptr);
+    Lighting(engine::GameObject::Find("Sun") ? engine::GameObject::Find("Sun")->GetComponent<engine::Light>()
+                                             : nullptr);
     Cameras(headsetCamera);
     Props(headsetCamera);
     ConsumeEffects();

@@ -3,7 +3,7 @@
 namespace engine {
 class Camera;
 class AudioSource;
-}
+}  // namespace engine
 
 namespace orvex {
 

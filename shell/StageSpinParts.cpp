@@ -22,7 +22,8 @@ void MakeStageSpinParts(engine::GameObject* track, GameControlManager* driver)
     auto* trail = engine::GameObject::CreateChild(emitter, "Spawn Ring Trail Rotation Wrap");
     auto* trailPosition = engine::GameObject::CreateChild(trail, "Spawn Ring Trail Position Wrap");
     trailPosition->transform()->SetLocalPosition(engine::Vector3(0, 1.2f, 58));
-    auto* ghosts = engine::GameObject::CreateChild(ringPosition, "Emitter Ghosts")->AddComponent<engine::ParticleSystem>();
+    auto* ghosts =
+        engine::GameObject::CreateChild(ringPosition, "Emitter Ghosts")->AddComponent<engine::ParticleSystem>();
     driver->spawnRingRotationWrap = ring->transform();
     driver->spawnRingTrailRotationWrap = trail->transform();
     driver->spin.spinEmitterGhostSystem = ghosts;

@@ -25,8 +25,10 @@ OrvexBhapticsManager* MakeStageSuitEffects()
     auto* manager = object->AddComponent<OrvexBhapticsManager>();
 
     auto* hit = engine::GameObject::CreateChild(object, "Note Hit")->AddComponent<BhapticsNoteHit>();
-    hit->handClipLeft = Clip("NoteHit_Hand_L"), hit->armClipLeft = Clip("NoteHit_Arm_L"), hit->vestClipLeft = Clip("NoteHit_Vest_L");
-    hit->handClipRight = Clip("NoteHit_Hand_R"), hit->armClipRight = Clip("NoteHit_Arm_R"), hit->vestClipRight = Clip("NoteHit_Vest_R");
+    hit->handClipLeft = Clip("NoteHit_Hand_L"), hit->armClipLeft = Clip("NoteHit_Arm_L"),
+    hit->vestClipLeft = Clip("NoteHit_Vest_L");
+    hit->handClipRight = Clip("NoteHit_Hand_R"), hit->armClipRight = Clip("NoteHit_Arm_R"),
+    hit->vestClipRight = Clip("NoteHit_Vest_R");
     manager->noteHit = hit;
 
     auto* miss = engine::GameObject::CreateChild(object, "Note Miss")->AddComponent<BhapticsNoteMiss>();

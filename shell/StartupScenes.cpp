@@ -27,27 +27,30 @@
 #include "online/platform/SceneAnalyticsReport.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "online/server/GameServerClient.h"
+#include "selection/lists/SearchItem.h"
 #include "shell/GameStartScene.h"
-#include "shell/HeadsetFade.h"
 #include "shell/Game_TracksLoad.h"
+#include "shell/HeadsetFade.h"
 #include "shell/HubScenes.h"
 #include "shell/MenuRoomScene.h"
 #include "shell/OlderRoomColours.h"
 #include "shell/PVRSetupScene.h"
+#include "shell/PauseMenuLayout.h"
 #include "shell/PreloaderController.h"
 #include "shell/RecordRoomBoardPanel.h"
 #include "shell/RecordRoomMenu.h"
 #include "shell/RecordRoomWalking.h"
 #include "shell/Room_SceneManager.h"
+#include "shell/SceneKit.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
 #include "shell/Util_ModsAdmin.h"
 #include "shell/Warn_SceneManager.h"
-#include "shell/SceneKit.h"
 #include "stages/effects/GlitchCameraShader.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
-#include "selection/lists/SearchItem.h"
+#include "state/Game_InfoProvider.h"
+#include "ui/pause/Game_PauseMenu.h"
 #include "ui/recordroom/Game_VinylSleeve.h"
 #include "ui/recordroom/Keyboard.h"
 #include "ui/recordroom/Playlists.h"
@@ -63,9 +66,6 @@
 #include "ui/recordroom/Util_DifficultySelector.h"
 #include "ui/recordroom/Util_SongFinder.h"
 #include "ui/widgets/VRTKButtonHelper.h"
-#include "state/Game_InfoProvider.h"
-#include "ui/pause/Game_PauseMenu.h"
-#include "shell/PauseMenuLayout.h"
 
 namespace orvex {
 
@@ -285,7 +285,8 @@ void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
     keyboard->resultItem = engine::GameObject::CreateTemplate("[SearchResult]");
     auto* row = keyboard->resultItem->AddComponent<Searching::SearchItem>();
     row->resutlLabel = engine::GameObject::CreateChild(keyboard->resultItem, "[Label]")->AddComponent<engine::Text>();
-    row->CoverImage = engine::GameObject::CreateChild(keyboard->resultItem, "[Cover]")->AddComponent<engine::RawImage>();
+    row->CoverImage =
+        engine::GameObject::CreateChild(keyboard->resultItem, "[Cover]")->AddComponent<engine::RawImage>();
     keyboard->keyboardsWrap->SetActive(false);
     keyboard->resultsWrap->SetActive(false);
     auto* playlists = Child(root, "[Playlists]")->AddComponent<Utils::Playlists>();
@@ -295,7 +296,8 @@ void BuildRecordRoomSliders(Room_SceneManager& room, engine::XRRig& rig)
     BuildRecordRoomProps(room, *root, *selector);
     Child(root, "[QuoteScreen]")->AddComponent<Room_QuotesDisplay>()->m_QuotesField = label(root, "[Quote]");
 
-    if (auto* events = rig.controller(engine::HandSide::Right)->gameObject()->GetComponent<engine::VRControllerEvents>())
+    if (auto* events =
+            rig.controller(engine::HandSide::Right)->gameObject()->GetComponent<engine::VRControllerEvents>())
         arranger->BindController(*events);
     room.m_sleeveArranger = arranger;
     root->SetActive(true);

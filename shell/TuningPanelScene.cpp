@@ -34,7 +34,8 @@ constexpr int ROWS_PER_PAGE = 8;
 // A key whose laser use clicks its Button (tabs and the rows' step keys).
 GameObject* ClickKey(GameObject* parent, const std::string& name, const std::string& label, float width = KEY_W)
 {
-    VRKey key = VRKey::Make(parent, name, label, [] {}, width, KEY_H);
+    VRKey key = VRKey::Make(
+        parent, name, label, [] {}, width, KEY_H);
     key.object->AddComponent<engine::Button>();
     key.object->AddComponent<LaserClick>();
     return key.object;
@@ -156,11 +157,14 @@ void BuildPanel(const std::string& name, const Vector3& place, bool endTestKey)
     }
 
     GameObject* actions = GameObject::CreateChild(root, "Actions");
-    VRKey::Make(actions, "SaveSettings", "Save", [panel] { panel->SaveSettings(); }, KEY_W, KEY_H);
-    VRKey::Make(actions, "LoadSettings", "Load", [panel] { panel->LoadSettings(); }, KEY_W, KEY_H);
+    VRKey::Make(
+        actions, "SaveSettings", "Save", [panel] { panel->SaveSettings(); }, KEY_W, KEY_H);
+    VRKey::Make(
+        actions, "LoadSettings", "Load", [panel] { panel->LoadSettings(); }, KEY_W, KEY_H);
     if (endTestKey)
-        VRKey::Make(actions, "DisablePowerupsTestMode", "End Test", [panel] { panel->DisablePowerupsTestMode(); }, KEY_W,
-                    KEY_H);
+        VRKey::Make(
+            actions, "DisablePowerupsTestMode", "End Test", [panel] { panel->DisablePowerupsTestMode(); }, KEY_W,
+            KEY_H);
     Indicator(root, "Saved", panel->saveAnimator);
     Indicator(root, "Loaded", panel->loadAnimator);
     Indicator(root, "Failed", panel->failAnimator);
@@ -184,9 +188,11 @@ void BuildPanel(const std::string& name, const Vector3& place, bool endTestKey)
         arrows->MaxItemsToDisplay = ROWS_PER_PAGE;
         arrows->ScrollBy = ROW_H * static_cast<float>(ROWS_PER_PAGE);
         arrows->ScrollDuration = 0.3f;
-        VRKey back = VRKey::Make(pageKeys, "PageUp", "^", [arrows] { arrows->ScrollUp(); }, STEP_W, KEY_H);
+        VRKey back = VRKey::Make(
+            pageKeys, "PageUp", "^", [arrows] { arrows->ScrollUp(); }, STEP_W, KEY_H);
         back.object->transform()->SetLocalPosition(Vector3(0.0f, 0.3f, 0.0f));
-        VRKey next = VRKey::Make(pageKeys, "PageDown", "v", [arrows] { arrows->ScrollDown(); }, STEP_W, KEY_H);
+        VRKey next = VRKey::Make(
+            pageKeys, "PageDown", "v", [arrows] { arrows->ScrollDown(); }, STEP_W, KEY_H);
         next.object->transform()->SetLocalPosition(Vector3(0.0f, -0.4f, 0.0f));
         arrows->UpButton = back.object->GetComponent<engine::Animator>();
         arrows->DownButton = next.object->GetComponent<engine::Animator>();

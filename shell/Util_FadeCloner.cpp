@@ -72,8 +72,10 @@ void Util_FadeCloner::Update()
         checkIntro = false;
         return;
     }
-    if (!introComplete) DoFadeIntro();
-    else checkIntro = false;
+    if (!introComplete)
+        DoFadeIntro();
+    else
+        checkIntro = false;
 }
 
 }  // namespace orvex

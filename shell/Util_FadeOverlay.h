@@ -30,10 +30,9 @@ class FadeCamera;
 // when the fade cannot start, so the caller's next step always runs.
 class Util_FadeOverlay : public engine::Behaviour, public SceneFade {
 public:
-
     // Scene values, set before Awake.
     float m_fadeDuration = 3.0f;
-    float m_fadeDelay = 0.0f;   // before every fade starts
+    float m_fadeDelay = 0.0f;  // before every fade starts
     // True: starts transparent and hidden. False: starts opaque, and the
     // image is hidden again 0.2 s after each fade ends.
     bool statFromZero = true;

@@ -33,4 +33,5 @@ void Util_FramesLoadChecker::CheckFramesLoad()
 }  // namespace orvex
 
 ENGINE_DORMANT_COMPONENT(orvex::Util_FramesLoadChecker,
-                         "nothing in the game listens for its low frame-rate event; which scene would check the rate is left to scene data we do not have");
+                         "nothing in the game listens for its low frame-rate event; which scene would check the rate "
+                         "is left to scene data we do not have");

@@ -134,8 +134,14 @@ AutoLoadMods AutoLoadMods::FromJSON(const std::string& text, bool* readable)
 
 // --- statics ---
 
-std::vector<ModItemHelper>* Util_ModFinder::InstalledMods() { return s_instance ? &s_instance->installedMods : nullptr; }
-const mods::ModDirectory* Util_ModFinder::ModDirectory() { return s_instance ? s_instance->modDirectory.get() : nullptr; }
+std::vector<ModItemHelper>* Util_ModFinder::InstalledMods()
+{
+    return s_instance ? &s_instance->installedMods : nullptr;
+}
+const mods::ModDirectory* Util_ModFinder::ModDirectory()
+{
+    return s_instance ? s_instance->modDirectory.get() : nullptr;
+}
 AutoLoadMods* Util_ModFinder::AutoloadModsList() { return s_instance ? s_instance->autoloadMods.get() : nullptr; }
 
 ModItemHelper Util_ModFinder::GetModByIndex(int index)
@@ -174,7 +180,8 @@ std::array<mods::ModColor, 4> Util_ModFinder::SelectedColors()
 
 const std::vector<mods::TrackData>& Util_ModFinder::TracksForProxy()
 {
-    if (!installedTracks) installedTracks = songFinder.TrackList ? songFinder.TrackList() : std::vector<std::shared_ptr<Chart>>{};
+    if (!installedTracks)
+        installedTracks = songFinder.TrackList ? songFinder.TrackList() : std::vector<std::shared_ptr<Chart>>{};
     if (!tracksForProxy) {
         auto mode = OrvexSettings::ModifiersMode::None;
         if (Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings)
@@ -247,8 +254,8 @@ void Util_ModFinder::Awake()
     autoloadMods = std::make_unique<AutoLoadMods>();
     FindInstalledMods();
     const std::pair<const char*, const char*> stages[] = {
-        {"Amber Horizon", "01.Stage"},         {"The Drowned Avenue", "02.Stage"}, {"Orvex Harbor", "03.Stage"},
-        {"Past the Obsidian Door", "04.Stage"}, {"Static Bloom", "05.Stage"},      {"Neon Meridian", "06.Stage"},
+        {"Amber Horizon", "01.Stage"},          {"The Drowned Avenue", "02.Stage"}, {"Orvex Harbor", "03.Stage"},
+        {"Past the Obsidian Door", "04.Stage"}, {"Static Bloom", "05.Stage"},       {"Neon Meridian", "06.Stage"},
     };
     for (const auto& [name, scene] : stages) {
         installedStages.push_back({name, scene});
@@ -263,11 +270,11 @@ namespace {
 // first, so the user's list can still be mended by hand.
 void KeepUnreadableAutoload(const fs::path& autoload, const std::string& why)
 {
-    std::string line = "The mods' autoload list " + autoload.string() + " could not be read (" + why +
-                       "): no mod loads at start";
+    std::string line =
+        "The mods' autoload list " + autoload.string() + " could not be read (" + why + "): no mod loads at start";
     auto kept = engine::files::keepUnreadableCopy(autoload);
-    line += kept ? "; its bytes are kept in " + kept->filename().string()
-                 : "; no copy could be kept: " + kept.message();
+    line +=
+        kept ? "; its bytes are kept in " + kept->filename().string() : "; no copy could be kept: " + kept.message();
     engine::Log::Error(line);
     Game_InfoProvider::WriteToLogFile(line);
 }
@@ -301,8 +308,10 @@ void Util_ModFinder::FindInstalledMods()
             record.loadedHost = mods::LoadedMod::Refused(info.refusal);
         } else if (autoloadMods->Contains(info.name)) {
             record.loadedHost = mods::LoadedMod::Load(info.folder);
-            if (record.loadedHost->IsLoaded()) CreateInstances(record, false);
-            else engine::Log::Error("Mod " + info.name + " could not be loaded: " + record.loadedHost->LoadMessage());
+            if (record.loadedHost->IsLoaded())
+                CreateInstances(record, false);
+            else
+                engine::Log::Error("Mod " + info.name + " could not be loaded: " + record.loadedHost->LoadMessage());
         }
         installedMods.push_back(std::move(record));
     }
@@ -409,7 +418,8 @@ engine::Routine Util_ModFinder::InteractionsHandOver(engine::Handle<ModProxy> pr
     guarded("SetInteractionsCallbacks", [&] {
         mod->SetUICanvasCallback([this](void* target) { SetVRTKCanvasComponent(target); });
         mod->SetPlayTrackCallback([this](int t, int s, int d) { playCallback(t, s, d); });
-        mod->SetRefreshCallback([this](std::function<void()> done, bool open) { refreshCallback(std::move(done), open); });
+        mod->SetRefreshCallback(
+            [this](std::function<void()> done, bool open) { refreshCallback(std::move(done), open); });
         mod->SetSelectedTrackCallback([this](int i) { setSelectedSong(i); });
         mod->SetFilterTrackCallback([this](std::vector<std::string> tracks, std::function<void()> done, bool open) {
             filterCallback(std::move(tracks), std::move(done), open);
@@ -438,7 +448,8 @@ engine::Routine Util_ModFinder::InfoHandOver(engine::Handle<ModProxy> proxy)
 // --- calls by name ---
 
 template <class Fn>
-void Util_ModFinder::CallEach(const char* callName, std::vector<engine::Handle<ModProxy>> ModInterfacesProxys::*list, Fn&& fn)
+void Util_ModFinder::CallEach(const char* callName, std::vector<engine::Handle<ModProxy>> ModInterfacesProxys::*list,
+                              Fn&& fn)
 {
     if (!s_instance) return;
     // Copies: a mod's call may change the lists (a refresh, a toggle).
@@ -462,16 +473,26 @@ void Util_ModFinder::CallProxyMethodsEvents(const std::string& m)
     CallEach("CallProxyMethodsEvents", &ModInterfacesProxys::orvexEvents, [&](const mods::ModInstance& i) {
         auto* e = i.events;
         if (!e) return;
-        if (m == "OnRoomLoaded") e->OnRoomLoaded();
-        else if (m == "OnRoomUnloaded") e->OnRoomUnloaded();
-        else if (m == "OnGameStageLoaded") e->OnGameStageLoaded(trackData);
-        else if (m == "OnGameStageUnloaded") e->OnGameStageUnloaded();
-        else if (m == "OnScoreStageLoaded") e->OnScoreStageLoaded();
-        else if (m == "OnScoreStageUnloaded") e->OnScoreStageUnloaded();
-        else if (m == "OnPointScored") e->OnPointScored(pointsData);
-        else if (m == "OnNoteFail") e->OnNoteFail(pointsData);
-        else if (m == "OnSongFinished") e->OnSongFinished(songFinishedData);
-        else if (m == "OnSongFailed") e->OnSongFailed(trackData);
+        if (m == "OnRoomLoaded")
+            e->OnRoomLoaded();
+        else if (m == "OnRoomUnloaded")
+            e->OnRoomUnloaded();
+        else if (m == "OnGameStageLoaded")
+            e->OnGameStageLoaded(trackData);
+        else if (m == "OnGameStageUnloaded")
+            e->OnGameStageUnloaded();
+        else if (m == "OnScoreStageLoaded")
+            e->OnScoreStageLoaded();
+        else if (m == "OnScoreStageUnloaded")
+            e->OnScoreStageUnloaded();
+        else if (m == "OnPointScored")
+            e->OnPointScored(pointsData);
+        else if (m == "OnNoteFail")
+            e->OnNoteFail(pointsData);
+        else if (m == "OnSongFinished")
+            e->OnSongFinished(songFinishedData);
+        else if (m == "OnSongFailed")
+            e->OnSongFailed(trackData);
     });
 }
 
@@ -485,12 +506,15 @@ void Util_ModFinder::CallProxyMethodsInfo(const std::string& m)
     CallEach("CallProxyMethodsInfo", &ModInterfacesProxys::orvexInfo, [&](const mods::ModInstance& i) {
         auto* info = i.info;
         if (!info) return;
-        if (m == "SetLoadedTracks") info->SetLoadedTracks(s_instance->TracksForProxy());
-        else if (m == "SetLoadedStages") info->SetLoadedStages(s_instance->stagesForProxy);
+        if (m == "SetLoadedTracks")
+            info->SetLoadedTracks(s_instance->TracksForProxy());
+        else if (m == "SetLoadedStages")
+            info->SetLoadedStages(s_instance->stagesForProxy);
         else if (m == "SetUserSelectedColors") {
             auto c = SelectedColors();
             info->SetUserSelectedColors(c[0], c[1], c[2], c[3]);
-        } else if (m == "SetCurrentSongSelected") info->SetCurrentSongSelected(currentVinyl());
+        } else if (m == "SetCurrentSongSelected")
+            info->SetCurrentSongSelected(currentVinyl());
     });
 }
 
@@ -500,16 +524,20 @@ void Util_ModFinder::CallProxyMethodsInteractions(const std::string& m)
         auto* x = i.interactions;
         if (!x) return;
         auto* self = s_instance;
-        if (m == "SetUICanvasCallback") x->SetUICanvasCallback([self](void* t) { self->SetVRTKCanvasComponent(t); });
-        else if (m == "SetGameOverCallback") x->SetGameOverCallback(gameOverCallback);
+        if (m == "SetUICanvasCallback")
+            x->SetUICanvasCallback([self](void* t) { self->SetVRTKCanvasComponent(t); });
+        else if (m == "SetGameOverCallback")
+            x->SetGameOverCallback(gameOverCallback);
         else if (m == "SetRefreshCallback")
             x->SetRefreshCallback([self](std::function<void()> d, bool o) { self->refreshCallback(std::move(d), o); });
-        else if (m == "SetSelectedTrackCallback") x->SetSelectedTrackCallback([self](int n) { self->setSelectedSong(n); });
+        else if (m == "SetSelectedTrackCallback")
+            x->SetSelectedTrackCallback([self](int n) { self->setSelectedSong(n); });
         else if (m == "SetFilterTrackCallback")
             x->SetFilterTrackCallback([self](std::vector<std::string> t, std::function<void()> d, bool o) {
                 self->filterCallback(std::move(t), std::move(d), o);
             });
-        else if (m == "SetPlayTrackCallback") x->SetPlayTrackCallback([self](int t, int s, int d) { self->playCallback(t, s, d); });
+        else if (m == "SetPlayTrackCallback")
+            x->SetPlayTrackCallback([self](int t, int s, int d) { self->playCallback(t, s, d); });
     });
 }
 
@@ -519,11 +547,16 @@ void Util_ModFinder::CallProxyMethodsTwitchEvents(const std::string& m)
         auto* t = i.twitchEvents;
         if (!t) return;
         auto* self = s_instance;
-        if (m == "OnTwitchConnected") t->OnTwitchConnected();
-        else if (m == "OnTwitchDisconnected") t->OnTwitchDisconnected();
-        else if (m == "OnTwitchJoinedChannel") t->OnTwitchJoinedChannel("");
-        else if (m == "OnTwitchPartedChannel") t->OnTwitchPartedChannel("");
-        else if (m == "SetTwitchChatCallback") t->SetTwitchChatCallback([self](std::string msg) { self->SendChatCallback(std::move(msg)); });
+        if (m == "OnTwitchConnected")
+            t->OnTwitchConnected();
+        else if (m == "OnTwitchDisconnected")
+            t->OnTwitchDisconnected();
+        else if (m == "OnTwitchJoinedChannel")
+            t->OnTwitchJoinedChannel("");
+        else if (m == "OnTwitchPartedChannel")
+            t->OnTwitchPartedChannel("");
+        else if (m == "SetTwitchChatCallback")
+            t->SetTwitchChatCallback([self](std::string msg) { self->SendChatCallback(std::move(msg)); });
     });
 }
 

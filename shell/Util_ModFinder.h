@@ -161,7 +161,8 @@ private:
     engine::Routine InteractionsHandOver(engine::Handle<ModProxy> proxy);
     engine::Routine InfoHandOver(engine::Handle<ModProxy> proxy);
     template <class Fn>
-    static void CallEach(const char* callName, std::vector<engine::Handle<ModProxy>> ModInterfacesProxys::*list, Fn&& fn);
+    static void CallEach(const char* callName, std::vector<engine::Handle<ModProxy>> ModInterfacesProxys::*list,
+                         Fn&& fn);
 
     std::string modDirectoryPath;
     std::unique_ptr<mods::ModDirectory> modDirectory;

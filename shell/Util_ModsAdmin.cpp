@@ -42,7 +42,8 @@ void Util_ModItemInfo::SetItemInfo(const std::string& modName, const std::string
     buttonCallback = std::move(callback);
     if (m_Interactable && !m_usedSource) {
         m_usedSource = m_Interactable;
-        m_usedToken = m_Interactable->InteractableObjectUsed.Add([this](engine::Interactable&, const auto&) { OnModAction(); });
+        m_usedToken =
+            m_Interactable->InteractableObjectUsed.Add([this](engine::Interactable&, const auto&) { OnModAction(); });
     }
 }
 
@@ -166,7 +167,8 @@ std::pair<engine::GameObject*, Util_ModItemInfo*> Util_ModsAdmin::GetItemInfoByM
     auto* t = m_ModWrapper->transform();
     for (std::size_t i = 0; i < t->childCount(); ++i) {
         auto* child = t->GetChild(i)->gameObject();
-        if (child->name() == modName && !child->destroyRequested()) return {child, child->GetComponent<Util_ModItemInfo>()};
+        if (child->name() == modName && !child->destroyRequested())
+            return {child, child->GetComponent<Util_ModItemInfo>()};
     }
     return {nullptr, nullptr};
 }
@@ -188,7 +190,8 @@ void Util_ModsAdmin::ToggleMod(int ModIndex, int /*ModState*/)
         record.loadedHost = nullptr;
         Util_ModFinder::UpdateItemRef(record);
         host->Unload();
-        if (auto [row, info] = GetItemInfoByModName(record.modObjectName); info) info->SetModState(Util_ModItemInfo::Activate);
+        if (auto [row, info] = GetItemInfoByModName(record.modObjectName); info)
+            info->SetModState(Util_ModItemInfo::Activate);
         if (auto* list = Util_ModFinder::AutoloadModsList()) list->Remove(record.modInfo->name);
         return;
     }
@@ -201,7 +204,8 @@ engine::Routine Util_ModsAdmin::LoadMod(ModItemHelper record)
 {
     if (!record.modInfo) co_return;
     auto op = mods::ModLoadOperation::Start(record.modInfo->folder);
-    if (auto [row, info] = GetItemInfoByModName(record.modObjectName); info) info->SetModState(Util_ModItemInfo::Loading);
+    if (auto [row, info] = GetItemInfoByModName(record.modObjectName); info)
+        info->SetModState(Util_ModItemInfo::Loading);
     co_await op;
     auto [row, info] = GetItemInfoByModName(record.modObjectName);
     if (op->success()) {

@@ -16,8 +16,8 @@ namespace orvex {
 
 namespace {
 
-using SpinControl::WallRect;
 using SpinControl::SpinWallHelper;
+using SpinControl::WallRect;
 
 struct Looks {
     std::shared_ptr<engine::Material> body, rim;
@@ -94,10 +94,13 @@ void MakeWallTemplates(Game_ObstacleEmiter& pool)
     // The right diagonal template serves the separate-hands slide as it is;
     // the left one is drawn mirrored, since the one-hand slide's wall is
     // turned half round about the vertical.
-    pool.m_RightWallDiagObstacle = WallTemplate("Wall Diagonal Right", SlideOutline(NT::SeparateHandSpecial), 0, diagonal);
-    pool.m_LeftWallDiagObstacle = WallTemplate("Wall Diagonal Left", MirrorX(SlideOutline(NT::OneHandSpecial)), 0, diagonal);
+    pool.m_RightWallDiagObstacle =
+        WallTemplate("Wall Diagonal Right", SlideOutline(NT::SeparateHandSpecial), 0, diagonal);
+    pool.m_LeftWallDiagObstacle =
+        WallTemplate("Wall Diagonal Left", MirrorX(SlideOutline(NT::OneHandSpecial)), 0, diagonal);
     pool.m_SquareObstacle = WallTemplate("Wall Square", SpinWallHelper::GetWallVertices(Square{}), 0.3f, square);
-    pool.m_TriangleObstacle = WallTemplate("Wall Triangle", SpinWallHelper::GetWallVertices(Triangle{}), 0.3f, triangle);
+    pool.m_TriangleObstacle =
+        WallTemplate("Wall Triangle", SpinWallHelper::GetWallVertices(Triangle{}), 0.3f, triangle);
 }
 
 }  // namespace orvex

@@ -38,7 +38,8 @@ DeepLinkMessageData Warn_SceneManager::ParseMessage(const std::string& message)
 {
     DeepLinkMessageData data;
     if (message.empty()) return data;
-    if (!engine::json::read(message, data)) throw std::invalid_argument("the deep link message is not a JSON object: " + message);
+    if (!engine::json::read(message, data))
+        throw std::invalid_argument("the deep link message is not a JSON object: " + message);
     return data;
 }
 
@@ -87,8 +88,10 @@ void Warn_SceneManager::LateUpdate()
 {
     if (initialized) return;
     if (Util_PlatformManager::IsInitialized()) {
-        if (m_fadeOverlay) m_fadeOverlay->DoFadeIn();
-        else OnFadeComplete();
+        if (m_fadeOverlay)
+            m_fadeOverlay->DoFadeIn();
+        else
+            OnFadeComplete();
         initialized = true;
     } else if (lastWait >= m_sceneDuration) {
         engine::Log::Info("VR Platform not Initilazed");
@@ -116,7 +119,8 @@ void Warn_SceneManager::OnFadeComplete()
             const auto launch = Util_PlatformManager::OculusLaunchDetails();
             if (launch && HandleLaunchDeepLink(*launch)) return;
         } catch (const std::exception& e) {
-            Game_InfoProvider::WriteToLogFile(std::string("There was a error while setting the Destination ") + e.what());
+            Game_InfoProvider::WriteToLogFile(std::string("There was a error while setting the Destination ") +
+                                              e.what());
         }
     }
     if (preloaderController) preloaderController->ShowPreloadedScene();
@@ -127,8 +131,12 @@ bool Warn_SceneManager::HandleLaunchDeepLink(const engine::LaunchDetails& detail
     if (details.launchType != engine::LaunchType::Deeplink) return false;
     const std::string& name = details.destinationApiName;
     auto store = [&](std::uint64_t roomId) {
-        SessionPlayState::DeeplinkData = {details.deeplinkMessage, ParseMessage(details.deeplinkMessage), name,
-                                          engine::ToString(details.launchType), roomId, false};
+        SessionPlayState::DeeplinkData = {details.deeplinkMessage,
+                                          ParseMessage(details.deeplinkMessage),
+                                          name,
+                                          engine::ToString(details.launchType),
+                                          roomId,
+                                          false};
     };
     auto& action = SessionPlayState::FirstLoadAction;
 
@@ -190,9 +198,10 @@ bool Warn_SceneManager::HandleLaunchDeepLink(const engine::LaunchDetails& detail
     // Too many songs still loading: the menu opens searched for the song instead.
     if (info) info->HasBeenInitialized = true;
     std::string title = FALLBACK_SEARCH_TITLE;
-    if (auto* finder = OrvexsFinder::s_instance; finder && message.SongIndex >= 0 &&
-                                                  static_cast<std::size_t>(message.SongIndex) < finder->ostOrvexFiles.size() &&
-                                                  finder->ostOrvexFiles[static_cast<std::size_t>(message.SongIndex)])
+    if (auto* finder = OrvexsFinder::s_instance;
+        finder && message.SongIndex >= 0 &&
+        static_cast<std::size_t>(message.SongIndex) < finder->ostOrvexFiles.size() &&
+        finder->ostOrvexFiles[static_cast<std::size_t>(message.SongIndex)])
         title = finder->ostOrvexFiles[static_cast<std::size_t>(message.SongIndex)]->Name;
     SongSelectedItem position;
     position.filter = static_cast<std::int32_t>(SongListFilter::Search);

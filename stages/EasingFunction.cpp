@@ -41,12 +41,11 @@ float InOutFirstHalfD(float start, float end, float t, int n)
 EasingFunction::Function EasingFunction::GetEasingFunction(Ease ease)
 {
     static constexpr std::array<Function, EASE_COUNT> curves{
-        EaseInQuad,   EaseOutQuad,   EaseInOutQuad,   EaseInCubic,    EaseOutCubic,    EaseInOutCubic,
-        EaseInQuart,  EaseOutQuart,  EaseInOutQuart,  EaseInQuint,    EaseOutQuint,    EaseInOutQuint,
-        EaseInSine,   EaseOutSine,   EaseInOutSine,   EaseInExpo,     EaseOutExpo,     EaseInOutExpo,
-        EaseInCirc,   EaseOutCirc,   EaseInOutCirc,   Linear,         Spring,          EaseInBounce,
-        EaseOutBounce, EaseInOutBounce, EaseInBack,   EaseOutBack,    EaseInOutBack,   EaseInElastic,
-        EaseOutElastic, EaseInOutElastic};
+        EaseInQuad,    EaseOutQuad,    EaseInOutQuad,  EaseInCubic,     EaseOutCubic,    EaseInOutCubic, EaseInQuart,
+        EaseOutQuart,  EaseInOutQuart, EaseInQuint,    EaseOutQuint,    EaseInOutQuint,  EaseInSine,     EaseOutSine,
+        EaseInOutSine, EaseInExpo,     EaseOutExpo,    EaseInOutExpo,   EaseInCirc,      EaseOutCirc,    EaseInOutCirc,
+        Linear,        Spring,         EaseInBounce,   EaseOutBounce,   EaseInOutBounce, EaseInBack,     EaseOutBack,
+        EaseInOutBack, EaseInElastic,  EaseOutElastic, EaseInOutElastic};
     const int index = static_cast<int>(ease);
     return index >= 0 && index < EASE_COUNT ? curves[static_cast<std::size_t>(index)] : nullptr;
 }
@@ -54,11 +53,11 @@ EasingFunction::Function EasingFunction::GetEasingFunction(Ease ease)
 EasingFunction::Function EasingFunction::GetEasingFunctionDerivative(Ease ease)
 {
     static constexpr std::array<Function, EASE_COUNT> derivatives{
-        EaseInQuadD,   EaseOutQuadD,   EaseInOutQuadD,   EaseInCubicD,  EaseOutCubicD,  EaseInOutCubicD,
-        EaseInQuartD,  EaseOutQuartD,  EaseInOutQuartD,  EaseInQuintD,  EaseOutQuintD,  EaseInOutQuintD,
-        EaseInSineD,   EaseOutSineD,   EaseInOutSineD,   EaseInExpoD,   EaseOutExpoD,   EaseInOutExpoD,
-        EaseInCircD,   EaseOutCircD,   EaseInOutCircD,   LinearD,       SpringD,        EaseInBounceD,
-        EaseOutBounceD, EaseInOutBounceD, EaseInBackD,   EaseOutBackD,  EaseInOutBackD, EaseInElasticD,
+        EaseInQuadD,     EaseOutQuadD,     EaseInOutQuadD,  EaseInCubicD, EaseOutCubicD,  EaseInOutCubicD,
+        EaseInQuartD,    EaseOutQuartD,    EaseInOutQuartD, EaseInQuintD, EaseOutQuintD,  EaseInOutQuintD,
+        EaseInSineD,     EaseOutSineD,     EaseInOutSineD,  EaseInExpoD,  EaseOutExpoD,   EaseInOutExpoD,
+        EaseInCircD,     EaseOutCircD,     EaseInOutCircD,  LinearD,      SpringD,        EaseInBounceD,
+        EaseOutBounceD,  EaseInOutBounceD, EaseInBackD,     EaseOutBackD, EaseInOutBackD, EaseInElasticD,
         EaseOutElasticD, EaseInOutElasticD};
     const int index = static_cast<int>(ease);
     return index >= 0 && index < EASE_COUNT ? derivatives[static_cast<std::size_t>(index)] : nullptr;
@@ -75,7 +74,10 @@ float EasingFunction::EaseInOutQuad(float start, float end, float t)
     return start - (end - start) / 2 * ((u - 1) * (u - 3) - 1);
 }
 float EasingFunction::EaseInCubic(float start, float end, float t) { return In(start, end, t, 3); }
-float EasingFunction::EaseOutCubic(float start, float end, float t) { return start + (end - start) * (Pow(t - 1, 3) + 1); }
+float EasingFunction::EaseOutCubic(float start, float end, float t)
+{
+    return start + (end - start) * (Pow(t - 1, 3) + 1);
+}
 float EasingFunction::EaseInOutCubic(float start, float end, float t)
 {
     const float u = 2 * t;
@@ -83,7 +85,10 @@ float EasingFunction::EaseInOutCubic(float start, float end, float t)
     return start + (end - start) / 2 * (Pow(u - 2, 3) + 2);
 }
 float EasingFunction::EaseInQuart(float start, float end, float t) { return In(start, end, t, 4); }
-float EasingFunction::EaseOutQuart(float start, float end, float t) { return start - (end - start) * (Pow(t - 1, 4) - 1); }
+float EasingFunction::EaseOutQuart(float start, float end, float t)
+{
+    return start - (end - start) * (Pow(t - 1, 4) - 1);
+}
 float EasingFunction::EaseInOutQuart(float start, float end, float t)
 {
     const float u = 2 * t;
@@ -91,7 +96,10 @@ float EasingFunction::EaseInOutQuart(float start, float end, float t)
     return start - (end - start) / 2 * (Pow(u - 2, 4) - 2);
 }
 float EasingFunction::EaseInQuint(float start, float end, float t) { return In(start, end, t, 5); }
-float EasingFunction::EaseOutQuint(float start, float end, float t) { return start + (end - start) * (Pow(t - 1, 5) + 1); }
+float EasingFunction::EaseOutQuint(float start, float end, float t)
+{
+    return start + (end - start) * (Pow(t - 1, 5) + 1);
+}
 float EasingFunction::EaseInOutQuint(float start, float end, float t)
 {
     const float u = 2 * t;
@@ -139,17 +147,35 @@ float EasingFunction::EaseInSine(float start, float end, float t)
     const float c = end - start;
     return start + c - c * std::cos(t * PI / 2);
 }
-float EasingFunction::EaseOutSine(float start, float end, float t) { return start + (end - start) * std::sin(t * PI / 2); }
+float EasingFunction::EaseOutSine(float start, float end, float t)
+{
+    return start + (end - start) * std::sin(t * PI / 2);
+}
 float EasingFunction::EaseInOutSine(float start, float end, float t)
 {
     return start - (end - start) / 2 * (std::cos(PI * t) - 1);
 }
-float EasingFunction::EaseInSineD(float start, float end, float t) { return (end - start) * PI / 2 * std::sin(t * PI / 2); }
-float EasingFunction::EaseOutSineD(float start, float end, float t) { return (end - start) * PI / 2 * std::cos(t * PI / 2); }
-float EasingFunction::EaseInOutSineD(float start, float end, float t) { return (end - start) * PI / 2 * std::sin(PI * t); }
+float EasingFunction::EaseInSineD(float start, float end, float t)
+{
+    return (end - start) * PI / 2 * std::sin(t * PI / 2);
+}
+float EasingFunction::EaseOutSineD(float start, float end, float t)
+{
+    return (end - start) * PI / 2 * std::cos(t * PI / 2);
+}
+float EasingFunction::EaseInOutSineD(float start, float end, float t)
+{
+    return (end - start) * PI / 2 * std::sin(PI * t);
+}
 
-float EasingFunction::EaseInExpo(float start, float end, float t) { return start + (end - start) * std::exp2(10 * (t - 1)); }
-float EasingFunction::EaseOutExpo(float start, float end, float t) { return start + (end - start) * (1 - std::exp2(-10 * t)); }
+float EasingFunction::EaseInExpo(float start, float end, float t)
+{
+    return start + (end - start) * std::exp2(10 * (t - 1));
+}
+float EasingFunction::EaseOutExpo(float start, float end, float t)
+{
+    return start + (end - start) * (1 - std::exp2(-10 * t));
+}
 float EasingFunction::EaseInOutExpo(float start, float end, float t)
 {
     const float c = end - start;
@@ -161,7 +187,10 @@ float EasingFunction::EaseInExpoD(float start, float end, float t)
 {
     return (end - start) * 10 * LN2 * std::exp2(10 * (t - 1));
 }
-float EasingFunction::EaseOutExpoD(float start, float end, float t) { return (end - start) * 10 * LN2 * std::exp2(-10 * t); }
+float EasingFunction::EaseOutExpoD(float start, float end, float t)
+{
+    return (end - start) * 10 * LN2 * std::exp2(-10 * t);
+}
 float EasingFunction::EaseInOutExpoD(float start, float end, float t)
 {
     const float u = 2 * t;

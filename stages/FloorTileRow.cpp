@@ -46,7 +46,8 @@ void FloorTileRow::UpdateTile()
             const engine::Vector3 far(moved->localPosition().x, down, self->lastZ);
             engine::Tweens::LocalMove(*moved.get(), far, 0).OnComplete([self, moved] {
                 if (!self || !moved) return;
-                engine::Tweens::LocalMoveY(*moved.get(), 0, self->m_elevationDuration / 3).SetEase(self->m_elevationEase);
+                engine::Tweens::LocalMoveY(*moved.get(), 0, self->m_elevationDuration / 3)
+                    .SetEase(self->m_elevationEase);
             });
         });
 }

@@ -33,8 +33,8 @@ void StageTileLightInteractions::DoLightColor(const engine::Color& colour, float
     if (!initialized) return;
     try {
         const int count = static_cast<int>(TilesLevel01.size());
-        currentInteractionIndex = type == InteractionType::Random ? engine::Random::Range(0, count)
-                                                                  : (currentInteractionIndex + 1) % count;
+        currentInteractionIndex =
+            type == InteractionType::Random ? engine::Random::Range(0, count) : (currentInteractionIndex + 1) % count;
         engine::Renderer* tile = TilesLevel01[static_cast<std::size_t>(currentInteractionIndex)];
         std::shared_ptr<engine::Material> material = tile ? tile->sharedMaterial() : nullptr;
         if (!material) return;

@@ -25,11 +25,10 @@ engine::Color Util_ConsumeSwitchHelper::Dark(const engine::Color& colour)
 void Util_ConsumeSwitchHelper::InitConsumer()
 {
     const PlayDriverView* d = PlayDriverView::Current();
-    const engine::Color colour =
-        d ? ConsumeColor(isLeft, d->isOnSpecialMode, d->isType2Special, d->m_defaultIndicatorColorLeft,
-                         d->m_defaultIndicatorColorRight, d->m_OneHandSpecialIndicatorColor,
-                         d->m_TwoHandSpecialIndicatorColor)
-          : engine::Color::white;
+    const engine::Color colour = d ? ConsumeColor(isLeft, d->isOnSpecialMode, d->isType2Special,
+                                                  d->m_defaultIndicatorColorLeft, d->m_defaultIndicatorColorRight,
+                                                  d->m_OneHandSpecialIndicatorColor, d->m_TwoHandSpecialIndicatorColor)
+                                   : engine::Color::white;
     const engine::Color dark = Dark(colour);
     engine::Gradient gradient;
     gradient.SetKeys({{colour, 0.35f}, {dark, 0.66f}}, {{1, 0}, {1, 1}});

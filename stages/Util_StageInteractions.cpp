@@ -57,8 +57,8 @@ void Util_StageInteractions::DoRandomInteraction(const engine::Color& colour, bo
                              : group == 1 ? (floor ? self->rendererLevel2Floor : self->rendererLevel2Sky)
                                           : (floor ? self->rendererLevel3Floor : self->rendererLevel3Sky);
         if (lights.empty()) return;
-        const auto* material = SharedMaterialOf(lights[static_cast<std::size_t>(
-            engine::Random::Range(0, static_cast<int>(lights.size())))]);
+        const auto* material = SharedMaterialOf(
+            lights[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(lights.size())))]);
         if (material) self->DoMatColor(*material, colour, isLine);
     } catch (const std::exception&) {
         // A flash is decoration: a failure leaves the lights as they are.

@@ -25,7 +25,7 @@ public:
     static inline Util_StageInteractions* s_instance = nullptr;
 
     // --- scene values ---
-    float m_ColorAnimDuration = 0.2f;     // seconds of one loop of a hit flash
+    float m_ColorAnimDuration = 0.2f;      // seconds of one loop of a hit flash
     float m_ColorAnimDurationLine = 1.0f;  // seconds of one loop of a rail flash
     std::vector<engine::Renderer*> rendererLevel1Sky, rendererLevel1Floor;
     std::vector<engine::Renderer*> rendererLevel2Sky, rendererLevel2Floor;

@@ -22,8 +22,8 @@ float BodyAdjustments::GridScaleFactor(int gridScale)
 
 namespace {
 
-engine::Vector3 ReadOrb(const std::vector<float>& stored, bool left, const std::array<float, 6>& defaults,
-                        float min, float max)
+engine::Vector3 ReadOrb(const std::vector<float>& stored, bool left, const std::array<float, 6>& defaults, float min,
+                        float max)
 {
     const std::size_t first = left ? 3 : 0;
     engine::Vector3 v;

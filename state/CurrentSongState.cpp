@@ -17,7 +17,8 @@ namespace {
 std::string Upper(std::string_view s)
 {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return out;
 }
 
@@ -37,7 +38,8 @@ std::string Thousands(int value)
 std::string CurrentSongState::SongStatID(const std::string& trackName, const std::string& author, bool isCustom)
 {
     std::string id = (userId ? userId() : std::string()) + "-" + trackName + "-" + author;
-    if (!isCustom && std::find(OST_STAT_PAIRS.begin(), OST_STAT_PAIRS.end(), trackName + "-" + author) != OST_STAT_PAIRS.end())
+    if (!isCustom &&
+        std::find(OST_STAT_PAIRS.begin(), OST_STAT_PAIRS.end(), trackName + "-" + author) != OST_STAT_PAIRS.end())
         id += "-OST";
     return id;
 }
@@ -152,7 +154,8 @@ std::string CurrentSongState::CurrentPlayTimeSTR()
 {
     const auto total = static_cast<long long>(engine::Time::realtimeSinceStartupAsDouble());
     char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(total / 3600 % 24), static_cast<int>(total / 60 % 60));
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(total / 3600 % 24),
+                  static_cast<int>(total / 60 % 60));
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
         info->m_playTimeText = text;
         return info->m_playTimeText;
@@ -162,8 +165,8 @@ std::string CurrentSongState::CurrentPlayTimeSTR()
 
 std::string CurrentSongState::PartyModeDifficulty()
 {
-    return std::string(TrackDifficultyName(Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->CurrentDifficulty
-                                                                          : TrackDifficulty::Easy));
+    return std::string(TrackDifficultyName(
+        Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->CurrentDifficulty : TrackDifficulty::Easy));
 }
 
 std::string CurrentSongState::GetCustomStageBundle()

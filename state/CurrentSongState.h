@@ -151,8 +151,8 @@ public:
 
     // The user's records, through the process-wide object; nothing (null)
     // without it. A play's statistics, a stage's play count, a party row.
-    static void UpdateSongStat(const std::string& scoreID, const ScoreUser& score, float perfect, float good, float poor,
-                               float force, const std::string& songName, const std::string& oldID,
+    static void UpdateSongStat(const std::string& scoreID, const ScoreUser& score, float perfect, float good,
+                               float poor, float force, const std::string& songName, const std::string& oldID,
                                const std::string& artist);
     static void UpdateStageStat(const std::string& stageID);
     static void UpdateScoreParty(const std::string& scoreID, const ScoreUser& score);

@@ -22,17 +22,18 @@ bool ReadFolder(UserItemFolder& folder, const std::string& extension, bool exter
     if (!fs::exists(folder.path, ec)) return true;
     if (!fs::is_directory(folder.path, ec)) {
         ErrorLogWriter::WriteToLogFile("There was a error parsing user Playlist file\n" + folder.path.string() +
-                                          " is not a folder");
+                                       " is not a folder");
         return false;
     }
     for (const fs::path& file : useritems::ListForRead(folder.path, extension, CustomPlaylist::MAX_PLAYLIST)) {
         std::string error;
         std::optional<nlohmann::json> j = useritems::ReadObject(file, error);
         PlaylistItem item;
-        if (j && (!HasString(*j, "Name") || !HasString(*j, "Description"))) error = "the playlist has no name or description";
+        if (j && (!HasString(*j, "Name") || !HasString(*j, "Description")))
+            error = "the playlist has no name or description";
         if (!j || !error.empty() || !engine::json::fromJson(*j, item)) {
             ErrorLogWriter::WriteToLogFile("There was a error parsing the " + file.string() + " Playlist file\n" +
-                                              error);
+                                           error);
             continue;
         }
         item.InExternalDrive = external;
@@ -71,7 +72,8 @@ void CustomPlaylist::Normalise(PlaylistItem& item, int position)
 {
     item.Name = useritems::Cut(item.Name, MAX_PLAYLIST_TITLE_LENGHT - 1);
     item.Description = useritems::Cut(item.Description, MAX_PLAYLIST_DESCRIPTION_LENGHT - 1);
-    if (item.SelectedIconIndex < 0 || item.SelectedIconIndex >= TOTAL_AMOUNT_ICONS_SUPPORTED) item.SelectedIconIndex = 0;
+    if (item.SelectedIconIndex < 0 || item.SelectedIconIndex >= TOTAL_AMOUNT_ICONS_SUPPORTED)
+        item.SelectedIconIndex = 0;
     if (item.SelectedTexture < 0 || item.SelectedTexture >= TOTAL_AMOUNT_TEXTURES_SUPPORTED) item.SelectedTexture = 0;
     item.GradientColor1 = useritems::ParseColor(item.GradientColor1String, engine::Color::white);
     item.GradientColor2 = useritems::ParseColor(item.GradientColor2String, engine::Color::white);
@@ -142,7 +144,7 @@ int CustomPlaylist::AddFromString(const std::string& playlistString)
     if (!j || !j->is_object() || !HasString(*j, "Name") || !HasString(*j, "Description") ||
         !engine::json::fromJson(*j, item)) {
         ErrorLogWriter::WriteToLogFile("There was a error parsing Custom Playlist file\n"
-                                          "the text holds no playlist with a name and a description");
+                                       "the text holds no playlist with a name and a description");
         return -1;
     }
     item.Name = useritems::Cut(item.Name, MAX_PLAYLIST_TITLE_LENGHT - 1);

@@ -17,8 +17,7 @@ bool HasProfileMembers(const nlohmann::json& j)
     return j.contains("Name") && j["Name"].is_string() && j.contains("ModIndexValue") && j["ModIndexValue"].is_array();
 }
 
-bool ReadFolder(UserItemFolder& folder, const std::string& extension, bool external,
-                std::vector<ModifiersProfile>& out)
+bool ReadFolder(UserItemFolder& folder, const std::string& extension, bool external, std::vector<ModifiersProfile>& out)
 {
     folder.readNames.clear();
     std::error_code ec;
@@ -133,7 +132,7 @@ int CustomProfilesList::AddFromString(const std::string& profileString)
     ModifiersProfile profile;
     if (!j || !j->is_object() || !HasProfileMembers(*j) || !engine::json::fromJson(*j, profile)) {
         ErrorLogWriter::WriteToLogFile("There was a error parsing Custom Single Profile file\n"
-                                          "the text holds no profile with a name and values");
+                                       "the text holds no profile with a name and values");
         return -1;
     }
     if (profile.Name) profile.Name = useritems::Cut(*profile.Name, MAX_CUSTOM_PROFILE_TITLE_LENGHT - 1);

@@ -15,7 +15,10 @@ struct DefaultUsersBadges {
 
     DefaultUsersBadges() = default;
     DefaultUsersBadges(std::string name, int platform_, int type, const std::string& id = {})
-        : userName(std::move(name)), platform(platform_), userType(type), userID(id.empty() ? "-1" : id)
+        : userName(std::move(name)),
+          platform(platform_),
+          userType(type),
+          userID(id.empty() ? "-1" : id)
     {
     }
 };

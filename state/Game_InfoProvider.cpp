@@ -50,11 +50,17 @@ Game_InfoProvider::~Game_InfoProvider() = default;
 // A copy (Instantiate of the scene object) carries its own records; it is a
 // second instance and removes itself when it wakes.
 Game_InfoProvider::Game_InfoProvider(const Game_InfoProvider& other)
-    : engine::Behaviour(other), CurrentSongState(other), orvexSettings(CopyOf(other.orvexSettings)),
-      orvexAvatarsSettings(CopyOf(other.orvexAvatarsSettings)), playedSongs(CopyOf(other.playedSongs)),
-      favoritesSongs(CopyOf(other.favoritesSongs)), orvexStrings(CopyOf(other.orvexStrings)),
-      twitchAuth(CopyOf(other.twitchAuth)), partyModeScores(CopyOf(other.partyModeScores)),
-      songStats(CopyOf(other.songStats)), multiPlayerDecalData(other.multiPlayerDecalData)
+    : engine::Behaviour(other),
+      CurrentSongState(other),
+      orvexSettings(CopyOf(other.orvexSettings)),
+      orvexAvatarsSettings(CopyOf(other.orvexAvatarsSettings)),
+      playedSongs(CopyOf(other.playedSongs)),
+      favoritesSongs(CopyOf(other.favoritesSongs)),
+      orvexStrings(CopyOf(other.orvexStrings)),
+      twitchAuth(CopyOf(other.twitchAuth)),
+      partyModeScores(CopyOf(other.partyModeScores)),
+      songStats(CopyOf(other.songStats)),
+      multiPlayerDecalData(other.multiPlayerDecalData)
 {
 }
 
@@ -172,10 +178,8 @@ void Game_InfoProvider::OnEnable()
     // Registered once, however often the object is enabled again, so an
     // exception is never written twice.
     if (m_logHandler == 0)
-        m_logHandler = engine::Log::AddCallback(
-            [](const std::string& message, const std::string& stack, engine::LogType type) {
-                HandleLog(message, stack, type);
-            });
+        m_logHandler = engine::Log::AddCallback([](const std::string& message, const std::string& stack,
+                                                   engine::LogType type) { HandleLog(message, stack, type); });
     const engine::Vector3 roomOrigin(0.0f, 0.0f, -3.83f);
     RoomAdjustOculusOriginalPosition = roomOrigin;
     RoomAdjustOVRSetupOriginalPosition = roomOrigin;
@@ -225,10 +229,10 @@ void Game_InfoProvider::MakeDefaultUserBadges()
     // 2 Viveport, 3 arcade, 4 PlayStation) and badge kind (1 mapper, 2
     // developer, 3 bot, 4 tester, 5 modder).
     defaultUserBadges = {
-        {"maren.vold", 0, 2},   {"tobiaskrell", 0, 2},  {"ilsa_fenwick", 1, 2}, {"quillon", 0, 1},
-        {"beatsmith_ro", 0, 1}, {"noctavia", 1, 1},     {"harrowlane", 0, 1},   {"orvexbot", 0, 3},
-        {"orvexbot", 1, 3},     {"pell.amsel", 0, 4},   {"wrenna_t", 2, 4},     {"kodiak.lune", 0, 5},
-        {"skiffwright", 1, 5},  {"dunmore_ia", 3, 4},   {"vesperkai", 4, 1},
+        {"maren.vold", 0, 2},   {"tobiaskrell", 0, 2}, {"ilsa_fenwick", 1, 2}, {"quillon", 0, 1},
+        {"beatsmith_ro", 0, 1}, {"noctavia", 1, 1},    {"harrowlane", 0, 1},   {"orvexbot", 0, 3},
+        {"orvexbot", 1, 3},     {"pell.amsel", 0, 4},  {"wrenna_t", 2, 4},     {"kodiak.lune", 0, 5},
+        {"skiffwright", 1, 5},  {"dunmore_ia", 3, 4},  {"vesperkai", 4, 1},
     };
 }
 

@@ -19,6 +19,7 @@
 #include "state/LeaderboardModifier.h"
 #include "state/LocalisedText.h"
 #include "state/OrvexAvatarsSettings.h"
+#include "state/OrvexFriendInfo.h"
 #include "state/OrvexSettings.h"
 #include "state/PeriodicShellTasks.h"
 #include "state/PlayerDecalData.h"
@@ -26,7 +27,6 @@
 #include "state/ScoreUser.h"
 #include "state/SessionPlayerBadge.h"
 #include "state/SessionPlayerState.h"
-#include "state/OrvexFriendInfo.h"
 #include "state/SongListSortFilterSaveObject.h"
 #include "state/SpinSettings.h"
 #include "state/TwitchAuthSettings.h"
@@ -261,8 +261,8 @@ public:
     const std::array<const char*, 3> antiAlisingLabels = {"valueOFF", "value2X", "value4X"};
     const std::array<const char*, 3> anisotropicFilteringLabels = {"valueOFF", "valuePerTex", "valueForOn"};
     const std::array<const char*, 4> glowLevelLabels = {"valueOFF", "valueLow", "valueMedium", "valueHigh"};
-    const std::array<const char*, 4> showPowerUpsSendingUserNameLabels = {"valueOFF", "powerUpsBoth",
-                                                                          "powerUpsOnSend", "powerUpsOnReceive"};
+    const std::array<const char*, 4> showPowerUpsSendingUserNameLabels = {"valueOFF", "powerUpsBoth", "powerUpsOnSend",
+                                                                          "powerUpsOnReceive"};
 
     // --- settings file ----------------------------------------------------------
 
@@ -322,33 +322,33 @@ public:
     // Statics that need the instance (and its settings record) throw
     // engine::MissingReferenceError without them; the ones with a fallback say so.
 
-#define ORVEX_SETTING_STATIC(T, Name, Field)                         \
-    static T Name() { return Settings().Field; }                     \
+#define ORVEX_SETTING_STATIC(T, Name, Field)                                                                           \
+    static T Name() { return Settings().Field; }                                                                       \
     static void Set##Name(const T& value) { Settings().Field = value; }
-#define ORVEX_SETTING_INSTANCE(T, Name, Field)                        \
-    T Name() const { return Record(orvexSettings).Field; }            \
+#define ORVEX_SETTING_INSTANCE(T, Name, Field)                                                                         \
+    T Name() const { return Record(orvexSettings).Field; }                                                             \
     void Set##Name(const T& value) { Record(orvexSettings).Field = value; }
-#define ORVEX_SETTING_OR(T, Name, Field, whenNoRecord)                                       \
-    static T Name()                                                                          \
-    {                                                                                        \
-        Game_InfoProvider& self = Self();                                                    \
-        return self.orvexSettings ? static_cast<T>(self.orvexSettings->Field) : whenNoRecord; \
-    }                                                                                        \
+#define ORVEX_SETTING_OR(T, Name, Field, whenNoRecord)                                                                 \
+    static T Name()                                                                                                    \
+    {                                                                                                                  \
+        Game_InfoProvider& self = Self();                                                                              \
+        return self.orvexSettings ? static_cast<T>(self.orvexSettings->Field) : whenNoRecord;                          \
+    }                                                                                                                  \
     static void Set##Name(const T& value) { Settings().Field = value; }
-#define ORVEX_LIVE_STATIC(T, Name, field)            \
-    static T Name() { return Self().field; }         \
+#define ORVEX_LIVE_STATIC(T, Name, field)                                                                              \
+    static T Name() { return Self().field; }                                                                           \
     static void Set##Name(const T& value) { Self().field = value; }
-#define ORVEX_LIVE_OR(T, Name, field, whenMissing)                          \
-    static T Name() { return s_instance ? s_instance->field : whenMissing; } \
+#define ORVEX_LIVE_OR(T, Name, field, whenMissing)                                                                     \
+    static T Name() { return s_instance ? s_instance->field : whenMissing; }                                           \
     static void Set##Name(const T& value) { Self().field = value; }
-#define ORVEX_AVATAR_INSTANCE(T, Name)                                   \
-    T Name() const { return Record(orvexAvatarsSettings).Name; }         \
+#define ORVEX_AVATAR_INSTANCE(T, Name)                                                                                 \
+    T Name() const { return Record(orvexAvatarsSettings).Name; }                                                       \
     void Set##Name(const T& value) { Record(orvexAvatarsSettings).Name = value; }
-#define ORVEX_AVATAR_OR(T, Name, whenMissing)                                                     \
-    static T Name() { return s_instance ? Record(s_instance->orvexAvatarsSettings).Name : whenMissing; } \
+#define ORVEX_AVATAR_OR(T, Name, whenMissing)                                                                          \
+    static T Name() { return s_instance ? Record(s_instance->orvexAvatarsSettings).Name : whenMissing; }               \
     static void Set##Name(const T& value) { Record(Self().orvexAvatarsSettings).Name = value; }
-#define ORVEX_CREDENTIAL(Name, Field)                                                  \
-    static std::string Name() { return Record(Self().twitchAuth).Field; }             \
+#define ORVEX_CREDENTIAL(Name, Field)                                                                                  \
+    static std::string Name() { return Record(Self().twitchAuth).Field; }                                              \
     static void Set##Name(const std::string& value) { Record(Self().twitchAuth).Field = value; }
 
     // live, reached through the instance
@@ -377,7 +377,10 @@ public:
     ORVEX_LIVE_OR(bool, ArcadeGiftOpened, arcadeGiftOpened, true)
     ORVEX_LIVE_OR(SongListSortFilterSaveObject, SavedSongListSortFilterSettings, savedSongListSortFilterSettings,
                   SongListSortFilterSaveObject{})
-    static TrackDifficulty CurrentDifficultyS() { return s_instance ? s_instance->CurrentDifficulty : TrackDifficulty::Normal; }
+    static TrackDifficulty CurrentDifficultyS()
+    {
+        return s_instance ? s_instance->CurrentDifficulty : TrackDifficulty::Normal;
+    }
     static bool IsCustomSongS() { return s_instance ? s_instance->IsCustomSong : false; }
 
     // settings, reached through the instance
@@ -435,7 +438,10 @@ public:
     ORVEX_SETTING_STATIC(int, TextureIdNote03, TextureIdNote03)
 
     // settings, with a value while the record (and for MenuScene the instance) is missing
-    static int MenuScene() { return s_instance && s_instance->orvexSettings ? s_instance->orvexSettings->MenuScene : 0; }
+    static int MenuScene()
+    {
+        return s_instance && s_instance->orvexSettings ? s_instance->orvexSettings->MenuScene : 0;
+    }
     static void SetMenuScene(int value) { Settings().MenuScene = value; }
     ORVEX_SETTING_OR(int, VoiceChat, VoiceChatType, 0)
     ORVEX_SETTING_OR(float, VoiceChatVolume, VoiceChatVolume, 1.0f)

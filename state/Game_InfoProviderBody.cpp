@@ -122,8 +122,14 @@ float Game_InfoProvider::SeatedModeVertical()
 }
 void Game_InfoProvider::SetSeatedModeVertical(float value) { Self().seatedModeVertical = value; }
 
-float Game_InfoProvider::SeatedModeHorizontalScale() { return BodyAdjustments::SeatedModeHorizontalScale(SeatedModeHorizontal()); }
-float Game_InfoProvider::SeatedModeVerticalScale() { return BodyAdjustments::SeatedModeVerticalScale(SeatedModeVertical()); }
+float Game_InfoProvider::SeatedModeHorizontalScale()
+{
+    return BodyAdjustments::SeatedModeHorizontalScale(SeatedModeHorizontal());
+}
+float Game_InfoProvider::SeatedModeVerticalScale()
+{
+    return BodyAdjustments::SeatedModeVerticalScale(SeatedModeVertical());
+}
 
 float Game_InfoProvider::SeatedModeHorizontalObstacleAdjustment()
 {

@@ -32,13 +32,19 @@ void Game_InfoProvider::SetWallsIntesity(int value) { Settings().WallsIntesity =
 int Game_InfoProvider::ShowCosmeticWalls() { return Settings().ShowCosmeticWalls; }
 void Game_InfoProvider::SetShowCosmeticWalls(int value) { Settings().ShowCosmeticWalls = value; }
 
-bool Game_InfoProvider::ContrastCorridor() { return Self().orvexSettings ? s_instance->orvexSettings->ContrastCorridor : false; }
+bool Game_InfoProvider::ContrastCorridor()
+{
+    return Self().orvexSettings ? s_instance->orvexSettings->ContrastCorridor : false;
+}
 void Game_InfoProvider::SetContrastCorridor(bool value) { Settings().ContrastCorridor = value; }
 
 // Volumes and counters that sound and menu components read at any time, also
 // before the state object exists: 0 then.
-#define ORVEX_SETTING_OR_ZERO(T, Name, Field)                                                       \
-    T Game_InfoProvider::Name() { return s_instance && s_instance->orvexSettings ? s_instance->orvexSettings->Field : T{}; } \
+#define ORVEX_SETTING_OR_ZERO(T, Name, Field)                                                                          \
+    T Game_InfoProvider::Name()                                                                                        \
+    {                                                                                                                  \
+        return s_instance && s_instance->orvexSettings ? s_instance->orvexSettings->Field : T{};                       \
+    }                                                                                                                  \
     void Game_InfoProvider::Set##Name(T value) { Settings().Field = value; }
 
 ORVEX_SETTING_OR_ZERO(float, SFXMasterVol, SFXMasterVol)
@@ -87,9 +93,15 @@ void Game_InfoProvider::SetAdvanceGraphicsSettingsToDefault()
     SetGraphicsQualtyValues();
 }
 
-int Game_InfoProvider::GetAntiAliasingValue(int antiAliasing) { return GraphicsSettings::GetAntiAliasingValue(antiAliasing); }
+int Game_InfoProvider::GetAntiAliasingValue(int antiAliasing)
+{
+    return GraphicsSettings::GetAntiAliasingValue(antiAliasing);
+}
 int Game_InfoProvider::GetAnisoLevelValue(int anisoLevel) { return GraphicsSettings::GetAnisoLevelValue(anisoLevel); }
-int Game_InfoProvider::GetWallsIntensityValue(int intensity) { return GraphicsSettings::GetWallsIntensityValue(intensity); }
+int Game_InfoProvider::GetWallsIntensityValue(int intensity)
+{
+    return GraphicsSettings::GetWallsIntensityValue(intensity);
+}
 
 std::string Game_InfoProvider::GetTexQualityLabelValue() const
 {
@@ -134,11 +146,13 @@ void Game_InfoProvider::SetDisplayFrecuency()
     try {
         // In a room, outside a song, with the other players' avatars shown the
         // room's own performance settings hold the rate.
-        if (ShowOtherOculusAvatars() && engine::RoomService::Instance().isConnected() && !engine::SceneSingletons::Find<RunningSong>())
+        if (ShowOtherOculusAvatars() && engine::RoomService::Instance().isConnected() &&
+            !engine::SceneSingletons::Find<RunningSong>())
             return;
         OrvexSettings& settings = Record(orvexSettings);
         const std::vector<float>& rates = engine::XR::headset().availableRefreshRates;
-        settings.DisplayFrecuencySelected = GraphicsSettings::ChooseDisplayFrequency(settings.DisplayFrecuencySelected, rates);
+        settings.DisplayFrecuencySelected =
+            GraphicsSettings::ChooseDisplayFrequency(settings.DisplayFrecuencySelected, rates);
         if (settings.DisplayFrecuencySelected < 0) throw std::out_of_range("the headset offers no refresh rate");
         engine::XR::SetRefreshRate(rates[static_cast<std::size_t>(settings.DisplayFrecuencySelected)]);
     } catch (const std::exception& e) {
@@ -179,7 +193,8 @@ bool Game_InfoProvider::ShowNewsPrompt()
 {
     OrvexSettings& settings = Settings();
     const auto now = engine::text::DateTime::fromTimePoint(engine::Time::LocalNow());
-    return GraphicsSettings::ShowNewsPrompt(settings.TimesOpenedBeforeCanShowNews, settings.LastNewsPrompt, now.ticks());
+    return GraphicsSettings::ShowNewsPrompt(settings.TimesOpenedBeforeCanShowNews, settings.LastNewsPrompt,
+                                            now.ticks());
 }
 
 }  // namespace orvex

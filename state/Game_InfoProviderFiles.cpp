@@ -103,10 +103,9 @@ void KeepUnreadable(const std::string& path)
 {
     auto kept = files::keepUnreadableCopy(path);
     const std::string name = std::filesystem::path(path).filename().string();
-    Game_InfoProvider::WriteToLogFile(kept ? name + " could not be read; its bytes are kept in " +
-                                                 kept->filename().string()
-                                           : name + " could not be read, and no copy of it could be kept: " +
-                                                 kept.message());
+    Game_InfoProvider::WriteToLogFile(
+        kept ? name + " could not be read; its bytes are kept in " + kept->filename().string()
+             : name + " could not be read, and no copy of it could be kept: " + kept.message());
 }
 
 void WriteFile(const std::string& path, const std::string& text)
@@ -117,8 +116,13 @@ void WriteFile(const std::string& path, const std::string& text)
 }  // namespace
 
 // The files Save rewrites, each replaced through a temporary file beside it.
-constexpr const char* SAVED_FILES[] = {"settings.bin",  "played.bin", "favorites.bin", "partymode.bin",
-                                       "songstats.bin", "decal.bin",  "Avatars/avatars.settings.bin"};
+constexpr const char* SAVED_FILES[] = {"settings.bin",
+                                       "played.bin",
+                                       "favorites.bin",
+                                       "partymode.bin",
+                                       "songstats.bin",
+                                       "decal.bin",
+                                       "Avatars/avatars.settings.bin"};
 
 void Game_InfoProvider::ReadUserFiles()
 {

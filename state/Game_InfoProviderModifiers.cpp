@@ -128,14 +128,20 @@ void Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity value)
 }
 
 int Game_InfoProvider::SpiralUnlockLevel() { return s_instance ? s_instance->spiralUnlockLevel : 1; }
-void Game_InfoProvider::SetSpiralUnlockLevel(int value) { Self().spiralUnlockLevel = SpinSettings::StoredUnlockLevel(value); }
+void Game_InfoProvider::SetSpiralUnlockLevel(int value)
+{
+    Self().spiralUnlockLevel = SpinSettings::StoredUnlockLevel(value);
+}
 int Game_InfoProvider::SpiralHighestLevelAnimated() { return s_instance ? s_instance->spiralHighestLevelAnimated : 0; }
 void Game_InfoProvider::SetSpiralHighestLevelAnimated(int value) { Self().spiralHighestLevelAnimated = value; }
 int Game_InfoProvider::SpiralHighestLevelAnimatedCheck()
 {
     return s_instance ? s_instance->spiralHighestLevelAnimatedCheck : 0;
 }
-void Game_InfoProvider::SetSpiralHighestLevelAnimatedCheck(int value) { Self().spiralHighestLevelAnimatedCheck = value; }
+void Game_InfoProvider::SetSpiralHighestLevelAnimatedCheck(int value)
+{
+    Self().spiralHighestLevelAnimatedCheck = value;
+}
 
 namespace {
 

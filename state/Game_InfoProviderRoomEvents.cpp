@@ -61,16 +61,18 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
         if (PanelActive()) {
             if (hooks.openLoadingMenu) hooks.openLoadingMenu();
             if (hooks.setAsHost) hooks.setAsHost();
-            Invoke([] {
-                if (auto& h = RoomEventHooks::Get(); h.openMultiplayerLobbyMenu) h.openMultiplayerLobbyMenu();
-            }, 0.5f);
+            Invoke(
+                [] {
+                    if (auto& h = RoomEventHooks::Get(); h.openMultiplayerLobbyMenu) h.openMultiplayerLobbyMenu();
+                },
+                0.5f);
         }
         if (hooks.markHostWasChanged) hooks.markHostWasChanged();
         if (hooks.setHostUsernameRoomProperty) hooks.setHostUsernameRoomProperty();
         return;
     case 5:  // PlayerBanned (a settable static, so not a case label)
-        if (items.is_string() && hooks.localSessionPlayerId && items.get<std::string>() == hooks.localSessionPlayerId() &&
-            hooks.leaveRoomFromList) {
+        if (items.is_string() && hooks.localSessionPlayerId &&
+            items.get<std::string>() == hooks.localSessionPlayerId() && hooks.leaveRoomFromList) {
             hooks.leaveRoomFromList();
         }
         return;
@@ -112,7 +114,8 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
                 oldIndex = Item(items, 1).get<int>();
                 id = Item(items, 2).get<std::string>();
             } catch (const std::exception& e) {
-                engine::Log::Info(std::string("The teleport event could not be received from the room service\n") + e.what());
+                engine::Log::Info(std::string("The teleport event could not be received from the room service\n") +
+                                  e.what());
                 return;
             }
             hooks.updateAvatarPositionsForEvent(newIndex, oldIndex, id);
@@ -127,8 +130,8 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
                 at = engine::Vector3(Item(p, 0).get<float>(), Item(p, 1).get<float>(), Item(p, 2).get<float>());
                 isIntegration = Item(items, 0).get<bool>();
             } catch (const std::exception& e) {
-                engine::Log::Info(std::string("The disintegration event could not be received from the room service\n") +
-                                  e.what());
+                engine::Log::Info(
+                    std::string("The disintegration event could not be received from the room service\n") + e.what());
                 return;
             }
             hooks.triggerDisintegrationEffectForEvent(isIntegration, at);
@@ -146,14 +149,14 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
                 player = Item(items, 0).get<std::string>();
                 Item(items, 1);
             } catch (const std::exception& e) {
-                engine::Log::Info(std::string("The badge event could not be received from the room service\n") + e.what());
+                engine::Log::Info(std::string("The badge event could not be received from the room service\n") +
+                                  e.what());
                 return;
             }
             hooks.handleDecalDataChangeEvent(player, items[1]);
         }
         return;
-    default:
-        return;  // code 2 is the menu's; unknown codes are ignored
+    default: return;  // code 2 is the menu's; unknown codes are ignored
     }
 }
 

@@ -127,8 +127,10 @@ void Game_InfoProvider::UpdateCachedRoomList(const std::vector<engine::Room>& ro
 {
     if (!LobbyRoomsCache) LobbyRoomsCache.emplace();
     for (const engine::Room& room : roomList) {
-        if (room.isOpen && room.isVisible && !room.removedFromList) (*LobbyRoomsCache)[room.name] = room;
-        else LobbyRoomsCache->erase(room.name);
+        if (room.isOpen && room.isVisible && !room.removedFromList)
+            (*LobbyRoomsCache)[room.name] = room;
+        else
+            LobbyRoomsCache->erase(room.name);
     }
 }
 
@@ -172,9 +174,12 @@ void Game_InfoProvider::RequestFriendsRooms()
         for (const engine::PlatformUser& user : reply.data) {
             const std::string id = std::to_string(user.id);
             auto& friends = s_instance->platformFriends;
-            auto it = std::find_if(friends.begin(), friends.end(), [&](const OrvexFriendInfo& f) { return f.ID == id; });
-            if (it == friends.end()) friends.push_back(OrvexFriendInfo{id, user.displayName, 0, 0, {}});
-            else it->Name = user.displayName;
+            auto it =
+                std::find_if(friends.begin(), friends.end(), [&](const OrvexFriendInfo& f) { return f.ID == id; });
+            if (it == friends.end())
+                friends.push_back(OrvexFriendInfo{id, user.displayName, 0, 0, {}});
+            else
+                it->Name = user.displayName;
             ids.push_back(id);
         }
         Rooms().FindFriends(std::move(ids));
@@ -234,7 +239,8 @@ void Game_InfoProvider::OnFriendListUpdate(const std::vector<engine::RoomFriend>
         }
         auto it = std::find_if(platformFriends.begin(), platformFriends.end(),
                                [&](const OrvexFriendInfo& known) { return known.ID == f.userId; });
-        if (it == platformFriends.end()) it = platformFriends.insert(platformFriends.end(), OrvexFriendInfo{f.userId, {}, 0, 0, {}});
+        if (it == platformFriends.end())
+            it = platformFriends.insert(platformFriends.end(), OrvexFriendInfo{f.userId, {}, 0, 0, {}});
         it->PlayerCount = count;
         it->MaxPlayers = max;
         it->MultiplayerInfo = f.room;

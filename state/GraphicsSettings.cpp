@@ -5,7 +5,10 @@
 
 namespace orvex {
 
-int GraphicsSettings::TextureMipLimit(int texQuality) { return static_cast<int>(texQualityLabels.size()) - 1 - texQuality; }
+int GraphicsSettings::TextureMipLimit(int texQuality)
+{
+    return static_cast<int>(texQualityLabels.size()) - 1 - texQuality;
+}
 
 int GraphicsSettings::RepairedAntiAliasing(int antiAliasing)
 {

@@ -18,9 +18,8 @@ public:
     static constexpr std::array<const char*, 3> anisotropicFilteringLabels{"valueOFF", "valuePerTex", "valueForOn"};
     static constexpr std::array<const char*, 4> glowLevelLabels{"valueOFF", "valueLow", "valueMedium", "valueHigh"};
     static constexpr std::array<int, 4> wallsIntensityValues{1000, 500, 200, 50};
-    static constexpr std::array<const char*, 4> showPowerUpsSendingUserNameLabels{"valueOFF", "powerUpsBoth",
-                                                                                  "powerUpsOnSend",
-                                                                                  "powerUpsOnReceive"};
+    static constexpr std::array<const char*, 4> showPowerUpsSendingUserNameLabels{
+        "valueOFF", "powerUpsBoth", "powerUpsOnSend", "powerUpsOnReceive"};
 
     // Texture mip limit: 3 for the lowest quality, 0 for the highest.
     static int TextureMipLimit(int texQuality);

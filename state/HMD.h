@@ -23,8 +23,8 @@ struct HMD {
     static constexpr std::int32_t XRSpace = 2048;
     static constexpr std::int32_t PSVR = 4096;
     // Makers of Windows mixed-reality headsets, as their model names carry them.
-    static constexpr std::array<const char*, 8> WMRBrands = {"lenovo", "microsoft", "acer",    "dell",
-                                                             "wmr",    "samsung",   "asus",    "reverb"};
+    static constexpr std::array<const char*, 8> WMRBrands = {"lenovo", "microsoft", "acer", "dell",
+                                                             "wmr",    "samsung",   "asus", "reverb"};
 
     // The current headset: Index when a connected input device is a
     // "knuckles" controller, else by the runtime's model name.

@@ -19,8 +19,7 @@ int ModifierScoring::SpeedAddon(const ModifierScoreInput& in)
     if (in.speedLevel < 1) return 0;
     // A custom chart that already runs faster than the chosen level earns
     // nothing for it.
-    if (in.customDifficulty)
-        return in.customDiffSpeed - 1.0f < static_cast<float>(in.speedLevel) ? ADDON : 0;
+    if (in.customDifficulty) return in.customDiffSpeed - 1.0f < static_cast<float>(in.speedLevel) ? ADDON : 0;
     return ADDON;
 }
 

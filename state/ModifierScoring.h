@@ -8,12 +8,12 @@ namespace orvex {
 // them at the moment of the hit (tutorial overrides already applied), plus
 // the two facts of the running song the rule needs.
 struct ModifierScoreInput {
-    bool notLoseMode = false;    // no-fail as read
-    bool obstacles = true;       // walls as read
-    int speedLevel = 0;          // 0 normal, 1..3 faster
+    bool notLoseMode = false;  // no-fail as read
+    bool obstacles = true;     // walls as read
+    int speedLevel = 0;        // 0 normal, 1..3 faster
     bool rainbowMode = false;
-    int noteSize = 0;            // the selection: 0 normal, 1 small, 2 big
-    int vanishMode = 0;          // a flag kept as an int
+    int noteSize = 0;               // the selection: 0 normal, 1 small, 2 big
+    int vanishMode = 0;             // a flag kept as an int
     bool customDifficulty = false;  // the running difficulty is Custom
     float customDiffSpeed = 0.0f;   // that chart's own speed
     int driverNoteSize = 0;         // the note size the running song uses

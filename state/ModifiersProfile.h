@@ -46,9 +46,9 @@ struct ModifiersProfile {
     std::optional<std::string> TextColorString;
     std::optional<std::string> TextureColorString;
 
-    ORVEX_JSON_FIELDS(OwnershipLevel, GameplayType, VisibilityLevel, ModIndexValue, SelectedIconIndex,
-                      SelectedTexture, Name, InEditMode, CurrentIndex, GradientColor1String, GradientColor2String,
-                      TextColorString, TextureColorString)
+    ORVEX_JSON_FIELDS(OwnershipLevel, GameplayType, VisibilityLevel, ModIndexValue, SelectedIconIndex, SelectedTexture,
+                      Name, InEditMode, CurrentIndex, GradientColor1String, GradientColor2String, TextColorString,
+                      TextureColorString)
 
     // Same gameplay type and values (and name, with nameCheck); a profile
     // without values equals nothing. Cover and page are not compared.

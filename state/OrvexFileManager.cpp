@@ -67,8 +67,8 @@ std::optional<std::int64_t> StoredLastUpdate(const std::string& path, std::strin
 
 const std::vector<std::string>& OrvexFileManager::DEFAULT_STORAGE_ROOTS()
 {
-    static const std::vector<std::string> roots = {"/sdcard",         "/mnt/sdcard",         "/storage",
-                                                   "/storage/emulated/0", "/storage/sdcard0", "/storage/sdcard1"};
+    static const std::vector<std::string> roots = {
+        "/sdcard", "/mnt/sdcard", "/storage", "/storage/emulated/0", "/storage/sdcard0", "/storage/sdcard1"};
     return roots;
 }
 

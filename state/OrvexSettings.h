@@ -35,7 +35,14 @@ struct SongSelectedItem {
 // Game_InfoProvider that clamp or compute do so themselves.
 struct OrvexSettings {
     // The play mode.
-    enum class ModifiersMode : std::int32_t { None = 0, Normal = 1, Boxing = 2, Challenge = 3, BossFight = 4, BoxingNormal = 5 };
+    enum class ModifiersMode : std::int32_t {
+        None = 0,
+        Normal = 1,
+        Boxing = 2,
+        Challenge = 3,
+        BossFight = 4,
+        BoxingNormal = 5
+    };
 
     std::int32_t Tip = -1;
     bool WelcomeShow = false;
@@ -209,35 +216,38 @@ struct OrvexSettings {
     std::int32_t ShowSinglePlayerDecal = 1;
     std::int32_t CurrentLanguageIndex = 0;
 
-    ORVEX_JSON_FIELDS(Tip, WelcomeShow, SafetyShow, SFXEnabled, GlichEnabled, LatencyOffset,
-                      CenterOffset, TopOffset, BottomOffset, UseSongTime, MusicVolume, SFXVolume,
-                      RenderViewportScale, AllowGlow, SwitchControllColors, ImmersionMode, LinesQuality, StaticBackground,
-                      GripScale, ScaleUnit, SavedHeight, AutoHeight, HitParticlesType, DefaultIndicatorColorLeft,
-                      DefaultIndicatorColorRight, OneHandSpecialIndicatorColor, TwoHandSpecialIndicatorColor, ObstaclesColor, ObstaclesRimColor, LineColorFill,
-                      PointerController, HapticsIntensity, HapticsIntensityLine, OneHandMode, OrvexIntroEnable, CurrentLan,
-                      ModifiersEnable, SelModsMode, AccuracityRadius, NotePunchThreshold, NotLoseMode, NoteSize,
-                      SpeedLevel, Obstacles, ObstaclesReaction, DirectionalNotes, SteamRotationOffset, MirrorMode,
-                      EnergyLimited, HoloMode, TamselMode, BoxingIntensity, RainbowMode, ColliderSizeTest,
-                      AudioPreview, AudioPreviewVolume, LeftColorPickerPos, RightColorPickerPos, SpecialOnePcikerPos, SpecialTwoPickerPos,
-                      ObstaclesPickerPos, ObstaclesOpacity, ChromaControlls, MenuScene, AllowFlashLights, LightsIntensity,
-                      DefaultPerfectPointsColor, DefaultGoodPointsColor, DefaultBadPointsColor, PerfectColorPickerPos, GoodColorPickerPos, BadColorPcikerPos,
-                      WaterBreakTimer, PauseButtonDelay, DisplayScoreCounter, DisplayMultiplierCounter, DisplayComboCounter, DisplayEndOfSpecialCounter,
-                      DisplayLinesCounter, DisplayHealthBar, DisplayForceBar, DisplayTimeCounter, DisplayNotesPointCounter, DisplaySpiralCentimeter,
-                      NoteSpawnEffect, NotesHeightAutoAdjust, NotesHeightWidhtAdjust, NotesHeightAutoAdjustBreak, NotesHeightAutoAdjustPos, CurrentStage,
-                      CurrentSpinStage, CurrentSpiralStage, CurrentSong, OnPartyMode, LastPartyModeUsers, SongSelected,
-                      VoiceChat, VoiceChatVolume, PushToTalk, VoiceIngame, RoomAdjustX, RoomAdjustY,
-                      RoomAdjustZ, RoomAdjustRotation, ActivatePowerupButton, PushToTalkType, VoiceChatType, AnnouncerVoice,
-                      ProtectPersonalSpace, MusicFadeForVoiceChatEnabled, ModfierSubMode, OneNineThreeReset, GridScale, DisplayYURWatch,
-                      ShowTimeRemainingPractice, ShowTimeRemainingStage, SeatedModeEnabled, SeatedModeHorizontal, SeatedModeVertical, SeatedModeHorizontalObstacleAdjustment,
-                      SeatedModeVerticalObstacleAdjustment, LeaderboardViewFilterType, TexQuality, AntiAliasing, AnisoLevel, SoftParticles,
-                      GlowLevel, SFXMasterVol, NoteHitVol, RailHitVol, SpecialHitVol, SpecialCompleteVol,
-                      SpecialFailVol, NoteFailVol, WallHitVol, x6NotifVol, GameOverVol, PowerupVol,
-                      MenuUIVol, ArcadeMusicVol, ArcadeSFXVol, MissNoteParticle, HitObstacleParticle, CurrentSelectedModifiersProfile,
-                      SafetyShowAndHealth, OnboardingComplete, VanishModSpeed, VanishModDistance, TextureIdNote, TextureIdNote01,
-                      TextureIdNote02, TextureIdNote03, WallsIntesity, ShowCosmeticWalls, ShowPowerUpsSendingUserName, LastNewsPrompt,
-                      TimesOpenedBeforeCanShowNews, MultiplayerAudioPreview, BHapticsEnabled, DisplayFrecuencySelected, ContrastCorridor, ControllersOrbsPosition,
-                      ControllersOrbsRotation, SpiralUnlockLevel, SpiralHighestLevelAnimated, SpiralHighestLevelAnimatedCheck, ShowSpiralTutorialPanel, ArcadeGiftOpened,
-                      ShowMultiPlayerDecal, ShowSinglePlayerDecal, CurrentLanguageIndex)
+    ORVEX_JSON_FIELDS(
+        Tip, WelcomeShow, SafetyShow, SFXEnabled, GlichEnabled, LatencyOffset, CenterOffset, TopOffset, BottomOffset,
+        UseSongTime, MusicVolume, SFXVolume, RenderViewportScale, AllowGlow, SwitchControllColors, ImmersionMode,
+        LinesQuality, StaticBackground, GripScale, ScaleUnit, SavedHeight, AutoHeight, HitParticlesType,
+        DefaultIndicatorColorLeft, DefaultIndicatorColorRight, OneHandSpecialIndicatorColor,
+        TwoHandSpecialIndicatorColor, ObstaclesColor, ObstaclesRimColor, LineColorFill, PointerController,
+        HapticsIntensity, HapticsIntensityLine, OneHandMode, OrvexIntroEnable, CurrentLan, ModifiersEnable, SelModsMode,
+        AccuracityRadius, NotePunchThreshold, NotLoseMode, NoteSize, SpeedLevel, Obstacles, ObstaclesReaction,
+        DirectionalNotes, SteamRotationOffset, MirrorMode, EnergyLimited, HoloMode, TamselMode, BoxingIntensity,
+        RainbowMode, ColliderSizeTest, AudioPreview, AudioPreviewVolume, LeftColorPickerPos, RightColorPickerPos,
+        SpecialOnePcikerPos, SpecialTwoPickerPos, ObstaclesPickerPos, ObstaclesOpacity, ChromaControlls, MenuScene,
+        AllowFlashLights, LightsIntensity, DefaultPerfectPointsColor, DefaultGoodPointsColor, DefaultBadPointsColor,
+        PerfectColorPickerPos, GoodColorPickerPos, BadColorPcikerPos, WaterBreakTimer, PauseButtonDelay,
+        DisplayScoreCounter, DisplayMultiplierCounter, DisplayComboCounter, DisplayEndOfSpecialCounter,
+        DisplayLinesCounter, DisplayHealthBar, DisplayForceBar, DisplayTimeCounter, DisplayNotesPointCounter,
+        DisplaySpiralCentimeter, NoteSpawnEffect, NotesHeightAutoAdjust, NotesHeightWidhtAdjust,
+        NotesHeightAutoAdjustBreak, NotesHeightAutoAdjustPos, CurrentStage, CurrentSpinStage, CurrentSpiralStage,
+        CurrentSong, OnPartyMode, LastPartyModeUsers, SongSelected, VoiceChat, VoiceChatVolume, PushToTalk, VoiceIngame,
+        RoomAdjustX, RoomAdjustY, RoomAdjustZ, RoomAdjustRotation, ActivatePowerupButton, PushToTalkType, VoiceChatType,
+        AnnouncerVoice, ProtectPersonalSpace, MusicFadeForVoiceChatEnabled, ModfierSubMode, OneNineThreeReset,
+        GridScale, DisplayYURWatch, ShowTimeRemainingPractice, ShowTimeRemainingStage, SeatedModeEnabled,
+        SeatedModeHorizontal, SeatedModeVertical, SeatedModeHorizontalObstacleAdjustment,
+        SeatedModeVerticalObstacleAdjustment, LeaderboardViewFilterType, TexQuality, AntiAliasing, AnisoLevel,
+        SoftParticles, GlowLevel, SFXMasterVol, NoteHitVol, RailHitVol, SpecialHitVol, SpecialCompleteVol,
+        SpecialFailVol, NoteFailVol, WallHitVol, x6NotifVol, GameOverVol, PowerupVol, MenuUIVol, ArcadeMusicVol,
+        ArcadeSFXVol, MissNoteParticle, HitObstacleParticle, CurrentSelectedModifiersProfile, SafetyShowAndHealth,
+        OnboardingComplete, VanishModSpeed, VanishModDistance, TextureIdNote, TextureIdNote01, TextureIdNote02,
+        TextureIdNote03, WallsIntesity, ShowCosmeticWalls, ShowPowerUpsSendingUserName, LastNewsPrompt,
+        TimesOpenedBeforeCanShowNews, MultiplayerAudioPreview, BHapticsEnabled, DisplayFrecuencySelected,
+        ContrastCorridor, ControllersOrbsPosition, ControllersOrbsRotation, SpiralUnlockLevel,
+        SpiralHighestLevelAnimated, SpiralHighestLevelAnimatedCheck, ShowSpiralTutorialPanel, ArcadeGiftOpened,
+        ShowMultiPlayerDecal, ShowSinglePlayerDecal, CurrentLanguageIndex)
 
     // Indented JSON (two spaces a level, one member a line).
     std::string SerializeToJSON() const { return engine::json::write(*this); }

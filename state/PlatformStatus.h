@@ -17,7 +17,13 @@ namespace orvex {
 // INITIALIZING.
 class PlatformStatus {
 public:
-    enum class LeaderboardPlatform : std::int32_t { OCULUS = 0, STEAM = 1, VIVEPORT = 2, SPRINGBOARD = 3, PLAYSTATION = 4 };
+    enum class LeaderboardPlatform : std::int32_t {
+        OCULUS = 0,
+        STEAM = 1,
+        VIVEPORT = 2,
+        SPRINGBOARD = 3,
+        PLAYSTATION = 4
+    };
     enum class State : std::int32_t {
         INITIALIZING = 0,
         WAITING_TO_PRACTICE_OR_MATCHMAKE = 1,

@@ -38,7 +38,7 @@ struct PlayInputs {
     std::optional<Triangles> triangles;
     std::optional<Bookmarks> bookmarks;
     std::optional<Lights> lights;
-    float SongOffset = 0;      // ms
+    float SongOffset = 0;  // ms
     float SongBPMFloat = 120;
     bool UsingBeatMeasure = false;
     TrackDifficulty playDifficulty = TrackDifficulty::Normal;

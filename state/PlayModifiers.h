@@ -15,8 +15,8 @@ struct PlayModifiers {
     int SpeedLevel = 0;  // 0 normal, 1 to 3 faster
     bool OneHandMode = false;
     bool MirrorMode = false;
-    bool Obstacles = true;  // walls on
-    int GridScale = 0;      // index into the grid scales
+    bool Obstacles = true;       // walls on
+    int GridScale = 0;           // index into the grid scales
     int NotePunchThreshold = 0;  // force level, 0 off
     bool NotLoseMode = false;    // no-fail
     int AccuracityRadius = 0;    // 1 hard precision

@@ -126,10 +126,7 @@ std::string Text(const T& v)
     return s.str();
 }
 
-std::string Text(const engine::Vector3& v)
-{
-    return "(" + Text(v.x) + ", " + Text(v.y) + ", " + Text(v.z) + ")";
-}
+std::string Text(const engine::Vector3& v) { return "(" + Text(v.x) + ", " + Text(v.y) + ", " + Text(v.z) + ")"; }
 
 }  // namespace
 

@@ -14,14 +14,26 @@ using engine::Vector3;
 PlayerDecalElement::PlayerDecalElement(bool enable, std::int32_t type_, std::int32_t season_, Vector3 position_,
                                        Vector3 scale_, Vector3 rotation_, bool flipX_, bool flipY_, Color color_,
                                        Vector3 colorPosition_)
-    : enabled(enable), type(type_), season(season_), position(position_), scale(scale_), rotation(rotation_),
-      flipX(flipX_), flipY(flipY_), color(color_), colorPosition(colorPosition_)
+    : enabled(enable),
+      type(type_),
+      season(season_),
+      position(position_),
+      scale(scale_),
+      rotation(rotation_),
+      flipX(flipX_),
+      flipY(flipY_),
+      color(color_),
+      colorPosition(colorPosition_)
 {
 }
 
-PlayerDecalData::PlayerDecalData(bool enable, PlayerDecalElement bg, PlayerDecalElement back,
-                                 PlayerDecalElement front, PlayerDecalElement rim_)
-    : background(bg), backIcon(back), frontIcon(front), rim(rim_), enabled(enable)
+PlayerDecalData::PlayerDecalData(bool enable, PlayerDecalElement bg, PlayerDecalElement back, PlayerDecalElement front,
+                                 PlayerDecalElement rim_)
+    : background(bg),
+      backIcon(back),
+      frontIcon(front),
+      rim(rim_),
+      enabled(enable)
 {
 }
 
@@ -140,7 +152,8 @@ PlayerDecalData PlayerDecalData::Preset(int n)
     switch (n) {
     case 0:
         return PlayerDecalData(
-            true, Layer(5, 4, {0.27724436f, 2.2336895f, -0.050001036f}, {0.5999999f, 0.5999999f, 1}, 15, Rgb(52, 0, 63)),
+            true,
+            Layer(5, 4, {0.27724436f, 2.2336895f, -0.050001036f}, {0.5999999f, 0.5999999f, 1}, 15, Rgb(52, 0, 63)),
             Layer(6, 0, {0.6844757f, 0.6446203f, -0.049999636f}, {0.79999995f, 0.79999995f, 1}, 360, Rgb(255, 202, 30)),
             Layer(0, 4, {-0.7944658f, -0.17089495f, -0.050000336f}, {1, 1, 1}, 15, Rgb(82, 0, 124)),
             Rim(Rgb(64, 0, 127)));

@@ -57,9 +57,15 @@ nlohmann::json PowerupActivatedItems(int powerupType, int senderActor, int sende
 
 PowerupSwitches CurrentPowerupSwitches()
 {
-    return PowerupSwitches{PowerupRules::scoreMultiplier, PowerupRules::scoreMultiplierBonus, PowerupRules::vanishNotes,
-                           PowerupRules::zWarp,           PowerupRules::shieldPowerup,        PowerupRules::colorPowerup,
-                           PowerupRules::prismatic,       PowerupRules::zorbits,              PowerupRules::smol,
+    return PowerupSwitches{PowerupRules::scoreMultiplier,
+                           PowerupRules::scoreMultiplierBonus,
+                           PowerupRules::vanishNotes,
+                           PowerupRules::zWarp,
+                           PowerupRules::shieldPowerup,
+                           PowerupRules::colorPowerup,
+                           PowerupRules::prismatic,
+                           PowerupRules::zorbits,
+                           PowerupRules::smol,
                            PowerupRules::enbiggen};
 }
 
@@ -82,8 +88,8 @@ void HandleSelectedPowerupsData(const nlohmann::json& items)
         if (!item(2).is_number_integer()) throw std::runtime_error("item 2 is not an int32");
         // Read every item before writing any, so a bad array changes nothing.
         const bool on = flag(0);
-        const PowerupSwitches s{flag(1), item(2).get<int>(), flag(3), flag(4), flag(5), flag(6), flag(7), flag(8),
-                                flag(9), flag(10)};
+        const PowerupSwitches s{
+            flag(1), item(2).get<int>(), flag(3), flag(4), flag(5), flag(6), flag(7), flag(8), flag(9), flag(10)};
         Game_InfoProvider::SetPowerupModeEnabled(on ? PowerupMode::Flat : PowerupMode::None);
         PowerupRules::scoreMultiplier = s.scoreMultiplier;
         PowerupRules::scoreMultiplierBonus = s.scoreMultiplierBonus;
@@ -165,8 +171,10 @@ ENGINE_HOOK("RoomEventHooks::beginFinalSyncCountdown", orvex::RoomEventHooks::Ge
 ENGINE_HOOK("RoomEventHooks::driverHasPowerupManager", orvex::RoomEventHooks::Get().driverHasPowerupManager);
 ENGINE_HOOK("RoomEventHooks::receivePowerupEvent", orvex::RoomEventHooks::Get().receivePowerupEvent);
 ENGINE_HOOK("RoomEventHooks::setGlobalMuted", orvex::RoomEventHooks::Get().setGlobalMuted);
-ENGINE_HOOK("RoomEventHooks::updateAvatarPositionsForEvent", orvex::RoomEventHooks::Get().updateAvatarPositionsForEvent);
-ENGINE_HOOK("RoomEventHooks::triggerDisintegrationEffectForEvent", orvex::RoomEventHooks::Get().triggerDisintegrationEffectForEvent);
+ENGINE_HOOK("RoomEventHooks::updateAvatarPositionsForEvent",
+            orvex::RoomEventHooks::Get().updateAvatarPositionsForEvent);
+ENGINE_HOOK("RoomEventHooks::triggerDisintegrationEffectForEvent",
+            orvex::RoomEventHooks::Get().triggerDisintegrationEffectForEvent);
 ENGINE_HOOK("RoomEventHooks::allocateBallIDForEvent", orvex::RoomEventHooks::Get().allocateBallIDForEvent);
 ENGINE_HOOK("RoomEventHooks::handleDecalDataChangeEvent", orvex::RoomEventHooks::Get().handleDecalDataChangeEvent);
 ENGINE_HOOK("RoomEventHooks::localPlayerReady", orvex::RoomEventHooks::Get().localPlayerReady);

@@ -12,13 +12,13 @@ namespace orvex {
 namespace {
 
 constexpr LeaderboardModifier ALL_MODIFIERS[] = {
-    LeaderboardModifier::Spin90,        LeaderboardModifier::Spin180,        LeaderboardModifier::Spin360,
-    LeaderboardModifier::Spin360Plus,   LeaderboardModifier::NoFail,         LeaderboardModifier::NoObstacles,
-    LeaderboardModifier::HaloNotes,     LeaderboardModifier::NJS2x,          LeaderboardModifier::NJS3x,
-    LeaderboardModifier::SuddenDeath,   LeaderboardModifier::PrismaticNotes, LeaderboardModifier::VanishNotes,
-    LeaderboardModifier::SmallNotes,    LeaderboardModifier::BigNotes,       LeaderboardModifier::SpinStyled,
-    LeaderboardModifier::SpinWild,      LeaderboardModifier::SeatedMode,     LeaderboardModifier::SpiralMild,
-    LeaderboardModifier::SpiralStyled,  LeaderboardModifier::SpiralWild,
+    LeaderboardModifier::Spin90,       LeaderboardModifier::Spin180,        LeaderboardModifier::Spin360,
+    LeaderboardModifier::Spin360Plus,  LeaderboardModifier::NoFail,         LeaderboardModifier::NoObstacles,
+    LeaderboardModifier::HaloNotes,    LeaderboardModifier::NJS2x,          LeaderboardModifier::NJS3x,
+    LeaderboardModifier::SuddenDeath,  LeaderboardModifier::PrismaticNotes, LeaderboardModifier::VanishNotes,
+    LeaderboardModifier::SmallNotes,   LeaderboardModifier::BigNotes,       LeaderboardModifier::SpinStyled,
+    LeaderboardModifier::SpinWild,     LeaderboardModifier::SeatedMode,     LeaderboardModifier::SpiralMild,
+    LeaderboardModifier::SpiralStyled, LeaderboardModifier::SpiralWild,
 };
 
 std::string Lower(std::string text)

@@ -29,8 +29,8 @@ struct SongStat {
     std::int64_t LastTimePlayed = 0;  // Unix seconds, UTC
 
     ORVEX_JSON_FIELDS(SongName, SongArtist, BestScore, TimesComplete, TimesPerfect, GoodHitPecent, PoorHitPercent,
-                      PerfecHittPercent, PunchIntesityAVG, ModifiersUseCount, DifficultiesMap, ModesMap,
-                      SelectedMode, SelectedDifficulty, LastTimePlayed)
+                      PerfecHittPercent, PunchIntesityAVG, ModifiersUseCount, DifficultiesMap, ModesMap, SelectedMode,
+                      SelectedDifficulty, LastTimePlayed)
 };
 
 }  // namespace orvex

@@ -29,8 +29,8 @@ public:
     // Every entry back to its initial value (the engine reset calls it).
     static void Reset();
 
-#define ORVEX_SPIRAL_TABLE(type, name)                                          \
-    static inline Table<type> name##Array{};                                    \
+#define ORVEX_SPIRAL_TABLE(type, name)                                                                                 \
+    static inline Table<type> name##Array{};                                                                           \
     static type name() { return name##Array[static_cast<std::size_t>(ReadIndex())]; }
 
     ORVEX_SPIRAL_TABLE(bool, DisableSlowSpins)

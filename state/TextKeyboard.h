@@ -7,7 +7,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 namespace orvex {
 

@@ -24,8 +24,10 @@ std::optional<TuningPanels> TuningPanels::Parse(const std::string& text, std::st
         const auto first = name.find_first_not_of(" \t");
         if (first == std::string::npos) continue;
         name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
-        if (name == "spiral") panels.spiral = true;
-        else if (name == "powerups") panels.powerups = true;
+        if (name == "spiral")
+            panels.spiral = true;
+        else if (name == "powerups")
+            panels.powerups = true;
         else {
             error = "unknown tuning panel '" + name + "' (spiral, powerups)";
             return std::nullopt;

@@ -55,7 +55,7 @@ std::optional<nlohmann::json> ReadObject(const fs::path& file, std::string& erro
     auto parsed = engine::json::parse(text.value(), &parseError);
     if (!parsed) {
         error = parseError.tooDeep ? "the JSON nests too deep"
-                                  : "the text is not JSON at byte " + std::to_string(parseError.byte);
+                                   : "the text is not JSON at byte " + std::to_string(parseError.byte);
         return std::nullopt;
     }
     if (!parsed->is_object()) {
@@ -97,7 +97,7 @@ std::optional<std::string> MoveAsideUnread(const fs::path& folder, const std::st
     for (int n = 2; fs::exists(aside, ec); ++n) aside = folder / (name + ".unreadable" + std::to_string(n));
     if (auto status = files::moveFile(target, aside); !status.ok()) return status.message();
     ErrorLogWriter::WriteToLogFile("The file " + target.string() + " could not be read; it was kept as " +
-                                      aside.string() + " before a save took its name");
+                                   aside.string() + " before a save took its name");
     return std::nullopt;
 }
 

@@ -78,8 +78,10 @@ void UserSongStats::UpdateSongStat(const PlayContext& context, const std::string
     try {
         if (!statsBySong) statsBySong.emplace();
         SongStat stat;
-        if (auto it = statsBySong->find(scoreID); it != statsBySong->end()) stat = it->second;
-        else (*statsBySong)[scoreID] = SongStat{};
+        if (auto it = statsBySong->find(scoreID); it != statsBySong->end())
+            stat = it->second;
+        else
+            (*statsBySong)[scoreID] = SongStat{};
 
         if (auto old = statsBySong->find(oldID); old != statsBySong->end() && oldID != scoreID) {
             stat = old->second;

@@ -31,9 +31,9 @@ struct UserSongStats {
 
     // What a play's record needs of the session besides its figures.
     struct PlayContext {
-        int difficulty = 0;       // TrackDifficulty
-        int mode = 0;             // the settings' play mode
-        bool hasSession = false;  // false: no per-pack count
+        int difficulty = 0;                              // TrackDifficulty
+        int mode = 0;                                    // the settings' play mode
+        bool hasSession = false;                         // false: no per-pack count
         const std::vector<std::string>* tags = nullptr;  // null: no per-pack count
         bool isCustom = false;
     };

@@ -99,10 +99,10 @@ ControllerCalibrationMenuPreview* ControllerCalibrationMenuPreview::MakeForRoom(
         root->SetActive(false);
         return root->transform();
     };
-    preview->leftControllerIndicator = model("Left Controller Model", preview->leftControllerRenderer,
-                                             preview->leftControllerHandleRenderer);
-    preview->rightControllerIndicator = model("Right Controller Model", preview->rightControllerRendeer,
-                                              preview->rightControllerHandleRendeer);
+    preview->leftControllerIndicator =
+        model("Left Controller Model", preview->leftControllerRenderer, preview->leftControllerHandleRenderer);
+    preview->rightControllerIndicator =
+        model("Right Controller Model", preview->rightControllerRendeer, preview->rightControllerHandleRendeer);
     object->SetActive(true);
     return preview;
 }

@@ -39,8 +39,10 @@ void LoopScrollArrowController::DoScroll(bool quick)
 {
     currentIndex = NormalisedIndex(currentIndex, stepCount, totalCount());
     if (!loopScroll) return;
-    if (quick) loopScroll->RefillCells(currentIndex);
-    else loopScroll->ScrollToCell(currentIndex, scrollSpeed, scrollDrag);
+    if (quick)
+        loopScroll->RefillCells(currentIndex);
+    else
+        loopScroll->ScrollToCell(currentIndex, scrollSpeed, scrollDrag);
 }
 
 void LoopScrollArrowController::ScrollUp()
@@ -76,22 +78,48 @@ void LoopScrollArrowController::Fire(engine::Animator* animator, const char* tri
     if (animator) animator->SetTrigger(trigger);
 }
 
-void LoopScrollArrowController::ScrollUpHover() { if (!upFaded) Fire(upAnimator, "Highlighted"); }
-void LoopScrollArrowController::ScrollUpOut() { if (!upFaded) Fire(upAnimator, "Normal"); }
-void LoopScrollArrowController::ScrollDownHover() { if (!downFaded) Fire(downAnimator, "Highlighted"); }
-void LoopScrollArrowController::ScrollDownOut() { if (!downFaded) Fire(downAnimator, "Normal"); }
-void LoopScrollArrowController::ScrollTopHover() { if (!downFaded) Fire(topAnimator, "Highlighted"); }
-void LoopScrollArrowController::ScrollTopOut() { if (!downFaded) Fire(topAnimator, "Normal"); }
-void LoopScrollArrowController::ScrollBottomHover() { if (!upFaded) Fire(bottomAnimator, "Highlighted"); }
-void LoopScrollArrowController::ScrollBottomOut() { if (!upFaded) Fire(bottomAnimator, "Normal"); }
+void LoopScrollArrowController::ScrollUpHover()
+{
+    if (!upFaded) Fire(upAnimator, "Highlighted");
+}
+void LoopScrollArrowController::ScrollUpOut()
+{
+    if (!upFaded) Fire(upAnimator, "Normal");
+}
+void LoopScrollArrowController::ScrollDownHover()
+{
+    if (!downFaded) Fire(downAnimator, "Highlighted");
+}
+void LoopScrollArrowController::ScrollDownOut()
+{
+    if (!downFaded) Fire(downAnimator, "Normal");
+}
+void LoopScrollArrowController::ScrollTopHover()
+{
+    if (!downFaded) Fire(topAnimator, "Highlighted");
+}
+void LoopScrollArrowController::ScrollTopOut()
+{
+    if (!downFaded) Fire(topAnimator, "Normal");
+}
+void LoopScrollArrowController::ScrollBottomHover()
+{
+    if (!upFaded) Fire(bottomAnimator, "Highlighted");
+}
+void LoopScrollArrowController::ScrollBottomOut()
+{
+    if (!upFaded) Fire(bottomAnimator, "Normal");
+}
 
 void LoopScrollArrowController::OnTouchpadMoved(float vertical)
 {
     if (!UseTouchapdController || WaitForTouchpadRest || !gameObject()->activeInHierarchy()) return;
     WaitForTouchpadRest = true;
     lastTouchpadInteraction = 0.0f;
-    if (vertical > 0.0f) SrollDown();
-    else if (vertical < 0.0f) ScrollUp();
+    if (vertical > 0.0f)
+        SrollDown();
+    else if (vertical < 0.0f)
+        ScrollUp();
 }
 
 void LoopScrollArrowController::Awake()
@@ -136,10 +164,7 @@ void LoopScrollArrowController::LateUpdate()
     }
 }
 
-void LoopScrollArrowController::OnDestroy()
-{
-    m_touchpads.Stop();
-}
+void LoopScrollArrowController::OnDestroy() { m_touchpads.Stop(); }
 
 }  // namespace orvex
 

@@ -4,7 +4,6 @@
 #include "engine/core/Handle.h"
 #include "ui/widgets/TouchpadScrollHooks.h"
 
-
 namespace engine {
 class Animator;
 class GameObject;
@@ -70,10 +69,7 @@ public:
     void OnTouchpadMoved(float vertical);
 
     bool HasItemsAhead() const { return stepCount + currentIndex < totalCount(); }
-    bool HasItemsBehind() const
-    {
-        return currentIndex >= stepCount || (currentIndex > 0 && stepCount < totalCount());
-    }
+    bool HasItemsBehind() const { return currentIndex >= stepCount || (currentIndex > 0 && stepCount < totalCount()); }
 
 protected:
     void Awake() override;

@@ -88,7 +88,8 @@ void Util_ColorPicker::OnEnable()
 
 void Util_ColorPicker::OnDisable()
 {
-    if (engine::VRControllerEvents* source = m_touchpadSource.get()) source->TouchpadAxisChanged.Remove(m_touchpadToken);
+    if (engine::VRControllerEvents* source = m_touchpadSource.get())
+        source->TouchpadAxisChanged.Remove(m_touchpadToken);
     m_touchpadSource = nullptr;
 }
 

@@ -91,7 +91,8 @@ public:
     // HSV ⇄ RGB; the edited colour stays the same.
     void SwitColorSelectorType();
 
-    void RightController_TriggerPressed(engine::VRControllerEvents& sender, const engine::ControllerInteractionEventArgs& e);
+    void RightController_TriggerPressed(engine::VRControllerEvents& sender,
+                                        const engine::ControllerInteractionEventArgs& e);
     void RightController_TouchpadAxisChanged(engine::VRControllerEvents& sender,
                                              const engine::ControllerInteractionEventArgs& e);
     // (x, y) the touch point, each in -1..1 with y up; angle in degrees, 0 at

@@ -9,7 +9,9 @@
 namespace orvex {
 
 Versus_RoomListPanel::Versus_RoomListPanel(const Versus_RoomListPanel& other)
-    : engine::Behaviour(other), m_ScrollContent(other.m_ScrollContent), m_RoomPrefab(other.m_RoomPrefab)
+    : engine::Behaviour(other),
+      m_ScrollContent(other.m_ScrollContent),
+      m_RoomPrefab(other.m_RoomPrefab)
 {
 }
 

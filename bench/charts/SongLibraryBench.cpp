@@ -55,8 +55,9 @@ engine::Bytes SynthesiseOgg(double seconds)
     std::vector<float> samples(static_cast<std::size_t>(seconds * rate));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        samples[i] = static_cast<float>(0.3 * std::sin(2 * M_PI * 220.0 * t) * (0.6 + 0.4 * std::sin(2 * M_PI * 2.0 * t)) +
-                                        0.1 * std::sin(2 * M_PI * 330.0 * t));
+        samples[i] =
+            static_cast<float>(0.3 * std::sin(2 * M_PI * 220.0 * t) * (0.6 + 0.4 * std::sin(2 * M_PI * 2.0 * t)) +
+                               0.1 * std::sin(2 * M_PI * 330.0 * t));
     }
     const fs::path file = fs::temp_directory_path() / ("orvex-bench-tone-" + std::to_string(getpid()) + ".ogg");
     SF_INFO info{};
@@ -67,7 +68,8 @@ engine::Bytes SynthesiseOgg(double seconds)
     if (!out) throw std::runtime_error(std::string("cannot write the tone: ") + sf_strerror(nullptr));
     // In blocks: the Vorbis encoder is not made for one write of minutes of sound.
     for (std::size_t at = 0; at < samples.size(); at += 4096)
-        sf_writef_float(out, samples.data() + at, static_cast<sf_count_t>(std::min<std::size_t>(4096, samples.size() - at)));
+        sf_writef_float(out, samples.data() + at,
+                        static_cast<sf_count_t>(std::min<std::size_t>(4096, samples.size() - at)));
     sf_close(out);
     std::ifstream in(file, std::ios::binary);
     engine::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -155,7 +157,8 @@ const BenchLibrary& Library(int songs)
     if (found != store.libraries.end()) return found->second;
 
     BenchLibrary library;
-    library.root = fs::temp_directory_path() / ("orvex-bench-library-" + std::to_string(getpid()) + "-" + std::to_string(songs));
+    library.root =
+        fs::temp_directory_path() / ("orvex-bench-library-" + std::to_string(getpid()) + "-" + std::to_string(songs));
     fs::create_directories(library.userContent() / "CustomSongs");
     // Only the warm list runs over more than 5,000 songs, and no scan reads a
     // song's audio: those songs carry two seconds of tone instead of three
@@ -261,7 +264,9 @@ double ProcessCpuMs()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -428,5 +433,10 @@ BENCHMARK(BM_ChartHeaderText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChartTextParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibraryScanCold)->Apply(Scan);
 BENCHMARK(BM_LibraryScanColdOneCore)->Apply(Scan);
-BENCHMARK(BM_LibraryScanWarm)->Apply(ScanSizes)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_LibraryScanWarm)
+    ->Apply(ScanSizes)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
 }  // namespace

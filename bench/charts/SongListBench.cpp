@@ -26,8 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const WORDS[] = {"Neon",  "Rain",   "Échos", "Night", "Runner", "Storm", "Cielo", "Drift",
-                             "Pulse", "Lantern", "Tide", "Ember", "Static", "Lueur", "Vapor", "Glass"};
+const char* const WORDS[] = {"Neon",  "Rain",    "Échos", "Night", "Runner", "Storm", "Cielo", "Drift",
+                             "Pulse", "Lantern", "Tide",  "Ember", "Static", "Lueur", "Vapor", "Glass"};
 
 // A started shell and an idle song finder over a temporary folder, and a
 // song list of `count` charts (a fifth built-in), each with words in its

@@ -34,11 +34,12 @@ std::shared_ptr<orvex::Chart> GeneratedChart(int count)
         auto& notes = *chart->Track->get(d);
         for (int i = 0; i < count; ++i) {
             const float t = 250.0f * (i + 1);
-            Note note(x(random), y(random), TrackTimeline::Depth(t), TrackTimeline::NoteId(t, Note::NoteType::RightHanded, 0),
-                      -1, Note::NoteType::RightHanded);
+            Note note(x(random), y(random), TrackTimeline::Depth(t),
+                      TrackTimeline::NoteId(t, Note::NoteType::RightHanded, 0), -1, Note::NoteType::RightHanded);
             if (i % 4 == 0) {
                 std::vector<Note::Point> rail;
-                for (int p = 1; p <= 4; ++p) rail.push_back({x(random), y(random), TrackTimeline::Depth(t + 250.0f * p)});
+                for (int p = 1; p <= 4; ++p)
+                    rail.push_back({x(random), y(random), TrackTimeline::Depth(t + 250.0f * p)});
                 note.Segments = std::move(rail);
             }
             notes[t].push_back(std::move(note));

@@ -13,7 +13,8 @@
 
 namespace {
 
-void BuildTrack(int notes) {
+void BuildTrack(int notes)
+{
     engine::ResetEngine();
     engine::RandomGenerator rng(5);
     for (int i = 0; i < notes; ++i) {
@@ -32,14 +33,16 @@ void BuildTrack(int notes) {
     }
 }
 
-void BM_PhysicsStep(benchmark::State& state) {
+void BM_PhysicsStep(benchmark::State& state)
+{
     BuildTrack(static_cast<int>(state.range(0)));
     for (auto _ : state) engine::Physics::Simulate();
     engine::ResetEngine();
 }
 BENCHMARK(BM_PhysicsStep)->Arg(200)->Arg(2000);
 
-void BM_RaycastAll(benchmark::State& state) {
+void BM_RaycastAll(benchmark::State& state)
+{
     BuildTrack(static_cast<int>(state.range(0)));
     engine::Ray ray({0, 1.2f, 0}, engine::Vector3::forward);
     for (auto _ : state) benchmark::DoNotOptimize(engine::Physics::RaycastAll(ray, 50.0f));

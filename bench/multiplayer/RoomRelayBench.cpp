@@ -50,7 +50,8 @@ public:
             c->ConnectUsingSettings();
             clients.push_back(std::move(c));
         }
-        if (!Wait([&] { return std::all_of(clients.begin(), clients.end(), [](auto& c) { return c->isConnected(); }); }))
+        if (!Wait(
+                [&] { return std::all_of(clients.begin(), clients.end(), [](auto& c) { return c->isConnected(); }); }))
             return;
         clients[0]->CreateRoom(name);
         if (!Wait([&] { return clients[0]->inRoom(); })) return;

@@ -31,7 +31,7 @@ struct Scratch {
 struct GeneratedChartShape {
     float firstNoteMs = 250;
     float firstRailMs = 125;
-    int noteTypes = 4;           // note types cycle through the first this many
+    int noteTypes = 4;            // note types cycle through the first this many
     float railPointStepMs = 150;  // time between a rail's 8 points
 };
 
@@ -53,7 +53,8 @@ inline std::shared_ptr<NoteMap> GeneratedChart(int notes, int rails, const Gener
         Note rail(x(random), y(random), ms / 1000 * 20, "r" + std::to_string(i), -1,
                   static_cast<Note::NoteType>(i % 2));
         std::vector<Note::Point> points;
-        for (int k = 0; k < 8; ++k) points.push_back({x(random), y(random), (ms + k * shape.railPointStepMs) / 1000 * 20});
+        for (int k = 0; k < 8; ++k)
+            points.push_back({x(random), y(random), (ms + k * shape.railPointStepMs) / 1000 * 20});
         rail.Segments = points;
         (*map)[ms].push_back(rail);
     }

@@ -21,13 +21,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
-#include "play/GameControlManager.h"
 #include "modes/spiral/SpiralArrowManager.h"
 #include "modes/spiral/SpiralModeManager.h"
 #include "modes/spiral/SpiralObstaclesManager.h"
+#include "play/GameControlManager.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
 #include "state/Game_InfoProvider.h"
@@ -59,8 +59,8 @@ using benchsupport::ThreadCpuMs;
 // a second and a rail every second.
 std::shared_ptr<orvex::NoteMap> DenseChart(int notes)
 {
-    return orvex::bench::GeneratedChart(notes, notes / 10, {.firstNoteMs = 2250, .firstRailMs = 2125, .noteTypes = 2,
-                                                            .railPointStepMs = 100});
+    return orvex::bench::GeneratedChart(
+        notes, notes / 10, {.firstNoteMs = 2250, .firstRailMs = 2125, .noteTypes = 2, .railPointStepMs = 100});
 }
 
 // The stage with the chart loaded, stepped at `hz` until the song plays.
@@ -87,11 +87,11 @@ bool StartSong(const Scratch& scratch, int notes, double hz, orvex::RotationMode
     song.SavedHeight = 1.7f;
     song.TrackBeats = orvex::Beats{};
     // A rail every second leaves no room for a turn: the spin run has one every ten.
-    song.TrackBeats->Normal = !turning
-                                  ? *DenseChart(notes)
-                                  : *orvex::bench::GeneratedChart(notes, notes / 100,
-                                                                  {.firstNoteMs = 2250, .firstRailMs = 2125,
-                                                                   .noteTypes = 2, .railPointStepMs = 100});
+    song.TrackBeats->Normal =
+        !turning ? *DenseChart(notes)
+                 : *orvex::bench::GeneratedChart(
+                       notes, notes / 100,
+                       {.firstNoteMs = 2250, .firstRailMs = 2125, .noteTypes = 2, .railPointStepMs = 100});
     song.PlayDifficulty = song.CurrentDifficulty = orvex::TrackDifficulty::Normal;
     engine::SceneManager::LoadSceneNow(spiral != orvex::SpiralIntensity::None ? orvex::SPIRAL_STAGE_SCENE
                                                                               : orvex::DEFAULT_STAGE_SCENE);

@@ -44,7 +44,7 @@ void ConfigureEngine(const Scratch& scratch)
 
 // The built-in difficulty with the most notes, as the chart's note map.
 std::shared_ptr<orvex::NoteMap> DensestShippedChart(const Scratch& scratch, std::string* label, float* bpm,
-                                                     bool* beatMeasure)
+                                                    bool* beatMeasure)
 {
     ConfigureEngine(scratch);
     auto* holder = engine::GameObject::Create("[Songs]");
@@ -64,8 +64,8 @@ std::shared_ptr<orvex::NoteMap> DensestShippedChart(const Scratch& scratch, std:
                 *best = *notes;
                 *bpm = chart->BPM;
                 *beatMeasure = chart->UsingBeatMeasure;
-                *label = chart->Name + " " + std::string(orvex::TrackDifficultyName(d)) + " " +
-                         std::to_string(count) + " notes";
+                *label = chart->Name + " " + std::string(orvex::TrackDifficultyName(d)) + " " + std::to_string(count) +
+                         " notes";
             }
         }
     }
@@ -194,8 +194,10 @@ void BM_TrackBuildPowerupHosts3000Notes300Rails400Walls(benchmark::State& state)
     std::vector<orvex::Square> squares;
     for (int i = 0; i < 400; ++i) {
         const float ms = 300000.0f * static_cast<float>(i) / 400 + 60;
-        if (i % 2) crouchs.push_back(orvex::Crouch{ms, orvex::Point3{0, 0, 0}});
-        else squares.push_back(orvex::Square{ms, orvex::Point3{i % 4 ? 0.0f : 1.6f, 0, 0}});
+        if (i % 2)
+            crouchs.push_back(orvex::Crouch{ms, orvex::Point3{0, 0, 0}});
+        else
+            squares.push_back(orvex::Square{ms, orvex::Point3{i % 4 ? 0.0f : 1.6f, 0, 0}});
     }
     std::size_t hosts = 0;
     for (auto _ : state) {

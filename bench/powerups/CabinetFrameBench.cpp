@@ -37,8 +37,8 @@ void BM_CabinetFullHouseFrame(benchmark::State& state)
     engine::ResetEngine();
     engine::Random::InitState(7);
     engine::XRRig* rig = engine::XRRig::Create("Simulator");
-    CabinetParts parts = BuildArcadeCabinet(nullptr, rig->controller(engine::HandSide::Left),
-                                            rig->controller(engine::HandSide::Right));
+    CabinetParts parts =
+        BuildArcadeCabinet(nullptr, rig->controller(engine::HandSide::Left), rig->controller(engine::HandSide::Right));
     engine::Runtime::StepFrames(260, FRAME);  // the pools fill, one object a frame
     parts.manager->StartGame();
     // Nothing ends the run: the ship touches nothing.

@@ -91,8 +91,10 @@ void BM_SongPanelFramePagingForward(benchmark::State& state)
 {
     PanelBench bench(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        if (bench.arrows->HasItemsAhead()) bench.arrows->ScrollUp();
-        else bench.arrows->ScrollTop();
+        if (bench.arrows->HasItemsAhead())
+            bench.arrows->ScrollUp();
+        else
+            bench.arrows->ScrollTop();
         // The key's scroll jumps in one frame at this speed, as a quick page does.
         bench.list->ScrollToCell(bench.arrows->currentIndex, 0.0f);
         engine::Runtime::Step(1.0 / 120.0);

@@ -25,7 +25,8 @@ namespace {
 
 using namespace orvex;
 
-engine::Light* AddLight(engine::LightType type, const engine::Vector3& at, bool shadowed) {
+engine::Light* AddLight(engine::LightType type, const engine::Vector3& at, bool shadowed)
+{
     engine::GameObject* go = engine::GameObject::Create("Light");
     go->transform()->SetPosition(at);
     auto* light = go->AddComponent<engine::Light>();
@@ -43,7 +44,8 @@ engine::Light* AddLight(engine::LightType type, const engine::Vector3& at, bool 
 }
 
 // The fog camera and its scene; returns the fog, started.
-Nimbra::VolumetricFog* BuildScene(int resolution) {
+Nimbra::VolumetricFog* BuildScene(int resolution)
+{
     engine::ResetEngine();
     engine::RenderDevice::SetLogging(false);
     engine::Screen::SetResolution(960, 540, false);
@@ -70,7 +72,8 @@ Nimbra::VolumetricFog* BuildScene(int resolution) {
     return fog;
 }
 
-std::shared_ptr<engine::RenderTexture> Picture(const char* name) {
+std::shared_ptr<engine::RenderTexture> Picture(const char* name)
+{
     auto t = std::make_shared<engine::RenderTexture>(960, 540, 0);
     t->name = name;
     t->format = engine::RenderTextureFormat::ARGBFloat;
@@ -80,14 +83,16 @@ std::shared_ptr<engine::RenderTexture> Picture(const char* name) {
 }
 
 // Textures' float bits folded into 52 bits (exact as a counter's double).
-std::uint64_t TexelHash(std::initializer_list<engine::RenderTexture*> textures) {
+std::uint64_t TexelHash(std::initializer_list<engine::RenderTexture*> textures)
+{
     std::uint64_t hash = 1469598103934665603ull;
     for (engine::RenderTexture* t : textures)
         for (const float texel : t->texels()) hash = (hash ^ std::bit_cast<std::uint32_t>(texel)) * 1099511628211ull;
     return hash >> 12;
 }
 
-void BM_VolumetricFogRender(benchmark::State& state) {
+void BM_VolumetricFogRender(benchmark::State& state)
+{
     Nimbra::VolumetricFog* fog = BuildScene(static_cast<int>(state.range(0)));
     engine::RenderDevice::SetThreadCount(static_cast<int>(state.range(1)));
     Nimbra::Renderer& renderer = *fog->FogRenderer();
@@ -100,9 +105,9 @@ void BM_VolumetricFogRender(benchmark::State& state) {
     // light, the in-scatter), so that a change shows even where the picture
     // would hide it.
     const Nimbra::Buffers& b = renderer.GetBuffers();
-    state.counters["grid_hash"] = static_cast<double>(TexelHash({b.PMVolume.get(), b.PMVolume2.get(), b.PMRadiance.get(),
-                                                                 b.PMRadiance2.get(), b.RadianceMap.get(),
-                                                                 b.VolumeShadingMap.get(), b.VolumeShadingMap2.get()}));
+    state.counters["grid_hash"] =
+        static_cast<double>(TexelHash({b.PMVolume.get(), b.PMVolume2.get(), b.PMRadiance.get(), b.PMRadiance2.get(),
+                                       b.RadianceMap.get(), b.VolumeShadingMap.get(), b.VolumeShadingMap2.get()}));
     for (auto _ : state) renderer.Render(source, destination);
     state.counters["shadowed_spots"] = static_cast<double>(renderer.GetBuffers().ShadowedSpotLights.size());
     state.counters["point_lights"] = renderer.GetBuffers().PointLightCount;
@@ -118,7 +123,8 @@ BENCHMARK(BM_VolumetricFogRender)
     ->UseRealTime()
     ->Repetitions(3);
 
-void BM_VolumetricFogNoisePass(benchmark::State& state) {
+void BM_VolumetricFogNoisePass(benchmark::State& state)
+{
     Nimbra::VolumetricFog* fog = BuildScene(0);
     engine::RenderDevice::SetThreadCount(static_cast<int>(state.range(0)));
     Nimbra::Renderer& renderer = *fog->FogRenderer();

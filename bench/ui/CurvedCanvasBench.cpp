@@ -41,7 +41,8 @@ curved::ArcwellGUI* BuildMenu(curved::ShapeType shape, engine::Camera*& camera)
         auto* panel = engine::GameObject::CreateChild(canvasObject, "Panel " + std::to_string(i));
         auto* rt = engine::RectTransform::Of(panel);
         rt->sizeDelta = {380, 280};
-        rt->setAnchoredPosition({-600.0f + 400.0f * static_cast<float>(i % 4), -300.0f + 300.0f * static_cast<float>(i / 4)});
+        rt->setAnchoredPosition(
+            {-600.0f + 400.0f * static_cast<float>(i % 4), -300.0f + 300.0f * static_cast<float>(i / 4)});
         panel->AddComponent<engine::Image>();
         panel->AddComponent<curved::MeshEffect>();
     }
@@ -49,7 +50,8 @@ curved::ArcwellGUI* BuildMenu(curved::ShapeType shape, engine::Camera*& camera)
         auto* label = engine::GameObject::CreateChild(canvasObject, "Label " + std::to_string(i));
         auto* rt = engine::RectTransform::Of(label);
         rt->sizeDelta = {360, 40};
-        rt->setAnchoredPosition({-600.0f + 400.0f * static_cast<float>(i % 4), -380.0f + 40.0f * static_cast<float>(i / 4)});
+        rt->setAnchoredPosition(
+            {-600.0f + 400.0f * static_cast<float>(i % 4), -380.0f + 40.0f * static_cast<float>(i / 4)});
         auto* text = label->AddComponent<engine::Text>();
         text->setFontSize(30);
         text->setText("Settings and Levels!");

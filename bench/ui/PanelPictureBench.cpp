@@ -72,7 +72,8 @@ SongSelectionManager* OpenMenu(benchmark::State& state)
     }
     RegisterStartupScenes();
     // The rooms the menu may move on to stay empty: the benchmark stays in the menu.
-    for (const char* scene : {"4.PreloaderRoom", "0.AWarning", "01.Stage"}) engine::SceneManager::RegisterScene(scene, [] {});
+    for (const char* scene : {"4.PreloaderRoom", "0.AWarning", "01.Stage"})
+        engine::SceneManager::RegisterScene(scene, [] {});
     Game_InfoProvider::s_instance->SetOnboardingComplete(true);
     Game_InfoProvider::SetSafetyShow(true);
     engine::SceneManager::LoadSceneNow("1.Room");
@@ -88,9 +89,10 @@ engine::GameObject* Shown(benchmark::State& state, SongSelectionManager::HomePan
 {
     SongSelectionManager* menu = SongSelectionManager::s_instance;
     if (!menu || menu->currentSelectedPanel != panel || !view || !view->activeInHierarchy()) {
-        const std::string why = "the menu shows panel " +
-                                (menu ? std::to_string(static_cast<int>(menu->currentSelectedPanel)) : std::string("none")) +
-                                ", not " + std::to_string(static_cast<int>(panel));
+        const std::string why =
+            "the menu shows panel " +
+            (menu ? std::to_string(static_cast<int>(menu->currentSelectedPanel)) : std::string("none")) + ", not " +
+            std::to_string(static_cast<int>(panel));
         state.SkipWithError(why.c_str());
         return nullptr;
     }
@@ -110,7 +112,8 @@ engine::GameObject* OpenHome(benchmark::State& state)
     if (menu->currentSelectedPanel != SongSelectionManager::HomePanelType::Home) menu->OpenHomeMenu();
     for (int i = 0; i < 2; ++i) engine::Runtime::Step(1.0 / 72.0);
     menu = SongSelectionManager::s_instance;
-    engine::GameObject* panel = Shown(state, SongSelectionManager::HomePanelType::Home, menu ? menu->homePanel : nullptr);
+    engine::GameObject* panel =
+        Shown(state, SongSelectionManager::HomePanelType::Home, menu ? menu->homePanel : nullptr);
     if (!panel) return nullptr;
     const std::shared_ptr<engine::Texture2D> shot = engine::SnapshotCanvas(panel);
     if (shot->width() != 800 || shot->height() != 480) {

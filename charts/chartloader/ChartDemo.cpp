@@ -70,8 +70,10 @@ void ChartDemoScene::SpawnNote(Note& note)
             s.z = speed * note.DurationSeconds();
             tail->SetLocalScale(s);
         }
-        if (note.IsHOPO()) tint(go, engine::Color(0.75f, 0, 0.75f, 1), false);
-        else if (hammerOn) tint(go, engine::Color(0.75f, 0.75f, 0.75f, 0), true);
+        if (note.IsHOPO())
+            tint(go, engine::Color(0.75f, 0, 0.75f, 1), false);
+        else if (hammerOn)
+            tint(go, engine::Color(0.75f, 0.75f, 0.75f, 0), true);
     }
 }
 
@@ -101,7 +103,8 @@ void ChartDemoScene::Start()
             go->transform()->SetLocalPosition(engine::Vector3(3, 0, speed * synch->Seconds()));
             const std::string measures = std::to_string(synch->Measures());
             if (auto* label = go->GetComponentInChildren<engine::Text>(true))
-                label->setText("BPM: " + std::to_string(synch->BeatsPerMinute() / 1000) + " " + measures + "/" + measures);
+                label->setText("BPM: " + std::to_string(synch->BeatsPerMinute() / 1000) + " " + measures + "/" +
+                               measures);
         }
     if (debugOverlay) debugOverlay->chart = m_chart;
     if (cameraMover) {
@@ -117,5 +120,6 @@ ENGINE_DORMANT_COMPONENT(orvex::ChartLoader::ChartDemoCameraMover,
                          "nothing in the game uses it: it belongs to the \".chart\" reader's demonstration scene");
 ENGINE_DORMANT_COMPONENT(orvex::ChartLoader::ChartDemoDebugOverlay,
                          "nothing in the game uses it: it belongs to the \".chart\" reader's demonstration scene");
-ENGINE_DORMANT_COMPONENT(orvex::ChartLoader::ChartDemoScene,
-                         "nothing in the game uses it: a demonstration of the \".chart\" reader, outside the game's scenes");
+ENGINE_DORMANT_COMPONENT(
+    orvex::ChartLoader::ChartDemoScene,
+    "nothing in the game uses it: a demonstration of the \".chart\" reader, outside the game's scenes");

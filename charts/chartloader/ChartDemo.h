@@ -43,7 +43,14 @@ protected:
 class ChartDemoScene : public engine::Behaviour {
 public:
     enum class Difficulty {
-        EasyGuitar, MediumGuitar, HardGuitar, ExpertGuitar, EasyDrums, MediumDrums, HardDrums, ExpertDrums
+        EasyGuitar,
+        MediumGuitar,
+        HardGuitar,
+        ExpertGuitar,
+        EasyDrums,
+        MediumDrums,
+        HardDrums,
+        ExpertDrums
     };
 
     std::string chartPath;

@@ -96,7 +96,10 @@ EventLine::EventLine(const std::string& line) : _line(line)
     if (words.size() > 2) _duration = parseInt64(words[2], line);
 }
 
-std::int64_t SynchTrack::Microseconds() const { return checkedAdd(_time, _chart ? _chart->Offset() : 0, "a tempo time"); }
+std::int64_t SynchTrack::Microseconds() const
+{
+    return checkedAdd(_time, _chart ? _chart->Offset() : 0, "a tempo time");
+}
 
 std::string SynchTrack::ToString()
 {
@@ -133,8 +136,14 @@ std::int64_t NoteEvent::DurationMicroseconds() const
                       "a sustain");
 }
 
-const std::vector<NoteEventPtr>& NoteEvent::Notes() const { return _chart ? _chart->GetNotes(_keyParent) : emptyEvents(); }
-const std::vector<NoteEventPtr>& NoteEvent::StarPowers() const { return _chart ? _chart->GetStarPower(_keyParent) : emptyEvents(); }
+const std::vector<NoteEventPtr>& NoteEvent::Notes() const
+{
+    return _chart ? _chart->GetNotes(_keyParent) : emptyEvents();
+}
+const std::vector<NoteEventPtr>& NoteEvent::StarPowers() const
+{
+    return _chart ? _chart->GetStarPower(_keyParent) : emptyEvents();
+}
 
 void NoteEvent::AppendFret(const EventLine& line)
 {
@@ -211,10 +220,10 @@ std::int64_t Chart::Tick_to_Time(std::int64_t tick, std::int64_t microsecondsPer
 
 std::int64_t Chart::CalculateTickToTimeRelative(const SynchTrack& synch, std::int64_t tick) const
 {
-    return checkedAdd(synch._time,
-                      Tick_to_Time(checkedSub(tick, synch._tick, "a tick"), MicrosecondsPerBeat(synch._beatsPerMinute),
-                                   _resolution),
-                      "a tick's time");
+    return checkedAdd(
+        synch._time,
+        Tick_to_Time(checkedSub(tick, synch._tick, "a tick"), MicrosecondsPerBeat(synch._beatsPerMinute), _resolution),
+        "a tick's time");
 }
 
 std::int64_t Chart::Offset() const
@@ -226,7 +235,10 @@ std::int64_t Chart::Offset() const
     return static_cast<std::int64_t>(microseconds);
 }
 
-std::int64_t Chart::CalculateTickToTime(std::int64_t tick) const { return CalculateTickToTimeRelative(*FindCurrentSynch(tick), tick); }
+std::int64_t Chart::CalculateTickToTime(std::int64_t tick) const
+{
+    return CalculateTickToTimeRelative(*FindCurrentSynch(tick), tick);
+}
 
 std::shared_ptr<SynchTrack> Chart::FindCurrentSynch(std::int64_t tick) const
 {

@@ -64,20 +64,34 @@ void applySongKey(Framework::Chart& chart, const std::string& line)
     if (next != std::string::npos) value = value.substr(0, next);
     value = removeAll(value, '"');
     using namespace engine::text;
-    if (key == "Name") chart._chartName = value;
-    else if (key == "Artist") chart._chartArtist = value;
-    else if (key == "Charter") chart._chartCharter = value;
-    else if (key == "Offset") chart._offset = parseOrThrow(tryParseDouble(value), value, key);
-    else if (key == "Resolution") chart._resolution = parseOrThrow(tryParseInt64(value), value, key);
-    else if (key == "Player2") chart._player2 = value;
-    else if (key == "Difficulty") chart._difficulty = parseOrThrow(tryParseInt(value), value, key);
-    else if (key == "PreviewStart") chart._previewStart = parseOrThrow(tryParseDouble(value), value, key);
-    else if (key == "PreviewEnd") chart._previewEnd = parseOrThrow(tryParseDouble(value), value, key);
-    else if (key == "Genre") chart._genre = value;
-    else if (key == "MediaType") chart._mediaType = value;
-    else if (key == "MusicStream") chart._musicStream = value;
-    else if (key == "GuitarStream") chart._guitarStream = value;
-    else if (key == "BassStream") chart._bassStream = value;
+    if (key == "Name")
+        chart._chartName = value;
+    else if (key == "Artist")
+        chart._chartArtist = value;
+    else if (key == "Charter")
+        chart._chartCharter = value;
+    else if (key == "Offset")
+        chart._offset = parseOrThrow(tryParseDouble(value), value, key);
+    else if (key == "Resolution")
+        chart._resolution = parseOrThrow(tryParseInt64(value), value, key);
+    else if (key == "Player2")
+        chart._player2 = value;
+    else if (key == "Difficulty")
+        chart._difficulty = parseOrThrow(tryParseInt(value), value, key);
+    else if (key == "PreviewStart")
+        chart._previewStart = parseOrThrow(tryParseDouble(value), value, key);
+    else if (key == "PreviewEnd")
+        chart._previewEnd = parseOrThrow(tryParseDouble(value), value, key);
+    else if (key == "Genre")
+        chart._genre = value;
+    else if (key == "MediaType")
+        chart._mediaType = value;
+    else if (key == "MusicStream")
+        chart._musicStream = value;
+    else if (key == "GuitarStream")
+        chart._guitarStream = value;
+    else if (key == "BassStream")
+        chart._bassStream = value;
 }
 
 struct SynchLine {
@@ -109,8 +123,10 @@ SynchLine parseSynchLine(const std::string& line)
 void applySynchLine(SynchTrack& entry, const SynchLine& line)
 {
     entry._tick = line.tick;
-    if (line.isMeasures) entry._measures = static_cast<int>(line.value);
-    else if (line.isTempo) entry._beatsPerMinute = line.value;
+    if (line.isMeasures)
+        entry._measures = static_cast<int>(line.value);
+    else if (line.isTempo)
+        entry._beatsPerMinute = line.value;
 }
 
 void readSynchTrack(Framework::Chart& chart, const std::string& line)
@@ -220,7 +236,8 @@ std::shared_ptr<Framework::Chart> ChartReader::ParseChartText(const std::vector<
                     list.back() = previous;
                     return;
                 }
-                NoteEventPtr event = isNote ? NoteEventPtr(std::make_shared<Note>()) : NoteEventPtr(std::make_shared<StarPower>());
+                NoteEventPtr event =
+                    isNote ? NoteEventPtr(std::make_shared<Note>()) : NoteEventPtr(std::make_shared<StarPower>());
                 event->_chart = chart.get();
                 event->_synchTrack = chart->FindCurrentSynch(parsed._tick);
                 event->_eventLine = parsed;
@@ -231,7 +248,8 @@ std::shared_ptr<Framework::Chart> ChartReader::ParseChartText(const std::vector<
                 list.push_back(event);
                 previous = event;
             });
-            if (chart->_notes.count(name)) throw ChartReadError("An item with the same key has already been added: " + name);
+            if (chart->_notes.count(name))
+                throw ChartReadError("An item with the same key has already been added: " + name);
             chart->_notes.emplace(name, std::move(track));
         }
     }

@@ -3,20 +3,20 @@
 #include "editor/devtools/ControlMoveDeveloper.h"
 #include "editor/devtools/ControllCollision.h"
 #include "editor/devtools/ControllRotation.h"
-#include "editor/devtools/GamePad.h"
-#include "editor/devtools/TimeController.h"
-#include "editor/devtools/ToggleControllerVisuals.h"
-#include "editor/devtools/ViewPanOffset.h"
-#include "editor/devtools/XplorerGuitarInput.h"
 #include "editor/devtools/GameManager.h"
-#include "editor/devtools/meanPos.h"
+#include "editor/devtools/GamePad.h"
 #include "editor/devtools/MissileMove.h"
 #include "editor/devtools/MissillesInsta.h"
 #include "editor/devtools/MoveBlock.h"
 #include "editor/devtools/MoveSphere.h"
 #include "editor/devtools/PrototypeArrow.h"
 #include "editor/devtools/TileManager.h"
+#include "editor/devtools/TimeController.h"
+#include "editor/devtools/ToggleControllerVisuals.h"
+#include "editor/devtools/ViewPanOffset.h"
 #include "editor/devtools/WaveLineDemo.h"
+#include "editor/devtools/XplorerGuitarInput.h"
+#include "editor/devtools/meanPos.h"
 #include "editor/devtools/sqldemo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -26,8 +26,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/InputSimulator.h"
@@ -172,8 +172,8 @@ void BuildWaveDemo()
     auto* mean = Make(prototype::MEAN)->AddComponent<meanPos>();
     int i = 0;
     for (auto* slot : {&panel->sphere1, &panel->sphere2, &panel->sphere3}) {
-        GameObject* s = Make(panel->toolbarStrings[static_cast<std::size_t>(i)] + " Sphere",
-                             {-1.0f + static_cast<float>(i), 2, 4});
+        GameObject* s =
+            Make(panel->toolbarStrings[static_cast<std::size_t>(i)] + " Sphere", {-1.0f + static_cast<float>(i), 2, 4});
         s->AddComponent<LineWave>();
         *slot = s;
         mean->objects.emplace_back(s->transform());

@@ -2,13 +2,13 @@
 // missiles, thrown spheres, moving platforms, the endless floor and the mean position.
 #include "editor/devtools/GameManager.h"
 #include "editor/devtools/GoReceiver.h"
-#include "editor/devtools/meanPos.h"
 #include "editor/devtools/MissileMove.h"
 #include "editor/devtools/MissillesInsta.h"
 #include "editor/devtools/MoveBlock.h"
 #include "editor/devtools/MoveSphere.h"
 #include "editor/devtools/PrototypeArrow.h"
 #include "editor/devtools/TileManager.h"
+#include "editor/devtools/meanPos.h"
 
 #include <cmath>
 

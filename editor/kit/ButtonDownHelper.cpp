@@ -26,8 +26,9 @@ void ButtonDownHelper::Update()
 
 }  // namespace orvex
 
-ENGINE_DORMANT_COMPONENT(orvex::ButtonDownHelper,
-                         "which editor buttons repeat their click while held is left to editor scene data we do not have");
+ENGINE_DORMANT_COMPONENT(
+    orvex::ButtonDownHelper,
+    "which editor buttons repeat their click while held is left to editor scene data we do not have");
 ENGINE_COMPONENT(orvex::PointerPressRelay);
 
 ENGINE_MEMBER_HOOK(orvex::PointerPressRelay, onDown);

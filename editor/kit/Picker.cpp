@@ -30,17 +30,22 @@ void Picker::Start()
     for (std::size_t i = 0; i < m_TopButtons.size(); ++i) {
         auto* button = m_TopButtons[i];
         m_topTexts.push_back(button ? TextOf(button->gameObject()) : nullptr);
-        if (button) button->onClick.AddListener([this, i] { NumeredButtonClicked(static_cast<int>(i) + 1, ButtonID::UP_BUTTON); });
+        if (button)
+            button->onClick.AddListener(
+                [this, i] { NumeredButtonClicked(static_cast<int>(i) + 1, ButtonID::UP_BUTTON); });
     }
     for (std::size_t i = 0; i < m_BottomButtons.size(); ++i) {
         auto* button = m_BottomButtons[i];
         m_bottomTexts.push_back(button ? TextOf(button->gameObject()) : nullptr);
-        if (button) button->onClick.AddListener([this, i] { NumeredButtonClicked(static_cast<int>(i) + 1, ButtonID::DOWN_BUTTON); });
+        if (button)
+            button->onClick.AddListener(
+                [this, i] { NumeredButtonClicked(static_cast<int>(i) + 1, ButtonID::DOWN_BUTTON); });
     }
     if (m_ValueFormat.empty()) m_ValueFormat = "00";
     m_hold.delta = m_ButtonDownHoldDelta;
     m_hold.nextHold = m_ButtonDownHoldDelta;
-    for (const auto& [button, buttonId] : {std::pair{m_UpButton, ButtonID::UP_BUTTON}, std::pair{m_DownButton, ButtonID::DOWN_BUTTON}}) {
+    for (const auto& [button, buttonId] :
+         {std::pair{m_UpButton, ButtonID::UP_BUTTON}, std::pair{m_DownButton, ButtonID::DOWN_BUTTON}}) {
         if (!button) continue;
         const ButtonID id = buttonId;  // a lambda may not capture a structured binding on every compiler
         auto* relay = button->gameObject()->AddComponent<PointerPressRelay>();
@@ -59,8 +64,10 @@ void Picker::Update()
 void Picker::SetPickerValue(int value)
 {
     // Past either end the value goes to the other end, however far past.
-    if (value < 0) value = m_PickerLenght - 1;
-    else if (value > m_PickerLenght - 1) value = 0;
+    if (value < 0)
+        value = m_PickerLenght - 1;
+    else if (value > m_PickerLenght - 1)
+        value = 0;
     pickerValue = value;
     for (std::size_t i = 0; i < m_topTexts.size(); ++i) {
         if (m_topTexts[i]) m_topTexts[i]->setText(TopText(static_cast<int>(i)));
@@ -105,8 +112,10 @@ int Picker::GetCalcualteValue(int steep, bool isIncrement) const
 
 void Picker::NumeredButtonClicked(int steep, ButtonID buttonId)
 {
-    if (buttonId == ButtonID::DOWN_BUTTON) SetPickerValue(pickerValue + steep);
-    else if (buttonId == ButtonID::UP_BUTTON) SetPickerValue(pickerValue - steep);
+    if (buttonId == ButtonID::DOWN_BUTTON)
+        SetPickerValue(pickerValue + steep);
+    else if (buttonId == ButtonID::UP_BUTTON)
+        SetPickerValue(pickerValue - steep);
 }
 
 void Picker::OnPointerDown(engine::PointerEventData&, ButtonID buttonID)

@@ -38,5 +38,6 @@ void Demo::PrintPickersValue() const
 
 ENGINE_DORMANT_COMPONENT(orvex::Demo, "a picker demo; nothing in the game uses it");
 ENGINE_DORMANT_COMPONENT(orvex::DemoTextMesh, "a picker demo over mesh-text pickers; nothing in the game uses it");
-ENGINE_DORMANT_COMPONENT(orvex::PickerTextMesh,
-                         "the jump-to-time dialog uses plain-text pickers; a mesh-text picker is left to scene data we do not have");
+ENGINE_DORMANT_COMPONENT(
+    orvex::PickerTextMesh,
+    "the jump-to-time dialog uses plain-text pickers; a mesh-text picker is left to scene data we do not have");

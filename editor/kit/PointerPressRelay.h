@@ -9,7 +9,9 @@ namespace orvex {
 
 // Hands a widget's pointer down and up to whoever holds the widget, as the
 // scene wires press-and-hold buttons.
-class PointerPressRelay : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class PointerPressRelay : public engine::Behaviour,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler {
 public:
     std::function<void(engine::PointerEventData&)> onDown;
     std::function<void(engine::PointerEventData&)> onUp;

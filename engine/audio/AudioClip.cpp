@@ -61,8 +61,8 @@ Result<AudioClipPtr> AudioClip::LoadFromFile(const std::filesystem::path& file, 
         return makeError(ErrorKind::NotFound, "no audio file at " + file.string());
     std::ifstream in(file, std::ios::binary);
     if (!in) return makeError(ErrorKind::Io, "cannot open " + file.string());
-    auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                        std::istreambuf_iterator<char>());
+    auto bytes =
+        std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return makeError(ErrorKind::Io, "cannot read " + file.string());
     return decode(file.stem().string(), std::move(bytes), options);
 }
@@ -219,9 +219,7 @@ void AudioClip::ReadFrames(int64_t start, int count, float* out)
                   out + (from - start) * m_channels);
         return;
     }
-    case Kind::FileStream:
-        m_reader->ReadFrames(start, count, out);
-        return;
+    case Kind::FileStream: m_reader->ReadFrames(start, count, out); return;
     case Kind::ReaderStream: {
         std::fill(out, out + floats, 0.0f);
         const int64_t from = std::max<int64_t>(start, 0);

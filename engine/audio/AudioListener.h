@@ -12,9 +12,9 @@ namespace engine {
 // that shape the whole output sit (see AudioLowPassFilter); everything else
 // is global, as there is one output: a volume (0..1) applied to the mixed
 // signal, a pause that freezes every source's progress and pending start
-// (the sources still read as playing; sources set to ignore it go on), and the mixed output itself as it stood at the end of
-// the last mixer step, after the filters. Output reads take 1..16384
-// samples; spectrum reads follow AudioSpectrum. Channel 0 is left, 1 right.
+// (the sources still read as playing; sources set to ignore it go on), and the mixed output itself as it stood at the
+// end of the last mixer step, after the filters. Output reads take 1..16384 samples; spectrum reads follow
+// AudioSpectrum. Channel 0 is left, 1 right.
 class AudioListener : public Behaviour {
 public:
     static float volume() { return AudioSystem::Instance().listenerVolume(); }

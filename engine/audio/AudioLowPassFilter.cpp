@@ -12,7 +12,9 @@ namespace engine {
 AudioLowPassFilter::AudioLowPassFilter() { AudioSystem::Instance().Register(this); }
 
 AudioLowPassFilter::AudioLowPassFilter(const AudioLowPassFilter& other)
-    : Behaviour(other), m_cutoff(other.m_cutoff), m_q(other.m_q)
+    : Behaviour(other),
+      m_cutoff(other.m_cutoff),
+      m_q(other.m_q)
 {
     AudioSystem::Instance().Register(this);
 }

@@ -29,7 +29,7 @@ public:
 
 private:
     std::vector<float> m_channel[CHANNELS];
-    int m_write = 0;          // next slot to write
+    int m_write = 0;              // next slot to write
     int m_silentTail = CAPACITY;  // frames of silence at the end, up to CAPACITY
 };
 

@@ -231,7 +231,8 @@ bool AudioSource::renderVoice(Voice& voice, bool looping, double playSeconds, in
                 const size_t next = at + channels;
                 const float frac = static_cast<float>(q - whole);
                 const float l = m_clipBuffer[at] + (m_clipBuffer[next] - m_clipBuffer[at]) * frac;
-                const float r = m_clipBuffer[at + right] + (m_clipBuffer[next + right] - m_clipBuffer[at + right]) * frac;
+                const float r =
+                    m_clipBuffer[at + right] + (m_clipBuffer[next + right] - m_clipBuffer[at + right]) * frac;
                 m_sourceMix[static_cast<size_t>(offset + i) * 2] += l * gain;
                 m_sourceMix[static_cast<size_t>(offset + i) * 2 + 1] += r * gain;
             }

@@ -13,10 +13,10 @@ namespace engine {
 
 // What one mixer step hands every source (see AudioSystem::Advance).
 struct AudioMixStep {
-    double deltaTime = 0.0;   // unscaled seconds of this step
-    double dspStart = 0.0;    // DSP clock at the start of the step
-    int frames = 0;           // output frames the step covers
-    int renderFrames = 0;     // the last frames of those that are rendered
+    double deltaTime = 0.0;  // unscaled seconds of this step
+    double dspStart = 0.0;   // DSP clock at the start of the step
+    int frames = 0;          // output frames the step covers
+    int renderFrames = 0;    // the last frames of those that are rendered
     int sampleRate = 0;
     bool listenerPaused = false;
     float* mix = nullptr;          // renderFrames stereo frames, scaled by the listener volume later
@@ -138,8 +138,8 @@ private:
     void reserveFor(const AudioClip& clip);
 
     Voice m_main;
-    bool m_mainPlaying = false;   // playing or waiting for a scheduled start
-    bool m_scheduled = false;     // waiting until m_startDsp
+    bool m_mainPlaying = false;  // playing or waiting for a scheduled start
+    bool m_scheduled = false;    // waiting until m_startDsp
     double m_startDsp = 0.0;
     double m_pausedRemaining = 0.0;  // of a scheduled wait, while paused
     bool m_paused = false;

@@ -14,8 +14,8 @@ struct Recording {
     AudioClipPtr clip;
     bool loop = false;
     int frequency = 0;
-    double position = 0.0;    // within the clip
-    int64_t recorded = 0;     // samples written since the start
+    double position = 0.0;  // within the clip
+    int64_t recorded = 0;   // samples written since the start
 };
 
 struct State {
@@ -136,9 +136,6 @@ void Microphone::Advance(double deltaTime)
     }
 }
 
-void Microphone::Reset()
-{
-    state() = State{};
-}
+void Microphone::Reset() { state() = State{}; }
 
 }  // namespace engine

@@ -64,8 +64,8 @@ int OpusVoiceDecoder::Decode(std::span<const std::uint8_t> packet, std::span<flo
     if (!m_state->decoder || packet.empty() || out.size() < static_cast<std::size_t>(OpusVoiceEncoder::kFrameSamples))
         return -1;
     // A packet longer than one frame is not one of ours.
-    if (opus_packet_get_nb_samples(packet.data(), static_cast<opus_int32>(packet.size()), OpusVoiceEncoder::kSampleRate) !=
-        OpusVoiceEncoder::kFrameSamples)
+    if (opus_packet_get_nb_samples(packet.data(), static_cast<opus_int32>(packet.size()),
+                                   OpusVoiceEncoder::kSampleRate) != OpusVoiceEncoder::kFrameSamples)
         return -1;
     const int n = opus_decode_float(m_state->decoder, packet.data(), static_cast<opus_int32>(packet.size()), out.data(),
                                     OpusVoiceEncoder::kFrameSamples, 0);

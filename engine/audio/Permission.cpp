@@ -45,8 +45,10 @@ void Permission::RequestUserPermission(const std::string& permission, Permission
 
 void Permission::SetAuthorized(const std::string& permission, bool authorized)
 {
-    if (authorized) state().authorized.insert(permission);
-    else state().authorized.erase(permission);
+    if (authorized)
+        state().authorized.insert(permission);
+    else
+        state().authorized.erase(permission);
 }
 
 void Permission::SetAnswer(const std::string& permission, PermissionAnswer answer)
@@ -69,9 +71,12 @@ void Permission::DeliverPending()
         const std::string& name = request.permission;
         auto& cb = request.callbacks;
         PermissionAnswer answer = PermissionAnswer::Grant;
-        if (state().authorized.count(name)) answer = PermissionAnswer::Grant;
-        else if (state().neverAsk.count(name)) answer = PermissionAnswer::DenyAndDontAskAgain;
-        else if (auto it = state().answers.find(name); it != state().answers.end()) answer = it->second;
+        if (state().authorized.count(name))
+            answer = PermissionAnswer::Grant;
+        else if (state().neverAsk.count(name))
+            answer = PermissionAnswer::DenyAndDontAskAgain;
+        else if (auto it = state().answers.find(name); it != state().answers.end())
+            answer = it->second;
 
         switch (answer) {
         case PermissionAnswer::Grant:
@@ -83,8 +88,10 @@ void Permission::DeliverPending()
             break;
         case PermissionAnswer::DenyAndDontAskAgain:
             state().neverAsk.insert(name);
-            if (cb.PermissionDeniedAndDontAskAgain) cb.PermissionDeniedAndDontAskAgain(name);
-            else if (cb.PermissionDenied) cb.PermissionDenied(name);
+            if (cb.PermissionDeniedAndDontAskAgain)
+                cb.PermissionDeniedAndDontAskAgain(name);
+            else if (cb.PermissionDenied)
+                cb.PermissionDenied(name);
             break;
         }
     }

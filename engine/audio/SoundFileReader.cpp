@@ -21,8 +21,10 @@ struct SoundFileReader::Io {
         Io& io = self(user);
         const sf_count_t size = static_cast<sf_count_t>(io.bytes->size());
         sf_count_t target = offset;
-        if (whence == SEEK_CUR) target = io.position + offset;
-        else if (whence == SEEK_END) target = size + offset;
+        if (whence == SEEK_CUR)
+            target = io.position + offset;
+        else if (whence == SEEK_END)
+            target = size + offset;
         io.position = std::clamp<sf_count_t>(target, 0, size);
         return io.position;
     }

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
-#include <vector>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 
@@ -160,11 +160,7 @@ void Application::Quit()
 int Application::AddQuitGuard(std::function<bool()> wantsToQuit)
 {
     static std::once_flag resettable;
-    std::call_once(resettable, [] {
-        Runtime::AddResetHandler([] {
-            state().quitGuards.clear();
-        });
-    });
+    std::call_once(resettable, [] { Runtime::AddResetHandler([] { state().quitGuards.clear(); }); });
     int token = state().nextQuitGuard++;
     state().quitGuards.emplace_back(token, std::move(wantsToQuit));
     return token;

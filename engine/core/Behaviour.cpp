@@ -67,7 +67,8 @@ void Behaviour::CancelInvoke()
 
 bool Behaviour::IsInvoking() const
 {
-    return m_invokes && std::any_of(m_invokes->begin(), m_invokes->end(), [](const RoutineHandle& h) { return h.running(); });
+    return m_invokes &&
+           std::any_of(m_invokes->begin(), m_invokes->end(), [](const RoutineHandle& h) { return h.running(); });
 }
 
 void SendTriggerMessage(GameObject& target, TriggerMessage message, Collider& other)

@@ -85,10 +85,7 @@ std::string Shown(const char* written)
     return WithoutPrefix(name, "orvex::");
 }
 
-std::string Location(const SourcePlace& where)
-{
-    return std::string(where.file) + ":" + std::to_string(where.line);
-}
+std::string Location(const SourcePlace& where) { return std::string(where.file) + ":" + std::to_string(where.line); }
 
 }  // namespace
 
@@ -187,9 +184,12 @@ Census::Record Census::Record::Read(const std::string& text)
         fields.push_back(line.substr(start));
         if (fields.size() == 2 && fields[0] == "unregistered") record.unregistered.insert(fields[1]);
         if (fields.size() != 3 || fields[1].empty() || fields[2].empty()) continue;
-        if (fields[0] == "placed") record.placed[fields[1]].insert(fields[2]);
-        else if (fields[0] == "added-by") record.addedBy[fields[1]].insert(fields[2]);
-        else if (fields[0] == "set-by") record.setBy[fields[1]].insert(fields[2]);
+        if (fields[0] == "placed")
+            record.placed[fields[1]].insert(fields[2]);
+        else if (fields[0] == "added-by")
+            record.addedBy[fields[1]].insert(fields[2]);
+        else if (fields[0] == "set-by")
+            record.setBy[fields[1]].insert(fields[2]);
     }
     return record;
 }
@@ -281,8 +281,10 @@ void Census::Added(const Component& component, const std::type_info& type, const
         who = known ? known->name : Location(where);
     }
     for (const ComponentType* kind : kinds->second) {
-        if (built) r.record.placed[kind->name].insert(*inner->sceneBuild);
-        else r.record.addedBy[kind->name].insert(who);
+        if (built)
+            r.record.placed[kind->name].insert(*inner->sceneBuild);
+        else
+            r.record.addedBy[kind->name].insert(who);
     }
 }
 

@@ -59,8 +59,8 @@ public:
 
     // `isA` tells whether a component is one of the type (or of a type made
     // of it): a part placed as its subclass is placed as itself too.
-    static void RegisterComponent(const std::type_info& type, const char* library, const char* name, const char* dormant,
-                                  bool (*isA)(const Component&));
+    static void RegisterComponent(const std::type_info& type, const char* library, const char* name,
+                                  const char* dormant, bool (*isA)(const Component&));
     // A hook is set when `isSet` says so; one that `walksScene` (a member
     // hook of a component) is probed less often.
     static void RegisterHook(const char* library, const char* name, std::function<bool()> isSet, const char* dormant,

@@ -23,12 +23,11 @@ ComponentCloner ClonerAt(std::uint16_t index);
 template <class T>
 std::uint16_t ClonerIndex()
 {
-    static const std::uint16_t index = RegisterCloner([](const Component& c) -> std::unique_ptr<Component> {
-        return std::make_unique<T>(static_cast<const T&>(c));
-    });
+    static const std::uint16_t index = RegisterCloner(
+        [](const Component& c) -> std::unique_ptr<Component> { return std::make_unique<T>(static_cast<const T&>(c)); });
     return index;
 }
-}
+}  // namespace detail
 
 // A part attached to a game object. Components are made with
 // GameObject::AddComponent<T>(), never on their own; the constructor cannot see

@@ -41,8 +41,8 @@ T* As(Component* c)
             return answer(seen[i]);
         }
     T* cast = dynamic_cast<T*>(c);
-    seen.push_back({type, cast != nullptr,
-                    cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : std::ptrdiff_t{0}});
+    seen.push_back(
+        {type, cast != nullptr, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : std::ptrdiff_t{0}});
     return cast;
 }
 

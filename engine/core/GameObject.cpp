@@ -35,7 +35,10 @@ GameObject::~GameObject()
     while (!m_components.empty()) m_components.pop_back();
 }
 
-GameObject* GameObject::Create(std::string name) { return detail::World::get().CreateGameObject(std::move(name), false); }
+GameObject* GameObject::Create(std::string name)
+{
+    return detail::World::get().CreateGameObject(std::move(name), false);
+}
 
 GameObject* GameObject::CreateChild(GameObject* parent, std::string name)
 {

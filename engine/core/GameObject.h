@@ -203,11 +203,14 @@ namespace detail {
 std::vector<GameObject*> AllGameObjects();
 // Instantiate of `original`'s object; returns the copy of `original` itself.
 Component* InstantiateComponent(const Component* original, Transform* parent, bool worldSpace);
-}
+}  // namespace detail
 
+// Version 14 of the formatter runs a requires clause into the declaration after it.
+// clang-format off
 template <class T>
     requires std::is_base_of_v<Component, T>
 T* Object::Instantiate(const T* original, Transform* parent, bool instantiateInWorldSpace)
+// clang-format on
 {
     return static_cast<T*>(detail::InstantiateComponent(original, parent, instantiateInWorldSpace));
 }

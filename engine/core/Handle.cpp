@@ -35,8 +35,7 @@ HandleBase::HandleBase(Object* obj)
 
 HandleBase::HandleBase(const HandleBase& other) : m_object(other.m_object), m_liveness(other.m_liveness) { Track(); }
 
-HandleBase::HandleBase(HandleBase&& other) noexcept
-    : m_object(other.m_object), m_liveness(std::move(other.m_liveness))
+HandleBase::HandleBase(HandleBase&& other) noexcept : m_object(other.m_object), m_liveness(std::move(other.m_liveness))
 {
     other.m_object = nullptr;
     Track();

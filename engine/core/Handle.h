@@ -47,8 +47,10 @@ public:
     Handle(std::nullptr_t) {}
     Handle(T* obj) : detail::HandleBase(ToObject(obj)) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Handle(const Handle<U>& other) : detail::HandleBase(ToObject(static_cast<T*>(other.get()))) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Handle(const Handle<U>& other)
+        : detail::HandleBase(ToObject(static_cast<T*>(other.get())))
+    {
+    }
 
     T* get() const
     {

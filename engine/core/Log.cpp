@@ -144,9 +144,8 @@ std::vector<std::string> LogCapture::messages(LogType type) const
 bool LogCapture::Contains(LogType type, const std::string& text) const
 {
     std::lock_guard lock(m_store->mutex);
-    return std::any_of(m_store->entries.begin(), m_store->entries.end(), [&](const LogEntry& e) {
-        return e.type == type && e.message.find(text) != std::string::npos;
-    });
+    return std::any_of(m_store->entries.begin(), m_store->entries.end(),
+                       [&](const LogEntry& e) { return e.type == type && e.message.find(text) != std::string::npos; });
 }
 
 std::size_t LogCapture::Count(LogType type) const

@@ -35,10 +35,10 @@ struct Liveness {
 std::shared_ptr<Liveness> ObjectLiveness(const Object* obj);
 
 enum class DestroyState : unsigned char {
-    None,       // live
-    Requested,  // Destroy called; torn down at the end of the frame
-    Destroying, // its OnDisable/OnDestroy are running
-    Dead,       // gone: handles read null, memory is released at the frame's end
+    None,        // live
+    Requested,   // Destroy called; torn down at the end of the frame
+    Destroying,  // its OnDisable/OnDestroy are running
+    Dead,        // gone: handles read null, memory is released at the frame's end
 };
 }  // namespace detail
 
@@ -94,7 +94,7 @@ public:
                                    Transform* parent = nullptr);
     // Copies the component's game object and returns the copy's matching component.
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T* Instantiate(const T* original, Transform* parent = nullptr, bool instantiateInWorldSpace = false);
 
     // Components (or game objects) of type T in creation order; without

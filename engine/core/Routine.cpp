@@ -122,8 +122,7 @@ bool RoutineScheduler::Due(RoutineState& s)
     switch (w.kind) {
     case Wait::Kind::NextFrame: return frame > w.frame;
     case Wait::Kind::Seconds: return frame > w.frame && Time::timeAsDouble() + kTimeEpsilon >= w.due;
-    case Wait::Kind::Realtime:
-        return frame > w.frame && Time::realtimeSinceStartupAsDouble() + kTimeEpsilon >= w.due;
+    case Wait::Kind::Realtime: return frame > w.frame && Time::realtimeSinceStartupAsDouble() + kTimeEpsilon >= w.due;
     case Wait::Kind::Until:
     case Wait::Kind::While: {
         if (frame <= w.frame) return false;

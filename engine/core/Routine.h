@@ -17,12 +17,20 @@ class Behaviour;
 // Waits a routine can co_await. Every wait lasts at least until the next frame
 // except end of frame (later in the same frame) and another routine (as soon as
 // it ends).
-struct NextFrame {};                                  // resumes after the next frame's Update
-struct WaitForEndOfFrame {};                          // resumes at the end of this frame
-struct WaitForSeconds { float seconds = 0.0f; };      // scaled time
-struct WaitForSecondsRealtime { float seconds = 0.0f; };  // unscaled (real) time
-struct WaitUntil { std::function<bool()> predicate; };    // resumes once it is true
-struct WaitWhile { std::function<bool()> predicate; };    // resumes once it is false
+struct NextFrame {};          // resumes after the next frame's Update
+struct WaitForEndOfFrame {};  // resumes at the end of this frame
+struct WaitForSeconds {
+    float seconds = 0.0f;
+};  // scaled time
+struct WaitForSecondsRealtime {
+    float seconds = 0.0f;
+};  // unscaled (real) time
+struct WaitUntil {
+    std::function<bool()> predicate;
+};  // resumes once it is true
+struct WaitWhile {
+    std::function<bool()> predicate;
+};  // resumes once it is false
 
 class Routine;
 class RoutineHandle;
@@ -112,7 +120,10 @@ struct WaitAwaiter {
     Wait wait;
     bool await_ready() const noexcept { return false; }
     // The analyser loses the awaiter's members across the suspension point.
-    void await_suspend(std::coroutine_handle<>) { SetWait(state, std::move(wait)); }  // NOLINT(clang-analyzer-core.CallAndMessage)
+    void await_suspend(std::coroutine_handle<>)
+    {
+        SetWait(state, std::move(wait));
+    }  // NOLINT(clang-analyzer-core.CallAndMessage)
     void await_resume() const noexcept {}
 };
 
@@ -120,7 +131,10 @@ struct ChildAwaiter {
     RoutineState* state;
     Routine child;
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<>) { return AwaitChild(state, std::move(child)); }  // NOLINT(clang-analyzer-core.CallAndMessage)
+    bool await_suspend(std::coroutine_handle<>)
+    {
+        return AwaitChild(state, std::move(child));
+    }  // NOLINT(clang-analyzer-core.CallAndMessage)
     void await_resume() const noexcept {}
 };
 
@@ -144,7 +158,10 @@ struct Routine::promise_type {
     void unhandled_exception() noexcept { exception = std::current_exception(); }
 
     detail::WaitAwaiter await_transform(NextFrame) { return {state, detail::Wait::Of(detail::Wait::Kind::NextFrame)}; }
-    detail::WaitAwaiter await_transform(WaitForEndOfFrame) { return {state, detail::Wait::Of(detail::Wait::Kind::EndOfFrame)}; }
+    detail::WaitAwaiter await_transform(WaitForEndOfFrame)
+    {
+        return {state, detail::Wait::Of(detail::Wait::Kind::EndOfFrame)};
+    }
     detail::WaitAwaiter await_transform(WaitForSeconds w)
     {
         detail::Wait wait = detail::Wait::Of(detail::Wait::Kind::Seconds);
@@ -169,9 +186,12 @@ struct Routine::promise_type {
         wait.predicate = std::move(w.predicate);
         return {state, std::move(wait)};
     }
+    // Version 14 of the formatter runs a requires clause into the declaration after it.
+    // clang-format off
     template <class Op>
         requires std::is_base_of_v<AsyncOperation, Op>
     detail::WaitAwaiter await_transform(std::shared_ptr<Op> operation)
+    // clang-format on
     {
         detail::Wait wait = detail::Wait::Of(detail::Wait::Kind::Operation);
         wait.operation = std::move(operation);

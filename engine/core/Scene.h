@@ -11,7 +11,7 @@ class GameObject;
 namespace detail {
 struct SceneData;
 class World;
-}
+}  // namespace detail
 
 // A value naming one loaded scene (or the special scene that holds the objects
 // kept across loads). It goes invalid when its scene is unloaded.

@@ -76,7 +76,8 @@ private:
     {
         // The cast to I happens here, where T is complete, so the stored
         // pointer is already the I part of the instance.
-        AddInterface(slot, typeid(I), typeid(T), [slot]() -> void* { return *slot ? static_cast<I*>(*slot) : nullptr; });
+        AddInterface(slot, typeid(I), typeid(T),
+                     [slot]() -> void* { return *slot ? static_cast<I*>(*slot) : nullptr; });
     }
 
     static void Add(const void* slot, bool clearedByClearAll, std::function<void()> clear);

@@ -30,13 +30,29 @@ enum class Space { World, Self };
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& v) { m_localPosition = v; Moved(); }
+    void SetLocalPosition(const Vector3& v)
+    {
+        m_localPosition = v;
+        Moved();
+    }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& q) { m_localRotation = q.normalized(); Moved(); }
+    void SetLocalRotation(const Quaternion& q)
+    {
+        m_localRotation = q.normalized();
+        Moved();
+    }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); Moved(); }
+    void SetLocalEulerAngles(const Vector3& e)
+    {
+        m_localRotation = Quaternion::Euler(e);
+        Moved();
+    }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& s) { m_localScale = s; Moved(); }
+    void SetLocalScale(const Vector3& s)
+    {
+        m_localScale = s;
+        Moved();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -135,8 +151,8 @@ private:
         Matrix4x4 matrix;
         Quaternion rotation;
         Vector3 lossyScale;
-        std::uint64_t stamp = 0;       // the epoch matrix and rotation were computed in
-        bool lossyScaleKept = false;   // lossyScale belongs to the pose of `stamp`
+        std::uint64_t stamp = 0;      // the epoch matrix and rotation were computed in
+        bool lossyScaleKept = false;  // lossyScale belongs to the pose of `stamp`
     };
     // The world matrix and rotation, computed when stale. Read on the main
     // thread only, as every pose is.
@@ -162,7 +178,7 @@ private:
 
     static inline std::uint64_t s_poseEpoch = 1;
     static inline std::uint64_t s_hierarchyEpoch = 1;
-    std::uint64_t m_parentStamp = 0;        // the hierarchy epoch of the last change of m_parent
+    std::uint64_t m_parentStamp = 0;  // the hierarchy epoch of the last change of m_parent
     mutable std::unique_ptr<WorldPose> m_pose;
 };
 

@@ -16,7 +16,8 @@ struct Bounds {
     Vector3 size() const { return extents * 2.0f; }
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }
-    void SetMinMax(const Vector3& lo, const Vector3& hi) {
+    void SetMinMax(const Vector3& lo, const Vector3& hi)
+    {
         extents = (hi - lo) * 0.5f;
         center = lo + extents;
     }
@@ -31,7 +32,8 @@ struct Bounds {
     float SqrDistance(const Vector3& p) const { return (ClosestPoint(p) - p).sqrMagnitude(); }
     // Distance along the ray to the box; a ray starting inside hits at 0.
     bool IntersectRay(const Ray& ray, float& distance) const;
-    bool IntersectRay(const Ray& ray) const {
+    bool IntersectRay(const Ray& ray) const
+    {
         float d;
         return IntersectRay(ray, d);
     }

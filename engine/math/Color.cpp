@@ -10,11 +10,13 @@ namespace engine {
 
 Color Color::Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
-Color Color::LerpUnclamped(const Color& a, const Color& b, float t) {
+Color Color::LerpUnclamped(const Color& a, const Color& b, float t)
+{
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-void Color::RGBToHSV(const Color& rgb, float& h, float& s, float& v) {
+void Color::RGBToHSV(const Color& rgb, float& h, float& s, float& v)
+{
     float max = Mathf::Max(Mathf::Max(rgb.r, rgb.g), rgb.b);
     float min = Mathf::Min(Mathf::Min(rgb.r, rgb.g), rgb.b);
     float delta = max - min;
@@ -38,7 +40,8 @@ void Color::RGBToHSV(const Color& rgb, float& h, float& s, float& v) {
     h = hue;
 }
 
-Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
+Color Color::HSVToRGB(float h, float s, float v, bool hdr)
+{
     Color out{v, v, v, 1.0f};
     if (s > 0.0f) {
         float hue = Mathf::Repeat(h, 1.0f) * 6.0f;
@@ -49,12 +52,12 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         float q = v * (1.0f - s * f);
         float t = v * (1.0f - s * (1.0f - f));
         switch (sector) {
-            case 0: out = {v, t, p, 1.0f}; break;
-            case 1: out = {q, v, p, 1.0f}; break;
-            case 2: out = {p, v, t, 1.0f}; break;
-            case 3: out = {p, q, v, 1.0f}; break;
-            case 4: out = {t, p, v, 1.0f}; break;
-            default: out = {v, p, q, 1.0f}; break;
+        case 0: out = {v, t, p, 1.0f}; break;
+        case 1: out = {q, v, p, 1.0f}; break;
+        case 2: out = {p, v, t, 1.0f}; break;
+        case 3: out = {p, q, v, 1.0f}; break;
+        case 4: out = {t, p, v, 1.0f}; break;
+        default: out = {v, p, q, 1.0f}; break;
         }
     }
     if (!hdr) {
@@ -75,24 +78,26 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 22> kNamedColors{{
-    {"red", {255, 0, 0, 255}},       {"cyan", {0, 255, 255, 255}},      {"blue", {0, 0, 255, 255}},
+    {"red", {255, 0, 0, 255}},       {"cyan", {0, 255, 255, 255}},        {"blue", {0, 0, 255, 255}},
     {"darkblue", {0, 0, 160, 255}},  {"lightblue", {173, 216, 230, 255}}, {"purple", {128, 0, 128, 255}},
-    {"yellow", {255, 255, 0, 255}},  {"lime", {0, 255, 0, 255}},       {"fuchsia", {255, 0, 255, 255}},
-    {"white", {255, 255, 255, 255}}, {"silver", {192, 192, 192, 255}}, {"grey", {128, 128, 128, 255}},
-    {"black", {0, 0, 0, 255}},       {"orange", {255, 165, 0, 255}},   {"brown", {165, 42, 42, 255}},
-    {"maroon", {128, 0, 0, 255}},    {"green", {0, 128, 0, 255}},      {"olive", {128, 128, 0, 255}},
-    {"navy", {0, 0, 128, 255}},      {"teal", {0, 128, 128, 255}},     {"aqua", {0, 255, 255, 255}},
+    {"yellow", {255, 255, 0, 255}},  {"lime", {0, 255, 0, 255}},          {"fuchsia", {255, 0, 255, 255}},
+    {"white", {255, 255, 255, 255}}, {"silver", {192, 192, 192, 255}},    {"grey", {128, 128, 128, 255}},
+    {"black", {0, 0, 0, 255}},       {"orange", {255, 165, 0, 255}},      {"brown", {165, 42, 42, 255}},
+    {"maroon", {128, 0, 0, 255}},    {"green", {0, 128, 0, 255}},         {"olive", {128, 128, 0, 255}},
+    {"navy", {0, 0, 128, 255}},      {"teal", {0, 128, 128, 255}},        {"aqua", {0, 255, 255, 255}},
     {"magenta", {255, 0, 255, 255}},
 }};
 
-int HexDigit(char c) {
+int HexDigit(char c)
+{
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+bool EqualsIgnoreCase(std::string_view a, std::string_view b)
+{
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
@@ -102,7 +107,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string Hex(const Color32& c, bool withAlpha) {
+std::string Hex(const Color32& c, bool withAlpha)
+{
     char buffer[9];
     if (withAlpha) {
         std::snprintf(buffer, sizeof(buffer), "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
@@ -114,7 +120,8 @@ std::string Hex(const Color32& c, bool withAlpha) {
 
 }  // namespace
 
-bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
+bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color)
+{
     if (text.empty()) return false;
     if (text[0] != '#') {
         for (const auto& named : kNamedColors) {

@@ -20,7 +20,8 @@ struct Color32 {
     constexpr operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
     static Color32 Lerp(const Color32& x, const Color32& y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
-    static Color32 LerpUnclamped(const Color32& x, const Color32& y, float t) {
+    static Color32 LerpUnclamped(const Color32& x, const Color32& y, float t)
+    {
         auto mix = [t](uint8_t p, uint8_t q) {
             float v = p + (q - p) * t;
             return static_cast<uint8_t>(Mathf::Clamp(v, 0.0f, 255.0f));
@@ -28,12 +29,14 @@ struct Color32 {
         return {mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b), mix(x.a, y.a)};
     }
 
-    static uint8_t ToByte(float channel) {
+    static uint8_t ToByte(float channel)
+    {
         return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f));
     }
 };
 
-inline bool operator==(const Color32& x, const Color32& y) {
+inline bool operator==(const Color32& x, const Color32& y)
+{
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
 inline bool operator!=(const Color32& x, const Color32& y) { return !(x == y); }

@@ -5,14 +5,16 @@
 
 namespace engine {
 
-float Mathf::SmoothStep(float from, float to, float t) {
+float Mathf::SmoothStep(float from, float to, float t)
+{
     t = Clamp01(t);
     t = -2.0f * t * t * t + 3.0f * t * t;
     return to * t + from * (1.0f - t);
 }
 
 float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                        float deltaTime) {
+                        float deltaTime)
+{
     smoothTime = Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -34,19 +36,22 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
 }
 
 float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                             float deltaTime) {
+                             float deltaTime)
+{
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-int Mathf::NextPowerOfTwo(int value) {
+int Mathf::NextPowerOfTwo(int value)
+{
     if (value <= 1) return 1;
     int p = 1;
     while (p < value && p < (1 << 30)) p <<= 1;
     return p;
 }
 
-int Mathf::ClosestPowerOfTwo(int value) {
+int Mathf::ClosestPowerOfTwo(int value)
+{
     if (value <= 1) return 1;
     int upper = NextPowerOfTwo(value);
     int lower = upper >> 1;
@@ -57,7 +62,8 @@ namespace {
 
 // A fixed permutation of 0..255, shuffled once by a constant-seeded generator,
 // so the noise is the same on every run and platform.
-std::array<uint8_t, 512> MakePermutation() {
+std::array<uint8_t, 512> MakePermutation()
+{
     std::array<uint8_t, 256> base{};
     for (int i = 0; i < 256; ++i) base[i] = static_cast<uint8_t>(i);
     uint32_t state = 0x9E3779B9u;
@@ -73,29 +79,32 @@ std::array<uint8_t, 512> MakePermutation() {
     return perm;
 }
 
-const std::array<uint8_t, 512>& Permutation() {
+const std::array<uint8_t, 512>& Permutation()
+{
     static const std::array<uint8_t, 512> perm = MakePermutation();
     return perm;
 }
 
 float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
-float Gradient(int hash, float x, float y) {
+float Gradient(int hash, float x, float y)
+{
     switch (hash & 7) {
-        case 0: return x + y;
-        case 1: return -x + y;
-        case 2: return x - y;
-        case 3: return -x - y;
-        case 4: return x;
-        case 5: return -x;
-        case 6: return y;
-        default: return -y;
+    case 0: return x + y;
+    case 1: return -x + y;
+    case 2: return x - y;
+    case 3: return -x - y;
+    case 4: return x;
+    case 5: return -x;
+    case 6: return y;
+    default: return -y;
     }
 }
 
 }  // namespace
 
-float Mathf::PerlinNoise(float x, float y) {
+float Mathf::PerlinNoise(float x, float y)
+{
     const auto& p = Permutation();
     float fx = std::floor(x);
     float fy = std::floor(y);

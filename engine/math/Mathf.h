@@ -44,12 +44,14 @@ struct Mathf {
     // Zero counts as positive.
     static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 
-    static float Clamp(float value, float min, float max) {
+    static float Clamp(float value, float min, float max)
+    {
         if (value < min) return min;
         if (value > max) return max;
         return value;
     }
-    static int Clamp(int value, int min, int max) {
+    static int Clamp(int value, int min, int max)
+    {
         if (value < min) return min;
         if (value > max) return max;
         return value;
@@ -59,46 +61,53 @@ struct Mathf {
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     // 0 when a == b, so callers never divide by zero.
-    static float InverseLerp(float a, float b, float value) {
+    static float InverseLerp(float a, float b, float value)
+    {
         if (a == b) return 0.0f;
         return Clamp01((value - a) / (b - a));
     }
-    static float MoveTowards(float current, float target, float maxDelta) {
+    static float MoveTowards(float current, float target, float maxDelta)
+    {
         if (Abs(target - current) <= maxDelta) return target;
         return current + Sign(target - current) * maxDelta;
     }
     static float SmoothStep(float from, float to, float t);
     static float Repeat(float t, float length) { return Clamp(t - Floor(t / length) * length, 0.0f, length); }
-    static float PingPong(float t, float length) {
+    static float PingPong(float t, float length)
+    {
         t = Repeat(t, length * 2.0f);
         return length - Abs(t - length);
     }
     // Shortest signed difference between two angles in degrees, in [-180, 180].
-    static float DeltaAngle(float current, float target) {
+    static float DeltaAngle(float current, float target)
+    {
         float delta = Repeat(target - current, 360.0f);
         if (delta > 180.0f) delta -= 360.0f;
         return delta;
     }
-    static float LerpAngle(float a, float b, float t) {
+    static float LerpAngle(float a, float b, float t)
+    {
         float delta = Repeat(b - a, 360.0f);
         if (delta > 180.0f) delta -= 360.0f;
         return a + delta * Clamp01(t);
     }
-    static float MoveTowardsAngle(float current, float target, float maxDelta) {
+    static float MoveTowardsAngle(float current, float target, float maxDelta)
+    {
         float delta = DeltaAngle(current, target);
         if (-maxDelta < delta && delta < maxDelta) return target;
         return MoveTowards(current, current + delta, maxDelta);
     }
     // Equal within a relative tolerance of 1e-6, or a tiny absolute one near zero.
-    static bool Approximately(float a, float b) {
+    static bool Approximately(float a, float b)
+    {
         return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
     }
     // Critically damped spring towards target (game-programming-gems form).
     // deltaTime is explicit: math knows nothing of the frame clock.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
-    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float maxSpeed, float deltaTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                                 float deltaTime);
     static bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
     static int NextPowerOfTwo(int value);
     static int ClosestPowerOfTwo(int value);

@@ -43,7 +43,8 @@ struct Matrix4x4 {
     static Matrix4x4 Scale(const Vector3& v);
     static Matrix4x4 Inverse(const Matrix4x4& mat) { return mat.inverse(); }
 
-    static constexpr Matrix4x4 Diagonal(float d) {
+    static constexpr Matrix4x4 Diagonal(float d)
+    {
         Matrix4x4 r;
         r.m[0] = r.m[5] = r.m[10] = r.m[15] = d;
         return r;

@@ -5,8 +5,9 @@ namespace engine {
 namespace {
 
 // Quaternion of the rotation whose matrix has the given rows (an orthonormal basis).
-Quaternion FromRotationMatrix(float m00, float m01, float m02, float m10, float m11, float m12, float m20,
-                              float m21, float m22) {
+Quaternion FromRotationMatrix(float m00, float m01, float m02, float m10, float m11, float m12, float m20, float m21,
+                              float m22)
+{
     float trace = m00 + m11 + m22;
     Quaternion q;
     if (trace > 0.0f) {
@@ -25,7 +26,8 @@ Quaternion FromRotationMatrix(float m00, float m01, float m02, float m10, float 
     return Quaternion::Normalize(q);
 }
 
-float WrapDegrees(float degrees) {
+float WrapDegrees(float degrees)
+{
     float r = std::fmod(degrees, 360.0f);
     if (r < 0.0f) r += 360.0f;
     // Float rounding can land a tiny negative angle exactly on 360.
@@ -35,13 +37,15 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
-Vector3 operator*(const Quaternion& q, const Vector3& v) {
+Vector3 operator*(const Quaternion& q, const Vector3& v)
+{
     Vector3 u{q.x, q.y, q.z};
     Vector3 t = 2.0f * Vector3::Cross(u, v);
     return v + q.w * t + Vector3::Cross(u, t);
 }
 
-Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
+Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis)
+{
     Vector3 n = axis.normalized();
     if (n.sqrMagnitude() == 0.0f) return identity;
     float half = angle * Mathf::Deg2Rad * 0.5f;
@@ -49,12 +53,14 @@ Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
-Quaternion Quaternion::Euler(float x, float y, float z) {
+Quaternion Quaternion::Euler(float x, float y, float z)
+{
     // Z first, then X, then Y: the order that keeps yaw independent of roll.
     return AngleAxis(y, Vector3::up) * AngleAxis(x, Vector3::right) * AngleAxis(z, Vector3::forward);
 }
 
-Vector3 Quaternion::eulerAngles() const {
+Vector3 Quaternion::eulerAngles() const
+{
     Quaternion q = Normalize(*this);
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
@@ -82,7 +88,8 @@ Vector3 Quaternion::eulerAngles() const {
     return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg), WrapDegrees(ez * Mathf::Rad2Deg)};
 }
 
-void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
+void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const
+{
     Quaternion q = Normalize(*this);
     float w = Mathf::Clamp(q.w, -1.0f, 1.0f);
     angle = 2.0f * std::acos(w) * Mathf::Rad2Deg;
@@ -94,7 +101,8 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     }
 }
 
-Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
+Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up)
+{
     Vector3 z = forward.normalized();
     if (z.sqrMagnitude() == 0.0f) return identity;
     Vector3 x = Vector3::Cross(up, z);
@@ -104,7 +112,8 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     return FromRotationMatrix(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
 }
 
-Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
+Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to)
+{
     Vector3 a = from.normalized();
     Vector3 b = to.normalized();
     if (a.sqrMagnitude() == 0.0f || b.sqrMagnitude() == 0.0f) return identity;
@@ -120,22 +129,26 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     return Normalize({c.x, c.y, c.z, 1.0f + d});
 }
 
-Quaternion Quaternion::Normalize(const Quaternion& q) {
+Quaternion Quaternion::Normalize(const Quaternion& q)
+{
     float mag = std::sqrt(Dot(q, q));
     if (mag < Mathf::Epsilon) return identity;
     return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
 }
 
-float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b)
+{
     float dot = Mathf::Min(Mathf::Abs(Dot(a, b)), 1.0f);
     return dot > 1.0f - 1e-6f ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t)
+{
     return SlerpUnclamped(a, b, Mathf::Clamp01(t));
 }
 
-Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t)
+{
     Quaternion end = b;
     float cosTheta = Dot(a, b);
     if (cosTheta < 0.0f) {
@@ -150,18 +163,21 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     return Normalize({a.x * wa + end.x * wb, a.y * wa + end.y * wb, a.z * wa + end.z * wb, a.w * wa + end.w * wb});
 }
 
-Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t)
+{
     return LerpUnclamped(a, b, Mathf::Clamp01(t));
 }
 
-Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t)
+{
     float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
     float wa = 1.0f - t;
     float wb = t * sign;
     return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
 }
 
-Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta)
+{
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));

@@ -19,13 +19,41 @@ struct Vector2 {
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     Vector2 normalized() const;
     void Normalize() { *this = normalized(); }
-    void Set(float nx, float ny) { x = nx; y = ny; }
-    void Scale(const Vector2& s) { x *= s.x; y *= s.y; }
+    void Set(float nx, float ny)
+    {
+        x = nx;
+        y = ny;
+    }
+    void Scale(const Vector2& s)
+    {
+        x *= s.x;
+        y *= s.y;
+    }
 
-    Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(float d) { x *= d; y *= d; return *this; }
-    Vector2& operator/=(float d) { x /= d; y /= d; return *this; }
+    Vector2& operator+=(const Vector2& o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(const Vector2& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(float d)
+    {
+        x *= d;
+        y *= d;
+        return *this;
+    }
+    Vector2& operator/=(float d)
+    {
+        x /= d;
+        y /= d;
+        return *this;
+    }
 
     static float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
     static float Distance(const Vector2& a, const Vector2& b);
@@ -33,8 +61,8 @@ struct Vector2 {
     static Vector2 Lerp(const Vector2& a, const Vector2& b, float t);
     static Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t);
     static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta);
-    static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
-                              float smoothTime, float maxSpeed, float deltaTime);
+    static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
     static Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
     static Vector2 Reflect(const Vector2& direction, const Vector2& normal);
     // Rotated 90 degrees counter-clockwise.

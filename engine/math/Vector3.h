@@ -26,17 +26,52 @@ struct Vector3 {
     // A vector shorter than 1e-5 normalizes to zero rather than blowing up.
     Vector3 normalized() const;
     void Normalize() { *this = normalized(); }
-    void Set(float nx, float ny, float nz) { x = nx; y = ny; z = nz; }
-    void Scale(const Vector3& s) { x *= s.x; y *= s.y; z *= s.z; }
+    void Set(float nx, float ny, float nz)
+    {
+        x = nx;
+        y = ny;
+        z = nz;
+    }
+    void Scale(const Vector3& s)
+    {
+        x *= s.x;
+        y *= s.y;
+        z *= s.z;
+    }
 
-    Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float d) { x *= d; y *= d; z *= d; return *this; }
-    Vector3& operator/=(float d) { x /= d; y /= d; z /= d; return *this; }
+    Vector3& operator+=(const Vector3& o)
+    {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(const Vector3& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float d)
+    {
+        x *= d;
+        y *= d;
+        z *= d;
+        return *this;
+    }
+    Vector3& operator/=(float d)
+    {
+        x /= d;
+        y /= d;
+        z /= d;
+        return *this;
+    }
 
     static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     // Cross(right, up) == forward in this left-handed frame.
-    static Vector3 Cross(const Vector3& a, const Vector3& b) {
+    static Vector3 Cross(const Vector3& a, const Vector3& b)
+    {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static float Distance(const Vector3& a, const Vector3& b);
@@ -48,8 +83,8 @@ struct Vector3 {
     // Spherical interpolation of directions; lengths are interpolated linearly.
     static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                              float smoothTime, float maxSpeed, float deltaTime);
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
     static Vector3 Project(const Vector3& vector, const Vector3& onNormal);
     static Vector3 ProjectOnPlane(const Vector3& vector, const Vector3& planeNormal);
     static Vector3 Reflect(const Vector3& direction, const Vector3& normal);
@@ -60,10 +95,12 @@ struct Vector3 {
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
     static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength);
-    static Vector3 Min(const Vector3& a, const Vector3& b) {
+    static Vector3 Min(const Vector3& a, const Vector3& b)
+    {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
-    static Vector3 Max(const Vector3& a, const Vector3& b) {
+    static Vector3 Max(const Vector3& a, const Vector3& b)
+    {
         return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
     }
 

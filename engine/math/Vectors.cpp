@@ -13,7 +13,8 @@ constexpr float kAngleEpsilonSqr = 1e-15f;
 
 // ---- Vector2 ----------------------------------------------------------------
 
-Vector2 Vector2::normalized() const {
+Vector2 Vector2::normalized() const
+{
     float mag = magnitude();
     return mag > kNormalizeEpsilon ? *this / mag : Vector2::zero;
 }
@@ -22,42 +23,49 @@ float Vector2::Distance(const Vector2& a, const Vector2& b) { return (a - b).mag
 
 Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
-Vector2 Vector2::LerpUnclamped(const Vector2& a, const Vector2& b, float t) {
+Vector2 Vector2::LerpUnclamped(const Vector2& a, const Vector2& b, float t)
+{
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
+Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta)
+{
     Vector2 delta = target - current;
     float dist = delta.magnitude();
     if (dist == 0.0f || (maxDistanceDelta >= 0.0f && dist <= maxDistanceDelta)) return target;
     return current + delta / dist * maxDistanceDelta;
 }
 
-Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
-                            float smoothTime, float maxSpeed, float deltaTime) {
+Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity, float smoothTime,
+                            float maxSpeed, float deltaTime)
+{
     Vector3 velocity = currentVelocity;
     Vector3 result = Vector3::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
     currentVelocity = velocity;
     return result;
 }
 
-Vector2 Vector2::Reflect(const Vector2& direction, const Vector2& normal) {
+Vector2 Vector2::Reflect(const Vector2& direction, const Vector2& normal)
+{
     return direction - 2.0f * Dot(normal, direction) * normal;
 }
 
-float Vector2::Angle(const Vector2& from, const Vector2& to) {
+float Vector2::Angle(const Vector2& from, const Vector2& to)
+{
     float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denominator < kAngleEpsilonSqr) return 0.0f;
     float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(dot) * Mathf::Rad2Deg;
 }
 
-float Vector2::SignedAngle(const Vector2& from, const Vector2& to) {
+float Vector2::SignedAngle(const Vector2& from, const Vector2& to)
+{
     float sign = Mathf::Sign(from.x * to.y - from.y * to.x);
     return Angle(from, to) * sign;
 }
 
-Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) {
+Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength)
+{
     float sqr = v.sqrMagnitude();
     if (sqr <= maxLength * maxLength) return v;
     return v / std::sqrt(sqr) * maxLength;
@@ -65,7 +73,8 @@ Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) {
 
 // ---- Vector3 ----------------------------------------------------------------
 
-Vector3 Vector3::normalized() const {
+Vector3 Vector3::normalized() const
+{
     float mag = magnitude();
     return mag > kNormalizeEpsilon ? *this / mag : Vector3::zero;
 }
@@ -74,11 +83,13 @@ float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).mag
 
 Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
-Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t)
+{
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 
-Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
+Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t)
+{
     t = Mathf::Clamp01(t);
     float lenA = a.magnitude();
     float lenB = b.magnitude();
@@ -100,15 +111,17 @@ Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
     return dir * (lenA + (lenB - lenA) * t);
 }
 
-Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
+Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta)
+{
     Vector3 delta = target - current;
     float dist = delta.magnitude();
     if (dist == 0.0f || (maxDistanceDelta >= 0.0f && dist <= maxDistanceDelta)) return target;
     return current + delta / dist * maxDistanceDelta;
 }
 
-Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                            float smoothTime, float maxSpeed, float deltaTime) {
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
+                            float maxSpeed, float deltaTime)
+{
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -132,33 +145,39 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
     return output;
 }
 
-Vector3 Vector3::Project(const Vector3& vector, const Vector3& onNormal) {
+Vector3 Vector3::Project(const Vector3& vector, const Vector3& onNormal)
+{
     float sqr = onNormal.sqrMagnitude();
     if (sqr < Mathf::Epsilon) return Vector3::zero;
     return onNormal * (Dot(vector, onNormal) / sqr);
 }
 
-Vector3 Vector3::ProjectOnPlane(const Vector3& vector, const Vector3& planeNormal) {
+Vector3 Vector3::ProjectOnPlane(const Vector3& vector, const Vector3& planeNormal)
+{
     return vector - Project(vector, planeNormal);
 }
 
-Vector3 Vector3::Reflect(const Vector3& direction, const Vector3& normal) {
+Vector3 Vector3::Reflect(const Vector3& direction, const Vector3& normal)
+{
     return direction - 2.0f * Dot(normal, direction) * normal;
 }
 
-float Vector3::Angle(const Vector3& from, const Vector3& to) {
+float Vector3::Angle(const Vector3& from, const Vector3& to)
+{
     float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denominator < kAngleEpsilonSqr) return 0.0f;
     float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(dot) * Mathf::Rad2Deg;
 }
 
-float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
+float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis)
+{
     float angle = Angle(from, to);
     return angle * Mathf::Sign(Dot(axis, Cross(from, to)));
 }
 
-Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
+Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength)
+{
     float sqr = v.sqrMagnitude();
     if (sqr <= maxLength * maxLength) return v;
     return v / std::sqrt(sqr) * maxLength;
@@ -166,7 +185,8 @@ Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
 
 // ---- Vector4 ----------------------------------------------------------------
 
-Vector4 Vector4::normalized() const {
+Vector4 Vector4::normalized() const
+{
     float mag = magnitude();
     return mag > kNormalizeEpsilon ? *this / mag : Vector4::zero;
 }
@@ -177,7 +197,8 @@ Vector4 Vector4::Lerp(const Vector4& a, const Vector4& b, float t) { return Lerp
 
 Vector4 Vector4::LerpUnclamped(const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; }
 
-Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta) {
+Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta)
+{
     Vector4 delta = target - current;
     float dist = delta.magnitude();
     if (dist == 0.0f || (maxDistanceDelta >= 0.0f && dist <= maxDistanceDelta)) return target;

@@ -9,9 +9,17 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     Vector3 center() const { return m_center; }
-    void SetCenter(const Vector3& c) { m_center = c; SettingsChanged(); }
+    void SetCenter(const Vector3& c)
+    {
+        m_center = c;
+        SettingsChanged();
+    }
     Vector3 size() const { return m_size; }
-    void SetSize(const Vector3& s) { m_size = s; SettingsChanged(); }
+    void SetSize(const Vector3& s)
+    {
+        m_size = s;
+        SettingsChanged();
+    }
 
     Shape worldShape() const override;
 

@@ -11,11 +11,23 @@ namespace engine {
 class CapsuleCollider : public Collider {
 public:
     Vector3 center() const { return m_center; }
-    void SetCenter(const Vector3& c) { m_center = c; SettingsChanged(); }
+    void SetCenter(const Vector3& c)
+    {
+        m_center = c;
+        SettingsChanged();
+    }
     float radius() const { return m_radius; }
-    void SetRadius(float r) { m_radius = r; SettingsChanged(); }
+    void SetRadius(float r)
+    {
+        m_radius = r;
+        SettingsChanged();
+    }
     float height() const { return m_height; }
-    void SetHeight(float h) { m_height = h; SettingsChanged(); }
+    void SetHeight(float h)
+    {
+        m_height = h;
+        SettingsChanged();
+    }
     int direction() const { return m_direction; }
     // Values outside 0..2 are kept to the nearest axis.
     void SetDirection(int axis)

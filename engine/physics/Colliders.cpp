@@ -27,27 +27,32 @@ Collider::Collider(const Collider& other) : Behaviour(other), m_isTrigger(other.
 
 Collider::~Collider() { PhysicsWorld::get().Remove(this); }
 
-void Collider::OnEnable() {
+void Collider::OnEnable()
+{
     m_inPhysics = true;
     ++m_generation;
     PhysicsWorld::get().Add(this);
 }
 
-void Collider::OnDisable() {
+void Collider::OnDisable()
+{
     m_inPhysics = false;
     PhysicsWorld::get().Remove(this);
 }
 
-Bounds Collider::bounds() const {
+Bounds Collider::bounds() const
+{
     if (!gameObject()) return {};
     return shapes::BoundsOf(worldShape());
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
+Rigidbody* Collider::attachedRigidbody() const
+{
     if (!gameObject()) return nullptr;
     // Notes change parents all through a song: only a change above this
     // collider, or a body made or freed anywhere, calls for a new look.
-    if (m_bodyStamp != 0 && m_bodiesSeen == Rigidbody::bodiesEpoch() && transform()->ParentsUnchangedSince(m_bodyStamp)) {
+    if (m_bodyStamp != 0 && m_bodiesSeen == Rigidbody::bodiesEpoch() &&
+        transform()->ParentsUnchangedSince(m_bodyStamp)) {
         if (!m_bodyFound) return nullptr;
         // A body destroyed since reads null: look again for the next one up.
         if (Rigidbody* body = m_body.get()) return body;
@@ -60,15 +65,18 @@ Rigidbody* Collider::attachedRigidbody() const {
     return body;
 }
 
-Vector3 Collider::ClosestPoint(const Vector3& p) const {
+Vector3 Collider::ClosestPoint(const Vector3& p) const
+{
     struct Visitor {
         Vector3 p;
-        Vector3 operator()(const SphereShape& s) const {
+        Vector3 operator()(const SphereShape& s) const
+        {
             Vector3 d = p - s.center;
             return d.sqrMagnitude() <= s.radius * s.radius ? p : s.center + d.normalized() * s.radius;
         }
         Vector3 operator()(const BoxShape& b) const { return shapes::ClosestPoint(b, p); }
-        Vector3 operator()(const CapsuleShape& c) const {
+        Vector3 operator()(const CapsuleShape& c) const
+        {
             Vector3 onAxis = shapes::ClosestPointOnSegment(c.a, c.b, p);
             Vector3 d = p - onAxis;
             return d.sqrMagnitude() <= c.radius * c.radius ? p : onAxis + d.normalized() * c.radius;
@@ -77,24 +85,28 @@ Vector3 Collider::ClosestPoint(const Vector3& p) const {
     return std::visit(Visitor{p}, worldShape());
 }
 
-bool Collider::Raycast(const Ray& ray, float maxDistance, ShapeHit& hit) const {
+bool Collider::Raycast(const Ray& ray, float maxDistance, ShapeHit& hit) const
+{
     if (hasOwnSurface()) return RaycastSurface(ray, maxDistance, hit);
     return shapes::Raycast(ray, worldShape(), maxDistance, hit);
 }
 
 // ---- shapes from the transform -----------------------------------------------
 
-Shape SphereCollider::worldShape() const {
+Shape SphereCollider::worldShape() const
+{
     const Transform* t = transform();
     return SphereShape{t->TransformPoint(m_center), m_radius * MaxComponent(Abs(t->lossyScale()))};
 }
 
-Shape BoxCollider::worldShape() const {
+Shape BoxCollider::worldShape() const
+{
     const Transform* t = transform();
     return BoxShape{t->TransformPoint(m_center), t->rotation(), Abs(Vector3::Scale(m_size, t->lossyScale())) * 0.5f};
 }
 
-Shape CapsuleCollider::worldShape() const {
+Shape CapsuleCollider::worldShape() const
+{
     const Transform* t = transform();
     Vector3 scale = Abs(t->lossyScale());
     int axis = m_direction;
@@ -120,12 +132,14 @@ Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
 
 void Rigidbody::SetRotation(const Quaternion& q) { transform()->SetRotation(q); }
 
-void Rigidbody::AddForce(const Vector3& force, float fixedDeltaTime) {
+void Rigidbody::AddForce(const Vector3& force, float fixedDeltaTime)
+{
     if (m_isKinematic || m_mass <= 0.0f) return;
     m_velocity += force * (fixedDeltaTime / m_mass);
 }
 
-void Rigidbody::AddVelocityChange(const Vector3& delta) {
+void Rigidbody::AddVelocityChange(const Vector3& delta)
+{
     if (m_isKinematic) return;
     m_velocity += delta;
 }

@@ -31,7 +31,10 @@ struct Touch {
 struct State {
     std::map<std::pair<int, int>, Touch> touches;
     bool stepping = false;
-    State() { Runtime::AddResetHandler([] { CollisionContacts::Reset(); }); }
+    State()
+    {
+        Runtime::AddResetHandler([] { CollisionContacts::Reset(); });
+    }
 };
 
 State& state()
@@ -73,7 +76,8 @@ void Deliver(Collider& c, Message message, Collider& other)
 {
     Handle<GameObject> own = c.gameObject();
     Handle<GameObject> bodyObject;
-    if (Rigidbody* body = c.attachedRigidbody(); body && body->gameObject() != own.get()) bodyObject = body->gameObject();
+    if (Rigidbody* body = c.attachedRigidbody(); body && body->gameObject() != own.get())
+        bodyObject = body->gameObject();
     if (GameObject* go = own.get()) SendTo(*go, message, other);
     if (GameObject* go = bodyObject.get()) SendTo(*go, message, other);
 }
@@ -97,8 +101,8 @@ void CollisionContacts::Step()
     std::vector<Entry> entries;
     for (const PhysicsWorld::Volume& v : world.Volumes()) {
         if (!Solid(v.collider)) continue;
-        entries.push_back({v.collider, &v.shape, v.bounds, v.collider->attachedRigidbody(),
-                           v.collider->gameObject()->layer()});
+        entries.push_back(
+            {v.collider, &v.shape, v.bounds, v.collider->attachedRigidbody(), v.collider->gameObject()->layer()});
     }
 
     std::map<std::pair<int, int>, Touch> current;
@@ -127,8 +131,8 @@ void CollisionContacts::Step()
     for (auto& [key, old] : s.touches) {
         Collider* a = old.a.get();
         Collider* b = old.b.get();
-        const bool there = a && b && Solid(a) && Solid(b) && a->generation() == old.generationA &&
-                           b->generation() == old.generationB;
+        const bool there =
+            a && b && Solid(a) && Solid(b) && a->generation() == old.generationA && b->generation() == old.generationB;
         if (!there) continue;  // left physics: no exit
         events.push_back({key, current.count(key) ? Message::Stay : Message::Exit, old.a, old.b});
     }

@@ -20,13 +20,15 @@ namespace {
 
 Vector3 Abs3(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
-bool Participates(const Collider* c) {
+bool Participates(const Collider* c)
+{
     if (!c->inPhysics() || c->destroyRequested() || !c->enabled()) return false;
     const GameObject* go = c->gameObject();
     return go && !go->destroyRequested() && go->activeInHierarchy();
 }
 
-bool HitsTriggers(QueryTriggerInteraction q) {
+bool HitsTriggers(QueryTriggerInteraction q)
+{
     if (q == QueryTriggerInteraction::UseGlobal) return PhysicsWorld::get().queriesHitTriggers;
     return q == QueryTriggerInteraction::Collide;
 }
@@ -34,26 +36,30 @@ bool HitsTriggers(QueryTriggerInteraction q) {
 // Whether a query may see the collider.
 // The layer and trigger tests come first: they are cheap, and a query with a
 // narrow mask skips most colliders before their hierarchy is walked.
-bool Filtered(const Collider* c, std::uint32_t layerMask, bool withTriggers) {
+bool Filtered(const Collider* c, std::uint32_t layerMask, bool withTriggers)
+{
     const GameObject* go = c->gameObject();
     if (!go || !LayerMask(layerMask).Contains(go->layer())) return false;
     return !c->isTrigger() || withTriggers;
 }
 
-bool Queried(const Collider* c, std::uint32_t layerMask, bool withTriggers) {
+bool Queried(const Collider* c, std::uint32_t layerMask, bool withTriggers)
+{
     return Filtered(c, layerMask, withTriggers) && Participates(c);
 }
 
 // A query's region padded for rounding: a volume that meets the query must
 // never be dropped by the broad phase.
-Bounds Padded(Bounds region) {
+Bounds Padded(Bounds region)
+{
     const Vector3 far = Vector3::Max(Abs3(region.min()), Abs3(region.max()));
     region.Expand(2.0f * (1e-3f + 1e-5f * Mathf::Max(Mathf::Max(far.x, far.y), far.z)));
     return region;
 }
 
 // The objects told about a contact of `c`: its own, and its body's when that differs.
-void Deliver(Collider& c, TriggerMessage message, Collider& other) {
+void Deliver(Collider& c, TriggerMessage message, Collider& other)
+{
     GameObject* own = c.gameObject();
     if (!own) return;
     Handle<GameObject> bodyObject;
@@ -66,12 +72,14 @@ void Deliver(Collider& c, TriggerMessage message, Collider& other) {
 
 // ---- PhysicsWorld -------------------------------------------------------------
 
-PhysicsWorld& PhysicsWorld::get() {
+PhysicsWorld& PhysicsWorld::get()
+{
     static PhysicsWorld world;
     return world;
 }
 
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld()
+{
     std::fill(std::begin(m_matrix), std::end(m_matrix), 0xFFFFFFFFu);
     // Made on first use (the first collider or query), which is early enough:
     // before that there is nothing to step.
@@ -86,12 +94,14 @@ PhysicsWorld::PhysicsWorld() {
     Runtime::AddResetHandler([] { PhysicsWorld::get().Reset(); });
 }
 
-void PhysicsWorld::Add(Collider* c) {
+void PhysicsWorld::Add(Collider* c)
+{
     m_colliders[c->GetInstanceID()] = c;
     ++m_setEpoch;
 }
 
-void PhysicsWorld::Remove(Collider* c) {
+void PhysicsWorld::Remove(Collider* c)
+{
     auto it = m_colliders.find(c->GetInstanceID());
     if (it != m_colliders.end() && it->second == c) {
         m_colliders.erase(it);
@@ -99,7 +109,8 @@ void PhysicsWorld::Remove(Collider* c) {
     }
 }
 
-const std::vector<PhysicsWorld::Volume>& PhysicsWorld::Volumes() {
+const std::vector<PhysicsWorld::Volume>& PhysicsWorld::Volumes()
+{
     if (m_volumesPose == Transform::poseEpoch() && m_volumesSettings == Collider::settingsEpoch() &&
         m_volumesSet == m_setEpoch)
         return m_volumes;
@@ -138,12 +149,14 @@ const std::vector<PhysicsWorld::Volume>& PhysicsWorld::Volumes() {
     return m_volumes;
 }
 
-bool PhysicsWorld::LayersCollide(int a, int b) const {
+bool PhysicsWorld::LayersCollide(int a, int b) const
+{
     if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
     return (m_matrix[a] >> b) & 1u;
 }
 
-void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide)
+{
     if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
     if (collide) {
         m_matrix[a] |= 1u << b;
@@ -154,7 +167,8 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     }
 }
 
-void PhysicsWorld::Reset() {
+void PhysicsWorld::Reset()
+{
     m_contacts.clear();
     m_volumes.clear();
     m_volumesSet = 0;
@@ -163,7 +177,8 @@ void PhysicsWorld::Reset() {
     gravity = {0.0f, -9.81f, 0.0f};
 }
 
-void PhysicsWorld::Step() {
+void PhysicsWorld::Step()
+{
     if (m_stepping) return;  // a trigger callback asked for a step: ignore
     m_stepping = true;
     IntegrateBodies(Time::fixedDeltaTime());
@@ -256,7 +271,8 @@ Vector3 Physics::gravity() { return PhysicsWorld::get().gravity; }
 void Physics::SetGravity(const Vector3& g) { PhysicsWorld::get().gravity = g; }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
-                                            QueryTriggerInteraction triggers) {
+                                            QueryTriggerInteraction triggers)
+{
     std::vector<RaycastHit> hits;
     if (ray.direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return hits;
     const bool withTriggers = HitsTriggers(triggers);
@@ -284,12 +300,14 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+                                            std::uint32_t layerMask, QueryTriggerInteraction triggers)
+{
     return RaycastAll(Ray(origin, direction), maxDistance, layerMask, triggers);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
-                      QueryTriggerInteraction triggers) {
+                      QueryTriggerInteraction triggers)
+{
     auto hits = RaycastAll(ray, maxDistance, layerMask, triggers);
     if (hits.empty()) return false;
     hit = hits.front();
@@ -297,30 +315,34 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::u
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                      std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+                      std::uint32_t layerMask, QueryTriggerInteraction triggers)
+{
     return Raycast(Ray(origin, direction), hit, maxDistance, layerMask, triggers);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t layerMask,
-                      QueryTriggerInteraction triggers) {
+                      QueryTriggerInteraction triggers)
+{
     RaycastHit hit;
     return Raycast(Ray(origin, direction), hit, maxDistance, layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask,
-                                              QueryTriggerInteraction triggers) {
+                                              QueryTriggerInteraction triggers)
+{
     std::vector<Collider*> out;
     const bool withTriggers = HitsTriggers(triggers);
     const Shape probe{SphereShape{center, radius}};
     auto test = [&](const PhysicsWorld::Volume& v) {
         // The shape test before the hierarchy walk: many colliders near a query miss it.
-        if (Filtered(v.collider, layerMask, withTriggers) && shapes::Overlap(probe, v.shape) && Participates(v.collider))
+        if (Filtered(v.collider, layerMask, withTriggers) && shapes::Overlap(probe, v.shape) &&
+            Participates(v.collider))
             out.push_back(v.collider);
     };
     const Bounds region = shapes::BoundsOf(probe);
     PhysicsWorld& world = PhysicsWorld::get();
-    if (radius >= 0.0f && std::isfinite(region.extents.x) && std::isfinite(region.center.x) && std::isfinite(region.center.y) &&
-        std::isfinite(region.center.z)) {
+    if (radius >= 0.0f && std::isfinite(region.extents.x) && std::isfinite(region.center.x) &&
+        std::isfinite(region.center.y) && std::isfinite(region.center.z)) {
         world.ForEachVolumeNear(Padded(region), test);
     } else {
         for (const PhysicsWorld::Volume& v : world.Volumes()) test(v);
@@ -331,20 +353,22 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
 }
 
 int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
-                                   std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+                                   std::uint32_t layerMask, QueryTriggerInteraction triggers)
+{
     if (results.empty()) return 0;
     const bool withTriggers = HitsTriggers(triggers);
     const Shape probe{SphereShape{center, radius}};
     std::size_t found = 0;
     auto test = [&](const PhysicsWorld::Volume& v) {
-        if (Filtered(v.collider, layerMask, withTriggers) && shapes::Overlap(probe, v.shape) && Participates(v.collider))
+        if (Filtered(v.collider, layerMask, withTriggers) && shapes::Overlap(probe, v.shape) &&
+            Participates(v.collider))
             results[found++] = v.collider;
         return found < results.size();
     };
     const Bounds region = shapes::BoundsOf(probe);
     PhysicsWorld& world = PhysicsWorld::get();
-    if (radius >= 0.0f && std::isfinite(region.extents.x) && std::isfinite(region.center.x) && std::isfinite(region.center.y) &&
-        std::isfinite(region.center.z)) {
+    if (radius >= 0.0f && std::isfinite(region.extents.x) && std::isfinite(region.center.x) &&
+        std::isfinite(region.center.y) && std::isfinite(region.center.z)) {
         world.ForEachVolumeNearUntil(Padded(region), test);
     } else {
         for (const PhysicsWorld::Volume& v : world.Volumes())
@@ -355,17 +379,20 @@ int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius, std::spa
     return static_cast<int>(found);
 }
 
-void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore)
+{
     PhysicsWorld::get().SetLayersCollide(layer1, layer2, !ignore);
 }
 
-bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2)
+{
     return !PhysicsWorld::get().LayersCollide(layer1, layer2);
 }
 
 // Each body once, in the order of its first collider, so a step moves the
 // same bodies the same way on every run.
-void PhysicsWorld::IntegrateBodies(float dt) {
+void PhysicsWorld::IntegrateBodies(float dt)
+{
     std::vector<Rigidbody*> bodies;
     for (const auto& [id, c] : m_colliders) {
         if (!Participates(c)) continue;
@@ -388,7 +415,8 @@ void Physics::Reset() { PhysicsWorld::get().Reset(); }
 
 namespace {
 
-std::array<std::string, 32>& LayerNames() {
+std::array<std::string, 32>& LayerNames()
+{
     static std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n{};
         n[0] = "Default";
@@ -403,7 +431,8 @@ std::array<std::string, 32>& LayerNames() {
 
 }  // namespace
 
-int LayerMask::NameToLayer(const std::string& name) {
+int LayerMask::NameToLayer(const std::string& name)
+{
     if (name.empty()) return -1;
     const auto& names = LayerNames();
     for (int i = 0; i < LAYER_COUNT; ++i) {
@@ -412,12 +441,14 @@ int LayerMask::NameToLayer(const std::string& name) {
     return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) {
+std::string LayerMask::LayerToName(int layer)
+{
     if (layer < 0 || layer >= LAYER_COUNT) return "";
     return LayerNames()[layer];
 }
 
-std::uint32_t LayerMask::GetMask(const std::vector<std::string>& names) {
+std::uint32_t LayerMask::GetMask(const std::vector<std::string>& names)
+{
     std::uint32_t mask = 0;
     for (const auto& name : names) {
         int layer = NameToLayer(name);
@@ -426,12 +457,14 @@ std::uint32_t LayerMask::GetMask(const std::vector<std::string>& names) {
     return mask;
 }
 
-void LayerMask::SetLayerName(int layer, const std::string& name) {
+void LayerMask::SetLayerName(int layer, const std::string& name)
+{
     if (layer < 0 || layer >= LAYER_COUNT) return;
     LayerNames()[layer] = name;
 }
 
-void LayerMask::ResetNames() {
+void LayerMask::ResetNames()
+{
     auto& names = LayerNames();
     names.fill("");
     names[0] = "Default";

@@ -95,7 +95,8 @@ private:
 };
 
 template <class F>
-void PhysicsWorld::ForEachVolumeNear(const Bounds& region, F&& f) {
+void PhysicsWorld::ForEachVolumeNear(const Bounds& region, F&& f)
+{
     const std::vector<Volume>& volumes = Volumes();
     const int axis = m_volumeAxis;
     const float from = region.min()[axis] - m_longestVolume;
@@ -108,7 +109,8 @@ void PhysicsWorld::ForEachVolumeNear(const Bounds& region, F&& f) {
 }
 
 template <class F>
-void PhysicsWorld::ForEachVolumeNearUntil(const Bounds& region, F&& f) {
+void PhysicsWorld::ForEachVolumeNearUntil(const Bounds& region, F&& f)
+{
     const std::vector<Volume>& volumes = Volumes();
     const int axis = m_volumeAxis;
     const float from = region.min()[axis] - m_longestVolume;

@@ -15,7 +15,8 @@ Frame AxesOf(const Quaternion& q) { return {{q * Vector3::right, q * Vector3::up
 
 Vector3 ToLocal(const BoxShape& box, const Vector3& p) { return Quaternion::Inverse(box.rotation) * (p - box.center); }
 
-float SqrDistanceToLocalBox(const Vector3& p, const Vector3& h) {
+float SqrDistanceToLocalBox(const Vector3& p, const Vector3& h)
+{
     float sqr = 0.0f;
     for (int i = 0; i < 3; ++i) {
         float excess = std::fabs(p[i]) - h[i];
@@ -27,7 +28,8 @@ float SqrDistanceToLocalBox(const Vector3& p, const Vector3& h) {
 // Slab test of the segment a-b (as t in [0, 1]) against the box at the origin
 // with half-size h. Fills the entry parameter and the axis it entered through.
 bool ClipSegmentToLocalBox(const Vector3& a, const Vector3& d, const Vector3& h, float tLimit, float& tEnter,
-                           int& enterAxis, float& enterSign) {
+                           int& enterAxis, float& enterSign)
+{
     float tMin = 0.0f;
     float tMax = tLimit;
     enterAxis = -1;
@@ -59,7 +61,8 @@ bool ClipSegmentToLocalBox(const Vector3& a, const Vector3& d, const Vector3& h,
 
 }  // namespace
 
-Vector3 ClosestPoint(const BoxShape& b, const Vector3& p) {
+Vector3 ClosestPoint(const BoxShape& b, const Vector3& p)
+{
     Vector3 local = ToLocal(b, p);
     Vector3 clamped{Mathf::Clamp(local.x, -b.halfExtents.x, b.halfExtents.x),
                     Mathf::Clamp(local.y, -b.halfExtents.y, b.halfExtents.y),
@@ -67,7 +70,8 @@ Vector3 ClosestPoint(const BoxShape& b, const Vector3& p) {
     return b.center + b.rotation * clamped;
 }
 
-Vector3 ClosestPointOnSegment(const Vector3& a, const Vector3& b, const Vector3& p) {
+Vector3 ClosestPointOnSegment(const Vector3& a, const Vector3& b, const Vector3& p)
+{
     Vector3 ab = b - a;
     float sqr = ab.sqrMagnitude();
     if (sqr < 1e-20f) return a;
@@ -75,7 +79,8 @@ Vector3 ClosestPointOnSegment(const Vector3& a, const Vector3& b, const Vector3&
     return a + ab * t;
 }
 
-float SegmentSegmentSqrDistance(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2) {
+float SegmentSegmentSqrDistance(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2)
+{
     constexpr float kTiny = 1e-12f;
     Vector3 d1 = q1 - p1;
     Vector3 d2 = q2 - p2;
@@ -110,7 +115,8 @@ float SegmentSegmentSqrDistance(const Vector3& p1, const Vector3& q1, const Vect
     return (c1 - c2).sqrMagnitude();
 }
 
-float SegmentBoxSqrDistance(const Vector3& a, const Vector3& b, const BoxShape& box) {
+float SegmentBoxSqrDistance(const Vector3& a, const Vector3& b, const BoxShape& box)
+{
     Vector3 la = ToLocal(box, a);
     Vector3 lb = ToLocal(box, b);
     Vector3 d = lb - la;
@@ -124,7 +130,8 @@ float SegmentBoxSqrDistance(const Vector3& a, const Vector3& b, const BoxShape& 
     for (int i = 0; i < 60; ++i) {
         float m1 = lo + (hi - lo) / 3.0f;
         float m2 = hi - (hi - lo) / 3.0f;
-        if (SqrDistanceToLocalBox(la + d * m1, box.halfExtents) <= SqrDistanceToLocalBox(la + d * m2, box.halfExtents)) {
+        if (SqrDistanceToLocalBox(la + d * m1, box.halfExtents) <=
+            SqrDistanceToLocalBox(la + d * m2, box.halfExtents)) {
             hi = m2;
         } else {
             lo = m1;
@@ -135,21 +142,25 @@ float SegmentBoxSqrDistance(const Vector3& a, const Vector3& b, const BoxShape& 
     return Mathf::Min(best, SqrDistanceToLocalBox(lb, box.halfExtents));
 }
 
-bool Overlap(const SphereShape& s, const SphereShape& t) {
+bool Overlap(const SphereShape& s, const SphereShape& t)
+{
     float r = s.radius + t.radius;
     return (s.center - t.center).sqrMagnitude() <= r * r;
 }
 
-bool Overlap(const SphereShape& s, const BoxShape& b) {
+bool Overlap(const SphereShape& s, const BoxShape& b)
+{
     return (ClosestPoint(b, s.center) - s.center).sqrMagnitude() <= s.radius * s.radius;
 }
 
-bool Overlap(const SphereShape& s, const CapsuleShape& c) {
+bool Overlap(const SphereShape& s, const CapsuleShape& c)
+{
     float r = s.radius + c.radius;
     return (ClosestPointOnSegment(c.a, c.b, s.center) - s.center).sqrMagnitude() <= r * r;
 }
 
-bool Overlap(const BoxShape& A, const BoxShape& B) {
+bool Overlap(const BoxShape& A, const BoxShape& B)
+{
     // Separating-axis test over the 15 candidate axes.
     Frame fa = AxesOf(A.rotation);
     Frame fb = AxesOf(B.rotation);
@@ -190,16 +201,19 @@ bool Overlap(const BoxShape& A, const BoxShape& B) {
     return true;
 }
 
-bool Overlap(const BoxShape& b, const CapsuleShape& c) {
+bool Overlap(const BoxShape& b, const CapsuleShape& c)
+{
     return SegmentBoxSqrDistance(c.a, c.b, b) <= c.radius * c.radius;
 }
 
-bool Overlap(const CapsuleShape& c, const CapsuleShape& d) {
+bool Overlap(const CapsuleShape& c, const CapsuleShape& d)
+{
     float r = c.radius + d.radius;
     return SegmentSegmentSqrDistance(c.a, c.b, d.a, d.b) <= r * r;
 }
 
-bool Overlap(const Shape& x, const Shape& y) {
+bool Overlap(const Shape& x, const Shape& y)
+{
     return std::visit(
         [](const auto& p, const auto& q) -> bool {
             using P = std::decay_t<decltype(p)>;
@@ -214,7 +228,8 @@ bool Overlap(const Shape& x, const Shape& y) {
         x, y);
 }
 
-bool Raycast(const Ray& ray, const SphereShape& s, float maxDistance, ShapeHit& hit) {
+bool Raycast(const Ray& ray, const SphereShape& s, float maxDistance, ShapeHit& hit)
+{
     Vector3 m = ray.origin - s.center;
     float b = Vector3::Dot(m, ray.direction);
     float c = m.sqrMagnitude() - s.radius * s.radius;
@@ -230,7 +245,8 @@ bool Raycast(const Ray& ray, const SphereShape& s, float maxDistance, ShapeHit& 
     return true;
 }
 
-bool Raycast(const Ray& ray, const BoxShape& b, float maxDistance, ShapeHit& hit) {
+bool Raycast(const Ray& ray, const BoxShape& b, float maxDistance, ShapeHit& hit)
+{
     Vector3 lo = ToLocal(b, ray.origin);
     const Vector3& h = b.halfExtents;
     if (std::fabs(lo.x) < h.x && std::fabs(lo.y) < h.y && std::fabs(lo.z) < h.z) return false;  // starts inside
@@ -263,7 +279,8 @@ bool Raycast(const Ray& ray, const BoxShape& b, float maxDistance, ShapeHit& hit
     return true;
 }
 
-bool Raycast(const Ray& ray, const CapsuleShape& c, float maxDistance, ShapeHit& hit) {
+bool Raycast(const Ray& ray, const CapsuleShape& c, float maxDistance, ShapeHit& hit)
+{
     float r2 = c.radius * c.radius;
     if ((ClosestPointOnSegment(c.a, c.b, ray.origin) - ray.origin).sqrMagnitude() < r2) return false;  // inside
     bool found = false;
@@ -310,14 +327,17 @@ bool Raycast(const Ray& ray, const CapsuleShape& c, float maxDistance, ShapeHit&
     return found;
 }
 
-bool Raycast(const Ray& ray, const Shape& shape, float maxDistance, ShapeHit& hit) {
+bool Raycast(const Ray& ray, const Shape& shape, float maxDistance, ShapeHit& hit)
+{
     return std::visit([&](const auto& s) { return Raycast(ray, s, maxDistance, hit); }, shape);
 }
 
-Bounds BoundsOf(const Shape& shape) {
+Bounds BoundsOf(const Shape& shape)
+{
     struct Visitor {
         Bounds operator()(const SphereShape& s) const { return Bounds(s.center, Vector3::one * (2.0f * s.radius)); }
-        Bounds operator()(const BoxShape& b) const {
+        Bounds operator()(const BoxShape& b) const
+        {
             Frame f = AxesOf(b.rotation);
             Vector3 extents;
             for (int w = 0; w < 3; ++w) {
@@ -326,7 +346,8 @@ Bounds BoundsOf(const Shape& shape) {
             }
             return Bounds(b.center, extents * 2.0f);
         }
-        Bounds operator()(const CapsuleShape& c) const {
+        Bounds operator()(const CapsuleShape& c) const
+        {
             Bounds out;
             Vector3 r = Vector3::one * c.radius;
             out.SetMinMax(Vector3::Min(c.a, c.b) - r, Vector3::Max(c.a, c.b) + r);

@@ -9,9 +9,17 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     Vector3 center() const { return m_center; }
-    void SetCenter(const Vector3& c) { m_center = c; SettingsChanged(); }
+    void SetCenter(const Vector3& c)
+    {
+        m_center = c;
+        SettingsChanged();
+    }
     float radius() const { return m_radius; }
-    void SetRadius(float r) { m_radius = r; SettingsChanged(); }
+    void SetRadius(float r)
+    {
+        m_radius = r;
+        SettingsChanged();
+    }
 
     Shape worldShape() const override;
 

@@ -8,58 +8,69 @@ namespace {
 constexpr int MAX_TRANSITIONS_PER_STEP = 16;
 }  // namespace
 
-void AnimatorStateMachine::AddState(const std::string& name, float length, const std::string& next) {
+void AnimatorStateMachine::AddState(const std::string& name, float length, const std::string& next)
+{
     m_states[name] = {std::max(0.0f, length), next};
     if (m_default.empty()) SetDefaultState(name);
 }
 
-void AnimatorStateMachine::AddTransition(const std::string& from, const std::string& trigger, const std::string& to) {
+void AnimatorStateMachine::AddTransition(const std::string& from, const std::string& trigger, const std::string& to)
+{
     m_transitions.push_back({from, trigger, to});
     ConsumeTriggers();
 }
 
-void AnimatorStateMachine::AddStateEvent(const std::string& state, float normalizedTime, std::function<void()> callback) {
+void AnimatorStateMachine::AddStateEvent(const std::string& state, float normalizedTime, std::function<void()> callback)
+{
     m_events.push_back({state, normalizedTime, std::move(callback)});
 }
 
-void AnimatorStateMachine::SetDefaultState(const std::string& name) {
+void AnimatorStateMachine::SetDefaultState(const std::string& name)
+{
     m_default = name;
     if (m_current.empty()) Enter(name, 0.0f);
 }
 
-void AnimatorStateMachine::SetTrigger(const std::string& name) {
+void AnimatorStateMachine::SetTrigger(const std::string& name)
+{
     m_triggers[name] = true;
     ConsumeTriggers();
 }
 
 void AnimatorStateMachine::ResetTrigger(const std::string& name) { m_triggers[name] = false; }
 
-bool AnimatorStateMachine::GetTrigger(const std::string& name) const {
+bool AnimatorStateMachine::GetTrigger(const std::string& name) const
+{
     auto it = m_triggers.find(name);
     return it != m_triggers.end() && it->second;
 }
 
-bool AnimatorStateMachine::GetBool(const std::string& name) const {
+bool AnimatorStateMachine::GetBool(const std::string& name) const
+{
     auto it = m_bools.find(name);
     return it != m_bools.end() && it->second;
 }
 
-float AnimatorStateMachine::GetFloat(const std::string& name) const {
+float AnimatorStateMachine::GetFloat(const std::string& name) const
+{
     auto it = m_floats.find(name);
     return it == m_floats.end() ? 0.0f : it->second;
 }
 
-int AnimatorStateMachine::GetInteger(const std::string& name) const {
+int AnimatorStateMachine::GetInteger(const std::string& name) const
+{
     auto it = m_ints.find(name);
     return it == m_ints.end() ? 0 : it->second;
 }
 
-void AnimatorStateMachine::Play(const std::string& state, float normalizedTime) {
+void AnimatorStateMachine::Play(const std::string& state, float normalizedTime)
+{
     Enter(state, normalizedTime);
     ConsumeTriggers();
 }
 
-void AnimatorStateMachine::Rebind() {
+void AnimatorStateMachine::Rebind()
+{
     m_triggers.clear();
     m_bools.clear();
     m_floats.clear();
@@ -68,17 +79,20 @@ void AnimatorStateMachine::Rebind() {
     if (!m_default.empty()) Enter(m_default, 0.0f);
 }
 
-float AnimatorStateMachine::currentStateLength() const {
+float AnimatorStateMachine::currentStateLength() const
+{
     auto it = m_states.find(m_current);
     return it == m_states.end() ? 0.0f : it->second.length;
 }
 
-float AnimatorStateMachine::normalizedTime() const {
+float AnimatorStateMachine::normalizedTime() const
+{
     float length = currentStateLength();
     return length > 0.0f ? m_stateTime / length : 0.0f;
 }
 
-void AnimatorStateMachine::Enter(const std::string& state, float normalizedTime) {
+void AnimatorStateMachine::Enter(const std::string& state, float normalizedTime)
+{
     m_current = state;
     m_stateTime = std::max(0.0f, normalizedTime) * currentStateLength();
     m_history.push_back(state);
@@ -86,7 +100,8 @@ void AnimatorStateMachine::Enter(const std::string& state, float normalizedTime)
     if (m_stateTime <= 0.0f) FireEvents(0.0f, 0.0f, true);
 }
 
-bool AnimatorStateMachine::ConsumeTriggers() {
+bool AnimatorStateMachine::ConsumeTriggers()
+{
     bool moved = false;
     for (int step = 0; step < MAX_TRANSITIONS_PER_STEP; ++step) {
         const Transition* chosen = nullptr;
@@ -109,7 +124,8 @@ bool AnimatorStateMachine::ConsumeTriggers() {
     return moved;
 }
 
-void AnimatorStateMachine::FireEvents(float fromNormalized, float toNormalized, bool includeStart) {
+void AnimatorStateMachine::FireEvents(float fromNormalized, float toNormalized, bool includeStart)
+{
     // Copy the matching callbacks first: a callback may register more events or change state.
     std::vector<std::function<void()>> due;
     for (const StateEvent& e : m_events) {
@@ -121,7 +137,8 @@ void AnimatorStateMachine::FireEvents(float fromNormalized, float toNormalized, 
     for (auto& callback : due) callback();
 }
 
-void AnimatorStateMachine::Update(float deltaTime) {
+void AnimatorStateMachine::Update(float deltaTime)
+{
     ConsumeTriggers();
     if (m_current.empty() || deltaTime <= 0.0f) return;
     float length = currentStateLength();

@@ -21,7 +21,7 @@ namespace engine {
 class AnimatorStateMachine {
 public:
     struct Transition {
-        std::string from;     // "" = any state
+        std::string from;  // "" = any state
         std::string trigger;
         std::string to;
     };

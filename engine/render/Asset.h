@@ -42,7 +42,8 @@ public:
     AssetRef() = default;
 
     template <class T>
-    static AssetRef Of(std::shared_ptr<T> asset) {
+    static AssetRef Of(std::shared_ptr<T> asset)
+    {
         AssetRef r;
         if (!asset) return r;
         r.m_views.emplace_back(typeid(T), std::shared_ptr<void>(asset));
@@ -50,7 +51,8 @@ public:
             r.m_views.emplace_back(typeid(Texture), std::shared_ptr<void>(std::static_pointer_cast<Texture>(asset)));
         return r;
     }
-    static AssetRef Of(GameObject* objectTemplate) {
+    static AssetRef Of(GameObject* objectTemplate)
+    {
         AssetRef r;
         r.m_object = objectTemplate;
         r.m_isObject = objectTemplate != nullptr;
@@ -62,7 +64,8 @@ public:
     GameObject* object() const { return m_object.get(); }
 
     template <class T>
-    AssetPtr<T> As() const {
+    AssetPtr<T> As() const
+    {
         if constexpr (std::is_same_v<T, GameObject>) {
             return m_object.get();
         } else {

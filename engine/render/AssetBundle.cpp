@@ -24,35 +24,41 @@ constexpr int VERSION = 1;
 // A template deeper than this is taken as damaged rather than risk the stack.
 constexpr int MAX_OBJECT_DEPTH = 64;
 
-std::string Lower(std::string s) {
+std::string Lower(std::string s)
+{
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-std::vector<std::shared_ptr<AssetBundle>>& Loaded() {
+std::vector<std::shared_ptr<AssetBundle>>& Loaded()
+{
     static std::vector<std::shared_ptr<AssetBundle>> bundles;
     return bundles;
 }
 
 std::map<std::string, AssetBundle::ComponentReader>& Readers();
 
-float Num(const nlohmann::json& j, const char* key, float fallback) {
+float Num(const nlohmann::json& j, const char* key, float fallback)
+{
     auto it = j.find(key);
     return it != j.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
-bool Flag(const nlohmann::json& j, const char* key, bool fallback) {
+bool Flag(const nlohmann::json& j, const char* key, bool fallback)
+{
     auto it = j.find(key);
     return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
-std::string Str(const nlohmann::json& j, const char* key, const std::string& fallback = {}) {
+std::string Str(const nlohmann::json& j, const char* key, const std::string& fallback = {})
+{
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 // Reads [a, b, c, ...] into `out` (as many numbers as it holds); false when it is not such an array.
-bool Floats(const nlohmann::json& j, float* out, size_t count) {
+bool Floats(const nlohmann::json& j, float* out, size_t count)
+{
     if (!j.is_array() || j.size() < count) return false;
     for (size_t i = 0; i < count; ++i) {
         if (!j[i].is_number()) return false;
@@ -61,7 +67,8 @@ bool Floats(const nlohmann::json& j, float* out, size_t count) {
     return true;
 }
 
-bool ReadVector3(const nlohmann::json& j, const char* key, Vector3& out) {
+bool ReadVector3(const nlohmann::json& j, const char* key, Vector3& out)
+{
     auto it = j.find(key);
     float v[3];
     if (it == j.end() || !Floats(*it, v, 3)) return false;
@@ -69,7 +76,8 @@ bool ReadVector3(const nlohmann::json& j, const char* key, Vector3& out) {
     return true;
 }
 
-bool ReadColor(const nlohmann::json& j, Color& out) {
+bool ReadColor(const nlohmann::json& j, Color& out)
+{
     float v[4] = {0, 0, 0, 1};
     if (Floats(j, v, 4) || Floats(j, v, 3)) {
         out = {v[0], v[1], v[2], v[3]};
@@ -80,7 +88,8 @@ bool ReadColor(const nlohmann::json& j, Color& out) {
 
 nlohmann::json ColorJson(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
-void RegisterBuiltInReaders(std::map<std::string, AssetBundle::ComponentReader>& readers) {
+void RegisterBuiltInReaders(std::map<std::string, AssetBundle::ComponentReader>& readers)
+{
     using Ctx = AssetBundle::ReadContext;
     readers["MeshFilter"] = [](GameObject& go, const nlohmann::json& f, Ctx& ctx) {
         go.AddComponent<MeshFilter>()->sharedMesh = ctx.mesh(Str(f, "mesh"));
@@ -103,8 +112,10 @@ void RegisterBuiltInReaders(std::map<std::string, AssetBundle::ComponentReader>&
     readers["Light"] = [](GameObject& go, const nlohmann::json& f, Ctx&) {
         auto* l = go.AddComponent<Light>();
         std::string type = Str(f, "lightType", "Point");
-        l->type = type == "Spot" ? LightType::Spot : type == "Directional" ? LightType::Directional
-                : type == "Area" ? LightType::Area : LightType::Point;
+        l->type = type == "Spot"          ? LightType::Spot
+                  : type == "Directional" ? LightType::Directional
+                  : type == "Area"        ? LightType::Area
+                                          : LightType::Point;
         if (auto it = f.find("color"); it != f.end()) ReadColor(*it, l->color);
         l->intensity = Num(f, "intensity", l->intensity);
         l->range = Num(f, "range", l->range);
@@ -127,7 +138,9 @@ void RegisterBuiltInReaders(std::map<std::string, AssetBundle::ComponentReader>&
         d->duration = Num(f, "duration", 0.0f);
         d->playOnAwake = Flag(f, "playOnAwake", true);
         std::string wrap = Str(f, "wrap", "Hold");
-        d->extrapolationMode = wrap == "Loop" ? DirectorWrapMode::Loop : wrap == "None" ? DirectorWrapMode::None : DirectorWrapMode::Hold;
+        d->extrapolationMode = wrap == "Loop"   ? DirectorWrapMode::Loop
+                               : wrap == "None" ? DirectorWrapMode::None
+                                                : DirectorWrapMode::Hold;
     };
     readers["Animator"] = [](GameObject& go, const nlohmann::json& f, Ctx&) {
         auto* a = go.AddComponent<Animator>();
@@ -140,12 +153,14 @@ void RegisterBuiltInReaders(std::map<std::string, AssetBundle::ComponentReader>&
     };
 }
 
-std::mutex& ReadersMutex() {
+std::mutex& ReadersMutex()
+{
     static std::mutex m;
     return m;
 }
 
-std::map<std::string, AssetBundle::ComponentReader>& Readers() {
+std::map<std::string, AssetBundle::ComponentReader>& Readers()
+{
     static std::map<std::string, AssetBundle::ComponentReader> readers = [] {
         std::map<std::string, AssetBundle::ComponentReader> r;
         RegisterBuiltInReaders(r);
@@ -156,14 +171,17 @@ std::map<std::string, AssetBundle::ComponentReader>& Readers() {
 
 }  // namespace
 
-void AssetBundle::RegisterComponentReader(const std::string& type, ComponentReader reader) {
+void AssetBundle::RegisterComponentReader(const std::string& type, ComponentReader reader)
+{
     std::lock_guard lock(ReadersMutex());
     Readers()[type] = std::move(reader);
 }
 
 AssetBundle::~AssetBundle() = default;
 
-std::shared_ptr<AssetBundle> AssetBundle::FromArchive(ZipArchive& archive, const std::string& name, const std::string& key) {
+std::shared_ptr<AssetBundle> AssetBundle::FromArchive(ZipArchive& archive, const std::string& name,
+                                                      const std::string& key)
+{
     auto manifestText = archive.readText(MANIFEST);
     if (!manifestText) {
         Log::Warning("Asset bundle " + name + " has no manifest: " + manifestText.message());
@@ -200,14 +218,16 @@ std::shared_ptr<AssetBundle> AssetBundle::FromArchive(ZipArchive& archive, const
     return bundle;
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path)
+{
     detail::RegisterRenderResets();
     std::error_code ec;
     std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
     std::string key = ec ? path.string() : canonical.string();
     for (const auto& b : Loaded()) {
         if (b->m_key == key) {
-            Log::Error("The asset bundle " + path.string() + " can't be loaded because another asset bundle with the same files is already loaded.");
+            Log::Error("The asset bundle " + path.string() +
+                       " can't be loaded because another asset bundle with the same files is already loaded.");
             return nullptr;
         }
     }
@@ -221,7 +241,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
     return bundle;
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<std::uint8_t>& bytes) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<std::uint8_t>& bytes)
+{
     detail::RegisterRenderResets();
     auto archive = ZipArchive::openMemory(ByteView(bytes.data(), bytes.size()));
     if (!archive) {
@@ -233,7 +254,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<std::
     return bundle;
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path) {
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path)
+{
     auto request = std::make_shared<AssetBundleCreateRequest>();
     request->assetBundle = LoadFromFile(path);
     request->SetProgress(0.5f);
@@ -243,13 +265,15 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
 
 std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() { return Loaded(); }
 
-void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
+void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects)
+{
     std::vector<std::shared_ptr<AssetBundle>> all = Loaded();
     for (auto& b : all) b->Unload(unloadAllObjects);
     Loaded().clear();
 }
 
-void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+void AssetBundle::Unload(bool unloadAllLoadedObjects)
+{
     if (unloadAllLoadedObjects) {
         for (auto& t : m_templates)
             if (GameObject* go = t.get()) Object::Destroy(go);
@@ -261,7 +285,8 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     std::erase_if(Loaded(), [this](const std::shared_ptr<AssetBundle>& b) { return b.get() == this; });
 }
 
-const AssetBundle::Entry* AssetBundle::FindEntry(const std::string& assetName) const {
+const AssetBundle::Entry* AssetBundle::FindEntry(const std::string& assetName) const
+{
     std::string wanted = Lower(assetName);
     for (const Entry& e : m_entries)
         if (Lower(e.name) == wanted) return &e;
@@ -270,13 +295,15 @@ const AssetBundle::Entry* AssetBundle::FindEntry(const std::string& assetName) c
 
 bool AssetBundle::Contains(const std::string& assetName) const { return FindEntry(assetName) != nullptr; }
 
-std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+std::vector<std::string> AssetBundle::GetAllAssetNames() const
+{
     std::vector<std::string> names;
     for (const Entry& e : m_entries) names.push_back(e.name);
     return names;
 }
 
-AssetRef AssetBundle::Load(const std::string& assetName) {
+AssetRef AssetBundle::Load(const std::string& assetName)
+{
     if (!m_loaded) return {};
     const Entry* entry = FindEntry(assetName);
     if (!entry) return {};
@@ -296,14 +323,16 @@ AssetRef AssetBundle::Load(const std::string& assetName) {
     return made;
 }
 
-std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& assetName) {
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& assetName)
+{
     auto request = std::make_shared<AssetBundleRequest>();
     request->asset = Load(assetName);
     MainThreadQueue::Post([request] { request->MarkDone(); });
     return request;
 }
 
-AssetRef AssetBundle::Make(const Entry& e) {
+AssetRef AssetBundle::Make(const Entry& e)
+{
     const nlohmann::json& d = e.description;
     if (e.type == "Texture2D") {
         auto tex = std::make_shared<Texture2D>(1, 1);
@@ -351,7 +380,8 @@ AssetRef AssetBundle::Make(const Entry& e) {
         if (auto it = d.find("keywords"); it != d.end() && it->is_array())
             for (const auto& k : *it)
                 if (k.is_string()) m->EnableKeyword(k.get<std::string>());
-        if (auto it = d.find("renderQueue"); it != d.end() && it->is_number_integer()) m->setRenderQueue(it->get<int>());
+        if (auto it = d.find("renderQueue"); it != d.end() && it->is_number_integer())
+            m->setRenderQueue(it->get<int>());
         return AssetRef::Of(m);
     }
     if (e.type == "Mesh") {
@@ -364,7 +394,8 @@ AssetRef AssetBundle::Make(const Entry& e) {
             }
         if (auto it = d.find("triangles"); it != d.end() && it->is_array())
             for (const auto& i : *it)
-                if (i.is_number_integer() && i.get<int>() >= 0 && i.get<int>() < mesh->vertexCount()) mesh->triangles.push_back(i.get<int>());
+                if (i.is_number_integer() && i.get<int>() >= 0 && i.get<int>() < mesh->vertexCount())
+                    mesh->triangles.push_back(i.get<int>());
         mesh->triangles.resize(mesh->triangles.size() / 3 * 3);
         mesh->RecalculateBounds();
         return AssetRef::Of(mesh);
@@ -383,7 +414,8 @@ AssetRef AssetBundle::Make(const Entry& e) {
     return {};
 }
 
-GameObject* AssetBundle::MakeObject(const nlohmann::json& d, Transform* parent, ReadContext& context) {
+GameObject* AssetBundle::MakeObject(const nlohmann::json& d, Transform* parent, ReadContext& context)
+{
     // Parent first, components after: on a template nothing is woken while it is built.
     int depth = 0;
     for (Transform* t = parent; t; t = t->parent()) ++depth;
@@ -423,28 +455,39 @@ GameObject* AssetBundle::MakeObject(const nlohmann::json& d, Transform* parent, 
 
 // ---- writing ------------------------------------------------------------------------------
 
-void AssetBundleBuilder::AddRecord(nlohmann::json record, std::vector<std::uint8_t> data) {
+void AssetBundleBuilder::AddRecord(nlohmann::json record, std::vector<std::uint8_t> data)
+{
     m_items.push_back({std::move(record), std::move(data)});
 }
 
-void AssetBundleBuilder::AddImageFile(const std::string& name, std::vector<std::uint8_t> image) {
+void AssetBundleBuilder::AddImageFile(const std::string& name, std::vector<std::uint8_t> image)
+{
     bool jpeg = image.size() >= 2 && image[0] == 0xFF && image[1] == 0xD8;
-    AddRecord({{"name", name}, {"type", "Texture2D"}, {"file", "data/" + std::to_string(m_items.size()) + (jpeg ? ".jpg" : ".png")}},
+    AddRecord({{"name", name},
+               {"type", "Texture2D"},
+               {"file", "data/" + std::to_string(m_items.size()) + (jpeg ? ".jpg" : ".png")}},
               std::move(image));
 }
 
-void AssetBundleBuilder::AddTexture(const std::string& name, const Texture2D& texture) { AddImageFile(name, texture.EncodeToPNG()); }
+void AssetBundleBuilder::AddTexture(const std::string& name, const Texture2D& texture)
+{
+    AddImageFile(name, texture.EncodeToPNG());
+}
 
-void AssetBundleBuilder::AddText(const std::string& name, const std::string& text) {
+void AssetBundleBuilder::AddText(const std::string& name, const std::string& text)
+{
     AddBytes(name, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-void AssetBundleBuilder::AddBytes(const std::string& name, std::vector<std::uint8_t> bytes) {
-    AddRecord({{"name", name}, {"type", "TextAsset"}, {"file", "data/" + std::to_string(m_items.size()) + ".bin"}}, std::move(bytes));
+void AssetBundleBuilder::AddBytes(const std::string& name, std::vector<std::uint8_t> bytes)
+{
+    AddRecord({{"name", name}, {"type", "TextAsset"}, {"file", "data/" + std::to_string(m_items.size()) + ".bin"}},
+              std::move(bytes));
 }
 
 void AssetBundleBuilder::AddSprite(const std::string& name, const std::string& textureName, const Rect& rect,
-                                   const Vector2& pivot, float pixelsPerUnit) {
+                                   const Vector2& pivot, float pixelsPerUnit)
+{
     AddRecord({{"name", name},
                {"type", "Sprite"},
                {"texture", textureName},
@@ -453,9 +496,11 @@ void AssetBundleBuilder::AddSprite(const std::string& name, const std::string& t
                {"pixelsPerUnit", pixelsPerUnit}});
 }
 
-void AssetBundleBuilder::AddMaterial(const std::string& name, const Material& material) {
-    nlohmann::json colors = nlohmann::json::object(), floats = nlohmann::json::object(), ints = nlohmann::json::object(),
-                   vectors = nlohmann::json::object(), textures = nlohmann::json::object();
+void AssetBundleBuilder::AddMaterial(const std::string& name, const Material& material)
+{
+    nlohmann::json colors = nlohmann::json::object(), floats = nlohmann::json::object(),
+                   ints = nlohmann::json::object(), vectors = nlohmann::json::object(),
+                   textures = nlohmann::json::object();
     for (const auto& [k, c] : material.colorProperties()) colors[k] = ColorJson(c);
     for (const auto& [k, f] : material.floatProperties()) floats[k] = f;
     for (const auto& [k, i] : material.intProperties()) ints[k] = i;
@@ -475,18 +520,21 @@ void AssetBundleBuilder::AddMaterial(const std::string& name, const Material& ma
     AddRecord(std::move(record));
 }
 
-void AssetBundleBuilder::AddMesh(const std::string& name, const Mesh& mesh) {
+void AssetBundleBuilder::AddMesh(const std::string& name, const Mesh& mesh)
+{
     nlohmann::json vertices = nlohmann::json::array();
     for (const Vector3& v : mesh.vertices) vertices.push_back({v.x, v.y, v.z});
     AddRecord({{"name", name}, {"type", "Mesh"}, {"vertices", vertices}, {"triangles", mesh.triangles}});
 }
 
-void AssetBundleBuilder::AddObject(const std::string& name, nlohmann::json object) {
+void AssetBundleBuilder::AddObject(const std::string& name, nlohmann::json object)
+{
     if (!object.contains("name")) object["name"] = name;
     AddRecord({{"name", name}, {"type", "GameObject"}, {"object", std::move(object)}});
 }
 
-Status AssetBundleBuilder::Write(const std::filesystem::path& path) const {
+Status AssetBundleBuilder::Write(const std::filesystem::path& path) const
+{
     auto archive = ZipArchive::open(path, ZipArchive::Mode::Create);
     if (!archive) return archive.error();
     nlohmann::json assets = nlohmann::json::array();

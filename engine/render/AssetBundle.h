@@ -87,7 +87,8 @@ public:
 
     // Null when the bundle has no such asset, it is of another type, or the bundle was unloaded.
     template <class T>
-    AssetPtr<T> LoadAsset(const std::string& assetName) {
+    AssetPtr<T> LoadAsset(const std::string& assetName)
+    {
         return Load(assetName).template As<T>();
     }
     AssetRef Load(const std::string& assetName);
@@ -103,7 +104,8 @@ private:
         std::vector<std::uint8_t> data;
     };
 
-    static std::shared_ptr<AssetBundle> FromArchive(class ZipArchive& archive, const std::string& name, const std::string& key);
+    static std::shared_ptr<AssetBundle> FromArchive(class ZipArchive& archive, const std::string& name,
+                                                    const std::string& key);
     const Entry* FindEntry(const std::string& assetName) const;
     AssetRef Make(const Entry& entry);
     GameObject* MakeObject(const nlohmann::json& description, Transform* parent, ReadContext& context);
@@ -114,7 +116,7 @@ private:
     std::vector<Entry> m_entries;
     std::map<std::string, AssetRef> m_made;  // lower-case name -> asset
     std::vector<Handle<GameObject>> m_templates;
-    std::vector<std::string> m_loading;      // guards against assets that refer to themselves
+    std::vector<std::string> m_loading;  // guards against assets that refer to themselves
 };
 
 // The operation of LoadFromFileAsync: done on the next frame.
@@ -128,7 +130,8 @@ class AssetBundleRequest : public AsyncOperation {
 public:
     AssetRef asset;
     template <class T>
-    AssetPtr<T> As() const {
+    AssetPtr<T> As() const
+    {
         return asset.As<T>();
     }
 };

@@ -18,7 +18,8 @@ namespace engine {
 namespace {
 
 // Keeps the part of a triangle in front of the near plane (a polygon of up to four corners).
-std::vector<Vector3> ClipNear(const Vector3 (&tri)[3], float nearPlane) {
+std::vector<Vector3> ClipNear(const Vector3 (&tri)[3], float nearPlane)
+{
     std::vector<Vector3> out;
     for (int i = 0; i < 3; ++i) {
         const Vector3& a = tri[i];
@@ -39,7 +40,8 @@ struct Target {
     std::vector<float>& depth;  // 1 float a pixel
 };
 
-void FillTriangle(Target& t, const Matrix4x4& projection, const Vector3 (&v)[3], float farPlane, const Color& c) {
+void FillTriangle(Target& t, const Matrix4x4& projection, const Vector3 (&v)[3], float farPlane, const Color& c)
+{
     float sx[3], sy[3], invz[3];
     for (int i = 0; i < 3; ++i) {
         const Vector4 clip = projection * Vector4(v[i].x, v[i].y, v[i].z, 1.0f);
@@ -80,7 +82,8 @@ void FillTriangle(Target& t, const Matrix4x4& projection, const Vector3 (&v)[3],
 
 // A flat band from a to b (view space), `width` across, facing the camera.
 void FillBand(Target& t, const Matrix4x4& projection, const Vector3& a, const Vector3& b, float width, float nearPlane,
-              float farPlane, const Color& c) {
+              float farPlane, const Color& c)
+{
     const Vector3 along = b - a;
     Vector3 side = Vector3::Cross(along, (a + b) * 0.5f);
     if (side.magnitude() < 1e-9f) side = Vector3::Cross(along, Vector3::up);
@@ -97,13 +100,15 @@ void FillBand(Target& t, const Matrix4x4& projection, const Vector3& a, const Ve
 }
 
 // The width of one pixel at view depth z.
-float PixelWidth(const Camera& camera, int height, float z) {
+float PixelWidth(const Camera& camera, int height, float z)
+{
     return 2.0f * std::max(z, camera.nearClipPlane) * std::tan(camera.fieldOfView * 0.5f * 0.017453292f) /
            static_cast<float>(std::max(height, 1));
 }
 
 template <class Hook>
-void CallRenderHooks(Camera& camera, Hook hook) {
+void CallRenderHooks(Camera& camera, Hook hook)
+{
     for (CameraRenderHooks* hooks : camera.gameObject()->GetComponents<CameraRenderHooks>()) {
         auto* behaviour = dynamic_cast<Behaviour*>(hooks);
         if (behaviour && !behaviour->isActiveAndEnabled()) continue;
@@ -117,7 +122,8 @@ const CameraPicture* g_current = nullptr;
 
 const CameraPicture* CurrentCameraPicture() { return g_current; }
 
-CameraPicture DrawCamera(Camera& camera) {
+CameraPicture DrawCamera(Camera& camera)
+{
     const int w = std::max(1, camera.pixelWidth()), h = std::max(1, camera.pixelHeight());
     CameraPicture picture;
     picture.color = std::make_shared<RenderTexture>(w, h, 24);
@@ -159,8 +165,10 @@ CameraPicture DrawCamera(Camera& camera) {
             bool ok = true;
             for (int k = 0; k < 3; ++k) {
                 const int index = mesh.triangles[i + static_cast<size_t>(k)];
-                if (index < 0 || index >= mesh.vertexCount()) ok = false;
-                else tri[k] = toView.MultiplyPoint3x4(mesh.vertices[static_cast<size_t>(index)]);
+                if (index < 0 || index >= mesh.vertexCount())
+                    ok = false;
+                else
+                    tri[k] = toView.MultiplyPoint3x4(mesh.vertices[static_cast<size_t>(index)]);
             }
             if (!ok) continue;
             if (wireframe) {
@@ -229,7 +237,8 @@ CameraPicture DrawCamera(Camera& camera) {
     return picture;
 }
 
-std::shared_ptr<Texture2D> PictureToTexture(const RenderTexture& color) {
+std::shared_ptr<Texture2D> PictureToTexture(const RenderTexture& color)
+{
     auto out = std::make_shared<Texture2D>(color.width(), color.height(), TextureFormat::RGBA32, false);
     std::vector<Color32> pixels(static_cast<size_t>(color.width()) * color.height());
     for (int y = 0; y < color.height(); ++y)

@@ -8,8 +8,14 @@
 
 namespace engine {
 
-enum class LightEvent { BeforeShadowMap = 0, AfterShadowMap = 1, BeforeScreenspaceMask = 2, AfterScreenspaceMask = 3,
-                        BeforeShadowMapPass = 4, AfterShadowMapPass = 5 };
+enum class LightEvent {
+    BeforeShadowMap = 0,
+    AfterShadowMap = 1,
+    BeforeScreenspaceMask = 2,
+    AfterScreenspaceMask = 3,
+    BeforeShadowMapPass = 4,
+    AfterShadowMapPass = 5
+};
 enum class BuiltinRenderTextureType { CurrentActive = 1, CameraTarget = 2, Depth = 3 };
 enum class ShadowSamplingMode { CompareDepths = 0, RawDepth = 1, None = 2 };
 
@@ -28,10 +34,12 @@ public:
 
     std::string name;
 
-    void SetShadowSamplingMode(BuiltinRenderTextureType target, ShadowSamplingMode mode) {
+    void SetShadowSamplingMode(BuiltinRenderTextureType target, ShadowSamplingMode mode)
+    {
         m_commands.push_back({Command::Kind::SetShadowSamplingMode, target, mode, nullptr});
     }
-    void Blit(BuiltinRenderTextureType source, std::shared_ptr<RenderTexture> destination) {
+    void Blit(BuiltinRenderTextureType source, std::shared_ptr<RenderTexture> destination)
+    {
         m_commands.push_back({Command::Kind::Blit, source, ShadowSamplingMode::CompareDepths, std::move(destination)});
     }
     void Clear() { m_commands.clear(); }

@@ -8,12 +8,14 @@ namespace {
 std::atomic<int> g_live{0};
 }  // namespace
 
-ComputeBuffer::ComputeBuffer(int count, int stride) : m_count(std::max(0, count)), m_stride(std::max(0, stride)) {
+ComputeBuffer::ComputeBuffer(int count, int stride) : m_count(std::max(0, count)), m_stride(std::max(0, stride))
+{
     m_bytes.assign(static_cast<size_t>(m_count) * m_stride, 0);
     ++g_live;
 }
 
-void ComputeBuffer::Release() {
+void ComputeBuffer::Release()
+{
     if (!m_valid) return;
     m_valid = false;
     m_bytes.clear();
@@ -21,7 +23,8 @@ void ComputeBuffer::Release() {
     --g_live;
 }
 
-bool ComputeBuffer::SetData(const void* data, size_t bytes) {
+bool ComputeBuffer::SetData(const void* data, size_t bytes)
+{
     if (!m_valid || !data) return false;
     std::memcpy(m_bytes.data(), data, std::min(bytes, m_bytes.size()));
     return true;

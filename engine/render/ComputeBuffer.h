@@ -25,15 +25,20 @@ public:
     // Copies min(bytes, count × stride) bytes; returns false on a released buffer.
     bool SetData(const void* data, size_t bytes);
     template <class T>
-    bool SetData(const std::vector<T>& records) { return SetData(records.data(), records.size() * sizeof(T)); }
+    bool SetData(const std::vector<T>& records)
+    {
+        return SetData(records.data(), records.size() * sizeof(T));
+    }
 
     const std::uint8_t* data() const { return m_bytes.data(); }
     // Record i read as T (T must be `stride` bytes or smaller); out of range gives T{}.
     template <class T>
-    T Get(int i) const {
+    T Get(int i) const
+    {
         T out{};
         if (!m_valid || i < 0 || i >= m_count) return out;
-        std::memcpy(&out, m_bytes.data() + static_cast<size_t>(i) * m_stride, sizeof(T) < static_cast<size_t>(m_stride) ? sizeof(T) : m_stride);
+        std::memcpy(&out, m_bytes.data() + static_cast<size_t>(i) * m_stride,
+                    sizeof(T) < static_cast<size_t>(m_stride) ? sizeof(T) : m_stride);
         return out;
     }
 

@@ -14,18 +14,21 @@ struct RegisteredKernel {
     KernelSetup setup;
 };
 
-std::map<std::string, std::vector<RegisteredKernel>>& Registry() {
+std::map<std::string, std::vector<RegisteredKernel>>& Registry()
+{
     static std::map<std::string, std::vector<RegisteredKernel>> registry;
     return registry;
 }
 
 template <class Map>
-auto Lookup(const Map& map, const std::string& name, decltype(map.begin()->second) fallback) {
+auto Lookup(const Map& map, const std::string& name, decltype(map.begin()->second) fallback)
+{
     auto it = map.find(name);
     return it == map.end() ? fallback : it->second;
 }
 
-void LogBind(const std::string& shader, const std::string& kernel, const std::string& property) {
+void LogBind(const std::string& shader, const std::string& kernel, const std::string& property)
+{
     if (!RenderDevice::logging()) return;
     DeviceCommand c;
     c.kind = DeviceCommand::Kind::Bind;
@@ -39,22 +42,27 @@ void LogBind(const std::string& shader, const std::string& kernel, const std::st
 
 float ShaderBindings::Float(const std::string& name, float fallback) const { return Lookup(floats, name, fallback); }
 int ShaderBindings::Int(const std::string& name, int fallback) const { return Lookup(ints, name, fallback); }
-Vector4 ShaderBindings::Vector(const std::string& name, const Vector4& fallback) const {
+Vector4 ShaderBindings::Vector(const std::string& name, const Vector4& fallback) const
+{
     return Lookup(vectors, name, fallback);
 }
-Matrix4x4 ShaderBindings::Matrix(const std::string& name, const Matrix4x4& fallback) const {
+Matrix4x4 ShaderBindings::Matrix(const std::string& name, const Matrix4x4& fallback) const
+{
     return Lookup(matrices, name, fallback);
 }
-RenderTexture* ShaderBindings::Texture(const std::string& name) const {
+RenderTexture* ShaderBindings::Texture(const std::string& name) const
+{
     auto it = textures.find(name);
     return it == textures.end() ? nullptr : it->second.get();
 }
-const ComputeBuffer* ShaderBindings::Buffer(const std::string& name) const {
+const ComputeBuffer* ShaderBindings::Buffer(const std::string& name) const
+{
     auto it = buffers.find(name);
     return it == buffers.end() || !it->second || !it->second->IsValid() ? nullptr : it->second.get();
 }
 
-std::shared_ptr<ComputeShader> ComputeShader::Load(const std::string& assetName) {
+std::shared_ptr<ComputeShader> ComputeShader::Load(const std::string& assetName)
+{
     auto it = Registry().find(assetName);
     if (it == Registry().end()) return nullptr;
     std::shared_ptr<ComputeShader> shader(new ComputeShader(assetName));
@@ -62,8 +70,9 @@ std::shared_ptr<ComputeShader> ComputeShader::Load(const std::string& assetName)
     return shader;
 }
 
-void ComputeShader::RegisterKernel(const std::string& assetName, const std::string& kernel, std::array<int, 3> numthreads,
-                                   KernelBody body) {
+void ComputeShader::RegisterKernel(const std::string& assetName, const std::string& kernel,
+                                   std::array<int, 3> numthreads, KernelBody body)
+{
     KernelSetup setup;
     if (body)
         setup = [body = std::move(body)](const ShaderBindings& b) -> KernelGroups {
@@ -73,7 +82,8 @@ void ComputeShader::RegisterKernel(const std::string& assetName, const std::stri
 }
 
 void ComputeShader::RegisterPreparedKernel(const std::string& assetName, const std::string& kernel,
-                                           std::array<int, 3> numthreads, KernelSetup setup) {
+                                           std::array<int, 3> numthreads, KernelSetup setup)
+{
     auto& list = Registry()[assetName];
     for (RegisteredKernel& k : list)
         if (k.name == kernel) {
@@ -86,46 +96,55 @@ void ComputeShader::RegisterPreparedKernel(const std::string& assetName, const s
 
 void ComputeShader::ResetRegistry() { Registry().clear(); }
 
-int ComputeShader::FindKernel(const std::string& kernel) const {
+int ComputeShader::FindKernel(const std::string& kernel) const
+{
     for (size_t i = 0; i < m_kernels.size(); ++i)
         if (m_kernels[i].name == kernel) return static_cast<int>(i);
     Log::Error("Kernel '" + kernel + "' not found in the compute shader " + m_name);
     return -1;
 }
 
-bool ComputeShader::HasKernel(const std::string& kernel) const {
+bool ComputeShader::HasKernel(const std::string& kernel) const
+{
     for (const Kernel& k : m_kernels)
         if (k.name == kernel) return true;
     return false;
 }
 
-std::array<int, 3> ComputeShader::GetKernelThreadGroupSizes(int kernel) const {
+std::array<int, 3> ComputeShader::GetKernelThreadGroupSizes(int kernel) const
+{
     if (kernel < 0 || kernel >= static_cast<int>(m_kernels.size())) return {0, 0, 0};
     return m_kernels[static_cast<size_t>(kernel)].numthreads;
 }
 
-void ComputeShader::SetFloat(const std::string& name, float value) {
+void ComputeShader::SetFloat(const std::string& name, float value)
+{
     m_values.floats[name] = value;
     LogBind(m_name, {}, name);
 }
-void ComputeShader::SetInt(const std::string& name, int value) {
+void ComputeShader::SetInt(const std::string& name, int value)
+{
     m_values.ints[name] = value;
     LogBind(m_name, {}, name);
 }
-void ComputeShader::SetVector(const std::string& name, const Vector4& value) {
+void ComputeShader::SetVector(const std::string& name, const Vector4& value)
+{
     m_values.vectors[name] = value;
     LogBind(m_name, {}, name);
 }
-void ComputeShader::SetMatrix(const std::string& name, const Matrix4x4& value) {
+void ComputeShader::SetMatrix(const std::string& name, const Matrix4x4& value)
+{
     m_values.matrices[name] = value;
     LogBind(m_name, {}, name);
 }
-void ComputeShader::SetVectorArray(const std::string& name, const std::vector<Vector4>& values) {
+void ComputeShader::SetVectorArray(const std::string& name, const std::vector<Vector4>& values)
+{
     m_values.vectorArrays[name] = values;
     LogBind(m_name, {}, name);
 }
 
-void ComputeShader::SetTexture(int kernel, const std::string& name, std::shared_ptr<RenderTexture> texture) {
+void ComputeShader::SetTexture(int kernel, const std::string& name, std::shared_ptr<RenderTexture> texture)
+{
     if (kernel < 0 || kernel >= static_cast<int>(m_kernels.size())) {
         Log::Error("SetTexture on a kernel the compute shader " + m_name + " does not have");
         return;
@@ -135,7 +154,8 @@ void ComputeShader::SetTexture(int kernel, const std::string& name, std::shared_
     LogBind(m_name, k.name, name);
 }
 
-void ComputeShader::SetBuffer(int kernel, const std::string& name, std::shared_ptr<ComputeBuffer> buffer) {
+void ComputeShader::SetBuffer(int kernel, const std::string& name, std::shared_ptr<ComputeBuffer> buffer)
+{
     if (kernel < 0 || kernel >= static_cast<int>(m_kernels.size())) {
         Log::Error("SetBuffer on a kernel the compute shader " + m_name + " does not have");
         return;
@@ -145,7 +165,8 @@ void ComputeShader::SetBuffer(int kernel, const std::string& name, std::shared_p
     LogBind(m_name, k.name, name);
 }
 
-ShaderBindings ComputeShader::BindingsFor(int kernel) const {
+ShaderBindings ComputeShader::BindingsFor(int kernel) const
+{
     ShaderBindings b = m_values;
     if (kernel >= 0 && kernel < static_cast<int>(m_kernels.size())) {
         const Kernel& k = m_kernels[static_cast<size_t>(kernel)];
@@ -155,7 +176,8 @@ ShaderBindings ComputeShader::BindingsFor(int kernel) const {
     return b;
 }
 
-void ComputeShader::Dispatch(int kernel, int x, int y, int z) {
+void ComputeShader::Dispatch(int kernel, int x, int y, int z)
+{
     if (kernel < 0 || kernel >= static_cast<int>(m_kernels.size())) {
         Log::Error("Dispatch of a kernel the compute shader " + m_name + " does not have");
         return;

@@ -11,20 +11,23 @@
 
 namespace engine {
 namespace {
-std::vector<CullingGroup*>& Live() {
+std::vector<CullingGroup*>& Live()
+{
     static std::vector<CullingGroup*> groups;
     return groups;
 }
 }  // namespace
 
-CullingGroup::CullingGroup() {
+CullingGroup::CullingGroup()
+{
     detail::EnsureRenderStep();
     Live().push_back(this);
 }
 
 CullingGroup::~CullingGroup() { Dispose(); }
 
-void CullingGroup::Dispose() {
+void CullingGroup::Dispose()
+{
     if (m_disposed) return;
     m_disposed = true;
     onStateChanged = nullptr;
@@ -32,21 +35,25 @@ void CullingGroup::Dispose() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-void CullingGroup::SetBoundingSpheres(std::vector<BoundingSphere> spheres) {
+void CullingGroup::SetBoundingSpheres(std::vector<BoundingSphere> spheres)
+{
     m_spheres = std::move(spheres);
     m_count = static_cast<int>(m_spheres.size());
     m_visible.resize(m_spheres.size(), false);
 }
 
-void CullingGroup::SetBoundingSphereCount(int count) {
+void CullingGroup::SetBoundingSphereCount(int count)
+{
     m_count = std::clamp(count, 0, static_cast<int>(m_spheres.size()));
 }
 
-bool CullingGroup::IsVisible(int index) const {
+bool CullingGroup::IsVisible(int index) const
+{
     return index >= 0 && index < static_cast<int>(m_visible.size()) && m_visible[static_cast<size_t>(index)];
 }
 
-void CullingGroup::Evaluate() {
+void CullingGroup::Evaluate()
+{
     if (m_disposed || !targetCamera) return;
     m_visible.resize(m_spheres.size(), false);
     for (int i = 0; i < m_count; ++i) {
@@ -60,7 +67,8 @@ void CullingGroup::Evaluate() {
     }
 }
 
-void CullingGroup::EvaluateAll() {
+void CullingGroup::EvaluateAll()
+{
     const std::vector<Camera*> cameras = Camera::allCameras();
     // A group's callback may make or dispose groups: walk a copy, skip the gone.
     const std::vector<CullingGroup*> groups = Live();
@@ -74,7 +82,8 @@ void CullingGroup::EvaluateAll() {
 
 int CullingGroup::liveCount() { return static_cast<int>(Live().size()); }
 
-bool SphereInFrustum(const Camera& camera, const BoundingSphere& sphere) {
+bool SphereInFrustum(const Camera& camera, const BoundingSphere& sphere)
+{
     const Transform* t = camera.transform();
     const Vector3 local = Quaternion::Inverse(t->rotation()) * (sphere.position - t->position());
     const float r = sphere.radius;

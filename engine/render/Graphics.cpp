@@ -7,12 +7,14 @@
 namespace engine {
 namespace {
 
-std::map<std::string, ImageProgram>& Programs() {
+std::map<std::string, ImageProgram>& Programs()
+{
     static std::map<std::string, ImageProgram> programs;
     return programs;
 }
 
-void Copy(const RenderTexture& source, RenderTexture& destination) {
+void Copy(const RenderTexture& source, RenderTexture& destination)
+{
     const int w = destination.width(), h = destination.height(), d = destination.depthSlices();
     if (w == source.width() && h == source.height() && d == source.depthSlices() &&
         destination.channels() == source.channels() && !destination.normalised()) {
@@ -28,14 +30,16 @@ void Copy(const RenderTexture& source, RenderTexture& destination) {
 
 }  // namespace
 
-void Graphics::RegisterImageProgram(const std::string& shaderName, ImageProgram program) {
+void Graphics::RegisterImageProgram(const std::string& shaderName, ImageProgram program)
+{
     Programs()[shaderName] = std::move(program);
 }
 
 bool Graphics::HasImageProgram(const std::string& shaderName) { return Programs().count(shaderName) != 0; }
 
 void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination,
-                    const Material* material) {
+                    const Material* material)
+{
     if (!destination) return;
     if (!destination->IsCreated()) destination->Create();
     if (RenderDevice::logging()) {

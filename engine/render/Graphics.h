@@ -12,7 +12,8 @@ namespace engine {
 // An image program: what a material's shader does when it is blitted, run on
 // the render device's back-end. `source` may be null (a material that draws
 // onto its target without reading one).
-using ImageProgram = std::function<void(const Material& material, const RenderTexture* source, RenderTexture& destination)>;
+using ImageProgram =
+    std::function<void(const Material& material, const RenderTexture* source, RenderTexture& destination)>;
 
 struct Graphics {
     // Registers the program of a shader name (replacing one there was).

@@ -35,13 +35,16 @@ public:
     LightRenderMode renderMode = LightRenderMode::Auto;
 
     // Command lists run at a point of the light's rendering (kept as data).
-    void AddCommandBuffer(LightEvent event, std::shared_ptr<CommandBuffer> buffer) {
+    void AddCommandBuffer(LightEvent event, std::shared_ptr<CommandBuffer> buffer)
+    {
         m_commandBuffers.emplace_back(event, std::move(buffer));
     }
-    void RemoveCommandBuffers(LightEvent event) {
+    void RemoveCommandBuffers(LightEvent event)
+    {
         std::erase_if(m_commandBuffers, [&](const auto& entry) { return entry.first == event; });
     }
-    std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(LightEvent event) const {
+    std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(LightEvent event) const
+    {
         std::vector<std::shared_ptr<CommandBuffer>> out;
         for (const auto& [e, buffer] : m_commandBuffers)
             if (e == event) out.push_back(buffer);

@@ -105,7 +105,10 @@ public:
     void DisableKeyword(const std::string& keyword) { m_keywords.erase(keyword); }
     bool IsKeywordEnabled(const std::string& keyword) const { return m_keywords.count(keyword) != 0; }
     std::vector<std::string> shaderKeywords() const { return {m_keywords.begin(), m_keywords.end()}; }
-    void setShaderKeywords(const std::vector<std::string>& keywords) { m_keywords = {keywords.begin(), keywords.end()}; }
+    void setShaderKeywords(const std::vector<std::string>& keywords)
+    {
+        m_keywords = {keywords.begin(), keywords.end()};
+    }
 
     // -1 means "the shader's queue".
     int renderQueue() const { return m_renderQueue >= 0 ? m_renderQueue : (m_shader ? m_shader->renderQueue : 2000); }

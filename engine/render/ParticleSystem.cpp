@@ -8,12 +8,14 @@
 
 namespace engine {
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
+std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren)
+{
     if (!withChildren || !gameObject()) return {this};
     return gameObject()->GetComponentsInChildren<ParticleSystem>(true);
 }
 
-void ParticleSystem::Play(bool withChildren) {
+void ParticleSystem::Play(bool withChildren)
+{
     for (ParticleSystem* ps : Family(withChildren)) {
         ps->m_controlled = true;
         if (!ps->m_playing) {
@@ -26,7 +28,8 @@ void ParticleSystem::Play(bool withChildren) {
     }
 }
 
-void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior)
+{
     for (ParticleSystem* ps : Family(withChildren)) {
         ps->m_controlled = true;
         ps->m_emitting = false;
@@ -38,18 +41,21 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
     }
 }
 
-void ParticleSystem::Pause(bool withChildren) {
+void ParticleSystem::Pause(bool withChildren)
+{
     for (ParticleSystem* ps : Family(withChildren)) {
         ps->m_controlled = true;
         if (ps->m_playing || !ps->m_ages.empty()) ps->m_paused = true;
     }
 }
 
-void ParticleSystem::Clear(bool withChildren) {
+void ParticleSystem::Clear(bool withChildren)
+{
     for (ParticleSystem* ps : Family(withChildren)) ps->m_ages.clear();
 }
 
-void ParticleSystem::AddParticles(int count) {
+void ParticleSystem::AddParticles(int count)
+{
     int room = std::max(0, main.maxParticles - particleCount());
     int added = std::min(room, std::max(0, count));
     m_ages.insert(m_ages.end(), static_cast<size_t>(added), 0.0f);
@@ -58,7 +64,8 @@ void ParticleSystem::AddParticles(int count) {
 
 void ParticleSystem::Emit(int count) { AddParticles(count); }
 
-void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
+void ParticleSystem::Simulate(float t, bool withChildren, bool restart)
+{
     for (ParticleSystem* ps : Family(withChildren)) {
         if (restart) {
             ps->m_ages.clear();
@@ -74,12 +81,14 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     }
 }
 
-void ParticleSystem::Step(float deltaTime) {
+void ParticleSystem::Step(float deltaTime)
+{
     if (m_paused || deltaTime <= 0.0f) return;
     float dt = deltaTime * main.simulationSpeed;
     float lifetime = main.startLifetime.Evaluate();
     for (float& age : m_ages) age += dt;
-    m_ages.erase(std::remove_if(m_ages.begin(), m_ages.end(), [&](float age) { return age >= lifetime; }), m_ages.end());
+    m_ages.erase(std::remove_if(m_ages.begin(), m_ages.end(), [&](float age) { return age >= lifetime; }),
+                 m_ages.end());
     if (!m_playing) return;
 
     if (m_emitting) {
@@ -96,7 +105,8 @@ void ParticleSystem::Step(float deltaTime) {
             AddParticles(whole);
         }
         if (!main.loop && m_time >= delay + main.duration) m_emitting = false;
-        if (main.loop && main.duration > 0.0f && m_time >= delay + main.duration) m_time = delay + std::fmod(m_time - delay, main.duration);
+        if (main.loop && main.duration > 0.0f && m_time >= delay + main.duration)
+            m_time = delay + std::fmod(m_time - delay, main.duration);
     }
     if (!m_emitting && m_ages.empty()) {
         m_playing = false;
@@ -104,7 +114,8 @@ void ParticleSystem::Step(float deltaTime) {
     }
 }
 
-void ParticleSystem::Start() {
+void ParticleSystem::Start()
+{
     // Started here rather than in Awake so that code adding the component can still
     // switch playOnAwake off; a system the game already played or stopped is left alone.
     if (main.playOnAwake && !m_controlled) Play(false);

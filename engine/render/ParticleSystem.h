@@ -38,8 +38,7 @@ struct MinMaxGradient {
     MinMaxGradient() = default;
     MinMaxGradient(const Color& c) : colorMin(c), colorMax(c) {}
     MinMaxGradient(const Color& lo, const Color& hi) : colorMin(lo), colorMax(hi), twoColors(true) {}
-    MinMaxGradient(const Gradient& g)
-        : colorMin(g.Evaluate(0)), colorMax(g.Evaluate(1)), isGradient(true), gradient(g)
+    MinMaxGradient(const Gradient& g) : colorMin(g.Evaluate(0)), colorMax(g.Evaluate(1)), isGradient(true), gradient(g)
     {
     }
     Color color() const { return colorMax; }

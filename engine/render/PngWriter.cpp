@@ -7,14 +7,16 @@
 namespace engine {
 namespace {
 
-void PutBig32(std::vector<uint8_t>& out, uint32_t v) {
-    const uint8_t bytes[4] = {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-                              static_cast<uint8_t>(v)};
+void PutBig32(std::vector<uint8_t>& out, uint32_t v)
+{
+    const uint8_t bytes[4] = {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
+                              static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
     out.insert(out.end(), bytes, bytes + 4);
 }
 
 // A chunk's length, type, data and the CRC of its type and data.
-void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t size) {
+void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t size)
+{
     PutBig32(out, static_cast<uint32_t>(size));
     const size_t start = out.size();
     out.insert(out.end(), type, type + 4);
@@ -29,7 +31,8 @@ constexpr int LEVEL = 2;
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const uint8_t* rgba, int width, int height) {
+std::vector<uint8_t> EncodePng(const uint8_t* rgba, int width, int height)
+{
     std::vector<uint8_t> out;
     if (width <= 0 || height <= 0 || !rgba) return out;
     const size_t rowBytes = static_cast<size_t>(width) * 4;

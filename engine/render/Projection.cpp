@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Matrix4x4 PerspectiveMatrix(float fov, float aspect, float n, float f) {
+Matrix4x4 PerspectiveMatrix(float fov, float aspect, float n, float f)
+{
     Matrix4x4 m;
     const float t = std::tan(fov * 0.5f * Mathf::Deg2Rad);
     if (t == 0.0f || aspect == 0.0f || f == n) return Matrix4x4::identity;
@@ -19,7 +20,8 @@ Matrix4x4 PerspectiveMatrix(float fov, float aspect, float n, float f) {
     return m;
 }
 
-Matrix4x4 OrthographicMatrix(float halfHeight, float aspect, float n, float f) {
+Matrix4x4 OrthographicMatrix(float halfHeight, float aspect, float n, float f)
+{
     Matrix4x4 m = Matrix4x4::identity;
     if (halfHeight == 0.0f || aspect == 0.0f || f == n) return m;
     m(0, 0) = 1.0f / (halfHeight * aspect);
@@ -29,7 +31,8 @@ Matrix4x4 OrthographicMatrix(float halfHeight, float aspect, float n, float f) {
     return m;
 }
 
-Matrix4x4 ProjectionMatrix(const Camera& camera) {
+Matrix4x4 ProjectionMatrix(const Camera& camera)
+{
     if (camera.orthographic)
         return OrthographicMatrix(camera.orthographicSize, camera.aspect(), camera.nearClipPlane, camera.farClipPlane);
     return PerspectiveMatrix(camera.fieldOfView, camera.aspect(), camera.nearClipPlane, camera.farClipPlane);

@@ -38,12 +38,14 @@ struct QualitySettings {
 
     static int GetQualityLevel() { return level; }
     // Out-of-range levels are clamped to the list.
-    static void SetQualityLevel(int index, bool = true) {
+    static void SetQualityLevel(int index, bool = true)
+    {
         int last = static_cast<int>(names.size()) - 1;
         level = index < 0 ? 0 : (index > last ? last : index);
     }
 
-    static void Reset() {
+    static void Reset()
+    {
         masterTextureLimit = 0;
         antiAliasing = 0;
         anisotropicFiltering = AnisotropicFiltering::Enable;

@@ -17,7 +17,10 @@ struct Rect {
     constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
     Rect(const Vector2& position, const Vector2& size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
-    static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) { return {xmin, ymin, xmax - xmin, ymax - ymin}; }
+    static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax)
+    {
+        return {xmin, ymin, xmax - xmin, ymax - ymin};
+    }
 
     float xMin() const { return width < 0 ? x + width : x; }
     float yMin() const { return height < 0 ? y + height : y; }
@@ -31,12 +34,16 @@ struct Rect {
 
     // Inclusive of the minimum edges, exclusive of the maximum ones, as the engine's.
     bool Contains(const Vector2& p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
-    bool Overlaps(const Rect& o) const { return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax(); }
+    bool Overlaps(const Rect& o) const
+    {
+        return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
+    }
 
     static constexpr Rect zero() { return {}; }
 };
 
-inline bool operator==(const Rect& a, const Rect& b) {
+inline bool operator==(const Rect& a, const Rect& b)
+{
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 inline bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }

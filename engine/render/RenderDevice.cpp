@@ -18,7 +18,8 @@ const bool kResetsRegistered = (detail::RegisterRenderResets(), true);
 
 constexpr size_t MAX_LOG = 65536;
 
-int DefaultThreads() {
+int DefaultThreads()
+{
     const unsigned cores = std::thread::hardware_concurrency();
     return std::clamp(static_cast<int>(cores == 0 ? 1 : cores), 1, RenderDevice::MAX_THREADS);
 }
@@ -32,7 +33,8 @@ thread_local bool t_inPool = false;
 // another's, so a slow or late thread holds nobody up.
 class Pool {
 public:
-    ~Pool() {
+    ~Pool()
+    {
         {
             std::lock_guard lock(m_mutex);
             m_stop = true;
@@ -41,7 +43,8 @@ public:
         for (std::thread& t : m_threads) t.join();
     }
 
-    void Run(int threads, int chunks, const std::function<void(int)>& chunk) {
+    void Run(int threads, int chunks, const std::function<void(int)>& chunk)
+    {
         Grow(threads - 1);
         {
             std::lock_guard lock(m_mutex);
@@ -65,14 +68,16 @@ public:
     }
 
 private:
-    void Grow(int workers) {
+    void Grow(int workers)
+    {
         while (static_cast<int>(m_threads.size()) < workers) {
             const int run = static_cast<int>(m_threads.size()) + 1;
             m_threads.emplace_back([this, run] { Loop(run); });
         }
     }
 
-    void Loop(int run) {
+    void Loop(int run)
+    {
         t_inPool = true;
         std::uint64_t seen = 0;
         std::unique_lock lock(m_mutex);
@@ -91,7 +96,8 @@ private:
     }
 
     // Its own run first, then what is left of the others'.
-    void Work(int own) {
+    void Work(int own)
+    {
         for (int step = 0; step < m_runs; ++step) {
             const int run = (own + step) % m_runs;
             for (;;) {
@@ -126,12 +132,14 @@ struct DeviceState {
     std::vector<DeviceCommand> log;
 };
 
-DeviceState& State() {
+DeviceState& State()
+{
     static DeviceState state;
     return state;
 }
 
-Pool& ThePool() {
+Pool& ThePool()
+{
     static Pool pool;
     return pool;
 }
@@ -142,7 +150,8 @@ int RenderDevice::threadCount() { return State().threads; }
 
 void RenderDevice::SetThreadCount(int count) { State().threads = std::clamp(count, 1, MAX_THREADS); }
 
-void RenderDevice::ParallelFor(int count, const std::function<void(int, int)>& fn) {
+void RenderDevice::ParallelFor(int count, const std::function<void(int, int)>& fn)
+{
     if (count <= 0) return;
     // A fixed split into chunks of about count / 384 (at least 1), whatever
     // the thread count: a thread's last chunk is what the others may wait on
@@ -159,7 +168,8 @@ void RenderDevice::ParallelFor(int count, const std::function<void(int, int)>& f
     ThePool().Run(threads, chunks, job);
 }
 
-void RenderDevice::Record(DeviceCommand command) {
+void RenderDevice::Record(DeviceCommand command)
+{
     DeviceState& s = State();
     if (!s.logging || s.log.size() >= MAX_LOG) return;
     s.log.push_back(std::move(command));
@@ -173,14 +183,16 @@ void RenderDevice::SetLogging(bool on) { State().logging = on; }
 
 bool RenderDevice::logging() { return State().logging && State().log.size() < MAX_LOG; }
 
-std::vector<const DeviceCommand*> RenderDevice::Dispatches(const std::string& kernel) {
+std::vector<const DeviceCommand*> RenderDevice::Dispatches(const std::string& kernel)
+{
     std::vector<const DeviceCommand*> out;
     for (const DeviceCommand& c : State().log)
         if (c.kind == DeviceCommand::Kind::Dispatch && (kernel.empty() || c.kernel == kernel)) out.push_back(&c);
     return out;
 }
 
-void RenderDevice::Reset() {
+void RenderDevice::Reset()
+{
     DeviceState& s = State();
     s.threads = DefaultThreads();
     s.logging = true;

@@ -13,7 +13,8 @@
 
 namespace engine::detail {
 
-void RegisterRenderResets() {
+void RegisterRenderResets()
+{
     static const bool registered = [] {
         Runtime::AddResetHandler([] {
             Screen::Reset();

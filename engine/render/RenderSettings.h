@@ -32,7 +32,8 @@ struct RenderSettings {
     static inline std::shared_ptr<Material> skybox;
     static inline Light* sun = nullptr;
 
-    static void Reset() {
+    static void Reset()
+    {
         fog = false;
         fogColor = {0.5f, 0.5f, 0.5f, 1.0f};
         fogDensity = 0.01f;

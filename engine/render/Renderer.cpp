@@ -8,7 +8,8 @@
 
 namespace engine {
 
-void Mesh::RecalculateBounds() {
+void Mesh::RecalculateBounds()
+{
     if (vertices.empty()) {
         bounds = {};
         return;
@@ -21,7 +22,8 @@ void Mesh::RecalculateBounds() {
     bounds.SetMinMax(lo, hi);
 }
 
-void Renderer::setSharedMaterial(std::shared_ptr<Material> material) {
+void Renderer::setSharedMaterial(std::shared_ptr<Material> material)
+{
     if (m_materials.empty()) {
         m_materials.push_back(std::move(material));
         m_instanced.push_back(false);
@@ -31,13 +33,15 @@ void Renderer::setSharedMaterial(std::shared_ptr<Material> material) {
     }
 }
 
-void Renderer::setSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+void Renderer::setSharedMaterials(std::vector<std::shared_ptr<Material>> materials)
+{
     m_materials = std::move(materials);
     m_instanced.assign(m_materials.size(), false);
 }
 
 namespace {
-std::shared_ptr<Material> MakeInstance(const std::shared_ptr<Material>& shared) {
+std::shared_ptr<Material> MakeInstance(const std::shared_ptr<Material>& shared)
+{
     if (!shared) return nullptr;
     auto copy = std::make_shared<Material>(*shared);
     copy->name = shared->name + " (Instance)";
@@ -45,7 +49,8 @@ std::shared_ptr<Material> MakeInstance(const std::shared_ptr<Material>& shared) 
 }
 }  // namespace
 
-std::shared_ptr<Material> Renderer::material() {
+std::shared_ptr<Material> Renderer::material()
+{
     if (m_materials.empty()) return nullptr;
     if (!m_instanced[0] && m_materials[0]) {
         m_materials[0] = MakeInstance(m_materials[0]);
@@ -54,7 +59,8 @@ std::shared_ptr<Material> Renderer::material() {
     return m_materials[0];
 }
 
-std::vector<std::shared_ptr<Material>> Renderer::materials() {
+std::vector<std::shared_ptr<Material>> Renderer::materials()
+{
     for (size_t i = 0; i < m_materials.size(); ++i) {
         if (!m_instanced[i] && m_materials[i]) {
             m_materials[i] = MakeInstance(m_materials[i]);
@@ -64,7 +70,8 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
     return m_materials;
 }
 
-std::shared_ptr<Mesh> MeshFilter::mesh() {
+std::shared_ptr<Mesh> MeshFilter::mesh()
+{
     if (!m_instanced && sharedMesh) {
         auto copy = std::make_shared<Mesh>(*sharedMesh);
         copy->name = sharedMesh->name + " Instance";
@@ -78,7 +85,8 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
     return sharedMesh;
 }
 
-Bounds MeshRenderer::bounds() const {
+Bounds MeshRenderer::bounds() const
+{
     MeshFilter* filter = gameObject() ? gameObject()->GetComponent<MeshFilter>() : nullptr;
     if (!filter || !filter->sharedMesh) return Renderer::bounds();
     const Bounds& local = filter->sharedMesh->bounds;
@@ -92,19 +100,25 @@ Bounds MeshRenderer::bounds() const {
     return world;
 }
 
-void LineRenderer::setPositionCount(int count) { m_positions.resize(static_cast<size_t>(std::max(0, count)), Vector3::zero); }
+void LineRenderer::setPositionCount(int count)
+{
+    m_positions.resize(static_cast<size_t>(std::max(0, count)), Vector3::zero);
+}
 
-void LineRenderer::SetPosition(int index, const Vector3& position) {
+void LineRenderer::SetPosition(int index, const Vector3& position)
+{
     if (index < 0 || index >= positionCount()) return;  // the engine refuses (and logs) an index past the count
     m_positions[static_cast<size_t>(index)] = position;
 }
 
-Vector3 LineRenderer::GetPosition(int index) const {
+Vector3 LineRenderer::GetPosition(int index) const
+{
     if (index < 0 || index >= positionCount()) return Vector3::zero;
     return m_positions[static_cast<size_t>(index)];
 }
 
-std::vector<Vector3> LineRenderer::WorldPositions() const {
+std::vector<Vector3> LineRenderer::WorldPositions() const
+{
     if (useWorldSpace || !gameObject()) return m_positions;
     std::vector<Vector3> out;
     out.reserve(m_positions.size());
@@ -116,12 +130,14 @@ float LineRenderer::WidthAt(float t) const { return Mathf::Lerp(startWidth, endW
 
 Color LineRenderer::ColorAt(float t) const { return Color::Lerp(startColor, endColor, t); }
 
-Vector3 TrailRenderer::GetPosition(int index) const {
+Vector3 TrailRenderer::GetPosition(int index) const
+{
     if (index < 0 || index >= positionCount()) return Vector3::zero;
     return m_points[static_cast<size_t>(index)].position;
 }
 
-void TrailRenderer::Advance(float deltaTime) {
+void TrailRenderer::Advance(float deltaTime)
+{
     for (Point& p : m_points) p.age += deltaTime;
     m_points.erase(std::remove_if(m_points.begin(), m_points.end(), [&](const Point& p) { return p.age > time; }),
                    m_points.end());

@@ -38,7 +38,17 @@ public:
     Bounds bounds;
 
     void RecalculateBounds();
-    void Clear() { vertices.clear(); triangles.clear(); normals.clear(); uv.clear(); colors.clear(); boneWeights.clear(); bindposes.clear(); bounds = {}; }
+    void Clear()
+    {
+        vertices.clear();
+        triangles.clear();
+        normals.clear();
+        uv.clear();
+        colors.clear();
+        boneWeights.clear();
+        bindposes.clear();
+        bounds = {};
+    }
     int vertexCount() const { return static_cast<int>(vertices.size()); }
 };
 

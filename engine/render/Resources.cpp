@@ -13,12 +13,14 @@ struct Registry {
     std::map<std::string, AssetRef> assets;
 };
 
-Registry& Assets() {
+Registry& Assets()
+{
     static Registry registry;
     return registry;
 }
 
-std::string Normalize(std::string path) {
+std::string Normalize(std::string path)
+{
     std::replace(path.begin(), path.end(), '\\', '/');
     while (!path.empty() && path.front() == '/') path.erase(path.begin());
     while (!path.empty() && path.back() == '/') path.pop_back();
@@ -27,19 +29,22 @@ std::string Normalize(std::string path) {
 
 }  // namespace
 
-void Resources::Register(const std::string& path, AssetRef asset) {
+void Resources::Register(const std::string& path, AssetRef asset)
+{
     detail::RegisterRenderResets();
     std::lock_guard lock(Assets().mutex);
     Assets().assets[Normalize(path)] = std::move(asset);
 }
 
-AssetRef Resources::Find(const std::string& path) {
+AssetRef Resources::Find(const std::string& path)
+{
     std::lock_guard lock(Assets().mutex);
     auto it = Assets().assets.find(Normalize(path));
     return it == Assets().assets.end() ? AssetRef() : it->second;
 }
 
-std::vector<std::string> Resources::PathsIn(const std::string& folder) {
+std::vector<std::string> Resources::PathsIn(const std::string& folder)
+{
     std::string prefix = Normalize(folder);
     if (!prefix.empty()) prefix += '/';
     std::lock_guard lock(Assets().mutex);
@@ -49,17 +54,20 @@ std::vector<std::string> Resources::PathsIn(const std::string& folder) {
     return out;
 }
 
-bool Resources::Contains(const std::string& path) {
+bool Resources::Contains(const std::string& path)
+{
     std::lock_guard lock(Assets().mutex);
     return Assets().assets.count(Normalize(path)) != 0;
 }
 
-void Resources::Remove(const std::string& path) {
+void Resources::Remove(const std::string& path)
+{
     std::lock_guard lock(Assets().mutex);
     Assets().assets.erase(Normalize(path));
 }
 
-void Resources::Clear() {
+void Resources::Clear()
+{
     std::lock_guard lock(Assets().mutex);
     Assets().assets.clear();
 }

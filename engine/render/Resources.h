@@ -16,21 +16,25 @@ namespace engine {
 class Resources {
 public:
     template <class T>
-    static void Add(const std::string& path, std::shared_ptr<T> asset) {
+    static void Add(const std::string& path, std::shared_ptr<T> asset)
+    {
         Register(path, AssetRef::Of(std::move(asset)));
     }
-    static void AddTemplate(const std::string& path, GameObject* objectTemplate) {
+    static void AddTemplate(const std::string& path, GameObject* objectTemplate)
+    {
         Register(path, AssetRef::Of(objectTemplate));
     }
     static void Register(const std::string& path, AssetRef asset);
 
     template <class T>
-    static AssetPtr<T> Load(const std::string& path) {
+    static AssetPtr<T> Load(const std::string& path)
+    {
         return Find(path).template As<T>();
     }
     // Every asset of type T whose path lies in `folder` (or below), in path order.
     template <class T>
-    static std::vector<AssetPtr<T>> LoadAll(const std::string& folder) {
+    static std::vector<AssetPtr<T>> LoadAll(const std::string& folder)
+    {
         std::vector<AssetPtr<T>> out;
         for (const std::string& p : PathsIn(folder))
             if (auto a = Find(p).template As<T>()) out.push_back(a);

@@ -6,7 +6,13 @@
 namespace engine {
 
 enum class FullScreenMode { ExclusiveFullScreen = 0, FullScreenWindow = 1, MaximizedWindow = 2, Windowed = 3 };
-enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+enum class ScreenOrientation {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
 
 struct Resolution {
     int width = 0;
@@ -30,10 +36,12 @@ struct Screen {
     static Resolution currentResolution() { return {width, height, refreshRate}; }
 
     // Sizes below 1 pixel are refused (the engine ignores them too).
-    static void SetResolution(int w, int h, bool full, int preferredRefreshRate = 0) {
+    static void SetResolution(int w, int h, bool full, int preferredRefreshRate = 0)
+    {
         SetResolution(w, h, full ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed, preferredRefreshRate);
     }
-    static void SetResolution(int w, int h, FullScreenMode mode, int preferredRefreshRate = 0) {
+    static void SetResolution(int w, int h, FullScreenMode mode, int preferredRefreshRate = 0)
+    {
         if (w < 1 || h < 1) return;
         width = w;
         height = h;
@@ -42,7 +50,8 @@ struct Screen {
         if (preferredRefreshRate > 0) refreshRate = preferredRefreshRate;
     }
 
-    static void Reset() {
+    static void Reset()
+    {
         width = 1920;
         height = 1080;
         dpi = 96.0f;

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSize) {
+std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSize)
+{
     int scale = std::clamp(superSize, 1, 8);
     const int w = Screen::width * scale, h = Screen::height * scale;
     auto shot = std::make_shared<Texture2D>(w, h, TextureFormat::RGBA32, false);
@@ -31,7 +32,8 @@ std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSi
     return shot;
 }
 
-bool ScreenCapture::CaptureScreenshot(const std::filesystem::path& file, int superSize) {
+bool ScreenCapture::CaptureScreenshot(const std::filesystem::path& file, int superSize)
+{
     std::vector<uint8_t> png = CaptureScreenshotAsTexture(superSize)->EncodeToPNG();
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (out) out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

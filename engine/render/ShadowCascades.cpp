@@ -9,16 +9,19 @@
 
 namespace engine {
 
-std::vector<Matrix4x4> DirectionalShadowMatrices(const Light& light, const Camera& camera) {
+std::vector<Matrix4x4> DirectionalShadowMatrices(const Light& light, const Camera& camera)
+{
     const int count = QualitySettings::shadowCascades == 2 || QualitySettings::shadowCascades == 4
                           ? QualitySettings::shadowCascades
                           : 1;
     std::vector<float> ends;
-    if (count == 2) ends = {QualitySettings::shadowCascade2Split, 1.0f};
+    if (count == 2)
+        ends = {QualitySettings::shadowCascade2Split, 1.0f};
     else if (count == 4)
         ends = {QualitySettings::shadowCascade4SplitX, QualitySettings::shadowCascade4SplitY,
                 QualitySettings::shadowCascade4SplitZ, 1.0f};
-    else ends = {1.0f};
+    else
+        ends = {1.0f};
     const Vector3 centre = camera.transform()->position();
     const Matrix4x4 lightView = Matrix4x4::TRS(centre, light.transform()->rotation(), Vector3::one).inverse();
     std::vector<Matrix4x4> out;

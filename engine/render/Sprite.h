@@ -28,9 +28,7 @@ public:
     const Vector2& normalizedPivot() const { return m_pivot; }
     float pixelsPerUnit() const { return m_pixelsPerUnit; }
     // World-space size of the sprite at scale 1.
-    Vector3 boundsSize() const {
-        return {m_rect.width / m_pixelsPerUnit, m_rect.height / m_pixelsPerUnit, 0.0f};
-    }
+    Vector3 boundsSize() const { return {m_rect.width / m_pixelsPerUnit, m_rect.height / m_pixelsPerUnit, 0.0f}; }
 
 private:
     std::shared_ptr<Texture2D> m_texture;
@@ -40,7 +38,8 @@ private:
 };
 
 inline std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const Rect& rect,
-                                              const Vector2& pivot, float pixelsPerUnit) {
+                                              const Vector2& pivot, float pixelsPerUnit)
+{
     auto sprite = std::make_shared<Sprite>();
     if (texture) sprite->name = texture->name;
     sprite->m_texture = std::move(texture);

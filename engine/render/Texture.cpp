@@ -19,41 +19,43 @@ namespace {
 constexpr int MAX_TEXTURE_SIZE = 16384;
 constexpr int64_t MAX_TEXTURE_PIXELS = int64_t{8192} * 8192;
 
-int MipCount(int width, int height, bool mipChain) {
+int MipCount(int width, int height, bool mipChain)
+{
     if (!mipChain) return 1;
     int count = 1;
     for (int size = std::max(width, height); size > 1; size /= 2) ++count;
     return count;
 }
 
-int Wrap(int v, int size, TextureWrapMode mode) {
+int Wrap(int v, int size, TextureWrapMode mode)
+{
     if (size <= 0) return 0;
     switch (mode) {
-        case TextureWrapMode::Clamp:
-            return std::clamp(v, 0, size - 1);
-        case TextureWrapMode::Mirror: {
-            int period = size * 2;
-            int m = ((v % period) + period) % period;
-            return m < size ? m : period - 1 - m;
-        }
-        case TextureWrapMode::MirrorOnce: {
-            int m = v < 0 ? -v - 1 : v;
-            return std::clamp(m, 0, size - 1);
-        }
-        case TextureWrapMode::Repeat:
-        default:
-            return ((v % size) + size) % size;
+    case TextureWrapMode::Clamp: return std::clamp(v, 0, size - 1);
+    case TextureWrapMode::Mirror: {
+        int period = size * 2;
+        int m = ((v % period) + period) % period;
+        return m < size ? m : period - 1 - m;
+    }
+    case TextureWrapMode::MirrorOnce: {
+        int m = v < 0 ? -v - 1 : v;
+        return std::clamp(m, 0, size - 1);
+    }
+    case TextureWrapMode::Repeat:
+    default: return ((v % size) + size) % size;
     }
 }
 
-void AppendBytes(void* context, void* data, int size) {
+void AppendBytes(void* context, void* data, int size)
+{
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     auto* bytes = static_cast<uint8_t*>(data);
     out->insert(out->end(), bytes, bytes + size);
 }
 
 // Rows top first, as image files store them.
-std::vector<uint8_t> TopDownRgba(const std::vector<Color32>& pixels, int width, int height) {
+std::vector<uint8_t> TopDownRgba(const std::vector<Color32>& pixels, int width, int height)
+{
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y) {
         const Color32* src = pixels.data() + static_cast<size_t>(height - 1 - y) * width;
@@ -62,22 +64,28 @@ std::vector<uint8_t> TopDownRgba(const std::vector<Color32>& pixels, int width, 
     return rgba;
 }
 
-bool IsPng(const uint8_t* data, size_t size) {
+bool IsPng(const uint8_t* data, size_t size)
+{
     static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return size >= 8 && std::memcmp(data, sig, 8) == 0;
 }
 
-bool IsJpeg(const uint8_t* data, size_t size) { return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF; }
+bool IsJpeg(const uint8_t* data, size_t size)
+{
+    return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
 
 }  // namespace
 
 static_assert(sizeof(Color32) == 4, "Color32 must be four packed bytes");
 
-Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain) : m_format(format) {
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain) : m_format(format)
+{
     Reinitialize(width, height, format, mipChain);
 }
 
-bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool mipChain) {
+bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool mipChain)
+{
     if (width < 0 || height < 0) return false;
     m_width = width;
     m_height = height;
@@ -87,57 +95,67 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
     return true;
 }
 
-size_t Texture2D::IndexOf(int x, int y) const {
+size_t Texture2D::IndexOf(int x, int y) const
+{
     return static_cast<size_t>(Wrap(y, m_height, wrapMode)) * m_width + Wrap(x, m_width, wrapMode);
 }
 
-Color32 Texture2D::GetPixel32(int x, int y) const {
+Color32 Texture2D::GetPixel32(int x, int y) const
+{
     if (m_pixels.empty()) return Color32(0, 0, 0, 0);
     return m_pixels[IndexOf(x, y)];
 }
 
 Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y); }
 
-Color Texture2D::GetPixelBilinear(float u, float v) const {
+Color Texture2D::GetPixelBilinear(float u, float v) const
+{
     int x = static_cast<int>(std::floor(u * m_width));
     int y = static_cast<int>(std::floor(v * m_height));
     return GetPixel(x, y);
 }
 
-void Texture2D::SetPixel(int x, int y, const Color& color) {
+void Texture2D::SetPixel(int x, int y, const Color& color)
+{
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;  // the engine ignores writes outside
     m_pixels[static_cast<size_t>(y) * m_width + x] = Color32(color);
 }
 
-std::vector<Color> Texture2D::GetPixels() const {
+std::vector<Color> Texture2D::GetPixels() const
+{
     std::vector<Color> out;
     out.reserve(m_pixels.size());
     for (const Color32& c : m_pixels) out.push_back(c);
     return out;
 }
 
-bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
+bool Texture2D::SetPixels32(const std::vector<Color32>& pixels)
+{
     if (pixels.size() != m_pixels.size()) return false;
     m_pixels = pixels;
     return true;
 }
 
-bool Texture2D::SetPixels(const std::vector<Color>& pixels) {
+bool Texture2D::SetPixels(const std::vector<Color>& pixels)
+{
     if (pixels.size() != m_pixels.size()) return false;
     for (size_t i = 0; i < pixels.size(); ++i) m_pixels[i] = Color32(pixels[i]);
     return true;
 }
 
-void Texture2D::Apply(bool, bool makeNoLongerReadable) {
+void Texture2D::Apply(bool, bool makeNoLongerReadable)
+{
     ++m_applyCount;
     if (makeNoLongerReadable) m_readable = false;
 }
 
-bool Texture2D::LoadImage(const std::vector<uint8_t>& data, bool markNonReadable) {
+bool Texture2D::LoadImage(const std::vector<uint8_t>& data, bool markNonReadable)
+{
     return LoadImage(data.data(), data.size(), markNonReadable);
 }
 
-bool Texture2D::LoadImage(const uint8_t* data, size_t size, bool markNonReadable) {
+bool Texture2D::LoadImage(const uint8_t* data, size_t size, bool markNonReadable)
+{
     if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) return false;
     if (!IsPng(data, size) && !IsJpeg(data, size)) return false;
     int w = 0, h = 0, channels = 0;
@@ -160,14 +178,16 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size, bool markNonReadable
     return true;
 }
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+std::vector<uint8_t> Texture2D::EncodeToPNG() const
+{
     std::vector<uint8_t> out;
     if (m_width == 0 || m_height == 0) return out;
     const std::vector<uint8_t> rgba = TopDownRgba(m_pixels, m_width, m_height);
     return EncodePng(rgba.data(), m_width, m_height);
 }
 
-std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
+std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const
+{
     std::vector<uint8_t> out;
     if (m_width == 0 || m_height == 0) return out;
     std::vector<uint8_t> rgba = TopDownRgba(m_pixels, m_width, m_height);
@@ -175,7 +195,8 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
     return out;
 }
 
-void Texture2D::ReadPixels(const RenderTexture& source, const Rect& sourceRect, int destX, int destY) {
+void Texture2D::ReadPixels(const RenderTexture& source, const Rect& sourceRect, int destX, int destY)
+{
     const auto& src = source.pixels();
     int x0 = static_cast<int>(sourceRect.x), y0 = static_cast<int>(sourceRect.y);
     for (int y = 0; y < static_cast<int>(sourceRect.height); ++y) {
@@ -189,14 +210,16 @@ void Texture2D::ReadPixels(const RenderTexture& source, const Rect& sourceRect, 
     }
 }
 
-std::shared_ptr<Texture2D> Texture2D::whiteTexture() {
+std::shared_ptr<Texture2D> Texture2D::whiteTexture()
+{
     auto t = std::make_shared<Texture2D>(4, 4, TextureFormat::RGBA32, false);
     t->name = "White";
     t->SetPixels32(std::vector<Color32>(16, Color32(255, 255, 255, 255)));
     return t;
 }
 
-std::shared_ptr<Texture2D> Texture2D::blackTexture() {
+std::shared_ptr<Texture2D> Texture2D::blackTexture()
+{
     auto t = std::make_shared<Texture2D>(4, 4, TextureFormat::RGBA32, false);
     t->name = "Black";
     t->SetPixels32(std::vector<Color32>(16, Color32(0, 0, 0, 255)));
@@ -205,32 +228,37 @@ std::shared_ptr<Texture2D> Texture2D::blackTexture() {
 
 std::shared_ptr<RenderTexture> RenderTexture::active;
 
-RenderTexture::RenderTexture(int width, int height, int depth_) : depth(depth_) {
+RenderTexture::RenderTexture(int width, int height, int depth_) : depth(depth_)
+{
     m_width = std::max(0, width);
     m_height = std::max(0, height);
 }
 
-bool RenderTexture::Create() {
+bool RenderTexture::Create()
+{
     if (m_width <= 0 || m_height <= 0) return false;
     if (!m_created) m_pixels.assign(static_cast<size_t>(m_width) * m_height, Color32(0, 0, 0, 0));
     m_created = true;
     return true;
 }
 
-void RenderTexture::Release() {
+void RenderTexture::Release()
+{
     m_created = false;
     m_pixels.clear();
     m_texels.clear();
     m_texels.shrink_to_fit();
 }
 
-void RenderTexture::SetSize(int width, int height) {
+void RenderTexture::SetSize(int width, int height)
+{
     Release();
     m_width = std::max(0, width);
     m_height = std::max(0, height);
 }
 
-void RenderTexture::Clear(const Color32& color) {
+void RenderTexture::Clear(const Color32& color)
+{
     if (!m_created) Create();
     std::fill(m_pixels.begin(), m_pixels.end(), color);
     if (!m_texels.empty()) {
@@ -241,33 +269,35 @@ void RenderTexture::Clear(const Color32& color) {
     }
 }
 
-bool RenderTexture::SetPixels32(const std::vector<Color32>& pixels) {
+bool RenderTexture::SetPixels32(const std::vector<Color32>& pixels)
+{
     if (!m_created) Create();
     if (pixels.size() != m_pixels.size()) return false;
     m_pixels = pixels;
     return true;
 }
 
-int RenderTexture::channels() const {
+int RenderTexture::channels() const
+{
     switch (format) {
-        case RenderTextureFormat::Depth:
-        case RenderTextureFormat::RFloat:
-        case RenderTextureFormat::RHalf:
-        case RenderTextureFormat::R8:
-        case RenderTextureFormat::RInt:
-            return 1;
-        default:
-            return 4;
+    case RenderTextureFormat::Depth:
+    case RenderTextureFormat::RFloat:
+    case RenderTextureFormat::RHalf:
+    case RenderTextureFormat::R8:
+    case RenderTextureFormat::RInt: return 1;
+    default: return 4;
     }
 }
 
-std::vector<float>& RenderTexture::texels() {
+std::vector<float>& RenderTexture::texels()
+{
     const size_t count = static_cast<size_t>(m_width) * m_height * depthSlices() * channels();
     if (m_texels.size() != count) m_texels.assign(count, 0.0f);
     return m_texels;
 }
 
-Vector4 RenderTexture::GetTexel(int x, int y, int z) const {
+Vector4 RenderTexture::GetTexel(int x, int y, int z) const
+{
     const auto& t = texels();
     if (t.empty()) return Vector4::zero;
     const int d = depthSlices();
@@ -280,7 +310,8 @@ Vector4 RenderTexture::GetTexel(int x, int y, int z) const {
     return {t[i], t[i + 1], t[i + 2], t[i + 3]};
 }
 
-void RenderTexture::SetTexel(int x, int y, int z, const Vector4& value) {
+void RenderTexture::SetTexel(int x, int y, int z, const Vector4& value)
+{
     if (x < 0 || y < 0 || z < 0 || x >= m_width || y >= m_height || z >= depthSlices()) return;
     auto& t = texels();
     const int n = channels();
@@ -289,7 +320,8 @@ void RenderTexture::SetTexel(int x, int y, int z, const Vector4& value) {
     for (int k = 0; k < n; ++k) t[i + static_cast<size_t>(k)] = unorm ? std::clamp(value[k], 0.0f, 1.0f) : value[k];
 }
 
-Vector4 RenderTexture::Sample(float u, float v, float w) const {
+Vector4 RenderTexture::Sample(float u, float v, float w) const
+{
     const bool volume = depthSlices() > 1;
     const float fx = u * m_width - 0.5f, fy = v * m_height - 0.5f, fz = volume ? w * depthSlices() - 0.5f : 0.0f;
     if (filterMode == FilterMode::Point)

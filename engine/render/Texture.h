@@ -16,11 +16,31 @@ namespace engine {
 enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 // Formats are kept as data: pixels are always stored as Color32 here.
-enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGB565 = 7, DXT1 = 10, DXT5 = 12, RGBAHalf = 17, ETC2_RGBA8 = 47, ASTC_6x6 = 50 };
+enum class TextureFormat {
+    Alpha8 = 1,
+    RGB24 = 3,
+    RGBA32 = 4,
+    ARGB32 = 5,
+    RGB565 = 7,
+    DXT1 = 10,
+    DXT5 = 12,
+    RGBAHalf = 17,
+    ETC2_RGBA8 = 47,
+    ASTC_6x6 = 50
+};
 enum class TextureDimension { Tex2D = 2, Tex3D = 3, Cube = 4 };
 // What a render target's texels hold. Single-channel formats keep one float a
 // texel, the others four; ARGB32 and R8 are normalised, so writes clamp to [0, 1].
-enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, ARGBFloat = 11, RFloat = 14, RHalf = 15, R8 = 16, RInt = 19 };
+enum class RenderTextureFormat {
+    ARGB32 = 0,
+    Depth = 1,
+    ARGBHalf = 2,
+    ARGBFloat = 11,
+    RFloat = 14,
+    RHalf = 15,
+    R8 = 16,
+    RInt = 19
+};
 
 // What every texture has: a name, a size and how it is sampled. Textures are
 // shared assets, held by std::shared_ptr; dropping the last holder frees one.

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-bool VideoPlayer::SourceAvailable(std::string& error) const {
+bool VideoPlayer::SourceAvailable(std::string& error) const
+{
     if (source == VideoSource::VideoClip) {
         if (!clip.empty()) return true;
         error = "No video clip set";
@@ -25,13 +26,15 @@ bool VideoPlayer::SourceAvailable(std::string& error) const {
     return false;
 }
 
-void VideoPlayer::Prepare() {
+void VideoPlayer::Prepare()
+{
     m_controlled = true;
     if (m_prepared || m_preparing) return;
     m_preparing = true;
 }
 
-void VideoPlayer::Play() {
+void VideoPlayer::Play()
+{
     m_controlled = true;
     m_paused = false;
     if (m_prepared) {
@@ -45,7 +48,8 @@ void VideoPlayer::Play() {
     Prepare();
 }
 
-void VideoPlayer::Pause() {
+void VideoPlayer::Pause()
+{
     m_controlled = true;
     if (!m_playing && !m_playWhenPrepared) return;
     m_playing = false;
@@ -53,13 +57,15 @@ void VideoPlayer::Pause() {
     m_paused = true;
 }
 
-void VideoPlayer::Stop() {
+void VideoPlayer::Stop()
+{
     m_controlled = true;
     m_playing = m_paused = m_preparing = m_prepared = m_playWhenPrepared = false;
     m_time = 0.0;
 }
 
-void VideoPlayer::Advance(double deltaTime) {
+void VideoPlayer::Advance(double deltaTime)
+{
     if (m_preparing) {
         m_preparing = false;
         std::string error;
@@ -89,7 +95,8 @@ void VideoPlayer::Advance(double deltaTime) {
     }
 }
 
-void VideoPlayer::Start() {
+void VideoPlayer::Start()
+{
     if (playOnAwake && !m_controlled) Play();
 }
 

@@ -42,8 +42,10 @@ bool Analytics::SendCustomEvent(const std::string& name, AnalyticsValues values)
     for (auto& entry : values) {
         auto same = std::find_if(event.values.begin(), event.values.end(),
                                  [&](const auto& kv) { return kv.first == entry.first; });
-        if (same != event.values.end()) same->second = std::move(entry.second);
-        else event.values.push_back(std::move(entry));
+        if (same != event.values.end())
+            same->second = std::move(entry.second);
+        else
+            event.values.push_back(std::move(entry));
     }
     if (!m_outputFile.empty()) {
         std::ofstream out(m_outputFile, std::ios::app | std::ios::binary);

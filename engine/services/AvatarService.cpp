@@ -65,7 +65,8 @@ void AvatarEntity::LoadUser()
 
 void AvatarEntity::LoadAssets(const std::vector<std::string>& paths, int source)
 {
-    if (source != static_cast<int>(AvatarAssetSource::Zip) && source != static_cast<int>(AvatarAssetSource::StreamingAssets))
+    if (source != static_cast<int>(AvatarAssetSource::Zip) &&
+        source != static_cast<int>(AvatarAssetSource::StreamingAssets))
         throw std::out_of_range("avatar asset source " + std::to_string(source));
     loads.push_back({false, 0, paths, source});
     BeginLoad();

@@ -132,11 +132,11 @@ bool NetworkRoomClient::ConnectUsingSettings()
     if (m_connected || m_connecting) return false;
     std::string host, port;
     if (m_address.empty() || !SplitAddress(m_address, host, port)) {
-        std::string why = m_address.empty()
-                              ? "no room server address is set (ORVEX_ROOM_SERVER or --room-server)"
-                              : "the room server address \"" + m_address + "\" is not host:port";
+        std::string why = m_address.empty() ? "no room server address is set (ORVEX_ROOM_SERVER or --room-server)"
+                                            : "the room server address \"" + m_address + "\" is not host:port";
         Log::Warning("rooms: cannot connect: " + why);
-        m_queue.Post([this] { Notify([](RoomCallbacks& t) { t.OnDisconnected(DisconnectCause::InvalidServerAddress); }); });
+        m_queue.Post(
+            [this] { Notify([](RoomCallbacks& t) { t.OnDisconnected(DisconnectCause::InvalidServerAddress); }); });
         return true;
     }
     m_connecting = true;
@@ -295,8 +295,10 @@ void NetworkRoomClient::OnLobbyFrame(const roomwire::Frame& f)
         Room room = ReadListedRoom(b[1]);
         std::vector<Room> update{room};
         auto it = std::find_if(m_rooms.begin(), m_rooms.end(), [&](const Room& r) { return r.name == room.name; });
-        if (it != m_rooms.end()) *it = std::move(room);
-        else m_rooms.push_back(std::move(room));
+        if (it != m_rooms.end())
+            *it = std::move(room);
+        else
+            m_rooms.push_back(std::move(room));
         Notify([&update](RoomCallbacks& t) { t.OnRoomListUpdate(update); });
     } else if (f.type == "-") {
         // Removals name the server's room id, which the list does not keep:
@@ -353,9 +355,8 @@ bool NetworkRoomClient::JoinRandomRoom()
             return StartRoom(JoinKind::Random, r.name, nullptr);
         }
     }
-    m_queue.Post([this] {
-        Notify([](RoomCallbacks& t) { t.OnJoinRandomFailed(RoomError::NoMatchFound, "no open room"); });
-    });
+    m_queue.Post(
+        [this] { Notify([](RoomCallbacks& t) { t.OnJoinRandomFailed(RoomError::NoMatchFound, "no open room"); }); });
     return true;
 }
 
@@ -491,8 +492,8 @@ void NetworkRoomClient::ApplyWelcome(const Json& b)
     double serverSeconds = b.value("time", 0.0) / 1000.0;
     if (serverSeconds > 0) m_clockOffset = serverSeconds - SteadySeconds();
     m_room = std::move(r);
-    bool created = m_joinKind == JoinKind::Create ||
-                   (m_joinKind == JoinKind::JoinOrCreate && m_room->players.size() == 1);
+    bool created =
+        m_joinKind == JoinKind::Create || (m_joinKind == JoinKind::JoinOrCreate && m_room->players.size() == 1);
     m_roomRequestPending = false;
     if (created) Notify([](RoomCallbacks& t) { t.OnCreatedRoom(); });
     Notify([](RoomCallbacks& t) { t.OnJoinedRoom(); });
@@ -542,8 +543,8 @@ void NetworkRoomClient::OnRoomFrame(const roomwire::Frame& incoming)
         ev.content = b[1];
         ev.sender = b[2].get<int>();
         if (m_hostOnlyCodes.count(ev.code) && ev.sender != m_room->masterClientId) {
-            Log::Warning("rooms: dropped event " + std::to_string(ev.code) + " from actor " + std::to_string(ev.sender) +
-                         ", who is not the master");
+            Log::Warning("rooms: dropped event " + std::to_string(ev.code) + " from actor " +
+                         std::to_string(ev.sender) + ", who is not the master");
             return;
         }
         Notify([&ev](RoomCallbacks& t) { t.OnEvent(ev); });
@@ -561,14 +562,18 @@ void NetworkRoomClient::OnRoomFrame(const roomwire::Frame& incoming)
         m_room->masterClientId = b.get<int>();
         const RoomPlayer* master = m_room->Player(m_room->masterClientId);
         RoomPlayer copy;
-        if (master) copy = *master;
-        else copy.actorNumber = m_room->masterClientId;
+        if (master)
+            copy = *master;
+        else
+            copy.actorNumber = m_room->masterClientId;
         Notify([&copy](RoomCallbacks& t) { t.OnMasterClientSwitched(copy); });
     } else if (f.type == "rp" && b.is_object() && b.value("changes", Json()).is_object()) {
         const Json& changes = b["changes"];
         for (const auto& [key, value] : changes.items()) {
-            if (value.is_null()) m_room->customProperties.erase(key);
-            else m_room->customProperties[key] = value;
+            if (value.is_null())
+                m_room->customProperties.erase(key);
+            else
+                m_room->customProperties[key] = value;
         }
         Notify([&changes](RoomCallbacks& t) { t.OnRoomPropertiesUpdate(changes); });
     } else if (f.type == "pp" && b.is_object() && b.value("changes", Json()).is_object()) {
@@ -576,8 +581,10 @@ void NetworkRoomClient::OnRoomFrame(const roomwire::Frame& incoming)
         if (it == m_room->players.end()) return;
         const Json& changes = b["changes"];
         for (const auto& [key, value] : changes.items()) {
-            if (value.is_null()) it->second.customProperties.erase(key);
-            else it->second.customProperties[key] = value;
+            if (value.is_null())
+                it->second.customProperties.erase(key);
+            else
+                it->second.customProperties[key] = value;
         }
         if (it->second.isLocal) m_local.customProperties = it->second.customProperties;
         RoomPlayer copy = it->second;
@@ -597,15 +604,16 @@ void NetworkRoomClient::OnRoomFrame(const roomwire::Frame& incoming)
         int viewId = b.get<int>();
         if (m_objects.erase(viewId) == 0) return;
         Notify([viewId](RoomCallbacks& t) { t.OnObjectDestroyed(viewId); });
-    } else if (f.type == "own" && b.is_array() && b.size() == 2 && b[0].is_number_integer() && b[1].is_number_integer()) {
+    } else if (f.type == "own" && b.is_array() && b.size() == 2 && b[0].is_number_integer() &&
+               b[1].is_number_integer()) {
         auto it = m_objects.find(b[0].get<int>());
         if (it == m_objects.end()) return;
         int previous = it->second.owner;
         it->second.owner = b[1].get<int>();
         NetworkObjectInfo info = it->second;
         Notify([&info, previous](RoomCallbacks& t) { t.OnOwnershipTransferred(info, previous); });
-    } else if (f.type == "st" && b.is_array() && b.size() == 3 && b[0].is_number_integer() && b[1].is_number_integer() &&
-               b[2].is_array()) {
+    } else if (f.type == "st" && b.is_array() && b.size() == 3 && b[0].is_number_integer() &&
+               b[1].is_number_integer() && b[2].is_array()) {
         int viewId = b[0].get<int>();
         if (!m_objects.count(viewId)) return;
         int sender = b[1].get<int>();
@@ -629,8 +637,10 @@ void NetworkRoomClient::SendRoom(const std::string& type, const Json& body)
 
 void NetworkRoomClient::SetMessageHandler(const std::string& type, MessageHandler handler)
 {
-    if (handler) m_messageHandlers[type] = std::move(handler);
-    else m_messageHandlers.erase(type);
+    if (handler)
+        m_messageHandlers[type] = std::move(handler);
+    else
+        m_messageHandlers.erase(type);
 }
 
 bool NetworkRoomClient::SendMessage(const std::string& type, const Json& body)
@@ -707,8 +717,10 @@ bool NetworkRoomClient::SetLocalPlayerProperties(RoomProperties changes)
     if (!changes.is_object()) return false;
     if (!m_room) {
         for (const auto& [key, value] : changes.items()) {
-            if (value.is_null()) m_local.customProperties.erase(key);
-            else m_local.customProperties[key] = value;
+            if (value.is_null())
+                m_local.customProperties.erase(key);
+            else
+                m_local.customProperties[key] = value;
         }
         return true;
     }

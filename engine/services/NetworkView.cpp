@@ -61,7 +61,8 @@ GameObject* NetworkScene::Instantiate(const std::string& name, const Vector3& po
     }
     auto* probe = it->second->GetComponent<NetworkView>();
     int components = probe ? static_cast<int>(probe->observedComponents.size()) : 0;
-    if (probe && probe->observedComponents.empty()) components = static_cast<int>(it->second->GetComponents<StreamObserver>().size());
+    if (probe && probe->observedComponents.empty())
+        components = static_cast<int>(it->second->GetComponents<StreamObserver>().size());
     Json wrapped = Wrap(position, rotation, std::move(data));
     int viewId = m_client.Instantiate(name, wrapped, components, sceneObject);
     if (viewId == 0) return nullptr;
@@ -103,7 +104,8 @@ bool NetworkScene::BindSceneView(const NetworkObjectInfo& info)
     view->creatorActorNumber = info.creator;
     view->isSceneObject = true;
     view->localActorNumber = m_client.localPlayer().actorNumber;
-    if (view->observedComponents.empty()) view->observedComponents = view->gameObject()->GetComponents<StreamObserver>();
+    if (view->observedComponents.empty())
+        view->observedComponents = view->gameObject()->GetComponents<StreamObserver>();
     m_views[info.viewId] = Handle<NetworkView>(view);
     return true;
 }
@@ -163,8 +165,10 @@ void NetworkScene::OnObjectDestroyed(int viewId)
     auto it = m_views.find(viewId);
     if (it == m_views.end()) return;
     if (NetworkView* view = it->second.get()) {
-        if (IsSceneView(view)) Unbind(*view);
-        else Object::Destroy(view->gameObject());
+        if (IsSceneView(view))
+            Unbind(*view);
+        else
+            Object::Destroy(view->gameObject());
     }
     m_views.erase(it);
 }
@@ -195,8 +199,10 @@ void NetworkScene::DestroyAll()
     for (auto& [id, handle] : m_views) {
         NetworkView* view = handle.get();
         if (!view) continue;
-        if (IsSceneView(view)) Unbind(*view);
-        else Object::Destroy(view->gameObject());
+        if (IsSceneView(view))
+            Unbind(*view);
+        else
+            Object::Destroy(view->gameObject());
     }
     m_views.clear();
 }

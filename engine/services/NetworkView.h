@@ -70,7 +70,11 @@ public:
     // cannot be had (not the master, not in a room, no such view).
     int AllocateSceneViewID(const std::string& name);
 
-    void SetSendRate(int sendsPerSecond) { m_interval = sendsPerSecond > 0 ? 1.0 / sendsPerSecond : 0.1; m_everyFrames = 0; }
+    void SetSendRate(int sendsPerSecond)
+    {
+        m_interval = sendsPerSecond > 0 ? 1.0 / sendsPerSecond : 0.1;
+        m_everyFrames = 0;
+    }
     void SetSendEveryFrames(int frames) { m_everyFrames = frames; }
     // One frame: sends the owned views' streams when they are due.
     void Tick(double deltaTime);

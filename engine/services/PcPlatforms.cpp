@@ -22,7 +22,11 @@ ViveportPlatform& ViveportPlatform::Instance()
     if (!hooked) {
         hooked = true;
         Runtime::AddHook(
-            FramePhase::PreUpdate, [] { if (Slot()) Slot()->DispatchCallbacks(); }, 0, true);
+            FramePhase::PreUpdate,
+            [] {
+                if (Slot()) Slot()->DispatchCallbacks();
+            },
+            0, true);
         Runtime::AddResetHandler([] { ResetInstance(); });
     }
     auto& slot = Slot();

@@ -41,15 +41,9 @@ std::unique_ptr<RoomService>& Slot()
     return instance;
 }
 
-int NextActor(const Room& room)
-{
-    return room.players.empty() ? 1 : room.players.rbegin()->first + 1;
-}
+int NextActor(const Room& room) { return room.players.empty() ? 1 : room.players.rbegin()->first + 1; }
 
-bool IsFull(const Room& room)
-{
-    return room.maxPlayers > 0 && room.playerCount() >= room.maxPlayers;
-}
+bool IsFull(const Room& room) { return room.maxPlayers > 0 && room.playerCount() >= room.maxPlayers; }
 
 // A room of another game version is not there for this client.
 bool Meets(const Room& room, const std::string& version) { return room.gameVersion == version; }
@@ -63,17 +57,31 @@ RoomService& RoomService::Instance()
         hooked = true;
         // The network clock runs on real time, whatever the game's time scale.
         Runtime::AddHook(
-            FramePhase::FrameStart, [] { if (Slot()) Slot()->AdvanceTime(Time::unscaledDeltaTime()); }, 0, true);
+            FramePhase::FrameStart,
+            [] {
+                if (Slot()) Slot()->AdvanceTime(Time::unscaledDeltaTime());
+            },
+            0, true);
         Runtime::AddHook(
-            FramePhase::PreUpdate, [] { if (Slot()) Slot()->DispatchCallbacks(); }, 0, true);
+            FramePhase::PreUpdate,
+            [] {
+                if (Slot()) Slot()->DispatchCallbacks();
+            },
+            0, true);
         // Owned networked objects stream after the frame's updates.
         Runtime::AddHook(
             FramePhase::PostLateUpdate,
-            [] { if (Slot() && Slot()->m_scene) Slot()->m_scene->Tick(Time::unscaledDeltaTime()); }, 0, true);
+            [] {
+                if (Slot() && Slot()->m_scene) Slot()->m_scene->Tick(Time::unscaledDeltaTime());
+            },
+            0, true);
         // The voice recorder sends what the microphone took this frame.
         Runtime::AddHook(
             FramePhase::PostLateUpdate,
-            [] { if (Slot() && Slot()->m_voice) Slot()->m_voice->Update(Time::unscaledDeltaTime()); }, 0, true);
+            [] {
+                if (Slot() && Slot()->m_voice) Slot()->m_voice->Update(Time::unscaledDeltaTime());
+            },
+            0, true);
         Runtime::AddResetHandler([] { ResetInstance(); });
     }
     auto& slot = Slot();
@@ -174,8 +182,10 @@ void RoomService::Merge(RoomProperties& target, const RoomProperties& changes)
     if (!target.is_object()) target = RoomProperties::object();
     if (!changes.is_object()) return;
     for (const auto& [key, value] : changes.items()) {
-        if (value.is_null()) target.erase(key);
-        else target[key] = value;
+        if (value.is_null())
+            target.erase(key);
+        else
+            target[key] = value;
     }
 }
 
@@ -375,8 +385,11 @@ bool RoomService::CreateRoom(std::string name, RoomOptions options)
         m_roomRequestPending = false;
         if (!m_connected || m_room) return;
         if (name.empty()) name = "room-" + std::to_string(++m_roomCounter);
-        if (auto taken = m_remoteRooms.find(name); taken != m_remoteRooms.end() && Meets(taken->second, m_gameVersion)) {
-            Notify([&](RoomCallbacks& t) { t.OnCreateRoomFailed(RoomError::RoomExists, "A room named " + name + " exists"); });
+        if (auto taken = m_remoteRooms.find(name);
+            taken != m_remoteRooms.end() && Meets(taken->second, m_gameVersion)) {
+            Notify([&](RoomCallbacks& t) {
+                t.OnCreateRoomFailed(RoomError::RoomExists, "A room named " + name + " exists");
+            });
             return;
         }
         Room room;
@@ -385,8 +398,8 @@ bool RoomService::CreateRoom(std::string name, RoomOptions options)
         room.isVisible = options.isVisible;
         room.isOpen = options.isOpen;
         room.gameVersion = m_gameVersion;
-        room.customProperties = options.customProperties.is_object() ? options.customProperties
-                                                                     : RoomProperties::object();
+        room.customProperties =
+            options.customProperties.is_object() ? options.customProperties : RoomProperties::object();
         m_local.actorNumber = 0;
         EnterRoom(std::move(room), true);
     });
@@ -403,9 +416,12 @@ bool RoomService::JoinRoom(std::string name)
         if (!m_connected || m_room) return;
         auto it = m_remoteRooms.find(name);
         RoomError error = RoomError::None;
-        if (it == m_remoteRooms.end() || !Meets(it->second, m_gameVersion)) error = RoomError::RoomNotFound;
-        else if (!it->second.isOpen) error = RoomError::RoomClosed;
-        else if (IsFull(it->second)) error = RoomError::RoomFull;
+        if (it == m_remoteRooms.end() || !Meets(it->second, m_gameVersion))
+            error = RoomError::RoomNotFound;
+        else if (!it->second.isOpen)
+            error = RoomError::RoomClosed;
+        else if (IsFull(it->second))
+            error = RoomError::RoomFull;
         if (error != RoomError::None) {
             Notify([&](RoomCallbacks& t) { t.OnJoinRoomFailed(error, "Cannot join room " + name); });
             return;
@@ -423,7 +439,8 @@ bool RoomService::JoinOrCreateRoom(std::string name, RoomOptions options)
     if (m_net) return m_net->JoinOrCreateRoom(std::move(name), std::move(options));
     if (!m_connected || m_room || m_roomRequestPending) return false;
     auto known = m_remoteRooms.find(name);
-    if (!name.empty() && known != m_remoteRooms.end() && Meets(known->second, m_gameVersion)) return JoinRoom(std::move(name));
+    if (!name.empty() && known != m_remoteRooms.end() && Meets(known->second, m_gameVersion))
+        return JoinRoom(std::move(name));
     return CreateRoom(std::move(name), std::move(options));
 }
 
@@ -629,7 +646,9 @@ bool RoomService::SetRoomOpen(bool open)
 {
     if (m_net) return m_net->SetRoomOpen(open);
     if (!m_room || !isMasterClient()) return false;
-    m_queue.Post([this, open] { if (m_room) m_room->isOpen = open; });
+    m_queue.Post([this, open] {
+        if (m_room) m_room->isOpen = open;
+    });
     return true;
 }
 
@@ -637,7 +656,9 @@ bool RoomService::SetRoomVisible(bool visible)
 {
     if (m_net) return m_net->SetRoomVisible(visible);
     if (!m_room || !isMasterClient()) return false;
-    m_queue.Post([this, visible] { if (m_room) m_room->isVisible = visible; });
+    m_queue.Post([this, visible] {
+        if (m_room) m_room->isVisible = visible;
+    });
     return true;
 }
 
@@ -645,14 +666,17 @@ bool RoomService::SetRoomMaxPlayers(int maxPlayers)
 {
     if (m_net) return m_net->SetRoomMaxPlayers(maxPlayers);
     if (!m_room || !isMasterClient()) return false;
-    m_queue.Post([this, maxPlayers] { if (m_room) m_room->maxPlayers = maxPlayers; });
+    m_queue.Post([this, maxPlayers] {
+        if (m_room) m_room->maxPlayers = maxPlayers;
+    });
     return true;
 }
 
 bool RoomService::CloseConnection(int actorNumber)
 {
     if (m_net) return m_net->CloseConnection(actorNumber);
-    if (!m_room || !isMasterClient() || actorNumber == m_local.actorNumber || !m_room->Player(actorNumber)) return false;
+    if (!m_room || !isMasterClient() || actorNumber == m_local.actorNumber || !m_room->Player(actorNumber))
+        return false;
     SimulatePlayerLeft(actorNumber);
     return true;
 }
@@ -694,7 +718,8 @@ bool RoomService::FindFriends(std::vector<std::string> userIds)
     return true;
 }
 
-bool RoomService::RegisterType(std::uint8_t code, std::function<std::vector<std::uint8_t>(const nlohmann::json&)> writer,
+bool RoomService::RegisterType(std::uint8_t code,
+                               std::function<std::vector<std::uint8_t>(const nlohmann::json&)> writer,
                                std::function<std::optional<nlohmann::json>(const std::uint8_t*, std::size_t)> reader)
 {
     if (m_net) return m_net->RegisterType(code, std::move(writer), std::move(reader));

@@ -21,9 +21,14 @@ namespace engine {
 using RoomProperties = nlohmann::json;
 
 enum class DisconnectCause {
-    None, DisconnectByClientLogic, DisconnectByServerLogic, ServerTimeout, ClientTimeout,
+    None,
+    DisconnectByClientLogic,
+    DisconnectByServerLogic,
+    ServerTimeout,
+    ClientTimeout,
     // The network back-end: no server address set, or the server could not be reached.
-    InvalidServerAddress, ExceptionOnConnect,
+    InvalidServerAddress,
+    ExceptionOnConnect,
     // The server sent a frame larger than the client reads.
     MessageTooLarge
 };
@@ -144,7 +149,10 @@ public:
     virtual void OnInstantiate(const NetworkObjectInfo&) {}
     virtual void OnObjectDestroyed(int viewId) { (void)viewId; }
     virtual void OnOwnershipTransferred(const NetworkObjectInfo&, int previousOwner) { (void)previousOwner; }
-    virtual void OnStream(int viewId, int sender, const nlohmann::json& segments) { (void)viewId, (void)sender, (void)segments; }
+    virtual void OnStream(int viewId, int sender, const nlohmann::json& segments)
+    {
+        (void)viewId, (void)sender, (void)segments;
+    }
 };
 
 // The realtime room service, a local stand-in: connection, lobby, rooms with

@@ -1,8 +1,8 @@
 // Asio's coroutine header uses std::exchange without including <utility>.
 #include <utility>
 
-#include "engine/services/RoomSocket.h"
 #include "engine/services/MatchmakeReply.h"
+#include "engine/services/RoomSocket.h"
 
 // This Asio looks for Clang's coroutines in <experimental/coroutine> only;
 // Clang has the standard ones.
@@ -43,8 +43,10 @@ constexpr auto kConnectTimeout = std::chrono::seconds(20);
 bool SplitAddress(const std::string& address, std::string& host, std::string& port)
 {
     std::string a = address;
-    if (a.rfind("ws://", 0) == 0) a = a.substr(5);
-    else if (a.rfind("http://", 0) == 0) a = a.substr(7);
+    if (a.rfind("ws://", 0) == 0)
+        a = a.substr(5);
+    else if (a.rfind("http://", 0) == 0)
+        a = a.substr(7);
     while (!a.empty() && a.back() == '/') a.pop_back();
     auto colon = a.rfind(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 == a.size()) return false;
@@ -138,8 +140,10 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
                           " KiB, more than the game reads";
                 }
                 bool asked = leaving || closing;
-                if (open) handlers.closed(code, why, asked);
-                else handlers.failed(code, why.empty() ? "the room server closed the connection" : why);
+                if (open)
+                    handlers.closed(code, why, asked);
+                else
+                    handlers.failed(code, why.empty() ? "the room server closed the connection" : why);
                 open = false;
                 co_return;
             }
@@ -153,7 +157,8 @@ struct RoomSocket::Impl : std::enable_shared_from_this<RoomSocket::Impl> {
             } else {
                 std::string why;
                 auto frame = roomwire::ReadFrame(data, size, &why);
-                if (!frame) handlers.badFrame(why);
+                if (!frame)
+                    handlers.badFrame(why);
                 else if (frame->kind == roomwire::FrameKind::Data || frame->kind == roomwire::FrameKind::DataBytes ||
                          frame->kind == roomwire::FrameKind::Error) {
                     handlers.frame(std::move(*frame));

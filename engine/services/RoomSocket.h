@@ -19,10 +19,10 @@ namespace engine {
 class RoomSocket {
 public:
     struct Handlers {
-        std::function<void()> opened;                                    // joined: data frames follow
-        std::function<void(roomwire::Frame)> frame;                      // a data or error frame
-        std::function<void(std::string why)> badFrame;                   // dropped
-        std::function<void(int code, std::string why)> failed;           // never opened
+        std::function<void()> opened;                                       // joined: data frames follow
+        std::function<void(roomwire::Frame)> frame;                         // a data or error frame
+        std::function<void(std::string why)> badFrame;                      // dropped
+        std::function<void(int code, std::string why)> failed;              // never opened
         std::function<void(int code, std::string why, bool asked)> closed;  // was open
     };
     // The code `closed` gets when the server sent a frame over the largest

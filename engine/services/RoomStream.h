@@ -19,7 +19,7 @@ struct NetworkObjectInfo {
     std::string prefab;
     nlohmann::json data;  // the instantiation data
     bool sceneObject = false;
-    int components = 0;   // observed components, each with its own segment
+    int components = 0;  // observed components, each with its own segment
 };
 
 constexpr int kViewIdsPerActor = 1000;
@@ -32,7 +32,8 @@ class RoomStream {
 public:
     RoomStream() : m_writing(true), m_items(nlohmann::json::array()) {}
     explicit RoomStream(nlohmann::json segment)
-        : m_writing(false), m_items(segment.is_array() ? std::move(segment) : nlohmann::json::array())
+        : m_writing(false),
+          m_items(segment.is_array() ? std::move(segment) : nlohmann::json::array())
     {
     }
 
@@ -69,12 +70,18 @@ private:
     template <typename T>
     static bool Is(const nlohmann::json& v)
     {
-        if constexpr (std::is_same_v<T, nlohmann::json>) return true;
-        else if constexpr (std::is_same_v<T, bool>) return v.is_boolean();
-        else if constexpr (std::is_integral_v<T>) return v.is_number_integer();
-        else if constexpr (std::is_floating_point_v<T>) return v.is_number();
-        else if constexpr (std::is_same_v<T, std::string>) return v.is_string();
-        else return false;
+        if constexpr (std::is_same_v<T, nlohmann::json>)
+            return true;
+        else if constexpr (std::is_same_v<T, bool>)
+            return v.is_boolean();
+        else if constexpr (std::is_integral_v<T>)
+            return v.is_number_integer();
+        else if constexpr (std::is_floating_point_v<T>)
+            return v.is_number();
+        else if constexpr (std::is_same_v<T, std::string>)
+            return v.is_string();
+        else
+            return false;
     }
 
     bool m_writing;

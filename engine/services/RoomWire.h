@@ -25,10 +25,10 @@ std::vector<std::uint8_t> DataFrame(const std::string& type, const nlohmann::jso
 
 struct Frame {
     FrameKind kind = FrameKind::Data;
-    std::string type;            // data frames
-    nlohmann::json body;         // data frames
-    int errorCode = 0;           // error frames
-    std::string errorMessage;    // error frames
+    std::string type;          // data frames
+    nlohmann::json body;       // data frames
+    int errorCode = 0;         // error frames
+    std::string errorMessage;  // error frames
 };
 
 // A frame from the server, or nothing (with `error`) when it is not one.

@@ -40,15 +40,9 @@ std::unique_ptr<StorePlatform>& Slot()
     return instance;
 }
 
-PlatformError NotFound(const std::string& what)
-{
-    return PlatformError{StorePlatform::ERROR_NOT_FOUND, 404, what};
-}
+PlatformError NotFound(const std::string& what) { return PlatformError{StorePlatform::ERROR_NOT_FOUND, 404, what}; }
 
-PlatformError Invalid(const std::string& what)
-{
-    return PlatformError{StorePlatform::ERROR_INVALID, 400, what};
-}
+PlatformError Invalid(const std::string& what) { return PlatformError{StorePlatform::ERROR_INVALID, 400, what}; }
 
 // Best first; an equal score keeps the earlier write ahead.
 template <typename Entry>
@@ -71,7 +65,11 @@ StorePlatform& StorePlatform::Instance()
         // The process's platform answers in the frame's queued-work phase, before Update.
         hooked = true;
         Runtime::AddHook(
-            FramePhase::PreUpdate, [] { if (Slot()) Slot()->DispatchCallbacks(); }, 0, true);
+            FramePhase::PreUpdate,
+            [] {
+                if (Slot()) Slot()->DispatchCallbacks();
+            },
+            0, true);
         Runtime::AddResetHandler([] { ResetInstance(); });
     }
     auto& slot = Slot();
@@ -109,8 +107,10 @@ void StorePlatform::DefineAchievement(AchievementDefinition definition)
 
 std::uint64_t StorePlatform::SeedChallenge(Challenge challenge)
 {
-    if (challenge.id == 0) challenge.id = m_nextChallenge++;
-    else m_nextChallenge = std::max(m_nextChallenge, challenge.id + 1);
+    if (challenge.id == 0)
+        challenge.id = m_nextChallenge++;
+    else
+        m_nextChallenge = std::max(m_nextChallenge, challenge.id + 1);
     std::uint64_t id = challenge.id;
     m_challenges[id] = std::move(challenge);
     return id;
@@ -251,9 +251,8 @@ std::string StorePlatform::NewNonce()
 
 StorePlatform::RequestId StorePlatform::GetUserProof(Callback<std::string> done)
 {
-    return Request<std::string>(StoreRequest::UserProof, std::move(done), [this] {
-        return Ok(m_script.nonce.empty() ? NewNonce() : m_script.nonce);
-    });
+    return Request<std::string>(StoreRequest::UserProof, std::move(done),
+                                [this] { return Ok(m_script.nonce.empty() ? NewNonce() : m_script.nonce); });
 }
 
 // --- leaderboards ---
@@ -304,26 +303,24 @@ LeaderboardPage StorePlatform::Page(const std::vector<StoredEntry>& ranked, cons
     return page;
 }
 
-StorePlatform::RequestId StorePlatform::WriteLeaderboardEntry(std::string board, long long score,
-                                                              std::string extraData, bool forceUpdate,
-                                                              Callback<bool> done)
+StorePlatform::RequestId StorePlatform::WriteLeaderboardEntry(std::string board, long long score, std::string extraData,
+                                                              bool forceUpdate, Callback<bool> done)
 {
-    return Request<bool>(StoreRequest::LeaderboardWrite, std::move(done),
-                         [this, board = std::move(board), score, extraData = std::move(extraData), forceUpdate] {
-                             if (board.empty()) return Err<bool>(Invalid("No leaderboard name"));
-                             auto& entries = Board(board);
-                             auto mine = std::find_if(entries.begin(), entries.end(), [&](const StoredEntry& e) {
-                                 return e.user.id == m_script.user.id;
-                             });
-                             if (mine != entries.end()) {
-                                 if (!forceUpdate && score <= mine->score) return Ok(false);
-                                 entries.erase(mine);
-                             }
-                             entries.push_back(
-                                 StoredEntry{m_script.user, score, extraData, m_script.now, ++m_sequence});
-                             Rank(entries);
-                             return Ok(true);
-                         });
+    return Request<bool>(
+        StoreRequest::LeaderboardWrite, std::move(done),
+        [this, board = std::move(board), score, extraData = std::move(extraData), forceUpdate] {
+            if (board.empty()) return Err<bool>(Invalid("No leaderboard name"));
+            auto& entries = Board(board);
+            auto mine = std::find_if(entries.begin(), entries.end(),
+                                     [&](const StoredEntry& e) { return e.user.id == m_script.user.id; });
+            if (mine != entries.end()) {
+                if (!forceUpdate && score <= mine->score) return Ok(false);
+                entries.erase(mine);
+            }
+            entries.push_back(StoredEntry{m_script.user, score, extraData, m_script.now, ++m_sequence});
+            Rank(entries);
+            return Ok(true);
+        });
 }
 
 StorePlatform::RequestId StorePlatform::GetLeaderboardEntries(std::string board, LeaderboardQuery query,
@@ -350,8 +347,8 @@ Challenge* StorePlatform::FindChallenge(std::uint64_t id)
 Challenge StorePlatform::ViewerCopy(const Challenge& c) const
 {
     Challenge copy = c;
-    copy.viewerJoined = std::find(c.participantIds.begin(), c.participantIds.end(), m_script.user.id) !=
-                        c.participantIds.end();
+    copy.viewerJoined =
+        std::find(c.participantIds.begin(), c.participantIds.end(), m_script.user.id) != c.participantIds.end();
     return copy;
 }
 
@@ -364,8 +361,7 @@ StorePlatform::RequestId StorePlatform::GetChallenges(ChallengeQuery query, Call
             bool past = c.endDate != 0 && c.endDate <= now;
             bool future = c.startDate > now;
             bool active = !past && !future;
-            if ((active && !query.includeActive) || (past && !query.includePast) ||
-                (future && !query.includeFuture)) {
+            if ((active && !query.includeActive) || (past && !query.includePast) || (future && !query.includeFuture)) {
                 continue;
             }
             if (query.visibility && c.visibility != *query.visibility) continue;
@@ -474,8 +470,7 @@ PlatformReply<AchievementUpdate> StorePlatform::Progress(
     return Ok(AchievementUpdate{name, progress.isUnlocked && !wasUnlocked});
 }
 
-StorePlatform::RequestId StorePlatform::GetAllAchievementDefinitions(
-    Callback<std::vector<AchievementDefinition>> done)
+StorePlatform::RequestId StorePlatform::GetAllAchievementDefinitions(Callback<std::vector<AchievementDefinition>> done)
 {
     return Request<std::vector<AchievementDefinition>>(StoreRequest::AchievementRead, std::move(done), [this] {
         std::vector<AchievementDefinition> list;
@@ -557,8 +552,7 @@ StorePlatform::RequestId StorePlatform::SetRichPresence(RichPresence presence, C
     return Request<bool>(StoreRequest::RichPresence, std::move(done), [this, presence = std::move(presence)] {
         const auto& known = m_script.destinations;
         if (presence.destinationApiName.empty() ||
-            (!known.empty() &&
-             std::find(known.begin(), known.end(), presence.destinationApiName) == known.end())) {
+            (!known.empty() && std::find(known.begin(), known.end(), presence.destinationApiName) == known.end())) {
             return Err<bool>(Invalid("Unknown destination \"" + presence.destinationApiName + "\""));
         }
         if (presence.maxCapacity < presence.currentCapacity) {

@@ -165,9 +165,9 @@ private:
     bool IsFriendOrViewer(std::uint64_t id) const;
     Challenge* FindChallenge(std::uint64_t id);
     Challenge ViewerCopy(const Challenge& c) const;
-    PlatformReply<AchievementUpdate> Progress(const std::string& name,
-                                              const std::function<std::optional<PlatformError>(
-                                                  const AchievementDefinition&, AchievementProgress&)>& change);
+    PlatformReply<AchievementUpdate> Progress(
+        const std::string& name,
+        const std::function<std::optional<PlatformError>(const AchievementDefinition&, AchievementProgress&)>& change);
     AchievementProgress ProgressOf(const std::string& name) const;
     std::string NewNonce();
 

@@ -134,7 +134,7 @@ enum class AchievementType { Simple, Count, Bitfield };
 struct AchievementDefinition {
     std::string name;
     AchievementType type = AchievementType::Simple;
-    std::uint64_t target = 1;   // count to reach, or bits to set
+    std::uint64_t target = 1;  // count to reach, or bits to set
     int bitfieldLength = 0;
 };
 

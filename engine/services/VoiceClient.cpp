@@ -54,7 +54,8 @@ struct VoiceClient::Stream {
 };
 
 VoiceClient::VoiceClient(NetworkRoomClient& room, std::string microphone)
-    : m_room(room), m_microphone(std::move(microphone))
+    : m_room(room),
+      m_microphone(std::move(microphone))
 {
     m_room.AddCallbackTarget(this);
     m_room.SetMessageHandler(kFrameMessage, [this](const nlohmann::json& body) { OnFrame(body); });
@@ -166,7 +167,8 @@ void VoiceClient::Record()
             m_encoder->Encode(std::span<const float>(m_pending.data() + used, static_cast<std::size_t>(kFrameSamples)));
         used += kFrameSamples;
         if (packet.empty()) continue;
-        if (m_room.SendMessage(kFrameMessage, nlohmann::json::array({m_sequence, nlohmann::json::binary(std::move(packet))})))
+        if (m_room.SendMessage(kFrameMessage,
+                               nlohmann::json::array({m_sequence, nlohmann::json::binary(std::move(packet))})))
             ++m_counters.sent;
         ++m_sequence;
     }

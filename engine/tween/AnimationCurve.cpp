@@ -29,10 +29,7 @@ float PingPong(float t, float length)
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : AnimationCurve(std::vector<Keyframe>(keys)) {}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys)
-{
-    SetKeys(std::move(keys));
-}
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd)
 {
@@ -55,9 +52,9 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys)
     // Sorted, one key per time: the first of equal times wins, as AddKey would.
     std::erase_if(keys, [](const Keyframe& k) { return std::isnan(k.time); });
     std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    keys.erase(std::unique(keys.begin(), keys.end(),
-                           [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
-               keys.end());
+    keys.erase(
+        std::unique(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
+        keys.end());
     m_keys = std::move(keys);
     UpdateAutoTangents();
 }
@@ -87,8 +84,8 @@ float AnimationCurve::Evaluate(float time) const
     if (m_keys.size() == 1 || std::isnan(time)) return m_keys.front().value;
     time = WrapTime(time);
 
-    auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(m_keys.begin(), m_keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     if (next == m_keys.begin()) return m_keys.front().value;
     if (next == m_keys.end()) return m_keys.back().value;
     const Keyframe& a = *(next - 1);
@@ -109,8 +106,8 @@ float AnimationCurve::Evaluate(float time) const
 int AnimationCurve::Insert(Keyframe key)
 {
     if (std::isnan(key.time)) return -1;
-    auto at = std::lower_bound(m_keys.begin(), m_keys.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+    auto at =
+        std::lower_bound(m_keys.begin(), m_keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (at != m_keys.end() && at->time == key.time) return -1;
     const int index = static_cast<int>(at - m_keys.begin());
     m_keys.insert(at, key);

@@ -21,7 +21,13 @@ struct Keyframe {
 
     Keyframe() = default;
     Keyframe(float time_, float value_) : time(time_), value(value_) {}
-    Keyframe(float time_, float value_, float in, float out) : time(time_), value(value_), inTangent(in), outTangent(out) {}
+    Keyframe(float time_, float value_, float in, float out)
+        : time(time_),
+          value(value_),
+          inTangent(in),
+          outTangent(out)
+    {
+    }
 };
 
 // What a curve answers outside its keys: the end value, the keys again, or

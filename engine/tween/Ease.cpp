@@ -81,45 +81,31 @@ float Evaluate(Ease ease, float t, float overshoot, float amplitude, float perio
 {
     switch (ease) {
     case Ease::Linear:
-    case Ease::Custom:
-        return t;
-    case Ease::InSine:
-        return 1.0f - std::cos(t * HALF_PI);
-    case Ease::OutSine:
-        return std::sin(t * HALF_PI);
-    case Ease::InOutSine:
-        return -0.5f * (std::cos(PI * t) - 1.0f);
-    case Ease::InQuad:
-        return t * t;
-    case Ease::OutQuad:
-        return -t * (t - 2.0f);
+    case Ease::Custom: return t;
+    case Ease::InSine: return 1.0f - std::cos(t * HALF_PI);
+    case Ease::OutSine: return std::sin(t * HALF_PI);
+    case Ease::InOutSine: return -0.5f * (std::cos(PI * t) - 1.0f);
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return -t * (t - 2.0f);
     case Ease::InOutQuad:
         if (t < 0.5f) return 2.0f * t * t;
         t = t * 2.0f - 1.0f;
         return -0.5f * (t * (t - 2.0f) - 1.0f);
-    case Ease::InCubic:
-        return t * t * t;
-    case Ease::OutCubic:
-        t -= 1.0f;
-        return t * t * t + 1.0f;
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: t -= 1.0f; return t * t * t + 1.0f;
     case Ease::InOutCubic:
         if (t < 0.5f) return 4.0f * t * t * t;
         t = t * 2.0f - 2.0f;
         return 0.5f * (t * t * t + 2.0f);
-    case Ease::InExpo:
-        return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
-    case Ease::OutExpo:
-        return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InExpo: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+    case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
         if (t <= 0.0f) return 0.0f;
         if (t >= 1.0f) return 1.0f;
         if (t < 0.5f) return 0.5f * std::pow(2.0f, 10.0f * (t * 2.0f - 1.0f));
         return 0.5f * (2.0f - std::pow(2.0f, -10.0f * (t * 2.0f - 1.0f)));
-    case Ease::InBack:
-        return t * t * ((overshoot + 1.0f) * t - overshoot);
-    case Ease::OutBack:
-        t -= 1.0f;
-        return t * t * ((overshoot + 1.0f) * t + overshoot) + 1.0f;
+    case Ease::InBack: return t * t * ((overshoot + 1.0f) * t - overshoot);
+    case Ease::OutBack: t -= 1.0f; return t * t * ((overshoot + 1.0f) * t + overshoot) + 1.0f;
     case Ease::InOutBack: {
         float s = overshoot * 1.525f;
         t *= 2.0f;
@@ -127,16 +113,11 @@ float Evaluate(Ease ease, float t, float overshoot, float amplitude, float perio
         t -= 2.0f;
         return 0.5f * (t * t * ((s + 1.0f) * t + s) + 2.0f);
     }
-    case Ease::InElastic:
-        return InElastic(t, amplitude, period);
-    case Ease::OutElastic:
-        return OutElastic(t, amplitude, period);
-    case Ease::InOutElastic:
-        return InOutElastic(t, amplitude, period);
-    case Ease::InBounce:
-        return InBounce(t);
-    case Ease::OutBounce:
-        return OutBounce(t);
+    case Ease::InElastic: return InElastic(t, amplitude, period);
+    case Ease::OutElastic: return OutElastic(t, amplitude, period);
+    case Ease::InOutElastic: return InOutElastic(t, amplitude, period);
+    case Ease::InBounce: return InBounce(t);
+    case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce:
         if (t < 0.5f) return InBounce(t * 2.0f) * 0.5f;
         return OutBounce(t * 2.0f - 1.0f) * 0.5f + 0.5f;

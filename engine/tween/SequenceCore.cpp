@@ -6,10 +6,7 @@
 
 namespace engine::detail {
 
-bool SequenceCore::Insert(float time, const std::shared_ptr<TweenCore>& tween)
-{
-    return InsertAs(time, tween, true);
-}
+bool SequenceCore::Insert(float time, const std::shared_ptr<TweenCore>& tween) { return InsertAs(time, tween, true); }
 
 bool SequenceCore::InsertAs(float time, const std::shared_ptr<TweenCore>& tween, bool remember)
 {
@@ -22,8 +19,7 @@ bool SequenceCore::InsertAs(float time, const std::shared_ptr<TweenCore>& tween,
     Item item;
     item.time = time;
     item.tween = tween;
-    auto at = std::upper_bound(m_items.begin(), m_items.end(), time,
-                               [](float t, const Item& i) { return t < i.time; });
+    auto at = std::upper_bound(m_items.begin(), m_items.end(), time, [](float t, const Item& i) { return t < i.time; });
     m_items.insert(at, std::move(item));
     duration = std::max(duration, m_items.empty() ? 0.0f : time + tween->delay + tween->fullDuration());
     if (remember) m_lastInsertTime = time;
@@ -51,8 +47,7 @@ void SequenceCore::InsertCallback(float time, TweenCallback callback)
     Item item;
     item.time = time;
     item.callback = std::move(callback);
-    auto at = std::upper_bound(m_items.begin(), m_items.end(), time,
-                               [](float t, const Item& i) { return t < i.time; });
+    auto at = std::upper_bound(m_items.begin(), m_items.end(), time, [](float t, const Item& i) { return t < i.time; });
     m_items.insert(at, std::move(item));
     duration = std::max(duration, time);
 }
@@ -140,9 +135,6 @@ void SequenceCore::OnKilled(bool silently)
     }
 }
 
-void SequenceCore::ReleaseTarget()
-{
-    m_items.clear();
-}
+void SequenceCore::ReleaseTarget() { m_items.clear(); }
 
 }  // namespace engine::detail

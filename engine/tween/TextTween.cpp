@@ -25,10 +25,7 @@ size_t CodePointLength(std::string_view text, size_t at)
     return length;
 }
 
-bool IsTagStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '#';
-}
+bool IsTagStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '#'; }
 
 // Length of the tag at `at`, or 0 when the '<' there opens none.
 size_t TagLength(std::string_view text, size_t at)
@@ -105,22 +102,15 @@ std::vector<std::string> ScrambleSet(ScrambleMode mode, std::string_view custom)
     };
     std::vector<std::string> set;
     switch (mode) {
-    case ScrambleMode::None:
-        break;
+    case ScrambleMode::None: break;
     case ScrambleMode::All:
         range('A', 'Z', set);
         range('a', 'z', set);
         range('0', '9', set);
         break;
-    case ScrambleMode::Uppercase:
-        range('A', 'Z', set);
-        break;
-    case ScrambleMode::Lowercase:
-        range('a', 'z', set);
-        break;
-    case ScrambleMode::Numerals:
-        range('0', '9', set);
-        break;
+    case ScrambleMode::Uppercase: range('A', 'Z', set); break;
+    case ScrambleMode::Lowercase: range('a', 'z', set); break;
+    case ScrambleMode::Numerals: range('0', '9', set); break;
     case ScrambleMode::Custom:
         for (const Unit& u : Split(custom, false)) set.emplace_back(u.bytes);
         break;

@@ -144,22 +144,46 @@ public:
     // Once, when the tween ends for any reason: completed (with auto-kill) or stopped.
     Self& OnKill(TweenCallback f) { return Set(&detail::TweenCore::onKill, std::move(f)); }
 
-    void Play() { if (Controllable()) m_core->Play(); }
-    void Pause() { if (Controllable()) m_core->Pause(); }
+    void Play()
+    {
+        if (Controllable()) m_core->Play();
+    }
+    void Pause()
+    {
+        if (Controllable()) m_core->Pause();
+    }
     void TogglePause()
     {
         if (!Controllable()) return;
-        if (m_core->playing()) m_core->Pause(); else m_core->Play();
+        if (m_core->playing())
+            m_core->Pause();
+        else
+            m_core->Play();
     }
     // Back to the start and playing.
-    void Restart(bool includeDelay = true) { if (Controllable()) m_core->Restart(includeDelay); }
+    void Restart(bool includeDelay = true)
+    {
+        if (Controllable()) m_core->Restart(includeDelay);
+    }
     // Back to the start, paused.
-    void Rewind(bool includeDelay = true) { if (Controllable()) m_core->Rewind(includeDelay); }
+    void Rewind(bool includeDelay = true)
+    {
+        if (Controllable()) m_core->Rewind(includeDelay);
+    }
     // Jumps to `position` seconds past the delay (loops included).
-    void Goto(float position, bool andPlay = false) { if (Controllable()) m_core->Goto(position, andPlay); }
-    void Complete() { if (Controllable()) m_core->Complete(); }
+    void Goto(float position, bool andPlay = false)
+    {
+        if (Controllable()) m_core->Goto(position, andPlay);
+    }
+    void Complete()
+    {
+        if (Controllable()) m_core->Complete();
+    }
     // Stops the tween where it is (or at its end with `complete`); see OnKill.
-    void Kill(bool complete = false) { if (Controllable()) m_core->Kill(complete); }
+    void Kill(bool complete = false)
+    {
+        if (Controllable()) m_core->Kill(complete);
+    }
 
     const std::shared_ptr<detail::TweenCore>& core() const { return m_core; }
 

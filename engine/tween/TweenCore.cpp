@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -112,10 +112,7 @@ void TweenCore::Play()
     if (m_active) m_playing = true;
 }
 
-void TweenCore::Pause()
-{
-    m_playing = false;
-}
+void TweenCore::Pause() { m_playing = false; }
 
 void TweenCore::Restart(bool includeDelay)
 {

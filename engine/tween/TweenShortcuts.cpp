@@ -45,8 +45,7 @@ Tween OnMaterial(const std::shared_ptr<Material>& material, Get get, Set set, co
 Tween AxisMove(Transform& transform, int axis, float end, float duration, bool local)
 {
     return OnObject<float>(
-        transform,
-        [axis, local](const Transform& t) { return (local ? t.localPosition() : t.position())[axis]; },
+        transform, [axis, local](const Transform& t) { return (local ? t.localPosition() : t.position())[axis]; },
         [axis, local](Transform& t, float v) {
             Vector3 p = local ? t.localPosition() : t.position();
             p[axis] = v;
@@ -93,9 +92,18 @@ Tween Tweens::Move(Transform& transform, const Vector3& end, float duration)
         [](Transform& t, const Vector3& v) { t.SetPosition(v); }, end, duration);
 }
 
-Tween Tweens::MoveX(Transform& transform, float end, float duration) { return AxisMove(transform, 0, end, duration, false); }
-Tween Tweens::MoveY(Transform& transform, float end, float duration) { return AxisMove(transform, 1, end, duration, false); }
-Tween Tweens::MoveZ(Transform& transform, float end, float duration) { return AxisMove(transform, 2, end, duration, false); }
+Tween Tweens::MoveX(Transform& transform, float end, float duration)
+{
+    return AxisMove(transform, 0, end, duration, false);
+}
+Tween Tweens::MoveY(Transform& transform, float end, float duration)
+{
+    return AxisMove(transform, 1, end, duration, false);
+}
+Tween Tweens::MoveZ(Transform& transform, float end, float duration)
+{
+    return AxisMove(transform, 2, end, duration, false);
+}
 
 Tween Tweens::LocalMove(Transform& transform, const Vector3& end, float duration)
 {
@@ -104,9 +112,18 @@ Tween Tweens::LocalMove(Transform& transform, const Vector3& end, float duration
         [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); }, end, duration);
 }
 
-Tween Tweens::LocalMoveX(Transform& transform, float end, float duration) { return AxisMove(transform, 0, end, duration, true); }
-Tween Tweens::LocalMoveY(Transform& transform, float end, float duration) { return AxisMove(transform, 1, end, duration, true); }
-Tween Tweens::LocalMoveZ(Transform& transform, float end, float duration) { return AxisMove(transform, 2, end, duration, true); }
+Tween Tweens::LocalMoveX(Transform& transform, float end, float duration)
+{
+    return AxisMove(transform, 0, end, duration, true);
+}
+Tween Tweens::LocalMoveY(Transform& transform, float end, float duration)
+{
+    return AxisMove(transform, 1, end, duration, true);
+}
+Tween Tweens::LocalMoveZ(Transform& transform, float end, float duration)
+{
+    return AxisMove(transform, 2, end, duration, true);
+}
 
 Tween Tweens::Scale(Transform& transform, const Vector3& end, float duration)
 {
@@ -190,9 +207,6 @@ Tween Tweens::ListenerVolume(float end, float duration)
         .SetTarget(ListenerTarget());
 }
 
-const void* Tweens::ListenerTarget()
-{
-    return &LISTENER_TARGET;
-}
+const void* Tweens::ListenerTarget() { return &LISTENER_TARGET; }
 
 }  // namespace engine

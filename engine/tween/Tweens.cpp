@@ -39,10 +39,7 @@ void Compact()
     std::erase_if(r.tweens, [](const auto& t) { return !t->active() || t->nested(); });
 }
 
-bool TopLevel(const detail::TweenCore& t)
-{
-    return t.active() && !t.nested();
-}
+bool TopLevel(const detail::TweenCore& t) { return t.active() && !t.nested(); }
 
 // Calls `f` on each live top-level tween that matches, over a snapshot so
 // callbacks may add or kill tweens meanwhile.
@@ -78,8 +75,7 @@ Tween Tweens::Add(std::shared_ptr<detail::TweenCore> core)
 }
 
 Tween Tweens::Text(std::function<std::string()> getter, std::function<void(const std::string&)> setter,
-                   std::string endText, float duration, bool richText, ScrambleMode scramble,
-                   std::string scrambleChars)
+                   std::string endText, float duration, bool richText, ScrambleMode scramble, std::string scrambleChars)
 {
     return Register(std::make_shared<detail::TextTween>(std::move(getter), std::move(setter), std::move(endText),
                                                         duration, richText, scramble, std::move(scrambleChars),
@@ -189,15 +185,9 @@ int Tweens::TotalPlayingTweens()
     return n;
 }
 
-std::mt19937& Tweens::random()
-{
-    return registry().random;
-}
+std::mt19937& Tweens::random() { return registry().random; }
 
-void Tweens::SetRandomSeed(std::uint32_t seed)
-{
-    registry().random.seed(seed);
-}
+void Tweens::SetRandomSeed(std::uint32_t seed) { registry().random.seed(seed); }
 
 void Tweens::Reset()
 {

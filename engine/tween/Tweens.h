@@ -29,23 +29,35 @@ enum class RotateMode { Fast, FastBeyond360 };
 // What the widget shortcuts need of a widget: an engine object with a colour
 // (images, texts), an alpha (canvas groups), or a text.
 template <class W>
-concept HasColor = std::is_base_of_v<Object, W> && requires(W& w, const Color& c) {
-    { w.color() } -> std::convertible_to<Color>;
+concept HasColor = std::is_base_of_v<Object, W> && requires(W& w, const Color& c)
+{
+    {
+        w.color()
+        } -> std::convertible_to<Color>;
     w.setColor(c);
 };
 template <class W>
-concept HasAlpha = std::is_base_of_v<Object, W> && requires(W& w, float a) {
-    { w.alpha() } -> std::convertible_to<float>;
+concept HasAlpha = std::is_base_of_v<Object, W> && requires(W& w, float a)
+{
+    {
+        w.alpha()
+        } -> std::convertible_to<float>;
     w.setAlpha(a);
 };
 template <class W>
-concept HasAlphaField = std::is_base_of_v<Object, W> && requires(W& w) {
-    { w.alpha } -> std::convertible_to<float>;
+concept HasAlphaField = std::is_base_of_v<Object, W> && requires(W& w)
+{
+    {
+        w.alpha
+        } -> std::convertible_to<float>;
     w.alpha = 0.5f;
 };
 template <class W>
-concept HasText = std::is_base_of_v<Object, W> && requires(W& w, const std::string& s) {
-    { w.text() } -> std::convertible_to<std::string>;
+concept HasText = std::is_base_of_v<Object, W> && requires(W& w, const std::string& s)
+{
+    {
+        w.text()
+        } -> std::convertible_to<std::string>;
     w.setText(s);
 };
 
@@ -146,7 +158,7 @@ public:
     // Widgets (images, texts, anything with color()/setColor()), widget
     // groups with an alpha, and texts to type into; the widget is the target.
     template <class Widget>
-        requires HasColor<Widget>
+    requires HasColor<Widget>
     static Tween ColorTo(Widget& widget, const engine::Color& end, float duration)
     {
         return OnWidget<engine::Color>(
@@ -154,7 +166,7 @@ public:
             end, duration);
     }
     template <class Widget>
-        requires HasColor<Widget> || HasAlpha<Widget> || HasAlphaField<Widget>
+    requires HasColor<Widget> || HasAlpha<Widget> || HasAlphaField<Widget>
     static Tween Fade(Widget& widget, float alpha, float duration)
     {
         if constexpr (HasAlpha<Widget>) {
@@ -177,7 +189,7 @@ public:
         }
     }
     template <class Widget>
-        requires HasText<Widget>
+    requires HasText<Widget>
     static Tween Text(Widget& widget, std::string endText, float duration, bool richText = true,
                       ScrambleMode scramble = ScrambleMode::None, std::string scrambleChars = {})
     {
@@ -227,14 +239,12 @@ public:
 
 private:
     template <class Getter, class Setter>
-    static std::shared_ptr<detail::ValueTween<TweenValueOf<Getter>>> MakeValue(Getter getter, Setter setter,
-                                                                               const TweenValueOf<Getter>& end,
-                                                                               float duration)
+    static std::shared_ptr<detail::ValueTween<TweenValueOf<Getter>>>
+    MakeValue(Getter getter, Setter setter, const TweenValueOf<Getter>& end, float duration)
     {
         using T = TweenValueOf<Getter>;
         return std::make_shared<detail::ValueTween<T>>(std::function<T()>(std::move(getter)),
-                                                       std::function<void(const T&)>(std::move(setter)), end,
-                                                       duration);
+                                                       std::function<void(const T&)>(std::move(setter)), end, duration);
     }
     static Tween Register(std::shared_ptr<detail::TweenCore> core);
 

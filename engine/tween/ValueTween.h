@@ -48,18 +48,32 @@ struct VectorTweenTraits {
     static V Difference(const V& to, const V& from) { return to - from; }
     static V Times(const V& d, int n) { return d * static_cast<float>(n); }
 };
-template <> struct TweenTraits<Vector2> : VectorTweenTraits<Vector2> {};
-template <> struct TweenTraits<Vector3> : VectorTweenTraits<Vector3> {};
-template <> struct TweenTraits<Vector4> : VectorTweenTraits<Vector4> {};
-template <> struct TweenTraits<Color> : VectorTweenTraits<Color> {};
+template <>
+struct TweenTraits<Vector2> : VectorTweenTraits<Vector2> {
+};
+template <>
+struct TweenTraits<Vector3> : VectorTweenTraits<Vector3> {
+};
+template <>
+struct TweenTraits<Vector4> : VectorTweenTraits<Vector4> {
+};
+template <>
+struct TweenTraits<Color> : VectorTweenTraits<Color> {
+};
 
 // Rotations slerp along the shorter arc; a relative end turns the start
 // further, and an Incremental loop adds the whole turn again.
 template <>
 struct TweenTraits<Quaternion> {
-    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) { return Quaternion::SlerpUnclamped(a, b, t); }
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t)
+    {
+        return Quaternion::SlerpUnclamped(a, b, t);
+    }
     static Quaternion Add(const Quaternion& a, const Quaternion& b) { return a * b; }
-    static Quaternion Difference(const Quaternion& to, const Quaternion& from) { return Quaternion::Inverse(from) * to; }
+    static Quaternion Difference(const Quaternion& to, const Quaternion& from)
+    {
+        return Quaternion::Inverse(from) * to;
+    }
     static Quaternion Times(const Quaternion& d, int n)
     {
         // By squaring: an endless spinner reaches thousands of loops.
@@ -82,7 +96,9 @@ public:
     using Traits = TweenTraits<T>;
 
     ValueTween(std::function<T()> getter, std::function<void(const T&)> setter, const T& end, float seconds)
-        : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(end)
+        : m_getter(std::move(getter)),
+          m_setter(std::move(setter)),
+          m_end(end)
     {
         duration = seconds > 0.0f ? seconds : 0.0f;
     }

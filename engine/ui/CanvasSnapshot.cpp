@@ -79,7 +79,7 @@ struct Canvas2D {
 // Where the drawn object's plane maps to pixels.
 struct View {
     const Transform* plane = nullptr;
-    Rect area;     // in the plane's units
+    Rect area;           // in the plane's units
     float scale = 1.0f;  // pixels per plane unit
 
     Vector2 ToPixel(const Vector3& world) const
@@ -147,8 +147,10 @@ void DrawImage(Canvas2D& out, const View& view, const Graphic& graphic, const Co
     }
     if (hi.x <= lo.x || hi.y <= lo.y) return;
     const ImageSampler sample(graphic, tint);
-    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))), x1 = std::min(out.width, static_cast<int>(std::ceil(hi.x)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))), y1 = std::min(out.height, static_cast<int>(std::ceil(hi.y)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))),
+              x1 = std::min(out.width, static_cast<int>(std::ceil(hi.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))),
+              y1 = std::min(out.height, static_cast<int>(std::ceil(hi.y)));
     for (int y = y0; y < y1; ++y) {
         const float cy = y + 0.5f;
         if (cy < lo.y || cy >= hi.y) continue;
@@ -177,12 +179,16 @@ std::vector<Color> ColoursOfBytes(const std::string& text, const Color& base, bo
             if (close != std::string::npos) {
                 std::string inner = text.substr(i + 1, close - i - 1);
                 std::string lower = inner;
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
                 std::string value;
-                if (lower.rfind("color=", 0) == 0 || lower.rfind("colour=", 0) == 0) value = inner.substr(inner.find('=') + 1);
-                else if (!inner.empty() && inner[0] == '#') value = inner;
+                if (lower.rfind("color=", 0) == 0 || lower.rfind("colour=", 0) == 0)
+                    value = inner.substr(inner.find('=') + 1);
+                else if (!inner.empty() && inner[0] == '#')
+                    value = inner;
                 if (!value.empty()) {
-                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
+                        value = value.substr(1, value.size() - 2);
                     Color c;
                     if (ColorUtility::TryParseHtmlString(value, c)) {
                         c.a *= base.a;
@@ -210,7 +216,8 @@ public:
 
     const Bitmap& Get(const Font& font, int codepoint, float scaleX, float scaleY)
     {
-        const auto key = std::make_tuple(codepoint, std::bit_cast<std::uint32_t>(scaleX), std::bit_cast<std::uint32_t>(scaleY));
+        const auto key =
+            std::make_tuple(codepoint, std::bit_cast<std::uint32_t>(scaleX), std::bit_cast<std::uint32_t>(scaleY));
         auto [it, added] = m_bitmaps.try_emplace(key);
         Bitmap& b = it->second;
         if (added) {
@@ -246,7 +253,8 @@ void DrawText(Canvas2D& out, const View& view, const Text& text, const Color& ti
         if (glyph.character == U' ' || glyph.character == U'\uFFFC') continue;
         const Rect& box = boxes[i];
         const Vector2 topLeft = view.ToPixel(text.transform()->TransformPoint(Vector3(box.xMin(), box.yMax(), 0.0f)));
-        const Vector2 bottomRight = view.ToPixel(text.transform()->TransformPoint(Vector3(box.xMax(), box.yMin(), 0.0f)));
+        const Vector2 bottomRight =
+            view.ToPixel(text.transform()->TransformPoint(Vector3(box.xMax(), box.yMin(), 0.0f)));
         const float heightPx = std::fabs(bottomRight.y - topLeft.y);
         const float slot = std::fabs(bottomRight.x - topLeft.x);
         if (heightPx < 1.0f) continue;
@@ -281,11 +289,11 @@ using StateTints = std::unordered_map<const Graphic*, Color>;
 Color StateColour(const Selectable& key)
 {
     switch (key.currentSelectionState()) {
-        case SelectionState::Highlighted: return key.colors.highlightedColor;
-        case SelectionState::Pressed: return key.colors.pressedColor;
-        case SelectionState::Selected: return key.colors.selectedColor;
-        case SelectionState::Disabled: return key.colors.disabledColor;
-        case SelectionState::Normal: break;
+    case SelectionState::Highlighted: return key.colors.highlightedColor;
+    case SelectionState::Pressed: return key.colors.pressedColor;
+    case SelectionState::Selected: return key.colors.selectedColor;
+    case SelectionState::Disabled: return key.colors.disabledColor;
+    case SelectionState::Normal: break;
     }
     return key.colors.normalColor;
 }
@@ -295,7 +303,8 @@ StateTints TintsOfKeys()
     StateTints tints;
     for (const Selectable* key : Selectable::allSelectables()) {
         if (key->transition != SelectableTransition::ColorTint || !key->isActiveAndEnabled()) continue;
-        if (const Graphic* target = key->targetGraphic.get()) tints[target] = StateColour(*key) * key->colors.colorMultiplier;
+        if (const Graphic* target = key->targetGraphic.get())
+            tints[target] = StateColour(*key) * key->colors.colorMultiplier;
     }
     return tints;
 }
@@ -309,8 +318,10 @@ void DrawTree(Canvas2D& out, const View& view, const GameObject* object, const F
         if (!graphic->enabled()) continue;
         const auto tint = tints.find(graphic);
         const Color& colour = tint == tints.end() ? Color::white : tint->second;
-        if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(out, view, *text, colour, alpha, font, style, glyphs);
-        else DrawImage(out, view, *graphic, colour, alpha);
+        if (const auto* text = dynamic_cast<const Text*>(graphic))
+            DrawText(out, view, *text, colour, alpha, font, style, glyphs);
+        else
+            DrawImage(out, view, *graphic, colour, alpha);
     }
     const Transform* t = object->transform();
     for (std::size_t i = 0; i < t->childCount(); ++i)

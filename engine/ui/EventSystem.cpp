@@ -11,22 +11,26 @@
 namespace engine {
 namespace {
 
-std::vector<BaseRaycaster*>& Raycasters() {
+std::vector<BaseRaycaster*>& Raycasters()
+{
     static std::vector<BaseRaycaster*> list;
     return list;
 }
 
-std::vector<EventSystem*>& EventSystems() {
+std::vector<EventSystem*>& EventSystems()
+{
     static std::vector<EventSystem*> list;
     return list;
 }
 
-GameObject* ParentOf(GameObject* go) {
+GameObject* ParentOf(GameObject* go)
+{
     Transform* p = go ? go->transform()->parent() : nullptr;
     return p ? p->gameObject() : nullptr;
 }
 
-GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
+GameObject* FindCommonRoot(GameObject* a, GameObject* b)
+{
     for (GameObject* x = a; x; x = ParentOf(x))
         for (GameObject* y = b; y; y = ParentOf(y))
             if (x == y) return x;
@@ -36,7 +40,8 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 // Front first: event cameras and module priorities between raycasters, then
 // sorting layer and order, then draw depth within one canvas tree, then
 // distance, then the order each raycaster reported.
-bool InFront(const RaycastResult& a, const RaycastResult& b) {
+bool InFront(const RaycastResult& a, const RaycastResult& b)
+{
     if (a.module != b.module && a.module && b.module) {
         Camera* ca = a.module->eventCamera();
         Camera* cb = b.module->eventCamera();
@@ -56,17 +61,23 @@ bool InFront(const RaycastResult& a, const RaycastResult& b) {
 
 }  // namespace
 
-GameObject* BaseEventData::selectedObject() const { return eventSystem ? eventSystem->currentSelectedGameObject() : nullptr; }
+GameObject* BaseEventData::selectedObject() const
+{
+    return eventSystem ? eventSystem->currentSelectedGameObject() : nullptr;
+}
 
-Camera* PointerEventData::enterEventCamera() const {
+Camera* PointerEventData::enterEventCamera() const
+{
     return pointerCurrentRaycast.module ? pointerCurrentRaycast.module->eventCamera() : nullptr;
 }
 
-Camera* PointerEventData::pressEventCamera() const {
+Camera* PointerEventData::pressEventCamera() const
+{
     return pointerPressRaycast.module ? pointerPressRaycast.module->eventCamera() : nullptr;
 }
 
-std::optional<Ray> PointerEventData::PointerRay(const Camera* camera) const {
+std::optional<Ray> PointerEventData::PointerRay(const Camera* camera) const
+{
     if (ray) return ray;
     if (camera) return camera->ScreenPointToRay({position.x, position.y, 0.0f});
     return std::nullopt;
@@ -74,14 +85,16 @@ std::optional<Ray> PointerEventData::PointerRay(const Camera* camera) const {
 
 // ---- raycasters ---------------------------------------------------------------------------
 
-void BaseRaycaster::OnEnable() {
+void BaseRaycaster::OnEnable()
+{
     auto& list = Raycasters();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
 void BaseRaycaster::OnDisable() { std::erase(Raycasters(), this); }
 
-std::vector<BaseRaycaster*> BaseRaycaster::all() {
+std::vector<BaseRaycaster*> BaseRaycaster::all()
+{
     std::vector<BaseRaycaster*> out;
     for (BaseRaycaster* r : Raycasters())
         if (r->isActiveAndEnabled()) out.push_back(r);
@@ -90,18 +103,21 @@ std::vector<BaseRaycaster*> BaseRaycaster::all() {
 
 // ---- input modules ------------------------------------------------------------------------
 
-EventSystem* BaseInputModule::eventSystem() const {
+EventSystem* BaseInputModule::eventSystem() const
+{
     if (auto* es = gameObject()->GetComponent<EventSystem>()) return es;
     return EventSystem::current();
 }
 
-RaycastResult BaseInputModule::FindFirstRaycast(const std::vector<RaycastResult>& results) {
+RaycastResult BaseInputModule::FindFirstRaycast(const std::vector<RaycastResult>& results)
+{
     for (const RaycastResult& r : results)
         if (r.isValid()) return r;
     return {};
 }
 
-void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter) {
+void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter)
+{
     auto sendExit = [&](GameObject* go) {
         ExecuteEvents::Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     };
@@ -131,25 +147,29 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObje
 
 // ---- event system -------------------------------------------------------------------------
 
-EventSystem* EventSystem::current() {
+EventSystem* EventSystem::current()
+{
     for (EventSystem* es : EventSystems())
         if (es->isActiveAndEnabled()) return es;
     return nullptr;
 }
 
-void EventSystem::OnEnable() {
+void EventSystem::OnEnable()
+{
     auto& list = EventSystems();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
 void EventSystem::OnDisable() { std::erase(EventSystems(), this); }
 
-void EventSystem::SetSelectedGameObject(GameObject* go) {
+void EventSystem::SetSelectedGameObject(GameObject* go)
+{
     BaseEventData data(this);
     SetSelectedGameObject(go, data);
 }
 
-void EventSystem::SetSelectedGameObject(GameObject* go, BaseEventData& data) {
+void EventSystem::SetSelectedGameObject(GameObject* go, BaseEventData& data)
+{
     // A handler that selects from inside OnSelect/OnDeselect would recurse without end.
     if (m_selecting) return;
     if (go == m_selected.get()) return;
@@ -161,7 +181,8 @@ void EventSystem::SetSelectedGameObject(GameObject* go, BaseEventData& data) {
     m_selecting = false;
 }
 
-void EventSystem::RaycastAll(PointerEventData& data, std::vector<RaycastResult>& results) {
+void EventSystem::RaycastAll(PointerEventData& data, std::vector<RaycastResult>& results)
+{
     results.clear();
     for (BaseRaycaster* r : BaseRaycaster::all()) {
         std::vector<RaycastResult> mine;
@@ -175,14 +196,16 @@ void EventSystem::RaycastAll(PointerEventData& data, std::vector<RaycastResult>&
     std::stable_sort(results.begin(), results.end(), InFront);
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverGameObject(int pointerId) const
+{
     auto* module = dynamic_cast<RayInputModule*>(m_module);
     if (!module) return false;
     if (pointerId >= 0) return module->GetHovered(pointerId) != nullptr;
     return false;
 }
 
-void EventSystem::Tick() {
+void EventSystem::Tick()
+{
     m_module = nullptr;
     for (BaseInputModule* m : gameObject()->GetComponents<BaseInputModule>()) {
         if (m->isActiveAndEnabled() && m->IsModuleSupported()) {
@@ -198,7 +221,8 @@ void EventSystem::Tick() {
 namespace {
 // Where the pointer's ray meets the plane of what it pressed (so a drag goes on
 // off the widget's edge); the current hit when nothing is pressed.
-std::optional<Vector3> DragPoint(const PointerEventData& data) {
+std::optional<Vector3> DragPoint(const PointerEventData& data)
+{
     if (!data.ray) return std::nullopt;
     const RaycastResult& press = data.pointerPressRaycast;
     if (press.isValid() && press.worldNormal.sqrMagnitude() > 0.0f) {
@@ -214,7 +238,8 @@ std::optional<Vector3> DragPoint(const PointerEventData& data) {
 }
 }  // namespace
 
-PointerEventData& RayInputModule::UpdatePointer(int pointerId, const Ray& ray, bool pressed, const Vector2& scrollDelta) {
+PointerEventData& RayInputModule::UpdatePointer(int pointerId, const Ray& ray, bool pressed, const Vector2& scrollDelta)
+{
     EventSystem* es = eventSystem();
     m_retired.clear();
     auto [it, inserted] = m_pointers.try_emplace(pointerId, nullptr);
@@ -253,14 +278,17 @@ PointerEventData& RayInputModule::UpdatePointer(int pointerId, const Ray& ray, b
     return data;
 }
 
-void BaseInputModule::SendPress(PointerEventData& data, GameObject* over) {
+void BaseInputModule::SendPress(PointerEventData& data, GameObject* over)
+{
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
 
     float now = Time::unscaledTime();
-    if (pressed && pressed == data.lastPress.get() && now - data.clickTime < 0.3f) ++data.clickCount;
-    else data.clickCount = 1;
+    if (pressed && pressed == data.lastPress.get() && now - data.clickTime < 0.3f)
+        ++data.clickCount;
+    else
+        data.clickCount = 1;
     data.clickTime = now;
 
     data.pointerPress = pressed;
@@ -273,7 +301,8 @@ void BaseInputModule::SendPress(PointerEventData& data, GameObject* over) {
             drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
-void BaseInputModule::SendRelease(PointerEventData& data, bool allowClick) {
+void BaseInputModule::SendRelease(PointerEventData& data, bool allowClick)
+{
     GameObject* over = data.pointerCurrentRaycast.gameObject.get();
     if (GameObject* press = data.pointerPress.get())
         ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
@@ -282,7 +311,8 @@ void BaseInputModule::SendRelease(PointerEventData& data, bool allowClick) {
     GameObject* upHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     GameObject* clickTarget = data.pointerClick.get();
     if (allowClick && clickTarget && clickTarget == upHandler && data.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        ExecuteEvents::Execute<IPointerClickHandler>(clickTarget,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     else if (allowClick && data.pointerDrag.get() && data.dragging)
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(data); });
 
@@ -296,7 +326,8 @@ void BaseInputModule::SendRelease(PointerEventData& data, bool allowClick) {
     data.pointerDrag = nullptr;
 }
 
-void BaseInputModule::SendDrag(PointerEventData& data, bool pastThreshold) {
+void BaseInputModule::SendDrag(PointerEventData& data, bool pastThreshold)
+{
     GameObject* drag = data.pointerDrag.get();
     if (!drag) return;
     if (!data.dragging && pastThreshold) {
@@ -315,7 +346,8 @@ void BaseInputModule::SendDrag(PointerEventData& data, bool pastThreshold) {
     ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
-void RayInputModule::ProcessPress(PointerEventData& data) {
+void RayInputModule::ProcessPress(PointerEventData& data)
+{
     GameObject* over = data.pointerCurrentRaycast.gameObject.get();
     data.eligibleForClick = true;
     data.delta = Vector2::zero;
@@ -333,12 +365,14 @@ void RayInputModule::ProcessPress(PointerEventData& data) {
     SendPress(data, over);
 }
 
-void RayInputModule::ProcessRelease(PointerEventData& data, bool allowClick) {
+void RayInputModule::ProcessRelease(PointerEventData& data, bool allowClick)
+{
     SendRelease(data, allowClick);
     data.pointerPressRaycast.Clear();
 }
 
-void RayInputModule::ProcessDrag(PointerEventData& data) {
+void RayInputModule::ProcessDrag(PointerEventData& data)
+{
     if (!data.pointerDrag.get()) return;
     bool pastThreshold = false;
     if (!data.dragging) {
@@ -350,7 +384,8 @@ void RayInputModule::ProcessDrag(PointerEventData& data) {
     SendDrag(data, pastThreshold);
 }
 
-void RayInputModule::ReleasePointer(int pointerId) {
+void RayInputModule::ReleasePointer(int pointerId)
+{
     auto it = m_pointers.find(pointerId);
     if (it == m_pointers.end()) return;
     const std::shared_ptr<PointerEventData> data = it->second;
@@ -366,22 +401,26 @@ void RayInputModule::ReleasePointer(int pointerId) {
     m_wasPressed.erase(pointerId);
 }
 
-const PointerEventData* RayInputModule::GetPointer(int pointerId) const {
+const PointerEventData* RayInputModule::GetPointer(int pointerId) const
+{
     auto it = m_pointers.find(pointerId);
     return it == m_pointers.end() ? nullptr : it->second.get();
 }
 
-GameObject* RayInputModule::GetHovered(int pointerId) const {
+GameObject* RayInputModule::GetHovered(int pointerId) const
+{
     const PointerEventData* data = GetPointer(pointerId);
     return data ? data->pointerEnter.get() : nullptr;
 }
 
-void RayInputModule::Process() {
+void RayInputModule::Process()
+{
     EventSystem* es = eventSystem();
     if (!es) return;
     if (GameObject* selected = es->currentSelectedGameObject()) {
         BaseEventData data(es);
-        ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(selected,
+                                                       [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -24,8 +24,8 @@ struct RaycastResult {
     Handle<GameObject> gameObject;
     BaseRaycaster* module = nullptr;
     float distance = 0.0f;
-    int index = 0;          // order the raycaster reported it in
-    int depth = 0;          // draw order within its canvas (higher is in front)
+    int index = 0;  // order the raycaster reported it in
+    int depth = 0;  // draw order within its canvas (higher is in front)
     int sortingLayer = 0;
     int sortingOrder = 0;
     Vector3 worldPosition;
@@ -74,8 +74,8 @@ public:
     bool useDragThreshold = true;
 
     Handle<GameObject> pointerEnter;
-    Handle<GameObject> pointerPress;      // the object that took the press (a down handler)
-    Handle<GameObject> rawPointerPress;   // the object under the pointer at the press
+    Handle<GameObject> pointerPress;     // the object that took the press (a down handler)
+    Handle<GameObject> rawPointerPress;  // the object under the pointer at the press
     Handle<GameObject> lastPress;
     Handle<GameObject> pointerDrag;
     Handle<GameObject> pointerClick;
@@ -166,7 +166,8 @@ namespace ExecuteEvents {
 
 // The handlers of T on `go` that may receive events (enabled behaviours on an active object).
 template <class T>
-std::vector<T*> GetHandlers(GameObject* go) {
+std::vector<T*> GetHandlers(GameObject* go)
+{
     std::vector<T*> out;
     if (!go || go->isDestroyed() || !go->activeInHierarchy()) return out;
     for (Component* c : go->GetAllComponents()) {
@@ -179,13 +180,15 @@ std::vector<T*> GetHandlers(GameObject* go) {
 }
 
 template <class T>
-bool CanHandle(GameObject* go) {
+bool CanHandle(GameObject* go)
+{
     return !GetHandlers<T>(go).empty();
 }
 
 // Calls `fn(handler)` on each handler of T on `go`; true when there was one.
 template <class T, class F>
-bool Execute(GameObject* go, F&& fn) {
+bool Execute(GameObject* go, F&& fn)
+{
     std::vector<T*> handlers = GetHandlers<T>(go);
     for (T* h : handlers) fn(*h);
     return !handlers.empty();
@@ -193,7 +196,8 @@ bool Execute(GameObject* go, F&& fn) {
 
 // The first object from `go` up its parents that handles T.
 template <class T>
-GameObject* GetEventHandler(GameObject* go) {
+GameObject* GetEventHandler(GameObject* go)
+{
     for (GameObject* g = go; g; g = g->transform()->parent() ? g->transform()->parent()->gameObject() : nullptr)
         if (CanHandle<T>(g)) return g;
     return nullptr;
@@ -201,7 +205,8 @@ GameObject* GetEventHandler(GameObject* go) {
 
 // Sends to the first object up the hierarchy that handles T; returns it, or null.
 template <class T, class F>
-GameObject* ExecuteHierarchy(GameObject* go, F&& fn) {
+GameObject* ExecuteHierarchy(GameObject* go, F&& fn)
+{
     GameObject* target = GetEventHandler<T>(go);
     if (target) Execute<T>(target, fn);
     return target;

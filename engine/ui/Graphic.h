@@ -33,7 +33,11 @@ struct UIVertex {
 // bottom-left, top-left, top-right, bottom-right, with triangles 0-1-2, 2-3-0.
 class VertexHelper {
 public:
-    void Clear() { m_vertices.clear(); m_indices.clear(); }
+    void Clear()
+    {
+        m_vertices.clear();
+        m_indices.clear();
+    }
     int currentVertCount() const { return static_cast<int>(m_vertices.size()); }
     int currentIndexCount() const { return static_cast<int>(m_indices.size()); }
     void AddVert(const UIVertex& v) { m_vertices.push_back(v); }
@@ -75,7 +79,11 @@ public:
 class Graphic : public Behaviour {
 public:
     Color color() const { return m_color; }
-    void setColor(const Color& c) { m_color = c; SetVerticesDirty(); }
+    void setColor(const Color& c)
+    {
+        m_color = c;
+        SetVerticesDirty();
+    }
     bool raycastTarget = true;
     Vector4 raycastPadding;  // left, bottom, right, top, shrinking the hit area
     std::shared_ptr<Material> material;
@@ -92,7 +100,11 @@ public:
     void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
-    void SetAllDirty() { SetVerticesDirty(); SetMaterialDirty(); }
+    void SetAllDirty()
+    {
+        SetVerticesDirty();
+        SetMaterialDirty();
+    }
     void SetVerticesDirty() { m_verticesDirty = true; }
     void SetMaterialDirty() { m_materialDirty = true; }
     bool isDirty() const { return m_verticesDirty || m_materialDirty; }
@@ -124,7 +136,11 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 
 class Image : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite() const { return m_sprite; }
-    void setSprite(std::shared_ptr<Sprite> s) { m_sprite = std::move(s); SetAllDirty(); }
+    void setSprite(std::shared_ptr<Sprite> s)
+    {
+        m_sprite = std::move(s);
+        SetAllDirty();
+    }
     std::shared_ptr<Sprite> overrideSprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -148,7 +164,11 @@ private:
 class RawImage : public Graphic {
 public:
     std::shared_ptr<Texture> texture() const { return m_texture; }
-    void setTexture(std::shared_ptr<Texture> t) { m_texture = std::move(t); SetAllDirty(); }
+    void setTexture(std::shared_ptr<Texture> t)
+    {
+        m_texture = std::move(t);
+        SetAllDirty();
+    }
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
 private:

@@ -14,25 +14,30 @@ namespace engine {
 
 Canvas* GraphicRaycaster::canvas() const { return gameObject()->GetComponent<Canvas>(); }
 
-Camera* GraphicRaycaster::eventCamera() const {
+Camera* GraphicRaycaster::eventCamera() const
+{
     Canvas* c = canvas();
     if (!c || c->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
     if (c->renderMode == RenderMode::ScreenSpaceCamera && !c->worldCamera) return nullptr;
     return c->worldCamera ? c->worldCamera : Camera::main();
 }
 
-int GraphicRaycaster::sortOrderPriority() const {
+int GraphicRaycaster::sortOrderPriority() const
+{
     Canvas* c = canvas();
-    return c && c->renderMode == RenderMode::ScreenSpaceOverlay ? c->effectiveSortingOrder() : std::numeric_limits<int>::min();
+    return c && c->renderMode == RenderMode::ScreenSpaceOverlay ? c->effectiveSortingOrder()
+                                                                : std::numeric_limits<int>::min();
 }
 
-int GraphicRaycaster::renderOrderPriority() const {
+int GraphicRaycaster::renderOrderPriority() const
+{
     Canvas* c = canvas();
     return c && c->renderMode == RenderMode::ScreenSpaceOverlay ? c->rootCanvas()->effectiveSortingOrder()
-                                                                 : std::numeric_limits<int>::min();
+                                                                : std::numeric_limits<int>::min();
 }
 
-BaseRaycaster* GraphicRaycaster::rootRaycaster() {
+BaseRaycaster* GraphicRaycaster::rootRaycaster()
+{
     Canvas* c = canvas();
     if (!c) return this;
     GameObject* root = c->rootCanvas()->gameObject();
@@ -41,7 +46,8 @@ BaseRaycaster* GraphicRaycaster::rootRaycaster() {
 }
 
 namespace {
-bool FiltersAllow(GameObject* go, Canvas* canvas, const Vector2& screen, Camera* camera) {
+bool FiltersAllow(GameObject* go, Canvas* canvas, const Vector2& screen, Camera* camera)
+{
     for (Transform* t = go->transform(); t; t = t->parent()) {
         for (Component* c : t->gameObject()->GetAllComponents()) {
             auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
@@ -55,7 +61,8 @@ bool FiltersAllow(GameObject* go, Canvas* canvas, const Vector2& screen, Camera*
 }
 }  // namespace
 
-void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
+void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results)
+{
     Canvas* c = canvas();
     if (!c || !c->isActiveAndEnabled()) return;
     Camera* camera = eventCamera();
@@ -81,7 +88,10 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
         float distance = 0.0f;
         if (!rt->RayToLocalPoint(*ray, local, distance)) continue;
         if (ignoreReversedGraphics && Vector3::Dot(ray->direction, g->transform()->forward()) <= 0.0f) continue;
-        if (distance > maxDistance || (camera && distance > camera->farClipPlane + Vector3::Distance(camera->transform()->position(), ray->origin))) continue;
+        if (distance > maxDistance ||
+            (camera &&
+             distance > camera->farClipPlane + Vector3::Distance(camera->transform()->position(), ray->origin)))
+            continue;
         if (!g->ContainsLocalPoint(local)) continue;
         if (!FiltersAllow(g->gameObject(), c, eventData.position, camera)) continue;
         hits.push_back({g, static_cast<int>(i), distance});

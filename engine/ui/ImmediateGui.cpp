@@ -23,7 +23,8 @@ struct State {
     {
         if (hooked) return;
         hooked = true;
-        Runtime::AddHook(FramePhase::PostLateUpdate, [] { ImmediateGui::DrawFrame(); }, 0, true);
+        Runtime::AddHook(
+            FramePhase::PostLateUpdate, [] { ImmediateGui::DrawFrame(); }, 0, true);
         Runtime::AddResetHandler([] { ImmediateGui::Reset(); });
     }
 };

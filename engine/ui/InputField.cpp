@@ -16,30 +16,29 @@ bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' &
 bool IsLetter(char32_t c) { return IsAsciiLetter(c) || c >= 0xC0; }
 }  // namespace
 
-bool InputField::IsValidCharacter(InputContentType type, const std::u32string& text, int position, char32_t c) {
+bool InputField::IsValidCharacter(InputContentType type, const std::u32string& text, int position, char32_t c)
+{
     switch (type) {
-        case InputContentType::IntegerNumber:
-            return IsDigit(c) || (c == U'-' && position == 0 && text.find(U'-') == std::u32string::npos);
-        case InputContentType::DecimalNumber:
-            if (IsDigit(c)) return true;
-            if (c == U'-') return position == 0 && text.find(U'-') == std::u32string::npos;
-            return (c == U'.' || c == U',') && text.find(U'.') == std::u32string::npos && text.find(U',') == std::u32string::npos;
-        case InputContentType::Pin:
-            return IsDigit(c);
-        case InputContentType::Alphanumeric:
-            return IsDigit(c) || IsLetter(c);
-        case InputContentType::Name:
-            return IsLetter(c) || c == U' ' || c == U'\'' || c == U'-';
-        case InputContentType::EmailAddress:
-            if (IsDigit(c) || IsAsciiLetter(c)) return true;
-            if (c == U'@') return text.find(U'@') == std::u32string::npos;
-            return std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string_view::npos;
-        default:
-            return c != 0;
+    case InputContentType::IntegerNumber:
+        return IsDigit(c) || (c == U'-' && position == 0 && text.find(U'-') == std::u32string::npos);
+    case InputContentType::DecimalNumber:
+        if (IsDigit(c)) return true;
+        if (c == U'-') return position == 0 && text.find(U'-') == std::u32string::npos;
+        return (c == U'.' || c == U',') && text.find(U'.') == std::u32string::npos &&
+               text.find(U',') == std::u32string::npos;
+    case InputContentType::Pin: return IsDigit(c);
+    case InputContentType::Alphanumeric: return IsDigit(c) || IsLetter(c);
+    case InputContentType::Name: return IsLetter(c) || c == U' ' || c == U'\'' || c == U'-';
+    case InputContentType::EmailAddress:
+        if (IsDigit(c) || IsAsciiLetter(c)) return true;
+        if (c == U'@') return text.find(U'@') == std::u32string::npos;
+        return std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string_view::npos;
+    default: return c != 0;
     }
 }
 
-std::u32string InputField::Validate(const std::u32string& value) const {
+std::u32string InputField::Validate(const std::u32string& value) const
+{
     std::u32string out;
     bool single = lineType == InputLineType::SingleLine;
     for (char32_t c : value) {
@@ -47,11 +46,13 @@ std::u32string InputField::Validate(const std::u32string& value) const {
         if (!IsValidCharacter(m_contentType, out, static_cast<int>(out.size()), c)) continue;
         out.push_back(c);
     }
-    if (characterLimit > 0 && static_cast<int>(out.size()) > characterLimit) out.resize(static_cast<size_t>(characterLimit));
+    if (characterLimit > 0 && static_cast<int>(out.size()) > characterLimit)
+        out.resize(static_cast<size_t>(characterLimit));
     return out;
 }
 
-void InputField::SetText(const std::string& value, bool sendCallback) {
+void InputField::SetText(const std::string& value, bool sendCallback)
+{
     std::string valid = RichText::EncodeUtf8(Validate(RichText::DecodeUtf8(value)));
     if (valid == m_text) {
         ForceLabelUpdate();
@@ -64,33 +65,40 @@ void InputField::SetText(const std::string& value, bool sendCallback) {
     Changed(sendCallback);
 }
 
-void InputField::Changed(bool sendCallback) {
+void InputField::Changed(bool sendCallback)
+{
     ForceLabelUpdate();
     if (sendCallback) onValueChanged.Invoke(m_text);
 }
 
-void InputField::setContentType(InputContentType type) {
+void InputField::setContentType(InputContentType type)
+{
     m_contentType = type;
-    m_inputType = type == InputContentType::Password ? InputType::Password
-                 : type == InputContentType::Autocorrected ? InputType::AutoCorrect
+    m_inputType = type == InputContentType::Password        ? InputType::Password
+                  : type == InputContentType::Autocorrected ? InputType::AutoCorrect
                                                             : InputType::Standard;
     SetText(m_text, true);
 }
 
-void InputField::setInputType(InputType type) {
+void InputField::setInputType(InputType type)
+{
     m_inputType = type;
-    if (type == InputType::Password) m_contentType = InputContentType::Password;
-    else if (m_contentType == InputContentType::Password) m_contentType = InputContentType::Standard;
+    if (type == InputType::Password)
+        m_contentType = InputContentType::Password;
+    else if (m_contentType == InputContentType::Password)
+        m_contentType = InputContentType::Standard;
     ForceLabelUpdate();
 }
 
-std::string InputField::displayText() const {
+std::string InputField::displayText() const
+{
     if (m_inputType != InputType::Password) return m_text;
     std::u32string mask(RichText::CodePointCount(m_text), asteriskChar);
     return RichText::EncodeUtf8(mask);
 }
 
-void InputField::ForceLabelUpdate() {
+void InputField::ForceLabelUpdate()
+{
     if (Text* label = textComponent.get()) {
         label->setText(displayText());
         label->Rebuild();
@@ -98,17 +106,20 @@ void InputField::ForceLabelUpdate() {
     if (Graphic* p = placeholder.get()) p->SetEnabled(m_text.empty());
 }
 
-void InputField::setCaretPosition(int position) {
+void InputField::setCaretPosition(int position)
+{
     int length = static_cast<int>(RichText::CodePointCount(m_text));
     m_caret = m_anchor = std::clamp(position, 0, length);
 }
 
-void InputField::SelectAll() {
+void InputField::SelectAll()
+{
     m_anchor = 0;
     m_caret = static_cast<int>(RichText::CodePointCount(m_text));
 }
 
-void InputField::ActivateInputField() {
+void InputField::ActivateInputField()
+{
     if (!isActiveAndEnabled() || !IsInteractable() || m_focused) return;
     m_focused = true;
     caretObject();
@@ -117,14 +128,16 @@ void InputField::ActivateInputField() {
         es->SetSelectedGameObject(gameObject());
 }
 
-void InputField::DeactivateInputField() {
+void InputField::DeactivateInputField()
+{
     if (!m_focused) return;
     m_focused = false;
     m_anchor = m_caret;
     onEndEdit.Invoke(m_text);
 }
 
-bool InputField::InsertText(const std::string& typed) {
+bool InputField::InsertText(const std::string& typed)
+{
     if (!m_focused || readOnly) return false;
     std::u32string text = RichText::DecodeUtf8(m_text);
     int lo = std::min(m_anchor, m_caret), hi = std::max(m_anchor, m_caret);
@@ -145,7 +158,8 @@ bool InputField::InsertText(const std::string& typed) {
     return any;
 }
 
-void InputField::Backspace() {
+void InputField::Backspace()
+{
     if (!m_focused || readOnly) return;
     std::u32string text = RichText::DecodeUtf8(m_text);
     int lo = std::min(m_anchor, m_caret), hi = std::max(m_anchor, m_caret);
@@ -159,7 +173,8 @@ void InputField::Backspace() {
     Changed(true);
 }
 
-void InputField::DeleteForward() {
+void InputField::DeleteForward()
+{
     if (!m_focused || readOnly) return;
     std::u32string text = RichText::DecodeUtf8(m_text);
     int lo = std::min(m_anchor, m_caret), hi = std::max(m_anchor, m_caret);
@@ -173,7 +188,8 @@ void InputField::DeleteForward() {
     Changed(true);
 }
 
-void InputField::Submit() {
+void InputField::Submit()
+{
     if (!m_focused) return;
     if (lineType == InputLineType::MultiLineNewline) {
         InsertText("\n");
@@ -183,27 +199,32 @@ void InputField::Submit() {
     DeactivateInputField();
 }
 
-void InputField::OnPointerClick(PointerEventData& eventData) {
+void InputField::OnPointerClick(PointerEventData& eventData)
+{
     if (eventData.button != InputButton::Left) return;
     ActivateInputField();
 }
 
-void InputField::OnSubmit(BaseEventData&) {
+void InputField::OnSubmit(BaseEventData&)
+{
     if (!m_focused) ActivateInputField();
 }
 
-void InputField::OnSelect(BaseEventData& eventData) {
+void InputField::OnSelect(BaseEventData& eventData)
+{
     Selectable::OnSelect(eventData);
     onSelect.Invoke(m_text);
 }
 
-void InputField::OnDeselect(BaseEventData& eventData) {
+void InputField::OnDeselect(BaseEventData& eventData)
+{
     DeactivateInputField();
     Selectable::OnDeselect(eventData);
     onDeselect.Invoke(m_text);
 }
 
-GameObject* InputField::caretObject() {
+GameObject* InputField::caretObject()
+{
     if (GameObject* existing = m_caretObject.get()) return existing;
     GameObject* caret = GameObject::CreateChild(gameObject(), gameObject()->name() + " Input Caret");
     caret->SetLayer(gameObject()->layer());
@@ -212,12 +233,14 @@ GameObject* InputField::caretObject() {
     return caret;
 }
 
-void InputField::OnEnable() {
+void InputField::OnEnable()
+{
     Selectable::OnEnable();
     ForceLabelUpdate();
 }
 
-void InputField::OnDisable() {
+void InputField::OnDisable()
+{
     m_focused = false;
     Selectable::OnDisable();
 }

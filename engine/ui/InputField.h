@@ -10,7 +10,18 @@ namespace engine {
 class Graphic;
 class Text;
 
-enum class InputContentType { Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4, Name = 5, EmailAddress = 6, Password = 7, Pin = 8, Custom = 9 };
+enum class InputContentType {
+    Standard = 0,
+    Autocorrected = 1,
+    IntegerNumber = 2,
+    DecimalNumber = 3,
+    Alphanumeric = 4,
+    Name = 5,
+    EmailAddress = 6,
+    Password = 7,
+    Pin = 8,
+    Custom = 9
+};
 enum class InputType { Standard = 0, AutoCorrect = 1, Password = 2 };
 enum class InputLineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
 
@@ -24,7 +35,10 @@ enum class InputLineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline
 //
 // There is no keyboard here: the game (or the VR keyboard) types with
 // InsertText/Backspace/Submit on a focused field, or sets text directly.
-class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public IUpdateSelectedHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISubmitHandler,
+                   public IUpdateSelectedHandler {
 public:
     WidgetEvent<const std::string&> onValueChanged;
     WidgetEvent<const std::string&> onEndEdit;

@@ -15,14 +15,15 @@ namespace engine {
 
 namespace {
 
-constexpr int MAX_SIDE = 4096;      // as the pictures: a bigger panel is drawn coarser
-constexpr float TOLERANCE = 0.5f;   // pixels: rounding, not spilling
+constexpr int MAX_SIDE = 4096;     // as the pictures: a bigger panel is drawn coarser
+constexpr float TOLERANCE = 0.5f;  // pixels: rounding, not spilling
 
 struct Box {
     float x0, y0, x1, y1;  // pixels, y down
     bool Overlaps(const Box& o) const
     {
-        return std::min(x1, o.x1) - std::max(x0, o.x0) > TOLERANCE && std::min(y1, o.y1) - std::max(y0, o.y0) > TOLERANCE;
+        return std::min(x1, o.x1) - std::max(x0, o.x0) > TOLERANCE &&
+               std::min(y1, o.y1) - std::max(y0, o.y0) > TOLERANCE;
     }
 };
 
@@ -38,7 +39,8 @@ struct Plane {
     }
     Box Of(const Transform& from, const Rect& r) const
     {
-        const Vector2 a = ToPixel(from, Vector3(r.xMin(), r.yMax(), 0.0f)), b = ToPixel(from, Vector3(r.xMax(), r.yMin(), 0.0f));
+        const Vector2 a = ToPixel(from, Vector3(r.xMin(), r.yMax(), 0.0f)),
+                      b = ToPixel(from, Vector3(r.xMax(), r.yMin(), 0.0f));
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     }
 };
@@ -129,7 +131,8 @@ void Collect(const GameObject* object, const Walk& walk, Box board, std::vector<
         }
         labels.push_back(std::move(label));
     }
-    for (std::size_t i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i)->gameObject(), walk, board, labels, keys, faults);
+    for (std::size_t i = 0; i < t.childCount(); ++i)
+        Collect(t.GetChild(i)->gameObject(), walk, board, labels, keys, faults);
 }
 
 bool IsBelow(const GameObject* object, const GameObject* ancestor)
@@ -153,7 +156,8 @@ std::vector<std::string> LabelFaults(const GameObject* panel, const SnapshotStyl
     } else {
         plane.area = Rect(-1.0f, -0.6f, 2.0f, 1.2f);
         for (const Transform* t = panel->transform(); t; t = t->parent())
-            if (const auto* r = t->gameObject()->GetComponent<RectTransform>(); r && t->gameObject()->GetComponent<Canvas>()) {
+            if (const auto* r = t->gameObject()->GetComponent<RectTransform>();
+                r && t->gameObject()->GetComponent<Canvas>()) {
                 const Vector2 size = r->rect().size();
                 plane.area = Rect(-size.x * 0.5f, -size.y * 0.5f, size.x, size.y);
                 break;

@@ -10,14 +10,16 @@ namespace engine {
 
 Camera* PhysicsRaycaster::eventCamera() const { return gameObject()->GetComponent<Camera>(); }
 
-int PhysicsRaycaster::finalEventMask() const {
+int PhysicsRaycaster::finalEventMask() const
+{
     Camera* cam = eventCamera();
     std::uint32_t mask = eventMask;
     if (cam) mask &= static_cast<std::uint32_t>(cam->cullingMask);
     return static_cast<int>(mask);
 }
 
-void PhysicsRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
+void PhysicsRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results)
+{
     Camera* cam = eventCamera();
     std::optional<Ray> ray = eventData.PointerRay(cam);
     if (!ray) return;

@@ -11,37 +11,43 @@
 
 namespace engine {
 
-int RecycledList::rowCount() const {
+int RecycledList::rowCount() const
+{
     int perRow = std::max(1, cellsPerRow);
     return totalCount <= 0 ? 0 : (totalCount + perRow - 1) / perRow;
 }
 
-int RecycledList::poolRows() const {
+int RecycledList::poolRows() const
+{
     if (stride() <= 0.0f) return 1;
     return static_cast<int>(std::ceil(viewportSize / stride())) + 1;
 }
 
 int RecycledList::poolSize() const { return poolRows() * std::max(1, cellsPerRow); }
 
-float RecycledList::contentLength() const {
+float RecycledList::contentLength() const
+{
     int rows = rowCount();
     return rows == 0 ? 0.0f : rows * stride() - spacing;
 }
 
 float RecycledList::maxScrollPosition() const { return std::max(0.0f, contentLength() - viewportSize); }
 
-float RecycledList::PositionOfItem(int index) const {
+float RecycledList::PositionOfItem(int index) const
+{
     int row = std::max(0, index) / std::max(1, cellsPerRow);
     return std::clamp(row * stride(), 0.0f, maxScrollPosition());
 }
 
-int RecycledList::firstVisibleIndex() const {
+int RecycledList::firstVisibleIndex() const
+{
     if (totalCount <= 0 || stride() <= 0.0f) return -1;
     int row = std::clamp(static_cast<int>(std::floor(m_position / stride())), 0, rowCount() - 1);
     return row * std::max(1, cellsPerRow);
 }
 
-int RecycledList::lastVisibleIndex() const {
+int RecycledList::lastVisibleIndex() const
+{
     if (totalCount <= 0 || stride() <= 0.0f) return -1;
     // The last row whose start lies before the end of the view.
     float end = m_position + viewportSize;
@@ -50,7 +56,8 @@ int RecycledList::lastVisibleIndex() const {
     return std::min(totalCount, (row + 1) * std::max(1, cellsPerRow)) - 1;
 }
 
-GameObject* RecycledList::MakeCell() {
+GameObject* RecycledList::MakeCell()
+{
     Transform* parent = content.get() ? content->transform() : transform();
     GameObject* cell = nullptr;
     if (cellFactory) {
@@ -63,7 +70,8 @@ GameObject* RecycledList::MakeCell() {
     return cell;
 }
 
-void RecycledList::EnsurePool() {
+void RecycledList::EnsurePool()
+{
     std::erase_if(m_cells, [](const Cell& c) { return !c.object.get(); });
     int wanted = poolSize();
     while (static_cast<int>(m_cells.size()) < wanted) {
@@ -76,7 +84,8 @@ void RecycledList::EnsurePool() {
     }
 }
 
-void RecycledList::Fill(Cell& cell, int index) {
+void RecycledList::Fill(Cell& cell, int index)
+{
     cell.index = index;
     GameObject* go = cell.object.get();
     if (!go) return;
@@ -91,7 +100,8 @@ void RecycledList::Fill(Cell& cell, int index) {
     if (fillCell) fillCell(*go, index);
 }
 
-void RecycledList::Place(Cell& cell) {
+void RecycledList::Place(Cell& cell)
+{
     GameObject* go = cell.object.get();
     if (!go || cell.index < 0) return;
     int perRow = std::max(1, cellsPerRow);
@@ -99,11 +109,14 @@ void RecycledList::Place(Cell& cell) {
     float along = row * stride() - m_position + cellSize * 0.5f;
     float across = column * crossCellSize + crossCellSize * 0.5f;
     Vector3 local = go->transform()->localPosition();
-    if (vertical) go->transform()->SetLocalPosition({across, -along, local.z});
-    else go->transform()->SetLocalPosition({along, -across, local.z});
+    if (vertical)
+        go->transform()->SetLocalPosition({across, -along, local.z});
+    else
+        go->transform()->SetLocalPosition({along, -across, local.z});
 }
 
-void RecycledList::Layout(bool refillAll) {
+void RecycledList::Layout(bool refillAll)
+{
     if (!refillAll && m_cells.empty() && totalCount > 0) refillAll = true;
     EnsurePool();
     m_position = std::clamp(m_position, 0.0f, maxScrollPosition());
@@ -137,13 +150,15 @@ void RecycledList::Layout(bool refillAll) {
         if (free[f]->index != -1 || (free[f]->object.get() && free[f]->object->activeSelf())) Fill(*free[f], -1);
 }
 
-void RecycledList::RefillCells(int startItem) {
+void RecycledList::RefillCells(int startItem)
+{
     m_scrolling = false;
     m_position = PositionOfItem(std::clamp(startItem, 0, std::max(0, totalCount - 1)));
     Layout(true);
 }
 
-void RecycledList::RefillCellsFromEnd(int endItem) {
+void RecycledList::RefillCellsFromEnd(int endItem)
+{
     m_scrolling = false;
     int perRow = std::max(1, cellsPerRow);
     int rowsBack = std::max(0, endItem) / perRow;
@@ -153,12 +168,14 @@ void RecycledList::RefillCellsFromEnd(int endItem) {
 
 void RecycledList::RefreshCells() { Layout(true); }
 
-void RecycledList::setScrollPosition(float position) {
+void RecycledList::setScrollPosition(float position)
+{
     m_position = std::clamp(position, 0.0f, maxScrollPosition());
     Layout(false);
 }
 
-void RecycledList::ScrollToCell(int index, float speed, float) {
+void RecycledList::ScrollToCell(int index, float speed, float)
+{
     if (totalCount <= 0) return;
     float target = PositionOfItem(std::clamp(index, 0, totalCount - 1));
     if (speed <= 0.0f) {
@@ -171,13 +188,15 @@ void RecycledList::ScrollToCell(int index, float speed, float) {
     m_scrolling = m_target != m_position;
 }
 
-void RecycledList::ScrollToCellWithinTime(int index, float seconds) {
+void RecycledList::ScrollToCellWithinTime(int index, float seconds)
+{
     if (totalCount <= 0) return;
     float target = PositionOfItem(std::clamp(index, 0, totalCount - 1));
     ScrollToCell(index, seconds > 0.0f ? std::fabs(target - m_position) / seconds : 0.0f);
 }
 
-void RecycledList::Update() {
+void RecycledList::Update()
+{
     if (!m_scrolling) return;
     float step = m_speed * Time::unscaledDeltaTime();
     float next = m_position < m_target ? std::min(m_target, m_position + step) : std::max(m_target, m_position - step);
@@ -185,7 +204,8 @@ void RecycledList::Update() {
     if (m_position == m_target) m_scrolling = false;
 }
 
-void RecycledList::ClearCells() {
+void RecycledList::ClearCells()
+{
     m_scrolling = false;
     for (Cell& c : m_cells)
         if (GameObject* go = c.object.get()) Object::Destroy(go);
@@ -197,27 +217,31 @@ void RecycledList::ClearCells() {
 
 void RecycledList::OnDestroy() { m_cells.clear(); }
 
-int RecycledList::CellIndex(const GameObject* cell) const {
+int RecycledList::CellIndex(const GameObject* cell) const
+{
     for (const Cell& c : m_cells)
         if (c.object.get() == cell) return c.index;
     return -1;
 }
 
-GameObject* RecycledList::CellForIndex(int index) const {
+GameObject* RecycledList::CellForIndex(int index) const
+{
     if (index < 0) return nullptr;
     for (const Cell& c : m_cells)
         if (c.index == index) return c.object.get();
     return nullptr;
 }
 
-void RecycledList::OnScroll(PointerEventData& eventData) {
+void RecycledList::OnScroll(PointerEventData& eventData)
+{
     // Wheel up (positive) shows the rows above.
     float delta = vertical ? eventData.scrollDelta.y : -eventData.scrollDelta.x;
     m_scrolling = false;
     setScrollPosition(m_position - delta * scrollSensitivity * stride());
 }
 
-bool RecycledList::PointerAlongAxis(const PointerEventData& eventData, float& along) const {
+bool RecycledList::PointerAlongAxis(const PointerEventData& eventData, float& along) const
+{
     RectTransform* rt = gameObject()->GetComponent<RectTransform>();
     if (!rt) return false;
     std::optional<Ray> ray = eventData.PointerRay(eventData.pressEventCamera());
@@ -228,7 +252,8 @@ bool RecycledList::PointerAlongAxis(const PointerEventData& eventData, float& al
     return true;
 }
 
-void RecycledList::OnBeginDrag(PointerEventData& eventData) {
+void RecycledList::OnBeginDrag(PointerEventData& eventData)
+{
     m_scrolling = false;
     m_dragging = PointerAlongAxis(eventData, m_dragLast);
     RectTransform* rt = gameObject()->GetComponent<RectTransform>();
@@ -238,7 +263,8 @@ void RecycledList::OnBeginDrag(PointerEventData& eventData) {
     }
 }
 
-void RecycledList::OnDrag(PointerEventData& eventData) {
+void RecycledList::OnDrag(PointerEventData& eventData)
+{
     float now = 0.0f;
     if (!m_dragging || !PointerAlongAxis(eventData, now)) return;
     // Dragging up (vertical) pulls later rows into view.

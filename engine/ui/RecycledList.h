@@ -32,7 +32,11 @@ public:
 // The scroll position is in the axis' units from the start of the list and
 // stays within [0, content length − viewport]. Cells are placed below (or,
 // horizontally, right of) the content's origin, moved by the scroll position.
-class RecycledList : public Behaviour, public IScrollHandler, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class RecycledList : public Behaviour,
+                     public IScrollHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
 public:
     Handle<GameObject> cellTemplate;
     std::function<GameObject*()> cellFactory;

@@ -13,24 +13,29 @@ namespace {
 constexpr size_t MAX_TAG_LENGTH = 128;
 
 constexpr std::array<std::string_view, 41> KNOWN_TAGS = {
-    "align", "allcaps", "alpha", "b", "br", "color", "colour", "cspace", "font", "font-weight",
-    "gradient", "i", "indent", "line-height", "line-indent", "link", "lowercase", "margin",
-    "margin-left", "margin-right", "mark", "material", "mspace", "nobr", "noparse", "page", "pos",
-    "rotate", "s", "size", "smallcaps", "space", "sprite", "strikethrough", "style", "sub", "sup",
-    "u", "underline", "uppercase", "voffset"};
+    "align",       "allcaps", "alpha",       "b",         "br",          "color",         "colour",
+    "cspace",      "font",    "font-weight", "gradient",  "i",           "indent",        "line-height",
+    "line-indent", "link",    "lowercase",   "margin",    "margin-left", "margin-right",  "mark",
+    "material",    "mspace",  "nobr",        "noparse",   "page",        "pos",           "rotate",
+    "s",           "size",    "smallcaps",   "space",     "sprite",      "strikethrough", "style",
+    "sub",         "sup",     "u",           "underline", "uppercase",   "voffset"};
 
-bool IsKnownTag(std::string_view name) {
+bool IsKnownTag(std::string_view name)
+{
     return std::find(KNOWN_TAGS.begin(), KNOWN_TAGS.end(), name) != KNOWN_TAGS.end();
 }
 
-std::string Lower(std::string_view s) {
+std::string Lower(std::string_view s)
+{
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-bool IsHex(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+bool IsHex(std::string_view s)
+{
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 struct Tag {
@@ -40,7 +45,8 @@ struct Tag {
 };
 
 // Parses the inside of "<...>". Returns false for something that is not a tag we handle.
-bool ParseTag(std::string_view inner, Tag& tag) {
+bool ParseTag(std::string_view inner, Tag& tag)
+{
     if (inner.empty()) return false;
     if (inner.front() == '#') {
         std::string_view hex = inner.substr(1);
@@ -65,7 +71,8 @@ bool ParseTag(std::string_view inner, Tag& tag) {
 }
 
 // The size a <size=...> tag sets, relative to `current` and the base size.
-float ParseSize(const std::string& value, float base, float current) {
+float ParseSize(const std::string& value, float base, float current)
+{
     if (value.empty()) return current;
     std::string_view v = value;
     char sign = 0;
@@ -84,7 +91,8 @@ float ParseSize(const std::string& value, float base, float current) {
     return number;
 }
 
-size_t DecodeOne(std::string_view text, size_t i, char32_t& out) {
+size_t DecodeOne(std::string_view text, size_t i, char32_t& out)
+{
     auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     unsigned char c = byte(i);
     size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
@@ -110,14 +118,15 @@ size_t DecodeOne(std::string_view text, size_t i, char32_t& out) {
 
 }  // namespace
 
-Layout LayOut(std::string_view text, float fontSize, bool richText, float maxWidth) {
+Layout LayOut(std::string_view text, float fontSize, bool richText, float maxWidth)
+{
     Layout layout;
     layout.fontSize = fontSize;
     std::vector<float> sizes{fontSize};
     float x = 0.0f;
     int line = 0;
     bool noparse = false;
-    size_t lineStart = 0;                 // first glyph of the line
+    size_t lineStart = 0;                   // first glyph of the line
     size_t afterSpace = std::string::npos;  // the glyph after the line's last space
 
     auto endLine = [&] {
@@ -170,7 +179,8 @@ Layout LayOut(std::string_view text, float fontSize, bool richText, float maxWid
         if (richText && c == '<') {
             size_t close = text.find('>', i + 1);
             size_t nextOpen = text.find('<', i + 1);
-            if (close != std::string_view::npos && close - i <= MAX_TAG_LENGTH && (nextOpen == std::string_view::npos || nextOpen > close)) {
+            if (close != std::string_view::npos && close - i <= MAX_TAG_LENGTH &&
+                (nextOpen == std::string_view::npos || nextOpen > close)) {
                 Tag tag;
                 std::string_view inner = text.substr(i + 1, close - i - 1);
                 bool parsed = ParseTag(inner, tag);
@@ -214,7 +224,8 @@ Layout LayOut(std::string_view text, float fontSize, bool richText, float maxWid
     return layout;
 }
 
-Layout Fit(std::string_view text, float fontSize, bool richText, float width, float height, float minScale) {
+Layout Fit(std::string_view text, float fontSize, bool richText, float width, float height, float minScale)
+{
     const auto fits = [&](const Layout& l) { return l.width <= width + 1e-4f && l.height <= height + 1e-4f; };
     Layout layout;
     const int steps = static_cast<int>(std::lround((1.0f - minScale) / 0.05f));
@@ -237,8 +248,11 @@ Layout Fit(std::string_view text, float fontSize, bool richText, float width, fl
         kept.push_back(g);
     }
     // Take characters off the last line until the ellipsis fits after it; a space before it goes too.
-    const auto end = [&] { return kept.empty() || kept.back().line < last ? 0.0f : kept.back().x + kept.back().advance; };
-    while (!kept.empty() && kept.back().line == last && (end() + ellipsis > width + 1e-4f || kept.back().character == U' '))
+    const auto end = [&] {
+        return kept.empty() || kept.back().line < last ? 0.0f : kept.back().x + kept.back().advance;
+    };
+    while (!kept.empty() && kept.back().line == last &&
+           (end() + ellipsis > width + 1e-4f || kept.back().character == U' '))
         kept.pop_back();
     const float x = end();
     const size_t at = text.size();
@@ -255,7 +269,8 @@ Layout Fit(std::string_view text, float fontSize, bool richText, float width, fl
 
 std::string Strip(std::string_view text) { return LayOut(text, 1.0f, true).plainText; }
 
-std::u32string DecodeUtf8(std::string_view text) {
+std::u32string DecodeUtf8(std::string_view text)
+{
     std::u32string out;
     for (size_t i = 0; i < text.size();) {
         char32_t cp = 0;
@@ -265,7 +280,8 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
-std::string EncodeUtf8(std::u32string_view text) {
+std::string EncodeUtf8(std::u32string_view text)
+{
     std::string out;
     for (char32_t cp : text) {
         if (cp < 0x80) {

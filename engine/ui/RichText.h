@@ -24,22 +24,22 @@ inline constexpr float LINE_HEIGHT = 1.0f;        // of the font size, per line
 
 // One laid-out visible character.
 struct Glyph {
-    char32_t character = 0;   // U+FFFC for a <sprite> tag
-    size_t sourceIndex = 0;   // byte offset of the character in the source text
+    char32_t character = 0;  // U+FFFC for a <sprite> tag
+    size_t sourceIndex = 0;  // byte offset of the character in the source text
     int line = 0;
-    float x = 0.0f;           // left edge, from the start of its line
+    float x = 0.0f;  // left edge, from the start of its line
     float advance = 0.0f;
 };
 
 struct Layout {
-    std::vector<Glyph> glyphs;    // visible characters only (no tags, no line breaks)
+    std::vector<Glyph> glyphs;  // visible characters only (no tags, no line breaks)
     std::vector<float> lineWidths;
-    float width = 0.0f;           // the widest line
+    float width = 0.0f;  // the widest line
     float height = 0.0f;
-    std::string plainText;        // the text with tags removed, <br> as '\n'
-    float fontSize = 0.0f;        // the base size the text was laid out at
-    bool truncated = false;       // the end was cut and an ellipsis stands for it
-    bool brokeWord = false;       // a word too long for the width was broken between characters
+    std::string plainText;   // the text with tags removed, <br> as '\n'
+    float fontSize = 0.0f;   // the base size the text was laid out at
+    bool truncated = false;  // the end was cut and an ellipsis stands for it
+    bool brokeWord = false;  // a word too long for the width was broken between characters
 };
 
 // Lays `text` out at `fontSize`. With `richText` false every character is

@@ -9,17 +9,20 @@
 
 namespace engine {
 
-RectTransform* ScrollRect::view() const {
+RectTransform* ScrollRect::view() const
+{
     if (RectTransform* v = viewport.get()) return v;
     return gameObject()->GetComponent<RectTransform>();
 }
 
-Rect ScrollRect::viewBounds() const {
+Rect ScrollRect::viewBounds() const
+{
     RectTransform* v = view();
     return v ? v->rect() : Rect();
 }
 
-Rect ScrollRect::contentBounds() const {
+Rect ScrollRect::contentBounds() const
+{
     RectTransform* c = content.get();
     RectTransform* v = view();
     if (!c || !v) return {};
@@ -34,7 +37,8 @@ Rect ScrollRect::contentBounds() const {
     return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
 }
 
-float ScrollRect::NormalizedOn(int axis) const {
+float ScrollRect::NormalizedOn(int axis) const
+{
     Rect c = contentBounds(), v = viewBounds();
     float contentMin = axis == 0 ? c.xMin() : c.yMin();
     float viewMin = axis == 0 ? v.xMin() : v.yMin();
@@ -43,7 +47,8 @@ float ScrollRect::NormalizedOn(int axis) const {
     return (viewMin - contentMin) / hidden;
 }
 
-void ScrollRect::SetNormalizedOn(int axis, float value) {
+void ScrollRect::SetNormalizedOn(int axis, float value)
+{
     RectTransform* c = content.get();
     if (!c) return;
     Rect cb = contentBounds(), vb = viewBounds();
@@ -59,12 +64,14 @@ void ScrollRect::SetNormalizedOn(int axis, float value) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::setNormalizedPosition(const Vector2& v) {
+void ScrollRect::setNormalizedPosition(const Vector2& v)
+{
     SetNormalizedOn(0, v.x);
     SetNormalizedOn(1, v.y);
 }
 
-void ScrollRect::MoveContent(const Vector2& requested) {
+void ScrollRect::MoveContent(const Vector2& requested)
+{
     RectTransform* c = content.get();
     if (!c) return;
     Vector2 delta(horizontal ? requested.x : 0.0f, vertical ? requested.y : 0.0f);
@@ -93,7 +100,8 @@ void ScrollRect::MoveContent(const Vector2& requested) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::Advance(float deltaTime) {
+void ScrollRect::Advance(float deltaTime)
+{
     if (m_dragging || deltaTime <= 0.0f) return;
     if (!inertia) {
         velocity = Vector2::zero;
@@ -106,7 +114,8 @@ void ScrollRect::Advance(float deltaTime) {
     if (velocity.magnitude() < 1e-3f) velocity = Vector2::zero;
 }
 
-void ScrollRect::LateUpdate() {
+void ScrollRect::LateUpdate()
+{
     if (m_dragging) {
         float dt = Time::unscaledDeltaTime();
         if (dt > 0.0f) velocity = m_dragMoved / dt;
@@ -116,7 +125,8 @@ void ScrollRect::LateUpdate() {
     Advance(Time::unscaledDeltaTime());
 }
 
-bool ScrollRect::PointerOnView(const PointerEventData& eventData, Vector2& local) const {
+bool ScrollRect::PointerOnView(const PointerEventData& eventData, Vector2& local) const
+{
     RectTransform* v = view();
     if (!v) return false;
     std::optional<Ray> ray = eventData.PointerRay(eventData.pressEventCamera());
@@ -126,7 +136,8 @@ bool ScrollRect::PointerOnView(const PointerEventData& eventData, Vector2& local
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = Vector2::zero; }
 
-void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+void ScrollRect::OnBeginDrag(PointerEventData& eventData)
+{
     if (eventData.button != InputButton::Left || !isActiveAndEnabled()) return;
     if (!PointerOnView(eventData, m_pointerStart)) return;
     // Start from the press point, so the move that crossed the drag threshold counts too.
@@ -139,7 +150,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     m_dragging = true;
 }
 
-void ScrollRect::OnDrag(PointerEventData& eventData) {
+void ScrollRect::OnDrag(PointerEventData& eventData)
+{
     if (!m_dragging) return;
     Vector2 now;
     if (!PointerOnView(eventData, now)) return;
@@ -151,7 +163,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { m_dragging = false; }
 
-void ScrollRect::OnScroll(PointerEventData& eventData) {
+void ScrollRect::OnScroll(PointerEventData& eventData)
+{
     if (!isActiveAndEnabled()) return;
     Vector2 delta = eventData.scrollDelta;
     // Wheel up is positive, and shows what lies above: the content moves down.

@@ -7,13 +7,15 @@
 
 namespace engine {
 
-void Text::setText(const std::string& text) {
+void Text::setText(const std::string& text)
+{
     if (text == m_text) return;
     m_text = text;
     SetVerticesDirty();
 }
 
-const RichText::Layout& Text::layout() const {
+const RichText::Layout& Text::layout() const
+{
     Vector2 box(-1.0f, -1.0f);  // no fitting
     const RectTransform* rt = rectTransform();
     if (fitToRect && rt) {
@@ -32,12 +34,14 @@ const RichText::Layout& Text::layout() const {
     return m_layout;
 }
 
-float Text::fontUnit() const {
+float Text::fontUnit() const
+{
     const Canvas* c = canvas();
     return c && c->renderMode == RenderMode::WorldSpace ? WORLD_FONT_UNIT : 1.0f;
 }
 
-std::vector<Rect> Text::GlyphBoxes(float unit) const {
+std::vector<Rect> Text::GlyphBoxes(float unit) const
+{
     const RichText::Layout& l = layout();
     std::vector<Rect> boxes;
     boxes.reserve(l.glyphs.size());
@@ -49,7 +53,8 @@ std::vector<Rect> Text::GlyphBoxes(float unit) const {
         column = a % 3;
         row = a / 3;
         const Rect r = rt->rect();
-        anchor = {r.x + r.width * 0.5f * static_cast<float>(column), r.y + r.height * (1.0f - 0.5f * static_cast<float>(row))};
+        anchor = {r.x + r.width * 0.5f * static_cast<float>(column),
+                  r.y + r.height * (1.0f - 0.5f * static_cast<float>(row))};
     }
     const float lineHeight = RichText::LINE_HEIGHT * l.fontSize * unit;
     const float top = anchor.y + l.height * unit * 0.5f * static_cast<float>(row);
@@ -63,14 +68,16 @@ std::vector<Rect> Text::GlyphBoxes(float unit) const {
     return boxes;
 }
 
-float Text::GetCharacterX(int index) const {
+float Text::GetCharacterX(int index) const
+{
     const RichText::Layout& l = layout();
     if (l.glyphs.empty() || index < 0) return 0.0f;
     if (index >= static_cast<int>(l.glyphs.size())) return l.lineWidths.empty() ? 0.0f : l.lineWidths.back();
     return l.glyphs[static_cast<size_t>(index)].x;
 }
 
-Vector2 Text::CursorPosition(int index) const {
+Vector2 Text::CursorPosition(int index) const
+{
     const RichText::Layout& l = layout();
     const RectTransform* rt = rectTransform();
     const Rect r = rt ? rt->rect() : Rect();
@@ -88,12 +95,14 @@ Vector2 Text::CursorPosition(int index) const {
     return {(r.xMin() + x) * ppu, top * ppu};
 }
 
-float Text::pixelsPerUnit() const {
+float Text::pixelsPerUnit() const
+{
     const Canvas* c = canvas();
     return c ? c->scaleFactor : 1.0f;
 }
 
-void Text::OnPopulateMesh(VertexHelper& vh) {
+void Text::OnPopulateMesh(VertexHelper& vh)
+{
     // One quad per visible character, lines going down from the rect's top-left.
     vh.Clear();
     const RichText::Layout& l = layout();

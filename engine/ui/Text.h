@@ -23,7 +23,11 @@ public:
     void SetText(const std::string& text) { setText(text); }
 
     float fontSize() const { return m_fontSize; }
-    void setFontSize(float size) { m_fontSize = size; SetVerticesDirty(); }
+    void setFontSize(float size)
+    {
+        m_fontSize = size;
+        SetVerticesDirty();
+    }
     bool richText = true;
     TextAlignment alignment = TextAlignment::TopLeft;
     FontStyle fontStyle = FontStyle::Normal;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-void Toggle::setGroup(ToggleGroup* group) {
+void Toggle::setGroup(ToggleGroup* group)
+{
     if (ToggleGroup* old = m_group.get()) old->UnregisterToggle(this);
     m_group = group;
     if (group && isActiveAndEnabled()) {
@@ -16,7 +17,8 @@ void Toggle::setGroup(ToggleGroup* group) {
     }
 }
 
-void Toggle::OnEnable() {
+void Toggle::OnEnable()
+{
     Selectable::OnEnable();
     if (ToggleGroup* g = m_group.get()) {
         g->RegisterToggle(this);
@@ -25,16 +27,19 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
-void Toggle::OnDisable() {
+void Toggle::OnDisable()
+{
     if (ToggleGroup* g = m_group.get()) g->UnregisterToggle(this);
     Selectable::OnDisable();
 }
 
-void Toggle::OnDestroy() {
+void Toggle::OnDestroy()
+{
     if (ToggleGroup* g = m_group.get()) g->UnregisterToggle(this);
 }
 
-void Toggle::Set(bool value, bool sendCallback) {
+void Toggle::Set(bool value, bool sendCallback)
+{
     if (m_isOn == value) return;
     m_isOn = value;
     ToggleGroup* g = m_group.get();
@@ -49,29 +54,34 @@ void Toggle::Set(bool value, bool sendCallback) {
     if (m_isOn == value && sendCallback) onValueChanged.Invoke(m_isOn);
 }
 
-void Toggle::ShowGraphic() {
+void Toggle::ShowGraphic()
+{
     if (Graphic* g = graphic.get()) g->CrossFadeAlpha(m_isOn ? 1.0f : 0.0f, 0.0f, true);
 }
 
-void Toggle::InternalToggle() {
+void Toggle::InternalToggle()
+{
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     setIsOn(!m_isOn);
 }
 
-void Toggle::OnPointerClick(PointerEventData& eventData) {
+void Toggle::OnPointerClick(PointerEventData& eventData)
+{
     if (eventData.button != InputButton::Left) return;
     InternalToggle();
 }
 
 void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
 
-void ToggleGroup::RegisterToggle(Toggle* toggle) {
+void ToggleGroup::RegisterToggle(Toggle* toggle)
+{
     if (toggle && std::find(m_toggles.begin(), m_toggles.end(), toggle) == m_toggles.end()) m_toggles.push_back(toggle);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* toggle) { std::erase(m_toggles, toggle); }
 
-void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
+void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback)
+{
     std::vector<Toggle*> others = m_toggles;
     for (Toggle* t : others) {
         if (t == toggle || !t->m_isOn) continue;
@@ -81,7 +91,8 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
     }
 }
 
-void ToggleGroup::EnsureValidState() {
+void ToggleGroup::EnsureValidState()
+{
     if (!allowSwitchOff && !AnyTogglesOn() && !m_toggles.empty()) m_toggles.front()->setIsOn(true);
     std::vector<Toggle*> on = ActiveToggles();
     if (on.size() > 1) {
@@ -90,23 +101,27 @@ void ToggleGroup::EnsureValidState() {
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const {
+bool ToggleGroup::AnyTogglesOn() const
+{
     return std::any_of(m_toggles.begin(), m_toggles.end(), [](const Toggle* t) { return t->isOn(); });
 }
 
-std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
+std::vector<Toggle*> ToggleGroup::ActiveToggles() const
+{
     std::vector<Toggle*> out;
     for (Toggle* t : m_toggles)
         if (t->isOn()) out.push_back(t);
     return out;
 }
 
-Toggle* ToggleGroup::GetFirstActiveToggle() const {
+Toggle* ToggleGroup::GetFirstActiveToggle() const
+{
     auto on = ActiveToggles();
     return on.empty() ? nullptr : on.front();
 }
 
-void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
+void ToggleGroup::SetAllTogglesOff(bool sendCallback)
+{
     bool old = allowSwitchOff;
     allowSwitchOff = true;
     std::vector<Toggle*> all = m_toggles;

@@ -19,18 +19,21 @@ public:
     using Listener = std::function<void(Args...)>;
     using Token = std::uint64_t;
 
-    Token AddListener(Listener listener) {
+    Token AddListener(Listener listener)
+    {
         Token token = ++m_next;
         m_listeners.push_back({token, std::move(listener)});
         return token;
     }
-    void RemoveListener(Token token) {
+    void RemoveListener(Token token)
+    {
         std::erase_if(m_listeners, [token](const Entry& e) { return e.token == token; });
     }
     void RemoveAllListeners() { m_listeners.clear(); }
     int listenerCount() const { return static_cast<int>(m_listeners.size()); }
 
-    void Invoke(Args... args) const {
+    void Invoke(Args... args) const
+    {
         std::vector<Entry> snapshot = m_listeners;
         for (const Entry& e : snapshot)
             if (e.listener) e.listener(args...);

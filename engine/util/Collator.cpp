@@ -28,7 +28,7 @@ icu::Collator* makeCollator(const std::string& locale, Collator::Strength streng
     if (c) {
         icu::Collator::ECollationStrength s = strength == Collator::Strength::Primary     ? icu::Collator::PRIMARY
                                               : strength == Collator::Strength::Secondary ? icu::Collator::SECONDARY
-                                                                                           : icu::Collator::TERTIARY;
+                                                                                          : icu::Collator::TERTIARY;
         c->setStrength(s);
     }
     return c;
@@ -49,7 +49,8 @@ std::shared_ptr<const Collator>& currentCollator()
 }  // namespace
 
 Collator::Collator(std::string_view locale, Strength strength)
-    : m_locale(locale), m_collator(makeCollator(m_locale, strength))
+    : m_locale(locale),
+      m_collator(makeCollator(m_locale, strength))
 {
 }
 
@@ -70,7 +71,8 @@ int Collator::compare(std::string_view a, std::string_view b) const
 Bytes Collator::sortKey(std::string_view text) const
 {
     if (!m_collator) return toBytes(text);
-    icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString s =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     Bytes key(64);
     int32_t n = m_collator->getSortKey(s, key.data(), static_cast<int32_t>(key.size()));
     if (n > static_cast<int32_t>(key.size())) {
@@ -84,7 +86,8 @@ Bytes Collator::sortKey(std::string_view text) const
 
 void Collator::sort(std::vector<std::string>& items) const
 {
-    std::stable_sort(items.begin(), items.end(), [this](const std::string& a, const std::string& b) { return less(a, b); });
+    std::stable_sort(items.begin(), items.end(),
+                     [this](const std::string& a, const std::string& b) { return less(a, b); });
 }
 
 std::shared_ptr<const Collator> Collator::current()

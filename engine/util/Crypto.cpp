@@ -35,7 +35,8 @@ Result<std::string> digestFile(const EVP_MD* md, const std::filesystem::path& fi
         return makeError(kind, "cannot open " + file.string());
     }
     std::unique_ptr<EVP_MD_CTX, CtxFree> ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1) return makeError(ErrorKind::Internal, "digest unavailable");
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1)
+        return makeError(ErrorKind::Internal, "digest unavailable");
     std::uint8_t buf[64 * 1024];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) EVP_DigestUpdate(ctx.get(), buf, n);
@@ -166,7 +167,8 @@ Result<Bytes> base64Decode(std::string_view text)
     // kilobytes of text.
     static const auto values = [] {
         std::array<std::int8_t, 256> table{};
-        for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(base64Value(static_cast<char>(c)));
+        for (int c = 0; c < 256; ++c)
+            table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(base64Value(static_cast<char>(c)));
         return table;
     }();
     auto value = [](char c) { return static_cast<int>(values[static_cast<unsigned char>(c)]); };

@@ -100,7 +100,8 @@ DateTime DateTime::fromParts(int year, int month, int day, int hour, int minute,
     year = std::clamp(year, 1, 9999);
     month = std::clamp(month, 1, 12);
     day = std::clamp(day, 1, daysInMonth(year, month));
-    std::int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DAYS_TO_UNIX_EPOCH;
+    std::int64_t days =
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DAYS_TO_UNIX_EPOCH;
     std::int64_t ticks = days * TICKS_PER_DAY + hour * TICKS_PER_HOUR + minute * TICKS_PER_MINUTE +
                          second * TICKS_PER_SECOND + millisecond * TICKS_PER_MILLISECOND;
     return fromTicks(ticks);
@@ -154,7 +155,10 @@ DateTime DateTime::addSeconds(double seconds) const
     return addTicks(static_cast<std::int64_t>(std::llround(seconds * TICKS_PER_SECOND)));
 }
 
-DateTime DateTime::addDays(double days) const { return addTicks(static_cast<std::int64_t>(std::llround(days * TICKS_PER_DAY))); }
+DateTime DateTime::addDays(double days) const
+{
+    return addTicks(static_cast<std::int64_t>(std::llround(days * TICKS_PER_DAY)));
+}
 
 std::string formatDateTime(const DateTime& time, std::string_view pattern)
 {
@@ -175,18 +179,26 @@ std::string formatDateTime(const DateTime& time, std::string_view pattern)
         int n = static_cast<int>(run);
         switch (c) {
         case 'y':
-            if (n <= 2) out += padded(date.year % 100, n);
-            else out += padded(date.year, n);
+            if (n <= 2)
+                out += padded(date.year % 100, n);
+            else
+                out += padded(date.year, n);
             break;
         case 'M':
-            if (n <= 2) out += padded(date.month, n);
-            else if (n == 3) out += std::string_view(MONTH_NAMES[date.month - 1]).substr(0, 3);
-            else out += MONTH_NAMES[date.month - 1];
+            if (n <= 2)
+                out += padded(date.month, n);
+            else if (n == 3)
+                out += std::string_view(MONTH_NAMES[date.month - 1]).substr(0, 3);
+            else
+                out += MONTH_NAMES[date.month - 1];
             break;
         case 'd':
-            if (n <= 2) out += padded(date.day, n);
-            else if (n == 3) out += std::string_view(DAY_NAMES[time.dayOfWeek()]).substr(0, 3);
-            else out += DAY_NAMES[time.dayOfWeek()];
+            if (n <= 2)
+                out += padded(date.day, n);
+            else if (n == 3)
+                out += std::string_view(DAY_NAMES[time.dayOfWeek()]).substr(0, 3);
+            else
+                out += DAY_NAMES[time.dayOfWeek()];
             break;
         case 'H': out += padded(time.hour(), std::min(n, 2)); break;
         case 'h': {
@@ -322,9 +334,12 @@ std::optional<DateTime> parseDateTime(std::string_view text, std::string_view pa
             break;
         }
         case 't':
-            if (word(n == 1 ? "A" : "AM")) pm = 0;
-            else if (word(n == 1 ? "P" : "PM")) pm = 1;
-            else ok = false;
+            if (word(n == 1 ? "A" : "AM"))
+                pm = 0;
+            else if (word(n == 1 ? "P" : "PM"))
+                pm = 1;
+            else
+                ok = false;
             break;
         case '\'':
         case '"': {

@@ -67,7 +67,8 @@ std::string temporarySuffix()
     static std::atomic<unsigned> counter{0};
     thread_local std::mt19937 gen{std::random_device{}()};
     char buf[48];
-    std::snprintf(buf, sizeof buf, ".tmp-%d-%u-%08x", static_cast<int>(::getpid()), counter++, static_cast<unsigned>(gen()));
+    std::snprintf(buf, sizeof buf, ".tmp-%d-%u-%08x", static_cast<int>(::getpid()), counter++,
+                  static_cast<unsigned>(gen()));
     return buf;
 }
 
@@ -105,7 +106,8 @@ Status writeAtomic(const fs::path& file, std::string_view data)
     if (folder.empty()) folder = ".";
     struct stat old {};
     bool hadOld = ::stat(file.c_str(), &old) == 0;
-    if (hadOld && S_ISDIR(old.st_mode)) return makeError(ErrorKind::Io, "cannot replace " + file.string() + ": it is a folder");
+    if (hadOld && S_ISDIR(old.st_mode))
+        return makeError(ErrorKind::Io, "cannot replace " + file.string() + ": it is a folder");
 
     fs::path temp;
     int fd = -1;
@@ -155,10 +157,12 @@ std::size_t removeStaleTemporaries(const fs::path& file)
         const std::string rest = name.substr(prefix.size());
         const auto dash = rest.find('-');
         if (dash == 0 || dash == std::string::npos ||
-            !std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(dash), [](char c) { return c >= '0' && c <= '9'; }))
+            !std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(dash),
+                         [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
-        const bool running = pid == ::getpid() || (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM));
+        const bool running =
+            pid == ::getpid() || (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM));
         if (running) continue;
         std::error_code gone;
         if (it->is_regular_file(gone) && fs::remove(it->path(), gone)) ++removed;

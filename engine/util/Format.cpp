@@ -88,8 +88,10 @@ std::string formatArgs(std::string_view pattern, std::span<const FormatArg> args
         size_t chars = 0;
         for (unsigned char b : value) chars += (b & 0xC0) != 0x80;
         if (chars < width) {
-            if (alignment > 0) value.insert(0, width - chars, ' ');
-            else value.append(width - chars, ' ');
+            if (alignment > 0)
+                value.insert(0, width - chars, ' ');
+            else
+                value.append(width - chars, ' ');
         }
         out += value;
         i = close + 1;

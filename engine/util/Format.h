@@ -25,14 +25,22 @@ public:
     FormatArg(bool v) : m_value(v) {}
     FormatArg(char v) : m_value(std::string(1, v)) {}
     template <class I>
-        requires(std::integral<I> && !std::same_as<I, bool> && !std::same_as<I, char> && std::is_signed_v<I>)
-    FormatArg(I v) : m_value(static_cast<std::int64_t>(v)) {}
+    requires(std::integral<I> && !std::same_as<I, bool> && !std::same_as<I, char> && std::is_signed_v<I>) FormatArg(I v)
+        : m_value(static_cast<std::int64_t>(v))
+    {
+    }
     template <class I>
-        requires(std::integral<I> && !std::same_as<I, bool> && !std::same_as<I, char> && std::is_unsigned_v<I>)
-    FormatArg(I v) : m_value(static_cast<std::uint64_t>(v)) {}
+    requires(std::integral<I> && !std::same_as<I, bool> && !std::same_as<I, char> && std::is_unsigned_v<I>)
+        FormatArg(I v)
+        : m_value(static_cast<std::uint64_t>(v))
+    {
+    }
+    // Version 14 of the formatter runs a requires clause into the declaration after it.
+    // clang-format off
     template <class E>
         requires std::is_enum_v<E>
     FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {}
+    // clang-format on
     FormatArg(float v) : m_value(v) {}
     FormatArg(double v) : m_value(v) {}
     FormatArg(const char* v) : m_value(std::string_view(v ? v : "")) {}

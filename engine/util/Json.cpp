@@ -215,7 +215,11 @@ class LimitedTreeBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann
     using Base = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
 
 public:
-    LimitedTreeBuilder(nlohmann::json& root, std::size_t maxDepth) : Base(root, /*allow_exceptions=*/false), m_max(maxDepth) {}
+    LimitedTreeBuilder(nlohmann::json& root, std::size_t maxDepth)
+        : Base(root, /*allow_exceptions=*/false),
+          m_max(maxDepth)
+    {
+    }
 
     bool start_object(std::size_t elements) { return Deeper() && Base::start_object(elements); }
     bool end_object()
@@ -280,8 +284,9 @@ std::optional<nlohmann::json> parse(std::string_view text, ParseError* error, st
 {
     nlohmann::json j;
     LimitedTreeBuilder builder(j, maxDepth);
-    const bool parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
-                                                  /*strict=*/true, /*ignore_comments=*/true);
+    const bool parsed =
+        nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
+                                  /*strict=*/true, /*ignore_comments=*/true);
     if (parsed && !j.is_discarded()) return j;
     if (error) {
         error->tooDeep = builder.tooDeep;
@@ -383,10 +388,14 @@ bool readDouble(const nlohmann::json& j, double& out)
     }
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
-        if (s == "NaN") out = std::numeric_limits<double>::quiet_NaN();
-        else if (s == "Infinity") out = std::numeric_limits<double>::infinity();
-        else if (s == "-Infinity") out = -std::numeric_limits<double>::infinity();
-        else return false;
+        if (s == "NaN")
+            out = std::numeric_limits<double>::quiet_NaN();
+        else if (s == "Infinity")
+            out = std::numeric_limits<double>::infinity();
+        else if (s == "-Infinity")
+            out = -std::numeric_limits<double>::infinity();
+        else
+            return false;
         return true;
     }
     return false;

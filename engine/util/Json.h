@@ -166,52 +166,78 @@ namespace detail {
 
 struct ProbeVisitor {
     template <class F>
-    void operator()(std::string_view, F&) {}
+    void operator()(std::string_view, F&)
+    {
+    }
 };
 
 template <class T>
-concept HasAdapter = !requires { Adapter<T>::none; };
+concept HasAdapter = !requires
+{
+    Adapter<T>::none;
+};
 
 template <class T>
-concept MemberRecord = requires(T& t, ProbeVisitor& v) { T::orvexJsonFields(t, v); };
+concept MemberRecord = requires(T& t, ProbeVisitor& v)
+{
+    T::orvexJsonFields(t, v);
+};
 
 template <class T>
-concept ExternalRecord = !requires { ExternalFields<T>::none; };
+concept ExternalRecord = !requires
+{
+    ExternalFields<T>::none;
+};
 
 template <class T>
 concept Record = MemberRecord<T> || ExternalRecord<T>;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E* p) { orvexJsonEnumNames(p); };
+concept NamedEnum = std::is_enum_v<E> && requires(E* p)
+{
+    orvexJsonEnumNames(p);
+};
 
 template <class T>
-struct IsVector : std::false_type {};
+struct IsVector : std::false_type {
+};
 template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+struct IsVector<std::vector<T, A>> : std::true_type {
+};
 
 template <class T>
-struct IsArray : std::false_type {};
+struct IsArray : std::false_type {
+};
 template <class T, std::size_t N>
-struct IsArray<std::array<T, N>> : std::true_type {};
+struct IsArray<std::array<T, N>> : std::true_type {
+};
 
 template <class T>
-struct IsOptional : std::false_type {};
+struct IsOptional : std::false_type {
+};
 template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+struct IsOptional<std::optional<T>> : std::true_type {
+};
 
 template <class T>
-struct IsPointer : std::false_type {};
+struct IsPointer : std::false_type {
+};
 template <class T>
-struct IsPointer<std::unique_ptr<T>> : std::true_type {};
+struct IsPointer<std::unique_ptr<T>> : std::true_type {
+};
 template <class T>
-struct IsPointer<std::shared_ptr<T>> : std::true_type {};
+struct IsPointer<std::shared_ptr<T>> : std::true_type {
+};
 
 template <class T>
-struct IsStringMap : std::false_type {};
+struct IsStringMap : std::false_type {
+};
 template <class T, class C, class A>
-struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {
+};
 template <class T, class H, class E, class A>
-struct IsStringMap<std::unordered_map<std::string, T, H, E, A>> : std::true_type {};
+struct IsStringMap<std::unordered_map<std::string, T, H, E, A>> : std::true_type {
+};
 
 template <class T>
 inline constexpr bool isInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
@@ -220,8 +246,10 @@ template <class Self, class V>
 void visitFields(Self& self, V& visitor)
 {
     using T = std::remove_const_t<Self>;
-    if constexpr (MemberRecord<T>) T::orvexJsonFields(self, visitor);
-    else ExternalFields<T>::visit(self, visitor);
+    if constexpr (MemberRecord<T>)
+        T::orvexJsonFields(self, visitor);
+    else
+        ExternalFields<T>::visit(self, visitor);
 }
 
 // Non-template parts of reading, in Json.cpp.
@@ -299,8 +327,10 @@ void writeValue(Writer& w, const T& value)
         using U = std::underlying_type_t<T>;
         writeValue(w, static_cast<U>(value));
     } else if constexpr (IsOptional<T>::value || IsPointer<T>::value) {
-        if (value) writeValue(w, *value);
-        else w.writeNull();
+        if (value)
+            writeValue(w, *value);
+        else
+            w.writeNull();
     } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
         w.beginArray();
         for (const auto& item : value) writeValue(w, item);
@@ -484,7 +514,8 @@ struct ParseError {
 // Parses `text` once; nullopt when it is not JSON, nests deeper than
 // `maxDepth`, or holds a number beyond double range. Comments are allowed.
 // Never throws for bad text; `error` (when given) says where it stopped.
-std::optional<nlohmann::json> parse(std::string_view text, ParseError* error = nullptr, std::size_t maxDepth = MAX_DEPTH);
+std::optional<nlohmann::json> parse(std::string_view text, ParseError* error = nullptr,
+                                    std::size_t maxDepth = MAX_DEPTH);
 
 // Reads an already parsed value into `value`. For a record, false when `j` is
 // not an object (value untouched); otherwise true, with field problems in `report`.
@@ -515,15 +546,19 @@ bool read(std::string_view text, T& value, ReadReport* report = nullptr)
 // --- field lists --------------------------------------------------------------
 
 #define ORVEX_JSON_PARENS ()
-#define ORVEX_JSON_EXPAND(...) ORVEX_JSON_EXPAND4(ORVEX_JSON_EXPAND4(ORVEX_JSON_EXPAND4(ORVEX_JSON_EXPAND4(__VA_ARGS__))))
-#define ORVEX_JSON_EXPAND4(...) ORVEX_JSON_EXPAND3(ORVEX_JSON_EXPAND3(ORVEX_JSON_EXPAND3(ORVEX_JSON_EXPAND3(__VA_ARGS__))))
-#define ORVEX_JSON_EXPAND3(...) ORVEX_JSON_EXPAND2(ORVEX_JSON_EXPAND2(ORVEX_JSON_EXPAND2(ORVEX_JSON_EXPAND2(__VA_ARGS__))))
-#define ORVEX_JSON_EXPAND2(...) ORVEX_JSON_EXPAND1(ORVEX_JSON_EXPAND1(ORVEX_JSON_EXPAND1(ORVEX_JSON_EXPAND1(__VA_ARGS__))))
+#define ORVEX_JSON_EXPAND(...)                                                                                         \
+    ORVEX_JSON_EXPAND4(ORVEX_JSON_EXPAND4(ORVEX_JSON_EXPAND4(ORVEX_JSON_EXPAND4(__VA_ARGS__))))
+#define ORVEX_JSON_EXPAND4(...)                                                                                        \
+    ORVEX_JSON_EXPAND3(ORVEX_JSON_EXPAND3(ORVEX_JSON_EXPAND3(ORVEX_JSON_EXPAND3(__VA_ARGS__))))
+#define ORVEX_JSON_EXPAND3(...)                                                                                        \
+    ORVEX_JSON_EXPAND2(ORVEX_JSON_EXPAND2(ORVEX_JSON_EXPAND2(ORVEX_JSON_EXPAND2(__VA_ARGS__))))
+#define ORVEX_JSON_EXPAND2(...)                                                                                        \
+    ORVEX_JSON_EXPAND1(ORVEX_JSON_EXPAND1(ORVEX_JSON_EXPAND1(ORVEX_JSON_EXPAND1(__VA_ARGS__))))
 #define ORVEX_JSON_EXPAND1(...) __VA_ARGS__
 // Applies `macro` to each argument (at least 256 of them; a longer list fails
 // to compile rather than losing fields).
 #define ORVEX_JSON_FOR_EACH(macro, ...) __VA_OPT__(ORVEX_JSON_EXPAND(ORVEX_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define ORVEX_JSON_FOR_EACH_STEP(macro, first, ...) \
+#define ORVEX_JSON_FOR_EACH_STEP(macro, first, ...)                                                                    \
     macro(first) __VA_OPT__(ORVEX_JSON_FOR_EACH_AGAIN ORVEX_JSON_PARENS(macro, __VA_ARGS__))
 #define ORVEX_JSON_FOR_EACH_AGAIN() ORVEX_JSON_FOR_EACH_STEP
 
@@ -534,33 +569,33 @@ bool read(std::string_view text, T& value, ReadReport* report = nullptr)
 // base's fields) writes the same function by hand:
 //   template <class Self, class V> static void orvexJsonFields(Self& self, V& visit)
 //   { Base::orvexJsonFields(self, visit); visit("Level", self.level); }
-#define ORVEX_JSON_FIELDS(...)                                                   \
-    template <class OrvexSelf, class OrvexVisitor>                               \
-    static void orvexJsonFields(OrvexSelf& orvexSelf, OrvexVisitor& orvexVisit)  \
-    {                                                                            \
-        ORVEX_JSON_FOR_EACH(ORVEX_JSON_VISIT_FIELD, __VA_ARGS__)                 \
+#define ORVEX_JSON_FIELDS(...)                                                                                         \
+    template <class OrvexSelf, class OrvexVisitor>                                                                     \
+    static void orvexJsonFields(OrvexSelf& orvexSelf, OrvexVisitor& orvexVisit)                                        \
+    {                                                                                                                  \
+        ORVEX_JSON_FOR_EACH(ORVEX_JSON_VISIT_FIELD, __VA_ARGS__)                                                       \
     }
 
 // At global scope: the fields of a type we cannot edit (e.g. a math vector).
-#define ORVEX_JSON_EXTERNAL_FIELDS(Type, ...)                                      \
-    template <>                                                                    \
-    struct engine::json::ExternalFields<Type> {                                    \
-        template <class OrvexSelf, class OrvexVisitor>                             \
-        static void visit(OrvexSelf& orvexSelf, OrvexVisitor& orvexVisit)          \
-        {                                                                          \
-            ORVEX_JSON_FOR_EACH(ORVEX_JSON_VISIT_FIELD, __VA_ARGS__)               \
-        }                                                                          \
+#define ORVEX_JSON_EXTERNAL_FIELDS(Type, ...)                                                                          \
+    template <>                                                                                                        \
+    struct engine::json::ExternalFields<Type> {                                                                        \
+        template <class OrvexSelf, class OrvexVisitor>                                                                 \
+        static void visit(OrvexSelf& orvexSelf, OrvexVisitor& orvexVisit)                                              \
+        {                                                                                                              \
+            ORVEX_JSON_FOR_EACH(ORVEX_JSON_VISIT_FIELD, __VA_ARGS__)                                                   \
+        }                                                                                                              \
     };
 
 #define ORVEX_JSON_ENUM_ENTRY(name) {OrvexEnum::name, #name},
 
 // In the namespace of an enum (after it): write and read it by the names of
 // its values instead of its integer. Integers are still accepted when read.
-#define ORVEX_JSON_ENUM_AS_TEXT(Enum, ...)                                                        \
-    [[maybe_unused]] inline std::span<const ::engine::json::EnumName<Enum>> orvexJsonEnumNames(Enum*) \
-    {                                                                                             \
-        using OrvexEnum = Enum;                                                                   \
-        static const ::engine::json::EnumName<Enum> names[] = {                                   \
-            ORVEX_JSON_FOR_EACH(ORVEX_JSON_ENUM_ENTRY, __VA_ARGS__)};                             \
-        return names;                                                                             \
+#define ORVEX_JSON_ENUM_AS_TEXT(Enum, ...)                                                                             \
+    [[maybe_unused]] inline std::span<const ::engine::json::EnumName<Enum>> orvexJsonEnumNames(Enum*)                  \
+    {                                                                                                                  \
+        using OrvexEnum = Enum;                                                                                        \
+        static const ::engine::json::EnumName<Enum> names[] = {                                                        \
+            ORVEX_JSON_FOR_EACH(ORVEX_JSON_ENUM_ENTRY, __VA_ARGS__)};                                                  \
+        return names;                                                                                                  \
     }

@@ -118,8 +118,10 @@ void roundDigits(Decimal& d, int keep)
 std::string exponentText(int exponent, char expChar, int minDigits, bool plusSign)
 {
     std::string out(1, expChar);
-    if (exponent < 0) out += '-';
-    else if (plusSign) out += '+';
+    if (exponent < 0)
+        out += '-';
+    else if (plusSign)
+        out += '+';
     std::string num = std::to_string(std::abs(exponent));
     if (static_cast<int>(num.size()) < minDigits) num.insert(0, minDigits - num.size(), '0');
     return out + num;
@@ -205,9 +207,9 @@ const char* nonFinite(double value)
 }
 
 struct StandardFormat {
-    char letter = 0;      // upper-case letter, 0 when the text is a custom format
-    bool lower = false;   // the letter was written in lower case
-    int precision = -1;   // -1 when no digits follow the letter
+    char letter = 0;     // upper-case letter, 0 when the text is a custom format
+    bool lower = false;  // the letter was written in lower case
+    int precision = -1;  // -1 when no digits follow the letter
 };
 
 StandardFormat parseStandard(std::string_view format)
@@ -418,7 +420,10 @@ std::string formatNumber(double value, int decimals)
 
 std::string formatNumber(std::int64_t value, int decimals) { return layoutFixed(fromInteger(value), decimals, true); }
 
-std::string formatDecimal(std::int64_t value, int width) { return formatIntegral(fromInteger(value), 0, "D" + std::to_string(std::clamp(width, 0, 99))); }
+std::string formatDecimal(std::int64_t value, int width)
+{
+    return formatIntegral(fromInteger(value), 0, "D" + std::to_string(std::clamp(width, 0, 99)));
+}
 
 std::string formatHex(std::uint64_t value, int width, bool upperCase)
 {
@@ -440,7 +445,10 @@ std::string toString(std::uint64_t value, std::string_view format)
     return formatIntegral(fromUnsigned(value, false), value, format);
 }
 
-std::string toString(double value, std::string_view format) { return formatFloating(value, format, DOUBLE_DIGITS, false); }
+std::string toString(double value, std::string_view format)
+{
+    return formatFloating(value, format, DOUBLE_DIGITS, false);
+}
 
 std::string toString(float value, std::string_view format) { return formatFloating(value, format, FLOAT_DIGITS, true); }
 
@@ -508,8 +516,9 @@ std::optional<F> parseFloating(std::string_view text)
         // Too small rounds to zero; too large fails.
         double wide = 0;
         auto [wideEnd, wideEc] = std::from_chars(first, last, wide, std::chars_format::general);
-        bool tiny = wideEc == std::errc() ? std::abs(wide) < 1.0 : clean.find("e-") != std::string::npos ||
-                                                                     clean.find("E-") != std::string::npos;
+        bool tiny = wideEc == std::errc()
+                        ? std::abs(wide) < 1.0
+                        : clean.find("e-") != std::string::npos || clean.find("E-") != std::string::npos;
         (void)wideEnd;
         if (!tiny) return std::nullopt;
         value = 0;
@@ -524,7 +533,8 @@ constexpr double ROUND_LIMIT = 1e16;
 
 double power10(int digits)
 {
-    static const double table[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static const double table[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     return table[std::clamp(digits, 0, 15)];
 }
 

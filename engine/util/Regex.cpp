@@ -11,12 +11,10 @@ namespace {
 constexpr std::string_view WORD_SET = "\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}";
 constexpr std::string_view WORD = "[\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}]";
 constexpr std::string_view NOT_WORD = "[^\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}]";
-constexpr std::string_view BOUNDARY =
-    "(?:(?<=[\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])(?![\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])|"
-    "(?<![\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])(?=[\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}]))";
-constexpr std::string_view NOT_BOUNDARY =
-    "(?:(?<=[\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])(?=[\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])|"
-    "(?<![\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])(?![\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}]))";
+constexpr std::string_view BOUNDARY = "(?:(?<=[\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])(?![\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])|"
+                                      "(?<![\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])(?=[\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}]))";
+constexpr std::string_view NOT_BOUNDARY = "(?:(?<=[\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])(?=[\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])|"
+                                          "(?<![\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}])(?![\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}]))";
 
 // Rewrites the parts where the runtime's syntax and ICU's differ.
 std::string translate(std::string_view p)
@@ -48,16 +46,25 @@ std::string translate(std::string_view p)
                 continue;
             }
             if (depth == 0) {
-                if (d == 'w') out += WORD;
-                else if (d == 'W') out += NOT_WORD;
-                else if (d == 'b') out += BOUNDARY;
-                else if (d == 'B') out += NOT_BOUNDARY;
-                else (out += '\\') += d;
+                if (d == 'w')
+                    out += WORD;
+                else if (d == 'W')
+                    out += NOT_WORD;
+                else if (d == 'b')
+                    out += BOUNDARY;
+                else if (d == 'B')
+                    out += NOT_BOUNDARY;
+                else
+                    (out += '\\') += d;
             } else {
-                if (d == 'w') out += WORD_SET;
-                else if (d == 'W') out += NOT_WORD;
-                else if (d == 'b') out += "\\x{8}";  // backspace inside a class
-                else (out += '\\') += d;
+                if (d == 'w')
+                    out += WORD_SET;
+                else if (d == 'W')
+                    out += NOT_WORD;
+                else if (d == 'b')
+                    out += "\\x{8}";  // backspace inside a class
+                else
+                    (out += '\\') += d;
             }
             continue;
         }
@@ -277,7 +284,8 @@ std::vector<Piece> parseReplacement(std::string_view r, const Regex& regex)
             }
         } else if (d == '{') {
             size_t close = r.find('}', i + 2);
-            std::string_view name = close == std::string_view::npos ? std::string_view{} : r.substr(i + 2, close - i - 2);
+            std::string_view name =
+                close == std::string_view::npos ? std::string_view{} : r.substr(i + 2, close - i - 2);
             int number = -1;
             if (!name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos) {
                 size_t n = std::stoul(std::string(name.substr(0, 9)));
@@ -369,8 +377,20 @@ std::string Regex::escape(std::string_view text)
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '\\': case '*': case '+': case '?': case '|': case '{': case '[': case '(': case ')':
-        case '^': case '$': case '.': case '#': case ' ':
+        case '\\':
+        case '*':
+        case '+':
+        case '?':
+        case '|':
+        case '{':
+        case '[':
+        case '(':
+        case ')':
+        case '^':
+        case '$':
+        case '.':
+        case '#':
+        case ' ':
             out += '\\';
             out += c;
             break;

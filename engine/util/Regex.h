@@ -26,7 +26,10 @@ constexpr RegexOptions operator|(RegexOptions a, RegexOptions b)
 {
     return static_cast<RegexOptions>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
-constexpr bool hasOption(RegexOptions set, RegexOptions o) { return (static_cast<unsigned>(set) & static_cast<unsigned>(o)) != 0; }
+constexpr bool hasOption(RegexOptions set, RegexOptions o)
+{
+    return (static_cast<unsigned>(set) & static_cast<unsigned>(o)) != 0;
+}
 
 // Indices and lengths count UTF-16 code units of the input, as the original
 // runtime's Match.Index does; values are UTF-8.

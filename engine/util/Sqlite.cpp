@@ -30,7 +30,9 @@ bool equalsAsciiNoCase(std::string_view a, std::string_view b)
 
 // --- Statement ----------------------------------------------------------------
 
-Statement::Statement(sqlite3* db, sqlite3_stmt* stmt, std::string sql) : m_db(db), m_stmt(stmt), m_sql(std::move(sql)) {}
+Statement::Statement(sqlite3* db, sqlite3_stmt* stmt, std::string sql) : m_db(db), m_stmt(stmt), m_sql(std::move(sql))
+{
+}
 
 Statement::Statement(Statement&& other) noexcept
     : m_db(other.m_db),
@@ -57,7 +59,10 @@ Statement::~Statement()
     if (m_stmt) sqlite3_finalize(m_stmt);
 }
 
-void Statement::fail(int code, const std::string& what) const { throwError(m_db, code, what + " in \"" + m_sql + "\""); }
+void Statement::fail(int code, const std::string& what) const
+{
+    throwError(m_db, code, what + " in \"" + m_sql + "\"");
+}
 
 int Statement::parameterIndex(std::string_view name) const
 {
@@ -76,7 +81,8 @@ int Statement::parameterIndex(std::string_view name) const
 
 void Statement::bindNull(int index)
 {
-    if (int rc = sqlite3_bind_null(m_stmt, index); rc != SQLITE_OK) fail(rc, "cannot bind parameter " + std::to_string(index));
+    if (int rc = sqlite3_bind_null(m_stmt, index); rc != SQLITE_OK)
+        fail(rc, "cannot bind parameter " + std::to_string(index));
 }
 
 void Statement::bindInt64(int index, std::int64_t value)
@@ -119,8 +125,7 @@ bool Statement::step()
 
 int Statement::run()
 {
-    while (step()) {
-    }
+    while (step()) {}
     return sqlite3_changes(m_db);
 }
 
@@ -231,8 +236,8 @@ Database::Database(const std::filesystem::path& file, Mode mode)
     flags |= SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        std::string message = "cannot open database " + file.string() + ": " +
-                              (m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+        std::string message =
+            "cannot open database " + file.string() + ": " + (m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
         sqlite3_close(m_db);
         m_db = nullptr;
         throw Error(rc, message);

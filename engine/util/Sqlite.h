@@ -126,9 +126,15 @@ private:
     {
         if constexpr (std::is_same_v<T, std::nullptr_t> || std::is_same_v<T, std::nullopt_t>) {
             bindNull(index);
-        } else if constexpr (requires { typename T::value_type; value.has_value(); *value; }) {
-            if (value) bindValue(index, *value);
-            else bindNull(index);
+        } else if constexpr (requires {
+                                 typename T::value_type;
+                                 value.has_value();
+                                 *value;
+                             }) {
+            if (value)
+                bindValue(index, *value);
+            else
+                bindNull(index);
         } else if constexpr (std::is_same_v<T, bool>) {
             bindInt64(index, value ? 1 : 0);
         } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {

@@ -128,7 +128,10 @@ bool startsWithIgnoreCase(std::string_view text, std::string_view prefix)
     return folded(text).starts_with(folded(prefix));
 }
 
-bool endsWithIgnoreCase(std::string_view text, std::string_view suffix) { return folded(text).ends_with(folded(suffix)); }
+bool endsWithIgnoreCase(std::string_view text, std::string_view suffix)
+{
+    return folded(text).ends_with(folded(suffix));
+}
 
 bool containsIgnoreCase(std::string_view text, std::string_view part)
 {

@@ -53,7 +53,9 @@ using ZipFile = std::unique_ptr<zip_file_t, FileCloser>;
 }  // namespace
 
 ZipArchive::ZipArchive(zip* handle, bool readOnly, std::unique_ptr<Bytes> memory)
-    : m_zip(handle), m_readOnly(readOnly), m_memory(std::move(memory))
+    : m_zip(handle),
+      m_readOnly(readOnly),
+      m_memory(std::move(memory))
 {
 }
 
@@ -145,8 +147,8 @@ std::optional<ZipArchive::EntryInfo> ZipArchive::statEntry(std::uint64_t index) 
     info.crc = (st.valid & ZIP_STAT_CRC) ? st.crc : 0;
     info.encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
     info.isFolder = !info.name.empty() && info.name.back() == '/';
-    info.compression = (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE ? Compression::Store
-                                                                                            : Compression::Deflate;
+    info.compression =
+        (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE ? Compression::Store : Compression::Deflate;
     info.modified = (st.valid & ZIP_STAT_MTIME) ? st.mtime : 0;
     return info;
 }
@@ -258,8 +260,8 @@ Status ZipArchive::extract(std::string_view name, const std::filesystem::path& t
     auto info = find(name);
     if (!info) return makeError(ErrorKind::NotFound, "no entry \"" + std::string(name) + "\" in the archive");
     if (m_maxExtractSize > 0 && info->size > m_maxExtractSize)
-        return makeError(ErrorKind::InvalidArgument, "entry \"" + info->name + "\" is larger than " +
-                                                         std::to_string(m_maxExtractSize) + " bytes");
+        return makeError(ErrorKind::InvalidArgument,
+                         "entry \"" + info->name + "\" is larger than " + std::to_string(m_maxExtractSize) + " bytes");
     auto file = openEntry(m_zip, info->index, info->name, password);
     if (!file) return file.error();
 

@@ -45,7 +45,7 @@ struct ControllerInput {
 // A controller as the game reads it during one frame.
 struct ControllerState {
     bool connected = false;
-    Pose pose;  // tracking space
+    Pose pose;                // tracking space
     Vector3 velocity;         // metres per second, tracking space
     Vector3 angularVelocity;  // radians per second about each axis, tracking space
     std::array<ButtonState, kControllerButtonCount> buttons{};

@@ -14,8 +14,15 @@ class ObjectTooltip;
 // its element's text; a tip whose text is empty stays hidden.
 class ControllerTooltips : public Behaviour {
 public:
-    enum class TooltipButtons { None, TriggerTooltip, GripTooltip, TouchpadTooltip, ButtonOneTooltip,
-                                ButtonTwoTooltip, StartMenuTooltip };
+    enum class TooltipButtons {
+        None,
+        TriggerTooltip,
+        GripTooltip,
+        TouchpadTooltip,
+        ButtonOneTooltip,
+        ButtonTwoTooltip,
+        StartMenuTooltip
+    };
 
     std::string triggerText;
     std::string gripText;

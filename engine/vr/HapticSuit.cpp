@@ -54,7 +54,8 @@ void HapticSuit::Play(const std::string& clip, const std::string& identifier, fl
         return;
     }
     const double now = Time::unscaledTimeAsDouble();
-    s.plays.push_back(HapticSuitPlay{clip, identifier, intensity, duration, angleX, offsetY, static_cast<int>(Time::frameCount()), now});
+    s.plays.push_back(HapticSuitPlay{clip, identifier, intensity, duration, angleX, offsetY,
+                                     static_cast<int>(Time::frameCount()), now});
     DropFinished(s);
     std::erase_if(s.running, [&](const Running& r) { return r.clip == clip && r.identifier == identifier; });
     s.running.push_back(Running{clip, identifier, now + std::max(duration, 0.0f)});

@@ -10,11 +10,11 @@ struct HapticSuitPlay {
     std::string clip;        // the clip (pattern) name
     std::string identifier;  // the key it plays under; "" for none
     float intensity = 1.0f;
-    float duration = 1.0f;   // scale of the clip's own length
-    float angleX = 0.0f;     // degrees about the body, 0 at the front
-    float offsetY = 0.0f;    // vertical shift of the pattern
+    float duration = 1.0f;  // scale of the clip's own length
+    float angleX = 0.0f;    // degrees about the body, 0 at the front
+    float offsetY = 0.0f;   // vertical shift of the pattern
     int frame = 0;
-    double time = 0.0;       // unscaled time at which it started
+    double time = 0.0;  // unscaled time at which it started
 };
 
 // The haptic-suit service (vest, sleeves, hand and head units). No suit is

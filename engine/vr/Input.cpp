@@ -65,7 +65,8 @@ State& Raw()
 State& S()
 {
     static const bool installed = [] {
-        Runtime::AddHook(FramePhase::Input, [] { Input::Commit(); }, -10, true);
+        Runtime::AddHook(
+            FramePhase::Input, [] { Input::Commit(); }, -10, true);
         Runtime::AddResetHandler([] { Input::Reset(); });
         return true;
     }();
@@ -114,9 +115,16 @@ float AxisValue(const std::string& name)
         if (KeyHeld(s, a.positive) || KeyHeld(s, a.altPositive)) keys += 1.0f;
         if (KeyHeld(s, a.negative) || KeyHeld(s, a.altNegative)) keys -= 1.0f;
         value += keys;
-        if (a.source == "mouse x") { value += s.mouseDelta.x * a.scale; fromMouse = true; }
-        else if (a.source == "mouse y") { value += s.mouseDelta.y * a.scale; fromMouse = true; }
-        else if (a.source == "mouse wheel") { value += s.scroll.y * a.scale; fromMouse = true; }
+        if (a.source == "mouse x") {
+            value += s.mouseDelta.x * a.scale;
+            fromMouse = true;
+        } else if (a.source == "mouse y") {
+            value += s.mouseDelta.y * a.scale;
+            fromMouse = true;
+        } else if (a.source == "mouse wheel") {
+            value += s.scroll.y * a.scale;
+            fromMouse = true;
+        }
     }
     if (auto it = s.deviceAxes.find(name); it != s.deviceAxes.end()) value += it->second;
     return fromMouse ? value : Mathf::Clamp(value, -1.0f, 1.0f);
@@ -146,8 +154,14 @@ bool Input::anyKey() { return S().anyKey; }
 bool Input::anyKeyDown() { return S().anyKeyDown; }
 const std::string& Input::inputString() { return S().inputString; }
 
-bool Input::GetMouseButton(int button) { return button >= 0 && button < kMouseButtons && S().mouseState[button].pressed; }
-bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < kMouseButtons && S().mouseState[button].down; }
+bool Input::GetMouseButton(int button)
+{
+    return button >= 0 && button < kMouseButtons && S().mouseState[button].pressed;
+}
+bool Input::GetMouseButtonDown(int button)
+{
+    return button >= 0 && button < kMouseButtons && S().mouseState[button].down;
+}
 bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < kMouseButtons && S().mouseState[button].up; }
 Vector3 Input::mousePosition() { return S().mousePosition; }
 Vector3 Input::acceleration() { return S().acceleration; }
@@ -232,7 +246,8 @@ void Input::Commit()
         bool tapped = false;
         if (auto it = s.buttons.find(name); it != s.buttons.end()) {
             for (KeyCode key : it->second.keys) held = held || KeyHeld(s, key);
-            for (int m : it->second.mouseButtons) held = held || (m >= 0 && m < kMouseButtons && s.mouseState[m].pressed);
+            for (int m : it->second.mouseButtons)
+                held = held || (m >= 0 && m < kMouseButtons && s.mouseState[m].pressed);
         }
         if (auto it = s.deviceButtons.find(name); it != s.deviceButtons.end()) {
             held = held || it->second.held;

@@ -91,8 +91,10 @@ void InteractGrab::Update()
     if (!held) m_grabbed = nullptr;
 
     if (b.down) {
-        if (held && !held->holdButtonToGrab) ForceRelease();  // second press of a toggle
-        else if (!held) AttemptGrab();
+        if (held && !held->holdButtonToGrab)
+            ForceRelease();  // second press of a toggle
+        else if (!held)
+            AttemptGrab();
     } else if (held && held->holdButtonToGrab && !b.pressed) {
         ForceRelease();
     }

@@ -24,11 +24,17 @@ auto SampleChannel(const std::vector<SimulatedKeyframe>& keys, size_t upper, dou
     using T = typename std::remove_cvref_t<decltype(*get(keys.front()))>::value_type;
     const SimulatedKeyframe* before = nullptr;
     for (size_t i = upper; i-- > 0;) {
-        if (get(keys[i])->has_value()) { before = &keys[i]; break; }
+        if (get(keys[i])->has_value()) {
+            before = &keys[i];
+            break;
+        }
     }
     const SimulatedKeyframe* after = nullptr;
     for (size_t i = upper; i < keys.size(); ++i) {
-        if (get(keys[i])->has_value()) { after = &keys[i]; break; }
+        if (get(keys[i])->has_value()) {
+            after = &keys[i];
+            break;
+        }
     }
     if (!before && !after) return std::nullopt;
     if (!after) return T(**get(*before));
@@ -51,10 +57,10 @@ SimulatedScript& SimulatedScript::Add(SimulatedKeyframe key)
 void SimulatedScript::Apply(double time, double previousTime, XRDevice& device) const
 {
     if (m_keys.empty()) return;
-    const size_t upper = static_cast<size_t>(
-        std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                         [](double t, const SimulatedKeyframe& k) { return t < k.time; }) -
-        m_keys.begin());
+    const size_t upper =
+        static_cast<size_t>(std::upper_bound(m_keys.begin(), m_keys.end(), time,
+                                             [](double t, const SimulatedKeyframe& k) { return t < k.time; }) -
+                            m_keys.begin());
 
     if (auto p = SampleChannel(m_keys, upper, time, [](const SimulatedKeyframe& k) { return &k.headPosition; }))
         device.headInput.pose.position = *p;
@@ -70,8 +76,7 @@ void SimulatedScript::Apply(double time, double previousTime, XRDevice& device) 
             in.pose.rotation = *v;
         if (auto v = SampleChannel(m_keys, upper, time, [&](const auto& k) { return &hand(k).trigger; }))
             in.trigger = *v;
-        if (auto v = SampleChannel(m_keys, upper, time, [&](const auto& k) { return &hand(k).grip; }))
-            in.grip = *v;
+        if (auto v = SampleChannel(m_keys, upper, time, [&](const auto& k) { return &hand(k).grip; })) in.grip = *v;
         if (auto v = SampleChannel(m_keys, upper, time, [&](const auto& k) { return &hand(k).thumbstick; }))
             in.thumbstick = *v;
         if (auto v = SampleChannel(m_keys, upper, time, [&](const auto& k) { return &hand(k).touchpad; }))
@@ -82,11 +87,17 @@ void SimulatedScript::Apply(double time, double previousTime, XRDevice& device) 
             // Held state: the last key at or before `time` that sets the button.
             std::optional<bool> held;
             for (size_t i = upper; i-- > 0;) {
-                if (m_keys[i].hands[h].buttons[b].has_value()) { held = m_keys[i].hands[h].buttons[b]; break; }
+                if (m_keys[i].hands[h].buttons[b].has_value()) {
+                    held = m_keys[i].hands[h].buttons[b];
+                    break;
+                }
             }
             // Presses keyed since the previous sample, even if already released.
             for (size_t i = upper; i-- > 0 && m_keys[i].time > previousTime;) {
-                if (m_keys[i].hands[h].buttons[b].value_or(false)) { in.Press(button); break; }
+                if (m_keys[i].hands[h].buttons[b].value_or(false)) {
+                    in.Press(button);
+                    break;
+                }
             }
             if (held.has_value()) in.held[b] = *held;
         }
@@ -100,7 +111,8 @@ using nlohmann::json;
 bool ReadVector3(const json& j, Vector3& out)
 {
     if (!j.is_array() || j.size() != 3) return false;
-    for (const auto& e : j) if (!e.is_number()) return false;
+    for (const auto& e : j)
+        if (!e.is_number()) return false;
     out = Vector3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
     return true;
 }
@@ -124,12 +136,18 @@ bool ReadPose(const json& j, std::optional<Vector3>& position, std::optional<Qua
 {
     if (j.contains("pos")) {
         Vector3 v;
-        if (!ReadVector3(j["pos"], v)) { error = "\"pos\" must be three numbers"; return false; }
+        if (!ReadVector3(j["pos"], v)) {
+            error = "\"pos\" must be three numbers";
+            return false;
+        }
         position = v;
     }
     if (j.contains("rot")) {
         Vector3 e;
-        if (!ReadVector3(j["rot"], e)) { error = "\"rot\" must be three numbers"; return false; }
+        if (!ReadVector3(j["rot"], e)) {
+            error = "\"rot\" must be three numbers";
+            return false;
+        }
         rotation = Quaternion::Euler(e);
     }
     if (j.contains("quat")) {
@@ -148,46 +166,73 @@ bool ReadPose(const json& j, std::optional<Vector3>& position, std::optional<Qua
 bool ButtonByName(const std::string& name, ControllerButton& out)
 {
     static const std::pair<const char*, ControllerButton> kNames[] = {
-        {"trigger", ControllerButton::Trigger}, {"grip", ControllerButton::Grip},
-        {"one", ControllerButton::ButtonOne},   {"two", ControllerButton::ButtonTwo},
+        {"trigger", ControllerButton::Trigger},  {"grip", ControllerButton::Grip},
+        {"one", ControllerButton::ButtonOne},    {"two", ControllerButton::ButtonTwo},
         {"stick", ControllerButton::Thumbstick}, {"pad", ControllerButton::Touchpad},
         {"menu", ControllerButton::StartMenu},
     };
     for (const auto& [n, b] : kNames) {
-        if (name == n) { out = b; return true; }
+        if (name == n) {
+            out = b;
+            return true;
+        }
     }
     return false;
 }
 
 bool ReadHand(const json& j, SimulatedKeyframe::Hand& hand, std::string& error)
 {
-    if (!j.is_object()) { error = "a hand must be an object"; return false; }
+    if (!j.is_object()) {
+        error = "a hand must be an object";
+        return false;
+    }
     if (!ReadPose(j, hand.position, hand.rotation, error)) return false;
     float f = 0.0f;
     Vector2 v;
     if (j.contains("trigger")) {
-        if (!ReadFloat(j["trigger"], f)) { error = "\"trigger\" must be a number"; return false; }
+        if (!ReadFloat(j["trigger"], f)) {
+            error = "\"trigger\" must be a number";
+            return false;
+        }
         hand.trigger = f;
     }
     if (j.contains("grip")) {
-        if (!ReadFloat(j["grip"], f)) { error = "\"grip\" must be a number"; return false; }
+        if (!ReadFloat(j["grip"], f)) {
+            error = "\"grip\" must be a number";
+            return false;
+        }
         hand.grip = f;
     }
     if (j.contains("stick")) {
-        if (!ReadVector2(j["stick"], v)) { error = "\"stick\" must be two numbers"; return false; }
+        if (!ReadVector2(j["stick"], v)) {
+            error = "\"stick\" must be two numbers";
+            return false;
+        }
         hand.thumbstick = v;
     }
     if (j.contains("pad")) {
-        if (!ReadVector2(j["pad"], v)) { error = "\"pad\" must be two numbers"; return false; }
+        if (!ReadVector2(j["pad"], v)) {
+            error = "\"pad\" must be two numbers";
+            return false;
+        }
         hand.touchpad = v;
     }
     if (j.contains("buttons")) {
         const json& buttons = j["buttons"];
-        if (!buttons.is_object()) { error = "\"buttons\" must be an object"; return false; }
+        if (!buttons.is_object()) {
+            error = "\"buttons\" must be an object";
+            return false;
+        }
         for (const auto& [name, value] : buttons.items()) {
             ControllerButton b;
-            if (!ButtonByName(name, b)) { error = "unknown button \"" + name + "\""; return false; }
-            if (!value.is_boolean()) { error = "button \"" + name + "\" must be true or false"; return false; }
+            if (!ButtonByName(name, b)) {
+                error = "unknown button \"" + name + "\"";
+                return false;
+            }
+            if (!value.is_boolean()) {
+                error = "button \"" + name + "\" must be true or false";
+                return false;
+            }
             hand.Button(b, value.get<bool>());
         }
     }

@@ -9,7 +9,11 @@
 
 namespace engine {
 
-Slider3D::Slider3D() { isGrabbable = true; followsGrabbingHand = false; }
+Slider3D::Slider3D()
+{
+    isGrabbable = true;
+    followsGrabbingHand = false;
+}
 
 Slider3D::Slider3D(const Slider3D& other)
     : Interactable(other),

@@ -42,9 +42,8 @@ Interactable* SnapDropZone::GetCurrentSnappedInteractableObject() const { return
 
 bool SnapDropZone::IsObjectHovering(const GameObject* obj) const
 {
-    return obj && std::any_of(m_hovering.begin(), m_hovering.end(), [obj](const Handle<Interactable>& h) {
-               return h.get() && h->gameObject() == obj;
-           });
+    return obj && std::any_of(m_hovering.begin(), m_hovering.end(),
+                              [obj](const Handle<Interactable>& h) { return h.get() && h->gameObject() == obj; });
 }
 
 bool SnapDropZone::Accepts(const Interactable* interactable) const

@@ -67,7 +67,7 @@ private:
         Handle<Collider> collider;
         Handle<Interactable> interactable;
     };
-    std::vector<Contact> m_contacts;           // every accepted interactable collider inside
+    std::vector<Contact> m_contacts;               // every accepted interactable collider inside
     std::vector<Handle<Interactable>> m_hovering;  // carried in and not yet let go
     Handle<Interactable> m_snapped;
     Handle<Transform> m_previousParent;

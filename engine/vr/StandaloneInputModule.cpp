@@ -28,7 +28,8 @@ bool StandaloneInputModule::SendUpdateEventToSelectedObject()
     GameObject* selected = es ? es->currentSelectedGameObject() : nullptr;
     if (!selected) return false;
     BaseEventData& data = GetBaseEventData();
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected,
+                                                   [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
     return data.used();
 }
 
@@ -58,7 +59,8 @@ void StandaloneInputModule::Process()
     if (!Input::GetMouseButtonUp(0)) HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.get());
     ProcessDrag(data);
     if (data.scrollDelta.sqrMagnitude() > 0.0f) {
-        GameObject* target = ExecuteEvents::GetEventHandler<IScrollHandler>(data.pointerCurrentRaycast.gameObject.get());
+        GameObject* target =
+            ExecuteEvents::GetEventHandler<IScrollHandler>(data.pointerCurrentRaycast.gameObject.get());
         ExecuteEvents::Execute<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(data); });
     }
 }

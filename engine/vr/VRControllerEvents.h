@@ -13,7 +13,7 @@ struct ControllerInteractionEventArgs {
     HandSide hand = HandSide::Right;
     float buttonPressure = 0.0f;  // trigger or grip value for those buttons, else 0 or 1
     Vector2 touchpadAxis;
-    float touchpadAngle = 0.0f;   // degrees, 0 at the top, clockwise
+    float touchpadAngle = 0.0f;  // degrees, 0 at the top, clockwise
     Vector2 thumbstickAxis;
 };
 

@@ -42,7 +42,8 @@ State& Raw()
 State& S()
 {
     static const bool installed = [] {
-        Runtime::AddHook(FramePhase::Input, [] { XR::ProcessInput(); }, 0, true);
+        Runtime::AddHook(
+            FramePhase::Input, [] { XR::ProcessInput(); }, 0, true);
         Runtime::AddResetHandler([] { XR::Reset(); });
         return true;
     }();

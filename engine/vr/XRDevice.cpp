@@ -102,8 +102,8 @@ void XRDevice::Commit(int frame, double time, float dt)
 
         if (in.connected) {
             st.pose = ToTracking(in.pose);
-            Vector3 v = in.velocity.value_or(
-                m_hasLast[h] && dt > 0.0f ? (in.pose.position - m_lastRaw[h].position) / dt : Vector3::zero);
+            Vector3 v = in.velocity.value_or(m_hasLast[h] && dt > 0.0f ? (in.pose.position - m_lastRaw[h].position) / dt
+                                                                       : Vector3::zero);
             Vector3 w = in.angularVelocity.value_or(
                 m_hasLast[h] ? AngularVelocity(m_lastRaw[h].rotation, in.pose.rotation, dt) : Vector3::zero);
             st.velocity = inv * v;
@@ -227,9 +227,6 @@ void XRDevice::SetRefreshRate(float hz)
     info.refreshRate = *it;
 }
 
-void XRDevice::Reset()
-{
-    *this = XRDevice{};
-}
+void XRDevice::Reset() { *this = XRDevice{}; }
 
 }  // namespace engine

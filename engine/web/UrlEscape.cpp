@@ -34,8 +34,10 @@ std::string Escape(std::string_view value)
     std::string out;
     out.reserve(value.size());
     for (unsigned char c : value) {
-        if (IsUnreserved(c)) out += static_cast<char>(c);
-        else AppendEscaped(out, c);
+        if (IsUnreserved(c))
+            out += static_cast<char>(c);
+        else
+            AppendEscaped(out, c);
     }
     return out;
 }
@@ -45,9 +47,12 @@ std::string FormEscape(std::string_view value)
     std::string out;
     out.reserve(value.size());
     for (unsigned char c : value) {
-        if (c == ' ') out += '+';
-        else if (IsUnreserved(c) || c == '*') out += static_cast<char>(c);
-        else AppendEscaped(out, c);
+        if (c == ' ')
+            out += '+';
+        else if (IsUnreserved(c) || c == '*')
+            out += static_cast<char>(c);
+        else
+            AppendEscaped(out, c);
     }
     return out;
 }
@@ -91,8 +96,10 @@ std::string AppendQuery(std::string_view url, const QueryFields& fields)
         url = url.substr(0, hash);
     }
     std::string out(url);
-    if (out.find('?') == std::string::npos) out += '?';
-    else if (out.back() != '?' && out.back() != '&') out += '&';
+    if (out.find('?') == std::string::npos)
+        out += '?';
+    else if (out.back() != '?' && out.back() != '&')
+        out += '&';
     out += BuildQuery(fields);
     out += fragment;
     return out;

@@ -11,16 +11,13 @@ void WebForm::AddField(std::string name, std::string value)
     m_parts.push_back(Part{std::move(name), std::move(value), false, {}, {}});
 }
 
-void WebForm::AddField(std::string name, long long value)
-{
-    AddField(std::move(name), std::to_string(value));
-}
+void WebForm::AddField(std::string name, long long value) { AddField(std::move(name), std::to_string(value)); }
 
 void WebForm::AddBinaryData(std::string name, std::vector<std::uint8_t> data, std::string fileName,
                             std::string mimeType)
 {
-    m_parts.push_back(Part{std::move(name), std::string(data.begin(), data.end()), true, std::move(fileName),
-                           std::move(mimeType)});
+    m_parts.push_back(
+        Part{std::move(name), std::string(data.begin(), data.end()), true, std::move(fileName), std::move(mimeType)});
 }
 
 bool WebForm::IsMultipart() const
@@ -55,9 +52,12 @@ std::string HeaderSafe(const std::string& text)
 {
     std::string out;
     for (char c : text) {
-        if (c == '"') out += "%22";
-        else if (c == '\r' || c == '\n') out += ' ';
-        else out += c;
+        if (c == '"')
+            out += "%22";
+        else if (c == '\r' || c == '\n')
+            out += ' ';
+        else
+            out += c;
     }
     return out;
 }

@@ -92,8 +92,10 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
         std::string value = Trim(line.substr(colon + 1));
         auto& headers = state->job->pending.headers;
         auto it = headers.find(name);
-        if (it == headers.end()) headers.emplace(std::move(name), std::move(value));
-        else it->second += ", " + value;
+        if (it == headers.end())
+            headers.emplace(std::move(name), std::move(value));
+        else
+            it->second += ", " + value;
     }
     return size * count;
 }
@@ -263,8 +265,10 @@ void Decode(WebJob& job)
 
 void PerformTransfer(WebJob& job, void* share)
 {
-    if (StartsWithNoCase(job.url, FILE_SCHEME)) ReadFile(job);
-    else Transfer(job, static_cast<CURLSH*>(share));
+    if (StartsWithNoCase(job.url, FILE_SCHEME))
+        ReadFile(job);
+    else
+        Transfer(job, static_cast<CURLSH*>(share));
     if (job.pending.result == WebResult::Success && !job.aborted) Decode(job);
     if (job.aborted && job.pending.result != WebResult::Success) {
         job.pending.result = WebResult::ConnectionError;

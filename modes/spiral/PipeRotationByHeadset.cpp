@@ -102,13 +102,16 @@ void PipeRotationByHeadset::LateUpdate()
     maxFrameDistance = maxDistance * dt;
     magnetScale = 1;
     if (SpiralConfig::MagnetEnabled()) {
-        if (pipeAngle - currentSpin > 180) pipeAngle -= 360;
-        else if (pipeAngle - currentSpin < -180) pipeAngle += 360;
+        if (pipeAngle - currentSpin > 180)
+            pipeAngle -= 360;
+        else if (pipeAngle - currentSpin < -180)
+            pipeAngle += 360;
         angleFromTarget = std::fabs(std::fabs(pipeAngle) - std::fabs(currentSpin));
         if (angleFromTarget <= magnetMinRange) {
             magnetScale = magnetMinScale / 100;
         } else if (angleFromTarget <= magnetMaxRange) {
-            magnetScale = Lerp(1, magnetMinScale / 100, (magnetMaxRange - angleFromTarget) / (magnetMaxRange - magnetMinRange));
+            magnetScale =
+                Lerp(1, magnetMinScale / 100, (magnetMaxRange - angleFromTarget) / (magnetMaxRange - magnetMinRange));
         }
     }
 

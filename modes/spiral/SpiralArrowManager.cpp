@@ -44,8 +44,10 @@ void SpiralArrowManager::Ring()
 {
     static constexpr float FIVE[] = {-135, -45, 45, 135, 0};
     static constexpr float THREE[] = {-90, 90, 0};
-    if (!oddArrow) for (float a : FIVE) SpawnArrow(a);
-    else for (float a : THREE) SpawnArrow(a);
+    if (!oddArrow)
+        for (float a : FIVE) SpawnArrow(a);
+    else
+        for (float a : THREE) SpawnArrow(a);
     oddArrow = !oddArrow;
     ++ringsEmitted;
     lastSpawnTime = engine::Time::time();

@@ -4,8 +4,8 @@
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneSingletons.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/math/Quaternion.h"
 #include "modes/spiral/PipeRotationByHeadset.h"
 #include "modes/spiral/SpiralArrowManager.h"
@@ -19,10 +19,13 @@ void SpiralModeManager::Awake()
 {
     s_instance = this;
     engine::SceneSingletons::Register<SpiralModeManager>(&s_instance);
-    engine::GameObject* made = obstaclesManagerTemplate ? engine::Object::Instantiate(obstaclesManagerTemplate) : nullptr;
+    engine::GameObject* made =
+        obstaclesManagerTemplate ? engine::Object::Instantiate(obstaclesManagerTemplate) : nullptr;
     obstaclesManager = made ? made->GetComponent<SpiralObstaclesManager>() : nullptr;
-    if (obstaclesManager) obstaclesManager->Init(this, obstacleSpawnReference, spiralObstacleHolder, obstacleTemplates);
-    else engine::Log::Info("SpiralModeManager can't find the obstacles manager template");
+    if (obstaclesManager)
+        obstaclesManager->Init(this, obstacleSpawnReference, spiralObstacleHolder, obstacleTemplates);
+    else
+        engine::Log::Info("SpiralModeManager can't find the obstacles manager template");
 }
 
 void SpiralModeManager::OnDestroy()

@@ -17,8 +17,19 @@ namespace orvex::Spiral {
 // The kinds of guide obstacle, by the value that indexes the stage's
 // templates. Box, Cylinder, Crystal and Blade are never pooled or spawned.
 enum class SpiralObstacleType {
-    Random = -1, None = 0, Box = 1, Cylinder = 2, Crystal = 3, Blade = 4, Arrowhead = 5, Tie = 6,
-    TallHook = 7, ShortHook = 8, Hurdle = 9, Link = 10, HalfLink = 11
+    Random = -1,
+    None = 0,
+    Box = 1,
+    Cylinder = 2,
+    Crystal = 3,
+    Blade = 4,
+    Arrowhead = 5,
+    Tie = 6,
+    TallHook = 7,
+    ShortHook = 8,
+    Hurdle = 9,
+    Link = 10,
+    HalfLink = 11
 };
 
 // One guide obstacle beside the spiral track. Pooled per stage and reused in
@@ -43,8 +54,8 @@ public:
     bool despawned = false;
 
     // A single obstacle of a spiral event, on the side its turn leaves open.
-    void Spawn(engine::Vector3 pos, engine::Quaternion rot, float duration, float magnitude, engine::Vector3 notesAnchor,
-               engine::Vector3 spinAxis);
+    void Spawn(engine::Vector3 pos, engine::Quaternion rot, float duration, float magnitude,
+               engine::Vector3 notesAnchor, engine::Vector3 spinAxis);
     // One of a pair: rolled to one side by the angle offset plus `spreadAdjustment`.
     void Spawn(engine::Vector3 pos, engine::Quaternion rot, engine::Vector3 notesAnchor, engine::Vector3 spinAxis,
                bool flip, float spreadAdjustment);

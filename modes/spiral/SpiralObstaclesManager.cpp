@@ -4,8 +4,8 @@
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneSingletons.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "modes/spiral/SpiralDriver.h"
@@ -22,7 +22,8 @@ void SpiralObstaclesManager::Awake()
     s_instance = this;
     engine::SceneSingletons::Register<SpiralObstaclesManager>(&s_instance);
     typesToUseForRandom = {Type::Arrowhead, Type::Tie, Type::TallHook, Type::ShortHook, Type::Hurdle, Type::HalfLink};
-    typesToUse = {Type::Arrowhead, Type::Tie, Type::TallHook, Type::ShortHook, Type::Hurdle, Type::Link, Type::HalfLink};
+    typesToUse = {Type::Arrowhead, Type::Tie,  Type::TallHook, Type::ShortHook,
+                  Type::Hurdle,    Type::Link, Type::HalfLink};
     obstaclePool.clear();
     for (Type type : typesToUse) obstaclePool[type];
 }
@@ -40,8 +41,8 @@ void SpiralObstaclesManager::Init(SpiralModeManager* spiralModeManager, engine::
     spiralObstacleHolder = obstacleHolder;
     obstacleTemplates = std::move(obTemplates);
     hallwaySpikeFrequency = (1.0f / SpiralSongBpm()) * 60.0f * SpiralConfig::BeatsPerSpike();
-    const TrackDifficulty d = Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->CurrentDifficulty
-                                                            : TrackDifficulty::Expert;
+    const TrackDifficulty d =
+        Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->CurrentDifficulty : TrackDifficulty::Expert;
     if (d == TrackDifficulty::Easy || d == TrackDifficulty::Normal || d == TrackDifficulty::Hard)
         hallwaySpikeFrequency *= 2;
     generateHallways = SpiralConfig::GenerateHallways();
@@ -90,7 +91,8 @@ void SpiralObstaclesManager::StartSpiralEvent(float duration, float magnitude)
     const Type type = typesToUseForRandom[static_cast<std::size_t>(
         engine::Random::Range(0, static_cast<int>(typesToUseForRandom.size())))];
     singlesStarted += n;
-    for (int i = 0; i < n; ++i) StartCoroutine(SpawnObstacle(static_cast<float>(i) * interval, duration, magnitude, type));
+    for (int i = 0; i < n; ++i)
+        StartCoroutine(SpawnObstacle(static_cast<float>(i) * interval, duration, magnitude, type));
 }
 
 engine::Routine SpiralObstaclesManager::SpawnObstacle(float delay, float duration, float magnitude, Type type)
@@ -116,9 +118,12 @@ void SpiralObstaclesManager::EndSpiralEvent()
     hallwayRoutine = {};
     if (!generatingHallway) return;
     const int r = engine::Random::Range(0, 8);
-    if (r == 1 || r == 2) hallwayRoutine = StartCoroutine(GenerateLinks(Type::Link));
-    else if (r == 3 || r == 4) hallwayRoutine = StartCoroutine(GenerateLinks(Type::HalfLink));
-    else hallwayRoutine = StartCoroutine(GenerateHallway(Type::Random));
+    if (r == 1 || r == 2)
+        hallwayRoutine = StartCoroutine(GenerateLinks(Type::Link));
+    else if (r == 3 || r == 4)
+        hallwayRoutine = StartCoroutine(GenerateLinks(Type::HalfLink));
+    else
+        hallwayRoutine = StartCoroutine(GenerateHallway(Type::Random));
 }
 
 engine::Routine SpiralObstaclesManager::GenerateHallway(Type type)
@@ -185,7 +190,10 @@ void SpiralObstaclesManager::PoolObstacles()
     }
 }
 
-void SpiralObstaclesManager::SpawnStartingPen() { startingPenRoutine = StartCoroutine(GenerateStartingPen(Type::HalfLink)); }
+void SpiralObstaclesManager::SpawnStartingPen()
+{
+    startingPenRoutine = StartCoroutine(GenerateStartingPen(Type::HalfLink));
+}
 
 engine::Routine SpiralObstaclesManager::GenerateStartingPen(Type type)
 {

@@ -9,7 +9,10 @@ namespace orvex::Spiral {
 
 SpiralRailInfoForSnapping::SpiralRailInfoForSnapping(Game_Note* note, float startTime, engine::Vector3 startPosition,
                                                      std::vector<engine::Vector3> smoothedPoints, float endTime)
-    : Note(note), StartTime(startTime), SmoothedPoints(std::move(smoothedPoints)), EndTime(endTime)
+    : Note(note),
+      StartTime(startTime),
+      SmoothedPoints(std::move(smoothedPoints)),
+      EndTime(endTime)
 {
     for (engine::Vector3& p : SmoothedPoints) p = p + startPosition;
 }

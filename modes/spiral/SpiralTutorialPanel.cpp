@@ -90,8 +90,10 @@ void SpiralTutorialPanel::Hide()
 
 void SpiralTutorialPanel::Toggle()
 {
-    if (active) Hide();
-    else Show(false);
+    if (active)
+        Hide();
+    else
+        Show(false);
 }
 
 void SpiralTutorialPanel::UpdateLock(SpiralIntensityLock* spiralLock, int intensity)
@@ -134,8 +136,10 @@ void SpiralTutorialPanel::ConfirmAction()
 {
     SpiralPanelSongSelection* selection = SpiralPanelSongSelection::Current();
     if (!active || !selection) return;
-    if (usePracticeMode) selection->SongSelectionPracticePlayButtonAction();
-    else selection->PlaySelectedSong(false);
+    if (usePracticeMode)
+        selection->SongSelectionPracticePlayButtonAction();
+    else
+        selection->PlaySelectedSong(false);
 }
 
 }  // namespace orvex::Spiral

@@ -72,7 +72,8 @@ engine::Routine TempoBasedScalePulser::Pulse(float wait)
         while (engine::Time::time() <= end) {
             const float t = engine::Time::time();
             float s;
-            if (t < peak) s = m_in ? m_in(1, maxScale, secondsToPeak > 0 ? (t - start) / secondsToPeak : 1) : 1;
+            if (t < peak)
+                s = m_in ? m_in(1, maxScale, secondsToPeak > 0 ? (t - start) / secondsToPeak : 1) : 1;
             else {
                 const float fall = secondsPerPulse - secondsToPeak;
                 s = m_out ? m_out(maxScale, 1, fall > 0 ? (t - peak) / fall : 1) : 1;

@@ -91,8 +91,9 @@ void AnalyticsHelper::SendSceneAnalytics(const std::string& sceneName)
     }
     if (sceneName == "07.Stage") {
         if (Game_InfoProvider::TutorialMode)
-            SendCustomAnalyticsEvent("tutorial_selected",
-                                     {{"name", "Tutorial"}, {"type", TutorialTypeName(Game_InfoProvider::TutorialType)}});
+            SendCustomAnalyticsEvent(
+                "tutorial_selected",
+                {{"name", "Tutorial"}, {"type", TutorialTypeName(Game_InfoProvider::TutorialType)}});
         TrySendStageSelectedAnalytics("Andromeda");
         return;
     }

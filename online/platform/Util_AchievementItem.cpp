@@ -43,9 +43,11 @@ void Util_AchievementItem::CheckUnlockedStatus()
     if (m_API_Name.empty() || !manager) return;
     if (!_isCached) {
         // The store answers on a later frame: an item gone by then drops it.
-        manager->CheckForAchievementsUpdates(m_API_Name, [self = engine::Handle<Util_AchievementItem>(this)](bool unlocked) {
-            if (Util_AchievementItem* item = self.get()) item->OnAcchievementLookUp(unlocked);
-        });
+        manager->CheckForAchievementsUpdates(m_API_Name,
+                                             [self = engine::Handle<Util_AchievementItem>(this)](bool unlocked) {
+                                                 if (Util_AchievementItem* item = self.get())
+                                                     item->OnAcchievementLookUp(unlocked);
+                                             });
         return;
     }
     _isUnlocked = manager->IsUnlocked(m_API_Name);
@@ -66,7 +68,8 @@ void Util_AchievementLayoutItem::Start()
 
 }  // namespace orvex
 
-ENGINE_DORMANT_COMPONENT(orvex::Util_AchievementItem,
-                         "which songs and stages are locked behind a store achievement, and that achievement's name, is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(orvex::Util_AchievementItem, "which songs and stages are locked behind a store achievement, "
+                                                      "and that achievement's name, is scene data we do not have");
 ENGINE_DORMANT_COMPONENT(orvex::Util_AchievementLayoutItem,
-                         "which songs and stages are locked behind a store achievement, and that achievement's name, is scene data we do not have");
+                         "which songs and stages are locked behind a store achievement, and that achievement's name, "
+                         "is scene data we do not have");

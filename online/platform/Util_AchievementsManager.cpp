@@ -13,8 +13,8 @@ void Util_AchievementsManager::CheckForAchievementsUpdates(const std::string& Ap
     switch (PlatformStatus::CurrentVRPlatform()) {
     case PlatformStatus::VRPlatform::OCULUS:
         engine::StorePlatform::Instance().GetAchievementProgressByName(
-            {ApiName}, [this, alive = std::weak_ptr<bool>(m_alive), ApiName, OnComplete = std::move(OnComplete)](
-                           const auto& reply) {
+            {ApiName}, [this, alive = std::weak_ptr<bool>(m_alive), ApiName,
+                        OnComplete = std::move(OnComplete)](const auto& reply) {
                 if (alive.expired()) return;
                 OnProgressReply(ApiName, reply, OnComplete);
             });

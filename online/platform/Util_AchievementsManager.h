@@ -33,7 +33,8 @@ public:
     void CheckForAchievementsUpdates(const std::string& ApiName, Completion OnComplete);
     // The store's reply to one asked name. An error reply changes nothing and
     // calls nothing; a reply without the name answers locked without caching.
-    void OnProgressReply(const std::string& ApiName, const engine::PlatformReply<std::vector<engine::AchievementProgress>>& reply,
+    void OnProgressReply(const std::string& ApiName,
+                         const engine::PlatformReply<std::vector<engine::AchievementProgress>>& reply,
                          const Completion& OnComplete);
 
     bool IsUnlocked(const std::string& ApiName) const;

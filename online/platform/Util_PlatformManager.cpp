@@ -259,8 +259,7 @@ void Util_PlatformManager::InitVRPlatforms()
             m_springID = engine::Random::Range(5000000, 150000000);
             SetUserNonce(settings().arcadeNonce);
             // The game server takes a score only from a user with a proof.
-            if (settings().arcadeNonce.empty())
-                ErrorLogWriter::WriteToLogFile(NO_UPLOAD_WITHOUT_ARCADE_NONCE, true);
+            if (settings().arcadeNonce.empty()) ErrorLogWriter::WriteToLogFile(NO_UPLOAD_WITHOUT_ARCADE_NONCE, true);
             OnInitialized.Raise();
             SetCurrentState(State::WAITING_TO_PRACTICE_OR_MATCHMAKE);
             Console(debugMode, "Is SpringVR Build");
@@ -298,7 +297,7 @@ void Util_PlatformManager::InitVRPlatforms()
         Console(true, std::string("Can't reach ") + PlatformName(platform) + " plataform exception " + type +
                           " with message: " + e.what());
         ErrorLogWriter::WriteToLogFile(fmt::format("Can't reach {0} plataform exception {1} with message: {2}",
-                                                      PlatformName(platform), type, e.what()));
+                                                   PlatformName(platform), type, e.what()));
         isInitialized = false;
         TerminateWithError();
     }
@@ -373,8 +372,10 @@ void Util_PlatformManager::OnFriends(const engine::PlatformReply<std::vector<eng
 
 void Util_PlatformManager::OnUserProof(const engine::PlatformReply<std::string>& reply)
 {
-    if (reply.IsError()) LogPlatformError("Nonce error", *reply.error);
-    else SetUserNonce(reply.data);
+    if (reply.IsError())
+        LogPlatformError("Nonce error", *reply.error);
+    else
+        SetUserNonce(reply.data);
     engine::ChallengeQuery query;
     query.includeActive = true;
     query.includeFuture = false;
@@ -389,8 +390,10 @@ void Util_PlatformManager::OnUserProof(const engine::PlatformReply<std::string>&
 
 void Util_PlatformManager::OnChallenges(const engine::PlatformReply<std::vector<engine::Challenge>>& reply)
 {
-    if (reply.IsError()) LogPlatformError("GetAppChallenges error", *reply.error);
-    else oculusChallenges = reply.data;
+    if (reply.IsError())
+        LogPlatformError("GetAppChallenges error", *reply.error);
+    else
+        oculusChallenges = reply.data;
     Console(debugMode, "Oculus platform initialised");
     isInitialized = true;
     OnInitialized.Raise();

@@ -75,8 +75,8 @@ bool ChallengePlay::TryPlaySelectedChallenge()
                     if (entry.Id == id) entry.OculusChallenge = reply.data;
         });
     }
-    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent("challenge_selected",
-                                                  {{"challenge", challenge.Name}, {"game_mode", "Challenge"}});
+    orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
+        "challenge_selected", {{"challenge", challenge.Name}, {"game_mode", "Challenge"}});
     const bool spin = Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE;
     const bool spiral = Game_InfoProvider::SpiralModeEnabled();
     const std::string stage = StageFor(spin, spiral, CurrentStageScene());

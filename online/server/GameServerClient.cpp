@@ -6,8 +6,8 @@
 #include "engine/util/Utf.h"
 #include "notes/Game_ScoreManager.h"
 #include "online/ServiceSettings.h"
-#include "online/views/LeaderboardManagementController.h"
 #include "online/platform/Util_PlatformManager.h"
+#include "online/views/LeaderboardManagementController.h"
 #include "state/Game_InfoProvider.h"
 #include "state/HMD.h"
 
@@ -42,8 +42,10 @@ std::string EscapedForLog(std::string_view text)
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
-            if (c < 0x20 || c == 0x7F || c == '\\') escape(c);
-            else out += static_cast<char>(c);
+            if (c < 0x20 || c == 0x7F || c == '\\')
+                escape(c);
+            else
+                out += static_cast<char>(c);
             ++i;
             continue;
         }
@@ -142,7 +144,8 @@ void GameServerClient::OnDestroy()
     if (s_instance != this) return;
     s_instance = nullptr;
     Game_InfoProvider::ScoreUploadSender = nullptr;
-    for (Slot* slot : {&m_login, &m_send, &m_challenges, &m_finished, &m_simpleRequest, &m_songBoard, &m_challengeBoard})
+    for (Slot* slot :
+         {&m_login, &m_send, &m_challenges, &m_finished, &m_simpleRequest, &m_songBoard, &m_challengeBoard})
         if (slot->request) slot->request->Abort();
     for (auto& request : m_simpleSends) request->Abort();
 }
@@ -284,7 +287,8 @@ engine::Routine GameServerClient::DoUserAutenthication()
     LMC::SALTED_KEY = GameServerProtocol::SessionKey(LMC::EXCHANGE_SECRET, auth->key, playerId);
     LMC::CONNECTION_COOKIE = auth->cookie;
     IsConnectedToLeaderboardAPI = true;
-    if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->UserMultiplayerBanStatus = auth->multiplayerBanned;
+    if (Game_InfoProvider::s_instance)
+        Game_InfoProvider::s_instance->UserMultiplayerBanStatus = auth->multiplayerBanned;
     GetChallenges();
 }
 
@@ -342,7 +346,8 @@ LeaderboardUploadData GameServerClient::BuildSongUpload(const Game_InfoProvider&
 
     const PlayHitTotals& hits = Game_ScoreManager::CurrentPlayTotals;
     ScoreInfo& s = d.ScoreInfo;
-    s.BaseScore = hits.packet.TotalPerfectNotesScore + hits.packet.TotalPoorNotesScore + hits.packet.TotalGoodNotesScore;
+    s.BaseScore =
+        hits.packet.TotalPerfectNotesScore + hits.packet.TotalPoorNotesScore + hits.packet.TotalGoodNotesScore;
     s.NotesHit = hits.packet.TotalHittedNotes;
     s.Modifiers = GetModifiers(Game_InfoProvider::GetCurrentModifiersListSelected(true));
     s.GoodHitPercent = Share(static_cast<float>(hits.TotalNormalNotes), info.NotesTotal);
@@ -356,7 +361,7 @@ LeaderboardUploadData GameServerClient::BuildSongUpload(const Game_InfoProvider&
 }
 
 LeaderboardUploadData GameServerClient::BuildChallengeUpload(const Game_InfoProvider& info,
-                                                            const OrvexChallenge& challenge)
+                                                             const OrvexChallenge& challenge)
 {
     LeaderboardUploadData d = BuildSongUpload(info);
     LeaderboardInfo& i = d.LeaderboardInfo;
@@ -526,10 +531,19 @@ std::vector<std::int32_t> GameServerClient::AllBoardHeadsets()
 LeaderboardUploadData GameServerClient::GetExampleData()
 {
     LeaderboardUploadData d;
-    d.LeaderboardInfo = {SIMPLE_DEMO_HASH, "Simple Score Demo", "", SIMPLE_AUTHOR, SIMPLE_AUTHOR, 0,
+    d.LeaderboardInfo = {SIMPLE_DEMO_HASH,
+                         "Simple Score Demo",
+                         "",
+                         SIMPLE_AUTHOR,
+                         SIMPLE_AUTHOR,
+                         0,
                          static_cast<std::int32_t>(LeaderboardInfo::SongDifficulty::Master),
-                         static_cast<std::int32_t>(LeaderboardInfo::PlayMode::Rhythm), 0, 100, 0};
-    d.ScoreInfo = {1000, 100, static_cast<std::int32_t>(LeaderboardModifier::NJS3x), 0.2, 0.1, 0.7, 0, 100, HMD::Quest2};
+                         static_cast<std::int32_t>(LeaderboardInfo::PlayMode::Rhythm),
+                         0,
+                         100,
+                         0};
+    d.ScoreInfo = {1000, 100,        static_cast<std::int32_t>(LeaderboardModifier::NJS3x), 0.2, 0.1, 0.7, 0,
+                   100,  HMD::Quest2};
     return d;
 }
 
@@ -546,14 +560,23 @@ void GameServerClient::ReportSimpleError(const std::string& message) { StartCoro
 void GameServerClient::TrySendSimpleScoreToLeaderboard(const std::string& name, const std::string& hash, int score)
 {
     try {
-        LeaderboardInfo info{hash, name, "", SIMPLE_AUTHOR, SIMPLE_AUTHOR, 0,
+        LeaderboardInfo info{hash,
+                             name,
+                             "",
+                             SIMPLE_AUTHOR,
+                             SIMPLE_AUTHOR,
+                             0,
                              static_cast<std::int32_t>(LeaderboardInfo::SongDifficulty::Easy),
-                             static_cast<std::int32_t>(LeaderboardInfo::PlayMode::Rhythm), 0, 1, 0};
+                             static_cast<std::int32_t>(LeaderboardInfo::PlayMode::Rhythm),
+                             0,
+                             1,
+                             0};
         ScoreInfo scoreInfo{score, 1, 0, 1.0, 0.0, 0.0, 0.0, 1, HMD::Get()};
         TrySendSimpleScoreToLeaderboard(info, scoreInfo);
     } catch (const std::exception& e) {
         ReportSimpleError(std::string("TrySendSimpleScoreToLeaderboard Error: There was a error building score upload "
-                                      "data  for the song ") + e.what());
+                                      "data  for the song ") +
+                          e.what());
     }
 }
 
@@ -678,14 +701,14 @@ engine::Routine GameServerClient::BoardDownloadRoutine(BoardSlot slot, float wai
                                                        std::function<void(BoardDownload)> done)
 {
     if (wait > 0.0f) co_await engine::WaitForSeconds{wait};
-    auto request = QueryBoard(board.kind, board.songId, board.mode, board.difficulty, board.modifiers,
-                              AllBoardHeadsets());
+    auto request =
+        QueryBoard(board.kind, board.songId, board.mode, board.difficulty, board.modifiers, AllBoardHeadsets());
     BoardSlotOf(slot).request = request;
     co_await request;
     BoardSlotOf(slot).request.reset();
     // The board's address without the headsets, to name it in the log.
-    std::string what = GameServerProtocol::BoardUrl("", board.kind, board.songId, board.mode, board.difficulty,
-                                                    board.modifiers, {});
+    std::string what =
+        GameServerProtocol::BoardUrl("", board.kind, board.songId, board.mode, board.difficulty, board.modifiers, {});
     what.erase(what.find('?'));
     BoardDownload result;
     const bool refused = request->result() == engine::WebResult::ProtocolError && request->responseCode() == 403;

@@ -35,10 +35,17 @@ std::string LeaderboardUploadData::ToJson() const
 {
     const orvex::LeaderboardInfo& i = LeaderboardInfo;
     const orvex::ScoreInfo& s = ScoreInfo;
-    ojson info = {{"SongHash", i.SongHash},         {"SongName", i.SongName},   {"SongSubName", i.SongSubName},
-                  {"SongAuthorName", i.SongAuthorName}, {"LevelAuthorName", i.LevelAuthorName}, {"BPM", i.BPM},
-                  {"Difficulty", i.Difficulty},     {"Mode", i.Mode},           {"MaxScore", i.MaxScore},
-                  {"MaxCombo", i.MaxCombo},         {"Challenge", i.Challenge}};
+    ojson info = {{"SongHash", i.SongHash},
+                  {"SongName", i.SongName},
+                  {"SongSubName", i.SongSubName},
+                  {"SongAuthorName", i.SongAuthorName},
+                  {"LevelAuthorName", i.LevelAuthorName},
+                  {"BPM", i.BPM},
+                  {"Difficulty", i.Difficulty},
+                  {"Mode", i.Mode},
+                  {"MaxScore", i.MaxScore},
+                  {"MaxCombo", i.MaxCombo},
+                  {"Challenge", i.Challenge}};
     ojson score = {{"BaseScore", s.BaseScore},
                    {"NotesHit", s.NotesHit},
                    {"Modifiers", s.Modifiers},
@@ -57,12 +64,12 @@ LeaderboardUploadData LeaderboardUploadData::FromJson(const std::string& text)
     const auto& i = j.at("LeaderboardInfo");
     const auto& s = j.at("ScoreInfo");
     LeaderboardUploadData d;
-    d.LeaderboardInfo = {i.at("SongHash"),  i.at("SongName"), i.at("SongSubName"), i.at("SongAuthorName"),
-                         i.at("LevelAuthorName"), i.at("BPM"), i.at("Difficulty"), i.at("Mode"),
-                         i.at("MaxScore"),  i.at("MaxCombo"), i.at("Challenge")};
-    d.ScoreInfo = {s.at("BaseScore"),         s.at("NotesHit"),          s.at("Modifiers"),
-                   s.at("GoodHitPercent"),    s.at("PoorHitPercent"),    s.at("PerfectHitPercent"),
-                   s.at("PunchIntensityAvg"), s.at("MaxCombo"),          s.at("HMD")};
+    d.LeaderboardInfo = {i.at("SongHash"),        i.at("SongName"), i.at("SongSubName"), i.at("SongAuthorName"),
+                         i.at("LevelAuthorName"), i.at("BPM"),      i.at("Difficulty"),  i.at("Mode"),
+                         i.at("MaxScore"),        i.at("MaxCombo"), i.at("Challenge")};
+    d.ScoreInfo = {s.at("BaseScore"),         s.at("NotesHit"),       s.at("Modifiers"),
+                   s.at("GoodHitPercent"),    s.at("PoorHitPercent"), s.at("PerfectHitPercent"),
+                   s.at("PunchIntensityAvg"), s.at("MaxCombo"),       s.at("HMD")};
     return d;
 }
 
@@ -74,7 +81,8 @@ std::optional<LeaderboardAuthResponce> LeaderboardAuthResponce::Parse(const std:
     if (!key || !key->is_string()) return std::nullopt;
     LeaderboardAuthResponce r;
     r.key = key->get<std::string>();
-    if (const auto* cookie = FindNoCase(j, "cookie"); cookie && cookie->is_string()) r.cookie = cookie->get<std::string>();
+    if (const auto* cookie = FindNoCase(j, "cookie"); cookie && cookie->is_string())
+        r.cookie = cookie->get<std::string>();
     if (const auto* ban = FindNoCase(j, "multiplayerBanned"); ban && ban->is_number_integer())
         r.multiplayerBanned = ban->get<std::int32_t>();
     return r;
@@ -117,7 +125,8 @@ namespace {
 std::string UpperIv(const std::string& key)
 {
     std::string iv = key.substr(0, engine::crypto::AES_BLOCK_SIZE);
-    std::transform(iv.begin(), iv.end(), iv.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(iv.begin(), iv.end(), iv.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return iv;
 }
 
@@ -126,11 +135,12 @@ std::string UpperIv(const std::string& key)
 std::string Encrypt(const std::string& data, const std::string& key)
 {
     if (key.size() != engine::crypto::AES_KEY_SIZE) return "";
-    auto cipher = engine::crypto::aes256CbcEncrypt(engine::asBytes(data), engine::asBytes(key),
-                                                   engine::asBytes(UpperIv(key)));
+    auto cipher =
+        engine::crypto::aes256CbcEncrypt(engine::asBytes(data), engine::asBytes(key), engine::asBytes(UpperIv(key)));
     if (!cipher.ok()) return "";
     std::string hex = engine::crypto::toHex(cipher.value());
-    std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(hex.begin(), hex.end(), hex.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return hex;
 }
 

@@ -202,7 +202,8 @@ engine::Routine Manager::GetGlobarLeaderboard()
     if (info && PartyMode()) {
         // The party board is kept on this machine: it stands for all three lists.
         LeaderboardRows party;
-        if (auto rows = Game_InfoProvider::GetScoreParty(leaderBoardName + "-" + Game_InfoProvider::PartyModeDifficulty()))
+        if (auto rows =
+                Game_InfoProvider::GetScoreParty(leaderBoardName + "-" + Game_InfoProvider::PartyModeDifficulty()))
             for (const auto& [key, row] : *rows) party.emplace(key, row);
         *m_highScores = party;
         *m_highScoresUser = party;
@@ -293,9 +294,10 @@ void Manager::QueryOculusBoards(LeaderboardType type)
     map.emplace();
     engine::LeaderboardQuery query;
     query.limit = STORE_PAGE_SIZE;
-    query.filter = type == LeaderboardType::FRIENDS ? engine::LeaderboardFilter::Friends : engine::LeaderboardFilter::None;
-    query.startAt = type == LeaderboardType::USER ? engine::LeaderboardStart::CenteredOnViewer
-                                                   : engine::LeaderboardStart::Top;
+    query.filter =
+        type == LeaderboardType::FRIENDS ? engine::LeaderboardFilter::Friends : engine::LeaderboardFilter::None;
+    query.startAt =
+        type == LeaderboardType::USER ? engine::LeaderboardStart::CenteredOnViewer : engine::LeaderboardStart::Top;
     ReadPage(type, leaderBoardName + "-" + Game_InfoProvider::PartyModeDifficulty(), query);
 }
 
@@ -346,8 +348,7 @@ void Manager::SubmitMatchScores(std::uint32_t score, const PostParamsUpdate& ext
     if (score == 0 || !OnStore() || !info || info->IsCustomSong) return;
     engine::StorePlatform::Instance().WriteLeaderboardEntry(
         leaderBoardName + "-" + Game_InfoProvider::PartyModeDifficulty(), score,
-        engine::json::write(extra, engine::json::Indent::Compact), false,
-        [](const engine::PlatformReply<bool>& reply) {
+        engine::json::write(extra, engine::json::Indent::Compact), false, [](const engine::PlatformReply<bool>& reply) {
             if (reply.IsError()) engine::Log::Error("Leaderboard can't be summited");
         });
 }
@@ -373,8 +374,9 @@ void Manager::SubmitMatchScoresGlobal(std::uint32_t score, const ScoreFlags& f)
         row.usingCollSize = f.usingCollSize;
         row.mapperWinner = f.mapperWinner;
         row.streamerWinner = f.streamerWinner;
-        row.timeStamp = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch()).count();
+        row.timeStamp =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         Game_InfoProvider::UpdateScoreParty(leaderBoardName + "-" + Game_InfoProvider::PartyModeDifficulty(), row);
         Game_InfoProvider::PartyModeUserLastScore = row.score;
         Game_InfoProvider::PartyModeUserLastTimeStamp = row.timeStamp;
@@ -434,10 +436,13 @@ void Util_LeaderboardInterface::Init()
         leaderBoardName, *this,
         [this](const LeaderboardRows& global, const LeaderboardRows& user, const LeaderboardRows& friends,
                bool hasError) { OnHighScoreLeaderboardUpdated(global, user, friends, hasError); },
-        [this](const LeaderboardRows& friends, bool hasError) { OnHighScoreFriendsLeaderboardUpdated(friends, hasError); });
+        [this](const LeaderboardRows& friends, bool hasError) {
+            OnHighScoreFriendsLeaderboardUpdated(friends, hasError);
+        });
 }
 
-void Util_LeaderboardInterface::OnHighScoreLeaderboardUpdated(const LeaderboardRows& global, const LeaderboardRows& user,
+void Util_LeaderboardInterface::OnHighScoreLeaderboardUpdated(const LeaderboardRows& global,
+                                                              const LeaderboardRows& user,
                                                               const LeaderboardRows& friends, bool hasError)
 {
     scoresCache = global;

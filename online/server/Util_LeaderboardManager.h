@@ -113,9 +113,8 @@ public:
     // Read by every request; an engine reset restores the defaults.
     static Settings& settings();
 
-    using HighScoreCallback =
-        std::function<void(const LeaderboardRows& global, const LeaderboardRows& user, const LeaderboardRows& friends,
-                           bool hasError)>;
+    using HighScoreCallback = std::function<void(const LeaderboardRows& global, const LeaderboardRows& user,
+                                                 const LeaderboardRows& friends, bool hasError)>;
     using FriendsCallback = std::function<void(const LeaderboardRows& friends, bool hasError)>;
 
     Util_LeaderboardManager(std::string boardName, engine::Behaviour& host, HighScoreCallback highScores,
@@ -145,8 +144,8 @@ public:
     void SubmitMatchScores(std::uint32_t score, const leaderboards::utils::PostParamsUpdate& extra);
     struct ScoreFlags {
         int wasPerfect = 0, usingAccuracy = 0, usingBoxing = 0, usingHolo = 0, usingGridScale = 0, usingNofail = 0,
-            usingSpeed = 0, usingNotesize = 0, usingObstacles = 0, usingEnergy = 0, usingRainbow = 0,
-            usingCollSize = 0, mapperWinner = 0, streamerWinner = 0;
+            usingSpeed = 0, usingNotesize = 0, usingObstacles = 0, usingEnergy = 0, usingRainbow = 0, usingCollSize = 0,
+            mapperWinner = 0, streamerWinner = 0;
     };
     void SubmitMatchScoresGlobal(std::uint32_t score, const ScoreFlags& flags);
 

@@ -10,8 +10,8 @@
 #include "online/server/GameServerClient.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "state/ErrorLogWriter.h"
-#include "state/LocalisedText.h"
 #include "state/LeaderboardModifier.h"
+#include "state/LocalisedText.h"
 #include "state/Strings.h"
 
 #include <unicode/smpdtfmt.h>
@@ -154,7 +154,10 @@ void ChallengeItem::FillRowParts(const OrvexChallenge& c)
     Show(featuredMarquee, !c.IsFinished && c.Featured > 0);
 }
 
-void ChallengeItem::OnDetailClick() { LeaderboardManagementController::TryChallengeDetailClickAction(index, isFinished); }
+void ChallengeItem::OnDetailClick()
+{
+    LeaderboardManagementController::TryChallengeDetailClickAction(index, isFinished);
+}
 
 void ChallengeItem::OnPlayClick()
 {

@@ -31,11 +31,11 @@ public:
     engine::Text *nameField = nullptr, *participantsField = nullptr, *endDateField = nullptr,
                  *endDateLabelField = nullptr, *songNameField = nullptr, *songAuthorField = nullptr,
                  *difficultyField = nullptr, *modeLabelField = nullptr;
-    engine::GameObject *rhythmIcon = nullptr, *forceIcon = nullptr, *playButton = nullptr,
-                       *storeOnlyIcon = nullptr, *featuredMarquee = nullptr;
+    engine::GameObject *rhythmIcon = nullptr, *forceIcon = nullptr, *playButton = nullptr, *storeOnlyIcon = nullptr,
+                       *featuredMarquee = nullptr;
     ModifierIcon spinIcon, speedIcon, sizeIcon, spinIntensityIcon, spiralIcon;
-    engine::GameObject *noFailIcon = nullptr, *noObstaclesIcon = nullptr, *holoIcon = nullptr,
-                       *rainbowIcon = nullptr, *suddenDeathIcon = nullptr, *vanishIcon = nullptr;
+    engine::GameObject *noFailIcon = nullptr, *noObstaclesIcon = nullptr, *holoIcon = nullptr, *rainbowIcon = nullptr,
+                       *suddenDeathIcon = nullptr, *vanishIcon = nullptr;
     engine::Image* cover = nullptr;
     // The title moves to its own place beside the store-only icon.
     engine::Transform* titleTransform = nullptr;

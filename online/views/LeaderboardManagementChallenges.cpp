@@ -168,7 +168,8 @@ void LMC::RefreshChallengeBoard()
     auto* client = GameServerClient::s_instance;
     if (client) client->StopBoardDownload(GameServerClient::BoardSlot::Challenge);
     if (emptyChallengeBoardRoutine) StopCoroutine(emptyChallengeBoardRoutine);
-    for (auto* rows : {&globalScoreItemsChallengeDetail, &selfScoreItemsChallengeDetail, &friendsScoreItemsChallengeDetail})
+    for (auto* rows :
+         {&globalScoreItemsChallengeDetail, &selfScoreItemsChallengeDetail, &friendsScoreItemsChallengeDetail})
         for (Util_RankItem* row : *rows)
             if (row) row->gameObject()->SetActive(false);
     currentDownloadedScoresGlobalChallenge.reset();
@@ -280,8 +281,10 @@ void LMC::DisplayChallengeScores()
         if (!score.PlayerId.empty() && score.PlayerId == me) playerFound = true;
     }
     if (streamerElement) {
-        if (n >= 2 && streamer) IntLeaderbaordItem(*streamer, streamerElement, totalNotesTrackChallenge);
-        else streamerElement->gameObject()->SetActive(false);
+        if (n >= 2 && streamer)
+            IntLeaderbaordItem(*streamer, streamerElement, totalNotesTrackChallenge);
+        else
+            streamerElement->gameObject()->SetActive(false);
     }
     if (type == LeaderboardType::SELF && own && !playerFound && lastRow < rows.size())
         IntLeaderbaordItem(*own, rows[lastRow], totalNotesTrackChallenge);

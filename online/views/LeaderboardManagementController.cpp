@@ -186,7 +186,8 @@ void LMC::Awake()
     const auto* info = Game_InfoProvider::s_instance;
     if (info && info->orvexSettings)
         currentLeaderbaordFilterSelected = static_cast<LeaderboardFilterType>(info->LeaderboardViewFilterType() == 1);
-    if (GameServerClient::s_instance) CurrentSelectedChallenge = GameServerClient::s_instance->CurrentSelectedChallengeIndex;
+    if (GameServerClient::s_instance)
+        CurrentSelectedChallenge = GameServerClient::s_instance->CurrentSelectedChallengeIndex;
     CurrentChallengeFilter = Game_InfoProvider::CurrentChallengeFilter;
     DisableScoreItems();
 }
@@ -201,7 +202,8 @@ void LMC::OnEnable()
     const auto* info = Game_InfoProvider::s_instance;
     if (info && info->orvexSettings)
         currentLeaderbaordFilterSelected = static_cast<LeaderboardFilterType>(info->LeaderboardViewFilterType() == 1);
-    if (GameServerClient::s_instance) CurrentSelectedChallenge = GameServerClient::s_instance->CurrentSelectedChallengeIndex;
+    if (GameServerClient::s_instance)
+        CurrentSelectedChallenge = GameServerClient::s_instance->CurrentSelectedChallengeIndex;
     CurrentChallengeFilter = Game_InfoProvider::CurrentChallengeFilter;
 
     if (PartyMode()) {
@@ -228,8 +230,8 @@ void LMC::OnEnable()
 
     if (!Game_InfoProvider::DeepLinkOculusChallengeApiName.empty()) {
         if (const auto* client = GameServerClient::s_instance) {
-            const int found =
-                client->InGameChallenges.GetChallengeByOculusLeaderbaordName(Game_InfoProvider::DeepLinkOculusChallengeApiName);
+            const int found = client->InGameChallenges.GetChallengeByOculusLeaderbaordName(
+                Game_InfoProvider::DeepLinkOculusChallengeApiName);
             if (found >= 0) {
                 Game_InfoProvider::OnChallengeViewType = 2;
                 Game_InfoProvider::CurrentChallengeFilter = CurrentChallengeFilter = 0;
@@ -249,7 +251,8 @@ void LMC::OnEnable()
 
 void LMC::OnDisable()
 {
-    if (GameServerClient::s_instance) GameServerClient::s_instance->CurrentSelectedChallengeIndex = CurrentSelectedChallenge;
+    if (GameServerClient::s_instance)
+        GameServerClient::s_instance->CurrentSelectedChallengeIndex = CurrentSelectedChallenge;
     Game_InfoProvider::CurrentChallengeFilter = CurrentChallengeFilter;
     challengesListRefreshed = false;
     // A download or a debounce never lands on a panel that is not shown.
@@ -432,10 +435,10 @@ void LMC::DisplayScoreItems()
                 row->gameObject()->SetActive(true);
                 row->UserID("");
                 row->Initialize(e.position, e.username, e.score, logged, 4, e.wasPerfect, e.usingAccuracy,
-                                e.usingBoxing, e.usingHolo, e.usingMirror, e.usingNofail, e.usingSpeed,
-                                e.usingNotesize, e.usingObstacles, e.usingOnelife, e.usingRainbow, e.streamerWinner,
-                                e.mapperWinner, e.usingCollSize, e.usingVanish, e.usingSpingMode,
-                                e.usingSpingIntensity, e.usingSeatedMode, e.usingSpiralIntensity);
+                                e.usingBoxing, e.usingHolo, e.usingMirror, e.usingNofail, e.usingSpeed, e.usingNotesize,
+                                e.usingObstacles, e.usingOnelife, e.usingRainbow, e.streamerWinner, e.mapperWinner,
+                                e.usingCollSize, e.usingVanish, e.usingSpingMode, e.usingSpingIntensity,
+                                e.usingSeatedMode, e.usingSpiralIntensity);
             }
         }
         SetActive(preloader, false);

@@ -30,7 +30,8 @@ void Room_TVScreen::HighestScoreLeaderboardCallback(Util_LeaderboardInterface* /
     for (engine::GameObject* row : lastEntries)
         if (row) engine::Object::Destroy(row);
     lastEntries.clear();
-    const std::optional<LeaderboardRows>* cache = m_leaderBoardInterface ? &m_leaderBoardInterface->SavedScores() : nullptr;
+    const std::optional<LeaderboardRows>* cache =
+        m_leaderBoardInterface ? &m_leaderBoardInterface->SavedScores() : nullptr;
     if (cache && cache->has_value() && !(*cache)->empty()) {
         entryList.clear();
         for (const auto& [key, row] : **cache) entryList.push_back(row);

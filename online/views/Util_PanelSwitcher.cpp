@@ -61,9 +61,18 @@ leaderboards::utils::PostParamsUpdate ExtraOf(const engine::LeaderboardEntry& en
 
 }  // namespace
 
-engine::GameObject* Util_PanelSwitcher::GetContentLayer(engine::GameObject* panel) { return Child(panel, "[Content Layer]"); }
-engine::GameObject* Util_PanelSwitcher::GetNotFoundLayer(engine::GameObject* panel) { return Child(panel, "[Not Found Layer]"); }
-engine::GameObject* Util_PanelSwitcher::GetPreloaderLayer(engine::GameObject* panel) { return Child(panel, "[Preloader Layer]"); }
+engine::GameObject* Util_PanelSwitcher::GetContentLayer(engine::GameObject* panel)
+{
+    return Child(panel, "[Content Layer]");
+}
+engine::GameObject* Util_PanelSwitcher::GetNotFoundLayer(engine::GameObject* panel)
+{
+    return Child(panel, "[Not Found Layer]");
+}
+engine::GameObject* Util_PanelSwitcher::GetPreloaderLayer(engine::GameObject* panel)
+{
+    return Child(panel, "[Preloader Layer]");
+}
 
 // --- life -------------------------------------------------------------------------------
 
@@ -245,8 +254,8 @@ void Util_PanelSwitcher::UpdateSongInfo()
         title = info->TrackName;
     }
     const auto diff = Game_InfoProvider::CurrentDifficultyS();
-    songTitle = fmt::format("{0} - {1}<size=80%>\n<color=#575454>{2}</color>", artist, title,
-                            TrackDifficultyName(diff));
+    songTitle =
+        fmt::format("{0} - {1}<size=80%>\n<color=#575454>{2}</color>", artist, title, TrackDifficultyName(diff));
     if (m_tittleField) m_tittleField->SetText(songTitle);
 }
 
@@ -298,8 +307,8 @@ void Util_PanelSwitcher::DrawScores(engine::Transform* contentPanel, const std::
         return;
     }
     const bool party = PartyMode();
-    const bool storeFriends = isFriends && !party &&
-                              Util_PlatformManager::CurrentVRPlatform() == PlatformStatus::VRPlatform::OCULUS;
+    const bool storeFriends =
+        isFriends && !party && Util_PlatformManager::CurrentVRPlatform() == PlatformStatus::VRPlatform::OCULUS;
     const auto boardPlatform = static_cast<int>(Util_PlatformManager::CurrentBoardPlatform());
     int d = 0;
     for (const auto& [key, entry] : *scores) {
@@ -354,9 +363,9 @@ void Util_PanelSwitcher::DrawScores(engine::Transform* contentPanel, const std::
             go->SetActive(true);
             if (const auto* u = std::get_if<ScoreUser>(&entry)) row->PartyModeEntry = *u;
             row->Initialize(rank, name, score, logged, platform, f.wasPerfect, f.usingAccuracy, f.usingBoxing,
-                            f.usingHolo, f.usingMirror, f.usingNofail, f.usingSpeed, f.usingNotesize,
-                            f.usingObstacles, f.usingOnelife, f.usingRainbow, f.streamerWinner, f.mapperWinner,
-                            f.usingCollSize, 0, 0, 2, 0, 0);
+                            f.usingHolo, f.usingMirror, f.usingNofail, f.usingSpeed, f.usingNotesize, f.usingObstacles,
+                            f.usingOnelife, f.usingRainbow, f.streamerWinner, f.mapperWinner, f.usingCollSize, 0, 0, 2,
+                            0, 0);
         }
         ++d;
     }

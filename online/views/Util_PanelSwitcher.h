@@ -48,8 +48,8 @@ public:
     std::function<void(engine::GameObject*)> navBarButtonHelper;
     engine::Text* m_tittleField = nullptr;
     engine::GameObject *m_noConectionMessage = nullptr, *m_preloaderObject = nullptr,
-                       *m_preloaderObjectFriends = nullptr, *m_noFoundObject = nullptr,
-                       *m_noFoundObjectSelf = nullptr, *m_noFoundObjectFriends = nullptr;
+                       *m_preloaderObjectFriends = nullptr, *m_noFoundObject = nullptr, *m_noFoundObjectSelf = nullptr,
+                       *m_noFoundObjectFriends = nullptr;
     engine::GameObject *m_LocalLeaderboardLabel = nullptr, *m_MultiplayerLeaderboardLabel = nullptr,
                        *m_WaitingPlayersObject = nullptr;
     bool showWaitingMessage = false;

@@ -105,7 +105,7 @@ void Util_RankItem::Initialize(int rank, const std::string& user, long long scor
     if (m_scoreField) m_scoreField->setText(ScoreText(score));
     SetColors(isLoggedUser ? m_loggedUserRankColor : engine::Color::white);
 
-    engine::GameObject* const icons[] = {oculusIcon,     steamIcon,          viveportInfinityIcon, springBoardIcon,
+    engine::GameObject* const icons[] = {oculusIcon,    steamIcon,          viveportInfinityIcon, springBoardIcon,
                                          partyModeIcon, viveportNormalIcon, playStationIcon,      picoIcon};
     for (engine::GameObject* icon : icons) Show(icon, false);
     switch (platform) {
@@ -184,16 +184,24 @@ void Util_RankItem::RefreshBadgePos()
 
 engine::GameObject* Util_RankItem::GetScoreBadge(const std::string& name) const
 {
-    const std::pair<const char*, engine::GameObject*> badges[] = {
-        {"usingAccuracy", accuracyBadge},   {"usingBoxing", boxingBadge},
-        {"usingHalo", haloBadge},           {"usingMirror", mirrorBadge},
-        {"usingNoFail", noFailBadge},       {"usingJump", jumpSpeedBadge},
-        {"usingNoteSize", NoteSizeBadge},   {"usingObstacles", ObstaclesBadge},
-        {"usingEnergy", EnergyBadge},       {"usingRainbow", RainbowBadge},
-        {"usingCollSize", ColliderSize},    {"usingSpin", spinModeBadge},
-        {"usingSpinIntensity", spinIntensityBadge}, {"usingSpiral", spiralBadge},
-        {"usingSpiralIntensity", spiralIntensityBadge}, {"usingVanish", vanishBadge},
-        {"usingSeated", seatedModeBadge},   {"usingRhythm", rhytmhtBadge}};
+    const std::pair<const char*, engine::GameObject*> badges[] = {{"usingAccuracy", accuracyBadge},
+                                                                  {"usingBoxing", boxingBadge},
+                                                                  {"usingHalo", haloBadge},
+                                                                  {"usingMirror", mirrorBadge},
+                                                                  {"usingNoFail", noFailBadge},
+                                                                  {"usingJump", jumpSpeedBadge},
+                                                                  {"usingNoteSize", NoteSizeBadge},
+                                                                  {"usingObstacles", ObstaclesBadge},
+                                                                  {"usingEnergy", EnergyBadge},
+                                                                  {"usingRainbow", RainbowBadge},
+                                                                  {"usingCollSize", ColliderSize},
+                                                                  {"usingSpin", spinModeBadge},
+                                                                  {"usingSpinIntensity", spinIntensityBadge},
+                                                                  {"usingSpiral", spiralBadge},
+                                                                  {"usingSpiralIntensity", spiralIntensityBadge},
+                                                                  {"usingVanish", vanishBadge},
+                                                                  {"usingSeated", seatedModeBadge},
+                                                                  {"usingRhythm", rhytmhtBadge}};
     for (const auto& [key, badge] : badges)
         if (name == key) return badge;
     return nullptr;

@@ -64,11 +64,11 @@ public:
     std::optional<ScoreUser> PartyModeEntry;
     std::optional<Score> LeaderoardEntry;
 
-    void Initialize(int rank, const std::string& user, long long score, bool isLoggedUser, int platform,
-                    int wasPerfect, int usingAccuracy, int usingBoxing, int usingHalo, int usingMirror,
-                    int usingNoFail, int usingJump, int usingNoteSize, int usingObstacles, int usingEnergy,
-                    int usingRainbow, int streamerWinner, int mapperWinner, int usingCollSize, int usingVanish,
-                    int usingSpin, int usingSpinIntensity, int usingSeated, int usingSpiralIntensity);
+    void Initialize(int rank, const std::string& user, long long score, bool isLoggedUser, int platform, int wasPerfect,
+                    int usingAccuracy, int usingBoxing, int usingHalo, int usingMirror, int usingNoFail, int usingJump,
+                    int usingNoteSize, int usingObstacles, int usingEnergy, int usingRainbow, int streamerWinner,
+                    int mapperWinner, int usingCollSize, int usingVanish, int usingSpin, int usingSpinIntensity,
+                    int usingSeated, int usingSpiralIntensity);
     void Initialize(const std::string& emptyMsg);
     void IsStreamer(bool streamer);
     void IsPerfectGold(bool show);

@@ -114,7 +114,9 @@ void CabinetBaton::Kill()
 
 CabinetBatonBeatIndicator::Function CabinetBatonBeatIndicator::GetEasingFunction(engine::Ease ease)
 {
-    return [ease](float start, float end, float value) { return start + (end - start) * engine::Easing::Evaluate(ease, value); };
+    return [ease](float start, float end, float value) {
+        return start + (end - start) * engine::Easing::Evaluate(ease, value);
+    };
 }
 
 void CabinetBatonBeatIndicator::Awake()

@@ -40,7 +40,8 @@ engine::Routine CabinetBonus::Fade()
     float elapsed = 0.0f;
     while (elapsed < despawnTime) {
         alpha = elapsed / despawnTime;
-        if (engine::SpriteRenderer* s = sprite.get()) s->color = engine::Color::HSVToRGB(defaultH, defaultS, alpha * defaultV);
+        if (engine::SpriteRenderer* s = sprite.get())
+            s->color = engine::Color::HSVToRGB(defaultH, defaultS, alpha * defaultV);
         if (engine::SpriteRenderer* g = glow.get())
             g->color = engine::Color::HSVToRGB(defaultH, 2.0f * defaultS, defaultV * alpha * 0.4f);
         co_await engine::NextFrame{};
@@ -99,8 +100,9 @@ void CabinetBonusManager::GameOver()
 void CabinetBonusManager::Update()
 {
     const engine::Vector3 ship = playerTransform ? playerTransform->localPosition() : engine::Vector3::zero;
-    WalkLive(boni, bonusPool,
-             [&ship](CabinetBonus* bonus) { bonus->MoveIt((ship - bonus->transform()->localPosition()).normalized()); });
+    WalkLive(boni, bonusPool, [&ship](CabinetBonus* bonus) {
+        bonus->MoveIt((ship - bonus->transform()->localPosition()).normalized());
+    });
 }
 
 void CabinetBonusManager::CacheBonusByColliderID(int id, CabinetBonus* bonus)

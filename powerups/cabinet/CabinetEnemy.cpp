@@ -64,15 +64,17 @@ engine::Vector3 CabinetEnemy::Jostle()
 {
     if (jostleColliders.size() != static_cast<size_t>(std::max(maxJostleColliders, 0)))
         jostleColliders.assign(static_cast<size_t>(std::max(maxJostleColliders, 0)), nullptr);
-    const int found = engine::Physics::OverlapSphereNonAlloc(transform()->position(), distanceFromOtherBaddies, jostleColliders,
-                                                             collissionMask, engine::QueryTriggerInteraction::Collide);
+    const int found =
+        engine::Physics::OverlapSphereNonAlloc(transform()->position(), distanceFromOtherBaddies, jostleColliders,
+                                               collissionMask, engine::QueryTriggerInteraction::Collide);
     if (found < 2) return engine::Vector3::zero;
     const engine::Vector3 own = transform()->localPosition();
     engine::Vector3 sum;
     // Its own collider is among them and adds nothing; two at one point push
     // nowhere rather than by a division by zero.
     for (int i = 0; i < found; ++i)
-        sum += (own - jostleColliders[static_cast<size_t>(i)]->transform()->localPosition()).normalized() * distanceFromOtherBaddies;
+        sum += (own - jostleColliders[static_cast<size_t>(i)]->transform()->localPosition()).normalized() *
+               distanceFromOtherBaddies;
     return sum / static_cast<float>(found - 1);
 }
 

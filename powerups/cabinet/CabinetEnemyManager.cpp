@@ -74,7 +74,8 @@ void CabinetEnemyManager::Update()
     m_moves.clear();
     WalkLive(enemies, enemyPool, [this](CabinetEnemy* enemy) { m_moves.push_back({enemy, enemy->Jostle()}); });
     const engine::Vector3 ship = playerTransform ? playerTransform->localPosition() : engine::Vector3::zero;
-    for (const Move& m : m_moves) m.enemy->MoveIt((ship - m.enemy->transform()->localPosition()).normalized(), m.jostle);
+    for (const Move& m : m_moves)
+        m.enemy->MoveIt((ship - m.enemy->transform()->localPosition()).normalized(), m.jostle);
 }
 
 void CabinetEnemyManager::DetonateBatonTip(const engine::Vector3& worldPos, float range)

@@ -26,8 +26,10 @@ void CabinetJoystick::Update()
     if (player) player->vrJoystickActive = false;
     const engine::Vector3 base = transform()->position();
     const engine::Handle<engine::Transform>* hand = nullptr;
-    if (WithinReach(leftController, base, HAND_REACH_SQR)) hand = &leftController;
-    else if (WithinReach(rightController, base, HAND_REACH_SQR)) hand = &rightController;
+    if (WithinReach(leftController, base, HAND_REACH_SQR))
+        hand = &leftController;
+    else if (WithinReach(rightController, base, HAND_REACH_SQR))
+        hand = &rightController;
 
     engine::Vector3 wanted = defaultLook;
     if (hand) {

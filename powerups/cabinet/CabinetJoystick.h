@@ -18,7 +18,7 @@ class CabinetPlayer;
 class CabinetJoystick : public engine::Behaviour {
 public:
     static constexpr float HAND_REACH_SQR = 0.04f;
-    static constexpr float MAX_LEAN = 0.7853982f;  // radians
+    static constexpr float MAX_LEAN = 0.7853982f;     // radians
     static constexpr float TURN_SPEED = 3.14159265f;  // radians a second
 
     CabinetPlayer* player = nullptr;

@@ -13,7 +13,8 @@ void CabinetPlayButton::Update()
 {
     if (engine::Time::time() - startTime < ARM_DELAY) return;
     const engine::Vector3 here = transform()->position();
-    if (cabinetManager && (WithinReach(leftController, here, HAND_REACH_SQR) || WithinReach(rightController, here, HAND_REACH_SQR)))
+    if (cabinetManager &&
+        (WithinReach(leftController, here, HAND_REACH_SQR) || WithinReach(rightController, here, HAND_REACH_SQR)))
         cabinetManager->StartGame();
 }
 

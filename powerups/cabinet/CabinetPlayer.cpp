@@ -111,8 +111,10 @@ void CabinetPlayer::OnEnable()
             cachedLeftController = engine::GameObject::Find("LeftController");
         }
         RemoveHandlers();
-        rightControllerEvents = cachedRightController ? cachedRightController->GetComponent<engine::VRControllerEvents>() : nullptr;
-        leftControllerEvents = cachedLeftController ? cachedLeftController->GetComponent<engine::VRControllerEvents>() : nullptr;
+        rightControllerEvents =
+            cachedRightController ? cachedRightController->GetComponent<engine::VRControllerEvents>() : nullptr;
+        leftControllerEvents =
+            cachedLeftController ? cachedLeftController->GetComponent<engine::VRControllerEvents>() : nullptr;
         auto dash = [this](engine::VRControllerEvents&, const engine::ControllerInteractionEventArgs&) { Dash(); };
         if (engine::VRControllerEvents* right = rightControllerEvents.get()) {
             m_handlers[0] = right->TriggerPressed.Add(dash);

@@ -36,7 +36,8 @@ void GiftBox::Update()
 {
     if (opened) return;
     const engine::Vector3 here = transform()->position();
-    if (Cabinet::WithinReach(leftController, here, HAND_REACH_SQR) || Cabinet::WithinReach(rightController, here, HAND_REACH_SQR))
+    if (Cabinet::WithinReach(leftController, here, HAND_REACH_SQR) ||
+        Cabinet::WithinReach(rightController, here, HAND_REACH_SQR))
         Open();
 }
 

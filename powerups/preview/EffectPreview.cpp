@@ -113,7 +113,8 @@ void AttackMissile::FixedUpdate()
         oneTimeInit = true;
     }
     if (t->position() != finalPosition) {
-        t->SetPosition(engine::Vector3::MoveTowards(t->position(), finalPosition, speedToPos * engine::Time::deltaTime()));
+        t->SetPosition(
+            engine::Vector3::MoveTowards(t->position(), finalPosition, speedToPos * engine::Time::deltaTime()));
         if (scriptControl) scriptControl->TriggerPingPong(true);
         return;
     }

@@ -24,7 +24,8 @@ void Zorbits::PlaySpawnAudio()
 {
     engine::AudioSource* source = audiSource.get();
     if (!source || spawnAudio.empty()) return;
-    source->PlayOneShot(spawnAudio[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(spawnAudio.size())))]);
+    source->PlayOneShot(
+        spawnAudio[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(spawnAudio.size())))]);
 }
 
 void Zorbits::OnShown()
@@ -76,8 +77,10 @@ void Zorbits::FixedUpdate()
     transform()->LookAt(endPosition);
     const Vector3 next = Vector3::SmoothDamp(transform()->position(), endPosition, dampVelocity, 1.0f, moveSpeed,
                                              engine::Time::fixedDeltaTime());
-    if (auto* body = GetComponent<engine::Rigidbody>()) body->MovePosition(next);
-    else transform()->SetPosition(next);
+    if (auto* body = GetComponent<engine::Rigidbody>())
+        body->MovePosition(next);
+    else
+        transform()->SetPosition(next);
 }
 
 void Zorbits::LateUpdate()
@@ -238,8 +241,10 @@ void ZorbitsMissile::FixedUpdate()
     if (_lives <= 0) return;
     const Vector3 next = Vector3::SmoothDamp(transform()->position(), endPosition, dampVelocity, 1.0f, moveSpeed,
                                              engine::Time::fixedDeltaTime());
-    if (auto* body = GetComponent<engine::Rigidbody>()) body->MovePosition(next);
-    else transform()->SetPosition(next);
+    if (auto* body = GetComponent<engine::Rigidbody>())
+        body->MovePosition(next);
+    else
+        transform()->SetPosition(next);
 }
 
 void ZorbitsMissile::OnTriggerEnter(engine::Collider& other)

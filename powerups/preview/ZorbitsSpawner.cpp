@@ -83,7 +83,8 @@ Vector3 ZorbitsSpawner::RandomPointInBox(const Vector3& c, const Vector3& s)
 
 float ZorbitsSpawner::SpawnInterval() const
 {
-    return std::max(m_SpanwTimeRange.x, m_SpanwTimeRange.y - m_SpanwTimeSteepReduction * static_cast<float>(spawnLevel));
+    return std::max(m_SpanwTimeRange.x,
+                    m_SpanwTimeRange.y - m_SpanwTimeSteepReduction * static_cast<float>(spawnLevel));
 }
 
 void ZorbitsSpawner::LateUpdate()

@@ -108,7 +108,8 @@ void DebugPanel::BuildVariantButtons()
     }
     if (!variantButtonPrefab || !variantButtonsCanvas) return;
     for (const std::string& variant : variants) {
-        engine::GameObject* button = engine::Object::Instantiate(variantButtonPrefab, variantButtonsCanvas->transform());
+        engine::GameObject* button =
+            engine::Object::Instantiate(variantButtonPrefab, variantButtonsCanvas->transform());
         button->SetName(variant);
         SetLabel(button, variant);
         variantButtons.push_back(button);

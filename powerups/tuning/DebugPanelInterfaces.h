@@ -33,7 +33,7 @@ protected:
     // nothing to write.
     void OnEnable() override
     {
-        if constexpr (requires(Tunings& t, const std::string& s) { t.UpdateAll(s, s); }) {
+        if constexpr (requires(Tunings & t, const std::string& s) { t.UpdateAll(s, s); }) {
             if (m_tuning) m_tuning->UpdateAll(CurrentMode(), CurrentVariant());
         }
     }

@@ -24,8 +24,10 @@ bool Contains(const std::vector<std::string>& list, const std::string& name)
 
 void WriteOptionalString(engine::json::Writer& w, const std::optional<std::string>& text)
 {
-    if (text) w.writeString(*text);
-    else w.writeNull();
+    if (text)
+        w.writeString(*text);
+    else
+        w.writeNull();
 }
 
 // What the merge takes of a saved variable: its kind and its values.
@@ -110,8 +112,10 @@ DebugPanelSettings::DebugPanelSettings(std::string fileName, std::vector<std::st
             for (const auto& variable : coreVariables) keys.insert_or_assign(variable.key, variable.Clone());
         }
     }
-    if (LoadDataFromDisk()) engine::Log::Info("Successfully loaded debug settings from disk or no save file exists");
-    else engine::Log::Info("Failed to load debug settings from disk");
+    if (LoadDataFromDisk())
+        engine::Log::Info("Successfully loaded debug settings from disk or no save file exists");
+    else
+        engine::Log::Info("Failed to load debug settings from disk");
 }
 
 std::filesystem::path DebugPanelSettings::FilePath() const
@@ -254,10 +258,10 @@ bool DebugPanelSettings::LoadDataFromDisk()
                 DebugVariable& to = liveIt->second;
                 to.settingType = static_cast<SettingType>(from.settingType);
                 switch (to.settingType) {
-                    case SettingType::Int: to.intValue = from.intValue; break;
-                    case SettingType::Float: to.floatValue = from.floatValue; break;
-                    case SettingType::Bool: to.boolValue = from.boolValue; break;
-                    case SettingType::Header: break;
+                case SettingType::Int: to.intValue = from.intValue; break;
+                case SettingType::Float: to.floatValue = from.floatValue; break;
+                case SettingType::Bool: to.boolValue = from.boolValue; break;
+                case SettingType::Header: break;
                 }
             }
             result = true;

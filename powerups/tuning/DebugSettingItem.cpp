@@ -48,14 +48,17 @@ void DebugSettingItem::UpdateSettingValueText()
     std::string text = valueFormat;
     const auto at = text.find("{0}");
     const std::string value = ValueText(*debugVariable);
-    if (at == std::string::npos) text = value;
-    else text.replace(at, 3, value);
+    if (at == std::string::npos)
+        text = value;
+    else
+        text.replace(at, 3, value);
     m_valueField->setText(text);
 }
 
 void DebugSettingItem::ShowHint()
 {
-    if (descriptionPanel && debugVariable && debugVariable->hint) descriptionPanel->ShowDescription(*debugVariable->hint);
+    if (descriptionPanel && debugVariable && debugVariable->hint)
+        descriptionPanel->ShowDescription(*debugVariable->hint);
 }
 
 void DebugSettingItem::HideHint()

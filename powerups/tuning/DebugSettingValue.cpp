@@ -36,26 +36,30 @@ bool StepValue(DebugVariable& variable, bool increment)
 {
     const float step = increment ? variable.interval : -variable.interval;
     switch (variable.settingType) {
-        case SettingType::Int: {
-            const int old = variable.intValue;
-            long long value = old + RoundToInt(step);
-            const long long max = RoundToInt(variable.maxValue);
-            const long long min = RoundToInt(variable.minValue);
-            if (value > max) value = max;
-            else if (value < min) value = min;
-            variable.intValue = static_cast<int>(std::clamp<long long>(value, -2147483648LL, 2147483647LL));
-            return variable.intValue != old;
-        }
-        case SettingType::Float: {
-            const float old = variable.floatValue;
-            float value = old + step;
-            if (value > variable.maxValue) value = variable.maxValue;
-            else if (value < variable.minValue) value = variable.minValue;
-            variable.floatValue = value;
-            return value != old;
-        }
-        case SettingType::Bool: variable.boolValue = !variable.boolValue; return true;
-        case SettingType::Header: return false;
+    case SettingType::Int: {
+        const int old = variable.intValue;
+        long long value = old + RoundToInt(step);
+        const long long max = RoundToInt(variable.maxValue);
+        const long long min = RoundToInt(variable.minValue);
+        if (value > max)
+            value = max;
+        else if (value < min)
+            value = min;
+        variable.intValue = static_cast<int>(std::clamp<long long>(value, -2147483648LL, 2147483647LL));
+        return variable.intValue != old;
+    }
+    case SettingType::Float: {
+        const float old = variable.floatValue;
+        float value = old + step;
+        if (value > variable.maxValue)
+            value = variable.maxValue;
+        else if (value < variable.minValue)
+            value = variable.minValue;
+        variable.floatValue = value;
+        return value != old;
+    }
+    case SettingType::Bool: variable.boolValue = !variable.boolValue; return true;
+    case SettingType::Header: return false;
     }
     return false;
 }
@@ -63,18 +67,18 @@ bool StepValue(DebugVariable& variable, bool increment)
 std::string ValueText(const DebugVariable& variable)
 {
     switch (variable.settingType) {
-        case SettingType::Int:
-            if (auto label = LabelAt(variable, variable.intValue)) return *label;
-            return std::to_string(variable.intValue);
-        case SettingType::Float: {
-            if (auto label = LabelAt(variable, RoundToInt(variable.floatValue))) return *label;
-            const float hundredths = variable.floatValue * 100.0f;
-            return engine::text::toString(engine::text::roundHalfEven(static_cast<double>(hundredths)) / 100.0);
-        }
-        case SettingType::Bool:
-            if (auto label = LabelAt(variable, variable.boolValue ? 1 : 0)) return *label;
-            return variable.boolValue ? "True" : "False";
-        case SettingType::Header: return "";
+    case SettingType::Int:
+        if (auto label = LabelAt(variable, variable.intValue)) return *label;
+        return std::to_string(variable.intValue);
+    case SettingType::Float: {
+        if (auto label = LabelAt(variable, RoundToInt(variable.floatValue))) return *label;
+        const float hundredths = variable.floatValue * 100.0f;
+        return engine::text::toString(engine::text::roundHalfEven(static_cast<double>(hundredths)) / 100.0);
+    }
+    case SettingType::Bool:
+        if (auto label = LabelAt(variable, variable.boolValue ? 1 : 0)) return *label;
+        return variable.boolValue ? "True" : "False";
+    case SettingType::Header: return "";
     }
     return "";
 }

@@ -11,7 +11,9 @@ bool IsSettingType(std::int64_t number)
 }
 
 DebugVariable::DebugVariable(std::string key_, std::string label_)
-    : key(std::move(key_)), label(std::move(label_)), settingType(SettingType::Header)
+    : key(std::move(key_)),
+      label(std::move(label_)),
+      settingType(SettingType::Header)
 {
 }
 

@@ -65,19 +65,16 @@ const TuningRow* Find(const std::vector<TuningRow>& rows, const std::string& key
     return it == rows.end() ? nullptr : &*it;
 }
 
-std::size_t Entry(int spiralEntry)
-{
-    return static_cast<std::size_t>(std::clamp(spiralEntry, 0, S::ENTRIES - 1));
-}
+std::size_t Entry(int spiralEntry) { return static_cast<std::size_t>(std::clamp(spiralEntry, 0, S::ENTRIES - 1)); }
 
 // The variable's value read by its own kind, as a number for the game value's type.
 float AsFloat(const DebugVariable& v)
 {
     switch (v.settingType) {
-        case SettingType::Int: return static_cast<float>(v.intValue);
-        case SettingType::Float: return v.floatValue;
-        case SettingType::Bool: return v.boolValue ? 1.0f : 0.0f;
-        case SettingType::Header: break;
+    case SettingType::Int: return static_cast<float>(v.intValue);
+    case SettingType::Float: return v.floatValue;
+    case SettingType::Bool: return v.boolValue ? 1.0f : 0.0f;
+    case SettingType::Header: break;
     }
     return 0.0f;
 }
@@ -98,8 +95,8 @@ const std::vector<TuningRow>& SpiralTuningRows()
         Header("BusybodySettings", "Busybody Settings"),
         SpiralBool("DisableSlowSpinsSetting", "Disable Slow Spins", "Bypass the spin calculators 3x extra pass",
                    S::DisableSlowSpinsArray),
-        SpiralBool("DisableVerySlowSpinsSetting", "Disable Very Slow Spins", "Bypass the spin calculators 5x extra pass",
-                   S::DisableVerySlowSpinsArray),
+        SpiralBool("DisableVerySlowSpinsSetting", "Disable Very Slow Spins",
+                   "Bypass the spin calculators 5x extra pass", S::DisableVerySlowSpinsArray),
         Header("ScalingSettings", "Scaling Settings"),
         SpiralBool("ApplyPositionScalingSetting", "Apply Position Scaling",
                    "Whether or not to scale note positions down, increasingly with distance from center",
@@ -233,8 +230,8 @@ const std::vector<TuningRow>& PowerupTuningRows()
                  R::scoreMultiplierDisabled, &kFalseTrue),
         Header("scoreMultiplierHeader", "Score Multiplier"),
         RuleBool("scoreMultiplier", "Enabled", kInclude, R::scoreMultiplier),
-        RuleInt("scoreMultiplierBonus", "Multiplier", 1, 10, 1, "x", "Score multiplier value when the powerup is active",
-                R::scoreMultiplierBonus),
+        RuleInt("scoreMultiplierBonus", "Multiplier", 1, 10, 1, "x",
+                "Score multiplier value when the powerup is active", R::scoreMultiplierBonus),
         RuleFloat("scoreMultiplierBonusDuration", "Duration", 0, 60, 0.5f, "s", "How long the effect remains active",
                   R::scoreMultiplierBonusDuration),
         Header("zWarpHeader", "Z Warp"),
@@ -242,7 +239,8 @@ const std::vector<TuningRow>& PowerupTuningRows()
         RuleFloat("zWarpBonusScale", "Scale Max", 1, 5, 0.1f, "x",
                   "The maximum value by which the Z axis will be scaled during the z warp bonus", R::zWarpBonusScale),
         RuleFloat("zWarpBonusScaleMin", "Scale Min", 0.1f, 1, 0.05f, "x",
-                  "The minimum value by which the Z axis will be scaled during the z warp bonus", R::zWarpBonusScaleMin),
+                  "The minimum value by which the Z axis will be scaled during the z warp bonus",
+                  R::zWarpBonusScaleMin),
         RuleFloat("zWarpBonusDuration", "Duration", 0.5f, 60, 0.5f, " s", "How long the effect remains active",
                   R::zWarpBonusDuration),
         Header("vanishHeader", "Vanish Notes"),
@@ -315,25 +313,25 @@ std::vector<DebugVariable> TuningVariables(const std::vector<TuningRow>& rows, i
         std::optional<std::vector<std::string>> labels;
         if (row.labels) labels = *row.labels;
         switch (row.kind) {
-            case SettingType::Header: variables.emplace_back(row.key, row.label); break;
-            case SettingType::Bool: {
-                bool value = row.spiralBool ? (*row.spiralBool)[e] : row.ruleBool ? *row.ruleBool : false;
-                variables.emplace_back(row.key, row.label, value, row.suffix, row.hint, std::move(labels));
-                break;
-            }
-            case SettingType::Int: {
-                // Int rows' bounds and steps are whole numbers: the constructor stores them as floats.
-                int value = row.ruleInt ? *row.ruleInt : 0;
-                variables.emplace_back(row.key, row.label, value, static_cast<int>(row.min), static_cast<int>(row.max),
-                                       static_cast<int>(row.step), row.suffix, row.hint, std::move(labels));
-                break;
-            }
-            case SettingType::Float: {
-                float value = row.spiralFloat ? (*row.spiralFloat)[e] : row.ruleFloat ? *row.ruleFloat : 0.0f;
-                variables.emplace_back(row.key, row.label, value, row.min, row.max, row.step, row.suffix, row.hint,
-                                       std::move(labels));
-                break;
-            }
+        case SettingType::Header: variables.emplace_back(row.key, row.label); break;
+        case SettingType::Bool: {
+            bool value = row.spiralBool ? (*row.spiralBool)[e] : row.ruleBool ? *row.ruleBool : false;
+            variables.emplace_back(row.key, row.label, value, row.suffix, row.hint, std::move(labels));
+            break;
+        }
+        case SettingType::Int: {
+            // Int rows' bounds and steps are whole numbers: the constructor stores them as floats.
+            int value = row.ruleInt ? *row.ruleInt : 0;
+            variables.emplace_back(row.key, row.label, value, static_cast<int>(row.min), static_cast<int>(row.max),
+                                   static_cast<int>(row.step), row.suffix, row.hint, std::move(labels));
+            break;
+        }
+        case SettingType::Float: {
+            float value = row.spiralFloat ? (*row.spiralFloat)[e] : row.ruleFloat ? *row.ruleFloat : 0.0f;
+            variables.emplace_back(row.key, row.label, value, row.min, row.max, row.step, row.suffix, row.hint,
+                                   std::move(labels));
+            break;
+        }
         }
     }
     return variables;
@@ -352,12 +350,18 @@ bool ApplyTuningVariable(const std::vector<TuningRow>& rows, const DebugVariable
     const TuningRow* row = Find(rows, variable.key);
     if (!row || variable.settingType == SettingType::Header) return false;
     const std::size_t e = Entry(spiralEntry);
-    if (row->spiralBool) (*row->spiralBool)[e] = AsBool(variable);
-    else if (row->spiralFloat) (*row->spiralFloat)[e] = AsFloat(variable);
-    else if (row->ruleBool) *row->ruleBool = AsBool(variable);
-    else if (row->ruleInt) *row->ruleInt = AsInt(variable);
-    else if (row->ruleFloat) *row->ruleFloat = AsFloat(variable);
-    else return false;
+    if (row->spiralBool)
+        (*row->spiralBool)[e] = AsBool(variable);
+    else if (row->spiralFloat)
+        (*row->spiralFloat)[e] = AsFloat(variable);
+    else if (row->ruleBool)
+        *row->ruleBool = AsBool(variable);
+    else if (row->ruleInt)
+        *row->ruleInt = AsInt(variable);
+    else if (row->ruleFloat)
+        *row->ruleFloat = AsFloat(variable);
+    else
+        return false;
     return true;
 }
 

@@ -54,7 +54,8 @@ void TuningDefinition::AddHeader(std::string key, std::string label)
 void TuningDefinition::AddBool(std::string key, std::string label, bool value, std::string suffix, std::string hint,
                                std::optional<std::vector<std::string>> labels)
 {
-    AddItem(DebugVariable(std::move(key), std::move(label), value, std::move(suffix), std::move(hint), std::move(labels)));
+    AddItem(
+        DebugVariable(std::move(key), std::move(label), value, std::move(suffix), std::move(hint), std::move(labels)));
 }
 
 void TuningDefinition::AddInt(std::string key, std::string label, std::int32_t value, std::int32_t min,

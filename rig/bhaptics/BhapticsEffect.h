@@ -11,8 +11,17 @@ namespace orvex::Bhaptics {
 using HapticClipPtr = std::shared_ptr<engine::HapticClip>;
 
 // The kinds of haptic trigger; the note-hit effect takes the first three.
-enum class BhapticsTrigger { HitLeft = 0, HitRight = 1, HitBoth = 2, MissLeft = 3, MissRight = 4, MissBoth = 5, Wall = 6,
-                             GameOver = 7, SpecialClear = 8 };
+enum class BhapticsTrigger {
+    HitLeft = 0,
+    HitRight = 1,
+    HitBoth = 2,
+    MissLeft = 3,
+    MissRight = 4,
+    MissBoth = 5,
+    Wall = 6,
+    GameOver = 7,
+    SpecialClear = 8
+};
 
 // What the effect components share: the suit service is initialised before
 // any play, and each play takes the next instance key. The key's text is the

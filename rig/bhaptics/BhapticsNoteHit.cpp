@@ -21,7 +21,8 @@ void BhapticsNoteHit::Play(BhapticsTrigger type)
 
 void BhapticsNoteHit::Stop()
 {
-    for (const HapticClipPtr& clip : {handClipLeft, armClipLeft, vestClipLeft, handClipRight, armClipRight, vestClipRight})
+    for (const HapticClipPtr& clip :
+         {handClipLeft, armClipLeft, vestClipLeft, handClipRight, armClipRight, vestClipRight})
         StopClip(clip);
 }
 

@@ -1,7 +1,7 @@
 #include "rig/bhaptics/BhapticsNoteMiss.h"
 
-#include <algorithm>
 #include "engine/core/CensusEntry.h"
+#include <algorithm>
 
 namespace orvex::Bhaptics {
 

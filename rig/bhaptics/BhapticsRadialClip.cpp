@@ -14,7 +14,8 @@ void BhapticsRadialClip::Play(float angleX, float offsetY, const std::string& id
 {
     if (!engine::HapticSuit::IsInitialised()) engine::HapticSuit::Initialise();
     if (vestHapticClip)
-        vestHapticClip->Play(identifier, sourceIntensity, sourceDuration, Angle(sourceAngleX, angleX), sourceOffsetY + offsetY);
+        vestHapticClip->Play(identifier, sourceIntensity, sourceDuration, Angle(sourceAngleX, angleX),
+                             sourceOffsetY + offsetY);
 }
 
 }  // namespace orvex::Bhaptics

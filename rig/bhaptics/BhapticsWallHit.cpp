@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "rig/bhaptics/BhapticsRadialClip.h"
 #include "engine/core/CensusEntry.h"
+#include "rig/bhaptics/BhapticsRadialClip.h"
 
 namespace orvex::Bhaptics {
 

@@ -26,8 +26,10 @@ void PSVRCalibraionSettingPanel::OnEnable()
     if (!FloorCalibrationController::s_instance) return;
     const float known = Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->AproxFloorDistance : 0.0f;
     isFirstCalibration = known == 0.0f;
-    if (isFirstCalibration) ShowCalibrationSetupPanel();
-    else ShowCalibrationSuccessPanel();
+    if (isFirstCalibration)
+        ShowCalibrationSetupPanel();
+    else
+        ShowCalibrationSuccessPanel();
 }
 
 void PSVRCalibraionSettingPanel::OnDisable()
@@ -81,7 +83,10 @@ void PSVRCalibraionSettingPanel::ShowCalibrationSuccessPanel()
             Game_InfoProvider::GetString(fmt::format("gridScale_{}", Game_InfoProvider::GridScale())));
 }
 
-void PSVRCalibraionSettingPanel::OnFloorCalibrationComplete(float /*AproxFloorDistance*/) { ShowCalibrationSuccessPanel(); }
+void PSVRCalibraionSettingPanel::OnFloorCalibrationComplete(float /*AproxFloorDistance*/)
+{
+    ShowCalibrationSuccessPanel();
+}
 
 }  // namespace orvex::PSVR
 

@@ -2,16 +2,16 @@
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/vr/StandaloneInputModule.h"
 #include "rig/curved/CurveBend.h"
 #include "rig/curved/CustomRaycaster.h"
-#include "rig/curved/InputModule.h"
 #include "rig/curved/IFTick.h"
+#include "rig/curved/InputModule.h"
 #include "rig/curved/MeshEffect.h"
 
 namespace orvex::ArcwellGUI {
@@ -109,5 +109,6 @@ void ArcwellGUI::OnDisable() { RebuildGraphics(); }
 
 }  // namespace orvex::ArcwellGUI
 
-ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::ArcwellGUI,
-                         "no canvas of the game is curved; a curved canvas's camera and pointer templates are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(
+    orvex::ArcwellGUI::ArcwellGUI,
+    "no canvas of the game is curved; a curved canvas's camera and pointer templates are scene data we do not have");

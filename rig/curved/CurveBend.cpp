@@ -131,8 +131,10 @@ void TesselateQuad(const UIVertex quad[4], ShapeType along, float limit, std::ve
     const UIVertex& tr = quad[2];
     const UIVertex& br = quad[3];
     int n = 0;
-    if (along == ShapeType::Horizontal) n = StripCount(br.position.x - bl.position.x, limit);
-    else if (along == ShapeType::Vertical) n = StripCount(tl.position.y - bl.position.y, limit);
+    if (along == ShapeType::Horizontal)
+        n = StripCount(br.position.x - bl.position.x, limit);
+    else if (along == ShapeType::Vertical)
+        n = StripCount(tl.position.y - bl.position.y, limit);
     if (n == 0) {
         out.insert(out.end(), quad, quad + 4);
         return;

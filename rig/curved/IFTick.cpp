@@ -86,5 +86,6 @@ void IFTick::PlaceTick()
 
 }  // namespace orvex::ArcwellGUI
 
-ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::IFTick,
-                         "only a curved canvas's ArcwellGUI gives it to its input fields, and no canvas of the game is curved");
+ENGINE_DORMANT_COMPONENT(
+    orvex::ArcwellGUI::IFTick,
+    "only a curved canvas's ArcwellGUI gives it to its input fields, and no canvas of the game is curved");

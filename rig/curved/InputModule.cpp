@@ -16,9 +16,9 @@
 
 namespace orvex::ArcwellGUI {
 
+using engine::GameObject;
 using engine::ExecuteEvents::Execute;
 using engine::ExecuteEvents::ExecuteHierarchy;
-using engine::GameObject;
 
 void EventData::Reset()
 {
@@ -174,8 +174,10 @@ void InputModule::PointerStep(ControllerData& d, ControllerBase* controller)
             camera->transform()->SetPositionAndRotation(head->transform()->position(), head->transform()->rotation());
         }
     }
-    if (d.pointerEvent) d.pointerEvent->Reset();
-    else d.pointerEvent = std::make_shared<EventData>(eventSystem());
+    if (d.pointerEvent)
+        d.pointerEvent->Reset();
+    else
+        d.pointerEvent = std::make_shared<EventData>(eventSystem());
     EventData& record = *d.pointerEvent;
     record.eventSystem = eventSystem();
     record.controller = controller;
@@ -185,7 +187,8 @@ void InputModule::PointerStep(ControllerData& d, ControllerBase* controller)
                              : engine::Vector2::zero;
 
     if (engine::EventSystem* es = eventSystem()) es->RaycastAll(record, m_RaycastResultCache);
-    record.pointerCurrentRaycast = m_RaycastResultCache.empty() ? engine::RaycastResult() : m_RaycastResultCache.front();
+    record.pointerCurrentRaycast =
+        m_RaycastResultCache.empty() ? engine::RaycastResult() : m_RaycastResultCache.front();
     m_RaycastResultCache.clear();
 
     if (controller && record.pointerCurrentRaycast.distance > 0.0f)
@@ -272,7 +275,8 @@ void InputModule::UpdateSelection(ControllerData& d)
     if (!selected) return;
     d.pointerEvent->current = selected;
     engine::BaseEventData& data = GetBaseEventData();
-    Execute<engine::IUpdateSelectedHandler>(selected, [&](engine::IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    Execute<engine::IUpdateSelectedHandler>(selected,
+                                            [&](engine::IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
 }
 
 void InputModule::ControllerPass()

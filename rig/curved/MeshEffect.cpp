@@ -99,7 +99,9 @@ void IFTickMesh::ModifyMesh(engine::VertexHelper& vh)
 
 }  // namespace orvex::ArcwellGUI
 
-ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::IFTickMesh,
-                         "only the caret of an input field on a curved canvas carries it, and no canvas of the game is curved");
-ENGINE_DORMANT_COMPONENT(orvex::ArcwellGUI::MeshEffect,
-                         "only a curved canvas's ArcwellGUI gives it to its graphics, and no canvas of the game is curved");
+ENGINE_DORMANT_COMPONENT(
+    orvex::ArcwellGUI::IFTickMesh,
+    "only the caret of an input field on a curved canvas carries it, and no canvas of the game is curved");
+ENGINE_DORMANT_COMPONENT(
+    orvex::ArcwellGUI::MeshEffect,
+    "only a curved canvas's ArcwellGUI gives it to its graphics, and no canvas of the game is curved");

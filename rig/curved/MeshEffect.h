@@ -8,7 +8,6 @@
 
 namespace orvex::ArcwellGUI {
 
-
 // The matrices between a graphic and its curved canvas, and the bend of one
 // vertex through them: into canvas space, onto the curve, back.
 struct CanvasSpace {

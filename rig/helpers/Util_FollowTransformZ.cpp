@@ -21,5 +21,6 @@ void Util_FollowTransformZ::SetPositionOnGameObject(const engine::Vector3& newPo
 
 }  // namespace orvex
 
-ENGINE_DORMANT_COMPONENT(orvex::Util_FollowTransformZ,
-                         "the follower and what it follows are a scene's own data, which we don't have; nothing in the game uses it");
+ENGINE_DORMANT_COMPONENT(
+    orvex::Util_FollowTransformZ,
+    "the follower and what it follows are a scene's own data, which we don't have; nothing in the game uses it");

@@ -16,5 +16,5 @@ void Util_PositionLock::Update()
 
 }  // namespace orvex
 
-ENGINE_DORMANT_COMPONENT(orvex::Util_PositionLock,
-                         "the object it locks against the head's tracking is a scene's own data, which we don't have; nothing in the game uses it");
+ENGINE_DORMANT_COMPONENT(orvex::Util_PositionLock, "the object it locks against the head's tracking is a scene's own "
+                                                   "data, which we don't have; nothing in the game uses it");

@@ -11,5 +11,6 @@ void Util_PreventRotation::LateUpdate() { transform()->SetRotation(defaultRotati
 
 }  // namespace orvex
 
-ENGINE_DORMANT_COMPONENT(orvex::Util_PreventRotation,
-                         "the object whose rotation it holds is a scene's own data, which we don't have; nothing in the game uses it");
+ENGINE_DORMANT_COMPONENT(
+    orvex::Util_PreventRotation,
+    "the object whose rotation it holds is a scene's own data, which we don't have; nothing in the game uses it");

@@ -6,7 +6,7 @@
 namespace engine {
 class Transform;
 class VRControllerEvents;
-}
+}  // namespace engine
 
 namespace orvex {
 

@@ -24,4 +24,5 @@ void Util_VRSetupWrapper::OnDestroy() { engine::XR::UnregisterToggleOnSetupChang
 }  // namespace orvex
 
 ENGINE_DORMANT_COMPONENT(orvex::Util_VRSetupWrapper,
-                         "it wraps the rig set-up of one headset runtime; the game's scenes carry one rig and no per-headset set-ups, which are scene data we don't have");
+                         "it wraps the rig set-up of one headset runtime; the game's scenes carry one rig and no "
+                         "per-headset set-ups, which are scene data we don't have");

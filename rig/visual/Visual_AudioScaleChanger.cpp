@@ -108,5 +108,6 @@ void Visual_PhisycForce::LateUpdate()
 
 ENGINE_COMPONENT(orvex::Visual_AudioScaleChanger);
 ENGINE_COMPONENT(orvex::Visual_GameStageVisualization);
-ENGINE_DORMANT_COMPONENT(orvex::Visual_PhisycForce,
-                         "the loose props it kicks are scene data we do not have; our bodies have no drag to bring them to rest");
+ENGINE_DORMANT_COMPONENT(
+    orvex::Visual_PhisycForce,
+    "the loose props it kicks are scene data we do not have; our bodies have no drag to bring them to rest");

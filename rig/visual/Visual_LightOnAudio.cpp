@@ -12,10 +12,7 @@ namespace orvex {
 
 using engine::Vector3;
 
-void Visual_LightOnAudio::Start()
-{
-    _light = gameObject()->GetComponent<engine::Light>();
-}
+void Visual_LightOnAudio::Start() { _light = gameObject()->GetComponent<engine::Light>(); }
 
 void Visual_LightOnAudio::Update()
 {
@@ -24,10 +21,7 @@ void Visual_LightOnAudio::Update()
     _light->intensity = _minIntensity + value * (_maxIntensity - _minIntensity);
 }
 
-void Visual_NoteChannel::Awake()
-{
-    _localScale = transform()->localScale();
-}
+void Visual_NoteChannel::Awake() { _localScale = transform()->localScale(); }
 
 void Visual_NoteChannel::Update()
 {

@@ -181,8 +181,8 @@ void ColorPicker::FixedUpdate()
     if (!CanCheckRay) return;
     engine::Transform* origin = GetPointerOriginTransform();
     engine::RaycastHit hit;
-    const bool hitSomething = engine::Physics::Raycast(origin->position(), origin->forward(), hit, RAY_LENGTH,
-                                                       pickerLayerMask);
+    const bool hitSomething =
+        engine::Physics::Raycast(origin->position(), origin->forward(), hit, RAY_LENGTH, pickerLayerMask);
     if (hitSomething && hit.collider && hit.collider->gameObject()->CompareTag(PICKER_TAG)) {
         const engine::Vector3 local = transform()->InverseTransformPoint(hit.point);
         ShowColorPreview(getImageColor(local.x, local.y), hit.point);
@@ -274,7 +274,8 @@ void ColorPicker::ShowRGBColorInput()
     engine::GameObject* anchor = SongSelectionManager::s_instance
                                      ? SongSelectionManager::s_instance->searchKeyboardAnchorDisplay
                                      : colorKeyboardAnchor;
-    keyboard->OpenOwnField(anchor, [this](const std::string& text) { OnRGBEntered(text); }, "Color RGB", true);
+    keyboard->OpenOwnField(
+        anchor, [this](const std::string& text) { OnRGBEntered(text); }, "Color RGB", true);
     typedOpening = keyboard->Openings();
 }
 
@@ -284,10 +285,7 @@ bool ColorPicker::TypingHere() const
     return keyboard && typedOpening != 0 && keyboard->IsOpen() && keyboard->Openings() == typedOpening;
 }
 
-bool ColorPicker::CanOpenTypedEntry() const
-{
-    return engine::SceneSingletons::Find<TextKeyboard>() && !TypingHere();
-}
+bool ColorPicker::CanOpenTypedEntry() const { return engine::SceneSingletons::Find<TextKeyboard>() && !TypingHere(); }
 
 void ColorPicker::HideKeyboard()
 {

@@ -35,7 +35,8 @@ void ExperiencePlayPanel::OnEnable()
 {
     SongSelectionManager* menu = SongSelectionManager::s_instance;
     const StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
-    const std::string tag = menu && menu->selectedGameTrack ? menu->selectedGameTrack->ExperienceTagTarget : std::string();
+    const std::string tag =
+        menu && menu->selectedGameTrack ? menu->selectedGameTrack->ExperienceTagTarget : std::string();
     const StageModel experience = stages ? stages->GetExperienceStageModelBySongTag(tag) : StageModel{};
     if (experience.name.empty()) {
         // No stage of the song's own: the play goes on as on the normal key.

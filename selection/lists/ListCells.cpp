@@ -1,10 +1,10 @@
 #include "selection/lists/ListCells.h"
 
 #include "chartdata/Chart.h"
+#include "charts/Game_Track_Kelvo.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/PacksProvider.h"
 #include "charts/SongsProvider.h"
-#include "charts/Game_Track_Kelvo.h"
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -86,7 +86,8 @@ bool SongListItem::CoverPathInside(const std::string& imagePath, const std::stri
 
 void SongListItem::Awake()
 {
-    if (!SongCoverText) SongCoverText = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::ASTC_6x6, false);
+    if (!SongCoverText)
+        SongCoverText = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::ASTC_6x6, false);
 }
 
 void SongListItem::ScrollCellIndex(int idx)
@@ -196,7 +197,8 @@ void SongListItem::LoadCover()
     Show(CoverImagePreloader, false);
     if (!CoverImageRaw) return;
     CoverImageRaw->gameObject()->SetActive(true);
-    if (!SongCoverText) SongCoverText = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::ASTC_6x6, false);
+    if (!SongCoverText)
+        SongCoverText = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::ASTC_6x6, false);
     CoverImageRaw->setTexture(nullptr);
     const OrvexsFinder* finder = OrvexsFinder::s_instance;
     const std::string uri = data ? data->ImageURI : std::string();
@@ -341,7 +343,8 @@ void PackListItem2::OnUseAction()
 {
     // A row past the list would make a pack current that the song list cannot show.
     PacksProvider* packs = PacksProvider::s_instance;
-    if (packs && itemIndex >= 0 && itemIndex < static_cast<int>(packs->PackList().size())) packs->OnItemClicked(itemIndex);
+    if (packs && itemIndex >= 0 && itemIndex < static_cast<int>(packs->PackList().size()))
+        packs->OnItemClicked(itemIndex);
 }
 
 void PackListItem2::OnEnabled()
@@ -368,8 +371,10 @@ void PackListItem2::LateUpdate()
     PacksProvider* packs = PacksProvider::s_instance;
     if (!packs) return;
     const bool current = packs->CurrentPack() == itemIndex;
-    if (FilterIsPack()) Trigger(current ? "Hover" : "Normal");
-    else if (!current) Trigger("Normal");
+    if (FilterIsPack())
+        Trigger(current ? "Hover" : "Normal");
+    else if (!current)
+        Trigger("Normal");
 }
 
 }  // namespace orvex::Util::View

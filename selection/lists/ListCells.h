@@ -25,7 +25,7 @@ class Texture2D;
 namespace orvex {
 struct Chart;
 class SongSelectionManager;
-}
+}  // namespace orvex
 
 namespace orvex::Util::View {
 

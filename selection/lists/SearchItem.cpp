@@ -7,12 +7,14 @@
 namespace orvex::Searching {
 
 void SearchItem::Init(const std::string& name, const std::string& artist, const std::string& mapper,
-                      const std::string& bpm, int index, bool /*isNew*/, std::function<void(const std::string&)> callback)
+                      const std::string& bpm, int index, bool /*isNew*/,
+                      std::function<void(const std::string&)> callback)
 {
     resultName = name;
     // "zzzz" is what a chart without a mapper carries.
-    const std::string mapperSegment =
-        mapper.empty() || mapper == "zzzz" ? std::string() : "<size=80%><color=#9A9292>mapped by " + mapper + "</color> - ";
+    const std::string mapperSegment = mapper.empty() || mapper == "zzzz"
+                                          ? std::string()
+                                          : "<size=80%><color=#9A9292>mapped by " + mapper + "</color> - ";
     const std::string bpmSegment = "<size=80%><color=#9A9292>BPM " + bpm + "</color>";
     if (resutlLabel) resutlLabel->setText(name + "\n<size=80%>" + artist + "\n" + mapperSegment + bpmSegment);
     LoadCallback = std::move(callback);

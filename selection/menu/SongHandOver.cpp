@@ -47,7 +47,9 @@ void SendSongSelected(const Game_InfoProvider& info, const Game_Track_Kelvo& tra
     // not send the play to the warning scene.
     SendAnalyticsEvent("song_selected", {
                                             {"song_name", track.m_name + " by " + track.m_author},
-                                            {"game_mode", inRoom ? "Multiplayer" : party ? "Party" : "Singleplayer"},
+                                            {"game_mode", inRoom  ? "Multiplayer"
+                                                          : party ? "Party"
+                                                                  : "Singleplayer"},
                                             {"difficulty", std::string(TrackDifficultyName(info.CurrentDifficulty))},
                                             {"modifiers_mode", rhythm ? "Rhythm" : "Force"},
                                             {"modifiers_submode", subMode ? "Challenge" : "Normal"},

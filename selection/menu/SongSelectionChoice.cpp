@@ -2,9 +2,9 @@
 // of its chart into the selected-song record, the difficulty and its keys,
 // favourites, the random pick and the song search.
 
-#include "selection/menu/SongSelectionManager.h"
 #include "selection/menu/SongSelectionChoice.h"
 #include "engine/core/Log.h"
+#include "selection/menu/SongSelectionManager.h"
 
 #include "chartdata/Chart.h"
 #include "charts/DirectPlay.h"
@@ -36,9 +36,8 @@ void SetActive(engine::GameObject* object, bool active)
     if (object) object->SetActive(active);
 }
 
-constexpr TrackDifficulty DIFFICULTIES[] = {TrackDifficulty::Easy,   TrackDifficulty::Normal,
-                                            TrackDifficulty::Hard,   TrackDifficulty::Expert,
-                                            TrackDifficulty::Master, TrackDifficulty::Custom};
+constexpr TrackDifficulty DIFFICULTIES[] = {TrackDifficulty::Easy,   TrackDifficulty::Normal, TrackDifficulty::Hard,
+                                            TrackDifficulty::Expert, TrackDifficulty::Master, TrackDifficulty::Custom};
 
 TrackDifficulty CurrentDifficulty()
 {
@@ -142,8 +141,8 @@ void SongSelectionChoice::SetSelectedGametrackData(const Chart& header, bool lea
             // An unreadable chart changes nothing: the record keeps the song it
             // had, and the player is told why the cell did nothing.
             if (!readerBusy) {
-                const std::string line = "The song '" + header.Name + "' can't be read: its file " +
-                                         header.FilePath + " is damaged or gone";
+                const std::string line =
+                    "The song '" + header.Name + "' can't be read: its file " + header.FilePath + " is damaged or gone";
                 engine::Log::Error(line);
                 Game_InfoProvider::WriteToLogFile(line);
             }
@@ -203,7 +202,8 @@ int SongSelectionChoice::TotalNotesOfDifficulty(TrackDifficulty difficulty) cons
         return static_cast<int>((*map)->size());
     } catch (const std::exception&) {
         Game_InfoProvider::WriteToLogFile("difficulty " + std::string(TrackDifficultyName(difficulty)) +
-                                          " not found for track " + (g.selectedGameTrack ? g.selectedGameTrack->m_name : ""));
+                                          " not found for track " +
+                                          (g.selectedGameTrack ? g.selectedGameTrack->m_name : ""));
         return 0;
     }
 }
@@ -239,7 +239,8 @@ void SongSelectionChoice::UpdateDifficultySelected(bool updateDifficulty)
     const bool custom = counts[5] > 0;
     if (custom) {
         if (g.customButtonDisableLabel) g.customButtonDisableLabel->setText("");
-        if (g.customButtonEnableLabel && g.selectedGameTrack) g.customButtonEnableLabel->setText(g.selectedGameTrack->CustomDiffName);
+        if (g.customButtonEnableLabel && g.selectedGameTrack)
+            g.customButtonEnableLabel->setText(g.selectedGameTrack->CustomDiffName);
     }
     SetActive(g.difficultyButtons[5], custom);
     SetActive(g.customButtonDisableObject, custom);
@@ -340,7 +341,8 @@ void SongSelectionChoice::ShowRandomSong()
         int shown = -1;
         for (int i = 0; g.selectedGameTrack && i < count; ++i) {
             const Chart* chart = songs->FilterList()[static_cast<std::size_t>(i)].get();
-            if (chart && chart->Name == g.selectedGameTrack->m_name && chart->Author == g.selectedGameTrack->m_author) shown = i;
+            if (chart && chart->Name == g.selectedGameTrack->m_name && chart->Author == g.selectedGameTrack->m_author)
+                shown = i;
         }
         int k = 0;
         if (shown >= 0 && count > 1) {
@@ -385,8 +387,9 @@ void SongSelectionChoice::ShowSearchKeyboard()
     if (g.IsSongListSortFilterPanelActive()) g.songListSortFilterPanel->Hide();
     if (SongsProvider* songs = SongsProvider::s_instance) songs->SetSearchTerm("");
     if (auto* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-        keyboard->OpenOwnField(g.searchKeyboardAnchorDisplay, [this](const std::string& text) { OnSearchEnter(text); },
-                               SongSelectionManager::SEARCH_TITLE, true);
+        keyboard->OpenOwnField(
+            g.searchKeyboardAnchorDisplay, [this](const std::string& text) { OnSearchEnter(text); },
+            SongSelectionManager::SEARCH_TITLE, true);
     SetActive(g.ExperiencePrePlayPanel, false);
 }
 
@@ -439,14 +442,29 @@ engine::AudioClipPtr SongSelectionChoice::GetSelectedGameTrack() const
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionChoice)
 
-std::string SongSelectionManager::SanitizeString(const std::string& dirtyString) { return SongSelectionChoice::SanitizeString(dirtyString); }
+std::string SongSelectionManager::SanitizeString(const std::string& dirtyString)
+{
+    return SongSelectionChoice::SanitizeString(dirtyString);
+}
 std::string SongSelectionManager::BPMText(float bpm) { return SongSelectionChoice::BPMText(bpm); }
 void SongSelectionManager::OnSongItemClicked(int songIndex) { return m_choice->OnSongItemClicked(songIndex); }
-void SongSelectionManager::SetSelectedGametrackData(const Chart& header, bool leaderboardEnabled) { return m_choice->SetSelectedGametrackData(header, leaderboardEnabled); }
-int SongSelectionManager::TotalNotesOfDifficulty(TrackDifficulty difficulty) const { return m_choice->TotalNotesOfDifficulty(difficulty); }
-MenuKeyLook* SongSelectionManager::GetInteractableFromDifficulty(TrackDifficulty difficulty) const { return m_choice->GetInteractableFromDifficulty(difficulty); }
+void SongSelectionManager::SetSelectedGametrackData(const Chart& header, bool leaderboardEnabled)
+{
+    return m_choice->SetSelectedGametrackData(header, leaderboardEnabled);
+}
+int SongSelectionManager::TotalNotesOfDifficulty(TrackDifficulty difficulty) const
+{
+    return m_choice->TotalNotesOfDifficulty(difficulty);
+}
+MenuKeyLook* SongSelectionManager::GetInteractableFromDifficulty(TrackDifficulty difficulty) const
+{
+    return m_choice->GetInteractableFromDifficulty(difficulty);
+}
 void SongSelectionManager::SetTrackDifficulty(int difficulty) { return m_choice->SetTrackDifficulty(difficulty); }
-void SongSelectionManager::UpdateDifficultySelected(bool updateDifficulty) { return m_choice->UpdateDifficultySelected(updateDifficulty); }
+void SongSelectionManager::UpdateDifficultySelected(bool updateDifficulty)
+{
+    return m_choice->UpdateDifficultySelected(updateDifficulty);
+}
 void SongSelectionManager::ToggleFavorite() { return m_choice->ToggleFavorite(); }
 void SongSelectionManager::ShowFavorites() { return m_choice->ShowFavorites(); }
 void SongSelectionManager::UpdateFavoriteButtonState() { return m_choice->UpdateFavoriteButtonState(); }

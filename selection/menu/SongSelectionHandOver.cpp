@@ -2,8 +2,8 @@
 // stage choice, the record given to the play state, and the fade and hub
 // load that lead to the stage scene.
 
-#include "selection/menu/SongSelectionManager.h"
 #include "selection/menu/SongSelectionHandOver.h"
+#include "selection/menu/SongSelectionManager.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/OrvexsFinder.h"
@@ -79,8 +79,10 @@ void SongSelectionHandOver::SongSelectionPlayButtonAction()
             ownStage = list[static_cast<std::size_t>(i)].IsExperience() &&
                        list[static_cast<std::size_t>(i)].BelongToSong(g.selectedGameTrack->ExperienceTagTarget);
     }
-    if (!experienceSong || ownStage) g.PlaySelectedSong(false);
-    else SetActive(g.ExperiencePrePlayPanel, true);
+    if (!experienceSong || ownStage)
+        g.PlaySelectedSong(false);
+    else
+        SetActive(g.ExperiencePrePlayPanel, true);
 }
 
 void SongSelectionHandOver::SongSelectionPracticePanelOpenButtonAction()
@@ -162,9 +164,11 @@ StageModel SongSelectionHandOver::ChooseStage()
     if (g.forceStageExperienceOnPlay) stage = experienceStage();
     const bool experienceSong = g.selectedGameTrack->IsExperience();
     if (experienceSong && stage.IsExperience()) {
-        if (InRoomNow() && !(Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->AllowExperienceInMultiplayer))
+        if (InRoomNow() &&
+            !(Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->AllowExperienceInMultiplayer))
             stage = list[0];
-        else if (!stage.BelongToSong(songTag)) stage = experienceStage();
+        else if (!stage.BelongToSong(songTag))
+            stage = experienceStage();
     } else if (!experienceSong && stage.IsExperience()) {
         stage = list[0];
     }
@@ -294,8 +298,7 @@ void SongSelectionHandOver::ClearScrollListItems()
     if (SongsProvider* songs = SongsProvider::s_instance) songs->ClearScroolCells();
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance)
         playlists->ClearScroolCells();
-    if (ProfilesManagementController* profiles = ProfilesManagementController::s_instance)
-        profiles->ClearScroolCells();
+    if (ProfilesManagementController* profiles = ProfilesManagementController::s_instance) profiles->ClearScroolCells();
     if (g.multiplayerRoomProvider) g.multiplayerRoomProvider->ClearScroolCells();
     if (const auto& players = MenuRoomHooks::Get().clearRoomPlayerCells) players();
 }
@@ -303,10 +306,19 @@ void SongSelectionHandOver::ClearScrollListItems()
 // ---------------------------------------------------------------- the menu's names (SongSelectionHandOver)
 
 void SongSelectionManager::SongSelectionPlayButtonAction() { return m_handOver->SongSelectionPlayButtonAction(); }
-void SongSelectionManager::SongSelectionPracticePanelOpenButtonAction() { return m_handOver->SongSelectionPracticePanelOpenButtonAction(); }
-void SongSelectionManager::SongSelectionPracticePanelCancelButtonAction() { return m_handOver->SongSelectionPracticePanelCancelButtonAction(); }
+void SongSelectionManager::SongSelectionPracticePanelOpenButtonAction()
+{
+    return m_handOver->SongSelectionPracticePanelOpenButtonAction();
+}
+void SongSelectionManager::SongSelectionPracticePanelCancelButtonAction()
+{
+    return m_handOver->SongSelectionPracticePanelCancelButtonAction();
+}
 void SongSelectionManager::HidePracticePanelButtonsAndPanel() { return m_handOver->HidePracticePanelButtonsAndPanel(); }
-void SongSelectionManager::SongSelectionPracticePlayButtonAction() { return m_handOver->SongSelectionPracticePlayButtonAction(); }
+void SongSelectionManager::SongSelectionPracticePlayButtonAction()
+{
+    return m_handOver->SongSelectionPracticePlayButtonAction();
+}
 void SongSelectionManager::PlaySelectedSong(bool forcePlay) { return m_handOver->PlaySelectedSong(forcePlay); }
 void SongSelectionManager::ReestartScene() { return m_handOver->ReestartScene(); }
 void SongSelectionManager::OnFadeOutroStart() { return m_handOver->OnFadeOutroStart(); }

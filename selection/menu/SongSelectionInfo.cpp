@@ -3,8 +3,8 @@
 // play key's label and the delayed board refresh after a change of song or
 // difficulty.
 
-#include "selection/menu/SongSelectionManager.h"
 #include "selection/menu/SongSelectionInfo.h"
+#include "selection/menu/SongSelectionManager.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/PacksProvider.h"
@@ -64,22 +64,22 @@ void SongSelectionInfo::DisplayCurrentSongInfo()
     SetText(g.songArtistField, r.m_author);
     // "zzzz" is what a chart without a mapper carries.
     SetText(g.songMapperField, r.Beatmapper.empty() || r.Beatmapper == "zzzz"
-                                 ? std::string()
-                                 : grey + S("labelMapperName") + "</color> " + r.Beatmapper);
+                                   ? std::string()
+                                   : grey + S("labelMapperName") + "</color> " + r.Beatmapper);
     SetText(g.songTimeField, grey + S("labelSongDuration") + "</color> " + r.m_Duration);
     SetText(g.songBPMField, grey + S("labelSongBPM") + "</color> " + r.m_BPM);
     SetText(g.songNotesField, engine::text::format("<color=#575454>{0}</color> {1}", S("labelNotes"),
-                                                 std::to_string(r.GetCurrentNotesTotal())));
+                                                   std::to_string(r.GetCurrentNotesTotal())));
     SetText(g.songObstaclesField, engine::text::format("<color=#575454>{0}</color> {1}", S("labelObstacles"),
-                                                     std::to_string(r.GetCurrentObstaclesTotal())));
+                                                       std::to_string(r.GetCurrentObstaclesTotal())));
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     const int played = info ? Game_InfoProvider::GetSongStat(r.m_name, r.m_author, r.IsCustomSong).TimesComplete : 0;
     SetText(g.songTimesPlayedField,
             engine::text::format("<color=#575454>{0}</color> {1} {2}", S("labelSongPlayed"), std::to_string(played),
                                  S(played == 1 ? "labelPlayedSingle" : "labelPlayedPlural")));
-    SetText(g.songBestScoreField, grey + S("labelBestScore") + "</color> " +
-                                    (info ? info->GetHighScoreByTrackNameString(r.m_name, r.m_author, r.IsCustomSong)
-                                          : std::string("0")));
+    SetText(g.songBestScoreField,
+            grey + S("labelBestScore") + "</color> " +
+                (info ? info->GetHighScoreByTrackNameString(r.m_name, r.m_author, r.IsCustomSong) : std::string("0")));
     if (g.explicitField) g.explicitField->SetActive(r.Explicit);
     g.UpdateFavoriteButtonState();
     g.wasSongInfoUpdated = true;
@@ -148,8 +148,8 @@ void SongSelectionInfo::DisplayCurrentPackInfo()
         SetActive(g.packInfoNonStopbuttonShuffleObject, true);
         const bool shuffle = Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->ShuffleNonStop;
         // The inactive look marks the chosen toggle.
-        if (g.packInfoNonStopbuttonShuffle) shuffle ? g.packInfoNonStopbuttonShuffle->SetInactive()
-                                                  : g.packInfoNonStopbuttonShuffle->SetActive();
+        if (g.packInfoNonStopbuttonShuffle)
+            shuffle ? g.packInfoNonStopbuttonShuffle->SetInactive() : g.packInfoNonStopbuttonShuffle->SetActive();
     } else {
         if (g.packInfoNonStopbutton) g.packInfoNonStopbutton->SetInactive();
         if (g.packInfoNonStopbuttonShuffle) g.packInfoNonStopbuttonShuffle->SetInactive();
@@ -217,8 +217,7 @@ void SongSelectionInfo::SetPackHeader()
         SetActive(g.headerInteractable, false);
         return;
     case SongListFilter::None:
-    case SongListFilter::Date:
-        return;
+    case SongListFilter::Date: return;
     }
 }
 
@@ -241,8 +240,8 @@ void SongSelectionInfo::OnPackClicked(int packIndex)
         const Game_InfoProvider* info = Game_InfoProvider::s_instance;
         const SongSelectedItem remembered =
             info && info->orvexSettings ? info->orvexSettings->SongSelected : SongSelectedItem{};
-        const bool samePack = remembered.filter == static_cast<int>(SongListFilter::Pack) && remembered.songIndex >= 6 &&
-                              packs && remembered.packIndex == packs->CurrentPack();
+        const bool samePack = remembered.filter == static_cast<int>(SongListFilter::Pack) &&
+                              remembered.songIndex >= 6 && packs && remembered.packIndex == packs->CurrentPack();
         songs->ScrollToIndex(samePack ? remembered.songIndex : 0);
     }
     SetPackHeader();
@@ -308,8 +307,8 @@ void SongSelectionInfo::RefreshBestScoreFromLeaderboard(int netScore, const std:
     const Game_Track_Kelvo& r = *g.selectedGameTrack;
     // The player's own best score wins over the board's.
     if (info && info->GetHighScoreByTrackName(r.m_name, r.m_author, r.IsCustomSong) != 0) return;
-    SetText(g.songBestScoreField, "<color=#575454>best score</color> " +
-                                    engine::text::formatNumber(static_cast<std::int64_t>(netScore)));
+    SetText(g.songBestScoreField,
+            "<color=#575454>best score</color> " + engine::text::formatNumber(static_cast<std::int64_t>(netScore)));
 }
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionInfo)
@@ -317,14 +316,23 @@ void SongSelectionInfo::RefreshBestScoreFromLeaderboard(int netScore, const std:
 void SongSelectionManager::DisplayCurrentSongInfo() { return m_info->DisplayCurrentSongInfo(); }
 void SongSelectionManager::ShowPackInfo() { return m_info->ShowPackInfo(); }
 void SongSelectionManager::HidePackInfo() { return m_info->HidePackInfo(); }
-std::string SongSelectionManager::GetDurationFormated(float duration) { return SongSelectionInfo::GetDurationFormated(duration); }
+std::string SongSelectionManager::GetDurationFormated(float duration)
+{
+    return SongSelectionInfo::GetDurationFormated(duration);
+}
 void SongSelectionManager::DisplayCurrentPackInfo() { return m_info->DisplayCurrentPackInfo(); }
 void SongSelectionManager::SetPackHeader() { return m_info->SetPackHeader(); }
 void SongSelectionManager::OnPackClicked(int packIndex) { return m_info->OnPackClicked(packIndex); }
-void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex) { return m_info->OnPlaylistItemClicked(playlistIndex); }
+void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex)
+{
+    return m_info->OnPlaylistItemClicked(playlistIndex);
+}
 void SongSelectionManager::OnSongsLoaded(int totalSongs) { return m_info->OnSongsLoaded(totalSongs); }
 void SongSelectionManager::SetPlayButtonLabel() { return m_info->SetPlayButtonLabel(); }
 void SongSelectionManager::AsyncLeaderboardCall() { return m_info->AsyncLeaderboardCall(); }
-void SongSelectionManager::RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName) { return m_info->RefreshBestScoreFromLeaderboard(netScore, LeaderboardName); }
+void SongSelectionManager::RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName)
+{
+    return m_info->RefreshBestScoreFromLeaderboard(netScore, LeaderboardName);
+}
 
 }  // namespace orvex

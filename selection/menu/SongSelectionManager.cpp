@@ -17,6 +17,7 @@
 #include "charts/Serializer.h"
 #include "charts/SessionPlayState.h"
 #include "charts/SongsProvider.h"
+#include "charts/StageCatalogue.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/CensusEntry.h"
@@ -34,15 +35,14 @@
 #include "engine/vr/XR.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "rig/HeadPositionToUserHeight.h"
-#include "charts/StageCatalogue.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/lists/SongListSortFilterSettings.h"
-#include "selection/menu/MenuScreens.h"
 #include "selection/menu/HomeNewsPrompt.h"
+#include "selection/menu/MenuScreens.h"
 #include "selection/menu/VersusSongSelection.h"
 #include "state/Game_InfoProvider.h"
-#include "state/SessionPlayerState.h"
 #include "state/SceneFade.h"
+#include "state/SessionPlayerState.h"
 #include "state/StoredColor.h"
 #include "state/TextKeyboard.h"
 
@@ -56,17 +56,17 @@ namespace orvex {
 using Panel = SongSelectionManager::HomePanelType;
 
 SongSelectionManager::SongSelectionManager()
-    : m_panels(std::make_unique<SongSelectionPanels>(*this))
-    , m_startUp(std::make_unique<SongSelectionStartUp>(*this))
-    , m_rooms(std::make_unique<SongSelectionRooms>(*this))
-    , m_settings(std::make_unique<SongSelectionSettings>(*this))
-    , m_choice(std::make_unique<SongSelectionChoice>(*this))
-    , m_handOver(std::make_unique<SongSelectionHandOver>(*this))
-    , m_info(std::make_unique<SongSelectionInfo>(*this))
-    , m_modes(std::make_unique<SongSelectionModes>(*this))
-    , m_music(std::make_unique<SongSelectionMusic>(*this))
-    , m_stages(std::make_unique<SongSelectionStages>(*this))
-    , m_nonStop(std::make_unique<SongSelectionNonStop>(*this))
+    : m_panels(std::make_unique<SongSelectionPanels>(*this)),
+      m_startUp(std::make_unique<SongSelectionStartUp>(*this)),
+      m_rooms(std::make_unique<SongSelectionRooms>(*this)),
+      m_settings(std::make_unique<SongSelectionSettings>(*this)),
+      m_choice(std::make_unique<SongSelectionChoice>(*this)),
+      m_handOver(std::make_unique<SongSelectionHandOver>(*this)),
+      m_info(std::make_unique<SongSelectionInfo>(*this)),
+      m_modes(std::make_unique<SongSelectionModes>(*this)),
+      m_music(std::make_unique<SongSelectionMusic>(*this)),
+      m_stages(std::make_unique<SongSelectionStages>(*this)),
+      m_nonStop(std::make_unique<SongSelectionNonStop>(*this))
 {
 }
 
@@ -129,16 +129,19 @@ void SongSelectionStartUp::Awake()
         m_exitToken = pause->GameExit.Add([this] { g.M_pauseMenu_GameExit(); });
     }
     if (g.selectedGameTrack)
-        m_clipLoadedToken = g.selectedGameTrack->AudioClipIsLoaded.Add([this](const std::string& song) { g.OnSongPreviewLoaded(song); });
+        m_clipLoadedToken = g.selectedGameTrack->AudioClipIsLoaded.Add(
+            [this](const std::string& song) { g.OnSongPreviewLoaded(song); });
     SongSelectionManager::s_instance = (&g);
-    engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection, MenuMusic>(&SongSelectionManager::s_instance);
+    engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection, MenuMusic>(
+        &SongSelectionManager::s_instance);
     RegisterVersusSongSelection();
     if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->ClearTrackData();
     if (g.platformPreview) g.defaultPlatformHeight = g.platformPreview->transform()->localPosition().y;
     if (g.menuObjectsPreview) g.defaultMenuHeight = g.menuObjectsPreview->transform()->localPosition().y;
 
     if (!g.headsetCamera)
-        if (engine::Transform* head = engine::XR::headsetTransform()) g.headsetCamera = head->GetComponent<engine::Camera>();
+        if (engine::Transform* head = engine::XR::headsetTransform())
+            g.headsetCamera = head->GetComponent<engine::Camera>();
     if (g.noRenderCamera && g.headsetCamera) {
         // Black from the first frame until the fade-in: nothing of a half-built room shows.
         g.HMDCullingMask = g.headsetCamera->cullingMask;
@@ -161,8 +164,10 @@ void SongSelectionStartUp::OnEnable()
     m_ready = false;
     engine::AudioListener::setVolume(0.0f);
     if (!OrvexsFinder::Initialized() || !Serializer::Initialized()) {
-        if (g.loadSceneNow) g.loadSceneNow(SongSelectionManager::WARNING_SCENE);
-        else if (engine::SceneManager::HasScene(SongSelectionManager::WARNING_SCENE)) engine::SceneManager::LoadScene(SongSelectionManager::WARNING_SCENE);
+        if (g.loadSceneNow)
+            g.loadSceneNow(SongSelectionManager::WARNING_SCENE);
+        else if (engine::SceneManager::HasScene(SongSelectionManager::WARNING_SCENE))
+            engine::SceneManager::LoadScene(SongSelectionManager::WARNING_SCENE);
         return;
     }
     m_ready = true;
@@ -183,7 +188,8 @@ void SongSelectionStartUp::OnEnable()
             g.infoProvider = object->GetComponent<Game_InfoProvider>();
 
     if (g.infoProvider) {
-        if (g.infoProvider->orvexSettings && g.infoProvider->PointerController() == 1) g.selectedPointer = g.leftPointer;
+        if (g.infoProvider->orvexSettings && g.infoProvider->PointerController() == 1)
+            g.selectedPointer = g.leftPointer;
         ReadColors();
         SetRandomColorsValue();
         ChooseFirstPanel();
@@ -202,13 +208,19 @@ void SongSelectionStartUp::ReadColors()
 {
     const Game_InfoProvider& info = *g.infoProvider;
     const OrvexSettings* s = info.orvexSettings.get();
-    g.DefaultIndicatorColorLeft = StoredColor::Parse(info.DefaultIndicatorColorLeft, SongSelectionManager::DefaultLeftColor());
-    g.DefaultIndicatorColorRight = StoredColor::Parse(info.DefaultIndicatorColorRight, SongSelectionManager::DefaultRightColor());
-    g.OneHandSpecialIndicatorColor = StoredColor::Parse(info.OneHandSpecialIndicatorColor, SongSelectionManager::DefaultOneHandColor());
-    g.TwoHandSpecialIndicatorColor = StoredColor::Parse(info.TwoHandSpecialIndicatorColor, SongSelectionManager::DefaultTwoHandColor());
+    g.DefaultIndicatorColorLeft =
+        StoredColor::Parse(info.DefaultIndicatorColorLeft, SongSelectionManager::DefaultLeftColor());
+    g.DefaultIndicatorColorRight =
+        StoredColor::Parse(info.DefaultIndicatorColorRight, SongSelectionManager::DefaultRightColor());
+    g.OneHandSpecialIndicatorColor =
+        StoredColor::Parse(info.OneHandSpecialIndicatorColor, SongSelectionManager::DefaultOneHandColor());
+    g.TwoHandSpecialIndicatorColor =
+        StoredColor::Parse(info.TwoHandSpecialIndicatorColor, SongSelectionManager::DefaultTwoHandColor());
     g.ObstaclesColor = StoredColor::Parse(s ? s->ObstaclesColor : "", SongSelectionManager::DefaultObstaclesColor());
-    g.ObstaclesRimColor = StoredColor::Parse(s ? s->ObstaclesRimColor : "", SongSelectionManager::DefaultObstaclesColor());
-    g.PerfectPromtColor = StoredColor::Parse(s ? s->DefaultPerfectPointsColor : "", SongSelectionManager::DefaultTwoHandColor());
+    g.ObstaclesRimColor =
+        StoredColor::Parse(s ? s->ObstaclesRimColor : "", SongSelectionManager::DefaultObstaclesColor());
+    g.PerfectPromtColor =
+        StoredColor::Parse(s ? s->DefaultPerfectPointsColor : "", SongSelectionManager::DefaultTwoHandColor());
     g.GoodPromtColor = StoredColor::Parse(s ? s->DefaultGoodPointsColor : "", engine::Color::white);
     g.BadPromtColor = StoredColor::Parse(s ? s->DefaultBadPointsColor : "", engine::Color::white);
 }
@@ -220,8 +232,10 @@ void SongSelectionStartUp::ChooseFirstPanel()
     const bool safetyAccepted = info.orvexSettings && Game_InfoProvider::SafetyShow();
     if (!info.HasBeenInitialized) {
         // First entry into the menu in this process.
-        if (OrvexsFinder::FilesLoaded()) CompleteInit(Panel::Home);
-        else ShowSongsLoadingObject(Panel::Home);
+        if (OrvexsFinder::FilesLoaded())
+            CompleteInit(Panel::Home);
+        else
+            ShowSongsLoadingObject(Panel::Home);
         TogglePanelsOff();
         return;
     }
@@ -266,7 +280,8 @@ void SongSelectionStartUp::OnDestroy()
         songs->ItemClicked().Remove(g.m_panels->m_songClickToken);
         songs->ItemsLoaded().Remove(g.m_panels->m_songsLoadedToken);
     }
-    if (PacksProvider* packs = g.m_panels->m_packsProvider.get()) packs->ItemClicked().Remove(g.m_panels->m_packClickToken);
+    if (PacksProvider* packs = g.m_panels->m_packsProvider.get())
+        packs->ItemClicked().Remove(g.m_panels->m_packClickToken);
     if (auto* playlists = PlaylistManagementController::s_instance; playlists && g.m_panels->m_playlistToken)
         playlists->PlaylistItemClicked.Remove(g.m_panels->m_playlistToken);
     if (SongSelectionManager::s_instance == (&g)) SongSelectionManager::s_instance = nullptr;
@@ -294,7 +309,8 @@ void SongSelectionStartUp::CompleteInit(HomePanelType panel)
     ActionAfterFirstLoad& action = SessionPlayState::FirstLoadAction;
     switch (action) {
     case ActionAfterFirstLoad::NONE: {
-        const bool onboardingComplete = g.infoProvider && g.infoProvider->orvexSettings && g.infoProvider->OnboardingComplete();
+        const bool onboardingComplete =
+            g.infoProvider && g.infoProvider->orvexSettings && g.infoProvider->OnboardingComplete();
         const bool safetyAccepted = g.infoProvider && g.infoProvider->orvexSettings && Game_InfoProvider::SafetyShow();
         if (!onboardingComplete) {
             g.currentSelectedPanel = Panel::OnboardingPanel;
@@ -306,8 +322,10 @@ void SongSelectionStartUp::CompleteInit(HomePanelType panel)
                 onboarding->ShowSafetyAndWarningPage();
             TogglePanelsOff();
         } else if (panel == Panel::Home) {
-            if (!SongSelectionManager::Connected()) g.OpenHomeMenu();
-            else g.OpenMultiplayerLobbyMenu();
+            if (!SongSelectionManager::Connected())
+                g.OpenHomeMenu();
+            else
+                g.OpenMultiplayerLobbyMenu();
         } else if (panel == Panel::MultiplayerLobby) {
             g.OpenMultiplayerLobbyMenu();
         } else if (panel == Panel::SongSelection) {
@@ -315,24 +333,22 @@ void SongSelectionStartUp::CompleteInit(HomePanelType panel)
                 songs->SetFilterList({});
                 songs->SetIsListInitialized(false);
             }
-            if (!SongSelectionManager::Connected()) g.OpenSongSelectionMenu(PartyMode());
-            else g.OpenMultiplayerLobbyMenu();
+            if (!SongSelectionManager::Connected())
+                g.OpenSongSelectionMenu(PartyMode());
+            else
+                g.OpenMultiplayerLobbyMenu();
         }
         // The action stays as it is: only an action acted on is consumed.
         return;
     }
-    case ActionAfterFirstLoad::MULTIPLAYER_LOBBY:
-        g.OpenMultiplayerLobbyMenu();
-        break;
+    case ActionAfterFirstLoad::MULTIPLAYER_LOBBY: g.OpenMultiplayerLobbyMenu(); break;
     case ActionAfterFirstLoad::MULTIPLAYER_LOBBY_RANDOM:
     case ActionAfterFirstLoad::MULTIPLAYER_LOBBY_PRIVATE:
         g.joinARandomRoomOnConnect = true;
         g.OpenMultiplayerLobbyMenu();
         break;
     case ActionAfterFirstLoad::SONG:
-    default:
-        g.OpenHomeMenu();
-        break;
+    default: g.OpenHomeMenu(); break;
     }
     action = ActionAfterFirstLoad::NONE;
 }
@@ -341,8 +357,10 @@ std::string SongSelectionStartUp::SongsLoadingText(bool customSongsListed, bool 
                                                    int totalSongs, int loadedStages, int totalStages)
 {
     if (customSongsListed && !songScanFinished)
-        return engine::text::format("Loading Custom Songs {0}/{1}", std::to_string(loadedSongs), std::to_string(totalSongs));
-    return engine::text::format("Loading Custom Stages {0}/{1}", std::to_string(loadedStages), std::to_string(totalStages));
+        return engine::text::format("Loading Custom Songs {0}/{1}", std::to_string(loadedSongs),
+                                    std::to_string(totalSongs));
+    return engine::text::format("Loading Custom Stages {0}/{1}", std::to_string(loadedStages),
+                                std::to_string(totalStages));
 }
 
 void SongSelectionStartUp::LateUpdate()
@@ -353,11 +371,14 @@ void SongSelectionStartUp::LateUpdate()
         if (OrvexsFinder::FilesLoaded()) {
             g.waitForSongsLoad = false;
             // The stage lists hold the library's custom stages: built once it is loaded (again after a refresh).
-            if (StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>(); stages && !stages->StagesListInited()) {
+            if (StageCatalogue* stages = engine::SceneSingletons::Find<StageCatalogue>();
+                stages && !stages->StagesListInited()) {
                 stages->InitStagesList();
                 // A stage object that cannot be shown does not keep the menu from opening.
                 try {
-                    if (g.songsListWasForceRefresh) g.UpdateVisibleStageObject(0, stages->CurrentStageIndex(SongSelectionManager::ActiveStageMode()));
+                    if (g.songsListWasForceRefresh)
+                        g.UpdateVisibleStageObject(0,
+                                                   stages->CurrentStageIndex(SongSelectionManager::ActiveStageMode()));
                 } catch (const std::exception& e) {
                     Game_InfoProvider::WriteToLogFile(std::string("There was a error Reloading Stages ") + e.what());
                 }
@@ -366,8 +387,8 @@ void SongSelectionStartUp::LateUpdate()
         } else if (g.songsLoadingLabel) {
             g.songsLoadingLabel->setText(SongSelectionManager::SongsLoadingText(
                 !OrvexsFinder::CustomOrvexsList().empty(), OrvexsFinder::IsLoadThreadFinished(),
-                OrvexsFinder::CurrentLoadedSong(), OrvexsFinder::CurrentTotalSongs(), OrvexsFinder::CurrentLoadedStage(),
-                OrvexsFinder::CurrentTotalStages()));
+                OrvexsFinder::CurrentLoadedSong(), OrvexsFinder::CurrentTotalSongs(),
+                OrvexsFinder::CurrentLoadedStage(), OrvexsFinder::CurrentTotalStages()));
         }
     }
     if (g.infoProvider && g.infoProvider->orvexSettings && Game_InfoProvider::AudioPreviewVolume() > 0.0f &&
@@ -395,8 +416,8 @@ void SongSelectionStartUp::FadeCameraIn()
 
 void SongSelectionStartUp::SetRandomColorsValue()
 {
-    g.randomColorsForLights = {g.DefaultIndicatorColorLeft, g.DefaultIndicatorColorRight, g.OneHandSpecialIndicatorColor,
-                             g.TwoHandSpecialIndicatorColor};
+    g.randomColorsForLights = {g.DefaultIndicatorColorLeft, g.DefaultIndicatorColorRight,
+                               g.OneHandSpecialIndicatorColor, g.TwoHandSpecialIndicatorColor};
 }
 
 void SongSelectionStartUp::TogglePanelsOff()
@@ -555,7 +576,8 @@ void SongSelectionPanels::OpenSongSelectionMenu(bool partyModeFlag)
     }
     SubscribePlaylistClicks();
 
-    const bool trackReady = g.selectedGameTrack && !g.selectedGameTrack->m_name.empty() && g.selectedGameTrack->SongDataIntilialized;
+    const bool trackReady =
+        g.selectedGameTrack && !g.selectedGameTrack->m_name.empty() && g.selectedGameTrack->SongDataIntilialized;
     if (!trackReady || g.theHostWasChanged || !g.wasSongInfoUpdated) {
         g.theHostWasChanged = false;
         g.OnSongItemClicked(rememberedSongRow());
@@ -600,9 +622,12 @@ void SongSelectionPanels::OpenSongSelectionMenuNoMultiplayer(bool partyModeFlag)
 
 void SongSelectionPanels::OpenHomeOrMultiplayer()
 {
-    if (SongSelectionManager::Connected()) g.OpenMultiplayerLobbyMenu();
-    else if (g.infoProvider && g.infoProvider->HasBeenInitialized) OpenSongSelectionMenu(PartyMode());
-    else OpenHomeMenu();
+    if (SongSelectionManager::Connected())
+        g.OpenMultiplayerLobbyMenu();
+    else if (g.infoProvider && g.infoProvider->HasBeenInitialized)
+        OpenSongSelectionMenu(PartyMode());
+    else
+        OpenHomeMenu();
 }
 
 void SongSelectionPanels::OpenHomeWhenNoMP()
@@ -628,8 +653,10 @@ void SongSelectionPanels::OpenMultiplayerRoomMenu()
         g.audioPreviewMultiplayerLabel->setText(
             std::to_string(static_cast<int>(std::lround(Game_InfoProvider::AudioPreviewVolume() * 100.0f))) + "%");
     // With the room's preview on, the room hears the song, not the menu music.
-    if (Game_InfoProvider::MultiplayerAudioPreview() != 0) g.StopBgAudio();
-    else g.PlayBgAudio();
+    if (Game_InfoProvider::MultiplayerAudioPreview() != 0)
+        g.StopBgAudio();
+    else
+        g.PlayBgAudio();
 }
 
 void SongSelectionPanels::OpenSettingsPanel(int jumpToPanel)
@@ -656,7 +683,8 @@ void SongSelectionPanels::OpenTutorialPanel()
         if (!g.howToPlayPanel) throw std::runtime_error("the menu has no how-to-play panel");
         // Beside the song panel when opened from it, in front of the player otherwise.
         engine::Transform* t = g.howToPlayPanel->transform();
-        t->SetLocalPosition(fromSongPanel ? engine::Vector3(2.737f, 0.848f, 1.34f) : engine::Vector3(0.01f, 0.848f, 0.0f));
+        t->SetLocalPosition(fromSongPanel ? engine::Vector3(2.737f, 0.848f, 1.34f)
+                                          : engine::Vector3(0.01f, 0.848f, 0.0f));
         t->SetLocalEulerAngles(fromSongPanel ? engine::Vector3(0.0f, -50.0f, 0.0f) : engine::Vector3(0.0f, 0.0f, 0.0f));
         ShowPanel(g.howToPlayPanel);
         g.TogglePanelsOff();
@@ -681,10 +709,7 @@ void SongSelectionPanels::OpenPlayableTutorialPanel()
     if (SongSelectionManager::Connected()) engine::RoomService::Instance().Disconnect();
 }
 
-void SongSelectionPanels::OpenPlaylistMenu()
-{
-    SwitchTo(Panel::PlaylistMenu, g.playlistPanel, false);
-}
+void SongSelectionPanels::OpenPlaylistMenu() { SwitchTo(Panel::PlaylistMenu, g.playlistPanel, false); }
 
 void SongSelectionPanels::OpenCreditsPanel()
 {
@@ -738,8 +763,10 @@ void SongSelectionPanels::BackFromSongSelection()
         g.HidePackInfo();
     } else {
         if (SongsProvider* songs = SongsProvider::s_instance) songs->SetIsListInitialized(false);
-        if (SongSelectionManager::InRoom()) g.OpenMultiplayerLobbyMenu();
-        else OpenHomeMenu();
+        if (SongSelectionManager::InRoom())
+            g.OpenMultiplayerLobbyMenu();
+        else
+            OpenHomeMenu();
     }
     PlayBackSound();
 }
@@ -748,7 +775,8 @@ void SongSelectionPanels::BackFromRoomSettings()
 {
     if (g.previousSelectedPanel == Panel::SongSelection) {
         SwitchTo(Panel::SongSelection, g.songSelectionPanel, false);
-    } else if (g.previousSelectedPanel == Panel::MultiplayerLobby || g.previousSelectedPanel == Panel::MultiplayerRoom) {
+    } else if (g.previousSelectedPanel == Panel::MultiplayerLobby ||
+               g.previousSelectedPanel == Panel::MultiplayerRoom) {
         g.OpenMultiplayerLobbyMenu();
     } else {
         OpenHomeMenu();
@@ -868,8 +896,10 @@ void SongSelectionPanels::OnPromtDeleteCache()
 void SongSelectionPanels::OnPromptCancel()
 {
     g.currentSelectedPanel = g.previousSelectedPanel;
-    if (g.waitForSongsLoad) HidePrompt();
-    else BackFromRoomSettings();
+    if (g.waitForSongsLoad)
+        HidePrompt();
+    else
+        BackFromRoomSettings();
     g.previousSelectedPanel = Panel::Home;
     SetPromptLayout(false);
 }
@@ -991,9 +1021,17 @@ void SongSelectionManager::OnEnable() { return m_startUp->OnEnable(); }
 void SongSelectionManager::OnDisable() { return m_startUp->OnDisable(); }
 void SongSelectionManager::OnDestroy() { return m_startUp->OnDestroy(); }
 void SongSelectionManager::OnTriggerEnter(engine::Collider& other) { return m_startUp->OnTriggerEnter(other); }
-void SongSelectionManager::ShowSongsLoadingObject(HomePanelType panelToOpenOnFinish) { return m_startUp->ShowSongsLoadingObject(panelToOpenOnFinish); }
+void SongSelectionManager::ShowSongsLoadingObject(HomePanelType panelToOpenOnFinish)
+{
+    return m_startUp->ShowSongsLoadingObject(panelToOpenOnFinish);
+}
 void SongSelectionManager::CompleteInit(HomePanelType panel) { return m_startUp->CompleteInit(panel); }
-std::string SongSelectionManager::SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs, int totalSongs, int loadedStages, int totalStages) { return SongSelectionStartUp::SongsLoadingText(customSongsListed, songScanFinished, loadedSongs, totalSongs, loadedStages, totalStages); }
+std::string SongSelectionManager::SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs,
+                                                   int totalSongs, int loadedStages, int totalStages)
+{
+    return SongSelectionStartUp::SongsLoadingText(customSongsListed, songScanFinished, loadedSongs, totalSongs,
+                                                  loadedStages, totalStages);
+}
 void SongSelectionManager::LateUpdate() { return m_startUp->LateUpdate(); }
 void SongSelectionManager::FadeCameraIn() { return m_startUp->FadeCameraIn(); }
 void SongSelectionManager::SetRandomColorsValue() { return m_startUp->SetRandomColorsValue(); }
@@ -1002,8 +1040,14 @@ void SongSelectionManager::TogglePanelsOff() { return m_startUp->TogglePanelsOff
 // ---------------------------------------------------------------- the menu's names (SongSelectionPanels)
 
 void SongSelectionManager::OpenHomeMenu() { return m_panels->OpenHomeMenu(); }
-void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag) { return m_panels->OpenSongSelectionMenu(partyModeFlag); }
-void SongSelectionManager::OpenSongSelectionMenuNoMultiplayer(bool partyModeFlag) { return m_panels->OpenSongSelectionMenuNoMultiplayer(partyModeFlag); }
+void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag)
+{
+    return m_panels->OpenSongSelectionMenu(partyModeFlag);
+}
+void SongSelectionManager::OpenSongSelectionMenuNoMultiplayer(bool partyModeFlag)
+{
+    return m_panels->OpenSongSelectionMenuNoMultiplayer(partyModeFlag);
+}
 void SongSelectionManager::OpenHomeOrMultiplayer() { return m_panels->OpenHomeOrMultiplayer(); }
 void SongSelectionManager::OpenHomeWhenNoMP() { return m_panels->OpenHomeWhenNoMP(); }
 void SongSelectionManager::OpenMultiplayerLoadingMenu() { return m_panels->OpenMultiplayerLoadingMenu(); }
@@ -1033,15 +1077,30 @@ void SongSelectionManager::OnNoAvatarPromptNo() { return m_panels->OnNoAvatarPro
 void SongSelectionManager::OnNoAvatarPromptYes() { return m_panels->OnNoAvatarPromptYes(); }
 void SongSelectionManager::QuitGame() { return m_panels->QuitGame(); }
 void SongSelectionManager::AdjustRoom() { return m_panels->AdjustRoom(); }
-void SongSelectionManager::OnFloorCalibrationComplete(float AproxFloorDistance) { return m_panels->OnFloorCalibrationComplete(AproxFloorDistance); }
-void SongSelectionManager::EnableMultiplayerPerformanceSettings() { return m_panels->EnableMultiplayerPerformanceSettings(); }
+void SongSelectionManager::OnFloorCalibrationComplete(float AproxFloorDistance)
+{
+    return m_panels->OnFloorCalibrationComplete(AproxFloorDistance);
+}
+void SongSelectionManager::EnableMultiplayerPerformanceSettings()
+{
+    return m_panels->EnableMultiplayerPerformanceSettings();
+}
 void SongSelectionManager::CheckAnimatorsToDisable() { return m_panels->CheckAnimatorsToDisable(); }
-void SongSelectionManager::SetSongInfoCounterLabel(const std::string& song, const std::string& difficulty) { return m_panels->SetSongInfoCounterLabel(song, difficulty); }
+void SongSelectionManager::SetSongInfoCounterLabel(const std::string& song, const std::string& difficulty)
+{
+    return m_panels->SetSongInfoCounterLabel(song, difficulty);
+}
 void SongSelectionManager::M_pauseMenu_GameResume() { return m_panels->M_pauseMenu_GameResume(); }
 void SongSelectionManager::M_pauseMenu_GameExit() { return m_panels->M_pauseMenu_GameExit(); }
-void SongSelectionManager::SetListSortFilterPanelObject(SongSelection::SongListSortFilterSettings* panelScript) { return m_panels->SetListSortFilterPanelObject(panelScript); }
+void SongSelectionManager::SetListSortFilterPanelObject(SongSelection::SongListSortFilterSettings* panelScript)
+{
+    return m_panels->SetListSortFilterPanelObject(panelScript);
+}
 void SongSelectionManager::ToggleSongListSortFilterPanel() { return m_panels->ToggleSongListSortFilterPanel(); }
-bool SongSelectionManager::IsSongListSortFilterPanelActive() const { return m_panels->IsSongListSortFilterPanelActive(); }
+bool SongSelectionManager::IsSongListSortFilterPanelActive() const
+{
+    return m_panels->IsSongListSortFilterPanelActive();
+}
 void SongSelectionManager::RefreshSongList(bool deleteCache) { return m_panels->RefreshSongList(deleteCache); }
 
 }  // namespace orvex
@@ -1051,13 +1110,16 @@ ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, loadSceneNow);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, previewAmplitude);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, colorStageLights);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, updateTile);
-ENGINE_DORMANT_MEMBER_HOOK(orvex::SongSelectionManager, onSongItemClicked,
-                           "an extra listener: the song click's steps all run in the menu controller, and nothing else listens to it");
+ENGINE_DORMANT_MEMBER_HOOK(
+    orvex::SongSelectionManager, onSongItemClicked,
+    "an extra listener: the song click's steps all run in the menu controller, and nothing else listens to it");
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, onHostChangeAccepted);
-ENGINE_DORMANT_MEMBER_HOOK(orvex::SongSelectionManager, onPackClicked,
-                           "an extra listener: the pack click's steps all run in the menu controller, and nothing else listens to it");
-ENGINE_DORMANT_MEMBER_HOOK(orvex::SongSelectionManager, onPlaylistItemClicked,
-                           "an extra listener: the playlist click's steps all run in the menu controller, and nothing else listens to it");
+ENGINE_DORMANT_MEMBER_HOOK(
+    orvex::SongSelectionManager, onPackClicked,
+    "an extra listener: the pack click's steps all run in the menu controller, and nothing else listens to it");
+ENGINE_DORMANT_MEMBER_HOOK(
+    orvex::SongSelectionManager, onPlaylistItemClicked,
+    "an extra listener: the playlist click's steps all run in the menu controller, and nothing else listens to it");
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, setModifiersActivePanel);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, modifiersHowToPlayTab);
 ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, tryGetLeaderboardFromServer);

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "chartdata/TrackDifficulty.h"
 #include "charts/CustomSongChartCache.h"
 #include "charts/SongListMenu.h"
 #include "charts/StageModel.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
-#include "engine/services/RoomService.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/services/RoomService.h"
 #include "engine/tween/Tween.h"
-#include "chartdata/TrackDifficulty.h"
 #include "selection/menu/SingleModifier.h"
+#include "state/MenuMusicHooks.h"
 #include "state/ModifiersProfile.h"
 #include "state/OrvexSettings.h"
 #include "state/SpinSettings.h"
-#include "state/MenuMusicHooks.h"
 #include "state/SpiralPanelHooks.h"
 #include <memory>
 
@@ -266,8 +266,8 @@ public:
     void SetRandomColorsValue();
     // The loading label: the custom songs' progress while user songs are
     // listed and their scan runs, else the custom stages' progress.
-    static std::string SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs,
-                                        int totalSongs, int loadedStages, int totalStages);
+    static std::string SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs, int totalSongs,
+                                        int loadedStages, int totalStages);
 
     // --- Open ------------------------------------------------------------------------
 

@@ -136,7 +136,8 @@ void SongSelectionSettings::ToggleStaticBG()
     if (!Info()) return;
     g.SetStaticBackground(!g.StaticBackground());
     // The label names the moving background: on while the background stands still is "off".
-    if (g.stageBackgroundLabel) g.stageBackgroundLabel->setText(Game_InfoProvider::GetString(g.StaticBackground() ? "valueOFF" : "valueON"));
+    if (g.stageBackgroundLabel)
+        g.stageBackgroundLabel->setText(Game_InfoProvider::GetString(g.StaticBackground() ? "valueOFF" : "valueON"));
     SaveSystemSettings();
 }
 

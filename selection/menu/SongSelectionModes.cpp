@@ -3,12 +3,12 @@
 // the selected modifier profile applied to the play settings after a short
 // wait.
 
-#include "selection/menu/SongSelectionManager.h"
 #include "selection/menu/SongSelectionModes.h"
+#include "selection/menu/SongSelectionManager.h"
 
 #include "engine/core/GameObject.h"
-#include "selection/menu/MenuKeyLook.h"
 #include "selection/ProfilesManagementController.h"
+#include "selection/menu/MenuKeyLook.h"
 #include "state/Game_InfoProvider.h"
 
 #include <exception>
@@ -57,7 +57,8 @@ MenuKeyLook* SongSelectionModes::GetInteractableFomMode(Mode modifiersMode) cons
 void SongSelectionModes::UpdateModifersModeSelected()
 {
     if (g.selectedModifierModeButton) g.selectedModifierModeButton->SetActiveAndCheck();
-    g.selectedModifierModeButton = GetInteractableFomMode(HasSettings() ? Game_InfoProvider::ModifiersMode() : Mode::Normal);
+    g.selectedModifierModeButton =
+        GetInteractableFomMode(HasSettings() ? Game_InfoProvider::ModifiersMode() : Mode::Normal);
     if (g.selectedModifierModeButton) g.selectedModifierModeButton->SetInactive();
 }
 
@@ -81,9 +82,9 @@ void SongSelectionModes::ShowModifierModeDescription(int mode)
     SetActive(g.modesWrapper, false);
     SetActive(g.selectedModifierMode, false);
     g.selectedModifierMode = mode == 1   ? g.boxingDescriptionWindow
-                           : mode == 2 ? g.challengeDescriptionWindow
-                           : mode == 3 ? g.bossFightDescriptionWindow
-                                       : g.normalDescriptionWindow;
+                             : mode == 2 ? g.challengeDescriptionWindow
+                             : mode == 3 ? g.bossFightDescriptionWindow
+                                         : g.normalDescriptionWindow;
     SetActive(g.selectedModifierMode, true);
 }
 
@@ -174,9 +175,12 @@ void SongSelectionModes::UpdateSpinModeFromMultiplayer()
 {
     ApplySpinValue(*(&g), static_cast<int>(Game_InfoProvider::RotationModeEnabled()));
     const int style = Game_InfoProvider::s_instance ? Game_InfoProvider::SpinChallengeModeEnabled() : 2;
-    if (style == 1) EnableSpinChallengeMode();
-    else if (style == 0) DisableSpinChallengeMode();
-    else EnableSpinMildMode();
+    if (style == 1)
+        EnableSpinChallengeMode();
+    else if (style == 0)
+        DisableSpinChallengeMode();
+    else
+        EnableSpinMildMode();
 }
 
 void SongSelectionModes::UpdateSpiralModeFromMultiplayer()
@@ -239,9 +243,10 @@ void SongSelectionModes::UpdateSelectedModifiersFromProfile()
         // The profiles panel's selection is copied into the settings; the
         // copy is what the steps below read, and what stays on a failure.
         // Without a panel (no menu scene) the settings' own copy is applied.
-        const ModifiersProfile profile = ProfilesManagementController::s_instance
-                                             ? ProfilesManagementController::s_instance->CurrentSelectedModifiersProfile()
-                                             : info->CurrentSelectedModifiersProfile();
+        const ModifiersProfile profile =
+            ProfilesManagementController::s_instance
+                ? ProfilesManagementController::s_instance->CurrentSelectedModifiersProfile()
+                : info->CurrentSelectedModifiersProfile();
         info->SetCurrentSelectedModifiersProfile(profile);
         if (!profile.ModIndexValue) throw std::invalid_argument("the profile holds no modifier values");
         const std::vector<std::int32_t>& v = *profile.ModIndexValue;
@@ -263,9 +268,12 @@ void SongSelectionModes::UpdateSelectedModifiersFromProfile()
         Game_InfoProvider::VanishMode = v[8];
         ApplySpinValue(*(&g), v[0]);
         // The panel lists the styles mild, styled, wild.
-        if (v[9] == 1) DisableSpinChallengeMode();
-        else if (v[9] == 2) EnableSpinChallengeMode();
-        else EnableSpinMildMode();
+        if (v[9] == 1)
+            DisableSpinChallengeMode();
+        else if (v[9] == 2)
+            EnableSpinChallengeMode();
+        else
+            EnableSpinMildMode();
         SetSpiralMode(v[10] > 0, static_cast<SpiralIntensity>(v[10]));
     } catch (const std::exception& e) {
         Game_InfoProvider::WriteToLogFile(std::string(SongSelectionManager::PROFILE_ERROR) + e.what());
@@ -332,7 +340,10 @@ void SongSelectionModes::CheckForSpiralPanel()
 // ---------------------------------------------------------------- the menu's names (SongSelectionModes)
 
 void SongSelectionManager::SetTrackModifierMode(int mode) { return m_modes->SetTrackModifierMode(mode); }
-MenuKeyLook* SongSelectionManager::GetInteractableFomMode(Mode modifiersMode) const { return m_modes->GetInteractableFomMode(modifiersMode); }
+MenuKeyLook* SongSelectionManager::GetInteractableFomMode(Mode modifiersMode) const
+{
+    return m_modes->GetInteractableFomMode(modifiersMode);
+}
 void SongSelectionManager::UpdateModifersModeSelected() { return m_modes->UpdateModifersModeSelected(); }
 void SongSelectionManager::SetTrackModifierSubMode(int mode) { return m_modes->SetTrackModifierSubMode(mode); }
 void SongSelectionManager::ShowModifierModeDescription(int mode) { return m_modes->ShowModifierModeDescription(mode); }
@@ -345,18 +356,39 @@ void SongSelectionManager::DisableSpinModeButton() { return m_modes->DisableSpin
 void SongSelectionManager::DisableSpinChallengeMode() { return m_modes->DisableSpinChallengeMode(); }
 void SongSelectionManager::EnableSpinChallengeMode() { return m_modes->EnableSpinChallengeMode(); }
 void SongSelectionManager::EnableSpinMildMode() { return m_modes->EnableSpinMildMode(); }
-void SongSelectionManager::SetSpiralMode(bool enabled, SpiralIntensity intensity) { return m_modes->SetSpiralMode(enabled, intensity); }
+void SongSelectionManager::SetSpiralMode(bool enabled, SpiralIntensity intensity)
+{
+    return m_modes->SetSpiralMode(enabled, intensity);
+}
 void SongSelectionManager::UpdateSpinModeFromMultiplayer() { return m_modes->UpdateSpinModeFromMultiplayer(); }
 void SongSelectionManager::UpdateSpiralModeFromMultiplayer() { return m_modes->UpdateSpiralModeFromMultiplayer(); }
-void SongSelectionManager::OnModifierItemClicked(const SingleModifier& modifierClicked) { return m_modes->OnModifierItemClicked(modifierClicked); }
-void SongSelectionManager::OnProfileItemClicked(const ModifiersProfile& profile) { return m_modes->OnProfileItemClicked(profile); }
-void SongSelectionManager::TryUpdatingLeaderboadModifiersFilter() { return m_modes->TryUpdatingLeaderboadModifiersFilter(); }
+void SongSelectionManager::OnModifierItemClicked(const SingleModifier& modifierClicked)
+{
+    return m_modes->OnModifierItemClicked(modifierClicked);
+}
+void SongSelectionManager::OnProfileItemClicked(const ModifiersProfile& profile)
+{
+    return m_modes->OnProfileItemClicked(profile);
+}
+void SongSelectionManager::TryUpdatingLeaderboadModifiersFilter()
+{
+    return m_modes->TryUpdatingLeaderboadModifiersFilter();
+}
 void SongSelectionManager::ReloadLeaderboard() { return m_modes->ReloadLeaderboard(); }
-void SongSelectionManager::UpdateSelectedModifiersFromProfile() { return m_modes->UpdateSelectedModifiersFromProfile(); }
+void SongSelectionManager::UpdateSelectedModifiersFromProfile()
+{
+    return m_modes->UpdateSelectedModifiersFromProfile();
+}
 bool SongSelectionManager::SpiralTutorialShown() const { return m_modes->SpiralTutorialShown(); }
-void SongSelectionManager::SetSpiralTutorialPanelObject(SpiralPanelView* panel) { return m_modes->SetSpiralTutorialPanelObject(panel); }
+void SongSelectionManager::SetSpiralTutorialPanelObject(SpiralPanelView* panel)
+{
+    return m_modes->SetSpiralTutorialPanelObject(panel);
+}
 void SongSelectionManager::HideExperiencePrePlayPanel() { return m_modes->HideExperiencePrePlayPanel(); }
-void SongSelectionManager::ShowSpiralTutorialPanel(bool practiceMode) { return m_modes->ShowSpiralTutorialPanel(practiceMode); }
+void SongSelectionManager::ShowSpiralTutorialPanel(bool practiceMode)
+{
+    return m_modes->ShowSpiralTutorialPanel(practiceMode);
+}
 void SongSelectionManager::HideSpiralTutorialPanel() { return m_modes->HideSpiralTutorialPanel(); }
 bool SongSelectionManager::MustShowSpiralTutorialPanel() const { return m_modes->MustShowSpiralTutorialPanel(); }
 void SongSelectionManager::CheckForSpiralPanel() { return m_modes->CheckForSpiralPanel(); }

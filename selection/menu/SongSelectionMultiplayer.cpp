@@ -4,13 +4,13 @@
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/SessionPlayState.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Handle.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/services/RoomService.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -157,17 +157,17 @@ void SongSelectionRooms::OnMultiplayerRoomsLoad(int totalRooms)
 void SongSelectionRooms::FilterRoomList(int selectedFilter)
 {
     if (!g.multiplayerRoomProvider) return;
-    g.multiplayerRoomProvider->SetFilterValue(selectedFilter == 2 ? FILTER_PRIVATE
-                                            : selectedFilter == 1 ? FILTER_PUBLIC
-                                                                  : FILTER_ALL);
+    g.multiplayerRoomProvider->SetFilterValue(selectedFilter == 2   ? FILTER_PRIVATE
+                                              : selectedFilter == 1 ? FILTER_PUBLIC
+                                                                    : FILTER_ALL);
     RefreshRoomsList();
 }
 
 void SongSelectionRooms::UpdateMultiplayerFilterSelected()
 {
     if (g.selectedMultiplayerFilterButton) g.selectedMultiplayerFilterButton->SetActiveAndCheck();
-    g.selectedMultiplayerFilterButton =
-        GetInteractableFromMultiplayerFilter(g.multiplayerRoomProvider ? g.multiplayerRoomProvider->FilterValue() : FILTER_NONE);
+    g.selectedMultiplayerFilterButton = GetInteractableFromMultiplayerFilter(
+        g.multiplayerRoomProvider ? g.multiplayerRoomProvider->FilterValue() : FILTER_NONE);
     // The inactive look marks the chosen filter.
     if (g.selectedMultiplayerFilterButton) g.selectedMultiplayerFilterButton->SetInactive();
 }
@@ -201,22 +201,23 @@ void SongSelectionRooms::ShowSearchKeyboardMultiplayerLobby()
 {
     if (g.multiplayerRoomProvider) g.multiplayerRoomProvider->SetSearchTerm("");
     if (auto* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-        keyboard->OpenOwnField(g.searchKeyboardAnchorDisplay, [this](const std::string& t) { OnSearchRoomEnter(t); },
-                               "Search Room", true);
+        keyboard->OpenOwnField(
+            g.searchKeyboardAnchorDisplay, [this](const std::string& t) { OnSearchRoomEnter(t); }, "Search Room", true);
 }
 
 void SongSelectionRooms::ShowCreateMultiplayerRoomKeyboard()
 {
     if (auto* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-        keyboard->OpenOwnField(g.searchKeyboardAnchorDisplay, [this](const std::string& t) { OnCreateRoomEnter(t); },
-                               "Room Name", true);
+        keyboard->OpenOwnField(
+            g.searchKeyboardAnchorDisplay, [this](const std::string& t) { OnCreateRoomEnter(t); }, "Room Name", true);
 }
 
 void SongSelectionRooms::ShowPrivateRoomKeyboardMultiplayerRoomAccess()
 {
     if (auto* keyboard = engine::SceneSingletons::Find<TextKeyboard>())
-        keyboard->OpenOwnField(g.searchKeyboardAnchorDisplay, [this](const std::string& t) { OnPrivateRoomEnter(t); },
-                               "Private Room Name", true);
+        keyboard->OpenOwnField(
+            g.searchKeyboardAnchorDisplay, [this](const std::string& t) { OnPrivateRoomEnter(t); }, "Private Room Name",
+            true);
 }
 
 namespace {
@@ -247,7 +248,8 @@ void SongSelectionRooms::OnCreateRoomEnter(const std::string& text)
 {
     CloseRoomKeyboard(g.isSearchKeyboardOpen);
     if (!Rooms().isConnected() || text.empty()) return;
-    const std::string name = Game_InfoProvider::FilterTextOfBannedWords(engine::utf::prefixUtf16(text, SongSelectionManager::ROOM_NAME_MAX));
+    const std::string name =
+        Game_InfoProvider::FilterTextOfBannedWords(engine::utf::prefixUtf16(text, SongSelectionManager::ROOM_NAME_MAX));
     Rooms().JoinOrCreateRoom(name, RoomEvents::MakeRoomOptions(true));
     g.OpenMultiplayerLoadingMenu();
 }
@@ -392,9 +394,11 @@ void SongSelectionRooms::FadeSongForVoiceChat(float _volumeFactor)
     g.voiceChatFadePreviewTween.Kill();
     const float target = std::min(Game_InfoProvider::AudioPreviewVolume(), g.MusicVolume()) * _volumeFactor;
     if (g.bgAudioSource && g.bgAudioSource->isPlaying())
-        g.voiceChatFadeBGTween = engine::Tweens::Volume(*g.bgAudioSource, target, SongSelectionManager::VOICE_FADE_TIME);
+        g.voiceChatFadeBGTween =
+            engine::Tweens::Volume(*g.bgAudioSource, target, SongSelectionManager::VOICE_FADE_TIME);
     if (g.previewAudioSource && g.previewAudioSource->isPlaying())
-        g.voiceChatFadePreviewTween = engine::Tweens::Volume(*g.previewAudioSource, target, SongSelectionManager::VOICE_FADE_TIME);
+        g.voiceChatFadePreviewTween =
+            engine::Tweens::Volume(*g.previewAudioSource, target, SongSelectionManager::VOICE_FADE_TIME);
 }
 
 void SongSelectionRooms::SetRoomStartHooks()
@@ -463,7 +467,8 @@ void SongSelectionRooms::OnJoinedRoom()
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     const bool hasLocalPlayer = info && info->CurrentSessionPlayer.get();
     if (!hasLocalPlayer) {
-        Rooms().Instantiate(SongSelectionManager::SESSION_PLAYER_TEMPLATE, engine::Vector3(0, 0, 0), engine::Quaternion::identity,
+        Rooms().Instantiate(SongSelectionManager::SESSION_PLAYER_TEMPLATE, engine::Vector3(0, 0, 0),
+                            engine::Quaternion::identity,
                             nlohmann::json::array({UserManager::GetUserID(), Game_InfoProvider::ShowOculusAvatar()}));
     }
     // Not placed on a lobby platform yet.
@@ -498,18 +503,33 @@ void SongSelectionManager::SetMultiplayerRoomListeners() { return m_rooms->SetMu
 void SongSelectionManager::OpenMultiplayerLobbyMenu() { return m_rooms->OpenMultiplayerLobbyMenu(); }
 void SongSelectionManager::BackToMultiplayerLobby() { return m_rooms->BackToMultiplayerLobby(); }
 void SongSelectionManager::RefreshRoomsList() { return m_rooms->RefreshRoomsList(); }
-void SongSelectionManager::OnMultiplayerRoomsLoad(int totalRooms) { return m_rooms->OnMultiplayerRoomsLoad(totalRooms); }
+void SongSelectionManager::OnMultiplayerRoomsLoad(int totalRooms)
+{
+    return m_rooms->OnMultiplayerRoomsLoad(totalRooms);
+}
 void SongSelectionManager::FilterRoomList(int selectedFilter) { return m_rooms->FilterRoomList(selectedFilter); }
 void SongSelectionManager::UpdateMultiplayerFilterSelected() { return m_rooms->UpdateMultiplayerFilterSelected(); }
-MenuKeyLook* SongSelectionManager::GetInteractableFromMultiplayerFilter(int filter) const { return m_rooms->GetInteractableFromMultiplayerFilter(filter); }
+MenuKeyLook* SongSelectionManager::GetInteractableFromMultiplayerFilter(int filter) const
+{
+    return m_rooms->GetInteractableFromMultiplayerFilter(filter);
+}
 void SongSelectionManager::OnMultiplayerRoomClicked(int index) { return m_rooms->OnMultiplayerRoomClicked(index); }
-void SongSelectionManager::ShowSearchKeyboardMultiplayerLobby() { return m_rooms->ShowSearchKeyboardMultiplayerLobby(); }
+void SongSelectionManager::ShowSearchKeyboardMultiplayerLobby()
+{
+    return m_rooms->ShowSearchKeyboardMultiplayerLobby();
+}
 void SongSelectionManager::ShowCreateMultiplayerRoomKeyboard() { return m_rooms->ShowCreateMultiplayerRoomKeyboard(); }
-void SongSelectionManager::ShowPrivateRoomKeyboardMultiplayerRoomAccess() { return m_rooms->ShowPrivateRoomKeyboardMultiplayerRoomAccess(); }
+void SongSelectionManager::ShowPrivateRoomKeyboardMultiplayerRoomAccess()
+{
+    return m_rooms->ShowPrivateRoomKeyboardMultiplayerRoomAccess();
+}
 void SongSelectionManager::OnCreateRoomEnter(const std::string& text) { return m_rooms->OnCreateRoomEnter(text); }
 void SongSelectionManager::TryToJoinRandomRoom() { return m_rooms->TryToJoinRandomRoom(); }
 void SongSelectionManager::QueueRoomMessage(std::string message) { return m_rooms->QueueRoomMessage(message); }
-void SongSelectionManager::OpenMultiplayerPasswordChecFailMenu(const std::string& reason) { return m_rooms->OpenMultiplayerPasswordChecFailMenu(reason); }
+void SongSelectionManager::OpenMultiplayerPasswordChecFailMenu(const std::string& reason)
+{
+    return m_rooms->OpenMultiplayerPasswordChecFailMenu(reason);
+}
 void SongSelectionManager::OpenMultiplayerNotAllReadyPanel() { return m_rooms->OpenMultiplayerNotAllReadyPanel(); }
 void SongSelectionManager::OpenMultiplayerGameStartCounter() { return m_rooms->OpenMultiplayerGameStartCounter(); }
 void SongSelectionManager::MultiplayerRoomPlayButtonAction() { return m_rooms->MultiplayerRoomPlayButtonAction(); }
@@ -517,7 +537,10 @@ void SongSelectionManager::SendTryLevelStartEvent() { return m_rooms->SendTryLev
 void SongSelectionManager::UpdateStartCounterDisplay() { return m_rooms->UpdateStartCounterDisplay(); }
 void SongSelectionManager::TullasReadyMultiplayerAnnounce() { return m_rooms->TullasReadyMultiplayerAnnounce(); }
 void SongSelectionManager::ToggleMultiplayerSettings() { return m_rooms->ToggleMultiplayerSettings(); }
-void SongSelectionManager::FadeSongForVoiceChat(float _volumeFactor) { return m_rooms->FadeSongForVoiceChat(_volumeFactor); }
+void SongSelectionManager::FadeSongForVoiceChat(float _volumeFactor)
+{
+    return m_rooms->FadeSongForVoiceChat(_volumeFactor);
+}
 void SongSelectionManager::OnConnectedToMaster() { return m_rooms->OnConnectedToMaster(); }
 void SongSelectionManager::OnCreatedRoom() { return m_rooms->OnCreatedRoom(); }
 void SongSelectionManager::OnJoinedRoom() { return m_rooms->OnJoinedRoom(); }

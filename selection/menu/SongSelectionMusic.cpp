@@ -3,8 +3,8 @@
 // panel. The spectrum analyser, which flashes the room's lights, listens to
 // whichever plays.
 
-#include "selection/menu/SongSelectionManager.h"
 #include "selection/menu/SongSelectionMusic.h"
+#include "selection/menu/SongSelectionManager.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/audio/AudioSource.h"
@@ -103,12 +103,14 @@ void SongSelectionMusic::PlayPreviewAudio(bool withFadeIn)
         }
         source.Play();
         engine::Handle<SongSelectionManager> self((&g));
-        engine::Tweens::Volume(source, 0.0f, previewFade).SetDelay(SongSelectionManager::PREVIEW_LENGTH).OnComplete([self] {
-            SongSelectionManager* menu = self.get();
-            if (!menu || !menu->selectedGameTrack) return;
-            const Game_Track_Kelvo& track = *menu->selectedGameTrack;
-            if (track.SongDataIntilialized && track.DurationOnSeconds > 0) menu->PlayPreviewAudio(true);
-        });
+        engine::Tweens::Volume(source, 0.0f, previewFade)
+            .SetDelay(SongSelectionManager::PREVIEW_LENGTH)
+            .OnComplete([self] {
+                SongSelectionManager* menu = self.get();
+                if (!menu || !menu->selectedGameTrack) return;
+                const Game_Track_Kelvo& track = *menu->selectedGameTrack;
+                if (track.SongDataIntilialized && track.DurationOnSeconds > 0) menu->PlayPreviewAudio(true);
+            });
     } catch (const std::exception&) {
         StopPreviewAudio();
     }
@@ -132,8 +134,7 @@ void SongSelectionMusic::SetAudioPreviewVolume(bool increment)
 {
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info || !info->orvexSettings) return;
-    const float volume =
-        std::clamp(Game_InfoProvider::AudioPreviewVolume() + (increment ? 0.05f : -0.05f), 0.0f, 1.0f);
+    const float volume = std::clamp(Game_InfoProvider::AudioPreviewVolume() + (increment ? 0.05f : -0.05f), 0.0f, 1.0f);
     Game_InfoProvider::SetAudioPreviewVolume(volume);
     for (engine::AudioSource* source : {g.bgAudioSource, g.previewAudioSource})
         if (source) source->setVolume(volume);
@@ -160,7 +161,10 @@ void SongSelectionManager::PlayBgAudio() { return m_music->PlayBgAudio(); }
 void SongSelectionManager::StopBgAudio() { return m_music->StopBgAudio(); }
 void SongSelectionManager::StopPreviewAudio() { return m_music->StopPreviewAudio(); }
 void SongSelectionManager::PlayPreviewAudio(bool withFadeIn) { return m_music->PlayPreviewAudio(withFadeIn); }
-void SongSelectionManager::OnSongPreviewLoaded(const std::string& songName) { return m_music->OnSongPreviewLoaded(songName); }
+void SongSelectionManager::OnSongPreviewLoaded(const std::string& songName)
+{
+    return m_music->OnSongPreviewLoaded(songName);
+}
 void SongSelectionManager::SetAudioPreviewVolume(bool increment) { return m_music->SetAudioPreviewVolume(increment); }
 void SongSelectionManager::KillTweensAndFadePreviewAudio() { return m_music->KillTweensAndFadePreviewAudio(); }
 void SongSelectionManager::SetSpectrumSource(engine::AudioSource* source) { return m_music->SetSpectrumSource(source); }

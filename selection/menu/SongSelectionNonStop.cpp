@@ -1,13 +1,13 @@
-#include "selection/menu/SongSelectionManager.h"
-#include "selection/menu/SongSelectionHandOver.h"
 #include "selection/menu/SongSelectionNonStop.h"
+#include "selection/menu/SongSelectionHandOver.h"
+#include "selection/menu/SongSelectionManager.h"
 
+#include "chartdata/Chart.h"
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/PacksProvider.h"
 #include "charts/SongsProvider.h"
 #include "charts/StageCatalogue.h"
-#include "chartdata/Chart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/math/Random.h"
@@ -110,7 +110,8 @@ void SongSelectionNonStop::PlayNonStopList(bool fromPlayList)
         try {
             if (!g.fadeOutro) throw std::runtime_error("no outro fade overlay");
             // No start listener: the music plays on into the first song's load.
-            g.m_handOver->m_fadeCompleteToken = g.fadeOutro->FadeComplete.Add([this] { OnFadeOutroCompletePlayNonStop(); });
+            g.m_handOver->m_fadeCompleteToken =
+                g.fadeOutro->FadeComplete.Add([this] { OnFadeOutroCompletePlayNonStop(); });
             ++g.fadeOutroStarts;
             g.fadeOutro->DoFadeIn(-1.0f);
         } catch (const std::exception& e) {
@@ -131,7 +132,8 @@ void SongSelectionNonStop::PlayNonStopList(bool fromPlayList)
 
 void SongSelectionNonStop::OnFadeOutroCompletePlayNonStop()
 {
-    if (g.fadeOutro && g.m_handOver->m_fadeCompleteToken) g.fadeOutro->FadeComplete.Remove(g.m_handOver->m_fadeCompleteToken);
+    if (g.fadeOutro && g.m_handOver->m_fadeCompleteToken)
+        g.fadeOutro->FadeComplete.Remove(g.m_handOver->m_fadeCompleteToken);
     g.m_handOver->m_fadeCompleteToken = 0;
     if (g.noRenderCamera && g.headsetCamera) {
         g.headsetCamera->gameObject()->SetActive(false);
@@ -151,8 +153,10 @@ void SongSelectionNonStop::ToggleNonStopShuffle()
     if (!info) return;
     info->ShuffleNonStop = !info->ShuffleNonStop;
     if (!g.packInfoNonStopbuttonShuffle) return;
-    if (info->ShuffleNonStop) g.packInfoNonStopbuttonShuffle->SetInactive();
-    else g.packInfoNonStopbuttonShuffle->SetActive();
+    if (info->ShuffleNonStop)
+        g.packInfoNonStopbuttonShuffle->SetInactive();
+    else
+        g.packInfoNonStopbuttonShuffle->SetActive();
 }
 
 // --- challenge play ---------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include "charts/Game_Track_Kelvo.h"
 #include "state/RoomEvents.h"
 
-
 namespace orvex {
 
 void SongSelectionManager::OnEvent(const engine::RoomEvent& event)

@@ -3,8 +3,8 @@
 // the stage preview beside the song list, which puts right a saved choice
 // that no longer fits.
 
-#include "selection/menu/SongSelectionManager.h"
 #include "selection/menu/SongSelectionStages.h"
+#include "selection/menu/SongSelectionManager.h"
 
 #include "charts/StageCatalogue.h"
 #include "engine/core/GameObject.h"
@@ -38,22 +38,26 @@ bool HasSettings() { return Game_InfoProvider::s_instance && Game_InfoProvider::
 
 int SavedIndex(int mode)
 {
-    return mode == 2 ? Game_InfoProvider::CurrentSpiralStage()
+    return mode == 2   ? Game_InfoProvider::CurrentSpiralStage()
            : mode == 1 ? Game_InfoProvider::CurrentSpinStage()
                        : Game_InfoProvider::CurrentStage();
 }
 
 void SetSavedIndex(int mode, int value)
 {
-    if (mode == 2) Game_InfoProvider::SetCurrentSpiralStage(value);
-    else if (mode == 1) Game_InfoProvider::SetCurrentSpinStage(value);
-    else Game_InfoProvider::SetCurrentStage(value);
+    if (mode == 2)
+        Game_InfoProvider::SetCurrentSpiralStage(value);
+    else if (mode == 1)
+        Game_InfoProvider::SetCurrentSpinStage(value);
+    else
+        Game_InfoProvider::SetCurrentStage(value);
 }
 
 void ShowObject(StageCatalogue& stages, int mode, int index, bool shown)
 {
     auto& objects = stages.StageObjects(mode);
-    if (index >= 0 && index < static_cast<int>(objects.size())) SetActive(objects[static_cast<std::size_t>(index)], shown);
+    if (index >= 0 && index < static_cast<int>(objects.size()))
+        SetActive(objects[static_cast<std::size_t>(index)], shown);
 }
 
 }  // namespace
@@ -100,8 +104,8 @@ void SongSelectionStages::UpdateStageCountAndSelectedName()
             if (i == current) position = static_cast<int>(g.StageModelsCounter.size());
             g.StageModelsCounter.push_back(list[static_cast<std::size_t>(i)]);
         }
-        SetText(g.stagesCountField, engine::text::format("{0}/{1}", position + 1,
-                                                       static_cast<int>(g.StageModelsCounter.size()) - 1));
+        SetText(g.stagesCountField,
+                engine::text::format("{0}/{1}", position + 1, static_cast<int>(g.StageModelsCounter.size()) - 1));
     }
     std::string name;
     if (valid) {
@@ -175,7 +179,8 @@ void SongSelectionStages::UpdateSelectedStagePreview()
     const int mode = SongSelectionManager::ActiveStageMode();
     const std::vector<StageModel>& list = stages->StageList(mode);
     const int current = stages->CurrentStageIndex(mode);
-    if (current >= 0 && current < static_cast<int>(list.size()) && list[static_cast<std::size_t>(current)].IsExperience()) {
+    if (current >= 0 && current < static_cast<int>(list.size()) &&
+        list[static_cast<std::size_t>(current)].IsExperience()) {
         // An experience stage is played only through its song's panel.
         for (int m = 0; m < 3; ++m) {
             SetSavedIndex(m, 0);
@@ -220,11 +225,17 @@ void SongSelectionStages::UpdateSelectedStageFromClient(int stageID)
 int SongSelectionManager::ActiveStageMode() { return SongSelectionStages::ActiveStageMode(); }
 void SongSelectionManager::OpenStageSelectionMenu() { return m_stages->OpenStageSelectionMenu(); }
 void SongSelectionManager::UpdateStageCountAndSelectedName() { return m_stages->UpdateStageCountAndSelectedName(); }
-void SongSelectionManager::UpdateVisibleStageObject(int prevItem, int newItem) { return m_stages->UpdateVisibleStageObject(prevItem, newItem); }
+void SongSelectionManager::UpdateVisibleStageObject(int prevItem, int newItem)
+{
+    return m_stages->UpdateVisibleStageObject(prevItem, newItem);
+}
 void SongSelectionManager::ShowNextStage() { return m_stages->ShowNextStage(); }
 void SongSelectionManager::ShowPrevStage() { return m_stages->ShowPrevStage(); }
 void SongSelectionManager::UpdateSelectedStagePreview() { return m_stages->UpdateSelectedStagePreview(); }
 void SongSelectionManager::CheckIsTrackIsExperience() { return m_stages->CheckIsTrackIsExperience(); }
-void SongSelectionManager::UpdateSelectedStageFromClient(int stageID) { return m_stages->UpdateSelectedStageFromClient(stageID); }
+void SongSelectionManager::UpdateSelectedStageFromClient(int stageID)
+{
+    return m_stages->UpdateSelectedStageFromClient(stageID);
+}
 
 }  // namespace orvex

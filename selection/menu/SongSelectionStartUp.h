@@ -20,7 +20,8 @@ public:
     void TogglePanelsOff();
     void FadeCameraIn();
     void SetRandomColorsValue();
-    static std::string SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs, int totalSongs, int loadedStages, int totalStages);
+    static std::string SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs, int totalSongs,
+                                        int loadedStages, int totalStages);
     void Awake();
     void OnEnable();
     void OnDisable();

@@ -36,8 +36,8 @@ ModifiersProfile Profile(std::string name, std::vector<std::int32_t> values, Gam
     return profile;
 }
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, int size, engine::Color (*pixel)(int x, int y, int n, int k),
-                                        int k)
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, int size,
+                                        engine::Color (*pixel)(int x, int y, int n, int k), int k)
 {
     auto texture = std::make_shared<engine::Texture2D>(size, size);
     texture->name = name;
@@ -66,8 +66,7 @@ std::vector<SingleModifier> ModifierRows()
             {"+0", "+50", "+100", "+150", "+200"}),
         Row("modsRainbowLabel", {0, 100}, offOn, {"+0", "+100"}),
         Row("modsSuddenDeathLabel", {0, 200}, offOn, {"+0", "+200"}),
-        Row("modsNoteSizeLabel", {0, 50, 50}, {"modsSizeNormal", "modsSizeSmall", "modsSizeBig"},
-            {"+0", "+50", "-50"}),
+        Row("modsNoteSizeLabel", {0, 50, 50}, {"modsSizeNormal", "modsSizeSmall", "modsSizeBig"}, {"+0", "+50", "-50"}),
         Row("modsVanishLabel", {0, 150}, offOn, {"+0", "+150"}),
         Row("modsSpinStyleLabel", {0, 50, 100}, {"modsStyleMild", "modsStyleStyled", "modsStyleWild"},
             {"+0", "+50", "+100"}),
@@ -95,16 +94,17 @@ std::vector<std::shared_ptr<engine::Sprite>> CoverTextures()
     // Texture 0 is plain; the others are stripes, checks and dots of growing size.
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
     for (int k = 0; k < 11; ++k)
-        sprites.push_back(Picture("CoverTexture_" + std::to_string(k), 16,
-                                  [](int x, int y, int, int kind) {
-                                      if (kind == 0) return engine::Color::white;
-                                      const int step = 1 + kind % 4;
-                                      const bool on = kind < 4    ? (x / step) % 2 == 0
-                                                      : kind < 8  ? ((x / step) + (y / step)) % 2 == 0
-                                                                  : (x % (step + 2) == 0 && y % (step + 2) == 0);
-                                      return on ? engine::Color::white : engine::Color{1, 1, 1, 0};
-                                  },
-                                  k));
+        sprites.push_back(Picture(
+            "CoverTexture_" + std::to_string(k), 16,
+            [](int x, int y, int, int kind) {
+                if (kind == 0) return engine::Color::white;
+                const int step = 1 + kind % 4;
+                const bool on = kind < 4   ? (x / step) % 2 == 0
+                                : kind < 8 ? ((x / step) + (y / step)) % 2 == 0
+                                           : (x % (step + 2) == 0 && y % (step + 2) == 0);
+                return on ? engine::Color::white : engine::Color{1, 1, 1, 0};
+            },
+            k));
     return sprites;
 }
 
@@ -114,28 +114,30 @@ std::vector<std::shared_ptr<engine::Sprite>> CoverIcons()
     // of their own shape on an 8 × 8 grid.
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
     for (int k = 0; k < 21; ++k)
-        sprites.push_back(Picture("CoverIcon_" + std::to_string(k), 8,
-                                  [](int x, int y, int n, int kind) {
-                                      if (kind == 0) return engine::Color{1, 1, 1, 0};
-                                      const int dx = x - n / 2, dy = y - n / 2;
-                                      const bool on = (dx * dx * (kind % 5 + 1) + dy * dy * (kind / 5 + 1)) < 3 * n;
-                                      return on ? engine::Color::white : engine::Color{1, 1, 1, 0};
-                                  },
-                                  k));
+        sprites.push_back(Picture(
+            "CoverIcon_" + std::to_string(k), 8,
+            [](int x, int y, int n, int kind) {
+                if (kind == 0) return engine::Color{1, 1, 1, 0};
+                const int dx = x - n / 2, dy = y - n / 2;
+                const bool on = (dx * dx * (kind % 5 + 1) + dy * dy * (kind / 5 + 1)) < 3 * n;
+                return on ? engine::Color::white : engine::Color{1, 1, 1, 0};
+            },
+            k));
     return sprites;
 }
 
 std::shared_ptr<engine::Sprite> PickerColours()
 {
-    auto sprite = Picture("PickerColours", 64,
-                          [](int x, int y, int n, int) {
-                              const float hue = static_cast<float>(x) / static_cast<float>(n);
-                              const float saturation = static_cast<float>(y) / static_cast<float>(n - 1);
-                              engine::Color c = engine::Color::HSVToRGB(hue, saturation, 1.0f, false);
-                              c.a = 1.0f;
-                              return c;
-                          },
-                          0);
+    auto sprite = Picture(
+        "PickerColours", 64,
+        [](int x, int y, int n, int) {
+            const float hue = static_cast<float>(x) / static_cast<float>(n);
+            const float saturation = static_cast<float>(y) / static_cast<float>(n - 1);
+            engine::Color c = engine::Color::HSVToRGB(hue, saturation, 1.0f, false);
+            c.a = 1.0f;
+            return c;
+        },
+        0);
     sprite->texture()->wrapMode = engine::TextureWrapMode::Clamp;
     return sprite;
 }

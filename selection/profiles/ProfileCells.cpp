@@ -42,8 +42,10 @@ void ModifierRowCell::SetInteractable(bool value)
 {
     interactable = value;
     if (keyLook) {
-        if (value) keyLook->SetActive();
-        else keyLook->SetInactive();
+        if (value)
+            keyLook->SetActive();
+        else
+            keyLook->SetInactive();
     }
     if (border) border->SetActive(value && modified);
 }

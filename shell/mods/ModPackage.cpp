@@ -3,8 +3,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -59,8 +59,10 @@ std::vector<ModInfo> readManifests(const fs::path& folder, bool logSkipped)
     for (const auto& sub : folders) {
         ModInfo info;
         std::string why;
-        if (readManifest(sub, info, why)) found.push_back(std::move(info));
-        else if (logSkipped) engine::Log::Warning("Mod folder " + sub.string() + " skipped: " + why);
+        if (readManifest(sub, info, why))
+            found.push_back(std::move(info));
+        else if (logSkipped)
+            engine::Log::Warning("Mod folder " + sub.string() + " skipped: " + why);
     }
     return found;
 }

@@ -76,7 +76,9 @@ public:
     virtual void SetLoadedTracks(std::vector<TrackData> /*tracks*/) {}
     virtual void SetLoadedStages(std::vector<StageData> /*stages*/) {}
     virtual void SetUserSelectedColors(ModColor /*leftHandColor*/, ModColor /*rightHandColor*/,
-                                       ModColor /*oneHandSpecialColor*/, ModColor /*bothHandSpecialColor*/) {}
+                                       ModColor /*oneHandSpecialColor*/, ModColor /*bothHandSpecialColor*/)
+    {
+    }
     virtual void SetCurrentSongSelected(int /*CurrentSong*/) {}
 };
 
@@ -86,7 +88,8 @@ using UICanvasCallback = std::function<void(void* target)>;
 using GameOverCallback = std::function<void()>;
 using RefreshCallback = std::function<void(std::function<void()> onComplete, bool openMenu)>;
 using SelectedTrackCallback = std::function<void(int index)>;
-using FilterTrackCallback = std::function<void(std::vector<std::string> tracks, std::function<void()> onComplete, bool openMenu)>;
+using FilterTrackCallback =
+    std::function<void(std::vector<std::string> tracks, std::function<void()> onComplete, bool openMenu)>;
 using PlayTrackCallback = std::function<void(int track, int stage, int difficulty)>;
 using ChatCallback = std::function<void(std::string message)>;
 

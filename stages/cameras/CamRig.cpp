@@ -23,22 +23,26 @@ const std::array<Preset, 11> CamRig::presets{{
     {"FlightFullThrottle", 10, 10, 0.5f, 0, "Flight"},
 }};
 
-void CamRig::Awake() {
+void CamRig::Awake()
+{
     animator = GetComponent<engine::Animator>();
     if (animator && !currentBaseAnimation.empty()) animator->SetTrigger(currentBaseAnimation);
 }
 
-void CamRig::Update() {
+void CamRig::Update()
+{
     const float dt = engine::Time::deltaTime();
     if (animator)
-        animator->speed = engine::Mathf::Lerp(animator->speed, speed, transitionSpeed * engine::Time::smoothDeltaTime());
+        animator->speed =
+            engine::Mathf::Lerp(animator->speed, speed, transitionSpeed * engine::Time::smoothDeltaTime());
     lerpedIntensity = engine::Mathf::Lerp(lerpedIntensity, intensity, dt * 3.0f);
     lerpedAnimatePositionIntensity =
         engine::Mathf::Lerp(lerpedAnimatePositionIntensity, animateLocalPositionIntensity, transitionSpeed * dt);
     currentLocalRotation = transform()->localRotation();
 }
 
-void CamRig::LateUpdate() {
+void CamRig::LateUpdate()
+{
     engine::Transform* t = transform();
     if (animateLocalPosition) {
         const engine::Vector3 e = t->localEulerAngles();
@@ -51,7 +55,8 @@ void CamRig::LateUpdate() {
                                                  1.0f - engine::Mathf::Clamp01(lerpedIntensity)));
 }
 
-void CamRig::SetPreset(const Preset& preset) {
+void CamRig::SetPreset(const Preset& preset)
+{
     currentPreset = preset;
     currentPresetIndex = preset.index;
     SetBaseAnimation(preset.baseAnimationName);
@@ -61,7 +66,8 @@ void CamRig::SetPreset(const Preset& preset) {
     animateLocalPosition = preset.animateLocalPositionIntensity > 0.0f;
 }
 
-void CamRig::SetBaseAnimation(const std::string& trigger) {
+void CamRig::SetBaseAnimation(const std::string& trigger)
+{
     currentBaseAnimation = trigger;
     if (animator) animator->SetTrigger(trigger);
 }

@@ -10,19 +10,22 @@
 
 namespace orvex {
 
-LevelLoadClock::LevelLoadClock() : m_loadedAt(engine::Time::timeAsDouble()) {
+LevelLoadClock::LevelLoadClock() : m_loadedAt(engine::Time::timeAsDouble())
+{
     m_token = engine::SceneManager::sceneLoaded().Add(
         [this](engine::Scene, engine::LoadSceneMode) { m_loadedAt = engine::Time::timeAsDouble(); });
     m_subscribed = true;
 }
 
-LevelLoadClock::~LevelLoadClock() {
+LevelLoadClock::~LevelLoadClock()
+{
     if (m_subscribed) engine::SceneManager::sceneLoaded().Remove(m_token);
 }
 
 float LevelLoadClock::secondsSinceLoad() const { return static_cast<float>(engine::Time::timeAsDouble() - m_loadedAt); }
 
-void CameraLocationTracker::ResetStatics() {
+void CameraLocationTracker::ResetStatics()
+{
     CameraToTrack = nullptr;
     cameraTransform = nullptr;
     cameraLoc = engine::Vector3::zero;
@@ -31,12 +34,14 @@ void CameraLocationTracker::ResetStatics() {
     frameCount = 0;
 }
 
-engine::Camera* CameraLocationTracker::TrackedCamera() {
+engine::Camera* CameraLocationTracker::TrackedCamera()
+{
     engine::GameObject* go = CameraToTrack.get();
     return go ? go->GetComponent<engine::Camera>() : nullptr;
 }
 
-void CameraLocationTracker::FindCamera() {
+void CameraLocationTracker::FindCamera()
+{
     CameraToTrack = engine::GameObject::FindWithTag(RuntimeCamTag);
     if (engine::Camera* camera = TrackedCamera()) {
         FOV = camera->fieldOfView;
@@ -47,7 +52,8 @@ void CameraLocationTracker::FindCamera() {
 
 void CameraLocationTracker::Awake() { FindCamera(); }
 
-void CameraLocationTracker::OnRenderObject() {
+void CameraLocationTracker::OnRenderObject()
+{
     if (!CameraToTrack) FindCamera();
     engine::GameObject* go = CameraToTrack.get();
     cameraLoc = go ? go->transform()->position() : engine::Vector3::zero;

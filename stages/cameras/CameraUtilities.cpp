@@ -5,8 +5,8 @@
 
 #include "stages/cameras/ApplyZoom.h"
 #include "stages/cameras/AspectRatioFix.h"
-#include "stages/cameras/CameraLocationTracker.h"
 #include "stages/cameras/CameraController.h"
+#include "stages/cameras/CameraLocationTracker.h"
 #include "stages/cameras/EffectCameraCanvas.h"
 #include "stages/cameras/FaceCamera.h"
 #include "stages/cameras/FlyController.h"
@@ -17,9 +17,9 @@
 
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -36,16 +36,19 @@ namespace orvex {
 
 using engine::Vector3;
 
-void MirrorMainCamera::OnRenderObject() {
+void MirrorMainCamera::OnRenderObject()
+{
     if (engine::Transform* t = CameraLocationTracker::cameraTransform.get()) transform()->SetRotation(t->rotation());
 }
 
-void MatchOrientation::OnRenderObject() {
+void MatchOrientation::OnRenderObject()
+{
     if (engine::Application::isPlaying() && CameraLocationTracker::CameraToTrack)
         transform()->SetPosition(CameraLocationTracker::cameraLoc);
 }
 
-void FaceCamera::OnRenderObject() {
+void FaceCamera::OnRenderObject()
+{
     engine::Transform* camera = CameraLocationTracker::cameraTransform.get();
     if (!camera) return;
     const Vector3 own = transform()->position();
@@ -60,23 +63,27 @@ void FaceCamera::OnRenderObject() {
                           std::to_string(a));
 }
 
-void AspectRatioFix::Awake() {
+void AspectRatioFix::Awake()
+{
     m_startX = transform()->localPosition().x;
     Fix();
     engine::Log::Info(std::to_string(CameraLocationTracker::Aspect));
 }
 
-void AspectRatioFix::Update() {
+void AspectRatioFix::Update()
+{
     if (m_clock.secondsSinceLoad() < 2.0f) Fix();
 }
 
-void AspectRatioFix::Fix() {
+void AspectRatioFix::Fix()
+{
     if (initialAspect == 0.0f) return;  // a scene value of 0 would put the object at infinity
     const Vector3 p = transform()->localPosition();
     transform()->SetLocalPosition({m_startX / initialAspect * (CameraLocationTracker::Aspect * 1.05f), p.y, p.z});
 }
 
-void EffectCameraCanvas::LateUpdate() {
+void EffectCameraCanvas::LateUpdate()
+{
     if (!myCamera) return;
     const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
     if (auto* rect = GetComponent<engine::RectTransform>()) rect->sizeDelta = {w, h};
@@ -89,7 +96,8 @@ void EffectCameraCanvas::LateUpdate() {
     transform()->SetLocalScale({size, size, 1.0f});
 }
 
-void ApplyZoom::Update() {
+void ApplyZoom::Update()
+{
     if (!zoomSlider) return;
     const float smooth = engine::Time::smoothDeltaTime();
     const float t = smooth * smooth * zoomSpeed;
@@ -105,32 +113,38 @@ void ApplyZoom::Update() {
     transform()->SetLocalPosition(Vector3::MoveTowards(eased, target, t));
 }
 
-void MainCameraEnabler::Awake() {
+void MainCameraEnabler::Awake()
+{
     if (firstPersonCamera) firstPersonCamera->SetActive(false);
 }
 
-void MainCameraEnabler::Start() {
+void MainCameraEnabler::Start()
+{
     s_instance = this;
     ShowCameras();
 }
 
-void MainCameraEnabler::OnDestroy() {
+void MainCameraEnabler::OnDestroy()
+{
     if (s_instance == this) s_instance = nullptr;
 }
 
-void MainCameraEnabler::ShowCameras() {
+void MainCameraEnabler::ShowCameras()
+{
     for (engine::GameObject* off : {thirdPersonCamera, spectatorCamera, cinematicCamera})
         if (off) off->SetActive(false);
     if (firstPersonCamera) firstPersonCamera->SetActive(true);
 }
 
-void MainCameraEnabler::RefreshCamera() {
+void MainCameraEnabler::RefreshCamera()
+{
     if (s_instance) s_instance->ShowCameras();
 }
 
 void CameraController::Update() { transform()->Translate(Vector3::forward * (speed * engine::Time::deltaTime())); }
 
-void FlyController::FixedUpdate() {
+void FlyController::FixedUpdate()
+{
     using engine::Input;
     using engine::KeyCode;
     const float step = Speed * (Input::GetKey(KeyCode::LeftShift) ? 5.0f : 1.0f);
@@ -149,12 +163,14 @@ void FlyController::FixedUpdate() {
     const Vector3 delta = mouse - m_lastMouse;
     m_lastMouse = mouse;
     if (Input::GetMouseButton(0))
-        t->LookAt(t->position() + t->forward() + t->right() * (delta.x * RotateSpeed) + t->up() * (delta.y * RotateSpeed));
+        t->LookAt(t->position() + t->forward() + t->right() * (delta.x * RotateSpeed) +
+                  t->up() * (delta.y * RotateSpeed));
 }
 
 void GameCamera::Start() { speed = 10.0f; }
 
-void GameCamera::LateUpdate() {
+void GameCamera::LateUpdate()
+{
     using engine::Input;
     using engine::KeyCode;
     engine::Transform* t = transform();
@@ -188,7 +204,8 @@ void GameCamera::OnPreRender() { engine::GL::wireframe = false; }
 void GameCamera::OnPostRender() { engine::GL::wireframe = false; }
 
 void GameCamera::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
-                               const std::shared_ptr<engine::RenderTexture>& destination) {
+                               const std::shared_ptr<engine::RenderTexture>& destination)
+{
     engine::Graphics::Blit(source, destination);
 }
 

@@ -48,7 +48,8 @@ public:
     bool ON_effect = false;
     bool OFF_effect = false;
 
-    void ActivateEffect(const std::string& nameEffect, bool appear, float speedLocal, float limitMaxLocal, float limitMinLocal);
+    void ActivateEffect(const std::string& nameEffect, bool appear, float speedLocal, float limitMaxLocal,
+                        float limitMinLocal);
     static dataEffect InitEffect(float speedLocal, float limitMaxLocal, float limitMinLocal);
     // Asks for the effect on the next step, as ON_effect does.
     void Glitch() override { ON_effect = true; }

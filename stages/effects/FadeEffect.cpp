@@ -26,7 +26,8 @@ void FadeEffect::Awake()
     allTmp = gameObject()->GetComponentsInChildren<engine::Text>(false);
     allImage.clear();
     for (engine::Image* image : gameObject()->GetComponentsInChildren<engine::Image>(false)) allImage.push_back(image);
-    for (engine::RawImage* image : gameObject()->GetComponentsInChildren<engine::RawImage>(false)) allImage.push_back(image);
+    for (engine::RawImage* image : gameObject()->GetComponentsInChildren<engine::RawImage>(false))
+        allImage.push_back(image);
     allSprite = gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(false);
     allAnimator = gameObject()->GetComponentsInChildren<engine::Animator>(false);
     SetAllAlpha(!dissappear);

@@ -111,7 +111,8 @@ bool ControlHologram::EffectRange(const std::string& name, float& maximum, float
         const char* name;
         float maximum, minimum;
     };
-    static constexpr Row TABLE[] = {{"DistortionNormal", 1.5f, 0.6f}, {"VerticalMove", 1.7f, 1.5f}, {"Normal", 4.0f, 3.5f}};
+    static constexpr Row TABLE[] = {
+        {"DistortionNormal", 1.5f, 0.6f}, {"VerticalMove", 1.7f, 1.5f}, {"Normal", 4.0f, 3.5f}};
     for (const Row& row : TABLE) {
         if (name != row.name) continue;
         maximum = row.maximum;

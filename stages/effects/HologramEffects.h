@@ -23,7 +23,7 @@ class GlitchControl : public engine::Behaviour {
 public:
     float timer = 0.0f;
     float limitTimer = 0.0f;
-    engine::Vector2 limitTimerRange{0.05f, 0.1f};  // pause lengths
+    engine::Vector2 limitTimerRange{0.05f, 0.1f};   // pause lengths
     engine::Vector2 limitGlitchRange{0.05f, 0.1f};  // burst lengths
     engine::Vector2 glitchIntensityRange{0.07f, 0.1f};
     engine::Vector2 glowIntensityRange{0.14f, 0.44f};

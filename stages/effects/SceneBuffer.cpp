@@ -102,7 +102,11 @@ void GetRes::Update()
 
 }  // namespace orvex
 
-ENGINE_DORMANT_COMPONENT(orvex::GetRes, "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");
-ENGINE_DORMANT_COMPONENT(orvex::SetChild, "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");
-ENGINE_DORMANT_COMPONENT(orvex::SetRes, "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");
-ENGINE_DORMANT_COMPONENT(orvex::SetSceneBuffer, "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");
+ENGINE_DORMANT_COMPONENT(orvex::GetRes,
+                         "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");
+ENGINE_DORMANT_COMPONENT(orvex::SetChild,
+                         "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");
+ENGINE_DORMANT_COMPONENT(orvex::SetRes,
+                         "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");
+ENGINE_DORMANT_COMPONENT(orvex::SetSceneBuffer,
+                         "the low-resolution look of a scene we do not have; our cameras draw at the screen's size");

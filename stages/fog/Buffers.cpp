@@ -29,20 +29,24 @@ constexpr int NOISE_SIZE = 76;
 bool ActiveAndEnabled(const engine::Behaviour* b) { return b && b->isActiveAndEnabled(); }
 
 template <class T>
-void Remove(std::vector<T*>& list, T* item) {
+void Remove(std::vector<T*>& list, T* item)
+{
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
 template <class Record>
-void Replace(std::shared_ptr<engine::ComputeBuffer>& buffer, const std::vector<Record>& records) {
+void Replace(std::shared_ptr<engine::ComputeBuffer>& buffer, const std::vector<Record>& records)
+{
     // An empty list keeps the old buffer bound: the count tells the kernels to read none of it.
     if (records.empty()) return;
     if (buffer) buffer->Release();
-    buffer = std::make_shared<engine::ComputeBuffer>(static_cast<int>(records.size()), static_cast<int>(sizeof(Record)));
+    buffer =
+        std::make_shared<engine::ComputeBuffer>(static_cast<int>(records.size()), static_cast<int>(sizeof(Record)));
     buffer->SetData(records);
 }
 
-BOX_VOLUME_DATA VolumeRecord(FogVolume& v) {
+BOX_VOLUME_DATA VolumeRecord(FogVolume& v)
+{
     BOX_VOLUME_DATA d;
     d.Position = v.transform()->position();
     d.Emission = v.Emission;
@@ -55,17 +59,19 @@ BOX_VOLUME_DATA VolumeRecord(FogVolume& v) {
 
 }  // namespace
 
-Vector3 GridSize(VOLUME_RESOLUTION resolution, const Vector3& held) {
-    static constexpr int sizes[16][3] = {{96, 56, 64},   {112, 64, 64},  {128, 72, 64},  {128, 88, 64},
-                                         {160, 96, 64},  {192, 112, 64}, {160, 96, 72},  {160, 96, 92},
-                                         {160, 96, 128}, {192, 112, 128}, {256, 144, 64}, {256, 144, 96},
-                                         {320, 184, 64}, {320, 184, 92}, {256, 144, 128}, {320, 184, 128}};
+Vector3 GridSize(VOLUME_RESOLUTION resolution, const Vector3& held)
+{
+    static constexpr int sizes[16][3] = {{96, 56, 64},   {112, 64, 64},   {128, 72, 64},   {128, 88, 64},
+                                         {160, 96, 64},  {192, 112, 64},  {160, 96, 72},   {160, 96, 92},
+                                         {160, 96, 128}, {192, 112, 128}, {256, 144, 64},  {256, 144, 96},
+                                         {320, 184, 64}, {320, 184, 92},  {256, 144, 128}, {320, 184, 128}};
     const int i = static_cast<int>(resolution);
     if (i < 0 || i > 15) return held;
     return {static_cast<float>(sizes[i][0]), static_cast<float>(sizes[i][1]), static_cast<float>(sizes[i][2])};
 }
 
-Buffers::Buffers(VolumetricFog* fog, engine::Camera* camera) : _VolumetricFog(fog), _Camera(camera) {
+Buffers::Buffers(VolumetricFog* fog, engine::Camera* camera) : _VolumetricFog(fog), _Camera(camera)
+{
     RadianceMaps.resize(8);
     CreateSunProjectionTexture();
     ComputeVolumeTextures();
@@ -76,7 +82,8 @@ Buffers::Buffers(VolumetricFog* fog, engine::Camera* camera) : _VolumetricFog(fo
     VolumeBufferGenerate();
 }
 
-Buffers::~Buffers() {
+Buffers::~Buffers()
+{
     ReleaseAll();
     for (VolumetricLight* l : Lights)
         if (l->_Buffers == this) l->_Buffers = nullptr;
@@ -85,7 +92,8 @@ Buffers::~Buffers() {
         if (v->_Buffers == this) v->_Buffers = nullptr;
 }
 
-void Buffers::Forget(VolumetricLight* light) {
+void Buffers::Forget(VolumetricLight* light)
+{
     Remove(Lights, light);
     Remove(VisibleLights, light);
     for (size_t i = 0; i < ShadowedSpotLights.size(); ++i)
@@ -102,14 +110,16 @@ void Buffers::Forget(VolumetricLight* light) {
     UpdateLightBuffers = true;
 }
 
-void Buffers::Forget(FogVolume* volume) {
+void Buffers::Forget(FogVolume* volume)
+{
     Remove(Volumes, volume);
     Remove(VisibleVolumes, volume);
     std::replace(m_groupVolumes.begin(), m_groupVolumes.end(), volume, static_cast<FogVolume*>(nullptr));
     UpdateVolumeBuffers = true;
 }
 
-std::shared_ptr<RenderTexture> Buffers::GridTexture(const char* name, RenderTextureFormat format) const {
+std::shared_ptr<RenderTexture> Buffers::GridTexture(const char* name, RenderTextureFormat format) const
+{
     auto t = std::make_shared<RenderTexture>(width(), height(), 0);
     t->name = name;
     t->format = format;
@@ -122,7 +132,8 @@ std::shared_ptr<RenderTexture> Buffers::GridTexture(const char* name, RenderText
     return t;
 }
 
-void Buffers::CreateSunProjectionTexture() {
+void Buffers::CreateSunProjectionTexture()
+{
     auto t = std::make_shared<RenderTexture>(std::max(1, engine::QualitySettings::shadowCascades) * 4, 1, 0);
     t->name = "DirLightMatricesTexture";
     t->format = RenderTextureFormat::ARGBFloat;
@@ -132,7 +143,8 @@ void Buffers::CreateSunProjectionTexture() {
     DirLightMatricesTexture = t;
 }
 
-void Buffers::ComputeVolumeTextures() {
+void Buffers::ComputeVolumeTextures()
+{
     VolumeResolution = GridSize(_VolumetricFog->VolumeResolution, VolumeResolution);
     PMVolume = GridTexture("PMVolume", RenderTextureFormat::ARGBHalf);
     PMVolume2 = GridTexture("PMVolume2", RenderTextureFormat::ARGBHalf);
@@ -163,7 +175,8 @@ void Buffers::ComputeVolumeTextures() {
     DepthScaledGlobalDensity = _VolumetricFog->GlobalDensity;
 }
 
-void Buffers::GenerateDepthSteps() {
+void Buffers::GenerateDepthSteps()
+{
     if (!DepthSteps || !_Camera) return;
     const engine::Camera& cam = *_Camera;
     const engine::Matrix4x4 m = engine::ProjectionMatrix(cam) * cam.worldToCameraMatrix();
@@ -179,7 +192,8 @@ void Buffers::GenerateDepthSteps() {
     DepthSteps->SetData(steps);
 }
 
-void Buffers::ExtractLights() {
+void Buffers::ExtractLights()
+{
     Lights.clear();
     for (engine::Light* light : engine::Object::FindObjectsOfType<engine::Light>(true)) {
         VolumetricLight* v = light->GetComponent<VolumetricLight>();
@@ -197,13 +211,15 @@ void Buffers::ExtractLights() {
                            "atleast one directional light has to have the script attached.");
 }
 
-void Buffers::ExtractVolumes() {
+void Buffers::ExtractVolumes()
+{
     Volumes = engine::Object::FindObjectsOfType<FogVolume>(true);
     for (FogVolume* v : Volumes)
         if (!v->_Buffers) v->_Buffers = this;
 }
 
-void Buffers::_StartCullingGroup() {
+void Buffers::_StartCullingGroup()
+{
     if (m_volumeGroup) m_volumeGroup->Dispose();
     if (m_lightGroup) m_lightGroup->Dispose();
     m_volumeGroup = std::make_unique<engine::CullingGroup>();
@@ -236,7 +252,8 @@ void Buffers::_StartCullingGroup() {
     };
 }
 
-void Buffers::UpdateSpheres() {
+void Buffers::UpdateSpheres()
+{
     // Spheres follow their objects, so a light that moves into view is seen.
     if (m_volumeGroup && !m_volumeGroup->disposed())
         for (size_t i = 0; i < m_groupVolumes.size(); ++i) {
@@ -262,7 +279,8 @@ void Buffers::UpdateSpheres() {
         }
 }
 
-void Buffers::LightBufferGenerate() {
+void Buffers::LightBufferGenerate()
+{
     ++LightBufferGenerations;
     std::vector<POINT_LIGHT_DATA> points;
     std::vector<SPOT_LIGHT_DATA> spots, shadowedData;
@@ -277,7 +295,8 @@ void Buffers::LightBufferGenerate() {
             points.push_back({positionRange, colorIntensity});
         } else if (light->type == engine::LightType::Spot) {
             const Vector3 f = light->transform()->forward();
-            const SPOT_LIGHT_DATA d{positionRange, colorIntensity,
+            const SPOT_LIGHT_DATA d{positionRange,
+                                    colorIntensity,
                                     {f.x, f.y, f.z, std::cos(light->spotAngle * 0.5f * engine::Mathf::Deg2Rad)}};
             if (v->CastShadow) {
                 shadowedData.push_back(d);
@@ -295,7 +314,8 @@ void Buffers::LightBufferGenerate() {
     ShadowedSpotLightsData = std::move(shadowedData);
 }
 
-void Buffers::VolumeBufferGenerate() {
+void Buffers::VolumeBufferGenerate()
+{
     ++VolumeBufferGenerations;
     std::vector<BOX_VOLUME_DATA> boxes;
     std::vector<ELLIPSOID_VOLUME_DATA> ellipsoids;
@@ -314,7 +334,8 @@ void Buffers::VolumeBufferGenerate() {
     EllipsoidVolumeCount = static_cast<int>(ellipsoids.size());
 }
 
-void Buffers::Update() {
+void Buffers::Update()
+{
     UpdateSpheres();
     if (UpdateLightBuffers) {
         UpdateLightBuffers = false;
@@ -326,9 +347,10 @@ void Buffers::Update() {
     }
 }
 
-void Buffers::ReleaseAll() {
-    for (auto* buffer : {&DepthSteps, &PointLightBuffer, &SpotLightBuffer, &BoxVolumeBuffer, &EllipsoidVolumeBuffer,
-                         &SH9Buffer})
+void Buffers::ReleaseAll()
+{
+    for (auto* buffer :
+         {&DepthSteps, &PointLightBuffer, &SpotLightBuffer, &BoxVolumeBuffer, &EllipsoidVolumeBuffer, &SH9Buffer})
         if (*buffer) {
             (*buffer)->Release();
             buffer->reset();
@@ -339,17 +361,18 @@ void Buffers::ReleaseAll() {
     m_lightGroup.reset();
 }
 
-std::string Buffers::CalculateTextureMemory(const RenderTexture& texture) {
+std::string Buffers::CalculateTextureMemory(const RenderTexture& texture)
+{
     int bits = 0;
     switch (texture.format) {
-        case RenderTextureFormat::ARGB32: bits = 32; break;
-        case RenderTextureFormat::ARGBHalf: bits = 64; break;
-        case RenderTextureFormat::RHalf: bits = 16; break;
-        case RenderTextureFormat::R8: bits = 8; break;
-        default: bits = 0; break;
+    case RenderTextureFormat::ARGB32: bits = 32; break;
+    case RenderTextureFormat::ARGBHalf: bits = 64; break;
+    case RenderTextureFormat::RHalf: bits = 16; break;
+    case RenderTextureFormat::R8: bits = 8; break;
+    default: bits = 0; break;
     }
-    const double bytes = static_cast<double>(texture.width()) * texture.height() *
-                         std::max(texture.volumeDepth, 1) * (bits / 8.0) * std::pow(2.0, -20.0);
+    const double bytes = static_cast<double>(texture.width()) * texture.height() * std::max(texture.volumeDepth, 1) *
+                         (bits / 8.0) * std::pow(2.0, -20.0);
     return std::to_string(static_cast<long long>(std::llround(bytes))) + " MB";
 }
 

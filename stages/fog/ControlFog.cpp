@@ -12,7 +12,8 @@ namespace orvex {
 
 using engine::RenderSettings;
 
-void ControlFog::Start() {
+void ControlFog::Start()
+{
     speed = 500.0f;
     EditValuesFog();
     SetDepthTexture(enableDepth);
@@ -20,13 +21,18 @@ void ControlFog::Start() {
 
 valueFogDistance ControlFog::ConstructFogSettings() { return {true, {0, 0, 1, 1}, 600.0f, 1500.0f}; }
 
-ControlFog::valueFogVolume ControlFog::ConstructFogVolume() {
+ControlFog::valueFogVolume ControlFog::ConstructFogVolume()
+{
     return {false, engine::Color::white, engine::Color::black, 4.0f, 5.0f, 7.0f, 10.0f, 0.0f};
 }
 
-ControlFog::valueFogDeep ControlFog::ConstructFogDeep() { return {false, engine::Color::blue, 0.0008f, 7.0f, 10.0f, 0.0f}; }
+ControlFog::valueFogDeep ControlFog::ConstructFogDeep()
+{
+    return {false, engine::Color::blue, 0.0008f, 7.0f, 10.0f, 0.0f};
+}
 
-void ControlFog::EditValuesFog() {
+void ControlFog::EditValuesFog()
+{
     if (getAllCameras) {
         GetAllCameras();
         SetDepthTexture(enableDepth);
@@ -47,7 +53,8 @@ void ControlFog::EditValuesFog() {
     adopt(fogTransformDeep, fogMaterialDeep);
 }
 
-void ControlFog::SetFogDistance(const valueFogDistance& record) {
+void ControlFog::SetFogDistance(const valueFogDistance& record)
+{
     if (!record.enable) {
         RenderSettings::fog = false;
         return;
@@ -60,7 +67,8 @@ void ControlFog::SetFogDistance(const valueFogDistance& record) {
 }
 
 namespace {
-void PlaceFogMesh(engine::GameObject& object, float radius, float scaleY, float offsetY) {
+void PlaceFogMesh(engine::GameObject& object, float radius, float scaleY, float offsetY)
+{
     engine::Transform* t = object.transform();
     t->SetLocalScale({radius, scaleY, radius});
     const engine::Vector3 p = t->localPosition();
@@ -68,7 +76,8 @@ void PlaceFogMesh(engine::GameObject& object, float radius, float scaleY, float 
 }
 }  // namespace
 
-void ControlFog::SetFogVolume(const valueFogVolume& record) {
+void ControlFog::SetFogVolume(const valueFogVolume& record)
+{
     if (!fogTransformVolume || !fogMaterial) return;
     if (!record.enable) {
         fogTransformVolume->SetActive(false);
@@ -82,7 +91,8 @@ void ControlFog::SetFogVolume(const valueFogVolume& record) {
     PlaceFogMesh(*fogTransformVolume, record.radius, record.scaleY, record.offsetY);
 }
 
-void ControlFog::SetFogDeep(const valueFogDeep& record) {
+void ControlFog::SetFogDeep(const valueFogDeep& record)
+{
     if (!fogTransformDeep || !fogMaterialDeep) return;
     if (!record.enable) {
         fogTransformDeep->SetActive(false);
@@ -94,8 +104,10 @@ void ControlFog::SetFogDeep(const valueFogDeep& record) {
     PlaceFogMesh(*fogTransformDeep, record.radius, record.scaleY, record.offsetY);
 }
 
-void ControlFog::EnableEffect(const std::string& nameEffect, bool band) {
-    if (nameEffect == "unityFog") RenderSettings::fog = band;
+void ControlFog::EnableEffect(const std::string& nameEffect, bool band)
+{
+    if (nameEffect == "unityFog")
+        RenderSettings::fog = band;
     else if (nameEffect == "volumeFog") {
         if (fogTransformVolume) fogTransformVolume->SetActive(band);
     } else if (nameEffect == "deepFog") {
@@ -103,16 +115,20 @@ void ControlFog::EnableEffect(const std::string& nameEffect, bool band) {
     }
 }
 
-void ControlFog::GetAllCameras() {
+void ControlFog::GetAllCameras()
+{
     allCameras.clear();
-    for (engine::Camera* camera : engine::Object::FindObjectsOfType<engine::Camera>(true)) allCameras.emplace_back(camera);
+    for (engine::Camera* camera : engine::Object::FindObjectsOfType<engine::Camera>(true))
+        allCameras.emplace_back(camera);
 }
 
-void ControlFog::SetDepthTexture(bool on) {
+void ControlFog::SetDepthTexture(bool on)
+{
     for (const auto& handle : allCameras) {
         engine::Camera* camera = handle.get();
         if (!camera) continue;
-        if (!on) camera->depthTextureMode = engine::DepthTextureMode::None;
+        if (!on)
+            camera->depthTextureMode = engine::DepthTextureMode::None;
         else if (camera->depthTextureMode == engine::DepthTextureMode::None)
             camera->depthTextureMode = engine::DepthTextureMode::Depth;
     }
@@ -121,12 +137,14 @@ void ControlFog::SetDepthTexture(bool on) {
 void FogControl::EnableFog() { RenderSettings::fog = true; }
 void FogControl::DisableFog() { RenderSettings::fog = false; }
 void FogControl::SetFogColor() { RenderSettings::fogColor = fogcolor; }
-void FogControl::SetDistance() {
+void FogControl::SetDistance()
+{
     RenderSettings::fogStartDistance = startdistance;
     RenderSettings::fogEndDistance = enddistance;
 }
 
-void FogControl::Update() {
+void FogControl::Update()
+{
     DinamicColor = true;
     RenderSettings::fogColor = fogcolor;
 }

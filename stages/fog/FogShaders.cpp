@@ -35,7 +35,8 @@ using engine::Vector4;
 constexpr float PI = 3.14159265358979f;
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-float Smooth01(float t) {
+float Smooth01(float t)
+{
     t = Clamp01(t);
     return t * t * (3.0f - 2.0f * t);
 }
@@ -48,7 +49,8 @@ Vector3 Xyz(const Vector4& v) { return {v.x, v.y, v.z}; }
 struct F4 {
     using Lanes = float __attribute__((vector_size(16)));
     Lanes v;
-    static F4 Load(const float* p) {
+    static F4 Load(const float* p)
+    {
         F4 r;
         std::memcpy(&r.v, p, sizeof r.v);
         return r;
@@ -58,7 +60,8 @@ struct F4 {
     void Store(float* p) const { std::memcpy(p, &v, sizeof v); }
     Vector4 ToVector() const { return {v[0], v[1], v[2], v[3]}; }
     // Clamp01 of each lane (a lane that is not a number stays as it is).
-    F4 Clamped01() const {
+    F4 Clamped01() const
+    {
         const Lanes zero{0, 0, 0, 0}, one{1, 1, 1, 1};
         return {v < zero ? zero : (v > one ? one : v)};
     }
@@ -75,12 +78,14 @@ F4 Lerp4(F4 a, F4 b, float t) { return a + (b - a) * t; }
 struct Columns4 {
     F4 c[4];
     Columns4() : c{F4::All(0), F4::All(0), F4::All(0), F4::All(0)} {}
-    explicit Columns4(const Matrix4x4& m) {
+    explicit Columns4(const Matrix4x4& m)
+    {
         for (int k = 0; k < 4; ++k) c[k] = F4::Of({m(0, k), m(1, k), m(2, k), m(3, k)});
     }
     F4 Times(float x, float y, float z, float w) const { return c[0] * x + c[1] * y + c[2] * z + c[3] * w; }
     // Matrix4x4::MultiplyPoint3x4: the last column added as it is (times 1 it is the same).
-    Vector3 Point(const Vector3& p) const {
+    Vector3 Point(const Vector3& p) const
+    {
         const F4 r = c[0] * p.x + c[1] * p.y + c[2] * p.z + c[3];
         return {r.v[0], r.v[1], r.v[2]};
     }
@@ -92,7 +97,8 @@ struct View {
     int w = 0, h = 0, d = 1, ch = 1;
     size_t row = 0, plane = 0;  // the floats from one row, one slice, to the next
     bool unorm = false;
-    explicit View(engine::RenderTexture* t) {
+    explicit View(engine::RenderTexture* t)
+    {
         if (!t) return;
         data = t->texels().data();
         w = t->width();
@@ -108,7 +114,8 @@ struct View {
     float* At(int x, int y, int z) const { return data + Index(x, y, z); }
     void Write(int x, int y, int z, const Vector4& v) const { WriteAt(At(x, y, z), v); }
     // Write into the texel at p, one of this texture's.
-    void WriteAt(float* p, const Vector4& v) const {
+    void WriteAt(float* p, const Vector4& v) const
+    {
         if (ch == 4) {
             F4 lanes = F4::Of(v);
             if (unorm) lanes = lanes.Clamped01();
@@ -121,7 +128,8 @@ struct View {
         }
         for (int k = 0; k < 4; ++k) p[k] = unorm ? Clamp01(v[k]) : v[k];
     }
-    Vector4 Read(int x, int y, int z) const {
+    Vector4 Read(int x, int y, int z) const
+    {
         const float* p = At(x, y, z);
         return ch == 1 ? Vector4(p[0], 0, 0, 0) : Vector4(p[0], p[1], p[2], p[3]);
     }
@@ -130,11 +138,12 @@ struct View {
         int x0, y0, z0, x1, y1, z1;
         float tx, ty, tz;
     };
-    Corners ClampCorners(float u, float v, float s) const {
+    Corners ClampCorners(float u, float v, float s) const
+    {
         const float fx = std::clamp(u * w - 0.5f, 0.0f, w - 1.0f), fy = std::clamp(v * h - 0.5f, 0.0f, h - 1.0f),
                     fz = std::clamp(s * d - 0.5f, 0.0f, d - 1.0f);
         const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy), z0 = static_cast<int>(fz);
-        return {x0, y0, z0, std::min(x0 + 1, w - 1), std::min(y0 + 1, h - 1), std::min(z0 + 1, d - 1),
+        return {x0,      y0,      z0,     std::min(x0 + 1, w - 1), std::min(y0 + 1, h - 1), std::min(z0 + 1, d - 1),
                 fx - x0, fy - y0, fz - z0};
     }
     bool SameSize(const View& o) const { return w == o.w && h == o.h && d == o.d; }
@@ -144,22 +153,25 @@ struct View {
         const float* p;
         size_t dx, dy, dz;
     };
-    Taps8 TapsAt(const Corners& c) const {
+    Taps8 TapsAt(const Corners& c) const
+    {
         return {At(c.x0, c.y0, c.z0), static_cast<size_t>(c.x1 - c.x0) * ch, static_cast<size_t>(c.y1 - c.y0) * row,
                 static_cast<size_t>(c.z1 - c.z0) * plane};
     }
     // Trilinear at normalised coordinates, clamped to the edge.
     Vector4 SampleClamp(float u, float v, float s) const { return SampleAt(ClampCorners(u, v, s)); }
     // SampleAt of a four-channel texture, four lanes at a time.
-    F4 SampleAt4(const Corners& c) const {
+    F4 SampleAt4(const Corners& c) const
+    {
         const Taps8 t = TapsAt(c);
         auto slice = [&](const float* q) {
-            return Lerp4(Lerp4(F4::Load(q), F4::Load(q + t.dx), c.tx), Lerp4(F4::Load(q + t.dy), F4::Load(q + t.dy + t.dx), c.tx),
-                         c.ty);
+            return Lerp4(Lerp4(F4::Load(q), F4::Load(q + t.dx), c.tx),
+                         Lerp4(F4::Load(q + t.dy), F4::Load(q + t.dy + t.dx), c.tx), c.ty);
         };
         return Lerp4(slice(t.p), slice(t.p + t.dz), c.tz);
     }
-    Vector4 SampleAt(const Corners& c) const {
+    Vector4 SampleAt(const Corners& c) const
+    {
         auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
         auto plane = [&](int z) {
             return lerp4(lerp4(Read(c.x0, c.y0, z), Read(c.x1, c.y0, z), c.tx),
@@ -168,7 +180,8 @@ struct View {
         return lerp4(plane(c.z0), plane(c.z1), c.tz);
     }
     // The first channel of SampleAt alone (each channel is blended on its own).
-    float SampleFirstAt(const Corners& c) const {
+    float SampleFirstAt(const Corners& c) const
+    {
         const Taps8 t = TapsAt(c);
         auto slice = [&](const float* q) {
             return Lerp(Lerp(q[0], q[t.dx], c.tx), Lerp(q[t.dy], q[t.dy + t.dx], c.tx), c.ty);
@@ -181,24 +194,28 @@ struct View {
         int lo = 0, hi = 0;
         float t = 0.0f;
     };
-    static Taps TapsOf(float u, int n) {
+    static Taps TapsOf(float u, int n)
+    {
         const float f = std::clamp(u * n - 0.5f, 0.0f, n - 1.0f);
         const int lo = static_cast<int>(f);
         return {lo, std::min(lo + 1, n - 1), f - lo};
     }
     // SampleSliceAt of a four-channel texture, four lanes at a time.
-    F4 SampleSliceAt4(const Taps& x, const Taps& y, int z) const {
+    F4 SampleSliceAt4(const Taps& x, const Taps& y, int z) const
+    {
         return Lerp4(Lerp4(F4::Load(At(x.lo, y.lo, z)), F4::Load(At(x.hi, y.lo, z)), x.t),
                      Lerp4(F4::Load(At(x.lo, y.hi, z)), F4::Load(At(x.hi, y.hi, z)), x.t), y.t);
     }
     // SampleSlice at taps found beforehand.
-    Vector4 SampleSliceAt(const Taps& x, const Taps& y, int z) const {
+    Vector4 SampleSliceAt(const Taps& x, const Taps& y, int z) const
+    {
         auto lerp4 = [](const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; };
-        return lerp4(lerp4(Read(x.lo, y.lo, z), Read(x.hi, y.lo, z), x.t), lerp4(Read(x.lo, y.hi, z), Read(x.hi, y.hi, z), x.t),
-                     y.t);
+        return lerp4(lerp4(Read(x.lo, y.lo, z), Read(x.hi, y.lo, z), x.t),
+                     lerp4(Read(x.lo, y.hi, z), Read(x.hi, y.hi, z), x.t), y.t);
     }
     // Bilinear within one slice, clamped to the edge.
-    Vector4 SampleSlice(float u, float v, int z) const {
+    Vector4 SampleSlice(float u, float v, int z) const
+    {
         const float fx = std::clamp(u * w - 0.5f, 0.0f, w - 1.0f), fy = std::clamp(v * h - 0.5f, 0.0f, h - 1.0f);
         const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
         const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
@@ -215,7 +232,8 @@ struct RepeatLookup {
     Modulo wrapX, wrapY, wrapZ;
     size_t row = 0, plane = 0;
 
-    explicit RepeatLookup(engine::RenderTexture* t) : view(t) {
+    explicit RepeatLookup(engine::RenderTexture* t) : view(t)
+    {
         if (!view) return;
         wrapX = Modulo(view.w);
         wrapY = Modulo(view.h);
@@ -224,7 +242,8 @@ struct RepeatLookup {
         plane = row * view.h;
     }
     explicit operator bool() const { return static_cast<bool>(view); }
-    float Sample(float u, float v, float s) const {
+    float Sample(float u, float v, float s) const
+    {
         const float fx = u * view.w - 0.5f, fy = v * view.h - 0.5f, fz = s * view.d - 0.5f;
         const float bx = std::floor(fx), by = std::floor(fy), bz = std::floor(fz);
         const float tx = fx - bx, ty = fy - by, tz = fz - bz;
@@ -247,7 +266,8 @@ struct Frustum {
     float tanY = 0.0f, tanX = 0.0f, nearPlane = 0.0f, farPlane = 1.0f, range = 1.0f;
     int w = 1, h = 1, d = 1;
 
-    explicit Frustum(const ShaderBindings& b) {
+    explicit Frustum(const ShaderBindings& b)
+    {
         position = Xyz(b.Vector("_CameraPosition"));
         up = Xyz(b.Vector("_CameraUp", {0, 1, 0, 0}));
         right = Xyz(b.Vector("_CameraRight", {1, 0, 0, 0}));
@@ -263,7 +283,10 @@ struct Frustum {
         d = std::max(1, static_cast<int>(g.z));
     }
     // The unnormalised ray through normalised screen (u, v): view depth 1 along it.
-    Vector3 Ray(float u, float v) const { return front + right * ((u * 2.0f - 1.0f) * tanX) + up * ((v * 2.0f - 1.0f) * tanY); }
+    Vector3 Ray(float u, float v) const
+    {
+        return front + right * ((u * 2.0f - 1.0f) * tanX) + up * ((v * 2.0f - 1.0f) * tanY);
+    }
     Vector3 ColumnRay(int i, int j) const { return Ray((i + 0.5f) / w, (j + 0.5f) / h); }
     float SliceDepth(float k) const { return nearPlane + range * k / d; }
 };
@@ -279,7 +302,10 @@ struct GridRays {
 
     GridRays() = default;
     GridRays(const Frustum& f, int w_, int h_, int d, float jitter)
-        : w(std::max(w_, 0)), h(std::max(h_, 0)), layout{f.position, f.nearPlane, f.range, jitter, f.d, d} {
+        : w(std::max(w_, 0)),
+          h(std::max(h_, 0)),
+          layout{f.position, f.nearPlane, f.range, jitter, f.d, d}
+    {
         rays.resize(static_cast<size_t>(w) * h);
         engine::RenderDevice::ParallelFor(h, [&](int begin, int end) {
             for (int j = begin; j < end; ++j)
@@ -296,20 +322,23 @@ struct GridRays {
 };
 
 // The sub-slice offset of this frame's jitter (none without temporal filtering).
-float Jitter(const ShaderBindings& b) {
+float Jitter(const ShaderBindings& b)
+{
     const int cycle = b.Int("_TemporalFilter");
     if (cycle <= 0) return 0.0f;
     const float f = b.Int("_TSSAAFrame") * 0.618034f;
     return f - std::floor(f) - 0.5f;
 }
 
-float HenyeyGreenstein(float g, float cosTheta) {
+float HenyeyGreenstein(float g, float cosTheta)
+{
     // Scaled by 4 pi so that an even spread is 1.
     const float denom = std::max(1.0f + g * g - 2.0f * g * cosTheta, 1e-6f);
     return (1.0f - g * g) / (denom * std::sqrt(denom));
 }
 
-std::uint32_t Hash(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
+std::uint32_t Hash(std::uint32_t x, std::uint32_t y, std::uint32_t z)
+{
     std::uint32_t h = x * 73856093u ^ y * 19349663u ^ z * 83492791u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
@@ -318,7 +347,8 @@ std::uint32_t Hash(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
 }
 
 // Value noise on a lattice that repeats every `period` cells.
-float PeriodicNoise(float x, float y, float z, const int (&period)[3]) {
+float PeriodicNoise(float x, float y, float z, const int (&period)[3])
+{
     const float bx = std::floor(x), by = std::floor(y), bz = std::floor(z);
     const float tx = Smooth01(x - bx), ty = Smooth01(y - by), tz = Smooth01(z - bz);
     auto lattice = [&](int i, int j, int k) {
@@ -341,7 +371,8 @@ struct NoiseKernel {
     float scale = 1.0f;
     int period[3], period2[3];
 
-    explicit NoiseKernel(const ShaderBindings& b) : out(b.Texture("_VolumeMediumMap")) {
+    explicit NoiseKernel(const ShaderBindings& b) : out(b.Texture("_VolumeMediumMap"))
+    {
         const Vector4 f = b.Vector("_NoiseFrequency", {1, 1, 1, 0});
         scale = b.Float("_NoiseDensityScale", 1.0f);
         // 19 lattice cells across the lookup at frequency 1, so it tiles.
@@ -354,7 +385,8 @@ struct NoiseKernel {
     void operator()(const ThreadGroup& g) const;
 };
 
-void NoiseKernel::operator()(const ThreadGroup& g) const {
+void NoiseKernel::operator()(const ThreadGroup& g) const
+{
     for (int tz = 0; tz < g.size[2]; ++tz)
         for (int ty = 0; ty < g.size[1]; ++ty)
             for (int tx = 0; tx < g.size[0]; ++tx) {
@@ -378,7 +410,9 @@ struct SunShadow {
     Columns4 cascadeColumns[4];
 
     explicit SunShadow(const ShaderBindings& b)
-        : map(b.Texture("_DirectionalShadow")), matrices(b.Texture("_ShadowProjMatrices")) {
+        : map(b.Texture("_DirectionalShadow")),
+          matrices(b.Texture("_ShadowProjMatrices"))
+    {
         cascades = b.Int("_CascadeCount", 1);
         nearEnds = b.Vector("_LSPN");
         farEnds = b.Vector("_LSPF");
@@ -390,7 +424,8 @@ struct SunShadow {
         for (int c = 0; c < 4; ++c) cascadeColumns[c] = Columns4(cascade[c]);
     }
 
-    float Visibility(const Vector3& p, float depthFraction) const {
+    float Visibility(const Vector3& p, float depthFraction) const
+    {
         if (!map || !matrices) return 1.0f;
         int c = 0;
         if (cascades == 2 || cascades == 4) {
@@ -416,7 +451,8 @@ struct RadianceKernel {
     SunShadow sun;
     // Each slice's view depth and its share of the camera's depth range.
     std::vector<float> depths, fractions;
-    explicit RadianceKernel(const ShaderBindings& b) : out(b.Texture("_RadianceMap")), f(b), sun(b) {
+    explicit RadianceKernel(const ShaderBindings& b) : out(b.Texture("_RadianceMap")), f(b), sun(b)
+    {
         const float span = f.farPlane - f.nearPlane;
         for (int k = 0; k < out.d; ++k) {
             depths.push_back(f.SliceDepth(k + 0.5f));
@@ -427,14 +463,16 @@ struct RadianceKernel {
     void operator()(const ThreadGroup& g) const;
 };
 
-void RadianceKernel::operator()(const ThreadGroup& g) const {
+void RadianceKernel::operator()(const ThreadGroup& g) const
+{
     for (int ty = 0; ty < g.size[1]; ++ty)
         for (int tx = 0; tx < g.size[0]; ++tx) {
             const int i = g.x * g.size[0] + tx, j = g.y * g.size[1] + ty;
             if (i >= out.w || j >= out.h) continue;
             const Vector3 ray = f.ColumnRay(i, j);
             for (int k = 0; k < out.d; ++k) {
-                const float visible = sun.Visibility(f.position + ray * depths[static_cast<size_t>(k)], fractions[static_cast<size_t>(k)]);
+                const float visible = sun.Visibility(f.position + ray * depths[static_cast<size_t>(k)],
+                                                     fractions[static_cast<size_t>(k)]);
                 out.Write(i, j, k, {visible, 0, 0, 0});
             }
         }
@@ -449,21 +487,25 @@ struct Medium {
     Columns4 historyColumns;
 
     explicit Medium(const ShaderBindings& b)
-        : volume(b.Texture("_PMVolume")), radiance(b.Texture("_PMRadiance")),
-          previousVolume(b.Texture("_PreviousPMVolume")), previousRadiance(b.Texture("_PreviousPMRadiance")) {
+        : volume(b.Texture("_PMVolume")),
+          radiance(b.Texture("_PMRadiance")),
+          previousVolume(b.Texture("_PreviousPMVolume")),
+          previousRadiance(b.Texture("_PreviousPMRadiance"))
+    {
         history = b.Matrix("_PVHistory");
         historyColumns = Columns4(history);
         const int cycle = b.Int("_TemporalFilter");
         // Without a history yet (identity) there is nothing to blend with.
-        reproject = b.Bool("_TemporalReprojection") && cycle > 0 && !history.isIdentity() && previousVolume &&
-                    previousRadiance;
+        reproject =
+            b.Bool("_TemporalReprojection") && cycle > 0 && !history.isIdentity() && previousVolume && previousRadiance;
         blend = cycle > 0 ? 1.0f / static_cast<float>(cycle) : 1.0f;
     }
 
     // Mixes this frame's value of the froxel at p into where p was last frame.
     // Kept inline in both kernels: a call per froxel, with the texel passed
     // through memory, costs more than the repeated code.
-    [[gnu::always_inline]] void Reproject(const Frustum& f, const Vector3& p, Vector4& vol, float& rad) const {
+    [[gnu::always_inline]] void Reproject(const Frustum& f, const Vector3& p, Vector4& vol, float& rad) const
+    {
         if (!reproject) return;
         const F4 clip = historyColumns.Times(p.x, p.y, p.z, 1.0f);
         const float cx = clip.v[0], cy = clip.v[1], cw = clip.v[3];
@@ -474,9 +516,8 @@ struct Medium {
         const float s = q.v[2];  // clip w is the view depth
         if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1 && s >= 0 && s <= 1)) return;
         const View::Corners corners = previousVolume.ClampCorners(u, v, s);
-        const float pr = previousRadiance.SampleFirstAt(previousRadiance.SameSize(previousVolume)
-                                                            ? corners
-                                                            : previousRadiance.ClampCorners(u, v, s));
+        const float pr = previousRadiance.SampleFirstAt(
+            previousRadiance.SameSize(previousVolume) ? corners : previousRadiance.ClampCorners(u, v, s));
         if (previousVolume.ch == 4) {
             vol = Lerp4(previousVolume.SampleAt4(corners), F4::Of(vol), blend).ToVector();
         } else {
@@ -491,7 +532,8 @@ struct Medium {
     // the scalar's float operations in its order, the texels read per froxel,
     // so every froxel gets Reproject's bits.
     [[gnu::always_inline]] void Reproject4(const Frustum& f, const Vector3 (&p)[4], Vector4 (&vol)[4],
-                                           float (&rad)[4]) const {
+                                           float (&rad)[4]) const
+    {
         if (!reproject) return;
         using Lanes = F4::Lanes;
         using Ints = int __attribute__((vector_size(16)));
@@ -545,9 +587,14 @@ struct Medium {
 struct HeightFog {
     float bottom, top, densityBottom, densityTop;
     explicit HeightFog(const ShaderBindings& b)
-        : bottom(b.Float("_HeightBottom")), top(b.Float("_HeightTop")), densityBottom(b.Float("_DensityBottom")),
-          densityTop(b.Float("_DensityTop")) {}
-    float At(float y) const {
+        : bottom(b.Float("_HeightBottom")),
+          top(b.Float("_HeightTop")),
+          densityBottom(b.Float("_DensityBottom")),
+          densityTop(b.Float("_DensityTop"))
+    {
+    }
+    float At(float y) const
+    {
         if (y < bottom || y > top || top <= bottom) return 0.0f;
         return Lerp(densityBottom, densityTop, (y - bottom) / (top - bottom));
     }
@@ -572,7 +619,12 @@ struct InjectMediumKernel {
     std::vector<std::vector<SliceSpan>> pointReach, spotReach;
 
     explicit InjectMediumKernel(const ShaderBindings& b)
-        : medium(b), f(b), sunRadiance(b.Texture("_RadianceMap")), noise(b.Texture("_NoiseLUT")), heightFog(b) {
+        : medium(b),
+          f(b),
+          sunRadiance(b.Texture("_RadianceMap")),
+          noise(b.Texture("_NoiseLUT")),
+          heightFog(b)
+    {
         clouds = b.Bool("_Noise") && static_cast<bool>(noise);
         noiseSize = b.Float("_NoiseSize");
         wind = Xyz(b.Vector("_WindVelocity"));
@@ -616,14 +668,16 @@ struct InjectMediumKernel {
                 SpotReach(Xyz(l.PositionRange), Xyz(l.DirectionAngle), l.DirectionAngle.w, l.PositionRange.w)));
     }
     bool Ready() const { return medium.volume && medium.radiance; }
-    float CloudAt(const Vector3& p) const {
+    float CloudAt(const Vector3& p) const
+    {
         const Vector3 q = (p + wind) * noiseSize;
         return noise.Sample(q.x, q.y, q.z);
     }
     void operator()(const ThreadGroup& g) const;
 };
 
-void InjectMediumKernel::operator()(const ThreadGroup& g) const {
+void InjectMediumKernel::operator()(const ThreadGroup& g) const
+{
     for (int tz = 0; tz < g.size[2]; ++tz)
         for (int ty = 0; ty < g.size[1]; ++ty)
             for (int tx = 0; tx < g.size[0]; ++tx) {
@@ -656,14 +710,14 @@ void InjectMediumKernel::operator()(const ThreadGroup& g) const {
                                                         std::fabs(local.z) <= 0.5f;
                     if (!inside) continue;
                     switch (static_cast<VOLUME_TYPE>(v.Mode)) {
-                        case VOLUME_TYPE::Opaque:
-                            added += v.Absorption;
-                            light = light + Vector3(v.Emission.r, v.Emission.g, v.Emission.b);
-                            break;
-                        case VOLUME_TYPE::CutEverything: cutEverything = true; break;
-                        case VOLUME_TYPE::CutClouds: cutClouds = true; break;
-                        case VOLUME_TYPE::CutDensity: cutDensity = true; break;
-                        case VOLUME_TYPE::FillWithClouds: added += noiseValue; break;
+                    case VOLUME_TYPE::Opaque:
+                        added += v.Absorption;
+                        light = light + Vector3(v.Emission.r, v.Emission.g, v.Emission.b);
+                        break;
+                    case VOLUME_TYPE::CutEverything: cutEverything = true; break;
+                    case VOLUME_TYPE::CutClouds: cutClouds = true; break;
+                    case VOLUME_TYPE::CutDensity: cutDensity = true; break;
+                    case VOLUME_TYPE::FillWithClouds: added += noiseValue; break;
                     }
                 }
                 float density = cutDensity ? 0.0f : heightFog.At(p.y) * (cutClouds ? 1.0f : cloud);
@@ -715,12 +769,22 @@ struct InjectShadowedKernel {
     std::vector<SliceSpan> reach;  // per column, the slices the light may light
 
     explicit InjectShadowedKernel(const ShaderBindings& b)
-        : medium(b), f(b), map(b.Texture("_ShadowMap")), projectionColumns(b.Matrix("_ShadowProjection")),
-          strength(b.Float("_ShadowStrength", 1.0f)), cosHalf(b.Float("_Angle")), intensity(b.Float("_Intensity")),
-          range(b.Float("_Range")), jitter(Jitter(b)), color(Xyz(b.Vector("_Color"))),
-          direction(Xyz(b.Vector("_Direction", {0, 0, 1, 0}))), position(Xyz(b.Vector("_Position"))),
+        : medium(b),
+          f(b),
+          map(b.Texture("_ShadowMap")),
+          projectionColumns(b.Matrix("_ShadowProjection")),
+          strength(b.Float("_ShadowStrength", 1.0f)),
+          cosHalf(b.Float("_Angle")),
+          intensity(b.Float("_Intensity")),
+          range(b.Float("_Range")),
+          jitter(Jitter(b)),
+          color(Xyz(b.Vector("_Color"))),
+          direction(Xyz(b.Vector("_Direction", {0, 0, 1, 0}))),
+          position(Xyz(b.Vector("_Position"))),
           grid(f, medium.volume.w, medium.volume.h, medium.volume.d, jitter),
-          reach(SlicesWithin(grid.layout, grid.rays, SpotReach(position, direction, cosHalf, range))) {}
+          reach(SlicesWithin(grid.layout, grid.rays, SpotReach(position, direction, cosHalf, range)))
+    {
+    }
     bool Ready() const { return medium.volume && medium.radiance; }
     void operator()(const ThreadGroup& g) const;
     [[gnu::always_inline]] bool Light(int i, int j, int k, Vector3& centre, Vector4& vol, float& rad) const;
@@ -728,7 +792,8 @@ struct InjectShadowedKernel {
 
 // The froxel's values with this light added, and its centre; false where
 // the light adds nothing.
-inline bool InjectShadowedKernel::Light(int i, int j, int k, Vector3& centre, Vector4& vol, float& rad) const {
+inline bool InjectShadowedKernel::Light(int i, int j, int k, Vector3& centre, Vector4& vol, float& rad) const
+{
     const SliceSpan& span = reach[static_cast<size_t>(j) * grid.w + i];
     const Vector3& ray = grid.Ray(i, j);
     Vector3 p;
@@ -764,7 +829,8 @@ inline bool InjectShadowedKernel::Light(int i, int j, int k, Vector3& centre, Ve
     return true;
 }
 
-void InjectShadowedKernel::operator()(const ThreadGroup& g) const {
+void InjectShadowedKernel::operator()(const ThreadGroup& g) const
+{
     const int k0 = g.z * g.size[2], k1 = std::min(k0 + g.size[2], medium.volume.d);
     // Row by row through each slice, as the texels lie; where every froxel is
     // reprojected, four of a row go through the reprojection side by side.
@@ -815,7 +881,11 @@ struct InscatterKernel {
     Vector3 sunDirection, sunLight, atmosphere, ambient, shadowColor;
 
     explicit InscatterKernel(const ShaderBindings& b)
-        : out(b.Texture("_SMediaMap")), volume(b.Texture("_PMVolume")), radiance(b.Texture("_PMRadiance")), f(b) {
+        : out(b.Texture("_SMediaMap")),
+          volume(b.Texture("_PMVolume")),
+          radiance(b.Texture("_PMRadiance")),
+          f(b)
+    {
         density = b.Float("_Density") * DENSITY_UNIT * b.Float("_DensityInfluence", 1.0f);
         scattering = b.Float("_Scattering");
         absorption = b.Float("_Absorption");
@@ -849,18 +919,21 @@ struct InscatterKernel {
 };
 
 // One column, slice by slice from the camera.
-void InscatterKernel::March(int i, int j) const {
+void InscatterKernel::March(int i, int j) const
+{
     const Vector3 ray = f.ColumnRay(i, j);
     const float stepLength = sliceDepth * ray.magnitude();
     const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
     const float sunPhase = HenyeyGreenstein(gSun, cosTheta);
-    const float atmospherePhase =
-        Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) * HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
+    const float atmospherePhase = Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) *
+                                  HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
     Vector3 scattered(0, 0, 0);
     float opticalDepth = 0.0f, after = 1.0f;
     for (int k = 0; k < out.d; ++k) {
-        const Vector4 medium = volume.Read(std::min(i, volume.w - 1), std::min(j, volume.h - 1), std::min(k, volume.d - 1));
-        const float sun = radiance.At(std::min(i, radiance.w - 1), std::min(j, radiance.h - 1), std::min(k, radiance.d - 1))[0];
+        const Vector4 medium =
+            volume.Read(std::min(i, volume.w - 1), std::min(j, volume.h - 1), std::min(k, volume.d - 1));
+        const float sun =
+            radiance.At(std::min(i, radiance.w - 1), std::min(j, radiance.h - 1), std::min(k, radiance.d - 1))[0];
         const float base = density * std::max(medium.w, 0.0f) * ramps[static_cast<size_t>(k)];
         const float extinction = base * (scattering + absorption);
         const float before = after;
@@ -880,7 +953,8 @@ void InscatterKernel::March(int i, int j) const {
 // Four neighbouring columns side by side, a lane each: every lane is worked
 // out with the same float operations in the same order as March's, so it
 // gives the same bits (the fall-off's exp is the same call per lane).
-void InscatterKernel::March4(int i, int j) const {
+void InscatterKernel::March4(int i, int j) const
+{
     using Lanes = F4::Lanes;
     auto all = [](float t) { return Lanes{t, t, t, t}; };
     Lanes stepLength, sunPhase, atmospherePhase;
@@ -889,8 +963,8 @@ void InscatterKernel::March4(int i, int j) const {
         stepLength[l] = sliceDepth * ray.magnitude();
         const float cosTheta = Vector3::Dot(ray.normalized(), -sunDirection);
         sunPhase[l] = HenyeyGreenstein(gSun, cosTheta);
-        atmospherePhase[l] =
-            Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) * HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
+        atmospherePhase[l] = Lerp(1.0f, 0.75f * (1.0f + cosTheta * cosTheta), Clamp01(lobe)) *
+                             HenyeyGreenstein(gAtmosphere * 0.5f, cosTheta);
     }
     const float rate = scattering + absorption;
     const Vector3 skyLight = Vector3::Scale(atmosphere, sunLight);
@@ -929,7 +1003,8 @@ void InscatterKernel::March4(int i, int j) const {
     }
 }
 
-void InscatterKernel::operator()(const ThreadGroup& g) const {
+void InscatterKernel::operator()(const ThreadGroup& g) const
+{
     // Four columns at a time where the textures are the grid's own shape.
     const bool lanes = volume.ch == 4 && radiance.ch == 1 && volume.SameSize(out) && radiance.SameSize(out);
     for (int ty = 0; ty < g.size[1]; ++ty)
@@ -949,7 +1024,8 @@ void InscatterKernel::operator()(const ThreadGroup& g) const {
         }
 }
 
-void ShadowProjectionProgram(const engine::Material& m, const engine::RenderTexture*, engine::RenderTexture& dst) {
+void ShadowProjectionProgram(const engine::Material& m, const engine::RenderTexture*, engine::RenderTexture& dst)
+{
     const int cascades = std::max(1, m.GetInt("_Cascades"));
     for (int c = 0; c < cascades && (c + 1) * 4 <= dst.width(); ++c) {
         const Matrix4x4 matrix = m.GetMatrix("_WorldToShadow" + std::to_string(c));
@@ -957,7 +1033,8 @@ void ShadowProjectionProgram(const engine::Material& m, const engine::RenderText
     }
 }
 
-void ComposeProgram(const engine::Material& m, const engine::RenderTexture* source, engine::RenderTexture& dst) {
+void ComposeProgram(const engine::Material& m, const engine::RenderTexture* source, engine::RenderTexture& dst)
+{
     const engine::Texture* depthTexture = m.GetTexture("_CameraDepthTexture").get();
     const auto* depthMap = dynamic_cast<const engine::RenderTexture*>(depthTexture);
     const auto* shading = dynamic_cast<const engine::RenderTexture*>(m.GetTexture("_PMediaMap0").get());
@@ -969,7 +1046,8 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
     const float nearPlane = m.GetFloat("_CameraNear"), farPlane = m.GetFloat("_CameraFar");
     const float range = m.GetFloat("_RenderDistance") * (farPlane - nearPlane);
     const float finalClamp = m.GetFloat("_FinalClamp"), skyClamp = m.GetFloat("_SkyClamp");
-    const float analyticalClamp = m.GetFloat("_AnalyticalClamp"), skyClampAnalytical = m.GetFloat("_SkyClampAnalytical");
+    const float analyticalClamp = m.GetFloat("_AnalyticalClamp"),
+                skyClampAnalytical = m.GetFloat("_SkyClampAnalytical");
     const bool analytical = m.GetInt("_AnalyticalFog") != 0, merge = m.GetFloat("_Merge") != 0.0f;
     const float scattering = m.GetFloat("_Scattering"), absorption = m.GetFloat("_Absorption");
     const float fogDensity = m.GetFloat("_FogDensity") * DENSITY_UNIT;
@@ -1004,7 +1082,8 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
     const std::vector<Line> columns = lines(w, depthView ? depthView.w : 0, grid ? grid.w : 0);
     const std::vector<Line> rows = lines(h, depthView ? depthView.h : 0, grid ? grid.h : 0);
     std::vector<Vector3> across(static_cast<size_t>(w));  // the ray's part that the column gives
-    for (int x = 0; x < w; ++x) across[static_cast<size_t>(x)] = front + right * ((columns[static_cast<size_t>(x)].at * 2 - 1) * tanX);
+    for (int x = 0; x < w; ++x)
+        across[static_cast<size_t>(x)] = front + right * ((columns[static_cast<size_t>(x)].at * 2 - 1) * tanX);
 
     // What the fog past the grid takes that no pixel changes.
     const Vector3 sunLight(sunColor.r, sunColor.g, sunColor.b), towardSun = -sunDirection;
@@ -1033,7 +1112,8 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
                 const Line& column = columns[static_cast<size_t>(x)];
                 const Line& row = rows[static_cast<size_t>(y)];
                 const float u = column.at, v = row.at;
-                Vector4 colour = src ? (src.w == w && src.h == h ? src.Read(x, y, 0) : source->Sample(u, v)) : Vector4(0, 0, 0, 1);
+                Vector4 colour =
+                    src ? (src.w == w && src.h == h ? src.Read(x, y, 0) : source->Sample(u, v)) : Vector4(0, 0, 0, 1);
                 if (src && src.ch == 1) colour = {colour.x, colour.x, colour.x, 1.0f};
                 float depth01 = 1.0f;
                 if (depthView) depth01 = depthView.At(column.depthTexel, row.depthTexel, 0)[0];
@@ -1101,7 +1181,8 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
                     sky[l] = p.sky ? 1.0f : 0.0f;
                 }
                 const Lanes middleY = all(position.y) + ry * (all(gridEnd) + rest * all(0.5f));
-                const auto outside = (middleY < all(hb)) | (middleY > all(ht)) | (all(ht <= hb ? 1.0f : 0.0f) > all(0.0f));
+                const auto outside =
+                    (middleY < all(hb)) | (middleY > all(ht)) | (all(ht <= hb ? 1.0f : 0.0f) > all(0.0f));
                 const Lanes height =
                     outside ? all(0.0f) : all(db) + (all(dt) - all(db)) * ((middleY - all(hb)) / (all(ht) - all(hb)));
                 const Lanes extinction = all(fogDensity) * height * all(scattering + absorption);
@@ -1156,7 +1237,8 @@ void ComposeProgram(const engine::Material& m, const engine::RenderTexture* sour
 }
 
 template <class K>
-void RegisterPrepared(const char* asset, const char* kernel, std::array<int, 3> numthreads) {
+void RegisterPrepared(const char* asset, const char* kernel, std::array<int, 3> numthreads)
+{
     engine::ComputeShader::RegisterPreparedKernel(asset, kernel, numthreads,
                                                   [](const ShaderBindings& b) -> engine::KernelGroups {
                                                       auto k = std::make_shared<const K>(b);
@@ -1167,7 +1249,8 @@ void RegisterPrepared(const char* asset, const char* kernel, std::array<int, 3> 
 
 }  // namespace
 
-void RegisterFogShaders() {
+void RegisterFogShaders()
+{
     RegisterPrepared<NoiseKernel>("Shaders/Noise", "Noise", {4, 4, 4});
     RegisterPrepared<RadianceKernel>("Shaders/Radiance", "VolumeRadiance", {8, 8, 1});
     RegisterPrepared<InjectMediumKernel>("Shaders/PMInjection", "InjectParticipatingMedium", {4, 4, 4});

@@ -9,7 +9,8 @@
 
 namespace orvex::Nimbra {
 
-void FogVolume::Awake() {
+void FogVolume::Awake()
+{
     PVMatrix = transform()->worldToLocalMatrix();
     _Active = gameObject()->activeSelf() && enabled();
     m_lastPosition = transform()->position();
@@ -17,13 +18,15 @@ void FogVolume::Awake() {
     m_lastScale = transform()->lossyScale();
 }
 
-void FogVolume::FindBuffers() {
+void FogVolume::FindBuffers()
+{
     if (_Buffers) return;
     auto* fog = engine::Object::FindObjectOfType<VolumetricFog>();
     if (fog && fog->FogRenderer()) _Buffers = &fog->FogRenderer()->GetBuffers();
 }
 
-void FogVolume::Update() {
+void FogVolume::Update()
+{
     FindBuffers();
     const engine::Vector3 position = transform()->position(), scale = transform()->lossyScale();
     const engine::Quaternion rotation = transform()->rotation();
@@ -41,11 +44,13 @@ void FogVolume::Update() {
     }
 }
 
-void FogVolume::OnValidate() {
+void FogVolume::OnValidate()
+{
     if (_Buffers) _Buffers->UpdateVolumeBuffers = true;
 }
 
-void FogVolume::OnDestroy() {
+void FogVolume::OnDestroy()
+{
     if (_Buffers) _Buffers->Forget(this);
     _Buffers = nullptr;
 }

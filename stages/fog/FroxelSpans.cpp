@@ -6,7 +6,8 @@
 
 namespace orvex::Nimbra {
 
-Reach SpotReach(const engine::Vector3& position, const engine::Vector3& direction, float cosHalfAngle, float range) {
+Reach SpotReach(const engine::Vector3& position, const engine::Vector3& direction, float cosHalfAngle, float range)
+{
     const Reach ball{position, range};
     const double dx = direction.x, dy = direction.y, dz = direction.z;
     const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -28,7 +29,8 @@ Reach SpotReach(const engine::Vector3& position, const engine::Vector3& directio
 }
 
 std::vector<SliceSpan> SlicesWithin(const FroxelLayout& layout, const std::vector<engine::Vector3>& rays,
-                                    const Reach& reach) {
+                                    const Reach& reach)
+{
     const int d = layout.slices;
     const SliceSpan all{0, d - 1}, none{};
     std::vector<SliceSpan> spans(rays.size(), all);
@@ -38,12 +40,15 @@ std::vector<SliceSpan> SlicesWithin(const FroxelLayout& layout, const std::vecto
         return spans;
     }
     const engine::Vector3& camera = layout.camera;
-    const double ox = static_cast<double>(camera.x) - reach.centre.x, oy = static_cast<double>(camera.y) - reach.centre.y,
+    const double ox = static_cast<double>(camera.x) - reach.centre.x,
+                 oy = static_cast<double>(camera.y) - reach.centre.y,
                  oz = static_cast<double>(camera.z) - reach.centre.z;
     const double oo = ox * ox + oy * oy + oz * oz;
     // The farthest a sample lies along its ray (the jitter is within half a slice).
-    const double deepest = std::fabs(static_cast<double>(layout.nearPlane)) + std::fabs(static_cast<double>(layout.range)) * 2.0 + 1.0;
-    const double scale = 1.0 + std::sqrt(oo) + reach.radius + std::fabs(camera.x) + std::fabs(camera.y) + std::fabs(camera.z);
+    const double deepest =
+        std::fabs(static_cast<double>(layout.nearPlane)) + std::fabs(static_cast<double>(layout.range)) * 2.0 + 1.0;
+    const double scale =
+        1.0 + std::sqrt(oo) + reach.radius + std::fabs(camera.x) + std::fabs(camera.y) + std::fabs(camera.z);
     if (!std::isfinite(scale) || !std::isfinite(deepest) || !std::isfinite(layout.jitter) || !(layout.range > 0.0f) ||
         layout.gridDepth <= 0 || d <= 0)
         return spans;

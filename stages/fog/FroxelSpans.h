@@ -13,7 +13,8 @@
 namespace orvex::Nimbra {
 
 // A light's fall-off with distance: 1 at the light, 0 from its range on.
-inline float LightFalloff(float distance, float range) {
+inline float LightFalloff(float distance, float range)
+{
     if (range <= 0.0f || distance >= range) return 0.0f;
     const float q = distance / range;
     const float a = 1.0f - q * q;
@@ -22,7 +23,8 @@ inline float LightFalloff(float distance, float range) {
 
 // A spot light's fall-off across its cone: 0 outside it, rising to 1 within
 // a quarter of the way in.
-inline float ConeFalloff(const engine::Vector3& toPoint, const engine::Vector3& direction, float cosHalfAngle) {
+inline float ConeFalloff(const engine::Vector3& toPoint, const engine::Vector3& direction, float cosHalfAngle)
+{
     const float m = toPoint.magnitude();
     if (m <= 1e-6f) return 1.0f;
     const float c = engine::Vector3::Dot(toPoint / m, direction);
@@ -76,11 +78,16 @@ struct Modulo {
 
     Modulo() = default;
     explicit Modulo(int divisor)
-        : n(static_cast<std::uint32_t>(std::max(divisor, 1))), reciprocal(~std::uint64_t{0} / n + 1) {}
-    std::uint32_t Of(std::uint32_t a) const {
+        : n(static_cast<std::uint32_t>(std::max(divisor, 1))),
+          reciprocal(~std::uint64_t{0} / n + 1)
+    {
+    }
+    std::uint32_t Of(std::uint32_t a) const
+    {
         return static_cast<std::uint32_t>((static_cast<unsigned __int128>(reciprocal * a) * n) >> 64);
     }
-    int operator()(int i) const {
+    int operator()(int i) const
+    {
         if (i >= 0) return static_cast<int>(Of(static_cast<std::uint32_t>(i)));
         // -1 wraps to n - 1, -n to 0, and so on.
         return static_cast<int>(n - 1 - Of(static_cast<std::uint32_t>(-(i + 1))));

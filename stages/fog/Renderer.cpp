@@ -23,7 +23,8 @@ namespace {
 
 int QualityShadowTexels() { return 256 * (static_cast<int>(engine::QualitySettings::shadowResolution) + 1); }
 
-std::shared_ptr<engine::RenderTexture> BlurTexture(const char* name) {
+std::shared_ptr<engine::RenderTexture> BlurTexture(const char* name)
+{
     const int n = QualityShadowTexels();
     auto t = std::make_shared<engine::RenderTexture>(n, n, 0);
     t->name = name;
@@ -35,9 +36,14 @@ Vector4 Rgb(const engine::Color& c) { return {c.r, c.g, c.b, 0.0f}; }
 
 }  // namespace
 
-Filters::Filters() : _LogBlurXTexture(BlurTexture("_LogBlurXTexture")), _LogBlurYTexture(BlurTexture("_LogBlurYTexture")) {}
+Filters::Filters()
+    : _LogBlurXTexture(BlurTexture("_LogBlurXTexture")),
+      _LogBlurYTexture(BlurTexture("_LogBlurYTexture"))
+{
+}
 
-void Renderer::CascadeSplits(Vector4& nearEnds, Vector4& farEnds) {
+void Renderer::CascadeSplits(Vector4& nearEnds, Vector4& farEnds)
+{
     using Q = engine::QualitySettings;
     if (Q::shadowCascades == 2) {
         nearEnds = {0, Q::shadowCascade2Split, 0, 0};
@@ -50,7 +56,8 @@ void Renderer::CascadeSplits(Vector4& nearEnds, Vector4& farEnds) {
     }
 }
 
-Renderer::Renderer(VolumetricFog* fog, engine::Camera* camera) : _VolumetricFog(fog), _Camera(camera) {
+Renderer::Renderer(VolumetricFog* fog, engine::Camera* camera) : _VolumetricFog(fog), _Camera(camera)
+{
     RegisterFogShaders();
     _LastProjection = engine::Matrix4x4::identity;
     _Filters = std::make_unique<Filters>();
@@ -74,7 +81,8 @@ Renderer::Renderer(VolumetricFog* fog, engine::Camera* camera) : _VolumetricFog(
     _PRenderDistance = fog->RenderDistance;
 }
 
-void Renderer::NoisePass() {
+void Renderer::NoisePass()
+{
     ++NoisePasses;
     engine::ComputeShader& s = *_NoiseCompute;
     const engine::Vector3 f = _VolumetricFog->CloudsFrequency;
@@ -85,7 +93,8 @@ void Renderer::NoisePass() {
     s.Dispatch(_NoiseKernel, lut.width() / 4, lut.height() / 4, lut.volumeDepth / 4);
 }
 
-void Renderer::Update() {
+void Renderer::Update()
+{
     VolumetricFog& fog = *_VolumetricFog;
     _Buffers->Update();
     if (fog.VolumeResolution != _PVolumeResolution) {
@@ -109,7 +118,8 @@ void Renderer::Update() {
     }
 }
 
-void Renderer::Rebuild() {
+void Renderer::Rebuild()
+{
     _Buffers->ComputeVolumeTextures();
     NoisePass();
     // Disabling disposed the culling groups; without them the visible lists
@@ -117,7 +127,8 @@ void Renderer::Rebuild() {
     if (!_Buffers->cullingStarted()) _Buffers->_StartCullingGroup();
 }
 
-void Renderer::SetCameraBasis(engine::ComputeShader& s) const {
+void Renderer::SetCameraBasis(engine::ComputeShader& s) const
+{
     const engine::Transform* t = _Camera->transform();
     const engine::Vector3 p = t->position(), up = t->up(), right = t->right(), front = t->forward();
     s.SetVector("_CameraPosition", {p.x, p.y, p.z, 0});
@@ -130,7 +141,8 @@ void Renderer::SetCameraBasis(engine::ComputeShader& s) const {
     s.SetFloat("_CameraFar", _Camera->farClipPlane);
 }
 
-void Renderer::SetMediumTextures(int kernel, bool parity) const {
+void Renderer::SetMediumTextures(int kernel, bool parity) const
+{
     Buffers& b = *_Buffers;
     engine::ComputeShader& s = *_PMInjectionCompute;
     // Parity 0 writes the first member of each pair and reads the second.
@@ -141,7 +153,8 @@ void Renderer::SetMediumTextures(int kernel, bool parity) const {
 }
 
 void Renderer::Render(const std::shared_ptr<engine::RenderTexture>& source,
-                      const std::shared_ptr<engine::RenderTexture>& destination) {
+                      const std::shared_ptr<engine::RenderTexture>& destination)
+{
     using Q = engine::QualitySettings;
     VolumetricFog& fog = *_VolumetricFog;
     Buffers& b = *_Buffers;
@@ -201,7 +214,8 @@ void Renderer::Render(const std::shared_ptr<engine::RenderTexture>& source,
     // 4. The shadowed spot lights in view, in their list's order.
     std::vector<VolumetricLight*> shadowed;
     for (VolumetricLight* l : b.ShadowedSpotLights)
-        if (std::find(b.VisibleLights.begin(), b.VisibleLights.end(), l) != b.VisibleLights.end()) shadowed.push_back(l);
+        if (std::find(b.VisibleLights.begin(), b.VisibleLights.end(), l) != b.VisibleLights.end())
+            shadowed.push_back(l);
 
     engine::ComputeShader& inject = *_PMInjectionCompute;
     auto common = [&](int k, bool reprojection) {

@@ -11,28 +11,35 @@ namespace orvex::Nimbra {
 VolumetricFog::VolumetricFog() = default;
 VolumetricFog::~VolumetricFog() = default;
 
-void VolumetricFog::Start() {
+void VolumetricFog::Start()
+{
     _Initialized = true;
     _Camera = GetComponent<engine::Camera>();
     if (!_Camera) return;  // a fog needs its camera; without one it stays a pass-through
     m_renderer = std::make_unique<Renderer>(this, _Camera);
 }
 
-void VolumetricFog::Update() {
+void VolumetricFog::Update()
+{
     if (m_renderer) m_renderer->Update();
 }
 
 void VolumetricFog::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
-                                  const std::shared_ptr<engine::RenderTexture>& destination) {
-    if (_Initialized && m_renderer) m_renderer->Render(source, destination);
-    else engine::Graphics::Blit(source, destination);
+                                  const std::shared_ptr<engine::RenderTexture>& destination)
+{
+    if (_Initialized && m_renderer)
+        m_renderer->Render(source, destination);
+    else
+        engine::Graphics::Blit(source, destination);
 }
 
-void VolumetricFog::OnEnable() {
+void VolumetricFog::OnEnable()
+{
     if (_Initialized && m_renderer) m_renderer->Rebuild();
 }
 
-void VolumetricFog::OnDisable() {
+void VolumetricFog::OnDisable()
+{
     if (_Initialized && m_renderer) m_renderer->ReleaseAll();
 }
 

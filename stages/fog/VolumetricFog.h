@@ -63,20 +63,24 @@ public:
     // "3D Volume texture used to store fog data resolution."
     VOLUME_RESOLUTION VolumeResolution = VOLUME_RESOLUTION::_160x96x92Optimal;
     bool DebugPerformance = false;
-    // "Filters fog volume using multiple frame samples. This is always on, because it is neccasery to avoid sharp stepping artifacts."
+    // "Filters fog volume using multiple frame samples. This is always on, because it is neccasery to avoid sharp
+    // stepping artifacts."
     TEMPORAL_AA TemporalFilter = TEMPORAL_AA::Strong;
 
     // --- general ---
     bool AnalyticalFog = true;
-    // "Where volumetric fog should stop being rendered. Smaller the distance, less aliasing occurs." (a factor on the shadow distance)
+    // "Where volumetric fog should stop being rendered. Smaller the distance, less aliasing occurs." (a factor on the
+    // shadow distance)
     float RenderDistance = 1.0f;
-    // "Clamps final volumetric fog contribution to image allowing to show skybox and other objects that are far away from camera."
+    // "Clamps final volumetric fog contribution to image allowing to show skybox and other objects that are far away
+    // from camera."
     float VolumetricFogClamp = 1.0f;
     float AnalyticalFogClamp = 0.05f;
     float VolumetricFogSkyClamp = 1.0f;
     // "Clamps final analytical fog contribution to image only on sky where depth is 1."
     float AnalyticalFogSkyClamp = 1.0f;
-    // "Offsets direcetional light shadow depth to create more light leaking(subsurface scattering effect) or to remove it. 0 = default."
+    // "Offsets direcetional light shadow depth to create more light leaking(subsurface scattering effect) or to remove
+    // it. 0 = default."
     float ShadowBias = 0.0f;
     float Shadow = 1.0f;
 

@@ -15,7 +15,8 @@
 
 namespace orvex::Nimbra {
 
-int VolumetricLight::ShadowResolution() const {
+int VolumetricLight::ShadowResolution() const
+{
     const int quality = static_cast<int>(engine::QualitySettings::shadowResolution);
     if (!LightComponent || LightComponent->type == engine::LightType::Directional) return 256 * (quality + 1);
     // A spot light left at "from quality" takes the quality's level, as the sun
@@ -24,7 +25,8 @@ int VolumetricLight::ShadowResolution() const {
     return 256 * (level + 1);
 }
 
-void VolumetricLight::Awake() {
+void VolumetricLight::Awake()
+{
     LightComponent = GetComponent<engine::Light>();
     m_awake = true;
     if (LightComponent && (CastShadow || LightComponent->type == engine::LightType::Directional)) {
@@ -43,16 +45,20 @@ void VolumetricLight::Awake() {
     m_lastRotation = transform()->rotation();
 }
 
-void VolumetricLight::BufferDepth() {
+void VolumetricLight::BufferDepth()
+{
     if (!LightComponent) return;
     if (LightComponent->shadows == engine::LightShadows::None) {
         engine::Log::Error("Enable shadows on a light for volumetric shadow to work.");
         return;
     }
     engine::RenderTextureFormat format;
-    if (LightComponent->type == engine::LightType::Directional) format = engine::RenderTextureFormat::RInt;
-    else if (LightComponent->type == engine::LightType::Spot) format = engine::RenderTextureFormat::RHalf;
-    else return;
+    if (LightComponent->type == engine::LightType::Directional)
+        format = engine::RenderTextureFormat::RInt;
+    else if (LightComponent->type == engine::LightType::Spot)
+        format = engine::RenderTextureFormat::RHalf;
+    else
+        return;
     const int n = ShadowResolution();
     ShadowMap = std::make_shared<engine::RenderTexture>(n, n, 24);
     ShadowMap->name = "ShadowMap";
@@ -64,13 +70,15 @@ void VolumetricLight::BufferDepth() {
     // After the light's own shadow map is drawn, its raw depth is copied into ours.
     auto commands = std::make_shared<engine::CommandBuffer>();
     commands->name = "VolumetricLightShadowCopy";
-    commands->SetShadowSamplingMode(engine::BuiltinRenderTextureType::CurrentActive, engine::ShadowSamplingMode::RawDepth);
+    commands->SetShadowSamplingMode(engine::BuiltinRenderTextureType::CurrentActive,
+                                    engine::ShadowSamplingMode::RawDepth);
     commands->Blit(engine::BuiltinRenderTextureType::CurrentActive, ShadowMap);
     LightComponent->RemoveCommandBuffers(engine::LightEvent::AfterShadowMap);
     LightComponent->AddCommandBuffer(engine::LightEvent::AfterShadowMap, commands);
 }
 
-void VolumetricLight::ComputePVMatrix() {
+void VolumetricLight::ComputePVMatrix()
+{
     if (!LightComponent) return;
     engine::Matrix4x4 view =
         engine::Matrix4x4::TRS(transform()->position(), transform()->rotation(), engine::Vector3::one).inverse();
@@ -81,17 +89,20 @@ void VolumetricLight::ComputePVMatrix() {
                view;
 }
 
-void VolumetricLight::FindBuffers() {
+void VolumetricLight::FindBuffers()
+{
     if (_Buffers) return;
     auto* fog = engine::Object::FindObjectOfType<VolumetricFog>();
     if (fog && fog->FogRenderer()) _Buffers = &fog->FogRenderer()->GetBuffers();
 }
 
-void VolumetricLight::MarkLights() {
+void VolumetricLight::MarkLights()
+{
     if (_Buffers) _Buffers->UpdateLightBuffers = true;
 }
 
-void VolumetricLight::Update() {
+void VolumetricLight::Update()
+{
     if (!LightComponent) return;
     const engine::Vector3 position = transform()->position();
     const engine::Quaternion rotation = transform()->rotation();
@@ -125,7 +136,8 @@ void VolumetricLight::OnEnable() { MarkLights(); }
 
 void VolumetricLight::OnDisable() { MarkLights(); }
 
-void VolumetricLight::OnDestroy() {
+void VolumetricLight::OnDestroy()
+{
     if (_Buffers) _Buffers->Forget(this);
     _Buffers = nullptr;
 }

@@ -24,7 +24,8 @@ class VolumetricLight : public engine::Behaviour {
 public:
     // "Light intensity scalar"
     float Intensity = 0.5f;
-    // "Casting shadows from non directional light creates an aditional render pass, which might negatively affect the performance. Lowering shadow resolution will increase the performance."
+    // "Casting shadows from non directional light creates an aditional render pass, which might negatively affect the
+    // performance. Lowering shadow resolution will increase the performance."
     bool CastShadow = false;
 
     engine::Light* LightComponent = nullptr;

@@ -11,7 +11,8 @@ namespace orvex::Utils {
 
 void StageEvents::Fire(int code)
 {
-    StageActions* lists[] = {&OnSongStart, &OnSongEnd, &OnNoteHit, &OnNoteFail, &OnEnterSpecial, &OnCompleteSpecial, &OnFailSpecial};
+    StageActions* lists[] = {&OnSongStart,    &OnSongEnd,         &OnNoteHit,    &OnNoteFail,
+                             &OnEnterSpecial, &OnCompleteSpecial, &OnFailSpecial};
     if (code >= 0 && code < 7) lists[code]->Raise();
 }
 
@@ -51,7 +52,8 @@ void StageHookLists::CallStageTimeEvents(float playTime)
 {
     Guarded([&] {
         for (StageTimeEvents* hook : m_time)
-            if (hook && hook->target > 0.0f && std::fabs(hook->target - playTime) <= TIME_WINDOW) hook->OnTimeTick.Raise();
+            if (hook && hook->target > 0.0f && std::fabs(hook->target - playTime) <= TIME_WINDOW)
+                hook->OnTimeTick.Raise();
     });
 }
 

@@ -14,10 +14,7 @@ using engine::Random;
 using engine::Time;
 using engine::Vector3;
 
-void StageRingRotator::Awake()
-{
-    MyTransform = transform();
-}
+void StageRingRotator::Awake() { MyTransform = transform(); }
 
 void StageRingRotator::Start()
 {
@@ -45,7 +42,8 @@ engine::Routine StageRingRotator::Turn()
     for (;;) {
         const float elapsed = Time::time() - currentEventStartTime;
         if (elapsed > currentEventDuration) break;
-        if (m_curve) currentRotation = m_curve(currentEventStartRotation, targetRotation, elapsed / currentEventDuration);
+        if (m_curve)
+            currentRotation = m_curve(currentEventStartRotation, targetRotation, elapsed / currentEventDuration);
         MyTransform->SetLocalRotation(engine::Quaternion::identity);
         MyTransform->RotateAround(rotationAnchor, rotationAxis, currentRotation);
         co_await engine::NextFrame{};
@@ -89,8 +87,9 @@ void StageRingsRotator::Update()
 {
     if (rings.empty()) return;
     void (StageRingsRotator::*reactions[])() = {
-        &StageRingsRotator::OneHandSpecialStart, &StageRingsRotator::OneHandSpecialFail, &StageRingsRotator::OneHandSpecialEnd,
-        &StageRingsRotator::TwoHandSpecialStart, &StageRingsRotator::TwoHandSpecialFail, &StageRingsRotator::TwoHandSpecialEnd};
+        &StageRingsRotator::OneHandSpecialStart, &StageRingsRotator::OneHandSpecialFail,
+        &StageRingsRotator::OneHandSpecialEnd,   &StageRingsRotator::TwoHandSpecialStart,
+        &StageRingsRotator::TwoHandSpecialFail,  &StageRingsRotator::TwoHandSpecialEnd};
     if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) NoteHit(0);
     for (int i = 0; i < 6; ++i)
         if (engine::Input::GetKeyDown(engine::KeyCode::Alpha2 + i)) (this->*reactions[i])();

@@ -8,7 +8,8 @@
 
 namespace orvex {
 
-void ControlLightMystic::Start() {
+void ControlLightMystic::Start()
+{
     if (myMaterial) {
         myMaterial->SetFloat("_Pitch", 0.45f);
         myMaterial->SetFloat("_OffsetX", 10.0f);
@@ -29,7 +30,8 @@ void ControlLightMystic::Start() {
     }
 }
 
-void ControlLightMystic::FixedUpdate() {
+void ControlLightMystic::FixedUpdate()
+{
     const float dt = engine::Time::deltaTime();
     if (myMaterial) {
         const float target = toMax ? 6.0f : 0.0f;

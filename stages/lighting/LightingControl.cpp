@@ -9,12 +9,14 @@
 
 namespace orvex {
 
-void LightingControl::Awake() {
+void LightingControl::Awake()
+{
     engine::Screen::sleepTimeout = -1;  // never sleeps
     UpdateLighting();
 }
 
-void LightingControl::UpdateLighting() {
+void LightingControl::UpdateLighting()
+{
     if (engine::Application::isMobilePlatform()) {
         if (mainSceneLight)
             if (auto* light = mainSceneLight->GetComponent<engine::Light>()) light->shadowBias = 0.125f;
@@ -29,10 +31,14 @@ void LightingControl::UpdateLighting() {
     if (SkyboxMat) SkyboxMat->SetTexture("_Tex", SkyBoxMap);
     for (const auto& material : modifiedMaterials) {
         if (!material) continue;
-        if (EnableShadows) material->EnableKeyword("SHADOW_ON");
-        else material->DisableKeyword("SHADOW_ON");
-        if (EnableAdvancedAmbient) material->EnableKeyword("ADVAMBIENT_ON");
-        else material->DisableKeyword("ADVAMBIENT_ON");
+        if (EnableShadows)
+            material->EnableKeyword("SHADOW_ON");
+        else
+            material->DisableKeyword("SHADOW_ON");
+        if (EnableAdvancedAmbient)
+            material->EnableKeyword("ADVAMBIENT_ON");
+        else
+            material->DisableKeyword("ADVAMBIENT_ON");
         if (AdvancedFog) {
             material->EnableKeyword("ADVFOG_ON");
             material->DisableKeyword("ADVFOG_OFF");

@@ -21,7 +21,8 @@ public:
     static inline bool EnableShadows = true;
     static inline bool EnableAdvancedAmbient = true;
     static inline bool EnableAdvancedFog = false;
-    static void ResetStatics() {
+    static void ResetStatics()
+    {
         EnableShadows = true;
         EnableAdvancedAmbient = true;
         EnableAdvancedFog = false;

@@ -9,7 +9,8 @@
 
 namespace orvex {
 
-void LineGradient::Start() {
+void LineGradient::Start()
+{
     auto* line = GetComponent<engine::LineRenderer>();
     if (line) GradientBackground = line->colorGradient;
     front = 1.0f - SegmentLen;
@@ -18,7 +19,8 @@ void LineGradient::Start() {
     PlaceSegment();
 }
 
-void LineGradient::Update() {
+void LineGradient::Update()
+{
     const float step = speed * engine::Time::deltaTime();
     front -= step;
     back -= step;
@@ -27,7 +29,8 @@ void LineGradient::Update() {
     PlaceSegment();
 }
 
-void LineGradient::PlaceSegment() {
+void LineGradient::PlaceSegment()
+{
     const auto& bg = GradientBackground.colorKeys;
     keys.clear();
     if (!bg.empty()) keys.push_back(bg.front());

@@ -12,7 +12,8 @@
 
 namespace orvex {
 
-void ProbeBlender::Start() {
+void ProbeBlender::Start()
+{
     // A scene value of 0 or less would make the interval infinite; it blends each frame instead.
     blendInterval = blendPerSecond > 0 ? 1.0f / static_cast<float>(blendPerSecond) : 0.0f;
     reflections.clear();
@@ -30,7 +31,8 @@ void ProbeBlender::Start() {
     }(this));
 }
 
-void ProbeBlender::Blend() {
+void ProbeBlender::Blend()
+{
     std::erase_if(reflections, [](const auto& probe) { return !probe; });
     if (reflections.size() < 2) return;
     myPos = transform()->position();

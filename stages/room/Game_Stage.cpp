@@ -8,8 +8,10 @@ namespace orvex {
 void Game_Stage::OnEnable()
 {
     if (!m_stageIsActive && m_achievementUnlocker) {
-        if (m_runAtStart) CheckLock();
-        else StartCoroutine(CheckLockAfterWait());
+        if (m_runAtStart)
+            CheckLock();
+        else
+            StartCoroutine(CheckLockAfterWait());
     }
     if (m_stageIsActive && m_inactiveHolder) m_inactiveHolder->SetActive(false);
 }

@@ -103,7 +103,8 @@ void Game_StagesProvider::ArrangeItems()
         stagesRenderers[i] = stages[i]->GetComponentsInChildren<engine::MeshRenderer>(true);
         engine::Transform* parent = item->parent();
         engine::Transform* grandparent = parent ? parent->parent() : nullptr;
-        if (grandparent) spriteRenderers[i] = grandparent->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
+        if (grandparent)
+            spriteRenderers[i] = grandparent->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
         if (m_allowFade) {
             for (std::size_t r = 0; r < stagesRenderers[i].size() && r < 2; ++r) SetAlpha(stagesRenderers[i][r]);
             if (!spriteRenderers[i].empty()) SetAlpha(spriteRenderers[i].front());

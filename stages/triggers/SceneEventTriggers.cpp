@@ -84,8 +84,9 @@ ENGINE_DORMANT_COMPONENT(orvex::BatchOfEvents,
                          "a base of the scene triggers with nothing to fire; nothing in the game uses it on its own");
 ENGINE_DORMANT_COMPONENT(orvex::FireEventAfterDelay,
                          "fires only the actions a stage wires to it; those actions are scene data we do not have");
-ENGINE_DORMANT_COMPONENT(orvex::FireEventOnKeyDown,
-                         "fires only the actions a stage wires to it; those actions and its key are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(
+    orvex::FireEventOnKeyDown,
+    "fires only the actions a stage wires to it; those actions and its key are scene data we do not have");
 ENGINE_DORMANT_COMPONENT(orvex::FireEventOnPositionAndRotation,
                          "fires only the actions a stage wires to it; those actions are scene data we do not have");
 ENGINE_DORMANT_COMPONENT(orvex::FireEventWhenEnabled,

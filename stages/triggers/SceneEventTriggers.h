@@ -86,7 +86,16 @@ public:
 
 class FireEventsWithinTimeframe : public BatchOfEvents {
 public:
-    enum class Timeframe { Awake = 0, Start = 1, OnEnable = 2, Update = 3, FixedUpdate = 4, LateUpdate = 5, OnDestroy = 6, OnDisable = 7 };
+    enum class Timeframe {
+        Awake = 0,
+        Start = 1,
+        OnEnable = 2,
+        Update = 3,
+        FixedUpdate = 4,
+        LateUpdate = 5,
+        OnDestroy = 6,
+        OnDisable = 7
+    };
 
     Timeframe timeframe = Timeframe::Update;
     // Time scale, time, the frame time (the physics step in the physics-step timeframe), the smoothed frame time.

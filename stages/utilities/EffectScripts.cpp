@@ -115,7 +115,8 @@ void UvAnimation::Show(int frame)
 void UvAnimation::OnDestroy()
 {
     // The renderer's own copy goes with the animation.
-    if (auto* renderer = GetComponent<engine::Renderer>(); renderer && m_material && renderer->sharedMaterial() == m_material)
+    if (auto* renderer = GetComponent<engine::Renderer>();
+        renderer && m_material && renderer->sharedMaterial() == m_material)
         renderer->setSharedMaterial(nullptr);
     m_material.reset();
 }
@@ -142,7 +143,8 @@ void ProjectorTextureAnimation::OnEnable()
 void ProjectorTextureAnimation::Update()
 {
     if (!m_copy) return;
-    m_copy->SetTextureOffset("_MainTex", m_clock.book.Offset(m_clock.Advance(engine::Time::deltaTime(), FrameOverTime)));
+    m_copy->SetTextureOffset("_MainTex",
+                             m_clock.book.Offset(m_clock.Advance(engine::Time::deltaTime(), FrameOverTime)));
 }
 
 void ProjectorTextureAnimation::Stop()
@@ -166,7 +168,8 @@ void BeamWeapon::Start()
 {
     if (BeamPrefab) Invoke([this] { m_beam = engine::Object::Instantiate(BeamPrefab, transform()); }, InstantiateDelay);
     if (MuzzleFlashPrefab)
-        Invoke([this] { m_muzzle = engine::Object::Instantiate(MuzzleFlashPrefab, transform()); }, InstantiateMuzzleFlashDelay);
+        Invoke([this] { m_muzzle = engine::Object::Instantiate(MuzzleFlashPrefab, transform()); },
+               InstantiateMuzzleFlashDelay);
     if (IsUsingAureole && AureolePrefab) {
         engine::GameObject* aureole = engine::Object::Instantiate(AureolePrefab, transform());
         aureole->transform()->SetLocalScale(engine::Vector3::one);
@@ -190,7 +193,8 @@ void BeamWeapon::Update()
         if (m_impact != nullptr) m_impact->transform()->SetPosition(hit.point);
         if (ImpactEffectDecalPrefab && (!m_hadHit || !(hit.point == m_lastHit))) {
             if (m_decal != nullptr) engine::Object::Destroy(m_decal.get(), ImpactDecalLifeTime);
-            m_decal = engine::Object::Instantiate(ImpactEffectDecalPrefab, hit.point, engine::Quaternion::LookRotation(hit.normal));
+            m_decal = engine::Object::Instantiate(ImpactEffectDecalPrefab, hit.point,
+                                                  engine::Quaternion::LookRotation(hit.normal));
         }
         m_lastHit = hit.point;
         m_hadHit = true;
@@ -206,12 +210,16 @@ void BeamWeapon::Update()
 
 // ------------------------------------------------------------------ Blaster
 
-void BlasterWeapon::Start() { InvokeRepeating([this] { Fire(); }, 1.0f, 0.5f); }
+void BlasterWeapon::Start()
+{
+    InvokeRepeating([this] { Fire(); }, 1.0f, 0.5f);
+}
 
 void BlasterWeapon::Fire()
 {
     if (!Enabled || !BulletPrefab) return;
-    engine::GameObject* bullet = engine::Object::Instantiate(BulletPrefab, transform()->position(), transform()->rotation());
+    engine::GameObject* bullet =
+        engine::Object::Instantiate(BulletPrefab, transform()->position(), transform()->rotation());
     if (auto* script = bullet->GetComponent<BlasterBullet>()) {
         script->Speed = BulletSpeed;
         script->LifeTime = LifeTime;
@@ -237,7 +245,8 @@ void BlasterBullet::Update()
         transform()->SetPosition(hit.point);
         if (m_effect != nullptr) m_effect->transform()->SetPosition(hit.point);
         if (ImpactEffect) {
-            engine::GameObject* impact = engine::Object::Instantiate(ImpactEffect, hit.point, engine::Quaternion::LookRotation(hit.normal));
+            engine::GameObject* impact =
+                engine::Object::Instantiate(ImpactEffect, hit.point, engine::Quaternion::LookRotation(hit.normal));
             engine::Object::Destroy(impact, LifeTime);
         }
         if (DestroyOnCollision) {
@@ -267,7 +276,8 @@ engine::Routine Dumper::Shake()
     float elapsed = 0.0f;
     while (elapsed <= LifeTime) {
         const float range = DumpingOverTime.Evaluate(elapsed);
-        transform()->SetPosition(start + engine::Vector3(engine::Random::Range(-range, range), engine::Random::Range(-range, range),
+        transform()->SetPosition(start + engine::Vector3(engine::Random::Range(-range, range),
+                                                         engine::Random::Range(-range, range),
                                                          engine::Random::Range(-range, range)));
         co_await engine::WaitForSeconds{interval};
         elapsed += interval;
@@ -276,7 +286,8 @@ engine::Routine Dumper::Shake()
 
 // -------------------------------------------------------- ProjectileMissile
 
-void ProjectileMissile::Fire(const engine::Vector3& target, const engine::Vector3& spawn, const engine::Vector3& dir, float speed)
+void ProjectileMissile::Fire(const engine::Vector3& target, const engine::Vector3& spawn, const engine::Vector3& dir,
+                             float speed)
 {
     if (isActive) return;
     isActive = true;
@@ -300,7 +311,10 @@ void ProjectileMissile::Update()
     if (movementValue >= 1.0f || disappearTimer >= disappearAfterTime) isActive = false;
 }
 
-void ProjectileMissile::MoveWithoutTargetHit() { transform()->SetPosition(transform()->position() + direction * movementSpeed); }
+void ProjectileMissile::MoveWithoutTargetHit()
+{
+    transform()->SetPosition(transform()->position() + direction * movementSpeed);
+}
 
 }  // namespace orvex::Assets::Scripts
 

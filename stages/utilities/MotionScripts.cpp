@@ -68,7 +68,10 @@ void RotateTroughSlider::Update()
 
 void SimpleRotator::LateUpdate() { transform()->Rotate(RotateAbout, Speed * engine::Time::deltaTime()); }
 
-void MovingObject::Update() { transform()->Translate(engine::Vector3::forward * (movementSpeed * engine::Time::deltaTime())); }
+void MovingObject::Update()
+{
+    transform()->Translate(engine::Vector3::forward * (movementSpeed * engine::Time::deltaTime()));
+}
 
 // ------------------------------------------------------------------- Wiggle
 
@@ -217,8 +220,8 @@ ENGINE_DORMANT_COMPONENT(orvex::MovingObject, "the scenery it moves is scene dat
 ENGINE_DORMANT_COMPONENT(orvex::Oscillation, "the scenery it bobs is scene data we do not have");
 ENGINE_DORMANT_COMPONENT(orvex::PositionConstraintCustom,
                          "the scenery that follows the camera is scene data we do not have");
-ENGINE_DORMANT_COMPONENT(orvex::Rotate,
-                         "turns only when a scene trigger asks; the trigger and the scenery are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(
+    orvex::Rotate, "turns only when a scene trigger asks; the trigger and the scenery are scene data we do not have");
 ENGINE_DORMANT_COMPONENT(orvex::RotateTroughSlider, "the slider and the object it turns are scene data we do not have");
 ENGINE_DORMANT_COMPONENT(orvex::SimpleRotator, "the stage scenery it turns is scene data we do not have");
 ENGINE_COMPONENT(orvex::Utils::AutoMoveAndRotate);

@@ -18,7 +18,8 @@ public:
     float distanceToTarget = 0.0f;
     float movementValue = 0.0f;
 
-    void Fire(const engine::Vector3& target, const engine::Vector3& spawn, const engine::Vector3& direction, float speed);
+    void Fire(const engine::Vector3& target, const engine::Vector3& spawn, const engine::Vector3& direction,
+              float speed);
     void Explode() { isActive = false; }
     bool GetIsActive() const { return isActive; }
     void MoveWithoutTargetHit();

@@ -125,17 +125,54 @@ void ShaderDemoControl::Start()
         std::function<void(float)> write;
     };
     const Row rows[] = {
-        {LayersSlider, LayersLabel, [this](float v) { if (auto m = DemoMandala) m->SetFloat("_MandalaLayers", v); }},
-        {TilingXSlider, TilingXLabel, [this](float v) { tiling.x = v; if (auto m = DemoMandala) m->SetTextureScale("_MandalaTex", tiling); }},
-        {TilingYSlider, TilingYLabel, [this](float v) { tiling.y = v; if (auto m = DemoMandala) m->SetTextureScale("_MandalaTex", tiling); }},
-        {OffsetXSlider, OffsetXLabel, [this](float v) { offset.x = v; if (auto m = DemoMandala) m->SetTextureOffset("_MandalaTex", offset); }},
-        {OffsetYSlider, OffsetYLabel, [this](float v) { offset.y = v; if (auto m = DemoMandala) m->SetTextureOffset("_MandalaTex", offset); }},
-        {RotShiftSlider, RotShiftLabel, [this](float v) { if (auto m = DemoMandala) m->SetFloat("_MandalaRotationShift", v); }},
-        {ScaleShiftSlider, ScaleShiftLabel, [this](float v) { if (auto m = DemoMandala) m->SetFloat("_MandalaScaleShift", v); }},
-        {DarkenSlider, DarkenLabel, [this](float v) { if (auto m = DemoMandala) m->SetFloat("_Darken", v); }},
-        {GammaSlider, GammaLabel, [this](float v) { if (auto m = DemoMandala) m->SetFloat("_Gamma", v); }},
-        {LightenSlider, LightenLabel, [this](float v) { if (auto m = DemoMandala) m->SetFloat("_Lighten", v); }},
-        {DesaturationSlider, DesaturationLabel, [this](float v) { if (auto m = DemoMandala) m->SetFloat("_Desaturate", v); }},
+        {LayersSlider, LayersLabel,
+         [this](float v) {
+             if (auto m = DemoMandala) m->SetFloat("_MandalaLayers", v);
+         }},
+        {TilingXSlider, TilingXLabel,
+         [this](float v) {
+             tiling.x = v;
+             if (auto m = DemoMandala) m->SetTextureScale("_MandalaTex", tiling);
+         }},
+        {TilingYSlider, TilingYLabel,
+         [this](float v) {
+             tiling.y = v;
+             if (auto m = DemoMandala) m->SetTextureScale("_MandalaTex", tiling);
+         }},
+        {OffsetXSlider, OffsetXLabel,
+         [this](float v) {
+             offset.x = v;
+             if (auto m = DemoMandala) m->SetTextureOffset("_MandalaTex", offset);
+         }},
+        {OffsetYSlider, OffsetYLabel,
+         [this](float v) {
+             offset.y = v;
+             if (auto m = DemoMandala) m->SetTextureOffset("_MandalaTex", offset);
+         }},
+        {RotShiftSlider, RotShiftLabel,
+         [this](float v) {
+             if (auto m = DemoMandala) m->SetFloat("_MandalaRotationShift", v);
+         }},
+        {ScaleShiftSlider, ScaleShiftLabel,
+         [this](float v) {
+             if (auto m = DemoMandala) m->SetFloat("_MandalaScaleShift", v);
+         }},
+        {DarkenSlider, DarkenLabel,
+         [this](float v) {
+             if (auto m = DemoMandala) m->SetFloat("_Darken", v);
+         }},
+        {GammaSlider, GammaLabel,
+         [this](float v) {
+             if (auto m = DemoMandala) m->SetFloat("_Gamma", v);
+         }},
+        {LightenSlider, LightenLabel,
+         [this](float v) {
+             if (auto m = DemoMandala) m->SetFloat("_Lighten", v);
+         }},
+        {DesaturationSlider, DesaturationLabel,
+         [this](float v) {
+             if (auto m = DemoMandala) m->SetFloat("_Desaturate", v);
+         }},
     };
     for (const Row& row : rows) {
         if (!row.slider) continue;

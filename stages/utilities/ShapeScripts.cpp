@@ -203,7 +203,8 @@ void MeshMerger::Start()
         merged->normals.insert(merged->normals.end(), mesh.normals.begin(), mesh.normals.end());
         merged->uv.insert(merged->uv.end(), mesh.uv.begin(), mesh.uv.end());
         for (int index : mesh.triangles) merged->triangles.push_back(index + base);
-        merged->boneWeights.insert(merged->boneWeights.end(), mesh.vertices.size(), engine::Mesh::BoneWeight{bone, 1.0f});
+        merged->boneWeights.insert(merged->boneWeights.end(), mesh.vertices.size(),
+                                   engine::Mesh::BoneWeight{bone, 1.0f});
         merged->bindposes.push_back(engine::Matrix4x4::identity);
         bones.push_back(filter->transform());
         if (auto* renderer = filter->GetComponent<engine::MeshRenderer>()) {
@@ -227,11 +228,13 @@ ENGINE_DORMANT_COMPONENT(orvex::Balloon_Ctrl, "the tilt- and mouse-driven balloo
 ENGINE_DORMANT_COMPONENT(orvex::BesselSpline, "the line and control points it draws are scene data we do not have");
 ENGINE_DORMANT_COMPONENT(orvex::DescendsTransformYRotationToShapeModuleRotation,
                          "nothing in the game calls it; its particle emitter is scene data we do not have");
-ENGINE_DORMANT_COMPONENT(orvex::ExperimentRotationParticle,
-                         "nothing in the game calls its set-up; the note-following effect it steers is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(
+    orvex::ExperimentRotationParticle,
+    "nothing in the game calls its set-up; the note-following effect it steers is scene data we do not have");
 ENGINE_DORMANT_COMPONENT(orvex::Particle::ParticleColl, "the two effect objects it aims are scene data we do not have");
-ENGINE_DORMANT_COMPONENT(orvex::Particle::ParticleRotation,
-                         "the particle effects it turns are scene data we do not have (the drones use the power-ups' own)");
+ENGINE_DORMANT_COMPONENT(
+    orvex::Particle::ParticleRotation,
+    "the particle effects it turns are scene data we do not have (the drones use the power-ups' own)");
 ENGINE_DORMANT_COMPONENT(orvex::ShockwaveControl, "the shockwave mesh it grows is scene data we do not have");
 ENGINE_DORMANT_COMPONENT(orvex::ShockwaveTest, "the shockwave under the camera it starts is scene data we do not have");
 ENGINE_DORMANT_COMPONENT(orvex::Utils::MeshMerger, "the meshes it merges are scene data we do not have");

@@ -1,13 +1,13 @@
 // The runner's walk to the menu room's arcade cabinet: the simulated player
 // walks over, unwraps the gift box on a first run, plays a round with the
 // stick and the run ends with the round's score.
+#include "RunnerTestFixture.h"
 #include "app/CabinetRun.h"
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
-#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 

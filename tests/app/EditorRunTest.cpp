@@ -1,6 +1,7 @@
 // The chart editor from the runner: a new chart made from an ogg by a script
 // of editor inputs, saved, then played from the library like any song.
 #include "app/EditorRun.h"
+#include "RunnerTestFixture.h"
 #include "app/PlayReport.h"
 #include "app/Runner.h"
 #include "charts/Serializer.h"
@@ -8,7 +9,6 @@
 #include "engine/core/Runtime.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
-#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,8 @@ TEST(EditorScript, ReadsKeysClicksAndWaitsAndRefusesAnythingElse)
 {
     std::vector<orvex::EditorScriptStep> steps;
     std::string error;
-    ASSERT_TRUE(orvex::ParseEditorScript("# a chart\nkey ctrl+s\nhold up 30\nclick 0.3 -0.2\nwait 5\n\n", steps, error));
+    ASSERT_TRUE(
+        orvex::ParseEditorScript("# a chart\nkey ctrl+s\nhold up 30\nclick 0.3 -0.2\nwait 5\n\n", steps, error));
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_TRUE(steps[0].ctrl);
     EXPECT_EQ(steps[0].key, "s");

@@ -1,3 +1,4 @@
+#include "RunnerTestFixture.h"
 #include "app/MenuPlayer.h"
 #include "app/PlayReport.h"
 #include "app/Runner.h"
@@ -6,7 +7,6 @@
 #include "online/support/TestGameServer.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
-#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -119,9 +119,9 @@ TEST(GameServerRun, TheBoardKeyShowsTheServersBoardOfTheChosenSongBeforeItPlays)
         R"("PerfectHitPercent":0.9,"GoodHitPercent":0.1,"PoorHitPercent":0,"MaxCombo":40,"Hmd":32},)"
         R"({"Rank":2,"Name":"bo","PlayerId":"3002","ModifiedScore":45000,"NotesHit":30,"Modifiers":0,)"
         R"("PerfectHitPercent":0.5,"GoodHitPercent":0.25,"PoorHitPercent":0.25,"MaxCombo":12,"Hmd":32}]}})";
-    for (const Case& c : {Case{"two scores", scores, {"1  ada  91,000", "2  bo  45,000"}},
-                          Case{"an empty board", R"({"Leaderboard":{"LeaderboardInfo":null,"Scores":[]}})",
-                               {"no scores"}}}) {
+    for (const Case& c :
+         {Case{"two scores", scores, {"1  ada  91,000", "2  bo  45,000"}},
+          Case{"an empty board", R"({"Leaderboard":{"LeaderboardInfo":null,"Scores":[]}})", {"no scores"}}}) {
         SCOPED_TRACE(c.name);
         orvex::testing::ResetForRun();
         orvex::testing::TempDir tmp;

@@ -2,36 +2,34 @@
 // scene, the simulated player plays a built-in song, and the results scene
 // shows the play. The expected scores are worked out here from the chart file
 // itself, apart from the game's chart reader and score keeper.
+#include "RunnerTestFixture.h"
 #include "app/MenuPlayer.h"
 #include "app/PlayReport.h"
+#include "app/Runner.h"
+#include "chartdata/Chart.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/LabelCheck.h"
+#include "engine/util/Json.h"
+#include "engine/util/ZipArchive.h"
 #include "engine/vr/Interactable.h"
 #include "shell/MenuRoomLayout.h"
-#include "app/Runner.h"
-#include "chartdata/Chart.h"
-#include "engine/util/ZipArchive.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/util/Json.h"
 #include "state/Game_InfoProvider.h"
 #include "state/UserSongStats.h"
 #include "support/TempDir.h"
-#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <tuple>
 #include <tuple>
 #include <vector>
 
@@ -64,8 +62,8 @@ ChartScore FullCombo(const std::string& file, const std::string& beatsKey)
     std::vector<Event> events;
     constexpr double UNITS_PER_SECOND = 20;  // chart depth of one second of song
     // Keys are milliseconds, or 1/64 beats in a beat-measure chart.
-    const double keySeconds = chart.value("UsingBeatMeasure", false) ? 60.0 / chart.at("BPM").get<double>() / 64.0
-                                                                     : 1.0 / 1000.0;
+    const double keySeconds =
+        chart.value("UsingBeatMeasure", false) ? 60.0 / chart.at("BPM").get<double>() / 64.0 : 1.0 / 1000.0;
     for (const auto& beat : chart.at(beatsKey)) {
         for (const auto& note : beat.at("notes")) {
             const double time = beat.at("key").get<double>() * keySeconds;
@@ -116,7 +114,8 @@ void ExpectSteadyClock(const PlayOutcome& play)
     EXPECT_LE(play.maxAudioDrift, 0.5f);
     ASSERT_FALSE(play.progressLines.empty());
     EXPECT_TRUE(std::is_sorted(play.progressLines.begin(), play.progressLines.end()))
-        << "a progress line went back to " << *std::is_sorted_until(play.progressLines.begin(), play.progressLines.end());
+        << "a progress line went back to "
+        << *std::is_sorted_until(play.progressLines.begin(), play.progressLines.end());
 }
 
 class MainJobTest : public orvex::testing::RunnerTest {
@@ -310,7 +309,8 @@ TEST_F(MainJobTest, APerfectPlayerHitsEveryNoteOfASpinSongAndTheTrackEndsAtRest)
     const ChartScore chart = FullCombo(LANTERN_RUN, "_expertBeats");
     struct Case {
         const char *spin, *intensity, *label;
-    } cases[] = {{"360", "styled", "Spin 360 - Styled"}, {"360+", "wild", "Spin 360+ - Intense"},
+    } cases[] = {{"360", "styled", "Spin 360 - Styled"},
+                 {"360+", "wild", "Spin 360+ - Intense"},
                  {"90", "mild", "Spin 90 - Mild"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spin);
@@ -360,8 +360,10 @@ TEST_F(MainJobTest, ASpiralSongPlaysOnceThroughAndEndsAtItsLength)
 {
     struct Case {
         const char *song, *spiral, *difficulty;
-    } cases[] = {{"Lantern Run", "mild", "Normal"}, {"Lantern Run", "styled", "Hard"},
-                 {"Lantern Run", "wild", "Expert"}, {"Copper Tide", "styled", "Hard"}};
+    } cases[] = {{"Lantern Run", "mild", "Normal"},
+                 {"Lantern Run", "styled", "Hard"},
+                 {"Lantern Run", "wild", "Expert"},
+                 {"Copper Tide", "styled", "Hard"}};
     constexpr double HZ = 72;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.song) + " " + c.spiral);
@@ -439,8 +441,9 @@ TEST_F(MainJobTest, APlayPausedTwiceEndsWithTheUnpausedScore)
     EXPECT_EQ(paused.wallsHit, 0);
     // Button two held for the setting's 2 s: paused at 0:08 and 0:22, each
     // resumed where it stopped after its count-down.
-    for (const char* line : {"orvex: paused at 0:08\n", "orvex: paused at 0:22\n", "orvex: count-down from 3\n",
-                             "orvex: resumed at 0:08\n", "orvex: resumed at 0:22\n", "orvex:   walls passed 4  hit 0\n"})
+    for (const char* line :
+         {"orvex: paused at 0:08\n", "orvex: paused at 0:22\n", "orvex: count-down from 3\n",
+          "orvex: resumed at 0:08\n", "orvex: resumed at 0:22\n", "orvex:   walls passed 4  hit 0\n"})
         EXPECT_NE(out.find(line), std::string::npos) << line << out;
 }
 
@@ -465,15 +468,15 @@ TEST_F(MainJobTest, NoisyPlayerScoresLessThanPerfectHits)
 {
     const ChartScore chart = FullCombo(LANTERN_RUN, "_normalBeats");
     orvex::NotePlayerOptions player;
-    player.aimNoise = 0.12;    // beyond the perfect limit of 0.1 m about half the time
-    player.timingNoise = 0.04; // a hand late by 25 ms or more misses the note's line
+    player.aimNoise = 0.12;     // beyond the perfect limit of 0.1 m about half the time
+    player.timingNoise = 0.04;  // a hand late by 25 ms or more misses the note's line
     player.seed = 5;
 
     const PlayOutcome play = Play("Lantern Run", "Normal", player, {"no-fail"});
 
     ASSERT_TRUE(play.reachedResults);
-    EXPECT_LT(play.perfect, play.notesHit);        // aim: some hits are good or bad
-    EXPECT_LT(play.notesHit, chart.events);        // timing: some notes pass the hand
+    EXPECT_LT(play.perfect, play.notesHit);  // aim: some hits are good or bad
+    EXPECT_LT(play.notesHit, chart.events);  // timing: some notes pass the hand
     EXPECT_LT(play.score, chart.fullCombo);
 }
 
@@ -559,7 +562,8 @@ void WriteUserSong(const std::filesystem::path& storage, const std::string& name
     chart.AudioName = "audio.ogg";
     orvex::NoteMap notes;
     for (int i = 1; i <= 3; ++i)
-        notes[1000.0f * (i + 1)] = {orvex::Note(0.45f, 1.25f, 20.0f * (i + 1), std::to_string(i), -1, orvex::Note::NoteType::RightHanded)};
+        notes[1000.0f * (i + 1)] = {
+            orvex::Note(0.45f, 1.25f, 20.0f * (i + 1), std::to_string(i), -1, orvex::Note::NoteType::RightHanded)};
     chart.Track.emplace();
     chart.Track->Normal = notes;
     const std::filesystem::path folder = storage / "OrvexTullasUC" / "CustomSongs";
@@ -568,7 +572,9 @@ void WriteUserSong(const std::filesystem::path& storage, const std::string& name
     ASSERT_TRUE(zip.ok()) << zip.message();
     ASSERT_TRUE(zip->writeText("beatmap.meta.bin", chart.ToJson()).ok());
     if (withAudio) {
-        ASSERT_TRUE(zip->addFile("audio.ogg", std::string(ORVEX_CONTENT_DIR) + "/songs/Mirela Voss-Lantern Run/audio.ogg").ok());
+        ASSERT_TRUE(
+            zip->addFile("audio.ogg", std::string(ORVEX_CONTENT_DIR) + "/songs/Mirela Voss-Lantern Run/audio.ogg")
+                .ok());
     }
     ASSERT_TRUE(zip->close().ok());
 }
@@ -668,7 +674,8 @@ TEST_F(MainJobTest, AnUnwritableDataFolderEndsTheRunWithItsOwnCode)
     if (::geteuid() != 0) {  // permissions do not hold back root
         Reset();
         std::filesystem::create_directories(m_tmp / "read-only");
-        std::filesystem::permissions(m_tmp / "read-only", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(m_tmp / "read-only",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         run.dataDir = (m_tmp / "read-only").string();
         error.clear();
         EXPECT_EQ(orvex::RunGame(run, error), orvex::EXIT_DATA_FOLDER);
@@ -774,10 +781,10 @@ TEST_F(MenuJobTest, AFirstRunPassesOnboardingAndALaterOneStartsAtHomeBothWithThe
     EXPECT_EQ(m_exitCode, 0);
     ASSERT_TRUE(first.reachedResults) << out;
     EXPECT_EQ(first.score, chart.fullCombo);
-    EXPECT_EQ(MenuLines(out), (std::vector<std::string>{"onboarding: language", "onboarding: health and safety",
-                                                         "onboarding: height", "onboarding: play area",
-                                                         "onboarding: colours", "onboarding: lights and movement",
-                                                         "home", "song selection"}));
+    EXPECT_EQ(MenuLines(out),
+              (std::vector<std::string>{"onboarding: language", "onboarding: health and safety", "onboarding: height",
+                                        "onboarding: play area", "onboarding: colours",
+                                        "onboarding: lights and movement", "home", "song selection"}));
     // What the menu chose, in order, before the play report.
     const std::size_t found = out.find("orvex: found 'Lantern Run' on page 1 of pack 'Orvex Originals'\n");
     const std::size_t difficulty = out.find("orvex: difficulty Normal\n");
@@ -889,7 +896,8 @@ TEST_F(MenuJobTest, ThePicturesOfThePanelsShowTheChosenSongsCellHighlighted)
 
     // One picture for each panel reached, in order, and the chosen song's.
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(m_tmp / "shots")) files.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(m_tmp / "shots"))
+        files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     ASSERT_EQ(files.size(), 10u);
     EXPECT_EQ(files.front(), "01-onboarding-language.png");
@@ -949,7 +957,8 @@ TEST_F(MenuJobTest, AKeyTheLaserDoesNotReachOrThatDoesNothingEndsTheRunWithItsNa
     } cases[] = {
         {"no collider", [](engine::GameObject& key) { key.GetComponent<engine::BoxCollider>()->SetEnabled(false); },
          "orvex: the laser does not reach the key 'OpenSongSelectionMenu'\n"},
-        {"dead", [](engine::GameObject& key) { key.GetComponent<engine::Interactable>()->InteractableObjectUsed.Clear(); },
+        {"dead",
+         [](engine::GameObject& key) { key.GetComponent<engine::Interactable>()->InteractableObjectUsed.Clear(); },
          "orvex: nothing came of the key 'OpenSongSelectionMenu'\n"},
     };
     for (const Case& c : cases) {
@@ -961,7 +970,8 @@ TEST_F(MenuJobTest, AKeyTheLaserDoesNotReachOrThatDoesNothingEndsTheRunWithItsNa
             if (panel != "home") return;
             engine::Transform* t = view->transform();
             for (std::size_t i = 0; i < t->childCount(); ++i)
-                if (t->GetChild(i)->gameObject()->name() == "OpenSongSelectionMenu") spoil(*t->GetChild(i)->gameObject());
+                if (t->GetChild(i)->gameObject()->name() == "OpenSongSelectionMenu")
+                    spoil(*t->GetChild(i)->gameObject());
         };
         std::string error;
         ::testing::internal::CaptureStderr();

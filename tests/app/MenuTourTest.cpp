@@ -2,6 +2,7 @@
 // their keys, pictures each panel and names the keys that do nothing.
 
 #include "app/MenuTour.h"
+#include "RunnerTestFixture.h"
 #include "app/Runner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,6 @@
 #include "engine/vr/Interactable.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
-#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ protected:
 
     static bool Has(const std::vector<std::string>& lines, const std::string& part)
     {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 };
 
@@ -60,9 +61,9 @@ TEST_F(MenuTourTest, WalksFromTheFirstPagesThroughHomeToTheSettingsPagesByTheirK
         EXPECT_TRUE(std::filesystem::exists(panel.picture)) << panel.name;
     }
     // None of them is on a list: each is found by a key of the one before.
-    for (const char* panel : {"OnboardingMainWrap LightsMovementPanel", "HomePanel", "SongSelectionPanel", "PlaylistPanel",
-                              "Canvas Body Page", "Canvas Controls Page", "KeyboardWrapper", "HowToPlayPanel",
-                              "PlayableTutorialPanel", "CreditsPanel"})
+    for (const char* panel : {"OnboardingMainWrap LightsMovementPanel", "HomePanel", "SongSelectionPanel",
+                              "PlaylistPanel", "Canvas Body Page", "Canvas Controls Page", "KeyboardWrapper",
+                              "HowToPlayPanel", "PlayableTutorialPanel", "CreditsPanel"})
         EXPECT_TRUE(Has(names, panel)) << panel;
     // The first pages come in the order their keys lead.
     ASSERT_GE(names.size(), 7u);
@@ -74,12 +75,14 @@ TEST_F(MenuTourTest, WalksFromTheFirstPagesThroughHomeToTheSettingsPagesByTheirK
     // the panels after it (credits) are reached.
     EXPECT_FALSE(Has(tour.unreached, "Canvas Audio Page")) << tour.unreached.front();
     EXPECT_FALSE(Has(tour.unreached, "Canvas Tabs: Body"));
-    EXPECT_TRUE(Has(tour.skipped, "PlayableTutorialPanel: PlayTutorialBasic ('Tutorial') (starts a song: loads 01.Stage)"));
+    EXPECT_TRUE(
+        Has(tour.skipped, "PlayableTutorialPanel: PlayTutorialBasic ('Tutorial') (starts a song: loads 01.Stage)"));
     EXPECT_GT(tour.pressed, 300);
     // A song's start is the key's that made the room begin to leave, however
     // long the fade before the load: the song panel's Select, not a key
     // pressed while the room faded out.
-    EXPECT_TRUE(Has(tour.skipped, "SongSelectionPanel: SongSelectionPlayButtonAction ('Select') (starts a song: loads 01.Stage)"));
+    EXPECT_TRUE(Has(tour.skipped,
+                    "SongSelectionPanel: SongSelectionPlayButtonAction ('Select') (starts a song: loads 01.Stage)"));
     EXPECT_FALSE(Has(tour.skipped, " late)"));
     // The side panels' keys (sort and filter, stages, the cover editor) are
     // pressed while their panel shows, and the tour finds its way back to
@@ -100,9 +103,9 @@ TEST_F(MenuTourTest, WalksFromTheFirstPagesThroughHomeToTheSettingsPagesByTheirK
     // before a save, the VR runtime), or are greyed while they could change
     // nothing (a reset at the defaults, a measure where the head already is,
     // the song-only grip rows in the room, paste with an empty clipboard).
-    for (const char* key : {"Interface__OnDetectHeight", "Measure Height", "Reset Room", "Recentre", "Grip Scale",
-                            "Top Offset", "Bottom Offset", "Refresh Offsets", "Reset Orbs", "Personal Space", "Paste",
-                            "Reset Volumes"})
+    for (const char* key :
+         {"Interface__OnDetectHeight", "Measure Height", "Reset Room", "Recentre", "Grip Scale", "Top Offset",
+          "Bottom Offset", "Refresh Offsets", "Reset Orbs", "Personal Space", "Paste", "Reset Volumes"})
         EXPECT_FALSE(Has(tour.noEffect, key)) << key;
     // Keys that grey after the tour first saw them lit (a reset whose values
     // went back, the display rows immersion dims) are not pressed while
@@ -111,7 +114,8 @@ TEST_F(MenuTourTest, WalksFromTheFirstPagesThroughHomeToTheSettingsPagesByTheirK
         EXPECT_FALSE(Has(tour.noEffect, key)) << key;
         EXPECT_FALSE(Has(tour.unreached, key)) << key;
     }
-    EXPECT_TRUE(Has(tour.skipped, "Display Rows/Combo#1 (greyed whenever the tour came to it)")) << orvex::TourSummary(tour);
+    EXPECT_TRUE(Has(tour.skipped, "Display Rows/Combo#1 (greyed whenever the tour came to it)"))
+        << orvex::TourSummary(tour);
     // The colour pickers' typed entry keys are greyed while they could do
     // nothing; the record room's pause menu takes the laser; the other page's
     // rows are waited for while the avatar's load hides the laser; the

@@ -2,6 +2,7 @@
 // passes a first run's onboarding, selects the built-in pack's first song, opens the pack's information with
 // the list's header and presses its non-stop key; both songs of the pack then
 // play on the stage in turn, and each files its statistics before the results.
+#include "RunnerTestFixture.h"
 #include "app/PlayReport.h"
 #include "app/Runner.h"
 #include "charts/Game_Track_Kelvo.h"
@@ -23,7 +24,6 @@
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRKey.h"
-#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ struct NonStopPlayer {
         if (auto* onboarding = orvex::OnboardingManagementController::s_instance;
             onboarding && Shown(onboarding->OnboardingMainWrap)) {
             using O = orvex::OnboardingManagementController;
-            const std::pair<engine::GameObject* O::*, const char*> pages[] = {
+            const std::pair<engine::GameObject * O::*, const char*> pages[] = {
                 {&O::LanguagePanel, "Interface__ChangeSelectedOnboardingPanel(0)"},
                 {&O::SafetyPanel, "Interface__OnSafetyAgree"},
                 {&O::HeightPanel, "Interface__ChangeSelectedOnboardingPanel(2)"},
@@ -92,8 +92,10 @@ struct NonStopPlayer {
         switch (step) {
         case Step::Home:
             // The onboarding's end opens the song panel itself.
-            if (Shown(menu->songSelectionPanel)) step = Step::FirstSong;
-            else if (Shown(menu->homePanel) && VRKey::Press(menu->homePanel, "OpenSongSelectionMenu")) step = Step::FirstSong;
+            if (Shown(menu->songSelectionPanel))
+                step = Step::FirstSong;
+            else if (Shown(menu->homePanel) && VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"))
+                step = Step::FirstSong;
             return;
         case Step::FirstSong: {
             const orvex::SongsProvider* songs = orvex::SongsProvider::s_instance;
@@ -111,11 +113,11 @@ struct NonStopPlayer {
             return;
         case Step::NonStop:
             if (!Shown(menu->packInfoNonStopbuttonObject)) return;
-            if (!VRKey::Press(menu->packInfoPanel, "PlayNonStopList")) failure = "the non-stop key did not take the press";
+            if (!VRKey::Press(menu->packInfoPanel, "PlayNonStopList"))
+                failure = "the non-stop key did not take the press";
             step = Step::Playing;
             return;
-        case Step::Playing:
-            return;
+        case Step::Playing: return;
         }
     }
 };
@@ -150,7 +152,8 @@ TEST(NonStopRun, ABuiltInPackStartedNonStopPlaysBothSongsInTurnAndFilesBoth)
     } songs[] = {{"Lantern Run", "Mirela Voss"}, {"Copper Tide", "Fen Arbor"}};
     for (const auto& song : songs) {
         SCOPED_TRACE(song.name);
-        const orvex::SongStat stat = stats.GetStats(orvex::Game_InfoProvider::SongStatKey(song.name, song.author, false));
+        const orvex::SongStat stat =
+            stats.GetStats(orvex::Game_InfoProvider::SongStatKey(song.name, song.author, false));
         EXPECT_EQ(stat.TimesComplete, 1);
         EXPECT_GT(stat.BestScore, 0);
     }

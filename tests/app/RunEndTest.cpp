@@ -2,6 +2,7 @@
 // early (its limit, a signal) gives the player's own settings back; a run
 // that cannot do what was asked says why and exits 1; files the game could
 // not read are kept before anything writes over them.
+#include "RunnerTestFixture.h"
 #include "app/PlayReport.h"
 #include "app/Runner.h"
 #include "chartdata/Chart.h"
@@ -12,7 +13,6 @@
 #include "play/TrackController.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
-#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -52,7 +52,6 @@ protected:
     }
 
     nlohmann::json Settings() const { return nlohmann::json::parse(readFile(m_tmp / "data" / "settings.bin")); }
-
 };
 
 // Runs `act` once, after the song has played this long.

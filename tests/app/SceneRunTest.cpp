@@ -1,12 +1,12 @@
 // A developer scene from the runner: opened by name, driven by a script of
 // keys, controller buttons, axes, the mouse and the simulated hands.
-#include "app/Runner.h"
 #include "app/SceneRun.h"
+#include "RunnerTestFixture.h"
+#include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
-#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // A whole run with the haptic-suit setting on: the stage places the suit's
 // effects and what the player hits, misses and walks into reaches the suit
 // service as the effects' patterns.
+#include "RunnerTestFixture.h"
 #include "app/PlayReport.h"
 #include "app/Runner.h"
 #include "engine/core/Log.h"
@@ -8,7 +9,6 @@
 #include "engine/vr/HapticSuit.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
-#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ protected:
     {
         const std::filesystem::path data = m_tmp / (suit ? "suit" : "plain") / "data";
         std::filesystem::create_directories(data);
-        std::ofstream(data / "settings.bin") << (suit ? R"({"BHapticsEnabled": true})" : R"({"BHapticsEnabled": false})");
+        std::ofstream(data / "settings.bin")
+            << (suit ? R"({"BHapticsEnabled": true})" : R"({"BHapticsEnabled": false})");
         orvex::RunOptions run = orvex::testing::RunInFolder(data.parent_path());
         run.launch.song = "Lantern Run";
         run.launch.difficulty = "Normal";

@@ -1,13 +1,13 @@
 // The generated tutorial end to end: the runner starts it from the menu
 // room's tutorial panel, as the menu's tutorial keys do, and the simulated
 // player plays it.
+#include "RunnerTestFixture.h"
 #include "app/PlayReport.h"
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
-#include "RunnerTestFixture.h"
 
 #include <gtest/gtest.h>
 

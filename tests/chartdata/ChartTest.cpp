@@ -22,9 +22,8 @@ TEST(Note, IdStartsWithThePrefixExactlyOnce)
         const char* given;
         const char* id;
     } cases[] = {
-        {"12", "Note_12"},         {"Note_12", "Note_12"}, {"Note_Note_5", "Note_5"},
-        {"", "Note_"},             {"5Note_", "Note_5"},   {"NoNote_te_1", "Note_1"},
-        {"note_3", "Note_note_3"},
+        {"12", "Note_12"},    {"Note_12", "Note_12"},    {"Note_Note_5", "Note_5"}, {"", "Note_"},
+        {"5Note_", "Note_5"}, {"NoNote_te_1", "Note_1"}, {"note_3", "Note_note_3"},
     };
     for (const auto& c : cases) {
         Note note;
@@ -178,7 +177,8 @@ Chart fullChart()
     chart.Crouchs.emplace();
     chart.Crouchs->Expert = std::vector<orvex::Crouch>{{3000, orvex::Point3{0, 1.5f, 0}, true}};
     chart.Slides.emplace();
-    chart.Slides->Expert = std::vector<orvex::Slide>{{4000, Note::NoteType::LeftHanded, orvex::Point3{1, 0, 0}, 90, true}};
+    chart.Slides->Expert =
+        std::vector<orvex::Slide>{{4000, Note::NoteType::LeftHanded, orvex::Point3{1, 0, 0}, 90, true}};
     chart.Lights.emplace();
     chart.Lights->Normal = std::vector<float>{};
     chart.Squares.emplace();
@@ -206,9 +206,9 @@ TEST(ChartJson, WrittenTextReadsBackEqualWithEveryKeyPresent)
 {
     Chart chart = fullChart();
     std::string text = chart.ToJson();
-    for (const char* key : {"\"UpdatedWithMovementPositions\": false", "\"ProductionMode\": false",
-                            "\"AudioData\": null", "\"Jumps\": {", "\"Segments\": null", "\"1000.25\": [",
-                            "\"2000\": ["}) {
+    for (const char* key :
+         {"\"UpdatedWithMovementPositions\": false", "\"ProductionMode\": false", "\"AudioData\": null", "\"Jumps\": {",
+          "\"Segments\": null", "\"1000.25\": [", "\"2000\": ["}) {
         EXPECT_NE(text.find(key), std::string::npos) << key;
     }
     Chart back = mapped(text);

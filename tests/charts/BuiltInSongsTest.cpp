@@ -33,7 +33,8 @@ protected:
         return c;
     }
 
-    static OSTMiddleware::SimpleNote SimpleNote(std::string id, std::optional<std::vector<OSTMiddleware::SimpleSegment>> segments = {})
+    static OSTMiddleware::SimpleNote SimpleNote(std::string id,
+                                                std::optional<std::vector<OSTMiddleware::SimpleSegment>> segments = {})
     {
         OSTMiddleware::SimpleNote n;
         n.Id = std::move(id);
@@ -136,9 +137,18 @@ TEST_F(BuiltInSongsTest, DataABuiltInSongMustNotHaveThrows)
         std::function<void(OSTMiddleware&)> spoil;
     } cases[] = {
         {"no tags", [](OSTMiddleware& c) { c.Tags.reset(); }},
-        {"two beats with one key", [&](OSTMiddleware& c) { c._easyBeats = std::vector<Beat>{{5, std::vector{note}}, {5, std::vector{note}}}; }},
-        {"beat without notes", [](OSTMiddleware& c) { c._hardBeats = std::vector<Beat>{{5, std::nullopt}}; }},
-        {"short position", [&](OSTMiddleware& c) { c._normalBeats = std::vector<Beat>{{5, std::vector{shortNote}}}; }},
+        {"two beats with one key",
+         [&](OSTMiddleware& c) {
+             c._easyBeats = std::vector<Beat>{{5, std::vector{note}}, {5, std::vector{note}}};
+         }},
+        {"beat without notes",
+         [](OSTMiddleware& c) {
+             c._hardBeats = std::vector<Beat>{{5, std::nullopt}};
+         }},
+        {"short position",
+         [&](OSTMiddleware& c) {
+             c._normalBeats = std::vector<Beat>{{5, std::vector{shortNote}}};
+         }},
     };
     for (const auto& c : cases) {
         auto* component = NewComponent();
@@ -152,10 +162,14 @@ std::vector<float> AllTimesMs(const Chart& chart)
 {
     std::vector<float> times;
     for (auto d : orvex::ALL_TRACK_DIFFICULTIES) {
-        if (auto* notes = chart.Track->get(d)) for (const auto& [key, list] : *notes) times.push_back(chart.TimeKeyToMs(key));
-        if (auto* walls = chart.Crouchs->get(d)) for (const auto& w : *walls) times.push_back(chart.TimeKeyToMs(w.time));
-        if (auto* walls = chart.Slides->get(d)) for (const auto& w : *walls) times.push_back(chart.TimeKeyToMs(w.time));
-        if (auto* list = chart.Lights->get(d)) for (float t : *list) times.push_back(chart.TimeKeyToMs(t));
+        if (auto* notes = chart.Track->get(d))
+            for (const auto& [key, list] : *notes) times.push_back(chart.TimeKeyToMs(key));
+        if (auto* walls = chart.Crouchs->get(d))
+            for (const auto& w : *walls) times.push_back(chart.TimeKeyToMs(w.time));
+        if (auto* walls = chart.Slides->get(d))
+            for (const auto& w : *walls) times.push_back(chart.TimeKeyToMs(w.time));
+        if (auto* list = chart.Lights->get(d))
+            for (float t : *list) times.push_back(chart.TimeKeyToMs(t));
     }
     return times;
 }
@@ -231,13 +245,15 @@ TEST_F(BuiltInSongsTest, AFolderNotNamedByItsSongAddsNothing)
     orvex::testing::writeFile(dir / "index.json", R"({"Songs": ["Kestrel Vane-Glass Orbit", "Wrong-Name"]})");
     orvex::testing::writeFile(dir / "Kestrel Vane-Glass Orbit" / "song.json",
                               R"({"Name": "Glass Orbit", "Author": "Kestrel Vane", "Tags": []})");
-    orvex::testing::writeFile(dir / "Wrong-Name" / "song.json", R"({"Name": "Other", "Author": "Someone", "Tags": []})");
+    orvex::testing::writeFile(dir / "Wrong-Name" / "song.json",
+                              R"({"Name": "Other", "Author": "Someone", "Tags": []})");
     auto* holder = engine::GameObject::Create("[OST]");
     auto components = BuiltInSongs::AddComponents(*holder, dir.path());
     EXPECT_FALSE(components.ok());
     EXPECT_TRUE(holder->GetComponents<OSTMiddleware>().empty());
 
-    orvex::testing::writeFile(dir / "index.json", R"({"Songs": ["Kestrel Vane-Glass Orbit"], "Tutorial": "../outside"})");
+    orvex::testing::writeFile(dir / "index.json",
+                              R"({"Songs": ["Kestrel Vane-Glass Orbit"], "Tutorial": "../outside"})");
     EXPECT_FALSE(BuiltInSongs::AddComponents(*holder, dir.path()).ok());
     EXPECT_TRUE(holder->GetComponents<OSTMiddleware>().empty());
 }

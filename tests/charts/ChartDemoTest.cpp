@@ -44,10 +44,11 @@ protected:
 
 TEST_F(ChartDemoTest, LaysOutFretsTailsColoursAndTempoMarkers)
 {
-    orvex::testing::writeFile(dir / "song.chart",
-                              "[Song]\n{\n  Resolution = 192\n}\n[SyncTrack]\n{\n  0 = TS 3\n  0 = B 120000\n}\n"
-                              "[HardSingle]\n{\n  192 = N 0 96\n  192 = N 2 96\n  240 = N 4 0\n  768 = N 1 0\n  768 = N 6 0\n"
-                              "  0 = S 2 384\n}\n");
+    orvex::testing::writeFile(
+        dir / "song.chart",
+        "[Song]\n{\n  Resolution = 192\n}\n[SyncTrack]\n{\n  0 = TS 3\n  0 = B 120000\n}\n"
+        "[HardSingle]\n{\n  192 = N 0 96\n  192 = N 2 96\n  240 = N 4 0\n  768 = N 1 0\n  768 = N 6 0\n"
+        "  0 = S 2 384\n}\n");
     auto* root = engine::GameObject::Create("[Demo]");
     auto* demo = root->AddComponent<ChartDemoScene>();
     demo->chartPath = "/song.chart";
@@ -65,10 +66,10 @@ TEST_F(ChartDemoTest, LaysOutFretsTailsColoursAndTempoMarkers)
         float x, z, tail;
         engine::Color color;
     } expected[] = {
-        {-2, 1.0f, 0.5f, engine::Color(0, 0.25f, 0, 1)},   // chord green + yellow at one beat
+        {-2, 1.0f, 0.5f, engine::Color(0, 0.25f, 0, 1)},  // chord green + yellow at one beat
         {0, 1.0f, 0.5f, engine::Color(0, 0.25f, 0, 1)},
         {2, 1.25f, 0, engine::Color(0.75f, 1.0f, 0.75f, 1)},  // hammer-on after the chord: brightened
-        {-1, 4.0f, 0, engine::Color(0.75f, 0, 0.75f, 1)},      // forced HOPO colour
+        {-1, 4.0f, 0, engine::Color(0.75f, 0, 0.75f, 1)},     // forced HOPO colour
     };
     std::vector<engine::Transform*> notes;
     for (std::size_t i = 0; i < root->transform()->childCount(); ++i) notes.push_back(root->transform()->GetChild(i));

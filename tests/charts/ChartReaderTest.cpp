@@ -14,7 +14,10 @@ using Framework::ChartReadError;
 using Framework::Note;
 using Utils::ChartReader;
 
-std::string song(const std::string& extra = "") { return "[Song]\n{\n  Name = \"Riff\"\n  Resolution = 192\n" + extra + "}\n"; }
+std::string song(const std::string& extra = "")
+{
+    return "[Song]\n{\n  Name = \"Riff\"\n  Resolution = 192\n" + extra + "}\n";
+}
 
 std::string synch(const std::string& lines) { return "[SyncTrack]\n{\n" + lines + "}\n"; }
 
@@ -33,8 +36,9 @@ Note& note(const Chart& chart, std::size_t i, const std::string& t = "ExpertSing
 
 TEST(ChartReader, ReadsMetadataTempoAndTimesANoteAfterTheOffset)
 {
-    auto chart = parse(song("  Offset = 1.25\n  Artist = \"The Band\"\n  Difficulty = 3\n  MediaType = \"Vinyl\"\n  Mystery = 7\n") +
-                       synch("  0 = TS 4\n  0 = B 120000\n") + track("ExpertSingle", "  192 = N 1 0\n"));
+    auto chart = parse(
+        song("  Offset = 1.25\n  Artist = \"The Band\"\n  Difficulty = 3\n  MediaType = \"Vinyl\"\n  Mystery = 7\n") +
+        synch("  0 = TS 4\n  0 = B 120000\n") + track("ExpertSingle", "  192 = N 1 0\n"));
     EXPECT_EQ(chart->ChartName(), "Riff");
     EXPECT_EQ(chart->ChartArtist(), "The Band");
     EXPECT_EQ(chart->ChartCharter(), "Unknown");
@@ -66,8 +70,9 @@ TEST(ChartReader, ChartWithoutSongSectionKeepsItsDefaults)
 TEST(ChartReader, TempoMapUsesIntegerMicrosecondsPerBeat)
 {
     // 60e9 / 140000 = 428571 µs per beat (truncated), then × ticks / resolution truncated.
-    auto chart = parse(song() + synch("  0 = B 140000\n  100 = B 120000\n  100 = TS 3\n  292 = B 0\n  484 = B 120000\n") +
-                       track("ExpertSingle", "  100 = N 0 0\n  196 = N 0 0\n  388 = N 0 0\n  676 = N 0 0\n"));
+    auto chart =
+        parse(song() + synch("  0 = B 140000\n  100 = B 120000\n  100 = TS 3\n  292 = B 0\n  484 = B 120000\n") +
+              track("ExpertSingle", "  100 = N 0 0\n  196 = N 0 0\n  388 = N 0 0\n  676 = N 0 0\n"));
     const auto& map = chart->SynchTracks();
     ASSERT_EQ(map.size(), 4u);
     EXPECT_EQ(map[1]->TrueTime(), 428571LL * 100 / 192);
@@ -106,7 +111,7 @@ TEST(ChartReader, NotesOfOneTickMergeAndFlagsApply)
 {
     auto chart = parse(song() + synch("  0 = B 120000\n") +
                        track("ExpertSingle",
-                             "  0 = N 0 0\n  0 = N 2 0\n"  // chord green + yellow
+                             "  0 = N 0 0\n  0 = N 2 0\n"    // chord green + yellow
                              "  48 = N 1 0\n  48 = N 5 0\n"  // forced solid
                              "  96 = N 4 0\n  96 = N 6 0\n"  // forced HOPO flag
                              "  96 = S 2 384\n"));
@@ -134,12 +139,12 @@ TEST(ChartReader, HammerOnRules)
         const char* lines;
         std::vector<bool> hammerOns;
     } cases[] = {
-        {"  0 = N 0 0\n  48 = N 1 0\n", {false, true}},                 // close, different fret
-        {"  0 = N 0 0\n  48 = N 0 0\n", {false, false}},                // same fret
-        {"  0 = N 0 0\n  0 = N 1 0\n  48 = N 1 0\n", {false, true}},    // same highest fret after a chord
-        {"  0 = N 0 0\n  96 = N 1 0\n", {false, false}},                // half a beat apart is not below it
-        {"  0 = N 0 0\n  90 = N 1 0\n", {false, false}},                // 90 quantizes to 96
-        {"  0 = N 0 0\n  89 = N 1 0\n", {false, true}},                 // 89 quantizes to 84
+        {"  0 = N 0 0\n  48 = N 1 0\n", {false, true}},               // close, different fret
+        {"  0 = N 0 0\n  48 = N 0 0\n", {false, false}},              // same fret
+        {"  0 = N 0 0\n  0 = N 1 0\n  48 = N 1 0\n", {false, true}},  // same highest fret after a chord
+        {"  0 = N 0 0\n  96 = N 1 0\n", {false, false}},              // half a beat apart is not below it
+        {"  0 = N 0 0\n  90 = N 1 0\n", {false, false}},              // 90 quantizes to 96
+        {"  0 = N 0 0\n  89 = N 1 0\n", {false, true}},               // 89 quantizes to 84
     };
     for (const auto& c : cases) {
         auto chart = parse(song() + synch("  0 = B 120000\n") + track("ExpertSingle", c.lines));
@@ -160,8 +165,9 @@ TEST(ChartReader, QuantizeRoundsHalvesToEven)
 
 TEST(ChartReader, EventsBecomeNamedSections)
 {
-    auto chart = parse(song() + synch("  0 = B 120000\n  768 = B 60000\n") +
-                       "[Events]\n{\n  0 = E \"section Intro\"\n  768 = E \"section Big Chorus\"\n  960 = E \"end\"\n}\n");
+    auto chart =
+        parse(song() + synch("  0 = B 120000\n  768 = B 60000\n") +
+              "[Events]\n{\n  0 = E \"section Intro\"\n  768 = E \"section Big Chorus\"\n  960 = E \"end\"\n}\n");
     const auto& sections = chart->Sections();
     ASSERT_EQ(sections.size(), 3u);
     EXPECT_EQ(sections[0]->SectionName(), "Intro");
@@ -201,12 +207,15 @@ TEST(ChartReader, FailuresFailTheWholeRead)
         {"bad sustain", song() + tempo + track("ExpertSingle", "  0 = N 0 long\n")},
         {"note before any tempo", song() + track("ExpertSingle", "  0 = N 0 0\n") + tempo},
         {"event before any tempo", song() + "[Events]\n{\n  0 = E \"section A\"\n}\n"},
-        {"repeated track", song() + tempo + track("ExpertSingle", "  0 = N 0 0\n") + track("ExpertSingle", "  0 = N 1 0\n")},
+        {"repeated track",
+         song() + tempo + track("ExpertSingle", "  0 = N 0 0\n") + track("ExpertSingle", "  0 = N 1 0\n")},
         // Numbers that read, but whose times leave the 64-bit microseconds.
         {"tempo entry far out", song() + synch("  0 = B 120000\n  9223372036854775807 = B 120000\n")},
         {"note far out", song() + tempo + track("ExpertSingle", "  9223372036854775807 = N 0 0\n")},
-        {"note far before the tempo", song() + synch("  1000 = B 120000\n") + track("ExpertSingle", "  -9223372036854775807 = N 0 0\n")},
-        {"slowest tempo, late note", song() + synch("  0 = B 1\n") + track("ExpertSingle", "  1000000000000 = N 0 0\n")},
+        {"note far before the tempo",
+         song() + synch("  1000 = B 120000\n") + track("ExpertSingle", "  -9223372036854775807 = N 0 0\n")},
+        {"slowest tempo, late note",
+         song() + synch("  0 = B 1\n") + track("ExpertSingle", "  1000000000000 = N 0 0\n")},
         {"huge sustain", song() + tempo + track("ExpertSingle", "  0 = N 0 9223372036854775807\n")},
         {"sustain past the last tick", song() + tempo + track("ExpertSingle", "  100 = N 0 9223372036854775807\n")},
         {"huge offset", song("  Offset = 1e300\n") + tempo + track("ExpertSingle", "  0 = N 0 0\n")},

@@ -1,5 +1,5 @@
-#include "charts/Game_Track.h"
 #include "charts/DirectPlay.h"
+#include "charts/Game_Track.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/OrvexsFinder.h"
 #include "charts/SessionPlayState.h"
@@ -144,7 +144,8 @@ TEST_F(CurrentSongTest, MenuRecordFilledFromAChartKeepsTheBpmAndTheBoardsRoot)
     selected->FillFromChart(chart);
     EXPECT_EQ(selected->m_BPM, "128.5");
     EXPECT_EQ(selected->LeaderBoardRoot, "GlassRoad-\u00c1naCo");
-    EXPECT_EQ(selected->LeaderBoardRoot, orvex::DirectPlay::MakeBoardNames(chart, TrackDifficulty::Hard).LeaderBoardRoot)
+    EXPECT_EQ(selected->LeaderBoardRoot,
+              orvex::DirectPlay::MakeBoardNames(chart, TrackDifficulty::Hard).LeaderBoardRoot)
         << "the root direct play names the song's boards from";
 
     info->SetTrack(selected->ForPlay());
@@ -214,7 +215,8 @@ TEST_F(CurrentSongTest, HighScoreTextShowsThousandsAndTheLastDifficulty)
     // The built-in pair's statistics live under the "-OST" key, not the custom one.
     EXPECT_EQ(info->GetHighScoreByTrackNameString("Lantern Run", "Mirela Voss", true), "0");
     Played("Small", "S", true, 999, 0);
-    EXPECT_EQ(info->GetHighScoreByTrackNameString("Small", "S", true), "999(" + Game_InfoProvider::GetLocalizedDiff(0) + ")");
+    EXPECT_EQ(info->GetHighScoreByTrackNameString("Small", "S", true),
+              "999(" + Game_InfoProvider::GetLocalizedDiff(0) + ")");
 }
 
 TEST_F(CurrentSongTest, ClearTrackDataLetsGoOfTheSongButNeverFreesAClipInUse)

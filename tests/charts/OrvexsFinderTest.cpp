@@ -19,8 +19,8 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <filesystem>
+#include <mutex>
 
 namespace {
 
@@ -379,7 +379,8 @@ TEST_F(OrvexsFinderTest, ASongIsNotLostWhileAnotherReadHoldsTheReader)
 
 TEST_F(OrvexsFinderTest, AnAwaitedScanIsTakenAtTheFirstLateUpdateAfterItBegan)
 {
-    for (int i = 0; i < 20; ++i) WriteContainer(songs() / ("song" + std::to_string(i) + ".orvex"), SongChart("Song " + std::to_string(i)));
+    for (int i = 0; i < 20; ++i)
+        WriteContainer(songs() / ("song" + std::to_string(i) + ".orvex"), SongChart("Song " + std::to_string(i)));
     CreateLibrary(true, {}, /*scanOnStart=*/false);
     engine::Runtime::Step(1.0 / 72.0);  // the reader starts
     engine::Runtime::SetAwaitBackgroundWork(true);
@@ -467,7 +468,8 @@ TEST_F(OrvexsFinderTest, TheScanListsRegularFilesAndLinksToThemByTheExtensionInA
     const std::string folder = orvex::Serializer::CHART_SAVE_PATH();
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
     std::vector<OrvexFileEntry> expected;
-    for (const char* name : {".orvex", "linked.orvex", "LOUD.ORVEX", "plain.orvex"}) expected.push_back({prefix + name, name});
+    for (const char* name : {".orvex", "linked.orvex", "LOUD.ORVEX", "plain.orvex"})
+        expected.push_back({prefix + name, name});
     EXPECT_EQ(OrvexsFinder::CustomOrvexsList(), expected);
     EXPECT_EQ(OrvexsFinder::GetFromCache("linked.orvex")->Name, "Linked");
     EXPECT_EQ(OrvexsFinder::GetFromCache("LOUD.ORVEX")->FilePath, prefix + "LOUD.ORVEX");
@@ -548,10 +550,11 @@ protected:
     void WriteStage(const fs::path& file, const std::string& name, const std::string& tag)
     {
         engine::AssetBundleBuilder builder;
-        builder.AddObject("CustomStageInfo",
-                          {{"name", "CustomStageInfo"},
-                           {"components",
-                            {{{"type", "CustomStageInfo"}, {"StageName", name}, {"Author", "Kestrel"}, {"ExperienceTag", tag}}}}});
+        builder.AddObject(
+            "CustomStageInfo",
+            {{"name", "CustomStageInfo"},
+             {"components",
+              {{{"type", "CustomStageInfo"}, {"StageName", name}, {"Author", "Kestrel"}, {"ExperienceTag", tag}}}}});
         ASSERT_TRUE(builder.Write(file));
     }
 
@@ -584,7 +587,7 @@ TEST_F(OrvexsFinderStagesTest, SongScanThenStageScanThenLoadedWithRowsReusedOnTh
 
     ASSERT_EQ(StageNames(*finder), (std::vector<std::string>{"Neon Hall", "Whirl"}));
     const orvex::StageModel neon = finder->CustomStagesListCached[0];  // copies: the next start destroys this library
-    EXPECT_EQ(neon.ExperienceTag, "experience-neon-");  // cut to 16 characters
+    EXPECT_EQ(neon.ExperienceTag, "experience-neon-");                 // cut to 16 characters
     EXPECT_EQ(neon.author, "Kestrel");
     EXPECT_TRUE(neon.isCustomStage);
     EXPECT_FALSE(neon.IsSpingStage);

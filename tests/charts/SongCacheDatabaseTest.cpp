@@ -37,7 +37,8 @@ TEST(SongCacheDatabaseTest, TextThatLooksLikeSqlRoundTripsAsPlainValues)
     };
     {
         SongCacheDatabase db(dir / "OrvexDB");
-        for (std::size_t i = 0; i < titles.size(); ++i) db.InsertTrack(Row("song" + std::to_string(i) + ".orvex", titles[i]));
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            db.InsertTrack(Row("song" + std::to_string(i) + ".orvex", titles[i]));
     }
     SongCacheDatabase db(dir / "OrvexDB");  // rows live in the file, not in the connection
     for (std::size_t i = 0; i < titles.size(); ++i) {
@@ -131,11 +132,11 @@ TEST(SongCacheDatabaseTest, NumbersStoredAsTextThatIsNoNumberReadAsZero)
     orvex::testing::TempDir dir;
     {
         engine::sqlite::Database raw(dir / "OrvexDB");
-        raw.exec(
-            "CREATE TABLE TracksCache (id INTEGER PRIMARY KEY AUTOINCREMENT, file_name TEXT, song_name TEXT, "
-            "author TEXT, beatmapper TEXT, bpm NUMERIC, image_file TEXT, leaderboard_hash TEXT, notes_count TEXT, "
-            "duration NUMERIC, date_created INTEGER)");
-        raw.run("INSERT INTO TracksCache (file_name, bpm, duration, date_created) VALUES (?, 'fast', NULL, 5)", "x.orvex");
+        raw.exec("CREATE TABLE TracksCache (id INTEGER PRIMARY KEY AUTOINCREMENT, file_name TEXT, song_name TEXT, "
+                 "author TEXT, beatmapper TEXT, bpm NUMERIC, image_file TEXT, leaderboard_hash TEXT, notes_count TEXT, "
+                 "duration NUMERIC, date_created INTEGER)");
+        raw.run("INSERT INTO TracksCache (file_name, bpm, duration, date_created) VALUES (?, 'fast', NULL, 5)",
+                "x.orvex");
     }
     SongCacheDatabase db(dir / "OrvexDB");
     auto rows = db.FindTracks("x.orvex");

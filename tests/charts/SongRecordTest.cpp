@@ -33,8 +33,18 @@ void WriteWav(const fs::path& file, int seconds)
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4); u32(36 + bytes); out.write("WAVEfmt ", 8); u32(16); u16(1); u16(1); u32(rate);
-    u32(rate * 2); u16(2); u16(16); out.write("data", 4); u32(bytes);
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
     std::string silence(bytes, '\0');
     out.write(silence.data(), silence.size());
 }
@@ -74,7 +84,10 @@ protected:
         return engine::GameObject::Create("Record")->AddComponent<T>();
     }
     // Where the container reader extracts the audio of `container`.
-    static fs::path ExtractFolder(const std::string& container) { return fs::path(Serializer::CHART_TEMP_PATH()) / container; }
+    static fs::path ExtractFolder(const std::string& container)
+    {
+        return fs::path(Serializer::CHART_TEMP_PATH()) / container;
+    }
     // A song container under "CustomSongs", with a 2 s audio entry `audioEntry` when given.
     fs::path Container(const std::string& name, const std::string& audioEntry) const
     {
@@ -352,9 +365,9 @@ TEST_F(SongRecordTest, ExperienceTagOfTheChartCountsCharactersForACustomSong)
     const Case cases[] = {
         {{}, false, false},
         {{"pop", "Experience-abc"}, true, true},
-        {{"experience-abcdef"}, true, false},   // 17 characters
-        {{"experience-abcdef"}, false, true},   // a built-in song has no limit
-        {{"experience-\u00f1and\u00fa"}, true, true},   // 16 characters in 18 bytes
+        {{"experience-abcdef"}, true, false},          // 17 characters
+        {{"experience-abcdef"}, false, true},          // a built-in song has no limit
+        {{"experience-\u00f1and\u00fa"}, true, true},  // 16 characters in 18 bytes
         {{"experience-\u00f1and\u00fas"}, true, false},
     };
     for (const Case& c : cases) {

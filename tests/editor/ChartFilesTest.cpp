@@ -84,7 +84,8 @@ TEST_F(ChartFilesTest, AnOpenedChartSavesIntoItsOwnContainerAndKeepsItsOtherEntr
     }
     std::shared_ptr<Chart> opened;
     ASSERT_EQ(ChartFiles::Open(saved.string(), opened), ChartFiles::OpenResult::Opened);
-    (*opened->Track->Easy)[500].push_back(orvex::Note(0, 0, TrackTimeline::Depth(500), "e", -1, orvex::Note::NoteType::LeftHanded));
+    (*opened->Track->Easy)[500].push_back(
+        orvex::Note(0, 0, TrackTimeline::Depth(500), "e", -1, orvex::Note::NoteType::LeftHanded));
     ASSERT_TRUE(ChartFiles::Save(*opened, "").ok());
 
     auto names = EntryNames(saved);
@@ -101,7 +102,9 @@ TEST_F(ChartFilesTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     auto chart = MadeChart();
     ASSERT_TRUE(ChartFiles::Save(*chart, Ogg().string()).ok());
     // The container turned into something that is no archive: the update cannot open it.
-    { std::ofstream(chart->FilePath, std::ios::binary) << "not a zip"; }
+    {
+        std::ofstream(chart->FilePath, std::ios::binary) << "not a zip";
+    }
     Frame();
     const int shown = m_dialogs->shownCount();
     EXPECT_FALSE(ChartFiles::SaveChartAction(*chart, 120, 0, "").ok());
@@ -132,8 +135,9 @@ TEST_F(ChartFilesTest, OpeningTellsAContainerWithoutAudioFromOneWhoseAudioIsBrok
     std::shared_ptr<Chart> out;
     EXPECT_EQ(ChartFiles::Open(MakeZip("silent.orvex", {{"beatmap.meta.bin", text}}).string(), out),
               ChartFiles::OpenResult::NoAudio);
-    EXPECT_EQ(ChartFiles::Open(MakeZip("broken.orvex", {{"beatmap.meta.bin", text}, {"song.ogg", "garbage"}}).string(), out),
-              ChartFiles::OpenResult::AudioUnreadable);
+    EXPECT_EQ(
+        ChartFiles::Open(MakeZip("broken.orvex", {{"beatmap.meta.bin", text}, {"song.ogg", "garbage"}}).string(), out),
+        ChartFiles::OpenResult::AudioUnreadable);
     EXPECT_EQ(ChartFiles::Open((m_tmp / "none.orvex").string(), out), ChartFiles::OpenResult::Unreadable);
     EXPECT_EQ(out, nullptr);
 }

@@ -51,11 +51,13 @@ protected:
     }
     static void Enter(engine::Behaviour* volume, engine::GameObject* note)
     {
-        engine::SendTriggerMessage(*volume->gameObject(), engine::TriggerMessage::Enter, *note->GetComponent<engine::SphereCollider>());
+        engine::SendTriggerMessage(*volume->gameObject(), engine::TriggerMessage::Enter,
+                                   *note->GetComponent<engine::SphereCollider>());
     }
     static void Exit(engine::Behaviour* volume, engine::GameObject* note)
     {
-        engine::SendTriggerMessage(*volume->gameObject(), engine::TriggerMessage::Exit, *note->GetComponent<engine::SphereCollider>());
+        engine::SendTriggerMessage(*volume->gameObject(), engine::TriggerMessage::Exit,
+                                   *note->GetComponent<engine::SphereCollider>());
     }
 
     Track* track = nullptr;

@@ -4,9 +4,9 @@
 #include "editor/kit/ButtonDownHelper.h"
 #include "editor/kit/Picker.h"
 #include "editor/kit/PickerTextMesh.h"
-#include "engine/core/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/EventSystem.h"
@@ -47,10 +47,10 @@ protected:
         engine::PointerEventData data(nullptr);
         if (down)
             engine::ExecuteEvents::Execute<engine::IPointerDownHandler>(button->gameObject(),
-                                                                         [&](auto& h) { h.OnPointerDown(data); });
+                                                                        [&](auto& h) { h.OnPointerDown(data); });
         else
             engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(button->gameObject(),
-                                                                       [&](auto& h) { h.OnPointerUp(data); });
+                                                                      [&](auto& h) { h.OnPointerUp(data); });
     }
 
     template <class T = Picker>
@@ -66,8 +66,10 @@ protected:
             picker->m_BottomButtons.push_back(MakeButton("Bottom" + std::to_string(i)));
         }
         auto* container = engine::GameObject::Create("Selected");
-        engine::GameObject::Create("Selected Text")->AddComponent<engine::Text>()->transform()->SetParent(
-            container->transform());
+        engine::GameObject::Create("Selected Text")
+            ->AddComponent<engine::Text>()
+            ->transform()
+            ->SetParent(container->transform());
         picker->m_SelectedValueFieldContainer = container;
         Frame();
         return picker;
@@ -176,7 +178,7 @@ TEST_F(EditorKitTest, HeldButtonRepeatsItsClick)
     Pause();
     Press(button, true);
     Frame(0.125);
-    EXPECT_EQ(clicks, 1);  // at once after a pause
+    EXPECT_EQ(clicks, 1);                      // at once after a pause
     for (int i = 0; i < 4; ++i) Frame(0.125);  // 0.5 s: not yet past the delta
     EXPECT_EQ(clicks, 1);
     Frame(0.125);

@@ -1,6 +1,6 @@
+#include "editor/NotePlacement.h"
 #include "editor/GridRules.h"
 #include "editor/Navu_Clipboard.h"
-#include "editor/NotePlacement.h"
 #include "editor/TrackTimeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -101,7 +101,8 @@ TEST_F(NotePlacementTest, LongNotesKeepOnlyRailsOfOneToTenSecondsWithSegmentsInO
         EXPECT_EQ(rules.Click(start + c.length, {0.2f, 0.2f, 0}, Type::RightHanded).action, Action::Segment);
         auto done = rules.ToggleLineMode(Type::RightHanded);
         EXPECT_EQ(done.action, c.kept ? Action::Added : Action::Dropped) << c.length;
-        EXPECT_EQ(done.message, c.kept ? "LongNote mode finalized" : "The long note duration must be between 1s and 10s");
+        EXPECT_EQ(done.message,
+                  c.kept ? "LongNote mode finalized" : "The long note duration must be between 1s and 10s");
         EXPECT_EQ(notes.count(start), c.kept ? 1u : 0u);
         if (c.kept) {
             ASSERT_TRUE(notes.at(start)[0].Segments);

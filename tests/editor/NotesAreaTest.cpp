@@ -1,5 +1,5 @@
-#include "editor/GridManager.h"
 #include "editor/NotesArea.h"
+#include "editor/GridManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"

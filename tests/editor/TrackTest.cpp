@@ -5,10 +5,10 @@
 #include "editor/Navu_JumpToTime.h"
 #include "editor/Track.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/vr/Input.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/Input.h"
 #include "notes/Game_LineWaveCustom.h"
 
 namespace charttest {
@@ -55,7 +55,8 @@ protected:
     static std::shared_ptr<Chart> ChartAt120()
     {
         auto chart = ChartFiles::NewChart("Song", "Me", "a.ogg");
-        (*chart->Track->Easy)[1000].push_back(Note(0, 0, TrackTimeline::Depth(1000), "a", -1, Note::NoteType::LeftHanded));
+        (*chart->Track->Easy)[1000].push_back(
+            Note(0, 0, TrackTimeline::Depth(1000), "a", -1, Note::NoteType::LeftHanded));
         Note rail(0, 0, TrackTimeline::Depth(2000), "b", -1, Note::NoteType::RightHanded);
         rail.Segments = std::vector<Note::Point>{{0.1f, 0.1f, TrackTimeline::Depth(3000)}};
         (*chart->Track->Expert)[2000].push_back(rail);

@@ -1,5 +1,5 @@
-#include "editor/Metronome.h"
 #include "editor/TrackTimeline.h"
+#include "editor/Metronome.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -27,7 +27,7 @@ TEST(TrackTimeline, BeatLengthAndLineCountRoundToTheNearestWhole)
         EXPECT_EQ(TrackTimeline::BeatLength(c.bpm), c.beat) << c.bpm;
     }
     EXPECT_EQ(TrackTimeline::LineCount(120, 65), 131);
-    EXPECT_EQ(TrackTimeline::LineCount(90, 1), 3);  // 1.5 rounds to even 2
+    EXPECT_EQ(TrackTimeline::LineCount(90, 1), 3);   // 1.5 rounds to even 2
     EXPECT_EQ(TrackTimeline::LineCount(150, 1), 3);  // 2.5 rounds to even 2
     for (float bad : {0.0f, -120.0f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
         EXPECT_FALSE(TrackTimeline::IsUsableBPM(bad));
@@ -91,7 +91,8 @@ Chart TwoDifficultyChart()
     Note plain(0.3f, 0.1f, TrackTimeline::Depth(1000), "x", -1, Note::NoteType::LeftHanded);
     (*chart.Track->Easy)[1000].push_back(plain);
     Note rail(0.0f, 0.0f, TrackTimeline::Depth(2000), "y", -1, Note::NoteType::RightHanded);
-    rail.Segments = std::vector<Note::Point>{{0.1f, 0.2f, TrackTimeline::Depth(2500)}, {0.2f, 0.3f, TrackTimeline::Depth(3000)}};
+    rail.Segments =
+        std::vector<Note::Point>{{0.1f, 0.2f, TrackTimeline::Depth(2500)}, {0.2f, 0.3f, TrackTimeline::Depth(3000)}};
     (*chart.Track->Hard)[2000].push_back(rail);
     (*chart.Track->Hard)[0].push_back(Note(0, 0, 0, "z", -1, Note::NoteType::RightHanded));
     return chart;
@@ -128,8 +129,8 @@ TEST(TrackTimeline, NotesOnStepsStayOnTheGridThroughManyTempoChanges)
     // (a beat, or 1/2 .. 1/128 of one) must stay exactly on that step of the
     // new grid each time, or a later click on its step misses it.
     struct OnStep {
-        int beats;   // whole beats, then
-        int steps;   // steps of 1/factor beat
+        int beats;  // whole beats, then
+        int steps;  // steps of 1/factor beat
         int factor;
     };
     const OnStep notes[] = {{1, 0, 1}, {2, 77, 128}, {3, 1, 2}, {7, 3, 4}, {12, 5, 8}, {60, 1, 2}};

@@ -48,7 +48,10 @@ protected:
         auto* middle = engine::GameObject::CreateChild(row, "Middle");
         return engine::GameObject::CreateChild(middle, "Text")->AddComponent<engine::Text>();
     }
-    static ModItem* ItemOf(engine::Text* text) { return text->transform()->parent()->parent()->gameObject()->GetComponent<ModItem>(); }
+    static ModItem* ItemOf(engine::Text* text)
+    {
+        return text->transform()->parent()->parent()->gameObject()->GetComponent<ModItem>();
+    }
 
     std::array<std::string, 3> Shown() const
     {

@@ -7,8 +7,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Graphic.h"
-#include "modes/spiral/SpiralCentralityIndicator.h"
 #include "modes/SpiralTestDriver.h"
+#include "modes/spiral/SpiralCentralityIndicator.h"
 #include "state/SpiralConfig.h"
 
 namespace {

@@ -69,11 +69,11 @@ TEST(SpinCalculatorTables, InitReadsTheCellOfAmountAndIntensity)
         float minPerEvent, between, maxPerEvent, minVertical;
         bool verticals;
     } cases[] = {
-        {1, 0, 1500, 3500, 4500, 3000, false},  // QUARTER Styled
-        {2, 1, 500, 2000, 2500, 3000, false},   // HALF Wild
-        {3, 2, 4500, 2500, 18000, 3000, false}, // FULL Mild
-        {4, 0, 1500, 2500, 8000, 4500, true},   // PLUS Styled
-        {4, 2, 4500, 2500, 18000, 6000, true},  // PLUS Mild
+        {1, 0, 1500, 3500, 4500, 3000, false},   // QUARTER Styled
+        {2, 1, 500, 2000, 2500, 3000, false},    // HALF Wild
+        {3, 2, 4500, 2500, 18000, 3000, false},  // FULL Mild
+        {4, 0, 1500, 2500, 8000, 4500, true},    // PLUS Styled
+        {4, 2, 4500, 2500, 18000, 6000, true},   // PLUS Mild
     };
     for (const Case& c : cases) {
         SpinCalculator calc;
@@ -197,11 +197,11 @@ TEST(SpinCalculatorFinishing, NeutralsTurnBackTowardsRest)
     calc.Init(SpinPlay(3));
     calc.spins = {
         {true, 0, 2, false, 1500, false, false, false},
-        {true, 5000, 1, false, 1500, true, false, false},   // net +2: counter-clockwise
-        {false, 10000, 1, false, 1500, true, false, false}, // net +1: counter-clockwise
-        {true, 15000, 1, false, 1500, true, false, false},  // net 0: not below rest, so counter-clockwise
-        {false, 20000, 3, false, 1500, false, false, false},// net -1, then -4
-        {false, 25000, 1, false, 1500, true, false, false}, // net -4: clockwise
+        {true, 5000, 1, false, 1500, true, false, false},     // net +2: counter-clockwise
+        {false, 10000, 1, false, 1500, true, false, false},   // net +1: counter-clockwise
+        {true, 15000, 1, false, 1500, true, false, false},    // net 0: not below rest, so counter-clockwise
+        {false, 20000, 3, false, 1500, false, false, false},  // net -1, then -4
+        {false, 25000, 1, false, 1500, true, false, false},   // net -4: clockwise
     };
     calc.AssignDirectionToNeutrals();
     std::vector<bool> cw;
@@ -213,8 +213,7 @@ TEST(SpinCalculatorFinishing, ExcessTiltsAreDroppedInPlus)
 {
     SpinCalculator calc;
     calc.Init(SpinPlay(4));
-    for (int i = 0; i < 10; ++i)
-        calc.spins.push_back({true, 1000.0f * i, 1, i > 0, 500, false, false, false});
+    for (int i = 0; i < 10; ++i) calc.spins.push_back({true, 1000.0f * i, 1, i > 0, 500, false, false, false});
     calc.ReduceExcessVerticals();
     int verticals = 0;
     for (const SpinEvent& e : calc.spins) verticals += e.potentialVertical;

@@ -44,11 +44,9 @@ TEST_F(SpinPlaybackTest, TargetsFollowDirectionMirrorAndBounds)
         bool clockwise, mirror;
         float magnitude, target, yaw;
     } cases[] = {
-        {12, 30, 0, true, false, 2, 2, 60},
-        {12, 30, 0, true, true, 2, -2, -60},     // mirror turns the other way
-        {12, 30, 0, false, true, 1, 1, 30},
-        {3, 15, 3, true, false, 1, 2, 30},       // QUARTER at its bound: reversed
-        {3, 30, 2, true, false, 2, 0, 0},        // HALF: 2 + 2 > 3 goes back to 0
+        {12, 30, 0, true, false, 2, 2, 60},    {12, 30, 0, true, true, 2, -2, -60},  // mirror turns the other way
+        {12, 30, 0, false, true, 1, 1, 30},    {3, 15, 3, true, false, 1, 2, 30},    // QUARTER at its bound: reversed
+        {3, 30, 2, true, false, 2, 0, 0},                                            // HALF: 2 + 2 > 3 goes back to 0
         {3, 15, -3, false, false, 1, -2, -30},
     };
     for (const Case& c : cases) {

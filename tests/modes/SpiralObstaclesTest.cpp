@@ -77,8 +77,11 @@ TEST_F(SpiralObstaclesTest, SpacingIsABeatOnExpertAndTwoBeatsOnTheEasierDifficul
     struct Case {
         TrackDifficulty difficulty;
         float spacing;
-    } cases[] = {{TrackDifficulty::Expert, 0.5f}, {TrackDifficulty::Master, 0.5f}, {TrackDifficulty::Easy, 1},
-                 {TrackDifficulty::Normal, 1},     {TrackDifficulty::Hard, 1}};
+    } cases[] = {{TrackDifficulty::Expert, 0.5f},
+                 {TrackDifficulty::Master, 0.5f},
+                 {TrackDifficulty::Easy, 1},
+                 {TrackDifficulty::Normal, 1},
+                 {TrackDifficulty::Hard, 1}};
     for (const Case& c : cases) {
         Build(c.difficulty);
         EXPECT_FLOAT_EQ(obstacles->hallwaySpikeFrequency, c.spacing) << static_cast<int>(c.difficulty);

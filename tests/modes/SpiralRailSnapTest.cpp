@@ -14,11 +14,10 @@ TEST(SpiralRailSnapTest, ANoteTakesTheRailsPlaceAtItsDepth)
     struct Case {
         Vector3 point, snapped;
     } cases[] = {
-        {{9, 9, 15}, {0.5f, 1.5f, 15}},    // between two points: x and y by depth
-        {{9, 9, 25}, {2, 2, 25}},
-        {{9, 9, 5}, {0, 1, 10}},           // before the rail: its first point
-        {{9, 9, 30.005f}, {3, 2, 30}},     // at the end within the tolerance: the end
-        {{9, 9, 31}, {3, 2, 30}},          // beyond the end: the last point, not a division by nothing
+        {{9, 9, 15}, {0.5f, 1.5f, 15}},                           // between two points: x and y by depth
+        {{9, 9, 25}, {2, 2, 25}},       {{9, 9, 5}, {0, 1, 10}},  // before the rail: its first point
+        {{9, 9, 30.005f}, {3, 2, 30}},                            // at the end within the tolerance: the end
+        {{9, 9, 31}, {3, 2, 30}},  // beyond the end: the last point, not a division by nothing
         {{9, 9, 10}, {0.0f, 1.0f, 10}},
     };
     for (const Case& c : cases) {

@@ -12,9 +12,9 @@
 namespace {
 
 using orvex::Game_InfoProvider;
-using orvex::Spiral::SpiralIntensityLock;
 using orvex::SpiralPanelSongSelection;
 using orvex::SpiralPanelView;
+using orvex::Spiral::SpiralIntensityLock;
 using orvex::Spiral::SpiralTutorialPanel;
 
 class FakeSelection : public SpiralPanelSongSelection {
@@ -50,7 +50,8 @@ protected:
         auto* object = engine::GameObject::Create("Spiral Panel");
         panel = object->AddComponent<SpiralTutorialPanel>();
         SpiralIntensityLock** locks[] = {&panel->mildLock, &panel->styledLock, &panel->wildLock};
-        for (SpiralIntensityLock** lock : locks) *lock = engine::GameObject::CreateChild(object, "Lock")->AddComponent<SpiralIntensityLock>();
+        for (SpiralIntensityLock** lock : locks)
+            *lock = engine::GameObject::CreateChild(object, "Lock")->AddComponent<SpiralIntensityLock>();
         panel->toggleWrap = engine::GameObject::CreateChild(object, "Switch");
         panel->displayToggle = panel->toggleWrap->AddComponent<engine::Toggle>();
         engine::Runtime::Step(0.02);

@@ -76,22 +76,40 @@ public:
     {
         record("Recorder", "SetUserSelectedColors", color(l) + color(r) + color(one) + color(both));
     }
-    void SetCurrentSongSelected(int song) override { record("Recorder", "SetCurrentSongSelected", std::to_string(song)); }
+    void SetCurrentSongSelected(int song) override
+    {
+        record("Recorder", "SetCurrentSongSelected", std::to_string(song));
+    }
 };
 
 class Clicker : public IOrvexTullasInteractions {
 public:
-    void SetUICanvasCallback(UICanvasCallback cb) override { record("Clicker", "SetUICanvasCallback", cb ? "set" : "none"); }
-    void SetGameOverCallback(GameOverCallback cb) override { record("Clicker", "SetGameOverCallback", cb ? "set" : "none"); }
-    void SetRefreshCallback(RefreshCallback cb) override { record("Clicker", "SetRefreshCallback", cb ? "set" : "none"); }
+    void SetUICanvasCallback(UICanvasCallback cb) override
+    {
+        record("Clicker", "SetUICanvasCallback", cb ? "set" : "none");
+    }
+    void SetGameOverCallback(GameOverCallback cb) override
+    {
+        record("Clicker", "SetGameOverCallback", cb ? "set" : "none");
+    }
+    void SetRefreshCallback(RefreshCallback cb) override
+    {
+        record("Clicker", "SetRefreshCallback", cb ? "set" : "none");
+    }
     void SetSelectedTrackCallback(SelectedTrackCallback cb) override
     {
         record("Clicker", "SetSelectedTrackCallback", cb ? "set" : "none");
         // Picks the third song straight away, as a song-request mod would.
         if (cb && std::getenv("ORVEX_SAMPLE_MOD_SELECT")) cb(2);
     }
-    void SetFilterTrackCallback(FilterTrackCallback cb) override { record("Clicker", "SetFilterTrackCallback", cb ? "set" : "none"); }
-    void SetPlayTrackCallback(PlayTrackCallback cb) override { record("Clicker", "SetPlayTrackCallback", cb ? "set" : "none"); }
+    void SetFilterTrackCallback(FilterTrackCallback cb) override
+    {
+        record("Clicker", "SetFilterTrackCallback", cb ? "set" : "none");
+    }
+    void SetPlayTrackCallback(PlayTrackCallback cb) override
+    {
+        record("Clicker", "SetPlayTrackCallback", cb ? "set" : "none");
+    }
 };
 
 }  // namespace

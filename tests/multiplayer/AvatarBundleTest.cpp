@@ -39,11 +39,11 @@ protected:
             return nlohmann::json{{"name", name}, {"position", {0, y, 0.1}}};
         };
         if (withWrap) {
-            b.AddObject("[AvatarWrap]",
-                        {{"name", "[AvatarWrap]"},
-                         {"components", {{{"type", "AvatarBodySolver"}}}},
-                         {"children", {anchor("[HeadAnchor]", 1.6f), anchor("[LeftHandAnchor]", 1.0f),
-                                       anchor("[RightHandAnchor]", 1.1f)}}});
+            b.AddObject("[AvatarWrap]", {{"name", "[AvatarWrap]"},
+                                         {"components", {{{"type", "AvatarBodySolver"}}}},
+                                         {"children",
+                                          {anchor("[HeadAnchor]", 1.6f), anchor("[LeftHandAnchor]", 1.0f),
+                                           anchor("[RightHandAnchor]", 1.1f)}}});
         } else {
             b.AddText("Readme", "no body");
         }
@@ -146,8 +146,8 @@ TEST_F(AvatarBundleTest, ListItemsLabelTheirStateAndShowTheMarkerOnceLoaded)
         std::string label;
         bool shown;
     };
-    for (const Case& c : {Case{1, "Loading...", true}, Case{2, "Selected", true}, Case{-4, "Selected", true},
-                          Case{0, "", false}}) {
+    for (const Case& c :
+         {Case{1, "Loading...", true}, Case{2, "Selected", true}, Case{-4, "Selected", true}, Case{0, "", false}}) {
         item->isLoaded = c.state;
         item->ToggleState();
         EXPECT_EQ(label->text(), c.label) << c.state;

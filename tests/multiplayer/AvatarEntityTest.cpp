@@ -103,7 +103,8 @@ TEST_F(AvatarEntityTest, EachCheckAnswerFallsBackWithBothLogLines)
          "Attempted to load invalid userId. Falling back to local avatar. ModdedSampleAvatar", false},
         {AvatarCheckResult::SendFailed, "Unable to send avatar status request. Falling back to local avatar.",
          "Unable to send avatar status request. Falling back to local avatar. ModdedSampleAvatar", false},
-        {AvatarCheckResult::RequestFailed, "An error occurred while querying avatar status. Falling back to local avatar.",
+        {AvatarCheckResult::RequestFailed,
+         "An error occurred while querying avatar status. Falling back to local avatar.",
          "An error occurred while querying avatar status. Falling back to local avatar. ModdedSampleAvatar", false},
         {AvatarCheckResult::NoAvatar, "User has no associated avatar. Falling back to local avatar.",
          "User has no associated avatar. Falling back to local avatar. ModdedSampleAvatar", true},
@@ -150,8 +151,9 @@ TEST_F(AvatarEntityTest, PlatformAndUserFailuresFallBackWithoutAskingTheService)
     auto* second = Entity();
     Frames(5);
     EXPECT_TRUE(AvatarLogHas("Error loading CDN avatar: not entitled. Falling back to local avatar"));
-    EXPECT_NE(ErrorLog().find("Error loading CDN avatar: not entitled. Falling back to local avatar: ModdedSampleAvatar"),
-              std::string::npos);
+    EXPECT_NE(
+        ErrorLog().find("Error loading CDN avatar: not entitled. Falling back to local avatar: ModdedSampleAvatar"),
+        std::string::npos);
     EXPECT_NE(ErrorLog().find("User id is 0 within LoadUserAvatar. Falling back to local avatar."), std::string::npos);
     EXPECT_TRUE(Platform().checkedUsers.empty());
     ASSERT_EQ(second->loads.size(), 1u);

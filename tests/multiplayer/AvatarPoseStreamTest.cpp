@@ -1,5 +1,6 @@
 // A player's platform avatar carried to the others: who builds remote
 // avatars, what the stream carries, the frozen filler, the state checks.
+#include "charts/SongListMenu.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -8,15 +9,14 @@
 #include "engine/services/NetworkView.h"
 #include "engine/services/RoomService.h"
 #include "multiplayer/Avatar2Enabler.h"
-#include "multiplayer/MultiplayerRoomController.h"
-#include "multiplayer/MultiplayerAvatarPositionController.h"
-#include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/ModdedSampleAvatarEntity.h"
+#include "multiplayer/MultiplayerAvatarPositionController.h"
+#include "multiplayer/MultiplayerRoomController.h"
 #include "multiplayer/OculusAvatarEvents.h"
 #include "multiplayer/OculusAvatarObservable.h"
 #include "multiplayer/OrvexSessionPlayer.h"
+#include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/SessionPlayerTemplate.h"
-#include "charts/SongListMenu.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "support/GameTestFixture.h"
@@ -114,8 +114,10 @@ TEST_F(AvatarPoseStreamTest, TheOwnersIdIsReadWithACheckedParse)
         const char* text;
         std::uint64_t id;
     };
-    const Case cases[] = {{"1234", 1234}, {"18446744073709551615", 18446744073709551615ull}, {"", 0},
-                          {"-5", 0},      {"12ab", 0},  {"99999999999999999999", 0}, {" 7", 0}};
+    const Case cases[] = {{"1234", 1234}, {"18446744073709551615", 18446744073709551615ull},
+                          {"", 0},        {"-5", 0},
+                          {"12ab", 0},    {"99999999999999999999", 0},
+                          {" 7", 0}};
     for (const Case& c : cases) EXPECT_EQ(OculusAvatarObservable::ParseUserId(c.text), c.id) << c.text;
 }
 

@@ -169,7 +169,9 @@ TEST_F(BeachBallTest, ANonOwnerFollowsTheOwnerAndResetsOnItsOwnOnlyBelowFiveMetr
         // It closes in at frame time × 5 each frame.
         for (int i = 0; i < 240 && respawn->starts == 0; ++i) Until([] { return true; });
         EXPECT_EQ(respawn->starts > 0, c.resets) << c.ownerHeight;
-        if (!c.resets) { EXPECT_NEAR(ball->transform()->position().y, c.ownerHeight, 0.05f); }
+        if (!c.resets) {
+            EXPECT_NEAR(ball->transform()->position().y, c.ownerHeight, 0.05f);
+        }
     }
 }
 
@@ -213,7 +215,8 @@ TEST_F(BeachBallTest, AGrabTakesOwnershipFirstAndTheOldOwnerThenFollowsTheNewOne
     // And back: the peer grabs, the game follows its pose.
     PeerTakes();
     PeerStreams(false, true, engine::Vector3(3, 1.0f, 0));
-    ASSERT_TRUE(Until([&] { return (ball->transform()->position() - engine::Vector3(3, 1.0f, 0)).magnitude() < 0.01f; }));
+    ASSERT_TRUE(
+        Until([&] { return (ball->transform()->position() - engine::Vector3(3, 1.0f, 0)).magnitude() < 0.01f; }));
 }
 
 TEST_F(BeachBallTest, TheLastOwnersStreamsInFlightAfterAHandOverAreDroppedWithoutCountingAgainstIt)
@@ -225,7 +228,8 @@ TEST_F(BeachBallTest, TheLastOwnersStreamsInFlightAfterAHandOverAreDroppedWithou
     ASSERT_TRUE(roomtest::WaitFor({peer->client.get()}, [&] { return (*peer)->Object(ViewId())->owner == actor; }));
     engine::NetworkRoomClient* game = rooms().network();
     const std::size_t errors = game->serverErrors().size();
-    for (int i = 0; i < 12; ++i) ASSERT_TRUE(game->SendStream(ViewId(), {Segment({false, false, 0, 2.5f, 0, 0, 0, 0, 1})}));
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(game->SendStream(ViewId(), {Segment({false, false, 0, 2.5f, 0, 0, 0, 0, 1})}));
     ASSERT_TRUE(Until([&] { return !ball->IsOwner(); }));
     // A message sent after them all comes back: the room has dealt with every stream.
     const int probe = peer->streams[ViewId()].size();

@@ -104,7 +104,8 @@ TEST_F(LobbyPersonalSpaceTest, ARemotePlayerVanishesWhenHeadOrHandIsMoreThanAMet
         Seconds(0.3);
         EXPECT_EQ(other.copy->isInNoGoZone, c.vanished) << c.what;
         if (c.vanished != was) {
-            EXPECT_EQ(Active(c.vanished ? zoneParticles->disintegrateParticlePool : zoneParticles->integrateParticlePool), 1)
+            EXPECT_EQ(
+                Active(c.vanished ? zoneParticles->disintegrateParticlePool : zoneParticles->integrateParticlePool), 1)
                 << c.what;
         }
     }
@@ -205,9 +206,10 @@ TEST_F(LobbyPersonalSpaceTest, ABusyPoolDropsTheBurstAndEvent11PlaysOnlyParticle
     Settle(zoneParticles->disintegrateParticlePool);
 
     Seated other = AddSeated("p2");
-    ASSERT_TRUE((*other.peer)->RaiseEvent(orvex::Game_InfoProvider::DisintegrateRoomEvent,
-                                          json::array({true, json::array({4.0f, 5.0f, 6.0f})}),
-                                          engine::ReceiverGroup::Others, true));
+    ASSERT_TRUE((*other.peer)
+                    ->RaiseEvent(orvex::Game_InfoProvider::DisintegrateRoomEvent,
+                                 json::array({true, json::array({4.0f, 5.0f, 6.0f})}), engine::ReceiverGroup::Others,
+                                 true));
     ASSERT_TRUE(Until([&] { return Active(zoneParticles->integrateParticlePool) == 1; }));
     EXPECT_EQ(zoneParticles->integrateParticlePool.objects[0]->transform()->position(), engine::Vector3(4, 5, 6));
     EXPECT_FALSE(me->isInNoGoZone);

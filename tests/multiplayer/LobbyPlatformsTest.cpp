@@ -130,13 +130,15 @@ TEST_F(LobbyPlatformsTest, ARemoteClaimOfTheLocalPlatformSendsTheLocalPlayerBack
     EXPECT_EQ(P(6)->Tenant(), "p2");
 
     // The server lets a player move only itself.
-    ASSERT_TRUE((*other.peer)->RaiseEvent(orvex::Game_InfoProvider::TeleportRoomEvent, json::array({2, 3, "501"}),
-                                          engine::ReceiverGroup::Others, true));
+    ASSERT_TRUE((*other.peer)
+                    ->RaiseEvent(orvex::Game_InfoProvider::TeleportRoomEvent, json::array({2, 3, "501"}),
+                                 engine::ReceiverGroup::Others, true));
     ASSERT_TRUE(Until([&] { return !(*other.peer)->serverErrors().empty(); }));
     EXPECT_NE((*other.peer)->serverErrors().back().find("not the sender's userId"), std::string::npos);
 
-    ASSERT_TRUE((*other.peer)->RaiseEvent(orvex::Game_InfoProvider::TeleportRoomEvent, json::array({3, 6, "p2"}),
-                                          engine::ReceiverGroup::Others, true));
+    ASSERT_TRUE((*other.peer)
+                    ->RaiseEvent(orvex::Game_InfoProvider::TeleportRoomEvent, json::array({3, 6, "p2"}),
+                                 engine::ReceiverGroup::Others, true));
     ASSERT_TRUE(Until([&] { return other.copy->avatarPositionIndex == 3; }));
     EXPECT_EQ(me->avatarPositionIndex, 0) << "back where it stood before";
     EXPECT_EQ(P(3)->Tenant(), "p2");
@@ -157,15 +159,17 @@ TEST_F(LobbyPlatformsTest, BadgeChangesReachThePlayerAndItsPlatform)
     badge.rim.enabled = true;
     badge.enabled = true;
     const json value = engine::NetworkRoomClient::CustomValue(0, json::parse(badge.SerializeToJSON()));
-    ASSERT_TRUE((*other.peer)->RaiseEvent(orvex::Game_InfoProvider::DecalChangeEvent, json::array({"p2", value}),
-                                          engine::ReceiverGroup::All, true));
+    ASSERT_TRUE((*other.peer)
+                    ->RaiseEvent(orvex::Game_InfoProvider::DecalChangeEvent, json::array({"p2", value}),
+                                 engine::ReceiverGroup::All, true));
     ASSERT_TRUE(Until([&] { return other.copy->MultiplayerDecalData().rim.color == badge.rim.color; }));
     EXPECT_EQ(P(4)->DecalData().rim.color, badge.rim.color);
     EXPECT_EQ(P(4)->decal->rimColor(), badge.rim.color);
 
     // Another's badge cannot be sent.
-    ASSERT_TRUE((*other.peer)->RaiseEvent(orvex::Game_InfoProvider::DecalChangeEvent, json::array({"501", value}),
-                                          engine::ReceiverGroup::All, true));
+    ASSERT_TRUE((*other.peer)
+                    ->RaiseEvent(orvex::Game_InfoProvider::DecalChangeEvent, json::array({"501", value}),
+                                 engine::ReceiverGroup::All, true));
     ASSERT_TRUE(Until([&] { return !(*other.peer)->serverErrors().empty(); }));
     EXPECT_NE(me->MultiplayerDecalData().rim.color, badge.rim.color);
 }
@@ -258,7 +262,8 @@ TEST_F(LobbyTest, EventsWhoseItemsAreOfTheWrongKindAreDroppedAndChangeNothing)
     } cases[] = {
         {orvex::Game_InfoProvider::TeleportRoomEvent, json::array({"five", 2, "p2"}), "teleport event could not"},
         {orvex::Game_InfoProvider::TeleportRoomEvent, json::array({5, nullptr, "p2"}), "teleport event could not"},
-        {orvex::Game_InfoProvider::DisintegrateRoomEvent, json::array({true, "here"}), "disintegration event could not"},
+        {orvex::Game_InfoProvider::DisintegrateRoomEvent, json::array({true, "here"}),
+         "disintegration event could not"},
         {orvex::Game_InfoProvider::DecalChangeEvent, json::array({"p2"}), "badge event could not"},
     };
     for (const auto& c : cases) {

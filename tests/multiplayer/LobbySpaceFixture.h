@@ -156,22 +156,26 @@ protected:
     // The peer's state with this platform index, its badge and its head and
     // hands at these points.
     void Stream(const Seated& s, int index, const engine::Vector3& head = {}, const engine::Vector3& left = {},
-                const engine::Vector3& right = {}, const orvex::PlayerDecalData& badge = orvex::PlayerDecalData::Preset(1))
+                const engine::Vector3& right = {},
+                const orvex::PlayerDecalData& badge = orvex::PlayerDecalData::Preset(1))
     {
         const std::string id = (*s.peer)->localPlayer().userId;
-        engine::RoomStream state = Segment({false, false, 0, true, id, false, false, false, false, false, false, false, index});
+        engine::RoomStream state =
+            Segment({false, false, 0, true, id, false, false, false, false, false, false, false, index});
         engine::RoomStream stats = Segment({0, 0, 0, 0, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, false});
         engine::RoomStream poses;
         for (const engine::Vector3& p : {head, left, right}) {
             for (float v : {p.x, p.y, p.z, 0.0f, 0.0f, 0.0f, 1.0f}) poses.SendNext(v);
         }
-        engine::RoomStream decal = Segment({engine::NetworkRoomClient::CustomValue(0, json::parse(badge.SerializeToJSON()))});
+        engine::RoomStream decal =
+            Segment({engine::NetworkRoomClient::CustomValue(0, json::parse(badge.SerializeToJSON()))});
         ASSERT_TRUE((*s.peer)->SendStream(s.view, {state, stats, poses, decal}));
     }
     void Seat(const Seated& s, int index)
     {
         Stream(s, index, P(std::max(index, 0))->GetPositionNoAdjust());
-        ASSERT_TRUE(Until([&] { return s.copy->avatarPositionIndex == index && s.copy->id == (*s.peer)->localPlayer().userId; }));
+        ASSERT_TRUE(Until(
+            [&] { return s.copy->avatarPositionIndex == index && s.copy->id == (*s.peer)->localPlayer().userId; }));
     }
 
     engine::XRRig* rig = nullptr;

@@ -64,7 +64,9 @@ TEST_F(MultiplayerAvatarPlatformTest, HoverShowsWhetherThePlatformCanBeTeleporte
     const struct {
         bool show, open;
         bool hover, valid, invalid;
-    } cases[] = {{true, true, true, true, false}, {true, false, true, false, true}, {false, true, false, false, false},
+    } cases[] = {{true, true, true, true, false},
+                 {true, false, true, false, true},
+                 {false, true, false, false, false},
                  {false, false, false, false, false}};
     for (const auto& c : cases) {
         platform->SetTeleportEnabled(c.open);

@@ -75,9 +75,9 @@ TEST_F(RoomControllerCountsTest, TheHostAndReadyPlayersDoNotCountAsNotReady)
     EXPECT_EQ(sent.back().code, 8);
     EXPECT_EQ(sent.back().receivers, engine::ReceiverGroup::All);
     EXPECT_TRUE(sent.back().reliable);
-    EXPECT_EQ(sent.back().content,
-              orvex::RoomEvents::SelectedPowerupsItems(orvex::Game_InfoProvider::PowerupModeEnabled() != orvex::PowerupMode::None,
-                                                       orvex::RoomEvents::CurrentPowerupSwitches()));
+    EXPECT_EQ(sent.back().content, orvex::RoomEvents::SelectedPowerupsItems(
+                                       orvex::Game_InfoProvider::PowerupModeEnabled() != orvex::PowerupMode::None,
+                                       orvex::RoomEvents::CurrentPowerupSwitches()));
     EXPECT_EQ(sent.back().content[4], false);
     EXPECT_EQ(sent.back().content[2], 6);
 

@@ -33,7 +33,7 @@ using nlohmann::json;
 // Another player: a bare client that records what reaches it.
 struct Peer : engine::RoomCallbacks {
     std::unique_ptr<engine::NetworkRoomClient> client;
-    std::map<int, json> lastStream;  // by view id
+    std::map<int, json> lastStream;            // by view id
     std::map<int, std::vector<json>> streams;  // every one received, by view id
     std::vector<engine::NetworkObjectInfo> made;
 
@@ -48,7 +48,8 @@ struct Peer : engine::RoomCallbacks {
             orvex::kDecalTypeCode,
             [](const json& v) {
                 std::vector<std::uint8_t> bytes;
-                orvex::PlayerDecalData::SerializeToStream(bytes, orvex::PlayerDecalData::FromRoomValue(v).value_or(orvex::PlayerDecalData{}));
+                orvex::PlayerDecalData::SerializeToStream(
+                    bytes, orvex::PlayerDecalData::FromRoomValue(v).value_or(orvex::PlayerDecalData{}));
                 return bytes;
             },
             [](const std::uint8_t* b, std::size_t n) -> std::optional<json> {
@@ -139,7 +140,8 @@ protected:
         EXPECT_TRUE(p->ConnectUsingSettings());
         EXPECT_TRUE(Until([&] { return p->isConnected(); }));
         EXPECT_TRUE(p->JoinRoom("room"));
-        EXPECT_TRUE(Until([&] { return p->inRoom() && rooms().currentRoom()->playerCount() == static_cast<int>(peers.size()) + 1; }));
+        EXPECT_TRUE(Until(
+            [&] { return p->inRoom() && rooms().currentRoom()->playerCount() == static_cast<int>(peers.size()) + 1; }));
         return p;
     }
 

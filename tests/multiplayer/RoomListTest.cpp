@@ -234,7 +234,8 @@ TEST_F(RoomCellTest, NamesOverTwentyCharactersAreCutAndPeersCannotStyleTheLabels
     const struct {
         std::string name;
         std::string shown;
-    } cases[] = {{twenty, twenty}, {twenty + "u", "abcdefghijklmnopq..."}, {"ÄÖÜäöüßÄÖÜäöüßÄÖÜäöü", "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöü"}};
+    } cases[] = {
+        {twenty, twenty}, {twenty + "u", "abcdefghijklmnopq..."}, {"ÄÖÜäöüßÄÖÜäöüßÄÖÜäöü", "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöü"}};
     for (const auto& c : cases) {
         cell->Init(Listed(c.name), 0);
         EXPECT_EQ(cell->roomNameLabel->text(), c.shown + " ") << c.name;
@@ -243,8 +244,8 @@ TEST_F(RoomCellTest, NamesOverTwentyCharactersAreCutAndPeersCannotStyleTheLabels
                       json{{orvex::RoomKeys::HostUsername, "<b>Boss</b>"}}),
                0);
     EXPECT_EQ(cell->roomNameLabel->text(), "Big ");
-    EXPECT_EQ(cell->hostLabel->text(), "<color=#9A9292>" + orvex::Game_InfoProvider::GetString("Host") +
-                                           "</color> <color=#53D2FF>Boss</color>");
+    EXPECT_EQ(cell->hostLabel->text(),
+              "<color=#9A9292>" + orvex::Game_InfoProvider::GetString("Host") + "</color> <color=#53D2FF>Boss</color>");
 }
 
 TEST_F(RoomCellTest, TheLevelStatusAndPlacesShowAsTheRoomHasThem)

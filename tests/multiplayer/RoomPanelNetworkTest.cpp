@@ -69,8 +69,7 @@ TEST_F(RoomPanelNetworkTest, GuestsComeFirstByWinsAndTheHostLast)
     std::vector<OrvexSessionPlayer*> order;
     for (const auto& p : panel->filterPlayers) order.push_back(p.get());
     EXPECT_EQ(order, (std::vector<OrvexSessionPlayer*>{p5, p3, q3, me}));
-    EXPECT_EQ(panel->roomTitleField->text(),
-              "room\n<size=50%><color=#7B787E>HOST</color> <color=#53D2FF>me</color>");
+    EXPECT_EQ(panel->roomTitleField->text(), "room\n<size=50%><color=#7B787E>HOST</color> <color=#53D2FF>me</color>");
 }
 
 TEST_F(RoomPanelNetworkTest, ARowKeepsItsPlayersVolumeUnderThatPlayerBeforeTheFirstRecord)
@@ -122,7 +121,8 @@ TEST_F(RoomPanelNetworkTest, AGuestsBanOrKickChangesNothingOnTheServer)
     rooms().CloseConnection(other->localPlayer().actorNumber);
     // A round trip later nothing has changed for anyone.
     host->SetRoomProperties({{"probe", 1}});
-    ASSERT_TRUE(Until([&] { return PropertyAt(other, "probe") == 1 && rooms().currentRoom()->customProperties.contains("probe"); }));
+    ASSERT_TRUE(Until(
+        [&] { return PropertyAt(other, "probe") == 1 && rooms().currentRoom()->customProperties.contains("probe"); }));
     EXPECT_TRUE(other->inRoom());
     EXPECT_TRUE(PropertyAt(other, BannedPlayers).is_null());
     EXPECT_TRUE(PropertyAt(host, orvex::RoomKeys::MutedPlayers).is_null());

@@ -7,8 +7,8 @@
 #include "charts/SongsProvider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/services/NetworkView.h"
 #include "engine/render/Texture.h"
+#include "engine/services/NetworkView.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/Graphic.h"
 #include "engine/web/WebClient.h"
@@ -70,9 +70,8 @@ protected:
         menu.playReadyAnnouncer = [this] { ++announced; };
         menu.askHostChange = [this] { ++askedHostChange; };
         menu.playPreviewAudio = [this] { ++previews; };
-        logToken = engine::Log::AddCallback([this](const std::string& m, const std::string&, engine::LogType) {
-            logged.push_back(m);
-        });
+        logToken = engine::Log::AddCallback(
+            [this](const std::string& m, const std::string&, engine::LogType) { logged.push_back(m); });
     }
     void TearDown() override
     {
@@ -267,7 +266,8 @@ TEST_F(RoomPanelTest, TheHostsRefreshHandsOverTheMenuSongOrTheLastOneThenThePowe
         const std::size_t before = Rooms().sentEvents().size();
         auto* panel = MakePanel();
         std::vector<int> codes;
-        for (std::size_t i = before; i < Rooms().sentEvents().size(); ++i) codes.push_back(Rooms().sentEvents()[i].code);
+        for (std::size_t i = before; i < Rooms().sentEvents().size(); ++i)
+            codes.push_back(Rooms().sentEvents()[i].code);
         EXPECT_EQ(codes, c.codes);
         if (c.sentName) {
             EXPECT_EQ(Rooms().sentEvents()[before].content[0], c.sentName);
@@ -312,11 +312,11 @@ TEST_F(RoomPanelTest, ApplyingTheSongSetsTheSettingsButNeverTheStage)
     auto* panel = MakePanel();
     Game_InfoProvider::SetCurrentStage(4);
     json items = TrackItems("Song", "h1", 2);
-    items[1] = 9;         // the sender's stage
-    items[3] = 1;         // modifiers mode
-    items[9] = 2;         // speed level
-    items[11] = false;    // obstacles off
-    items[16] = 3;        // spin: full turn
+    items[1] = 9;       // the sender's stage
+    items[3] = 1;       // modifiers mode
+    items[9] = 2;       // speed level
+    items[11] = false;  // obstacles off
+    items[16] = 3;      // spin: full turn
     items[20] = true;
     panel->FillSelectedTrackData(items);
     EXPECT_EQ(Game_InfoProvider::CurrentStage(), 4);
@@ -392,13 +392,13 @@ TEST_F(RoomPanelTest, TheModifierIconsLineUpByRankWithTheirToolTips)
     Host();
     auto* panel = MakePanel();
     json items = TrackItems("Song", "h1");
-    items[4] = 0;    // accuracy off
-    items[5] = 3;    // force on, so no rhythm icon
-    items[9] = 2;    // speed: 3x
-    items[10] = 2;   // big notes
+    items[4] = 0;   // accuracy off
+    items[5] = 3;   // force on, so no rhythm icon
+    items[9] = 2;   // speed: 3x
+    items[10] = 2;  // big notes
     items[11] = true;
-    items[16] = 4;   // spin 360+
-    items[17] = 2;   // spin intensity at its default: no icon
+    items[16] = 4;  // spin 360+
+    items[17] = 2;  // spin intensity at its default: no icon
     items[18] = 0;
     panel->FillSelectedTrackData(items);
     struct Shown {
@@ -490,9 +490,10 @@ TEST_F(RoomPanelTest, AUserSongShowsTheCoverTheLibraryWroteFromTheChartsOwnImage
     finderObject->SetActive(true);
     ASSERT_FALSE(finder->ImagesCachePath.empty());
     const auto writeCover = [](const std::string& path, int width, int height) {
-        const std::vector<std::uint8_t> png = engine::Texture2D(width, height, engine::TextureFormat::RGBA32, false).EncodeToPNG();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                    static_cast<std::streamsize>(png.size()));
+        const std::vector<std::uint8_t> png =
+            engine::Texture2D(width, height, engine::TextureFormat::RGBA32, false).EncodeToPNG();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     };
     writeCover(finder->ImagesCachePath + "mine-hash.png", 4, 2);
     writeCover(finder->ImagesCachePath + "../outside.png", 8, 8);
@@ -604,8 +605,8 @@ TEST_F(RoomPanelTest, ASessionPlayerEnteringTheTableShowsInThePlayerListOnTheNex
 
 TEST_F(RoomPanelTest, TimeLeftReadsMinutesAndSecondsOrDots)
 {
-    const std::pair<json, std::string> cases[] = {
-        {187, "03:07"}, {187.9, "03:07"}, {0, "00:00"}, {6000, "100:00"}, {json(), "..."}, {"soon", "..."}};
+    const std::pair<json, std::string> cases[] = {{187, "03:07"},   {187.9, "03:07"}, {0, "00:00"},
+                                                  {6000, "100:00"}, {json(), "..."},  {"soon", "..."}};
     for (const auto& [value, text] : cases) EXPECT_EQ(MultiplayerRoomController::FormatTimeLeft(value), text) << value;
 
     Host();
@@ -772,15 +773,22 @@ TEST_F(RoomPanelTest, TheOptionsStepAndWrapWithTheirLabels)
         std::vector<std::string> labels;
     };
     const Case cases[] = {
-        {&MultiplayerRoomController::OnPushToTalkChange, &Game_InfoProvider::PushToTalk,
+        {&MultiplayerRoomController::OnPushToTalkChange,
+         &Game_InfoProvider::PushToTalk,
          &MultiplayerRoomController::pushToTalkLabel,
          {"valueOFF", "valueAnyTriggers", "valueAnyGrip", "valueLeftTriggers", "valueRightTriggers"}},
-        {&MultiplayerRoomController::OnVoiceChatChange, &Game_InfoProvider::VoiceChat,
-         &MultiplayerRoomController::voiceChatLabel, {"valueAlways", "valueLobbyOnly"}},
-        {&MultiplayerRoomController::OnVoiceChatFadeChange, &Game_InfoProvider::MusicFadeForVoiceChatEnabled,
-         &MultiplayerRoomController::voiceChatFadeLabel, {"valueOFF", "valueLobbyOnly", "valueAlways"}},
-        {&MultiplayerRoomController::OnAnnoucerChange, &Game_InfoProvider::AnnouncerVoice,
-         &MultiplayerRoomController::announcerLabel, {"valueOFF", "valueON"}},
+        {&MultiplayerRoomController::OnVoiceChatChange,
+         &Game_InfoProvider::VoiceChat,
+         &MultiplayerRoomController::voiceChatLabel,
+         {"valueAlways", "valueLobbyOnly"}},
+        {&MultiplayerRoomController::OnVoiceChatFadeChange,
+         &Game_InfoProvider::MusicFadeForVoiceChatEnabled,
+         &MultiplayerRoomController::voiceChatFadeLabel,
+         {"valueOFF", "valueLobbyOnly", "valueAlways"}},
+        {&MultiplayerRoomController::OnAnnoucerChange,
+         &Game_InfoProvider::AnnouncerVoice,
+         &MultiplayerRoomController::announcerLabel,
+         {"valueOFF", "valueON"}},
     };
     for (const Case& c : cases) {
         const int count = static_cast<int>(c.labels.size());

@@ -63,8 +63,10 @@ TEST_F(SessionPlayerNetworkTest, TheOwnPlayerEntersTheTableAndStreamsItsStateSta
     const json& stats = segments[1];
     ASSERT_EQ(stats.size(), 14u);
     for (int i = 0; i < 13; ++i) {
-        if (i == 5) EXPECT_TRUE(stats[i].is_number_float()) << i;
-        else EXPECT_TRUE(stats[i].is_number_integer()) << i;
+        if (i == 5)
+            EXPECT_TRUE(stats[i].is_number_float()) << i;
+        else
+            EXPECT_TRUE(stats[i].is_number_integer()) << i;
     }
     EXPECT_EQ(stats[1], 120);
     EXPECT_EQ(stats[13], true);
@@ -107,7 +109,8 @@ TEST_F(SessionPlayerNetworkTest, ARemoteCopyTakesTheIdTheRoomBoundAndReadsEachSe
     for (float v : pose) poses.SendNext(v);
     auto send = [&](engine::RoomStream player, engine::RoomStream avatar) {
         engine::RoomStream stats = Segment({900, 10, 5, 3, 2, 12.5, 4, 7, 2, 1, 500, 300, 100, false});
-        engine::RoomStream badge = Segment({engine::NetworkRoomClient::CustomValue(0, json::parse(sentBadge.SerializeToJSON()))});
+        engine::RoomStream badge =
+            Segment({engine::NetworkRoomClient::CustomValue(0, json::parse(sentBadge.SerializeToJSON()))});
         ASSERT_TRUE(peer->SendStream(view, {player, stats, avatar, badge}));
     };
 
@@ -172,7 +175,6 @@ TEST_F(SessionPlayerNetworkTest, TheTableAndTheLocalPlayerGoWhenTheRoomIsLeft)
 }
 
 }  // namespace
-
 
 namespace {
 

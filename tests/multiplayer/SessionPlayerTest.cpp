@@ -2,32 +2,32 @@
 // freezing, visibility, head audio, name tags.
 #include "charts/SongListMenu.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/NetworkView.h"
 #include "engine/services/RoomService.h"
+#include "engine/vr/VRControllerEvents.h"
 #include "multiplayer/AvatarObservableTransform.h"
+#include "multiplayer/MultiplayerAvatarPositionController.h"
 #include "multiplayer/MultiplayerRoomController.h"
 #include "multiplayer/NameHolderRotateToCamera.h"
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/SessionPlayerDecalObservable.h"
-#include "multiplayer/MultiplayerAvatarPositionController.h"
 #include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/SessionPlayerTemplate.h"
-#include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/SceneManager.h"
-#include "engine/vr/VRControllerEvents.h"
 #include "state/Game_InfoProvider.h"
-#include "state/RoomEvents.h"
 #include "state/PlatformStatus.h"
+#include "state/RoomEvents.h"
 #include "state/RunningSong.h"
 #include "state/UserManager.h"
 #include "support/GameTestFixture.h"
 
-#include "engine/physics/Physics.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +160,7 @@ TEST_F(SessionPlayerTest, TheOwnCopyWritesItsRigPosesWithTheRoomOffsetAndAFreeze
 
     MakeRig();
     info->RoomAdjustX = 1.0f;  // the room's own frame: position minus the adjustment vector
-    Frame();  // finds the rig, writes nothing yet
+    Frame();                   // finds the rig, writes nothing yet
     Frame();
     EXPECT_EQ(me->AvatarHeadPosition(), engine::Vector3(1.0f, 1.7f, 0));
     me->activeMenuAvatarOffset = engine::Vector3(0, 0, 2);
@@ -178,7 +178,8 @@ TEST_F(SessionPlayerTest, TheOwnCopyWritesItsRigPosesWithTheRoomOffsetAndAFreeze
     info->RoomAdjustX = 3.0f;
     Frame();
     EXPECT_EQ(me->AvatarHeadPosition(), engine::Vector3(1.0f, 1.7f, 2.0f)) << "the room keeps the frozen pose";
-    EXPECT_EQ(me->LobbyRoomAdjustPositionOffset(), engine::Vector3(-1.0f, 0, 0)) << "the stored offset, not the live one";
+    EXPECT_EQ(me->LobbyRoomAdjustPositionOffset(), engine::Vector3(-1.0f, 0, 0))
+        << "the stored offset, not the live one";
     me->FreezeMultiplayerLobbyPositionForMenu(false);
     EXPECT_EQ(me->LobbyRoomAdjustPositionOffset(), engine::Vector3(-3.0f, 0, 0));
     Frame();
@@ -459,7 +460,8 @@ TEST_F(SessionPlayerTest, APlayerMadeInARoomKeepsTheIdTheRoomWasJoinedWith)
     orvex::PlatformStatus::SetInitialized(true);
     ASSERT_EQ(orvex::UserManager::GetUserID(), "9");
     EXPECT_EQ(Make(true)->id, before);
-    EXPECT_EQ(Make(false)->id, before) << "a remote copy whose owner the room does not know too, until its first update";
+    EXPECT_EQ(Make(false)->id, before)
+        << "a remote copy whose owner the room does not know too, until its first update";
     orvex::UserManager::Reset();
 }
 

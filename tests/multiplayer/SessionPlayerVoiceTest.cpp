@@ -1,20 +1,20 @@
 // The own player's talk gate with the in-process room service: the
 // push-to-talk buttons and their hold, the open microphone, the host's mute,
 // lobby-only voice around a song, the power-up button and the music's dip.
+#include "VoiceSceneFakes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneSingletons.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/NetworkView.h"
 #include "engine/services/RoomService.h"
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/SessionPlayerTemplate.h"
 #include "multiplayer/VoiceActivityResponder.h"
-#include "engine/render/Renderer.h"
 #include "state/Game_InfoProvider.h"
 #include "state/RunningSong.h"
 #include "support/GameTestFixture.h"
-#include "VoiceSceneFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -113,8 +113,10 @@ TEST_F(SessionPlayerVoiceTest, WhichButtonsTalkAndWhichFireThePowerupFollowTheir
         {"right grip", &OrvexSessionPlayer::OnRightGripPressed, false},
     };
     // For each setting 1..4, which of the four buttons answer to it.
-    const std::vector<std::vector<bool>> answers = {
-        {true, true, false, false}, {false, false, true, true}, {true, false, false, false}, {false, true, false, false}};
+    const std::vector<std::vector<bool>> answers = {{true, true, false, false},
+                                                    {false, false, true, true},
+                                                    {true, false, false, false},
+                                                    {false, true, false, false}};
     OrvexSessionPlayer* me = Make(true);
     auto* driver = engine::GameObject::Create("Driver")->AddComponent<FakeDriver>();
     for (int setting = 1; setting <= 4; ++setting) {

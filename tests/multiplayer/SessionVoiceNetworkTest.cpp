@@ -36,7 +36,8 @@ TEST_F(SessionVoiceNetworkTest, APeersVoicePlaysAtItsHeadMarksItSpeakingAndDipsT
 
     engine::Microphone::SetInput([](std::span<float> samples, std::int64_t first, int rate) {
         for (std::size_t i = 0; i < samples.size(); ++i)
-            samples[i] = static_cast<float>(0.4 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(first + i) / rate));
+            samples[i] =
+                static_cast<float>(0.4 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(first + i) / rate));
     });
     peerVoice.SetTransmitEnabled(true);
     auto peerFrame = [&] { peerVoice.Update(1.0 / 60.0); };

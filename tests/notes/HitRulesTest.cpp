@@ -10,11 +10,16 @@ using CS = Game_Note::ContactState;
 
 TEST(OrbHitGrading, PositionGradesByDistanceAndAccuracyLevel)
 {
-    struct Case { float distance; bool hard; float factor; CS state; };
+    struct Case {
+        float distance;
+        bool hard;
+        float factor;
+        CS state;
+    };
     const Case cases[] = {
         {0.08f, false, 1.0f, CS::Perfect}, {0.1f, false, 1.0f, CS::Perfect}, {0.2f, false, 0.5f, CS::Good},
-        {0.25f, false, 0.5f, CS::Good},    {0.3f, false, 0.25f, CS::Bad},     {0.06f, true, 1.0f, CS::Perfect},
-        {0.08f, true, 0.5f, CS::Good},     {0.21f, true, 0.25f, CS::Bad},     {1.0f, false, 0.25f, CS::Bad},
+        {0.25f, false, 0.5f, CS::Good},    {0.3f, false, 0.25f, CS::Bad},    {0.06f, true, 1.0f, CS::Perfect},
+        {0.08f, true, 0.5f, CS::Good},     {0.21f, true, 0.25f, CS::Bad},    {1.0f, false, 0.25f, CS::Bad},
     };
     for (const Case& c : cases) {
         OrbContact contact;
@@ -29,12 +34,20 @@ TEST(OrbHitGrading, PositionGradesByDistanceAndAccuracyLevel)
 
 TEST(OrbHitGrading, ForcePlayGradesPunchNotesBySpeedOnly)
 {
-    struct Case { bool punch; float force; float distance; float velocity; float overlap; CS state; float credit; };
+    struct Case {
+        bool punch;
+        float force;
+        float distance;
+        float velocity;
+        float overlap;
+        CS state;
+        float credit;
+    };
     const Case cases[] = {
-        {true, 2.3f, 0.9f, 1.0f, 1.0f, CS::Perfect, 2.2f},   // perfect punch credits the threshold
+        {true, 2.3f, 0.9f, 1.0f, 1.0f, CS::Perfect, 2.2f},  // perfect punch credits the threshold
         {true, 1.8f, 0.0f, 0.5f, 1.0f, CS::Good, 1.8f},
         {true, 1.6f, 0.0f, 0.25f, 1.0f, CS::Bad, 1.6f},
-        {false, 0.0f, 0.2f, 1.0f, 0.5f, CS::Good, 0.0f},     // a plain note: position only
+        {false, 0.0f, 0.2f, 1.0f, 0.5f, CS::Good, 0.0f},  // a plain note: position only
     };
     for (const Case& c : cases) {
         OrbContact contact;
@@ -67,13 +80,18 @@ TEST(OrbHitGrading, PowerupHostIsAlwaysPerfect)
 
 TEST(OrbHitGrading, TotalValueRoundsHalvesToEven)
 {
-    struct Case { float overlap; int base; float velocity; int expected; };
+    struct Case {
+        float overlap;
+        int base;
+        float velocity;
+        int expected;
+    };
     const Case cases[] = {
-        {0.5f, 1000, 1.0f, 500}, {0.25f, 1500, 1.0f, 375}, {0.5f, 1000, 0.25f, 125},
-        {0.5f, 1020, 0.25f, 128},  // 127.5
-        {0.25f, 1012, 0.5f, 126},  // 126.5
-        {0.25f, 10, 1.0f, 2},      // 2.5
-        {0.5f, 7, 1.0f, 4},        // 3.5
+        {0.5f, 1000, 1.0f, 500},  {0.25f, 1500, 1.0f, 375},
+        {0.5f, 1000, 0.25f, 125}, {0.5f, 1020, 0.25f, 128},  // 127.5
+        {0.25f, 1012, 0.5f, 126},                            // 126.5
+        {0.25f, 10, 1.0f, 2},                                // 2.5
+        {0.5f, 7, 1.0f, 4},                                  // 3.5
     };
     for (const Case& c : cases)
         EXPECT_EQ(OrbHitGrading::GetTotalValue(c.overlap, c.base, c.velocity), c.expected) << c.base;
@@ -102,9 +120,14 @@ TEST(OrbHitGrading, HandAndAllowedHandChecks)
 TEST(ScoreRules, DefaultMultiplierThresholds)
 {
     const std::vector<int> thresholds{10, 20, 60, 90, 100}, multipliers{1, 2, 3, 4, 5};
-    struct Case { int combo; int multiplier; };
-    const Case cases[] = {{0, 1}, {10, 1}, {19, 1}, {20, 2}, {59, 2}, {60, 3}, {89, 3}, {90, 4}, {99, 4}, {100, 5}, {5000, 5}};
-    for (const Case& c : cases) EXPECT_EQ(ScoreRules::ComboMultiplier(c.combo, thresholds, multipliers), c.multiplier) << c.combo;
+    struct Case {
+        int combo;
+        int multiplier;
+    };
+    const Case cases[] = {{0, 1},  {10, 1}, {19, 1}, {20, 2},  {59, 2},  {60, 3},
+                          {89, 3}, {90, 4}, {99, 4}, {100, 5}, {5000, 5}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ScoreRules::ComboMultiplier(c.combo, thresholds, multipliers), c.multiplier) << c.combo;
     // The last threshold reached wins, even when the table is not ascending.
     EXPECT_EQ(ScoreRules::ComboMultiplier(50, {10, 5}, {6, 2}), 2);
 }

@@ -10,8 +10,14 @@ using T = Note::NoteType;
 using K = D::Kind;
 using H = D::Hint;
 
-D::OrbView Left(bool close = false, float dist = 0.1f, float sibling = 1) { return {true, "LeftController", close, dist, sibling}; }
-D::OrbView Right(bool close = false, float dist = 0.1f, float sibling = 1) { return {false, "RightController", close, dist, sibling}; }
+D::OrbView Left(bool close = false, float dist = 0.1f, float sibling = 1)
+{
+    return {true, "LeftController", close, dist, sibling};
+}
+D::OrbView Right(bool close = false, float dist = 0.1f, float sibling = 1)
+{
+    return {false, "RightController", close, dist, sibling};
+}
 
 D::NoteView NoteOf(T type, bool rail = false, bool active = true, bool failed = false)
 {
@@ -34,7 +40,11 @@ D::DriverView DriverOf(bool gameOver, bool playing)
 TEST(OrbContactDecision, SettledNotesAndStoppedPlayIgnoreEveryContact)
 {
     D::NoteView note;
-    const struct { const char* what; D::NoteView note; D::DriverView driver; } cases[] = {
+    const struct {
+        const char* what;
+        D::NoteView note;
+        D::DriverView driver;
+    } cases[] = {
         {"game over", note, DriverOf(true, true)},
         {"paused", note, DriverOf(false, false)},
         {"inactive", NoteOf(T::RightHanded, false, false), {}},

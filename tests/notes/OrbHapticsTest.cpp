@@ -14,9 +14,9 @@
 
 namespace {
 
+using engine::HandSide;
 using orvex::Game_IndicatorHaptics;
 using orvex::Game_InfoProvider;
-using engine::HandSide;
 
 class OrbHapticsTest : public orvex::testing::GameTest {
 protected:

@@ -61,7 +61,11 @@ TEST_F(ScoreDisplayTest, LifeBarBlinksFromHalfTheLifeAndClampsAtZero)
     bar->leftMaskScaler = left->transform();
     bar->rightMaskScaler = right->transform();
 
-    struct Case { float used; float life; bool blink; };
+    struct Case {
+        float used;
+        float life;
+        bool blink;
+    };
     const Case cases[] = {{2.0f / 6, 4.0f / 6, false}, {0.5f, 0.5f, true}, {7.0f / 6, 0, true}, {-0.1f, 1, false}};
     for (const Case& c : cases) {
         LifeBarHelper::SetScalePercent(c.used);
@@ -78,7 +82,7 @@ TEST_F(ScoreDisplayTest, LifeBarBlinksFromHalfTheLifeAndClampsAtZero)
 TEST_F(ScoreDisplayTest, SafeAndComboLessEventsCountOnlyWhereTheyShould)
 {
     auto* manager = engine::GameObject::Create("Score")->AddComponent<Game_ScoreManager>();
-    manager->UpdateScore({.quality = CS::Safe, .points = 500, .isCombo = false});  // the jump check
+    manager->UpdateScore({.quality = CS::Safe, .points = 500, .isCombo = false});     // the jump check
     manager->UpdateScore({.quality = CS::Perfect, .points = 300, .isCombo = false});  // a crouch
     const auto& packet = Game_ScoreManager::CurrentPlayTotals.packet;
     EXPECT_EQ(packet.TotalPoorNotesScore, 500);
@@ -117,8 +121,14 @@ TEST_F(ScoreDisplayTest, ScoreTextUsesGroupSeparatorsAndTheComboColour)
 TEST_F(ScoreDisplayTest, ThresholdLookupsAndTheMultiplierPowerup)
 {
     auto* manager = engine::GameObject::Create("Score")->AddComponent<Game_ScoreManager>();
-    struct Case { int value; int ratio; float pitch; int previous; };
-    const Case cases[] = {{5, 1, 0, 0}, {10, 1, 0, 0}, {25, 4, 0.2f, 10}, {60, 3, 0.4f, 20}, {95, 1, 0.6f, 60}, {500, 1, 0.8f, 90}};
+    struct Case {
+        int value;
+        int ratio;
+        float pitch;
+        int previous;
+    };
+    const Case cases[] = {{5, 1, 0, 0},      {10, 1, 0, 0},     {25, 4, 0.2f, 10},
+                          {60, 3, 0.4f, 20}, {95, 1, 0.6f, 60}, {500, 1, 0.8f, 90}};
     for (const Case& c : cases) {
         EXPECT_EQ(manager->GetIncrementRatio(c.value), c.ratio) << c.value;
         EXPECT_FLOAT_EQ(manager->GetIncrementPitch(c.value), c.pitch) << c.value;

@@ -45,7 +45,7 @@ TEST(SongStats, PlaysSumTheirSharesAndKeepTheStrictlyBestScore)
 
     stats.UpdateSongStat(On(4, 1), "id", Play(900, 1, 20), 100, 0, 0, 110, "Song", "", "Ann");
     stats.UpdateSongStat(On(2, 5), "id", Play(900, 0, 30), 10, 10, 10, 0, "Song v2", "", "Bo");  // a tie
-    stats.UpdateSongStat(On(9, 5), "id", Play(100, 0, 40), 0, 0, 0, 0, "Song v2", "", "Bo");  // clamped to Custom
+    stats.UpdateSongStat(On(9, 5), "id", Play(100, 0, 40), 0, 0, 0, 0, "Song v2", "", "Bo");     // clamped to Custom
     s = stats.GetStats("id");
     EXPECT_EQ(s.TimesComplete, 4);
     EXPECT_EQ(s.TimesPerfect, 1);

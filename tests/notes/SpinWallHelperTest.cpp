@@ -31,7 +31,8 @@ TEST(SpinWallHelper, WallsThatMissThePlayAreaAreCosmetic)
     };
     const Case cases[] = {
         {"crouch at 0: 0.066 .. 1.6 reaches into the square", false, helper.IsCosmetic(Crouch{0, Point3{0, 0, 0}})},
-        {"crouch at 0.7: its lower edge 0.766 is above the square", true, helper.IsCosmetic(Crouch{0, Point3{0, 0.7f, 0}})},
+        {"crouch at 0.7: its lower edge 0.766 is above the square", true,
+         helper.IsCosmetic(Crouch{0, Point3{0, 0.7f, 0}})},
         {"square at x 1.6: 0.85 .. 2.35 misses", true, helper.IsCosmetic(Square{0, Point3{1.6f, 0, 0}})},
         // Touching edges: the edge test counts a point on the line as inner,
         // so which way the edges run decides.
@@ -67,8 +68,10 @@ TEST(SpinWallHelper, TheEdgeTestSeparatesOnlyWhenEveryPointIsOutside)
     using engine::Vector2;
     // Edge along y = 0 from x 0 to 1, inner side up.
     const Vector2 a(0, 0), b(1, 0), inner(0, 1);
-    EXPECT_TRUE(SpinWallHelper::TestAxisSeparation(a, b, inner, {Vector2(0, -1), Vector2(1, -1), Vector2(2, -2), Vector2(0, -3)}));
-    EXPECT_FALSE(SpinWallHelper::TestAxisSeparation(a, b, inner, {Vector2(0, -1), Vector2(1, -1), Vector2(2, 0), Vector2(0, -3)}))
+    EXPECT_TRUE(SpinWallHelper::TestAxisSeparation(a, b, inner,
+                                                   {Vector2(0, -1), Vector2(1, -1), Vector2(2, -2), Vector2(0, -3)}));
+    EXPECT_FALSE(SpinWallHelper::TestAxisSeparation(a, b, inner,
+                                                    {Vector2(0, -1), Vector2(1, -1), Vector2(2, 0), Vector2(0, -3)}))
         << "a point on the line counts as inner";
     // Outlines sharing nothing but lying apart on a diagonal are still found apart.
     const WallRect left(-2, -1, -1, -1, -1, -2, -2, -2), right(1, 2, 2, 2, 2, 1, 1, 1);

@@ -63,7 +63,8 @@ TEST_F(TwitchShellTest, FirstBotIsKeptAcrossScenesAndALaterOneRemovesItself)
     TwitchBot::SetIsPrismaticModEnable(true);
     EXPECT_TRUE(TwitchBot::IsPrismaticModEnable());
 
-    engine::SceneManager::RegisterScene("Next", [] { engine::GameObject::Create("[TwitchBot]")->AddComponent<TwitchBot>(); });
+    engine::SceneManager::RegisterScene("Next",
+                                        [] { engine::GameObject::Create("[TwitchBot]")->AddComponent<TwitchBot>(); });
     engine::SceneManager::LoadScene("Next");
     Frames(3);
     EXPECT_EQ(TwitchBot::GetInstance(), first);

@@ -18,26 +18,58 @@ TEST(ActiveModifiers, EachModifierAddsItsLabelEventAndCounter)
     struct Case {
         const char* what;
         void (*set)(ActiveModifierInput&);
-        const char* label;  // "" for none
+        const char* label;               // "" for none
         engine::AnalyticsValues values;  // empty for no event
     };
     const Case cases[] = {
-        {"accuracy", [](ActiveModifierInput& i) { i.accuracityLevel = 1; }, "Accuracity - Hard", {{"accuracy", "hard"}}},
-        {"force 3", [](ActiveModifierInput& i) { i.notePunchThreshold = 3; }, "Punch Mode - Intense", {{"force", "intense"}}},
+        {"accuracy",
+         [](ActiveModifierInput& i) { i.accuracityLevel = 1; },
+         "Accuracity - Hard",
+         {{"accuracy", "hard"}}},
+        {"force 3",
+         [](ActiveModifierInput& i) { i.notePunchThreshold = 3; },
+         "Punch Mode - Intense",
+         {{"force", "intense"}}},
         {"no fail", [](ActiveModifierInput& i) { i.notLoseMode = true; }, "No fail mode - ON", {{"no_fail", "on"}}},
         {"big notes", [](ActiveModifierInput& i) { i.noteSize = 2; }, "Notes size - Big", {{"note_size", "big"}}},
-        {"speed", [](ActiveModifierInput& i) { i.speedSelected = 1; }, "Note jump speed - 1.25x", {{"note_jump_speed", "1.25"}}},
-        {"custom chart", [](ActiveModifierInput& i) { i.customDifficulty = true; i.customDiffSpeed = 1.5f; }, "Note jump speed - 1.5x", {}},
-        {"no walls", [](ActiveModifierInput& i) { i.allowObstacles = false; }, "Obstacles - OFF", {{"obstacles", "off"}}},
+        {"speed",
+         [](ActiveModifierInput& i) { i.speedSelected = 1; },
+         "Note jump speed - 1.25x",
+         {{"note_jump_speed", "1.25"}}},
+        {"custom chart",
+         [](ActiveModifierInput& i) {
+             i.customDifficulty = true;
+             i.customDiffSpeed = 1.5f;
+         },
+         "Note jump speed - 1.5x",
+         {}},
+        {"no walls",
+         [](ActiveModifierInput& i) { i.allowObstacles = false; },
+         "Obstacles - OFF",
+         {{"obstacles", "off"}}},
         {"mirror", [](ActiveModifierInput& i) { i.mirrorMode = true; }, "Mirror Notes - On", {}},
-        {"sudden death", [](ActiveModifierInput& i) { i.suddenDeath = 1; }, "Sudden Death - On", {{"sudden_death", "on"}}},
+        {"sudden death",
+         [](ActiveModifierInput& i) { i.suddenDeath = 1; },
+         "Sudden Death - On",
+         {{"sudden_death", "on"}}},
         {"sudden death 2", [](ActiveModifierInput& i) { i.suddenDeath = 2; }, "", {}},
         {"grid", [](ActiveModifierInput& i) { i.gridScale = 1; }, "Grid Scale - Wide", {{"grid_scale", 1}}},
-        {"collider", [](ActiveModifierInput& i) { i.colliderSize = 2; }, "Collider Size - Small", {{"collider_size", "small"}}},
+        {"collider",
+         [](ActiveModifierInput& i) { i.colliderSize = 2; },
+         "Collider Size - Small",
+         {{"collider_size", "small"}}},
         {"custom stage", [](ActiveModifierInput& i) { i.customStage = true; }, "Custom Stage - On", {}},
-        {"spin", [](ActiveModifierInput& i) { i.spinMode = RotationMode::PLUS; i.spinChallengeMode = 1; }, "Spin 360+ - Intense",
+        {"spin",
+         [](ActiveModifierInput& i) {
+             i.spinMode = RotationMode::PLUS;
+             i.spinChallengeMode = 1;
+         },
+         "Spin 360+ - Intense",
          {{"spin_mode", "360+"}, {"spin_intensity", "Intense"}}},
-        {"spiral", [](ActiveModifierInput& i) { i.spiralIntensity = SpiralIntensity::Wild; }, "Spiral - Wild", {{"spiral_intensity", "Wild"}}},
+        {"spiral",
+         [](ActiveModifierInput& i) { i.spiralIntensity = SpiralIntensity::Wild; },
+         "Spiral - Wild",
+         {{"spiral_intensity", "Wild"}}},
     };
     for (const Case& c : cases) {
         ActiveModifierInput in;

@@ -7,10 +7,13 @@ namespace {
 
 TEST(FailRules, HealStepByDifficulty)
 {
-    struct Case { TrackDifficulty d; std::optional<float> step; };
-    const Case cases[] = {{TrackDifficulty::Easy, -1.0f},     {TrackDifficulty::Normal, -0.85f},
-                          {TrackDifficulty::Hard, -0.75f},    {TrackDifficulty::Expert, -0.05f},
-                          {TrackDifficulty::Master, -0.025f}, {TrackDifficulty::Custom, -0.05f},
+    struct Case {
+        TrackDifficulty d;
+        std::optional<float> step;
+    };
+    const Case cases[] = {{TrackDifficulty::Easy, -1.0f},       {TrackDifficulty::Normal, -0.85f},
+                          {TrackDifficulty::Hard, -0.75f},      {TrackDifficulty::Expert, -0.05f},
+                          {TrackDifficulty::Master, -0.025f},   {TrackDifficulty::Custom, -0.05f},
                           {TrackDifficulty::NONE, std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(FailRules::HealStep(c.d), c.step) << static_cast<int>(c.d);
     EXPECT_EQ(FailRules::HealStep(TrackDifficulty::Master, false), -1.0f);
@@ -21,7 +24,10 @@ TEST(FailRules, HealGate)
 {
     FailRules::HealInput ok{0, 1.0f, 6, false, false, false};
     EXPECT_TRUE(FailRules::CanHeal(ok));
-    struct Case { const char* what; FailRules::HealInput in; };
+    struct Case {
+        const char* what;
+        FailRules::HealInput in;
+    };
     const Case refused[] = {
         {"sudden death", {1, 1.0f, 6, false, false, false}},
         {"sudden death 2", {2, 1.0f, 6, false, false, false}},

@@ -3,12 +3,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "powerups/ControlInvaders.h"
 #include "powerups/ControlMoveInvader.h"
 #include "powerups/ControlSpeedParticle.h"
-#include "engine/render/ParticleSystem.h"
 #include "powerups/MissileMoveInvader.h"
 
 #include <gtest/gtest.h>

@@ -48,7 +48,8 @@ std::set<std::string> Valid(const Chart& chart)
     PowerupCalculator calc = chart.Calculate();
     std::set<std::string> out;
     for (const auto& [key, list] : calc.GetAllValidPotentialHostNotesPublic())
-        for (const Note& n : list) out.insert(std::to_string(static_cast<int>(key)) + ":" + std::to_string(static_cast<int>(n.Type)));
+        for (const Note& n : list)
+            out.insert(std::to_string(static_cast<int>(key)) + ":" + std::to_string(static_cast<int>(n.Type)));
     return out;
 }
 
@@ -62,11 +63,21 @@ TEST(PowerupCalculatorTest, TheStartWallsAndRailsKeepNotesFromHosting)
         std::set<std::string> valid;
     };
     const Case cases[] = {
-        {"9999 ms is too early, 10000 ms is not", {{9999, Plain(T::RightHanded, 9999)}, {10000, Plain(T::RightHanded, 10000)}}, {}, {}, {"10000:0"}},
+        {"9999 ms is too early, 10000 ms is not",
+         {{9999, Plain(T::RightHanded, 9999)}, {10000, Plain(T::RightHanded, 10000)}},
+         {},
+         {},
+         {"10000:0"}},
         {"a wall 1000 ms before the note excludes it, 1001 ms does not",
-         {{20000, Plain(T::LeftHanded, 20000)}, {30000, Plain(T::LeftHanded, 30000)}}, {19000, 28999}, {}, {"30000:1"}},
+         {{20000, Plain(T::LeftHanded, 20000)}, {30000, Plain(T::LeftHanded, 30000)}},
+         {19000, 28999},
+         {},
+         {"30000:1"}},
         {"a wall at the note excludes it, one after it does not",
-         {{20000, Plain(T::RightHanded, 20000)}, {30000, Plain(T::RightHanded, 30000)}}, {20000, 30001}, {}, {"30000:0"}},
+         {{20000, Plain(T::RightHanded, 20000)}, {30000, Plain(T::RightHanded, 30000)}},
+         {20000, 30001},
+         {},
+         {"30000:0"}},
         {"a cosmetic wall excludes nothing", {{20000, Plain(T::RightHanded, 20000)}}, {}, {19500}, {"20000:0"}},
         {"a right rail keeps right notes out up to 1 s past its end, left notes stay",
          {{20000, Rail(T::RightHanded, 20000, 24000)},
@@ -74,7 +85,9 @@ TEST(PowerupCalculatorTest, TheStartWallsAndRailsKeepNotesFromHosting)
           {22000, Plain(T::LeftHanded, 22000)},
           {25000, Plain(T::RightHanded, 25000)},
           {25001, Plain(T::RightHanded, 25001)}},
-         {}, {}, {"22000:1", "25001:0"}},
+         {},
+         {},
+         {"22000:1", "25001:0"}},
     };
     for (const Case& c : cases) {
         Chart chart;

@@ -1,11 +1,11 @@
 #include "powerups/PowerupManager.h"
 
+#include "PowerupFakes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "powerups/ControlInvaders.h"
 #include "powerups/Powerup.h"
-#include "PowerupFakes.h"
 #include "powerups/PowerupRandom.h"
 #include "powerups/PowerupRoom.h"
 #include "support/GameTestFixture.h"
@@ -137,11 +137,15 @@ TEST_F(PowerupManagerTest, ANameIsCutAtFourteenCodePointsNeverInsideAUtf8Sequenc
     const std::pair<std::string, std::string> cases[] = {
         {"fourteen-chars", "fourteen-chars"},
         {"fifteen-chars!!", "fifteen-chars!..."},
-        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
-         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
-        {"\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85"
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3"
+         "\xA9",
+         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3"
+         "\xA9"},
+        {"\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85"
+         "\xE2\x98\x85"
          "\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85",
-         "\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85"
+         "\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85"
+         "\xE2\x98\x85"
          "\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85..."},
     };
     for (const auto& [name, shown] : cases) EXPECT_EQ(PowerupManager::CutName(name), shown) << name;
@@ -194,7 +198,8 @@ TEST_F(PowerupManagerTest, TheLastPlacedPlayerDrawsTheMultiplierWithChanceNPlusO
     manager->Init(&driver, nullptr, nullptr, nullptr, nullptr);
     engine::RandomGenerator replay(7);
     for (int i = 0; i < 50; ++i)
-        ASSERT_EQ(Spawned()->Type(), manager->EnabledPowerupTypes()[static_cast<std::size_t>(replay.Range(0, enabled))]);
+        ASSERT_EQ(Spawned()->Type(),
+                  manager->EnabledPowerupTypes()[static_cast<std::size_t>(replay.Range(0, enabled))]);
 }
 
 TEST_F(PowerupManagerTest, AShieldForwardsAnAttackInItsFirstSecondAndLaterAbsorbsItWithoutHaptics)
@@ -229,10 +234,10 @@ TEST_F(PowerupManagerTest, TheWarpRisesToItsPeakFallsBackAndARefireStartsFromThe
         float s0, remaining, scale;
     };
     const Sample samples[] = {
-        {1, 15, 1},      // start
-        {1, 7.5f, 3},    // the peak at half time
-        {1, 0, 1},       // back to the plain track
-        {3, 15, 3},      // a re-fire at the peak starts there
+        {1, 15, 1},         // start
+        {1, 7.5f, 3},       // the peak at half time
+        {1, 0, 1},          // back to the plain track
+        {3, 15, 3},         // a re-fire at the peak starts there
         {2, 11.25f, 2.5f},  // a quarter in: half way to the peak
     };
     for (const Sample& s : samples)

@@ -36,7 +36,9 @@ struct Player : orvex::PowerupRoom, engine::RoomCallbacks {
     int heard = 0;
     std::string name;
 
-    Player(const std::string& address, const std::string& id) : client(std::make_unique<engine::NetworkRoomClient>(address)), name(id)
+    Player(const std::string& address, const std::string& id)
+        : client(std::make_unique<engine::NetworkRoomClient>(address)),
+          name(id)
     {
         client->SetUserId(id);
         client->SetNickName(id);
@@ -55,7 +57,8 @@ struct Player : orvex::PowerupRoom, engine::RoomCallbacks {
         std::vector<orvex::PowerupRoomPlayer> out;
         for (const auto& [number, p] : client->currentRoom()->players)
             for (std::size_t i = 0; i < all->size(); ++i)
-                if ((*all)[i]->actor() == number) out.push_back({number, p.nickName, board->scores[i], board->playing[i]});
+                if ((*all)[i]->actor() == number)
+                    out.push_back({number, p.nickName, board->scores[i], board->playing[i]});
         return out;
     }
     bool RaisePowerupEvent(const json& items) override
@@ -156,12 +159,20 @@ TEST_F(PowerupRoomPlayTest, AttacksReachTheRivalsThePlacementPicksAndBoostsStayW
         {"the leader's colour hits the second", {300, 200, 100}, {true, true, true}, 0, PType::Color, "ben"},
         {"the leader's enlarge hits the second", {300, 200, 100}, {true, true, true}, 0, PType::Enbiggen, "ben"},
         {"the second's shrink hits the leader", {300, 200, 100}, {true, true, true}, 1, PType::Smol, "ann"},
-        {"the last-placed attack reaches every other playing player", {300, 200, 100}, {true, true, true}, 2,
-         PType::Vanish, "ann ben"},
+        {"the last-placed attack reaches every other playing player",
+         {300, 200, 100},
+         {true, true, true},
+         2,
+         PType::Vanish,
+         "ann ben"},
         {"score 0 is never a target", {300, 0, 100}, {true, true, true}, 0, PType::Prismatic, "cat"},
         {"a player not playing is never a target", {300, 200, 100}, {true, false, true}, 0, PType::Smol, "cat"},
         {"equal scores keep the room's order", {100, 100, 50}, {true, true, true}, 0, PType::ZWarp, "ben"},
-        {"equal scores keep the room's order, the other way", {100, 100, 50}, {true, true, true}, 1, PType::Smol,
+        {"equal scores keep the room's order, the other way",
+         {100, 100, 50},
+         {true, true, true},
+         1,
+         PType::Smol,
          "ann"},
         {"others ignore a boost's event", {300, 200, 100}, {true, true, true}, 1, PType::Multiplier, "ben"},
     };
@@ -182,7 +193,8 @@ TEST_F(PowerupRoomPlayTest, TheServerRefusesAnEventInAnotherNameAndLetsADirectTe
 {
     Player& ann = *view[0];
     Player& ben = *view[1];
-    ben.client->RaiseEvent(7, json::array({5, ann.actor(), 0, view[2]->actor(), false, "ann"}), engine::ReceiverGroup::All, true);
+    ben.client->RaiseEvent(7, json::array({5, ann.actor(), 0, view[2]->actor(), false, "ann"}),
+                           engine::ReceiverGroup::All, true);
     ben.client->RaiseEvent(7, json::array({5, -1, -1, view[2]->actor(), false, "x"}), engine::ReceiverGroup::All, true);
     ASSERT_TRUE(Wait([&] { return ben.client->serverErrors().size() == 2; }));
     // The direct send reaches its target only.

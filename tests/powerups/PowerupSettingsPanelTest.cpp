@@ -1,9 +1,9 @@
 // The room's power-up settings panel as the host and the other players use
 // it: presses through the tiles' buttons, event 8 through a stand-in of the
 // room controller on the room service's simulation, and the tiles' looks.
+#include "powerups/PowerupSettingsPanel.h"
 #include "powerups/PowerupIncompatibleModsPanel.h"
 #include "powerups/PowerupModItem.h"
-#include "powerups/PowerupSettingsPanel.h"
 #include "powerups/TabFocus.h"
 
 #include "engine/render/Animator.h"
@@ -50,13 +50,20 @@ struct RoomControllerStandIn : engine::RoomCallbacks {
     }
     static void Send()
     {
-        const orvex::PowerupSwitches s{PowerupRules::scoreMultiplier, PowerupRules::scoreMultiplierBonus,
-                                       PowerupRules::vanishNotes,     PowerupRules::zWarp,
-                                       PowerupRules::shieldPowerup,   PowerupRules::colorPowerup,
-                                       PowerupRules::prismatic,       PowerupRules::zorbits,
-                                       PowerupRules::smol,            PowerupRules::enbiggen};
+        const orvex::PowerupSwitches s{PowerupRules::scoreMultiplier,
+                                       PowerupRules::scoreMultiplierBonus,
+                                       PowerupRules::vanishNotes,
+                                       PowerupRules::zWarp,
+                                       PowerupRules::shieldPowerup,
+                                       PowerupRules::colorPowerup,
+                                       PowerupRules::prismatic,
+                                       PowerupRules::zorbits,
+                                       PowerupRules::smol,
+                                       PowerupRules::enbiggen};
         engine::RoomService::Instance().RaiseEvent(
-            8, orvex::RoomEvents::SelectedPowerupsItems(orvex::Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None, s),
+            8,
+            orvex::RoomEvents::SelectedPowerupsItems(
+                orvex::Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None, s),
             engine::ReceiverGroup::All, true);
     }
 };
@@ -205,7 +212,8 @@ TEST_F(PowerupSettingsPanelTest, TheMultiplierStepsThroughItsOptions)
         bool on;
         std::string shown;
     };
-    const Case cases[] = {{3, 6, true, "6x"}, {9, 0, false, off}, {0, 3, true, "3x"}, {5, 3, true, "3x"}, {6, 9, true, "9x"}};
+    const Case cases[] = {
+        {3, 6, true, "6x"}, {9, 0, false, off}, {0, 3, true, "3x"}, {5, 3, true, "3x"}, {6, 9, true, "9x"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         PowerupRules::scoreMultiplierBonus = c.from;

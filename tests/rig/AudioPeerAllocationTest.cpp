@@ -63,7 +63,8 @@ TEST(AudioPeerAllocationTest, TheFrameStepsAllocateNothingForEitherBandSet)
     const int rate = 48000;
     auto clip = engine::AudioClip::Create("music", rate, 2, rate, false);
     std::vector<float> data(static_cast<size_t>(rate) * 2);
-    for (size_t i = 0; i < data.size(); ++i) data[i] = 0.5f * static_cast<float>(std::sin(0.05 * static_cast<double>(i)));
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = 0.5f * static_cast<float>(std::sin(0.05 * static_cast<double>(i)));
     clip->SetData(data, 0);
     engine::GameObject* object = engine::GameObject::Create("peer");
     auto* source = object->AddComponent<engine::AudioSource>();

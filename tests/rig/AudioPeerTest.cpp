@@ -33,7 +33,8 @@ engine::AudioClipPtr SineOnBin(int bin, int channels, std::vector<bool> onChanne
     std::vector<float> data(static_cast<size_t>(frames) * channels, 0.0f);
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            if (onChannel[c]) data[static_cast<size_t>(i) * channels + c] = static_cast<float>(std::sin(2 * M_PI * hz * i / RATE));
+            if (onChannel[c])
+                data[static_cast<size_t>(i) * channels + c] = static_cast<float>(std::sin(2 * M_PI * hz * i / RATE));
     clip->SetData(data, 0);
     return clip;
 }
@@ -97,8 +98,8 @@ TEST_F(AudioPeerTest, AFullScaleSinePeaksInTheBandThatHoldsItsFrequency)
         int band;
     };
     // Bin 40 lies in band 4 of eight (samples 30-61); bin 100 in band 43 of 64 (samples 98-103).
-    const Case cases[] = {{Bands::Bands_8, 40, 4}, {Bands::Bands_8, 300, 7}, {Bands::Bands_64, 100, 43},
-                          {Bands::Bands_64, 8, 8}};
+    const Case cases[] = {
+        {Bands::Bands_8, 40, 4}, {Bands::Bands_8, 300, 7}, {Bands::Bands_64, 100, 43}, {Bands::Bands_64, 8, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bin);
         AudioPeer* peer = MakePeer(c.bands, Channel::Stereo, 0.1f, SineOnBin(c.bin, 1, {true}));
@@ -190,8 +191,8 @@ TEST_F(AudioPeerTest, BandsWeighEachSampleByItsIndexAndDivideByAllSamplesSoFar)
 {
     AudioPeer* peer = MakePeer(Bands::Bands_8, Channel::Left, 0.1f, nullptr);
     peer->samplesLeft.fill(0.0f);
-    peer->samplesLeft[0] = 1.0f;  // band 0: (1 x 1) / 2 x 10
-    peer->samplesLeft[5] = 1.0f;  // band 1 (samples 2-5): (1 x 6) / 6 x 10
+    peer->samplesLeft[0] = 1.0f;    // band 0: (1 x 1) / 2 x 10
+    peer->samplesLeft[5] = 1.0f;    // band 1 (samples 2-5): (1 x 6) / 6 x 10
     peer->samplesLeft[511] = 1.0f;  // band 7 (254-511): (1 x 512) / 512 x 10
     Analyse(*peer);
     EXPECT_FLOAT_EQ(peer->_freqBand[0], 5.0f);

@@ -138,10 +138,10 @@ TEST_F(BhapticsTest, AWallHitPlacesTheRadialClipByTheHeadAndPlaysTheHeadClip)
         float angle, offset;
     };
     const Case cases[] = {
-        {0.3f, 1.0f, 0.0f, 1.0f, "wallTop", 314.0f + 45.0f, -0.1f},     // wall 0.3 m right: 45 degrees
+        {0.3f, 1.0f, 0.0f, 1.0f, "wallTop", 314.0f + 45.0f, -0.1f},       // wall 0.3 m right: 45 degrees
         {-0.1f, 1.0f, 0.0f, 1.05f, "wallBottom", 314.0f - 22.5f, 0.05f},  // head above the centre
-        {0.0f, 1.0f, 0.0f, 0.9f, "wallTop", 314.0f, 0.0f},               // head 0.1 below: -0.1 + 0.1
-        {0.0f, 0.0f, 0.0f, 1.0f, "wallBottom", 314.0f, -0.1f},           // dy clamped to 0.2
+        {0.0f, 1.0f, 0.0f, 0.9f, "wallTop", 314.0f, 0.0f},                // head 0.1 below: -0.1 + 0.1
+        {0.0f, 0.0f, 0.0f, 1.0f, "wallBottom", 314.0f, -0.1f},            // dy clamped to 0.2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radial);

@@ -134,9 +134,9 @@ protected:
         panelObject = engine::GameObject::Create("Panel");
         panelObject->SetActive(false);
         panel = panelObject->AddComponent<PSVRCalibraionSettingPanel>();
-        for (engine::GameObject** view : {&panel->CalibrationSetupPanel, &panel->CalibrationSuccessPanel,
-                                          &panel->FirstCalibrationSuccessPanel, &panel->calibrationWaitPreloader,
-                                          &panel->calibrationCopy})
+        for (engine::GameObject** view :
+             {&panel->CalibrationSetupPanel, &panel->CalibrationSuccessPanel, &panel->FirstCalibrationSuccessPanel,
+              &panel->calibrationWaitPreloader, &panel->calibrationCopy})
             *view = engine::GameObject::Create("view");
         panel->calibrationScaleLabelPS4 = engine::GameObject::Create("label")->AddComponent<engine::Text>();
     }

@@ -88,7 +88,8 @@ TEST_F(InterfaceSoundsTest, OneControllerLivesAcrossScenesAndALaterCopyGivesWay)
     EXPECT_TRUE(kept != nullptr);
     EXPECT_EQ(ExtraSFXAudioController::GetInstance(), first);
     int controllers = 0;
-    for (const auto* object : engine::Object::FindObjectsOfType<ExtraSFXAudioController>()) controllers += object != nullptr;
+    for (const auto* object : engine::Object::FindObjectsOfType<ExtraSFXAudioController>())
+        controllers += object != nullptr;
     EXPECT_EQ(controllers, 1);
     first->PlayExtraSFX(1);
     EXPECT_EQ(first->lastPlayedClip, 1);

@@ -108,9 +108,9 @@ TEST_F(RigHelpersTest, ThePointingPoseWantsGripAndThumbOnWithTheTriggerNotHeld)
         bool pointing;
     };
     const Case cases[] = {
-        {false, false, true, false, true, false, true},  {true, false, false, true, false, true, true},
-        {true, true, true, true, true, true, false},
-        {false, false, false, false, true, false, false}, {false, false, true, false, false, false, false},
+        {false, false, true, false, true, false, true},   {true, false, false, true, false, true, true},
+        {true, true, true, true, true, true, false},      {false, false, false, false, true, false, false},
+        {false, false, true, false, false, false, false},
     };
     for (const Case& c : cases) {
         engine::ControllerInput& in = engine::XR::device().input(engine::HandSide::Right);

@@ -207,7 +207,8 @@ TEST_F(PlayStationVRManagerTest, TheRigGoesToThePlayersHeightAndRecentresOnlyWhe
 TEST_F(PlayStationVRManagerTest, TheStartSceneLoadsOnFocusOnlyWithTheHeadsetOn)
 {
     engine::SceneManager::RegisterScene("intro", [] {});
-    engine::SceneManager::RegisterScene("Start", [] { engine::GameObject::Create("init")->AddComponent<orvex::VRInitController>(); });
+    engine::SceneManager::RegisterScene(
+        "Start", [] { engine::GameObject::Create("init")->AddComponent<orvex::VRInitController>(); });
     engine::SceneManager::LoadSceneNow("Start");
     engine::XR::SetVRFocus(false);
     engine::XR::SetUserPresent(false);

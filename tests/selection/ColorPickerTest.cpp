@@ -37,8 +37,7 @@ protected:
         root->SetActive(false);
         auto* image = engine::GameObject::CreateChild(root, "ColorsImage");
         image->AddComponent<engine::RectTransform>()->sizeDelta = {2.0f, 2.0f};
-        image->AddComponent<engine::Image>()->setSprite(
-            engine::Sprite::Create(texture, engine::Rect{0, 0, 4, 4}));
+        image->AddComponent<engine::Image>()->setSprite(engine::Sprite::Create(texture, engine::Rect{0, 0, 4, 4}));
         auto* collider = engine::GameObject::CreateChild(root, "Collider");
         collider->SetTag(ColorPicker::PICKER_TAG);
         collider->AddComponent<engine::BoxCollider>()->SetSize({4.0f, 4.0f, 0.1f});

@@ -12,8 +12,8 @@
 
 namespace {
 
-using orvex::GameplayType;
 using orvex::Game_InfoProvider;
+using orvex::GameplayType;
 using orvex::ModifiersProfile;
 using orvex::OwnershipLevel;
 using orvex::ProfilesManagementController;
@@ -44,7 +44,8 @@ protected:
         panel->defaultModifiersProfiles = content::DefaultProfiles();
         panel->md_ModifiersItemList = std::move(rows);
         for (SingleModifier& row : panel->md_ModifiersItemList)
-            row.DisplayObject = engine::GameObject::CreateChild(object, row.name)->AddComponent<orvex::ModifierRowCell>();
+            row.DisplayObject =
+                engine::GameObject::CreateChild(object, row.name)->AddComponent<orvex::ModifierRowCell>();
         panel->editDefaultProfileKey = engine::GameObject::CreateChild(object, "EditDefault");
         panel->cp_CustomProfileTextureOptionsList = content::CoverTextures();
         panel->cp_CustomProfileIconsOptionsList = content::CoverIcons();
@@ -133,8 +134,12 @@ TEST_F(ProfilesPanelTest, NotePointsScaleAndAddTheChosenValues)
         int normal, special1, special2;
     } cases[] = {
         {"neutral", content::ModifierRows(), std::vector<std::int32_t>(11, 0), 500, 1000, 2000},
-        {"equal points of no-fail and walls give f = 1", rows(0.5f, 0.5f, 0, 0), {0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
-         500, 1000, 2000},
+        {"equal points of no-fail and walls give f = 1",
+         rows(0.5f, 0.5f, 0, 0),
+         {0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+         500,
+         1000,
+         2000},
         {"no-fail halves", rows(0.5f, 0, 0, 0), {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 250, 500, 1000},
         {"the third size subtracts", rows(1, 0, 40, 0), {0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0}, 460, 960, 1960},
         {"the second size adds", rows(1, 0, 40, 0), {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 540, 1040, 2040},
@@ -297,7 +302,8 @@ TEST_F(ProfilesPanelTest, TheShownPanelRestoresTheSelectionKeptInTheSettings)
     object->SetActive(false);
     info->SetCurrentSelectedModifiersProfile(kept);
     object->SetActive(true);
-    EXPECT_EQ(panel->currentSelectedModifiersProfile.GradientColor1, engine::Color::black) << "with them it keeps its own";
+    EXPECT_EQ(panel->currentSelectedModifiersProfile.GradientColor1, engine::Color::black)
+        << "with them it keeps its own";
 
     const struct {
         const char* what;

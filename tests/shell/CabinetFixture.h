@@ -22,8 +22,8 @@
 #include "powerups/cabinet/CabinetManager.h"
 #include "powerups/cabinet/CabinetPlayButton.h"
 #include "powerups/cabinet/CabinetPlayer.h"
-#include "shell/CabinetScene.h"
 #include "powerups/cabinet/CabinetScoreUI.h"
+#include "shell/CabinetScene.h"
 #include "state/MenuMusicHooks.h"
 #include "support/StateTestFixture.h"
 

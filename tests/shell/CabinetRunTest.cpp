@@ -70,7 +70,8 @@ TEST_F(CabinetRunTest, TheBeatClockStartsOnTheTracksNextWholeBeatHalfASecondIn)
     CabinetManager* m = parts.manager;
     while (!parts.beatBox->Active()) Run(1);
     const float activatedAt = Now();
-    const float songTime = static_cast<float>(m->song->timeSamples()) / static_cast<float>(m->song->clip()->frequency());
+    const float songTime =
+        static_cast<float>(m->song->timeSamples()) / static_cast<float>(m->song->clip()->frequency());
     EXPECT_NEAR(activatedAt - runStart, 0.5f, 2 * FRAME);
     EXPECT_NEAR(songTime, activatedAt - runStart, 3 * FRAME) << "the track runs from the run's start";
     const float delay = CabinetCycleClock::DelayToNextBeat(songTime, m->currentTrack.bpm);
@@ -172,7 +173,8 @@ TEST_F(CabinetRunTest, TheDesktopAxesSteerWhileNoHandHoldsTheStick)
     const struct {
         const char* axis;
         KeyCode key;
-    } axes[] = {{"Horizontal", KeyCode::RightArrow}, {"Desktop Right Horizontal", KeyCode::D},
+    } axes[] = {{"Horizontal", KeyCode::RightArrow},
+                {"Desktop Right Horizontal", KeyCode::D},
                 {"Desktop Left Vertical", KeyCode::I}};
     for (const auto& a : axes) Input::SetAxis(a.axis, Input::Axis{.positive = a.key, .source = {}});
     StartRun();
@@ -300,8 +302,8 @@ TEST_F(CabinetRunTest, EnemiesComeInGrowingGroupsRoundTheCornersAndEndTheRunFrom
             seen = live.size();
         }
     }
-    const std::vector<Group> expected = {{8, 3, {-9, 10, 0}}, {14, 3, {9, 10, 0}}, {18, 3, {9, -10, 0}},
-                                         {20, 3, {-9, -10, 0}}, {22, 4, {-9, 10, 0}}};
+    const std::vector<Group> expected = {
+        {8, 3, {-9, 10, 0}}, {14, 3, {9, 10, 0}}, {18, 3, {9, -10, 0}}, {20, 3, {-9, -10, 0}}, {22, 4, {-9, 10, 0}}};
     ASSERT_EQ(groups.size(), expected.size());
     for (size_t i = 0; i < groups.size(); ++i) {
         EXPECT_NEAR(groups[i].at, expected[i].at, 2 * FRAME) << i;
@@ -375,7 +377,8 @@ TEST_F(CabinetRunTest, ARunStartedWhileTheLastOneIsStillClearedKeepsItsOwnEnemie
 
 TEST_F(CabinetRunTest, AHandWithoutControllerEventsDoesNotDashTheOtherStillDoes)
 {
-    engine::Object::DestroyImmediate(rig->controller(HandSide::Left)->gameObject()->GetComponent<engine::VRControllerEvents>());
+    engine::Object::DestroyImmediate(
+        rig->controller(HandSide::Left)->gameObject()->GetComponent<engine::VRControllerEvents>());
     StartRun();
     Untouchable();
     Press(HandSide::Left, ControllerButton::Trigger);
@@ -426,7 +429,8 @@ TEST_F(CabinetRunTest, BatonsComeOnAShrinkingScheduleAndDrift)
     EXPECT_GE(first->basePosition.x, -10.7f);
     EXPECT_LE(first->basePosition.y, 10.5f);
     // The tips sit on the ends of the bar.
-    EXPECT_NEAR((first->leftTip->transform()->position() - first->leftTipAttachPoint->position()).magnitude(), 0.0f, 1e-5f);
+    EXPECT_NEAR((first->leftTip->transform()->position() - first->leftTipAttachPoint->position()).magnitude(), 0.0f,
+                1e-5f);
 }
 
 class BatonCrossingTest : public CabinetTest {

@@ -135,7 +135,10 @@ TEST_F(FadeOverlayTest, NotFromZeroHidesTheImageAfterEveryFade)
     });
     for (bool toBlack : {false, true}) {
         events.clear();
-        if (toBlack) o->DoFadeIn(); else o->DoFadeOut();
+        if (toBlack)
+            o->DoFadeIn();
+        else
+            o->DoFadeOut();
         EXPECT_TRUE(ImageShown(o));
         Run(1.05);
         ASSERT_FALSE(events.empty());

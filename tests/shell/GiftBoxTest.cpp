@@ -138,8 +138,8 @@ TEST_F(ScreenEffectsTest, TheHowToPlayPanelShowsFromFortyFiveToSixtySeconds)
         bool shown;
     };
     float now = 0.0f;
-    for (const Check& c : {Check{44.9f, false}, Check{45.1f, true}, Check{59.9f, true}, Check{60.1f, false},
-                           Check{90.0f, false}}) {
+    for (const Check& c :
+         {Check{44.9f, false}, Check{45.1f, true}, Check{59.9f, true}, Check{60.1f, false}, Check{90.0f, false}}) {
         while (now < c.at) {
             Run(1);
             now += ONE_FRAME;

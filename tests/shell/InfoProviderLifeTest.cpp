@@ -95,7 +95,8 @@ TEST_F(InfoProviderLifeTest, CreationMakesTheUserContentFolder)
 TEST(InfoProviderHash, Sha256IsLowerCaseHexOfTheUtf8Bytes)
 {
     EXPECT_EQ(Game_InfoProvider::sha256_hash(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(Game_InfoProvider::sha256_hash("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Game_InfoProvider::sha256_hash("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 }  // namespace
@@ -114,8 +115,8 @@ TEST(InfoProviderHash, Sha256IsLowerCaseHexOfTheUtf8Bytes)
 #include "notes/ScoreInterfaceController.h"
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "online/ControlNewsUpdates.h"
-#include "online/views/LeaderboardManagementController.h"
 #include "online/TwitchBot.h"
+#include "online/views/LeaderboardManagementController.h"
 #include "play/GameControlManager.h"
 #include "powerups/ControlInvaders.h"
 #include "powerups/PowerupEffects.h"
@@ -132,36 +133,39 @@ TEST(InfoProviderHash, Sha256IsLowerCaseHexOfTheUtf8Bytes)
 #include "stages/ReactionsController.h"
 #include "stages/StagesProvider.h"
 #include "stages/Util_StageInteractions.h"
+#include "ui/Util_ColorPicker.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
-#include "ui/Util_ColorPicker.h"
 
 namespace statetest {
 namespace {
 
-#define ORVEX_PER_SCENE_SINGLETONS(X)                                                                            \
-    X(SongSelectionManager, s_instance) X(PlaylistManagementController, s_instance)                             \
-    X(ProfilesManagementController, s_instance) X(LeaderboardManagementController, s_instance)                  \
-    X(GameControlManager, s_instance) X(Util_StageInteractions, s_instance) X(Util_HitSFXSource, s_instance)    \
-    X(Game_ObstacleEmiter, s_instance) X(Game_ScoreManager, s_instance) X(Game_ScoreSceneController, s_instance) \
-    X(Util_NoteHitEffectsStack, s_instance) X(ControlNewsUpdates, s_instance) X(SongsProvider, s_instance)       \
-    X(PacksProvider, s_instance) X(StagesProvider, s_instance) X(ControlInvaders, s_instance)                   \
-    X(OnboardingManagementController, s_instance) X(PowerupEffects, s_instance)                                 \
-    X(MultiplayerRoomProvider, s_instance) X(MultiplayerRoomController, Instance) X(TwitchBot, s_instance)       \
-    X(ReactionsController, s_instance) X(HeadPositionToUserHeight, s_instance) X(Game_PauseMenu, s_instance)     \
-    X(Game_TileManager, s_instance) X(Util_ColorPicker, s_instance) X(Util_FailSFXSource, s_instance)           \
-    X(CustomStageBundleLoader, s_instance) X(LifeBarHelper, s_instance) X(LineScoreDisplayController, s_instance) \
-    X(Modifiers, s_instance) X(SafetyWelcomeController, s_instance)                                             \
-    X(ScoreInterfaceController, s_instance)
+#define ORVEX_PER_SCENE_SINGLETONS(X)                                                                                  \
+    X(SongSelectionManager, s_instance)                                                                                \
+    X(PlaylistManagementController, s_instance) X(ProfilesManagementController, s_instance)                            \
+        X(LeaderboardManagementController, s_instance) X(GameControlManager, s_instance) X(                            \
+            Util_StageInteractions, s_instance) X(Util_HitSFXSource, s_instance) X(Game_ObstacleEmiter, s_instance)    \
+            X(Game_ScoreManager, s_instance) X(Game_ScoreSceneController, s_instance)                                  \
+                X(Util_NoteHitEffectsStack, s_instance) X(ControlNewsUpdates, s_instance) X(SongsProvider, s_instance) \
+                    X(PacksProvider, s_instance) X(StagesProvider, s_instance) X(ControlInvaders, s_instance)          \
+                        X(OnboardingManagementController, s_instance) X(PowerupEffects, s_instance)                    \
+                            X(MultiplayerRoomProvider, s_instance) X(MultiplayerRoomController, Instance)              \
+                                X(TwitchBot, s_instance) X(ReactionsController, s_instance)                            \
+                                    X(HeadPositionToUserHeight, s_instance) X(Game_PauseMenu, s_instance)              \
+                                        X(Game_TileManager, s_instance) X(Util_ColorPicker, s_instance)                \
+                                            X(Util_FailSFXSource, s_instance) X(CustomStageBundleLoader, s_instance)   \
+                                                X(LifeBarHelper, s_instance) X(LineScoreDisplayController, s_instance) \
+                                                    X(Modifiers, s_instance) X(SafetyWelcomeController, s_instance)    \
+                                                        X(ScoreInterfaceController, s_instance)
 
 TEST_F(InfoProviderLifeTest, ClearAllStaticRefClearsTheSceneSingletonsAndNoOther)
 {
     Game_InfoProvider* provider = CreateProvider();
     engine::GameObject* scene = engine::GameObject::Create("scene singletons");
     int count = 0;
-#define SET(Type, field)                                            \
-    orvex::Type::field = scene->AddComponent<orvex::Type>();       \
+#define SET(Type, field)                                                                                               \
+    orvex::Type::field = scene->AddComponent<orvex::Type>();                                                           \
     ++count;
     ORVEX_PER_SCENE_SINGLETONS(SET)
 #undef SET
@@ -176,9 +180,9 @@ TEST_F(InfoProviderLifeTest, ClearAllStaticRefClearsTheSceneSingletonsAndNoOther
     ORVEX_PER_SCENE_SINGLETONS(CHECK)
 #undef CHECK
     EXPECT_EQ(Game_InfoProvider::s_instance, provider);
-    EXPECT_EQ(orvex::PowerupManager::s_instance, powerups);  // lives with its play, not listed
+    EXPECT_EQ(orvex::PowerupManager::s_instance, powerups);                  // lives with its play, not listed
     EXPECT_EQ(orvex::ExtraSFXAudioController::s_instance, interfaceSounds);  // lives across scenes
-    EXPECT_FALSE(scene->isDestroyed());                      // nothing is destroyed
+    EXPECT_FALSE(scene->isDestroyed());                                      // nothing is destroyed
     orvex::PowerupManager::s_instance = nullptr;
 }
 

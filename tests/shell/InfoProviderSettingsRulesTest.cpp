@@ -99,8 +99,10 @@ TEST_F(InfoProviderSettingsRulesTest, WhatMenusReadWithoutTheObjectAndWithoutIts
         {"SeatedModeVerticalDefault", [] { return Read(G::SeatedModeVerticalDefault); }, "1.32", "1.32"},
         {"SeatedModeVertical", [] { return Read(G::SeatedModeVertical); }, needs, "1.32"},
         {"SeatedModeVerticalScale", [] { return Read(G::SeatedModeVerticalScale); }, needs, "1"},
-        {"SeatedModeHorizontalObstacleAdjustment", [] { return Read(G::SeatedModeHorizontalObstacleAdjustment); }, "0", "0.25"},
-        {"SeatedModeVerticalObstacleAdjustment", [] { return Read(G::SeatedModeVerticalObstacleAdjustment); }, "0", "0.25"},
+        {"SeatedModeHorizontalObstacleAdjustment", [] { return Read(G::SeatedModeHorizontalObstacleAdjustment); }, "0",
+         "0.25"},
+        {"SeatedModeVerticalObstacleAdjustment", [] { return Read(G::SeatedModeVerticalObstacleAdjustment); }, "0",
+         "0.25"},
         {"RoomAdjustPositionVector", [] { return Read(G::RoomAdjustPositionVector); }, "(0, 0, 0)", "(-0, -0, -0)"},
         {"RoomAdjustRotationVector", [] { return Read(G::RoomAdjustRotationVector); }, "(0, 0, 0)", "(0, -0, 0)"},
         {"GridScale", [] { return Read(G::GridScale); }, needs, needs},
@@ -109,8 +111,10 @@ TEST_F(InfoProviderSettingsRulesTest, WhatMenusReadWithoutTheObjectAndWithoutIts
         {"ArcadeSFXVol", [] { return Read(G::ArcadeSFXVol); }, "0", "0"},
         {"MultiplayerAudioPreview", [] { return Read(G::MultiplayerAudioPreview); }, "0", "0"},
         {"LastNewsPrompt", [] { return Read(G::LastNewsPrompt); }, "0", "0"},
-        {"GetString", [] { return Read([] { return G::GetString("labelEasyDiff"); }); }, "'labelEasyDiff'", "'labelEasyDiff'"},
-        {"FilterTextOfBannedWords", [] { return Read([] { return G::FilterTextOfBannedWords("abc"); }); }, "'abc'", "'abc'"},
+        {"GetString", [] { return Read([] { return G::GetString("labelEasyDiff"); }); }, "'labelEasyDiff'",
+         "'labelEasyDiff'"},
+        {"FilterTextOfBannedWords", [] { return Read([] { return G::FilterTextOfBannedWords("abc"); }); }, "'abc'",
+         "'abc'"},
     };
 
     for (const Row& r : rows) EXPECT_EQ(r.read(), r.noObject) << r.name << " without the object";
@@ -595,7 +599,8 @@ TEST_F(InfoProviderStringsTest, DifficultyAndModeLabels)
     struct Case {
         int diff;
         const char* text;
-    } cases[] = {{0, "Easy"}, {1, "Normal"}, {2, "Hard"}, {3, "Expert"}, {4, "Master"}, {5, "Custom"}, {6, "Easy"}, {9, "Easy"}, {-1, "Easy"}};
+    } cases[] = {{0, "Easy"},   {1, "Normal"}, {2, "Hard"}, {3, "Expert"}, {4, "Master"},
+                 {5, "Custom"}, {6, "Easy"},   {9, "Easy"}, {-1, "Easy"}};
     for (const Case& c : cases) EXPECT_EQ(G::GetLocalizedDiff(c.diff), c.text) << c.diff;
 
     for (Mode m : {Mode::Normal, Mode::Challenge}) EXPECT_EQ(G::GetLocalizedGameMode(m), "Rhythm");
@@ -631,7 +636,8 @@ TEST_F(InfoProviderSettingsRulesTest, BannedWordsFromTheSceneValueOrTheShippedLi
 
 TEST_F(InfoProviderSettingsRulesTest, TheShippedListParses)
 {
-    const std::string list = readFile(fs::path(engine::Application::FromEnvironment().streamingAssetsPath) / "BannedWords.txt");
+    const std::string list =
+        readFile(fs::path(engine::Application::FromEnvironment().streamingAssetsPath) / "BannedWords.txt");
     ASSERT_FALSE(list.empty());
     const orvex::BannedWordFilter filter(list);
     EXPECT_GT(filter.wordCount(), 10u);

@@ -2,12 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "shell/PreloaderController.h"
-#include "shell/Util_FadeCloner.h"
 #include "shell/ShellScreenScenes.h"
+#include "shell/Util_FadeCloner.h"
 #include "support/StateTestFixture.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST_F(LoadingScreenTest, MiniScreenLoadsTheSceneAfterThePromptAndTheFade)
 
     Run(2.0);  // the progress line types "LOADING SYSTEM 0%", then the preload starts
     EXPECT_FALSE(screen->controllersActive());
-    screen->OnAnyButtonPress();  // not loaded yet: ignored
+    screen->OnAnyButtonPress();                           // not loaded yet: ignored
     EXPECT_GT(screen->audioSource()->oneShotCount(), 0);  // typing clicks only
     int shotsBefore = screen->audioSource()->oneShotCount();
 
@@ -96,7 +96,8 @@ TEST_F(LoadingScreenTest, FullScreenWithoutInfoProviderTypesTheDummySong)
     engine::LogCapture log;
     auto* screen = orvex::BuildLoadingScreen(PreloadSceneManager::Variant::Full, "Target");
     screen->m_animationType = engine::ScrambleMode::None;
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "There is not a [InfoProvider] game object in the scene, Dummy values will be used"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Log,
+                             "There is not a [InfoProvider] game object in the scene, Dummy values will be used"));
     EXPECT_EQ(text(screen->m_artistField), "");
     EXPECT_EQ(screen->gameScene, "Target");
 

@@ -119,7 +119,8 @@ TEST_F(ModFinderTest, OnlyAutoloadModsLoadAtStartAndGetNoHandOver)
     ASSERT_NE(mods[1].loadedHost, nullptr);
     EXPECT_TRUE(mods[1].loadedHost->IsLoaded());
     // Recorder has events and info, Clicker interactions: three instances.
-    EXPECT_EQ(childNames(), (std::vector<std::string>{"[Beta-EventsProxy]", "[Beta-InteractionsProxy]", "[Beta-InfoProxy]"}));
+    EXPECT_EQ(childNames(),
+              (std::vector<std::string>{"[Beta-EventsProxy]", "[Beta-InteractionsProxy]", "[Beta-InfoProxy]"}));
     EXPECT_EQ(count(received(), "b/Recorder: created"), 2);
 
     step(2.0f);
@@ -155,8 +156,8 @@ TEST_F(ModFinderTest, ModSwitchedOnGetsItsHandOverInOrder)
         return std::vector<std::shared_ptr<orvex::Chart>>{chart};
     };
     Util_ModFinder::roomColors = [] {
-        return std::optional<std::array<engine::Color, 4>>{
-            {engine::Color(1, 0, 0, 1), engine::Color(0, 0, 1, 1), engine::Color(0, 1, 0, 1), engine::Color(1, 1, 0, 1)}};
+        return std::optional<std::array<engine::Color, 4>>{{engine::Color(1, 0, 0, 1), engine::Color(0, 0, 1, 1),
+                                                            engine::Color(0, 1, 0, 1), engine::Color(1, 1, 0, 1)}};
     };
 
     int selected = -1;
@@ -206,8 +207,8 @@ TEST_F(ModFinderTest, ColoursComeFromTheDriverBeforeTheRoom)
     autoload(R"({"Mods": ["Alpha"]})");
     startHost();
     Util_ModFinder::roomColors = [] {
-        return std::optional<std::array<engine::Color, 4>>{
-            {engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1)}};
+        return std::optional<std::array<engine::Color, 4>>{{engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1),
+                                                            engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1)}};
     };
     // A driver that never wakes: only its colours and its static instance matter here.
     auto* holder = engine::GameObject::Create("[Driver]");
@@ -239,7 +240,8 @@ TEST_F(ModFinderTest, ThrowingModEndsTheCallForTheRemainingModsAndIsLogged)
     Util_ModFinder::CallProxyMethodsEvents("OnRoomUnloaded");
     EXPECT_EQ(count(received(), "a/Recorder: OnRoomUnloaded"), 1);
     EXPECT_EQ(count(received(), "b/Recorder: OnRoomUnloaded"), 0);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "CallProxyMethodsEvents script Exception a refuses OnRoomUnloaded"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "CallProxyMethodsEvents script Exception a refuses OnRoomUnloaded"));
 
     // The game goes on: the next call reaches both.
     Util_ModFinder::CallProxyMethodsInfo("SetCurrentSongSelected");
@@ -312,7 +314,8 @@ TEST_F(ModFinderTest, OnlyAnEnabledNameOfOneFolderWithItsOwnLibraryIsLoaded)
             << mods[i].loadedHost->LoadMessage();
     }
     int refusedLines = 0;
-    for (const auto& m : capture.messages(engine::LogType::Error)) refusedLines += m.starts_with("Mod Alpha is not loaded: ");
+    for (const auto& m : capture.messages(engine::LogType::Error))
+        refusedLines += m.starts_with("Mod Alpha is not loaded: ");
     EXPECT_EQ(refusedLines, 2);
     EXPECT_TRUE(mods[2].loadedHost && mods[2].loadedHost->IsLoaded());
     ASSERT_NE(mods[3].loadedHost, nullptr);

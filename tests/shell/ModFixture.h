@@ -29,7 +29,8 @@ protected:
     void TearDown() override
     {
         GameTest::TearDown();
-        for (const char* name : {"ORVEX_SAMPLE_MOD_LOG", "ORVEX_SAMPLE_MOD_THROW", "ORVEX_SAMPLE_MOD_SELECT"}) unsetenv(name);
+        for (const char* name : {"ORVEX_SAMPLE_MOD_LOG", "ORVEX_SAMPLE_MOD_THROW", "ORVEX_SAMPLE_MOD_SELECT"})
+            unsetenv(name);
     }
 
     std::filesystem::path modsFolder() const { return dir / "Mods"; }
@@ -41,9 +42,11 @@ protected:
     {
         namespace fs = std::filesystem;
         fs::create_directories(modsFolder() / folder);
-        fs::copy_file(ORVEX_SAMPLE_MOD_PATH, modsFolder() / folder / "libsample.so", fs::copy_options::overwrite_existing);
-        writeFile(modsFolder() / folder / "mod.json", R"({"name": ")" + name + R"(", "author": "Tester", "description": ")" +
-                                                          description + R"(", "library": ")" + library + R"("})");
+        fs::copy_file(ORVEX_SAMPLE_MOD_PATH, modsFolder() / folder / "libsample.so",
+                      fs::copy_options::overwrite_existing);
+        writeFile(modsFolder() / folder / "mod.json", R"({"name": ")" + name +
+                                                          R"(", "author": "Tester", "description": ")" + description +
+                                                          R"(", "library": ")" + library + R"("})");
     }
 };
 

@@ -104,9 +104,10 @@ TEST_F(ModsInTheGameTest, ModSwitchedOnInTheRoomsMenuIsToldTheRoomsColoursAndThe
 
     ASSERT_TRUE(StepUntil([this] { return !receivedWith("SetLoadedTracks").empty(); }, 72 * 5))
         << "the hand-over waits for the room's song list, which the library completes";
-    EXPECT_EQ(receivedWith("SetUserSelectedColors"),
-              std::vector<std::string>{"alpha/Recorder: SetUserSelectedColors (0,0.87451,1,1)(0.92549,0.0196078,0.45098,1)"
-                                       "(0.290196,0.737255,0.0313726,1)(0.984314,0.615686,0.0666667,1)"})
+    EXPECT_EQ(
+        receivedWith("SetUserSelectedColors"),
+        std::vector<std::string>{"alpha/Recorder: SetUserSelectedColors (0,0.87451,1,1)(0.92549,0.0196078,0.45098,1)"
+                                 "(0.290196,0.737255,0.0313726,1)(0.984314,0.615686,0.0666667,1)"})
         << "the room's colours, not four white ones";
     const std::string tracks = receivedWith("SetLoadedTracks").front();
     std::size_t songs = 0;

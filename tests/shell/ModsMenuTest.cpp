@@ -45,10 +45,15 @@ protected:
         for (std::size_t i = 0; i < t->childCount(); ++i) names.push_back(t->GetChild(i)->gameObject()->name());
         return names;
     }
-    static Util_ModItemInfo* row(Util_ModsAdmin* admin, const std::string& mod) { return admin->GetItemInfoByModName("[" + mod + "]").second; }
+    static Util_ModItemInfo* row(Util_ModsAdmin* admin, const std::string& mod)
+    {
+        return admin->GetItemInfoByModName("[" + mod + "]").second;
+    }
     static std::string label(Util_ModItemInfo* info) { return info->m_ButtonLabel->text(); }
-    static void use(Util_ModItemInfo* info) { info->m_Interactable->InteractableObjectUsed.Raise(*info->m_Interactable, {}); }
-
+    static void use(Util_ModItemInfo* info)
+    {
+        info->m_Interactable->InteractableObjectUsed.Raise(*info->m_Interactable, {});
+    }
 };
 
 TEST_F(ModsMenuTest, FiveModsPageFourAtATime)

@@ -87,7 +87,8 @@ TEST_F(NonStopQueueTest, StartIndexSkipsSongsOnlyWhenBelowTheQueuedCount)
         std::string first;
         std::size_t left;
     };
-    const Case cases[] = {{0, "s0.orvex", 3}, {1, "s1.orvex", 2}, {2, "s2.orvex", 1}, {3, "s0.orvex", 3}, {9, "s0.orvex", 3}};
+    const Case cases[] = {
+        {0, "s0.orvex", 3}, {1, "s1.orvex", 2}, {2, "s2.orvex", 1}, {3, "s0.orvex", 3}, {9, "s0.orvex", 3}};
     for (const auto& c : cases) {
         std::vector<std::shared_ptr<Chart>> songs = {Song("s0"), Song("s1"), Song("s2")};
         info->FillNonStopList(songs, nullptr, c.start);

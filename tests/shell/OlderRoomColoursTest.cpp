@@ -38,7 +38,8 @@ TEST_F(OlderRoomColoursTest, InTheOlderRoomTheColoursPageReadsAndWritesTheRoomsC
     auto* object = engine::GameObject::Create("Colours");
     object->SetActive(false);
     auto* panel = object->AddComponent<Panel>();
-    for (auto*& picker : panel->colorPickers) picker = engine::GameObject::Create("Picker")->AddComponent<orvex::Utils::ColorPicker>();
+    for (auto*& picker : panel->colorPickers)
+        picker = engine::GameObject::Create("Picker")->AddComponent<orvex::Utils::ColorPicker>();
     object->SetActive(true);
     EXPECT_EQ(panel->colors[orvex::SlotLeft], engine::Color::red);
 

@@ -8,9 +8,9 @@
 #include "notes/FlyingScoreBox.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_Note.h"
-#include "shell/HitEffectTemplates.h"
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "play/GameControlManager.h"
+#include "shell/HitEffectTemplates.h"
 #include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 
@@ -39,10 +39,7 @@ protected:
         right->isLeftController = false;
         for (Game_ControllIndicator* orb : {left, right}) orb->m_gameManager = driver;
     }
-    void TearDown() override
-    {
-        GameTest::TearDown();
-    }
+    void TearDown() override { GameTest::TearDown(); }
 
     // A note that is never woken: only its values, colour and place are read.
     Game_Note* Note(NT type = NT::RightHanded, int value = 1000)
@@ -77,7 +74,8 @@ protected:
     engine::GameObject* OnlyShown() const
     {
         std::vector<engine::GameObject*> all;
-        for (auto* stack : {&pool->NormalEffectsLeft, &pool->NormalEffectsRight, &pool->Spc1Effects, &pool->Spc2Effects})
+        for (auto* stack :
+             {&pool->NormalEffectsLeft, &pool->NormalEffectsRight, &pool->Spc1Effects, &pool->Spc2Effects})
             for (engine::GameObject* e : Shown(*stack)) all.push_back(e);
         EXPECT_EQ(all.size(), 1u);
         return all.empty() ? nullptr : all[0];
@@ -137,12 +135,9 @@ TEST_F(OrbEffectsTest, PerfectAndIntenseParticlesFollowTheHitEffectLevel)
         int sparks1, sparks2;
     } cases[] = {
         {0, true, false, false, false, 30, 60},  // off: only the label
-        {1, true, true, true, false, 30, 60},
-        {1, false, true, false, false, 30, 60},
-        {2, true, true, true, false, 100, 100},
-        {3, true, true, true, true, 100, 100},
-        {3, false, true, false, true, 100, 100},
-        {1, true, true, true, false, 30, 60},  // back from the intense bursts
+        {1, true, true, true, false, 30, 60},    {1, false, true, false, false, 30, 60},
+        {2, true, true, true, false, 100, 100},  {3, true, true, true, true, 100, 100},
+        {3, false, true, false, true, 100, 100}, {1, true, true, true, false, 30, 60},  // back from the intense bursts
     };
     for (const Case& c : cases) {
         info->SetHitParticles(c.level);

@@ -20,8 +20,8 @@
 #include "notes/Game_IndicatorEffects.h"
 #include "notes/Game_LineDestroyer.h"
 #include "notes/Game_Note.h"
-#include "shell/HitEffectTemplates.h"
 #include "play/GameControlManager.h"
+#include "shell/HitEffectTemplates.h"
 #include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 

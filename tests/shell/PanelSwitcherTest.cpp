@@ -1,9 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "shell/LeaderboardPanelLayout.h"
 #include "online/views/Util_PanelSwitcher.h"
 #include "online/views/Util_RankItem.h"
+#include "shell/LeaderboardPanelLayout.h"
 #include "state/LeaderboardPanelHooks.h"
 #include "state/PlatformStatus.h"
 #include "support/StateTestFixture.h"
@@ -11,12 +11,12 @@
 namespace statetest {
 namespace {
 
+using orvex::Game_InfoProvider;
 using orvex::LeaderboardRows;
+using orvex::PlatformStatus;
 using orvex::ScoreUser;
 using orvex::Util_PanelSwitcher;
 using orvex::Util_RankItem;
-using orvex::PlatformStatus;
-using orvex::Game_InfoProvider;
 
 // The older panel with its three panels, fed by hand through the older
 // service's interface; the player is "ana" on the headset store's board platform.
@@ -45,7 +45,8 @@ protected:
         for (const char* name : {"Global", "Self", "Friends"}) {
             auto* panel = engine::GameObject::CreateChild(object, name);
             switcher->m_panelsList.push_back(panel);
-            switcher->m_panelsListTransform.push_back(engine::GameObject::CreateChild(panel, "[Content Layer]")->transform());
+            switcher->m_panelsListTransform.push_back(
+                engine::GameObject::CreateChild(panel, "[Content Layer]")->transform());
         }
         for (const char* name : {"GlobalFilter", "SelfFilter", "FriendsFilter"})
             switcher->filterButtons.push_back(engine::GameObject::CreateChild(object, name));
@@ -77,7 +78,8 @@ protected:
     int Shown(int from, int to) const
     {
         int n = 0;
-        for (int i = from; i < to; ++i) n += switcher->rankItemsPool[static_cast<std::size_t>(i)]->gameObject()->activeSelf();
+        for (int i = from; i < to; ++i)
+            n += switcher->rankItemsPool[static_cast<std::size_t>(i)]->gameObject()->activeSelf();
         return n;
     }
     static bool On(engine::GameObject* go) { return go->activeSelf(); }

@@ -15,8 +15,8 @@
 #include "engine/ui/LabelCheck.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/vr/SnapDropZone.h"
 #include "engine/vr/LaserPointer.h"
+#include "engine/vr/SnapDropZone.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "modes/Modifiers.h"
@@ -100,7 +100,8 @@ TEST_F(RecordRoomPropsSceneTest, EachSleeveHoldsARecordOfTheRoomsSongsThatSlides
         EXPECT_FALSE(record->gameObject()->activeSelf()) << "hidden in the sleeve once it slid in";
     }
     std::vector<std::string> firstSongs;
-    for (std::size_t i = 0; i < sleeves.size(); ++i) firstSongs.push_back(orvex::OrvexsFinder::GetFromCache(songs[i].Name)->Name);
+    for (std::size_t i = 0; i < sleeves.size(); ++i)
+        firstSongs.push_back(orvex::OrvexsFinder::GetFromCache(songs[i].Name)->Name);
     std::sort(held.begin(), held.end());
     std::sort(firstSongs.begin(), firstSongs.end());
     EXPECT_EQ(held, firstSongs) << "one record for each of the first songs";
@@ -157,14 +158,16 @@ TEST_F(RecordRoomPropsSceneTest, TheTVFollowsTheSongFindersBoardAndShowsAnEmptyR
     auto* tv = engine::Object::FindObjectOfType<orvex::Room_TVScreen>(true);
     ASSERT_NE(tv, nullptr);
     ASSERT_NE(tv->m_leaderBoardInterface, nullptr);
-    EXPECT_EQ(tv->m_leaderBoardInterface,
-              Util_SongFinder::s_instance->LeaderboardPanel->GetComponentInChildren<orvex::Util_LeaderboardInterface>(true))
+    EXPECT_EQ(
+        tv->m_leaderBoardInterface,
+        Util_SongFinder::s_instance->LeaderboardPanel->GetComponentInChildren<orvex::Util_LeaderboardInterface>(true))
         << "the same board lookup as the song finder's panel";
     orvex::PlatformStatus::SetCurrentState(orvex::PlatformStatus::State::WAITING_TO_PRACTICE_OR_MATCHMAKE);
     tv->m_leaderBoardInterface->OnLeaderboardUpdate();
     tv->m_leaderBoardInterface->OnLeaderboardUpdate();
     Step(0.04);
-    EXPECT_EQ(tv->m_rankEntriesParent->transform()->childCount(), 1u) << "one empty row, however often the board answers";
+    EXPECT_EQ(tv->m_rankEntriesParent->transform()->childCount(), 1u)
+        << "one empty row, however often the board answers";
 }
 
 TEST_F(RecordRoomPropsSceneTest, TheCreditsKeyShowsTheVideoOnceItPlaysAndStopsItWhenClosed)
@@ -230,8 +233,9 @@ protected:
         engine::ControllerInput& hand = engine::XR::device().input(engine::HandSide::Right);
         const engine::Vector3 rest(0.25f, 1.1f, 0.3f);
         hand.pose.position = rest;
-        hand.pose.rotation = engine::Quaternion::Inverse(space->rotation()) *
-                             engine::Quaternion::LookRotation(key->transform()->position() - space->TransformPoint(rest));
+        hand.pose.rotation =
+            engine::Quaternion::Inverse(space->rotation()) *
+            engine::Quaternion::LookRotation(key->transform()->position() - space->TransformPoint(rest));
         engine::Runtime::Step(0.02);
         engine::Runtime::Step(0.02);
         const engine::LaserPointer* laser = room->selectedPointer;

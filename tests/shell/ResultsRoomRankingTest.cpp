@@ -8,12 +8,12 @@
 #include "notes/Game_ScoreManager.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "notes/MultiplayerRankItem.h"
+#include "shell/MenuRoomScene.h"
 #include "shell/ResultsScene.h"
 #include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
 #include "state/SessionPlayerState.h"
 #include "support/GameTestFixture.h"
-#include "shell/MenuRoomScene.h"
 
 #include <gtest/gtest.h>
 

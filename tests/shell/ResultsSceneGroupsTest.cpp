@@ -10,8 +10,8 @@
 #include "notes/Game_ScoreManager.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "shell/MenuRoomScene.h"
-#include "shell/ResultsScene.h"
 #include "shell/ResultsLinksRecorder.h"
+#include "shell/ResultsScene.h"
 #include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
 #include "support/GameTestFixture.h"
@@ -176,8 +176,8 @@ TEST_F(ResultsSceneGroupsTest, ALostRoomIsJoinedAgainOrTheSceneSaysWhyNot)
         bool rejoined;
         const char* message;
     } cases[] = {
-        {"a dropped connection", [](engine::RoomService& r) { r.SimulateDisconnect(engine::DisconnectCause::ServerTimeout); },
-         true, ""},
+        {"a dropped connection",
+         [](engine::RoomService& r) { r.SimulateDisconnect(engine::DisconnectCause::ServerTimeout); }, true, ""},
         {"a disconnection the client asked for",
          [](engine::RoomService& r) { r.SimulateDisconnect(engine::DisconnectCause::DisconnectByClientLogic); }, false,
          "Unable to reconnect: DisconnectByClientLogic"},

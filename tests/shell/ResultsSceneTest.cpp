@@ -1,25 +1,23 @@
+#include "shell/ResultsScene.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/services/RoomService.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/Interactable.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "notes/LastPartyModeUserItem.h"
 #include "notes/LastPartyModeUsersView.h"
 #include "notes/PartyModeKeyboard.h"
-#include "engine/core/Transform.h"
-#include "engine/vr/Interactable.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "online/views/Util_RankItem.h"
 #include "shell/MenuRoomScene.h"
-#include "shell/ResultsScene.h"
 #include "shell/ResultsLinksRecorder.h"
-#include "engine/ui/Text.h"
-#include "ui/widgets/InputFieldKeyboard.h"
-#include "ui/widgets/VRKey.h"
 #include "state/Game_InfoProvider.h"
 #include "state/ModifiersProfile.h"
 #include "state/PartyModeModel.h"
@@ -27,6 +25,8 @@
 #include "state/SessionPlayerState.h"
 #include "support/GameTestFixture.h"
 #include "support/TempDir.h"
+#include "ui/widgets/InputFieldKeyboard.h"
+#include "ui/widgets/VRKey.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,8 @@ TEST(ResultsPercent, SharesShowWithTwoDecimalsAndZeroWithoutNotes)
     struct Case {
         float count, total;
         const char* text;
-    } cases[] = {{200, 475, "42.11%"}, {0, 0, "0%"}, {5, 0, "0%"}, {1, 3, "33.33%"}, {475, 475, "100%"}, {1, 8, "12.5%"}};
+    } cases[] = {{200, 475, "42.11%"}, {0, 0, "0%"},       {5, 0, "0%"},
+                 {1, 3, "33.33%"},     {475, 475, "100%"}, {1, 8, "12.5%"}};
     for (const Case& c : cases) EXPECT_EQ(Game_ScoreSceneController::Percent(c.count, c.total), c.text) << c.count;
 }
 
@@ -99,7 +100,8 @@ protected:
         if (!results || !results->lastPartyModeUsersView) return buttons;
         engine::Transform* view = results->lastPartyModeUsersView->transform();
         for (std::size_t i = 0; i < view->childCount(); ++i)
-            if (auto* item = view->GetChild(static_cast<int>(i))->gameObject()->GetComponent<orvex::LastPartyModeUserItem>())
+            if (auto* item =
+                    view->GetChild(static_cast<int>(i))->gameObject()->GetComponent<orvex::LastPartyModeUserItem>())
                 buttons.push_back(item);
         return buttons;
     }
@@ -210,15 +212,19 @@ TEST_F(ResultsSceneTest, AfterAnExperienceOrInARoomTheWaysOnLeadToTheMenu)
         case Way::Random: results->RandomAction(); break;
         case Way::Challenge: results->PlayChallengeAction(); break;
         }
-        for (int i = 0; i < 72 * 5 && engine::SceneManager::GetActiveScene().name() == "3.GameEnd" &&
-                        randoms + challenges == 0;
+        for (int i = 0;
+             i < 72 * 5 && engine::SceneManager::GetActiveScene().name() == "3.GameEnd" && randoms + challenges == 0;
              ++i)
             Frame();
         EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, c.next);
         EXPECT_EQ(randoms, c.randoms);
         EXPECT_EQ(challenges, c.challenges);
-        if (c.way == Way::Retry) { EXPECT_FALSE(info->WasASpinExperience || info->WasASpiralExperience); }
-        if (c.room) { EXPECT_FALSE(rooms.isMessageQueueRunning()) << "held until the menu is up"; }
+        if (c.way == Way::Retry) {
+            EXPECT_FALSE(info->WasASpinExperience || info->WasASpiralExperience);
+        }
+        if (c.room) {
+            EXPECT_FALSE(rooms.isMessageQueueRunning()) << "held until the menu is up";
+        }
         engine::RoomService::ResetInstance();
     }
     orvex::RegisterResultsScene();
@@ -318,7 +324,8 @@ TEST_F(ResultsSceneTest, PartyModeAsksForANameThatBlocksTheWaysOnUntilSaved)
     EXPECT_EQ(board.at(0).score, 5000);
     EXPECT_EQ(Game_InfoProvider::PartyModeUserLastScore, 5000);
     EXPECT_FALSE(info->orvexSettings->LastPartyModeUsers && !info->orvexSettings->LastPartyModeUsers->empty());
-    EXPECT_TRUE(orvex::testing::readFile(dir / "data" / "partymode.bin").find("GlassBoard-Expert") != std::string::npos);
+    EXPECT_TRUE(orvex::testing::readFile(dir / "data" / "partymode.bin").find("GlassBoard-Expert") !=
+                std::string::npos);
     // The scene's board panel shows the party board with the new score, and
     // the figures come back, a moment after the keyboard closed.
     for (int i = 0; i < 72 / 2; ++i) Frame();
@@ -367,8 +374,8 @@ TEST_F(ResultsSceneTest, ThePartyKeyboardOffersTheLastNamesAndANameButtonSavesTh
     struct Case {
         const char* name;
         float x, y;
-    } expected[] = {{"ann", 0, 0},       {"Bo", 4.35f, 0},      {"Eve", 8.7f, 0},  {"Kit", 13.05f, 0},
-                    {"Lu", 17.4f, 0},    {"Mia", 0, -2.5f},     {"Zoe", 4.35f, -2.5f}};
+    } expected[] = {{"ann", 0, 0},    {"Bo", 4.35f, 0},  {"Eve", 8.7f, 0},     {"Kit", 13.05f, 0},
+                    {"Lu", 17.4f, 0}, {"Mia", 0, -2.5f}, {"Zoe", 4.35f, -2.5f}};
     ASSERT_EQ(buttons.size(), std::size(expected));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         SCOPED_TRACE(expected[i].name);

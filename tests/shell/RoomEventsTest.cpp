@@ -116,31 +116,32 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     hooks.localSessionPlayerId = [] { return std::string("me"); };
     hooks.leaveRoomFromList = [&] { heard.push_back("leave"); };
     hooks.receivePowerupEvent = [&](const json&, int) { throw std::runtime_error("bad items"); };
-    hooks.setGlobalMuted = [&](const std::string& id, bool muted) { heard.push_back("mute " + id + (muted ? " on" : " off")); };
+    hooks.setGlobalMuted = [&](const std::string& id, bool muted) {
+        heard.push_back("mute " + id + (muted ? " on" : " off"));
+    };
     hooks.updateAvatarPositionsForEvent = [&](int n, int o, const std::string& id) {
         heard.push_back("teleport " + std::to_string(n) + std::to_string(o) + id);
     };
     hooks.allocateBallIDForEvent = [&](int id) { heard.push_back("ball " + std::to_string(id)); };
     hooks.markHostWasChanged = [&] { heard.push_back("host changed"); };
 
-    rooms().SimulateEvent(6, 12.0, other);                               // not the master's: dropped
+    rooms().SimulateEvent(6, 12.0, other);  // not the master's: dropped
     rooms().SimulateEvent(6, 12.0, me());
     rooms().SimulateEvent(3, nullptr, me());
     rooms().SimulateEvent(5, "someone else", me());
     rooms().SimulateEvent(5, "me", me());
-    rooms().SimulateEvent(7, json::array({1}), other);                   // its failure is logged
+    rooms().SimulateEvent(7, json::array({1}), other);  // its failure is logged
     rooms().SimulateEvent(9, json::array({"u-other", true}), me());
-    rooms().SimulateEvent(9, json::array({"u-other"}), me());            // malformed: one console line
+    rooms().SimulateEvent(9, json::array({"u-other"}), me());  // malformed: one console line
     rooms().SimulateEvent(10, json::array({2, 1, "u-other"}), other);
     rooms().SimulateEvent(12, 5001, me());
-    rooms().SimulateEvent(4, nullptr, other);                            // the old host is no master
-    rooms().SimulateEvent(99, nullptr, other);                           // unknown: ignored
+    rooms().SimulateEvent(4, nullptr, other);   // the old host is no master
+    rooms().SimulateEvent(99, nullptr, other);  // unknown: ignored
     engine::LogCapture log;
     rooms().DispatchCallbacks();
     EXPECT_EQ(heard, (std::vector<std::string>{"sync 12", "wins", "leave", "mute u-other on", "teleport 21u-other",
                                                "ball 5001", "host changed"}));
-    EXPECT_NE(logText().find("Error receiving powerup event from the room service:\nbad items"),
-              std::string::npos);
+    EXPECT_NE(logText().find("Error receiving powerup event from the room service:\nbad items"), std::string::npos);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "The global-mute event could not be received"));
 }
 
@@ -203,7 +204,8 @@ TEST_F(RoomEventsTest, TheHostsPowerupSettingsApplyAllAtOnceAndABadArrayChangesN
     EXPECT_EQ(R::smolBonusDuration, 7);
     EXPECT_EQ(rooms().currentRoom()->customProperties.value(RoomKeys::PowerupsActive, false), true);
 
-    const json bad[] = {json::array({false, true, 3}), json::array({false, true, "3", true, true, true, true, true, true, true, true}),
+    const json bad[] = {json::array({false, true, 3}),
+                        json::array({false, true, "3", true, true, true, true, true, true, true, true}),
                         json::array({false, true, 3, true, true, true, true, true, true, true, 1})};
     for (const json& items : bad) {
         me->isSetAsReady = true;

@@ -3,26 +3,26 @@
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track.h"
 #include "charts/OrvexsFinder.h"
-#include "editor/charts/SerializerFixture.h"
 #include "charts/SessionPlayState.h"
-#include "engine/math/ColorUtility.h"
+#include "editor/charts/SerializerFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/ColorUtility.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPicture.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Selectable.h"
 #include "engine/vr/ControllerTooltips.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/ObjectTooltip.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "engine/vr/XRRig.h"
-#include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/render/CameraPicture.h"
-#include "engine/render/Graphics.h"
-#include "engine/ui/Selectable.h"
-#include "ui/pause/Game_PauseMenu.h"
 #include "shell/StartupScenes.h"
 #include "stages/effects/GlitchCameraShader.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
+#include "ui/pause/Game_PauseMenu.h"
 
 #include <set>
 
@@ -53,7 +53,7 @@ TEST(RoomSceneManagerStatics, RelayedSettingsReadDefaultsWithoutARoom)
     EXPECT_FALSE(Room_SceneManager::OnLoadOperation());
     EXPECT_EQ(Room_SceneManager::GetGlichShader(), nullptr);
     Room_SceneManager::TogglefGlichShader();  // nothing to switch without a room
-    Room_SceneManager::SetSFXVolume(0.9f);  // ignored without a room
+    Room_SceneManager::SetSFXVolume(0.9f);    // ignored without a room
     EXPECT_FLOAT_EQ(Room_SceneManager::SFXVolume(), 0.5f);
     EXPECT_THROW(Room_SceneManager::SetMusicVolume(0.9f), engine::MissingReferenceError);
 }
@@ -145,9 +145,9 @@ TEST_F(RoomTest, SettingsComeInAsAWorkingCopyAndGoBackAsEightDigitColours)
     info->ScaleUnit = 0;
     info->UseSongTime = true;
     info->SavedHeight = 1.5f;
-    info->DefaultIndicatorColorLeft = "FF0000";        // six digits: opaque
-    info->DefaultIndicatorColorRight = "00FF0080";     // eight digits keep their alpha
-    info->OneHandSpecialIndicatorColor = "";           // the built-in colour
+    info->DefaultIndicatorColorLeft = "FF0000";     // six digits: opaque
+    info->DefaultIndicatorColorRight = "00FF0080";  // eight digits keep their alpha
+    info->OneHandSpecialIndicatorColor = "";        // the built-in colour
     info->TwoHandSpecialIndicatorColor = "not a colour";
     info->orvexSettings->DefaultGoodPointsColor = "0000FF";
     info->orvexSettings->NotePunchThreshold = 3;
@@ -228,9 +228,9 @@ TEST_F(RoomTest, TheGlitchSettingSwitchesTheGlitchOnTheRoomsScreen)
         ~ProgramsGone() { engine::Graphics::ResetPrograms(); }
     } programsGone;
     int glitched = 0;
-    engine::Graphics::RegisterImageProgram(orvex::GlitchCameraShader::SHADER_NAME,
-                                           [&](const engine::Material&, const engine::RenderTexture*,
-                                               engine::RenderTexture&) { ++glitched; });
+    engine::Graphics::RegisterImageProgram(
+        orvex::GlitchCameraShader::SHADER_NAME,
+        [&](const engine::Material&, const engine::RenderTexture*, engine::RenderTexture&) { ++glitched; });
     for (bool setting : {true, false}) {
         SCOPED_TRACE(setting ? "glitch on" : "glitch off");
         Game_InfoProvider::s_instance->GlichEnabled = setting;

@@ -16,13 +16,13 @@
 
 namespace {
 
+using engine::LoadingSettings;
+using engine::SceneManager;
 using orvex::Game_InfoProvider;
 using orvex::Game_TracksLoad;
 using orvex::PreloaderController;
 using orvex::SceneFlowLinks;
 using orvex::Utils::MiniPreloader;
-using engine::LoadingSettings;
-using engine::SceneManager;
 
 constexpr double DT = 0.05;
 
@@ -76,7 +76,8 @@ TEST_F(SceneFlowTest, ProgressIsWholePercentRoundedHalfToEven)
         float progress;
         float percent;
     };
-    for (Case c : {Case{0.895f, 90}, Case{0.8949f, 89}, Case{0.905f, 90}, Case{0.9f, 90}, Case{0.0f, 0}, Case{0.125f, 12}})
+    for (Case c :
+         {Case{0.895f, 90}, Case{0.8949f, 89}, Case{0.905f, 90}, Case{0.9f, 90}, Case{0.0f, 0}, Case{0.125f, 12}})
         EXPECT_EQ(PreloaderController::ToPercent(c.progress), c.percent) << c.progress;
 }
 
@@ -201,8 +202,8 @@ TEST_F(SceneFlowTest, LibraryMenuSceneFollowsTheMenuSetting)
     CreateProvider();
     WithLibrary();
     orvex::OrvexsFinder::s_instance->mainStageAvailable = {"1.Room", "1.Room 2"};
-    for (auto [setting, expected] : {std::pair{0, "1.Room"}, std::pair{1, "1.Room 2"}, std::pair{2, "1.Room"},
-                                     std::pair{-1, "1.Room"}}) {
+    for (auto [setting, expected] :
+         {std::pair{0, "1.Room"}, std::pair{1, "1.Room 2"}, std::pair{2, "1.Room"}, std::pair{-1, "1.Room"}}) {
         Game_InfoProvider::s_instance->orvexSettings->MenuScene = setting;
         EXPECT_EQ(SceneFlowLinks::MainStageSelected(), expected) << setting;
     }

@@ -34,8 +34,10 @@ protected:
         Game_Note* nearest = nullptr;
         float nearestDepth = 1e9f;
         for (Game_Note* note : engine::Object::FindObjectsOfType<Game_Note>()) {
-            if (!note->noteIsActive || !note->outherSphereRenderer || !note->outherSphereRenderer->isVisible()) continue;
-            const engine::Vector3 view = camera.WorldToViewportPoint(note->outherSphereRenderer->transform()->position());
+            if (!note->noteIsActive || !note->outherSphereRenderer || !note->outherSphereRenderer->isVisible())
+                continue;
+            const engine::Vector3 view =
+                camera.WorldToViewportPoint(note->outherSphereRenderer->transform()->position());
             if (view.z <= camera.nearClipPlane || view.x < 0 || view.x > 1 || view.y < 0 || view.y > 1) continue;
             if (view.z < nearestDepth) nearestDepth = view.z, nearest = note;
         }

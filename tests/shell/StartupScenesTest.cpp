@@ -4,17 +4,17 @@
 #include "charts/Game_Track.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
-#include "editor/charts/SerializerFixture.h"
 #include "charts/SessionPlayState.h"
+#include "editor/charts/SerializerFixture.h"
 #include "engine/audio/Permission.h"
 #include "engine/services/PcPlatforms.h"
 #include "engine/services/StorePlatform.h"
 #include "online/platform/Util_PlatformManager.h"
-#include "shell/PVRSetupScene.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "shell/PVRSetupScene.h"
 #include "shell/Room_SceneManager.h"
-#include "ui/widgets/OnboardingManagementController.h"
 #include "shell/Warn_SceneManager.h"
+#include "ui/widgets/OnboardingManagementController.h"
 
 namespace {
 
@@ -245,18 +245,20 @@ TEST_F(DeepLinkTest, DestinationTableSetsTheFirstLoadAction)
         const char* what;
         engine::LaunchDetails link;
         ActionAfterFirstLoad action;
-        bool stored;            // DeeplinkData replaced
-        std::uint64_t roomId;   // of the stored record
+        bool stored;           // DeeplinkData replaced
+        std::uint64_t roomId;  // of the stored record
     };
     engine::LaunchDetails normal = Link("orvex_lobby", "");
     normal.launchType = engine::LaunchType::Normal;
     const Case cases[] = {
-        {"room id wins over the name", Link("orvex_lobby", "", 77), ActionAfterFirstLoad::MULTIPLAYER_LOBBY_RANDOM, true, 77},
+        {"room id wins over the name", Link("orvex_lobby", "", 77), ActionAfterFirstLoad::MULTIPLAYER_LOBBY_RANDOM,
+         true, 77},
         {"lobby", Link("orvex_lobby", "{\"SongIndex\":3}"), ActionAfterFirstLoad::MULTIPLAYER_LOBBY, false, 0},
         {"random lobby", Link("orvex_lobby_random", ""), ActionAfterFirstLoad::MULTIPLAYER_LOBBY_RANDOM, true, 0},
         {"private lobby", Link("orvex_lobby_private", "{}"), ActionAfterFirstLoad::MULTIPLAYER_LOBBY_PRIVATE, true, 0},
         {"song without a message", Link("app.orvex_song.7", ""), ActionAfterFirstLoad::NONE, false, 0},
-        {"other name, index -1", Link("orvex_news", "{\"SongIndex\":-1}"), ActionAfterFirstLoad::MULTIPLAYER_LOBBY, false, 0},
+        {"other name, index -1", Link("orvex_news", "{\"SongIndex\":-1}"), ActionAfterFirstLoad::MULTIPLAYER_LOBBY,
+         false, 0},
         {"other name, a song index", Link("orvex_news", "{\"SongIndex\":2}"), ActionAfterFirstLoad::NONE, false, 0},
         {"not a deep link launch", normal, ActionAfterFirstLoad::SONG, false, 0},
     };

@@ -30,7 +30,10 @@ protected:
     {
         for (int i = 0, n = static_cast<int>(seconds / DT + 0.5); i < n; ++i) Frame(DT);
     }
-    static engine::AudioClipPtr longClip(const char* name) { return engine::AudioClip::Create(name, 100000, 1, 1000, false); }
+    static engine::AudioClipPtr longClip(const char* name)
+    {
+        return engine::AudioClip::Create(name, 100000, 1, 1000, false);
+    }
     static std::vector<std::string> texts(Init_SceneManager* t)
     {
         std::vector<std::string> out;
@@ -158,7 +161,8 @@ TEST_F(TitleScreenTest, TheTitlesMusicFadesInPlaysItsIntroThenLoopsAndTheStartFa
     // The packaged music, where the game finds it.
     std::filesystem::create_directories(assets() / "sfx");
     for (const char* file : {"menu_intro.wav", "menu_loop.wav"})
-        std::filesystem::copy_file(std::filesystem::path(ORVEX_SOURCE_DIR) / "content" / "sfx" / file, assets() / "sfx" / file);
+        std::filesystem::copy_file(std::filesystem::path(ORVEX_SOURCE_DIR) / "content" / "sfx" / file,
+                                   assets() / "sfx" / file);
     orvex::Game_InfoProvider::Create();
     orvex::Game_InfoProvider::SetSFXMasterVol(0.5f);
     orvex::Game_InfoProvider::SetMenuUIVol(0.4f);

@@ -62,9 +62,9 @@ TEST(EasingFunctionTest, EveryDerivativeMatchesTheNumericSlopeOfItsCurve)
         const auto slope = EasingFunction::GetEasingFunctionDerivative(static_cast<Ease>(e));
         ASSERT_NE(slope, nullptr) << e;
         for (float t : points) {
-            const double numeric =
-                (static_cast<double>(curve(2, 12, t + static_cast<float>(h))) - curve(2, 12, t - static_cast<float>(h))) /
-                (2 * h);
+            const double numeric = (static_cast<double>(curve(2, 12, t + static_cast<float>(h))) -
+                                    curve(2, 12, t - static_cast<float>(h))) /
+                                   (2 * h);
             const double given = slope(2, 12, t);
             EXPECT_NEAR(given, numeric, 0.01 * std::fabs(numeric) + 0.05) << "ease " << e << " at " << t;
         }

@@ -43,10 +43,10 @@ protected:
             engine::GameObject*& holder;
             engine::GameObject*& random;
         };
-        for (const Mode& mode : {Mode{stages->defaultStagesList, stages->stageItemsHolder, stages->randomStageItem},
-                                 Mode{stages->defaultSpinStagesList, stages->spinStageItemsHolder, stages->randomSpinStageItem},
-                                 Mode{stages->defaultSpiralStagesList, stages->spiralStageItemsHolder,
-                                      stages->randomSpiralStageItem}}) {
+        for (const Mode& mode :
+             {Mode{stages->defaultStagesList, stages->stageItemsHolder, stages->randomStageItem},
+              Mode{stages->defaultSpinStagesList, stages->spinStageItemsHolder, stages->randomSpinStageItem},
+              Mode{stages->defaultSpiralStagesList, stages->spiralStageItemsHolder, stages->randomSpiralStageItem}}) {
             mode.holder = engine::GameObject::CreateChild(object, "Holder");
             for (const char* scene : {"01.Stage", "02.Stage"}) {
                 StageModel stage;
@@ -112,7 +112,8 @@ TEST_F(StagesProviderTest, CustomStagesGoBeforeTheRandomEntryByStableDateOrderIn
     EXPECT_EQ(Names(stages->stagesList),
               (std::vector<std::string>{"01.Stage", "02.Stage", "Early", "Tied B", "Tied A", "Late", "Random"}))
         << "equal dates keep the cached order";
-    EXPECT_EQ(Names(stages->stagesListSpin), (std::vector<std::string>{"01.Stage", "02.Stage", "Spun", "Both", "Random"}));
+    EXPECT_EQ(Names(stages->stagesListSpin),
+              (std::vector<std::string>{"01.Stage", "02.Stage", "Spun", "Both", "Random"}));
     EXPECT_EQ(Names(stages->stagesListSpiral), (std::vector<std::string>{"01.Stage", "02.Stage", "Both", "Random"}));
     EXPECT_EQ(stages->stagesList[2].scene, "00.CustomStage") << "a custom stage plays in the custom stage scene";
     EXPECT_EQ(stages->stagesGOList.size(), stages->stagesList.size());
@@ -149,7 +150,8 @@ TEST_F(StagesProviderTest, ARebuildAfterClearingEqualsTheFirstBuild)
 {
     const std::vector<StageModel> custom = {Custom("Mine", 1, false), Custom("Both", 2, true, true)};
     stages->InitStagesProvider(custom);
-    const auto lists = std::vector{Names(stages->stagesList), Names(stages->stagesListSpin), Names(stages->stagesListSpiral)};
+    const auto lists =
+        std::vector{Names(stages->stagesList), Names(stages->stagesListSpin), Names(stages->stagesListSpiral)};
     const auto items = std::vector{ItemNames(stages->stagesGOList), ItemNames(stages->stagesGOListSpin),
                                    ItemNames(stages->stagesGOListSpiral)};
     engine::Handle<engine::GameObject> customItem = stages->stagesGOList[2];
@@ -175,8 +177,8 @@ TEST_F(StagesProviderTest, ARebuildAfterClearingEqualsTheFirstBuild)
 
 TEST_F(StagesProviderTest, ExperienceLookUpsIgnoreCaseAndAnEmptyTagFindsNothing)
 {
-    stages->InitStagesProvider({Custom("Glow", 1, false, false, "Experience-Glow"),
-                                Custom("Spin Glow", 1, true, false, "Experience-Spin")});
+    stages->InitStagesProvider(
+        {Custom("Glow", 1, false, false, "Experience-Glow"), Custom("Spin Glow", 1, true, false, "Experience-Spin")});
     EXPECT_EQ(stages->GetExperienceStageModelBySongTag("experience-GLOW").name, "Glow");
     EXPECT_EQ(stages->GetExperienceStageBySongTag("EXPERIENCE-glow"), 2);
     EXPECT_EQ(stages->GetExperienceStageBySongTag("experience-spin"), 2) << "the index in the spin list";

@@ -13,10 +13,8 @@ TEST(BannedWordFilterTest, MasksWholeSameCaseWordsOnly)
         const char* in;
         const char* out;
     } cases[] = {
-        {"abc abcd ABC", "*** abcd ABC"},
-        {"xabc abc_ abc.", "xabc abc_ ***."},
-        {"abc,abc", "***,***"},
-        {"(abc)", "(***)"},
+        {"abc abcd ABC", "*** abcd ABC"}, {"xabc abc_ abc.", "xabc abc_ ***."},
+        {"abc,abc", "***,***"},           {"(abc)", "(***)"},
         {"nothing here", "nothing here"},
     };
     for (const Case& c : cases) EXPECT_EQ(filter.Filter(c.in), c.out) << c.in;

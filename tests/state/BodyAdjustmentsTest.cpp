@@ -12,10 +12,20 @@ TEST(BodyAdjustmentsTest, GridScaleFromHeightInSinglePrecision)
         float height;
         int scale;
     } cases[] = {
-        {0.0f, 0},  {1.5f, 0},  {1.65f, 0}, {1.66f, 1}, {1.75f, 1},
+        {0.0f, 0},
+        {1.5f, 0},
+        {1.65f, 0},
+        {1.66f, 1},
+        {1.75f, 1},
         // 1.85 + 0.1 is exactly 1.95 in single precision (scale 2); double
         // precision lands just above and would give 3.
-        {1.85f, 2}, {1.86f, 3}, {1.9f, 3},  {1.91f, 4}, {2.0f, 4},  {2.01f, 5}, {2.5f, 5},
+        {1.85f, 2},
+        {1.86f, 3},
+        {1.9f, 3},
+        {1.91f, 4},
+        {2.0f, 4},
+        {2.01f, 5},
+        {2.5f, 5},
     };
     for (const Case& c : cases) EXPECT_EQ(BodyAdjustments::GridScaleForHeight(c.height), c.scale) << c.height;
     // The same sum in double precision tips over, which is why the rule is in float.

@@ -130,8 +130,8 @@ TEST_F(ErrorLogTest, ThreadsLoggingAtOnceNeverMixTheirEntries)
 
     std::set<std::string> seen;
     for (const std::string& message : LogMessages(logText())) {
-        ASSERT_TRUE(message.size() > padding.size() && message.compare(message.size() - padding.size(),
-                                                                        padding.size(), padding) == 0)
+        ASSERT_TRUE(message.size() > padding.size() &&
+                    message.compare(message.size() - padding.size(), padding.size(), padding) == 0)
             << "torn entry: " << message.substr(0, 40);
         seen.insert(message.substr(0, message.size() - padding.size()));
     }

@@ -65,7 +65,8 @@ TEST(GraphicsSettingsTest, RefreshRateChoice)
         {"at the end: the last", 3, {60, 72, 90}, 2},
         {"no rates", -1, {}, -1},
     };
-    for (const Case& c : cases) EXPECT_EQ(GraphicsSettings::ChooseDisplayFrequency(c.selected, c.rates), c.index) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(GraphicsSettings::ChooseDisplayFrequency(c.selected, c.rates), c.index) << c.what;
 }
 
 TEST(GraphicsSettingsTest, NewsPromptByWholeDays)
@@ -90,7 +91,8 @@ TEST(GraphicsSettingsTest, NewsPromptByWholeDays)
         {"today", 5, daysAgo(0, 7), false},
         {"in the future", 5, daysAgo(-3, 7), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(GraphicsSettings::ShowNewsPrompt(c.timesOpened, c.last, now), c.show) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(GraphicsSettings::ShowNewsPrompt(c.timesOpened, c.last, now), c.show) << c.what;
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ protected:
 TEST_F(InternetCheckTest, AnyAnswerCountsAsConnected)
 {
     LocalServer server;
-    server.server.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+    server.server.Get("/ok",
+                      [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
     server.server.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     server.Start();
 
@@ -64,10 +65,11 @@ TEST_F(InternetCheckTest, NetworkErrorIsOfflineWithTheErrorText)
     InternetCheck check;
     bool connected = true;
     std::string error;
-    ASSERT_TRUE(check.Start("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", [&](bool c, const std::string& e) {
-        connected = c;
-        error = e;
-    }));
+    ASSERT_TRUE(
+        check.Start("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", [&](bool c, const std::string& e) {
+            connected = c;
+            error = e;
+        }));
     ASSERT_TRUE(RunUntilDone(check));
     EXPECT_FALSE(connected);
     EXPECT_FALSE(error.empty());

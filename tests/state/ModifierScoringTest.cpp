@@ -15,8 +15,8 @@ TEST(ModifierScoringTest, MultiplierFromNoFailAndWalls)
         bool overrideNotLose;
         float m;
     } cases[] = {
-        {false, true, false, 1.0f},  {true, true, false, 0.5f},  {false, false, false, 0.75f},
-        {true, false, false, 0.25f}, {true, true, true, 1.0f},   {true, false, true, 0.75f},
+        {false, true, false, 1.0f},  {true, true, false, 0.5f}, {false, false, false, 0.75f},
+        {true, false, false, 0.25f}, {true, true, true, 1.0f},  {true, false, true, 0.75f},
     };
     for (const Case& c : cases) {
         ModifierScoreInput in;
@@ -67,7 +67,10 @@ TEST(ModifierScoringTest, PointsOfAHitRoundHalvesToEven)
     } cases[] = {
         {{.notLoseMode = true, .obstacles = false}, 100, false, 25},
         {{.notLoseMode = true, .obstacles = false}, 100, true, 75},
-        {{.notLoseMode = false, .obstacles = true, .speedLevel = 2, .noteSize = 1, .driverNoteSize = 1}, 50, false, 250},
+        {{.notLoseMode = false, .obstacles = true, .speedLevel = 2, .noteSize = 1, .driverNoteSize = 1},
+         50,
+         false,
+         250},
         // Halves: 50.5 -> 50, 51.5 -> 52, 25.5 -> 26, 76.5 -> 76.
         {{.notLoseMode = true}, 101, false, 50},
         {{.notLoseMode = true}, 103, false, 52},

@@ -23,13 +23,8 @@ TEST(OrvexExtensionsTest, FirstLetterAndWordCountReadTheTextAsTheCellsShowIt)
         int words;
     };
     const Case cases[] = {
-        {"  #1 hits", "1", 2},
-        {"?!. ", "0", 1},  // only blanks, full stops and question marks part words
-        {" ?. .", "0", 0},
-        {"", "0", 0},
-        {"one. two?", "o", 2},
-        {"a.b c?", "a", 3},
-        {"..éclair  now", "é", 2},
+        {"  #1 hits", "1", 2}, {"?!. ", "0", 1},  // only blanks, full stops and question marks part words
+        {" ?. .", "0", 0},     {"", "0", 0},     {"one. two?", "o", 2}, {"a.b c?", "a", 3}, {"..éclair  now", "é", 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(OrvexExtensions::FirstLetter(c.text), c.letter) << c.text;

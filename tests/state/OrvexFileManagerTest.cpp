@@ -43,8 +43,8 @@ TEST_F(OrvexFileManagerTest, FirstStorageRootThatExistsIsUsed)
     };
     const Case cases[] = {
         {{}, -1},
-        {{3}, 3},        // only a late root exists
-        {{0, 3}, 0},     // the first root wins even when later ones exist
+        {{3}, 3},     // only a late root exists
+        {{0, 3}, 0},  // the first root wins even when later ones exist
         {{1, 2, 5}, 1},
     };
     for (const Case& c : cases) {
@@ -157,17 +157,16 @@ TEST_F(OrvexFileManagerTest, StoredStampDecidesWhetherTheInternalDefaultsAreRefr
 TEST_F(OrvexFileManagerTest, DefaultsRecordIsWrittenInFourSpaceFormWithEveryList)
 {
     OrvexFileManager::InitDefaultFiles();
-    EXPECT_EQ(readFile(internal() / "defaults.bin"),
-              "{\n"
-              "    \"LastUpdate\": 637352820000000000,\n"
-              "    \"Songs\": [],\n"
-              "    \"Avatars\": [],\n"
-              "    \"Mods\": [],\n"
-              "    \"Settings\": [\n"
-              "        \"strings.bin\"\n"
-              "    ],\n"
-              "    \"Tutorial\": []\n"
-              "}");
+    EXPECT_EQ(readFile(internal() / "defaults.bin"), "{\n"
+                                                     "    \"LastUpdate\": 637352820000000000,\n"
+                                                     "    \"Songs\": [],\n"
+                                                     "    \"Avatars\": [],\n"
+                                                     "    \"Mods\": [],\n"
+                                                     "    \"Settings\": [\n"
+                                                     "        \"strings.bin\"\n"
+                                                     "    ],\n"
+                                                     "    \"Tutorial\": []\n"
+                                                     "}");
 }
 
 TEST_F(OrvexFileManagerTest, AFirstStartReadsTheStringTableOnceItIsCopied)

@@ -35,8 +35,8 @@ TEST(PartyScores, BoardsKeepTheBestTenNewerFirstOnTies)
     model.UpdateScore(key, Row("tieNew", 150, 50));  // ranks above p5
 
     const auto board = model.GetScores(key);
-    EXPECT_EQ(Names(board), (std::vector<std::string>{"p9", "p8", "p7", "p6", "tieNew", "p5", "tieOld", "p4", "p3",
-                                                       "p2"}));
+    EXPECT_EQ(Names(board),
+              (std::vector<std::string>{"p9", "p8", "p7", "p6", "tieNew", "p5", "tieOld", "p4", "p3", "p2"}));
     EXPECT_EQ(board.begin()->first, 0);
     EXPECT_EQ(board.at(0).position, 1);
     EXPECT_EQ(board.at(9).position, 10);

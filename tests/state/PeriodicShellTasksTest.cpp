@@ -62,7 +62,7 @@ TEST(PeriodicShellTasksTest, TallyTwoSecondsAfterTheFlagThenEveryTwoSeconds)
     float t = 0.0f;
     const float dt = 0.25f;
     for (int frame = 0; frame < 40; ++frame) {  // 10 s
-        const bool flag = frame < 28;            // cleared after 7 s
+        const bool flag = frame < 28;           // cleared after 7 s
         tasks.TickTally(flag, dt, [&] { at.push_back(t); });
         t += dt;
     }

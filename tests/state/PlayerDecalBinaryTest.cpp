@@ -10,9 +10,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
-#include <limits>
 
 namespace {
 
@@ -42,13 +42,14 @@ void ExpectSame(const PlayerDecalElement& a, const PlayerDecalElement& b, const 
     EXPECT_EQ(a.season, b.season);
     EXPECT_EQ(a.flipX, b.flipX);
     EXPECT_EQ(a.flipY, b.flipY);
-    const float fa[] = {a.position.x, a.position.y, a.position.z, a.scale.x, a.scale.y, a.scale.z, a.rotation.x,
-                        a.rotation.y, a.rotation.z, a.color.r, a.color.g, a.color.b, a.color.a, a.colorPosition.x,
-                        a.colorPosition.y, a.colorPosition.z};
-    const float fb[] = {b.position.x, b.position.y, b.position.z, b.scale.x, b.scale.y, b.scale.z, b.rotation.x,
-                        b.rotation.y, b.rotation.z, b.color.r, b.color.g, b.color.b, b.color.a, b.colorPosition.x,
-                        b.colorPosition.y, b.colorPosition.z};
-    for (int i = 0; i < 16; ++i) EXPECT_TRUE(SameBits(fa[i], fb[i])) << "float " << i << ": " << fa[i] << " vs " << fb[i];
+    const float fa[] = {a.position.x, a.position.y,      a.position.z,      a.scale.x,        a.scale.y, a.scale.z,
+                        a.rotation.x, a.rotation.y,      a.rotation.z,      a.color.r,        a.color.g, a.color.b,
+                        a.color.a,    a.colorPosition.x, a.colorPosition.y, a.colorPosition.z};
+    const float fb[] = {b.position.x, b.position.y,      b.position.z,      b.scale.x,        b.scale.y, b.scale.z,
+                        b.rotation.x, b.rotation.y,      b.rotation.z,      b.color.r,        b.color.g, b.color.b,
+                        b.color.a,    b.colorPosition.x, b.colorPosition.y, b.colorPosition.z};
+    for (int i = 0; i < 16; ++i)
+        EXPECT_TRUE(SameBits(fa[i], fb[i])) << "float " << i << ": " << fa[i] << " vs " << fb[i];
 }
 
 TEST(PlayerDecalBinaryTest, EveryFieldComesBackBitForBitFromThe314BigEndianBytes)
@@ -64,7 +65,8 @@ TEST(PlayerDecalBinaryTest, EveryFieldComesBackBitForBitFromThe314BigEndianBytes
     EXPECT_EQ(bytes[1], 0) << "the record's enabled false";
     EXPECT_EQ(bytes[2], 0);
     EXPECT_EQ(bytes[3], 1) << "the background is enabled";
-    EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin() + 4, bytes.begin() + 8)), (std::vector<std::uint8_t>{0, 0, 0, 9}));
+    EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin() + 4, bytes.begin() + 8)),
+              (std::vector<std::uint8_t>{0, 0, 0, 9}));
     // The front icon's type (-7) at 158 + 2.
     EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin() + 160, bytes.begin() + 164)),
               (std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xF9}));
@@ -82,7 +84,7 @@ TEST(PlayerDecalBinaryTest, AnyNonZeroFlagReadsTrueAndABodyOfAnotherLengthIsRefu
 {
     std::vector<std::uint8_t> bytes;
     PlayerDecalData::SerializeToStream(bytes, PlayerDecalData{});
-    bytes[0] = 0x80;  // the record's flag as 0x8000
+    bytes[0] = 0x80;            // the record's flag as 0x8000
     bytes[2 + 78 + 11] = 0x02;  // the back icon's flipX as 0x0002
     auto got = PlayerDecalData::DeserializeFromStream(bytes.data(), bytes.size());
     ASSERT_TRUE(got.has_value());
@@ -145,11 +147,12 @@ TEST(PlayerDecalReportTest, ALayerReportsItsTenFieldsInOrder)
     engine::ResetEngine();
     engine::Log::SetConsoleEnabled(false);
     std::vector<std::string> lines;
-    auto token = engine::Log::AddCallback([&](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+    auto token = engine::Log::AddCallback(
+        [&](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
     orvex::PlayerDecalData::Preset(0).frontIcon.Report();
     engine::Log::RemoveCallback(token);
-    const char* prefixes[] = {"Enabled: ", "Type: ",  "Season: ", "Position: ", "Scale: ",
-                              "Rotation: ", "FlipX: ", "FlipY: ", "Color: ",    "ColorPosition: "};
+    const char* prefixes[] = {"Enabled: ",  "Type: ",  "Season: ", "Position: ", "Scale: ",
+                              "Rotation: ", "FlipX: ", "FlipY: ",  "Color: ",    "ColorPosition: "};
     ASSERT_EQ(lines.size(), 10u);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(lines[i].rfind(prefixes[i], 0), 0u) << lines[i];
     EXPECT_EQ(lines[1], "Type: 0");

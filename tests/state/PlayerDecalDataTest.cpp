@@ -39,9 +39,9 @@ TEST(PlayerDecalDataJson, ReadingIsAllOrNothing)
     };
     const Case cases[] = {
         {R"({"Rim": {"Enabled": true, "ColorSer": [1, 0.5, 0, 1]}})", true},
-        {R"({"Rim": {"ColorSer": [1, 0.5, 0]}})", false},                 // a colour needs four numbers
-        {R"({"Rim": {"PositionSer": [1, 2]}})", false},                   // a vector needs three
-        {R"({"Rim": {"PositionSer": [1, 2, 3, 4]}})", true},              // extra numbers are ignored
+        {R"({"Rim": {"ColorSer": [1, 0.5, 0]}})", false},     // a colour needs four numbers
+        {R"({"Rim": {"PositionSer": [1, 2]}})", false},       // a vector needs three
+        {R"({"Rim": {"PositionSer": [1, 2, 3, 4]}})", true},  // extra numbers are ignored
         {R"({"Rim": {"Type": "big"}})", false},
         {R"({"Rim": {"Enabled": 1}})", false},
         {R"({"Rim": 3})", false},
@@ -65,7 +65,8 @@ TEST(PlayerDecalDataJson, MissingMembersKeepTheirZeroValues)
     PlayerDecalData badge;
     std::string error;
     ASSERT_TRUE(PlayerDecalData::FromJSON(
-        R"({"Background": {"Enabled": true, "PositionSer": [1, 2, 3], "ColorSer": [0.1, 0.2, 0.3, 1]}})", badge, error));
+        R"({"Background": {"Enabled": true, "PositionSer": [1, 2, 3], "ColorSer": [0.1, 0.2, 0.3, 1]}})", badge,
+        error));
     EXPECT_TRUE(badge.background.enabled);
     EXPECT_EQ(badge.background.position, engine::Vector3(1, 2, 3));
     EXPECT_EQ(badge.background.colorPosition, engine::Vector3(0, 0, 0));

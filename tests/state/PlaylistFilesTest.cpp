@@ -12,7 +12,8 @@ using orvex::PlaylistSong;
 std::string PlaylistText(const std::string& name, int icon = 1, const std::string& songs = "[]")
 {
     return "{\"Songs\": " + songs + ", \"SelectedIconIndex\": " + std::to_string(icon) +
-           ", \"SelectedTexture\": 3, \"Name\": \"" + name + "\", \"Description\": \"d\", \"GradientColor1String\": "
+           ", \"SelectedTexture\": 3, \"Name\": \"" + name +
+           "\", \"Description\": \"d\", \"GradientColor1String\": "
            "\"#FF0000\", \"TextColorString\": \"not a colour\"}";
 }
 
@@ -95,9 +96,18 @@ TEST_F(PlaylistFilesTest, FileKeepsMembersInOrderAndRoundTripsSongs)
     list.playlists.push_back(item);
     ASSERT_TRUE(list.SerializeToJSON("Playlist", "playlist"));
     const std::string text = readFile(internal() / "000002__MyMix.playlist");
-    const char* order[] = {"\"Songs\"", "\"hash\"", "\"addedTime\"", "\"SelectedIconIndex\"", "\"SelectedTexture\"",
-                           "\"Name\"", "\"Description\"", "\"GradientColor1String\"", "\"GradientColor2String\"",
-                           "\"TextColorString\"", "\"TextureColorString\"", "\"CreationDate\""};
+    const char* order[] = {"\"Songs\"",
+                           "\"hash\"",
+                           "\"addedTime\"",
+                           "\"SelectedIconIndex\"",
+                           "\"SelectedTexture\"",
+                           "\"Name\"",
+                           "\"Description\"",
+                           "\"GradientColor1String\"",
+                           "\"GradientColor2String\"",
+                           "\"TextColorString\"",
+                           "\"TextureColorString\"",
+                           "\"CreationDate\""};
     std::size_t at = 0;
     for (const char* key : order) {
         const std::size_t found = text.find(key, at);
@@ -127,9 +137,9 @@ TEST_F(PlaylistFilesTest, SaveRemovesOnlyWhatItReadAndTheListNoLongerNames)
     ASSERT_EQ(list.playlists.size(), 6u);
     list.playlists.erase(list.playlists.begin() + 2);
     ASSERT_TRUE(list.SerializeToJSON("Playlist", "playlist"));
-    EXPECT_EQ(Names(internal()), (std::vector<std::string>{"000002__p1.playlist", "000003__p2.playlist",
-                                                           "000004__p3.playlist", "000006__broken.playlist",
-                                                           "notes.txt", "sub"}));
+    EXPECT_EQ(Names(internal()),
+              (std::vector<std::string>{"000002__p1.playlist", "000003__p2.playlist", "000004__p3.playlist",
+                                        "000006__broken.playlist", "notes.txt", "sub"}));
     EXPECT_EQ(readFile(internal() / "000006__broken.playlist"), "{ not json");
     EXPECT_TRUE(fs::exists(internal() / "sub" / "000009__x.playlist"));
 }
@@ -199,7 +209,8 @@ TEST_F(PlaylistFilesTest, AnEqualImportIsFoundAndOneEntryMoreIsAdded)
 {
     CustomPlaylist list = Read();
     const std::string one = "[{\"hash\": \"h\", \"name\": \"n\", \"author\": \"a\", \"difficulty\": 2}]";
-    const std::string two = "[{\"hash\": \"h\", \"name\": \"n\", \"author\": \"a\", \"difficulty\": 2}, {\"name\": \"m\"}]";
+    const std::string two =
+        "[{\"hash\": \"h\", \"name\": \"n\", \"author\": \"a\", \"difficulty\": 2}, {\"name\": \"m\"}]";
     EXPECT_EQ(list.AddFromString(PlaylistText("Mix", 1, one)), 2);
     EXPECT_EQ(list.AddFromString(PlaylistText("Mix", 1, one)), 2);
     EXPECT_EQ(list.AddFromString(PlaylistText("Mix", 1, two)), 3);

@@ -130,10 +130,9 @@ TEST_F(ProfileFilesTest, AnUnreadableFileAtTheNameASaveTakesIsRenamedAsideAndLog
     EXPECT_EQ(readFile(internal() / "000001__b.orvexprofile.unreadable2"), "{ cut off");
     const std::vector<std::string> log = LogMessages(logText());
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), "The file " + (internal() / "000001__b.orvexprofile").string() +
-                              " could not be read; it was kept as " +
-                              (internal() / "000001__b.orvexprofile.unreadable2").string() +
-                              " before a save took its name");
+    EXPECT_EQ(log.back(),
+              "The file " + (internal() / "000001__b.orvexprofile").string() + " could not be read; it was kept as " +
+                  (internal() / "000001__b.orvexprofile.unreadable2").string() + " before a save took its name");
 
     // A file the read took in is the list's own: the next save replaces it in place.
     list = Read();

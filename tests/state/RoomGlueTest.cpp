@@ -1,10 +1,10 @@
 // The settings object as the room service's callback target, with the
 // in-process room service: the session-player table, the lobby cache, the
 // voice volumes and the store presence.
+#include "state/RoomGlue.h"
 #include "engine/services/StorePlatform.h"
 #include "state/PlatformStatus.h"
 #include "state/RoomEvents.h"
-#include "state/RoomGlue.h"
 #include "support/StateTestFixture.h"
 
 #include <gtest/gtest.h>

@@ -80,10 +80,8 @@ TEST_F(ScoreFlagsTest, TheSelectionGivesItsFlagsAndTheUploadDiffersInNoFailAndSp
         bool query, upload;
     };
     const Case cases[] = {
-        {1, TrackDifficulty::Hard, 1.0f, true, true},
-        {2, TrackDifficulty::Hard, 1.0f, false, false},
-        {2, TrackDifficulty::Custom, 2.5f, false, true},
-        {1, TrackDifficulty::Custom, 2.5f, true, false},
+        {1, TrackDifficulty::Hard, 1.0f, true, true},     {2, TrackDifficulty::Hard, 1.0f, false, false},
+        {2, TrackDifficulty::Custom, 2.5f, false, true},  {1, TrackDifficulty::Custom, 2.5f, true, false},
         {0, TrackDifficulty::Custom, 0.5f, false, false},
     };
     for (const Case& c : cases) {
@@ -105,8 +103,8 @@ TEST_F(ScoreFlagsTest, AChallengesFlagsBecomeTheSelectionAndTheLastFlagOfAGroupW
     EXPECT_TRUE(Game_InfoProvider::Obstacles());
     EXPECT_EQ(Game_InfoProvider::SpinChallengeModeEnabled(), 2);
 
-    const std::int32_t all = 1 | 2 | 4 | 8 | 16 | 32 | 64 | 512 | 1024 | 2048 | 4096 | 8192 | 16384 | 32768 | 131072 |
-                             262144 | 524288;
+    const std::int32_t all =
+        1 | 2 | 4 | 8 | 16 | 32 | 64 | 512 | 1024 | 2048 | 4096 | 8192 | 16384 | 32768 | 131072 | 262144 | 524288;
     Game_InfoProvider::SetModifiersOfChallenge(1, all);
     EXPECT_EQ(Game_InfoProvider::ModifiersMode(), orvex::OrvexSettings::ModifiersMode::Boxing);
     EXPECT_EQ(Game_InfoProvider::NotePunchThreshold(), 2);

@@ -61,8 +61,15 @@ TEST_F(SettingsAccessorsTest, WhatEachAccessorAnswersWithAndWithoutTheObjectAndI
         {"NotesWidhtAutoAdjust", [] { return Read(G::NotesWidhtAutoAdjust); }, needs, needs, "true"},
         {"SafetyShow", [] { return Read(G::SafetyShow); }, needs, needs, "true"},
         {"PauseButtonDelayValue", [] { return Read(G::PauseButtonDelayValue); }, needs, needs, "3"},
-        {"HitParticles", [] { return Read([] { return G::s_instance ? G::s_instance->HitParticles() : throw engine::MissingReferenceError(""); }); }, needs, needs, "2"},
-        {"CurrentDifficultyS", [] { return Read(G::CurrentDifficultyS); }, "difficulty 1", "difficulty 1", "difficulty 1"},
+        {"HitParticles",
+         [] {
+             return Read([] {
+                 return G::s_instance ? G::s_instance->HitParticles() : throw engine::MissingReferenceError("");
+             });
+         },
+         needs, needs, "2"},
+        {"CurrentDifficultyS", [] { return Read(G::CurrentDifficultyS); }, "difficulty 1", "difficulty 1",
+         "difficulty 1"},
         {"IsCustomSongS", [] { return Read(G::IsCustomSongS); }, "false", "false", "false"},
         {"ShowOtherOculusAvatars", [] { return Read(G::ShowOtherOculusAvatars); }, "true", "false", "false"},
         {"ShowAvatarMenu", [] { return Read(G::ShowAvatarMenu); }, "true", "false", "false"},
@@ -71,7 +78,9 @@ TEST_F(SettingsAccessorsTest, WhatEachAccessorAnswersWithAndWithoutTheObjectAndI
         {"ShowTimeRemainingStage", [] { return Read(G::ShowTimeRemainingStage); }, "false", "true", "true"},
         {"PracticeMode", [] { return Read(G::PracticeMode); }, "false", "false", "false"},
         {"PowerupModeEnabled", [] { return Read(G::PowerupModeEnabled); }, "none", "none", "none"},
-        {"SavedSongListSortFilterSettings", [] { return Read([] { return G::SavedSongListSortFilterSettings().SavedThisSession; }); }, "false", "false", "false"},
+        {"SavedSongListSortFilterSettings",
+         [] { return Read([] { return G::SavedSongListSortFilterSettings().SavedThisSession; }); }, "false", "false",
+         "false"},
         {"SeatedModeHorizontal", [] { return Read(G::SeatedModeHorizontal); }, needs, "1.76", "1.76"},
         {"ShowSinglePlayerDecal", [] { return Read(G::ShowSinglePlayerDecal); }, needs, "1", "1"},
         {"TwitchChannel", [] { return Read(G::TwitchChannel); }, needs, "''", "''"},

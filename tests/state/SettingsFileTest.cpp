@@ -114,7 +114,8 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
     };
     const Case cases[] = {
         {"settings.bin", "{\"MusicVolume\": 0.2", "Parsin settings error Unexpected character at line 1, position 20."},
-        {"settings.bin", "{\"MusicVolume\": 0.9e400}", "Parsin settings error Unexpected character at line 1, position 23."},
+        {"settings.bin", "{\"MusicVolume\": 0.9e400}",
+         "Parsin settings error Unexpected character at line 1, position 23."},
         {"played.bin", "{\"Played\": [-1e999]}", "Parsin played error Unexpected character at line 1, position 18."},
         {"Avatars/avatars.settings.bin", nested(200),
          "Parsin avatar settings error Too deeply nested at line 1, position 158."},
@@ -123,9 +124,11 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
         {"settings.bin", "[1, 2]", "Parsin settings error The file does not hold a JSON object."},
         {"settings.bin", "null", "Settins defaults parsing error"},
         {"settings.bin", "", "Settins defaults parsing error"},
-        {"Avatars/avatars.settings.bin", "{,}", "Parsin avatar settings error Unexpected character at line 1, position 2."},
+        {"Avatars/avatars.settings.bin", "{,}",
+         "Parsin avatar settings error Unexpected character at line 1, position 2."},
         {"Avatars/avatars.settings.bin", "null", "Parsin avatar settings error, set defaults"},
-        {"played.bin", "{\n  \"Played\": [\"a\",,]\n}", "Parsin played error Unexpected character at line 2, position 18."},
+        {"played.bin", "{\n  \"Played\": [\"a\",,]\n}",
+         "Parsin played error Unexpected character at line 2, position 18."},
         {"played.bin", "null", "Parsin Played settings error, set defaults"},
         {"favorites.bin", "{\"Favorite\": tru}", "Parsin favorites error Unexpected character at line 1, position 17."},
         {"favorites.bin", "   ", "Parsin Favorite settings error, set defaults"},
@@ -134,7 +137,8 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
         {"partymode.bin", "null", "Parsin partyModeScores settings error, set defaults"},
         {"songstats.bin", "{\"statsBySong\": {]}", "Parsin string error Unexpected character at line 1, position 18."},
         {"songstats.bin", "null", "Parsin songStats settings error, set defaults"},
-        {"decal.bin", "{\"Rim\": {\"ColorSer\": [1, 0, 0]}}", "Error parsing PlayerDecalData: ColorSer needs 4 numbers"},
+        {"decal.bin", "{\"Rim\": {\"ColorSer\": [1, 0, 0]}}",
+         "Error parsing PlayerDecalData: ColorSer needs 4 numbers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " <" + c.text.substr(0, 80) + ">");
@@ -152,7 +156,9 @@ TEST_F(SettingsFileTest, EachBrokenFileLogsItsOwnLineAndKeepsItsDefaults)
         const std::string name = fs::path(c.file).filename().string();
         if (kept) expected.push_back(name + " could not be read; its bytes are kept in " + name + ".bad");
         EXPECT_EQ(LogMessages(logText()), expected);
-        if (kept) { EXPECT_EQ(Stored(std::string(c.file) + ".bad"), c.text); }
+        if (kept) {
+            EXPECT_EQ(Stored(std::string(c.file) + ".bad"), c.text);
+        }
         // Whatever broke, every record is there and usable.
         ASSERT_TRUE(p->orvexSettings && p->orvexAvatarsSettings && p->playedSongs && p->favoritesSongs &&
                     p->orvexStrings && p->twitchAuth && p->partyModeScores && p->songStats);
@@ -208,10 +214,12 @@ TEST_F(SettingsFileTest, AWritableFolderStartsWithoutWarningAndLeftoversOfKilled
     // Temporary files of saves killed mid-write, by a process long gone; one
     // of a process that is still running (this one); and files that only
     // look alike.
-    const std::vector<std::string> stale = {".settings.bin.tmp-2147483646-0-0badf00d", ".played.bin.tmp-2147483646-3-12345678",
+    const std::vector<std::string> stale = {".settings.bin.tmp-2147483646-0-0badf00d",
+                                            ".played.bin.tmp-2147483646-3-12345678",
                                             "Avatars/.avatars.settings.bin.tmp-2147483646-1-aaaaaaaa"};
     const std::string live = ".songstats.bin.tmp-" + std::to_string(::getpid()) + "-0-00000000";
-    const std::vector<std::string> kept = {live, ".settings.bin.tmp-x-0-0", ".other.bin.tmp-2147483646-0-0", "settings.bin.tmp-1-0-0"};
+    const std::vector<std::string> kept = {live, ".settings.bin.tmp-x-0-0", ".other.bin.tmp-2147483646-0-0",
+                                           "settings.bin.tmp-1-0-0"};
     for (const auto& name : stale) Put(name, "{\"half\": ");
     for (const auto& name : kept) Put(name, "{}");
     engine::LogCapture log;
@@ -270,8 +278,13 @@ TEST_F(SettingsFileTest, ChatBotCredentialsAreReadAndABrokenFileNeverLeaksTheKey
 
 TEST_F(SettingsFileTest, SaveWritesEveryFileInOrderAndStopsAtTheFirstFailure)
 {
-    const std::vector<std::string> order = {"settings.bin", "played.bin", "favorites.bin", "partymode.bin",
-                                            "songstats.bin", "decal.bin", "Avatars/avatars.settings.bin"};
+    const std::vector<std::string> order = {"settings.bin",
+                                            "played.bin",
+                                            "favorites.bin",
+                                            "partymode.bin",
+                                            "songstats.bin",
+                                            "decal.bin",
+                                            "Avatars/avatars.settings.bin"};
     for (std::size_t blocked = 0; blocked <= order.size(); ++blocked) {
         SCOPED_TRACE(blocked < order.size() ? order[blocked] : "none blocked");
         engine::ResetEngine();
@@ -325,16 +338,24 @@ TEST_F(SettingsFileTest, EverySettingSurvivesASaveAndARead)
     // A record whose every member differs from its default.
     nlohmann::json changed = *engine::json::parse(OrvexSettings{}.SerializeToJSON());
     for (auto& [key, value] : changed.items()) {
-        if (value.is_boolean()) value = !value.get<bool>();
-        else if (value.is_number_integer()) value = value.get<std::int64_t>() + 7;
-        else if (value.is_number_float()) value = value.get<double>() + 0.25;
-        else if (value.is_string()) value = key + "-x";
-        else if (value.is_array() || value.is_null()) value = nlohmann::json::array({1.5, -2.25, 3.0});
+        if (value.is_boolean())
+            value = !value.get<bool>();
+        else if (value.is_number_integer())
+            value = value.get<std::int64_t>() + 7;
+        else if (value.is_number_float())
+            value = value.get<double>() + 0.25;
+        else if (value.is_string())
+            value = key + "-x";
+        else if (value.is_array() || value.is_null())
+            value = nlohmann::json::array({1.5, -2.25, 3.0});
         else if (value.is_object()) {
             for (auto& [inner, member] : value.items()) {
-                if (member.is_boolean()) member = !member.get<bool>();
-                else if (member.is_number()) member = 3;
-                else member = key + "-" + inner;
+                if (member.is_boolean())
+                    member = !member.get<bool>();
+                else if (member.is_number())
+                    member = 3;
+                else
+                    member = key + "-" + inner;
             }
             if (key == "CurrentSelectedModifiersProfile")
                 value["ModIndexValue"] = nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
@@ -463,7 +484,8 @@ TEST_F(SettingsFileTest, StoredModifierProfileIsBroughtToTheSupportedLength)
         {"[]", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {fix}},
         {"[1,2,3,4,5,6,7,8,9,10,11,12,13]",
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
-         {fix, "There was a error fixing CurrentSelectedModifiersProfile the stored list holds 13 values, more than 11"}},
+         {fix,
+          "There was a error fixing CurrentSelectedModifiersProfile the stored list holds 13 values, more than 11"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.values);
@@ -471,9 +493,10 @@ TEST_F(SettingsFileTest, StoredModifierProfileIsBroughtToTheSupportedLength)
         engine::Log::SetConsoleEnabled(false);
         fs::remove_all(data());
         Configure({});
-        Put("settings.bin", std::string("{\"CurrentSelectedModifiersProfile\": {\"Name\": \"Mine\", \"GameplayType\": 1, "
-                                        "\"ModIndexValue\": ") +
-                                c.values + "}}");
+        Put("settings.bin",
+            std::string("{\"CurrentSelectedModifiersProfile\": {\"Name\": \"Mine\", \"GameplayType\": 1, "
+                        "\"ModIndexValue\": ") +
+                c.values + "}}");
         Game_InfoProvider* p = CreateProvider();
         const orvex::ModifiersProfile profile = p->CurrentSelectedModifiersProfile();
         if (c.expected.empty() && std::string(c.values) == "null") {

@@ -68,9 +68,14 @@ TEST_F(SpiralConfigTest, EveryTableHoldsItsValuesForEachIntensityAndWildInTheLas
         double (*entry)(int);
         double mild, styled, wild;
     };
-#define ROW(name, mild, styled, wild)                                                                       \
-    Row { #name, [](int i) { return static_cast<double>(SpiralConfig::name##Array[static_cast<std::size_t>(i)]); }, \
-          mild, styled, wild }
+#define ROW(name, mild, styled, wild)                                                                                  \
+    Row                                                                                                                \
+    {                                                                                                                  \
+#name, [](int i) { return static_cast<double>(SpiralConfig::name##Array[static_cast<std::size_t>(i)]); },      \
+                                                                                                               mild,   \
+                                                                                                               styled, \
+                                                                                                               wild    \
+    }
     const Row rows[] = {
         ROW(DisableSlowSpins, 0, 0, 0),
         ROW(DisableVerySlowSpins, 0, 0, 0),

@@ -51,8 +51,10 @@ TEST_F(UserManagerTest, EachPlatformGivesItsOwnId)
         VR vr;
         Board board;
         const char* id;
-    } cases[] = {{VR::STEAM, Board::VIVEPORT, "vive-9"}, {VR::STEAM, Board::SPRINGBOARD, "-42"},
-                 {VR::PLAYSTATION, Board::PLAYSTATION, "ps-3"}, {VR::OCULUS, Board::OCULUS, "1001"},
+    } cases[] = {{VR::STEAM, Board::VIVEPORT, "vive-9"},
+                 {VR::STEAM, Board::SPRINGBOARD, "-42"},
+                 {VR::PLAYSTATION, Board::PLAYSTATION, "ps-3"},
+                 {VR::OCULUS, Board::OCULUS, "1001"},
                  {VR::NONE, Board::OCULUS, "1001"}};
     for (const auto& c : cases) {
         UserManager::Reset();

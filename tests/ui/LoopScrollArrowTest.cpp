@@ -54,12 +54,10 @@ TEST(LoopScrollArrowRule, PagesStartOnAStepAndTheLastPageIsFull)
     } cases[] = {
         {7, 5, 23, 10},   // a position set by a list owner goes up to the next page
         {25, 5, 23, 18},  // past the end: the last item, then its full page
-        {22, 5, 23, 18},
-        {20, 5, 23, 20},
-        {0, 5, 3, 0},     // shorter than a page
-        {2, 5, 3, 0},
-        {-5, 5, 23, 0},
-        {4, 0, 23, 0},    // no page size: every index is its own remainder and falls back to 0
+        {22, 5, 23, 18}, {20, 5, 23, 20},
+        {0, 5, 3, 0},  // shorter than a page
+        {2, 5, 3, 0},    {-5, 5, 23, 0},
+        {4, 0, 23, 0},  // no page size: every index is its own remainder and falls back to 0
     };
     for (const Case& c : cases)
         EXPECT_EQ(LoopScrollArrowController::NormalisedIndex(c.index, c.step, c.total), c.expected)

@@ -45,7 +45,10 @@ protected:
         r->setSharedMaterials(list);
         return r;
     }
-    static engine::Color Tint(engine::Renderer* r, size_t index = 0) { return r->sharedMaterials()[index]->GetColor("_Color"); }
+    static engine::Color Tint(engine::Renderer* r, size_t index = 0)
+    {
+        return r->sharedMaterials()[index]->GetColor("_Color");
+    }
     static engine::Color Glow(engine::Renderer* r, size_t index = 0)
     {
         return r->sharedMaterials()[index]->GetColor("_EmissionColor");
@@ -87,8 +90,11 @@ TEST_F(OrbPreviewTest, HandColoursReadTheStoredTextAsAnHtmlColour)
         engine::Color expected;
     };
     const engine::Color fallback = ControllerCalibrationMenuPreview::DEFAULT_LEFT;
-    const Case cases[] = {{"FF0000", {1, 0, 0, 1}}, {"00FF0080", {0, 1, 0, 128 / 255.0f}}, {"", fallback},
-                          {"not a colour", fallback}, {"#FF0000", fallback}};
+    const Case cases[] = {{"FF0000", {1, 0, 0, 1}},
+                          {"00FF0080", {0, 1, 0, 128 / 255.0f}},
+                          {"", fallback},
+                          {"not a colour", fallback},
+                          {"#FF0000", fallback}};
     for (const Case& c : cases) {
         const engine::Color got = ControllerCalibrationMenuPreview::HandColor(c.stored, fallback);
         EXPECT_NEAR(got.r, c.expected.r, 1e-6f) << c.stored;

@@ -46,7 +46,7 @@ TEST(PracticePanelRules, StartLoopSpeedAndTexts)
 
     EXPECT_FLOAT_EQ(Rules::TimeToSliderValue(60, 0, 100), 0);
     EXPECT_EQ(Rules::SliderValueToTime(50, 120, 0), 0);
-    EXPECT_EQ(Rules::SliderValueToTime(50, 121, 100), 60);  // 60.5 to even
+    EXPECT_EQ(Rules::SliderValueToTime(50, 121, 100), 60);   // 60.5 to even
     EXPECT_FLOAT_EQ(Rules::ProgressWidth(5, 12, 10, 0), 0);  // no span: no progress
     EXPECT_FLOAT_EQ(Rules::ProgressWidth(5, 12, 10, 4), 2.5f);
 }

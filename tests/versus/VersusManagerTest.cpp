@@ -31,9 +31,9 @@ using namespace orvex::Versus::Types;
 using orvex::Game_InfoProvider;
 using orvex::PlatformStatus;
 using orvex::Versus_Manager;
+using orvex::testing::LocalServer;
 using orvex::Versus::Room;
 using orvex::Versus::VersusHooks;
-using orvex::testing::LocalServer;
 using Bytes = engine::Bytes;
 
 // A client whose transport the test scripts: it reports what it is told and
@@ -255,9 +255,8 @@ TEST_F(VersusManagerTest, TheRoomListReadsItsKeysWithoutRegardToCase)
         "owner":{"id":"u1","USERNAME":"Ana"},"server":{"hostname":"vs","port":4000,"path":"/p","rooms":1}},
         {"ID":5}])";
     LocalServer server;
-    server.server.Get("/Rooms", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(body, "application/json");
-    });
+    server.server.Get(
+        "/Rooms", [&](const httplib::Request&, httplib::Response& res) { res.set_content(body, "application/json"); });
     server.Start();
     Versus_Manager* manager = MakeManager(server.Url(""));
     std::vector<RoomModel> rooms;

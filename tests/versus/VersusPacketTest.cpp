@@ -40,7 +40,8 @@ TEST_F(VersusPacketTest, PacketFramesAreTheTypeByteThenTheBody)
         {"flag off", Packet(PacketType::PauseLevel, false), {0x0B, 0x00}},
         {"text, no terminator", Packet(PacketType::StartLevel, "abc"), {0x0A, 'a', 'b', 'c'}},
         {"text from a string", Packet(PacketType::StartLevel, std::string("é")), {0x0A, 0xC3, 0xA9}},
-        {"int, little-endian", Packet(PacketType::UpdatePlayerScore, std::int32_t{0x01020304}),
+        {"int, little-endian",
+         Packet(PacketType::UpdatePlayerScore, std::int32_t{0x01020304}),
          {0x06, 0x04, 0x03, 0x02, 0x01}},
         {"negative int", Packet(PacketType::UpdatePlayerScore, std::int32_t{-2}), {0x06, 0xFE, 0xFF, 0xFF, 0xFF}},
         {"bytes", Packet(PacketType::VoIPData, Bytes{9, 8}), {0x0F, 9, 8}},
@@ -336,9 +337,9 @@ TEST_F(VersusPacketTest, ModifiersAreTakenFromTheSettingsWithWallsAndDirectionsI
     G::SetColliderSizeTest(2);
 
     Modifiers m = Modifiers::Create();
-    const std::vector<int> got{m.ModifierMode, m.Accuracity, m.Punch, m.Fail,   m.NoteSize,
+    const std::vector<int> got{m.ModifierMode, m.Accuracity, m.Punch,        m.Fail,        m.NoteSize,
                                m.Speed,        m.Obstacles,  m.ObstReaction, m.Directional, m.Mirror,
-                               m.Sudden,       m.Holo,       m.Tamsel, m.Rainbow, m.ColliderSize};
+                               m.Sudden,       m.Holo,       m.Tamsel,       m.Rainbow,     m.ColliderSize};
     EXPECT_EQ(got, (std::vector<int>{2, 2, 3, 1, 1, 2, 0, 1, 0, 1, 1, 0, 1, 1, 2}));
 
     G::SetObstacles(false);

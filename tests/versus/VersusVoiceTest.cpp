@@ -37,20 +37,15 @@ TEST_F(VersusVoiceTest, RatesComeFromTheTableInItsOrder)
     };
     const Case cases[] = {
         {20000, 50000, 32000},  // table order, not the nearest rate
-        {50000, 60000, 0},
-        {16000, 16000, 16000},
-        {40000, 46000, 44100},
-        {100000, 200000, 192000},
+        {50000, 60000, 0},     {16000, 16000, 16000}, {40000, 46000, 44100}, {100000, 200000, 192000},
     };
     for (const Case& c : cases) EXPECT_EQ(VOIPUtils::FindClosestFreq(c.min, c.max), c.want) << c.min << ".." << c.max;
 }
 
 TEST_F(VersusVoiceTest, AMicrophoneIsRecordedAtARateItTakes)
 {
-    engine::Microphone::SetDevices({{"low", 8000, 44100},
-                                    {"voice", 20000, 50000},
-                                    {"odd", 50000, 60000},
-                                    {"any", 0, 0}});
+    engine::Microphone::SetDevices(
+        {{"low", 8000, 44100}, {"voice", 20000, 50000}, {"odd", 50000, 60000}, {"any", 0, 0}});
     EXPECT_EQ(VOIPUtils::GetFreqForMic("low"), 44100);    // below 16 kHz: its maximum
     EXPECT_EQ(VOIPUtils::GetFreqForMic("voice"), 32000);  // the first table rate in range
     EXPECT_EQ(VOIPUtils::GetFreqForMic("odd"), 50000);    // none in range: its minimum

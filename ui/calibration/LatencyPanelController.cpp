@@ -37,7 +37,8 @@ void LatencyPanelController::OnEnable()
 void LatencyPanelController::OnDisable()
 {
     if (m_delay.running()) StopCoroutine(m_delay);
-    if (vrtkSlider && m_subscribed) vrtkSlider->ValueChanged.Remove(this, &LatencyPanelController::OnToolkitSliderChanged);
+    if (vrtkSlider && m_subscribed)
+        vrtkSlider->ValueChanged.Remove(this, &LatencyPanelController::OnToolkitSliderChanged);
     m_subscribed = false;
 }
 

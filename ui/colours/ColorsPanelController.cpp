@@ -57,10 +57,11 @@ bool Alive() { return Game_InfoProvider::ImAlive(); }
 void Usable(VRTKButtonHelper* key, bool usable)
 {
     if (!key) return;
-    if (usable) key->SetActive();
-    else key->SetInactive();
+    if (usable)
+        key->SetActive();
+    else
+        key->SetInactive();
 }
-
 
 }  // namespace
 
@@ -108,7 +109,8 @@ void ColorsPanelController::Awake()
         const ColourCopies copies = ColourCopies::Running();
         for (const ColourCopy* copy : {&copies.driver, &copies.olderRoom, &copies.menu})
             for (int slot = 0; slot < SlotCount; ++slot)
-                if (engine::Color* c = (*copy)[static_cast<std::size_t>(slot)]) colors[static_cast<std::size_t>(slot)] = *c;
+                if (engine::Color* c = (*copy)[static_cast<std::size_t>(slot)])
+                    colors[static_cast<std::size_t>(slot)] = *c;
     } else {
         for (int slot = 0; slot < SlotCount; ++slot) colors[static_cast<std::size_t>(slot)] = DefaultOf(slot);
         positions.fill(defaultPostVector);
@@ -173,7 +175,8 @@ void ColorsPanelController::SetActivePanel(int panelIndex)
         if (colorPanels[i]) colorPanels[i]->SetActive(false);
         Usable(panelButtons[i], true);
     }
-    if (colorPanels[static_cast<std::size_t>(panelIndex)]) colorPanels[static_cast<std::size_t>(panelIndex)]->SetActive(true);
+    if (colorPanels[static_cast<std::size_t>(panelIndex)])
+        colorPanels[static_cast<std::size_t>(panelIndex)]->SetActive(true);
     Usable(panelButtons[static_cast<std::size_t>(panelIndex)], false);
     const Button first[] = {Button::LeftHand, Button::Obstacles, Button::PerfectPoints};
     Restart(m_buttonsRoutine, ButtonsRoutine(first[panelIndex]));
@@ -193,10 +196,12 @@ void ColorsPanelController::SetActiveButton(int buttonIndex)
     Restart(m_compositeRoutine, CompositeRoutine(button));
 }
 
-void ColorsPanelController::ShowPicker(ColorPanelType group, const engine::Color& color, const engine::Vector3& position)
+void ColorsPanelController::ShowPicker(ColorPanelType group, const engine::Color& color,
+                                       const engine::Vector3& position)
 {
     if (group == Panel::NONE) return;
-    if (ColorPicker* picker = colorPickers[static_cast<std::size_t>(group)]) picker->UpdateSelectedColorAndPos(color, position);
+    if (ColorPicker* picker = colorPickers[static_cast<std::size_t>(group)])
+        picker->UpdateSelectedColorAndPos(color, position);
 }
 
 void ColorsPanelController::OnColorSelectedController(const engine::Color& color, const engine::Vector3& position)
@@ -214,7 +219,8 @@ void ColorsPanelController::OnColorSelectedPoints(const engine::Color& color, co
     OnColorSelected(Panel::PointsPromt, color, position);
 }
 
-void ColorsPanelController::OnColorSelected(ColorPanelType group, const engine::Color& color, const engine::Vector3& position)
+void ColorsPanelController::OnColorSelected(ColorPanelType group, const engine::Color& color,
+                                            const engine::Vector3& position)
 {
     // Another group's picker (or one whose colour is not being edited) says nothing here.
     if (currentColorButton == Button::NONE || GroupOf(currentColorButton) != group) return;
@@ -249,7 +255,8 @@ void ColorsPanelController::StoreGroup(ColorPanelType group)
 void ColorsPanelController::StorePositions(std::initializer_list<int> slots)
 {
     if (!Alive()) return;
-    for (int slot : slots) POSITION_KEYS[static_cast<std::size_t>(slot)].second(ToArray(positions[static_cast<std::size_t>(slot)]));
+    for (int slot : slots)
+        POSITION_KEYS[static_cast<std::size_t>(slot)].second(ToArray(positions[static_cast<std::size_t>(slot)]));
 }
 
 void ColorsPanelController::StoreColours(std::initializer_list<int> slots, bool olderRoom)
@@ -308,7 +315,8 @@ void ColorsPanelController::ResetNotes()
         StoreColours({SlotLeft, SlotRight, SlotSpecialOne, SlotSpecialTwo}, false);
     }
     const bool editsANote = GroupOf(currentColorButton) == Panel::Controller;
-    ShowPicker(Panel::Controller, editsANote ? colors[static_cast<std::size_t>(SlotOf(currentColorButton))] : colors[SlotObstacles],
+    ShowPicker(Panel::Controller,
+               editsANote ? colors[static_cast<std::size_t>(SlotOf(currentColorButton))] : colors[SlotObstacles],
                defaultPostVector);
     ChromaOff();
     ApplyNoteTexture();
@@ -365,8 +373,8 @@ void ColorsPanelController::ResetAllColors()
         Game_InfoProvider::SetTextureIdNote01(0);
         Game_InfoProvider::SetTextureIdNote02(0);
         Game_InfoProvider::SetTextureIdNote03(0);
-        StoreColours({SlotLeft, SlotRight, SlotSpecialOne, SlotSpecialTwo, SlotObstacles, SlotPerfect, SlotGood, SlotBad,
-                      SlotRim},
+        StoreColours({SlotLeft, SlotRight, SlotSpecialOne, SlotSpecialTwo, SlotObstacles, SlotPerfect, SlotGood,
+                      SlotBad, SlotRim},
                      false);
     }
     // Every thumb out of sight; each picker shows its group's first colour,
@@ -424,8 +432,10 @@ void ColorsPanelController::ChangeIdTexture(int direction)
     // Without textures there is nothing to step through.
     if (count == 0) return;
     idTexture += direction;
-    if (idTexture >= count) idTexture = 0;
-    else if (idTexture < 0) idTexture = count - 1;
+    if (idTexture >= count)
+        idTexture = 0;
+    else if (idTexture < 0)
+        idTexture = count - 1;
     Game_InfoProvider::SetTextureIdNote(idTexture);
     SaveColourCopies(false, true);
     ApplyNoteTexture();
@@ -447,7 +457,8 @@ void ColorsPanelController::ApplyNoteTexture()
 void ColorsPanelController::PaintSwatches()
 {
     for (std::size_t b = 0; b < colorButtons.size(); ++b)
-        if (engine::Graphic* swatch = colorButtons[b].swatch) swatch->setColor(colors[static_cast<std::size_t>(SlotOf(static_cast<Button>(b)))]);
+        if (engine::Graphic* swatch = colorButtons[b].swatch)
+            swatch->setColor(colors[static_cast<std::size_t>(SlotOf(static_cast<Button>(b)))]);
     // Every change of a colour passes here: the edited colour's reset key
     // follows whether a reset would still change something.
     if (m_compositeShown && currentColorButton != Button::NONE)
@@ -463,12 +474,14 @@ bool ColorsPanelController::OffDefault(ColorButtonType button) const
 
 void ColorsPanelController::ShowOpacity()
 {
-    if (opacityField) opacityField->setText(fmt::format("{}%", static_cast<int>(std::lround(obstacleOpacity * 100.0f))));
+    if (opacityField)
+        opacityField->setText(fmt::format("{}%", static_cast<int>(std::lround(obstacleOpacity * 100.0f))));
 }
 
 void ColorsPanelController::ShowChroma()
 {
-    if (chromaControllField) chromaControllField->setText(Game_InfoProvider::GetString(chromaCollors ? "valueON" : "valueOFF"));
+    if (chromaControllField)
+        chromaControllField->setText(Game_InfoProvider::GetString(chromaCollors ? "valueON" : "valueOFF"));
 }
 
 engine::Color ColorsPanelController::PreviewTarget() const
@@ -499,13 +512,15 @@ bool ColorsPanelController::GroupOffDefault(ResetKey key) const
         const bool textures = idTexture != 0 || (Alive() && (Game_InfoProvider::TextureIdNote01() != 0 ||
                                                              Game_InfoProvider::TextureIdNote02() != 0 ||
                                                              Game_InfoProvider::TextureIdNote03() != 0));
-        return textures || chromaCollors || any({Button::LeftHand, Button::RightHand, Button::SpecialOne, Button::SpecialTwo});
+        return textures || chromaCollors ||
+               any({Button::LeftHand, Button::RightHand, Button::SpecialOne, Button::SpecialTwo});
     }
     case ObstaclesReset:
         return chromaCollors || std::abs(obstacleOpacity - defaultOpacity) > 1e-4f ||
                any({Button::Obstacles, Button::ObstaclesRim});
     case PromptsReset: return any({Button::PerfectPoints, Button::GoodPoints, Button::BadPoints});
-    case AllReset: return GroupOffDefault(NotesReset) || GroupOffDefault(ObstaclesReset) || GroupOffDefault(PromptsReset);
+    case AllReset:
+        return GroupOffDefault(NotesReset) || GroupOffDefault(ObstaclesReset) || GroupOffDefault(PromptsReset);
     }
     return true;
 }
@@ -531,7 +546,8 @@ void ColorsPanelController::FixedUpdate()
     const float dt = engine::Time::deltaTime();
     const engine::Color current = material->GetColor("_Color");
     const engine::Color target = PreviewTarget();
-    const float dr = current.r - target.r, dg = current.g - target.g, db = current.b - target.b, da = current.a - target.a;
+    const float dr = current.r - target.r, dg = current.g - target.g, db = current.b - target.b,
+                da = current.a - target.a;
     if (dr * dr + dg * dg + db * db + da * da < 1e-10f) {
         currentTextColor = (currentTextColor + 1) % 4;
     } else {

@@ -35,8 +35,16 @@ class ColorsPanelController : public engine::Behaviour {
 public:
     enum class ColorPanelType { Controller = 0, Obstacles = 1, PointsPromt = 2, NONE = 3 };
     enum class ColorButtonType {
-        LeftHand = 0, RightHand, SpecialOne, SpecialTwo, Obstacles, PerfectPoints, GoodPoints, BadPoints,
-        ObstaclesRim, NONE
+        LeftHand = 0,
+        RightHand,
+        SpecialOne,
+        SpecialTwo,
+        Obstacles,
+        PerfectPoints,
+        GoodPoints,
+        BadPoints,
+        ObstaclesRim,
+        NONE
     };
 
     // While a colour is edited its reset key is usable (unless the colour and
@@ -52,10 +60,10 @@ public:
     static constexpr float PANEL_WAIT = 0.2f;
 
     // --- scene references ---
-    std::array<engine::GameObject*, 3> colorPanels{};         // by ColorPanelType
-    std::array<VRTKButtonHelper*, 3> panelButtons{};           // their tabs
-    std::array<ColorButtonComposite, 9> colorButtons{};        // by ColorButtonType
-    std::array<ColorPicker*, 3> colorPickers{};                // by ColorPanelType
+    std::array<engine::GameObject*, 3> colorPanels{};    // by ColorPanelType
+    std::array<VRTKButtonHelper*, 3> panelButtons{};     // their tabs
+    std::array<ColorButtonComposite, 9> colorButtons{};  // by ColorButtonType
+    std::array<ColorPicker*, 3> colorPickers{};          // by ColorPanelType
     engine::Text* opacityField = nullptr;
     engine::Text* chromaControllField = nullptr;
     // The group resets (notes, obstacles, prompts) and the reset of all:

@@ -30,18 +30,29 @@ ColourCopies ColourCopies::Running()
     ColourCopies copies;
     if (PausedSong::Current())
         if (PlayDriverView* d = PlayDriverView::Current())
-            copies.driver = {&d->m_defaultIndicatorColorLeft, &d->m_defaultIndicatorColorRight,
-                             &d->m_OneHandSpecialIndicatorColor, &d->m_TwoHandSpecialIndicatorColor,
-                             &d->m_obstaclesColor, &d->PerfectPromtColor, &d->GoodPromtColor, &d->BadPromtColor,
+            copies.driver = {&d->m_defaultIndicatorColorLeft,
+                             &d->m_defaultIndicatorColorRight,
+                             &d->m_OneHandSpecialIndicatorColor,
+                             &d->m_TwoHandSpecialIndicatorColor,
+                             &d->m_obstaclesColor,
+                             &d->PerfectPromtColor,
+                             &d->GoodPromtColor,
+                             &d->BadPromtColor,
                              &d->m_obstaclesRimColor};
     if (const auto& source = OlderRoomSource()) {
         copies.olderRoom = source();
         copies.olderRoom[SlotRim] = nullptr;
     }
     if (SongSelectionManager* m = SongSelectionManager::s_instance)
-        copies.menu = {&m->DefaultIndicatorColorLeft, &m->DefaultIndicatorColorRight, &m->OneHandSpecialIndicatorColor,
-                       &m->TwoHandSpecialIndicatorColor, &m->ObstaclesColor, &m->PerfectPromtColor,
-                       &m->GoodPromtColor, &m->BadPromtColor, &m->ObstaclesRimColor};
+        copies.menu = {&m->DefaultIndicatorColorLeft,
+                       &m->DefaultIndicatorColorRight,
+                       &m->OneHandSpecialIndicatorColor,
+                       &m->TwoHandSpecialIndicatorColor,
+                       &m->ObstaclesColor,
+                       &m->PerfectPromtColor,
+                       &m->GoodPromtColor,
+                       &m->BadPromtColor,
+                       &m->ObstaclesRimColor};
     return copies;
 }
 

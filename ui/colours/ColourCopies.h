@@ -11,7 +11,15 @@ namespace orvex {
 // hand, one-hand special, two-hand special, obstacles, perfect, good, bad
 // prompts, obstacle rims.
 enum ColourSlot : int {
-    SlotLeft, SlotRight, SlotSpecialOne, SlotSpecialTwo, SlotObstacles, SlotPerfect, SlotGood, SlotBad, SlotRim,
+    SlotLeft,
+    SlotRight,
+    SlotSpecialOne,
+    SlotSpecialTwo,
+    SlotObstacles,
+    SlotPerfect,
+    SlotGood,
+    SlotBad,
+    SlotRim,
     SlotCount
 };
 

@@ -47,5 +47,6 @@ void ButtonDisabler::FixedUpdate()
 
 ENGINE_DORMANT_COMPONENT(orvex::Utils::ButtonDisabler,
                          "which keys pause their collider after use is scene data we do not have");
-ENGINE_DORMANT_COMPONENT(orvex::Utils::SpriteColorHelper,
-                         "which menu sprites show a note colour is scene data we do not have; the colours page paints its own swatches");
+ENGINE_DORMANT_COMPONENT(
+    orvex::Utils::SpriteColorHelper,
+    "which menu sprites show a note colour is scene data we do not have; the colours page paints its own swatches");

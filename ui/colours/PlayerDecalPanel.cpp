@@ -59,7 +59,10 @@ public:
     {
         return PlayerDecalLibrary::GetBackgroundName(season, index);
     }
-    std::string GetIconName(int season, int index) const override { return PlayerDecalLibrary::GetIconName(season, index); }
+    std::string GetIconName(int season, int index) const override
+    {
+        return PlayerDecalLibrary::GetIconName(season, index);
+    }
     std::string GetSeasonName(int season) const override { return PlayerDecalLibrary::GetSeasonName(season); }
 };
 
@@ -86,14 +89,16 @@ PlayerDecalElement& PlayerDecalPanel::Layer(PlayerDecalData& data, int type)
 void PlayerDecalPanel::Awake()
 {
     if (colorPicker) colourToken = colorPicker->ColorSelected.Add(this, &PlayerDecalPanel::OnColorSelected);
-    if (positionPicker) positionToken = positionPicker->PositionSelected.Add(this, &PlayerDecalPanel::OnPositionSelected);
+    if (positionPicker)
+        positionToken = positionPicker->PositionSelected.Add(this, &PlayerDecalPanel::OnPositionSelected);
     colourSource = colorPicker;
     positionSource = positionPicker;
 }
 
 void PlayerDecalPanel::OnDestroy()
 {
-    if (Utils::ColorPicker* picker = colourSource.get(); picker && colourToken) picker->ColorSelected.Remove(colourToken);
+    if (Utils::ColorPicker* picker = colourSource.get(); picker && colourToken)
+        picker->ColorSelected.Remove(colourToken);
     if (Utils::PlayerDecalPositionPicker* picker = positionSource.get(); picker && positionToken)
         picker->PositionSelected.Remove(positionToken);
     colourToken = positionToken = 0;
@@ -164,15 +169,14 @@ void PlayerDecalPanel::ShowCancel()
     const bool edited = previewData.SerializeToJSON() != Game_InfoProvider::MultiPlayerDecalData().SerializeToJSON();
     // Only a change of state: each switch plays the key's animation.
     if (cancelKey->isInactive == edited) {
-        if (edited) cancelKey->SetActive();
-        else cancelKey->SetInactive();
+        if (edited)
+            cancelKey->SetActive();
+        else
+            cancelKey->SetInactive();
     }
 }
 
-void PlayerDecalPanel::ShowAll()
-{
-    UpdatePanelDecal();
-}
+void PlayerDecalPanel::ShowAll() { UpdatePanelDecal(); }
 
 void PlayerDecalPanel::UpdateButtons()
 {
@@ -205,12 +209,18 @@ void PlayerDecalPanel::UpdateDecalMax()
 {
     const DecalCatalogue* catalogue = DecalCatalogue::Current();
     const int season = panelDecalElement.season;
-    if (!catalogue) decalMax = 0;
-    else if (currentElementType == Background) decalMax = catalogue->GetBackgroundMax(season);
-    else if (currentElementType == BackIcon) decalMax = catalogue->GetBackMax(season);
-    else decalMax = catalogue->GetFrontMax(season);
-    if (panelDecalElement.type < decalMin) panelDecalElement.type = decalMax;
-    else if (panelDecalElement.type > decalMax) panelDecalElement.type = decalMin;
+    if (!catalogue)
+        decalMax = 0;
+    else if (currentElementType == Background)
+        decalMax = catalogue->GetBackgroundMax(season);
+    else if (currentElementType == BackIcon)
+        decalMax = catalogue->GetBackMax(season);
+    else
+        decalMax = catalogue->GetFrontMax(season);
+    if (panelDecalElement.type < decalMin)
+        panelDecalElement.type = decalMax;
+    else if (panelDecalElement.type > decalMax)
+        panelDecalElement.type = decalMin;
     ShowDecalName();
     UpdatePanelDecal();
 }
@@ -219,8 +229,10 @@ void PlayerDecalPanel::ChangeDecal(bool increment)
 {
     UpdateDecalMax();
     panelDecalElement.type += increment ? decalIncrement : -decalIncrement;
-    if (panelDecalElement.type < decalMin) panelDecalElement.type = decalMax;
-    else if (panelDecalElement.type > decalMax) panelDecalElement.type = decalMin;
+    if (panelDecalElement.type < decalMin)
+        panelDecalElement.type = decalMax;
+    else if (panelDecalElement.type > decalMax)
+        panelDecalElement.type = decalMin;
     ShowDecalName();
     UpdatePanelDecal();
 }
@@ -228,8 +240,10 @@ void PlayerDecalPanel::ChangeDecal(bool increment)
 void PlayerDecalPanel::ChangeSeason(bool increment)
 {
     panelDecalElement.season += increment ? 1 : -1;
-    if (panelDecalElement.season > seasonMax) panelDecalElement.season = seasonMin;
-    else if (panelDecalElement.season < seasonMin) panelDecalElement.season = std::max(seasonMin, seasonMax);
+    if (panelDecalElement.season > seasonMax)
+        panelDecalElement.season = seasonMin;
+    else if (panelDecalElement.season < seasonMin)
+        panelDecalElement.season = std::max(seasonMin, seasonMax);
     ShowSeasonName();
     UpdateDecalMax();
 }
@@ -237,8 +251,10 @@ void PlayerDecalPanel::ChangeSeason(bool increment)
 void PlayerDecalPanel::ChangeRotation(bool increment)
 {
     float r = panelDecalElement.rotation.z + (increment ? rotationIncrement : -rotationIncrement);
-    if (increment && r >= rotationMax) r = rotationMin;
-    else if (!increment && r <= rotationMin) r = rotationMax;
+    if (increment && r >= rotationMax)
+        r = rotationMin;
+    else if (!increment && r <= rotationMin)
+        r = rotationMax;
     panelDecalElement.rotation = {0, 0, r};
     ShowRotation();
     UpdatePanelDecal();
@@ -296,12 +312,14 @@ void PlayerDecalPanel::Apply()
     ShowCancel();
     if (SessionPlayerBadge* player = Game_InfoProvider::s_instance->CurrentSessionPlayer.get()) {
         player->SetMultiplayerDecalData(panelDecalData);
-        Game_InfoProvider::s_instance->SendDecalChangeRoomEvent(UserManager::GetUserID(),
-                                                                nlohmann::json::parse(panelDecalData.SerializeToJSON()));
+        Game_InfoProvider::s_instance->SendDecalChangeRoomEvent(
+            UserManager::GetUserID(), nlohmann::json::parse(panelDecalData.SerializeToJSON()));
     }
     if (singlePlayerDecal) {
-        if (Game_InfoProvider::ShowSinglePlayerDecal() == 2) ShowCustomPlayerDecal();
-        else ShowStandardPlayerDecal();
+        if (Game_InfoProvider::ShowSinglePlayerDecal() == 2)
+            ShowCustomPlayerDecal();
+        else
+            ShowStandardPlayerDecal();
     }
 }
 

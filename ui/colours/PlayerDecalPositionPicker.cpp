@@ -7,8 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/vr/VRControllerEvents.h"
 #include "notes/PlayDriverView.h"
-#include "selection/menu/SongSelectionManager.h"
 #include "selection/colour/ColorPicker.h"
+#include "selection/menu/SongSelectionManager.h"
 
 namespace orvex::Utils {
 
@@ -46,7 +46,9 @@ void PlayerDecalPositionPicker::SetControllerPointer(engine::Transform* pointerH
         pointerEvents = events;
         if (events)
             triggerToken = events->TriggerPressed.Add(
-                [this](engine::VRControllerEvents&, const engine::ControllerInteractionEventArgs&) { OnTriggerPressed(); });
+                [this](engine::VRControllerEvents&, const engine::ControllerInteractionEventArgs&) {
+                    OnTriggerPressed();
+                });
     }
     CanCheckRay = true;
 }

@@ -51,8 +51,10 @@ void TexturesPreviewController::LateUpdate()
         for (int kind = 0; kind < 4; ++kind) chosen = chosen || StoredIndex(kind) != 0;
         // Only a change of state: each switch plays the key's animation.
         if (resetKey->isInactive == chosen) {
-            if (chosen) resetKey->SetActive();
-            else resetKey->SetInactive();
+            if (chosen)
+                resetKey->SetActive();
+            else
+                resetKey->SetInactive();
         }
     }
     if (lastChangeCheck >= PREVIEW_CHANGE_INTERVAL) {
@@ -68,14 +70,21 @@ void TexturesPreviewController::UpdatePreviewItems()
     obstacleOpacity = Game_InfoProvider::ObstaclesOpacity();
     // The driver's copy, then the menu controller's over it.
     const orvex::ColourCopies copies = orvex::ColourCopies::Running();
-    engine::Color* working[orvex::SlotCount] = {&controllColorLeft, &controllColorRight, &controllColorSpecialOne,
-                                                &controllColorSpecialTwo, &obstacleColor, &perfectColor,
-                                                &goodColor, &badColor, &obstacleRimColor};
+    engine::Color* working[orvex::SlotCount] = {&controllColorLeft,
+                                                &controllColorRight,
+                                                &controllColorSpecialOne,
+                                                &controllColorSpecialTwo,
+                                                &obstacleColor,
+                                                &perfectColor,
+                                                &goodColor,
+                                                &badColor,
+                                                &obstacleRimColor};
     for (const orvex::ColourCopy* copy : {&copies.driver, &copies.menu})
         for (int slot = 0; slot < orvex::SlotCount; ++slot)
             if (engine::Color* c = (*copy)[static_cast<std::size_t>(slot)]) *working[slot] = *c;
 
-    const engine::Color kinds[] = {controllColorLeft, controllColorRight, controllColorSpecialOne, controllColorSpecialTwo};
+    const engine::Color kinds[] = {controllColorLeft, controllColorRight, controllColorSpecialOne,
+                                   controllColorSpecialTwo};
     for (int kind = 0; kind < 4; ++kind) {
         if (engine::Renderer* sample = NotesRenders[static_cast<std::size_t>(kind)])
             if (const auto material = sample->sharedMaterial()) {
@@ -124,8 +133,10 @@ void TexturesPreviewController::ChangeIdTexture(int index, int direction)
     if (index < 0 || index > 3 || !Game_InfoProvider::ImAlive()) return;
     const int count = static_cast<int>(Game_InfoProvider::s_instance->NotesTexture.size());
     int id = StoredIndex(index) + direction;
-    if (id >= count) id = 0;
-    else if (id < 0) id = std::max(0, count - 1);
+    if (id >= count)
+        id = 0;
+    else if (id < 0)
+        id = std::max(0, count - 1);
     StoreIndex(index, id);
     orvex::SaveColourCopies(false, true);
     ChangeMaterialsTexture(index);

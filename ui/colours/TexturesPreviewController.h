@@ -42,7 +42,8 @@ public:
     engine::Color controllColorSpecialOne = engine::Color::black, controllColorSpecialTwo = engine::Color::black;
     engine::Color obstacleColor = engine::Color::black, obstacleRimColor = engine::Color::black;
     float obstacleOpacity = 0;
-    engine::Color perfectColor = engine::Color::black, goodColor = engine::Color::black, badColor = engine::Color::black;
+    engine::Color perfectColor = engine::Color::black, goodColor = engine::Color::black,
+                  badColor = engine::Color::black;
 
     static constexpr float PREVIEW_CHANGE_INTERVAL = 1.0f;
     // A see-through wall: the sample never gets more opaque than this.

@@ -1,8 +1,8 @@
 #include "ui/pause/AutoEnablerButtons.h"
 
+#include "engine/core/CensusEntry.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/widgets/VRTKButtonHelper.h"
-#include "engine/core/CensusEntry.h"
 
 namespace orvex {
 

@@ -315,8 +315,10 @@ void Game_PauseMenu::OnSaveSettings()
     callModsInfo.Raise("SetUserSelectedColors");
     if (PausedSong* song = PausedSong::Current()) {
         if (ReestartRequired) {
-            if (song->InGameOver()) ChangeSelectedPanel(0);
-            else OnGameRestart();
+            if (song->InGameOver())
+                ChangeSelectedPanel(0);
+            else
+                OnGameRestart();
             return;
         }
         if (song->InGameOver()) {
@@ -356,11 +358,10 @@ void Game_PauseMenu::OnSongSkip()
 {
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info || !info->isOnNonStopPlay) return;
-    SendAnalyticsEvent(
-        "song_play_result", {{"song_name", info->TrackName + " by " + info->Author},
-                             {"practice_mode", Game_InfoProvider::PracticeMode()},
-                             {"difficulty", std::string(TrackDifficultyName(info->CurrentDifficulty))},
-                             {"play_result", std::string("nonstop skipped")}});
+    SendAnalyticsEvent("song_play_result", {{"song_name", info->TrackName + " by " + info->Author},
+                                            {"practice_mode", Game_InfoProvider::PracticeMode()},
+                                            {"difficulty", std::string(TrackDifficultyName(info->CurrentDifficulty))},
+                                            {"play_result", std::string("nonstop skipped")}});
     if (PausedSong* song = PausedSong::Current()) song->ReturnToMenu();
 }
 

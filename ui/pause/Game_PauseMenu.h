@@ -83,7 +83,7 @@ public:
     PauseOtherRows& OtherRows() { return *m_otherRows; }
 
     // --- scene values (any may be missing) ---
-    engine::GameObject* menuWrapper = nullptr;  // shown while open
+    engine::GameObject* menuWrapper = nullptr;       // shown while open
     std::vector<Game_PauseMenuPanel*> m_menuPanels;  // by page number
     engine::GameObject* m_gameOverPanel = nullptr;
     engine::GameObject* tabsPanel = nullptr;

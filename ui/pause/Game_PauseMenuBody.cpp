@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "rig/HeadPositionToUserHeight.h"
-#include "state/BodyAdjustments.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "state/BodyAdjustments.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseBodyRows.h"
@@ -24,8 +24,8 @@ namespace orvex {
 
 namespace {
 
-using pause_rows::Write;
 using pause_rows::OnOff;
+using pause_rows::Write;
 
 constexpr float FEET_PER_METRE = 3.281f;
 constexpr int MAX_LATENCY = 250;
@@ -81,16 +81,20 @@ void PauseBodyRows::OnSFXChange(bool increment)
         room->SaveSystemSettings();
     }
     g.UpdateSFXText();
-    if (type == 1) PlayPreview(6);
-    else if (type >= 2) PlayPreview(7);
+    if (type == 1)
+        PlayPreview(6);
+    else if (type >= 2)
+        PlayPreview(7);
 }
 
 void PauseBodyRows::UpdateSFXText()
 {
     if (!g.m_SFXButtonText || g.m_sfxLabelTypes.empty()) return;
     int type = 0;
-    if (PausedSong* song = PausedSong::Current()) type = song->Copies().sfxType;
-    else if (SongSelectionManager* room = Room()) type = room->SFXType();
+    if (PausedSong* song = PausedSong::Current())
+        type = song->Copies().sfxType;
+    else if (SongSelectionManager* room = Room())
+        type = room->SFXType();
     if (type < 0 || type >= static_cast<int>(g.m_sfxLabelTypes.size())) type = 0;
     g.m_SFXButtonText->setText(Game_PauseMenu::GetLabelLocale(g.m_sfxLabelTypes[static_cast<std::size_t>(type)]));
 }
@@ -112,8 +116,10 @@ void PauseBodyRows::UpdateMusicVolume(bool increment)
 void PauseBodyRows::UpdateMusicVolumeText()
 {
     float value = 0;
-    if (PausedSong* song = PausedSong::Current()) value = song->Copies().musicVolume;
-    else if (SongSelectionManager* room = Room()) value = room->MusicVolume();
+    if (PausedSong* song = PausedSong::Current())
+        value = song->Copies().musicVolume;
+    else if (SongSelectionManager* room = Room())
+        value = room->MusicVolume();
     Write(g.m_MusicVolumeText, Percent(value));
 }
 
@@ -133,8 +139,10 @@ void PauseBodyRows::UpdateSFXVolume(bool increment)
 void PauseBodyRows::UpdateSFXVolumeText()
 {
     float value = 0;
-    if (PausedSong* song = PausedSong::Current()) value = song->Copies().sfxVolume;
-    else if (SongSelectionManager* room = Room()) value = room->SFXVolume();
+    if (PausedSong* song = PausedSong::Current())
+        value = song->Copies().sfxVolume;
+    else if (SongSelectionManager* room = Room())
+        value = room->SFXVolume();
     Write(g.m_SFXVolumeText, Percent(value));
 }
 
@@ -406,7 +414,8 @@ void PauseBodyRows::UpdateRoomAdjustZ(bool increment)
 
 void PauseBodyRows::UpdateRoomAdjustRotation(bool increment)
 {
-    float turn = Game_PauseMenu::RoomAdjust(3) + (increment ? Game_PauseMenu::ROOM_ADJUST_ROTATION_STEP : -Game_PauseMenu::ROOM_ADJUST_ROTATION_STEP);
+    float turn = Game_PauseMenu::RoomAdjust(3) +
+                 (increment ? Game_PauseMenu::ROOM_ADJUST_ROTATION_STEP : -Game_PauseMenu::ROOM_ADJUST_ROTATION_STEP);
     if (turn < -180.0f) turn += 360.0f;
     if (turn > 180.0f) turn -= 360.0f;
     StoreRoomAdjust(3, RoundEven(std::clamp(turn, -180.0f, 180.0f)));
@@ -429,9 +438,18 @@ bool Game_PauseMenu::RoomAdjusted()
     return false;
 }
 
-void PauseBodyRows::UpdateRoomAdjustXText() { Write(g.m_RoomAdjustXAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(0))); }
-void PauseBodyRows::UpdateRoomAdjustYText() { Write(g.m_RoomAdjustYAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(1))); }
-void PauseBodyRows::UpdateRoomAdjustZText() { Write(g.m_RoomAdjustZAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(2))); }
+void PauseBodyRows::UpdateRoomAdjustXText()
+{
+    Write(g.m_RoomAdjustXAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(0)));
+}
+void PauseBodyRows::UpdateRoomAdjustYText()
+{
+    Write(g.m_RoomAdjustYAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(1)));
+}
+void PauseBodyRows::UpdateRoomAdjustZText()
+{
+    Write(g.m_RoomAdjustZAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(2)));
+}
 void PauseBodyRows::UpdateRoomAdjustRotationText()
 {
     Write(g.m_RoomAdjustRotationField, fmt::format("{}°", Game_PauseMenu::RoomAdjust(3)));
@@ -505,7 +523,10 @@ void PauseBodyRows::ResetSeatedMode()
     g.UpdateObstacleAdjustmentText();
 }
 
-void PauseBodyRows::UpdateSeatedModeEnabledText() { Write(g.m_seatedModeEnabledText, OnOff(Game_InfoProvider::SeatedModeEnabled())); }
+void PauseBodyRows::UpdateSeatedModeEnabledText()
+{
+    Write(g.m_seatedModeEnabledText, OnOff(Game_InfoProvider::SeatedModeEnabled()));
+}
 
 void PauseBodyRows::UpdateSeatedModeHorizontalText()
 {
@@ -521,7 +542,8 @@ void PauseBodyRows::UpdateSeatedModeVerticalText()
 
 void PauseBodyRows::UpdateObstacleAdjustmentText()
 {
-    Write(g.m_obstacleAdjustmentField, fmt::format("{:.2f}", Game_InfoProvider::SeatedModeHorizontalObstacleAdjustment()));
+    Write(g.m_obstacleAdjustmentField,
+          fmt::format("{:.2f}", Game_InfoProvider::SeatedModeHorizontalObstacleAdjustment()));
     Write(g.m_obstacleAdjustmentVerticalField,
           fmt::format("{:.2f}", Game_InfoProvider::SeatedModeVerticalObstacleAdjustment()));
 }
@@ -531,12 +553,14 @@ void PauseBodyRows::UpdateObstacleAdjustmentText()
 void PauseBodyRows::TryUpdateOrbPosition(int axis, bool increment, int hand)
 {
     if (axis < 0 || axis > 2) return;
-    engine::Vector3 position =
-        hand == 0 ? Game_InfoProvider::ControllersOrbsPositionRight() : Game_InfoProvider::ControllersOrbsPositionLeft();
+    engine::Vector3 position = hand == 0 ? Game_InfoProvider::ControllersOrbsPositionRight()
+                                         : Game_InfoProvider::ControllersOrbsPositionLeft();
     const float limit = Game_InfoProvider::MAX_ORB_POSITION;
     position[axis] = std::clamp(position[axis] + (increment ? ORB_POSITION_STEP : -ORB_POSITION_STEP), -limit, limit);
-    if (hand == 0) Game_InfoProvider::SetControllersOrbsPositionRight(position);
-    else Game_InfoProvider::SetControllersOrbsPositionLeft(position);
+    if (hand == 0)
+        Game_InfoProvider::SetControllersOrbsPositionRight(position);
+    else
+        Game_InfoProvider::SetControllersOrbsPositionLeft(position);
     Game_InfoProvider::SetControllersOrbsPositions();
     g.UpdateOrbsPositionText();
 }
@@ -544,12 +568,14 @@ void PauseBodyRows::TryUpdateOrbPosition(int axis, bool increment, int hand)
 void PauseBodyRows::TryUpdateOrbRotation(int axis, bool increment, int hand)
 {
     if (axis < 0 || axis > 2) return;
-    engine::Vector3 rotation =
-        hand == 0 ? Game_InfoProvider::ControllersOrbsRotationRight() : Game_InfoProvider::ControllersOrbsRotationLeft();
+    engine::Vector3 rotation = hand == 0 ? Game_InfoProvider::ControllersOrbsRotationRight()
+                                         : Game_InfoProvider::ControllersOrbsRotationLeft();
     rotation[axis] = std::clamp(rotation[axis] + (increment ? ORB_ROTATION_STEP : -ORB_ROTATION_STEP), 0.0f,
                                 Game_InfoProvider::MAX_ORB_ROTATION);
-    if (hand == 0) Game_InfoProvider::SetControllersOrbsRotationRight(rotation);
-    else Game_InfoProvider::SetControllersOrbsRotationLeft(rotation);
+    if (hand == 0)
+        Game_InfoProvider::SetControllersOrbsRotationRight(rotation);
+    else
+        Game_InfoProvider::SetControllersOrbsRotationLeft(rotation);
     Game_InfoProvider::SetControllersOrbsPositions();
     g.UpdateOrbsPositionText();
 }
@@ -606,9 +632,12 @@ namespace {
 // The eye offsets a grip scale sets: the bottom one is always a third of the top one.
 void EyeOffsetsForGrip(SongSettingsCopy& copy)
 {
-    if (copy.gripScale == 1.0f) copy.eyeTopOffset = 0.0f;
-    else if (copy.gripScale > 0.3f && copy.gripScale <= 0.5f) copy.eyeTopOffset = 0.6f;
-    else copy.eyeTopOffset = 0.8f;
+    if (copy.gripScale == 1.0f)
+        copy.eyeTopOffset = 0.0f;
+    else if (copy.gripScale > 0.3f && copy.gripScale <= 0.5f)
+        copy.eyeTopOffset = 0.6f;
+    else
+        copy.eyeTopOffset = 0.8f;
     copy.eyeBottomOffset = copy.eyeTopOffset / 3.0f;
 }
 
@@ -654,7 +683,8 @@ void PauseBodyRows::UpdatePlayAreaSettingText()
         const SongSettingsCopy copy = song->Copies();
         latency = static_cast<float>(copy.latencyOffset), height = copy.savedHeight, offset = copy.eyeCenterOffset;
     } else if (SongSelectionManager* room = Room()) {
-        latency = static_cast<float>(room->LatencyOffset()), height = room->SavedHeight(), offset = room->EyeCenterOffset();
+        latency = static_cast<float>(room->LatencyOffset()), height = room->SavedHeight(),
+        offset = room->EyeCenterOffset();
     }
     Write(g.m_LatencyField, Short(latency));
     const float metres = height + 0.1f + offset;
@@ -669,43 +699,76 @@ void Game_PauseMenu::UpdateMusicVolume(bool increment) { return m_bodyRows->Upda
 void Game_PauseMenu::UpdateMusicVolumeText() { return m_bodyRows->UpdateMusicVolumeText(); }
 void Game_PauseMenu::UpdateSFXVolume(bool increment) { return m_bodyRows->UpdateSFXVolume(increment); }
 void Game_PauseMenu::UpdateSFXVolumeText() { return m_bodyRows->UpdateSFXVolumeText(); }
-void Game_PauseMenu::UpdateSoundVolume(int index, bool increment) { return m_bodyRows->UpdateSoundVolume(index, increment); }
+void Game_PauseMenu::UpdateSoundVolume(int index, bool increment)
+{
+    return m_bodyRows->UpdateSoundVolume(index, increment);
+}
 void Game_PauseMenu::UpdateSFXVolFieldsText() { return m_bodyRows->UpdateSFXVolFieldsText(); }
 void Game_PauseMenu::ResetSFXVolValues() { return m_bodyRows->ResetSFXVolValues(); }
 void Game_PauseMenu::CenterOffsetUpdate(bool increment) { return m_bodyRows->CenterOffsetUpdate(increment); }
 void Game_PauseMenu::OnAutoHeightChange() { return m_bodyRows->OnAutoHeightChange(); }
 void Game_PauseMenu::ResetUserHeight() { return m_bodyRows->ResetUserHeight(); }
 void Game_PauseMenu::SetScaleUnit() { return m_bodyRows->SetScaleUnit(); }
-void Game_PauseMenu::Interface__OnTrySetPlayAreaScale(bool increment) { return m_bodyRows->Interface__OnTrySetPlayAreaScale(increment); }
+void Game_PauseMenu::Interface__OnTrySetPlayAreaScale(bool increment)
+{
+    return m_bodyRows->Interface__OnTrySetPlayAreaScale(increment);
+}
 void Game_PauseMenu::UpdatePlayAreaSettingMinText() { return m_bodyRows->UpdatePlayAreaSettingMinText(); }
 void Game_PauseMenu::CalibrationInterface_GridHeight() { return m_bodyRows->CalibrationInterface_GridHeight(); }
 void Game_PauseMenu::CalibrationInterface_GridWidth() { return m_bodyRows->CalibrationInterface_GridWidth(); }
 void Game_PauseMenu::UpdateScaleGridHeightText() { return m_bodyRows->UpdateScaleGridHeightText(); }
 void Game_PauseMenu::UpdateScaleGridWidthText() { return m_bodyRows->UpdateScaleGridWidthText(); }
-void Game_PauseMenu::CalibrationInterface_LatencyOffset(bool increment) { return m_bodyRows->CalibrationInterface_LatencyOffset(increment); }
-void Game_PauseMenu::CalibrationInterface_LatencyOffset(float latency) { return m_bodyRows->CalibrationInterface_LatencyOffset(latency); }
+void Game_PauseMenu::CalibrationInterface_LatencyOffset(bool increment)
+{
+    return m_bodyRows->CalibrationInterface_LatencyOffset(increment);
+}
+void Game_PauseMenu::CalibrationInterface_LatencyOffset(float latency)
+{
+    return m_bodyRows->CalibrationInterface_LatencyOffset(latency);
+}
 void Game_PauseMenu::UpdateLatencyOffset() { return m_bodyRows->UpdateLatencyOffset(); }
 void Game_PauseMenu::UpdateRoomAdjustX(bool increment) { return m_bodyRows->UpdateRoomAdjustX(increment); }
 void Game_PauseMenu::UpdateRoomAdjustY(bool increment) { return m_bodyRows->UpdateRoomAdjustY(increment); }
 void Game_PauseMenu::UpdateRoomAdjustZ(bool increment) { return m_bodyRows->UpdateRoomAdjustZ(increment); }
-void Game_PauseMenu::UpdateRoomAdjustRotation(bool increment) { return m_bodyRows->UpdateRoomAdjustRotation(increment); }
+void Game_PauseMenu::UpdateRoomAdjustRotation(bool increment)
+{
+    return m_bodyRows->UpdateRoomAdjustRotation(increment);
+}
 void Game_PauseMenu::ResetRoomAdjust() { return m_bodyRows->ResetRoomAdjust(); }
 void Game_PauseMenu::UpdateRoomAdjustXText() { return m_bodyRows->UpdateRoomAdjustXText(); }
 void Game_PauseMenu::UpdateRoomAdjustYText() { return m_bodyRows->UpdateRoomAdjustYText(); }
 void Game_PauseMenu::UpdateRoomAdjustZText() { return m_bodyRows->UpdateRoomAdjustZText(); }
 void Game_PauseMenu::UpdateRoomAdjustRotationText() { return m_bodyRows->UpdateRoomAdjustRotationText(); }
 void Game_PauseMenu::UpdateSeatedModeEnabled(bool increment) { return m_bodyRows->UpdateSeatedModeEnabled(increment); }
-void Game_PauseMenu::UpdateSeatedModeHorizontal(bool increment) { return m_bodyRows->UpdateSeatedModeHorizontal(increment); }
-void Game_PauseMenu::UpdateSeatedModeVertical(bool increment) { return m_bodyRows->UpdateSeatedModeVertical(increment); }
-void Game_PauseMenu::UpdateObstacleAdjustment(bool increment) { return m_bodyRows->UpdateObstacleAdjustment(increment); }
-void Game_PauseMenu::UpdateObstacleAdjustmentVertical(bool increment) { return m_bodyRows->UpdateObstacleAdjustmentVertical(increment); }
+void Game_PauseMenu::UpdateSeatedModeHorizontal(bool increment)
+{
+    return m_bodyRows->UpdateSeatedModeHorizontal(increment);
+}
+void Game_PauseMenu::UpdateSeatedModeVertical(bool increment)
+{
+    return m_bodyRows->UpdateSeatedModeVertical(increment);
+}
+void Game_PauseMenu::UpdateObstacleAdjustment(bool increment)
+{
+    return m_bodyRows->UpdateObstacleAdjustment(increment);
+}
+void Game_PauseMenu::UpdateObstacleAdjustmentVertical(bool increment)
+{
+    return m_bodyRows->UpdateObstacleAdjustmentVertical(increment);
+}
 void Game_PauseMenu::ResetSeatedMode() { return m_bodyRows->ResetSeatedMode(); }
 void Game_PauseMenu::UpdateSeatedModeEnabledText() { return m_bodyRows->UpdateSeatedModeEnabledText(); }
 void Game_PauseMenu::UpdateSeatedModeHorizontalText() { return m_bodyRows->UpdateSeatedModeHorizontalText(); }
 void Game_PauseMenu::UpdateSeatedModeVerticalText() { return m_bodyRows->UpdateSeatedModeVerticalText(); }
 void Game_PauseMenu::UpdateObstacleAdjustmentText() { return m_bodyRows->UpdateObstacleAdjustmentText(); }
-void Game_PauseMenu::TryUpdateOrbPosition(int axis, bool increment, int hand) { return m_bodyRows->TryUpdateOrbPosition(axis, increment, hand); }
-void Game_PauseMenu::TryUpdateOrbRotation(int axis, bool increment, int hand) { return m_bodyRows->TryUpdateOrbRotation(axis, increment, hand); }
+void Game_PauseMenu::TryUpdateOrbPosition(int axis, bool increment, int hand)
+{
+    return m_bodyRows->TryUpdateOrbPosition(axis, increment, hand);
+}
+void Game_PauseMenu::TryUpdateOrbRotation(int axis, bool increment, int hand)
+{
+    return m_bodyRows->TryUpdateOrbRotation(axis, increment, hand);
+}
 void Game_PauseMenu::Interface__ResetOrbsPosRot() { return m_bodyRows->Interface__ResetOrbsPosRot(); }
 void Game_PauseMenu::UpdateOrbsPositionText() { return m_bodyRows->UpdateOrbsPositionText(); }
 void Game_PauseMenu::GripScaleUpdate(bool increment) { return m_bodyRows->GripScaleUpdate(increment); }

@@ -24,9 +24,9 @@ namespace orvex {
 
 namespace {
 
-using pause_rows::Write;
 using pause_rows::OnOff;
 using pause_rows::Wrap;
+using pause_rows::Write;
 
 constexpr int SCREEN_SIZE_COUNT = static_cast<int>(std::size(Game_PauseMenu::SCREEN_SIZES));
 
@@ -72,7 +72,8 @@ void PauseGraphicsRows::UpdateScreenResolutionText(bool increment)
 void PauseGraphicsRows::UpdateScreenResolutionText()
 {
     if (g.currentScreenResolution < 0 || g.currentScreenResolution >= SCREEN_SIZE_COUNT) g.currentScreenResolution = 0;
-    Write(m_screenResolutionText, Game_PauseMenu::GetLabelLocale(Game_PauseMenu::SCREEN_SIZES[g.currentScreenResolution].label));
+    Write(m_screenResolutionText,
+          Game_PauseMenu::GetLabelLocale(Game_PauseMenu::SCREEN_SIZES[g.currentScreenResolution].label));
 }
 
 // ---------------------------------------------------------------- effects and look
@@ -100,8 +101,10 @@ void PauseGraphicsRows::UpdateHitEffectMode(bool increment)
 void PauseGraphicsRows::UpdateHitEffectText()
 {
     int value = 0;
-    if (PausedSong* song = PausedSong::Current()) value = song->Copies().hitParticles;
-    else if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HitParticles();
+    if (PausedSong* song = PausedSong::Current())
+        value = song->Copies().hitParticles;
+    else if (SongSelectionManager* room = SongSelectionManager::s_instance)
+        value = room->HitParticles();
     static const char* const IDS[] = {"valueOFF", "valueLow", "valueMedium", "valueHigh"};
     Write(m_hitEffectText, Game_PauseMenu::GetLabelLocale(value >= 0 && value < 4 ? IDS[value] : "valueOFF"));
 }
@@ -123,8 +126,10 @@ void PauseGraphicsRows::UpdateImmersonMode()
 void PauseGraphicsRows::UpdateImmersionText()
 {
     bool on = false;
-    if (PausedSong* song = PausedSong::Current()) on = song->Copies().immersionMode;
-    else if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->ImmersionMode();
+    if (PausedSong* song = PausedSong::Current())
+        on = song->Copies().immersionMode;
+    else if (SongSelectionManager* room = SongSelectionManager::s_instance)
+        on = room->ImmersionMode();
     Write(m_immersionText, OnOff(on));
     // The display toggles mean nothing while immersion hides the display:
     // they grey out and the laser passes them.
@@ -167,9 +172,10 @@ void PauseGraphicsRows::UpdateLightsIntensity()
 {
     if (!m_lightsIntensityText || !Game_InfoProvider::ImAlive()) return;
     const int value = Game_InfoProvider::LightsIntensity();
-    m_lightsIntensityText->setText(value >= 0 && value < static_cast<int>(g.m_lightsIntelabels.size())
-                                       ? Game_InfoProvider::GetString(g.m_lightsIntelabels[static_cast<std::size_t>(value)])
-                                       : std::string());
+    m_lightsIntensityText->setText(
+        value >= 0 && value < static_cast<int>(g.m_lightsIntelabels.size())
+            ? Game_InfoProvider::GetString(g.m_lightsIntelabels[static_cast<std::size_t>(value)])
+            : std::string());
 }
 
 // ---------------------------------------------------------------- language
@@ -191,7 +197,10 @@ void PauseGraphicsRows::Interface__UpdateLanguage(bool increment)
     SendAnalyticsEvent("selected_language", {{"play_language", code}});
 }
 
-void PauseGraphicsRows::UpdateLanguageText() { Write(m_languageText, Game_PauseMenu::GetLabelLocale("labelLanguageName")); }
+void PauseGraphicsRows::UpdateLanguageText()
+{
+    Write(m_languageText, Game_PauseMenu::GetLabelLocale("labelLanguageName"));
+}
 
 // ---------------------------------------------------------------- advanced graphics
 
@@ -255,8 +264,8 @@ void PauseGraphicsRows::UpdateAdvancedGraphicsSettingsTest()
 {
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!info || m_advancedGraphicsFields.size() < 6) return;
-    const std::string labels[] = {info->GetTexQualityLabelValue(),  info->GetAntiAliasingLabelValue(),
-                                  info->GetAnisoLevelLabelVale(),   info->GetSoftParticlesLabelValue(),
+    const std::string labels[] = {info->GetTexQualityLabelValue(),    info->GetAntiAliasingLabelValue(),
+                                  info->GetAnisoLevelLabelVale(),     info->GetSoftParticlesLabelValue(),
                                   info->GetWallsIntesityLabelValue(), info->GetShowCosmeticWallsLabelValue()};
     for (std::size_t i = 0; i < 6; ++i) Write(m_advancedGraphicsFields[i], labels[i]);
 }
@@ -353,16 +362,16 @@ void PauseGraphicsRows::UpdateShowTimeRemainingPractice()
 
 void PauseGraphicsRows::UpdateShowTimeRemainingStageText()
 {
-    Write(m_timeRemainingStageText, Game_PauseMenu::GetLabelLocale(Game_InfoProvider::ShowTimeRemainingStage()
-                                                       ? "valueShowTimeRemainingTrue"
-                                                       : "valueShowTimeRemainingFalse"));
+    Write(m_timeRemainingStageText,
+          Game_PauseMenu::GetLabelLocale(Game_InfoProvider::ShowTimeRemainingStage() ? "valueShowTimeRemainingTrue"
+                                                                                     : "valueShowTimeRemainingFalse"));
 }
 
 void PauseGraphicsRows::UpdateShowTimeRemainingPracticeText()
 {
     Write(m_timeRemainingPracticeText, Game_PauseMenu::GetLabelLocale(Game_InfoProvider::ShowTimeRemainingPractice()
-                                                          ? "valueShowTimeRemainingTrue"
-                                                          : "valueShowTimeRemainingFalse"));
+                                                                          ? "valueShowTimeRemainingTrue"
+                                                                          : "valueShowTimeRemainingFalse"));
 }
 
 const std::vector<Game_PauseMenu::HudFlag>& Game_PauseMenu::HudFlags()
@@ -426,8 +435,10 @@ void PauseGraphicsRows::UpdateStaticBackground()
 void PauseGraphicsRows::UpdateStaticBackgroundText()
 {
     bool still = false;
-    if (PausedSong* song = PausedSong::Current()) still = song->Copies().staticBackground;
-    else if (SongSelectionManager* room = SongSelectionManager::s_instance) still = room->StaticBackground();
+    if (PausedSong* song = PausedSong::Current())
+        still = song->Copies().staticBackground;
+    else if (SongSelectionManager* room = SongSelectionManager::s_instance)
+        still = room->StaticBackground();
     // The row is the animated background: on while it is not still.
     Write(m_staticBackgroundText, OnOff(!still));
 }
@@ -451,7 +462,8 @@ void PauseGraphicsRows::ReloadMenuRoom()
 
 void PauseGraphicsRows::UpdateMenuSceneText()
 {
-    Write(m_menuSceneText, Game_PauseMenu::GetLabelLocale(fmt::format("mainStageName_{}", Game_InfoProvider::ImAlive() ? Game_InfoProvider::MenuScene() : 0)));
+    Write(m_menuSceneText, Game_PauseMenu::GetLabelLocale(fmt::format(
+                               "mainStageName_{}", Game_InfoProvider::ImAlive() ? Game_InfoProvider::MenuScene() : 0)));
 }
 
 void PauseGraphicsRows::Interface__OnContrastCorridorChanged()
@@ -500,7 +512,8 @@ void PauseGraphicsRows::UpdateOrvexIntro()
 void PauseGraphicsRows::UpdateOrvexIntroText()
 {
     bool on = false;
-    if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->OrvexIntroEnable();
+    if (SongSelectionManager* room = SongSelectionManager::s_instance)
+        on = room->OrvexIntroEnable();
     else if (Game_InfoProvider::ImAlive() && Game_InfoProvider::s_instance->orvexSettings)
         on = Game_InfoProvider::OrvexIntroEnable();
     Write(m_orvexIntroText, OnOff(on));
@@ -508,7 +521,8 @@ void PauseGraphicsRows::UpdateOrvexIntroText()
 
 void PauseGraphicsRows::UpdateCameraTypeText()
 {
-    if (!g.m_CameraTypeLabel.empty()) Write(m_cameraTypeText, Game_PauseMenu::GetLabelLocale(g.m_CameraTypeLabel.front()));
+    if (!g.m_CameraTypeLabel.empty())
+        Write(m_cameraTypeText, Game_PauseMenu::GetLabelLocale(g.m_CameraTypeLabel.front()));
 }
 
 }  // namespace orvex
@@ -530,11 +544,11 @@ std::array<engine::Color*, 4> EditedColours()
 {
     if (PausedSong::Current())
         if (PlayDriverView* d = PlayDriverView::Current())
-            return {&d->m_defaultIndicatorColorLeft, &d->m_defaultIndicatorColorRight, &d->m_OneHandSpecialIndicatorColor,
-                    &d->m_TwoHandSpecialIndicatorColor};
+            return {&d->m_defaultIndicatorColorLeft, &d->m_defaultIndicatorColorRight,
+                    &d->m_OneHandSpecialIndicatorColor, &d->m_TwoHandSpecialIndicatorColor};
     if (SongSelectionManager* room = SongSelectionManager::s_instance)
-        return {&room->DefaultIndicatorColorLeft, &room->DefaultIndicatorColorRight, &room->OneHandSpecialIndicatorColor,
-                &room->TwoHandSpecialIndicatorColor};
+        return {&room->DefaultIndicatorColorLeft, &room->DefaultIndicatorColorRight,
+                &room->OneHandSpecialIndicatorColor, &room->TwoHandSpecialIndicatorColor};
     return {nullptr, nullptr, nullptr, nullptr};
 }
 
@@ -545,7 +559,8 @@ bool PickerShown(const engine::GameObject* picker) { return picker && picker->ac
 void PauseGraphicsRows::UpdateColorsPreviews()
 {
     const auto colours = EditedColours();
-    engine::Graphic* swatches[] = {g.m_leftHandNoteColor, g.m_rightHandNoteColor, g.m_oneHandNoteColor, g.m_twoHandNoteColor};
+    engine::Graphic* swatches[] = {g.m_leftHandNoteColor, g.m_rightHandNoteColor, g.m_oneHandNoteColor,
+                                   g.m_twoHandNoteColor};
     for (std::size_t i = 0; i < 4; ++i)
         if (swatches[i]) swatches[i]->setColor(colours[i] ? *colours[i] : engine::Color::white);
     const bool picking = PickerShown(g.m_ColorPicker);
@@ -637,7 +652,10 @@ void PauseGraphicsRows::DoSwapColors()
 
 // ---------------------------------------------------------------- the menu's names
 
-void Game_PauseMenu::UpdateScreenResolutionText(bool increment) { return m_graphicsRows->UpdateScreenResolutionText(increment); }
+void Game_PauseMenu::UpdateScreenResolutionText(bool increment)
+{
+    return m_graphicsRows->UpdateScreenResolutionText(increment);
+}
 void Game_PauseMenu::UpdateScreenResolutionText() { return m_graphicsRows->UpdateScreenResolutionText(); }
 void Game_PauseMenu::UpdateHitEffectMode(bool increment) { return m_graphicsRows->UpdateHitEffectMode(increment); }
 void Game_PauseMenu::UpdateHitEffectText() { return m_graphicsRows->UpdateHitEffectText(); }
@@ -647,29 +665,68 @@ void Game_PauseMenu::UpdateAllowGlow(bool increase) { return m_graphicsRows->Upd
 void Game_PauseMenu::UpdateGlowText() { return m_graphicsRows->UpdateGlowText(); }
 void Game_PauseMenu::SetLightsIntensity(bool increment) { return m_graphicsRows->SetLightsIntensity(increment); }
 void Game_PauseMenu::UpdateLightsIntensity() { return m_graphicsRows->UpdateLightsIntensity(); }
-void Game_PauseMenu::Interface__UpdateLanguage(bool increment) { return m_graphicsRows->Interface__UpdateLanguage(increment); }
+void Game_PauseMenu::Interface__UpdateLanguage(bool increment)
+{
+    return m_graphicsRows->Interface__UpdateLanguage(increment);
+}
 void Game_PauseMenu::UpdateLanguageText() { return m_graphicsRows->UpdateLanguageText(); }
-void Game_PauseMenu::Interface__TryChangeTexQuality(bool increase) { return m_graphicsRows->Interface__TryChangeTexQuality(increase); }
-void Game_PauseMenu::Interface__TryChangeAntiAliasing(bool increase) { return m_graphicsRows->Interface__TryChangeAntiAliasing(increase); }
-void Game_PauseMenu::Interface__TryChangeAnisoLevel(bool increase) { return m_graphicsRows->Interface__TryChangeAnisoLevel(increase); }
-void Game_PauseMenu::Interface__TrySoftParticles(bool increase) { return m_graphicsRows->Interface__TrySoftParticles(increase); }
-void Game_PauseMenu::Interface__TryWallsIntesity(bool increase) { return m_graphicsRows->Interface__TryWallsIntesity(increase); }
-void Game_PauseMenu::Interface__TryShowCosmeticWalls(bool increase) { return m_graphicsRows->Interface__TryShowCosmeticWalls(increase); }
-void Game_PauseMenu::Interface__TryResetGraphicsSettings() { return m_graphicsRows->Interface__TryResetGraphicsSettings(); }
-void Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest() { return m_graphicsRows->UpdateAdvancedGraphicsSettingsTest(); }
-void Game_PauseMenu::Interface__OnTrySetDisplayFrecuency(bool increment) { return m_graphicsRows->Interface__OnTrySetDisplayFrecuency(increment); }
+void Game_PauseMenu::Interface__TryChangeTexQuality(bool increase)
+{
+    return m_graphicsRows->Interface__TryChangeTexQuality(increase);
+}
+void Game_PauseMenu::Interface__TryChangeAntiAliasing(bool increase)
+{
+    return m_graphicsRows->Interface__TryChangeAntiAliasing(increase);
+}
+void Game_PauseMenu::Interface__TryChangeAnisoLevel(bool increase)
+{
+    return m_graphicsRows->Interface__TryChangeAnisoLevel(increase);
+}
+void Game_PauseMenu::Interface__TrySoftParticles(bool increase)
+{
+    return m_graphicsRows->Interface__TrySoftParticles(increase);
+}
+void Game_PauseMenu::Interface__TryWallsIntesity(bool increase)
+{
+    return m_graphicsRows->Interface__TryWallsIntesity(increase);
+}
+void Game_PauseMenu::Interface__TryShowCosmeticWalls(bool increase)
+{
+    return m_graphicsRows->Interface__TryShowCosmeticWalls(increase);
+}
+void Game_PauseMenu::Interface__TryResetGraphicsSettings()
+{
+    return m_graphicsRows->Interface__TryResetGraphicsSettings();
+}
+void Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest()
+{
+    return m_graphicsRows->UpdateAdvancedGraphicsSettingsTest();
+}
+void Game_PauseMenu::Interface__OnTrySetDisplayFrecuency(bool increment)
+{
+    return m_graphicsRows->Interface__OnTrySetDisplayFrecuency(increment);
+}
 void Game_PauseMenu::UpdateDipslayFrecuencyText() { return m_graphicsRows->UpdateDipslayFrecuencyText(); }
 void Game_PauseMenu::UpdateAllowFlash() { return m_graphicsRows->UpdateAllowFlash(); }
 void Game_PauseMenu::UpdateAllowFlashText() { return m_graphicsRows->UpdateAllowFlashText(); }
 void Game_PauseMenu::GraphicsInterface_NoteSpawnEffect() { return m_graphicsRows->GraphicsInterface_NoteSpawnEffect(); }
 void Game_PauseMenu::UpdateSpawnEffectText() { return m_graphicsRows->UpdateSpawnEffectText(); }
-void Game_PauseMenu::Interface__UpdateMissNoteParticles(bool increase) { return m_graphicsRows->Interface__UpdateMissNoteParticles(increase); }
-void Game_PauseMenu::Interface__UpdateHitObstacleParticle(bool increase) { return m_graphicsRows->Interface__UpdateHitObstacleParticle(increase); }
+void Game_PauseMenu::Interface__UpdateMissNoteParticles(bool increase)
+{
+    return m_graphicsRows->Interface__UpdateMissNoteParticles(increase);
+}
+void Game_PauseMenu::Interface__UpdateHitObstacleParticle(bool increase)
+{
+    return m_graphicsRows->Interface__UpdateHitObstacleParticle(increase);
+}
 void Game_PauseMenu::UpdateMissParticlesText() { return m_graphicsRows->UpdateMissParticlesText(); }
 void Game_PauseMenu::UpdateShowTimeRemainingStage() { return m_graphicsRows->UpdateShowTimeRemainingStage(); }
 void Game_PauseMenu::UpdateShowTimeRemainingPractice() { return m_graphicsRows->UpdateShowTimeRemainingPractice(); }
 void Game_PauseMenu::UpdateShowTimeRemainingStageText() { return m_graphicsRows->UpdateShowTimeRemainingStageText(); }
-void Game_PauseMenu::UpdateShowTimeRemainingPracticeText() { return m_graphicsRows->UpdateShowTimeRemainingPracticeText(); }
+void Game_PauseMenu::UpdateShowTimeRemainingPracticeText()
+{
+    return m_graphicsRows->UpdateShowTimeRemainingPracticeText();
+}
 void Game_PauseMenu::ToggleHudFlag(int index) { return m_graphicsRows->ToggleHudFlag(index); }
 void Game_PauseMenu::UpdateInterfaceDisplayText() { return m_graphicsRows->UpdateInterfaceDisplayText(); }
 void Game_PauseMenu::UpdateStaticBackground() { return m_graphicsRows->UpdateStaticBackground(); }
@@ -677,7 +734,10 @@ void Game_PauseMenu::UpdateStaticBackgroundText() { return m_graphicsRows->Updat
 void Game_PauseMenu::SetMenuScene(bool increment) { return m_graphicsRows->SetMenuScene(increment); }
 void Game_PauseMenu::ReloadMenuRoom() { return m_graphicsRows->ReloadMenuRoom(); }
 void Game_PauseMenu::UpdateMenuSceneText() { return m_graphicsRows->UpdateMenuSceneText(); }
-void Game_PauseMenu::Interface__OnContrastCorridorChanged() { return m_graphicsRows->Interface__OnContrastCorridorChanged(); }
+void Game_PauseMenu::Interface__OnContrastCorridorChanged()
+{
+    return m_graphicsRows->Interface__OnContrastCorridorChanged();
+}
 void Game_PauseMenu::UpdateContrastCorridorText() { return m_graphicsRows->UpdateContrastCorridorText(); }
 void Game_PauseMenu::SetOtherOculusAvatars(bool increment) { return m_graphicsRows->SetOtherOculusAvatars(increment); }
 void Game_PauseMenu::UpdateOtherAvatarsText() { return m_graphicsRows->UpdateOtherAvatarsText(); }

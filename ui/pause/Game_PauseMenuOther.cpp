@@ -24,9 +24,9 @@ namespace orvex {
 
 namespace {
 
-using pause_rows::Write;
 using pause_rows::OnOff;
 using pause_rows::Wrap;
+using pause_rows::Write;
 
 int Step(bool increment) { return increment ? 1 : -1; }
 
@@ -101,8 +101,8 @@ void PauseOtherRows::Multiplayer__OnVoiceChatFadeChange(bool increment)
 void PauseOtherRows::Multiplayer__UpdateVoiceChatFadeText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_voiceChatFadeText, Listed({"valueOFF", "valueLobbyOnly", "valueAlways"},
-                                          Game_InfoProvider::MusicFadeForVoiceChatEnabled()));
+        Write(m_voiceChatFadeText,
+              Listed({"valueOFF", "valueLobbyOnly", "valueAlways"}, Game_InfoProvider::MusicFadeForVoiceChatEnabled()));
 }
 
 void PauseOtherRows::Multiplayer__OnAnnoucerChange(bool increment)
@@ -154,7 +154,8 @@ void PauseOtherRows::Multiplayer__UpdateShowSPPlayerDecalText()
 {
     if (!Game_InfoProvider::ImAlive()) return;
     const int value = Game_InfoProvider::ShowSinglePlayerDecal();
-    Write(m_showSPPlayerDecalText, Game_PauseMenu::GetLabelLocale(value == 2 ? "valueUseCustomDecal" : (value == 1 ? "valueON" : "valueOFF")));
+    Write(m_showSPPlayerDecalText,
+          Game_PauseMenu::GetLabelLocale(value == 2 ? "valueUseCustomDecal" : (value == 1 ? "valueON" : "valueOFF")));
 }
 
 void PauseOtherRows::ShowPlayerDecal()
@@ -177,7 +178,8 @@ void PauseOtherRows::Multiplayer__OnProtectPersonalSpace(bool /*increment*/)
 
 void PauseOtherRows::Multiplayer__UpdateProtectPersonalSpaceText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_protectPersonalSpaceText, OnOff(Game_InfoProvider::ProtectPersonalSpace()));
+    if (Game_InfoProvider::ImAlive())
+        Write(m_protectPersonalSpaceText, OnOff(Game_InfoProvider::ProtectPersonalSpace()));
 }
 
 void PauseOtherRows::Multiplayer__UpdateShowSendingUser(bool increase)
@@ -197,13 +199,15 @@ void PauseOtherRows::UpdateShowSendingUserLabel()
 void PauseOtherRows::Multiplayer__OnAudioPreviewChange(bool increment)
 {
     if (!Game_InfoProvider::ImAlive()) return;
-    Game_InfoProvider::SetMultiplayerAudioPreview(Wrap(Game_InfoProvider::MultiplayerAudioPreview() + Step(increment), 2));
+    Game_InfoProvider::SetMultiplayerAudioPreview(
+        Wrap(Game_InfoProvider::MultiplayerAudioPreview() + Step(increment), 2));
     g.UpdateMissMultiplayerAudioPrevText();
 }
 
 void PauseOtherRows::UpdateMissMultiplayerAudioPrevText()
 {
-    if (Game_InfoProvider::ImAlive()) Write(m_audioPreviewText, OnOff(Game_InfoProvider::MultiplayerAudioPreview() > 0));
+    if (Game_InfoProvider::ImAlive())
+        Write(m_audioPreviewText, OnOff(Game_InfoProvider::MultiplayerAudioPreview() > 0));
 }
 
 void PauseOtherRows::UpdateVoiceInGame(bool /*increment*/)
@@ -215,7 +219,8 @@ void PauseOtherRows::UpdateVoiceInGame(bool /*increment*/)
 
 void PauseOtherRows::UpdateVoiceInGameText()
 {
-    Write(m_voiceInGameText, Game_InfoProvider::ImAlive() ? OnOff(Game_InfoProvider::VoiceIngame()) : Game_PauseMenu::GetLabelLocale("valueOFF"));
+    Write(m_voiceInGameText, Game_InfoProvider::ImAlive() ? OnOff(Game_InfoProvider::VoiceIngame())
+                                                          : Game_PauseMenu::GetLabelLocale("valueOFF"));
 }
 
 // ---------------------------------------------------------------- other rows
@@ -253,7 +258,8 @@ void PauseOtherRows::UpdatePauseButtonDelayText()
 {
     if (!m_pauseButtonDelayText || !Game_InfoProvider::ImAlive()) return;
     const int seconds = static_cast<int>(Game_InfoProvider::PauseButtonDelayValue());
-    m_pauseButtonDelayText->setText(fmt::format("{} {}", seconds, Game_InfoProvider::GetString("labelSecondsAbbreviated")));
+    m_pauseButtonDelayText->setText(
+        fmt::format("{} {}", seconds, Game_InfoProvider::GetString("labelSecondsAbbreviated")));
 }
 
 void PauseOtherRows::DisplaySettings_DisplayYURWatch(bool increment)
@@ -266,9 +272,10 @@ void PauseOtherRows::DisplaySettings_DisplayYURWatch(bool increment)
 void PauseOtherRows::UpdateYURWatchDisplayText()
 {
     if (Game_InfoProvider::ImAlive())
-        Write(m_watchText, Game_PauseMenu::GetLabelLocale(Game_InfoProvider::DisplayYURWatch() == 2
-                                              ? "YURDisplayWatchLabelLobby"
-                                              : (Game_InfoProvider::DisplayYURWatch() == 1 ? "valueON" : "valueOFF")));
+        Write(m_watchText, Game_PauseMenu::GetLabelLocale(
+                               Game_InfoProvider::DisplayYURWatch() == 2
+                                   ? "YURDisplayWatchLabelLobby"
+                                   : (Game_InfoProvider::DisplayYURWatch() == 1 ? "valueON" : "valueOFF")));
 }
 
 // ---------------------------------------------------------------- the own avatar
@@ -363,7 +370,8 @@ void PauseOtherRows::UpdatePointerController(bool increment)
         return value;
     };
     if (PausedSong* song = PausedSong::Current()) {
-        if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->SetPointerController(step(info->PointerController()));
+        if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+            info->SetPointerController(step(info->PointerController()));
         Game_PauseMenu::ReestartRequired = true;
         song->SwitPointerHand();
         song->SaveSystemSettingsDirect();
@@ -378,11 +386,13 @@ void PauseOtherRows::UpdatePointerController(bool increment)
 void PauseOtherRows::UpdateHandPointerText()
 {
     int value = 0;
-    if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->PointerController();
+    if (SongSelectionManager* room = SongSelectionManager::s_instance)
+        value = room->PointerController();
     else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
         value = info->PointerController();
     if (Game_InfoProvider::ImAlive())
-        Write(m_handPointerText, Game_InfoProvider::GetString(value != 0 ? "labelColorLeftHand" : "labelColorRightHand"));
+        Write(m_handPointerText,
+              Game_InfoProvider::GetString(value != 0 ? "labelColorLeftHand" : "labelColorRightHand"));
 }
 
 void PauseOtherRows::UpdateOneHandMode()
@@ -401,8 +411,10 @@ void PauseOtherRows::UpdateOneHandMode()
 void PauseOtherRows::UpdateOneHandModeText()
 {
     bool on = false;
-    if (SongSelectionManager* room = SongSelectionManager::s_instance) on = room->OneHandMode();
-    else if (Game_InfoProvider::ImAlive()) on = Game_InfoProvider::OneHandMode();
+    if (SongSelectionManager* room = SongSelectionManager::s_instance)
+        on = room->OneHandMode();
+    else if (Game_InfoProvider::ImAlive())
+        on = Game_InfoProvider::OneHandMode();
     Write(m_oneHandModeText, OnOff(on));
 }
 
@@ -422,7 +434,8 @@ void PauseOtherRows::UpdateHapticsIntensity(bool increment)
 void PauseOtherRows::UpdateHapticsText()
 {
     float value = 0;
-    if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HapticsIntensity();
+    if (SongSelectionManager* room = SongSelectionManager::s_instance)
+        value = room->HapticsIntensity();
     else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
         value = info->HapticsIntensity();
     Write(m_hapticsText, Percent(value));
@@ -444,7 +457,8 @@ void PauseOtherRows::UpdateHapticsIntensityLine(bool increment)
 void PauseOtherRows::UpdateHapticsLineText()
 {
     float value = 0;
-    if (SongSelectionManager* room = SongSelectionManager::s_instance) value = room->HapticsIntensityLine();
+    if (SongSelectionManager* room = SongSelectionManager::s_instance)
+        value = room->HapticsIntensityLine();
     else if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->orvexSettings)
         value = info->HapticsIntensityLine();
     Write(m_hapticsLineText, Percent(value));
@@ -466,26 +480,74 @@ void PauseOtherRows::UpdateEnableBHapticsText() { Write(m_bHapticsText, OnOff(Ga
 
 // ---------------------------------------------------------------- the menu's names
 
-void Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange(bool increment) { return m_otherRows->Multiplayer__OnActivatePowerupButtonChange(increment); }
-void Game_PauseMenu::Multiplayer__UpdateActivatePowerupButtonText() { return m_otherRows->Multiplayer__UpdateActivatePowerupButtonText(); }
-void Game_PauseMenu::Multiplayer__OnPushToTalkChange(bool increment) { return m_otherRows->Multiplayer__OnPushToTalkChange(increment); }
+void Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange(bool increment)
+{
+    return m_otherRows->Multiplayer__OnActivatePowerupButtonChange(increment);
+}
+void Game_PauseMenu::Multiplayer__UpdateActivatePowerupButtonText()
+{
+    return m_otherRows->Multiplayer__UpdateActivatePowerupButtonText();
+}
+void Game_PauseMenu::Multiplayer__OnPushToTalkChange(bool increment)
+{
+    return m_otherRows->Multiplayer__OnPushToTalkChange(increment);
+}
 void Game_PauseMenu::Multiplayer__UpdatePushToTalkText() { return m_otherRows->Multiplayer__UpdatePushToTalkText(); }
-void Game_PauseMenu::Multiplayer__OnVoiceChatChange(bool increment) { return m_otherRows->Multiplayer__OnVoiceChatChange(increment); }
-void Game_PauseMenu::Multiplayer__UpdateVoiceChatTypeText() { return m_otherRows->Multiplayer__UpdateVoiceChatTypeText(); }
-void Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange(bool increment) { return m_otherRows->Multiplayer__OnVoiceChatFadeChange(increment); }
-void Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText() { return m_otherRows->Multiplayer__UpdateVoiceChatFadeText(); }
-void Game_PauseMenu::Multiplayer__OnAnnoucerChange(bool increment) { return m_otherRows->Multiplayer__OnAnnoucerChange(increment); }
+void Game_PauseMenu::Multiplayer__OnVoiceChatChange(bool increment)
+{
+    return m_otherRows->Multiplayer__OnVoiceChatChange(increment);
+}
+void Game_PauseMenu::Multiplayer__UpdateVoiceChatTypeText()
+{
+    return m_otherRows->Multiplayer__UpdateVoiceChatTypeText();
+}
+void Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange(bool increment)
+{
+    return m_otherRows->Multiplayer__OnVoiceChatFadeChange(increment);
+}
+void Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText()
+{
+    return m_otherRows->Multiplayer__UpdateVoiceChatFadeText();
+}
+void Game_PauseMenu::Multiplayer__OnAnnoucerChange(bool increment)
+{
+    return m_otherRows->Multiplayer__OnAnnoucerChange(increment);
+}
 void Game_PauseMenu::Multiplayer__UpdateAnnoucerText() { return m_otherRows->Multiplayer__UpdateAnnoucerText(); }
-void Game_PauseMenu::Multiplayer__OnShowPlayerDecalChange(bool increment) { return m_otherRows->Multiplayer__OnShowPlayerDecalChange(increment); }
-void Game_PauseMenu::Multiplayer__UpdateShowPlayerDecalText() { return m_otherRows->Multiplayer__UpdateShowPlayerDecalText(); }
-void Game_PauseMenu::Multiplayer__OnShowSPPlayerDecalChange(bool increment) { return m_otherRows->Multiplayer__OnShowSPPlayerDecalChange(increment); }
-void Game_PauseMenu::Multiplayer__UpdateShowSPPlayerDecalText() { return m_otherRows->Multiplayer__UpdateShowSPPlayerDecalText(); }
+void Game_PauseMenu::Multiplayer__OnShowPlayerDecalChange(bool increment)
+{
+    return m_otherRows->Multiplayer__OnShowPlayerDecalChange(increment);
+}
+void Game_PauseMenu::Multiplayer__UpdateShowPlayerDecalText()
+{
+    return m_otherRows->Multiplayer__UpdateShowPlayerDecalText();
+}
+void Game_PauseMenu::Multiplayer__OnShowSPPlayerDecalChange(bool increment)
+{
+    return m_otherRows->Multiplayer__OnShowSPPlayerDecalChange(increment);
+}
+void Game_PauseMenu::Multiplayer__UpdateShowSPPlayerDecalText()
+{
+    return m_otherRows->Multiplayer__UpdateShowSPPlayerDecalText();
+}
 void Game_PauseMenu::ShowPlayerDecal() { return m_otherRows->ShowPlayerDecal(); }
-void Game_PauseMenu::Multiplayer__OnProtectPersonalSpace(bool increment) { return m_otherRows->Multiplayer__OnProtectPersonalSpace(increment); }
-void Game_PauseMenu::Multiplayer__UpdateProtectPersonalSpaceText() { return m_otherRows->Multiplayer__UpdateProtectPersonalSpaceText(); }
-void Game_PauseMenu::Multiplayer__UpdateShowSendingUser(bool increase) { return m_otherRows->Multiplayer__UpdateShowSendingUser(increase); }
+void Game_PauseMenu::Multiplayer__OnProtectPersonalSpace(bool increment)
+{
+    return m_otherRows->Multiplayer__OnProtectPersonalSpace(increment);
+}
+void Game_PauseMenu::Multiplayer__UpdateProtectPersonalSpaceText()
+{
+    return m_otherRows->Multiplayer__UpdateProtectPersonalSpaceText();
+}
+void Game_PauseMenu::Multiplayer__UpdateShowSendingUser(bool increase)
+{
+    return m_otherRows->Multiplayer__UpdateShowSendingUser(increase);
+}
 void Game_PauseMenu::UpdateShowSendingUserLabel() { return m_otherRows->UpdateShowSendingUserLabel(); }
-void Game_PauseMenu::Multiplayer__OnAudioPreviewChange(bool increment) { return m_otherRows->Multiplayer__OnAudioPreviewChange(increment); }
+void Game_PauseMenu::Multiplayer__OnAudioPreviewChange(bool increment)
+{
+    return m_otherRows->Multiplayer__OnAudioPreviewChange(increment);
+}
 void Game_PauseMenu::UpdateMissMultiplayerAudioPrevText() { return m_otherRows->UpdateMissMultiplayerAudioPrevText(); }
 void Game_PauseMenu::UpdateVoiceInGame(bool increment) { return m_otherRows->UpdateVoiceInGame(increment); }
 void Game_PauseMenu::UpdateVoiceInGameText() { return m_otherRows->UpdateVoiceInGameText(); }
@@ -493,7 +555,10 @@ void Game_PauseMenu::SetWaterBreakTimer(bool increment) { return m_otherRows->Se
 void Game_PauseMenu::UpdateWaterBreakText() { return m_otherRows->UpdateWaterBreakText(); }
 void Game_PauseMenu::SetPauseButtonDelay(bool increment) { return m_otherRows->SetPauseButtonDelay(increment); }
 void Game_PauseMenu::UpdatePauseButtonDelayText() { return m_otherRows->UpdatePauseButtonDelayText(); }
-void Game_PauseMenu::DisplaySettings_DisplayYURWatch(bool increment) { return m_otherRows->DisplaySettings_DisplayYURWatch(increment); }
+void Game_PauseMenu::DisplaySettings_DisplayYURWatch(bool increment)
+{
+    return m_otherRows->DisplaySettings_DisplayYURWatch(increment);
+}
 void Game_PauseMenu::UpdateYURWatchDisplayText() { return m_otherRows->UpdateYURWatchDisplayText(); }
 void Game_PauseMenu::SetOculusAvatar(bool increment) { return m_otherRows->SetOculusAvatar(increment); }
 void Game_PauseMenu::SetOculusAvatarOff() { return m_otherRows->SetOculusAvatarOff(); }
@@ -506,7 +571,10 @@ void Game_PauseMenu::UpdateOneHandMode() { return m_otherRows->UpdateOneHandMode
 void Game_PauseMenu::UpdateOneHandModeText() { return m_otherRows->UpdateOneHandModeText(); }
 void Game_PauseMenu::UpdateHapticsIntensity(bool increment) { return m_otherRows->UpdateHapticsIntensity(increment); }
 void Game_PauseMenu::UpdateHapticsText() { return m_otherRows->UpdateHapticsText(); }
-void Game_PauseMenu::UpdateHapticsIntensityLine(bool increment) { return m_otherRows->UpdateHapticsIntensityLine(increment); }
+void Game_PauseMenu::UpdateHapticsIntensityLine(bool increment)
+{
+    return m_otherRows->UpdateHapticsIntensityLine(increment);
+}
 void Game_PauseMenu::UpdateHapticsLineText() { return m_otherRows->UpdateHapticsLineText(); }
 void Game_PauseMenu::UpdateBHapticsEnabled(bool increment) { return m_otherRows->UpdateBHapticsEnabled(increment); }
 void Game_PauseMenu::UpdateEnableBHapticsText() { return m_otherRows->UpdateEnableBHapticsText(); }

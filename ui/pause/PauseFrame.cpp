@@ -66,7 +66,8 @@ void PauseFrame::ShowPauseVariant()
 
 void PauseFrame::WriteSongLine()
 {
-    engine::Text* line = Game_PauseMenu::OnNonStopPlay() && Game_PauseMenu::DuringSong() ? g.m_nonStopSongInfo : g.m_nonStopSongInfo2;
+    engine::Text* line =
+        Game_PauseMenu::OnNonStopPlay() && Game_PauseMenu::DuringSong() ? g.m_nonStopSongInfo : g.m_nonStopSongInfo2;
     const Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (!line || !info) return;
     // Opened in a room, the menu has no song to name.

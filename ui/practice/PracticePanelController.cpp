@@ -70,7 +70,8 @@ void PracticePanelController::SetSliderToTime(engine::Slider* slider, int time)
 {
     if (!slider) return;
     const engine::Slider* active = ActiveSlider();
-    slider->setValue(Rules::TimeToSliderValue(time, GetSongDuration(), active ? active->maxValue() : slider->maxValue()));
+    slider->setValue(
+        Rules::TimeToSliderValue(time, GetSongDuration(), active ? active->maxValue() : slider->maxValue()));
 }
 
 int PracticePanelController::GetPreviewDuration() const
@@ -101,7 +102,8 @@ void PracticePanelController::UpdatePracticeTimeToResume()
         }
         if (!suppressingSliderToolkitChange) ConstrainLoopSliderValues(LoopSliderTime());
     }
-    if (previewSource && previewSource->clip()) UpdatePreviewMusicTime(ActiveTime() * previewSource->clip()->frequency());
+    if (previewSource && previewSource->clip())
+        UpdatePreviewMusicTime(ActiveTime() * previewSource->clip()->frequency());
     UpdateLoopFillSize();
     UpdateLoopFillCurrentSize();
 }
@@ -141,7 +143,8 @@ void PracticePanelController::UpdateLoopZoneEnabled()
     ApplyVisibility(on);
     if (on) {
         const int loopTime = ConstrainLoopSliderValues(LoopSliderTime());
-        SetText(loopTimeText, Rules::TimeText(loopTime, GetSongDuration(), Game_InfoProvider::ShowTimeRemainingPractice()));
+        SetText(loopTimeText,
+                Rules::TimeText(loopTime, GetSongDuration(), Game_InfoProvider::ShowTimeRemainingPractice()));
     } else {
         Game_InfoProvider::SetPracticeFlagLoopDisabled(true);
     }
@@ -183,7 +186,8 @@ void PracticePanelController::AttachHandlers()
 {
     if (m_handlersAttached) return;
     m_handlersAttached = true;
-    if (settingSlider3D) m_tokens[0] = settingSlider3D->ValueChanged.Add(this, &PracticePanelController::OnValueChanged);
+    if (settingSlider3D)
+        m_tokens[0] = settingSlider3D->ValueChanged.Add(this, &PracticePanelController::OnValueChanged);
     if (settingSliderLoop3D)
         m_tokens[1] = settingSliderLoop3D->ValueChanged.Add(this, &PracticePanelController::OnValueChangedLoop);
     if (settingSliderResume3D)
@@ -262,8 +266,7 @@ void PracticePanelController::ApplyVisibility(bool loopOn)
     Show(currentTimeText, isSongSelection);
     Show(resumeTimeText, !isSongSelection);
     if (settingSliderResumeResumeButton) settingSliderResumeResumeButton->SetActive(!isSongSelection);
-    if (loopZoneValueText)
-        loopZoneValueText->setText(Game_InfoProvider::GetString(loopOn ? "valueON" : "valueOFF"));
+    if (loopZoneValueText) loopZoneValueText->setText(Game_InfoProvider::GetString(loopOn ? "valueON" : "valueOFF"));
 }
 
 void PracticePanelController::SetTexts()
@@ -274,9 +277,8 @@ void PracticePanelController::SetTexts()
     const int loop = Alive() ? Game_InfoProvider::PracticeTimeToLoop() : duration;
     SetSliderToTime(settingSliderLoop, Alive() && loop >= start + minLoopTime ? loop : duration);
     orvex::PausedSong* song = orvex::PausedSong::Current();
-    SetSliderToTime(settingSliderResume,
-                    Rules::OpeningResumeTime(song != nullptr, song && song->JustFailedPractice(), start,
-                                             song ? song->PlayTimeSeconds() : 0));
+    SetSliderToTime(settingSliderResume, Rules::OpeningResumeTime(song != nullptr, song && song->JustFailedPractice(),
+                                                                  start, song ? song->PlayTimeSeconds() : 0));
 }
 
 void PracticePanelController::OnEnable()
@@ -297,7 +299,9 @@ void PracticePanelController::OnEnable()
     Show(loopFillCurrentResume, !isSongSelection);
     Show(loopFillTotalResume, !isSongSelection);
     const int duration = GetSongDuration();
-    if (Alive()) Game_InfoProvider::SetPracticeTimeToLoop(Rules::OpeningLoopEnd(Game_InfoProvider::PracticeTimeToLoop(), duration));
+    if (Alive())
+        Game_InfoProvider::SetPracticeTimeToLoop(
+            Rules::OpeningLoopEnd(Game_InfoProvider::PracticeTimeToLoop(), duration));
     ApplyVisibility(Alive() && Game_InfoProvider::PracticeLoopEnabled());
     DetachHandlers();
     if (Alive() && Game_InfoProvider::PracticeTimeToStart() != 0 && isSongSelection)
@@ -427,7 +431,8 @@ engine::Routine PracticePanelController::PreviewMusicRoutine(float delay)
     co_await engine::WaitForSeconds{delay};
     previewSource->setVolume(0);
     previewSource->Play();
-    if (Alive() && Game_InfoProvider::AudioPreviewVolume() > 0) StartPreviewFade(Game_InfoProvider::AudioPreviewVolume());
+    if (Alive() && Game_InfoProvider::AudioPreviewVolume() > 0)
+        StartPreviewFade(Game_InfoProvider::AudioPreviewVolume());
 }
 
 }  // namespace Util::Controller

@@ -19,7 +19,10 @@ int PracticePanelRules::ConstrainLoop(int loopTime, int start, int duration, int
     return loopTime;
 }
 
-int PracticePanelRules::OpeningLoopEnd(int stored, int duration) { return stored < 1 || stored > duration ? duration : stored; }
+int PracticePanelRules::OpeningLoopEnd(int stored, int duration)
+{
+    return stored < 1 || stored > duration ? duration : stored;
+}
 
 int PracticePanelRules::OpeningResumeTime(bool driverExists, bool justFailedPractice, int practiceStart, float playTime)
 {
@@ -68,7 +71,8 @@ float PracticePanelRules::SpanWidth(bool loopOn, float loopNormalized, float sta
 
 int PracticePanelRules::PreviewDuration(bool loopOn, float loopNormalized, float startNormalized, int duration)
 {
-    return static_cast<int>(std::nearbyint(((loopOn ? loopNormalized : 1.0f) - startNormalized) * static_cast<float>(duration)));
+    return static_cast<int>(
+        std::nearbyint(((loopOn ? loopNormalized : 1.0f) - startNormalized) * static_cast<float>(duration)));
 }
 
 float PracticePanelRules::ProgressWidth(float spanWidth, float previewSeconds, int start, int previewDuration)

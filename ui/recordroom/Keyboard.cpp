@@ -11,9 +11,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Collator.h"
-#include "engine/vr/Interactable.h"
 #include "engine/util/Crypto.h"
 #include "engine/util/NumberText.h"
+#include "engine/vr/Interactable.h"
 #include "selection/lists/SearchItem.h"
 #include "state/Game_InfoProvider.h"
 #include "ui/recordroom/RecordRoomHost.h"
@@ -187,10 +187,10 @@ void Keyboard::SetCover(Searching::SearchItem& row, const Chart& chart, bool may
                     texture->Apply();
                     OrvexsFinder::AddToCache(key->second, texture);
                 }
-                sprite = engine::Sprite::Create(
-                    texture,
-                    engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-                    {0.0f, 0.0f}, 100.0f);
+                sprite = engine::Sprite::Create(texture,
+                                                engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                                                             static_cast<float>(texture->height())),
+                                                {0.0f, 0.0f}, 100.0f);
                 OrvexsFinder::AddToCache(key->second, sprite);
             } catch (const std::exception& e) {
                 Game_InfoProvider::WriteToLogFile(std::string("Sprite instance error ") + e.what());
@@ -223,7 +223,8 @@ void Keyboard::ClearResulstContent()
 
 void Keyboard::ShowPage()
 {
-    if (resultsParent) resultsParent->transform()->SetLocalPosition({0.0f, SCROLL_FACTOR * static_cast<float>(currentPage), 0.0f});
+    if (resultsParent)
+        resultsParent->transform()->SetLocalPosition({0.0f, SCROLL_FACTOR * static_cast<float>(currentPage), 0.0f});
 }
 
 void Keyboard::PageDown()
@@ -314,8 +315,10 @@ void Keyboard::SetActiveFilterButton()
     const int active = GetIndexToFilter();
     for (std::size_t i = 0; i < filterButtons.size(); ++i) {
         if (!filterButtons[i]) continue;
-        if (static_cast<int>(i) == active) filterButtons[i]->SetInactive();
-        else filterButtons[i]->SetActive();
+        if (static_cast<int>(i) == active)
+            filterButtons[i]->SetInactive();
+        else
+            filterButtons[i]->SetActive();
     }
 }
 

@@ -26,7 +26,7 @@ public:
     static constexpr const char* _ceilingsKey = "CellingLightsState";
     static constexpr const char* _areaKey = "AreaLightsState";
 
-    engine::PolicyList* policy = nullptr;  // props to leave alone
+    engine::PolicyList* policy = nullptr;                                // props to leave alone
     std::map<std::string, std::vector<engine::Vector3>> transformCache;  // local position, local Euler angles
     std::string cacheCartridge, cacheVinyl;
 

@@ -50,8 +50,10 @@ void Room_CarEmitter::Update()
     for (engine::GameObject* car : m_carsStorage) {
         if (!car || !car->activeSelf()) continue;
         engine::Transform* t = car->transform();
-        if ((t->position() - origin).sqrMagnitude() >= m_particleClipingSqr) RecicleCar(car);
-        else t->SetPosition(t->position() - t->right() * step);
+        if ((t->position() - origin).sqrMagnitude() >= m_particleClipingSqr)
+            RecicleCar(car);
+        else
+            t->SetPosition(t->position() - t->right() * step);
     }
 }
 

@@ -98,8 +98,10 @@ void Room_Console::VinylInserted()
 
 void Room_Console::CartridgeInserted()
 {
-    if (hasVinyl) VinylInserted();
-    else VinylMissing();
+    if (hasVinyl)
+        VinylInserted();
+    else
+        VinylMissing();
 }
 
 void Room_Console::Snapped(engine::SnapDropZone&, const engine::SnapDropZoneEventArgs& e)

@@ -27,7 +27,8 @@ void Room_RecordPlayer::Awake()
     dropZone = parent ? parent->gameObject()->GetComponentInChildren<engine::SnapDropZone>(true) : nullptr;
     if (dropZone) {
         dropTransform = dropZone->transform();
-        m_enterToken = dropZone->ObjectEnteredSnapDropZone.Add(this, &Room_RecordPlayer::DropZone_ObjectEnteredSnapDropZone);
+        m_enterToken =
+            dropZone->ObjectEnteredSnapDropZone.Add(this, &Room_RecordPlayer::DropZone_ObjectEnteredSnapDropZone);
         m_snapToken = dropZone->ObjectSnappedToDropZone.Add(this, &Room_RecordPlayer::DropZone_ObjectSnappedToDropZone);
         m_unsnapToken =
             dropZone->ObjectUnsnappedFromDropZone.Add(this, &Room_RecordPlayer::DropZone_ObjectUnsnappedFromDropZone);
@@ -70,7 +71,8 @@ void Room_RecordPlayer::OneShot(const engine::AudioClipPtr& clip)
     if (audioSource && clip) audioSource->PlayOneShot(clip);
 }
 
-void Room_RecordPlayer::DropZone_ObjectEnteredSnapDropZone(engine::SnapDropZone&, const engine::SnapDropZoneEventArgs& e)
+void Room_RecordPlayer::DropZone_ObjectEnteredSnapDropZone(engine::SnapDropZone&,
+                                                           const engine::SnapDropZoneEventArgs& e)
 {
     auto* record = e.snappedObject ? e.snappedObject->GetComponent<engine::Interactable>() : nullptr;
     interactUse = record ? record->GetGrabbingObject() : nullptr;
@@ -94,7 +96,8 @@ void Room_RecordPlayer::DropZone_ObjectSnappedToDropZone(engine::SnapDropZone&, 
     _isFromCache = false;
 }
 
-void Room_RecordPlayer::DropZone_ObjectUnsnappedFromDropZone(engine::SnapDropZone&, const engine::SnapDropZoneEventArgs&)
+void Room_RecordPlayer::DropZone_ObjectUnsnappedFromDropZone(engine::SnapDropZone&,
+                                                             const engine::SnapDropZoneEventArgs&)
 {
     snappedObject = nullptr;
     snappedInteractable = nullptr;
@@ -132,14 +135,19 @@ void Room_RecordPlayer::MoveArmIn(bool /*autoPlay*/)
 {
     sequence.Kill();
     sequence = engine::Tweens::NewSequence();
-    sequence.Append(engine::Tweens::LocalMoveY(*transform(), buttonDefaultY + buttonYDecrease, buttonAnimationDuration));
+    sequence.Append(
+        engine::Tweens::LocalMoveY(*transform(), buttonDefaultY + buttonYDecrease, buttonAnimationDuration));
     if (m_recorderArm)
-        sequence.Insert(0.0f, engine::Tweens::LocalRotate(*m_recorderArm, m_armRotation, m_armRotationDuration)
-                                  .OnStart([this] { OneShot(m_ArmClip); }));
-    else sequence.Insert(0.0f, engine::Tweens::DelayedCall(m_armRotationDuration, [] {}));
+        sequence.Insert(
+            0.0f, engine::Tweens::LocalRotate(*m_recorderArm, m_armRotation, m_armRotationDuration).OnStart([this] {
+                OneShot(m_ArmClip);
+            }));
+    else
+        sequence.Insert(0.0f, engine::Tweens::DelayedCall(m_armRotationDuration, [] {}));
     if (m_recorderNeedle)
         sequence.Append(engine::Tweens::LocalRotate(*m_recorderNeedle, m_needleRotation, m_needleRotationDuration));
-    else sequence.AppendInterval(m_needleRotationDuration);
+    else
+        sequence.AppendInterval(m_needleRotationDuration);
     sequence.AppendInterval(sequenceDelay);
     sequence.OnComplete([this] {
         StartSpinner();
@@ -162,12 +170,16 @@ void Room_RecordPlayer::MoveArmOut()
     sequence.Append(engine::Tweens::LocalMoveY(*transform(), buttonDefaultY, buttonAnimationDuration));
     sequence.AppendInterval(sequenceDelay);
     if (m_recorderArm)
-        sequence.Append(engine::Tweens::LocalRotate(*m_recorderArm, armRestRotation, m_armRotationDuration)
-                            .OnStart([this] { OneShot(m_ArmClip); }));
-    else sequence.AppendInterval(m_armRotationDuration);
+        sequence.Append(
+            engine::Tweens::LocalRotate(*m_recorderArm, armRestRotation, m_armRotationDuration).OnStart([this] {
+                OneShot(m_ArmClip);
+            }));
+    else
+        sequence.AppendInterval(m_armRotationDuration);
     if (m_recorderNeedle)
         sequence.Append(engine::Tweens::LocalRotate(*m_recorderNeedle, needleRestRotation, m_needleRotationDuration));
-    else sequence.AppendInterval(m_needleRotationDuration);
+    else
+        sequence.AppendInterval(m_needleRotationDuration);
     sequence.AppendInterval(sequenceDelay);
     sequence.OnComplete([this] {
         if (snappedInteractable) snappedInteractable->isGrabbable = true;

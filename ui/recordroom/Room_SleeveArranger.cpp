@@ -98,8 +98,10 @@ void Room_SleeveArranger::StoreStage()
 
 void Room_SleeveArranger::OnEnable()
 {
-    if (const auto* list = Util_SongFinder::TrackList()) totalVinyls = static_cast<int>(list->size());
-    else if (m_tracksProvider) totalVinyls = m_tracksProvider->GetTotalTracks();
+    if (const auto* list = Util_SongFinder::TrackList())
+        totalVinyls = static_cast<int>(list->size());
+    else if (m_tracksProvider)
+        totalVinyls = m_tracksProvider->GetTotalTracks();
     if (m_stagesProvider) totalStages = m_stagesProvider->GetTotalStages();
     if (currentStageIndex >= totalStages) currentStageIndex = 0;
     if (currentVinyl >= totalVinyls) currentVinyl = 0;
@@ -210,8 +212,8 @@ void Room_SleeveArranger::InitTrackData()
             chart = full;
         } else if (!readerBusy) {
             // The header stays on the sleeve; the player learns why the song has no notes.
-            const std::string line = "The song '" + chart->Name + "' can't be read: its file " + chart->FilePath +
-                                     " is damaged or gone";
+            const std::string line =
+                "The song '" + chart->Name + "' can't be read: its file " + chart->FilePath + " is damaged or gone";
             engine::Log::Error(line);
             Game_InfoProvider::WriteToLogFile(line);
         }
@@ -260,8 +262,10 @@ void Room_SleeveArranger::SetSelectedStage(int lastIndex)
 {
     if (totalStages < 1 || !m_stagesProvider) return;
     Game_Stage* previous = nullptr;
-    if (lastIndex >= 0) previous = m_stagesProvider->GetStageByIndex(lastIndex);
-    else if (currentStageIndex >= 1) previous = m_stagesProvider->GetStageByIndex(0);
+    if (lastIndex >= 0)
+        previous = m_stagesProvider->GetStageByIndex(lastIndex);
+    else if (currentStageIndex >= 1)
+        previous = m_stagesProvider->GetStageByIndex(0);
     currentStage = m_stagesProvider->GetStageByIndex(currentStageIndex);
     if (!currentStage) return;
     if (currentStage->IsRandom) {
@@ -310,7 +314,8 @@ void Room_SleeveArranger::PlayPreview()
         return;
     }
     // A song shipped with the game has its clip in the library's cache already.
-    if (engine::AudioClipPtr clip = track.TextureKey.empty() ? nullptr : OrvexsFinder::GetAudioFromCache(track.TextureKey)) {
+    if (engine::AudioClipPtr clip =
+            track.TextureKey.empty() ? nullptr : OrvexsFinder::GetAudioFromCache(track.TextureKey)) {
         track.m_clip = clip;
         track.DurationOnSeconds = static_cast<int>(clip->length());
         track.m_Duration = Game_Track::GetDurationFormated(track.DurationOnSeconds);
@@ -390,8 +395,7 @@ void Room_SleeveArranger::EnableArranger()
     _isActive = true;
     SwitchSliders();
     const float roomVolume = m_manager ? m_manager->RoomMusicVolume() : 0.2f;
-    if (m_tracksAudioSource &&
-        (!m_tracksAudioSource->isPlaying() || m_tracksAudioSource->volume() < roomVolume)) {
+    if (m_tracksAudioSource && (!m_tracksAudioSource->isPlaying() || m_tracksAudioSource->volume() < roomVolume)) {
         m_tracksAudioSource->setVolume(0.0f);
         _previewWait = 0.0f;
     }
@@ -420,7 +424,8 @@ void Room_SleeveArranger::FadeAudioAndStop(bool stayActive)
 void Room_SleeveArranger::RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName)
 {
     if (!currentTrack || LeaderboardName != currentTrack->m_LeaderboardName) return;
-    if (m_infoTracksController) m_infoTracksController->UpdateBestScore(engine::text::formatNumber(static_cast<std::int64_t>(netScore), 0));
+    if (m_infoTracksController)
+        m_infoTracksController->UpdateBestScore(engine::text::formatNumber(static_cast<std::int64_t>(netScore), 0));
 }
 
 void Room_SleeveArranger::SetAudioPreviewVolume(bool increment)
@@ -439,8 +444,10 @@ void Room_SleeveArranger::ToggleAudioPreview()
     if (!settings) return;
     settings->AudioPreview = !settings->AudioPreview;
     Write(previewLabel, OnOff(settings->AudioPreview));
-    if (settings->AudioPreview) PlayPreview();
-    else FadeAudioAndStop(true);
+    if (settings->AudioPreview)
+        PlayPreview();
+    else
+        FadeAudioAndStop(true);
 }
 
 void Room_SleeveArranger::TogglePartyMode()

@@ -50,8 +50,10 @@ void Room_TrackInfoController::UpdateBestScore(const std::string& _bestScore) { 
 void Room_TrackInfoController::ToggleFavorite(bool isFavorite)
 {
     if (!m_favoriteButton) return;
-    if (isFavorite) m_favoriteButton->SetInactive();
-    else m_favoriteButton->SetActive();
+    if (isFavorite)
+        m_favoriteButton->SetInactive();
+    else
+        m_favoriteButton->SetActive();
 }
 
 void Room_TrackInfoController::OnDestroy()

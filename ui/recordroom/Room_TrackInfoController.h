@@ -33,8 +33,8 @@ public:
     bool isTextBeingAnimated = false;
 
     void AnimateTextFields(const std::string& _artist, const std::string& _song, const std::string& _difficulty,
-                           const std::string& _score, const std::string& _time, const std::string& _mapper,
-                           int _notes, int _obstacles, bool isCustom);
+                           const std::string& _score, const std::string& _time, const std::string& _mapper, int _notes,
+                           int _obstacles, bool isCustom);
     void UpdateCountItems(int notes, int obstacles);
     void UpdateTime(const std::string& _time);
     void UpdateBestScore(const std::string& _bestScore);

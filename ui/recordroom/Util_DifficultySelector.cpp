@@ -122,9 +122,12 @@ void Util_DifficultySelector::UpdateDifficultyDisplay()
     if (currentButton) currentButton->SetInactive();
 
     engine::GameObject* title = m_OSTTitleWrap;
-    if (track && track->IsCustomSong) title = m_CustomTitleWrap;
-    else if (track && HasTag(*track, m_Pack1Tag)) title = m_Pack1TitleWrap;
-    else if (track && HasTag(*track, m_Pack2Tag)) title = m_Pack2TitleWrap;
+    if (track && track->IsCustomSong)
+        title = m_CustomTitleWrap;
+    else if (track && HasTag(*track, m_Pack1Tag))
+        title = m_Pack1TitleWrap;
+    else if (track && HasTag(*track, m_Pack2Tag))
+        title = m_Pack2TitleWrap;
     if (title && !title->activeSelf()) {
         for (engine::GameObject* wrap : {m_OSTTitleWrap, m_Pack1TitleWrap, m_Pack2TitleWrap, m_CustomTitleWrap})
             Show(wrap, wrap == title);

@@ -134,7 +134,8 @@ void Util_SongFinder::FillArranger()
     OrvexSettings* settings = info && info->orvexSettings ? info->orvexSettings.get() : nullptr;
     const int count = static_cast<int>(trackList.size());
     if (settings && settings->CurrentSong >= count) settings->CurrentSong = count - 1;
-    if (m_stagesProvider && (!OrvexsFinder::CustomStagesList().empty() || !OrvexsFinder::CustomSpinStagesList().empty()))
+    if (m_stagesProvider &&
+        (!OrvexsFinder::CustomStagesList().empty() || !OrvexsFinder::CustomSpinStagesList().empty()))
         m_stagesProvider->RefreshItems();
     if (m_sleeveArranger) m_sleeveArranger->InitArranger();
     Serializer::SetChartData(nullptr);
@@ -208,10 +209,13 @@ void Util_SongFinder::SetCurrentSong(int index)
     if (!self || !self->m_sceneManager || !self->m_sleeveArranger) return;
     Room_SleeveArranger& arranger = *self->m_sleeveArranger;
     if (!arranger.IsActive()) self->m_sceneManager->PlayFromRoomMenu();
-    const bool modeSet = Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings &&
-                         Game_InfoProvider::s_instance->orvexSettings->SelModsMode != OrvexSettings::ModifiersMode::None;
-    if (!modeSet) arranger.SetSelectedSongSimple(index);
-    else if (arranger.CurrentSlider1() == Room_SleeveArranger::CurrentSlider::Vinyls) arranger.SetSelectedSong(index);
+    const bool modeSet =
+        Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings &&
+        Game_InfoProvider::s_instance->orvexSettings->SelModsMode != OrvexSettings::ModifiersMode::None;
+    if (!modeSet)
+        arranger.SetSelectedSongSimple(index);
+    else if (arranger.CurrentSlider1() == Room_SleeveArranger::CurrentSlider::Vinyls)
+        arranger.SetSelectedSong(index);
 }
 
 int Util_SongFinder::PackJumpTarget(int currentVinyl)
@@ -232,8 +236,10 @@ void Util_SongFinder::OnPackTitleClick()
 void Util_SongFinder::ShowModifiers()
 {
     if (!s_instance || !s_instance->SongsModifier) return;
-    if (!s_instance->SongsModifier->activeSelf()) s_instance->SongsModifier->SetActive(true);
-    else if (s_instance->modifiersSetActivePanel) s_instance->modifiersSetActivePanel();
+    if (!s_instance->SongsModifier->activeSelf())
+        s_instance->SongsModifier->SetActive(true);
+    else if (s_instance->modifiersSetActivePanel)
+        s_instance->modifiersSetActivePanel();
 }
 
 void Util_SongFinder::CloseModifiers()
@@ -254,14 +260,16 @@ void Util_SongFinder::HideLeaderBoards()
 void Util_SongFinder::InitLeaderboard()
 {
     Util_SongFinder* self = s_instance;
-    if (!self || !self->leaderboardController || !self->m_sleeveArranger || !self->m_sleeveArranger->CurrentTrack()) return;
+    if (!self || !self->leaderboardController || !self->m_sleeveArranger || !self->m_sleeveArranger->CurrentTrack())
+        return;
     self->leaderboardController->SetBoardName(self->m_sleeveArranger->CurrentTrack()->m_LeaderboardName);
 }
 
 void Util_SongFinder::RefreshLeaderBoard()
 {
     Util_SongFinder* self = s_instance;
-    if (!self || !self->leaderboardController || !self->m_sleeveArranger || !self->m_sleeveArranger->CurrentTrack()) return;
+    if (!self || !self->leaderboardController || !self->m_sleeveArranger || !self->m_sleeveArranger->CurrentTrack())
+        return;
     InitLeaderboard();
     self->leaderboardController->RefreshSelectedScores();
 }

@@ -59,7 +59,10 @@ public:
     bool openMenuOnRefresh = true;
 
     // --- statics (none or false without a finder) ---
-    static const std::vector<std::shared_ptr<Chart>>* TrackList() { return s_instance ? &s_instance->trackList : nullptr; }
+    static const std::vector<std::shared_ptr<Chart>>* TrackList()
+    {
+        return s_instance ? &s_instance->trackList : nullptr;
+    }
     static const std::map<std::string, std::string>* TracksVaultPointers()
     {
         return s_instance ? &s_instance->tracksVaultPointers : nullptr;

@@ -22,9 +22,11 @@ void CreditsVideoPlayer::Prepared()
 {
     if (!isActiveAndEnabled()) return;
     videoPlayer->Play();
-    Invoke([this] {
-        if (videoPlayerCover) videoPlayerCover->SetActive(false);
-    }, COVER_DELAY);
+    Invoke(
+        [this] {
+            if (videoPlayerCover) videoPlayerCover->SetActive(false);
+        },
+        COVER_DELAY);
 }
 
 void CreditsVideoPlayer::OnDisable()

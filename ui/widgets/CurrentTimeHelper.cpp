@@ -30,8 +30,10 @@ bool HasAmDesignator(const icu::Locale& locale)
     bool quoted = false;
     for (int32_t i = 0; i < pattern.length(); ++i) {
         UChar c = pattern.charAt(i);
-        if (c == u'\'') quoted = !quoted;
-        else if (!quoted && (c == u'a' || c == u'b' || c == u'B')) return true;
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && (c == u'a' || c == u'b' || c == u'B'))
+            return true;
     }
     return false;
 }

@@ -30,7 +30,7 @@ public:
     engine::Text* timeField = nullptr;
     engine::GameObject* SessionLabel = nullptr;  // shown in play-time mode
     float UPDATE_INTERLVAL = NORMAL_INTERVAL;
-    float lastUpdate = -1.0f;  // -1: refresh at the next frame
+    float lastUpdate = -1.0f;    // -1: refresh at the next frame
     int currentTimeDisplay = 0;  // 0 clock, 1 play time
     std::string formatter;
     int currentTimeCycle = 0;

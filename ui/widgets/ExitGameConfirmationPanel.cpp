@@ -38,4 +38,5 @@ void ExitGameConfirmationPanel::ConfirmAction()
 }  // namespace orvex
 
 ENGINE_DORMANT_COMPONENT(orvex::ExitGameConfirmationPanel,
-                         "the home menu confirms its exit through the menu's exit prompt; which key would toggle this panel is scene data we do not have");
+                         "the home menu confirms its exit through the menu's exit prompt; which key would toggle this "
+                         "panel is scene data we do not have");

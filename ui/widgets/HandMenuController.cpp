@@ -18,8 +18,7 @@ void HandMenuController::LateUpdate()
 {
     bool show = false;
     if (VRRigTransform) {
-        const engine::Vector3 right =
-            engine::Quaternion::Inverse(VRRigTransform->rotation()) * transform()->right();
+        const engine::Vector3 right = engine::Quaternion::Inverse(VRRigTransform->rotation()) * transform()->right();
         show = right.y >= SHOW_THRESHOLD;
     }
     isVisible = show;

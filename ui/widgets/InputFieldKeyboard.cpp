@@ -281,13 +281,20 @@ void InputFieldKeyboardButton::OnClickAction()
 {
     InputFieldKeyboard* keyboard = Keyboard();
     if (!keyboard) return;
-    if (isShiftKey) keyboard->ToggleUpperCase();
-    else if (isDelKey) keyboard->OnDeletePressed();
-    else if (isSwitchKey) keyboard->ToggeKeyboard();
-    else if (isEnterKey) keyboard->OnEnterPress();
-    else if (isClipboard) keyboard->OnKeyPressed(engine::Clipboard::GetText());
-    else if (isSpaceKey) keyboard->OnKeyPressed(" ");
-    else if (labelField) keyboard->OnKeyPressed(labelField->text());
+    if (isShiftKey)
+        keyboard->ToggleUpperCase();
+    else if (isDelKey)
+        keyboard->OnDeletePressed();
+    else if (isSwitchKey)
+        keyboard->ToggeKeyboard();
+    else if (isEnterKey)
+        keyboard->OnEnterPress();
+    else if (isClipboard)
+        keyboard->OnKeyPressed(engine::Clipboard::GetText());
+    else if (isSpaceKey)
+        keyboard->OnKeyPressed(" ");
+    else if (labelField)
+        keyboard->OnKeyPressed(labelField->text());
 }
 
 void InputFieldKeyboardButton::OnTouchAction()
@@ -323,7 +330,7 @@ void InputFieldHelper::ToggleFieldVisibility()
 {
     if (!field) return;
     field->setInputType(field->inputType() == engine::InputType::Standard ? engine::InputType::Password
-                                                                           : engine::InputType::Standard);
+                                                                          : engine::InputType::Standard);
 }
 
 }  // namespace orvex::Utils

@@ -143,7 +143,10 @@ protected:
     void LateUpdate() override;
 
 private:
-    InputFieldKeyboard* Keyboard() const { return inputFieldKeyboard ? inputFieldKeyboard : InputFieldKeyboard::s_instance; }
+    InputFieldKeyboard* Keyboard() const
+    {
+        return inputFieldKeyboard ? inputFieldKeyboard : InputFieldKeyboard::s_instance;
+    }
 };
 
 // Binds a rich-text input field of a settings page to the keyboard.

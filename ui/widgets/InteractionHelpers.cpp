@@ -63,7 +63,8 @@ void Util_InteractHaptics::HapticsOnGrab(engine::GameObject* controller)
 
 void Util_InteractHaptics::HapticsOnUse(engine::GameObject* controller)
 {
-    if (strengthOnUse > 0.0f) engine::XR::TriggerHapticPulse(HandOf(controller), strengthOnUse, durationOnUse, intervalOnUse);
+    if (strengthOnUse > 0.0f)
+        engine::XR::TriggerHapticPulse(HandOf(controller), strengthOnUse, durationOnUse, intervalOnUse);
 }
 
 // --- Util_InteractObjectHighlighter ---
@@ -76,7 +77,8 @@ void Util_InteractObjectHighlighter::Awake()
     using Args = const engine::InteractableEventArgs&;
     m_tokens.push_back(interactable->InteractableObjectTouched.Add(
         [this](engine::Interactable&, Args) { Highlight(touchHighlightColor); }));
-    m_tokens.push_back(interactable->InteractableObjectUntouched.Add([this](engine::Interactable&, Args) { Unhighlight(); }));
+    m_tokens.push_back(
+        interactable->InteractableObjectUntouched.Add([this](engine::Interactable&, Args) { Unhighlight(); }));
 }
 
 void Util_InteractObjectHighlighter::OnDestroy()
@@ -94,7 +96,8 @@ bool Util_InteractObjectHighlighter::PrepareHighlighter()
         m_prepared = true;
         for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>(true)) {
             std::shared_ptr<engine::Material> material = renderer->material();
-            if (material) m_originals.push_back({engine::Handle<engine::Renderer>(renderer), material, material->color()});
+            if (material)
+                m_originals.push_back({engine::Handle<engine::Renderer>(renderer), material, material->color()});
         }
     }
     return !m_originals.empty();

@@ -81,7 +81,10 @@ public:
     void StartTouching(engine::GameObject* touchingObject) override { OnInteractableObjectTouched(touchingObject); }
 
 protected:
-    void OnInteractableObjectTouched(engine::GameObject* touchingObject) { Interactable::StartTouching(touchingObject); }
+    void OnInteractableObjectTouched(engine::GameObject* touchingObject)
+    {
+        Interactable::StartTouching(touchingObject);
+    }
 };
 
 }  // namespace orvex

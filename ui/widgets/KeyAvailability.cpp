@@ -21,8 +21,10 @@ void KeyAvailability::Refresh()
     if (now == m_shown) return;
     m_shown = now;
     if (auto* helper = gameObject()->GetComponent<VRTKButtonHelper>()) {
-        if (now) helper->SetActive();
-        else helper->SetInactive();
+        if (now)
+            helper->SetActive();
+        else
+            helper->SetInactive();
     }
     if (auto* selectable = gameObject()->GetComponent<engine::Selectable>()) selectable->setInteractable(now == 1);
 }

@@ -45,5 +45,6 @@ void LoadingOverlay::Update()
 
 }  // namespace orvex
 
-ENGINE_DORMANT_COMPONENT(orvex::LoadingOverlay,
-                         "scene changes fade through the fade overlays; the loading sphere and what fades it are scene data we do not have");
+ENGINE_DORMANT_COMPONENT(
+    orvex::LoadingOverlay,
+    "scene changes fade through the fade overlays; the loading sphere and what fades it are scene data we do not have");

@@ -55,9 +55,10 @@ void NavBarHelper::SetButtonListeners()
         if (!key) continue;
         engine::Handle<NavBarHelper> self(this);
         engine::Handle<engine::Animator> target(animator);
-        auto token = key->InteractableObjectUsed.Add([self, target](engine::Interactable&, const engine::InteractableEventArgs&) {
-            if (self && target) self->SetFocus(target.get());
-        });
+        auto token = key->InteractableObjectUsed.Add(
+            [self, target](engine::Interactable&, const engine::InteractableEventArgs&) {
+                if (self && target) self->SetFocus(target.get());
+            });
         m_listeners.push_back({engine::Handle<engine::Interactable>(key), token});
     }
 }
@@ -116,10 +117,12 @@ void ScrollList::DisplayItem(int index)
 {
     if (index < 0 || index >= Count() || !Items[index]) return;
     // Items added after the list woke have no recorded place: they keep their own.
-    const engine::Vector3 recorded =
-        index < static_cast<int>(itemsPositions.size()) ? itemsPositions[index] : Items[index]->transform()->localPosition();
+    const engine::Vector3 recorded = index < static_cast<int>(itemsPositions.size())
+                                         ? itemsPositions[index]
+                                         : Items[index]->transform()->localPosition();
     const int slot = NumVisible > 0 ? index % NumVisible : 0;
-    Items[index]->transform()->SetLocalPosition(engine::Vector3(recorded.x, YOffset * static_cast<float>(slot), recorded.z));
+    Items[index]->transform()->SetLocalPosition(
+        engine::Vector3(recorded.x, YOffset * static_cast<float>(slot), recorded.z));
     Items[index]->SetActive(true);
 }
 
@@ -193,7 +196,8 @@ void UITabNavigator::Update()
         select(_orderedSelectables.front().get());
         return;
     }
-    const bool back = engine::Input::GetKey(engine::KeyCode::LeftShift) || engine::Input::GetKey(engine::KeyCode::RightShift);
+    const bool back =
+        engine::Input::GetKey(engine::KeyCode::LeftShift) || engine::Input::GetKey(engine::KeyCode::RightShift);
     const int index = IndexOf(selected);
     // A selection outside the list goes to the first element either way.
     if (index < 0) {

@@ -60,7 +60,8 @@ void OnboardingManagementController::OnDestroy()
 
 void OnboardingManagementController::ShowOnly(engine::GameObject* page)
 {
-    for (engine::GameObject* p : {LanguagePanel, SafetyPanel, HeightPanel, PlayAreaPanel, ColorsPanel, LightsMovementPanel})
+    for (engine::GameObject* p :
+         {LanguagePanel, SafetyPanel, HeightPanel, PlayAreaPanel, ColorsPanel, LightsMovementPanel})
         if (p != page) SetActive(p, false);
     SetActive(page, true);
 }
@@ -68,7 +69,8 @@ void OnboardingManagementController::ShowOnly(engine::GameObject* page)
 int OnboardingManagementController::CurrentPage() const
 {
     if (!OnboardingMainWrap || !OnboardingMainWrap->activeSelf()) return -1;
-    const engine::GameObject* pages[] = {SafetyPanel, HeightPanel, PlayAreaPanel, ColorsPanel, LightsMovementPanel, LanguagePanel};
+    const engine::GameObject* pages[] = {SafetyPanel, HeightPanel,         PlayAreaPanel,
+                                         ColorsPanel, LightsMovementPanel, LanguagePanel};
     for (int i = 0; i < 6; ++i)
         if (pages[i] && pages[i]->activeSelf()) return i;
     return -1;

@@ -42,8 +42,8 @@ void SafetyWelcomeController::OnDestroy()
 void SafetyWelcomeController::ToggleLayersOff()
 {
     if (!s_instance) return;
-    for (engine::GameObject* layer : {s_instance->backgroundLayer, s_instance->welcomeLayer, s_instance->healthLayer,
-                                      s_instance->waterBreakLayer})
+    for (engine::GameObject* layer :
+         {s_instance->backgroundLayer, s_instance->welcomeLayer, s_instance->healthLayer, s_instance->waterBreakLayer})
         SetActive(layer, false);
 }
 

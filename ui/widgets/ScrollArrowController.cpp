@@ -26,8 +26,10 @@ void Fire(engine::Animator* animator, const char* trigger)
 void ShowKey(engine::Animator* animator, bool active)
 {
     if (!animator) return;
-    if (!active) animator->SetTrigger(DISABLED);
-    else if (animator->GetCurrentAnimatorStateInfo().IsName(DISABLED)) animator->SetTrigger("Normal");
+    if (!active)
+        animator->SetTrigger(DISABLED);
+    else if (animator->GetCurrentAnimatorStateInfo().IsName(DISABLED))
+        animator->SetTrigger("Normal");
 }
 
 }  // namespace
@@ -37,8 +39,10 @@ void ScrollArrowController::DoScroll(bool notAnimatied)
     if (isScrolling) return;
     isScrolling = true;
     const float offset = ScrollBy * static_cast<float>(currentPage);
-    if (Direcition == ScrollDirection::Vertical) scrollTarget.y = offset;
-    else scrollTarget.x = offset;
+    if (Direcition == ScrollDirection::Vertical)
+        scrollTarget.y = offset;
+    else
+        scrollTarget.x = offset;
     if (notAnimatied || !contentScroll) {
         if (contentScroll) contentScroll->SetLocalPosition(scrollTarget);
         FinishScroll();
@@ -83,10 +87,22 @@ void ScrollArrowController::ScrollUp()
     DoScroll(false);
 }
 
-void ScrollArrowController::ScrollDownHover() { if (downButtonActive) Fire(DownButton.get(), "Highlighted"); }
-void ScrollArrowController::ScrollDownOut() { if (downButtonActive) Fire(DownButton.get(), "Normal"); }
-void ScrollArrowController::ScrollUpHover() { if (upButtonActive) Fire(UpButton.get(), "Highlighted"); }
-void ScrollArrowController::ScrollUpOut() { if (upButtonActive) Fire(UpButton.get(), "Normal"); }
+void ScrollArrowController::ScrollDownHover()
+{
+    if (downButtonActive) Fire(DownButton.get(), "Highlighted");
+}
+void ScrollArrowController::ScrollDownOut()
+{
+    if (downButtonActive) Fire(DownButton.get(), "Normal");
+}
+void ScrollArrowController::ScrollUpHover()
+{
+    if (upButtonActive) Fire(UpButton.get(), "Highlighted");
+}
+void ScrollArrowController::ScrollUpOut()
+{
+    if (upButtonActive) Fire(UpButton.get(), "Normal");
+}
 
 void ScrollArrowController::RefrestScrollContent(int childCount)
 {
@@ -125,8 +141,10 @@ void ScrollArrowController::OnTouchpadMoved(float vertical)
     if (!UseTouchapdController || WaitForTouchpadRest || !gameObject()->activeInHierarchy()) return;
     WaitForTouchpadRest = true;
     lastTouchpadInteraction = 0.0f;
-    if (vertical > 0.0f) ScrollUp();
-    else if (vertical < 0.0f) ScrollDown();
+    if (vertical > 0.0f)
+        ScrollUp();
+    else if (vertical < 0.0f)
+        ScrollDown();
 }
 
 void ScrollArrowController::Awake()

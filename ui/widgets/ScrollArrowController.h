@@ -7,7 +7,6 @@
 #include "powerups/tuning/DebugPanel.h"
 #include "ui/widgets/TouchpadScrollHooks.h"
 
-
 namespace engine {
 class Animator;
 class RectTransform;

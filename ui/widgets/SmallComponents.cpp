@@ -17,13 +17,13 @@
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Time.h"
-#include "engine/render/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/vr/Interactable.h"
 #include "state/InfoProviderStatics.h"
-#include "engine/core/SceneSingletons.h"
 
 namespace orvex::Utils {
 
@@ -124,8 +124,10 @@ void Util_AutoTurnOff::TurnOffMe()
 
 void Util_HideOnRun::Awake()
 {
-    if (m_hideGameObject) gameObject()->SetActive(false);
-    else if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->SetEnabled(false);
+    if (m_hideGameObject)
+        gameObject()->SetActive(false);
+    else if (auto* renderer = GetComponent<engine::MeshRenderer>())
+        renderer->SetEnabled(false);
 }
 
 void EditorOnlyController::Awake()

@@ -96,8 +96,10 @@ void TypeSentence::FixedUpdate()
     pingPongZero = 0.0f;
     if (lenghtSentence < actualSentence.size()) {
         char& c = actualSentence[lenghtSentence];
-        if (c == '0') c = ' ';
-        else if (c == ' ') c = '0';
+        if (c == '0')
+            c = ' ';
+        else if (c == ' ')
+            c = '0';
         Show();
     }
 }
@@ -109,5 +111,6 @@ void TypeSentence::Show()
 
 }  // namespace orvex::Utils
 
-ENGINE_DORMANT_COMPONENT(orvex::Utils::TypeSentence,
-                         "nothing in the game asks for a typed-out text; which label types itself is scene data we do not have");
+ENGINE_DORMANT_COMPONENT(
+    orvex::Utils::TypeSentence,
+    "nothing in the game asks for a typed-out text; which label types itself is scene data we do not have");

@@ -53,8 +53,10 @@ void Util_ForwardEffect::DoOutEffect(engine::GameObject* element, engine::Text* 
     auto done = [handle] {
         if (engine::GameObject* object = handle.get()) engine::Object::Destroy(object, DESTROY_DELAY);
     };
-    if (textElement) engine::Tweens::Fade(*textElement, 0.0f, self->m_fadeDuration).OnComplete(done);
-    else done();
+    if (textElement)
+        engine::Tweens::Fade(*textElement, 0.0f, self->m_fadeDuration).OnComplete(done);
+    else
+        done();
 }
 
 }  // namespace orvex

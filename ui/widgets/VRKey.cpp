@@ -51,7 +51,8 @@ VRKey VRKey::Make(engine::GameObject* parent, const std::string& name, const std
     key.object->AddComponent<engine::Image>()->setColor(engine::Color(0.22f, 0.24f, 0.3f, 1.0f));
     auto* labelObject = engine::GameObject::CreateChild(key.object, "Label");
     // The label keeps inside the face, short of a margin, however long its text.
-    labelObject->AddComponent<engine::RectTransform>()->sizeDelta = {width - 2.0f * LABEL_MARGIN, height - LABEL_MARGIN};
+    labelObject->AddComponent<engine::RectTransform>()->sizeDelta = {width - 2.0f * LABEL_MARGIN,
+                                                                     height - LABEL_MARGIN};
     key.label = labelObject->AddComponent<engine::Text>();
     key.label->fitToRect = true;
     key.label->alignment = engine::TextAlignment::Center;

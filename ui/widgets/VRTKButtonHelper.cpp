@@ -48,8 +48,10 @@ void VRTKButtonHelper::TriggerHover()
 
 void VRTKButtonHelper::TriggerOut()
 {
-    if (isInactive) SetInactive();
-    else Fire(OUT);
+    if (isInactive)
+        SetInactive();
+    else
+        Fire(OUT);
 }
 
 void VRTKButtonHelper::TriggerPressed()

@@ -24,7 +24,7 @@ public:
 
     engine::Animator* animator = nullptr;
     engine::Interactable* _InteractableObject = nullptr;  // the one on this object when not set
-    engine::BoxCollider* _BoxCollider = nullptr;           // likewise
+    engine::BoxCollider* _BoxCollider = nullptr;          // likewise
     bool resedOnLoad = false;
     bool isInactive = false;
     bool RemoveColiderOnInactive = true;

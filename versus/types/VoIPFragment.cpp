@@ -7,7 +7,9 @@
 namespace orvex::Versus::Types {
 
 VoIPFragment::VoIPFragment(engine::Bytes payload, std::int32_t index)
-    : ID(UserManager::GetUserID()), Payload(std::move(payload)), Index(index)
+    : ID(UserManager::GetUserID()),
+      Payload(std::move(payload)),
+      Index(index)
 {
 }
 
@@ -15,8 +17,7 @@ Packet VoIPFragment::ToPacket() const { return Packet(PacketType::VoIPData, BSON
 
 VoIPFragment VoIPFragment::Decode(const Packet& packet)
 {
-    if (packet.Type != PacketType::VoIPData || !packet.HasData())
-        throw std::invalid_argument("Not a voice packet");
+    if (packet.Type != PacketType::VoIPData || !packet.HasData()) throw std::invalid_argument("Not a voice packet");
     return packet.GetData<VoIPFragment>();
 }
 

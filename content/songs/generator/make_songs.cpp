@@ -33,19 +33,25 @@ constexpr double PI = 3.14159265358979323846;
 
 const char* DIFFICULTY_PREFIX[] = {"easy", "normal", "hard", "expert", "master", "custom"};
 
-enum NoteType { RightHanded = 0, LeftHanded = 1, OneHandSpecial = 2, BothHandsSpecial = 3, SquareObstacle = 6,
-                TriangleObstacle = 7 };
+enum NoteType {
+    RightHanded = 0,
+    LeftHanded = 1,
+    OneHandSpecial = 2,
+    BothHandsSpecial = 3,
+    SquareObstacle = 6,
+    TriangleObstacle = 7
+};
 
 struct SongPlan {
     std::string name;
     std::string author;
     std::string beatmapper;
     double bpm;
-    int bars;                // 4/4 bars, the first two an intro without notes
-    bool beatMeasure;        // time keys in 1/64 beats instead of milliseconds
-    std::vector<int> roots;  // MIDI root of each bar's chord, repeated
-    std::vector<bool> minor; // chord quality per root
-    int difficulties;        // Easy .. this many
+    int bars;                 // 4/4 bars, the first two an intro without notes
+    bool beatMeasure;         // time keys in 1/64 beats instead of milliseconds
+    std::vector<int> roots;   // MIDI root of each bar's chord, repeated
+    std::vector<bool> minor;  // chord quality per root
+    int difficulties;         // Easy .. this many
     unsigned seed;
     std::vector<std::string> tags;
     int sortOrder;
@@ -184,7 +190,8 @@ bool WriteCover(const fs::path& file, const SongPlan& plan)
             double ring = 0.5 + 0.5 * std::cos(std::hypot(x - 32.0, y - 32.0) / 3.0);
             for (int c = 0; c < 3; ++c) {
                 double v = plan.coverA[c] * (1 - t) + plan.coverB[c] * t;
-                pixels[(y * size + x) * 3 + c] = static_cast<unsigned char>(std::clamp(v * (0.75 + 0.25 * ring), 0.0, 255.0));
+                pixels[(y * size + x) * 3 + c] =
+                    static_cast<unsigned char>(std::clamp(v * (0.75 + 0.25 * ring), 0.0, 255.0));
             }
         }
     }
@@ -275,14 +282,19 @@ struct ChartMaker {
                     right = false;
                     Placed rail{0.3, 0.25, RightHanded, 0, -1, {}};
                     rail.rail = true;
-                    rail.segments = {{0.3, 0.25, 0.0}, {0.1, 0.5, 2.0 / 3.0}, {-0.2, 0.35, 4.0 / 3.0}, {-0.35, 0.05, 2.0}};
+                    rail.segments = {
+                        {0.3, 0.25, 0.0}, {0.1, 0.5, 2.0 / 3.0}, {-0.2, 0.35, 4.0 / 3.0}, {-0.35, 0.05, 2.0}};
                     notes[b].push_back(rail);
                 }
                 continue;
             }
             int side = right ? 2 + lane(rng) : lane(rng);
-            Placed p{lanesX[side], lanesY[level == 0 ? 1 : height(rng)], right ? RightHanded : LeftHanded,
-                     level >= 2 ? dir(rng) : 0, -1, {}};
+            Placed p{lanesX[side],
+                     lanesY[level == 0 ? 1 : height(rng)],
+                     right ? RightHanded : LeftHanded,
+                     level >= 2 ? dir(rng) : 0,
+                     -1,
+                     {}};
             notes[b].push_back(p);
             right = !right;
             // Harder charts hit both hands together on some downbeats: two notes, one key.
@@ -326,10 +338,16 @@ struct ChartMaker {
         Json walls = Json::array();
         if (level < 1) return walls;
         const int bar = plan.bars / 2 + 1;
-        walls.push_back({{"time", Key(bar * 4.0)}, {"slideType", RightHanded}, {"position", {0.0, 0.0, 0.0}},
-                         {"zRotation", 0.0}, {"initialized", true}});
-        walls.push_back({{"time", Key(bar * 4.0 + 2)}, {"slideType", LeftHanded}, {"position", {0.0, 0.0, 0.0}},
-                         {"zRotation", 0.0}, {"initialized", true}});
+        walls.push_back({{"time", Key(bar * 4.0)},
+                         {"slideType", RightHanded},
+                         {"position", {0.0, 0.0, 0.0}},
+                         {"zRotation", 0.0},
+                         {"initialized", true}});
+        walls.push_back({{"time", Key(bar * 4.0 + 2)},
+                         {"slideType", LeftHanded},
+                         {"position", {0.0, 0.0, 0.0}},
+                         {"zRotation", 0.0},
+                         {"initialized", true}});
         return walls;
     }
 
@@ -338,8 +356,10 @@ struct ChartMaker {
         Json list = Json::array();
         if (level < 3) return list;
         const int bar = square ? plan.bars - 3 : plan.bars - 2;
-        list.push_back({{"time", Key(bar * 4.0 + 3)}, {"position", {square ? 0.8 : -0.8, 0.0, 0.0}},
-                        {"zRotation", square ? 0.0 : 30.0}, {"initialized", true}});
+        list.push_back({{"time", Key(bar * 4.0 + 3)},
+                        {"position", {square ? 0.8 : -0.8, 0.0, 0.0}},
+                        {"zRotation", square ? 0.0 : 30.0},
+                        {"initialized", true}});
         return list;
     }
 
@@ -364,13 +384,20 @@ Json MakeValues(const SongPlan& plan, double seconds)
                 continue;
             }
             std::string g = group;
-            if (g == "Beats") v[key] = maker.Beats(level);
-            else if (g == "Crouchs") v[key] = maker.Crouchs(level);
-            else if (g == "Slides") v[key] = maker.Slides(level);
-            else if (g == "Effects") v[key] = maker.TimeList(4, 2);
-            else if (g == "Lights") v[key] = maker.TimeList(1, 0);
-            else if (g == "Squares") v[key] = maker.Obstacles(level, true);
-            else v[key] = maker.Obstacles(level, false);
+            if (g == "Beats")
+                v[key] = maker.Beats(level);
+            else if (g == "Crouchs")
+                v[key] = maker.Crouchs(level);
+            else if (g == "Slides")
+                v[key] = maker.Slides(level);
+            else if (g == "Effects")
+                v[key] = maker.TimeList(4, 2);
+            else if (g == "Lights")
+                v[key] = maker.TimeList(1, 0);
+            else if (g == "Squares")
+                v[key] = maker.Obstacles(level, true);
+            else
+                v[key] = maker.Obstacles(level, false);
         }
     }
     v["Name"] = plan.name;
@@ -416,15 +443,42 @@ int main(int argc, char** argv)
     }
     const fs::path out = argv[1];
     const std::vector<SongPlan> songs = {
-        {"Lantern Run", "Mirela Voss", "Orvex Team", 120, 16, false, {57, 53, 48, 55}, {true, false, false, false},
-         5, 1201, {"orvex-originals"}, 0, "", {240, 170, 60}, {90, 30, 120}},
-        {"Copper Tide", "Fen Arbor", "Orvex Team", 100, 12, true, {50, 48, 46, 48}, {true, false, false, false},
-         4, 1002, {"orvex-originals"}, 1, "", {40, 150, 140}, {200, 110, 50}},
+        {"Lantern Run",
+         "Mirela Voss",
+         "Orvex Team",
+         120,
+         16,
+         false,
+         {57, 53, 48, 55},
+         {true, false, false, false},
+         5,
+         1201,
+         {"orvex-originals"},
+         0,
+         "",
+         {240, 170, 60},
+         {90, 30, 120}},
+        {"Copper Tide",
+         "Fen Arbor",
+         "Orvex Team",
+         100,
+         12,
+         true,
+         {50, 48, 46, 48},
+         {true, false, false, false},
+         4,
+         1002,
+         {"orvex-originals"},
+         1,
+         "",
+         {40, 150, 140},
+         {200, 110, 50}},
     };
     // The tutorial's song loops after exactly 128 beats, which the tutorial
     // counts on; its keys are in beats like the phases it builds.
-    const SongPlan tutorial = {"First Steps", "Orvex Tutor", "Orvex Team", 90, 32, true, {55, 52}, {false, true},
-                               2, 901, {"tutorial"}, 0, "tutorial", {60, 90, 200}, {230, 230, 240}, true};
+    const SongPlan tutorial = {
+        "First Steps", "Orvex Tutor", "Orvex Team",    90,  32, true, {55, 52}, {false, true}, 2, 901, {"tutorial"}, 0,
+        "tutorial",    {60, 90, 200}, {230, 230, 240}, true};
 
     Json index;
     index["Songs"] = Json::array();

@@ -3,4 +3,4 @@
 namespace engine::detail {
 // Marks finished background tasks done, on the main thread (once a frame).
 void PollBackgroundWork();
-}
+}  // namespace engine::detail

@@ -57,9 +57,8 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, Copi
     return copy;
 }
 
-GameObject* World::Instantiate(const GameObject* original, Transform* parent, bool worldSpace,
-                               const Vector3* position, const Quaternion* rotation,
-                               std::unordered_map<const Object*, Object*>* copiesOut)
+GameObject* World::Instantiate(const GameObject* original, Transform* parent, bool worldSpace, const Vector3* position,
+                               const Quaternion* rotation, std::unordered_map<const Object*, Object*>* copiesOut)
 {
     if (!original || original->m_destroyState == DestroyState::Dead) {
         Log::Error("Instantiate: the object to copy is null or destroyed");
@@ -99,7 +98,8 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
     for (HandleBase* h : context.LiveHandles()) {
         Object* target = h->object();
         if (!target) continue;
-        auto it = std::lower_bound(copies.begin(), copies.end(), World::Copies::value_type(target, nullptr), byOriginal);
+        auto it =
+            std::lower_bound(copies.begin(), copies.end(), World::Copies::value_type(target, nullptr), byOriginal);
         if (it != copies.end() && it->first == target) h->Retarget(it->second);
     }
 

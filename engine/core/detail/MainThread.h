@@ -3,4 +3,4 @@
 namespace engine::detail {
 // The calling thread becomes the main thread (the frame loop's).
 void MarkMainThread();
-}
+}  // namespace engine::detail

@@ -12,7 +12,7 @@ const char* kUntitledScene = "Untitled";
 // Delays arrive as floats: a delay of 0.1f must fall due on the frame where
 // time reaches 0.1, not one frame later.
 constexpr double kTimeEpsilon = 1e-6;
-}
+}  // namespace
 
 World& World::get()
 {
@@ -497,9 +497,9 @@ void World::RunStarts()
         Call(b, "Start", [b] { b->Start(); });
         if (m_startQueue.size() == queued) continue;
         // Enabled by that Start: the ones whose turn is still to come join this pass.
-        auto later = std::stable_partition(m_startQueue.begin() + static_cast<std::ptrdiff_t>(queued),
-                                           m_startQueue.end(),
-                                           [&](const Behaviour* q) { return q->m_slot <= b->m_slot || q->m_slot >= n; });
+        auto later =
+            std::stable_partition(m_startQueue.begin() + static_cast<std::ptrdiff_t>(queued), m_startQueue.end(),
+                                  [&](const Behaviour* q) { return q->m_slot <= b->m_slot || q->m_slot >= n; });
         if (later == m_startQueue.end()) continue;
         due.insert(due.end(), later, m_startQueue.end());
         m_startQueue.erase(later, m_startQueue.end());

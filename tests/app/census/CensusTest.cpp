@@ -5,8 +5,8 @@
 // dormant, and every hook set or dormant, but for the known gaps listed
 // beside this test; a listed gap that the game now covers must leave the
 // list, and a dormant reason that the game belies fails too.
-#include "app/GameCensus.h"
 #include "engine/core/Census.h"
+#include "app/GameCensus.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,8 @@ protected:
         s_recordDir = dir ? dir : "";
         orvex::RunOptions base;
         base.contentDir = ORVEX_CONTENT_DIR;
-        s_record = orvex::MeasureCensus(base, s_recordDir.empty() ? std::vector<std::string>{} : std::vector{s_recordDir});
+        s_record =
+            orvex::MeasureCensus(base, s_recordDir.empty() ? std::vector<std::string>{} : std::vector{s_recordDir});
     }
 
     static inline std::string s_recordDir;
@@ -88,7 +89,8 @@ TEST_F(CensusTest, EveryTypeIsPlacedAddedOrDormantButTheKnownGaps)
     for (const auto& line : orvex::ComponentCensus(s_record)) {
         known.insert(line.name);
         const bool listed = gaps.count(line.name) > 0;
-        const bool used = line.standing == ComponentStanding::Placed || line.standing == ComponentStanding::AddedAtRunTime;
+        const bool used =
+            line.standing == ComponentStanding::Placed || line.standing == ComponentStanding::AddedAtRunTime;
         if (line.standing == ComponentStanding::Unplaced && !listed) missing.insert(line.library + " " + line.name);
         if (line.standing != ComponentStanding::Unplaced && listed) stale.insert(line.name);
         if (used && !line.dormant.empty()) belied.insert(line.name + " (" + line.dormant + ")");
@@ -111,7 +113,8 @@ TEST_F(CensusTest, EveryHookIsSetOrDormantButTheKnownGaps)
         const bool listed = gaps.count(line.name) > 0;
         if (line.standing == HookStanding::Unset && !listed) missing.insert(line.library + " " + line.name);
         if (line.standing != HookStanding::Unset && listed) stale.insert(line.name);
-        if (line.standing == HookStanding::Set && !line.dormant.empty()) belied.insert(line.name + " (" + line.dormant + ")");
+        if (line.standing == HookStanding::Set && !line.dormant.empty())
+            belied.insert(line.name + " (" + line.dormant + ")");
     }
     EXPECT_TRUE(missing.empty()) << "unset and not a known gap:" << List(missing);
     EXPECT_TRUE(stale.empty()) << "no longer gaps, to leave " << KNOWN_GAPS.filename() << ":" << List(stale);

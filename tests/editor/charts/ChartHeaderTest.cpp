@@ -1,5 +1,5 @@
-#include "charts/BuiltInSongs.h"
 #include "charts/ChartHeader.h"
+#include "charts/BuiltInSongs.h"
 #include "charts/HeaderReadPool.h"
 #include "tests/editor/charts/SerializerFixture.h"
 
@@ -86,8 +86,10 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
         std::array<int, 6> noteTimes;
     } cases[] = {
         {"rails, chords and the other collections",
-         "{" + current + R"(, "Name": "Rails", "Author": "A", "Beatmapper": "B", "BPM": 128.5, "ModifiedTime": 1700000000,)"
-             R"( "ArtworkBytes": "AAEC", "Track": {"Easy": {"500": [)" + NOTE + "," + NOTE +
+         "{" + current +
+             R"(, "Name": "Rails", "Author": "A", "Beatmapper": "B", "BPM": 128.5, "ModifiedTime": 1700000000,)"
+             R"( "ArtworkBytes": "AAEC", "Track": {"Easy": {"500": [)" +
+             NOTE + "," + NOTE +
              R"(], "750.5": [{"Id": "2", "Segments": [[0, 1, 0.5], [1, 1, 1, 9]], "Type": 1}]},)"
              R"( "Hard": {"100": []}, "Custom": null},)"
              R"( "Crouchs": {"Easy": [{"time": 900, "position": [0, 1, 0], "initialized": true}]},)"
@@ -102,39 +104,57 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
          true,
          {0, 3, 0, 0, 0, 0}},
         {"time keys in other spellings, one time among them twice",
-         "{" + current + R"(, "Track": {"Easy": {"1,000": [)" + NOTE + R"(], "1000": [], ".5": [], "5.": [], "+2": [], "3e-50": [],)"
+         "{" + current + R"(, "Track": {"Easy": {"1,000": [)" + NOTE +
+             R"(], "1000": [], ".5": [], "5.": [], "+2": [], "3e-50": [],)"
              R"( "0001000": [], "16777216": [], "16777217": []}}})",
          true,
          {6, 0, 0, 0, 0, 0}},
         {"note fields in any order, whole numbers written as floats, other keys of a field's length",
-         "{" + current + R"(, "Track": {"Hard": {"7": [{"Type": 1.0, "Tipe": "x", "Xd": [1], "Direction": null,)"
+         "{" + current +
+             R"(, "Track": {"Hard": {"7": [{"Type": 1.0, "Tipe": "x", "Xd": [1], "Direction": null,)"
              R"( "Segments": null, "Position": null, "ComboId": 2e0, "Id": null, "Positiom": 3, "Segment": 4}]}}})",
          true,
          {0, 0, 1, 0, 0, 0}},
         {"many times out of order, negative ones and zero written two ways among them",
-         "{" + current + R"(, "Track": {"Expert": {)" + manyTimes + "}}}", true, {0, 0, 0, 102, 0, 0}},
-        {"a note field matched by case", "{" + current + R"(, "Track": {"Easy": {"1": [{"ComboID": 3}]}}})", false,
+         "{" + current + R"(, "Track": {"Expert": {)" + manyTimes + "}}}",
+         true,
+         {0, 0, 0, 102, 0, 0}},
+        {"a note field matched by case",
+         "{" + current + R"(, "Track": {"Easy": {"1": [{"ComboID": 3}]}}})",
+         false,
          {1, 0, 0, 0, 0, 0}},
-        {"old crouch form, migrated", R"({"Name": "Old", "Crouchs": {"Easy": [1000, 2000], "Normal": [], "Hard": [null],)"
-                                      R"( "Expert": [5], "Master": [], "Custom": [], "Other": "dropped"},)"
-                                      R"( "Track": {"Master": {"5": [)" + NOTE + "]}}}",
+        {"old crouch form, migrated",
+         R"({"Name": "Old", "Crouchs": {"Easy": [1000, 2000], "Normal": [], "Hard": [null],)"
+         R"( "Expert": [5], "Master": [], "Custom": [], "Other": "dropped"},)"
+         R"( "Track": {"Master": {"5": [)" +
+             NOTE + "]}}}",
          true,
          {0, 0, 0, 0, 1, 0}},
-        {"no ProductionMode", R"({"UpdatedWithMovementPositions": false, "Name": "No Mode", "IsAdminOnly": false})", true,
+        {"no ProductionMode",
+         R"({"UpdatedWithMovementPositions": false, "Name": "No Mode", "IsAdminOnly": false})",
+         true,
          {0, 0, 0, 0, 0, 0}},
-        {"repeated keys: the last wins", "{" + current + R"(, "Name": "First", "Name": "Last", "BPM": 1, "BPM": null,)"
-                                         R"( "Track": {"Easy": {"1": []}}, "Track": {"Hard": {"1": [], "2": []}, "Hard": {"3": []}}})",
+        {"repeated keys: the last wins",
+         "{" + current +
+             R"(, "Name": "First", "Name": "Last", "BPM": 1, "BPM": null,)"
+             R"( "Track": {"Easy": {"1": []}}, "Track": {"Hard": {"1": [], "2": []}, "Hard": {"3": []}}})",
          true,
          {0, 0, 1, 0, 0, 0}},
         {"chart-text duration, numbers in other spellings",
-         "{" + current + R"(, "DurationInSectonds": 95.5, "ModifiedTime": 17e8, "AudioFrecuency": 44100.0, "BPM": 12e1})", true,
+         "{" + current +
+             R"(, "DurationInSectonds": 95.5, "ModifiedTime": 17e8, "AudioFrecuency": 44100.0, "BPM": 12e1})",
+         true,
          {0, 0, 0, 0, 0, 0}},
-        {"a non-finite value where the reader keeps it", "{" + current + R"(, "CustomDifficultySpeed": "Infinity"})", false,
+        {"a non-finite value where the reader keeps it",
+         "{" + current + R"(, "CustomDifficultySpeed": "Infinity"})",
+         false,
          {0, 0, 0, 0, 0, 0}},
-        {"keys matched by case", "{" + current + R"(, "name": "Lower", "TRACK": {"easy": {"1": [{"id": "3", "position": [1]}]}}})",
+        {"keys matched by case",
+         "{" + current + R"(, "name": "Lower", "TRACK": {"easy": {"1": [{"id": "3", "position": [1]}]}}})",
          false,
          {1, 0, 0, 0, 0, 0}},
-        {"comments", "{" + current + R"(, /* a note */ "Name": "Commented" // trailing
+        {"comments",
+         "{" + current + R"(, /* a note */ "Name": "Commented" // trailing
                                        })",
          false,
          {0, 0, 0, 0, 0, 0}},
@@ -155,7 +175,8 @@ TEST_F(ChartHeaderTest, TheHeaderReadEqualsTheFullReadOfEveryForm)
 
 TEST_F(ChartHeaderTest, TheHeaderReadHashesAndReadsTheTextTheFullReadDecodes)
 {
-    const std::string text = R"({"UpdatedWithMovementPositions": true, "Name": "Tune", "Track": {"Easy": {"1": [)" + NOTE + "]}}}";
+    const std::string text =
+        R"({"UpdatedWithMovementPositions": true, "Name": "Tune", "Track": {"Easy": {"1": [)" + NOTE + "]}}}";
     auto utf16 = [&text](bool little) {
         std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
         for (char c : text) bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
@@ -202,23 +223,32 @@ TEST_F(ChartHeaderTest, AChartThatDoesNotMapFailsTheHeaderReadWithTheFullReaders
         {"an integer beyond 32 bits", R"({"UpdatedWithMovementPositions": true, "AudioChannels": 3000000000})"},
         {"a time key that is no number", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"soon": []}}})"},
         {"a null note", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [null]}}})"},
-        {"a note position of text", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Position": ["x"]}]}}})"},
-        {"a note type with a fraction", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Type": 1.5}]}}})"},
-        {"a combo id beyond 32 bits", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"ComboId": -3000000000}]}}})"},
+        {"a note position of text",
+         R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Position": ["x"]}]}}})"},
+        {"a note type with a fraction",
+         R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Type": 1.5}]}}})"},
+        {"a combo id beyond 32 bits",
+         R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"ComboId": -3000000000}]}}})"},
         {"a note id of a number", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Id": 5}]}}})"},
-        {"a rail point of text", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Segments": [[0, "y"]]}]}}})"},
+        {"a rail point of text",
+         R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Segments": [[0, "y"]]}]}}})"},
         {"a wall that is no record", R"({"UpdatedWithMovementPositions": true, "Crouchs": {"Hard": [7]}})"},
-        {"a bookmark name of a number", R"({"UpdatedWithMovementPositions": true, "Bookmarks": {"BookmarksList": [{"name": 1}]}})"},
+        {"a bookmark name of a number",
+         R"({"UpdatedWithMovementPositions": true, "Bookmarks": {"BookmarksList": [{"name": 1}]}})"},
         // Values that map but leave the chart unplayable.
         {"a tempo of NaN", R"({"UpdatedWithMovementPositions": true, "BPM": "NaN"})"},
         {"an infinite offset", R"({"UpdatedWithMovementPositions": true, "Offset": "-Infinity"})"},
         {"beat measures at tempo 0", R"({"UpdatedWithMovementPositions": true, "UsingBeatMeasure": true})"},
-        {"beat measures at a negative tempo", R"({"UpdatedWithMovementPositions": true, "BPM": -90, "UsingBeatMeasure": true})"},
+        {"beat measures at a negative tempo",
+         R"({"UpdatedWithMovementPositions": true, "BPM": -90, "UsingBeatMeasure": true})"},
         {"an infinite note time", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"Infinity": []}}})"},
-        {"a note position of NaN", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Position": [0, "NaN", 2]}]}}})"},
-        {"a rail point of NaN", R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Segments": [[0, 1, "NaN"]]}]}}})"},
+        {"a note position of NaN",
+         R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Position": [0, "NaN", 2]}]}}})"},
+        {"a rail point of NaN",
+         R"({"UpdatedWithMovementPositions": true, "Track": {"Easy": {"1": [{"Segments": [[0, 1, "NaN"]]}]}}})"},
         {"a light at NaN", R"({"UpdatedWithMovementPositions": true, "Lights": {"Master": ["NaN"]}})"},
-        {"a wall at an infinite place", R"({"UpdatedWithMovementPositions": true, "Squares": {"Hard": [{"time": 1, "position": [0, "Infinity", 0]}]}})"},
+        {"a wall at an infinite place",
+         R"({"UpdatedWithMovementPositions": true, "Squares": {"Hard": [{"time": 1, "position": [0, "Infinity", 0]}]}})"},
         {"old form without Crouchs", R"({"Name": "x"})"},
         {"old form missing arrays", R"({"Name": "x", "Crouchs": {"Easy": [1], "Normal": [], "Hard": []}})"},
         {"old form with a wall time of text",
@@ -256,13 +286,17 @@ TEST_F(ChartHeaderTest, TextNestedDeeperThanTheFullReaderGoesFailsBothReads)
         Reads reads = ReadBoth(MakeZip("deep.orvex", {{"beatmap.meta.bin", text}}));
         EXPECT_EQ(reads.fullOk, depth <= 128);
         EXPECT_EQ(reads.headerOk, reads.fullOk);
-        if (reads.fullOk) { EXPECT_EQ(reads.header, reads.full); }
+        if (reads.fullOk) {
+            EXPECT_EQ(reads.header, reads.full);
+        }
     }
 }
 
 TEST_F(ChartHeaderTest, AnUnplayableChartIsRefusedWithTheReasonInTheReadersLines)
 {
-    auto path = MakeZip("nan.orvex", {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "BPM": "NaN", "UsingBeatMeasure": true,
+    auto path =
+        MakeZip("nan.orvex",
+                {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "BPM": "NaN", "UsingBeatMeasure": true,
         "Track": {"Easy": {"1": [{"Id": "1", "Position": [0, 1, 1]}]}}})"}});
     EXPECT_FALSE(Serializer::LoadFronFile(path.string()));
     EXPECT_EQ(ErrorLogLines(), (std::vector<std::string>{"There was an error while extracting " + path.string(),
@@ -271,7 +305,8 @@ TEST_F(ChartHeaderTest, AnUnplayableChartIsRefusedWithTheReasonInTheReadersLines
 
 TEST_F(ChartHeaderTest, TheHeaderReadLeavesChartDataAloneAndHoldsTheReader)
 {
-    auto path = MakeZip("song.orvex", {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "Name": "Quick"})"}});
+    auto path =
+        MakeZip("song.orvex", {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "Name": "Quick"})"}});
     auto before = std::make_shared<Chart>();
     Serializer::SetChartData(before);
     ChartHeader header;
@@ -296,7 +331,8 @@ TEST_F(ChartHeaderTest, TheHeaderReadLeavesChartDataAloneAndHoldsTheReader)
 
 TEST_F(ChartHeaderTest, AnAdminOnlyChartOutsideAdminModeIsRefusedAsByTheFullRead)
 {
-    auto path = MakeZip("official.orvex", {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "IsAdminOnly": true})"}});
+    auto path = MakeZip("official.orvex",
+                        {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "IsAdminOnly": true})"}});
     m_serializer->SetIsAdminMode(false);
     Serializer::SetChartData(std::make_shared<Chart>());
     ChartHeader header;
@@ -318,9 +354,10 @@ TEST_F(ChartHeaderTest, HeaderReadersAnswerEachRequestWithItsOwnContainer)
     std::vector<std::string> paths;
     for (int i = 0; i < 24; ++i) {
         const std::string name = "Song " + std::to_string(i);
-        paths.push_back(MakeZip("song" + std::to_string(i) + ".orvex",
-                                {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "Name": ")" + name + "\"}"}})
-                            .string());
+        paths.push_back(
+            MakeZip("song" + std::to_string(i) + ".orvex",
+                    {{"beatmap.meta.bin", R"({"UpdatedWithMovementPositions": true, "Name": ")" + name + "\"}"}})
+                .string());
     }
     paths.push_back((m_tmp / "missing.orvex").string());
     {

@@ -4,8 +4,8 @@
 #include "charts/Game_Track.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
-#include "editor/charts/SerializerFixture.h"
 #include "charts/SessionPlayState.h"
+#include "editor/charts/SerializerFixture.h"
 #include "engine/services/Analytics.h"
 
 #include <set>
@@ -13,8 +13,8 @@
 namespace {
 
 using orvex::Chart;
-using orvex::Serializer;
 using orvex::DirectPlay;
+using orvex::Serializer;
 using orvex::SessionPlayState;
 using orvex::TrackDifficulty;
 
@@ -70,8 +70,10 @@ TEST(DirectPlayIdentity, SanitizeKeepsLettersAndDigitsOfAnyScript)
         {"Café del Mar (Remix) #2", "CafédelMarRemix2"},
         {"Ñandú – 東京 ٣", "Ñandú東京٣"},
         {"Привет, мир", "Приветмир"},
-        {"love \xF0\x9F\x92\x96 song", "lovesong"},       // an emoji
-        {"\xF0\x9D\x92\x9C" "bc", "bc"},                  // a letter outside the basic plane
+        {"love \xF0\x9F\x92\x96 song", "lovesong"},  // an emoji
+        {"\xF0\x9D\x92\x9C"
+         "bc",
+         "bc"},  // a letter outside the basic plane
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(DirectPlay::SanitizeString(c.in), c.out) << c.in;
@@ -289,9 +291,10 @@ TEST_F(DirectPlayTest, NonStopEntrySendsTheEventWithItsKeysInOrder)
     auto events = engine::Analytics::Instance().EventsNamed("song_selected");
     ASSERT_EQ(events.size(), 1u);
     const engine::AnalyticsValues expected = {
-        {"song_name", "Song 1 by Orvex"}, {"game_mode", "Singleplayer"},   {"difficulty", "Master"},
-        {"modifiers_mode", "Force"},      {"modifiers_submode", "Challenge"}, {"music_pack", "Neon Nights"},
-        {"origin", "Non Stop Queue"},     {"is_nonstop", true},
+        {"song_name", "Song 1 by Orvex"},   {"game_mode", "Singleplayer"},
+        {"difficulty", "Master"},           {"modifiers_mode", "Force"},
+        {"modifiers_submode", "Challenge"}, {"music_pack", "Neon Nights"},
+        {"origin", "Non Stop Queue"},       {"is_nonstop", true},
     };
     EXPECT_EQ(events[0].values, expected);
 

@@ -42,7 +42,8 @@ TEST_F(SerializerAudioTest, ExtractsOnlyAudioEntriesAndHandsOverTheLastOne)
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0], SongFolder("song.orvex") + "main.wav");
     EXPECT_EQ(orvex::testing::readFile(handed[0]), "main");
-    EXPECT_EQ(FilesUnder(content() / ".tempExt"), (std::vector<std::string>{"song.orvex/intro.ogg", "song.orvex/main.wav"}));
+    EXPECT_EQ(FilesUnder(content() / ".tempExt"),
+              (std::vector<std::string>{"song.orvex/intro.ogg", "song.orvex/main.wav"}));
     EXPECT_TRUE(Serializer::IsExtratingClip());
     EXPECT_FALSE(Serializer::ClipExtratedComplete());
 }
@@ -94,7 +95,8 @@ TEST_F(SerializerAudioTest, BrokenContainerHandsOverTheEmptyText)
     EXPECT_TRUE(lines[0].starts_with("Exception while extractig audio")) << lines[0];
 
     engine::LogCapture capture;
-    Serializer::GetAudioClipFromZip(path.string(), [&](const std::string& p) { threaded = p; }, true);
+    Serializer::GetAudioClipFromZip(
+        path.string(), [&](const std::string& p) { threaded = p; }, true);
     engine::WaitForBackgroundWork();
     Frame();
     EXPECT_EQ(threaded, "");
@@ -142,10 +144,9 @@ TEST_F(SerializerAudioTest, HostileEntryNamesStayInsideTheSongFolder)
     Serializer::GetAudioClipFromZip(path.string(), [&](const std::string& p) { handed = p; });
     EXPECT_EQ(handed, SongFolder("evil.orvex") + "inner.ogg");
     EXPECT_EQ(FilesUnder(m_tmp.path() / "roots"),
-              (std::vector<std::string>{"0/OrvexTullasUC/.tempExt/evil.orvex/absolute.ogg",
-                                        "0/OrvexTullasUC/.tempExt/evil.orvex/back.wav",
-                                        "0/OrvexTullasUC/.tempExt/evil.orvex/escape.ogg",
-                                        "0/OrvexTullasUC/.tempExt/evil.orvex/inner.ogg"}));
+              (std::vector<std::string>{
+                  "0/OrvexTullasUC/.tempExt/evil.orvex/absolute.ogg", "0/OrvexTullasUC/.tempExt/evil.orvex/back.wav",
+                  "0/OrvexTullasUC/.tempExt/evil.orvex/escape.ogg", "0/OrvexTullasUC/.tempExt/evil.orvex/inner.ogg"}));
     EXPECT_FALSE(fs::exists(m_tmp / "escape.ogg"));
 }
 
@@ -153,11 +154,21 @@ TEST_F(SerializerAudioTest, GetAudioClipLoadsTheFileAndCanDeleteIt)
 {
     // A tiny WAV: 8 frames of silence, mono, 8 kHz, 16 bit.
     std::string wav = "RIFF";
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
+    };
     u32(36 + 16);
     wav += "WAVEfmt ";
-    u32(16); u16(1); u16(1); u32(8000); u32(16000); u16(2); u16(16);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
     wav += "data";
     u32(16);
     wav += std::string(16, '\0');

@@ -18,7 +18,7 @@ std::shared_ptr<Chart> EditorChart()
     chart->Track.emplace();
     chart->Track->Normal.emplace();
     (*chart->Track->Normal)[750.5f] = {orvex::Note(0, 1, 0, std::string_view("1")),
-                                      orvex::Note(0.5f, 1, 0, std::string_view("2"))};
+                                       orvex::Note(0.5f, 1, 0, std::string_view("2"))};
     chart->Crouchs.emplace();
     chart->Crouchs->Normal = std::vector<orvex::Crouch>{{2000, orvex::Point3{0, 1, 0}, true}};
     chart->Bookmarks.emplace();

@@ -2,13 +2,13 @@
 
 #include "editor/devtools/ControlMoveDeveloper.h"
 #include "editor/devtools/ControllRotation.h"
-#include "editor/devtools/TimeController.h"
-#include "editor/devtools/XplorerGuitarInput.h"
-#include "editor/devtools/meanPos.h"
 #include "editor/devtools/MissileMove.h"
 #include "editor/devtools/MoveBlock.h"
 #include "editor/devtools/MoveSphere.h"
 #include "editor/devtools/TileManager.h"
+#include "editor/devtools/TimeController.h"
+#include "editor/devtools/XplorerGuitarInput.h"
+#include "editor/devtools/meanPos.h"
 #include "editor/devtools/sqldemo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -24,8 +24,8 @@ namespace {
 using engine::GameObject;
 using engine::Input;
 using engine::Vector3;
-using orvex::Tests::ControllRotation;
 using orvex::XplorerGuitarInput;
+using orvex::Tests::ControllRotation;
 
 class DeveloperScriptsTest : public DevToolsTest {};
 
@@ -34,12 +34,14 @@ TEST_F(DeveloperScriptsTest, GuitarFretsStepThroughPressedHeldReleasedAndIdle)
     auto* guitar = GameObject::Create("guitar")->AddComponent<XplorerGuitarInput>();
     guitar->DebugController = true;
     // Frame by frame: whether green is held, and the state A reads after the frame.
-    const std::pair<bool, int> frames[] = {{true, 1}, {true, 2}, {true, 2}, {false, 3}, {false, 0},
+    const std::pair<bool, int> frames[] = {{true, 1}, {true, 2},  {true, 2}, {false, 3}, {false, 0},
                                            {true, 1}, {false, 3}, {true, 1}, {true, 2}};
     int n = 0;
     for (auto [held, state] : frames) {
-        if (held) Input::PressButton("A");
-        else Input::ReleaseButton("A");
+        if (held)
+            Input::PressButton("A");
+        else
+            Input::ReleaseButton("A");
         Frames(1);
         EXPECT_EQ(guitar->A, state) << "frame " << n;
         ++n;
@@ -159,9 +161,8 @@ TEST_F(DeveloperScriptsTest, AngleFromQ2GivesNormalisedPitchYawRollAtThePolesAnd
         Vector3 expected;  // pitch, yaw, roll within 0..360
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},     {{90, 0, 0}, {90, 0, 0}},    {{-90, 0, 0}, {270, 0, 0}},
-        {{0, 0, 30}, {0, 0, 30}},   {{0, 40, 0}, {0, 40, 0}},    {{0, 0, -30}, {0, 0, 330}},
-        {{20, 0, 0}, {20, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}},   {{90, 0, 0}, {90, 0, 0}},   {{-90, 0, 0}, {270, 0, 0}}, {{0, 0, 30}, {0, 0, 30}},
+        {{0, 40, 0}, {0, 40, 0}}, {{0, 0, -30}, {0, 0, 330}}, {{20, 0, 0}, {20, 0, 0}},
     };
     for (const Case& c : cases) {
         const Vector3 got = ControllRotation::AngleFromQ2(engine::Quaternion::Euler(c.euler));
@@ -230,7 +231,7 @@ TEST_F(DeveloperScriptsTest, MeanPosFollowsTheAverageAndStaysPutWithoutObjects)
 
 TEST_F(DeveloperScriptsTest, MissileSparkTakesItsYawByRangeAndTheHandSpeedClamped)
 {
-    const std::pair<float, float> yaws[] = {{0, 315},   {89.9f, 315}, {90, 225}, {200, 225},
+    const std::pair<float, float> yaws[] = {{0, 315},   {89.9f, 315}, {90, 225},  {200, 225},
                                             {225, 225}, {270, 270},   {315, 315}, {359, 315}};
     for (auto [in, out] : yaws) EXPECT_FLOAT_EQ(orvex::MissileMove::SparkYaw(in), out) << in;
 

@@ -1,14 +1,14 @@
 #include "tests/editor/devtools/DevToolsFixture.h"
 
 #include "editor/devtools/ControlMoveDeveloper.h"
-#include "editor/devtools/ToggleControllerVisuals.h"
-#include "editor/devtools/XplorerGuitarInput.h"
 #include "editor/devtools/DeveloperScenes.h"
 #include "editor/devtools/GameManager.h"
 #include "editor/devtools/MissileMove.h"
 #include "editor/devtools/MoveSphere.h"
 #include "editor/devtools/PrototypeArrow.h"
+#include "editor/devtools/ToggleControllerVisuals.h"
 #include "editor/devtools/WaveLineDemo.h"
+#include "editor/devtools/XplorerGuitarInput.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -170,7 +170,7 @@ TEST_F(PrototypeSceneTest, TheWavePanelEditsTheChosenSphereAndTheMouseMovesIt)
     EXPECT_FLOAT_EQ(toolbar->rect.y, 1080 - 150 + 20);
     const auto& controls = engine::ImmediateGui::controls();
     const int index = static_cast<int>(toolbar - controls.data());
-    engine::ImmediateGui::SetNextValue(index, 1);      // "Green"
+    engine::ImmediateGui::SetNextValue(index, 1);       // "Green"
     engine::ImmediateGui::SetNextValue(index + 1, 12);  // its frequency
     Frames(1);
     GameObject* green = GameObject::Find("Green Sphere");

@@ -7,12 +7,12 @@
 #include "engine/audio/AudioClip.h"
 #include "support/TempDir.h"
 
+using audiotest::sine;
+using audiotest::writeSound;
 using engine::AudioClip;
 using engine::AudioClipLoadOptions;
 using engine::AudioDataLoadState;
 using orvex::testing::TempDir;
-using audiotest::sine;
-using audiotest::writeSound;
 
 namespace {
 

@@ -27,7 +27,10 @@ protected:
     }
     void TearDown() override { engine::ResetEngine(); }
 
-    static void run(double seconds) { engine::Runtime::StepFrames(static_cast<int>(std::lround(seconds / FRAME)), FRAME); }
+    static void run(double seconds)
+    {
+        engine::Runtime::StepFrames(static_cast<int>(std::lround(seconds / FRAME)), FRAME);
+    }
 
     template <class T>
     static T* make(const char* name = "Audio")

@@ -39,7 +39,8 @@ TEST_F(AudioSourceTest, TimeFollowsFrameTimeTimesPitch)
         float pitch;
         float expected;  // seconds after 0.5 s of frames
     };
-    const Case cases[] = {{1.0f, 0.5f}, {0.5f, 0.25f}, {2.0f, 1.0f}, {3.5f, 1.5f /* clamped to 3 */},
+    const Case cases[] = {{1.0f, 0.5f}, {0.5f, 0.25f},
+                          {2.0f, 1.0f}, {3.5f, 1.5f /* clamped to 3 */},
                           {0.0f, 0.0f}, {-1.0f, 0.0f /* held, not played backwards */}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pitch);

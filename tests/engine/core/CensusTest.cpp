@@ -98,7 +98,7 @@ protected:
         CoreTest::TearDown();
     }
     static const std::set<std::string>& Of(const std::map<std::string, std::set<std::string>>& entries,
-                                          const std::string& name)
+                                           const std::string& name)
     {
         static const std::set<std::string> none;
         auto it = entries.find(name);

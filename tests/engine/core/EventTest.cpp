@@ -18,8 +18,8 @@ TEST_F(EventTest, HandlersRunInOrderAndMayRemoveThemselvesOrOthersDuringARaise)
     Event<int>::Token first = 0, second = 0, third = 0;
     first = ev.Add([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        ev.Remove(first);   // itself
-        ev.Remove(third);   // a later one: not called in this raise either
+        ev.Remove(first);  // itself
+        ev.Remove(third);  // a later one: not called in this raise either
         ev.Add([&](int w) { calls.push_back("added " + std::to_string(w)); });
     });
     second = ev.Add([&](int v) { calls.push_back("second " + std::to_string(v)); });

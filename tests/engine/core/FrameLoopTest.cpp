@@ -17,19 +17,19 @@ TEST_F(FrameLoopTest, HooksRunAtTheirPointsOfTheFrame)
     auto* r = GameObject::Create("A")->AddComponent<Recorder>("a");
     r->onUpdate = [](Recorder&) {};
     Journal().clear();
-    const FramePhase phases[] = {FramePhase::EndOfFrame,  FramePhase::PostLateUpdate, FramePhase::PostUpdate,
-                                 FramePhase::PreUpdate,   FramePhase::PhysicsStep,    FramePhase::Input,
+    const FramePhase phases[] = {FramePhase::EndOfFrame, FramePhase::PostLateUpdate, FramePhase::PostUpdate,
+                                 FramePhase::PreUpdate,  FramePhase::PhysicsStep,    FramePhase::Input,
                                  FramePhase::FrameStart};
-    for (FramePhase p : phases)
-        Runtime::AddHook(p, [p] { Journal().push_back(FramePhaseName(p)); });
+    for (FramePhase p : phases) Runtime::AddHook(p, [p] { Journal().push_back(FramePhaseName(p)); });
     // Order within a phase: lower first, then as added.
-    Runtime::AddHook(FramePhase::Input, [] { Journal().push_back("early input"); }, -1);
+    Runtime::AddHook(
+        FramePhase::Input, [] { Journal().push_back("early input"); }, -1);
 
     Frame(0.02);
     // Start runs before the first fixed step already.
-    EXPECT_EQ(Journal(), (Lines{"FrameStart hook", "early input", "Input hook", "a.Start", "PhysicsStep hook",
-                                "PreUpdate hook", "a.Update", "PostUpdate hook", "a.LateUpdate",
-                                "PostLateUpdate hook", "EndOfFrame hook"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"FrameStart hook", "early input", "Input hook", "a.Start", "PhysicsStep hook", "PreUpdate hook",
+                     "a.Update", "PostUpdate hook", "a.LateUpdate", "PostLateUpdate hook", "EndOfFrame hook"}));
 }
 
 TEST_F(FrameLoopTest, HookMayRemoveItselfAndTestHooksDoNotSurviveReset)
@@ -40,7 +40,8 @@ TEST_F(FrameLoopTest, HookMayRemoveItselfAndTestHooksDoNotSurviveReset)
         ++once;
         Runtime::RemoveHook(self);
     });
-    Runtime::HookId keep = Runtime::AddHook(FramePhase::PreUpdate, [&] { ++persistent; }, 0, true);
+    Runtime::HookId keep = Runtime::AddHook(
+        FramePhase::PreUpdate, [&] { ++persistent; }, 0, true);
     Runtime::AddHook(FramePhase::PreUpdate, [&] { ++test; });
     Frame();
     Frame();

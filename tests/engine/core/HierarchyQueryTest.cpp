@@ -87,8 +87,8 @@ TEST_F(HierarchyQueryTest, TheBatchSearchesAnswerAsTheObjectsOwnSearchesWithInac
         int parent;  // index of an earlier row; -1 for the root
         std::vector<int> markers, tagged;
     };
-    const Part parts[] = {{"root", -1, {1}, {}}, {"a", 0, {2}, {8}}, {"a1", 1, {3, 4}, {}},
-                          {"b", 0, {5}, {}},     {"b1", 3, {}, {9}}};
+    const Part parts[] = {
+        {"root", -1, {1}, {}}, {"a", 0, {2}, {8}}, {"a1", 1, {3, 4}, {}}, {"b", 0, {5}, {}}, {"b1", 3, {}, {9}}};
     std::vector<GameObject*> made;
     for (const Part& p : parts) {
         made.push_back(p.parent < 0 ? GameObject::Create(p.name) : Child(p.name, made[p.parent]));
@@ -161,8 +161,8 @@ TEST_F(HierarchyQueryTest, InstanceIdsAreUnique)
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");
     auto* m = a->AddComponent<Marker>();
-    std::vector<int> ids{a->GetInstanceID(), b->GetInstanceID(), m->GetInstanceID(),
-                         a->transform()->GetInstanceID(), b->transform()->GetInstanceID()};
+    std::vector<int> ids{a->GetInstanceID(), b->GetInstanceID(), m->GetInstanceID(), a->transform()->GetInstanceID(),
+                         b->transform()->GetInstanceID()};
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());
 }

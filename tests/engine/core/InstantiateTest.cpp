@@ -13,9 +13,9 @@ class NoteLike : public Behaviour {
 public:
     int speed = 0;
     std::vector<int> lanes;
-    Handle<Transform> mesh;        // inside the copied tree: follows the copy
-    Handle<GameObject> track;      // outside: stays
-    Handle<NoteLike> self;         // the component itself: follows the copy
+    Handle<Transform> mesh;    // inside the copied tree: follows the copy
+    Handle<GameObject> track;  // outside: stays
+    Handle<NoteLike> self;     // the component itself: follows the copy
 
 protected:
     void Awake() override { Journal().push_back("note.Awake speed=" + std::to_string(speed)); }

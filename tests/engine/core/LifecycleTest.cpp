@@ -21,8 +21,8 @@ TEST_F(LifecycleTest, AddComponentOnActiveObjectAwakesAndEnablesInsideTheCall)
 
     Frame();
     Frame();
-    EXPECT_EQ(Journal(), (Lines{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
-                                "a.LateUpdate"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, PhasesRunInCreationOrderAndLateUpdateAfterEveryUpdate)
@@ -36,8 +36,8 @@ TEST_F(LifecycleTest, PhasesRunInCreationOrderAndLateUpdateAfterEveryUpdate)
     Journal().clear();
 
     Frame();
-    EXPECT_EQ(Journal(), (Lines{"x.Start", "y.Start", "z.Start", "x.Update", "y.Update", "z.Update",
-                                "x.LateUpdate", "y.LateUpdate", "z.LateUpdate"}));
+    EXPECT_EQ(Journal(), (Lines{"x.Start", "y.Start", "z.Start", "x.Update", "y.Update", "z.Update", "x.LateUpdate",
+                                "y.LateUpdate", "z.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivationThenAwakesEnablesAndStarts)
@@ -169,8 +169,8 @@ TEST_F(LifecycleTest, ApplicationQuitAndFocusReachActiveBehaviours)
     EXPECT_FALSE(Runtime::quitRequested());
     Frame();
     EXPECT_TRUE(Runtime::quitRequested());
-    EXPECT_EQ(JournalOf("a."), (Lines{"a.Unfocus", "a.Focus", "a.Start", "a.Update", "a.LateUpdate",
-                                      "a.OnApplicationQuit"}));
+    EXPECT_EQ(JournalOf("a."),
+              (Lines{"a.Unfocus", "a.Focus", "a.Start", "a.Update", "a.LateUpdate", "a.OnApplicationQuit"}));
     EXPECT_TRUE(JournalOf("b.").empty());
 }
 

@@ -166,8 +166,8 @@ TEST_F(RoutineTest, StoppedByHandleByStopAllByDeactivationAndByDestroyButNotByDi
         {"StopCoroutine", [](Host* h, RoutineHandle& r) { h->StopCoroutine(r); }, true},
         {"StopAllCoroutines", [](Host* h, RoutineHandle&) { h->StopAllCoroutines(); }, true},
         {"deactivate object", [](Host* h, RoutineHandle&) { h->gameObject()->SetActive(false); }, true},
-        {"deactivate parent",
-         [](Host* h, RoutineHandle&) { h->transform()->parent()->gameObject()->SetActive(false); }, true},
+        {"deactivate parent", [](Host* h, RoutineHandle&) { h->transform()->parent()->gameObject()->SetActive(false); },
+         true},
         {"destroy", [](Host* h, RoutineHandle&) { Object::Destroy(h->gameObject()); }, true},
         {"disable behaviour", [](Host* h, RoutineHandle&) { h->SetEnabled(false); }, false},
     };

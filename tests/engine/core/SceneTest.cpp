@@ -37,8 +37,8 @@ TEST_F(SceneTest, LifecycleOrderAcrossAnImmediateLoad)
 {
     SceneManager::LoadSceneNow("A");
     // Every Awake of the scene before any OnEnable, then the loaded event.
-    EXPECT_EQ(Journal(), (Lines{"a1.Awake", "a2.Awake", "k.Awake", "a1.OnEnable", "a2.OnEnable", "k.OnEnable",
-                                "loaded A"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"a1.Awake", "a2.Awake", "k.Awake", "a1.OnEnable", "a2.OnEnable", "k.OnEnable", "loaded A"}));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "A");
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);
     Frame();
@@ -48,9 +48,9 @@ TEST_F(SceneTest, LifecycleOrderAcrossAnImmediateLoad)
     Journal().clear();
     Frame();
     // The frame finishes in scene A; the switch comes at its end.
-    EXPECT_EQ(Journal(), (Lines{"a1.Update", "a2.Update", "k.Update", "a1.LateUpdate", "a2.LateUpdate",
-                                "k.LateUpdate", "a1.OnDisable", "a2.OnDisable", "a1.OnDestroy", "a2.OnDestroy",
-                                "b1.Awake", "b2.Awake", "b1.OnEnable", "b2.OnEnable", "loaded B"}));
+    EXPECT_EQ(Journal(), (Lines{"a1.Update", "a2.Update", "k.Update", "a1.LateUpdate", "a2.LateUpdate", "k.LateUpdate",
+                                "a1.OnDisable", "a2.OnDisable", "a1.OnDestroy", "a2.OnDestroy", "b1.Awake", "b2.Awake",
+                                "b1.OnEnable", "b2.OnEnable", "loaded B"}));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "B");
     EXPECT_NE(GameObject::Find("kept"), nullptr);
     EXPECT_EQ(GameObject::Find("a1"), nullptr);

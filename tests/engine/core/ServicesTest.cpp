@@ -164,7 +164,8 @@ TEST_F(ServicesTest, PathsComeFromSettingsAndDefaults)
     EXPECT_EQ(Application::persistentDataPath(), (dir / "data").string());
     EXPECT_EQ(Application::dataPath(), (dir / "data" / "app").string());
     EXPECT_TRUE(std::filesystem::is_directory(Application::persistentDataPath()));
-    EXPECT_EQ(Application::storageRoots(), (std::vector<std::string>{(dir / "sdcard").string(), (dir / "usb").string()}));
+    EXPECT_EQ(Application::storageRoots(),
+              (std::vector<std::string>{(dir / "sdcard").string(), (dir / "usb").string()}));
     EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
     EXPECT_FALSE(Application::isEditor());
 

@@ -60,27 +60,41 @@ TEST_F(TransformPoseCacheTest, KeptWorldPoseFollowsEveryChangeUpTheChain)
         std::function<void(Transform* root, Transform* middle, Transform* leaf, Transform* other)> change;
     };
     const Case cases[] = {
-        {"root local position", [](Transform* r, Transform*, Transform*, Transform*) { r->SetLocalPosition({1, 2, 3}); }},
+        {"root local position",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->SetLocalPosition({1, 2, 3});
+         }},
         {"middle local rotation",
          [](Transform*, Transform* m, Transform*, Transform*) { m->SetLocalRotation(Quaternion::Euler(10, 70, -20)); }},
         {"middle euler angles",
-         [](Transform*, Transform* m, Transform*, Transform*) { m->SetLocalEulerAngles({0, 0, 45}); }},
-        {"root local scale", [](Transform* r, Transform*, Transform*, Transform*) { r->SetLocalScale({2, 1, 0.5f}); }},
-        {"middle world position", [](Transform*, Transform* m, Transform*, Transform*) { m->SetPosition({-4, 0, 9}); }},
+         [](Transform*, Transform* m, Transform*, Transform*) {
+             m->SetLocalEulerAngles({0, 0, 45});
+         }},
+        {"root local scale",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->SetLocalScale({2, 1, 0.5f});
+         }},
+        {"middle world position",
+         [](Transform*, Transform* m, Transform*, Transform*) {
+             m->SetPosition({-4, 0, 9});
+         }},
         {"root world rotation",
          [](Transform* r, Transform*, Transform*, Transform*) { r->SetRotation(Quaternion::Euler(0, 90, 0)); }},
         {"leaf moved to another parent keeping world pose",
          [](Transform*, Transform*, Transform* l, Transform* o) { l->SetParent(o, true); }},
         {"leaf moved to another parent keeping local values",
          [](Transform*, Transform*, Transform* l, Transform* o) { l->SetParent(o, false); }},
-        {"middle taken to the scene root", [](Transform*, Transform* m, Transform*, Transform*) { m->SetParent(nullptr); }},
+        {"middle taken to the scene root",
+         [](Transform*, Transform* m, Transform*, Transform*) { m->SetParent(nullptr); }},
         {"translate and rotate the root",
          [](Transform* r, Transform*, Transform*, Transform*) {
              r->Translate({0, 0, 5});
              r->Rotate({0, 30, 0});
          }},
         {"the other root turned about a point (not in the chain)",
-         [](Transform*, Transform*, Transform*, Transform* o) { o->RotateAround({1, 0, 0}, Vector3::up, 90); }},
+         [](Transform*, Transform*, Transform*, Transform* o) {
+             o->RotateAround({1, 0, 0}, Vector3::up, 90);
+         }},
         {"root moved while the middle is inactive, then the middle back",
          [](Transform* r, Transform* m, Transform*, Transform*) {
              m->gameObject()->SetActive(false);

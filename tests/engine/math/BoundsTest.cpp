@@ -7,7 +7,8 @@ using engine::Bounds;
 using engine::Ray;
 using engine::Vector3;
 
-TEST(Bounds, ContainmentIntersectionAndGrowth) {
+TEST(Bounds, ContainmentIntersectionAndGrowth)
+{
     Bounds b({0, 0, 0}, {2, 4, 6});
     EXPECT_EQ(b.min(), Vector3(-1, -2, -3));
     EXPECT_EQ(b.max(), Vector3(1, 2, 3));
@@ -23,7 +24,8 @@ TEST(Bounds, ContainmentIntersectionAndGrowth) {
     EXPECT_FLOAT_EQ(b.SqrDistance({7, 0, 0}), 4.0f);
 }
 
-TEST(Bounds, IntersectRayReportsEntryDistance) {
+TEST(Bounds, IntersectRayReportsEntryDistance)
+{
     Bounds b({0, 0, 5}, {2, 2, 2});
     float d = -1;
     ASSERT_TRUE(b.IntersectRay(Ray({0, 0, 0}, Vector3::forward), d));

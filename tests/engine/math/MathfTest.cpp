@@ -4,7 +4,8 @@
 
 using engine::Mathf;
 
-TEST(Mathf, ApproximatelyUsesRelativeToleranceAndTinyAbsoluteOneNearZero) {
+TEST(Mathf, ApproximatelyUsesRelativeToleranceAndTinyAbsoluteOneNearZero)
+{
     struct Case {
         float a, b;
         bool equal;
@@ -25,12 +26,13 @@ TEST(Mathf, ApproximatelyUsesRelativeToleranceAndTinyAbsoluteOneNearZero) {
     }
 }
 
-TEST(Mathf, RoundingRoundsHalfToEvenAndSignOfZeroIsPositive) {
+TEST(Mathf, RoundingRoundsHalfToEvenAndSignOfZeroIsPositive)
+{
     struct Case {
         float in;
         int round, floor, ceil;
     } cases[] = {
-        {0.5f, 0, 0, 1},  {1.5f, 2, 1, 2},    {2.5f, 2, 2, 3},     {-0.5f, 0, -1, 0},
+        {0.5f, 0, 0, 1},     {1.5f, 2, 1, 2}, {2.5f, 2, 2, 3},     {-0.5f, 0, -1, 0},
         {-1.5f, -2, -2, -1}, {2.4f, 2, 2, 3}, {-2.6f, -3, -3, -2}, {3.0f, 3, 3, 3},
     };
     for (const auto& c : cases) {
@@ -42,7 +44,8 @@ TEST(Mathf, RoundingRoundsHalfToEvenAndSignOfZeroIsPositive) {
     EXPECT_EQ(Mathf::Sign(-0.001f), -1.0f);
 }
 
-TEST(Mathf, InterpolationClampsWhereTheEngineClamps) {
+TEST(Mathf, InterpolationClampsWhereTheEngineClamps)
+{
     EXPECT_FLOAT_EQ(Mathf::Lerp(2.0f, 4.0f, 0.25f), 2.5f);
     EXPECT_FLOAT_EQ(Mathf::Lerp(2.0f, 4.0f, 2.0f), 4.0f);
     EXPECT_FLOAT_EQ(Mathf::Lerp(2.0f, 4.0f, -1.0f), 2.0f);
@@ -61,11 +64,12 @@ TEST(Mathf, InterpolationClampsWhereTheEngineClamps) {
     EXPECT_FLOAT_EQ(Mathf::SmoothStep(0.0f, 10.0f, 3.0f), 10.0f);
 }
 
-TEST(Mathf, RepeatPingPongAndAngles) {
+TEST(Mathf, RepeatPingPongAndAngles)
+{
     struct Case {
         float t, length, repeat, pingPong;
     } cases[] = {
-        {0.0f, 3.0f, 0.0f, 0.0f}, {2.0f, 3.0f, 2.0f, 2.0f}, {4.0f, 3.0f, 1.0f, 2.0f},
+        {0.0f, 3.0f, 0.0f, 0.0f}, {2.0f, 3.0f, 2.0f, 2.0f},  {4.0f, 3.0f, 1.0f, 2.0f},
         {7.0f, 3.0f, 1.0f, 1.0f}, {-1.0f, 3.0f, 2.0f, 1.0f}, {6.0f, 3.0f, 0.0f, 0.0f},
     };
     for (const auto& c : cases) {
@@ -76,7 +80,7 @@ TEST(Mathf, RepeatPingPongAndAngles) {
     struct AngleCase {
         float current, target, delta;
     } angles[] = {
-        {10.0f, 30.0f, 20.0f}, {350.0f, 10.0f, 20.0f}, {10.0f, 350.0f, -20.0f},
+        {10.0f, 30.0f, 20.0f},  {350.0f, 10.0f, 20.0f},        {10.0f, 350.0f, -20.0f},
         {0.0f, 180.0f, 180.0f}, {0.0f, 720.0f + 90.0f, 90.0f}, {-90.0f, 90.0f, 180.0f},
     };
     for (const auto& c : angles) EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.delta, 1e-4f);
@@ -85,7 +89,8 @@ TEST(Mathf, RepeatPingPongAndAngles) {
     EXPECT_NEAR(Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f, 1e-4f);
 }
 
-TEST(Mathf, SmoothDampApproachesWithoutOvershoot) {
+TEST(Mathf, SmoothDampApproachesWithoutOvershoot)
+{
     float velocity = 0.0f;
     float value = 0.0f;
     float previous = value;
@@ -115,7 +120,8 @@ TEST(Mathf, SmoothDampApproachesWithoutOvershoot) {
     EXPECT_GT(angle, 350.0f);
 }
 
-TEST(Mathf, PerlinNoiseIsDeterministicBoundedAndSmooth) {
+TEST(Mathf, PerlinNoiseIsDeterministicBoundedAndSmooth)
+{
     float minSeen = 1.0f, maxSeen = 0.0f;
     for (int i = 0; i < 2000; ++i) {
         float x = i * 0.173f - 50.0f;
@@ -134,7 +140,8 @@ TEST(Mathf, PerlinNoiseIsDeterministicBoundedAndSmooth) {
     EXPECT_GT(maxSeen, 0.7f);
 }
 
-TEST(Mathf, PowersOfTwo) {
+TEST(Mathf, PowersOfTwo)
+{
     EXPECT_TRUE(Mathf::IsPowerOfTwo(64));
     EXPECT_FALSE(Mathf::IsPowerOfTwo(0));
     EXPECT_FALSE(Mathf::IsPowerOfTwo(96));

@@ -10,7 +10,8 @@ using engine::Vector4;
 using mathtest::Near;
 using mathtest::SameRotation;
 
-TEST(Matrix4x4, TrsScalesThenRotatesThenTranslates) {
+TEST(Matrix4x4, TrsScalesThenRotatesThenTranslates)
+{
     struct Case {
         Vector3 t;
         Quaternion r;
@@ -37,7 +38,8 @@ TEST(Matrix4x4, TrsScalesThenRotatesThenTranslates) {
                      Vector3{3, 2, 3}));
 }
 
-TEST(Matrix4x4, ProductComposesRightToLeft) {
+TEST(Matrix4x4, ProductComposesRightToLeft)
+{
     Matrix4x4 translate = Matrix4x4::Translate({0, 0, 5});
     Matrix4x4 rotate = Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0));
     // Rotate first, then translate.
@@ -49,7 +51,8 @@ TEST(Matrix4x4, ProductComposesRightToLeft) {
     EXPECT_EQ(column, Vector4(1, 1, 6, 1));
 }
 
-TEST(Matrix4x4, MultiplyPointDividesByWOnlyInTheFullForm) {
+TEST(Matrix4x4, MultiplyPointDividesByWOnlyInTheFullForm)
+{
     Matrix4x4 m = Matrix4x4::identity;
     m(3, 2) = 1.0f;  // w = z, a bare perspective divide
     m(3, 3) = 0.0f;
@@ -57,7 +60,8 @@ TEST(Matrix4x4, MultiplyPointDividesByWOnlyInTheFullForm) {
     EXPECT_TRUE(Near(m.MultiplyPoint3x4({2, 4, 2}), Vector3{2, 4, 2}));
 }
 
-TEST(Matrix4x4, RowsColumnsTransposeAndSingularInverse) {
+TEST(Matrix4x4, RowsColumnsTransposeAndSingularInverse)
+{
     Matrix4x4 m({1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16});
     EXPECT_FLOAT_EQ(m(0, 1), 5.0f);  // row 0, column 1
     EXPECT_EQ(m.GetColumn(2), Vector4(9, 10, 11, 12));

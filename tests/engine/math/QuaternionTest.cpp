@@ -7,7 +7,8 @@ using engine::Vector3;
 using mathtest::Near;
 using mathtest::SameRotation;
 
-TEST(Quaternion, EulerAnglesTurnAxesAsHandComputed) {
+TEST(Quaternion, EulerAnglesTurnAxesAsHandComputed)
+{
     struct Case {
         Vector3 euler;
         Vector3 input;
@@ -37,7 +38,8 @@ TEST(Quaternion, EulerAnglesTurnAxesAsHandComputed) {
     }
 }
 
-TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
+TEST(Quaternion, EulerAnglesReadBackInZeroTo360)
+{
     struct Case {
         Vector3 in;
         Vector3 out;
@@ -60,7 +62,8 @@ TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
     }
 }
 
-TEST(Quaternion, EulerAnglesSurviveGimbalLockAsTheSameRotation) {
+TEST(Quaternion, EulerAnglesSurviveGimbalLockAsTheSameRotation)
+{
     for (Vector3 in : {Vector3{90, 30, 20}, Vector3{-90, 10, 70}, Vector3{90, 0, 0}}) {
         Quaternion q = Quaternion::Euler(in);
         Vector3 e = q.eulerAngles();
@@ -69,11 +72,12 @@ TEST(Quaternion, EulerAnglesSurviveGimbalLockAsTheSameRotation) {
     }
 }
 
-TEST(Quaternion, LookRotationPointsForwardAndKeepsUp) {
+TEST(Quaternion, LookRotationPointsForwardAndKeepsUp)
+{
     struct Case {
         Vector3 forward, up;
     } cases[] = {
-        {Vector3::forward, Vector3::up}, {Vector3::right, Vector3::up}, {Vector3::back, Vector3::up},
+        {Vector3::forward, Vector3::up}, {Vector3::right, Vector3::up},      {Vector3::back, Vector3::up},
         {{1, 2, 3}, Vector3::up},        {Vector3::forward, Vector3::right}, {{0, -1, 1}, Vector3::up},
     };
     for (const auto& c : cases) {
@@ -89,15 +93,14 @@ TEST(Quaternion, LookRotationPointsForwardAndKeepsUp) {
     EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::up, Vector3::up) * Vector3::forward, Vector3::up));
 }
 
-TEST(Quaternion, FromToRotationTakesTheShortestTurn) {
+TEST(Quaternion, FromToRotationTakesTheShortestTurn)
+{
     struct Case {
         Vector3 from, to;
         float angle;
     } cases[] = {
-        {Vector3::forward, Vector3::right, 90.0f},
-        {Vector3::up, Vector3{1, 1, 0}, 45.0f},
-        {Vector3::forward, Vector3::forward * 5.0f, 0.0f},
-        {Vector3::forward, Vector3::back, 180.0f},
+        {Vector3::forward, Vector3::right, 90.0f},         {Vector3::up, Vector3{1, 1, 0}, 45.0f},
+        {Vector3::forward, Vector3::forward * 5.0f, 0.0f}, {Vector3::forward, Vector3::back, 180.0f},
         {Vector3::right, Vector3::left, 180.0f},
     };
     for (const auto& c : cases) {
@@ -107,7 +110,8 @@ TEST(Quaternion, FromToRotationTakesTheShortestTurn) {
     }
 }
 
-TEST(Quaternion, CompositionInverseAndAngleAxisIdentities) {
+TEST(Quaternion, CompositionInverseAndAngleAxisIdentities)
+{
     Quaternion a = Quaternion::Euler(10, 20, 30);
     Quaternion b = Quaternion::AngleAxis(75, Vector3{1, 2, -1});
     Vector3 v{0.3f, -2, 5};
@@ -133,7 +137,8 @@ TEST(Quaternion, CompositionInverseAndAngleAxisIdentities) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0, 10, 0), Quaternion::Euler(0, 70, 0)), 60.0f, 1e-3f);
 }
 
-TEST(Quaternion, InterpolationFollowsTheShortArc) {
+TEST(Quaternion, InterpolationFollowsTheShortArc)
+{
     Quaternion from = Quaternion::identity;
     Quaternion to = Quaternion::Euler(0, 90, 0);
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(from, to, 0.5f), Quaternion::Euler(0, 45, 0)));
@@ -154,7 +159,8 @@ TEST(Quaternion, InterpolationFollowsTheShortArc) {
     EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(from, to, 120.0f), to));
 }
 
-TEST(Quaternion, NormalizeLeavesZeroAsIdentity) {
+TEST(Quaternion, NormalizeLeavesZeroAsIdentity)
+{
     EXPECT_TRUE(SameRotation(Quaternion::Normalize({0, 0, 0, 0}), Quaternion::identity));
     Quaternion q = Quaternion::Normalize({0, 2, 0, 2});
     EXPECT_FLOAT_EQ(Quaternion::Dot(q, q), 1.0f);

@@ -9,7 +9,8 @@
 using engine::Random;
 using engine::RandomGenerator;
 
-TEST(Random, SameSeedGivesTheSameSequence) {
+TEST(Random, SameSeedGivesTheSameSequence)
+{
     RandomGenerator a(42), b(42), c(43);
     std::vector<int> first, second, other;
     for (int i = 0; i < 50; ++i) {
@@ -29,7 +30,8 @@ TEST(Random, SameSeedGivesTheSameSequence) {
     EXPECT_EQ(a.value(), next);
 }
 
-TEST(Random, GlobalGeneratorReseedsForTestsAndIsSeparateFromInstances) {
+TEST(Random, GlobalGeneratorReseedsForTestsAndIsSeparateFromInstances)
+{
     Random::InitState(7);
     float x = Random::value();
     int y = Random::Range(0, 100);
@@ -40,7 +42,8 @@ TEST(Random, GlobalGeneratorReseedsForTestsAndIsSeparateFromInstances) {
     EXPECT_EQ(Random::Range(0, 100), y);
 }
 
-TEST(Random, IntegerRangeExcludesTheTopAndReachesEveryOtherValue) {
+TEST(Random, IntegerRangeExcludesTheTopAndReachesEveryOtherValue)
+{
     RandomGenerator rng(1);
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
@@ -56,7 +59,8 @@ TEST(Random, IntegerRangeExcludesTheTopAndReachesEveryOtherValue) {
     EXPECT_LT(wide, std::numeric_limits<int>::max());
 }
 
-TEST(Random, FloatRangeStaysInsideBothEnds) {
+TEST(Random, FloatRangeStaysInsideBothEnds)
+{
     RandomGenerator rng(2);
     float lowest = 1.0f, highest = 0.0f;
     for (int i = 0; i < 5000; ++i) {
@@ -77,7 +81,8 @@ TEST(Random, FloatRangeStaysInsideBothEnds) {
     EXPECT_EQ(rng.Range(2.5f, 2.5f), 2.5f);
 }
 
-TEST(Random, GeometricSamplesHaveTheirShapes) {
+TEST(Random, GeometricSamplesHaveTheirShapes)
+{
     RandomGenerator rng(3);
     for (int i = 0; i < 500; ++i) {
         ASSERT_LE(rng.insideUnitSphere().magnitude(), 1.0f + 1e-6f);

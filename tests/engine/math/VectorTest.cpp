@@ -8,7 +8,8 @@ using engine::Vector3;
 using engine::Vector4;
 using mathtest::Near;
 
-TEST(Vector3, LeftHandedAxesAndCross) {
+TEST(Vector3, LeftHandedAxesAndCross)
+{
     EXPECT_EQ(Vector3::Cross(Vector3::right, Vector3::up), Vector3::forward);
     EXPECT_EQ(Vector3::Cross(Vector3::up, Vector3::forward), Vector3::right);
     EXPECT_EQ(Vector3::Cross(Vector3::forward, Vector3::right), Vector3::up);
@@ -16,13 +17,15 @@ TEST(Vector3, LeftHandedAxesAndCross) {
     EXPECT_FLOAT_EQ(Vector3::Dot({1, 2, 3}, {4, -5, 6}), 12.0f);
 }
 
-TEST(Vector3, EqualityIsWithinOneHundredThousandth) {
+TEST(Vector3, EqualityIsWithinOneHundredThousandth)
+{
     EXPECT_TRUE((Vector3{1, 2, 3} == Vector3{1.000005f, 2, 3}));
     EXPECT_FALSE((Vector3{1, 2, 3} == Vector3{1.00002f, 2, 3}));
     EXPECT_TRUE((Vector3{1, 2, 3} != Vector3{1, 2, 3.1f}));
 }
 
-TEST(Vector3, NormalizedKeepsTinyVectorsAtZero) {
+TEST(Vector3, NormalizedKeepsTinyVectorsAtZero)
+{
     EXPECT_EQ(Vector3(3, 0, 4).normalized(), Vector3(0.6f, 0, 0.8f));
     EXPECT_EQ(Vector3(1e-6f, 0, 0).normalized(), Vector3::zero);
     EXPECT_EQ(Vector3::zero.normalized(), Vector3::zero);
@@ -32,7 +35,8 @@ TEST(Vector3, NormalizedKeepsTinyVectorsAtZero) {
     EXPECT_EQ(v, Vector3::up);
 }
 
-TEST(Vector3, AnglesSignedByTheRotationThatTurnsFromIntoTo) {
+TEST(Vector3, AnglesSignedByTheRotationThatTurnsFromIntoTo)
+{
     struct Case {
         Vector3 from, to, axis;
         float angle, signedAngle;
@@ -51,7 +55,8 @@ TEST(Vector3, AnglesSignedByTheRotationThatTurnsFromIntoTo) {
     }
 }
 
-TEST(Vector3, ProjectionReflectionScaleAndClamp) {
+TEST(Vector3, ProjectionReflectionScaleAndClamp)
+{
     EXPECT_EQ(Vector3::Project({3, 4, 5}, {0, 2, 0}), Vector3(0, 4, 0));
     EXPECT_EQ(Vector3::Project({3, 4, 5}, Vector3::zero), Vector3::zero);
     EXPECT_EQ(Vector3::ProjectOnPlane({3, 4, 5}, Vector3::up), Vector3(3, 0, 5));
@@ -64,7 +69,8 @@ TEST(Vector3, ProjectionReflectionScaleAndClamp) {
     EXPECT_EQ(Vector3::Max({1, 5, 3}, {2, 4, 3}), Vector3(2, 5, 3));
 }
 
-TEST(Vector3, LerpAndMoveTowardsStopAtTheTarget) {
+TEST(Vector3, LerpAndMoveTowardsStopAtTheTarget)
+{
     Vector3 a{0, 0, 0}, b{10, 0, 0};
     EXPECT_EQ(Vector3::Lerp(a, b, 0.3f), Vector3(3, 0, 0));
     EXPECT_EQ(Vector3::Lerp(a, b, 1.5f), b);
@@ -74,7 +80,8 @@ TEST(Vector3, LerpAndMoveTowardsStopAtTheTarget) {
     EXPECT_EQ(Vector3::MoveTowards(b, b, 1.0f), b);  // no division by zero
 }
 
-TEST(Vector3, SlerpTurnsDirectionsAndBlendsLengths) {
+TEST(Vector3, SlerpTurnsDirectionsAndBlendsLengths)
+{
     EXPECT_TRUE(Near(Vector3::Slerp(Vector3::forward, Vector3::right, 0.5f), Vector3(0.70710677f, 0, 0.70710677f)));
     EXPECT_TRUE(Near(Vector3::Slerp(Vector3::forward, Vector3::right * 3.0f, 0.5f),
                      Vector3(0.70710677f, 0, 0.70710677f) * 2.0f));
@@ -83,7 +90,8 @@ TEST(Vector3, SlerpTurnsDirectionsAndBlendsLengths) {
     EXPECT_NEAR(Vector3::Dot(halfway, Vector3::forward), 0.0f, 1e-4f);
 }
 
-TEST(Vector3, SmoothDampSettlesOnTarget) {
+TEST(Vector3, SmoothDampSettlesOnTarget)
+{
     Vector3 velocity;
     Vector3 position{0, 0, 0};
     Vector3 target{3, -4, 0};
@@ -94,7 +102,8 @@ TEST(Vector3, SmoothDampSettlesOnTarget) {
     EXPECT_TRUE(Near(position, target, 1e-3f));
 }
 
-TEST(Vector2, ConvertsWithVector3AndMeasuresSignedAngles) {
+TEST(Vector2, ConvertsWithVector3AndMeasuresSignedAngles)
+{
     Vector3 v3 = Vector2{1, 2};
     EXPECT_EQ(v3, Vector3(1, 2, 0));
     Vector2 v2 = Vector3{4, 5, 6};
@@ -112,7 +121,8 @@ TEST(Vector2, ConvertsWithVector3AndMeasuresSignedAngles) {
     EXPECT_EQ(p, Vector2(1, 1));
 }
 
-TEST(Vector4, ArithmeticAndConversions) {
+TEST(Vector4, ArithmeticAndConversions)
+{
     Vector4 v{1, 2, 3, 4};
     EXPECT_FLOAT_EQ(Vector4::Dot(v, v), 30.0f);
     EXPECT_EQ(Vector4(Vector3(1, 2, 3)), Vector4(1, 2, 3, 0));

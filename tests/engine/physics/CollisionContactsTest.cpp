@@ -117,7 +117,7 @@ TEST_F(CollisionTest, PointTestsFindBoxesAndCirclesInTheXYPlaneTheFrontOneFirst)
         std::size_t all;
     };
     const Case cases[] = {
-        {{0, 0}, "bg", 1}, {{5, 3}, "bg", 1},    // the box's corner counts
+        {{0, 0}, "bg", 1},     {{5, 3}, "bg", 1},                            // the box's corner counts
         {{2.9f, 1}, "dot", 2}, {{5.1f, 0}, "", 0}, {{2.5f, 2.5f}, "bg", 1},  // outside the circle's reach
     };
     for (const Case& c : cases) {

@@ -14,13 +14,15 @@ using namespace physicstest;
 
 namespace {
 
-std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits)
+{
     std::vector<std::string> out;
     for (const auto& h : hits) out.push_back(h.collider->gameObject()->name());
     return out;
 }
 
-std::vector<std::string> Names(const std::vector<Collider*>& list) {
+std::vector<std::string> Names(const std::vector<Collider*>& list)
+{
     std::vector<std::string> out;
     for (auto* c : list) out.push_back(c->gameObject()->name());
     return out;
@@ -28,16 +30,29 @@ std::vector<std::string> Names(const std::vector<Collider*>& list) {
 
 }  // namespace
 
-TEST_F(PhysicsTest, QueriesSeeEveryChangeMadeSinceTheLastQuery) {
+TEST_F(PhysicsTest, QueriesSeeEveryChangeMadeSinceTheLastQuery)
+{
     struct Case {
         const char* what;
         std::function<void(GameObject* target, GameObject* holder)> change;
         std::vector<std::string> hits;  // of a ray down +Z from the origin, 4 m long
     } cases[] = {
         {"nothing changed", [](GameObject*, GameObject*) {}, {"target"}},
-        {"moved off the ray", [](GameObject* t, GameObject*) { t->transform()->SetPosition({2, 0, 2}); }, {}},
-        {"moved beyond its end", [](GameObject* t, GameObject*) { t->transform()->SetPosition({0, 0, 6}); }, {}},
-        {"its parent moved it away", [](GameObject*, GameObject* h) { h->transform()->SetPosition({0, 3, 0}); }, {}},
+        {"moved off the ray",
+         [](GameObject* t, GameObject*) {
+             t->transform()->SetPosition({2, 0, 2});
+         },
+         {}},
+        {"moved beyond its end",
+         [](GameObject* t, GameObject*) {
+             t->transform()->SetPosition({0, 0, 6});
+         },
+         {}},
+        {"its parent moved it away",
+         [](GameObject*, GameObject* h) {
+             h->transform()->SetPosition({0, 3, 0});
+         },
+         {}},
         {"parent scale grew it onto the ray",
          [](GameObject* t, GameObject* h) {
              t->transform()->SetPosition({0.6f, 0, 1});
@@ -53,10 +68,14 @@ TEST_F(PhysicsTest, QueriesSeeEveryChangeMadeSinceTheLastQuery) {
              t->GetComponent<SphereCollider>()->SetRadius(0.2f);
          },
          {}},
-        {"centre moved off the ray", [](GameObject* t, GameObject*) { t->GetComponent<SphereCollider>()->SetCenter({0, 2, 0}); },
+        {"centre moved off the ray",
+         [](GameObject* t, GameObject*) {
+             t->GetComponent<SphereCollider>()->SetCenter({0, 2, 0});
+         },
          {}},
         {"layer left the mask", [](GameObject* t, GameObject*) { t->SetLayer(9); }, {}},
-        {"became a trigger the ray ignores", [](GameObject* t, GameObject*) { t->GetComponent<SphereCollider>()->SetIsTrigger(true); },
+        {"became a trigger the ray ignores",
+         [](GameObject* t, GameObject*) { t->GetComponent<SphereCollider>()->SetIsTrigger(true); },
          {}},
         {"disabled", [](GameObject* t, GameObject*) { t->GetComponent<SphereCollider>()->SetEnabled(false); }, {}},
         {"deactivated", [](GameObject* t, GameObject*) { t->SetActive(false); }, {}},
@@ -87,7 +106,8 @@ TEST_F(PhysicsTest, QueriesSeeEveryChangeMadeSinceTheLastQuery) {
 // The broad phase may only skip what cannot meet the query: on a crowded
 // track of mixed shapes (long rail segments among them), short rays and small
 // spheres find exactly what testing every collider finds, in the same order.
-TEST_F(PhysicsTest, BroadPhaseFindsWhatTestingEveryColliderFinds) {
+TEST_F(PhysicsTest, BroadPhaseFindsWhatTestingEveryColliderFinds)
+{
     std::mt19937 random(11);
     std::uniform_real_distribution<float> x(-1.0f, 1.0f), y(0.5f, 2.0f), z(0.0f, 60.0f), size(0.05f, 0.4f);
     for (int i = 0; i < 400; ++i) {
@@ -95,14 +115,14 @@ TEST_F(PhysicsTest, BroadPhaseFindsWhatTestingEveryColliderFinds) {
         go->transform()->SetPosition({x(random), y(random), z(random)});
         go->transform()->SetRotation(Quaternion::Euler(0, 0, 30.0f * static_cast<float>(i % 4)));
         switch (i % 4) {
-            case 0: go->AddComponent<SphereCollider>()->SetRadius(size(random)); break;
-            case 1: go->AddComponent<BoxCollider>()->SetSize({size(random), size(random), size(random)}); break;
-            case 2: go->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 3.0f}); break;  // a rail segment
-            default: {
-                auto* capsule = go->AddComponent<CapsuleCollider>();
-                capsule->SetRadius(size(random));
-                capsule->SetDirection(2);
-            }
+        case 0: go->AddComponent<SphereCollider>()->SetRadius(size(random)); break;
+        case 1: go->AddComponent<BoxCollider>()->SetSize({size(random), size(random), size(random)}); break;
+        case 2: go->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 3.0f}); break;  // a rail segment
+        default: {
+            auto* capsule = go->AddComponent<CapsuleCollider>();
+            capsule->SetRadius(size(random));
+            capsule->SetDirection(2);
+        }
         }
         if (i % 5 == 0) go->GetComponent<Collider>()->SetIsTrigger(true);
     }
@@ -137,8 +157,9 @@ TEST_F(PhysicsTest, BroadPhaseFindsWhatTestingEveryColliderFinds) {
             << "ray " << i;
     }
     EXPECT_GT(found, 100);  // the rays did meet colliders
-    EXPECT_EQ(Names(Physics::RaycastAll(Ray({0, 1, 25}, Vector3::forward), 10.0f, 1u, QueryTriggerInteraction::Collide)),
-              everyCollider(Ray({0, 1, 25}, Vector3::forward), 10.0f));
+    EXPECT_EQ(
+        Names(Physics::RaycastAll(Ray({0, 1, 25}, Vector3::forward), 10.0f, 1u, QueryTriggerInteraction::Collide)),
+        everyCollider(Ray({0, 1, 25}, Vector3::forward), 10.0f));
     const auto twins = Names(Physics::RaycastAll(Ray({5, 1, 29}, Vector3::forward), 0.8f));
     EXPECT_EQ(twins, (std::vector<std::string>{"twin a", "twin b"}));
 
@@ -147,14 +168,16 @@ TEST_F(PhysicsTest, BroadPhaseFindsWhatTestingEveryColliderFinds) {
         const float radius = size(random);
         std::vector<std::string> expected;
         for (const auto& [id, c] : PhysicsWorld::get().colliders())
-            if (shapes::Overlap(Shape{SphereShape{center, radius}}, c->worldShape())) expected.push_back(c->gameObject()->name());
+            if (shapes::Overlap(Shape{SphereShape{center, radius}}, c->worldShape()))
+                expected.push_back(c->gameObject()->name());
         ASSERT_EQ(Names(Physics::OverlapSphere(center, radius)), expected) << "sphere " << i;
     }
 }
 
 // A contact needs a body; the body a collider found is looked up again when
 // one is added, destroyed or the collider moves under another parent.
-TEST_F(PhysicsTest, ContactsFollowBodiesAddedRemovedAndReparented) {
+TEST_F(PhysicsTest, ContactsFollowBodiesAddedRemovedAndReparented)
+{
     GameObject* orb = Orb("orb", {0, 0, 0});
     orb->GetComponent<SphereCollider>()->SetIsTrigger(false);
     Object::DestroyImmediate(orb->GetComponent<Rigidbody>());

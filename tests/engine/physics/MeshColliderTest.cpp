@@ -16,9 +16,9 @@ TEST(MeshColliderTest, RaysMeetTheTrianglesFromEitherSideAndTheNearestWins)
     go->transform()->SetPosition({0, 0, 3});
     auto* collider = go->AddComponent<engine::MeshCollider>();
     // Two squares 1 m apart, and a triangle naming a vertex that is not there.
-    collider->SetSharedMesh({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0},
-                             {-1, -1, 1}, {-1, 1, 1}, {1, 1, 1}, {1, -1, 1}},
-                            {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4, 0, 1, 99});
+    collider->SetSharedMesh(
+        {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 1}, {-1, 1, 1}, {1, 1, 1}, {1, -1, 1}},
+        {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4, 0, 1, 99});
     EXPECT_EQ(collider->triangleCount(), 4);
     engine::RaycastHit hit;
     ASSERT_TRUE(engine::Physics::Raycast(engine::Ray({0.5f, 0.2f, 0}, {0, 0, 1}), hit));

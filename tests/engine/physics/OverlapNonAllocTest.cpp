@@ -10,7 +10,8 @@ namespace {
 class OverlapNonAllocTest : public PhysicsTest {
 protected:
     // A row of spheres along x, every other one a trigger, each 0.5 apart.
-    void SetUp() override {
+    void SetUp() override
+    {
         PhysicsTest::SetUp();
         for (int i = 0; i < 8; ++i) {
             GameObject* go = GameObject::Create("s" + std::to_string(i));
@@ -23,13 +24,15 @@ protected:
         }
     }
     template <size_t N>
-    static std::vector<Collider*> Found(const std::array<Collider*, N>& buffer, int count) {
+    static std::vector<Collider*> Found(const std::array<Collider*, N>& buffer, int count)
+    {
         return {buffer.begin(), buffer.begin() + count};
     }
     std::vector<Collider*> colliders;
 };
 
-TEST_F(OverlapNonAllocTest, FillsAtMostItsBufferWithWhatTheListingQueryFinds) {
+TEST_F(OverlapNonAllocTest, FillsAtMostItsBufferWithWhatTheListingQueryFinds)
+{
     std::array<Collider*, 16> roomy{};
     struct Case {
         const char* what;
@@ -51,7 +54,8 @@ TEST_F(OverlapNonAllocTest, FillsAtMostItsBufferWithWhatTheListingQueryFinds) {
 
     // A small buffer takes the first ones met, the same for the same poses, ordered by id.
     std::array<Collider*, 3> small{};
-    const int n = Physics::OverlapSphereNonAlloc({1.75f, 0, 0}, 5.0f, small, Physics::AllLayers, QueryTriggerInteraction::Collide);
+    const int n = Physics::OverlapSphereNonAlloc({1.75f, 0, 0}, 5.0f, small, Physics::AllLayers,
+                                                 QueryTriggerInteraction::Collide);
     ASSERT_EQ(n, 3);
     EXPECT_LT(small[0]->GetInstanceID(), small[1]->GetInstanceID());
     EXPECT_LT(small[1]->GetInstanceID(), small[2]->GetInstanceID());
@@ -62,7 +66,8 @@ TEST_F(OverlapNonAllocTest, FillsAtMostItsBufferWithWhatTheListingQueryFinds) {
 
     // A collider out of the scene is not found.
     colliders[0]->gameObject()->SetActive(false);
-    const int left = Physics::OverlapSphereNonAlloc({0, 0, 0}, 0.2f, roomy, Physics::AllLayers, QueryTriggerInteraction::Collide);
+    const int left =
+        Physics::OverlapSphereNonAlloc({0, 0, 0}, 0.2f, roomy, Physics::AllLayers, QueryTriggerInteraction::Collide);
     EXPECT_EQ(left, 0);
 }
 

@@ -20,7 +20,8 @@ namespace physicstest {
 
 using Lines = std::vector<std::string>;
 
-inline Lines& Journal() {
+inline Lines& Journal()
+{
     static Lines lines;
     return lines;
 }
@@ -31,7 +32,8 @@ public:
     std::function<void(engine::Collider&)> onEnter;
 
 protected:
-    void OnTriggerEnter(engine::Collider& other) override {
+    void OnTriggerEnter(engine::Collider& other) override
+    {
         Note("Enter", other);
         if (onEnter) onEnter(other);
     }
@@ -39,14 +41,16 @@ protected:
     void OnTriggerExit(engine::Collider& other) override { Note("Exit", other); }
 
 private:
-    void Note(const char* what, engine::Collider& other) {
+    void Note(const char* what, engine::Collider& other)
+    {
         Journal().push_back(gameObject()->name() + ":" + what + "(" + other.gameObject()->name() + ")");
     }
 };
 
 class PhysicsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::ResetEngine();
         engine::Log::SetConsoleEnabled(false);
         Journal().clear();
@@ -56,7 +60,8 @@ protected:
     static void Step() { engine::Physics::Simulate(); }
 
     // A controller orb: a trigger sphere on a kinematic body.
-    static engine::GameObject* Orb(const std::string& name, engine::Vector3 at, float radius = 0.1f) {
+    static engine::GameObject* Orb(const std::string& name, engine::Vector3 at, float radius = 0.1f)
+    {
         auto* go = engine::GameObject::Create(name);
         go->transform()->SetPosition(at);
         auto* sphere = go->AddComponent<engine::SphereCollider>();
@@ -68,7 +73,9 @@ protected:
     }
 
     // A note: a solid box on a kinematic body.
-    static engine::GameObject* Note(const std::string& name, engine::Vector3 at, engine::Vector3 size = {0.3f, 0.3f, 0.3f}) {
+    static engine::GameObject* Note(const std::string& name, engine::Vector3 at,
+                                    engine::Vector3 size = {0.3f, 0.3f, 0.3f})
+    {
         auto* go = engine::GameObject::Create(name);
         go->transform()->SetPosition(at);
         go->AddComponent<engine::BoxCollider>()->SetSize(size);
@@ -77,7 +84,8 @@ protected:
         return go;
     }
 
-    static Lines TakeJournal() {
+    static Lines TakeJournal()
+    {
         Lines out = Journal();
         Journal().clear();
         return out;

@@ -10,7 +10,8 @@ namespace {
 class QueryTest : public PhysicsTest {
 protected:
     // Three targets down +Z: a box at 3, a trigger sphere at 6, a capsule at 9.
-    void SetUp() override {
+    void SetUp() override
+    {
         PhysicsTest::SetUp();
         box = GameObject::Create("box");
         box->transform()->SetPosition({0, 0, 3});
@@ -25,7 +26,8 @@ protected:
         capsule->AddComponent<CapsuleCollider>();
     }
 
-    static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    static std::vector<std::string> Names(const std::vector<RaycastHit>& hits)
+    {
         std::vector<std::string> out;
         for (const auto& h : hits) out.push_back(h.collider->gameObject()->name());
         return out;
@@ -38,7 +40,8 @@ protected:
 
 }  // namespace
 
-TEST_F(QueryTest, RaycastFindsTheNearestHitWithPointNormalAndDistance) {
+TEST_F(QueryTest, RaycastFindsTheNearestHitWithPointNormalAndDistance)
+{
     // Made last, but nearest: order is by distance, not by creation.
     GameObject* near = GameObject::Create("near");
     near->transform()->SetPosition({0, 0, 1.5f});
@@ -58,7 +61,8 @@ TEST_F(QueryTest, RaycastFindsTheNearestHitWithPointNormalAndDistance) {
     EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::back));
 }
 
-TEST_F(QueryTest, MaxDistanceLayerMaskAndTriggerChoiceFilterHits) {
+TEST_F(QueryTest, MaxDistanceLayerMaskAndTriggerChoiceFilterHits)
+{
     Ray ray(Vector3::zero, Vector3::forward);
     struct Case {
         const char* what;
@@ -67,16 +71,25 @@ TEST_F(QueryTest, MaxDistanceLayerMaskAndTriggerChoiceFilterHits) {
         QueryTriggerInteraction triggers;
         std::vector<std::string> hits;
     } cases[] = {
-        {"everything", Mathf::Infinity, Physics::AllLayers, QueryTriggerInteraction::UseGlobal,
+        {"everything",
+         Mathf::Infinity,
+         Physics::AllLayers,
+         QueryTriggerInteraction::UseGlobal,
          {"box", "sphere", "capsule"}},
         {"short ray", 5.0f, Physics::AllLayers, QueryTriggerInteraction::UseGlobal, {"box"}},
-        {"reaches the sphere's surface", 5.5f, Physics::AllLayers, QueryTriggerInteraction::UseGlobal,
+        {"reaches the sphere's surface",
+         5.5f,
+         Physics::AllLayers,
+         QueryTriggerInteraction::UseGlobal,
          {"box", "sphere"}},
         {"triggers ignored", Mathf::Infinity, Physics::AllLayers, QueryTriggerInteraction::Ignore, {"box", "capsule"}},
         {"layer 8 only", Mathf::Infinity, 1u << 8, QueryTriggerInteraction::UseGlobal, {"capsule"}},
         {"all but layer 8", Mathf::Infinity, ~(1u << 8), QueryTriggerInteraction::UseGlobal, {"box", "sphere"}},
-        {"default mask skips Ignore Raycast", Mathf::Infinity, Physics::DefaultRaycastLayers,
-         QueryTriggerInteraction::UseGlobal, {"sphere", "capsule"}},
+        {"default mask skips Ignore Raycast",
+         Mathf::Infinity,
+         Physics::DefaultRaycastLayers,
+         QueryTriggerInteraction::UseGlobal,
+         {"sphere", "capsule"}},
     };
     capsule->SetLayer(8);
     box->SetLayer(Physics::IgnoreRaycastLayer);
@@ -91,7 +104,8 @@ TEST_F(QueryTest, MaxDistanceLayerMaskAndTriggerChoiceFilterHits) {
               (std::vector<std::string>{"box", "sphere", "capsule"}));
 }
 
-TEST_F(QueryTest, QueriesSkipHiddenDisabledAndInsideColliders) {
+TEST_F(QueryTest, QueriesSkipHiddenDisabledAndInsideColliders)
+{
     sphere->SetActive(false);
     capsule->GetComponent<CapsuleCollider>()->SetEnabled(false);
     EXPECT_EQ(Names(Physics::RaycastAll(Ray(Vector3::zero, Vector3::forward))), (std::vector<std::string>{"box"}));
@@ -105,7 +119,8 @@ TEST_F(QueryTest, QueriesSkipHiddenDisabledAndInsideColliders) {
     EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
 }
 
-TEST_F(QueryTest, RaysFollowTheCurrentPoseAndScale) {
+TEST_F(QueryTest, RaysFollowTheCurrentPoseAndScale)
+{
     box->transform()->SetLocalScale({1, 1, 4});  // now spans z 1..5
     box->transform()->SetRotation(Quaternion::Euler(0, 0, 45));
     RaycastHit hit;
@@ -118,7 +133,8 @@ TEST_F(QueryTest, RaysFollowTheCurrentPoseAndScale) {
     EXPECT_EQ(hit.collider->gameObject(), sphere);
 }
 
-TEST_F(QueryTest, OverlapSphereListsTouchingCollidersByLayer) {
+TEST_F(QueryTest, OverlapSphereListsTouchingCollidersByLayer)
+{
     auto names = [](const std::vector<Collider*>& list) {
         std::vector<std::string> out;
         for (auto* c : list) out.push_back(c->gameObject()->name());
@@ -133,7 +149,8 @@ TEST_F(QueryTest, OverlapSphereListsTouchingCollidersByLayer) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 50, 0}, 1.0f).empty());
 }
 
-TEST(LayerMask, NamesAndMasks) {
+TEST(LayerMask, NamesAndMasks)
+{
     LayerMask::ResetNames();
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
     EXPECT_EQ(LayerMask::NameToLayer("Notes"), -1);

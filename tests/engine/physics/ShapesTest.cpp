@@ -8,13 +8,15 @@ using namespace engine::shapes;
 
 namespace {
 
-BoxShape Box(Vector3 center, Vector3 size, Quaternion rotation = Quaternion::identity) {
+BoxShape Box(Vector3 center, Vector3 size, Quaternion rotation = Quaternion::identity)
+{
     return {center, rotation, size * 0.5f};
 }
 
 }  // namespace
 
-TEST(ShapesOverlap, PairsAcrossEveryShapeKind) {
+TEST(ShapesOverlap, PairsAcrossEveryShapeKind)
+{
     struct Case {
         const char* what;
         Shape x, y;
@@ -28,8 +30,8 @@ TEST(ShapesOverlap, PairsAcrossEveryShapeKind) {
         {"sphere by box corner, outside", SphereShape{{1.5f, 1.5f, 1.5f}, 0.8f}, Box({0, 0, 0}, {2, 2, 2}), false},
         {"sphere by box corner, inside", SphereShape{{1.5f, 1.5f, 1.5f}, 0.9f}, Box({0, 0, 0}, {2, 2, 2}), true},
         // Turned 45 degrees, the box's corner reaches out to x = sqrt(2).
-        {"sphere by turned box", SphereShape{{1.8f, 0, 0}, 0.45f}, Box({0, 0, 0}, {2, 2, 2}, Quaternion::Euler(0, 45, 0)),
-         true},
+        {"sphere by turned box", SphereShape{{1.8f, 0, 0}, 0.45f},
+         Box({0, 0, 0}, {2, 2, 2}, Quaternion::Euler(0, 45, 0)), true},
         {"sphere by unturned box", SphereShape{{1.8f, 0, 0}, 0.45f}, Box({0, 0, 0}, {2, 2, 2}), false},
         {"sphere by capsule side", SphereShape{{1.4f, 0.5f, 0}, 0.5f}, CapsuleShape{{0, -1, 0}, {0, 1, 0}, 1}, true},
         {"sphere past capsule end", SphereShape{{0, 2.6f, 0}, 0.5f}, CapsuleShape{{0, -1, 0}, {0, 1, 0}, 1}, false},
@@ -43,10 +45,12 @@ TEST(ShapesOverlap, PairsAcrossEveryShapeKind) {
         {"capsule through box", CapsuleShape{{-5, 0, 0}, {5, 0, 0}, 0.1f}, Box({0, 0, 0}, {1, 1, 1}), true},
         {"capsule above box", CapsuleShape{{-5, 1.2f, 0}, {5, 1.2f, 0}, 0.15f}, Box({0, 0, 0}, {2, 2, 2}), false},
         {"capsule grazing box", CapsuleShape{{-5, 1.4f, 0}, {5, 1.4f, 0}, 0.5f}, Box({0, 0, 0}, {2, 2, 2}), true},
-        {"capsule by box edge", CapsuleShape{{1.5f, 1.5f, -3}, {1.5f, 1.5f, 3}, 0.6f}, Box({0, 0, 0}, {2, 2, 2}), false},
-        {"capsule at box edge", CapsuleShape{{1.5f, 1.5f, -3}, {1.5f, 1.5f, 3}, 0.75f}, Box({0, 0, 0}, {2, 2, 2}), true},
-        {"capsules crossing", CapsuleShape{{-1, 0, 0}, {1, 0, 0}, 0.1f}, CapsuleShape{{0, -1, 0.15f}, {0, 1, 0.15f}, 0.1f},
+        {"capsule by box edge", CapsuleShape{{1.5f, 1.5f, -3}, {1.5f, 1.5f, 3}, 0.6f}, Box({0, 0, 0}, {2, 2, 2}),
+         false},
+        {"capsule at box edge", CapsuleShape{{1.5f, 1.5f, -3}, {1.5f, 1.5f, 3}, 0.75f}, Box({0, 0, 0}, {2, 2, 2}),
          true},
+        {"capsules crossing", CapsuleShape{{-1, 0, 0}, {1, 0, 0}, 0.1f},
+         CapsuleShape{{0, -1, 0.15f}, {0, 1, 0.15f}, 0.1f}, true},
         {"capsules skew apart", CapsuleShape{{-1, 0, 0}, {1, 0, 0}, 0.1f},
          CapsuleShape{{0, -1, 0.25f}, {0, 1, 0.25f}, 0.1f}, false},
         {"capsules parallel", CapsuleShape{{0, 0, 0}, {0, 2, 0}, 0.5f}, CapsuleShape{{0.9f, 1, 0}, {0.9f, 3, 0}, 0.5f},
@@ -58,15 +62,17 @@ TEST(ShapesOverlap, PairsAcrossEveryShapeKind) {
     }
 }
 
-TEST(ShapesOverlap, BoxTestAgreesWithSampledPointsOnRandomPoses) {
+TEST(ShapesOverlap, BoxTestAgreesWithSampledPointsOnRandomPoses)
+{
     // Cross-check the separating-axis test against a brute-force search for a
     // point inside both boxes: whenever sampling finds one, SAT must say overlap.
     RandomGenerator rng(11);
     int overlapsFound = 0;
     for (int trial = 0; trial < 200; ++trial) {
-        BoxShape a = Box({0, 0, 0}, {rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f)}, rng.rotation());
-        BoxShape b = Box(rng.insideUnitSphere() * 2.5f, {rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f)},
-                         rng.rotation());
+        BoxShape a =
+            Box({0, 0, 0}, {rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f)}, rng.rotation());
+        BoxShape b = Box(rng.insideUnitSphere() * 2.5f,
+                         {rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f)}, rng.rotation());
         bool sat = Overlap(a, b);
         bool sampled = false;
         for (int i = 0; i < 400 && !sampled; ++i) {
@@ -86,7 +92,8 @@ TEST(ShapesOverlap, BoxTestAgreesWithSampledPointsOnRandomPoses) {
     EXPECT_GT(overlapsFound, 20);
 }
 
-TEST(ShapesOverlap, SegmentDistances) {
+TEST(ShapesOverlap, SegmentDistances)
+{
     EXPECT_FLOAT_EQ(SegmentSegmentSqrDistance({0, 0, 0}, {2, 0, 0}, {1, 1, -1}, {1, 1, 1}), 1.0f);
     EXPECT_FLOAT_EQ(SegmentSegmentSqrDistance({0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {4, 0, 0}), 4.0f);  // collinear
     EXPECT_FLOAT_EQ(SegmentSegmentSqrDistance({0, 0, 0}, {0, 0, 0}, {0, 3, 0}, {0, 3, 0}), 9.0f);  // points
@@ -96,7 +103,8 @@ TEST(ShapesOverlap, SegmentDistances) {
     EXPECT_FLOAT_EQ(SegmentBoxSqrDistance({-3, 0, 0}, {3, 0, 0}, Box({0, 0, 0}, {2, 2, 2})), 0.0f);
 }
 
-TEST(ShapesRaycast, FirstEntryPointNormalAndDistance) {
+TEST(ShapesRaycast, FirstEntryPointNormalAndDistance)
+{
     struct Case {
         const char* what;
         Shape shape;
@@ -112,8 +120,8 @@ TEST(ShapesRaycast, FirstEntryPointNormalAndDistance) {
         {"box ahead", Box({0, 0, 5}, {2, 2, 2}), Ray({0, 0, 0}, Vector3::forward), true, 4, Vector3::back},
         {"box from above", Box({0, 0, 0}, {2, 2, 2}), Ray({0, 10, 0}, Vector3::down), true, 9, Vector3::up},
         // Just left of the front edge of a box turned 45 degrees: its turned -Z face.
-        {"turned box", Box({0, 0, 5}, {2, 2, 2}, Quaternion::Euler(0, 45, 0)), Ray({-0.2f, 0, 0}, Vector3::forward), true,
-         5.0f - 1.41421356f + 0.2f, Vector3{-0.70710677f, 0, -0.70710677f}},
+        {"turned box", Box({0, 0, 5}, {2, 2, 2}, Quaternion::Euler(0, 45, 0)), Ray({-0.2f, 0, 0}, Vector3::forward),
+         true, 5.0f - 1.41421356f + 0.2f, Vector3{-0.70710677f, 0, -0.70710677f}},
         {"inside box", Box({0, 0, 0}, {2, 2, 2}), Ray({0, 0, 0}, Vector3::forward), false, 0, {}},
         {"capsule side", CapsuleShape{{0, -1, 5}, {0, 1, 5}, 0.5f}, Ray({0, 0, 0}, Vector3::forward), true, 4.5f,
          Vector3::back},
@@ -121,7 +129,12 @@ TEST(ShapesRaycast, FirstEntryPointNormalAndDistance) {
          Vector3::back},
         {"capsule from above", CapsuleShape{{0, -1, 0}, {0, 1, 0}, 0.5f}, Ray({0, 5, 0}, Vector3::down), true, 3.5f,
          Vector3::up},
-        {"capsule missed", CapsuleShape{{0, -1, 5}, {0, 1, 5}, 0.5f}, Ray({0.6f, 0, 0}, Vector3::forward), false, 0, {}},
+        {"capsule missed",
+         CapsuleShape{{0, -1, 5}, {0, 1, 5}, 0.5f},
+         Ray({0.6f, 0, 0}, Vector3::forward),
+         false,
+         0,
+         {}},
     };
     for (const auto& c : cases) {
         ShapeHit hit;
@@ -135,7 +148,8 @@ TEST(ShapesRaycast, FirstEntryPointNormalAndDistance) {
     }
 }
 
-TEST(ShapesBounds, EncloseEachShape) {
+TEST(ShapesBounds, EncloseEachShape)
+{
     Bounds sphere = BoundsOf(SphereShape{{1, 2, 3}, 2});
     EXPECT_EQ(sphere.min(), Vector3(-1, 0, 1));
     Bounds turned = BoundsOf(Box({0, 0, 0}, {2, 2, 2}, Quaternion::Euler(0, 45, 0)));

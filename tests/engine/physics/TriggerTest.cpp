@@ -6,7 +6,8 @@
 using namespace engine;
 using namespace physicstest;
 
-TEST_F(PhysicsTest, EnterStayExitReachBothObjectsInIdOrder) {
+TEST_F(PhysicsTest, EnterStayExitReachBothObjectsInIdOrder)
+{
     GameObject* orb = Orb("orb", {0, 0, 0});
     GameObject* note = Note("note", {0, 0, 2});
     Step();
@@ -29,7 +30,8 @@ TEST_F(PhysicsTest, EnterStayExitReachBothObjectsInIdOrder) {
     (void)orb;
 }
 
-TEST_F(PhysicsTest, SeveralContactsComeInPairOrderEveryStep) {
+TEST_F(PhysicsTest, SeveralContactsComeInPairOrderEveryStep)
+{
     GameObject* left = Orb("left", {-0.1f, 0, 0});
     GameObject* right = Orb("right", {0.1f, 0, 0});
     Note("note", {0, 0, 0});
@@ -45,7 +47,8 @@ TEST_F(PhysicsTest, SeveralContactsComeInPairOrderEveryStep) {
     (void)left;
 }
 
-TEST_F(PhysicsTest, ContactNeedsATriggerABodyAndTwoBodiesThatDiffer) {
+TEST_F(PhysicsTest, ContactNeedsATriggerABodyAndTwoBodiesThatDiffer)
+{
     struct Case {
         const char* what;
         bool triggerA, bodyA, triggerB, bodyB;
@@ -76,7 +79,8 @@ TEST_F(PhysicsTest, ContactNeedsATriggerABodyAndTwoBodiesThatDiffer) {
     }
 }
 
-TEST_F(PhysicsTest, CollidersOfOneBodyNeverTouchAndTheBodyObjectHearsItsChildren) {
+TEST_F(PhysicsTest, CollidersOfOneBodyNeverTouchAndTheBodyObjectHearsItsChildren)
+{
     GameObject* body = GameObject::Create("body");
     body->AddComponent<Rigidbody>()->SetIsKinematic(true);
     body->AddComponent<TriggerProbe>();
@@ -101,7 +105,8 @@ TEST_F(PhysicsTest, CollidersOfOneBodyNeverTouchAndTheBodyObjectHearsItsChildren
     EXPECT_EQ(part->GetComponent<SphereCollider>()->attachedRigidbody(), body->GetComponent<Rigidbody>());
 }
 
-TEST_F(PhysicsTest, HiddenNoteLeavesWithoutExitAndReturnsWithANewEnter) {
+TEST_F(PhysicsTest, HiddenNoteLeavesWithoutExitAndReturnsWithANewEnter)
+{
     GameObject* orb = Orb("orb", {0, 0, 0});
     GameObject* note = Note("note", {0, 0, 0.1f});
     Step();
@@ -134,7 +139,8 @@ TEST_F(PhysicsTest, HiddenNoteLeavesWithoutExitAndReturnsWithANewEnter) {
     (void)orb;
 }
 
-TEST_F(PhysicsTest, DisablingAColliderOrDestroyingAnObjectSendsNoExit) {
+TEST_F(PhysicsTest, DisablingAColliderOrDestroyingAnObjectSendsNoExit)
+{
     GameObject* orb = Orb("orb", {0, 0, 0});
     GameObject* note = Note("note", {0, 0, 0.1f});
     Step();
@@ -156,7 +162,8 @@ TEST_F(PhysicsTest, DisablingAColliderOrDestroyingAnObjectSendsNoExit) {
     (void)orb;
 }
 
-TEST_F(PhysicsTest, ContactCallbacksMayDestroyTheOtherObject) {
+TEST_F(PhysicsTest, ContactCallbacksMayDestroyTheOtherObject)
+{
     GameObject* orb = Orb("orb", {0, 0, 0});
     GameObject* note = Note("note", {0, 0, 0.1f});
     orb->GetComponent<TriggerProbe>()->onEnter = [](Collider& other) { Object::DestroyImmediate(other.gameObject()); };
@@ -168,7 +175,8 @@ TEST_F(PhysicsTest, ContactCallbacksMayDestroyTheOtherObject) {
     (void)note;
 }
 
-TEST_F(PhysicsTest, ColliderSizeFollowsTheWorldScale) {
+TEST_F(PhysicsTest, ColliderSizeFollowsTheWorldScale)
+{
     struct Case {
         const char* what;
         std::function<void(GameObject*)> addCollider;
@@ -176,15 +184,31 @@ TEST_F(PhysicsTest, ColliderSizeFollowsTheWorldScale) {
         Vector3 orbAt;
         bool contact;
     } cases[] = {
-        {"sphere unscaled", [](GameObject* g) { g->AddComponent<SphereCollider>()->SetRadius(0.5f); }, {1, 1, 1},
-         {0, 0, 1.0f}, false},
-        {"sphere scaled by its largest axis", [](GameObject* g) { g->AddComponent<SphereCollider>()->SetRadius(0.5f); },
-         {1, 2.2f, 1}, {0, 0, 1.0f}, true},
-        {"box stretched along z", [](GameObject* g) { g->AddComponent<BoxCollider>(); }, {1, 1, 2}, {0, 0, 0.95f}, true},
-        {"box stretched along x only", [](GameObject* g) { g->AddComponent<BoxCollider>(); }, {3, 1, 1}, {0, 0, 0.95f},
+        {"sphere unscaled",
+         [](GameObject* g) { g->AddComponent<SphereCollider>()->SetRadius(0.5f); },
+         {1, 1, 1},
+         {0, 0, 1.0f},
          false},
-        {"negative scale keeps the size", [](GameObject* g) { g->AddComponent<BoxCollider>(); }, {1, 1, -2},
-         {0, 0, 0.95f}, true},
+        {"sphere scaled by its largest axis",
+         [](GameObject* g) { g->AddComponent<SphereCollider>()->SetRadius(0.5f); },
+         {1, 2.2f, 1},
+         {0, 0, 1.0f},
+         true},
+        {"box stretched along z",
+         [](GameObject* g) { g->AddComponent<BoxCollider>(); },
+         {1, 1, 2},
+         {0, 0, 0.95f},
+         true},
+        {"box stretched along x only",
+         [](GameObject* g) { g->AddComponent<BoxCollider>(); },
+         {3, 1, 1},
+         {0, 0, 0.95f},
+         false},
+        {"negative scale keeps the size",
+         [](GameObject* g) { g->AddComponent<BoxCollider>(); },
+         {1, 1, -2},
+         {0, 0, 0.95f},
+         true},
         {"capsule along z, height scaled",
          [](GameObject* g) {
              auto* c = g->AddComponent<CapsuleCollider>();
@@ -192,7 +216,9 @@ TEST_F(PhysicsTest, ColliderSizeFollowsTheWorldScale) {
              c->SetRadius(0.2f);
              c->SetHeight(1.0f);
          },
-         {1, 1, 3}, {0, 0, 1.5f}, true},
+         {1, 1, 3},
+         {0, 0, 1.5f},
+         true},
         {"capsule along z, radius scaled but not height",
          [](GameObject* g) {
              auto* c = g->AddComponent<CapsuleCollider>();
@@ -200,7 +226,9 @@ TEST_F(PhysicsTest, ColliderSizeFollowsTheWorldScale) {
              c->SetRadius(0.2f);
              c->SetHeight(1.0f);
          },
-         {2, 1, 1}, {0, 0, 1.5f}, false},
+         {2, 1, 1},
+         {0, 0, 1.5f},
+         false},
     };
     for (const auto& c : cases) {
         ResetEngine();
@@ -218,7 +246,8 @@ TEST_F(PhysicsTest, ColliderSizeFollowsTheWorldScale) {
     }
 }
 
-TEST_F(PhysicsTest, LayerMatrixKeepsContactsFromStartingAndEndsLiveOnes) {
+TEST_F(PhysicsTest, LayerMatrixKeepsContactsFromStartingAndEndsLiveOnes)
+{
     GameObject* orb = Orb("orb", {0, 0, 0});
     GameObject* note = Note("note", {0, 0, 0.1f});
     orb->SetLayer(8);
@@ -246,7 +275,8 @@ TEST_F(PhysicsTest, LayerMatrixKeepsContactsFromStartingAndEndsLiveOnes) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
 }
 
-TEST_F(PhysicsTest, RuntimeRunsThePhysicsStepEachFixedStep) {
+TEST_F(PhysicsTest, RuntimeRunsThePhysicsStepEachFixedStep)
+{
     Time::SetFixedDeltaTime(1.0f / 90.0f);
     Orb("orb", {0, 0, 0});
     GameObject* note = Note("note", {0, 0, 1});

@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 // A cell's look: Normal <-> Hover on triggers, and a timed "Out" that returns to Normal.
-AnimatorStateMachine CellAnimator() {
+AnimatorStateMachine CellAnimator()
+{
     AnimatorStateMachine m;
     m.AddState("Normal");
     m.AddState("Hover");
@@ -17,7 +18,8 @@ AnimatorStateMachine CellAnimator() {
     return m;
 }
 
-TEST(AnimatorStateMachine, TriggerMovesTheStateAndIsConsumed) {
+TEST(AnimatorStateMachine, TriggerMovesTheStateAndIsConsumed)
+{
     AnimatorStateMachine m = CellAnimator();
     EXPECT_EQ(m.currentState(), "Normal");
     m.SetTrigger("Hover");
@@ -27,7 +29,8 @@ TEST(AnimatorStateMachine, TriggerMovesTheStateAndIsConsumed) {
     EXPECT_EQ(m.currentState(), "Out");
 }
 
-TEST(AnimatorStateMachine, UnusedTriggerWaitsForAStateThatTakesIt) {
+TEST(AnimatorStateMachine, UnusedTriggerWaitsForAStateThatTakesIt)
+{
     AnimatorStateMachine m = CellAnimator();
     m.SetTrigger("Normal");  // Normal has no transition on "Normal"
     EXPECT_EQ(m.currentState(), "Normal");
@@ -42,7 +45,8 @@ TEST(AnimatorStateMachine, UnusedTriggerWaitsForAStateThatTakesIt) {
     EXPECT_EQ(m.currentState(), "Hover");
 }
 
-TEST(AnimatorStateMachine, TimedStateEndsIntoItsNextStateFiringEvents) {
+TEST(AnimatorStateMachine, TimedStateEndsIntoItsNextStateFiringEvents)
+{
     AnimatorStateMachine m = CellAnimator();
     int refreshed = 0, completed = 0, entered = 0;
     m.AddStateEvent("Out", 0.0f, [&] { ++entered; });
@@ -65,7 +69,8 @@ TEST(AnimatorStateMachine, TimedStateEndsIntoItsNextStateFiringEvents) {
     EXPECT_EQ(completed, 1);
 }
 
-TEST(AnimatorStateMachine, ParametersDefaultAndRebindClears) {
+TEST(AnimatorStateMachine, ParametersDefaultAndRebindClears)
+{
     AnimatorStateMachine m = CellAnimator();
     EXPECT_FALSE(m.GetBool("open"));
     EXPECT_EQ(m.GetInteger("page"), 0);

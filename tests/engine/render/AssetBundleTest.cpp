@@ -19,17 +19,20 @@ public:
 
 class AssetBundleTest : public rendertest::RenderTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RenderTest::SetUp();
-        AssetBundle::RegisterComponentReader("StageInfo", [](GameObject& go, const nlohmann::json& f, AssetBundle::ReadContext&) {
-            auto* info = go.AddComponent<StageInfo>();
-            info->stageName = f.value("StageName", "");
-            info->author = f.value("Author", "");
-        });
+        AssetBundle::RegisterComponentReader("StageInfo",
+                                             [](GameObject& go, const nlohmann::json& f, AssetBundle::ReadContext&) {
+                                                 auto* info = go.AddComponent<StageInfo>();
+                                                 info->stageName = f.value("StageName", "");
+                                                 info->author = f.value("Author", "");
+                                             });
     }
 
     // A stage bundle: a texture, a material using it, and a platform template with a child.
-    std::filesystem::path WriteStage(const std::string& file) {
+    std::filesystem::path WriteStage(const std::string& file)
+    {
         AssetBundleBuilder b;
         Texture2D tex(2, 1);
         tex.SetPixel(1, 0, Color::red);
@@ -44,11 +47,13 @@ protected:
         sky.setMainTexture(cover);
         b.AddMaterial("CustomSkybox", sky);
         b.AddText("Notes", "hello");
-        b.AddObject("Platform", {{"position", {0, 1, 0}},
-                                 {"components", {{{"type", "MeshRenderer"}, {"materials", {"CustomSkybox"}}},
-                                                 {{"type", "NotAComponent"}}}},
-                                 {"children", {{{"name", "ColorObjects"}, {"components", {{{"type", "MeshRenderer"}}}}}}}});
-        b.AddObject("CustomStageInfo", {{"components", {{{"type", "StageInfo"}, {"StageName", "Neon"}, {"Author", "Ana"}}}}});
+        b.AddObject(
+            "Platform",
+            {{"position", {0, 1, 0}},
+             {"components", {{{"type", "MeshRenderer"}, {"materials", {"CustomSkybox"}}}, {{"type", "NotAComponent"}}}},
+             {"children", {{{"name", "ColorObjects"}, {"components", {{{"type", "MeshRenderer"}}}}}}}});
+        b.AddObject("CustomStageInfo",
+                    {{"components", {{{"type", "StageInfo"}, {"StageName", "Neon"}, {"Author", "Ana"}}}}});
         b.AddObject("Timeline", {{"components", {{{"type", "PlayableDirector"}, {"duration", 30}, {"wrap", "Loop"}}}}});
         std::filesystem::path path = dir / file;
         EXPECT_TRUE(b.Write(path).ok());
@@ -58,7 +63,8 @@ protected:
     orvex::testing::TempDir dir;
 };
 
-TEST_F(AssetBundleTest, RoundTripOfTexturesMaterialsTextAndTemplates) {
+TEST_F(AssetBundleTest, RoundTripOfTexturesMaterialsTextAndTemplates)
+{
     auto bundle = AssetBundle::LoadFromFile(WriteStage("neon.stagequest"));
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->GetAllAssetNames(),
@@ -105,7 +111,8 @@ TEST_F(AssetBundleTest, RoundTripOfTexturesMaterialsTextAndTemplates) {
     EXPECT_EQ(director->extrapolationMode, DirectorWrapMode::Loop);
 }
 
-TEST_F(AssetBundleTest, UnloadKeepsOrDestroysWhatWasLoaded) {
+TEST_F(AssetBundleTest, UnloadKeepsOrDestroysWhatWasLoaded)
+{
     std::filesystem::path path = WriteStage("a.stagequest");
     auto bundle = AssetBundle::LoadFromFile(path);
     ASSERT_NE(bundle, nullptr);
@@ -127,7 +134,8 @@ TEST_F(AssetBundleTest, UnloadKeepsOrDestroysWhatWasLoaded) {
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
-TEST_F(AssetBundleTest, FilesThatAreNotBundlesLoadAsNull) {
+TEST_F(AssetBundleTest, FilesThatAreNotBundlesLoadAsNull)
+{
     orvex::testing::writeFile(dir / "text.stagequest", "just text");
     AssetBundleBuilder broken;
     broken.AddRecord({{"name", "Cover"}, {"type", "Texture2D"}, {"file", "data/0.png"}}, {'n', 'o', 'p', 'e'});
@@ -144,7 +152,8 @@ TEST_F(AssetBundleTest, FilesThatAreNotBundlesLoadAsNull) {
     EXPECT_EQ(loop->mainTexture(), nullptr);
 }
 
-TEST_F(AssetBundleTest, AsyncLoadsFinishOnTheNextFrame) {
+TEST_F(AssetBundleTest, AsyncLoadsFinishOnTheNextFrame)
+{
     auto request = AssetBundle::LoadFromFileAsync(WriteStage("b.stagequest"));
     EXPECT_FALSE(request->isDone());
     Frame();
@@ -156,7 +165,8 @@ TEST_F(AssetBundleTest, AsyncLoadsFinishOnTheNextFrame) {
     EXPECT_NE(assetRequest->As<GameObject>(), nullptr);
 }
 
-TEST_F(AssetBundleTest, ResourcesLoadByPathAndType) {
+TEST_F(AssetBundleTest, ResourcesLoadByPathAndType)
+{
     auto tex = std::make_shared<Texture2D>(1, 1);
     Resources::Add("Covers/Default", tex);
     Resources::Add("Covers/Other", std::make_shared<Texture2D>(2, 2));

@@ -5,19 +5,20 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/PlayableDirector.h"
-#include "engine/render/VideoPlayer.h"
-#include "support/TempDir.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PlayableDirector.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/VideoPlayer.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
 
 using rendertest::RenderTest;
 
-TEST_F(RenderTest, MaterialReadMakesAPrivateInstanceOnceSharedReadDoesNot) {
+TEST_F(RenderTest, MaterialReadMakesAPrivateInstanceOnceSharedReadDoesNot)
+{
     auto shared = std::make_shared<Material>("Standard");
     shared->name = "Platform";
     GameObject* a = GameObject::Create("a");
@@ -44,7 +45,8 @@ TEST_F(RenderTest, MaterialReadMakesAPrivateInstanceOnceSharedReadDoesNot) {
     EXPECT_NE(ra->material(), shared);
 }
 
-TEST_F(RenderTest, RendererMaterialsInstanceEverySlot) {
+TEST_F(RenderTest, RendererMaterialsInstanceEverySlot)
+{
     auto m0 = std::make_shared<Material>("A");
     auto m1 = std::make_shared<Material>("B");
     auto* r = GameObject::Create("r")->AddComponent<MeshRenderer>();
@@ -56,7 +58,8 @@ TEST_F(RenderTest, RendererMaterialsInstanceEverySlot) {
     EXPECT_EQ(mats[1]->name, "B (Instance)");
 }
 
-TEST_F(RenderTest, MeshRendererBoundsFollowTheTransform) {
+TEST_F(RenderTest, MeshRendererBoundsFollowTheTransform)
+{
     GameObject* go = GameObject::Create("tile");
     auto mesh = std::make_shared<Mesh>();
     mesh->vertices = {{-1, 0, -2}, {1, 0, 2}};
@@ -70,7 +73,8 @@ TEST_F(RenderTest, MeshRendererBoundsFollowTheTransform) {
     EXPECT_EQ(b.size(), Vector3(4, 0, 4));
 }
 
-TEST_F(RenderTest, ParticleSystemEmitsAtItsRateAndEndsAfterItsDuration) {
+TEST_F(RenderTest, ParticleSystemEmitsAtItsRateAndEndsAfterItsDuration)
+{
     auto* ps = GameObject::Create("fx")->AddComponent<ParticleSystem>();
     ps->main.loop = false;
     ps->main.duration = 1.0f;
@@ -90,7 +94,8 @@ TEST_F(RenderTest, ParticleSystemEmitsAtItsRateAndEndsAfterItsDuration) {
     EXPECT_TRUE(ps->isStopped());
 }
 
-TEST_F(RenderTest, ParticleSystemControls) {
+TEST_F(RenderTest, ParticleSystemControls)
+{
     GameObject* root = GameObject::Create("fx");
     auto* ps = root->AddComponent<ParticleSystem>();
     ps->main.playOnAwake = false;
@@ -111,7 +116,7 @@ TEST_F(RenderTest, ParticleSystemControls) {
     EXPECT_EQ(ps->particleCount(), 3);  // paused: nothing ages or emits
     ps->Stop(true, ParticleSystemStopBehavior::StopEmitting);
     EXPECT_FALSE(ps->isEmitting());
-    EXPECT_TRUE(ps->isPlaying());       // plays out its live particles
+    EXPECT_TRUE(ps->isPlaying());  // plays out its live particles
     ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
     EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_TRUE(ps->isStopped());
@@ -123,7 +128,8 @@ TEST_F(RenderTest, ParticleSystemControls) {
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
-TEST_F(RenderTest, MainCameraIsTheFirstEnabledTaggedOne) {
+TEST_F(RenderTest, MainCameraIsTheFirstEnabledTaggedOne)
+{
     EXPECT_EQ(Camera::main(), nullptr);
     GameObject* ui = GameObject::Create("UI Camera");
     ui->AddComponent<Camera>();
@@ -141,7 +147,8 @@ TEST_F(RenderTest, MainCameraIsTheFirstEnabledTaggedOne) {
     EXPECT_EQ(Camera::allCamerasCount(), 2);
 }
 
-TEST_F(RenderTest, CameraProjectsAndCastsThroughTheScreen) {
+TEST_F(RenderTest, CameraProjectsAndCastsThroughTheScreen)
+{
     Screen::SetResolution(200, 100, false);
     auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
     cam->transform()->SetPosition({0, 1, 0});
@@ -170,7 +177,8 @@ TEST_F(RenderTest, CameraProjectsAndCastsThroughTheScreen) {
     EXPECT_EQ(target->pixels().at(0), Color32(0, 0, 255, 255));
 }
 
-TEST_F(RenderTest, AnimatorAdvancesWithFrameTimeAndResetsWhenReactivated) {
+TEST_F(RenderTest, AnimatorAdvancesWithFrameTimeAndResetsWhenReactivated)
+{
     GameObject* go = GameObject::Create("cell");
     auto* animator = go->AddComponent<Animator>();
     AnimatorStateMachine& m = animator->stateMachine();
@@ -197,7 +205,8 @@ TEST_F(RenderTest, AnimatorAdvancesWithFrameTimeAndResetsWhenReactivated) {
     EXPECT_FALSE(animator->GetBool("lit"));
 }
 
-TEST_F(RenderTest, LineRendererPositions) {
+TEST_F(RenderTest, LineRendererPositions)
+{
     auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
     EXPECT_EQ(line->positionCount(), 2);
     line->setPositionCount(3);
@@ -213,7 +222,8 @@ TEST_F(RenderTest, LineRendererPositions) {
     EXPECT_FLOAT_EQ(line->WidthAt(0.25f), 1.5f);
 }
 
-TEST_F(RenderTest, DirectorClockHoldsLoopsOrStopsAtTheEnd) {
+TEST_F(RenderTest, DirectorClockHoldsLoopsOrStopsAtTheEnd)
+{
     struct Case {
         DirectorWrapMode mode;
         double timeAfter;
@@ -238,7 +248,8 @@ TEST_F(RenderTest, DirectorClockHoldsLoopsOrStopsAtTheEnd) {
     }
 }
 
-TEST_F(RenderTest, DirectorPauseResumeAndStop) {
+TEST_F(RenderTest, DirectorPauseResumeAndStop)
+{
     auto* director = GameObject::Create("timeline")->AddComponent<PlayableDirector>();
     director->playOnAwake = false;  // switched off right after it was made: never starts by itself
     director->duration = 10.0;
@@ -257,7 +268,8 @@ TEST_F(RenderTest, DirectorPauseResumeAndStop) {
     EXPECT_EQ(director->state(), PlayState::Paused);
 }
 
-TEST_F(RenderTest, VideoPreparesOnTheNextFrameThenPlaysToItsEnd) {
+TEST_F(RenderTest, VideoPreparesOnTheNextFrameThenPlaysToItsEnd)
+{
     orvex::testing::TempDir dir;
     orvex::testing::writeFile(dir / "credits.mp4", "not really a video");
     auto* video = GameObject::Create("video")->AddComponent<VideoPlayer>();

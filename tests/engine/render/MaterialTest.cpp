@@ -10,7 +10,8 @@ protected:
     void TearDown() override { Shader::ResetRegistry(); }
 };
 
-TEST_F(MaterialTest, FindReturnsOneShaderPerNameAndNewMaterialsTakeItsDefaults) {
+TEST_F(MaterialTest, FindReturnsOneShaderPerNameAndNewMaterialsTakeItsDefaults)
+{
     auto gradient = Shader::Find("Custom/UnlitGradient");
     EXPECT_EQ(Shader::Find("Custom/UnlitGradient"), gradient);
     EXPECT_NE(Shader::Find("Other"), gradient);
@@ -28,7 +29,8 @@ TEST_F(MaterialTest, FindReturnsOneShaderPerNameAndNewMaterialsTakeItsDefaults) 
     EXPECT_FALSE(m.HasProperty("_BottomColor"));
 }
 
-TEST_F(MaterialTest, ACopyIsAnIndependentInstance) {
+TEST_F(MaterialTest, ACopyIsAnIndependentInstance)
+{
     Material shared("Standard");
     shared.SetFloat("_Glow", 0.5f);
     shared.EnableKeyword("_EMISSION");
@@ -47,7 +49,8 @@ TEST_F(MaterialTest, ACopyIsAnIndependentInstance) {
     EXPECT_EQ(instance.mainTexture(), tex);  // textures are shared assets, not copied
 }
 
-TEST_F(MaterialTest, UnsetPropertiesFallBackToGlobalsThenZero) {
+TEST_F(MaterialTest, UnsetPropertiesFallBackToGlobalsThenZero)
+{
     Material m("Standard");
     EXPECT_EQ(m.GetColor("_Tint"), Color(0, 0, 0, 0));
     EXPECT_FLOAT_EQ(m.GetFloat("_FogAmount"), 0.0f);

@@ -10,8 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPicture.h"
 #include "engine/render/CameraRenderHooks.h"
-#include "engine/render/GL.h"
 #include "engine/render/CullingGroup.h"
+#include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
@@ -25,7 +25,8 @@ namespace {
 
 using rendertest::RenderTest;
 
-std::shared_ptr<RenderTexture> Volume(int w, int h, int d, RenderTextureFormat format) {
+std::shared_ptr<RenderTexture> Volume(int w, int h, int d, RenderTextureFormat format)
+{
     auto t = std::make_shared<RenderTexture>(w, h, 0);
     t->format = format;
     t->volumeDepth = d;
@@ -36,7 +37,8 @@ std::shared_ptr<RenderTexture> Volume(int w, int h, int d, RenderTextureFormat f
 }
 
 // Writes, per texel, a value made from its coordinates and the bound scale.
-void RegisterFill() {
+void RegisterFill()
+{
     ComputeShader::RegisterKernel("Shaders/Test", "Fill", {4, 4, 1}, [](const ShaderBindings& b, const ThreadGroup& g) {
         RenderTexture* out = b.Texture("_Out");
         const float scale = b.Float("_Scale");
@@ -48,7 +50,8 @@ void RegisterFill() {
     });
 }
 
-TEST_F(RenderTest, KernelsRunEveryGroupAndGiveTheSameTexelsOnOneOrSixThreads) {
+TEST_F(RenderTest, KernelsRunEveryGroupAndGiveTheSameTexelsOnOneOrSixThreads)
+{
     RegisterFill();
     std::vector<float> results[2];
     for (int run = 0; run < 2; ++run) {
@@ -72,11 +75,13 @@ TEST_F(RenderTest, KernelsRunEveryGroupAndGiveTheSameTexelsOnOneOrSixThreads) {
 // Each thread runs its own part of a job and then takes what is left of the
 // others': every index must still run once, whatever the thread count of this
 // job and of the one before (a job with fewer threads leaves workers out).
-TEST_F(RenderTest, ParallelForRunsEveryIndexOnceAcrossThreadCountsAndJobSizes) {
+TEST_F(RenderTest, ParallelForRunsEveryIndexOnceAcrossThreadCountsAndJobSizes)
+{
     struct Case {
         int threads, count;
     };
-    const Case cases[] = {{6, 1}, {6, 5}, {6, 96}, {6, 97}, {6, 1000}, {2, 1000}, {1, 37}, {6, 577}, {3, 7}, {6, 20000}};
+    const Case cases[] = {{6, 1},    {6, 5},  {6, 96},  {6, 97}, {6, 1000},
+                          {2, 1000}, {1, 37}, {6, 577}, {3, 7},  {6, 20000}};
     for (const Case& c : cases) {
         RenderDevice::SetThreadCount(c.threads);
         std::vector<std::atomic<int>> runs(static_cast<size_t>(c.count));
@@ -98,20 +103,23 @@ TEST_F(RenderTest, ParallelForRunsEveryIndexOnceAcrossThreadCountsAndJobSizes) {
     }
 }
 
-TEST_F(RenderTest, APreparedKernelReadsItsValuesOncePerDispatchAndEveryGroupSeesThem) {
+TEST_F(RenderTest, APreparedKernelReadsItsValuesOncePerDispatchAndEveryGroupSeesThem)
+{
     // The setup runs on the dispatching thread: a plain counter is safe.
     int setups = 0;
-    ComputeShader::RegisterPreparedKernel("Shaders/Test", "Fill", {4, 4, 1}, [&setups](const ShaderBindings& b) -> KernelGroups {
-        ++setups;
-        RenderTexture* out = b.Texture("_Out");
-        const float scale = b.Float("_Scale");
-        if (!out) return {};  // nothing to draw into: no group runs
-        return [out, scale](const ThreadGroup& g) {
-            for (int ty = 0; ty < g.size[1]; ++ty)
-                for (int tx = 0; tx < g.size[0]; ++tx)
-                    out->SetTexel(g.x * g.size[0] + tx, g.y * g.size[1] + ty, 0, {scale + g.x + 10.0f * g.y, 0, 0, 0});
-        };
-    });
+    ComputeShader::RegisterPreparedKernel("Shaders/Test", "Fill", {4, 4, 1},
+                                          [&setups](const ShaderBindings& b) -> KernelGroups {
+                                              ++setups;
+                                              RenderTexture* out = b.Texture("_Out");
+                                              const float scale = b.Float("_Scale");
+                                              if (!out) return {};  // nothing to draw into: no group runs
+                                              return [out, scale](const ThreadGroup& g) {
+                                                  for (int ty = 0; ty < g.size[1]; ++ty)
+                                                      for (int tx = 0; tx < g.size[0]; ++tx)
+                                                          out->SetTexel(g.x * g.size[0] + tx, g.y * g.size[1] + ty, 0,
+                                                                        {scale + g.x + 10.0f * g.y, 0, 0, 0});
+                                              };
+                                          });
     RenderDevice::SetThreadCount(6);
     auto shader = ComputeShader::Load("Shaders/Test");
     const int kernel = shader->FindKernel("Fill");
@@ -132,7 +140,8 @@ TEST_F(RenderTest, APreparedKernelReadsItsValuesOncePerDispatchAndEveryGroupSees
     EXPECT_EQ(setups, 3);
 }
 
-TEST_F(RenderTest, TheDeviceLogsBindsAndEachDispatchWithTheValuesItRanWith) {
+TEST_F(RenderTest, TheDeviceLogsBindsAndEachDispatchWithTheValuesItRanWith)
+{
     RegisterFill();
     auto shader = ComputeShader::Load("Shaders/Test");
     const int kernel = shader->FindKernel("Fill");
@@ -156,7 +165,8 @@ TEST_F(RenderTest, TheDeviceLogsBindsAndEachDispatchWithTheValuesItRanWith) {
     EXPECT_EQ(ComputeShader::Load("Shaders/Nothing"), nullptr);
 }
 
-TEST_F(RenderTest, TexelsFollowTheirFormatAndFilter) {
+TEST_F(RenderTest, TexelsFollowTheirFormatAndFilter)
+{
     auto r8 = Volume(2, 1, 1, RenderTextureFormat::R8);
     r8->SetTexel(0, 0, 0, {3.0f, 0, 0, 0});
     EXPECT_FLOAT_EQ(r8->GetTexel(0, 0).x, 1.0f);  // normalised: clamped
@@ -174,7 +184,8 @@ TEST_F(RenderTest, TexelsFollowTheirFormatAndFilter) {
     EXPECT_FALSE(half->hasTexels());
 }
 
-TEST(ComputeBuffer, HoldsRecordsUntilReleased) {
+TEST(ComputeBuffer, HoldsRecordsUntilReleased)
+{
     struct Rec {
         float a, b;
     };
@@ -192,7 +203,8 @@ TEST(ComputeBuffer, HoldsRecordsUntilReleased) {
     EXPECT_EQ(ComputeBuffer::liveCount(), before);
 }
 
-TEST_F(RenderTest, CullingGroupsReportSpheresEnteringAndLeavingTheView) {
+TEST_F(RenderTest, CullingGroupsReportSpheresEnteringAndLeavingTheView)
+{
     GameObject* go = GameObject::Create("cam");
     auto* cam = go->AddComponent<Camera>();
     cam->farClipPlane = 100.0f;
@@ -208,7 +220,7 @@ TEST_F(RenderTest, CullingGroupsReportSpheresEnteringAndLeavingTheView) {
     EXPECT_EQ(events[1].index, 3);
     events.clear();
     Frame();
-    EXPECT_TRUE(events.empty());  // nothing changed
+    EXPECT_TRUE(events.empty());                // nothing changed
     group.spheres()[0].position = {50, 0, 10};  // far to the side
     Frame();
     ASSERT_EQ(events.size(), 1u);
@@ -225,17 +237,20 @@ struct Tint : RenderCallbacks, ImageEffect {
     int renders = 0;
     void OnRenderObject() override { ++renders; }
     void OnRenderImage(const std::shared_ptr<RenderTexture>& source,
-                       const std::shared_ptr<RenderTexture>& destination) override {
+                       const std::shared_ptr<RenderTexture>& destination) override
+    {
         for (int y = 0; y < source->height(); ++y)
             for (int x = 0; x < source->width(); ++x)
                 destination->SetTexel(x, y, 0, Vector4(source->GetTexel(x, y)) + Vector4(add));
     }
 };
 
-GameObject* Quad(const char* name, float z, float halfSize, const Color& color) {
+GameObject* Quad(const char* name, float z, float halfSize, const Color& color)
+{
     GameObject* go = GameObject::Create(name);
     auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = {{-halfSize, -halfSize, 0}, {halfSize, -halfSize, 0}, {halfSize, halfSize, 0}, {-halfSize, halfSize, 0}};
+    mesh->vertices = {
+        {-halfSize, -halfSize, 0}, {halfSize, -halfSize, 0}, {halfSize, halfSize, 0}, {-halfSize, halfSize, 0}};
     mesh->triangles = {0, 1, 2, 0, 2, 3};
     go->AddComponent<MeshFilter>()->sharedMesh = mesh;
     auto material = std::make_shared<Material>("Unlit/Color");
@@ -245,7 +260,8 @@ GameObject* Quad(const char* name, float z, float halfSize, const Color& color) 
     return go;
 }
 
-TEST_F(RenderTest, ACameraDrawsTheNearestTriangleThenItsImageEffectsInOrder) {
+TEST_F(RenderTest, ACameraDrawsTheNearestTriangleThenItsImageEffectsInOrder)
+{
     Screen::SetResolution(32, 16, false);
     GameObject* go = GameObject::Create("cam");
     go->SetTag("MainCamera");
@@ -283,7 +299,8 @@ struct DrawWatch : Behaviour, CameraRenderHooks {
     void OnPostRender() override { heard.push_back("post"); }
 };
 
-TEST_F(RenderTest, LinesDrawAsBandsOfTheirWidthAndTheWireframeOnlyTheEdges) {
+TEST_F(RenderTest, LinesDrawAsBandsOfTheirWidthAndTheWireframeOnlyTheEdges)
+{
     Screen::SetResolution(64, 32, false);
     GameObject* go = GameObject::Create("cam");
     auto* cam = go->AddComponent<Camera>();
@@ -319,7 +336,8 @@ TEST_F(RenderTest, LinesDrawAsBandsOfTheirWidthAndTheWireframeOnlyTheEdges) {
     Screen::Reset();
 }
 
-TEST_F(RenderTest, BlitsRunTheMaterialsProgramElseCopy) {
+TEST_F(RenderTest, BlitsRunTheMaterialsProgramElseCopy)
+{
     Graphics::RegisterImageProgram("Test/Fill", [](const Material& m, const RenderTexture*, RenderTexture& dst) {
         for (int x = 0; x < dst.width(); ++x) dst.SetTexel(x, 0, 0, Vector4(m.GetColor("_Fill")));
     });
@@ -336,7 +354,8 @@ TEST_F(RenderTest, BlitsRunTheMaterialsProgramElseCopy) {
     EXPECT_EQ(RenderDevice::log()[0].material->GetColor("_Fill"), Color::cyan);
 }
 
-TEST_F(RenderTest, LightsKeepTheirCommandListsPerEvent) {
+TEST_F(RenderTest, LightsKeepTheirCommandListsPerEvent)
+{
     auto* light = GameObject::Create("sun")->AddComponent<Light>();
     auto list = std::make_shared<CommandBuffer>();
     auto map = std::make_shared<RenderTexture>(8, 8);

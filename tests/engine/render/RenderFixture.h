@@ -11,7 +11,8 @@ namespace rendertest {
 // A fresh engine for every test, and frames of a chosen length.
 class RenderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::ResetEngine();
         engine::Log::SetConsoleEnabled(false);
     }

@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/ScreenCapture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
 #include "support/TempDir.h"
 
 namespace engine {
 namespace {
 
-void Append(void* context, void* data, int size) {
+void Append(void* context, void* data, int size)
+{
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
 }
@@ -20,13 +21,15 @@ void Append(void* context, void* data, int size) {
 // A 2×2 image written top row first, as files hold it: red, green / blue, white.
 const uint8_t TOP_DOWN_RGBA[16] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 255};
 
-std::vector<uint8_t> MakePng() {
+std::vector<uint8_t> MakePng()
+{
     std::vector<uint8_t> out;
     stbi_write_png_to_func(Append, &out, 2, 2, 4, TOP_DOWN_RGBA, 8);
     return out;
 }
 
-std::vector<uint8_t> MakeJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+std::vector<uint8_t> MakeJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b)
+{
     std::vector<uint8_t> rgb;
     for (int i = 0; i < width * height; ++i) rgb.insert(rgb.end(), {r, g, b});
     std::vector<uint8_t> out;
@@ -34,7 +37,8 @@ std::vector<uint8_t> MakeJpeg(int width, int height, uint8_t r, uint8_t g, uint8
     return out;
 }
 
-TEST(Texture2D, DecodesPngWithRowZeroAtTheBottom) {
+TEST(Texture2D, DecodesPngWithRowZeroAtTheBottom)
+{
     Texture2D tex(1, 1);
     ASSERT_TRUE(tex.LoadImage(MakePng()));
     EXPECT_EQ(tex.width(), 2);
@@ -46,7 +50,8 @@ TEST(Texture2D, DecodesPngWithRowZeroAtTheBottom) {
     EXPECT_EQ(tex.GetPixel32(1, 0), Color32(255, 255, 255, 255));
 }
 
-TEST(Texture2D, DecodesJpegAsOpaqueRgb) {
+TEST(Texture2D, DecodesJpegAsOpaqueRgb)
+{
     Texture2D tex(1, 1);
     ASSERT_TRUE(tex.LoadImage(MakeJpeg(16, 8, 200, 40, 40)));
     EXPECT_EQ(tex.width(), 16);
@@ -58,7 +63,8 @@ TEST(Texture2D, DecodesJpegAsOpaqueRgb) {
     EXPECT_EQ(c.a, 255);
 }
 
-TEST(Texture2D, RejectsBytesThatAreNotAnImageAndKeepsItsPixels) {
+TEST(Texture2D, RejectsBytesThatAreNotAnImageAndKeepsItsPixels)
+{
     Texture2D tex(3, 1);
     tex.SetPixel(0, 0, Color::red);
     std::vector<uint8_t> png = MakePng();
@@ -71,7 +77,8 @@ TEST(Texture2D, RejectsBytesThatAreNotAnImageAndKeepsItsPixels) {
     }
 }
 
-TEST(Texture2D, RefusesImagesLargerThanATextureMayBe) {
+TEST(Texture2D, RefusesImagesLargerThanATextureMayBe)
+{
     auto wide = [](int width) {
         std::vector<uint8_t> rgba(static_cast<size_t>(width) * 4, 200), out;
         stbi_write_png_to_func(Append, &out, width, 1, 4, rgba.data(), width * 4);
@@ -84,7 +91,8 @@ TEST(Texture2D, RefusesImagesLargerThanATextureMayBe) {
     EXPECT_EQ(tex.width(), 16384);
 }
 
-TEST(Texture2D, PngEncodeRoundTrips) {
+TEST(Texture2D, PngEncodeRoundTrips)
+{
     Texture2D tex(3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) tex.SetPixel(x, y, Color(x / 2.0f, y, 0.0f, 1.0f));
@@ -95,7 +103,8 @@ TEST(Texture2D, PngEncodeRoundTrips) {
     EXPECT_TRUE(Texture2D(0, 0).EncodeToPNG().empty());
 }
 
-TEST(Texture2D, PngEncodeKeepsEveryPixelOfLargeFlatAndNoisyPictures) {
+TEST(Texture2D, PngEncodeKeepsEveryPixelOfLargeFlatAndNoisyPictures)
+{
     const struct {
         const char* what;
         int width, height;
@@ -104,7 +113,9 @@ TEST(Texture2D, PngEncodeKeepsEveryPixelOfLargeFlatAndNoisyPictures) {
         {"one pixel", 1, 1, [](int, int) { return 0x80402010u; }},
         {"flat, a stage picture's size", 1920, 1080, [](int, int) { return 0xff203040u; }},
         {"bands and see-through edges", 801, 479,
-         [](int x, int y) { return (x / 37 % 2 ? 0xff000000u : 0x40000000u) | static_cast<uint32_t>(y * 7 % 256) << 8; }},
+         [](int x, int y) {
+             return (x / 37 % 2 ? 0xff000000u : 0x40000000u) | static_cast<uint32_t>(y * 7 % 256) << 8;
+         }},
         // Noise deflate cannot pack: its stored blocks must hold it whole.
         {"noise", 640, 360,
          [](int x, int y) {
@@ -130,7 +141,8 @@ TEST(Texture2D, PngEncodeKeepsEveryPixelOfLargeFlatAndNoisyPictures) {
     }
 }
 
-TEST(Texture2D, WrapModeDecidesOutOfRangeReads) {
+TEST(Texture2D, WrapModeDecidesOutOfRangeReads)
+{
     Texture2D tex(2, 1);
     tex.SetPixel(0, 0, Color::red);
     tex.SetPixel(1, 0, Color::blue);
@@ -142,9 +154,8 @@ TEST(Texture2D, WrapModeDecidesOutOfRangeReads) {
     };
     const Color32 red(255, 0, 0, 255), blue(0, 0, 255, 255);
     const Case cases[] = {
-        {TextureWrapMode::Repeat, 2, red},  {TextureWrapMode::Repeat, -1, blue},
-        {TextureWrapMode::Clamp, 7, blue},  {TextureWrapMode::Clamp, -3, red},
-        {TextureWrapMode::Mirror, 2, blue}, {TextureWrapMode::Mirror, 3, red},
+        {TextureWrapMode::Repeat, 2, red}, {TextureWrapMode::Repeat, -1, blue}, {TextureWrapMode::Clamp, 7, blue},
+        {TextureWrapMode::Clamp, -3, red}, {TextureWrapMode::Mirror, 2, blue},  {TextureWrapMode::Mirror, 3, red},
     };
     for (const Case& c : cases) {
         tex.wrapMode = c.mode;
@@ -152,14 +163,16 @@ TEST(Texture2D, WrapModeDecidesOutOfRangeReads) {
     }
 }
 
-TEST(Texture2D, SetPixelsRefusesAWrongSizedBlock) {
+TEST(Texture2D, SetPixelsRefusesAWrongSizedBlock)
+{
     Texture2D tex(2, 2);
     EXPECT_FALSE(tex.SetPixels32(std::vector<Color32>(3)));
     EXPECT_TRUE(tex.SetPixels32(std::vector<Color32>(4, Color32(1, 2, 3, 4))));
     EXPECT_EQ(tex.GetPixel32(1, 1), Color32(1, 2, 3, 4));
 }
 
-TEST(Sprite, PivotIsReportedInPixelsOfTheRect) {
+TEST(Sprite, PivotIsReportedInPixelsOfTheRect)
+{
     auto tex = std::make_shared<Texture2D>(64, 32);
     tex->name = "cover";
     auto sprite = Sprite::Create(tex, Rect(0, 0, 64, 32), {0.5f, 0.0f}, 32.0f);
@@ -169,7 +182,8 @@ TEST(Sprite, PivotIsReportedInPixelsOfTheRect) {
     EXPECT_EQ(sprite->boundsSize(), Vector3(2.0f, 1.0f, 0.0f));
 }
 
-TEST(ScreenCapture, WritesAScreenSizedPng) {
+TEST(ScreenCapture, WritesAScreenSizedPng)
+{
     orvex::testing::TempDir dir;
     Screen::SetResolution(8, 4, false);
     ASSERT_TRUE(ScreenCapture::CaptureScreenshot(dir / "1.5_Screenshot.png", 2));

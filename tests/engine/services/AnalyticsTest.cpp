@@ -30,10 +30,9 @@ std::vector<std::string> Lines(const std::string& text)
 
 TEST_F(AnalyticsTest, KeepsEventsAndValuesInTheOrderSent)
 {
-    EXPECT_TRUE(analytics.SendCustomEvent("song_selected", {{"song_name", "Drift by Kelvo"},
-                                                            {"IsCustomSong", false},
-                                                            {"difficulty", "HARD"},
-                                                            {"is_nonstop", true}}));
+    EXPECT_TRUE(analytics.SendCustomEvent(
+        "song_selected",
+        {{"song_name", "Drift by Kelvo"}, {"IsCustomSong", false}, {"difficulty", "HARD"}, {"is_nonstop", true}}));
     EXPECT_TRUE(analytics.SendCustomEvent("onboarding_status", {{"completed", "3"}}));
     EXPECT_TRUE(analytics.SendCustomEvent("song_selected", {{"song_name", "B"}, {"song_name", "C"}, {"x", 1}}));
 
@@ -71,7 +70,8 @@ TEST_F(AnalyticsTest, WritesJsonLinesWithTypedValuesInOrder)
 
     auto live = Lines(readFile(dir / "live.jsonl"));
     ASSERT_EQ(live.size(), 2u);
-    EXPECT_EQ(live[0], R"({"event":"selected_game_scene","values":{"name":"Eclipse","SpinMode":true,"SpiralMode":false}})");
+    EXPECT_EQ(live[0],
+              R"({"event":"selected_game_scene","values":{"name":"Eclipse","SpinMode":true,"SpiralMode":false}})");
     auto second = nlohmann::json::parse(live[1]);
     EXPECT_EQ(second["values"]["score"], 12345);
     EXPECT_DOUBLE_EQ(second["values"]["accuracy"].get<double>(), 0.5);

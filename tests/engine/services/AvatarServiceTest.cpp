@@ -1,9 +1,9 @@
 // The headless avatar service: scripted answers arrive on their frame, entity
 // load states reach the listener one a frame, peers' packets are bounded.
+#include "engine/services/AvatarService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/services/AvatarService.h"
 
 #include <gtest/gtest.h>
 

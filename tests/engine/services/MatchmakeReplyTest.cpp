@@ -29,9 +29,11 @@ TEST(MatchmakeReply, ASeatReadsAndAnythingElseIsAFailureNeverAnException)
         {R"({"error":7,"code":"x"})", 0, ""},
         {R"({"error":"big","code":99999999999})", 0, "big"},
         // Values of the wrong type count as missing.
-        {R"({"sessionId":5,"room":{"roomId":"r","processId":"p"}})", 0, "the room server's matchmaking reply lacks the seat"},
+        {R"({"sessionId":5,"room":{"roomId":"r","processId":"p"}})", 0,
+         "the room server's matchmaking reply lacks the seat"},
         {R"({"sessionId":"s","room":"r1"})", 0, "the room server's matchmaking reply lacks the seat"},
-        {R"({"sessionId":"s","room":{"roomId":["r"],"processId":"p"}})", 0, "the room server's matchmaking reply lacks the seat"},
+        {R"({"sessionId":"s","room":{"roomId":["r"],"processId":"p"}})", 0,
+         "the room server's matchmaking reply lacks the seat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -41,7 +43,8 @@ TEST(MatchmakeReply, ASeatReadsAndAnythingElseIsAFailureNeverAnException)
         EXPECT_EQ(reply.failure, c.failure);
     }
     // A wrongly typed address is left out; the seat holds.
-    const auto noAddress = ReadMatchmakeReply(R"({"sessionId":"s","room":{"roomId":"r","processId":"p","publicAddress":1}})");
+    const auto noAddress =
+        ReadMatchmakeReply(R"({"sessionId":"s","room":{"roomId":"r","processId":"p","publicAddress":1}})");
     EXPECT_TRUE(noAddress.seated);
     EXPECT_EQ(noAddress.publicAddress, "");
 }

@@ -2,9 +2,9 @@
 
 #include "RoomServerProcess.h"
 #include "engine/core/Log.h"
-#include "engine/services/RoomWire.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/NetworkView.h"
+#include "engine/services/RoomWire.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,10 @@ public:
     std::vector<std::pair<int, int>> owners;  // view, new owner
     void OnInstantiate(const NetworkObjectInfo& info) override { made.push_back(info); }
     void OnObjectDestroyed(int viewId) override { destroyed.push_back(viewId); }
-    void OnOwnershipTransferred(const NetworkObjectInfo& info, int) override { owners.emplace_back(info.viewId, info.owner); }
+    void OnOwnershipTransferred(const NetworkObjectInfo& info, int) override
+    {
+        owners.emplace_back(info.viewId, info.owner);
+    }
 };
 
 // A bare client of the room server with what it heard.
@@ -61,8 +64,7 @@ struct Player {
     std::unique_ptr<NetworkRoomClient> client;
     Heard heard;
 
-    Player(const std::string& address, const std::string& userId)
-        : client(std::make_unique<NetworkRoomClient>(address))
+    Player(const std::string& address, const std::string& userId) : client(std::make_unique<NetworkRoomClient>(address))
     {
         client->SetUserId(userId);
         client->SetNickName("nick-" + userId);
@@ -141,9 +143,7 @@ TEST_F(NetworkRoomClientTest, EventsReachTheirReceiverGroupsInTheSendersOrder)
     for (int i = 0; i < 50; ++i) (*b)->RaiseEvent(44, json(i), ReceiverGroup::All, true);
     (*b)->RaiseEvent(45, json("end"), ReceiverGroup::All, true);
 
-    auto ended = [](Player& p) {
-        return !p.heard.events.empty() && p.heard.events.back().code == 45;
-    };
+    auto ended = [](Player& p) { return !p.heard.events.empty() && p.heard.events.back().code == 45; };
     ASSERT_TRUE(WaitFor({a.get(), b.get(), c.get()}, [&] { return ended(*a) && ended(*b) && ended(*c); }));
 
     auto firstFour = [](const Player& p) {
@@ -181,7 +181,8 @@ TEST_F(NetworkRoomClientTest, AJoinerGetsTheCachesBeforeLiveEventsAndARoomCached
     // b goes: its room-cached event goes with it, the global one stays.
     ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return b->heard.Codes().size() == 2; }));
     (*b)->LeaveRoom();
-    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return !(*b)->inRoom() && (*a)->currentRoom()->playerCount() == 1; }));
+    ASSERT_TRUE(
+        WaitFor({a.get(), b.get()}, [&] { return !(*b)->inRoom() && (*a)->currentRoom()->playerCount() == 1; }));
 
     auto d = Connected("d");
     ASSERT_TRUE((*d)->JoinRoom("room"));
@@ -201,7 +202,8 @@ TEST_F(NetworkRoomClientTest, WhenTheMasterLeavesTheLowestRemainingActorTakesOve
     ASSERT_TRUE(AllSee({a.get(), b.get(), c.get()}, 3));
     int bActor = b->actor();
     (*a)->LeaveRoom();
-    ASSERT_TRUE(WaitFor({a.get(), b.get(), c.get()}, [&] { return (*b)->isMasterClient() && !c->heard.masters.empty(); }));
+    ASSERT_TRUE(
+        WaitFor({a.get(), b.get(), c.get()}, [&] { return (*b)->isMasterClient() && !c->heard.masters.empty(); }));
     EXPECT_EQ(c->heard.masters, (std::vector<int>{bActor}));
     EXPECT_FALSE((*c)->isMasterClient());
 
@@ -224,18 +226,29 @@ TEST_F(NetworkRoomClientTest, TheGamesRulesRefuseNonMastersAndForgedIdentities)
     };
     std::vector<Case> refused{
         {"host-only code from a non-master", [&] { (*b)->RaiseEvent(2, json(), ReceiverGroup::All, true); }},
-        {"event 7 naming another actor", [&] {
+        {"event 7 naming another actor",
+         [&] {
              (*b)->RaiseEvent(7, json::array({1, a->actor(), 0, a->actor(), false, "x"}), ReceiverGroup::All, true);
          }},
-        {"event 10 naming another user", [&] { (*b)->RaiseEvent(10, json::array({1, 0, "a"}), ReceiverGroup::Others, true); }},
-        {"event 13 naming another user", [&] { (*b)->RaiseEvent(13, json::array({"a", 0}), ReceiverGroup::All, true); }},
-        {"a host-only key", [&] { (*b)->SetRoomProperties({{"com.orvex.bannedPlayers", json::array({"a"})}}); }},
+        {"event 10 naming another user",
+         [&] {
+             (*b)->RaiseEvent(10, json::array({1, 0, "a"}), ReceiverGroup::Others, true);
+         }},
+        {"event 13 naming another user",
+         [&] {
+             (*b)->RaiseEvent(13, json::array({"a", 0}), ReceiverGroup::All, true);
+         }},
+        {"a host-only key",
+         [&] {
+             (*b)->SetRoomProperties({{"com.orvex.bannedPlayers", json::array({"a"})}});
+         }},
         {"closing the room", [&] { (*b)->SetRoomOpen(false); }},
         {"a kick", [&] { (*b)->CloseConnection(a->actor()); }},
     };
     for (std::size_t i = 0; i < refused.size(); ++i) {
         refused[i].send();
-        ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return (*b)->serverErrors().size() == i + 1; })) << refused[i].what;
+        ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return (*b)->serverErrors().size() == i + 1; }))
+            << refused[i].what;
     }
     // The allowed forms go through, the echo last: nothing refused reached anyone.
     (*b)->RaiseEvent(7, json::array({1, b->actor(), 0, a->actor(), false, "x"}), ReceiverGroup::All, true);
@@ -252,14 +265,14 @@ TEST_F(NetworkRoomClientTest, TheGamesRulesRefuseNonMastersAndForgedIdentities)
     // A ban from the master keeps that user out; a second connection under
     // a user id already in the room is refused.
     (*a)->SetRoomProperties({{"com.orvex.bannedPlayers", json::array({"banned"})}});
-    ASSERT_TRUE(WaitFor({a.get()}, [&] { return (*a)->currentRoom()->customProperties.contains("com.orvex.bannedPlayers"); }));
+    ASSERT_TRUE(
+        WaitFor({a.get()}, [&] { return (*a)->currentRoom()->customProperties.contains("com.orvex.bannedPlayers"); }));
     auto banned = Connected("banned");
     auto twin = Connected("b");
     (*banned)->JoinRoom("room");
     (*twin)->JoinRoom("room");
-    ASSERT_TRUE(WaitFor({banned.get(), twin.get()}, [&] {
-        return !banned->heard.joinErrors.empty() && !twin->heard.joinErrors.empty();
-    }));
+    ASSERT_TRUE(WaitFor({banned.get(), twin.get()},
+                        [&] { return !banned->heard.joinErrors.empty() && !twin->heard.joinErrors.empty(); }));
     EXPECT_EQ(banned->heard.joinErrors, (std::vector<RoomError>{RoomError::JoinRefused}));
     EXPECT_EQ(twin->heard.joinErrors, (std::vector<RoomError>{RoomError::JoinRefused}));
     EXPECT_FALSE((*banned)->inRoom());
@@ -281,7 +294,8 @@ TEST_F(NetworkRoomClientTest, AnInactivePlayerRejoinsUnderItsActorAndAnotherJoin
         return p && p->customProperties.contains("colour");
     }));
     (*b)->LeaveRoom(/*becomeInactive*/ true);
-    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return !(*b)->inRoom() && (*a)->currentRoom()->playerCount() == 1; }));
+    ASSERT_TRUE(
+        WaitFor({a.get(), b.get()}, [&] { return !(*b)->inRoom() && (*a)->currentRoom()->playerCount() == 1; }));
 
     (*b)->JoinRoom("room");
     ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return (*b)->inRoom() && (*a)->currentRoom()->playerCount() == 2; }));
@@ -320,11 +334,13 @@ TEST_F(NetworkRoomClientTest, PropertiesReachEveryoneTheSetterIncludedAndNullRem
     ASSERT_TRUE(AllSee({a.get(), b.get()}, 2));
     (*b)->SetRoomProperties({{"com.orvex.estimateTime", 120}, {"k", "v"}});
     ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] {
-        return (*a)->currentRoom()->customProperties.contains("k") && (*b)->currentRoom()->customProperties.contains("k");
+        return (*a)->currentRoom()->customProperties.contains("k") &&
+               (*b)->currentRoom()->customProperties.contains("k");
     }));
     (*b)->SetRoomProperties({{"k", nullptr}});
     ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] {
-        return !(*a)->currentRoom()->customProperties.contains("k") && !(*b)->currentRoom()->customProperties.contains("k");
+        return !(*a)->currentRoom()->customProperties.contains("k") &&
+               !(*b)->currentRoom()->customProperties.contains("k");
     }));
     EXPECT_EQ((*a)->currentRoom()->customProperties.value("com.orvex.estimateTime", 0), 120);
 }
@@ -345,7 +361,8 @@ TEST_F(NetworkRoomClientTest, TheLobbyListsVisibleRoomsWithTheirListedKeysAndMar
     auto listed = [&](bool open) -> const Room* {
         static std::vector<Room> rooms;
         rooms = (*watcher)->roomList();
-        for (const auto& r : rooms) if (r.name == "open one" && r.isOpen == open) return &r;
+        for (const auto& r : rooms)
+            if (r.name == "open one" && r.isOpen == open) return &r;
         return nullptr;
     };
     ASSERT_TRUE(WaitFor({a.get(), watcher.get()}, [&] { return listed(true) != nullptr; }));
@@ -431,8 +448,9 @@ TEST(RoomFrameLimitTest, AFrameOverWhatTheGameReadsIsSaidPlainlyNotAsAServerTime
     for (int attempt = 0; attempt < 5 && !(fake && fake->running()); ++attempt) {
         const int port = roomtest::FreePort();
         fake = std::make_unique<roomtest::RoomServerProcess>(
-            std::vector<std::string>{"node", std::string(ORVEX_SOURCE_DIR) + "/tests/engine/services/servers/oversized_frame_server.js",
-                                     std::to_string(port)},
+            std::vector<std::string>{
+                "node", std::string(ORVEX_SOURCE_DIR) + "/tests/engine/services/servers/oversized_frame_server.js",
+                std::to_string(port)},
             "listening on", port);
     }
     ASSERT_TRUE(fake->running()) << fake->output();
@@ -451,7 +469,8 @@ TEST_F(NetworkRoomClientTest, ACutConnectionGivesOnDisconnectedWithItsCause)
     auto b = InRoom("b");
     ASSERT_TRUE(AllSee({a.get(), b.get()}, 2));
     (*b)->CutConnectionForTest();
-    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return !b->heard.disconnects.empty() && (*a)->currentRoom()->playerCount() == 1; }));
+    ASSERT_TRUE(WaitFor({a.get(), b.get()},
+                        [&] { return !b->heard.disconnects.empty() && (*a)->currentRoom()->playerCount() == 1; }));
     EXPECT_EQ(b->heard.disconnects, (std::vector<DisconnectCause>{DisconnectCause::ServerTimeout}));
     EXPECT_FALSE((*b)->inRoom());
     EXPECT_FALSE((*b)->isConnected());
@@ -461,7 +480,8 @@ TEST_F(NetworkRoomClientTest, ACutConnectionGivesOnDisconnectedWithItsCause)
     ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return (*b)->inRoom() && (*a)->currentRoom()->playerCount() == 2; }));
     EXPECT_EQ((*b)->currentRoom()->name, "room");
     (*b)->Disconnect();
-    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return !(*b)->isConnected() && (*a)->currentRoom()->playerCount() == 1; }));
+    ASSERT_TRUE(
+        WaitFor({a.get(), b.get()}, [&] { return !(*b)->isConnected() && (*a)->currentRoom()->playerCount() == 1; }));
     EXPECT_FALSE((*b)->ReconnectAndRejoin()) << "a disconnection it asked for leaves the room behind";
 
     // The master sends b away: the server's doing.
@@ -523,8 +543,8 @@ TEST_F(NetworkRoomClientTest, TheItemsOfTheSongHandOverRoundTripWithTheirTypes)
     auto a = InRoom("a");
     auto b = InRoom("b");
     ASSERT_TRUE(AllSee({a.get(), b.get()}, 2));
-    json items = json::array({"Lantern Run", 3, 2, 1, 0, 5, 1, false, true, 2, 1, true, 0, false, "Kelvo", 0, 2, 0,
-                              1, "0123abcd", true});
+    json items = json::array(
+        {"Lantern Run", 3, 2, 1, 0, 5, 1, false, true, 2, 1, true, 0, false, "Kelvo", 0, 2, 0, 1, "0123abcd", true});
     ASSERT_EQ(items.size(), 21u);
     items.push_back(-7);
     items.push_back(2.5);
@@ -621,8 +641,8 @@ TEST_F(NetworkRoomClientTest, TheGamesVersionReachesTheServerAndOnlyClientsOfOne
 
 // A server that must know its port before it starts: a port that was free
 // can be taken before the server binds it, so a few tries.
-std::unique_ptr<roomtest::RoomServerProcess> StartOnFreePort(
-    const std::function<std::unique_ptr<roomtest::RoomServerProcess>(int port)>& start)
+std::unique_ptr<roomtest::RoomServerProcess>
+StartOnFreePort(const std::function<std::unique_ptr<roomtest::RoomServerProcess>(int port)>& start)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
         auto server = start(roomtest::FreePort());
@@ -635,8 +655,8 @@ TEST(SharedRoomsTest, TwoServerProcessesShareTheirRoomsThroughRedis)
 {
     auto redis = StartOnFreePort([](int port) {
         return std::make_unique<roomtest::RoomServerProcess>(
-            std::vector<std::string>{"redis-server", "--port", std::to_string(port), "--bind", "127.0.0.1", "--save", "",
-                                     "--appendonly", "no"},
+            std::vector<std::string>{"redis-server", "--port", std::to_string(port), "--bind", "127.0.0.1", "--save",
+                                     "", "--appendonly", "no"},
             "Ready to accept connections", port);
     });
     ASSERT_TRUE(redis) << "redis-server did not start";
@@ -678,7 +698,6 @@ TEST(SharedRoomsTest, TwoServerProcessesShareTheirRoomsThroughRedis)
     EXPECT_EQ(c.heard.joinErrors[0], RoomError::RoomExists);
 }
 
-
 TEST_F(NetworkRoomClientTest, AJoinerGetsEarlierObjectsAndALeaversObjectsGo)
 {
     auto a = InRoom("a");
@@ -691,7 +710,8 @@ TEST_F(NetworkRoomClientTest, AJoinerGetsEarlierObjectsAndALeaversObjectsGo)
     EXPECT_EQ(bView, b->actor() * 1000 + 1);
     EXPECT_EQ(sceneView, 1);
     EXPECT_EQ((*b)->Instantiate("Ball", json(), 1, true), 0) << "scene objects come from the master";
-    ASSERT_TRUE(WaitFor({a.get(), b.get()}, [&] { return (*a)->objects().size() == 3 && (*b)->objects().size() == 3; }));
+    ASSERT_TRUE(
+        WaitFor({a.get(), b.get()}, [&] { return (*a)->objects().size() == 3 && (*b)->objects().size() == 3; }));
 
     auto c = Connected("c");
     ObjectHeard seen;
@@ -710,12 +730,14 @@ TEST_F(NetworkRoomClientTest, AJoinerGetsEarlierObjectsAndALeaversObjectsGo)
     // The master hands the ball to b; b gives its own player to nobody else.
     (*a)->TransferOwnership(sceneView, b->actor());
     (*c)->TransferOwnership(bView, c->actor());
-    ASSERT_TRUE(WaitFor({a.get(), b.get(), c.get()}, [&] { return !seen.owners.empty() && !(*c)->serverErrors().empty(); }));
+    ASSERT_TRUE(
+        WaitFor({a.get(), b.get(), c.get()}, [&] { return !seen.owners.empty() && !(*c)->serverErrors().empty(); }));
     EXPECT_EQ(seen.owners, (std::vector<std::pair<int, int>>{{sceneView, b->actor()}}));
 
     // b leaves: its player goes, the scene's ball stays with the master.
     (*b)->LeaveRoom();
-    ASSERT_TRUE(WaitFor({a.get(), b.get(), c.get()}, [&] { return seen.destroyed.size() == 1 && seen.owners.size() == 2; }));
+    ASSERT_TRUE(
+        WaitFor({a.get(), b.get(), c.get()}, [&] { return seen.destroyed.size() == 1 && seen.owners.size() == 2; }));
     EXPECT_EQ(seen.destroyed, (std::vector<int>{bView}));
     EXPECT_EQ(seen.owners.back(), (std::pair<int, int>{sceneView, a->actor()}));
     EXPECT_EQ((*c)->objects().count(bView), 0u);
@@ -861,7 +883,9 @@ TEST_F(NetworkRoomClientTest, ACustomTypeTravelsAsItsExtensionAndABadOneIsDroppe
     auto b = InRoom("b");
     auto c = InRoom("c");
     ASSERT_TRUE(AllSee({a.get(), b.get(), c.get()}, 3));
-    auto writer = [](const json& v) { return std::vector<std::uint8_t>{static_cast<std::uint8_t>(v.value("level", 0))}; };
+    auto writer = [](const json& v) {
+        return std::vector<std::uint8_t>{static_cast<std::uint8_t>(v.value("level", 0))};
+    };
     auto reader = [](const std::uint8_t* body, std::size_t length) -> std::optional<json> {
         if (length != 1) return std::nullopt;
         return json{{"level", body[0]}};
@@ -879,9 +903,8 @@ TEST_F(NetworkRoomClientTest, ACustomTypeTravelsAsItsExtensionAndABadOneIsDroppe
     json badge = NetworkRoomClient::CustomValue(0, {{"level", 9}});
     (*a)->RaiseEvent(13, json::array({"a", badge}), ReceiverGroup::All, true);
     (*a)->RaiseEvent(41, json("after"), ReceiverGroup::All, true);
-    ASSERT_TRUE(WaitFor({a.get(), b.get(), c.get()}, [&] {
-        return b->heard.events.size() == 2 && !c->heard.events.empty();
-    }));
+    ASSERT_TRUE(
+        WaitFor({a.get(), b.get(), c.get()}, [&] { return b->heard.events.size() == 2 && !c->heard.events.empty(); }));
     EXPECT_EQ(b->heard.events[0].content[1], badge);
     EXPECT_EQ(c->heard.Codes(), (std::vector<int>{41})) << "the unreadable one is dropped, the next one reads";
     EXPECT_TRUE(log.Contains(LogType::Warning, "custom type 0 does not read"));

@@ -47,8 +47,10 @@ RoomServerProcess::RoomServerProcess(std::vector<std::string> extraArgs, int por
 
 RoomServerProcess::RoomServerProcess(std::vector<std::string> args, const std::string& readyLine, int port)
 {
-    if (Spawn(std::move(args), readyLine)) m_port = port;
-    else Stop();
+    if (Spawn(std::move(args), readyLine))
+        m_port = port;
+    else
+        Stop();
 }
 
 bool RoomServerProcess::Spawn(std::vector<std::string> args, const std::string& readyLine)
@@ -93,8 +95,7 @@ bool RoomServerProcess::Spawn(std::vector<std::string> args, const std::string& 
     int fd = pipeFds[0];
     m_drain = std::thread([fd] {
         char buf[512];
-        while (read(fd, buf, sizeof buf) > 0) {
-        }
+        while (read(fd, buf, sizeof buf) > 0) {}
         close(fd);
     });
     return ready;

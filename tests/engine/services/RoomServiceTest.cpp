@@ -72,7 +72,8 @@ protected:
         Room room;
         room.name = std::move(name);
         room.maxPlayers = maxPlayers;
-        for (int i = 1; i <= players; ++i) room.players[i] = RoomPlayer{i, "u" + std::to_string(i), "p" + std::to_string(i)};
+        for (int i = 1; i <= players; ++i)
+            room.players[i] = RoomPlayer{i, "u" + std::to_string(i), "p" + std::to_string(i)};
         return room;
     }
 
@@ -319,9 +320,9 @@ TEST_F(RoomServiceTest, AHostOnlyCodeCountsOnlyFromTheMaster)
     ConnectAndCreate();
     rooms.SetHostOnlyEventCodes({1, 2});
     int other = rooms.SimulatePlayerEntered("other");
-    rooms.SimulateEvent(2, nlohmann::json(), other);                              // dropped
-    rooms.SimulateEvent(7, nlohmann::json(), other);                              // any player's
-    rooms.SimulateEvent(2, nlohmann::json(), rooms.localPlayer().actorNumber);    // the master's own
+    rooms.SimulateEvent(2, nlohmann::json(), other);                            // dropped
+    rooms.SimulateEvent(7, nlohmann::json(), other);                            // any player's
+    rooms.SimulateEvent(2, nlohmann::json(), rooms.localPlayer().actorNumber);  // the master's own
     rooms.DispatchCallbacks();
     EXPECT_EQ(recorder.Take(), (Heard{"entered other", "event 7", "event 2"}));
 

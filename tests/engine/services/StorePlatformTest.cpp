@@ -277,7 +277,9 @@ TEST_F(StorePlatformTest, AchievementsUnlockOnceByTheirKindsRule)
     store.DefineAchievement({"SONGS_COMPLETED", AchievementType::Count, 3, 0});
     store.DefineAchievement({"ALL_STAGES", AchievementType::Bitfield, 2, 4});
     using Update = PlatformReply<AchievementUpdate>;
-    auto unlock = [&](const char* n) { return Ask<AchievementUpdate>([&](auto cb) { store.UnlockAchievement(n, cb); }); };
+    auto unlock = [&](const char* n) {
+        return Ask<AchievementUpdate>([&](auto cb) { store.UnlockAchievement(n, cb); });
+    };
     auto count = [&](const char* n, int c) {
         return Ask<AchievementUpdate>([&](auto cb) { store.AddAchievementCount(n, c, cb); });
     };
@@ -306,16 +308,17 @@ TEST_F(StorePlatformTest, AchievementsUnlockOnceByTheirKindsRule)
     for (const auto& b : bad) EXPECT_TRUE(b.reply.IsError()) << b.what;
 
     store.DefineAchievement({"LOCKED", AchievementType::Simple, 1, 0});
-    auto progress = Ask<std::vector<AchievementProgress>>(
-        [&](auto cb) { store.GetAchievementProgressByName({"ALL_STAGES", "LOCKED", "NOPE"}, cb); });
+    auto progress = Ask<std::vector<AchievementProgress>>([&](auto cb) {
+        store.GetAchievementProgressByName({"ALL_STAGES", "LOCKED", "NOPE"}, cb);
+    });
     ASSERT_EQ(progress.data.size(), 2u);
     EXPECT_TRUE(progress.data[0].isUnlocked);
     EXPECT_EQ(progress.data[0].bitfield, "1001");
     EXPECT_EQ(progress.data[1].name, "LOCKED");
     EXPECT_FALSE(progress.data[1].isUnlocked);
-    EXPECT_EQ(Ask<std::vector<AchievementDefinition>>([&](auto cb) { store.GetAllAchievementDefinitions(cb); })
-                  .data.size(),
-              4u);
+    EXPECT_EQ(
+        Ask<std::vector<AchievementDefinition>>([&](auto cb) { store.GetAllAchievementDefinitions(cb); }).data.size(),
+        4u);
 }
 
 TEST_F(StorePlatformTest, RichPresenceNeedsAKnownDestination)
@@ -353,7 +356,8 @@ TEST_F(StorePlatformTest, DeepLinkLaunchDetailsAndIntentsArriveOnDispatch)
     EXPECT_EQ(store.GetLaunchDetails().roomId, 77u);
 
     std::vector<std::string> heard;
-    auto joinToken = store.OnJoinIntentReceived([&](const JoinIntent& i) { heard.push_back("join " + i.lobbySessionId); });
+    auto joinToken =
+        store.OnJoinIntentReceived([&](const JoinIntent& i) { heard.push_back("join " + i.lobbySessionId); });
     store.OnLaunchIntentChanged([&](const LaunchDetails& d) {
         heard.push_back("launch " + d.destinationApiName);
         EXPECT_EQ(store.GetLaunchDetails().destinationApiName, d.destinationApiName);
@@ -394,7 +398,8 @@ TEST(StorePlatformFrameLoop, TheProcessPlatformAnswersDuringAFrame)
     using namespace engine;
     ResetEngine();
     bool initialised = false;
-    StorePlatform::Instance().InitializeAsync("app-1", [&](const PlatformReply<bool>& r) { initialised = !r.IsError(); });
+    StorePlatform::Instance().InitializeAsync("app-1",
+                                              [&](const PlatformReply<bool>& r) { initialised = !r.IsError(); });
     EXPECT_FALSE(initialised);
     Runtime::Step(1.0 / 72.0);
     EXPECT_TRUE(initialised);

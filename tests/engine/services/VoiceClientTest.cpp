@@ -32,7 +32,8 @@ std::vector<float> Tone(int samples, double hz, double amplitude = 0.5, std::int
 {
     std::vector<float> out(static_cast<std::size_t>(samples));
     for (int i = 0; i < samples; ++i)
-        out[i] = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hz * static_cast<double>(first + i) / 48000));
+        out[i] = static_cast<float>(amplitude *
+                                    std::sin(2 * std::numbers::pi * hz * static_cast<double>(first + i) / 48000));
     return out;
 }
 
@@ -59,7 +60,8 @@ TEST(OpusVoiceCodecTest, AToneSurvivesTheRoundTripAndWhatIsNoFrameIsRefused)
 
     EXPECT_TRUE(encoder.Encode(Tone(480, 440)).empty()) << "half a frame";
     // Empty, a cut multi-frame packet, a 10 ms frame, a packet of no frames.
-    const std::vector<std::vector<std::uint8_t>> notFrames = {{}, {0xff, 0xff, 0xff}, std::vector<std::uint8_t>{0xe0, 0x10, 0x20}, std::vector<std::uint8_t>{0x03, 0x00}};
+    const std::vector<std::vector<std::uint8_t>> notFrames = {
+        {}, {0xff, 0xff, 0xff}, std::vector<std::uint8_t>{0xe0, 0x10, 0x20}, std::vector<std::uint8_t>{0x03, 0x00}};
     for (const auto& bytes : notFrames) EXPECT_EQ(decoder.Decode(bytes, out), -1) << bytes.size() << " bytes";
     std::vector<float> tooShort(100);
     EXPECT_EQ(decoder.Decode(encoder.Encode(Tone(960, 440)), tooShort), -1);
@@ -72,8 +74,7 @@ struct Talker : RoomCallbacks {
     std::vector<int> events;
     int roomPropertyUpdates = 0;
 
-    Talker(const std::string& address, const std::string& userId)
-        : room(std::make_unique<NetworkRoomClient>(address))
+    Talker(const std::string& address, const std::string& userId) : room(std::make_unique<NetworkRoomClient>(address))
     {
         room->SetUserId(userId);
         room->SetNickName(userId);
@@ -278,7 +279,8 @@ TEST_F(VoiceClientTest, AMutedPlayersFramesNeverReachTheOthersAndWhatDoesNotDeco
     // Bytes that are no Opus frame reach the listener and are dropped there.
     const int dropped = listener.voice->counters().dropped;
     const int received = listener.voice->counters().received;
-    ASSERT_TRUE(host.room->SendMessage("vf", nlohmann::json::array({100000, nlohmann::json::binary({0xff, 0xff, 0xff})})));
+    ASSERT_TRUE(
+        host.room->SendMessage("vf", nlohmann::json::array({100000, nlohmann::json::binary({0xff, 0xff, 0xff})})));
     host.room->RaiseEvent(78, nullptr, ReceiverGroup::Others, true);
     ASSERT_TRUE(Wait([&] { return std::count(listener.events.begin(), listener.events.end(), 78) == 1; }));
     EXPECT_EQ(listener.voice->counters().dropped, dropped + 1);

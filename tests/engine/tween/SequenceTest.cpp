@@ -81,9 +81,7 @@ TEST_F(SequenceTest, JoinInsertIntervalsAndCallbacksPlaceItemsOnTheTimeline)
 TEST_F(SequenceTest, ABigStepStillRunsEveryNestedTweenAndCallbackInOrder)
 {
     Sequence s = Tweens::NewSequence();
-    s.Append(Named(a, 1.0f, 0.1f, 'a'))
-        .AppendCallback([this] { log += "|"; })
-        .Append(Named(b, 1.0f, 0.1f, 'b'));
+    s.Append(Named(a, 1.0f, 0.1f, 'a')).AppendCallback([this] { log += "|"; }).Append(Named(b, 1.0f, 0.1f, 'b'));
     Step(5.0f);
     EXPECT_EQ(log, "a+a.|b+b.");
     EXPECT_FLOAT_EQ(a, 1.0f);

@@ -135,9 +135,9 @@ TEST_F(ShortcutTest, MaterialFlashCompletedOnKillEndsBlack)
     material->SetColor("_Color", Color::black);
     auto flash = [&] {
         Tweens::Kill(material.get(), true);
-        Tweens::ColorTo(material, Color::red, 0.5f)
-            .SetLoops(2, LoopType::Yoyo)
-            .OnComplete([&] { material->SetColor("_Color", Color::black); });
+        Tweens::ColorTo(material, Color::red, 0.5f).SetLoops(2, LoopType::Yoyo).OnComplete([&] {
+            material->SetColor("_Color", Color::black);
+        });
     };
     flash();
     Frames(2);

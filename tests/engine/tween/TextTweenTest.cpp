@@ -17,8 +17,8 @@ protected:
     std::vector<std::string> Type(const std::string& end, const std::vector<float>& steps, bool richText = true,
                                   ScrambleMode scramble = ScrambleMode::None, const std::string& chars = {})
     {
-        Tweens::Text([this] { return text; }, [this](const std::string& s) { text = s; }, end, 1.0f, richText,
-                     scramble, chars);
+        Tweens::Text([this] { return text; }, [this](const std::string& s) { text = s; }, end, 1.0f, richText, scramble,
+                     chars);
         std::vector<std::string> seen;
         for (float dt : steps) {
             Tweens::Update(dt, dt);
@@ -41,8 +41,8 @@ TEST_F(TextTweenTest, TagsStayWholeAndDoNotCount)
     const std::string end = "<b>Hi</b> <color=#ff0000>you</color>";
     const float sixth = 1.0f / 6.0f;
     EXPECT_EQ(Type(end, {sixth, sixth, sixth, sixth, 2 * sixth}),
-              (std::vector<std::string>{"<b>H", "<b>Hi</b>", "<b>Hi</b> <color=#ff0000>",
-                                        "<b>Hi</b> <color=#ff0000>y", end}));
+              (std::vector<std::string>{"<b>H", "<b>Hi</b>", "<b>Hi</b> <color=#ff0000>", "<b>Hi</b> <color=#ff0000>y",
+                                        end}));
 }
 
 TEST_F(TextTweenTest, CountsCodePointsNotBytes)

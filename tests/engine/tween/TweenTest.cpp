@@ -336,8 +336,8 @@ TEST_F(TweenTest, VectorAndRotationTweens)
     Tweens::To([&] { return position; }, [&](const Vector3& v) { position = v; }, Vector3(3.0f, 2.0f, -1.0f), 1.0f)
         .SetEase(Ease::Linear);
     Quaternion rotation = Quaternion::identity;
-    Tweens::To([&] { return rotation; }, [&](const Quaternion& q) { rotation = q; }, Quaternion::Euler(0.0f, 90.0f, 0.0f),
-               1.0f)
+    Tweens::To([&] { return rotation; }, [&](const Quaternion& q) { rotation = q; },
+               Quaternion::Euler(0.0f, 90.0f, 0.0f), 1.0f)
         .SetEase(Ease::Linear);
     Step(0.5f);
     EXPECT_NEAR(position.x, 2.0f, 1e-5f);
@@ -352,7 +352,8 @@ TEST_F(TweenTest, CustomEaseAndCurveEase)
     EXPECT_FLOAT_EQ(value, 1.25f);
 
     float b = 0.0f;
-    Tweens::To([&] { return b; }, [&](float v) { b = v; }, 10.0f, 1.0f).SetEase(AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f));
+    Tweens::To([&] { return b; }, [&](float v) { b = v; }, 10.0f, 1.0f)
+        .SetEase(AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f));
     Step(0.25f);
     EXPECT_FLOAT_EQ(b, 7.5f);
 }

@@ -1,6 +1,6 @@
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "UiFixture.h"
@@ -29,7 +29,8 @@ protected:
     {
         return t.GetPixel(static_cast<int>((x + 2) * 10), static_cast<int>((y + 2) * 10));
     }
-    Image* Square(const char* name, float x, float y, const Color& c, GameObject* parent = nullptr, Vector2 size = {1, 1})
+    Image* Square(const char* name, float x, float y, const Color& c, GameObject* parent = nullptr,
+                  Vector2 size = {1, 1})
     {
         auto* image = Widget(name, x, y, size, parent)->AddComponent<Image>();
         image->setColor(c);
@@ -70,7 +71,12 @@ TEST_F(CanvasSnapshotTest, AKeysTargetGraphicIsDrawnInTheColourOfItsState)
         {"pressed", [&] { Point(-1, 1, true); }, Color::green},
         {"released and left: still the selection", [&] { Point(1, -1, false); }, Color::yellow},
         {"disabled", [&] { key->setInteractable(false); }, Color::blue},
-        {"doubled", [&] { key->colors.colorMultiplier = 2.0f; key->colors.disabledColor = Color(0.25f, 0.25f, 0.5f, 1); }, Color(0.5f, 0.5f, 1, 1)},
+        {"doubled",
+         [&] {
+             key->colors.colorMultiplier = 2.0f;
+             key->colors.disabledColor = Color(0.25f, 0.25f, 0.5f, 1);
+         },
+         Color(0.5f, 0.5f, 1, 1)},
     };
     for (const Case& c : cases) {
         c.enter();

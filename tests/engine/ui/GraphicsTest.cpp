@@ -4,10 +4,11 @@
 namespace engine {
 namespace {
 
-using uitest::UiTest;
 using RichText::CHARACTER_ADVANCE;
+using uitest::UiTest;
 
-TEST_F(UiTest, TextWidthIgnoresTagsAndMeshShowsOnlyVisibleCharacters) {
+TEST_F(UiTest, TextWidthIgnoresTagsAndMeshShowsOnlyVisibleCharacters)
+{
     auto* label = Widget("label", 0, 0, {4, 1})->AddComponent<Text>();
     label->setFontSize(0.2f);
     label->setText("<color=#7B787E>Song</color> <b>A</b>");
@@ -31,7 +32,8 @@ TEST_F(UiTest, TextWidthIgnoresTagsAndMeshShowsOnlyVisibleCharacters) {
 // Bends nothing, but shows it was given the widget's mesh after the widget built it.
 class Lift : public Behaviour, public IMeshModifier {
 public:
-    void ModifyMesh(VertexHelper& vh) override {
+    void ModifyMesh(VertexHelper& vh) override
+    {
         for (int i = 0; i < vh.currentVertCount(); ++i) {
             UIVertex v;
             vh.PopulateUIVertex(v, i);
@@ -47,7 +49,8 @@ public:
     bool IsRaycastLocationValid(const Vector2&, Camera*) override { return false; }
 };
 
-TEST_F(UiTest, MeshModifiersRunAfterTheWidgetBuildsItsQuad) {
+TEST_F(UiTest, MeshModifiersRunAfterTheWidgetBuildsItsQuad)
+{
     GameObject* go = Widget("panel", 0, 0, {2, 1});
     auto* image = go->AddComponent<Image>();
     auto* lift = go->AddComponent<Lift>();
@@ -68,7 +71,8 @@ TEST_F(UiTest, MeshModifiersRunAfterTheWidgetBuildsItsQuad) {
     EXPECT_FLOAT_EQ(image->mesh().vertices()[3].position.x, -0.5f);  // a quarter of the width from the left
 }
 
-TEST_F(UiTest, RaycastFiltersAboveAWidgetCanLetThePointerThrough) {
+TEST_F(UiTest, RaycastFiltersAboveAWidgetCanLetThePointerThrough)
+{
     GameObject* back = Widget("back", 0, 0, {2, 2});
     back->AddComponent<Image>();
     GameObject* front = Widget("front", 0, 0, {1, 1});

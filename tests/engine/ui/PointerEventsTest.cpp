@@ -3,8 +3,8 @@
 
 #include "UiFixture.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/Selectable.h"
@@ -46,7 +46,8 @@ private:
 
 using Lines = std::vector<std::string>;
 
-TEST_F(UiTest, RayHitsTheFrontmostRaycastTargetInsideItsRect) {
+TEST_F(UiTest, RayHitsTheFrontmostRaycastTargetInsideItsRect)
+{
     GameObject* back = Widget("back", 0, 0, {2, 2});
     back->AddComponent<Image>();
     GameObject* front = Widget("front", 0.5f, 0.5f, {1, 1});  // later sibling: drawn on top
@@ -58,7 +59,8 @@ TEST_F(UiTest, RayHitsTheFrontmostRaycastTargetInsideItsRect) {
         float x, y;
         const char* hit;
     };
-    const Case cases[] = {{0.7f, 0.7f, "front"}, {-0.5f, -0.5f, "back"}, {1.5f, 1.5f, nullptr}, {0.99f, -0.99f, "back"}};
+    const Case cases[] = {
+        {0.7f, 0.7f, "front"}, {-0.5f, -0.5f, "back"}, {1.5f, 1.5f, nullptr}, {0.99f, -0.99f, "back"}};
     for (const Case& c : cases) {
         GameObject* over = Point(c.x, c.y, false).pointerCurrentRaycast.gameObject.get();
         if (c.hit) {
@@ -78,7 +80,8 @@ TEST_F(UiTest, RayHitsTheFrontmostRaycastTargetInsideItsRect) {
     EXPECT_EQ(Point(0.0f, 0.0f, false).pointerCurrentRaycast.gameObject.get(), nullptr);
 }
 
-TEST_F(UiTest, NearerCanvasWinsAndSortingOrderBeatsDistance) {
+TEST_F(UiTest, NearerCanvasWinsAndSortingOrderBeatsDistance)
+{
     Widget("far", 0, 0)->AddComponent<Image>();
     GameObject* nearCanvas = GameObject::Create("Near");
     nearCanvas->transform()->SetPosition({0, 0, 1});
@@ -94,7 +97,8 @@ TEST_F(UiTest, NearerCanvasWinsAndSortingOrderBeatsDistance) {
     EXPECT_EQ(Point(0.1f, 0.1f, false).pointerCurrentRaycast.gameObject->name(), "near");
 }
 
-TEST_F(UiTest, PointerEventsFollowTheRayAndAClickNeedsDownAndUpOnTheSameObject) {
+TEST_F(UiTest, PointerEventsFollowTheRayAndAClickNeedsDownAndUpOnTheSameObject)
+{
     Lines log;
     for (auto [name, x] : {std::pair{"a", -1.0f}, std::pair{"b", 1.0f}}) {
         GameObject* w = Widget(name, x, 0);
@@ -125,7 +129,8 @@ TEST_F(UiTest, PointerEventsFollowTheRayAndAClickNeedsDownAndUpOnTheSameObject) 
     EXPECT_EQ(log, (Lines{"b.Enter", "b.Scroll3"}));
 }
 
-TEST_F(UiTest, EventsBubbleToTheFirstHandlerUpTheHierarchy) {
+TEST_F(UiTest, EventsBubbleToTheFirstHandlerUpTheHierarchy)
+{
     Lines log;
     GameObject* panel = Widget("panel", 0, 0, {2, 2});
     panel->AddComponent<Probe>(&log);
@@ -137,7 +142,8 @@ TEST_F(UiTest, EventsBubbleToTheFirstHandlerUpTheHierarchy) {
     EXPECT_EQ(log, (Lines{"panel.Enter", "panel.Down", "panel.Up", "panel.Click"}));
 }
 
-TEST_F(UiTest, ButtonStatesAndClicksFromARay) {
+TEST_F(UiTest, ButtonStatesAndClicksFromARay)
+{
     GameObject* okObject = Widget("ok", -1, 0);
     okObject->AddComponent<Image>();
     auto* ok = okObject->AddComponent<Button>();
@@ -180,7 +186,8 @@ TEST_F(UiTest, ButtonStatesAndClicksFromARay) {
     EXPECT_EQ(cancelClicks, 1);
 }
 
-TEST_F(UiTest, ButtonAnimationTransitionFiresStateTriggers) {
+TEST_F(UiTest, ButtonAnimationTransitionFiresStateTriggers)
+{
     GameObject* go = Widget("key", 0, 0);
     go->AddComponent<Image>();
     auto* animator = go->AddComponent<Animator>();
@@ -198,7 +205,8 @@ TEST_F(UiTest, ButtonAnimationTransitionFiresStateTriggers) {
     EXPECT_EQ(animator->currentStateName(), "Disabled");
 }
 
-TEST_F(UiTest, CanvasGroupsAreInheritedUntilOneIgnoresItsParents) {
+TEST_F(UiTest, CanvasGroupsAreInheritedUntilOneIgnoresItsParents)
+{
     GameObject* panel = Widget("panel", 0, 0, {4, 4});
     auto* outer = panel->AddComponent<CanvasGroup>();
     GameObject* row = Widget("row", 0, 0, {4, 2}, panel);
@@ -215,9 +223,9 @@ TEST_F(UiTest, CanvasGroupsAreInheritedUntilOneIgnoresItsParents) {
     };
     const Case cases[] = {
         {true, true, false, true, true},
-        {false, true, false, false, true},   // not interactable, still hit (and blocks what is behind)
-        {true, false, false, true, false},   // raycasts pass through
-        {false, false, true, true, true},    // the inner group cuts the outer one off
+        {false, true, false, false, true},  // not interactable, still hit (and blocks what is behind)
+        {true, false, false, true, false},  // raycasts pass through
+        {false, false, true, true, true},   // the inner group cuts the outer one off
     };
     for (const Case& c : cases) {
         outer->interactable = c.outerInteractable;
@@ -242,7 +250,8 @@ TEST_F(UiTest, CanvasGroupsAreInheritedUntilOneIgnoresItsParents) {
     EXPECT_EQ(key->shownState(), SelectionState::Disabled);
 }
 
-TEST_F(UiTest, DestroyedObjectUnderThePointerReadsNull) {
+TEST_F(UiTest, DestroyedObjectUnderThePointerReadsNull)
+{
     GameObject* w = Widget("w", 0, 0);
     w->AddComponent<Image>();
     Point(0, 0, true);
@@ -254,7 +263,8 @@ TEST_F(UiTest, DestroyedObjectUnderThePointerReadsNull) {
     EXPECT_EQ(Point(0, 0, false).pointerCurrentRaycast.gameObject.get(), nullptr);
 }
 
-TEST_F(UiTest, PhysicsRaycasterSendsEventsToCollidersAndTheNearerHitWins) {
+TEST_F(UiTest, PhysicsRaycasterSendsEventsToCollidersAndTheNearerHitWins)
+{
     Lines log;
     GameObject* camObject = GameObject::Create("UI Camera");
     camObject->AddComponent<Camera>();

@@ -18,7 +18,8 @@ public:
 
 class RecycledListTest : public UiTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UiTest::SetUp();
         GameObject* cell = GameObject::CreateTemplate("SongCell");
         cell->AddComponent<RowCell>();
@@ -31,12 +32,14 @@ protected:
     }
 
     // Row shown by each pooled cell, in pool order.
-    std::vector<int> Shown() const {
+    std::vector<int> Shown() const
+    {
         std::vector<int> out;
         for (const auto& c : list->cells()) out.push_back(c.index);
         return out;
     }
-    int Fills() const {
+    int Fills() const
+    {
         int n = 0;
         for (const auto& c : list->cells()) n += static_cast<int>(c.object->GetComponent<RowCell>()->rows.size());
         return n;
@@ -45,7 +48,8 @@ protected:
     RecycledList* list = nullptr;
 };
 
-TEST_F(RecycledListTest, RefillFromARowFillsAFixedPoolCoveringTheViewPlusOne) {
+TEST_F(RecycledListTest, RefillFromARowFillsAFixedPoolCoveringTheViewPlusOne)
+{
     struct Case {
         int start;
         float position;
@@ -76,7 +80,8 @@ TEST_F(RecycledListTest, RefillFromARowFillsAFixedPoolCoveringTheViewPlusOne) {
     EXPECT_EQ(list->lastVisibleIndex(), 7);
 }
 
-TEST_F(RecycledListTest, ScrollingReusesTheCellThatLeftForTheRowThatEntered) {
+TEST_F(RecycledListTest, ScrollingReusesTheCellThatLeftForTheRowThatEntered)
+{
     list->RefillCells(0);
     GameObject* firstCell = list->CellForIndex(0);
     int before = Fills();
@@ -90,7 +95,8 @@ TEST_F(RecycledListTest, ScrollingReusesTheCellThatLeftForTheRowThatEntered) {
     EXPECT_FLOAT_EQ(firstCell->transform()->localPosition().y, -(4.0f - 1.5f + 0.5f));
 }
 
-TEST_F(RecycledListTest, ScrollToCellMovesAtItsSpeedOrJumps) {
+TEST_F(RecycledListTest, ScrollToCellMovesAtItsSpeedOrJumps)
+{
     list->RefillCells(0);
     list->ScrollToCell(4, 20.0f);
     EXPECT_TRUE(list->isScrolling());
@@ -108,7 +114,8 @@ TEST_F(RecycledListTest, ScrollToCellMovesAtItsSpeedOrJumps) {
     EXPECT_FLOAT_EQ(list->scrollPosition(), 7.0f);
 }
 
-TEST_F(RecycledListTest, ShortListsHideSpareCellsAndClearDestroysThem) {
+TEST_F(RecycledListTest, ShortListsHideSpareCellsAndClearDestroysThem)
+{
     std::map<int, int> filled;
     list->fillCell = [&](GameObject&, int index) { ++filled[index]; };
     list->totalCount = 2;
@@ -133,7 +140,8 @@ TEST_F(RecycledListTest, ShortListsHideSpareCellsAndClearDestroysThem) {
     EXPECT_EQ(Shown(), (std::vector<int>{-1, -1, -1, -1}));
 }
 
-TEST_F(RecycledListTest, WheelScrollsByRows) {
+TEST_F(RecycledListTest, WheelScrollsByRows)
+{
     list->gameObject()->AddComponent<Image>();  // the list's backdrop takes the pointer
     list->RefillCells(3);
     module->UpdatePointer(0, At(0, 0), false, {0, 1});  // wheel up: one row back

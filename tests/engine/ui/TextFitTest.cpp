@@ -17,7 +17,8 @@ std::vector<std::string> Lines(const RichText::Layout& layout)
 {
     std::vector<std::u32string> lines(layout.lineWidths.size());
     for (const RichText::Glyph& g : layout.glyphs)
-        if (g.character != U' ' || !lines[static_cast<std::size_t>(g.line)].empty()) lines[static_cast<std::size_t>(g.line)] += g.character;
+        if (g.character != U' ' || !lines[static_cast<std::size_t>(g.line)].empty())
+            lines[static_cast<std::size_t>(g.line)] += g.character;
     std::vector<std::string> out;
     for (std::u32string& line : lines) {
         while (!line.empty() && line.back() == U' ') line.pop_back();
@@ -164,12 +165,9 @@ TEST_F(UiTest, TheLabelCheckNamesEachLabelThatSpillsOverlapsLiesOverAKeyIsTinyOr
     loose->setText("Loose");
     loose->transform()->SetLocalPosition(Vector3(-1.0f, -1.5f, 0.0f));
     const std::vector<std::string> want{
-        "'Refresh songs' leaves its rect",
-        "'Tiny' is 6.4 px high",
-        "'Past the foot' leaves the panel",
-        "'Loose' has no rect",
-        "'Multiplayer' overlaps 'Song line'",
-        "'Add to favourites' overlaps 'Random song'",
+        "'Refresh songs' leaves its rect",     "'Tiny' is 6.4 px high",
+        "'Past the foot' leaves the panel",    "'Loose' has no rect",
+        "'Multiplayer' overlaps 'Song line'",  "'Add to favourites' overlaps 'Random song'",
         "'Song line' lies over the key 'Key'",
     };
     EXPECT_EQ(LabelFaults(canvasObject), want);

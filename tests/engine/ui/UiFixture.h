@@ -19,7 +19,8 @@ namespace uitest {
 // placed on it by their centre; rays start at the origin.
 class UiTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::ResetEngine();
         engine::Log::SetConsoleEnabled(false);
         engine::GameObject* es = engine::GameObject::Create("EventSystem");
@@ -35,7 +36,8 @@ protected:
 
     // A child of `parent` (the canvas by default) with a rect of `size` centred at (x, y).
     engine::GameObject* Widget(const char* name, float x, float y, engine::Vector2 size = {1, 1},
-                               engine::GameObject* parent = nullptr) {
+                               engine::GameObject* parent = nullptr)
+    {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform()->SetParent((parent ? parent : canvasObject)->transform(), false);
         engine::RectTransform* rt = engine::RectTransform::Of(go);
@@ -47,7 +49,8 @@ protected:
     // A ray from the origin through the canvas point (x, y).
     static engine::Ray At(float x, float y) { return engine::Ray({0, 0, 0}, {x, y, 2}); }
 
-    engine::PointerEventData& Point(float x, float y, bool pressed, int id = 0) {
+    engine::PointerEventData& Point(float x, float y, bool pressed, int id = 0)
+    {
         return module->UpdatePointer(id, At(x, y), pressed);
     }
     static void Frame(double dt = 1.0 / 72.0) { engine::Runtime::Step(dt); }

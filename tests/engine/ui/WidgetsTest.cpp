@@ -14,7 +14,8 @@ namespace {
 
 using uitest::UiTest;
 
-TEST_F(UiTest, ToggleGroupKeepsOneOnUnlessSwitchOffIsAllowed) {
+TEST_F(UiTest, ToggleGroupKeepsOneOnUnlessSwitchOffIsAllowed)
+{
     GameObject* groupObject = Widget("group", 0, 0, {4, 1});
     auto* group = groupObject->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
@@ -59,7 +60,8 @@ TEST_F(UiTest, ToggleGroupKeepsOneOnUnlessSwitchOffIsAllowed) {
     EXPECT_FALSE(toggles[0]->isOn());
 }
 
-TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
+TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange)
+{
     GameObject* go = Widget("slider", 0, 0, {2, 0.5f});
     go->AddComponent<Image>();
     auto* slider = go->AddComponent<Slider>();
@@ -73,7 +75,8 @@ TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
         bool whole;
         float set, expected;
     };
-    const Case cases[] = {{false, 25, 20}, {false, -3, 10}, {false, 12.25f, 12.25f}, {true, 12.6f, 13}, {true, 17.4f, 17}};
+    const Case cases[] = {
+        {false, 25, 20}, {false, -3, 10}, {false, 12.25f, 12.25f}, {true, 12.6f, 13}, {true, 17.4f, 17}};
     for (const Case& c : cases) {
         slider->setWholeNumbers(c.whole);
         slider->setValue(c.set);
@@ -95,7 +98,8 @@ TEST_F(UiTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
     Point(-1.5f, 0, false);
 }
 
-TEST_F(UiTest, PasswordFieldMasksItsLabelAndKeepsTheText) {
+TEST_F(UiTest, PasswordFieldMasksItsLabelAndKeepsTheText)
+{
     GameObject* go = Widget("password", 0, 0, {3, 0.5f});
     go->AddComponent<Image>();
     auto* field = go->AddComponent<InputField>();
@@ -133,7 +137,8 @@ TEST_F(UiTest, PasswordFieldMasksItsLabelAndKeepsTheText) {
     EXPECT_EQ(label->text(), "s3cr\xC3\xA9");
 }
 
-TEST_F(UiTest, ContentTypeAndLimitApplyToTypingAndToTextFromCode) {
+TEST_F(UiTest, ContentTypeAndLimitApplyToTypingAndToTextFromCode)
+{
     GameObject* go = Widget("field", 0, 0, {3, 0.5f});
     auto* field = go->AddComponent<InputField>();
     struct Case {
@@ -167,7 +172,8 @@ TEST_F(UiTest, ContentTypeAndLimitApplyToTypingAndToTextFromCode) {
     }
 }
 
-TEST_F(UiTest, DropdownValueIsClampedAndShownInItsCaption) {
+TEST_F(UiTest, DropdownValueIsClampedAndShownInItsCaption)
+{
     GameObject* go = Widget("dropdown", 0, 0, {2, 0.5f});
     go->AddComponent<Image>();
     auto* dropdown = go->AddComponent<Dropdown>();
@@ -193,7 +199,8 @@ TEST_F(UiTest, DropdownValueIsClampedAndShownInItsCaption) {
     EXPECT_EQ(caption->text(), "");
 }
 
-TEST_F(UiTest, ScrollRectNormalizedPositionMovesTheContent) {
+TEST_F(UiTest, ScrollRectNormalizedPositionMovesTheContent)
+{
     GameObject* view = Widget("view", 0, 0, {2, 2});
     view->AddComponent<Image>();
     auto* scroll = view->AddComponent<ScrollRect>();
@@ -230,7 +237,8 @@ TEST_F(UiTest, ScrollRectNormalizedPositionMovesTheContent) {
     EXPECT_LT(scroll->velocity.y, 10.0f);
 }
 
-TEST_F(UiTest, TextCursorPositionsAreInCanvasPixelsAndTheFieldMakesItsCaretWhenFocused) {
+TEST_F(UiTest, TextCursorPositionsAreInCanvasPixelsAndTheFieldMakesItsCaretWhenFocused)
+{
     GameObject* labelObject = Widget("Label", 0, 0, {2, 1});
     auto* label = labelObject->AddComponent<Text>();
     label->setFontSize(0.2f);

@@ -117,7 +117,8 @@ TEST(FilesList, FiltersByExtensionSortsAndSkipsFolders)
         for (const auto& p : paths) out.push_back(std::filesystem::relative(p, dir.path()).string());
         return out;
     };
-    EXPECT_EQ(names(files::listFiles(dir.path(), ".orvex")), (std::vector<std::string>{"C.ORVEX", "a.orvex", "b.orvex"}));
+    EXPECT_EQ(names(files::listFiles(dir.path(), ".orvex")),
+              (std::vector<std::string>{"C.ORVEX", "a.orvex", "b.orvex"}));
     EXPECT_EQ(names(files::listFiles(dir.path(), ".orvex", {.recursive = false, .ignoreCase = false})),
               (std::vector<std::string>{"a.orvex", "b.orvex"}));
     EXPECT_EQ(names(files::listFiles(dir.path(), ".orvex", {.recursive = true})),

@@ -42,8 +42,8 @@ struct Everything {
     std::optional<std::string> note;
     std::unique_ptr<Inner> extra;
     nlohmann::json freeForm;
-    ORVEX_JSON_FIELDS(flag, tiny, port, big, huge, speed, precise, name, hand, level, ids, switches, inners, position, counts,
-                      tags, note, extra, freeForm)
+    ORVEX_JSON_FIELDS(flag, tiny, port, big, huge, speed, precise, name, hand, level, ids, switches, inners, position,
+                      counts, tags, note, extra, freeForm)
 };
 
 TEST(JsonFloatText, ShortestRoundTripTextTable)
@@ -52,11 +52,20 @@ TEST(JsonFloatText, ShortestRoundTripTextTable)
         float value;
         const char* text;
     } cases[] = {
-        {0.9f, "0.9"},          {1.68f, "1.68"},         {1.0f, "1.0"},
-        {100.0f, "100.0"},      {-0.5f, "-0.5"},         {1.0f / 3.0f, "0.33333334"},
-        {0.0001f, "0.0001"},    {1e-5f, "1E-05"},        {1e20f, "1E+20"},
-        {16777216.0f, "16777216.0"}, {123.456f, "123.456"}, {-0.0f, "-0.0"},
-        {3.4028235e38f, "3.4028235E+38"}, {0.0f, "0.0"},
+        {0.9f, "0.9"},
+        {1.68f, "1.68"},
+        {1.0f, "1.0"},
+        {100.0f, "100.0"},
+        {-0.5f, "-0.5"},
+        {1.0f / 3.0f, "0.33333334"},
+        {0.0001f, "0.0001"},
+        {1e-5f, "1E-05"},
+        {1e20f, "1E+20"},
+        {16777216.0f, "16777216.0"},
+        {123.456f, "123.456"},
+        {-0.0f, "-0.0"},
+        {3.4028235e38f, "3.4028235E+38"},
+        {0.0f, "0.0"},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::json::formatFloat(c.value), c.text) << c.text;
 
@@ -64,7 +73,7 @@ TEST(JsonFloatText, ShortestRoundTripTextTable)
         double value;
         const char* text;
     } doubles[] = {
-        {0.1, "0.1"}, {1.0 / 3.0, "0.3333333333333333"}, {0.1 + 0.2, "0.30000000000000004"},
+        {0.1, "0.1"},    {1.0 / 3.0, "0.3333333333333333"},  {0.1 + 0.2, "0.30000000000000004"},
         {1e15, "1E+15"}, {123456789012.0, "123456789012.0"}, {2.5e-7, "2.5E-07"},
     };
     for (const auto& c : doubles) EXPECT_EQ(engine::json::formatDouble(c.value), c.text) << c.text;
@@ -111,42 +120,40 @@ struct Ordered {
 TEST(JsonWriter, IndentStylesKeepDeclarationOrder)
 {
     Ordered rec;
-    EXPECT_EQ(engine::json::write(rec, Indent::Two),
-              "{\n"
-              "  \"zeta\": 1,\n"
-              "  \"alpha\": 2.5,\n"
-              "  \"list\": [\n"
-              "    1,\n"
-              "    2\n"
-              "  ],\n"
-              "  \"empty\": [],\n"
-              "  \"inner\": {\n"
-              "    \"a\": 1,\n"
-              "    \"b\": \"x\"\n"
-              "  },\n"
-              "  \"map\": {\n"
-              "    \"a\": 1,\n"
-              "    \"b\": 2\n"
-              "  }\n"
-              "}");
-    EXPECT_EQ(engine::json::write(rec, Indent::Four),
-              "{\n"
-              "    \"zeta\": 1,\n"
-              "    \"alpha\": 2.5,\n"
-              "    \"list\": [\n"
-              "        1,\n"
-              "        2\n"
-              "    ],\n"
-              "    \"empty\": [],\n"
-              "    \"inner\": {\n"
-              "        \"a\": 1,\n"
-              "        \"b\": \"x\"\n"
-              "    },\n"
-              "    \"map\": {\n"
-              "        \"a\": 1,\n"
-              "        \"b\": 2\n"
-              "    }\n"
-              "}");
+    EXPECT_EQ(engine::json::write(rec, Indent::Two), "{\n"
+                                                     "  \"zeta\": 1,\n"
+                                                     "  \"alpha\": 2.5,\n"
+                                                     "  \"list\": [\n"
+                                                     "    1,\n"
+                                                     "    2\n"
+                                                     "  ],\n"
+                                                     "  \"empty\": [],\n"
+                                                     "  \"inner\": {\n"
+                                                     "    \"a\": 1,\n"
+                                                     "    \"b\": \"x\"\n"
+                                                     "  },\n"
+                                                     "  \"map\": {\n"
+                                                     "    \"a\": 1,\n"
+                                                     "    \"b\": 2\n"
+                                                     "  }\n"
+                                                     "}");
+    EXPECT_EQ(engine::json::write(rec, Indent::Four), "{\n"
+                                                      "    \"zeta\": 1,\n"
+                                                      "    \"alpha\": 2.5,\n"
+                                                      "    \"list\": [\n"
+                                                      "        1,\n"
+                                                      "        2\n"
+                                                      "    ],\n"
+                                                      "    \"empty\": [],\n"
+                                                      "    \"inner\": {\n"
+                                                      "        \"a\": 1,\n"
+                                                      "        \"b\": \"x\"\n"
+                                                      "    },\n"
+                                                      "    \"map\": {\n"
+                                                      "        \"a\": 1,\n"
+                                                      "        \"b\": 2\n"
+                                                      "    }\n"
+                                                      "}");
     EXPECT_EQ(engine::json::write(rec, Indent::Compact),
               R"({"zeta":1,"alpha":2.5,"list":[1,2],"empty":[],"inner":{"a":1,"b":"x"},"map":{"a":1,"b":2}})");
 }
@@ -229,11 +236,9 @@ TEST(JsonReader, ExactKeyWinsOverCaseInsensitiveMatch)
         const char* json;
         int level;
     } cases[] = {
-        {R"({"Level": 7, "level": 5})", 5},  // exact wins whatever the order
-        {R"({"level": 5, "LEVEL": 7})", 5},
-        {R"({"LEVEL": 7})", 7},              // no exact key: fold case
-        {R"({"lEvEl": 8, "other": 1})", 8},
-        {R"({"levels": 9})", -1},            // no match at all: default kept
+        {R"({"Level": 7, "level": 5})", 5},                            // exact wins whatever the order
+        {R"({"level": 5, "LEVEL": 7})", 5}, {R"({"LEVEL": 7})", 7},    // no exact key: fold case
+        {R"({"lEvEl": 8, "other": 1})", 8}, {R"({"levels": 9})", -1},  // no match at all: default kept
     };
     for (const auto& c : cases) {
         Keys k;
@@ -297,8 +302,8 @@ TEST(JsonReader, NumberLeniencyAndFieldLevelErrors)
         bool on;
         size_t problems;
     } cases[] = {
-        {R"({"count": 3.0, "ratio": 2})", 3, 7, 2.0f, Hand::Right, true, 0},    // int<->float where exact
-        {R"({"count": 3.5})", -1, 7, -1.0f, Hand::Right, true, 1},              // fraction into int: default
+        {R"({"count": 3.0, "ratio": 2})", 3, 7, 2.0f, Hand::Right, true, 0},       // int<->float where exact
+        {R"({"count": 3.5})", -1, 7, -1.0f, Hand::Right, true, 1},                 // fraction into int: default
         {R"({"small": 256, "count": 1e10})", -1, 7, -1.0f, Hand::Right, true, 2},  // out of range
         {R"({"small": -1})", -1, 7, -1.0f, Hand::Right, true, 1},
         {R"({"count": "3", "on": 1})", -1, 7, -1.0f, Hand::Right, true, 2},     // wrong kinds

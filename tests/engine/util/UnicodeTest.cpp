@@ -13,7 +13,7 @@ using engine::RegexOptions;
 TEST(Utf, Utf16LengthsAndSubstrings)
 {
     const std::string text = "a\u00e9\u4e2d\U0001F3B5z";  // a é 中 🎵 z
-    EXPECT_EQ(engine::utf::utf16Length(text), 6u);       // the emoji takes two units
+    EXPECT_EQ(engine::utf::utf16Length(text), 6u);        // the emoji takes two units
     EXPECT_EQ(engine::utf::toUtf16(text).size(), 6u);
     EXPECT_EQ(engine::utf::toUtf8(engine::utf::toUtf16(text)), text);
     EXPECT_EQ(engine::utf::substringUtf16(text, 1, 2), "\u00e9\u4e2d");
@@ -46,14 +46,20 @@ TEST(Utf, APrefixNeverEndsInsideALetter)
         EXPECT_TRUE(engine::utf::isValid(kept)) << c.maxUnits;
     }
     // Bytes that are no letter count as one unit each and pass through as they are.
-    EXPECT_EQ(engine::utf::prefixUtf16("a\xFF" "bc", 3), "a\xFF" "b");
+    EXPECT_EQ(engine::utf::prefixUtf16("a\xFF"
+                                       "bc",
+                                       3),
+              "a\xFF"
+              "b");
 }
 
 TEST(Utf, InvalidInputBecomesReplacementCharacter)
 {
     EXPECT_FALSE(engine::utf::isValid("ab\xC3"));
     EXPECT_TRUE(engine::utf::isValid("ab\xC3\xA9"));
-    EXPECT_EQ(engine::utf::sanitize("a\xFF" "b"), "a\uFFFDb");
+    EXPECT_EQ(engine::utf::sanitize("a\xFF"
+                                    "b"),
+              "a\uFFFDb");
     EXPECT_EQ(engine::utf::toUtf8(std::u16string{u'a', char16_t(0xD800), u'b'}), "a\uFFFDb");
     EXPECT_EQ(engine::utf::utf16Length("\xE4\xB8"), 1u);  // a truncated sequence counts as one U+FFFD
 }
@@ -65,12 +71,18 @@ TEST(UnicodeChars, RuntimeCharacterClassesOnUtf16Units)
         char16_t unit;
         bool letter, digit, letterOrDigit, white, upper;
     } cases[] = {
-        {u'a', true, false, true, false, false},     {u'Z', true, false, true, false, true},
-        {u'\u00e9', true, false, true, false, false}, {u'\u4e2d', true, false, true, false, false},
-        {u'7', false, true, true, false, false},      {u'\u0663', false, true, true, false, false},  // Arabic-Indic 3
-        {u'\u00b2', false, false, false, false, false}, {u'_', false, false, false, false, false},
-        {u' ', false, false, false, true, false},     {u'\u00a0', false, false, false, true, false},
-        {u'\u3000', false, false, false, true, false}, {u'\t', false, false, false, true, false},
+        {u'a', true, false, true, false, false},
+        {u'Z', true, false, true, false, true},
+        {u'\u00e9', true, false, true, false, false},
+        {u'\u4e2d', true, false, true, false, false},
+        {u'7', false, true, true, false, false},
+        {u'\u0663', false, true, true, false, false},  // Arabic-Indic 3
+        {u'\u00b2', false, false, false, false, false},
+        {u'_', false, false, false, false, false},
+        {u' ', false, false, false, true, false},
+        {u'\u00a0', false, false, false, true, false},
+        {u'\u3000', false, false, false, true, false},
+        {u'\t', false, false, false, true, false},
         {char16_t(0xD83C), false, false, false, false, false},  // a surrogate half is nothing
     };
     for (const auto& c : cases) {
@@ -112,8 +124,8 @@ TEST(RegexWordClass, AccentedLettersAreWordCharacters)
         const char* text;
         bool word;
     } cases[] = {
-        {"café", true},      {"straße", true}, {"日本語", true}, {"a_1", true}, {"e\u0301", true},  // combining acute (Mn)
-        {"a-b", false},      {"Ⅻ", false},     {"ⓐ", false},     {"", false},   {"a b", false},
+        {"café", true}, {"straße", true}, {"日本語", true}, {"a_1", true}, {"e\u0301", true},  // combining acute (Mn)
+        {"a-b", false}, {"Ⅻ", false},     {"ⓐ", false},     {"", false},   {"a b", false},
     };
     for (const auto& c : cases) EXPECT_EQ(word.isMatch(c.text), c.word) << c.text;
 
@@ -169,9 +181,9 @@ TEST(RegexReplace, RuntimeReplacementSyntax)
         const char* replacement;
         const char* out;
     } cases[] = {
-        {"$2:$1", "x host:user y"},   {"${host}", "x host y"},  {"$$1", "x $1 y"},     {"[$0]", "x [user@host] y"},
-        {"[$&]", "x [user@host] y"},  {"$`", "x x  y"},        {"$'", "x  y y"},      {"$9", "x $9 y"},
-        {"$+", "x host y"},           {"${nope}", "x ${nope} y"}, {"$10", "x user0 y"},
+        {"$2:$1", "x host:user y"},  {"${host}", "x host y"},    {"$$1", "x $1 y"},    {"[$0]", "x [user@host] y"},
+        {"[$&]", "x [user@host] y"}, {"$`", "x x  y"},           {"$'", "x  y y"},     {"$9", "x $9 y"},
+        {"$+", "x host y"},          {"${nope}", "x ${nope} y"}, {"$10", "x user0 y"},
     };
     for (const auto& c : cases) EXPECT_EQ(re.replace("x user@host y", c.replacement), c.out) << c.replacement;
 

@@ -22,9 +22,9 @@ TEST(ZipArchive, AesEntriesWrittenReadBackAndRefusedWithWrongPassword)
         ASSERT_TRUE(zip.ok()) << zip.message();
         ASSERT_TRUE(zip->writeText("beatmap.meta.bin", R"({"name":"x"})", {.password = "s3cret"}).ok());
         ASSERT_TRUE(zip->writeText("track.data.json", "{}").ok());
-        ASSERT_TRUE(zip->writeText("Ünïcødé/名前.ogg", std::string(5000, 'a'),
-                                   {.compression = ZipArchive::Compression::Store})
-                        .ok());
+        ASSERT_TRUE(
+            zip->writeText("Ünïcødé/名前.ogg", std::string(5000, 'a'), {.compression = ZipArchive::Compression::Store})
+                .ok());
         ASSERT_TRUE(zip->close().ok());
     }
 

@@ -19,7 +19,7 @@ TEST_F(DesktopInput, KeyDownAndUpLastOneFrame)
         bool key, down, up;
     };
     const Step steps[] = {
-        {false, false, false, false}, {true, true, true, false},   {true, true, false, false},
+        {false, false, false, false}, {true, true, true, false},    {true, true, false, false},
         {false, false, false, true},  {false, false, false, false},
     };
     int i = 0;

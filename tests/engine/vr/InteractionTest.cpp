@@ -277,9 +277,9 @@ TEST_F(SnapDropZoneTest, ObjectLetGoInsideTheZoneSnapsAndGrabbingItUnsnaps)
     EXPECT_EQ(record->transform()->parent(), nullptr);
     EXPECT_TRUE(record->IsGrabbed());
     Carry(kAway);
-    EXPECT_EQ(log, (std::vector<std::string>{"Record ungrabbed by RightController", "snapped Record",
-                                             "unsnapped Record", "Record grabbed by RightController",
-                                             "entered Record", "exited Record"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Record ungrabbed by RightController", "snapped Record", "unsnapped Record",
+                                        "Record grabbed by RightController", "entered Record", "exited Record"}));
 }
 
 TEST_F(SnapDropZoneTest, OnlyCarriedAcceptedObjectsHoverAndAFullZoneTakesNoOther)

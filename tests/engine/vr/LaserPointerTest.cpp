@@ -39,9 +39,12 @@ protected:
         button->onClick.AddListener([this] { ++clicks; });
 
         pointer = rig->controller(HandSide::Right)->GetComponent<LaserPointer>();
-        pointer->PointerEnter.Add([this](auto&, const PointerEventArgs& e) { log.push_back("enter " + e.target->name()); });
-        pointer->PointerExit.Add([this](auto&, const PointerEventArgs& e) { log.push_back("exit " + e.target->name()); });
-        pointer->PointerSelect.Add([this](auto&, const PointerEventArgs& e) { log.push_back("select " + e.target->name()); });
+        pointer->PointerEnter.Add(
+            [this](auto&, const PointerEventArgs& e) { log.push_back("enter " + e.target->name()); });
+        pointer->PointerExit.Add(
+            [this](auto&, const PointerEventArgs& e) { log.push_back("exit " + e.target->name()); });
+        pointer->PointerSelect.Add(
+            [this](auto&, const PointerEventArgs& e) { log.push_back("select " + e.target->name()); });
         Aim(Vector3(0, 1, 0), Vector3::forward);
     }
 

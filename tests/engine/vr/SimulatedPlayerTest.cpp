@@ -6,7 +6,12 @@
 namespace engine {
 namespace {
 
-SimulatedKeyframe Key(double t) { SimulatedKeyframe k; k.time = t; return k; }
+SimulatedKeyframe Key(double t)
+{
+    SimulatedKeyframe k;
+    k.time = t;
+    return k;
+}
 
 SimulatedScript TwoKeyScript()
 {

@@ -54,10 +54,14 @@ TEST_F(TooltipsTest, TipsTakeTheirTextAndTipsWithoutTextStayHidden)
 TEST_F(TooltipsTest, ObjectNamesMapToTheirElements)
 {
     const std::pair<const char*, Tips> cases[] = {
-        {"TriggerTooltip", Tips::TriggerTooltip},     {"GripTooltip", Tips::GripTooltip},
-        {"TouchpadTooltip", Tips::TouchpadTooltip},   {"ButtonOneTooltip", Tips::ButtonOneTooltip},
-        {"ButtonTwoTooltip", Tips::ButtonTwoTooltip}, {"StartMenuTooltip", Tips::StartMenuTooltip},
-        {"Tooltip", Tips::None},                      {"Label", Tips::None},
+        {"TriggerTooltip", Tips::TriggerTooltip},
+        {"GripTooltip", Tips::GripTooltip},
+        {"TouchpadTooltip", Tips::TouchpadTooltip},
+        {"ButtonOneTooltip", Tips::ButtonOneTooltip},
+        {"ButtonTwoTooltip", Tips::ButtonTwoTooltip},
+        {"StartMenuTooltip", Tips::StartMenuTooltip},
+        {"Tooltip", Tips::None},
+        {"Label", Tips::None},
     };
     for (const auto& [name, element] : cases) EXPECT_EQ(ControllerTooltips::ElementOfName(name), element) << name;
 }

@@ -33,7 +33,7 @@ TEST(XRDeviceButtons, DownAndUpLastExactlyOneFrame)
 {
     // held per frame -> expected state of the trigger in that frame
     const std::vector<std::pair<bool, Edge>> frames = {
-        {false, {false, false, false}}, {true, {true, true, false}},  {true, {true, false, false}},
+        {false, {false, false, false}}, {true, {true, true, false}},   {true, {true, false, false}},
         {true, {true, false, false}},   {false, {false, false, true}}, {false, {false, false, false}},
         {true, {true, true, false}},    {false, {false, false, true}},
     };

@@ -36,10 +36,7 @@ public:
     }
 
     int port() const { return m_port; }
-    std::string Url(const std::string& path) const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
 
     // For handlers that must hang until the test lets them go (timeouts, aborts).
     void WaitForRelease()

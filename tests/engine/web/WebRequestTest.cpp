@@ -1,3 +1,4 @@
+#include "engine/web/WebRequest.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -7,10 +8,9 @@
 #include "engine/render/Texture.h"
 #include "engine/web/WebClient.h"
 #include "engine/web/WebForm.h"
-#include "engine/web/WebRequest.h"
 
-#include "support/TempDir.h"
 #include "LocalServer.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -123,9 +123,8 @@ protected:
             server.WaitForRelease();
             res.set_content("late", "text/plain");
         });
-        s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("file:///etc/hostname");
-        });
+        s.Get("/to-file",
+              [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
         s.Get("/cover.png", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(png.begin(), png.end()), "image/png");
         });
@@ -136,7 +135,9 @@ protected:
             res.set_content(MakeWav(800, 8000), "audio/wav");
         });
         s.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
-        s.Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(2000, 'x'), "text/plain"); });
+        s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(2000, 'x'), "text/plain");
+        });
         // Chunked: no length is declared before the body comes.
         s.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {

@@ -120,8 +120,8 @@ TEST_F(ControlNewsUpdatesTest, ShowsTheFirstItemWithItsButtonAndStepsThroughTheL
     EXPECT_EQ(news->counterText->text(), "1/5");
     EXPECT_EQ(news->versionText->color(), engine::Color::white);
 
-    engine::GameObject* buttons[] = {news->playButton, news->tryButton, news->addProfileButton,
-                                     news->addPlaylistButton, news->visitButton};
+    engine::GameObject* buttons[] = {news->playButton, news->tryButton, news->addProfileButton, news->addPlaylistButton,
+                                     news->visitButton};
     for (int shown = 0; shown < 5; ++shown) {
         for (int b = 0; b < 5; ++b) EXPECT_EQ(buttons[b]->activeSelf(), b == shown) << actions[shown];
         news->ChangeActualNotice(+1);
@@ -156,8 +156,10 @@ TEST_F(ControlNewsUpdatesTest, FailedOrUnreadableFeedsPrintTheErrorAndShowRetry)
         {"no website", "-", Reply::Status(200), false},
     };
     for (const Case& c : cases) {
-        if (c.base == "-") ControlNewsUpdates::settings().websiteBase.clear();
-        else if (!c.base.empty()) ControlNewsUpdates::settings().websiteBase = c.base;
+        if (c.base == "-")
+            ControlNewsUpdates::settings().websiteBase.clear();
+        else if (!c.base.empty())
+            ControlNewsUpdates::settings().websiteBase = c.base;
         server->Script(NEWS, c.reply);
         engine::LogCapture capture;
         ControlNewsUpdates* news = Panel();
@@ -212,7 +214,9 @@ TEST_F(ControlNewsUpdatesTest, LinksWalkTheMenuStepByStep)
     };
     const Case cases[] = {
         {"SongSelection.MusicPack.NeonNights:", true, {"songs", "pack Neon Nights", "first song"}},
-        {"SongSelection.MusicPack.DeepBlue.Profiles.Calm:", true, {"songs", "pack Deep Blue", "first song", "profile Calm"}},
+        {"SongSelection.MusicPack.DeepBlue.Profiles.Calm:",
+         true,
+         {"songs", "pack Deep Blue", "first song", "profile Calm"}},
         // An unknown pack stops the walk after the pack step.
         {"SongSelection.MusicPack.Profiles.Calm:", true, {"songs"}},
         {"Profiles.FullForce:", false, {"profile Full Force"}},
@@ -262,11 +266,12 @@ TEST_F(ControlNewsUpdatesTest, ImportsWaitForTheSongSelectionAndRefuseOtherAddre
 {
     server->Script("/profile.json", Reply::Body(200, R"({"name":"Shared"})"));
     server->Script("/big.json", Reply::Body(200, std::string(1024 * 1024 + 1, 'x')));
-    server->Script(NEWS, Reply::Body(200, Feed({
-                                              R"({"id":1,"action":"add-profile","url":")" + Address("/profile.json") + R"("})",
-                                              R"({"id":2,"action":"add-playlist","url":")" + Address("/big.json") + R"("})",
-                                              R"({"id":3,"action":"add-playlist","url":"file:///home/player/list.json"})",
-                                          })));
+    server->Script(
+        NEWS, Reply::Body(200, Feed({
+                                   R"({"id":1,"action":"add-profile","url":")" + Address("/profile.json") + R"("})",
+                                   R"({"id":2,"action":"add-playlist","url":")" + Address("/big.json") + R"("})",
+                                   R"({"id":3,"action":"add-playlist","url":"file:///home/player/list.json"})",
+                               })));
     ControlNewsUpdates* news = Panel();
     news->StartInstallCustomProfileFromURL();
     Frames(2);

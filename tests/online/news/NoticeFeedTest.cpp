@@ -83,10 +83,14 @@ TEST(NoticeFeedTest, ActionsChooseTheirButton)
 TEST(NoticeFeedTest, OnlyHttpsAddressesAreTaken)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"https://news.example/p.png", true}, {"HTTPS://news.example/a", true},
-        {"http://news.example/p.png", false}, {"file:///etc/passwd", false},
-        {"https://", false},                  {"https:///local", false},
-        {"", false},                          {"ftp://news.example/x", false},
+        {"https://news.example/p.png", true},
+        {"HTTPS://news.example/a", true},
+        {"http://news.example/p.png", false},
+        {"file:///etc/passwd", false},
+        {"https://", false},
+        {"https:///local", false},
+        {"", false},
+        {"ftp://news.example/x", false},
     };
     for (const auto& c : cases) EXPECT_EQ(NoticeFeed::IsHttpsAddress(c.first), c.second) << c.first;
 }
@@ -129,10 +133,9 @@ TEST(NoticeFeedTest, ComposedTextCleansEachPart)
     n.title = "<h1>Big</h1>";
     n.date = "Dec\t1";
     n.content = "Line&nbsp;one";
-    EXPECT_EQ(NewsText::Compose(n),
-              "<color=#8019FA><size=7><line-height=50%>Big</line-height></size></color>\n"
-              "<color=#FFFFFF><size=3><voffset=-0.2em>Dec1</voffset></size></color>"
-              "<color=#FFFFFF><size=5>\n\nLine\u00A0one</size></color>");
+    EXPECT_EQ(NewsText::Compose(n), "<color=#8019FA><size=7><line-height=50%>Big</line-height></size></color>\n"
+                                    "<color=#FFFFFF><size=3><voffset=-0.2em>Dec1</voffset></size></color>"
+                                    "<color=#FFFFFF><size=5>\n\nLine\u00A0one</size></color>");
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ protected:
     {
         if (marker) {
             auto* go = engine::GameObject::Create(marker);
-            if (std::string(marker) == orvex::Util_OculusHelper::OBJECT_NAME) go->AddComponent<orvex::Util_OculusHelper>();
+            if (std::string(marker) == orvex::Util_OculusHelper::OBJECT_NAME)
+                go->AddComponent<orvex::Util_OculusHelper>();
             if (std::string(marker) == orvex::Util_SpringboardHelper::OBJECT_NAME)
                 go->AddComponent<orvex::Util_SpringboardHelper>();
         }
@@ -105,7 +106,11 @@ TEST_F(AchievementsTest, StoreRepliesAreReadByName)
     Reply error;
     error.error = engine::PlatformError{};
     const Case cases[] = {
-        {"a name listed twice keeps the last entry", {std::nullopt, {Entry(GATE, true, 3), Entry(GATE, false, 0)}}, true, false, true},
+        {"a name listed twice keeps the last entry",
+         {std::nullopt, {Entry(GATE, true, 3), Entry(GATE, false, 0)}},
+         true,
+         false,
+         true},
         {"an empty list caches locked", {std::nullopt, {}}, true, false, true},
         {"a list without the name answers locked uncached", {std::nullopt, {Entry("OTHER", true)}}, false, false, true},
         {"an error changes nothing and answers nothing", error, false, false, false},

@@ -30,9 +30,12 @@ protected:
                 std::visit(
                     [&](const auto& v) {
                         using V = std::decay_t<decltype(v)>;
-                        if constexpr (std::is_same_v<V, std::string>) line += v;
-                        else if constexpr (std::is_same_v<V, bool>) line += v ? "true" : "false";
-                        else line += std::to_string(v);
+                        if constexpr (std::is_same_v<V, std::string>)
+                            line += v;
+                        else if constexpr (std::is_same_v<V, bool>)
+                            line += v ? "true" : "false";
+                        else
+                            line += std::to_string(v);
                     },
                     e.values[i].second.value());
             }
@@ -91,7 +94,7 @@ TEST_F(AnalyticsHelperTest, TutorialStageSendsTheTutorialFirstWithTheModesOfTheP
     Game_InfoProvider::SetRotationModeEnabled(orvex::RotationMode::HALF);
     AnalyticsHelper::SendSceneAnalytics("07.Stage");
     EXPECT_EQ(Sent(), (std::vector<std::string>{"tutorial_selected{name=Tutorial,type=Force}",
-                                                 "selected_game_scene{name=Andromeda,SpinMode=true,SpiralMode=false}"}));
+                                                "selected_game_scene{name=Andromeda,SpinMode=true,SpiralMode=false}"}));
 }
 
 TEST_F(AnalyticsHelperTest, CustomExperienceStageReportsTheExperienceAndTheStageByItsBundle)

@@ -33,7 +33,8 @@ protected:
         Util_PlatformManager::settings().exitGameOnNoPlatform = exitOnNoPlatform;
         for (const char* name : markers) {
             auto* go = engine::GameObject::Create(name);
-            if (std::string(name) == orvex::Util_OculusHelper::OBJECT_NAME) go->AddComponent<orvex::Util_OculusHelper>();
+            if (std::string(name) == orvex::Util_OculusHelper::OBJECT_NAME)
+                go->AddComponent<orvex::Util_OculusHelper>();
             if (std::string(name) == orvex::Util_SpringboardHelper::OBJECT_NAME)
                 go->AddComponent<orvex::Util_SpringboardHelper>();
             if (std::string(name) == orvex::Util_ViveportHelper::OBJECT_NAME)
@@ -89,7 +90,13 @@ TEST_F(PlatformManagerTest, TheFirstMarkerFoundChoosesThePlatformAndEachPathFill
         bool quits;
     };
     const Case cases[] = {
-        {"store and Steam: the store wins", {"[STEAM]", "[OCULUS]"}, true, VR::OCULUS, true, "orvex_player", LB::OCULUS,
+        {"store and Steam: the store wins",
+         {"[STEAM]", "[OCULUS]"},
+         true,
+         VR::OCULUS,
+         true,
+         "orvex_player",
+         LB::OCULUS,
          false},
         {"Steam", {"[STEAM]"}, true, VR::STEAM, false, "Steam-User_\\d{6}", LB::STEAM, true},
         {"arcade", {"[SPRINGBOARD]"}, true, VR::STEAM, true, "Arcade-User_\\d{6}", LB::SPRINGBOARD, false},
@@ -162,7 +169,9 @@ TEST_F(PlatformManagerTest, APlatformWithoutAUserProofSaysOnceThatScoresAreNotUp
             return line.find("scores are not uploaded") != std::string::npos;
         });
         EXPECT_EQ(said, c.line ? 1 : 0) << text;
-        if (c.line) { EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.line)), 1); }
+        if (c.line) {
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.line)), 1);
+        }
         EXPECT_EQ(Util_PlatformManager::UserNonce().empty(), c.line != nullptr);
         // The nonce itself never reaches the log.
         EXPECT_EQ(logText().find(std::string(64, 'a')), std::string::npos);
@@ -236,12 +245,12 @@ TEST_F(PlatformManagerTest, FriendsProofAndChallengeFailuresGoOnWhileInitialiseA
         EXPECT_EQ(Count(std::string(c.prefix) + " -Message down"), 1);
         EXPECT_EQ(Count(std::string(c.prefix) + " -GetHashCode 42"), 1);
         EXPECT_EQ(Count(std::string(c.prefix) + " -HttpCode 503"), 1);
-        EXPECT_EQ(Util_PlatformManager::MyFriendsList().empty(), c.request == engine::StoreRequest::Friends ||
-                                                                     c.request == engine::StoreRequest::LoggedInUser);
-        EXPECT_EQ(Util_PlatformManager::UserNonce().empty(), c.request == engine::StoreRequest::UserProof ||
-                                                                 c.request == engine::StoreRequest::LoggedInUser);
-        EXPECT_EQ(Util_PlatformManager::OculusChallenges().has_value(), !c.fatal &&
-                                                                            c.request != engine::StoreRequest::Challenges);
+        EXPECT_EQ(Util_PlatformManager::MyFriendsList().empty(),
+                  c.request == engine::StoreRequest::Friends || c.request == engine::StoreRequest::LoggedInUser);
+        EXPECT_EQ(Util_PlatformManager::UserNonce().empty(),
+                  c.request == engine::StoreRequest::UserProof || c.request == engine::StoreRequest::LoggedInUser);
+        EXPECT_EQ(Util_PlatformManager::OculusChallenges().has_value(),
+                  !c.fatal && c.request != engine::StoreRequest::Challenges);
     }
 }
 
@@ -334,9 +343,10 @@ TEST_F(PlatformManagerTest, DeviceFamilyNewsTagsAndAsciiTrimming)
     Start({"[OCULUS]"});
     EXPECT_EQ(Util_PlatformManager::CurrentVRDevice(), VR::OCULUS);
 
-    const std::pair<const char*, bool> tags[] = {
-        {"", true}, {"quest2,rift", true}, {"allstars", false}, {"ALL", true}, {"testing", true}, {"rift", false}};
-    for (const auto& [list, visible] : tags) EXPECT_EQ(Util_PlatformManager::IsNewsVisibleByTagList(list), visible) << list;
+    const std::pair<const char*, bool> tags[] = {{"", true},    {"quest2,rift", true}, {"allstars", false},
+                                                 {"ALL", true}, {"testing", true},     {"rift", false}};
+    for (const auto& [list, visible] : tags)
+        EXPECT_EQ(Util_PlatformManager::IsNewsVisibleByTagList(list), visible) << list;
     EXPECT_EQ(Util_PlatformManager::TrimNonAscii("Jos\xC3\xA9 \xE2\x98\x85 Ng~"), "Jos  Ng~");
 }
 

@@ -66,7 +66,9 @@ TEST_F(ChallengeListTest, TheListJoinsTheStoresChallengesSortsByFeaturedAndOffTh
     for (const auto& c : onStore.challengesList) {
         const bool joined = c.Id == 1 || c.Id == 3;
         ASSERT_EQ(c.OculusChallenge.has_value(), joined) << c.Id;
-        if (joined) { EXPECT_EQ(c.OculusChallenge->id, 11u); }
+        if (joined) {
+            EXPECT_EQ(c.OculusChallenge->id, 11u);
+        }
     }
     ASSERT_TRUE(onStore.challengesList[0].StreamerScore);
     EXPECT_EQ(onStore.challengesList[0].StreamerScore->PlayerId, "77");
@@ -94,8 +96,9 @@ TEST_F(ChallengeListTest, TheFinishedListIsAllFinishedNewestFirstAndFilteredLike
 
 TEST_F(ChallengeListTest, RepliesThatDoNotReadLeaveTheListsEmptyAndLogOnlyWhereTheyBroke)
 {
-    for (const char* bad : {R"({"Challenges":[{"Id":1,"Name":"secret-token")", R"({"Challenges":{"Name":"secret-token"}})",
-                            R"({"Challenges":[{"Id":"secret-token"}]})", R"(["secret-token"])"}) {
+    for (const char* bad :
+         {R"({"Challenges":[{"Id":1,"Name":"secret-token")", R"({"Challenges":{"Name":"secret-token"}})",
+          R"({"Challenges":[{"Id":"secret-token"}]})", R"(["secret-token"])"}) {
         SCOPED_TRACE(bad);
         fs::remove(errorLog());
         OrvexChallenges lists(bad, std::vector<engine::Challenge>{StoreChallenge(1, "B1")}, true);

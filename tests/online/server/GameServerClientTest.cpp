@@ -14,9 +14,8 @@ namespace P = orvex::GameServerProtocol;
 TEST_F(GameServerTest, TheLoginSendsItsFormThenReadsBothListsWithTheSessionCookie)
 {
     server->multiplayerBanned = 2;
-    server->challengesJson =
-        R"({"challenges":[{"Id":1,"Name":"low","Featured":0},{"id":2,"name":"top","featured":5},)"
-        R"({"Id":3,"Name":"store only","OculusLeaderboard":"GlassRoad-Hard","Featured":9}]})";
+    server->challengesJson = R"({"challenges":[{"Id":1,"Name":"low","Featured":0},{"id":2,"name":"top","featured":5},)"
+                             R"({"Id":3,"Name":"store only","OculusLeaderboard":"GlassRoad-Hard","Featured":9}]})";
     server->finishedJson = R"({"Challenges":[{"Id":4,"EndDate":"2026-01-02"},{"Id":5,"EndDate":"2026-03-01"}]})";
     Login();
     EXPECT_EQ(completed, 1);
@@ -26,8 +25,11 @@ TEST_F(GameServerTest, TheLoginSendsItsFormThenReadsBothListsWithTheSessionCooki
     const auto& exchange = requests[0];
     EXPECT_EQ(exchange.method, "POST");
     EXPECT_EQ(exchange.path, P::EXCHANGE_PATH);
-    const std::vector<std::pair<std::string, std::string>> form = {
-        {"authType", "1"}, {"playerId", "1234567890"}, {"nonce", "proof-n0nce"}, {"friends", "7,9"}, {"name", "ana_vr"}};
+    const std::vector<std::pair<std::string, std::string>> form = {{"authType", "1"},
+                                                                   {"playerId", "1234567890"},
+                                                                   {"nonce", "proof-n0nce"},
+                                                                   {"friends", "7,9"},
+                                                                   {"name", "ana_vr"}};
     EXPECT_EQ(exchange.form, form);
     EXPECT_EQ(exchange.Header("user-agent"), P::USER_AGENT);
     EXPECT_EQ(exchange.HeaderCount("cookie"), 0u) << "no session yet";
@@ -301,7 +303,8 @@ TEST_F(GameServerTest, ACertificateOfAnotherAuthorityIsAConnectionErrorAndHttpIs
     GameServerClient::settings().baseAddress = "http://127.0.0.1:" + std::to_string(server->port());
     Login();
     EXPECT_EQ(completed, 2);
-    EXPECT_EQ(LogMessages(logText()), std::vector<std::string>{"Game server login refused: the game server address is not https"});
+    EXPECT_EQ(LogMessages(logText()),
+              std::vector<std::string>{"Game server login refused: the game server address is not https"});
     EXPECT_TRUE(server->Requests().empty());
 }
 
@@ -405,8 +408,9 @@ TEST_F(GameServerTest, SimpleCallsSendTheirOwnRecordAndQueryTheGlobalBoardOfEver
     client->TryGetSimpleLeaderboard("hash-1");
     EXPECT_TRUE(errors.empty());
     Frames(2);
-    EXPECT_EQ(errors, (std::vector<std::string>{"TrySendSimpleScoreToLeaderboard Error: User is not connected to leaderboard api",
-                                                 "TryGetSimpleLeaderboard error: User is not connected to leaderboard api"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "TrySendSimpleScoreToLeaderboard Error: User is not connected to leaderboard api",
+                          "TryGetSimpleLeaderboard error: User is not connected to leaderboard api"}));
     EXPECT_EQ(client->LeaderboardRequestErrorMessage, errors.back());
     EXPECT_EQ(LogCount(errors.back()), 1);
 

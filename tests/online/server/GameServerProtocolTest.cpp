@@ -58,9 +58,9 @@ TEST(GameServerProtocol, ExchangeFormAndAuthType)
 TEST(GameServerProtocol, BoardQueryAddressesAndTheUploadRecord)
 {
     using orvex::HMD;
-    const std::vector<std::int32_t> twelve = {HMD::Unknown, HMD::CV1,   HMD::Vive,  HMD::VivePro,
-                                              HMD::Windows, HMD::RiftS, HMD::Quest, HMD::Index,
-                                              HMD::Cosmos,  HMD::Quest2, HMD::Pico, HMD::Nolo};
+    const std::vector<std::int32_t> twelve = {HMD::Unknown, HMD::CV1,    HMD::Vive,  HMD::VivePro,
+                                              HMD::Windows, HMD::RiftS,  HMD::Quest, HMD::Index,
+                                              HMD::Cosmos,  HMD::Quest2, HMD::Pico,  HMD::Nolo};
     EXPECT_EQ(P::BoardUrl("https://s/api", P::BoardKind::Global, "abc", 0, 3, -1, twelve),
               "https://s/api/game/leaderboard/abc/mode/0/difficulty/3/modifiers/-1/"
               "?hmd=0,1,2,4,8,16,32,64,128,256,512,1024");
@@ -110,7 +110,8 @@ TEST(GameServerSettings, TheSecretComesFromTheEnvironmentOrTheFileItNames)
     EXPECT_EQ(s.maxReplyBytes, 1024u * 1024u);
     ::setenv("ORVEX_EXCHANGE_SECRET", "from-the-variable", 1);
     EXPECT_EQ(orvex::GameServerClient::Settings::FromEnvironment().exchangeSecret, "from-the-variable");
-    for (const char* name : {"ORVEX_EXCHANGE_SECRET", "ORVEX_EXCHANGE_SECRET_FILE", "ORVEX_GAME_SERVER"}) ::unsetenv(name);
+    for (const char* name : {"ORVEX_EXCHANGE_SECRET", "ORVEX_EXCHANGE_SECRET_FILE", "ORVEX_GAME_SERVER"})
+        ::unsetenv(name);
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include "engine/services/StorePlatform.h"
 #include "engine/web/WebClient.h"
 #include "notes/Game_ScoreManager.h"
-#include "online/views/LeaderboardManagementController.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "online/server/GameServerClient.h"
-#include "state/HMD.h"
 #include "online/support/TestGameServer.h"
+#include "online/views/LeaderboardManagementController.h"
+#include "state/HMD.h"
 #include "support/ClosedPort.h"
 #include "support/StateTestFixture.h"
 
@@ -115,7 +115,8 @@ protected:
     std::vector<engine::LeaderboardEntry> StoreBoard(const std::string& name)
     {
         std::vector<engine::LeaderboardEntry> entries;
-        engine::StorePlatform::Instance().GetLeaderboardEntries(name, {}, [&](const auto& r) { entries = r.data.entries; });
+        engine::StorePlatform::Instance().GetLeaderboardEntries(name, {},
+                                                                [&](const auto& r) { entries = r.data.entries; });
         Frames(2);
         return entries;
     }

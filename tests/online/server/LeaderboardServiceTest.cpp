@@ -69,9 +69,8 @@ TEST(LeaderboardServiceCodes, TokensAndModifierCodesMatchValuesWorkedByHand)
         Mode mode;
         int subMode;
         int code;
-    } cases[] = {{Mode::Normal, 0, 1},  {Mode::Normal, 1, 3}, {Mode::Challenge, 2, 3},
-                 {Mode::Boxing, 0, 5},  {Mode::Boxing, 1, 2}, {Mode::BoxingNormal, 0, 5},
-                 {Mode::None, -1, 5}};
+    } cases[] = {{Mode::Normal, 0, 1}, {Mode::Normal, 1, 3},       {Mode::Challenge, 2, 3}, {Mode::Boxing, 0, 5},
+                 {Mode::Boxing, 1, 2}, {Mode::BoxingNormal, 0, 5}, {Mode::None, -1, 5}};
     for (const auto& c : cases)
         EXPECT_EQ(Util_LeaderboardManager::ModifierCode(c.mode, c.subMode), c.code)
             << static_cast<int>(c.mode) << " sub " << c.subMode;
@@ -81,11 +80,11 @@ TEST(LeaderboardServiceCodes, TokensAndModifierCodesMatchValuesWorkedByHand)
 
 TEST_F(LeaderboardServiceTest, TheListPostsItsJsonBodyAndFillsBothMapsInOrder)
 {
-    server->Script("/list/GlassRoad",
-                   TestGameServer::Reply::Body(200, R"({"status":"ok","errors":null,"data":{)"
-                                                    R"("scores":[{"username":"top","score":900,"position":1},)"
-                                                    R"({"username":"second","score":800,"position":2,"trackName":null}],)"
-                                                    R"("user":[{"username":"ana_vr","score":500,"position":7}]}})"));
+    server->Script("/list/GlassRoad", TestGameServer::Reply::Body(
+                                          200, R"({"status":"ok","errors":null,"data":{)"
+                                               R"("scores":[{"username":"top","score":900,"position":1},)"
+                                               R"({"username":"second","score":800,"position":2,"trackName":null}],)"
+                                               R"("user":[{"username":"ana_vr","score":500,"position":7}]}})"));
     List();
     const auto requests = server->RequestsTo("/list/GlassRoad");
     ASSERT_EQ(requests.size(), 1u);
@@ -176,9 +175,9 @@ TEST_F(LeaderboardServiceTest, ASubmitPostsTheUpdateBodyThenWritesTheStoreBoard)
     std::vector<std::string> keys;
     for (auto it = body.begin(); it != body.end(); ++it) keys.push_back(it.key());
     const std::vector<std::string> order = {
-        "modifier",     "difficulty",    "platform",    "username",      "score",          "date",
-        "TOKEN",        "wasPerfect",    "usingAccuracy", "usingBoxing", "usingHolo",      "usingMirror",
-        "usingNofail",  "usingSpeed",    "usingNotesize", "usingObstacles", "usingOnelife", "usingRainbow",
+        "modifier",      "difficulty",   "platform",       "username",       "score",        "date",
+        "TOKEN",         "wasPerfect",   "usingAccuracy",  "usingBoxing",    "usingHolo",    "usingMirror",
+        "usingNofail",   "usingSpeed",   "usingNotesize",  "usingObstacles", "usingOnelife", "usingRainbow",
         "usingCollSize", "mapperWinner", "streamerWinner", "usingGridScale", "gameVersion"};
     EXPECT_EQ(keys, order);
     EXPECT_EQ(body["modifier"], 3);
@@ -196,8 +195,8 @@ TEST_F(LeaderboardServiceTest, TheStoreChainReadsPagesOfNineAndTopScoreNeverAsks
 {
     auto& store = engine::StorePlatform::Instance();
     for (int i = 0; i < 12; ++i)
-        store.SeedLeaderboardEntry("GlassRoad-Hard", {static_cast<std::uint64_t>(100 + i), "p" + std::to_string(i), "", ""},
-                                   1000 - i);
+        store.SeedLeaderboardEntry("GlassRoad-Hard",
+                                   {static_cast<std::uint64_t>(100 + i), "p" + std::to_string(i), "", ""}, 1000 - i);
     board->leaderboardsManager()->CheckForUpdates();
     for (int i = 0; i < 20 && friendUpdates == 0; ++i) Frame();
     ASSERT_EQ(friendUpdates, 1);

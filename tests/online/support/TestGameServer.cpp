@@ -126,14 +126,15 @@ TestCertificates TestCertificates::Make(const std::string& caName)
 }
 
 TestGameServer::TestGameServer(std::filesystem::path folder, std::string secret, TestCertificates certificates)
-    : m_folder(std::move(folder)), m_secret(std::move(secret))
+    : m_folder(std::move(folder)),
+      m_secret(std::move(secret))
 {
     std::filesystem::create_directories(m_folder);
     WriteText(m_folder / "ca.pem", certificates.caPem);
     WriteText(m_folder / "server.pem", certificates.certPem);
     WriteText(m_folder / "server.key", certificates.keyPem);
-    m_server = std::make_unique<httplib::SSLServer>((m_folder / "server.pem").c_str(),
-                                                    (m_folder / "server.key").c_str());
+    m_server =
+        std::make_unique<httplib::SSLServer>((m_folder / "server.pem").c_str(), (m_folder / "server.key").c_str());
     if (!m_server->is_valid()) throw std::runtime_error("the test server's certificate did not load");
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
     m_server->Get(R"(/api/.*)", handler);
@@ -235,8 +236,7 @@ void TestGameServer::Handle(const httplib::Request& req, httplib::Response& res)
     }
     if (scripted && reply.drop) {
         // A provider that gives up closes the connection before any answer.
-        res.set_content_provider(
-            16, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        res.set_content_provider(16, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         return;
     }
     if (scripted) {

@@ -33,12 +33,12 @@ class TestGameServer {
 public:
     struct Reply {
         int status = 200;
-        std::string body;           // replaces the endpoint's own body when set
+        std::string body;  // replaces the endpoint's own body when set
         bool replaceBody = false;
-        bool hold = false;          // wait until Release (or the server stops)
-        bool drop = false;          // close the connection without an answer
-        std::size_t size = 0;       // a body of this many bytes
-        std::string location;       // sent as the Location header (redirects)
+        bool hold = false;     // wait until Release (or the server stops)
+        bool drop = false;     // close the connection without an answer
+        std::size_t size = 0;  // a body of this many bytes
+        std::string location;  // sent as the Location header (redirects)
         static Reply Status(int status)
         {
             Reply r;
@@ -65,7 +65,7 @@ public:
         std::multimap<std::string, std::string> headers;  // names lower-cased
         std::string body;
         std::vector<std::pair<std::string, std::string>> form;  // in the order sent
-        std::string plain;  // an upload's decrypted record
+        std::string plain;                                      // an upload's decrypted record
         std::size_t HeaderCount(const std::string& lowerName) const { return headers.count(lowerName); }
         std::string Header(const std::string& lowerName) const
         {

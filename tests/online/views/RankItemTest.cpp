@@ -32,15 +32,24 @@ protected:
         for (int i = 0; i < 11; ++i) row->TooltipsLabel.push_back(text("tip"));
         row->m_loggedUserRankColor = engine::Color::yellow;
         for (auto [key, slot] : std::initializer_list<std::pair<const char*, engine::GameObject**>>{
-                 {"usingAccuracy", &row->accuracyBadge}, {"usingBoxing", &row->boxingBadge},
-                 {"usingHalo", &row->haloBadge}, {"usingMirror", &row->mirrorBadge},
-                 {"usingNoFail", &row->noFailBadge}, {"usingJump", &row->jumpSpeedBadge},
-                 {"usingNoteSize", &row->NoteSizeBadge}, {"usingObstacles", &row->ObstaclesBadge},
-                 {"usingEnergy", &row->EnergyBadge}, {"usingRainbow", &row->RainbowBadge},
-                 {"usingCollSize", &row->ColliderSize}, {"usingSpin", &row->spinModeBadge},
-                 {"usingSpinIntensity", &row->spinIntensityBadge}, {"usingSpiral", &row->spiralBadge},
-                 {"usingSpiralIntensity", &row->spiralIntensityBadge}, {"usingVanish", &row->vanishBadge},
-                 {"usingSeated", &row->seatedModeBadge}, {"usingRhythm", &row->rhytmhtBadge}}) {
+                 {"usingAccuracy", &row->accuracyBadge},
+                 {"usingBoxing", &row->boxingBadge},
+                 {"usingHalo", &row->haloBadge},
+                 {"usingMirror", &row->mirrorBadge},
+                 {"usingNoFail", &row->noFailBadge},
+                 {"usingJump", &row->jumpSpeedBadge},
+                 {"usingNoteSize", &row->NoteSizeBadge},
+                 {"usingObstacles", &row->ObstaclesBadge},
+                 {"usingEnergy", &row->EnergyBadge},
+                 {"usingRainbow", &row->RainbowBadge},
+                 {"usingCollSize", &row->ColliderSize},
+                 {"usingSpin", &row->spinModeBadge},
+                 {"usingSpinIntensity", &row->spinIntensityBadge},
+                 {"usingSpiral", &row->spiralBadge},
+                 {"usingSpiralIntensity", &row->spiralIntensityBadge},
+                 {"usingVanish", &row->vanishBadge},
+                 {"usingSeated", &row->seatedModeBadge},
+                 {"usingRhythm", &row->rhytmhtBadge}}) {
             *slot = engine::GameObject::Create(key);
             badges[key] = *slot;
         }
@@ -56,8 +65,8 @@ protected:
     void Fill(int boxing, int spinIntensity, int jump = 0, int noteSize = 0, int platform = 0,
               const std::string& user = "ana", long long score = 10)
     {
-        row->Initialize(1, user, score, false, platform, 0, 1, boxing, 0, 1, 0, jump, noteSize, 0, 0, 0, 1, 1, 1, 0,
-                        0, spinIntensity, 0, 0);
+        row->Initialize(1, user, score, false, platform, 0, 1, boxing, 0, 1, 0, jump, noteSize, 0, 0, 0, 1, 1, 1, 0, 0,
+                        spinIntensity, 0, 0);
     }
     std::vector<std::string> Shown() const
     {

@@ -68,7 +68,8 @@ TEST_F(HitEffectsPoolTest, TenPerKindTheFirstInactiveIsTakenAndAnEleventhGetsNon
                  {true, true, false, false, &pool->Spc2Effects},
                  {true, true, true, true, &pool->FailEffects}};
     for (const Case& c : cases)
-        EXPECT_EQ(Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(c.special, c.type2, c.failed, c.left), (*c.stack)[0].get());
+        EXPECT_EQ(Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(c.special, c.type2, c.failed, c.left),
+                  (*c.stack)[0].get());
 }
 
 TEST_F(HitEffectsPoolTest, KindsTakeTheDriversColoursExceptGlowAndTheFailEffect)
@@ -83,7 +84,11 @@ TEST_F(HitEffectsPoolTest, KindsTakeTheDriversColoursExceptGlowAndTheFailEffect)
     driver->m_TwoHandSpecialIndicatorColor = engine::Color::cyan;
     Util_NoteHitEffectsStack* pool = Pool(driver);
     auto colourOf = [](engine::GameObject* effect, const char* child) {
-        return effect->transform()->Find(child)->gameObject()->GetComponent<engine::ParticleSystem>()->main.startColor.color();
+        return effect->transform()
+            ->Find(child)
+            ->gameObject()
+            ->GetComponent<engine::ParticleSystem>()
+            ->main.startColor.color();
     };
     EXPECT_EQ(colourOf(pool->NormalEffectsLeft[0].get(), "spark"), engine::Color::red);
     EXPECT_EQ(colourOf(pool->NormalEffectsRight[9].get(), "spark"), engine::Color::blue);

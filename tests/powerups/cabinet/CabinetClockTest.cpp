@@ -8,9 +8,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 #include "powerups/cabinet/CabinetBaton.h"
 #include "powerups/cabinet/CabinetBeatBox.h"
 #include "powerups/cabinet/CabinetBlinker.h"
@@ -76,8 +76,8 @@ TEST_F(CabinetClockTest, TempoFoldsIntoTheCycleRangeAndBadTemposKeepThePreviousO
         EXPECT_EQ(box->songBPM, c.bpm);
     }
     box->SetBPM(120);
-    for (float bad : {0.0f, -90.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                      1e-40f}) {
+    for (float bad :
+         {0.0f, -90.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e-40f}) {
         box->SetBPM(bad);
         EXPECT_EQ(box->songBPM, 120.0f) << bad;
         EXPECT_NEAR(box->secondsPerCycle, 0.5f, 1e-6f) << bad;
@@ -98,7 +98,8 @@ TEST_F(CabinetClockTest, TheFirstCycleWaitsForTheNextWholeBeatOfTheSong)
     };
     for (const Case& c : {Case{1.0f, 120, 0.0f}, Case{1.2f, 120, 0.3f}, Case{0.0f, 145, 0.0f}, Case{0.1f, 60, 0.9f},
                           Case{2.95f, 120, 0.05f}})
-        EXPECT_NEAR(CabinetCycleClock::DelayToNextBeat(c.songTime, c.bpm), c.delay, 1e-4f) << c.songTime << " at " << c.bpm;
+        EXPECT_NEAR(CabinetCycleClock::DelayToNextBeat(c.songTime, c.bpm), c.delay, 1e-4f)
+            << c.songTime << " at " << c.bpm;
 
     // Activated 0.3 s before a beat, the clock starts its cycle then and runs through it frame by frame.
     CabinetBeatBox* box = MakeBeatBox();
@@ -107,7 +108,7 @@ TEST_F(CabinetClockTest, TheFirstCycleWaitsForTheNextWholeBeatOfTheSong)
     box->Activate(1.2f);
     Run(16);  // 0.25 s: still waiting
     EXPECT_FLOAT_EQ(CabinetBeatBox::BeatProgress(), 0.0f);
-    Run(8);   // past the beat
+    Run(8);  // past the beat
     EXPECT_NEAR(box->start, activatedAt + 0.3f, FRAME + 1e-4);
     Run(16);
     EXPECT_NEAR(CabinetBeatBox::BeatProgress(), (engine::Time::time() - box->start) / 0.5f, 1e-5f);

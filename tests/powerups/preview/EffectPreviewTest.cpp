@@ -1,3 +1,4 @@
+#include "powerups/preview/EffectPreview.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,7 +9,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/vr/Input.h"
-#include "powerups/preview/EffectPreview.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +72,9 @@ protected:
 TEST_F(EffectPreviewTest, StartsWithEveryEffectHiddenAndTheShieldOff)
 {
     EXPECT_FALSE(control->activeShield);
-    for (GameObject* effect : {control->m_attack.particleShield, control->m_attack.particleDamage,
-                               control->m_attack.apparition, control->m_attack.launch, control->m_power.particle,
-                               control->m_power.persistent})
+    for (GameObject* effect :
+         {control->m_attack.particleShield, control->m_attack.particleDamage, control->m_attack.apparition,
+          control->m_attack.launch, control->m_power.particle, control->m_power.persistent})
         EXPECT_FALSE(effect->activeSelf()) << effect->name();
     EXPECT_EQ(control->m_attack.particles.size(), 2u);
     EXPECT_TRUE(control->m_shield.buttonUnbroke->enabled());

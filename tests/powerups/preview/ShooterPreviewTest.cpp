@@ -4,8 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Text.h"
 #include "engine/math/Random.h"
+#include "engine/ui/Text.h"
 #include "engine/vr/Input.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
@@ -268,7 +268,8 @@ TEST(ShooterPreviewParts, ASpawnerWithoutTemplatesAndAGunWithoutAHandDoNothingAn
     engine::ResetEngine();
     engine::Log::SetConsoleEnabled(false);
     std::vector<std::string> lines;
-    engine::Log::AddCallback([&lines](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+    engine::Log::AddCallback(
+        [&lines](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
     auto* spawner = GameObject::Create("spawner")->AddComponent<Z::ZorbitsSpawner>();
     spawner->SpawnerEnabled = true;
     auto* gun = GameObject::Create("gun")->AddComponent<Z::GunController>();  // no rig: no hand

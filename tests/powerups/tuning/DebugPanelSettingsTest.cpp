@@ -125,7 +125,8 @@ TEST_F(DebugPanelSettingsTest, BuildsOneCopyPerModeAndVariant)
     EXPECT_EQ(defaults.Modes(), std::vector<std::string>{"default"});
     EXPECT_EQ(defaults.Variants(), std::vector<std::string>{"default"});
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "Specified debug settings file does not exist."));
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "Successfully loaded debug settings from disk or no save file exists"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Log, "Successfully loaded debug settings from disk or no save file exists"));
 
     auto settings = Make();
     settings.Settings()["A"]["x"]["count"].intValue = 9;
@@ -158,7 +159,8 @@ TEST_F(DebugPanelSettingsTest, SavedValuesComeBackButLabelsAndBoundsStayAsBuilt)
 
     engine::LogCapture log;
     auto settings = Make();
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "Successfully loaded debug settings from disk or no save file exists"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Log, "Successfully loaded debug settings from disk or no save file exists"));
     EXPECT_EQ(settings.Settings()["B"]["y"]["count"].intValue, 8);
     EXPECT_EQ(settings.Settings()["B"]["y"]["count"].label, "Count");
     EXPECT_EQ(settings.Settings()["A"]["y"]["count"].intValue, 5);
@@ -208,8 +210,9 @@ TEST_F(DebugPanelSettingsTest, MergesKindsAndValuesByName)
         writeFile(file(), c.file);
         engine::LogCapture log;
         auto settings = Make();
-        EXPECT_EQ(log.Contains(engine::LogType::Log, "Successfully loaded debug settings from disk or no save file exists"),
-                  c.loaded);
+        EXPECT_EQ(
+            log.Contains(engine::LogType::Log, "Successfully loaded debug settings from disk or no save file exists"),
+            c.loaded);
         EXPECT_EQ(log.Contains(engine::LogType::Log, "Failed to load debug settings from disk"), !c.loaded);
         EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
         const auto& count = settings.Settings()["A"]["x"]["count"];

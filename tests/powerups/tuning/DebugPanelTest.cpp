@@ -95,17 +95,18 @@ protected:
         row->m_labelField = engine::GameObject::CreateChild(panel->itemPrefab, "Label")->AddComponent<engine::Text>();
         row->m_valueField = engine::GameObject::CreateChild(panel->itemPrefab, "Value")->AddComponent<engine::Text>();
         row->increaseButton = engine::GameObject::CreateChild(panel->itemPrefab, "Up")->AddComponent<engine::Button>();
-        row->decreaseButton = engine::GameObject::CreateChild(panel->itemPrefab, "Down")->AddComponent<engine::Button>();
+        row->decreaseButton =
+            engine::GameObject::CreateChild(panel->itemPrefab, "Down")->AddComponent<engine::Button>();
         for (engine::Animator** indicator : {&panel->saveAnimator, &panel->loadAnimator, &panel->failAnimator})
             *indicator = engine::GameObject::CreateChild(root, "Indicator")->AddComponent<engine::Animator>();
         panel->descriptionPanel = &hints;
-        panel->SettingItemChanged.Add([this](DebugPanel*, const VariableChangedEventArgs& e) { changes.push_back(e.key); });
+        panel->SettingItemChanged.Add(
+            [this](DebugPanel*, const VariableChangedEventArgs& e) { changes.push_back(e.key); });
         return panel;
     }
     static std::vector<DebugVariable> Core()
     {
-        return {DebugVariable("head", "Head"),
-                DebugVariable("flag", "Flag", true, "", "a flag", Labels{"Off", "On"}),
+        return {DebugVariable("head", "Head"), DebugVariable("flag", "Flag", true, "", "a flag", Labels{"Off", "On"}),
                 DebugVariable("count", "Count", 5, 1, 10, 1, " n", "a count", Labels{}),
                 DebugVariable("size", "Size", 0.25f, 0.0f, 1.0f, 0.25f, "", "a size", std::nullopt)};
     }
@@ -129,7 +130,10 @@ protected:
         engine::PointerEventData data;
         button->OnPointerClick(data);
     }
-    static std::string LabelOf(engine::GameObject* object) { return object->GetComponentInChildren<engine::Text>(true)->text(); }
+    static std::string LabelOf(engine::GameObject* object)
+    {
+        return object->GetComponentInChildren<engine::Text>(true)->text();
+    }
     DebugSettingItem* Row(const std::string& key) const { return panel->SettingItems().at(key); }
     std::string Value(const std::string& key) const { return Row(key)->m_valueField->text(); }
     static void Use(engine::GameObject* button)
@@ -241,7 +245,11 @@ TEST_F(DebugPanelTest, RowsRaiseTheirChangesThroughThePanel)
     // Headers are title rows only; the value rows are in the map.
     EXPECT_EQ(panel->SettingItems().size(), 3u);
     EXPECT_EQ(panel->contentCanvas->transform()->childCount(), 4u);
-    EXPECT_EQ(panel->contentCanvas->transform()->GetChild(0)->gameObject()->GetComponent<DebugSettingHeader>()->m_labelField->text(),
+    EXPECT_EQ(panel->contentCanvas->transform()
+                  ->GetChild(0)
+                  ->gameObject()
+                  ->GetComponent<DebugSettingHeader>()
+                  ->m_labelField->text(),
               "Head");
     EXPECT_EQ(Row("count")->m_labelField->text(), "Count");
 
@@ -376,7 +384,8 @@ TEST_F(DebugPanelTest, TheSpiralPanelWritesItsTabsEntry)
 
     // Above its maximum from the start: either press brings it to 10000.
     for (bool up : {true, false}) {
-        tuning->Tuning()->Settings().Settings()["Vexal"]["default"]["MinMillisecondsPerEmptyEventSetting"].floatValue = 25000;
+        tuning->Tuning()->Settings().Settings()["Vexal"]["default"]["MinMillisecondsPerEmptyEventSetting"].floatValue =
+            25000;
         Click(up ? Row("MinMillisecondsPerEmptyEventSetting")->increaseButton
                  : Row("MinMillisecondsPerEmptyEventSetting")->decreaseButton);
         EXPECT_FLOAT_EQ(SpiralConfig::MinMillisecondsPerEmptyEventArray[2], 10000.0f);

@@ -39,7 +39,8 @@ protected:
         row->m_valueField = engine::GameObject::CreateChild(go, "Value")->AddComponent<engine::Text>();
         row->increaseButton = engine::GameObject::CreateChild(go, "Up")->AddComponent<engine::Button>();
         row->decreaseButton = engine::GameObject::CreateChild(go, "Down")->AddComponent<engine::Button>();
-        row->VariableChanged.Add([this](DebugSettingItem*, const VariableChangedEventArgs& e) { changes.push_back(e.key); });
+        row->VariableChanged.Add(
+            [this](DebugSettingItem*, const VariableChangedEventArgs& e) { changes.push_back(e.key); });
     }
     void TearDown() override { engine::ResetEngine(); }
 
@@ -56,7 +57,8 @@ protected:
 
 TEST_F(DebugSettingItemTest, ButtonsStepTheValueAndRaiseOnlyRealChanges)
 {
-    DebugVariable distance("vanishDistance", "Distance", 0.75f, 0.05f, 0.95f, 0.5f, "", "How far", std::vector<std::string>{});
+    DebugVariable distance("vanishDistance", "Distance", 0.75f, 0.05f, 0.95f, 0.5f, "", "How far",
+                           std::vector<std::string>{});
     HintPanel hints;
     row->Init(&distance, &hints);
     EXPECT_EQ(row->m_labelField->text(), "Distance");

@@ -39,11 +39,11 @@ TEST(DebugSettingValue, IntStepsRoundHalfToEvenAndStopAtTheRoundedBounds)
     const std::vector<Case> cases = {
         {IntRow(5, 1, 10, 1), true, 6, true},
         {IntRow(5, 1, 10, 1), false, 4, true},
-        {IntRow(5, 1, 10, 2.5f), true, 7, true},    // 2.5 rounds to 2
-        {IntRow(5, 1, 10, 3.5f), true, 9, true},    // 3.5 rounds to 4
-        {IntRow(9, 1, 10.5f, 3), true, 10, true},   // 10.5 rounds to 10
-        {IntRow(10, 1, 10.5f, 1), true, 10, false}, // at the bound: no change
-        {IntRow(2, 1.5f, 10, 3), false, 2, false},  // 1.5 rounds to 2
+        {IntRow(5, 1, 10, 2.5f), true, 7, true},     // 2.5 rounds to 2
+        {IntRow(5, 1, 10, 3.5f), true, 9, true},     // 3.5 rounds to 4
+        {IntRow(9, 1, 10.5f, 3), true, 10, true},    // 10.5 rounds to 10
+        {IntRow(10, 1, 10.5f, 1), true, 10, false},  // at the bound: no change
+        {IntRow(2, 1.5f, 10, 3), false, 2, false},   // 1.5 rounds to 2
         {IntRow(25000, 10000, 50000, 5000), true, 30000, true},
         {IntRow(2147483647, 0, 3e9f, 5), true, 2147483647, false},
     };

@@ -92,7 +92,8 @@ TEST_F(TuningSetsTest, SpiralTabsWriteTheirEntryAndStartFromTheCurrentIntensity)
     // No intensity chosen: every tab starts from entry 0.
     SpiralTuning spiral;
     auto& s = spiral.Settings();
-    EXPECT_FLOAT_EQ(Row(s, "Vexal", "PipeRotationMaximumSetting").floatValue, SpiralConfig::PipeRotationMaximumArray[0]);
+    EXPECT_FLOAT_EQ(Row(s, "Vexal", "PipeRotationMaximumSetting").floatValue,
+                    SpiralConfig::PipeRotationMaximumArray[0]);
 
     struct Case {
         const char* mode;
@@ -102,7 +103,8 @@ TEST_F(TuningSetsTest, SpiralTabsWriteTheirEntryAndStartFromTheCurrentIntensity)
         SCOPED_TRACE(mode);
         s.Settings()[mode]["default"]["PipeSizeSetting"].floatValue = 40.0f + static_cast<float>(entry);
         spiral.CoordinateVariables(mode, "default", "PipeSizeSetting");
-        EXPECT_FLOAT_EQ(SpiralConfig::PipeSizeArray[static_cast<std::size_t>(entry)], 40.0f + static_cast<float>(entry));
+        EXPECT_FLOAT_EQ(SpiralConfig::PipeSizeArray[static_cast<std::size_t>(entry)],
+                        40.0f + static_cast<float>(entry));
     }
     EXPECT_EQ(GetIndexByMode("Other"), 4);
 

@@ -67,7 +67,10 @@ public:
     void OnUpdateSelected(engine::BaseEventData&) override { Note("update"); }
 
 private:
-    void Note(const char* what) { events.push_back(std::string(what) + "@" + std::to_string(engine::Time::frameCount())); }
+    void Note(const char* what)
+    {
+        events.push_back(std::string(what) + "@" + std::to_string(engine::Time::frameCount()));
+    }
 };
 
 // An event system with the curved module, an 800 x 400 canvas at the
@@ -127,9 +130,15 @@ protected:
         return c;
     }
 
-    static void Trigger(engine::HandSide hand, bool held) { engine::XR::device().input(hand).trigger = held ? 1.0f : 0.0f; }
+    static void Trigger(engine::HandSide hand, bool held)
+    {
+        engine::XR::device().input(hand).trigger = held ? 1.0f : 0.0f;
+    }
     static void Frame() { engine::Runtime::Step(1.0 / 72.0); }
-    static std::string At(const char* what) { return std::string(what) + "@" + std::to_string(engine::Time::frameCount()); }
+    static std::string At(const char* what)
+    {
+        return std::string(what) + "@" + std::to_string(engine::Time::frameCount());
+    }
 
     engine::EventSystem* es = nullptr;
     GameObject* canvasObject = nullptr;
@@ -313,7 +322,7 @@ TEST_F(CurvedInputModuleTest, AClickThatTakesItsOwnControllerAwayEndsThatControl
     Frame();
     InputModule* module = InputModule::instance();
     EXPECT_EQ(module->controllerCount(), 1);
-    EXPECT_EQ(left->Count("drag"), 0);  // its pass ended with the press
+    EXPECT_EQ(left->Count("drag"), 0);   // its pass ended with the press
     EXPECT_EQ(right->Count("down"), 1);  // the other controller's pass went on
     EXPECT_NE(module->DataOf(second), nullptr);
 }

@@ -131,8 +131,8 @@ TEST_F(CurvedRaycasterTest, TheColliderSurfaceHasColumnsOrAGridAndKeepsTheShapeO
         ShapeType shape;
         int vertices, triangles;
     };
-    for (const Case c : {Case{ShapeType::Horizontal, 10, 8}, Case{ShapeType::Vertical, 10, 8},
-                         Case{ShapeType::Sphere, 25, 32}}) {
+    for (const Case c :
+         {Case{ShapeType::Horizontal, 10, 8}, Case{ShapeType::Vertical, 10, 8}, Case{ShapeType::Sphere, 25, 32}}) {
         engine::ResetEngine();
         SetUp();
         CustomRaycaster* raycaster = Curve(c.shape, 90, 0);  // 90 / 30 = 3, raised to 4 segments
@@ -184,8 +184,8 @@ TEST_F(CurvedRaycasterTest, EveryMismatchFallsBackToTheFlatTestAtTheUnchangedPos
     AimAtBent({-250, 0}, ShapeType::Horizontal, 90);
     auto* wall = engine::GameObject::Create("Wall");
     wall->transform()->SetPosition({0, 0, -4});
-    wall->AddComponent<engine::MeshCollider>()->SetSharedMesh(
-        {{-10, -10, 0}, {-10, 10, 0}, {10, 10, 0}, {10, -10, 0}}, {0, 1, 2, 2, 3, 0});
+    wall->AddComponent<engine::MeshCollider>()->SetSharedMesh({{-10, -10, 0}, {-10, 10, 0}, {10, 10, 0}, {10, -10, 0}},
+                                                              {0, 1, 2, 2, 3, 0});
     flatAt("untagged collider in front");
     engine::Object::DestroyImmediate(wall);
 

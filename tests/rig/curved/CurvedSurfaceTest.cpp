@@ -34,10 +34,18 @@ TEST(CurveBendTest, SegmentCountFollowsAngleAndClampedQuality)
         int angle, quality, count;
     };
     const Case cases[] = {
-        {90, 0, 4}, {90, 2, 4}, {90, 3, 6}, {90, 4, 9}, {90, 5, 18}, {-90, 5, 18},
-        {0, 5, 4},  {360, 5, 72},
+        {90, 0, 4},
+        {90, 2, 4},
+        {90, 3, 6},
+        {90, 4, 9},
+        {90, 5, 18},
+        {-90, 5, 18},
+        {0, 5, 4},
+        {360, 5, 72},
         // Quality 6 would divide by zero and 7 would count backwards: both act as 5.
-        {90, 6, 18}, {90, 7, 18}, {90, -2, 4},
+        {90, 6, 18},
+        {90, 7, 18},
+        {90, -2, 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CurveBend::SegmentCount(c.angle, c.quality), c.count) << c.angle << " at quality " << c.quality;

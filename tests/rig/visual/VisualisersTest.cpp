@@ -173,7 +173,8 @@ TEST_F(VisualisersTest, ChannelControllerHandsOutBandsAndBarsMoveOnlyWithAnActiv
     auto* note = noteObject->AddComponent<orvex::Game_Note>();
     engine::GameObject* root = engine::GameObject::Create("bars");
     std::vector<orvex::Visual_NoteChannel*> bars;
-    for (int i = 0; i < 3; ++i) bars.push_back(engine::GameObject::CreateChild(root, "bar")->AddComponent<orvex::Visual_NoteChannel>());
+    for (int i = 0; i < 3; ++i)
+        bars.push_back(engine::GameObject::CreateChild(root, "bar")->AddComponent<orvex::Visual_NoteChannel>());
     auto* controller = root->AddComponent<orvex::Visual_ChannelController>();
     controller->audioPeer = peer;
     controller->parentNote = note;

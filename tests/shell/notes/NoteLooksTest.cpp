@@ -61,7 +61,9 @@ TEST_F(NoteLooksTest, WithBothModifiersADrawOfFiveToNineVanishesAndTheRestTurnRa
         note->ResetNoteOnTimeJump();
         const int look = draw > 4 ? 1 : 0;
         EXPECT_EQ(note->visionModifierTarget, look) << draw;
-        if (look == 1) { EXPECT_TRUE(OwnDissolve(note)); }
+        if (look == 1) {
+            EXPECT_TRUE(OwnDissolve(note));
+        }
         seen[look] = true;
     }
     EXPECT_TRUE(seen[0] && seen[1]);
@@ -156,7 +158,6 @@ TEST_F(NoteLooksTest, SizePowerupsMultiplyAndAHostHidesEveryLook)
     EXPECT_FALSE(host->outherSphereRenderer->enabled());
 }
 
-
 TEST_F(NoteLooksTest, NearTheCameraANoteDissolvesOrTurnsRainbow)
 {
     Game_InfoProvider::VanishMode = 1;
@@ -188,7 +189,6 @@ TEST_F(NoteLooksTest, NearTheCameraANoteDissolvesOrTurnsRainbow)
     EXPECT_TRUE(rainbow->rainbowObject->activeSelf());
     EXPECT_FALSE(rainbow->outherSphereRenderer->enabled());
 }
-
 
 TEST_F(NoteLooksTest, TheHoloLookSwapsTheSphereForARingInTheKindsColour)
 {

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "notes/BackColliderController.h"
@@ -17,13 +18,12 @@
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_NoteEndPoint.h"
 #include "notes/Game_SegmentCollision.h"
-#include "engine/ui/Text.h"
 #include "notes/LineScoreDisplayController.h"
 #include "notes/NoteDirection.h"
 #include "notes/NoteEnabler.h"
 #include "notes/NoteEnablerController.h"
-#include "stages/Game_TileManager.h"
 #include "shell/play/StageFixture.h"
+#include "stages/Game_TileManager.h"
 
 namespace orvex::testing {
 namespace {
@@ -76,9 +76,9 @@ TEST_F(NoteObjectTest, KindsScoreTheirValuesAndFailedSectionsScoreThePlainValue)
         bool sectionFailed;
         int value;
     };
-    const Case cases[] = {{NT::RightHanded, false, 1000}, {NT::LeftHanded, false, 1000},
+    const Case cases[] = {{NT::RightHanded, false, 1000},    {NT::LeftHanded, false, 1000},
                           {NT::OneHandSpecial, false, 1500}, {NT::BothHandsSpecial, false, 2000},
-                          {NT::OneHandSpecial, true, 1000}, {NT::BothHandsSpecial, true, 1000}};
+                          {NT::OneHandSpecial, true, 1000},  {NT::BothHandsSpecial, true, 1000}};
     float ms = 3000;
     for (const Case& c : cases) {
         normalNotes()[ms] = {At(ms, c.type)};
@@ -273,8 +273,8 @@ protected:
         marker->m_gameManager = driver;
         marker->removeLongLineOnMiss = rearm;
         marker->m_action = NoteEnablerController::Action::Disable;
-        marker->m_targetTag = {"EnablerPoint", "ContactPoint", "StartPoint", "EndPoint", "EndMarker",
-                               "SectionMarker", "StageTile", "DisableOnContact", "WallObstacles"};
+        marker->m_targetTag = {"EnablerPoint",  "ContactPoint", "StartPoint",       "EndPoint",     "EndMarker",
+                               "SectionMarker", "StageTile",    "DisableOnContact", "WallObstacles"};
         return marker;
     }
     static engine::Collider* Tagged(const char* tag)
@@ -283,7 +283,10 @@ protected:
         object->SetTag(tag);
         return object->AddComponent<engine::SphereCollider>();
     }
-    static engine::Collider* ColliderOf(engine::Component* c) { return c->gameObject()->GetComponent<engine::Collider>(); }
+    static engine::Collider* ColliderOf(engine::Component* c)
+    {
+        return c->gameObject()->GetComponent<engine::Collider>();
+    }
 };
 
 TEST_F(MarkerTest, DispatchByTag)

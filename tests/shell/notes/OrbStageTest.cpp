@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/XRRig.h"
@@ -192,7 +192,8 @@ TEST_F(OrbStageTest, ThePerfectWindowAheadOfTheHandsSignalsAComingNoteAndTheHand
         72 * 2);
     ASSERT_TRUE(settled);
     ASSERT_EQ(scores.size(), 1u);
-    EXPECT_EQ(scores[0].second, static_cast<int>(Game_Note::ContactState::Good)) << "the hand's grade replaced the stamp";
+    EXPECT_EQ(scores[0].second, static_cast<int>(Game_Note::ContactState::Good))
+        << "the hand's grade replaced the stamp";
     EXPECT_FALSE(note->NoteWasFailed());
     // Put away, the note gives its copy back and names the kind's signal again.
     ASSERT_TRUE(StepUntil([&] { return !note->gameObject()->activeSelf(); }, 72 * 2));
@@ -231,8 +232,8 @@ TEST_F(OrbStageTest, ARailInVanishPlayDimsWithItsFirstContactsAndBrightensBackAs
         ASSERT_TRUE(note->IsRail());
         engine::LineRenderer* line = note->GetLine()->lrComp();
         const std::shared_ptr<engine::Material> kind = d->trackController->m_rightHandNote->GetComponent<Game_Note>()
-                                                            ->m_railPartTemplate->GetComponent<engine::LineRenderer>()
-                                                            ->sharedMaterial();
+                                                           ->m_railPartTemplate->GetComponent<engine::LineRenderer>()
+                                                           ->sharedMaterial();
         ASSERT_TRUE(kind);
         const engine::Color full = note->LineColor;
         ASSERT_GT(full.maxColorComponent(), 0.0f);
@@ -246,7 +247,8 @@ TEST_F(OrbStageTest, ARailInVanishPlayDimsWithItsFirstContactsAndBrightensBackAs
         for (std::size_t i = 0; i < points.size(); ++i) {
             if (i == 1) continue;  // the line's own collider template at the head
             Touch(orb, points[i]->gameObject());
-            brightness.push_back(line->sharedMaterial()->GetColor("_Color").maxColorComponent() / full.maxColorComponent());
+            brightness.push_back(line->sharedMaterial()->GetColor("_Color").maxColorComponent() /
+                                 full.maxColorComponent());
         }
         EXPECT_EQ(kind->GetColor("_Color"), full) << "the other rails keep their colour";
         if (!c.dims) {

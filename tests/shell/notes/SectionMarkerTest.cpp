@@ -43,9 +43,8 @@ TEST_F(SectionMarkerTest, KnownKindsLabelThePassingNoteOnceAndOthersStay)
         bool staysActive;
     };
     const Case cases[] = {
-        {"end_special", true, 4, 0, false},  {"end_special2", true, 4, 0, false},
-        {"event_note", false, 4, 0, false},  {"event_note2", false, 4, 0, false},
-        {"hand_special", false, 0, 1, false}, {"End_Special", false, 0, 0, true},
+        {"end_special", true, 4, 0, false},  {"end_special2", true, 4, 0, false},  {"event_note", false, 4, 0, false},
+        {"event_note2", false, 4, 0, false}, {"hand_special", false, 0, 1, false}, {"End_Special", false, 0, 0, true},
         {"flash_low", false, 0, 0, true},
     };
     for (const Case& c : cases) {

@@ -3,14 +3,14 @@
 
 #include "StageFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/NoteEnabler.h"
 #include "notes/NoteEnablerController.h"
 #include "notes/SpinObstacle.h"
-#include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
-#include "engine/tween/Tweens.h"
 #include "stages/Util_StageInteractions.h"
 
 namespace orvex::testing {
@@ -160,9 +160,12 @@ TEST_F(AdvanceTest, WallsArePlacedTenSecondsEarlyAtTheirKindsHeightAndSpacing)
         Kind kind;
         float rotation;
     };
-    const Case slides[] = {{NT::RightHanded, Kind::WALL_RIGHT, 10}, {NT::LeftHanded, Kind::WALL_LEFT, 0},
-                           {NT::OneHandSpecial, Kind::WALL_DIAG_RIGHT, 0}, {NT::SeparateHandSpecial, Kind::WALL_DIAG_LEFT, 0},
-                           {NT::NoHand, Kind::WALL_CENTER, 0}, {NT::SquareObstacle, Kind::SQUARE, 0},
+    const Case slides[] = {{NT::RightHanded, Kind::WALL_RIGHT, 10},
+                           {NT::LeftHanded, Kind::WALL_LEFT, 0},
+                           {NT::OneHandSpecial, Kind::WALL_DIAG_RIGHT, 0},
+                           {NT::SeparateHandSpecial, Kind::WALL_DIAG_LEFT, 0},
+                           {NT::NoHand, Kind::WALL_CENTER, 0},
+                           {NT::SquareObstacle, Kind::SQUARE, 0},
                            {NT::TriangleObstacle, Kind::TRIANGLE, 0}};
     // Slides of different kinds in consecutive frames do not limit each other.
     float m = 3000;
@@ -186,8 +189,8 @@ TEST_F(AdvanceTest, WallsArePlacedTenSecondsEarlyAtTheirKindsHeightAndSpacing)
     driver->squareQueue = {Square{9000, Point3{0, 1, 0}, 45}};
     driver->CheckSquareQueue(5000);
     ASSERT_EQ(pool->lent(Kind::SQUARE).size(), 2u);
-    EXPECT_NEAR(pool->lent(Kind::SQUARE).back()->transform()->localPosition().y,
-                1 + h - driver->shadownCenterOffset, 1e-5f);
+    EXPECT_NEAR(pool->lent(Kind::SQUARE).back()->transform()->localPosition().y, 1 + h - driver->shadownCenterOffset,
+                1e-5f);
 }
 
 TEST_F(AdvanceTest, WithCosmeticWallsHiddenWallsThatMissTheBodyAreLeftOff)
@@ -196,7 +199,8 @@ TEST_F(AdvanceTest, WithCosmeticWallsHiddenWallsThatMissTheBodyAreLeftOff)
     driver->MinObsclesDistFilter = 0;
     driver->wallHelper = std::make_unique<SpinControl::SpinWallHelper>();
     auto* pool = Game_ObstacleEmiter::s_instance;
-    Slide aside = SlideAt(11000, NT::RightHanded), across = SlideAt(11100, NT::RightHanded), bare = SlideAt(11200, NT::RightHanded);
+    Slide aside = SlideAt(11000, NT::RightHanded), across = SlideAt(11100, NT::RightHanded),
+          bare = SlideAt(11200, NT::RightHanded);
     aside.position = Point3{2, 0, 0};
     across.position = Point3{0, 0, 0};
     driver->slideQueue = {aside, across, bare};
@@ -406,7 +410,8 @@ TEST_F(PracticeTest, LoopEndFadesTheMusicForTwoSecondsAndRestartsAtTheLoopStart)
     ASSERT_TRUE(StepUntil([&] { return driver->onLoadOperation; }, static_cast<int>(1.5 / FRAME)));
     EXPECT_FALSE(song->isPlaying());
     EXPECT_TRUE(inputs().PracticeFlagForJump) << "the reloaded stage jumps back";
-    ASSERT_TRUE(StepUntil([] { return GameControlManager::s_instance && !GameControlManager::s_instance->onLoadOperation; }));
+    ASSERT_TRUE(
+        StepUntil([] { return GameControlManager::s_instance && !GameControlManager::s_instance->onLoadOperation; }));
     EXPECT_EQ(ActiveScene(), DEFAULT_STAGE_SCENE);
 }
 
@@ -444,8 +449,16 @@ TEST_F(AdvanceTest, CachesKeepTheFirstEntryAndAnswerNullForUnknownKeys)
     driver->SaveToCache(3, c);
     driver->SaveToCache(1, a);
     driver->SaveToCache(9, b);
-    for (auto [key, part] : {std::pair<int, NoteEnabler*>{1, a}, {3, b}, {5, c}, {7, a}, {9, b}, {2, nullptr},
-                             {4, nullptr}, {6, nullptr}, {10, nullptr}, {0, nullptr}})
+    for (auto [key, part] : {std::pair<int, NoteEnabler*>{1, a},
+                             {3, b},
+                             {5, c},
+                             {7, a},
+                             {9, b},
+                             {2, nullptr},
+                             {4, nullptr},
+                             {6, nullptr},
+                             {10, nullptr},
+                             {0, nullptr}})
         EXPECT_EQ(driver->GetEnablerFromCache(key), part) << "key " << key;
     EXPECT_EQ(driver->enablerCache.size(), 5u);
 }

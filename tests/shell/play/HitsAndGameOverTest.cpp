@@ -11,8 +11,8 @@
 #include "notes/ScoreInterfaceController.h"
 #include "notes/Util_AnimationEventHandler.h"
 #include "play/GameControlManager.h"
-#include "shell/play/StageFixture.h"
 #include "play/TrackController.h"
+#include "shell/play/StageFixture.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex::testing {
@@ -129,10 +129,11 @@ TEST_F(HitsTest, SixthFailFailsOutOnceThenSlowMotionOpensTheGameOverMenu)
     EXPECT_FALSE(d->trackController->isPlaying());
     EXPECT_TRUE(d->areNotesHide);
     ASSERT_EQ(Results().size(), 1u);
-    EXPECT_EQ(Results()[0].values,
-              (engine::AnalyticsValues{{"song_name", "Song by Band"}, {"practice_mode", false},
-                                       {"difficulty", "Normal"}, {"IsCustomSong", false},
-                                       {"play_result", "game over"}}));
+    EXPECT_EQ(Results()[0].values, (engine::AnalyticsValues{{"song_name", "Song by Band"},
+                                                            {"practice_mode", false},
+                                                            {"difficulty", "Normal"},
+                                                            {"IsCustomSong", false},
+                                                            {"play_result", "game over"}}));
     EXPECT_FALSE(d->SongFinishedCorrectly);
 
     // Walls still count after failing out; the fail-out steps do not repeat.
@@ -212,7 +213,11 @@ TEST_F(HitsTest, WallContactsCountOnceInACoolDownThatEveryAcceptedContactRestart
 {
     GameControlManager* d = Play();
     // `elapsed` is the frame time the per-frame loop adds before each contact.
-    struct Step { float elapsed; bool fails; float wallFails; };
+    struct Step {
+        float elapsed;
+        bool fails;
+        float wallFails;
+    };
     const Step steps[] = {
         {0.5f, true, 1},    // accepted
         {0.1f, true, 1},    // 0.1 s after it: ignored
@@ -257,7 +262,10 @@ TEST_F(HitsTest, PlatformFlashTakesTheHittingHandsColour)
 
 TEST_F(HitsTest, SongEndShowsTheEndTextOnceAndFadesThreeSecondsLater)
 {
-    struct Case { float completed; int text; };
+    struct Case {
+        float completed;
+        int text;
+    };
     for (const Case& c : {Case{9, 0}, Case{9.5f, 1}, Case{10, 2}}) {
         SCOPED_TRACE(c.completed);
         GameControlManager* d = Play();

@@ -217,8 +217,8 @@ TEST_F(LooksTest, StageHooksReadTheScoreComboAndPlayTimeOfThePlay)
         int score, combo;
         float time;
     };
-    for (const Moment& m : {Moment{500, 9, 1.5f}, Moment{1000, 10, 1.95f}, Moment{1500, 10, 2.05f}, Moment{999, 11, 2.5f},
-                            Moment{2000, 10, 3.0f}}) {
+    for (const Moment& m : {Moment{500, 9, 1.5f}, Moment{1000, 10, 1.95f}, Moment{1500, 10, 2.05f},
+                            Moment{999, 11, 2.5f}, Moment{2000, 10, 3.0f}}) {
         score->currentScore = m.score;
         score->currentCombo = m.combo;
         d->playTime = m.time;
@@ -251,7 +251,6 @@ TEST_F(LooksTest, ForceGaugesDrainWhilePlayingInForcePlayOnly)
     engine::Runtime::StepFrames(static_cast<int>(3 / FRAME), FRAME);
     EXPECT_FLOAT_EQ(BoxingModeHelper::GetScalePercent(1), 0.5f) << "a pause keeps the fill";
 }
-
 
 TEST_F(LooksTest, TheFeetAndThePlatformParticlesTakeTheSectionColour)
 {
@@ -291,7 +290,6 @@ TEST_F(LooksTest, NotePowerupsInEffectChangeTheLookOfEachReleasedNote)
     d->CheckNotesQueue(note->NoteTimeOnMS);
     EXPECT_FLOAT_EQ(note->m_wrapContainer->transform()->localScale().x, 0.5f);
 }
-
 
 TEST_F(LooksTest, ACustomStageHandsOverItsPlatformAndItsTimeline)
 {

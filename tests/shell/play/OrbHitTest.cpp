@@ -32,7 +32,8 @@ protected:
         d->outcomes.OnScore = [this](const HitResult& hit) { hits.push_back({hit.points, hit.quality, hit.hand}); };
         d->outcomes.OnComboBreak = [this](const HitMiss&) { ++fails; };
         for (bool isLeft : {true, false}) {
-            auto* orb = engine::GameObject::Create(isLeft ? "Left Orb" : "Right Orb")->AddComponent<Game_ControllIndicator>();
+            auto* orb =
+                engine::GameObject::Create(isLeft ? "Left Orb" : "Right Orb")->AddComponent<Game_ControllIndicator>();
             orb->isLeftController = isLeft;
             orb->m_gameManager = d;
             (isLeft ? left : right) = orb;
@@ -68,9 +69,17 @@ protected:
 
 TEST_F(OrbHitTest, ContactsAreGradedByTheOffsetInTheNotesPlane)
 {
-    struct Case { float offset; int accuracy; int points; CS state; };
-    const Case cases[] = {{0.08f, 0, 1000, CS::Perfect}, {0.2f, 0, 500, CS::Good}, {0.3f, 0, 250, CS::Bad},
-                          {0.08f, 1, 500, CS::Good},     {0.21f, 1, 250, CS::Bad}};
+    struct Case {
+        float offset;
+        int accuracy;
+        int points;
+        CS state;
+    };
+    const Case cases[] = {{0.08f, 0, 1000, CS::Perfect},
+                          {0.2f, 0, 500, CS::Good},
+                          {0.3f, 0, 250, CS::Bad},
+                          {0.08f, 1, 500, CS::Good},
+                          {0.21f, 1, 250, CS::Bad}};
     GameControlManager* d = Play(std::vector<NT>(std::size(cases), NT::RightHanded));
     for (const Case& c : cases) {
         d->accuracityLevel = c.accuracy;

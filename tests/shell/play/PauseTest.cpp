@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "stages/Game_TileManager.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/LaserPointer.h"
@@ -16,8 +15,9 @@
 #include "notes/Game_Note.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/Util_NoteHitEffectsStack.h"
-#include "shell/play/StageFixture.h"
 #include "rig/Util_HitSFXSource.h"
+#include "shell/play/StageFixture.h"
+#include "stages/Game_TileManager.h"
 #include "ui/pause/Game_PauseMenu.h"
 
 namespace orvex::testing {
@@ -93,9 +93,8 @@ TEST_F(PauseTest, InTheLastFiveSecondsOnlyTheMenuButtonPausesOutsideTutorialAndP
         bool tutorial, practiceLoop;
         bool holdPauses;
     };
-    const Case cases[] = {{"normal play", false, false, false},
-                          {"tutorial", true, false, true},
-                          {"practice loop", false, true, true}};
+    const Case cases[] = {
+        {"normal play", false, false, false}, {"tutorial", true, false, true}, {"practice loop", false, true, true}};
     for (const Case& c : cases) {
         inputs().PracticeMode = c.practiceLoop;
         inputs().PracticeLoopEnabled = c.practiceLoop;

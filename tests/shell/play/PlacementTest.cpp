@@ -18,12 +18,12 @@ TEST(SeatedObstacleTest, WallsMoveAwayFromTheirKindsCentre)
         engine::Vector3 in, out;
     };
     const Case cases[] = {
-        {K::WALL_LEFT, {0.3f, 0.5f, 7}, {0.1f, 0.6f, 7}},      // x + (-0.54) < 0: further left
-        {K::WALL_RIGHT, {-0.3f, -0.2f, 7}, {-0.1f, -0.3f, 7}},  // x + 0.552 > 0
-        {K::WALL_CENTER, {0, 0, 3}, {0, 0.2f, 3}},              // on both lines: x stays, lifted by 2 V
-        {K::CROUCH, {0, 0, 3}, {0, 0.1f, 3}},                   // y + 0.833 > 0; x on the line stays
-        {K::JUMP, {0, 0, 3}, {0, 0, 3}},                        // on the line, not a centre wall
-        {K::TRIANGLE, {0.1f, 0.2f, 1}, {0.3f, 0.1f, 1}},        // y - 0.6388 < 0
+        {K::WALL_LEFT, {0.3f, 0.5f, 7}, {0.1f, 0.6f, 7}},             // x + (-0.54) < 0: further left
+        {K::WALL_RIGHT, {-0.3f, -0.2f, 7}, {-0.1f, -0.3f, 7}},        // x + 0.552 > 0
+        {K::WALL_CENTER, {0, 0, 3}, {0, 0.2f, 3}},                    // on both lines: x stays, lifted by 2 V
+        {K::CROUCH, {0, 0, 3}, {0, 0.1f, 3}},                         // y + 0.833 > 0; x on the line stays
+        {K::JUMP, {0, 0, 3}, {0, 0, 3}},                              // on the line, not a centre wall
+        {K::TRIANGLE, {0.1f, 0.2f, 1}, {0.3f, 0.1f, 1}},              // y - 0.6388 < 0
         {K::WALL_DIAG_LEFT, {0.339f, -0.3f, 1}, {0.339f, -0.3f, 1}},  // on both its lines: stays
     };
     for (const Case& c : cases) {
@@ -74,9 +74,24 @@ TEST_F(PlacementTest, AMovementMeasuredOverFortyFiveFramesScoresFiveHundredWhenI
         {"a jump of 0.15 m", &GameControlManager::GetJumpHeightMedian, {0, 1.85f, 0}, T::NoHand, true, CS::Safe},
         {"a jump of 0.05 m", &GameControlManager::GetJumpHeightMedian, {0, 1.75f, 0}, T::NoHand, false, CS::Safe},
         {"a crouch of 0.3 m", &GameControlManager::GetCrouchHeightMedian, {0, 1.4f, 0}, T::NoHand, true, CS::Perfect},
-        {"a left slide of 0.35 m", &GameControlManager::GetSlideMedian, {0.35f, 1.7f, 0}, T::LeftHanded, true, CS::Perfect},
-        {"a right slide the wrong way", &GameControlManager::GetSlideMedian, {0.35f, 1.7f, 0}, T::RightHanded, false, CS::Perfect},
-        {"a diagonal slide of 0.2 m", &GameControlManager::GetSlideMedian, {-0.2f, 1.7f, 0}, T::OneHandSpecial, true, CS::Perfect},
+        {"a left slide of 0.35 m",
+         &GameControlManager::GetSlideMedian,
+         {0.35f, 1.7f, 0},
+         T::LeftHanded,
+         true,
+         CS::Perfect},
+        {"a right slide the wrong way",
+         &GameControlManager::GetSlideMedian,
+         {0.35f, 1.7f, 0},
+         T::RightHanded,
+         false,
+         CS::Perfect},
+        {"a diagonal slide of 0.2 m",
+         &GameControlManager::GetSlideMedian,
+         {-0.2f, 1.7f, 0},
+         T::OneHandSpecial,
+         true,
+         CS::Perfect},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

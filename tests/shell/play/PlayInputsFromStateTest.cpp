@@ -66,7 +66,7 @@ TEST_F(PlayInputsFromStateTest, ATutorialStartedWithModifiersOnPlaysAndScoresWit
         std::array<float, 2> scoring;  // addons per hit, factor
     };
     const Case cases[] = {
-        {false, true, true, true, 1, {300, 1.0f}},  // speed, small notes and rainbow add 100 each
+        {false, true, true, true, 1, {300, 1.0f}},   // speed, small notes and rainbow add 100 each
         {true, false, false, false, 0, {0, 0.25f}},  // no-fail reads on and walls off
     };
     for (const Case& c : cases) {

@@ -3,11 +3,11 @@
 // first one as it is released.
 #include "StageFixture.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 #include "engine/vr/XRRig.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_Note.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/Text.h"
 #include "play/SongEndChain.h"
 #include "powerups/ControlInvaders.h"
 #include "powerups/Powerup.h"
@@ -59,7 +59,8 @@ TEST_F(PowerupPlayTest, PowerupModeNeedsTheRoomAndItsModeAndKeepsTheScoreFromThe
         {false, PowerupMode::Flat, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.inRoom ? "in a room" : "alone") + (c.mode == PowerupMode::Flat ? ", flat" : ", off"));
+        SCOPED_TRACE(std::string(c.inRoom ? "in a room" : "alone") +
+                     (c.mode == PowerupMode::Flat ? ", flat" : ", off"));
         engine::RoomService::ResetInstance();
         if (c.inRoom) JoinRoom();
         Game_InfoProvider::SetPowerupModeEnabled(c.mode);

@@ -241,7 +241,9 @@ TEST_F(RoomPlayTest, APlayerWhoFailsOutOrFinishesNoLongerCountsAsPlaying)
         else
             driver->GameOver();
         EXPECT_FALSE(me->currentlyPlaying) << "power-ups read it";
-        if (!c.failOut) { EXPECT_FALSE(driver->selectedPointer->IsOn()); }
+        if (!c.failOut) {
+            EXPECT_FALSE(driver->selectedPointer->IsOn());
+        }
     }
 }
 

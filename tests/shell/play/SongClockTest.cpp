@@ -100,8 +100,10 @@ TEST_F(SongClockTest, ClockFollowsFrameTimeTimesPitchAndSnapsOnlyAtHalfASecondOf
         song->setTimeSamples(static_cast<int>((clock - c.audioBehind) * RATE));
         engine::Runtime::Step(FRAME);
         float now = track->GetPlayTime();
-        if (c.snaps) EXPECT_NEAR(now, AudioSeconds(), 1e-4f) << c.audioBehind;
-        else EXPECT_NEAR(now, clock + FRAME, 2e-3f) << c.audioBehind;
+        if (c.snaps)
+            EXPECT_NEAR(now, AudioSeconds(), 1e-4f) << c.audioBehind;
+        else
+            EXPECT_NEAR(now, clock + FRAME, 2e-3f) << c.audioBehind;
         // Line the two up again for the next case.
         track->SetFirstSync(false);
         track->GetPlayTime();
@@ -166,8 +168,8 @@ TEST(PlaySpeedTest, SpeedFollowsDifficultyChoiceAndCustomClamp)
         float speed;
     };
     const Case cases[] = {
-        {D::Easy, 1, 0, 20},   {D::Hard, 1, 0, 20},     {D::Expert, 1, 0, 25},  {D::Master, 1, 0, 30},
-        {D::Master, 1, 1, 35}, {D::Normal, 1, 3, 35},   {D::Normal, 1, -2, 20}, {D::Custom, 2, 0, 30},
+        {D::Easy, 1, 0, 20},      {D::Hard, 1, 0, 20},      {D::Expert, 1, 0, 25},    {D::Master, 1, 0, 30},
+        {D::Master, 1, 1, 35},    {D::Normal, 1, 3, 35},    {D::Normal, 1, -2, 20},   {D::Custom, 2, 0, 30},
         {D::Custom, 0.5f, 0, 20}, {D::Custom, 1.2f, 1, 35}, {D::Custom, 1.5f, 1, 35}, {D::NONE, 1, 0, 20},
     };
     for (const Case& c : cases)

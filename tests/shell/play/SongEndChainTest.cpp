@@ -9,13 +9,13 @@
 #include "engine/vr/XR.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_ScoreManager.h"
-#include "online/views/LeaderboardManagementController.h"
 #include "online/platform/Util_PlatformManager.h"
+#include "online/views/LeaderboardManagementController.h"
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
-#include "shell/play/StageFixture.h"
 #include "play/TrackController.h"
 #include "shell/PreloaderController.h"
+#include "shell/play/StageFixture.h"
 #include "state/Game_InfoProvider.h"
 #include "state/UserSongStats.h"
 
@@ -203,7 +203,7 @@ TEST_F(SongEndChainTest, ARestartSendsRetryHidesTheOrbsAndReloadsTheStageThrough
     d->musicVolume = 0.25f;
     d->isPlaying = false;  // paused: the pause menu's restart
     d->RestartGame();
-    d->RestartGame();  // once
+    d->RestartGame();   // once
     d->ReturnToMenu();  // nor another way out
     EXPECT_EQ(PlayResults(), std::vector<std::string>{"retry"});
     EXPECT_FALSE(d->rightControllerIndicator->gameObject()->activeSelf());
@@ -263,8 +263,8 @@ TEST_F(SongEndChainTest, TheSettingsSaveWritesBackWhatThePlayKeptWithColoursAsEi
         {"DefaultGoodPointsColor", "00FF0080"},
         {"DefaultPerfectPointsColor", "FB9D11FF"},  // the prompt's own colour
         {"DefaultBadPointsColor", "FFFFFFFF"},
-        {"ObstaclesColor", "8926FFFF"},             // the walls' own colour
-        {"ObstaclesRimColor", "8926FFFF"},          // a bad text keeps it
+        {"ObstaclesColor", "8926FFFF"},     // the walls' own colour
+        {"ObstaclesRimColor", "8926FFFF"},  // a bad text keeps it
     };
     for (const auto& [key, value] : expected) EXPECT_EQ(saved.at(key), value) << key;
 }
@@ -298,8 +298,10 @@ TEST_F(SongEndChainTest, ATutorialExitEndsTheTutorialAndStillSavesTheSettings)
         engine::AudioSource* song = d->trackController->Song();
         ASSERT_NE(song, nullptr);
         const float before = song->volume();
-        if (c.fromPauseMenu) d->M_pauseMenu_GameExit();
-        else d->ReturnToMenu();
+        if (c.fromPauseMenu)
+            d->M_pauseMenu_GameExit();
+        else
+            d->ReturnToMenu();
         EXPECT_FALSE(Game_InfoProvider::TutorialMode);
         EXPECT_FALSE(inputs().TutorialMode);
         EXPECT_EQ(Game_InfoProvider::CurrentSpiralIntensity(), SpiralIntensity::None);
@@ -327,7 +329,8 @@ TEST_F(SongEndChainTest, AnAudioFailureOnAStageWithoutAFadeOverlayStillGoesBackT
 {
     engine::SceneManager::RegisterScene("01.NoFade", [] {
         BuildStage();
-        engine::GameObject::Find("[GameControlManager]")->GetComponent<GameControlManager>()->m_fadeOutOverlay = nullptr;
+        engine::GameObject::Find("[GameControlManager]")->GetComponent<GameControlManager>()->m_fadeOutOverlay =
+            nullptr;
     });
     inputs().SongDataIntilialized = false;
     inputs().IsCustomSong = false;  // a built-in song without its clip
@@ -451,8 +454,10 @@ TEST_F(SongEndChainTest, NonStopPlayGoesOnAfterAFinishedSongButNotAfterThePlayer
         info->NonStopPlayList = {"next.orvex"};
         info->NonStopDifficulty = {TrackDifficulty::Hard};
         GameControlManager* d = Play(2);
-        if (leave) d->M_pauseMenu_GameExit();
-        else d->GameOver();
+        if (leave)
+            d->M_pauseMenu_GameExit();
+        else
+            d->GameOver();
         ASSERT_TRUE(StepUntil([&] { return !started.empty() || ActiveScene() == SongEndChain::HUB_SCENE; }, 72 * 8));
         if (leave) {
             EXPECT_TRUE(started.empty());

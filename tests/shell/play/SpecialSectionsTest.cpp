@@ -16,11 +16,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 #include "notes/Game_ControllIndicator.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "notes/Game_ScoreManager.h"
-#include "engine/ui/Text.h"
 #include "play/GameControlManager.h"
 #include "shell/play/StageFixture.h"
 #include "stages/Util_ConsumeSwitchHelper.h"
@@ -245,20 +245,24 @@ TEST_F(SpecialSectionsTest, TheConsumeEffectsTakeTheSectionsColourWhileItRunsAnd
             engine::GameObject* consume = engine::GameObject::CreateChild(orb, "Consume");
             auto* helper = consume->AddComponent<Util_ConsumeSwitchHelper>();
             helper->isLeft = left;
-            helper->m_system1 = engine::GameObject::CreateChild(consume, "Sparks")->AddComponent<engine::ParticleSystem>();
+            helper->m_system1 =
+                engine::GameObject::CreateChild(consume, "Sparks")->AddComponent<engine::ParticleSystem>();
             effects[left ? 0 : 1] = helper->m_system1;
         }
     });
     GameControlManager* d = Play({NT::OneHandSpecial, NT::OneHandSpecial, NT::OneHandSpecial}, "01.ConsumeStage");
     ASSERT_NE(effects[0], nullptr);
-    auto shown = [&](int hand) { return effects[static_cast<std::size_t>(hand)]->main.startColor.gradient.Evaluate(0.35f); };
+    auto shown = [&](int hand) {
+        return effects[static_cast<std::size_t>(hand)]->main.startColor.gradient.Evaluate(0.35f);
+    };
     auto near = [](const engine::Color& a, const engine::Color& b) {
         return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f;
     };
     const engine::Color left = d->m_defaultIndicatorColorLeft, right = d->m_defaultIndicatorColorRight;
     const engine::Color section = d->m_OneHandSpecialIndicatorColor;
     ASSERT_FALSE(near(left, right) || near(left, section) || near(right, section));
-    for (int hand = 0; hand < 2; ++hand) EXPECT_TRUE(effects[static_cast<std::size_t>(hand)]->main.startColor.isGradient) << hand;
+    for (int hand = 0; hand < 2; ++hand)
+        EXPECT_TRUE(effects[static_cast<std::size_t>(hand)]->main.startColor.isGradient) << hand;
     EXPECT_TRUE(near(shown(0), left)) << "from the load on";
     EXPECT_TRUE(near(shown(1), right));
 
@@ -283,7 +287,6 @@ TEST_F(SpecialSectionsTest, TheResultsCountCompletedSectionsOfTheirTotal)
     EXPECT_EQ(d->TotalEvents(), 2);
 }
 
-
 TEST_F(SpecialSectionsTest, InSpiralPlayTheCloseEffectsNeverStay)
 {
     GameControlManager* d = Play({NT::OneHandSpecial});
@@ -292,7 +295,6 @@ TEST_F(SpecialSectionsTest, InSpiralPlayTheCloseEffectsNeverStay)
     EXPECT_FALSE(d->m_Special1Close->activeSelf());
     EXPECT_FALSE(d->AreSpecialEffectsBeingPlayed());
 }
-
 
 // A section of rails closes with its last rail: held to the end it
 // completes, missed it fails the section like any missed note.
@@ -330,7 +332,6 @@ TEST_F(SpecialSectionsTest, TheClosingRailCompletesItsSectionOnlyWhenHeld)
     }
 }
 
-
 TEST_F(SpecialSectionsTest, ATwoHandSectionColoursBothOrbsAndShowsItsPoints)
 {
     GameControlManager* d = Play({NT::BothHandsSpecial, NT::BothHandsSpecial, NT::BothHandsSpecial});
@@ -362,11 +363,10 @@ TEST_F(SpecialSectionsTest, ATwoHandSectionColoursBothOrbsAndShowsItsPoints)
     EXPECT_EQ(d->m_leftIndicatorRenderer->material()->GetColor("_Color"), d->m_defaultIndicatorColorLeft);
 }
 
-
 TEST_F(SpecialSectionsTest, TwoSectionsFailedInTurnBothEndGrey)
 {
-    GameControlManager* d = Play({NT::OneHandSpecial, NT::OneHandSpecial, NT::RightHanded, NT::BothHandsSpecial,
-                                  NT::BothHandsSpecial});
+    GameControlManager* d =
+        Play({NT::OneHandSpecial, NT::OneHandSpecial, NT::RightHanded, NT::BothHandsSpecial, NT::BothHandsSpecial});
     d->m_disabledSPC1Color = engine::Color(0.2f, 0.2f, 0.2f, 1);
     d->m_disabledSPC2Color = engine::Color(0.4f, 0.4f, 0.4f, 1);
     Miss(Next(d));

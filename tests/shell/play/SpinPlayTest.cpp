@@ -1,11 +1,11 @@
 #include <cmath>
 
 #include "StageFixture.h"
+#include "engine/ui/Slider.h"
 #include "notes/Game_Note.h"
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/NoteEnablerController.h"
 #include "play/SpinCalculatorComponent.h"
-#include "engine/ui/Slider.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/practice/PracticePanelController.h"
 
@@ -39,7 +39,8 @@ protected:
     {
         StageTest::SetUp();
         // A close series moving right from 8 s: one clockwise turn of one step at 4.5 s.
-        for (int i = 0; i <= 12; ++i) normalNotes()[8000.0f + 150.0f * i] = {At(8000.0f + 150.0f * i, -0.3f + 0.05f * i)};
+        for (int i = 0; i <= 12; ++i)
+            normalNotes()[8000.0f + 150.0f * i] = {At(8000.0f + 150.0f * i, -0.3f + 0.05f * i)};
         normalNotes()[20000] = {At(20000, 0)};
     }
 };

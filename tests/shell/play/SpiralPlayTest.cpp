@@ -40,7 +40,8 @@ protected:
 TEST_F(SpiralPlayTest, TheSpiralStageWiresItsManagerAndPipeIntoTheDriver)
 {
     // A series of notes from 10 s, so the chart has spiral events.
-    for (int i = 0; i < 40; ++i) normalNotes()[10000.0f + 250.0f * i] = {Single(10000.0f + 250.0f * i, -0.3f + 0.015f * i)};
+    for (int i = 0; i < 40; ++i)
+        normalNotes()[10000.0f + 250.0f * i] = {Single(10000.0f + 250.0f * i, -0.3f + 0.015f * i)};
     GameControlManager* driver = LoadSpiralStage();
     ASSERT_NE(driver, nullptr);
     ASSERT_TRUE(StepUntil([&] { return driver->trackController->IsChartLoaded(); }));
@@ -113,7 +114,8 @@ TEST_F(SpiralPlayTest, NotesArePulledTowardsTheCentreAndASingleNoteWithinARailOf
     ASSERT_NE(driver, nullptr);
     TrackController& track = *driver->trackController;
     const float a = 0.5f - 0.001999974f - 0.1945f;
-    EXPECT_NEAR(track.GetSpiralScaledPositionX(Note::NoteType::RightHanded, 0.5f), 0.5f - a * std::pow(a, 4.0f) * 1.3f, 1e-6f);
+    EXPECT_NEAR(track.GetSpiralScaledPositionX(Note::NoteType::RightHanded, 0.5f), 0.5f - a * std::pow(a, 4.0f) * 1.3f,
+                1e-6f);
     EXPECT_FLOAT_EQ(track.GetSpiralScaledPositionX(Note::NoteType::OneHandSpecial, 0.001999974f), 0.001999974f);
     const float b = -0.6f - 0.00120002f;
     EXPECT_NEAR(track.GetSpiralScaledPositionY(-0.6f), -0.6f - b * std::pow(-b, 4.0f) * 1.3f, 1e-6f);
@@ -131,8 +133,10 @@ TEST_F(SpiralPlayTest, NotesArePulledTowardsTheCentreAndASingleNoteWithinARailOf
     Game_Note* railNote = nullptr;
     std::map<float, Game_Note*> singles;
     for (Game_Note* n : engine::Object::FindObjectsOfType<Game_Note>(true)) {
-        if (n->IsRail()) railNote = n;
-        else singles[n->NoteTimeOnMS] = n;
+        if (n->IsRail())
+            railNote = n;
+        else
+            singles[n->NoteTimeOnMS] = n;
     }
     ASSERT_NE(railNote, nullptr);
     ASSERT_EQ(singles.size(), 3u);
@@ -233,7 +237,8 @@ TEST_F(SpiralPlayTest, TheGuideObstaclesListenToTheSongWithoutStartingItAgain)
     // with the turns all through the song.
     for (int i = 0; i < 70; ++i) {
         const float ms = 2000.0f + 400.0f * static_cast<float>(i);
-        normalNotes()[ms] = {Single(ms, i % 2 ? -0.3f : 0.3f, i % 2 ? Note::NoteType::LeftHanded : Note::NoteType::RightHanded)};
+        normalNotes()[ms] = {
+            Single(ms, i % 2 ? -0.3f : 0.3f, i % 2 ? Note::NoteType::LeftHanded : Note::NoteType::RightHanded)};
     }
     GameControlManager* driver = LoadSpiralStage();
     driver->outcomes.OnComboBreak = [](const HitMiss&) {};  // nobody plays: the misses must not fail out

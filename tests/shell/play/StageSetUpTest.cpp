@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Analytics.h"
+#include "engine/util/Json.h"
 #include "notes/Game_ScoreManager.h"
 #include "notes/LifeBarHelper.h"
 #include "notes/LineScoreDisplayController.h"
@@ -14,7 +15,6 @@
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "shell/play/StageFixture.h"
-#include "engine/util/Json.h"
 #include "state/Game_InfoProvider.h"
 #include "state/UserSongStats.h"
 

@@ -166,9 +166,9 @@ TEST_F(StartSequenceTest, AudioThatCanNeverArriveReturnsToTheMenu)
         driver->audioExtractionTimeout = 2;
         ASSERT_TRUE(StepUntil([] { return ActiveScene() == "1.Room"; }, 72 * 5)) << c.what;
         auto errors = log.messages(engine::LogType::Error);
-        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-                                [&](const std::string& m) { return m.find(c.line) != std::string::npos; }))
-            << c.what;
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& m) {
+            return m.find(c.line) != std::string::npos;
+        })) << c.what;
         auto logFile = Game_InfoProvider::s_instance->logFilePath();
         EXPECT_NE(readFile(logFile).find(c.line), std::string::npos) << c.what;
         TearDown();
@@ -216,7 +216,8 @@ TEST_F(StartSequenceTest, InARoomTheSongWaitsForTheRoomAndThePauseButtonNeverSto
     ASSERT_TRUE(GameControlManager::InRoom());
 
     GameControlManager* driver = LoadStage();
-    engine::GameObject* waiting = Game_ScoreManager::s_instance ? Game_ScoreManager::s_instance->multiplayerSyncText : nullptr;
+    engine::GameObject* waiting =
+        Game_ScoreManager::s_instance ? Game_ScoreManager::s_instance->multiplayerSyncText : nullptr;
     ASSERT_NE(waiting, nullptr);
     ASSERT_TRUE(StepUntil([&] { return waiting->activeSelf(); })) << "the stage says it waits for the room";
     EXPECT_TRUE(driver->trackController->IsChartLoaded());

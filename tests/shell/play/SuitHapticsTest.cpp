@@ -14,13 +14,13 @@
 #include "notes/Game_Note.h"
 #include "notes/Game_NoteContactPoint.h"
 #include "play/GameControlManager.h"
-#include "shell/play/StageFixture.h"
 #include "rig/bhaptics/BhapticsNoteHit.h"
 #include "rig/bhaptics/BhapticsNoteMiss.h"
 #include "rig/bhaptics/BhapticsRadialClip.h"
 #include "rig/bhaptics/BhapticsSpecialClear.h"
 #include "rig/bhaptics/BhapticsWallHit.h"
 #include "rig/bhaptics/OrvexBhapticsManager.h"
+#include "shell/play/StageFixture.h"
 
 namespace orvex::testing {
 namespace {
@@ -87,11 +87,11 @@ TEST_F(SuitHapticsTest, HitsMissesSectionsWallsAndTheFailOutPlayOnlyWithTheSuitS
         SCOPED_TRACE(enabled);
         engine::HapticSuit::Reset();
         Game_InfoProvider::SetBHapticsEnabled(enabled);
-        GameControlManager* d = Play({{NT::OneHandSpecial, 0}, {NT::OneHandSpecial, 0}, {NT::OneHandSpecial, 0},
-                                      {NT::RightHanded, 0.3f}});
+        GameControlManager* d =
+            Play({{NT::OneHandSpecial, 0}, {NT::OneHandSpecial, 0}, {NT::OneHandSpecial, 0}, {NT::RightHanded, 0.3f}});
         Hit(d, Next(d));
         Hit(d, Next(d));
-        Hit(d, Next(d));  // the section of three is completed
+        Hit(d, Next(d));                     // the section of three is completed
         Next(d)->OnEnablerCollision(false);  // passes the player at chart x 0.3
 
         engine::GameObject* wall = engine::GameObject::Create("wall");

@@ -44,9 +44,13 @@ TEST_F(TrackBuildTest, DifficultyFallsBackToTheLastDifficultyWithNotes)
         const char* line;
     };
     const Case cases[] = {
-        {{TrackDifficulty::Easy, TrackDifficulty::Master}, TrackDifficulty::Expert, TrackDifficulty::Master,
+        {{TrackDifficulty::Easy, TrackDifficulty::Master},
+         TrackDifficulty::Expert,
+         TrackDifficulty::Master,
          "Track doesn't have Expert updating it to Master"},
-        {{TrackDifficulty::Easy, TrackDifficulty::Master}, TrackDifficulty::Easy, TrackDifficulty::Easy,
+        {{TrackDifficulty::Easy, TrackDifficulty::Master},
+         TrackDifficulty::Easy,
+         TrackDifficulty::Easy,
          "Selected Easy and the track have it"},
         {{}, TrackDifficulty::NONE, TrackDifficulty::NONE, "Selected NONE and the track have it"},
         {{}, TrackDifficulty::Hard, TrackDifficulty::NONE, "Track doesn't have Hard updating it to NONE"},
@@ -237,11 +241,11 @@ TEST_F(TrackBuildTest, EffectsLightsAndWallsGoSortedIntoTheQueuesWithPracticeCop
 
 TEST_F(TrackBuildTest, HitSoundRecordsFollowTheCornerRules)
 {
-    normalNotes()[0] = {At(0)};                                           // at 0: no record
-    normalNotes()[1000] = {Rail(1000, 3000)};                             // start 1000, end 3000
-    normalNotes()[3000] = {At(3000, NT::LeftHanded)};                     // on the rail end: dropped
-    normalNotes()[4000] = {Rail(4000, 15000)};                            // 11 s: no end record
-    normalNotes()[5000] = {At(5000), At(5000, NT::LeftHanded, 0.4f)};     // merged
+    normalNotes()[0] = {At(0)};                                        // at 0: no record
+    normalNotes()[1000] = {Rail(1000, 3000)};                          // start 1000, end 3000
+    normalNotes()[3000] = {At(3000, NT::LeftHanded)};                  // on the rail end: dropped
+    normalNotes()[4000] = {Rail(4000, 15000)};                         // 11 s: no end record
+    normalNotes()[5000] = {At(5000), At(5000, NT::LeftHanded, 0.4f)};  // merged
     GameControlManager* driver = BuildTrack();
     std::vector<float> times;
     for (const auto& r : driver->trackController->BeatSoundsList()) times.push_back(r.time);

@@ -46,7 +46,10 @@ protected:
         if (t) t->onVoice = [this](Voice v) { spoken.push_back(v); };
         return t;
     }
-    bool StepToPlayTime(float seconds) { return StepUntil([&] { return driver->PlayTime() >= seconds; }, 72 * 200); }
+    bool StepToPlayTime(float seconds)
+    {
+        return StepUntil([&] { return driver->PlayTime() >= seconds; }, 72 * 200);
+    }
     static std::set<std::string> NoteIds(const TutorialManager& t)
     {
         std::set<std::string> ids;
@@ -107,8 +110,7 @@ TEST_F(TutorialTest, MissedNotesFailThePhaseWhichPlaysAgainAndSpeaksItsErrorOnce
     const int firstIds = t->nextIDNum();
     ASSERT_TRUE(StepUntil([&] { return t->nextIDNum() > firstIds; }, 72 * 30)) << "built again";
     EXPECT_EQ(t->currentPhase, 2);
-    EXPECT_EQ(std::count(spoken.begin(), spoken.end(), Voice::AimCenterNoteError), 1)
-        << "four misses, one line";
+    EXPECT_EQ(std::count(spoken.begin(), spoken.end(), Voice::AimCenterNoteError), 1) << "four misses, one line";
     EXPECT_FALSE(driver->isOnGameOver) << "the tutorial never fails out";
 }
 
@@ -164,8 +166,12 @@ TEST_F(TutorialTest, ARestartKeepsTheTutorialAndLeavingEndsIt)
     TutorialManager* t = Start();
     driver->RestartGame();
     EXPECT_TRUE(t->restartingGame);
-    ASSERT_TRUE(StepUntil([&] { return GameControlManager::s_instance && GameControlManager::s_instance != driver &&
-                                       GameControlManager::s_instance->isPlaying; }, 72 * 20));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return GameControlManager::s_instance && GameControlManager::s_instance != driver &&
+                   GameControlManager::s_instance->isPlaying;
+        },
+        72 * 20));
     EXPECT_TRUE(Game_InfoProvider::TutorialMode) << "the reloaded stage plays the tutorial again";
     driver = GameControlManager::s_instance;
     EXPECT_TRUE(driver->tutorialMode);

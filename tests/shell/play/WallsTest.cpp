@@ -15,16 +15,16 @@
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/SpinWallHelper.h"
 #include "notes/Util_NoteHitEffectsStack.h"
-#include "shell/play/StageFixture.h"
 #include "rig/Util_HitSFXSource.h"
+#include "shell/play/StageFixture.h"
 #include "state/PauseMenuView.h"
 
 namespace orvex::testing {
 namespace {
 
 using Kind = Game_ObstacleEmiter::ObstacleType;
-constexpr Kind KINDS[] = {Kind::CROUCH, Kind::WALL_LEFT, Kind::WALL_RIGHT, Kind::WALL_CENTER,
-                          Kind::WALL_DIAG_LEFT, Kind::WALL_DIAG_RIGHT, Kind::SQUARE, Kind::TRIANGLE};
+constexpr Kind KINDS[] = {Kind::CROUCH,         Kind::WALL_LEFT,       Kind::WALL_RIGHT, Kind::WALL_CENTER,
+                          Kind::WALL_DIAG_LEFT, Kind::WALL_DIAG_RIGHT, Kind::SQUARE,     Kind::TRIANGLE};
 
 class WallsTest : public StageTest {
 protected:
@@ -34,7 +34,8 @@ protected:
     {
         int active = 0;
         engine::Transform* t = pool->transform();
-        for (int i = 0; i < static_cast<int>(t->childCount()); ++i) active += t->GetChild(i)->gameObject()->activeSelf();
+        for (int i = 0; i < static_cast<int>(t->childCount()); ++i)
+            active += t->GetChild(i)->gameObject()->activeSelf();
         return active;
     }
 };
@@ -53,7 +54,8 @@ TEST_F(WallsTest, ThePoolMakesFortyWallsOfEachKindOnceAndLendsNoMore)
     }
     EXPECT_TRUE(p->free(Kind::JUMP).empty()) << "no jump walls";
 
-    for (int i = 0; i < 40; ++i) ASSERT_NE(Game_ObstacleEmiter::GetNext(Kind::SQUARE, engine::Vector3(0, 1, i), 0, 0), nullptr);
+    for (int i = 0; i < 40; ++i)
+        ASSERT_NE(Game_ObstacleEmiter::GetNext(Kind::SQUARE, engine::Vector3(0, 1, i), 0, 0), nullptr);
     EXPECT_EQ(Game_ObstacleEmiter::GetNext(Kind::SQUARE, engine::Vector3(0, 1, 99), 0, 0), nullptr) << "the 41st";
     EXPECT_EQ(p->lent(Kind::SQUARE).size(), 40u);
     EXPECT_EQ(ActiveWalls(p), 40);
@@ -67,7 +69,8 @@ TEST_F(WallsTest, ThePoolMakesFortyWallsOfEachKindOnceAndLendsNoMore)
 TEST_F(WallsTest, DiagonalKindsTakeEachOthersTemplateAndTurn)
 {
     LoadStage();
-    engine::Transform* right = Game_ObstacleEmiter::GetNext(Kind::WALL_DIAG_RIGHT, engine::Vector3(0.2f, 1, 5), 100, 30);
+    engine::Transform* right =
+        Game_ObstacleEmiter::GetNext(Kind::WALL_DIAG_RIGHT, engine::Vector3(0.2f, 1, 5), 100, 30);
     engine::Transform* left = Game_ObstacleEmiter::GetNext(Kind::WALL_DIAG_LEFT, engine::Vector3(0, 1, 5), 100, 30);
     engine::Transform* crouch = Game_ObstacleEmiter::GetNext(Kind::CROUCH, engine::Vector3(0, 1, 5), 100, 30);
     ASSERT_TRUE(right && left && crouch);
@@ -86,7 +89,8 @@ TEST_F(WallsTest, DiagonalKindsTakeEachOthersTemplateAndTurn)
     for (auto [kind, type] : {std::pair{Kind::WALL_DIAG_RIGHT, Note::NoteType::OneHandSpecial},
                               std::pair{Kind::WALL_DIAG_LEFT, Note::NoteType::SeparateHandSpecial}}) {
         engine::Transform* wall = Game_ObstacleEmiter::GetNext(kind, engine::Vector3(0.2f, 1, 5), 100, 0);
-        const auto shape = std::get<engine::BoxShape>(wall->GetComponentInChildren<engine::BoxCollider>()->worldShape());
+        const auto shape =
+            std::get<engine::BoxShape>(wall->GetComponentInChildren<engine::BoxCollider>()->worldShape());
         Slide slide;
         slide.slideType = type;
         slide.position = Point3{0.2f, 1, 0};
@@ -96,7 +100,8 @@ TEST_F(WallsTest, DiagonalKindsTakeEachOthersTemplateAndTurn)
             for (float sx : {-1.0f, 1.0f})
                 for (float sy : {-1.0f, 1.0f}) {
                     const engine::Vector3 c =
-                        shape.center + shape.rotation * engine::Vector3(sx * shape.halfExtents.x, sy * shape.halfExtents.y, 0);
+                        shape.center +
+                        shape.rotation * engine::Vector3(sx * shape.halfExtents.x, sy * shape.halfExtents.y, 0);
                     nearest = std::min(nearest, std::hypot(c.x - v.x, c.y - v.y));
                 }
             EXPECT_LT(nearest, 0.02f) << static_cast<int>(kind) << " corner " << v.x << ", " << v.y;
@@ -117,7 +122,8 @@ TEST_F(WallsTest, AReturnedWallStaysOutsideSpinAndAPracticeJumpHidesEveryWall)
     EXPECT_FALSE(spun->gameObject()->activeSelf()) << "spin play hides it at once";
     Game_InfoProvider::SetRotationModeEnabled(RotationMode::NONE);
 
-    for (Kind kind : {Kind::SQUARE, Kind::TRIANGLE, Kind::CROUCH}) Game_ObstacleEmiter::GetNext(kind, engine::Vector3::zero, 0, 0);
+    for (Kind kind : {Kind::SQUARE, Kind::TRIANGLE, Kind::CROUCH})
+        Game_ObstacleEmiter::GetNext(kind, engine::Vector3::zero, 0, 0);
     ASSERT_GT(ActiveWalls(pool()), 0);
     // A practice jump refills the queues and hides every wall on the way.
     inputs().PracticeMode = true;

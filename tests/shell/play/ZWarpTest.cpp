@@ -7,8 +7,8 @@
 #include "notes/Game_Note.h"
 #include "notes/NoteEnablerController.h"
 #include "play/GameControlManager.h"
-#include "shell/play/StageFixture.h"
 #include "powerups/PowerupManager.h"
+#include "shell/play/StageFixture.h"
 
 namespace orvex::testing {
 namespace {
@@ -18,7 +18,8 @@ class ZWarpTest : public StageTest {
 protected:
     GameControlManager* Play()
     {
-        for (float ms : {8000.0f, 30000.0f}) normalNotes()[ms] = {Note(0, 0, ms / 1000 * 20, "n", -1, Note::NoteType::RightHanded)};
+        for (float ms : {8000.0f, 30000.0f})
+            normalNotes()[ms] = {Note(0, 0, ms / 1000 * 20, "n", -1, Note::NoteType::RightHanded)};
         GameControlManager* d = LoadStage();
         EXPECT_TRUE(StepUntil([&] { return d->isPlaying; }));
         d->outcomes.GameOver = [this] { ++gameOvers; };

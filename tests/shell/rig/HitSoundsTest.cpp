@@ -2,13 +2,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/play/StageFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
 #include "engine/render/PlayableDirector.h"
 #include "engine/render/Renderer.h"
 #include "notes/Game_Note.h"
 #include "rig/Util_HitSFXSource.h"
+#include "shell/play/StageFixture.h"
 #include "stages/Game_TileManager.h"
 #include "stages/StageTileLightInteractions.h"
 #include "stages/Util_StageInteractions.h"
@@ -61,8 +61,9 @@ protected:
     bool AnyLightLit() const
     {
         const Util_StageInteractions* lights = Util_StageInteractions::s_instance;
-        for (const auto* group : {&lights->rendererLevel1Sky, &lights->rendererLevel1Floor, &lights->rendererLevel2Sky,
-                                  &lights->rendererLevel2Floor, &lights->rendererLevel3Sky, &lights->rendererLevel3Floor})
+        for (const auto* group :
+             {&lights->rendererLevel1Sky, &lights->rendererLevel1Floor, &lights->rendererLevel2Sky,
+              &lights->rendererLevel2Floor, &lights->rendererLevel3Sky, &lights->rendererLevel3Floor})
             for (const engine::Renderer* light : *group)
                 if (light->sharedMaterial()->GetColor("_Color") != engine::Color::black) return true;
         return false;

@@ -15,10 +15,10 @@
 #include "selection/ProfilesManagementController.h"
 #include "selection/lists/CoverCells.h"
 #include "selection/profiles/ProfileCells.h"
-#include "ui/widgets/NavBarButtonHelper.h"
-#include "ui/widgets/VRTKButtonHelper.h"
 #include "state/OrvexExtensions.h"
+#include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/VRKey.h"
+#include "ui/widgets/VRTKButtonHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -252,7 +252,9 @@ TEST_F(CoverCellsRoomTest, AModifierRowThatIsShutOutLooksDisabledUntilItIsFreeAg
     EXPECT_FALSE(spin->interactable);
     EXPECT_TRUE(look->isInactive) << "the shut-out row's key is greyed";
     EXPECT_FALSE(spin->border->activeSelf());
-    if (auto* box = spinKey->GetComponentInChildren<engine::BoxCollider>()) { EXPECT_FALSE(box->enabled()); }
+    if (auto* box = spinKey->GetComponentInChildren<engine::BoxCollider>()) {
+        EXPECT_FALSE(box->enabled());
+    }
 
     for (int i = 0; i < 10 && profiles->md_ModifiersItemList[10].currentValueIndex != 0; ++i)
         ASSERT_TRUE(VRKey::Press(panel, "Interface__SetModifierState(10)"));
@@ -274,9 +276,9 @@ TEST_F(CoverCellsRoomTest, TheSortPanelsSwitchKeysStandLitWhileTheirChoiceIsOn)
     Frame();
     ASSERT_TRUE(menu->IsSongListSortFilterPanelActive());
     engine::GameObject* panel = menu->songSelectionPanel;
-    const std::vector<std::string> switches = {"AlphaAction", "NewestAction", "MostPlayedAction", "HighestBPMAction",
-                                               "ReverseAction", "EasyAction", "NormalAction", "HardAction",
-                                               "ExpertAction", "MasterAction", "CustomAction"};
+    const std::vector<std::string> switches = {"AlphaAction",   "NewestAction", "MostPlayedAction", "HighestBPMAction",
+                                               "ReverseAction", "EasyAction",   "NormalAction",     "HardAction",
+                                               "ExpertAction",  "MasterAction", "CustomAction"};
     engine::GameObject* apply = FindNamed(panel, "ApplyAction");
     ASSERT_NE(apply, nullptr);
     const engine::Color plain = apply->GetComponent<engine::Image>()->color();
@@ -299,7 +301,7 @@ TEST_F(CoverCellsRoomTest, TheSortPanelsSwitchKeysStandLitWhileTheirChoiceIsOn)
         }
         return on;
     };
-    const std::set<std::string> defaults = {"EasyAction", "NormalAction", "HardAction",
+    const std::set<std::string> defaults = {"EasyAction",   "NormalAction", "HardAction",
                                             "ExpertAction", "MasterAction", "CustomAction"};
     EXPECT_EQ(lit(), defaults) << "the panel opens on the list's own order with every difficulty";
     EXPECT_TRUE(greyed()) << "nothing to put back yet";

@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "modes/Modifiers.h"
-#include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/HowToPlayController.h"
+#include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/ScrollList.h"
 #include "ui/widgets/VRKey.h"
 
@@ -57,7 +57,8 @@ protected:
     }
     static bool Shown(engine::GameObject* page, const char* key)
     {
-        engine::GameObject* object = page->transform()->Find(key) ? page->transform()->Find(key)->gameObject() : nullptr;
+        engine::GameObject* object =
+            page->transform()->Find(key) ? page->transform()->Find(key)->gameObject() : nullptr;
         return object && object->activeInHierarchy();
     }
     static engine::GameObject* Page(SongSelectionManager* menu, const std::string& name)
@@ -108,8 +109,7 @@ TEST_F(HowToPlayRoomTest, APageShowsItsHintsTwoAtATimeWithAKeyOnlyWhereThereAreM
     struct Case {
         const char* tab;
         Hints first, second;
-    } cases[] = {{"ForceTab", {"Hint1", "Hint2"}, {"Hint3"}},
-                 {"RhythmTab", {"Hint1", "Hint2"}, {"Hint3", "Hint4"}}};
+    } cases[] = {{"ForceTab", {"Hint1", "Hint2"}, {"Hint3"}}, {"RhythmTab", {"Hint1", "Hint2"}, {"Hint3", "Hint4"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         ASSERT_TRUE(VRKey::Press(bar, c.tab));

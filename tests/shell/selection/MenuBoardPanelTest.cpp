@@ -65,8 +65,8 @@ TEST_F(MenuBoardPanelTest, AChallengeGoneFromTheListBringsTheMenuBackAfterTheFad
     SongSelectionManager* menu = OpenAtHome();
     ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
     Frame();
-    auto* client = orvex::GameServerClient::s_instance ? orvex::GameServerClient::s_instance
-                                                       : orvex::GameServerClient::Build();
+    auto* client =
+        orvex::GameServerClient::s_instance ? orvex::GameServerClient::s_instance : orvex::GameServerClient::Build();
     client->InGameChallenges.filteredChallengeList.clear();
     client->CurrentSelectedChallengeIndex = 3;
     std::vector<std::string> handed;

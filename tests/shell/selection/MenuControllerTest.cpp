@@ -1,7 +1,6 @@
 #include "selection/menu/SongSelectionManager.h"
 
 #include "charts/OrvexsFinder.h"
-#include "shell/selection/MenuRoomFixture.h"
 #include "charts/SessionPlayState.h"
 #include "charts/SongsProvider.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +11,7 @@
 #include "selection/PlaylistManagementController.h"
 #include "shell/StartupScenes.h"
 #include "shell/Util_FadeOverlay.h"
+#include "shell/selection/MenuRoomFixture.h"
 #include "state/SceneFade.h"
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
@@ -90,17 +90,17 @@ TEST_F(MenuTest, FirstPanelFollowsTheRunTheFirstRunAndTheLaunchAction)
     const Case cases[] = {
         {"first run", false, false, false, false, false, A::NONE, Panel::OnboardingPanel, 5, A::NONE, false, nullptr},
         {"first entry", false, true, true, false, false, A::NONE, Panel::Home, -1, A::NONE, false, "HomePanel"},
-        {"first entry, safety not agreed", false, true, false, false, false, A::NONE, Panel::OnboardingPanel, 0, A::NONE,
-         false, nullptr},
+        {"first entry, safety not agreed", false, true, false, false, false, A::NONE, Panel::OnboardingPanel, 0,
+         A::NONE, false, nullptr},
         {"after a song", true, true, true, false, false, A::NONE, Panel::SongSelection, -1, A::NONE, false,
          "SongSelectionPanel"},
         {"after a song, onboarding not complete", true, false, true, false, false, A::SONG, Panel::OnboardingPanel, 5,
          A::SONG, false, nullptr},
-        {"after a song, safety not agreed", true, true, false, false, false, A::NONE, Panel::OnboardingPanel, 0, A::NONE,
-         false, nullptr},
+        {"after a song, safety not agreed", true, true, false, false, false, A::NONE, Panel::OnboardingPanel, 0,
+         A::NONE, false, nullptr},
         // On a first entry only NONE leads to onboarding; any other action opens its panel.
-        {"lobby link on a first run", false, false, false, false, false, A::MULTIPLAYER_LOBBY, Panel::MultiplayerLobby, -1,
-         A::NONE, false, "MultiplayerLobbyPanel"},
+        {"lobby link on a first run", false, false, false, false, false, A::MULTIPLAYER_LOBBY, Panel::MultiplayerLobby,
+         -1, A::NONE, false, "MultiplayerLobbyPanel"},
         {"random room link", false, true, true, false, false, A::MULTIPLAYER_LOBBY_RANDOM, Panel::MultiplayerLobby, -1,
          A::NONE, true, "MultiplayerLobbyPanel"},
         {"private room link acts as random", false, true, true, false, false, A::MULTIPLAYER_LOBBY_PRIVATE,
@@ -207,8 +207,8 @@ TEST_F(MenuTest, OpenAndBackMoveBetweenPanelsAndRememberWhereToReturn)
          Panel::None, "SongSelectionPanel", false},
         {"settings", Panel::Home, Panel::None, [](M& m) { m.OpenSettingsPanel(-1); }, Panel::Settings, Panel::Home,
          nullptr, false},
-        {"how to play", Panel::SongSelection, Panel::None, &M::OpenTutorialPanel, Panel::Tutorial,
-         Panel::SongSelection, "HowToPlayPanel", false},
+        {"how to play", Panel::SongSelection, Panel::None, &M::OpenTutorialPanel, Panel::Tutorial, Panel::SongSelection,
+         "HowToPlayPanel", false},
         {"playable tutorial", Panel::Home, Panel::None, &M::OpenPlayableTutorialPanel, Panel::PlayableTutorial,
          Panel::Home, "PlayableTutorialPanel", false},
         {"playlists", Panel::SongSelection, Panel::Home, &M::OpenPlaylistMenu, Panel::PlaylistMenu, Panel::Home,
@@ -294,7 +294,9 @@ TEST_F(MenuTest, LeavingTheSongPanelLeavesPracticeAndEachListenerIsSubscribedOnc
 TEST_F(MenuTest, PromptsShowTheirTextTheirLayoutAndAnswer)
 {
     SongSelectionManager* menu = OpenAtHome();
-    auto buttons = [menu] { return menu->promptThreeButtons->activeSelf() ? 3 : menu->promptTwoButtons->activeSelf() ? 2 : 0; };
+    auto buttons = [menu] {
+        return menu->promptThreeButtons->activeSelf() ? 3 : menu->promptTwoButtons->activeSelf() ? 2 : 0;
+    };
     // A picture of the song cache: gone with the cache, kept by a plain refresh.
     ASSERT_NE(orvex::OrvexsFinder::s_instance, nullptr);
     const std::filesystem::path cached = orvex::OrvexsFinder::s_instance->ImagesCachePath + "cover.png";

@@ -47,7 +47,8 @@ protected:
     // switcher's start-up check reads them.
     static void Controllers(bool held)
     {
-        const engine::Quaternion pose = held ? engine::Quaternion::Euler(20.0f, 0.0f, 0.0f) : engine::Quaternion::identity;
+        const engine::Quaternion pose =
+            held ? engine::Quaternion::Euler(20.0f, 0.0f, 0.0f) : engine::Quaternion::identity;
         for (engine::HandSide side : {engine::HandSide::Left, engine::HandSide::Right})
             engine::XR::device().input(side).pose.rotation = pose;
     }
@@ -67,7 +68,10 @@ protected:
         }
         return nullptr;
     }
-    static engine::GameObject* AvatarPage() { return Game_PauseMenu::s_instance->m_menuPanels[AVATAR_PAGE]->gameObject(); }
+    static engine::GameObject* AvatarPage()
+    {
+        return Game_PauseMenu::s_instance->m_menuPanels[AVATAR_PAGE]->gameObject();
+    }
     static bool Shown(const std::string& name)
     {
         engine::GameObject* object = engine::GameObject::Find(name);
@@ -159,7 +163,9 @@ TEST_F(MenuRoomAvatarsTest, TheMenuAnswersForTheAvatarsWhileItIsUpAndAReturnToIt
     SongSelectionManager* menu = OpenAtHome();
     Seconds(1.5);
     // Controllers lying level at the game's start: no body tracking, so no newer avatar.
-    EXPECT_EQ(LinesWith("User started game without controllers, unable to load Oculus Avatar at start - no body tracking"), 1);
+    EXPECT_EQ(
+        LinesWith("User started game without controllers, unable to load Oculus Avatar at start - no body tracking"),
+        1);
     EXPECT_FALSE(Game_InfoProvider::ShowOculusAvatar());
     EXPECT_NE(orvex::AvatarMenuHost::s_menu, nullptr);
     auto& allow = orvex::SessionPlayerHooks::Get().allowMultiplayerAvatarView;

@@ -3,10 +3,10 @@
 #include "charts/BuiltInSongs.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
-#include "engine/audio/AudioClip.h"
-#include "editor/charts/SerializerFixture.h"
 #include "charts/SessionPlayState.h"
 #include "charts/SongsProvider.h"
+#include "editor/charts/SerializerFixture.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneManager.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -154,6 +154,5 @@ protected:
     Game_InfoProvider* info = nullptr;
     std::vector<std::string> reached;
 };
-
 
 }  // namespace menutest

@@ -41,8 +41,8 @@ TEST_F(MenuRoomLobbyTest, TheOwnBadgeDrawsTheStoredBadgeInTheChosenModeWithTheSh
         EXPECT_EQ(badge->shown(), c.shown) << c.mode;
         if (c.shown && stored.background.enabled) {
             EXPECT_NE(badge->background->sprite, nullptr) << "drawn from the shipped sets";
-            EXPECT_EQ(badge->background->sprite, orvex::PlayerDecalLibrary::GetBackground(stored.background.season,
-                                                                                        stored.background.type));
+            EXPECT_EQ(badge->background->sprite,
+                      orvex::PlayerDecalLibrary::GetBackground(stored.background.season, stored.background.type));
         }
     }
     EXPECT_GE(orvex::PlayerDecalLibrary::GetSeasonMax(), 1);

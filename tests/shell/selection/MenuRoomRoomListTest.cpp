@@ -6,9 +6,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Shapes.h"
 #include "engine/services/RoomService.h"
-#include "engine/vr/Interactable.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/Interactable.h"
 #include "multiplayer/MultiplayerRoomItem.h"
 #include "multiplayer/MultiplayerRoomProvider.h"
 #include "shell/MenuRoomScene.h"
@@ -87,9 +87,9 @@ TEST_F(MenuRoomRoomListTest, TheLobbysKeysNarrowAndRefillTheServicesRoomsAndACel
     ASSERT_NE(orvex::MultiplayerRoomProvider::s_instance, nullptr) << "the lobby's list stands in the menu room";
     // Two rooms to join; one closed, one that bans this player and one of
     // another game version, none of which the list shows.
-    for (const engine::Room& room : {Remote("Beta Lounge"), Remote("alpha club"), Remote("Closed Den", false),
-                                     Remote("Banned Hall", true, {orvex::UserManager::GetUserID()}),
-                                     Remote("Old Timers", true, {}, "35")})
+    for (const engine::Room& room :
+         {Remote("Beta Lounge"), Remote("alpha club"), Remote("Closed Den", false),
+          Remote("Banned Hall", true, {orvex::UserManager::GetUserID()}), Remote("Old Timers", true, {}, "35")})
         rooms().AddRemoteRoom(room);
 
     ASSERT_TRUE(VRKey::Press(menu->homePanel, "OpenMultiplayerLobbyMenu"));

@@ -3,10 +3,10 @@
 #include "MenuRoomFixture.h"
 
 #include "charts/PacksProvider.h"
-#include "modes/ModItem.h"
-#include "modes/Modifiers.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "modes/ModItem.h"
+#include "modes/Modifiers.h"
 #include "selection/ProfilesManagementController.h"
 #include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/VRKey.h"
@@ -56,7 +56,12 @@ TEST_F(ModifiersPanelRoomTest, AModeKeyShowsItsModifiersWhoseKeysStepAndMarkTheS
     ASSERT_EQ(Game_InfoProvider::AccuracityRadius(), 0);
     ASSERT_TRUE(VRKey::Press(modifiers->NormalPanel, "UpdateAccuracity(true)"));
     EXPECT_EQ(Game_InfoProvider::AccuracityRadius(), 1);
-    auto* row = modifiers->AccurarcityLabel.front()->transform()->parent()->parent()->gameObject()->GetComponent<orvex::ModItem>();
+    auto* row = modifiers->AccurarcityLabel.front()
+                    ->transform()
+                    ->parent()
+                    ->parent()
+                    ->gameObject()
+                    ->GetComponent<orvex::ModItem>();
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->modified);
     ASSERT_TRUE(VRKey::Press(modifiers->NormalPanel, "UpdateAccuracity(false)"));
@@ -69,13 +74,15 @@ TEST_F(ModifiersPanelRoomTest, AModeKeyShowsItsModifiersWhoseKeysStepAndMarkTheS
     menu->songSelectionPanel->SetActive(true);
     Frame();
     std::vector<orvex::NavBarButtonHelper*> tabs;
-    for (auto* tab : modifiers->gameObject()->GetComponentsInChildren<orvex::NavBarButtonHelper>(true)) tabs.push_back(tab);
+    for (auto* tab : modifiers->gameObject()->GetComponentsInChildren<orvex::NavBarButtonHelper>(true))
+        tabs.push_back(tab);
     ASSERT_EQ(tabs.size(), 2u);
     EXPECT_FALSE(tabs[0]->Focussed()) << "rhythm";
     EXPECT_TRUE(tabs[1]->Focussed()) << "force";
 
     // The bar marks the entry used at once.
-    ASSERT_TRUE(VRKey::Press(modifiers->gameObject()->transform()->Find("NavBar")->gameObject(), "SetTrackModifierMode(0)"));
+    ASSERT_TRUE(
+        VRKey::Press(modifiers->gameObject()->transform()->Find("NavBar")->gameObject(), "SetTrackModifierMode(0)"));
     EXPECT_TRUE(tabs[0]->Focussed()) << "rhythm";
     EXPECT_FALSE(tabs[1]->Focussed()) << "force";
     EXPECT_EQ(modifiers->CurrentPanel(), modifiers->NormalPanel);

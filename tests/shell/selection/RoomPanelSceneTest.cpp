@@ -4,34 +4,34 @@
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/SongsProvider.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneSingletons.h"
-#include "engine/services/RoomService.h"
-#include "engine/ui/Text.h"
-#include "engine/services/NetworkView.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Shapes.h"
+#include "engine/services/NetworkView.h"
+#include "engine/services/RoomService.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
-#include "engine/math/Quaternion.h"
-#include "multiplayer/MultiplayerPlayerSettings.h"
 #include "multiplayer/MultiplayerPlayerItem.h"
+#include "multiplayer/MultiplayerPlayerSettings.h"
 #include "multiplayer/MultiplayerRoomController.h"
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "online/views/LeaderboardManagementController.h"
+#include "selection/PlaylistManagementController.h"
 #include "state/MenuRoomList.h"
 #include "state/RoomEvents.h"
 #include "ui/widgets/VRKey.h"
-#include "engine/core/SceneManager.h"
-#include "engine/ui/RecycledList.h"
-#include "selection/PlaylistManagementController.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -116,7 +116,8 @@ TEST_F(RoomPanelSceneTest, MakingARoomShowsItsPanelWhichHandsOverTheMenusSong)
     EXPECT_EQ(panel->songNameField->text(), "Test Alpha\n<size=80%>Band\n<size=80%><color=#9A9292>" +
                                                 Game_InfoProvider::GetString("labelMapperName") + " Maker</color>");
     EXPECT_TRUE(panel->songWrap->activeInHierarchy());
-    EXPECT_EQ(rooms().currentRoom()->customProperties.value(orvex::RoomKeys::LastTrack, nlohmann::json())[0], song.Name);
+    EXPECT_EQ(rooms().currentRoom()->customProperties.value(orvex::RoomKeys::LastTrack, nlohmann::json())[0],
+              song.Name);
     ASSERT_NE(panel->playButton.get(), nullptr);
     EXPECT_TRUE(panel->playButton->activeInHierarchy());
     const std::size_t before = rooms().sentEvents().size();
@@ -313,7 +314,6 @@ TEST_F(RoomPanelSceneTest, AGuestSeesTheRoomsSongAndPressesReady)
     EXPECT_EQ(panel->readyButtonLabel->text(), Game_InfoProvider::GetString("setUnreadyLabel"));
     EXPECT_TRUE(rooms().sentEvents().empty()) << "a guest hands nothing over";
 }
-
 
 // A guest who is ready and goes to a menu is ready no more, so the host
 // cannot start the song while that player is in the settings, the stage

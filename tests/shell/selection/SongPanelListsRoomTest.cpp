@@ -137,7 +137,8 @@ TEST_F(SongPanelListsRoomTest, ASongChosenFromFavoritesIsSelectedInFavoritesAfte
     orvex::StagesProvider* stages = orvex::StagesProvider::s_instance;
     orvex::StageModel stage;
     stage.scene = stage.name = "01.Stage";
-    for (auto* defaults : {&stages->defaultStagesList, &stages->defaultSpinStagesList, &stages->defaultSpiralStagesList})
+    for (auto* defaults :
+         {&stages->defaultStagesList, &stages->defaultSpinStagesList, &stages->defaultSpiralStagesList})
         defaults->insert(defaults->begin(), stage);
     stages->InitStagesProvider();
     stages->currentStage = 0;
@@ -248,14 +249,14 @@ TEST_F(SongPanelListsRoomTest, AnUnreadablePlaylistFileIsKeptAsideWhenANewPlayli
     // Leaving the menu writes the playlists.
     engine::SceneManager::LoadSceneNow("0.AWarning");
     Frame();
-    EXPECT_NE(statetest::readFile(folder / "000002__newplaylist3.playlist").find("\"new playlist 3\""), std::string::npos);
+    EXPECT_NE(statetest::readFile(folder / "000002__newplaylist3.playlist").find("\"new playlist 3\""),
+              std::string::npos);
     EXPECT_EQ(statetest::readFile(folder / "000002__newplaylist3.playlist.unreadable"), "kept from before");
     EXPECT_EQ(statetest::readFile(folder / "000002__newplaylist3.playlist.unreadable2"), "{\"Name\": \"Mix\", cut off");
     const std::vector<std::string> log = ErrorLogLines();
-    const std::string moved = "The file " + (folder / "000002__newplaylist3.playlist").string() +
-                              " could not be read; it was kept as " +
-                              (folder / "000002__newplaylist3.playlist.unreadable2").string() +
-                              " before a save took its name";
+    const std::string moved =
+        "The file " + (folder / "000002__newplaylist3.playlist").string() + " could not be read; it was kept as " +
+        (folder / "000002__newplaylist3.playlist.unreadable2").string() + " before a save took its name";
     EXPECT_NE(std::find(log.begin(), log.end(), moved), log.end()) << testing::PrintToString(log);
 }
 

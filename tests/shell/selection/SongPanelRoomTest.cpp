@@ -1,21 +1,21 @@
 #include "MenuRoomFixture.h"
 
 #include "charts/Game_Track_Kelvo.h"
-#include "charts/SongsProvider.h"
 #include "charts/PacksProvider.h"
+#include "charts/SongsProvider.h"
 #include "engine/core/Log.h"
-#include "selection/PlaylistManagementController.h"
-#include "engine/ui/RecycledList.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRRig.h"
-#include "engine/core/Runtime.h"
-#include "engine/ui/Slider.h"
 #include "modes/spiral/SpiralTutorialPanel.h"
-#include "engine/ui/Text.h"
+#include "selection/PlaylistManagementController.h"
 #include "selection/lists/ListCells.h"
 #include "stages/StagesProvider.h"
 #include "state/Game_InfoProvider.h"
@@ -50,14 +50,15 @@ TEST_F(SongPanelRoomTest, OpeningTheSongPanelSelectsASongAndItsKeysAct)
     ASSERT_EQ(menu->currentSelectedPanel, Panel::SongSelection);
     orvex::SongsProvider* songs = orvex::SongsProvider::s_instance;
     ASSERT_NE(songs, nullptr);
-    ASSERT_FALSE(songs->FilterList().empty()) << songs->SongsList().size() << " songs, pack " << orvex::PacksProvider::s_instance->currentPack << " filter " << static_cast<int>(songs->currentFilter);
+    ASSERT_FALSE(songs->FilterList().empty())
+        << songs->SongsList().size() << " songs, pack " << orvex::PacksProvider::s_instance->currentPack << " filter "
+        << static_cast<int>(songs->currentFilter);
     EXPECT_EQ(menu->selectedGameTrack->m_name, songs->FilterList()[0]->Name);
 
     // The list's cells show the rows' names.
     std::vector<std::string> names;
     for (const auto& cell : songs->targetScroll->cells())
-        if (cell.index >= 0)
-            names.push_back(cell.object->GetComponent<orvex::Util::View::SongListItem>()->resultName);
+        if (cell.index >= 0) names.push_back(cell.object->GetComponent<orvex::Util::View::SongListItem>()->resultName);
     EXPECT_FALSE(names.empty());
 
     // A difficulty key of a difficulty the song has.
@@ -80,7 +81,8 @@ TEST_F(SongPanelRoomTest, OpeningTheSongPanelSelectsASongAndItsKeysAct)
     // The test library lists no stage scenes: one for each mode.
     orvex::StageModel stage;
     stage.scene = stage.name = "01.Stage";
-    for (auto* defaults : {&stages->defaultStagesList, &stages->defaultSpinStagesList, &stages->defaultSpiralStagesList})
+    for (auto* defaults :
+         {&stages->defaultStagesList, &stages->defaultSpinStagesList, &stages->defaultSpiralStagesList})
         defaults->insert(defaults->begin(), stage);
     stages->InitStagesProvider();
     stages->currentStage = 0;
@@ -277,8 +279,9 @@ engine::GameObject* PointAndPull(SongSelectionManager& menu, engine::GameObject*
     const engine::Vector3 rest(0.45f, 0.9f, 0.35f);
     engine::Transform* space = rig->transform();
     hand.pose.position = rest;
-    hand.pose.rotation = engine::Quaternion::Inverse(space->rotation()) *
-                         engine::Quaternion::LookRotation(target->transform()->position() - space->TransformPoint(rest));
+    hand.pose.rotation =
+        engine::Quaternion::Inverse(space->rotation()) *
+        engine::Quaternion::LookRotation(target->transform()->position() - space->TransformPoint(rest));
     menu.rightPointer->TurnOn();
     frame();
     engine::GameObject* rested = menu.rightPointer->pointerTarget();
@@ -330,7 +333,8 @@ TEST_F(SongPanelRoomTest, ThePracticePanelsControlsTakeTheLaserAndAct)
     panel->settingSlider->setValue(0.0f);
     panel->settingSliderLoop->setValue(0.0f);
     for (const Case& c : cases) {
-        engine::GameObject* control = panel->transform()->Find(c.control) ? panel->transform()->Find(c.control)->gameObject() : nullptr;
+        engine::GameObject* control =
+            panel->transform()->Find(c.control) ? panel->transform()->Find(c.control)->gameObject() : nullptr;
         ASSERT_NE(control, nullptr) << c.control;
         engine::GameObject* rested = PointAndPull(*menu, control, [] { engine::Runtime::Step(1.0 / 72); });
         EXPECT_TRUE(IsOrIsBelow(rested, control))
@@ -383,11 +387,11 @@ TEST_F(SongPanelRoomTest, TheSortPanelsApplyIsGreyedWhileTheListShowsItsFirstSon
         SCOPED_TRACE(c.what);
         c.change();
         Frame();
-    Frame();
+        Frame();
         EXPECT_FALSE(greyed()) << "Apply would take the list back";
         ASSERT_TRUE(orvex::VRKey::Press(panel, "ApplyAction"));
         Frame();
-    Frame();
+        Frame();
         EXPECT_EQ(menu->selectedGameTrack->m_name, first());
         EXPECT_FALSE(menu->practicePanel->activeSelf());
         EXPECT_TRUE(greyed()) << "and then nothing is left to apply";
@@ -414,7 +418,8 @@ TEST_F(SongPanelRoomTest, ARandomSongIsAnotherSongThanTheOneShownAndItsKeyGreysW
     for (int press = 0; press < 12; ++press) {
         for (int i = 0; i < 200 && !menu->randomSongButtonEnabled; ++i) Frame();
         Frame();
-        ASSERT_FALSE(greyed()) << "usable again once it rested, press " << press << " enabled " << menu->randomSongButtonEnabled;
+        ASSERT_FALSE(greyed()) << "usable again once it rested, press " << press << " enabled "
+                               << menu->randomSongButtonEnabled;
         const int packBefore = packs->CurrentPack();
         const std::string songBefore = menu->selectedGameTrack->m_name;
         const std::size_t inPack = songs->FilterList().size();
@@ -457,9 +462,10 @@ TEST_F(SongPanelRoomTest, AddingSongsToAPlaylistShowsTheSongPanelBeforeItsFirstS
     const int open = playlists->currentPlaylistIndex;
     ASSERT_GE(open, 0);
     std::vector<std::string> errors;
-    const auto token = engine::Log::AddCallback([&errors](const std::string& line, const std::string&, engine::LogType type) {
-        if (type == engine::LogType::Error) errors.push_back(line);
-    });
+    const auto token =
+        engine::Log::AddCallback([&errors](const std::string& line, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(line);
+        });
     ASSERT_TRUE(orvex::VRKey::Press(menu->playlistPanel, "Interface__TryAddSongsToSelectredPlaylist"));
     Frame();
     engine::Log::RemoveCallback(token);

@@ -1,12 +1,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/play/StageFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/AssetBundle.h"
 #include "engine/render/Material.h"
 #include "engine/render/PlayableDirector.h"
 #include "engine/render/RenderSettings.h"
+#include "shell/play/StageFixture.h"
 #include "stages/CustomStageBundleLoader.h"
 
 namespace orvex::testing {
@@ -81,15 +81,20 @@ TEST_F(CustomStageBundleTest, ABundlesSkyReplacesTheStagesAndItsSpinEmitterTheSt
 TEST_F(CustomStageBundleTest, OnlyAPlatformWithLitColourObjectsTakesOverThePlatformLights)
 {
     std::vector<std::size_t> handed;
-    loader->UpdatePlatformRenderers = [&](const std::vector<engine::MeshRenderer*>& lights) { handed.push_back(lights.size()); };
+    loader->UpdatePlatformRenderers = [&](const std::vector<engine::MeshRenderer*>& lights) {
+        handed.push_back(lights.size());
+    };
     loader->LoadBundle(Write("plain", [](auto& b) { b.AddObject("Platform", Object("Platform")); }));
     EXPECT_FALSE(loader->DefaultPlatformGO->activeSelf()) << "the bundle's platform replaces the stage's";
     EXPECT_EQ(Children(loader->PlatformAnchor), 1u);
     EXPECT_TRUE(handed.empty()) << "without colour objects the driver keeps its platform lights";
 
-    const json lit = Object("Light", json::array(), json::array({{{"type", "MeshRenderer"}, {"materials", json::array()}}}));
+    const json lit =
+        Object("Light", json::array(), json::array({{{"type", "MeshRenderer"}, {"materials", json::array()}}}));
     loader->LoadBundle(Write("lit", [&](auto& b) {
-        b.AddObject("Platform", Object("Platform", json::array({Object("ColorObjects", json::array({lit, Object("Group", json::array({lit}))}))})));
+        b.AddObject("Platform",
+                    Object("Platform", json::array({Object("ColorObjects",
+                                                           json::array({lit, Object("Group", json::array({lit}))}))})));
     }));
     EXPECT_EQ(handed, std::vector<std::size_t>{2}) << "every mesh renderer under the colour objects";
 }
@@ -173,7 +178,8 @@ TEST_F(ChosenCustomStageTest, ABundlesTimelinePlaysPausesAndGoesOnWithTheSong)
 
 TEST_F(ChosenCustomStageTest, AChosenBundleLandsOnTheStagesAnchorsAndTheDriverFlashesItsPlatform)
 {
-    const json lit = Object("Light", json::array(), json::array({{{"type", "MeshRenderer"}, {"materials", json::array()}}}));
+    const json lit =
+        Object("Light", json::array(), json::array({{{"type", "MeshRenderer"}, {"materials", json::array()}}}));
     engine::AssetBundleBuilder builder;
     builder.AddObject("StageTile01", Object("StageTile01"));
     builder.AddObject("Platform", Object("Platform", json::array({Object("ColorObjects", json::array({lit, lit}))})));

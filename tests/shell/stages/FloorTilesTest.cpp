@@ -1,5 +1,5 @@
-#include "shell/play/StageFixture.h"
 #include "engine/core/Transform.h"
+#include "shell/play/StageFixture.h"
 #include "stages/Game_TileManager.h"
 #include "stages/TileManager.h"
 

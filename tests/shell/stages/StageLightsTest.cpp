@@ -1,4 +1,3 @@
-#include "shell/play/StageFixture.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
@@ -6,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "shell/play/StageFixture.h"
 #include "stages/ContrastCorridor.h"
 #include "stages/Game_TileManager.h"
 #include "stages/ReactionsController.h"
@@ -44,8 +44,9 @@ protected:
     std::vector<engine::Renderer*> All() const
     {
         std::vector<engine::Renderer*> all;
-        for (const auto* group : {&lights->rendererLevel1Sky, &lights->rendererLevel1Floor, &lights->rendererLevel2Sky,
-                                  &lights->rendererLevel2Floor, &lights->rendererLevel3Sky, &lights->rendererLevel3Floor})
+        for (const auto* group :
+             {&lights->rendererLevel1Sky, &lights->rendererLevel1Floor, &lights->rendererLevel2Sky,
+              &lights->rendererLevel2Floor, &lights->rendererLevel3Sky, &lights->rendererLevel3Floor})
             all.insert(all.end(), group->begin(), group->end());
         return all;
     }
@@ -119,7 +120,9 @@ TEST_F(StageLightsTest, AHitFlashesALightOfTheGroupTheFloorTilesChoose)
         Frames(3);
         for (const engine::Renderer* light : All()) {
             const bool inGroup = std::find(c.group->begin(), c.group->end(), light) != c.group->end();
-            if (!inGroup) { EXPECT_FALSE(Lit(light)) << "tile index " << c.tileIndex; }
+            if (!inGroup) {
+                EXPECT_FALSE(Lit(light)) << "tile index " << c.tileIndex;
+            }
         }
         EXPECT_TRUE(std::any_of(c.group->begin(), c.group->end(), Lit)) << "tile index " << c.tileIndex;
         Frames(40);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Clipboard.h"
@@ -10,7 +11,6 @@
 #include "support/GameTestFixture.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
-#include "engine/physics/BoxCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,8 @@ protected:
     }
     void OpenOnLabel(bool deleteString = true, const std::string& defaultText = {})
     {
-        InputFieldKeyboard::ShowKeyboard(label, anchor, [this](const std::string& t) { entered = t; }, deleteString,
-                                         true, defaultText);
+        InputFieldKeyboard::ShowKeyboard(
+            label, anchor, [this](const std::string& t) { entered = t; }, deleteString, true, defaultText);
     }
 
     InputFieldKeyboard* keyboard = nullptr;
@@ -168,10 +168,13 @@ TEST_F(InputFieldKeyboardTest, EnterHandsOverTheTargetsTextNotTheBuffer)
     EXPECT_EQ(entered, std::optional<std::string>("abcd"));
 
     // The callback may close the keyboard and still gets the text.
-    InputFieldKeyboard::ShowKeyboard(anchor, [this](const std::string& t) {
-        InputFieldKeyboard::CloseKeyboard();
-        entered = t;
-    }, "", false);
+    InputFieldKeyboard::ShowKeyboard(
+        anchor,
+        [this](const std::string& t) {
+            InputFieldKeyboard::CloseKeyboard();
+            entered = t;
+        },
+        "", false);
     Type({"z", "Enter"});
     EXPECT_EQ(entered, std::optional<std::string>("z"));
     EXPECT_FALSE(keyboard->IsOpen());

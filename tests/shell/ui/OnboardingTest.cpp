@@ -4,9 +4,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "shell/selection/MenuRoomFixture.h"
-#include "ui/widgets/SafetyWelcomeController.h"
 #include "state/StoredColor.h"
 #include "state/Strings.h"
+#include "ui/widgets/SafetyWelcomeController.h"
 #include "ui/widgets/VRKey.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/vr/Input.h"
 #include "engine/vr/KeyCode.h"
-#include "stages/cameras/CamRig.h"
-#include "stages/cameras/CameraLocationTracker.h"
 #include "stages/cameras/ApplyZoom.h"
 #include "stages/cameras/AspectRatioFix.h"
+#include "stages/cameras/CamRig.h"
+#include "stages/cameras/CameraLocationTracker.h"
 #include "stages/cameras/EffectCameraCanvas.h"
 #include "stages/cameras/FaceCamera.h"
 #include "stages/cameras/GameCamera.h"
@@ -29,19 +29,22 @@ namespace {
 
 class CameraRigTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::ResetEngine();
         engine::Log::SetConsoleEnabled(false);
         CameraLocationTracker::ResetStatics();
         engine::Screen::SetResolution(1920, 1080, false);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         CameraLocationTracker::ResetStatics();
         engine::ResetEngine();
     }
     static void Frame() { engine::Runtime::Step(0.1); }
     // The tagged render camera and its tracker.
-    engine::Camera* TrackedCamera(const engine::Vector3& euler) {
+    engine::Camera* TrackedCamera(const engine::Vector3& euler)
+    {
         engine::GameObject* go = engine::GameObject::Create("RenderCamera");
         go->SetTag("RenderCamera");
         go->transform()->SetPosition({0, 1.6f, -3});
@@ -52,7 +55,8 @@ protected:
     }
 };
 
-TEST(CamRigPresets, TheTableInItsOrder) {
+TEST(CamRigPresets, TheTableInItsOrder)
+{
     const struct {
         const char* name;
         float speed, intensity;
@@ -80,7 +84,8 @@ TEST(CamRigPresets, TheTableInItsOrder) {
     }
 }
 
-TEST_F(CameraRigTest, APresetSetsTheRigAndItsAnimatorEasesToTheSpeed) {
+TEST_F(CameraRigTest, APresetSetsTheRigAndItsAnimatorEasesToTheSpeed)
+{
     engine::GameObject* go = engine::GameObject::Create("Rig");
     auto* animator = go->AddComponent<engine::Animator>();
     animator->stateMachine().AddState("Idle");
@@ -105,7 +110,8 @@ TEST_F(CameraRigTest, APresetSetsTheRigAndItsAnimatorEasesToTheSpeed) {
     EXPECT_EQ(go->transform()->localPosition(), engine::Vector3(-5.6f, 11.2f, 0.0f));
 }
 
-TEST_F(CameraRigTest, TheTrackerFollowsTheTaggedCameraAndCountsItsRenders) {
+TEST_F(CameraRigTest, TheTrackerFollowsTheTaggedCameraAndCountsItsRenders)
+{
     engine::Camera* camera = TrackedCamera({0, 0, 0});
     Frame();
     EXPECT_EQ(CameraLocationTracker::cameraLoc, engine::Vector3(0, 1.6f, -3));
@@ -120,7 +126,8 @@ TEST_F(CameraRigTest, TheTrackerFollowsTheTaggedCameraAndCountsItsRenders) {
     EXPECT_EQ(CameraLocationTracker::TrackedCamera(), nullptr);
 }
 
-TEST_F(CameraRigTest, FaceCameraStretchesAsTheCameraLooksDownOnIt) {
+TEST_F(CameraRigTest, FaceCameraStretchesAsTheCameraLooksDownOnIt)
+{
     TrackedCamera({80, 0, 0});
     engine::GameObject* go = engine::GameObject::Create("Face");
     auto* face = go->AddComponent<FaceCamera>();
@@ -133,7 +140,8 @@ TEST_F(CameraRigTest, FaceCameraStretchesAsTheCameraLooksDownOnIt) {
     EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1.0f);
 }
 
-TEST_F(CameraRigTest, AspectRatioFixScalesItsStartByTheTrackedAspect) {
+TEST_F(CameraRigTest, AspectRatioFixScalesItsStartByTheTrackedAspect)
+{
     TrackedCamera({0, 0, 0});
     Frame();
     engine::GameObject* go = engine::GameObject::Create("Edge");
@@ -144,7 +152,8 @@ TEST_F(CameraRigTest, AspectRatioFixScalesItsStartByTheTrackedAspect) {
     EXPECT_FLOAT_EQ(go->transform()->localPosition().y, 1.0f);
 }
 
-TEST_F(CameraRigTest, AnEffectCanvasFillsItsCamerasViewAtItsDistance) {
+TEST_F(CameraRigTest, AnEffectCanvasFillsItsCamerasViewAtItsDistance)
+{
     engine::GameObject* cameraObject = engine::GameObject::Create("Effects");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     engine::GameObject* go = engine::GameObject::Create("Canvas");
@@ -159,7 +168,8 @@ TEST_F(CameraRigTest, AnEffectCanvasFillsItsCamerasViewAtItsDistance) {
     EXPECT_FLOAT_EQ(go->transform()->localScale().z, 1.0f);
 }
 
-TEST_F(CameraRigTest, ApplyZoomEasesTheFieldOfViewOrTheDistanceToTheSlider) {
+TEST_F(CameraRigTest, ApplyZoomEasesTheFieldOfViewOrTheDistanceToTheSlider)
+{
     auto* camera = engine::GameObject::Create("Zoom")->AddComponent<engine::Camera>();
     auto* slider = engine::GameObject::Create("Slider")->AddComponent<engine::Slider>();
     slider->setMaxValue(100);
@@ -181,7 +191,8 @@ TEST_F(CameraRigTest, ApplyZoomEasesTheFieldOfViewOrTheDistanceToTheSlider) {
     EXPECT_NEAR(p.z, -p.y, 1e-5f);
 }
 
-TEST_F(CameraRigTest, TheCameraEnablerShowsTheFirstPersonCameraOnly) {
+TEST_F(CameraRigTest, TheCameraEnablerShowsTheFirstPersonCameraOnly)
+{
     engine::GameObject* first = engine::GameObject::Create("First");
     engine::GameObject* third = engine::GameObject::Create("Third");
     auto* enabler = engine::GameObject::Create("Enabler")->AddComponent<MainCameraEnabler>();
@@ -196,7 +207,8 @@ TEST_F(CameraRigTest, TheCameraEnablerShowsTheFirstPersonCameraOnly) {
     EXPECT_FALSE(third->activeSelf());
 }
 
-TEST_F(CameraRigTest, TheDebugCameraMovesByItsKeysAndDrawsSolidWhateverTheWireframeWas) {
+TEST_F(CameraRigTest, TheDebugCameraMovesByItsKeysAndDrawsSolidWhateverTheWireframeWas)
+{
     engine::GameObject* go = engine::GameObject::Create("Debug Camera");
     auto* camera = go->AddComponent<engine::Camera>();
     go->AddComponent<GameCamera>();

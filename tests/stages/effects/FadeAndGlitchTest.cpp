@@ -163,8 +163,10 @@ TEST_F(FadeAndGlitchTest, GlitchSwingsShortenAndTheImageFadesFromTheHalfSwing)
         if (glitch->shakeActivate && (targets.empty() || targets.back() != x)) targets.push_back(x);
         if (fadeOutFrom == -99.0f && glitch->fade.limitMax == 0.0f) fadeOutFrom = x;
         const float timeX = glitch->myMaterial->GetFloat("_TimeX");
-        if (timeX >= maxTimeX) maxTimeX = timeX;
-        else if (timeX < minAfterMax) minAfterMax = timeX;
+        if (timeX >= maxTimeX)
+            maxTimeX = timeX;
+        else if (timeX < minAfterMax)
+            minAfterMax = timeX;
     }
     EXPECT_EQ(targets, (std::vector<float>{1.0f, -0.75f, 0.5f, -0.25f}));
     EXPECT_EQ(fadeOutFrom, 0.5f);

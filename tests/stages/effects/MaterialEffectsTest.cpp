@@ -54,11 +54,12 @@ protected:
 TEST_F(MaterialEffectsTest, TheGlitchImageEffectDrawsThroughItsMaterialAndCopiesWithoutIt)
 {
     const engine::Material* seen = nullptr;
-    engine::Graphics::RegisterImageProgram(GlitchCameraShader::SHADER_NAME,
-                                           [&](const engine::Material& m, const engine::RenderTexture*, engine::RenderTexture& dst) {
-                                               seen = &m;
-                                               dst.SetTexel(0, 0, 0, {1, 0, 1, 1});
-                                           });
+    engine::Graphics::RegisterImageProgram(
+        GlitchCameraShader::SHADER_NAME,
+        [&](const engine::Material& m, const engine::RenderTexture*, engine::RenderTexture& dst) {
+            seen = &m;
+            dst.SetTexel(0, 0, 0, {1, 0, 1, 1});
+        });
     auto* effect = MainCamera()->gameObject()->AddComponent<GlitchCameraShader>();
     effect->EnableBlockGlitch = false;
     effect->GlitchTint = engine::Color::red;
@@ -162,7 +163,8 @@ TEST_F(MaterialEffectsTest, HologramPanelsShowEverySpriteOnceBeforeAnyRepeats)
     hologram->myMaterial = std::make_shared<engine::Material>("Hologram");
     for (int i = 0; i < 3; ++i) hologram->panelSprites.push_back(std::make_shared<engine::Sprite>());
     for (int i = 0; i < 2; ++i)
-        hologram->panelObjects.push_back(engine::GameObject::CreateChild(go, "panel")->AddComponent<engine::SpriteRenderer>());
+        hologram->panelObjects.push_back(
+            engine::GameObject::CreateChild(go, "panel")->AddComponent<engine::SpriteRenderer>());
     hologram->changeSprite = true;
     hologram->speedVanish = 8.0f;
     Run(1);
@@ -203,7 +205,8 @@ TEST_F(MaterialEffectsTest, HologramTimeXSwingsWithinItsEffectAndAnUnknownEffect
         const char* name;
         float maximum, minimum;
     };
-    for (const Row& row : {Row{"DistortionNormal", 1.5f, 0.6f}, Row{"VerticalMove", 1.7f, 1.5f}, Row{"Normal", 4.0f, 3.5f}}) {
+    for (const Row& row :
+         {Row{"DistortionNormal", 1.5f, 0.6f}, Row{"VerticalMove", 1.7f, 1.5f}, Row{"Normal", 4.0f, 3.5f}}) {
         ASSERT_TRUE(Effect::Hologram::ControlHologram::EffectRange(row.name, maximum, minimum));
         EXPECT_EQ(maximum, row.maximum);
         EXPECT_EQ(minimum, row.minimum);
@@ -263,7 +266,10 @@ TEST_F(MaterialEffectsTest, LevelOfDetailFollowsTheShareOfItsDistance)
     for (const Case& c : {Case{2, "High"}, Case{3, "Medium"}, Case{10, "Low"}, Case{2, "High"}, Case{11, "High"}}) {
         player->transform()->SetPosition({0, 0, c.metres});
         Run(1);
-        const std::string level = lod->stateHigh ? "High" : lod->stateMedium ? "Medium" : lod->stateLow ? "Low" : "none";
+        const std::string level = lod->stateHigh     ? "High"
+                                  : lod->stateMedium ? "Medium"
+                                  : lod->stateLow    ? "Low"
+                                                     : "none";
         EXPECT_EQ(level, c.shown) << c.metres << " m";
         EXPECT_EQ(lod->lodData.high->activeSelf(), lod->stateHigh);
         EXPECT_EQ(lod->lodData.medium->activeSelf(), lod->stateMedium);

@@ -17,7 +17,8 @@ using engine::RenderSettings;
 
 class ControlFogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::ResetEngine();
         engine::Log::SetConsoleEnabled(false);
         volume = Mesh("FogVolume");
@@ -27,7 +28,8 @@ protected:
         control->fogTransformDeep = deep;
     }
     void TearDown() override { engine::ResetEngine(); }
-    static engine::GameObject* Mesh(const char* name) {
+    static engine::GameObject* Mesh(const char* name)
+    {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform()->SetLocalPosition({2, 1, 3});
         go->AddComponent<engine::MeshRenderer>()->setSharedMaterial(std::make_shared<engine::Material>("Fog/Mesh"));
@@ -39,7 +41,8 @@ protected:
     ControlFog* control = nullptr;
 };
 
-TEST_F(ControlFogTest, AStageThatLeavesItsLayersEmptyGetsBlueDistanceFogAndHiddenMeshes) {
+TEST_F(ControlFogTest, AStageThatLeavesItsLayersEmptyGetsBlueDistanceFogAndHiddenMeshes)
+{
     Frame();
     EXPECT_TRUE(RenderSettings::fog);
     EXPECT_EQ(RenderSettings::fogColor, engine::Color(0, 0, 1, 1));
@@ -56,7 +59,8 @@ TEST_F(ControlFogTest, AStageThatLeavesItsLayersEmptyGetsBlueDistanceFogAndHidde
     EXPECT_FALSE(deep->activeSelf());
 }
 
-TEST_F(ControlFogTest, SetLayersShapeTheirMeshesAndMaterials) {
+TEST_F(ControlFogTest, SetLayersShapeTheirMeshesAndMaterials)
+{
     control->fogMaterial = std::make_shared<engine::Material>("Fog/Volume");
     control->fogMaterialDeep = std::make_shared<engine::Material>("Fog/Deep");
     control->fogDistance = {false, engine::Color::red, 10, 20};
@@ -83,7 +87,8 @@ TEST_F(ControlFogTest, SetLayersShapeTheirMeshesAndMaterials) {
     EXPECT_TRUE(RenderSettings::fog);
 }
 
-TEST_F(ControlFogTest, WithoutDepthEveryListedCameraStopsMakingADepthTexture) {
+TEST_F(ControlFogTest, WithoutDepthEveryListedCameraStopsMakingADepthTexture)
+{
     auto* a = engine::GameObject::Create("A")->AddComponent<engine::Camera>();
     auto* b = engine::GameObject::Create("B")->AddComponent<engine::Camera>();
     b->gameObject()->SetActive(false);  // inactive cameras are listed too
@@ -99,7 +104,8 @@ TEST_F(ControlFogTest, WithoutDepthEveryListedCameraStopsMakingADepthTexture) {
     EXPECT_EQ(a->depthTextureMode, engine::DepthTextureMode::None);
 }
 
-TEST_F(ControlFogTest, FogControlKeepsTheFogColourEachFrame) {
+TEST_F(ControlFogTest, FogControlKeepsTheFogColourEachFrame)
+{
     engine::Object::DestroyImmediate(control->gameObject());
     auto* plain = engine::GameObject::Create("FogControl")->AddComponent<FogControl>();
     plain->fogcolor = engine::Color::yellow;

@@ -7,17 +7,19 @@ namespace {
 
 using Nimbra::VOLUME_RESOLUTION;
 
-TEST(FogGrid, EachResolutionNamesItsSizeAndAValuePastTheTableKeepsTheHeldOne) {
+TEST(FogGrid, EachResolutionNamesItsSizeAndAValuePastTheTableKeepsTheHeldOne)
+{
     const struct {
         int value;
         engine::Vector3 size;
-    } cases[] = {{0, {96, 56, 64}}, {7, {160, 96, 92}}, {9, {192, 112, 128}}, {15, {320, 184, 128}}, {16, {1, 2, 3}},
-                 {-1, {1, 2, 3}}};
+    } cases[] = {{0, {96, 56, 64}},     {7, {160, 96, 92}}, {9, {192, 112, 128}},
+                 {15, {320, 184, 128}}, {16, {1, 2, 3}},    {-1, {1, 2, 3}}};
     for (const auto& c : cases)
         EXPECT_EQ(Nimbra::GridSize(static_cast<VOLUME_RESOLUTION>(c.value), {1, 2, 3}), c.size) << c.value;
 }
 
-TEST_F(FogTest, TheDefaultGridHas92DepthStepsEndingInZeroAndItsTexturesInTheirFormats) {
+TEST_F(FogTest, TheDefaultGridHas92DepthStepsEndingInZeroAndItsTexturesInTheirFormats)
+{
     Frame();
     Nimbra::Buffers& b = buffers();
     EXPECT_EQ(b.VolumeResolution, engine::Vector3(160, 96, 92));
@@ -39,7 +41,8 @@ TEST_F(FogTest, TheDefaultGridHas92DepthStepsEndingInZeroAndItsTexturesInTheirFo
     EXPECT_EQ(b.Sun, sun);
 }
 
-TEST_F(FogTest, WithoutASunTheFogSaysWhatItNeeds) {
+TEST_F(FogTest, WithoutASunTheFogSaysWhatItNeeds)
+{
     engine::Object::DestroyImmediate(sun->gameObject());
     std::vector<std::string> errors;
     engine::Log::AddCallback([&](const std::string& message, const std::string&, engine::LogType type) {
@@ -50,7 +53,8 @@ TEST_F(FogTest, WithoutASunTheFogSaysWhatItNeeds) {
     EXPECT_NE(errors[0].find("No directional light has VolumetricLight.cs script attached to it."), std::string::npos);
 }
 
-TEST_F(FogTest, LightsInViewFillTheBuffersAndAShadowedSpotIsListedApart) {
+TEST_F(FogTest, LightsInViewFillTheBuffersAndAShadowedSpotIsListedApart)
+{
     engine::Light* point = MakeLight("Point", engine::LightType::Point, {0, 0, 10});
     engine::Light* spot = MakeLight("Spot", engine::LightType::Spot, {1, 0, 10});
     engine::Light* shadowed = MakeLight("Shadowed", engine::LightType::Spot, {-1, 0, 10}, true);
@@ -68,7 +72,8 @@ TEST_F(FogTest, LightsInViewFillTheBuffersAndAShadowedSpotIsListedApart) {
     EXPECT_EQ(record.PositionRange, engine::Vector4(1, 0, 10, 5));
     EXPECT_NEAR(record.DirectionAngle.w, std::cos(15.0f * engine::Mathf::Deg2Rad), 1e-6f);
     EXPECT_FLOAT_EQ(record.ColorIntensity.w, spot->intensity * 0.5f);
-    EXPECT_FLOAT_EQ(b.PointLightBuffer->Get<Nimbra::POINT_LIGHT_DATA>(0).PositionRange.z, point->transform()->position().z);
+    EXPECT_FLOAT_EQ(b.PointLightBuffer->Get<Nimbra::POINT_LIGHT_DATA>(0).PositionRange.z,
+                    point->transform()->position().z);
 
     // Hiding the point light empties its list but leaves the old buffer bound.
     auto old = b.PointLightBuffer;
@@ -89,7 +94,8 @@ TEST_F(FogTest, LightsInViewFillTheBuffersAndAShadowedSpotIsListedApart) {
     EXPECT_EQ(medium.Int("_SpotLightCount"), 1);
 }
 
-TEST_F(FogTest, AMovedLightOrVolumeRebuildsItsBufferOnce) {
+TEST_F(FogTest, AMovedLightOrVolumeRebuildsItsBufferOnce)
+{
     engine::Light* point = MakeLight("Point", engine::LightType::Point, {0, 0, 10});
     Nimbra::FogVolume* volume = MakeVolume(Nimbra::VOLUME_TYPE::Opaque, {0, 0, 12}, {2, 2, 2});
     Frame();
@@ -112,7 +118,8 @@ TEST_F(FogTest, AMovedLightOrVolumeRebuildsItsBufferOnce) {
     EXPECT_FLOAT_EQ(b.PointLightBuffer->Get<Nimbra::POINT_LIGHT_DATA>(0).PositionRange.w, 7.0f);
 }
 
-TEST_F(FogTest, AGoneLightOrVolumeLeavesTheSetsLists) {
+TEST_F(FogTest, AGoneLightOrVolumeLeavesTheSetsLists)
+{
     engine::Light* point = MakeLight("Point", engine::LightType::Point, {0, 0, 10});
     Nimbra::FogVolume* volume = MakeVolume(Nimbra::VOLUME_TYPE::Opaque, {0, 0, 12}, {2, 2, 2});
     Frame();
@@ -127,7 +134,8 @@ TEST_F(FogTest, AGoneLightOrVolumeLeavesTheSetsLists) {
     EXPECT_EQ(buffers().BoxVolumeCount, 0);
 }
 
-TEST_F(FogTest, ShadowMapsTakeTheirSizeFromTheLevelAndASpotLeftToTheQualityGetsItsLevel) {
+TEST_F(FogTest, ShadowMapsTakeTheirSizeFromTheLevelAndASpotLeftToTheQualityGetsItsLevel)
+{
     engine::QualitySettings::shadowResolution = engine::ShadowResolution::High;  // level 2
     engine::Light* fromQuality = MakeLight("FromQuality", engine::LightType::Spot, {0, 0, 10}, true);
     engine::GameObject* go = engine::GameObject::Create("Explicit");
@@ -164,7 +172,8 @@ TEST_F(FogTest, ShadowMapsTakeTheirSizeFromTheLevelAndASpotLeftToTheQualityGetsI
     EXPECT_EQ(errors[0], "Enable shadows on a light for volumetric shadow to work.");
 }
 
-TEST_F(FogTest, DisablingReleasesTheBuffersAndEnablingRebuildsThemAndKeepsWatching) {
+TEST_F(FogTest, DisablingReleasesTheBuffersAndEnablingRebuildsThemAndKeepsWatching)
+{
     MakeLight("Point", engine::LightType::Point, {0, 0, 10});
     Frame();
     Frame();

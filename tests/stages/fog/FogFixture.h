@@ -22,7 +22,8 @@ namespace orvex::testing {
 // made on demand. The grid can be shrunk to `smallGrid` for the kernels' physics.
 class FogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::ResetEngine();
         engine::Log::SetConsoleEnabled(false);
         engine::Screen::SetResolution(64, 36, false);
@@ -36,7 +37,8 @@ protected:
     void TearDown() override { engine::ResetEngine(); }
 
     engine::Light* MakeLight(const char* name, engine::LightType type, const engine::Vector3& at, bool shadowed = false,
-                             float range = 5.0f) {
+                             float range = 5.0f)
+    {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform()->SetPosition(at);
         auto* light = go->AddComponent<engine::Light>();
@@ -53,7 +55,8 @@ protected:
         }
         return light;
     }
-    Nimbra::FogVolume* MakeVolume(Nimbra::VOLUME_TYPE type, const engine::Vector3& at, const engine::Vector3& size) {
+    Nimbra::FogVolume* MakeVolume(Nimbra::VOLUME_TYPE type, const engine::Vector3& at, const engine::Vector3& size)
+    {
         engine::GameObject* go = engine::GameObject::Create("Volume");
         go->transform()->SetPosition(at);
         go->transform()->SetLocalScale(size);
@@ -67,20 +70,23 @@ protected:
 
     // Starts the fog (first frame), then shrinks its grid to w x h x d: a
     // resolution past the table keeps the size the set holds.
-    void StartSmall(int w = 16, int h = 16, int d = 16) {
+    void StartSmall(int w = 16, int h = 16, int d = 16)
+    {
         Frame();
         buffers().VolumeResolution = {static_cast<float>(w), static_cast<float>(h), static_cast<float>(d)};
         fog->VolumeResolution = static_cast<Nimbra::VOLUME_RESOLUTION>(99);
         Frame();
     }
-    std::shared_ptr<engine::RenderTexture> Image(float value = 0.5f) const {
+    std::shared_ptr<engine::RenderTexture> Image(float value = 0.5f) const
+    {
         auto t = std::make_shared<engine::RenderTexture>(camera->pixelWidth(), camera->pixelHeight(), 0);
         t->format = engine::RenderTextureFormat::ARGBFloat;
         t->Create();
         for (float& texel : t->texels()) texel = value;
         return t;
     }
-    std::shared_ptr<engine::RenderTexture> Render(const std::shared_ptr<engine::RenderTexture>& source) {
+    std::shared_ptr<engine::RenderTexture> Render(const std::shared_ptr<engine::RenderTexture>& source)
+    {
         auto out = std::make_shared<engine::RenderTexture>(source->width(), source->height(), 0);
         out->format = engine::RenderTextureFormat::ARGBFloat;
         out->Create();
@@ -88,10 +94,12 @@ protected:
         return out;
     }
     // The current members of the pairs, after a Render (the counter has moved on by one).
-    engine::RenderTexture& CurrentVolume() {
+    engine::RenderTexture& CurrentVolume()
+    {
         return (renderer()._CurrentFrame - 1) & 1 ? *buffers().PMVolume2 : *buffers().PMVolume;
     }
-    engine::RenderTexture& CurrentShading() {
+    engine::RenderTexture& CurrentShading()
+    {
         return (renderer()._CurrentFrame - 1) & 1 ? *buffers().VolumeShadingMap2 : *buffers().VolumeShadingMap;
     }
 

@@ -16,19 +16,23 @@ namespace {
 using engine::DeviceCommand;
 using engine::RenderDevice;
 
-std::vector<int> Reprojections(const char* kernel) {
+std::vector<int> Reprojections(const char* kernel)
+{
     std::vector<int> out;
-    for (const DeviceCommand* d : RenderDevice::Dispatches(kernel)) out.push_back(d->bindings->Int("_TemporalReprojection"));
+    for (const DeviceCommand* d : RenderDevice::Dispatches(kernel))
+        out.push_back(d->bindings->Int("_TemporalReprojection"));
     return out;
 }
 
-TEST_F(FogTest, ThePassesRunInOrderWithTheirGroupCounts) {
+TEST_F(FogTest, ThePassesRunInOrderWithTheirGroupCounts)
+{
     StartSmall(16, 24, 32);
     RenderDevice::ClearLog();
     Render(Image());
     std::vector<std::string> order;
     for (const DeviceCommand& c : RenderDevice::log())
-        if (c.kind != DeviceCommand::Kind::Bind) order.push_back(c.kind == DeviceCommand::Kind::Blit ? c.shader : c.kernel);
+        if (c.kind != DeviceCommand::Kind::Bind)
+            order.push_back(c.kind == DeviceCommand::Kind::Blit ? c.shader : c.kernel);
     EXPECT_EQ(order, (std::vector<std::string>{"Nimbra/ShadowProjection", "VolumeRadiance", "InjectParticipatingMedium",
                                                "VolumeInscatter", "Nimbra/Compose"}));
     EXPECT_EQ(RenderDevice::Dispatches("VolumeRadiance")[0]->groups, (std::array<int, 3>{2, 3, 1}));
@@ -42,7 +46,8 @@ TEST_F(FogTest, ThePassesRunInOrderWithTheirGroupCounts) {
     EXPECT_FLOAT_EQ(radiance.Float("_CameraFOV"), 2.0f * std::tan(30.0f * engine::Mathf::Deg2Rad));
 }
 
-TEST_F(FogTest, TheNoiseLookupIsComputedOnceAndAgainOnlyWhenItsSettingsChange) {
+TEST_F(FogTest, TheNoiseLookupIsComputedOnceAndAgainOnlyWhenItsSettingsChange)
+{
     Frame();
     const auto noise = RenderDevice::Dispatches("Noise");
     ASSERT_EQ(noise.size(), 1u);
@@ -66,7 +71,8 @@ TEST_F(FogTest, TheNoiseLookupIsComputedOnceAndAgainOnlyWhenItsSettingsChange) {
     EXPECT_GT(most, 0.1f);
 }
 
-TEST_F(FogTest, OnlyTheLastShadowedSpotPassReprojectsAndWithoutOneTheMediumPassDoes) {
+TEST_F(FogTest, OnlyTheLastShadowedSpotPassReprojectsAndWithoutOneTheMediumPassDoes)
+{
     StartSmall();
     RenderDevice::ClearLog();
     Render(Image());
@@ -88,7 +94,8 @@ TEST_F(FogTest, OnlyTheLastShadowedSpotPassReprojectsAndWithoutOneTheMediumPassD
     EXPECT_EQ(shadowed[2]->bindings->Vector("_Position"), engine::Vector4(2, 0, 10, 0));
 }
 
-TEST_F(FogTest, TheFrameCounterWrapsToOneKeepingThePingPongOrder) {
+TEST_F(FogTest, TheFrameCounterWrapsToOneKeepingThePingPongOrder)
+{
     StartSmall();
     renderer()._CurrentFrame = 2147483646;
     RenderDevice::ClearLog();
@@ -108,7 +115,8 @@ TEST_F(FogTest, TheFrameCounterWrapsToOneKeepingThePingPongOrder) {
     EXPECT_EQ(renderer()._CurrentTAAFrame, 0);
 }
 
-TEST_F(FogTest, CascadeSplitsReachTheRadianceScaledAndTheInscatterAsTheyAre) {
+TEST_F(FogTest, CascadeSplitsReachTheRadianceScaledAndTheInscatterAsTheyAre)
+{
     StartSmall();
     const struct {
         int cascades;
@@ -133,7 +141,8 @@ TEST_F(FogTest, CascadeSplitsReachTheRadianceScaledAndTheInscatterAsTheyAre) {
     }
 }
 
-TEST_F(FogTest, AFrameGivesTheSameImageOnOneThreadOrSix) {
+TEST_F(FogTest, AFrameGivesTheSameImageOnOneThreadOrSix)
+{
     MakeLight("Point", engine::LightType::Point, {0, 0, 10});
     MakeLight("Shadowed", engine::LightType::Spot, {1, 0, 10}, true);
     MakeVolume(Nimbra::VOLUME_TYPE::Opaque, {0, 0, 14}, {3, 3, 3});
@@ -154,7 +163,8 @@ TEST_F(FogTest, AFrameGivesTheSameImageOnOneThreadOrSix) {
 // time; the medium pass, when no shadowed pass follows, one by one. A spot
 // that adds no light leaves the medium as it was, so both ways must give
 // the same texels while the camera turns and moves.
-TEST_F(FogTest, TheShadowedPassReprojectsEachFroxelAsTheMediumPassDoes) {
+TEST_F(FogTest, TheShadowedPassReprojectsEachFroxelAsTheMediumPassDoes)
+{
     fog->TemporalFilter = Nimbra::TEMPORAL_AA::Weak;
     fog->Clouds = true;
     fog->WindVelocity = engine::Vector3::zero;
@@ -198,23 +208,27 @@ TEST_F(FogTest, TheShadowedPassReprojectsEachFroxelAsTheMediumPassDoes) {
 
 class FogPhysicsTest : public FogTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         FogTest::SetUp();
         fog->TemporalFilter = Nimbra::TEMPORAL_AA::Off;
         fog->HeightBottom = -1000.0f;
         fog->HeightTop = 1000.0f;
     }
     // The centre of froxel (i, j, k), as the kernels place it.
-    engine::Vector3 Froxel(int i, int j, int k) const {
+    engine::Vector3 Froxel(int i, int j, int k) const
+    {
         const Nimbra::Buffers& b = const_cast<FogPhysicsTest*>(this)->buffers();
-        const float tanY = std::tan(camera->fieldOfView * 0.5f * engine::Mathf::Deg2Rad), tanX = tanY * camera->aspect();
+        const float tanY = std::tan(camera->fieldOfView * 0.5f * engine::Mathf::Deg2Rad),
+                    tanX = tanY * camera->aspect();
         const engine::Vector3 ray(((i + 0.5f) / b.width() * 2 - 1) * tanX, ((j + 0.5f) / b.height() * 2 - 1) * tanY, 1);
         return ray * (camera->nearClipPlane + Range() * (k + 0.5f) / b.depth());
     }
     float Range() const { return (40.0f - 3.0f) * fog->RenderDistance; }
 };
 
-TEST_F(FogPhysicsTest, ZeroDensityLeavesTheImageAsItWas) {
+TEST_F(FogPhysicsTest, ZeroDensityLeavesTheImageAsItWas)
+{
     fog->GlobalDensity = 0.0f;
     StartSmall();
     const auto source = Image(0.25f);
@@ -222,7 +236,8 @@ TEST_F(FogPhysicsTest, ZeroDensityLeavesTheImageAsItWas) {
     EXPECT_EQ(out->texels(), source->texels());
 }
 
-TEST_F(FogPhysicsTest, AUniformFogsTransmittanceFallsAsExpOfExtinctionTimesDistance) {
+TEST_F(FogPhysicsTest, AUniformFogsTransmittanceFallsAsExpOfExtinctionTimesDistance)
+{
     StartSmall();
     Render(Image());
     const engine::RenderTexture& shading = CurrentShading();
@@ -237,7 +252,8 @@ TEST_F(FogPhysicsTest, AUniformFogsTransmittanceFallsAsExpOfExtinctionTimesDista
         }
 }
 
-TEST_F(FogPhysicsTest, FogGrowsWithDepthOverTheScenesGeometry) {
+TEST_F(FogPhysicsTest, FogGrowsWithDepthOverTheScenesGeometry)
+{
     StartSmall();
     camera->backgroundColor = engine::Color::black;
     auto quad = [](float x, float z) {
@@ -263,7 +279,8 @@ TEST_F(FogPhysicsTest, FogGrowsWithDepthOverTheScenesGeometry) {
     EXPECT_GT(farFog, nearFog * 1.5f);
 }
 
-TEST_F(FogPhysicsTest, TheClampsLetTheSkyShowThroughAndTheAnalyticalFogCoversWhatLiesPastTheGrid) {
+TEST_F(FogPhysicsTest, TheClampsLetTheSkyShowThroughAndTheAnalyticalFogCoversWhatLiesPastTheGrid)
+{
     fog->GlobalDensity = 2000.0f;  // opaque within the grid
     fog->AnalyticalFog = false;
     fog->VolumetricFogSkyClamp = 0.25f;
@@ -284,7 +301,8 @@ TEST_F(FogPhysicsTest, TheClampsLetTheSkyShowThroughAndTheAnalyticalFogCoversWha
     EXPECT_NEAR(seen(1.0f) - seen(0.0f), 1.0f, 1e-4f);
 }
 
-TEST_F(FogPhysicsTest, AFroxelBehindAnOccluderInTheSunsShadowMapGetsLessSun) {
+TEST_F(FogPhysicsTest, AFroxelBehindAnOccluderInTheSunsShadowMapGetsLessSun)
+{
     StartSmall();
     // An occluder filling the map at height 0: the sun looks straight down.
     const auto matrices = engine::DirectionalShadowMatrices(*sun, *camera);
@@ -304,7 +322,8 @@ TEST_F(FogPhysicsTest, AFroxelBehindAnOccluderInTheSunsShadowMapGetsLessSun) {
     EXPECT_FLOAT_EQ(radiance.GetTexel(8, 0, k).x, 1.0f);
 }
 
-TEST_F(FogPhysicsTest, EachDepthReadsTheSunsShadowFromItsOwnCascade) {
+TEST_F(FogPhysicsTest, EachDepthReadsTheSunsShadowFromItsOwnCascade)
+{
     engine::QualitySettings::shadowCascades = 4;
     StartSmall();
     // Only the third cascade's tile (the top-left quadrant) holds an occluder at height 0.
@@ -324,7 +343,8 @@ TEST_F(FogPhysicsTest, EachDepthReadsTheSunsShadowFromItsOwnCascade) {
     EXPECT_FLOAT_EQ(radiance.GetTexel(8, 0, 1).x, 1.0f);
 }
 
-TEST_F(FogPhysicsTest, APointLightLightsTheFroxelsWithinItsRangeOnly) {
+TEST_F(FogPhysicsTest, APointLightLightsTheFroxelsWithinItsRangeOnly)
+{
     engine::Light* point = MakeLight("Point", engine::LightType::Point, {0, 0, 12}, false, 4.0f);
     StartSmall();
     Render(Image());
@@ -346,7 +366,8 @@ TEST_F(FogPhysicsTest, APointLightLightsTheFroxelsWithinItsRangeOnly) {
     EXPECT_GT(lit, 10);
 }
 
-TEST_F(FogPhysicsTest, ACutEverythingBoxEmptiesItsInsideOnly) {
+TEST_F(FogPhysicsTest, ACutEverythingBoxEmptiesItsInsideOnly)
+{
     MakeVolume(Nimbra::VOLUME_TYPE::CutEverything, {0, 0, 12}, {6, 6, 6});
     StartSmall();
     Render(Image());
@@ -370,7 +391,8 @@ TEST_F(FogPhysicsTest, ACutEverythingBoxEmptiesItsInsideOnly) {
     EXPECT_GT(inside, 10);
 }
 
-TEST_F(FogPhysicsTest, EachVolumeModeChangesTheMediumInsideIt) {
+TEST_F(FogPhysicsTest, EachVolumeModeChangesTheMediumInsideIt)
+{
     fog->Clouds = true;
     fog->CloudsSize = 0.05f;
     fog->WindVelocity = {0, 0, 0};
@@ -388,8 +410,10 @@ TEST_F(FogPhysicsTest, EachVolumeModeChangesTheMediumInsideIt) {
     const struct {
         Nimbra::VOLUME_TYPE type;
         float density;
-    } cases[] = {{Nimbra::VOLUME_TYPE::Opaque, n + 0.5f},        {Nimbra::VOLUME_TYPE::CutEverything, 0.0f},
-                 {Nimbra::VOLUME_TYPE::CutClouds, 1.0f},         {Nimbra::VOLUME_TYPE::CutDensity, 0.0f},
+    } cases[] = {{Nimbra::VOLUME_TYPE::Opaque, n + 0.5f},
+                 {Nimbra::VOLUME_TYPE::CutEverything, 0.0f},
+                 {Nimbra::VOLUME_TYPE::CutClouds, 1.0f},
+                 {Nimbra::VOLUME_TYPE::CutDensity, 0.0f},
                  {Nimbra::VOLUME_TYPE::FillWithClouds, 2.0f * n}};
     for (const auto& c : cases) {
         box->VolumeType = c.type;
@@ -404,7 +428,8 @@ TEST_F(FogPhysicsTest, EachVolumeModeChangesTheMediumInsideIt) {
     }
 }
 
-TEST_F(FogPhysicsTest, TheTemporalBlendConvergesOnTheNewValue) {
+TEST_F(FogPhysicsTest, TheTemporalBlendConvergesOnTheNewValue)
+{
     fog->TemporalFilter = Nimbra::TEMPORAL_AA::Strong;
     Nimbra::FogVolume* glow = MakeVolume(Nimbra::VOLUME_TYPE::Opaque, {0, 0, 12}, {8, 8, 8});
     glow->Emission = engine::Color::black;

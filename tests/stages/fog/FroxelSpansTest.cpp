@@ -14,11 +14,12 @@ using Nimbra::FroxelLayout;
 using Nimbra::Reach;
 using Nimbra::SliceSpan;
 
-TEST(ModuloTest, WrapsEveryIntegerAsTheRemainderMadePositiveDoes) {
+TEST(ModuloTest, WrapsEveryIntegerAsTheRemainderMadePositiveDoes)
+{
     for (const int n : {1, 2, 7, 76, 128, 1000003, INT_MAX}) {
         const Nimbra::Modulo wrap(n);
-        for (const int i : {0, 1, 5, 75, 76, 77, -1, -2, -75, -76, -77, 123456789, -987654321, INT_MAX, INT_MIN,
-                            INT_MIN + 1, n - 1, n, -n, -n + 1}) {
+        for (const int i : {0,   1,         5,          75,      76,      77,          -1,    -2, -75, -76,
+                            -77, 123456789, -987654321, INT_MAX, INT_MIN, INT_MIN + 1, n - 1, n,  -n,  -n + 1}) {
             const std::int64_t expected = ((static_cast<std::int64_t>(i) % n) + n) % n;
             EXPECT_EQ(wrap(i), expected) << i << " mod " << n;
         }
@@ -31,7 +32,8 @@ struct Grid {
     std::vector<Vector3> rays;
     static constexpr int W = 12, H = 8;
 
-    explicit Grid(float jitter) {
+    explicit Grid(float jitter)
+    {
         layout.camera = {1.5f, 2.0f, -3.0f};
         layout.nearPlane = 0.3f;
         layout.range = 36.7f;
@@ -44,13 +46,15 @@ struct Grid {
                 rays.push_back({((i + 0.5f) / W * 2 - 1) * tanX, ((j + 0.5f) / H * 2 - 1) * tanY, 1.0f});
     }
     // A froxel's sample and its distance, in the kernels' own float sums.
-    Vector3 Sample(int column, int k) const {
+    Vector3 Sample(int column, int k) const
+    {
         const float depth = layout.nearPlane + layout.range * (k + 0.5f + layout.jitter) / layout.gridDepth;
         return layout.camera + rays[static_cast<size_t>(column)] * depth;
     }
 };
 
-TEST(SlicesWithinTest, EveryFroxelASphereReachesLiesInItsColumnsSpanAndFarColumnsHaveNone) {
+TEST(SlicesWithinTest, EveryFroxelASphereReachesLiesInItsColumnsSpanAndFarColumnsHaveNone)
+{
     const struct {
         const char* what;
         Reach reach;
@@ -74,10 +78,11 @@ TEST(SlicesWithinTest, EveryFroxelASphereReachesLiesInItsColumnsSpanAndFarColumn
             for (size_t column = 0; column < spans.size(); ++column)
                 for (int k = 0; k < grid.layout.slices; ++k) {
                     kept += spans[column].Holds(k) ? 1 : 0;
-                    if ((grid.Sample(static_cast<int>(column), k) - c.reach.centre).magnitude() >= c.reach.radius) continue;
+                    if ((grid.Sample(static_cast<int>(column), k) - c.reach.centre).magnitude() >= c.reach.radius)
+                        continue;
                     ++reached;
-                    EXPECT_TRUE(spans[column].Holds(k)) << c.what << ", jitter " << jitter << ": column " << column
-                                                        << " slice " << k << " left out";
+                    EXPECT_TRUE(spans[column].Holds(k))
+                        << c.what << ", jitter " << jitter << ": column " << column << " slice " << k << " left out";
                 }
             EXPECT_EQ(reached > 0, c.reachesSome) << c.what;
             // The spans keep a slice or so more than they must, not the grid.
@@ -90,7 +95,8 @@ TEST(SlicesWithinTest, EveryFroxelASphereReachesLiesInItsColumnsSpanAndFarColumn
     }
 }
 
-TEST(SlicesWithinTest, NoReachKeepsNoSliceAndAFigureThatIsNotANumberKeepsThemAll) {
+TEST(SlicesWithinTest, NoReachKeepsNoSliceAndAFigureThatIsNotANumberKeepsThemAll)
+{
     const Grid grid(0.0f);
     const auto count = [&](const FroxelLayout& layout, const Reach& reach) {
         int kept = 0;
@@ -108,7 +114,8 @@ TEST(SlicesWithinTest, NoReachKeepsNoSliceAndAFigureThatIsNotANumberKeepsThemAll
     EXPECT_EQ(count(flat, {{0, 0, 10}, 2.0f}), every);
 }
 
-TEST(SpotReachTest, HoldsEveryPointTheSpotLightsAndIsSmallerForANarrowCone) {
+TEST(SpotReachTest, HoldsEveryPointTheSpotLightsAndIsSmallerForANarrowCone)
+{
     const struct {
         Vector3 position, direction;
         float angle, range;  // full angle in degrees
@@ -132,10 +139,12 @@ TEST(SpotReachTest, HoldsEveryPointTheSpotLightsAndIsSmallerForANarrowCone) {
                 for (int z = -n; z <= n; ++z) {
                     const Vector3 p = c.position + Vector3(x, y, z) * (c.range / n);
                     const Vector3 to = p - c.position;
-                    const float a = Nimbra::LightFalloff(to.magnitude(), c.range) * Nimbra::ConeFalloff(to, c.direction, cosHalf);
+                    const float a =
+                        Nimbra::LightFalloff(to.magnitude(), c.range) * Nimbra::ConeFalloff(to, c.direction, cosHalf);
                     if (!(a > 0)) continue;
                     ++lit;
-                    EXPECT_LT((p - reach.centre).magnitude(), reach.radius) << c.angle << " at " << x << " " << y << " " << z;
+                    EXPECT_LT((p - reach.centre).magnitude(), reach.radius)
+                        << c.angle << " at " << x << " " << y << " " << z;
                 }
         EXPECT_GT(lit, 0) << c.angle;
     }

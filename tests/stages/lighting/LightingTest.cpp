@@ -21,19 +21,22 @@ namespace {
 
 class LightingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::ResetEngine();
         engine::Log::SetConsoleEnabled(false);
         LightingControl::ResetStatics();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         LightingControl::ResetStatics();
         engine::ResetEngine();
     }
     static void Frame(double dt = 0.02) { engine::Runtime::Step(dt); }
 };
 
-TEST_F(LightingTest, OnAMobileHeadsetATallScreenDropsToHalfAndTheKeywordsFollowTheSwitches) {
+TEST_F(LightingTest, OnAMobileHeadsetATallScreenDropsToHalfAndTheKeywordsFollowTheSwitches)
+{
     ASSERT_TRUE(engine::Application::isMobilePlatform());
     engine::Screen::SetResolution(3664, 1832, true);
     engine::GameObject* sun = engine::GameObject::Create("Sun");
@@ -76,7 +79,8 @@ TEST_F(LightingTest, OnAMobileHeadsetATallScreenDropsToHalfAndTheKeywordsFollowT
     EXPECT_FALSE(lit->IsKeywordEnabled("ADVFOG_OFF"));
 }
 
-engine::ReflectionProbe* Probe(const engine::Vector3& at, const char* name) {
+engine::ReflectionProbe* Probe(const engine::Vector3& at, const char* name)
+{
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetPosition(at);
     auto* probe = go->AddComponent<engine::ReflectionProbe>();
@@ -85,7 +89,8 @@ engine::ReflectionProbe* Probe(const engine::Vector3& at, const char* name) {
     return probe;
 }
 
-TEST_F(LightingTest, TheProbeBlenderMixesTheTwoNearestProbesAboutSixtyTimesASecond) {
+TEST_F(LightingTest, TheProbeBlenderMixesTheTwoNearestProbesAboutSixtyTimesASecond)
+{
     engine::ReflectionProbe* a = Probe({0, 0, 0}, "A");
     engine::ReflectionProbe* b = Probe({10, 0, 0}, "B");
     Probe({50, 0, 0}, "Far");
@@ -107,7 +112,8 @@ TEST_F(LightingTest, TheProbeBlenderMixesTheTwoNearestProbesAboutSixtyTimesASeco
     EXPECT_NEAR(material->GetFloat("_BlendCubemaps"), 0.2f, 1e-5f);
 }
 
-TEST_F(LightingTest, AProbeBlenderWithoutMaterialsWarnsAndStops) {
+TEST_F(LightingTest, AProbeBlenderWithoutMaterialsWarnsAndStops)
+{
     std::vector<std::string> warnings;
     engine::Log::AddCallback([&](const std::string& message, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Warning) warnings.push_back(message);
@@ -118,7 +124,8 @@ TEST_F(LightingTest, AProbeBlenderWithoutMaterialsWarnsAndStops) {
     EXPECT_FALSE(blender->firstPrb);
 }
 
-TEST_F(LightingTest, MysticSpritesFadeInAndOutAndTheWaveRunsToSixAndBack) {
+TEST_F(LightingTest, MysticSpritesFadeInAndOutAndTheWaveRunsToSixAndBack)
+{
     engine::GameObject* go = engine::GameObject::Create("Mystic");
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();
     auto material = std::make_shared<engine::Material>("Stage/Mystic");
@@ -145,7 +152,8 @@ TEST_F(LightingTest, MysticSpritesFadeInAndOutAndTheWaveRunsToSixAndBack) {
     EXPECT_LE(material->GetFloat("_WaveTimeX"), 6.0f);
 }
 
-TEST_F(LightingTest, ALineGradientRunsItsSegmentDownTheLine) {
+TEST_F(LightingTest, ALineGradientRunsItsSegmentDownTheLine)
+{
     engine::GameObject* go = engine::GameObject::Create("Line");
     auto* line = go->AddComponent<engine::LineRenderer>();
     line->colorGradient.SetKeys({{engine::Color::black, 0.0f}, {engine::Color::black, 1.0f}}, {{1, 0}, {1, 1}});

@@ -9,45 +9,45 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
-#include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConstantForce.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
-#include "engine/render/VideoPlayer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VideoPlayer.h"
 #include "engine/vr/Input.h"
+#include "stages/utilities/AutoPauseAnimation.h"
+#include "stages/utilities/Balloon_Ctrl.h"
 #include "stages/utilities/BeamPositionSetter.h"
 #include "stages/utilities/BeamWeapon.h"
+#include "stages/utilities/BesselSpline.h"
 #include "stages/utilities/BlasterBullet.h"
 #include "stages/utilities/BlasterWeapon.h"
-#include "stages/utilities/Dumper.h"
-#include "stages/utilities/FlipBook.h"
-#include "stages/utilities/ProjectileMissile.h"
-#include "stages/utilities/ProjectorTextureAnimation.h"
-#include "stages/utilities/UvAnimation.h"
-#include "stages/utilities/AutoPauseAnimation.h"
-#include "stages/utilities/PositionConstraintCustom.h"
-#include "stages/utilities/Wiggle.h"
 #include "stages/utilities/ControlLineAnimation.h"
-#include "stages/utilities/Screenshot.h"
-#include "stages/utilities/SelfDestruct.h"
-#include "stages/utilities/SphereDummyTest.h"
-#include "stages/utilities/VideoController.h"
-#include "stages/utilities/Balloon_Ctrl.h"
-#include "stages/utilities/BesselSpline.h"
 #include "stages/utilities/DescendsTransformYRotationToShapeModuleRotation.h"
+#include "stages/utilities/Dumper.h"
 #include "stages/utilities/ExperimentRotationParticle.h"
+#include "stages/utilities/FlipBook.h"
 #include "stages/utilities/MeshMerger.h"
 #include "stages/utilities/ParticleColl.h"
+#include "stages/utilities/PositionConstraintCustom.h"
+#include "stages/utilities/ProjectileMissile.h"
+#include "stages/utilities/ProjectorTextureAnimation.h"
+#include "stages/utilities/Screenshot.h"
+#include "stages/utilities/SelfDestruct.h"
 #include "stages/utilities/ShockwaveControl.h"
+#include "stages/utilities/SphereDummyTest.h"
+#include "stages/utilities/UvAnimation.h"
+#include "stages/utilities/VideoController.h"
+#include "stages/utilities/Wiggle.h"
 
 namespace {
 
@@ -182,7 +182,8 @@ TEST_F(SceneUtilitiesTest, MeshMergerJoinsTheMeshesWithShiftedTrianglesAndOneBon
         mesh->uv = {{0, 0}, {1, 0}, {0, 1}};
         mesh->triangles = {0, 2, 1};
         part->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
-        part->AddComponent<engine::MeshRenderer>()->setSharedMaterial(i == 0 ? firstMaterial : std::make_shared<engine::Material>("Other"));
+        part->AddComponent<engine::MeshRenderer>()->setSharedMaterial(
+            i == 0 ? firstMaterial : std::make_shared<engine::Material>("Other"));
         parts.push_back(part);
     }
     root->AddComponent<Utils::MeshMerger>();
@@ -232,7 +233,8 @@ TEST_F(SceneUtilitiesTest, BesselSplineRunsFromMidpointToMidpointAndEndsOnTheLas
 TEST_F(SceneUtilitiesTest, F9WritesAScreenshotNamedAfterTheSecondsSinceStartUp)
 {
     const std::filesystem::path before = std::filesystem::current_path();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orvex-shot-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orvex-shot-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     engine::GameObject::Create("screenshot")->AddComponent<Screenshot>();
@@ -244,7 +246,8 @@ TEST_F(SceneUtilitiesTest, F9WritesAScreenshotNamedAfterTheSecondsSinceStartUp)
     engine::Input::ReleaseKey(engine::KeyCode::F9);
     Run(2);
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path().filename().string());
     std::filesystem::current_path(before);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(files, std::vector<std::string>{expected});
@@ -410,7 +413,10 @@ using namespace orvex;
 
 class FiringAndPlaybackTest : public EffectObjectsTest {
 protected:
-    static int Alive() { return static_cast<int>(engine::Object::FindObjectsOfType<Assets::Scripts::BlasterBullet>().size()); }
+    static int Alive()
+    {
+        return static_cast<int>(engine::Object::FindObjectsOfType<Assets::Scripts::BlasterBullet>().size());
+    }
     static void RunTo(double seconds) { Run(static_cast<int>(seconds * 64) - engine::Time::frameCount()); }
 };
 

@@ -290,9 +290,11 @@ TEST_F(SongsProviderTest, PlaylistFilterListsItsSongsInLibraryOrderAndTheDefault
     orvex::PlaylistManagementController::s_instance = playlists;
     auto& selected = playlists->currentSelectedPlaylist;
 
-    selected.Songs = std::make_shared<std::vector<orvex::PlaylistSong>>(std::vector<orvex::PlaylistSong>{
-        {"h-comet", "ignored", "ignored", ""}, {"", "ANTHEM", "lune", ""}, {"", "Bloom", "Sora", ""},
-        {"", "Dusk", "Someone", ""}});
+    selected.Songs = std::make_shared<std::vector<orvex::PlaylistSong>>(
+        std::vector<orvex::PlaylistSong>{{"h-comet", "ignored", "ignored", ""},
+                                         {"", "ANTHEM", "lune", ""},
+                                         {"", "Bloom", "Sora", ""},
+                                         {"", "Dusk", "Someone", ""}});
     EXPECT_EQ(Load(Filter::PlayerPlaylist), (Names{"Comet", "Anthem"})) << "playlist order; no-note charts never show";
     selected.FixedPlaylist = true;
     EXPECT_EQ(Load(Filter::PlayerPlaylist), (Names{"Anthem", "Comet"})) << "a fixed playlist keeps library order";
@@ -333,9 +335,7 @@ TEST_F(SongsProviderTest, ScrollToIndexKeepsTheListInsideItsPages)
         {9, 6},   // the last row: the last full page
         {10, 0},  // beyond the list
         {-3, 0},  // below one page
-        {2, 0},
-        {5, 5},
-        {8, 8},
+        {2, 0},  {5, 5}, {8, 8},
     };
     for (const auto& c : cases) {
         provider->ScrollToIndex(c.index);
@@ -453,7 +453,8 @@ TEST_F(SongsProviderTest, SortAndFlagsOutliveTheSceneInMemoryOnly)
     Library({{.name = "Cab"}});
     auto* selection = engine::GameObject::Create("Menu")->AddComponent<orvex::SongSelectionManager>();
     orvex::SongSelectionManager::s_instance = selection;
-    auto* panel = engine::GameObject::Create("SortPanel")->AddComponent<orvex::SongSelection::SongListSortFilterSettings>();
+    auto* panel =
+        engine::GameObject::Create("SortPanel")->AddComponent<orvex::SongSelection::SongListSortFilterSettings>();
     panel->active = true;
     selection->SetListSortFilterPanelObject(panel);
     provider->ApplySongListSort(Sort::Age, true);
@@ -548,8 +549,8 @@ TEST_F(SongsProviderTest, OpeningTheMenuRestoresTheSavedPositionWithItsFallbacks
     };
     const Case cases[] = {
         {1, 1, 5, std::string("c"), Filter::Search, 1, 0},  // the song index is not below the shown count
-        {2, 5, 4, std::nullopt, Filter::Pack, 0, 4},         // pack out of range
-        {42, 0, 5, std::nullopt, Filter::Pack, 0, 2},        // no such filter; the last row shows the last page
+        {2, 5, 4, std::nullopt, Filter::Pack, 0, 4},        // pack out of range
+        {42, 0, 5, std::nullopt, Filter::Pack, 0, 2},       // no such filter; the last row shows the last page
     };
     for (const auto& c : cases) {
         orvex::SongSelectedItem position;

@@ -71,8 +71,8 @@ protected:
         panel->colorPicker = engine::GameObject::Create("ColorPicker")->AddComponent<orvex::Utils::ColorPicker>();
         panel->positionPicker =
             engine::GameObject::Create("PositionPicker")->AddComponent<orvex::Utils::PlayerDecalPositionPicker>();
-        for (engine::Text** label : {&panel->decalText, &panel->rotationText, &panel->scaleText, &panel->seasonNameText,
-                                     &panel->subtitleText})
+        for (engine::Text** label :
+             {&panel->decalText, &panel->rotationText, &panel->scaleText, &panel->seasonNameText, &panel->subtitleText})
             *label = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
         for (engine::Toggle** toggle : {&panel->showToggle, &panel->flipXToggle, &panel->flipYToggle})
             *toggle = engine::GameObject::Create("Toggle")->AddComponent<engine::Toggle>();
@@ -131,16 +131,19 @@ TEST_F(PlayerDecalPanelTest, RotationWrapsAtTheFullTurnAndScaleStopsAtItsBoundsW
         float to;
         const char* label;
     };
-    const Case rotations[] = {{345, true, 0, "0.00"}, {0, true, 15, "15.00"}, {15, false, 360, "360.00"},
-                              {360, false, 345, "345.00"}};
+    const Case rotations[] = {
+        {345, true, 0, "0.00"}, {0, true, 15, "15.00"}, {15, false, 360, "360.00"}, {360, false, 345, "345.00"}};
     for (const Case& c : rotations) {
         panel->panelDecalElement.rotation = {0, 0, c.from};
         panel->ChangeRotation(c.up);
         EXPECT_FLOAT_EQ(Edited().rotation.z, c.to) << c.from;
         EXPECT_EQ(panel->rotationText->text(), c.label);
     }
-    const Case scales[] = {{0.15f, false, 0.1f, "0.10"}, {0.1f, false, 0.1f, "0.10"}, {0.95f, true, 1.0f, "1.00"},
-                           {1.0f, true, 1.0f, "1.00"}, {0.5f, true, 0.55f, "0.55"}};
+    const Case scales[] = {{0.15f, false, 0.1f, "0.10"},
+                           {0.1f, false, 0.1f, "0.10"},
+                           {0.95f, true, 1.0f, "1.00"},
+                           {1.0f, true, 1.0f, "1.00"},
+                           {0.5f, true, 0.55f, "0.55"}};
     for (const Case& c : scales) {
         panel->panelDecalElement.scale = {c.from, c.from, 1};
         panel->ChangeScale(c.up);

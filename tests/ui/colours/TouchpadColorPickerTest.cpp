@@ -52,8 +52,14 @@ TEST_F(TouchpadPickerTest, TheTouchAngleGivesTheHueClockwiseFromTheRightEdgeAndT
         float x, y, hue, saturation;
     };
     const Case cases[] = {
-        {1, 0, 0, 1},          {0, -1, 0.25f, 1},      {-1, 0, 0.5f, 1},      {0, 1, 0.75f, 1},
-        {0.3f, 0.4f, 0.8524f, 0.5f}, {-0.3f, 0.4f, 0.6476f, 0.5f}, {-0.3f, -0.4f, 0.3524f, 0.5f}, {0.3f, -0.4f, 0.1476f, 0.5f},
+        {1, 0, 0, 1},
+        {0, -1, 0.25f, 1},
+        {-1, 0, 0.5f, 1},
+        {0, 1, 0.75f, 1},
+        {0.3f, 0.4f, 0.8524f, 0.5f},
+        {-0.3f, 0.4f, 0.6476f, 0.5f},
+        {-0.3f, -0.4f, 0.3524f, 0.5f},
+        {0.3f, -0.4f, 0.1476f, 0.5f},
     };
     for (const Case& c : cases) {
         picker->v = 0.8f;
@@ -147,8 +153,8 @@ TEST_F(TouchpadPickerTest, SwitchingToRgbAndBackKeepsTheColourAndCountsAsAChange
     EXPECT_EQ(picker->m_HueFieldLabel->text(), "HUE");
     EXPECT_EQ(picker->m_ChangeTypeLabel->text(), "change TO RGB");
     EXPECT_TRUE(Util_ColorPicker::HasChange());
-    for (float channel : {picker->PreviewColor.r - start.r, picker->PreviewColor.g - start.g,
-                          picker->PreviewColor.b - start.b})
+    for (float channel :
+         {picker->PreviewColor.r - start.r, picker->PreviewColor.g - start.g, picker->PreviewColor.b - start.b})
         EXPECT_NEAR(channel, 0.0f, 1e-4);
 }
 
@@ -181,7 +187,8 @@ TEST_F(TouchpadPickerTest, TheResetLoadsThePreviewOnlyAndTheCommitKeepsTheChange
 
 TEST_F(TouchpadPickerTest, TheFieldsShowAtMostTwoDecimalsWithoutTrailingZeros)
 {
-    const std::pair<float, const char*> cases[] = {{0.5f, "0.5"}, {1.0f, "1"}, {0.333f, "0.33"}, {0.0f, "0"}, {0.999f, "1"}};
+    const std::pair<float, const char*> cases[] = {
+        {0.5f, "0.5"}, {1.0f, "1"}, {0.333f, "0.33"}, {0.0f, "0"}, {0.999f, "1"}};
     for (const auto& [value, text] : cases) {
         Util_ColorPicker::SetColorPreview(engine::Color(value, 0, 0, 1), true);
         picker->SwitColorSelectorType();  // RGB: the first field shows the red as it is

@@ -24,8 +24,10 @@ protected:
     {
         GameTest::SetUp();
         picker = engine::GameObject::Create("Picker")->AddComponent<Util_ColorPicker>();
-        picker->m_ColorPreview = engine::GameObject::CreateChild(picker->gameObject(), "Preview")->AddComponent<engine::Image>();
-        picker->m_CurrentColor = engine::GameObject::CreateChild(picker->gameObject(), "Current")->AddComponent<engine::Image>();
+        picker->m_ColorPreview =
+            engine::GameObject::CreateChild(picker->gameObject(), "Preview")->AddComponent<engine::Image>();
+        picker->m_CurrentColor =
+            engine::GameObject::CreateChild(picker->gameObject(), "Current")->AddComponent<engine::Image>();
         for (engine::Text** field : {&picker->m_HueField, &picker->m_SatField, &picker->m_ValField})
             *field = engine::GameObject::CreateChild(picker->gameObject(), "Field")->AddComponent<engine::Text>();
     }

@@ -68,7 +68,8 @@ public:
 };
 
 inline std::shared_ptr<orvex::Chart> MakeChart(const std::string& name, bool builtIn = false,
-                                               std::vector<orvex::TrackDifficulty> withNotes = {orvex::TrackDifficulty::Easy})
+                                               std::vector<orvex::TrackDifficulty> withNotes = {
+                                                   orvex::TrackDifficulty::Easy})
 {
     auto chart = std::make_shared<orvex::Chart>();
     chart->Name = name;

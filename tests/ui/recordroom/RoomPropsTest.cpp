@@ -31,7 +31,8 @@ TEST_F(RoomPropsTest, StoredLightSwitchesReadAsOnUnlessZeroAndComeBackAsOneOrZer
         bool on;
         int written;
     };
-    const Case cases[] = {{Room_Cache::_areaKey, 0, false, 0}, {Room_Cache::_wallsKey, 7, true, 1},
+    const Case cases[] = {{Room_Cache::_areaKey, 0, false, 0},
+                          {Room_Cache::_wallsKey, 7, true, 1},
                           {Room_Cache::_ceilingsKey, std::nullopt, true, 1}};
     for (const Case& c : cases)
         if (c.stored) engine::Prefs::SetInt(c.key, *c.stored);
@@ -139,7 +140,8 @@ TEST_F(CarEmitterTest, ACarAtTheClippingDistanceIsHiddenInThatFrame)
 
 TEST(MovieQuotes, TheScreenDrawsFromFiftySevenLines)
 {
-    std::set<std::string> distinct(orvex::Utill_MovieQuotes::Quotes().begin(), orvex::Utill_MovieQuotes::Quotes().end());
+    std::set<std::string> distinct(orvex::Utill_MovieQuotes::Quotes().begin(),
+                                   orvex::Utill_MovieQuotes::Quotes().end());
     EXPECT_EQ(distinct.size(), 57u);
     EXPECT_EQ(distinct.count(""), 0u);
 }

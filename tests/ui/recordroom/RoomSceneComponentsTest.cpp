@@ -33,7 +33,8 @@ protected:
     static bool Shows(Util_ControllerToolTips* tips, const char* name, const std::string& text)
     {
         engine::Transform* tip = tips->transform()->Find(name);
-        return tip->gameObject()->activeSelf() && tip->gameObject()->GetComponent<engine::ObjectTooltip>()->displayText == text;
+        return tip->gameObject()->activeSelf() &&
+               tip->gameObject()->GetComponent<engine::ObjectTooltip>()->displayText == text;
     }
     static bool Hidden(Util_ControllerToolTips* tips, const char* name)
     {
@@ -114,7 +115,9 @@ TEST_F(RoomSceneComponentsTest, TheStartLogoGoesAtOnceOrAfterItsFade)
         for (int i = 0; i < 30; ++i) engine::Runtime::Step(0.02);
         EXPECT_FALSE(sprite->gameObject()->activeSelf()) << animated;
         EXPECT_FALSE(component->m_wrapper->activeSelf()) << animated;
-        if (animated) { EXPECT_NEAR(sprite->color.a, 0.0f, 1e-4f); }
+        if (animated) {
+            EXPECT_NEAR(sprite->color.a, 0.0f, 1e-4f);
+        }
     }
 }
 

@@ -45,8 +45,10 @@ protected:
         keyboard->notFoundLayer = engine::GameObject::Create("[NotFound]");
         keyboard->resultItem = engine::GameObject::CreateTemplate("Row");
         auto* row = keyboard->resultItem->AddComponent<orvex::Searching::SearchItem>();
-        row->CoverImage = engine::GameObject::CreateChild(keyboard->resultItem, "Cover")->AddComponent<engine::RawImage>();
-        keyboard->defaultSprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2));
+        row->CoverImage =
+            engine::GameObject::CreateChild(keyboard->resultItem, "Cover")->AddComponent<engine::RawImage>();
+        keyboard->defaultSprite =
+            engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2));
         keyboard->m_roomManager = &room;
         keyboard->keyboardsWrap->SetActive(false);  // closed, as the room starts
         keyboard->resultsWrap->SetActive(false);
@@ -150,8 +152,7 @@ TEST_F(SongFinderTest, FiltersOrderAndNarrowTheList)
         std::vector<std::string> names;
     };
     for (const Case& c : {Case{CurrentFilter::ALPHA, {"Alpha", "Bravo", "Charlie", "Delta"}},
-                          Case{CurrentFilter::NEW, {"Bravo", "Charlie"}},
-                          Case{CurrentFilter::FAVORITE, {"Charlie"}},
+                          Case{CurrentFilter::NEW, {"Bravo", "Charlie"}}, Case{CurrentFilter::FAVORITE, {"Charlie"}},
                           Case{CurrentFilter::BPM, {"Charlie", "Alpha", "Delta", "Bravo"}},
                           Case{CurrentFilter::BEATMAPPER, {"Charlie", "Bravo", "Alpha", "Delta"}}}) {
         std::vector<std::string> names;
@@ -201,7 +202,8 @@ TEST_F(SongFinderTest, TheListTakesBuiltInChartsFromTheBuiltInFilesAndEveryUserF
         OrvexsFinder::AddToCache(key, chart);
         return orvex::OrvexFileEntry{"/songs/" + key, key};
     };
-    OrvexsFinder::SetOrvexsList({add("ost-a.orvex", MakeChart("Ost A", true)), add("ost-b.orvex", MakeChart("Not Ost"))});
+    OrvexsFinder::SetOrvexsList(
+        {add("ost-a.orvex", MakeChart("Ost A", true)), add("ost-b.orvex", MakeChart("Not Ost"))});
     OrvexsFinder::SetCustomOrvexsList({add("user-a.orvex", MakeChart("Marked", true)),
                                        add("user-b.orvex", MakeChart("Twin")), add("user-c.orvex", MakeChart("Twin"))});
     info->orvexSettings->CurrentSong = 40;

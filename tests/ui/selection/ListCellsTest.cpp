@@ -2,7 +2,6 @@
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/PacksProvider.h"
-#include "ui/charts/SongListFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Files.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "ui/charts/SongListFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +113,8 @@ TEST_F(ListCellsTest, FillShowsRibbonsAndSkipsTheSameSong)
     soon->DisplayAsSoon = true;
     auto exp = MakeChart({.name = "Exp", .tags = std::vector<std::string>{"EXPERIENCE-y"}, .hash = "e"});
     exp->IsAdminOnly = true;
-    auto custom = MakeChart({.name = "Custom", .builtIn = false, .tags = std::vector<std::string>{"experience-z"}, .hash = "c"});
+    auto custom =
+        MakeChart({.name = "Custom", .builtIn = false, .tags = std::vector<std::string>{"experience-z"}, .hash = "c"});
     provider->SetFilterList({soon, exp, custom});
     const auto ribbons = [&](int row) {
         cell->ScrollCellIndex(row);

@@ -122,7 +122,10 @@ protected:
         return room;
     }
     std::string Message() const { return menu->kickedErrorLabel->text(); }
-    bool MessageShown() const { return menu->passwordCheckKick->activeSelf() && menu->passwordCheckPanel->activeSelf(); }
+    bool MessageShown() const
+    {
+        return menu->passwordCheckKick->activeSelf() && menu->passwordCheckPanel->activeSelf();
+    }
 
     std::string me;
     FakeRoomList list;

@@ -6,8 +6,8 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/RoomService.h"
 #include "selection/PlaylistManagementController.h"
-#include "state/PlaylistSong.h"
 #include "state/MenuRoomHooks.h"
+#include "state/PlaylistSong.h"
 #include "state/SceneFade.h"
 
 #include <gtest/gtest.h>
@@ -183,8 +183,8 @@ TEST_F(NonStopPlayTest, AUserPlaylistGivesEachSongItsStoredDifficultyAFixedListT
     dune.author = "Artist";
     dune.difficulty = static_cast<int>(TrackDifficulty::Easy);
     playlists->currentSelectedPlaylist.FixedPlaylist = false;
-    playlists->currentSelectedPlaylist.Songs = std::make_shared<std::vector<orvex::PlaylistSong>>(
-        std::vector<orvex::PlaylistSong>{cobalt, dune});
+    playlists->currentSelectedPlaylist.Songs =
+        std::make_shared<std::vector<orvex::PlaylistSong>>(std::vector<orvex::PlaylistSong>{cobalt, dune});
 
     using Queued = std::vector<std::pair<std::string, TrackDifficulty>>;
     struct Case {
@@ -194,7 +194,9 @@ TEST_F(NonStopPlayTest, AUserPlaylistGivesEachSongItsStoredDifficultyAFixedListT
     } cases[] = {
         // A user playlist: the stored difficulties, sliced with the songs from the chosen one.
         {2, 2, {{"Cobalt", TrackDifficulty::Master}, {"Dune", TrackDifficulty::Easy}}},
-        {2, 0, {{"Amber", TrackDifficulty::Hard}, {"Cobalt", TrackDifficulty::Master}, {"Dune", TrackDifficulty::Easy}}},
+        {2,
+         0,
+         {{"Amber", TrackDifficulty::Hard}, {"Cobalt", TrackDifficulty::Master}, {"Dune", TrackDifficulty::Easy}}},
         // One of the two fixed lists: the current difficulty for all.
         {1, 2, {{"Cobalt", TrackDifficulty::Hard}, {"Dune", TrackDifficulty::Hard}}},
     };

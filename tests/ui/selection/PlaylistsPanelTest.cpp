@@ -73,9 +73,9 @@ TEST_F(PlaylistsPanelTest, ANewPlaylistIsNamedAfterItsPlaceAndRenamingKeepsTwent
     EXPECT_EQ(created.Description, "new playlist");
     EXPECT_EQ(created.SelectedIconIndex, 0);
     EXPECT_EQ(created.SelectedTexture, 0);
-    EXPECT_EQ(created.CreationDate, std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
-                                                       engine::Time::UtcNow().time_since_epoch())
-                                                       .count()));
+    EXPECT_EQ(created.CreationDate,
+              std::to_string(
+                  std::chrono::duration_cast<std::chrono::seconds>(engine::Time::UtcNow().time_since_epoch()).count()));
     EXPECT_EQ(panel->currentPlaylistIndex, 2);
     EXPECT_EQ(panel->currentSongSelectionType, 1);
     EXPECT_EQ(panel->headerTitle->text(), "n") << "no icon: the header shows the initial";
@@ -174,7 +174,8 @@ TEST_F(PlaylistsPanelTest, AddingAHeldSongReplacesItInPlaceAndThePlaylistKeepsIt
         const char* hash;
         const char* name;
         TrackDifficulty difficulty;
-    } added[] = {{"h1", "One", TrackDifficulty::Hard}, {"", "Two", TrackDifficulty::Easy},
+    } added[] = {{"h1", "One", TrackDifficulty::Hard},
+                 {"", "Two", TrackDifficulty::Easy},
                  {"h3", "Three", TrackDifficulty::Expert}};
     for (const auto& song : added) {
         panel->Interface__OnPlaylistScrollItemClick(2);
@@ -210,7 +211,8 @@ TEST_F(PlaylistsPanelTest, AddingAHeldSongReplacesItInPlaceAndThePlaylistKeepsIt
 
     info->CurrentDifficulty = TrackDifficulty::Normal;
     panel->Interface__OnPlaylistScrollItemClick(2);
-    EXPECT_EQ(panel->GetCurrentSelectedPlaylistSongDifficulty("h3", "x", "y"), static_cast<int>(TrackDifficulty::Expert));
+    EXPECT_EQ(panel->GetCurrentSelectedPlaylistSongDifficulty("h3", "x", "y"),
+              static_cast<int>(TrackDifficulty::Expert));
     EXPECT_EQ(panel->GetCurrentSelectedPlaylistSongDifficulty("h9", "Three", "Artist"),
               static_cast<int>(TrackDifficulty::Normal))
         << "a song the playlist lacks keeps the current difficulty";

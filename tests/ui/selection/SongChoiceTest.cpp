@@ -1,16 +1,16 @@
 #include "charts/DirectPlay.h"
-#include "charts/StageCatalogue.h"
-#include "engine/core/SceneSingletons.h"
-#include "state/SceneFade.h"
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/PacksProvider.h"
-#include "ui/charts/SongListFixture.h"
-#include "engine/core/Runtime.h"
+#include "charts/StageCatalogue.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/math/Random.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
+#include "state/SceneFade.h"
+#include "ui/charts/SongListFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +158,8 @@ TEST_F(SongChoiceTest, DifficultyFallsBackAndHidesEmptyKeys)
     Show({Full("Two ends", {3, 0, 0, 0, 4, 0})});
     menu->OnSongItemClicked(0);
     EXPECT_EQ(info->CurrentDifficulty, TrackDifficulty::Master);
-    EXPECT_EQ(Keys(), (std::vector<bool>{true, false, false, false, true, false})) << "an empty Custom map hides its key";
+    EXPECT_EQ(Keys(), (std::vector<bool>{true, false, false, false, true, false}))
+        << "an empty Custom map hides its key";
     EXPECT_FALSE(menu->customButtonDisableObject->activeSelf());
     EXPECT_TRUE(looks[4].inactive);
 
@@ -353,8 +354,8 @@ TEST_F(HandOverTest, RandomEntryPlaysOneOfTheOthers)
 TEST_F(HandOverTest, TheSpinStageListServesOnlyAPlayWithASpinAmount)
 {
     using orvex::RotationMode;
-    for (RotationMode mode : {RotationMode::NONE, RotationMode::QUARTER, RotationMode::HALF, RotationMode::FULL,
-                              RotationMode::PLUS}) {
+    for (RotationMode mode :
+         {RotationMode::NONE, RotationMode::QUARTER, RotationMode::HALF, RotationMode::FULL, RotationMode::PLUS}) {
         SCOPED_TRACE(static_cast<int>(mode));
         orvex::Game_InfoProvider::SetRotationModeEnabled(mode);
         menu->PlaySelectedSong(false);
@@ -412,7 +413,7 @@ TEST_F(HandOverTest, RestartReloadsTheMenuOnceThroughTheHub)
 
 TEST_F(HandOverTest, FailuresStillLeaveTheMenu)
 {
-    stages.current = -1;  // no stage chosen: the hub leads to the warning scene
+    stages.current = -1;        // no stage chosen: the hub leads to the warning scene
     menu->fadeOutro = nullptr;  // and without a fade the hub is preloaded and let in at once
     engine::LogCapture log;
     menu->PlaySelectedSong(true);

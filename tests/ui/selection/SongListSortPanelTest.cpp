@@ -147,8 +147,8 @@ TEST_F(SongListSortPanelTest, SearchRowsShowTheirSongAndCallOneCallbackPerUse)
     row->Init("Neon", "Duo", "zzzz", "128", 3, false, [&](const std::string& s) { loads.push_back("a:" + s); });
     EXPECT_EQ(row->resutlLabel->text(), "Neon\n<size=80%>Duo\n<size=80%><color=#9A9292>BPM 128</color>");
     row->Init("Neon", "Duo", "Maker", "128", 3, false, [&](const std::string& s) { loads.push_back("b:" + s); });
-    EXPECT_EQ(row->resutlLabel->text(),
-              "Neon\n<size=80%>Duo\n<size=80%><color=#9A9292>mapped by Maker</color> - <size=80%><color=#9A9292>BPM 128</color>");
+    EXPECT_EQ(row->resutlLabel->text(), "Neon\n<size=80%>Duo\n<size=80%><color=#9A9292>mapped by Maker</color> - "
+                                        "<size=80%><color=#9A9292>BPM 128</color>");
     EXPECT_EQ(row->searchIndex, 3);
     row->interactable->InteractableObjectUsed.Raise(*row->interactable, engine::InteractableEventArgs{});
     EXPECT_EQ(loads, (std::vector<std::string>{"b:Neon"})) << "a reused row calls only its new callback";

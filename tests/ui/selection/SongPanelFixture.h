@@ -1,13 +1,13 @@
 #pragma once
 
 #include "charts/Game_Track_Kelvo.h"
-#include "ui/charts/SongListFixture.h"
 #include "charts/StageCatalogue.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/ui/Text.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
+#include "ui/charts/SongListFixture.h"
 
 #include <array>
 #include <vector>
@@ -39,7 +39,10 @@ struct Stages : orvex::StageCatalogue {
     {
         return lists[static_cast<std::size_t>(mode(spin, spiral))];
     }
-    int ActiveStageIndex(bool spin, bool spiral) const override { return current[static_cast<std::size_t>(mode(spin, spiral))]; }
+    int ActiveStageIndex(bool spin, bool spiral) const override
+    {
+        return current[static_cast<std::size_t>(mode(spin, spiral))];
+    }
     orvex::StageModel GetExperienceStageModelBySongTag(const std::string& tag) const override
     {
         for (const auto& list : lists)
@@ -110,7 +113,8 @@ protected:
         engine::SceneSingletons::Expose<Stages, orvex::StageCatalogue>(&catalogue);
     }
 
-    static ModifiersProfile Profile(std::vector<std::int32_t> values, orvex::GameplayType type = orvex::GameplayType::RHYTHM)
+    static ModifiersProfile Profile(std::vector<std::int32_t> values,
+                                    orvex::GameplayType type = orvex::GameplayType::RHYTHM)
     {
         ModifiersProfile p;
         p.Name = "Mine";

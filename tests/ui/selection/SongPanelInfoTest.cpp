@@ -65,8 +65,8 @@ TEST_F(SongPanelInfoTest, DurationsReadAsMinutesOrHours)
     const struct {
         float seconds;
         const char* text;
-    } cases[] = {{215, "03:35"}, {3599, "59:59"}, {3600, "01:00:00"}, {3723, "01:02:03"}, {90000, "25:00:00"},
-                 {0, "00:00"}, {59.9996f, "01:00"}};
+    } cases[] = {{215, "03:35"},      {3599, "59:59"}, {3600, "01:00:00"}, {3723, "01:02:03"},
+                 {90000, "25:00:00"}, {0, "00:00"},    {59.9996f, "01:00"}};
     for (const auto& c : cases) EXPECT_EQ(SongSelectionManager::GetDurationFormated(c.seconds), c.text) << c.seconds;
 }
 
@@ -150,7 +150,8 @@ TEST_F(SongPanelInfoTest, TheServersBestScoreOnlyWithoutALocalOne)
 TEST_F(SongPanelInfoTest, PackClicksScrollBackOnlyToAFarSongOfTheSamePack)
 {
     std::vector<songlisttest::Song> songs;
-    for (int i = 0; i < 12; ++i) songs.push_back({.name = "Song" + std::to_string(i), .tags = std::vector<std::string>{"p"}});
+    for (int i = 0; i < 12; ++i)
+        songs.push_back({.name = "Song" + std::to_string(i), .tags = std::vector<std::string>{"p"}});
     Library(songs);
     orvex::PacksProvider* packs = MakePacks({"p", "q"});
     provider->packsProvider = packs;
@@ -192,7 +193,8 @@ TEST_F(SongPanelInfoTest, APlaylistClickOpensItsListAndItsPackSide)
         menu->OnPlaylistItemClicked(0);
         EXPECT_EQ(provider->CurrentFilter(), Filter::PlayerPlaylist);
         EXPECT_EQ(provider->FilterList().size(), 12u);
-        EXPECT_EQ(arrows->currentIndex, c.scroll) << "row " << c.rememberedRow << " of playlist " << c.rememberedPlaylist;
+        EXPECT_EQ(arrows->currentIndex, c.scroll)
+            << "row " << c.rememberedRow << " of playlist " << c.rememberedPlaylist;
         EXPECT_TRUE(menu->packInfoPanel->activeSelf()) << "a playlist click ends on the pack side";
         EXPECT_EQ(menu->packInfoTitle->text(), "Mine");
         EXPECT_TRUE(menu->startNonStopFrom0);

@@ -21,7 +21,10 @@ TEST_F(SongPanelModesTest, ModeKeysChooseTheModeAndMarkTheirKey)
         int key;
         Mode mode;
         int marked;
-    } cases[] = {{1, Mode::Boxing, 1}, {2, Mode::Challenge, 2}, {3, Mode::BossFight, 3}, {0, Mode::Normal, 0},
+    } cases[] = {{1, Mode::Boxing, 1},
+                 {2, Mode::Challenge, 2},
+                 {3, Mode::BossFight, 3},
+                 {0, Mode::Normal, 0},
                  {9, Mode::Normal, 0}};
     // The play mode's modifiers panel, asked to show the mode it is switched to.
     std::vector<Mode> panelShows;
@@ -30,7 +33,8 @@ TEST_F(SongPanelModesTest, ModeKeysChooseTheModeAndMarkTheirKey)
         panelShows.clear();
         menu->SetTrackModifierMode(c.key);
         EXPECT_EQ(Game_InfoProvider::ModifiersMode(), c.mode) << "key " << c.key;
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(keys[static_cast<std::size_t>(k)].inactive, k == c.marked) << "key " << c.key;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(keys[static_cast<std::size_t>(k)].inactive, k == c.marked) << "key " << c.key;
         EXPECT_EQ(panelShows, std::vector<Mode>{c.mode}) << "key " << c.key;
     }
 }
@@ -127,16 +131,41 @@ TEST_F(SongPanelModesTest, ProfileValuesBecomeThePlaySettings)
         bool spiralPlay;
     };
     const Case cases[] = {
-        {"spin 7 is no spin", {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, orvex::GameplayType::RHYTHM, RotationMode::NONE, 2,
-         SpiralIntensity::None, false},
-        {"style 5 is mild", {2, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}, orvex::GameplayType::RHYTHM, RotationMode::HALF, 2,
-         SpiralIntensity::None, false},
-        {"styled", {3, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, orvex::GameplayType::FORCE, RotationMode::FULL, 0,
-         SpiralIntensity::None, false},
-        {"spiral 3 over level 1 is mild", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, orvex::GameplayType::RHYTHM,
-         RotationMode::NONE, 2, SpiralIntensity::Mild, true},
-        {"spin and spiral both kept", {4, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1}, orvex::GameplayType::RHYTHM, RotationMode::PLUS,
-         1, SpiralIntensity::Mild, false},
+        {"spin 7 is no spin",
+         {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         orvex::GameplayType::RHYTHM,
+         RotationMode::NONE,
+         2,
+         SpiralIntensity::None,
+         false},
+        {"style 5 is mild",
+         {2, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0},
+         orvex::GameplayType::RHYTHM,
+         RotationMode::HALF,
+         2,
+         SpiralIntensity::None,
+         false},
+        {"styled",
+         {3, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+         orvex::GameplayType::FORCE,
+         RotationMode::FULL,
+         0,
+         SpiralIntensity::None,
+         false},
+        {"spiral 3 over level 1 is mild",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3},
+         orvex::GameplayType::RHYTHM,
+         RotationMode::NONE,
+         2,
+         SpiralIntensity::Mild,
+         true},
+        {"spin and spiral both kept",
+         {4, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1},
+         orvex::GameplayType::RHYTHM,
+         RotationMode::PLUS,
+         1,
+         SpiralIntensity::Mild,
+         false},
     };
     for (const Case& c : cases) {
         info->SetCurrentSelectedModifiersProfile(Profile(c.values, c.type));
@@ -179,7 +208,8 @@ TEST_F(SongPanelModesTest, TheProfilesPanelsSelectionIsWhatIsApplied)
     EXPECT_TRUE(Game_InfoProvider::NotLoseMode());
     EXPECT_TRUE(Game_InfoProvider::RainbowMode());
     EXPECT_EQ(info->CurrentSelectedModifiersProfile().ModIndexValue,
-              profiles->currentSelectedModifiersProfile.ModIndexValue) << "the settings keep the copy";
+              profiles->currentSelectedModifiersProfile.ModIndexValue)
+        << "the settings keep the copy";
     EXPECT_EQ(info->CurrentSelectedModifiersProfile().Name, "Relaxed");
 }
 

@@ -54,8 +54,8 @@ TEST_F(SongPanelStagesTest, CountsSkipExperienceStagesAndTheRandomEntryShowsNone
         EXPECT_FALSE(stages.objects[0][3]->activeSelf());
         EXPECT_FALSE(stages.objects[0][7]->activeSelf()) << "an experience stage's object never shows";
     }
-    EXPECT_EQ(counts, (std::vector<std::string>{"1/10", "2/10", "3/10", "4/10", "5/10", "6/10", "7/10", "8/10",
-                                                 "9/10", "10/10", ""}));
+    EXPECT_EQ(counts, (std::vector<std::string>{"1/10", "2/10", "3/10", "4/10", "5/10", "6/10", "7/10", "8/10", "9/10",
+                                                "10/10", ""}));
     EXPECT_EQ(Current(), 12) << "next from the last real stage is the random entry";
     EXPECT_EQ(menu->stageMenuRandomLabel->text(), Game_InfoProvider::GetString("valueON"));
     EXPECT_TRUE(stages.objects[0][12]->activeSelf());

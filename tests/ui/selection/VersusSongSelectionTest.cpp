@@ -1,10 +1,10 @@
 // The versus mode reads the menu's selected song through the hooks the
 // song selection sets when it wakes.
 #include "charts/Game_Track_Kelvo.h"
-#include "ui/charts/SongListFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "ui/charts/SongListFixture.h"
 #include "versus/VersusHooks.h"
 
 #include <gtest/gtest.h>

@@ -136,7 +136,7 @@ TEST_F(ScrollArrowControllerTest, TheTouchpadPagesOnceAHalfSecond)
     EXPECT_EQ(arrows->currentPage, 1);
     Settle();
     for (int i = 0; i < 40; ++i) Frame();  // the half-second rest
-    swipe.touchpadAxis.y = 0.6f;  // back
+    swipe.touchpadAxis.y = 0.6f;           // back
     right->TouchpadAxisChanged.Raise(*right, swipe);
     Settle();
     EXPECT_EQ(arrows->currentPage, 0);

@@ -1,11 +1,11 @@
 #include "ui/widgets/CurrentTimeHelper.h"
-#include "ui/widgets/ExitGameConfirmationPanel.h"
-#include "ui/widgets/LoadingOverlay.h"
-#include "ui/widgets/Util_ForwardEffect.h"
 #include "ui/widgets/DescriptionController.h"
+#include "ui/widgets/ExitGameConfirmationPanel.h"
 #include "ui/widgets/InverseEnabler.h"
+#include "ui/widgets/LoadingOverlay.h"
 #include "ui/widgets/OpenYURUI.h"
 #include "ui/widgets/TypeSentence.h"
+#include "ui/widgets/Util_ForwardEffect.h"
 #include "ui/widgets/Util_SystemMessages.h"
 
 #include "engine/core/GameObject.h"
@@ -14,8 +14,8 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/vr/Interactable.h"
 #include "engine/ui/Text.h"
+#include "engine/vr/Interactable.h"
 #include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
 #include "support/GameTestFixture.h"
@@ -57,7 +57,8 @@ TEST_F(SmallComponentsTest, DescriptionsShowTheirTextTheIdOrEmptyAndHoverOnlyOnc
     Game_InfoProvider::SetCurrentLangString("en");
     auto* panel = engine::GameObject::Create("[Description]");
     panel->SetActive(false);
-    auto* description = engine::GameObject::Create("[Descriptions]")->AddComponent<orvex::Utils::DescriptionController>();
+    auto* description =
+        engine::GameObject::Create("[Descriptions]")->AddComponent<orvex::Utils::DescriptionController>();
     description->panel = panel;
     description->descriptionField = Label("Field");
     description->animator = panel->AddComponent<engine::Animator>();
@@ -66,7 +67,8 @@ TEST_F(SmallComponentsTest, DescriptionsShowTheirTextTheIdOrEmptyAndHoverOnlyOnc
         const char* id;
         const char* shown;
     };
-    for (const Case& c : {Case{"descSpeed", "Notes come faster"}, Case{"descNoText", "descNoText"}, Case{"", "Empty"}}) {
+    for (const Case& c :
+         {Case{"descSpeed", "Notes come faster"}, Case{"descNoText", "descNoText"}, Case{"", "Empty"}}) {
         description->ShowDescription(c.id);
         EXPECT_EQ(description->descriptionField->text(), c.shown) << c.id;
     }

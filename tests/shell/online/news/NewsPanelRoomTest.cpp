@@ -84,7 +84,8 @@ TEST_F(NewsPanelRoomTest, ThePanelsPartsFadeAsGroupsAndThePictureGlitchesAsEachI
     SongSelectionManager* menu = OpenAtHome();
     ControlNewsUpdates* news = ControlNewsUpdates::s_instance;
     ASSERT_NE(news, nullptr);
-    for (engine::GameObject* part : {news->panel, news->noticeImage->gameObject(), news->loadingSign, news->retryButton})
+    for (engine::GameObject* part :
+         {news->panel, news->noticeImage->gameObject(), news->loadingSign, news->retryButton})
         ASSERT_NE(part->GetComponent<FadeEffect>(), nullptr) << part->name();
     auto* glitch = dynamic_cast<EffectGlitch*>(news->noticeGlitch);
     ASSERT_NE(glitch, nullptr);

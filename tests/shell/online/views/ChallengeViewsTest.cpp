@@ -25,13 +25,16 @@ protected:
         std::string list;
         for (int i = 0; i < count; ++i) list += (i ? "," : "") + ChallengeJson(i, i == 0 ? firstExtra : "");
         server->challengesJson = R"({"Challenges":[)" + list + "]}";
-        server->finishedJson = R"({"Challenges":[{"Id":90,"Name":"old","LeaderboardHash":"old","EndDate":"2025-01-01"}]})";
+        server->finishedJson =
+            R"({"Challenges":[{"Id":90,"Name":"old","LeaderboardHash":"old","EndDate":"2025-01-01"}]})";
         Login();
-        ASSERT_EQ(GameServerClient::s_instance->InGameChallenges.challengesList.size(), static_cast<std::size_t>(count));
+        ASSERT_EQ(GameServerClient::s_instance->InGameChallenges.challengesList.size(),
+                  static_cast<std::size_t>(count));
     }
     static std::string Board(int id, const char* kind = "")
     {
-        return std::string("/game/leaderboard") + kind + "/ch" + std::to_string(id) + "/mode/0/difficulty/3/modifiers/-1/";
+        return std::string("/game/leaderboard") + kind + "/ch" + std::to_string(id) +
+               "/mode/0/difficulty/3/modifiers/-1/";
     }
     // Opens challenge `index` of the current list and waits for its board.
     void OpenDetail(int index)
@@ -223,20 +226,23 @@ TEST_F(ChallengeViewsTest, ADeepLinkOpensTheChallengeOfItsStoreBoardAndIsForgott
 TEST_F(ChallengeViewsTest, ACellShowsTheChallengesModeModifiersDateAndItsRowParts)
 {
     using M = orvex::LeaderboardModifier;
-    const int mask = static_cast<int>(M::Spin360Plus) | static_cast<int>(M::NJS2x) |
-                     static_cast<int>(M::SmallNotes) | static_cast<int>(M::SpinStyled) |
-                     static_cast<int>(M::SpiralMild) | static_cast<int>(M::NoFail) | static_cast<int>(M::VanishNotes);
+    const int mask = static_cast<int>(M::Spin360Plus) | static_cast<int>(M::NJS2x) | static_cast<int>(M::SmallNotes) |
+                     static_cast<int>(M::SpinStyled) | static_cast<int>(M::SpiralMild) | static_cast<int>(M::NoFail) |
+                     static_cast<int>(M::VanishNotes);
     LoginWith(2, R"(,"Mode":1,"Modifiers":)" + std::to_string(mask) + R"(,"OculusLeaderboard":"Song0-Expert")");
     auto* go = engine::GameObject::Create("Cell");
     auto* cell = go->AddComponent<orvex::ChallengeItem>();
-    auto text = [&](const char* name) { return engine::GameObject::CreateChild(go, name)->AddComponent<engine::Text>(); };
+    auto text = [&](const char* name) {
+        return engine::GameObject::CreateChild(go, name)->AddComponent<engine::Text>();
+    };
     auto icon = [&](const char* name) { return engine::GameObject::CreateChild(go, name); };
     cell->nameField = text("Name");
     cell->modeLabelField = text("Mode");
     cell->endDateLabelField = text("EndLabel");
     cell->rhythmIcon = icon("Rhythm");
     cell->forceIcon = icon("Force");
-    for (auto* slot : {&cell->spinIcon, &cell->speedIcon, &cell->sizeIcon, &cell->spinIntensityIcon, &cell->spiralIcon}) {
+    for (auto* slot :
+         {&cell->spinIcon, &cell->speedIcon, &cell->sizeIcon, &cell->spinIntensityIcon, &cell->spiralIcon}) {
         slot->icon = icon("Icon");
         slot->label = text("Label");
     }

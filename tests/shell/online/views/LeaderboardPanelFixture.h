@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "online/server/GameServerTestFixture.h"
 #include "online/views/LeaderboardManagementController.h"
-#include "shell/LeaderboardPanelLayout.h"
 #include "online/views/Util_RankItem.h"
+#include "shell/LeaderboardPanelLayout.h"
 #include "state/Game_InfoProvider.h"
 
 #include <nlohmann/json.hpp>
@@ -22,7 +22,8 @@ using Panel = orvex::LeaderboardManagementController;
 class LeaderboardPanelTest : public GameServerTest {
 protected:
     static constexpr const char* GLOBAL_BOARD = "/game/leaderboard/song-hash/mode/0/difficulty/2/modifiers/0/";
-    static constexpr const char* SELF_BOARD = "/game/leaderboard/around-player/song-hash/mode/0/difficulty/2/modifiers/0/";
+    static constexpr const char* SELF_BOARD =
+        "/game/leaderboard/around-player/song-hash/mode/0/difficulty/2/modifiers/0/";
 
     void SetUp() override
     {
@@ -57,10 +58,17 @@ protected:
     static std::string ScoreJson(int rank, const std::string& name, const std::string& playerId, int score = 1000,
                                  int modifiers = 0)
     {
-        return nlohmann::json{{"Rank", rank},           {"Name", name},      {"PlayerId", playerId},
-                              {"ModifiedScore", score}, {"NotesHit", 10},    {"Modifiers", modifiers},
-                              {"PerfectHitPercent", 0.5}, {"GoodHitPercent", 0.25}, {"PoorHitPercent", 0.125},
-                              {"MaxCombo", 12}, {"Hmd", 32}}
+        return nlohmann::json{{"Rank", rank},
+                              {"Name", name},
+                              {"PlayerId", playerId},
+                              {"ModifiedScore", score},
+                              {"NotesHit", 10},
+                              {"Modifiers", modifiers},
+                              {"PerfectHitPercent", 0.5},
+                              {"GoodHitPercent", 0.25},
+                              {"PoorHitPercent", 0.125},
+                              {"MaxCombo", 12},
+                              {"Hmd", 32}}
             .dump();
     }
     // A board reply of `count` scores ranked from 1, with the player's own score when given.

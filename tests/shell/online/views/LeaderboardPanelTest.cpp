@@ -29,8 +29,7 @@ TEST_F(LeaderboardPanelTest, ARefreshAsksOneSecondLaterForTheChosenSongDifficult
     EXPECT_TRUE(BoardPaths().empty()) << "nothing before the second is up";
     Frames(6);
     ASSERT_EQ(BoardPaths(), std::vector<std::string>{GLOBAL_BOARD});
-    EXPECT_EQ(server->Requests().back().path,
-              std::string(GLOBAL_BOARD) + "?hmd=0,1,2,4,8,16,32,64,128,256,512,1024");
+    EXPECT_EQ(server->Requests().back().path, std::string(GLOBAL_BOARD) + "?hmd=0,1,2,4,8,16,32,64,128,256,512,1024");
     EXPECT_EQ(panel->selectedSongNameField->text(),
               "Mira - Glass Road<size=60%>\n<color=#808080>" + Game_InfoProvider::GetLocalizedDiff(2) + "</color>");
 
@@ -266,8 +265,8 @@ TEST_F(LeaderboardPanelTest, TheScoreDetailShowsSharesAsPercentOrCountsAndClamps
         const char* percent;
         int count;
     };
-    for (const Case& c : std::vector<Case>{{0.5, 3, "50%", 2}, {0.125, 8, "12.50%", 1}, {0.5, 5, "50%", 2},
-                                           {1.0, 4, "100%", 4}, {0.0, 4, "0%", 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {0.5, 3, "50%", 2}, {0.125, 8, "12.50%", 1}, {0.5, 5, "50%", 2}, {1.0, 4, "100%", 4}, {0.0, 4, "0%", 0}}) {
         EXPECT_EQ(Panel::PercentText(c.share), c.percent) << c.share;
         EXPECT_EQ(Panel::CountOf(c.share, c.notes), c.count) << c.share << " of " << c.notes;
     }

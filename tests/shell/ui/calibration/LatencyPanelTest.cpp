@@ -17,11 +17,11 @@
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "engine/vr/XRRig.h"
+#include "shell/PauseMenuLayout.h"
 #include "shell/selection/MenuRoomFixture.h"
 #include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 #include "ui/pause/Game_PauseMenu.h"
-#include "shell/PauseMenuLayout.h"
 
 namespace {
 
@@ -78,7 +78,10 @@ protected:
             }
         }
     }
-    int Flashes(engine::Animator* dot) const { return static_cast<int>(std::count(flashes.begin(), flashes.end(), dot)); }
+    int Flashes(engine::Animator* dot) const
+    {
+        return static_cast<int>(std::count(flashes.begin(), flashes.end(), dot));
+    }
 
     engine::GameObject* object = nullptr;
     LatencyPanelController* panel = nullptr;

@@ -9,8 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "notes/PlayDriverView.h"
-#include "shell/selection/MenuRoomFixture.h"
 #include "selection/colour/ColorPicker.h"
+#include "shell/selection/MenuRoomFixture.h"
 #include "state/PauseMenuView.h"
 #include "support/StateTestFixture.h"
 #include "ui/colours/ColourHelpers.h"
@@ -46,10 +46,7 @@ public:
     bool WasDisconnectionError() const override { return false; }
     void ReturnToMenu() override {}
     void SaveSystemSettingsDirect() override { ++saves; }
-    orvex::SongSettingsCopy Copies() override
-    {
-        return {i, f, f, f, f, b, b, f, f, f, f, i, b, b, f, f, f, i};
-    }
+    orvex::SongSettingsCopy Copies() override { return {i, f, f, f, f, b, b, f, f, f, f, i, b, b, f, f, f, i}; }
     void UpdateTrackVolume() override {}
     void AdjustRoom() override {}
     void QuickStandingUpdate() override {}
@@ -119,7 +116,10 @@ protected:
     {
         for (int i = 0; i < static_cast<int>(s * 50.0 + 0.5); ++i) Frame(0.02);
     }
-    static bool Edited(const Panel::ColorButtonComposite& c) { return !c.ResetButton->isInactive && c.SelectButton->isInactive; }
+    static bool Edited(const Panel::ColorButtonComposite& c)
+    {
+        return !c.ResetButton->isInactive && c.SelectButton->isInactive;
+    }
     FakeDriver* StartSong()
     {
         auto* driver = engine::GameObject::Create("[Driver]")->AddComponent<FakeDriver>();
@@ -187,7 +187,8 @@ TEST_F(ColorsPanelTest, TheEditedColoursResetKeyIsGreyedWhileTheColourStandsAtIt
         {"the start colour is not the default", [] {}, true},
         {"reset", [&] { panel->RestButtonColor(); }, false},
         {"another colour picked", [&] { panel->OnColorSelectedController(engine::Color::red, onTheImage); }, true},
-        {"the default picked: its thumb shows", [&] { panel->OnColorSelectedController(engine::Color::cyan, onTheImage); }, true},
+        {"the default picked: its thumb shows",
+         [&] { panel->OnColorSelectedController(engine::Color::cyan, onTheImage); }, true},
         {"reset again", [&] { panel->RestButtonColor(); }, false},
     };
     for (const Step& step : steps) {
@@ -220,11 +221,13 @@ TEST_F(ColorsPanelTest, AGroupResetIsGreyedWhileItsGroupStandsAtItsDefaults)
         {"all reset", [&] { panel->ResetAllColors(); }, "----"},
         {"the walls' opacity stepped", [&] { panel->SetObstacleOpcity(false); }, "-+-+"},
         {"the walls reset", [&] { panel->ResetObstacles(); }, "----"},
-        {"a prompt picked", [&] {
+        {"a prompt picked",
+         [&] {
              panel->SetActivePanel(2);
              Seconds(0.5);
              panel->OnColorSelectedPoints(engine::Color::red, engine::Vector3(0.1f, 0, 0));
-         }, "--++"},
+         },
+         "--++"},
         {"the prompts reset", [&] { panel->ResetScore(); }, "----"},
         {"the texture page's choice for one-hand notes", [] { Game_InfoProvider::SetTextureIdNote02(1); }, "+--+"},
         {"the chroma option on", [&] { panel->SetChromaControll(true); }, "++-+"},
@@ -328,7 +331,8 @@ TEST_F(ColorsPanelTest, OpacityStepsByATenthAndStopsAtFullAndTheResetTurnsTheChr
 
 TEST_F(ColorsPanelTest, TheTextureStepWrapsBothWaysAndItsLabelIsOneAboveTheIndex)
 {
-    for (int i = 0; i < 3; ++i) Game_InfoProvider::s_instance->NotesTexture.push_back(std::make_shared<engine::Texture2D>(2, 2));
+    for (int i = 0; i < 3; ++i)
+        Game_InfoProvider::s_instance->NotesTexture.push_back(std::make_shared<engine::Texture2D>(2, 2));
     const auto& textures = Game_InfoProvider::s_instance->NotesTexture;
     Panel* panel = Build();
     struct Case {
@@ -394,7 +398,8 @@ TEST_F(ColorsPanelTest, ResetsAndTheSwapReachTheirGroupsOnly)
     panel->ResetAllColors();
     EXPECT_EQ(driver->m_obstaclesColor, engine::Color::grey);
     EXPECT_EQ(panel->opacityField->text(), "70%");
-    for (ColorPicker* picker : panel->colorPickers) EXPECT_EQ(picker->thumb->localPosition().x, Panel::defaultPostVector.x);
+    for (ColorPicker* picker : panel->colorPickers)
+        EXPECT_EQ(picker->thumb->localPosition().x, Panel::defaultPostVector.x);
 }
 
 TEST_F(ColorsPanelTest, APickerGoneBeforeThePageLeavesNothingForThePageToTouch)

@@ -1,18 +1,18 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "shell/selection/MenuRoomFixture.h"
+#include "selection/colour/ColorPicker.h"
 #include "shell/MenuRoomScene.h"
+#include "shell/selection/MenuRoomFixture.h"
+#include "ui/Util_ColorPicker.h"
 #include "ui/colours/ColorsPanelController.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/colours/TexturesPreviewController.h"
 #include "ui/pause/Game_PauseMenu.h"
-#include "selection/colour/ColorPicker.h"
 #include "ui/pause/PauseGraphicsRows.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
-#include "ui/Util_ColorPicker.h"
-#include "engine/ui/Selectable.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,8 @@ TEST_F(ColoursPageLayoutTest, TheNoteColourKeysGreyWhileTheyWouldDoNothing)
         return keys;
     };
     EXPECT_EQ(usable(), "++++");
-    EXPECT_FALSE(menu->GraphicsRows().m_swapColorsKey->IsInteractable()) << "the room's colours panel swaps the room's colours";
+    EXPECT_FALSE(menu->GraphicsRows().m_swapColorsKey->IsInteractable())
+        << "the room's colours panel swaps the room's colours";
 
     menu->OpenColorPicker(2);
     Frame();
@@ -175,8 +176,8 @@ TEST_F(ColoursPageLayoutTest, ThePickersTypedEntryKeysLightOnlyWhileTheirPressWo
     EXPECT_EQ(keys(1), "-+");
     // Typed and entered, the code sets the colour and closes the keyboard.
     engine::Color chosen;
-    const auto token = panel->colorPickers[1]->ColorSelected.Add(
-        [&](const engine::Color& c, const engine::Vector3&) { chosen = c; });
+    const auto token =
+        panel->colorPickers[1]->ColorSelected.Add([&](const engine::Color& c, const engine::Vector3&) { chosen = c; });
     for (const char* digit : {"2", "0", "4", "0", "8", "0"}) keyboard->OnKeyPressed(digit);
     keyboard->OnEnterPress();
     Frame();
@@ -187,7 +188,8 @@ TEST_F(ColoursPageLayoutTest, ThePickersTypedEntryKeysLightOnlyWhileTheirPressWo
 
     // Another field's keyboard is not this picker's to close.
     ASSERT_TRUE(VRKey::Press(panel->colorPickers[1]->gameObject(), "ShowRGBColorInput"));
-    orvex::Utils::InputFieldKeyboard::ShowKeyboard(rooms->gameObject(), [](const std::string&) {}, "Other", true);
+    orvex::Utils::InputFieldKeyboard::ShowKeyboard(
+        rooms->gameObject(), [](const std::string&) {}, "Other", true);
     Frame();
     EXPECT_TRUE(keyboard->IsOpen());
     EXPECT_EQ(keys(1), "+-");

@@ -30,7 +30,8 @@ protected:
         for (std::size_t kind = 0; kind < 4; ++kind) {
             page->NotesRenders[kind] = engine::GameObject::Create("Note")->AddComponent<engine::MeshRenderer>();
             // Kinds 0 and 1 share one material, as notes of a scene do.
-            page->NotesRenders[kind]->setSharedMaterial(kind < 2 ? noteMaterial : std::make_shared<engine::Material>("Standard"));
+            page->NotesRenders[kind]->setSharedMaterial(kind < 2 ? noteMaterial
+                                                                 : std::make_shared<engine::Material>("Standard"));
             page->NoteTexLabels[kind] = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
         }
         wall = std::make_shared<engine::Material>("Standard");
@@ -77,7 +78,9 @@ TEST_F(TexturesPreviewTest, TheResetIsGreyedWhileEveryKindHasItsFirstTexture)
 {
     OpenAtHome();
     TexturesPreviewController* page = Build();
-    page->resetKey = orvex::VRKey::Make(page->gameObject(), "Reset", "Reset", [page] { page->Interface__ResetNotesTexture(); }).helper;
+    page->resetKey = orvex::VRKey::Make(page->gameObject(), "Reset", "Reset", [page] {
+                         page->Interface__ResetNotesTexture();
+                     }).helper;
     Frame();
     EXPECT_TRUE(page->resetKey->isInactive) << "a fresh player's choices";
     page->Interface__ChangeOneHandNoteTexture(1);

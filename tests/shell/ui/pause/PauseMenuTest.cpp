@@ -1,45 +1,45 @@
 #include "ui/pause/Game_PauseMenu.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/services/Analytics.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
-#include "engine/vr/XR.h"
-#include "shell/selection/MenuRoomFixture.h"
-#include "state/PlatformStatus.h"
-#include "support/StateTestFixture.h"
-#include "ui/pause/PauseBodyRows.h"
-#include "ui/pause/PauseGraphicsRows.h"
-#include "shell/PauseMenuLayout.h"
-#include "ui/pause/PauseOtherRows.h"
-#include "ui/widgets/UITabNavigator.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/vr/Input.h"
-#include "engine/ui/LabelCheck.h"
-#include "rig/ExtraSFXAudioController.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RoomService.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSnapshot.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
-#include "state/Strings.h"
-#include "engine/services/RoomService.h"
+#include "engine/ui/LabelCheck.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/vr/Input.h"
+#include "engine/vr/XR.h"
 #include "multiplayer/Avatar2Enabler.h"
 #include "multiplayer/OrvexSessionPlayer.h"
-#include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/PlayerDecal.h"
 #include "multiplayer/PlayerDecalLibrary.h"
+#include "multiplayer/SessionPlayerScene.h"
+#include "rig/ExtraSFXAudioController.h"
+#include "shell/PauseMenuLayout.h"
+#include "shell/selection/MenuRoomFixture.h"
+#include "state/PlatformStatus.h"
+#include "state/Strings.h"
+#include "support/StateTestFixture.h"
 #include "ui/Util_ColorPicker.h"
 #include "ui/colours/PlayerDecalPanel.h"
+#include "ui/pause/PauseBodyRows.h"
+#include "ui/pause/PauseGraphicsRows.h"
+#include "ui/pause/PauseOtherRows.h"
+#include "ui/widgets/UITabNavigator.h"
 #include "ui/widgets/VRKey.h"
-#include "engine/physics/Collider.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/CanvasSnapshot.h"
-#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <functional>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -65,9 +65,10 @@ public:
     void SaveSystemSettingsDirect() override { ++saves; }
     orvex::SongSettingsCopy Copies() override
     {
-        return {sfxType,      musicVolume, sfxVolume,   savedHeight, eyeCenterOffset,   doAutoHeight,
-                scaleInMeters, roomX,      roomY,       roomZ,       roomRotation, hitParticles, immersionMode, staticBackground,
-                gripScale,     eyeTopOffset, eyeBottomOffset, latencyOffset};
+        return {
+            sfxType,   musicVolume,  sfxVolume,       savedHeight,  eyeCenterOffset, doAutoHeight,  scaleInMeters,
+            roomX,     roomY,        roomZ,           roomRotation, hitParticles,    immersionMode, staticBackground,
+            gripScale, eyeTopOffset, eyeBottomOffset, latencyOffset};
     }
     void UpdateTrackVolume() override { trackVolume = musicVolume; }
     void AdjustRoom() override { ++roomMoves; }
@@ -178,7 +179,8 @@ TEST_F(StagePauseMenuTest, ThePictureOfTheShownPagesTabIsGreyedAndTheOthersStayA
         return picture ? picture->GetPixels() : std::vector<engine::Color>{};
     };
     const auto same = [](const std::vector<engine::Color>& a, const std::vector<engine::Color>& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const engine::Color& x, const engine::Color& y) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](const engine::Color& x, const engine::Color& y) {
                    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
                });
     };
@@ -315,10 +317,11 @@ TEST_F(StagePauseMenuTest, SkipActsOnlyDuringNonStopPlay)
     menu->OnSongSkip();
     const auto sent = engine::Analytics::Instance().EventsNamed("song_play_result");
     ASSERT_EQ(sent.size(), 1u);
-    const engine::AnalyticsValues expected{{"song_name", "Lantern Run by Mirela Voss"},
-                                           {"practice_mode", false},
-                                           {"difficulty", std::string(orvex::TrackDifficultyName(info->CurrentDifficulty))},
-                                           {"play_result", "nonstop skipped"}};
+    const engine::AnalyticsValues expected{
+        {"song_name", "Lantern Run by Mirela Voss"},
+        {"practice_mode", false},
+        {"difficulty", std::string(orvex::TrackDifficultyName(info->CurrentDifficulty))},
+        {"play_result", "nonstop skipped"}};
     EXPECT_EQ(sent[0].values, expected);
     EXPECT_EQ(song->returns, 1);
 
@@ -432,7 +435,8 @@ TEST_F(PauseMenuRowsTest, HitSoundTypeWrapsBothWaysAndPreviewsAllButSilence)
         bool up;
         int to, clip;
         const char* label;
-    } cases[] = {{3, true, 0, -1, "none"}, {0, false, 3, 7, "Noise"}, {0, true, 1, 6, "Blast"}, {1, true, 2, 7, "Electric"}};
+    } cases[] = {
+        {3, true, 0, -1, "none"}, {0, false, 3, 7, "Noise"}, {0, true, 1, 6, "Blast"}, {1, true, 2, 7, "Electric"}};
     for (const auto& c : cases) {
         song->sfxType = c.from;
         sounds->lastPlayedClip = -1;
@@ -466,11 +470,12 @@ TEST_F(PauseMenuRowsTest, VolumesClampShowWholeTensAndTheMusicIsHeardAtOnce)
 TEST_F(PauseMenuRowsTest, TheSoundPageStepsItsVolumesAndResetsThem)
 {
     menu->ResetSFXVolValues();
-    const char* expected[] = {"40%", "100%", "40%", "60%", "80%", "80%", "100%",
+    const char* expected[] = {"40%",  "100%", "40%", "60%", "80%", "80%", "100%",
                               "100%", "100%", "70%", "70%", "50%", "30%", "30%"};
     ASSERT_EQ(menu->BodyRows().m_soundVolumeFields.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(menu->BodyRows().m_soundVolumeFields[i]->text(), expected[i]) << Game_PauseMenu::SoundVolumes()[i].name;
+        EXPECT_EQ(menu->BodyRows().m_soundVolumeFields[i]->text(), expected[i])
+            << Game_PauseMenu::SoundVolumes()[i].name;
     for (int i = 0; i < 5; ++i) menu->UpdateSoundVolume(0, false);
     EXPECT_FLOAT_EQ(Game_InfoProvider::SFXMasterVol(), 0.0f);
     EXPECT_EQ(menu->BodyRows().m_soundVolumeFields[0]->text(), "0%");
@@ -503,8 +508,10 @@ TEST_F(PauseMenuRowsTest, HeightGridAndLatencyKeepTheirBoundsAndAskForARestart)
     } latencies[] = {{250, -1, "250ms"}, {0, 312.7f, "250ms"}, {0, 17.9f, "17ms"}, {0, -0.5f, "0ms"}};
     for (const auto& c : latencies) {
         Game_InfoProvider::SetLatencyOffset(c.from);
-        if (c.panel == -1) menu->CalibrationInterface_LatencyOffset(true);
-        else menu->CalibrationInterface_LatencyOffset(c.panel);
+        if (c.panel == -1)
+            menu->CalibrationInterface_LatencyOffset(true);
+        else
+            menu->CalibrationInterface_LatencyOffset(c.panel);
         EXPECT_EQ(menu->m_LatencyField->text(), c.label) << c.from << " " << c.panel;
     }
 }
@@ -524,9 +531,12 @@ TEST_F(PauseMenuRowsTest, RoomAdjustmentStopsAtItsBoundsTurnsRoundAndMovesTheRig
         float Game_InfoProvider::*store;
         float bound;
         engine::Text* Game_PauseMenu::*label;
-    } axes[] = {{&Row<&Game_PauseMenu::UpdateRoomAdjustX>, &Game_InfoProvider::RoomAdjustX, 5, &Game_PauseMenu::m_RoomAdjustXAxisField},
-                {&Row<&Game_PauseMenu::UpdateRoomAdjustY>, &Game_InfoProvider::RoomAdjustY, 1, &Game_PauseMenu::m_RoomAdjustYAxisField},
-                {&Row<&Game_PauseMenu::UpdateRoomAdjustZ>, &Game_InfoProvider::RoomAdjustZ, 5, &Game_PauseMenu::m_RoomAdjustZAxisField}};
+    } axes[] = {{&Row<&Game_PauseMenu::UpdateRoomAdjustX>, &Game_InfoProvider::RoomAdjustX, 5,
+                 &Game_PauseMenu::m_RoomAdjustXAxisField},
+                {&Row<&Game_PauseMenu::UpdateRoomAdjustY>, &Game_InfoProvider::RoomAdjustY, 1,
+                 &Game_PauseMenu::m_RoomAdjustYAxisField},
+                {&Row<&Game_PauseMenu::UpdateRoomAdjustZ>, &Game_InfoProvider::RoomAdjustZ, 5,
+                 &Game_PauseMenu::m_RoomAdjustZAxisField}};
     for (const auto& axis : axes) {
         for (int i = 0; i < 60; ++i) axis.step(menu, true);
         EXPECT_FLOAT_EQ(info->*axis.store, axis.bound);
@@ -630,7 +640,8 @@ TEST_F(PauseMenuDisplayTest, TheScreenSizeRowShowsTheSizeItSetsAndOpensOnTheScre
         engine::Screen::SetResolution(screen.width, screen.height, screen.full);
         menu->UpdateAllSettingsStrings();
         EXPECT_EQ(menu->currentScreenResolution, screen.entry) << screen.width << (screen.full ? " full" : "");
-        EXPECT_EQ(menu->GraphicsRows().m_screenResolutionText->text(), Game_PauseMenu::SCREEN_SIZES[screen.entry].label);
+        EXPECT_EQ(menu->GraphicsRows().m_screenResolutionText->text(),
+                  Game_PauseMenu::SCREEN_SIZES[screen.entry].label);
     }
     // Every step sets exactly the entry it shows, full screen included.
     engine::Screen::SetResolution(1024, 768, false);
@@ -752,7 +763,8 @@ TEST_F(PauseMenuOtherTest, TheWrappingRowsOfTheMultiplayerAndOtherPages)
         {"voice chat from 0", &Row<&Game_PauseMenu::Multiplayer__OnVoiceChatChange>, &Game_InfoProvider::VoiceChat,
          &Game_InfoProvider::SetVoiceChat, 0, false, 1},
         {"music fading from 2", &Row<&Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange>,
-         &Game_InfoProvider::MusicFadeForVoiceChatEnabled, &Game_InfoProvider::SetMusicFadeForVoiceChatEnabled, 2, true, 0},
+         &Game_InfoProvider::MusicFadeForVoiceChatEnabled, &Game_InfoProvider::SetMusicFadeForVoiceChatEnabled, 2, true,
+         0},
         {"watch from 0", &Row<&Game_PauseMenu::DisplaySettings_DisplayYURWatch>, &Game_InfoProvider::DisplayYURWatch,
          &Game_InfoProvider::SetDisplayYURWatch, 0, false, 2},
         {"pause hold from 3", &Row<&Game_PauseMenu::SetPauseButtonDelay>, &Game_InfoProvider::PauseButtonDelay,
@@ -911,12 +923,14 @@ TEST_F(PauseMenuDisplayTest, RefreshRateDisplayTogglesAndTheirLabels)
         const bool before = flags[i].get();
         menu->ToggleHudFlag(static_cast<int>(i));
         EXPECT_NE(flags[i].get(), before) << flags[i].name;
-        EXPECT_EQ(menu->GraphicsRows().m_interfaceDisplayFields[i]->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
+        EXPECT_EQ(menu->GraphicsRows().m_interfaceDisplayFields[i]->text(),
+                  Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
     }
 
     Game_InfoProvider::SetShowTimeRemainingStage(false);
     menu->UpdateShowTimeRemainingStage();
-    EXPECT_EQ(menu->GraphicsRows().m_timeRemainingStageText->text(), Game_PauseMenu::GetLabelLocale("valueShowTimeRemainingTrue"));
+    EXPECT_EQ(menu->GraphicsRows().m_timeRemainingStageText->text(),
+              Game_PauseMenu::GetLabelLocale("valueShowTimeRemainingTrue"));
     Game_InfoProvider::SetMissNoteParticle(1);
     menu->Interface__UpdateMissNoteParticles(true);
     EXPECT_EQ(Game_InfoProvider::MissNoteParticle(), 0);
@@ -1157,7 +1171,8 @@ TEST_F(PauseMenuOtherTest, PersonalSpaceTurnsOverAtEachPressAndSenderNamesWrap)
     for (const bool on : {false, true}) {
         menu->Multiplayer__OnProtectPersonalSpace(true);
         EXPECT_EQ(Game_InfoProvider::ProtectPersonalSpace(), on);
-        EXPECT_EQ(menu->OtherRows().m_protectPersonalSpaceText->text(), Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"));
+        EXPECT_EQ(menu->OtherRows().m_protectPersonalSpaceText->text(),
+                  Game_PauseMenu::GetLabelLocale(on ? "valueON" : "valueOFF"));
     }
 
     const struct {
@@ -1165,7 +1180,9 @@ TEST_F(PauseMenuOtherTest, PersonalSpaceTurnsOverAtEachPressAndSenderNamesWrap)
         bool up;
         int to;
         const char* label;
-    } cases[] = {{3, true, 0, "valueOFF"}, {0, false, 3, "powerUpsOnReceive"}, {0, true, 1, "powerUpsBoth"},
+    } cases[] = {{3, true, 0, "valueOFF"},
+                 {0, false, 3, "powerUpsOnReceive"},
+                 {0, true, 1, "powerUpsBoth"},
                  {1, true, 2, "powerUpsOnSend"}};
     for (const auto& c : cases) {
         Game_InfoProvider::SetShowPowerUpsSendingUserName(c.from);
@@ -1304,7 +1321,8 @@ TEST_F(RoomPauseMenuTest, InTheRoomTheIntroRowGoesThroughTheMenuController)
     const bool before = rooms->OrvexIntroEnable();
     menu->UpdateOrvexIntro();
     EXPECT_NE(rooms->OrvexIntroEnable(), before);
-    EXPECT_EQ(menu->GraphicsRows().m_orvexIntroText->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
+    EXPECT_EQ(menu->GraphicsRows().m_orvexIntroText->text(),
+              Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
 }
 
 }  // namespace
@@ -1331,7 +1349,8 @@ std::string KeysApartAndOnTheCanvas(const engine::GameObject* canvas)
         if (rect && ((selectable && selectable->IsInteractable()) || (collider && collider->enabled()))) {
             engine::Vector3 corners[4];
             rect->GetWorldCorners(corners);
-            const engine::Vector3 a = plane->InverseTransformPoint(corners[0]), b = plane->InverseTransformPoint(corners[2]);
+            const engine::Vector3 a = plane->InverseTransformPoint(corners[0]),
+                                  b = plane->InverseTransformPoint(corners[2]);
             keys.push_back({object, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
             return;  // a key's own parts are the key
         }
@@ -1343,7 +1362,8 @@ std::string KeysApartAndOnTheCanvas(const engine::GameObject* canvas)
     constexpr float EPS = 1e-4f;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const Key& k = keys[i];
-        if (k.x0 < area.xMin() - EPS || k.x1 > area.xMax() + EPS || k.y0 < area.yMin() - EPS || k.y1 > area.yMax() + EPS)
+        if (k.x0 < area.xMin() - EPS || k.x1 > area.xMax() + EPS || k.y0 < area.yMin() - EPS ||
+            k.y1 > area.yMax() + EPS)
             said += "'" + k.object->name() + "' leaves the canvas\n";
         for (std::size_t j = i + 1; j < keys.size(); ++j) {
             const Key& o = keys[j];

@@ -7,11 +7,11 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
 #include "rig/HeadPositionToUserHeight.h"
+#include "shell/PauseMenuLayout.h"
 #include "shell/selection/MenuRoomFixture.h"
 #include "state/PauseMenuView.h"
 #include "support/StateTestFixture.h"
 #include "ui/pause/Game_PauseMenu.h"
-#include "shell/PauseMenuLayout.h"
 #include "ui/pause/PauseOtherRows.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +130,8 @@ TEST_F(RoomRigKeysTest, PersonalSpaceIsASwitch)
     const bool before = Game_InfoProvider::ProtectPersonalSpace();
     Press(MULTIPLAYER, "Personal Space");
     EXPECT_EQ(Game_InfoProvider::ProtectPersonalSpace(), !before);
-    EXPECT_EQ(menu->OtherRows().m_protectPersonalSpaceText->text(), Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
+    EXPECT_EQ(menu->OtherRows().m_protectPersonalSpaceText->text(),
+              Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
     Press(MULTIPLAYER, "Personal Space");
     EXPECT_EQ(Game_InfoProvider::ProtectPersonalSpace(), before);
 }
@@ -147,9 +148,9 @@ public:
     void SaveSystemSettingsDirect() override {}
     orvex::SongSettingsCopy Copies() override
     {
-        return {sfxType,       musicVolume, sfxVolume, savedHeight, eyeCenterOffset, doAutoHeight, scaleInMeters,
-                room[0],       room[1],     room[2],   room[3],     hitParticles,    immersion,    staticBackground,
-                gripScale,     eyeTopOffset, eyeBottomOffset, latencyOffset};
+        return {sfxType,       musicVolume,      sfxVolume, savedHeight,  eyeCenterOffset, doAutoHeight,
+                scaleInMeters, room[0],          room[1],   room[2],      room[3],         hitParticles,
+                immersion,     staticBackground, gripScale, eyeTopOffset, eyeBottomOffset, latencyOffset};
     }
     void UpdateTrackVolume() override {}
     void AdjustRoom() override {}
