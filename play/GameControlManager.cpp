@@ -124,24 +124,7 @@ float GameControlManager::HyperBaseSpeed() const { return PlaySpeed::hyperSpeed[
 
 engine::Vector3 GameControlManager::SeatedObstaclePosition(int kind, engine::Vector3 pos, float h, float v)
 {
-    // The centre of each wall kind, from which "outwards" is measured.
-    static constexpr float CENTRES[9][2] = {
-        {0, 0},          {0, 0.833f},    {-0.54f, 0},    {0.552f, 0},   {0, 0},
-        {-0.339f, 0.3f}, {0.339f, 0.3f}, {0, -0.25475f}, {0, -0.6388f},
-    };
-    float cx = 0, cy = 0;
-    if (kind >= 0 && kind < 9) cx = CENTRES[kind][0], cy = CENTRES[kind][1];
-    if (pos.x + cx > 0)
-        pos.x += h;
-    else if (pos.x + cx < 0)
-        pos.x -= h;
-    if (pos.y + cy > 0)
-        pos.y += v;
-    else if (pos.y + cy < 0)
-        pos.y -= v;
-    else if (kind == static_cast<int>(ObstacleKind::WALL_CENTER))
-        pos.y += 2 * v;
-    return pos;
+    return PlayerPlacement::SeatedObstaclePosition(kind, pos, h, v);
 }
 
 // ---------------------------------------------------------------- height

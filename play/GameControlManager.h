@@ -250,8 +250,7 @@ public:
         SQUARE,
         TRIANGLE
     };
-    // Seated play pushes walls away from the centre by H sideways and V up or
-    // down (a centre wall on the line is lifted by 2 V); z stays.
+    // The walls' seated-play push (PlayerPlacement).
     static engine::Vector3 SeatedObstaclePosition(int kind, engine::Vector3 pos, float h, float v);
     engine::Vector3 AdjustObstaclePositionForSeatedMode(int kind, engine::Vector3 pos) const;
     engine::Vector3 CalcObstPosition(float timeMs, engine::Vector3 pos) const;
@@ -379,7 +378,6 @@ public:
     void DoLoop();
     void RemoveOldNoteObjects();
     static int GetWallType(int slideType);
-    static int SlideSlot(int slideType);
     float WallSpacing() const;
 
     // Power-up looks: every note released while a flag is set takes that look.
@@ -703,8 +701,6 @@ public:
     // --- power-up manager and z-warp (ZWarp) ---
     engine::Handle<PowerupManager> powerupManager;
     engine::Vector3 unwarpedTrackEndPosition;
-    // The drones freeze while the pause menu hides the track.
-    static void PauseDroneSwarm(bool pause);
     std::optional<float> ActiveZWarpScale() const override;
     void ResetZWarpPowerupScale();
 

@@ -345,24 +345,24 @@ void HitsAndFails::DoFadeInGameOverQuick()
 
 bool GameControlManager::TamselMode() const { return m_hitsAndFails->TamselMode(); }
 float GameControlManager::GetMaxFailsAllowed() const { return m_hitsAndFails->GetMaxFailsAllowed(); }
-void GameControlManager::OnScore(const HitResult& hit) { return m_hitsAndFails->OnScore(hit); }
-void GameControlManager::OnComboBreak(const HitMiss& miss) { return m_hitsAndFails->OnComboBreak(miss); }
-void GameControlManager::CheckForGameOverAction() { return m_hitsAndFails->CheckForGameOverAction(); }
-void GameControlManager::BailOut() { return m_hitsAndFails->BailOut(); }
-void GameControlManager::ForceGameOver() { return m_hitsAndFails->ForceGameOver(); }
+void GameControlManager::OnScore(const HitResult& hit) { m_hitsAndFails->OnScore(hit); }
+void GameControlManager::OnComboBreak(const HitMiss& miss) { m_hitsAndFails->OnComboBreak(miss); }
+void GameControlManager::CheckForGameOverAction() { m_hitsAndFails->CheckForGameOverAction(); }
+void GameControlManager::BailOut() { m_hitsAndFails->BailOut(); }
+void GameControlManager::ForceGameOver() { m_hitsAndFails->ForceGameOver(); }
 void GameControlManager::PlaySpecialClip(const std::shared_ptr<engine::AudioClip>& clip, float volume)
 {
-    return m_hitsAndFails->PlaySpecialClip(clip, volume);
+    m_hitsAndFails->PlaySpecialClip(clip, volume);
 }
-void GameControlManager::DoSlowMotionIn() { return m_hitsAndFails->DoSlowMotionIn(); }
-void GameControlManager::DoSlowMotionOut() { return m_hitsAndFails->DoSlowMotionOut(); }
+void GameControlManager::DoSlowMotionIn() { m_hitsAndFails->DoSlowMotionIn(); }
+void GameControlManager::DoSlowMotionOut() { m_hitsAndFails->DoSlowMotionOut(); }
 void GameControlManager::OnMovementCheck(engine::Transform* wallTransform, bool wasFailed)
 {
-    return m_hitsAndFails->OnMovementCheck(wallTransform, wasFailed);
+    m_hitsAndFails->OnMovementCheck(wallTransform, wasFailed);
 }
-void GameControlManager::OnTrackEnd() { return m_hitsAndFails->OnTrackEnd(); }
-void GameControlManager::LoopForSongEnd() { return m_hitsAndFails->LoopForSongEnd(); }
-void GameControlManager::GameOver() { return m_hitsAndFails->GameOver(); }
-void GameControlManager::DoFadeInGameOverQuick() { return m_hitsAndFails->DoFadeInGameOverQuick(); }
+void GameControlManager::OnTrackEnd() { m_hitsAndFails->OnTrackEnd(); }
+void GameControlManager::LoopForSongEnd() { m_hitsAndFails->LoopForSongEnd(); }
+void GameControlManager::GameOver() { m_hitsAndFails->GameOver(); }
+void GameControlManager::DoFadeInGameOverQuick() { m_hitsAndFails->DoFadeInGameOverQuick(); }
 
 }  // namespace orvex

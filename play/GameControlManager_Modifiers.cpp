@@ -117,7 +117,7 @@ ActiveModifierInput GameControlManager::CurrentModifierInput() const
     return m_modifierReport->CurrentModifierInput();
 }
 std::vector<std::string> GameControlManager::GetActiveModifers() { return m_modifierReport->GetActiveModifers(); }
-void GameControlManager::DisableModsForTutorial() { return m_modifierReport->DisableModsForTutorial(); }
-void GameControlManager::EnableForceModeForTutorial() { return m_modifierReport->EnableForceModeForTutorial(); }
+void GameControlManager::DisableModsForTutorial() { m_modifierReport->DisableModsForTutorial(); }
+void GameControlManager::EnableForceModeForTutorial() { m_modifierReport->EnableForceModeForTutorial(); }
 
 }  // namespace orvex

@@ -55,9 +55,9 @@ void HeadAndPointerChecks::CheckHeadSetSafeBoundary()
 // ---------------------------------------------------------------- the driver's names
 
 GlitchCameraShader* GameControlManager::GetGlichShader() const { return m_headAndPointerChecks->GetGlichShader(); }
-void GameControlManager::SwitPointerHand() { return m_headAndPointerChecks->SwitPointerHand(); }
+void GameControlManager::SwitPointerHand() { m_headAndPointerChecks->SwitPointerHand(); }
 bool GameControlManager::OrvexIntroEnable() const { return m_headAndPointerChecks->OrvexIntroEnable(); }
-void GameControlManager::SetOrvexIntroEnable(bool value) { return m_headAndPointerChecks->SetOrvexIntroEnable(value); }
-void GameControlManager::CheckHeadSetSafeBoundary() { return m_headAndPointerChecks->CheckHeadSetSafeBoundary(); }
+void GameControlManager::SetOrvexIntroEnable(bool value) { m_headAndPointerChecks->SetOrvexIntroEnable(value); }
+void GameControlManager::CheckHeadSetSafeBoundary() { m_headAndPointerChecks->CheckHeadSetSafeBoundary(); }
 
 }  // namespace orvex

@@ -96,13 +96,13 @@ void MovementMeasures::OnFloorCalibrationComplete(float AproxFloorDistance)
 
 // ---------------------------------------------------------------- the driver's names
 
-void GameControlManager::GetStandingXPosMedian() { return m_movementMeasures->GetStandingXPosMedian(); }
-void GameControlManager::GetJumpHeightMedian() { return m_movementMeasures->GetJumpHeightMedian(); }
-void GameControlManager::GetCrouchHeightMedian() { return m_movementMeasures->GetCrouchHeightMedian(); }
-void GameControlManager::GetSlideMedian() { return m_movementMeasures->GetSlideMedian(); }
+void GameControlManager::GetStandingXPosMedian() { m_movementMeasures->GetStandingXPosMedian(); }
+void GameControlManager::GetJumpHeightMedian() { m_movementMeasures->GetJumpHeightMedian(); }
+void GameControlManager::GetCrouchHeightMedian() { m_movementMeasures->GetCrouchHeightMedian(); }
+void GameControlManager::GetSlideMedian() { m_movementMeasures->GetSlideMedian(); }
 void GameControlManager::OnFloorCalibrationComplete(float AproxFloorDistance)
 {
-    return m_movementMeasures->OnFloorCalibrationComplete(AproxFloorDistance);
+    m_movementMeasures->OnFloorCalibrationComplete(AproxFloorDistance);
 }
 
 }  // namespace orvex

@@ -299,37 +299,34 @@ void OrbLooks::CallStageComboEvents()
 
 void GameControlManager::DoShader(bool chageColor, AllowedControl control)
 {
-    return m_orbLooks->DoShader(chageColor, control);
+    m_orbLooks->DoShader(chageColor, control);
 }
-void GameControlManager::UpdatePunchRingsL() { return m_orbLooks->UpdatePunchRingsL(); }
-void GameControlManager::UpdatePunchRingsR() { return m_orbLooks->UpdatePunchRingsR(); }
-void GameControlManager::ToggleChromaControllers() { return m_orbLooks->ToggleChromaControllers(); }
-void GameControlManager::DisableOneHandeController() { return m_orbLooks->DisableOneHandeController(); }
-void GameControlManager::HideCloseEffects() { return m_orbLooks->HideCloseEffects(); }
-void GameControlManager::HideOpenEffects() { return m_orbLooks->HideOpenEffects(); }
+void GameControlManager::UpdatePunchRingsL() { m_orbLooks->UpdatePunchRingsL(); }
+void GameControlManager::UpdatePunchRingsR() { m_orbLooks->UpdatePunchRingsR(); }
+void GameControlManager::ToggleChromaControllers() { m_orbLooks->ToggleChromaControllers(); }
+void GameControlManager::DisableOneHandeController() { m_orbLooks->DisableOneHandeController(); }
+void GameControlManager::HideCloseEffects() { m_orbLooks->HideCloseEffects(); }
+void GameControlManager::HideOpenEffects() { m_orbLooks->HideOpenEffects(); }
 void GameControlManager::SetNoteColors(const std::vector<engine::Color>& noteColors)
 {
-    return m_orbLooks->SetNoteColors(noteColors);
+    m_orbLooks->SetNoteColors(noteColors);
 }
-void GameControlManager::ResetPlatformColors() { return m_orbLooks->ResetPlatformColors(); }
-void GameControlManager::DoPlatformColors(const engine::Color& c, float glow)
-{
-    return m_orbLooks->DoPlatformColors(c, glow);
-}
+void GameControlManager::ResetPlatformColors() { m_orbLooks->ResetPlatformColors(); }
+void GameControlManager::DoPlatformColors(const engine::Color& c, float glow) { m_orbLooks->DoPlatformColors(c, glow); }
 void GameControlManager::DoPlatformColorsSingle(const engine::Color& singleColor)
 {
-    return m_orbLooks->DoPlatformColorsSingle(singleColor);
+    m_orbLooks->DoPlatformColorsSingle(singleColor);
 }
-void GameControlManager::DoPlatformParticles() { return m_orbLooks->DoPlatformParticles(); }
-void GameControlManager::DoFeetColor() { return m_orbLooks->DoFeetColor(); }
-void GameControlManager::ResetFeetColors() { return m_orbLooks->ResetFeetColors(); }
+void GameControlManager::DoPlatformParticles() { m_orbLooks->DoPlatformParticles(); }
+void GameControlManager::DoFeetColor() { m_orbLooks->DoFeetColor(); }
+void GameControlManager::ResetFeetColors() { m_orbLooks->ResetFeetColors(); }
 void GameControlManager::UpdatePlatformRenderers(std::vector<engine::Renderer*> newRenderers)
 {
-    return m_orbLooks->UpdatePlatformRenderers(newRenderers);
+    m_orbLooks->UpdatePlatformRenderers(newRenderers);
 }
-void GameControlManager::CallStageEvents(int evt_target) { return m_orbLooks->CallStageEvents(evt_target); }
-void GameControlManager::CallStageScoreEvents() { return m_orbLooks->CallStageScoreEvents(); }
-void GameControlManager::CallStageTimeEvents() { return m_orbLooks->CallStageTimeEvents(); }
-void GameControlManager::CallStageComboEvents() { return m_orbLooks->CallStageComboEvents(); }
+void GameControlManager::CallStageEvents(int evt_target) { m_orbLooks->CallStageEvents(evt_target); }
+void GameControlManager::CallStageScoreEvents() { m_orbLooks->CallStageScoreEvents(); }
+void GameControlManager::CallStageTimeEvents() { m_orbLooks->CallStageTimeEvents(); }
+void GameControlManager::CallStageComboEvents() { m_orbLooks->CallStageComboEvents(); }
 
 }  // namespace orvex

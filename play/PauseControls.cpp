@@ -12,6 +12,7 @@
 #include "engine/vr/VRControllerEvents.h"
 #include "engine/vr/XR.h"
 #include "play/GameControlManager.h"
+#include "play/PowerupPlay.h"
 #include "play/StageSetUp.h"
 
 #include "play/TrackController.h"
@@ -224,7 +225,7 @@ void PauseControls::DoPauseCountDown()
             g.isPlaying = true;
             g.justFailedPractice = false;
             if (PauseMenuView* menu = PauseMenuView::Current()) menu->UnPause();
-            GameControlManager::PauseDroneSwarm(false);
+            PowerupPlay::PauseDroneSwarm(false);
             if (g.trackController) g.trackController->Play();
             if (g.m_tileManager) g.m_tileManager->Play();
             g.isCounterDown = false;
@@ -277,19 +278,13 @@ void PauseControls::UpdatePointerTimer(float dt)
 bool GameControlManager::IsPaused() const { return m_pauseControls->IsPaused(); }
 void GameControlManager::LeftController_StartMenuPressedQwick()
 {
-    return m_pauseControls->LeftController_StartMenuPressedQwick();
+    m_pauseControls->LeftController_StartMenuPressedQwick();
 }
-void GameControlManager::LeftController_StartMenuPressed()
-{
-    return m_pauseControls->LeftController_StartMenuPressed();
-}
-void GameControlManager::LeftController_StartMenuReleased()
-{
-    return m_pauseControls->LeftController_StartMenuReleased();
-}
-void GameControlManager::OnInputFocus(bool hasFocus) { return m_pauseControls->OnInputFocus(hasFocus); }
-void GameControlManager::M_pauseMenu_GameResume() { return m_pauseControls->M_pauseMenu_GameResume(); }
-void GameControlManager::M_pauseMenu_GameRestart() { return m_pauseControls->M_pauseMenu_GameRestart(); }
-void GameControlManager::DoPauseCountDown() { return m_pauseControls->DoPauseCountDown(); }
+void GameControlManager::LeftController_StartMenuPressed() { m_pauseControls->LeftController_StartMenuPressed(); }
+void GameControlManager::LeftController_StartMenuReleased() { m_pauseControls->LeftController_StartMenuReleased(); }
+void GameControlManager::OnInputFocus(bool hasFocus) { m_pauseControls->OnInputFocus(hasFocus); }
+void GameControlManager::M_pauseMenu_GameResume() { m_pauseControls->M_pauseMenu_GameResume(); }
+void GameControlManager::M_pauseMenu_GameRestart() { m_pauseControls->M_pauseMenu_GameRestart(); }
+void GameControlManager::DoPauseCountDown() { m_pauseControls->DoPauseCountDown(); }
 
 }  // namespace orvex

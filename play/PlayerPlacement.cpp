@@ -37,12 +37,34 @@ void PlayerPlacement::QuickStandingUpdate()
     g.savedHeight = g.standingHeightMedia;
 }
 
+engine::Vector3 PlayerPlacement::SeatedObstaclePosition(int kind, engine::Vector3 pos, float h, float v)
+{
+    // The centre of each wall kind, from which "outwards" is measured.
+    static constexpr float CENTRES[9][2] = {
+        {0, 0},          {0, 0.833f},    {-0.54f, 0},    {0.552f, 0},   {0, 0},
+        {-0.339f, 0.3f}, {0.339f, 0.3f}, {0, -0.25475f}, {0, -0.6388f},
+    };
+    float cx = 0, cy = 0;
+    if (kind >= 0 && kind < 9) cx = CENTRES[kind][0], cy = CENTRES[kind][1];
+    if (pos.x + cx > 0)
+        pos.x += h;
+    else if (pos.x + cx < 0)
+        pos.x -= h;
+    if (pos.y + cy > 0)
+        pos.y += v;
+    else if (pos.y + cy < 0)
+        pos.y -= v;
+    else if (kind == static_cast<int>(GameControlManager::ObstacleKind::WALL_CENTER))
+        pos.y += 2 * v;
+    return pos;
+}
+
 engine::Vector3 PlayerPlacement::AdjustObstaclePositionForSeatedMode(int kind, engine::Vector3 pos) const
 {
     const PlayInputs& in = g.inputs();
     if (!in.SeatedModeEnabled) return pos;
-    return GameControlManager::SeatedObstaclePosition(kind, pos, in.SeatedModeHorizontalObstacleAdjustment,
-                                                      in.SeatedModeVerticalObstacleAdjustment);
+    return SeatedObstaclePosition(kind, pos, in.SeatedModeHorizontalObstacleAdjustment,
+                                  in.SeatedModeVerticalObstacleAdjustment);
 }
 
 engine::Vector3 PlayerPlacement::CalcObstPosition(float timeMs, engine::Vector3 pos) const
@@ -82,9 +104,9 @@ void PlayerPlacement::UpdateTrackOffset()
 
 // ---------------------------------------------------------------- the driver's names
 
-void GameControlManager::SetOffsetValues() { return m_playerPlacement->SetOffsetValues(); }
-void GameControlManager::AdjustRoom() { return m_playerPlacement->AdjustRoom(); }
-void GameControlManager::QuickStandingUpdate() { return m_playerPlacement->QuickStandingUpdate(); }
+void GameControlManager::SetOffsetValues() { m_playerPlacement->SetOffsetValues(); }
+void GameControlManager::AdjustRoom() { m_playerPlacement->AdjustRoom(); }
+void GameControlManager::QuickStandingUpdate() { m_playerPlacement->QuickStandingUpdate(); }
 engine::Vector3 GameControlManager::AdjustObstaclePositionForSeatedMode(int kind, engine::Vector3 pos) const
 {
     return m_playerPlacement->AdjustObstaclePositionForSeatedMode(kind, pos);
@@ -93,7 +115,7 @@ engine::Vector3 GameControlManager::CalcObstPosition(float timeMs, engine::Vecto
 {
     return m_playerPlacement->CalcObstPosition(timeMs, pos);
 }
-void GameControlManager::GetStandingHeightMedian() { return m_playerPlacement->GetStandingHeightMedian(); }
-void GameControlManager::UpdateTrackOffset() { return m_playerPlacement->UpdateTrackOffset(); }
+void GameControlManager::GetStandingHeightMedian() { m_playerPlacement->GetStandingHeightMedian(); }
+void GameControlManager::UpdateTrackOffset() { m_playerPlacement->UpdateTrackOffset(); }
 
 }  // namespace orvex

@@ -20,6 +20,9 @@ public:
     void AdjustRoom();
     // The reset-height action: the follower height becomes the standing height.
     void QuickStandingUpdate();
+    // Seated play pushes walls away from the centre by H sideways and V up or
+    // down (a centre wall on the line is lifted by 2 V); z stays.
+    static engine::Vector3 SeatedObstaclePosition(int kind, engine::Vector3 pos, float h, float v);
     engine::Vector3 AdjustObstaclePositionForSeatedMode(int kind, engine::Vector3 pos) const;
     engine::Vector3 CalcObstPosition(float timeMs, engine::Vector3 pos) const;
     void GetStandingHeightMedian();

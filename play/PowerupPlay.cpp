@@ -107,7 +107,7 @@ void PowerupPlay::PowerupDeveloperKeys()
     if (engine::Input::GetKeyDown(engine::KeyCode::F)) manager->ForcePowerupEffect(PType::Smol);
 }
 
-void GameControlManager::PauseDroneSwarm(bool pause)
+void PowerupPlay::PauseDroneSwarm(bool pause)
 {
     if (ControlInvaders* swarm = ControlInvaders::s_instance) swarm->PauseAll(pause);
 }
@@ -115,6 +115,6 @@ void GameControlManager::PauseDroneSwarm(bool pause)
 // ---------------------------------------------------------------- the driver's names
 
 bool GameControlManager::PowerupModeActive() const { return m_powerupPlay->PowerupModeActive(); }
-void GameControlManager::ActivatePowerup() { return m_powerupPlay->ActivatePowerup(); }
+void GameControlManager::ActivatePowerup() { m_powerupPlay->ActivatePowerup(); }
 
 }  // namespace orvex

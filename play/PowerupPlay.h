@@ -30,6 +30,8 @@ public:
     void ActivatePowerup();
     // G and F try the colour and shrink attacks on oneself in a power-up play.
     void PowerupDeveloperKeys();
+    // The drones freeze while the pause menu hides the track.
+    static void PauseDroneSwarm(bool pause);
 
 private:
     GameControlManager& g;

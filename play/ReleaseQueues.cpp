@@ -208,7 +208,7 @@ int GameControlManager::GetWallType(int slideType)
     }
 }
 
-int GameControlManager::SlideSlot(int slideType)
+int ReleaseQueues::SlideSlot(int slideType)
 {
     switch (slideType) {
     case 0: return 1;
@@ -284,9 +284,7 @@ void ReleaseQueues::CheckSlideQueue(float ms)
     ReleaseWalls(
         g, ms, g.slideQueue, g.slideQueueCheck,
         [](const Slide& s) { return GameControlManager::GetWallType(static_cast<int>(s.slideType)); },
-        [this](const Slide& s) -> float& {
-            return g.lastSlideTime[GameControlManager::SlideSlot(static_cast<int>(s.slideType))];
-        },
+        [this](const Slide& s) -> float& { return g.lastSlideTime[SlideSlot(static_cast<int>(s.slideType))]; },
         g.savedHeight, [](const Slide& s) { return s.zRotation; });
 }
 
@@ -566,45 +564,45 @@ void ReleaseQueues::MoveTrackToEyeLevel()
 
 // ---------------------------------------------------------------- the driver's names
 
-void GameControlManager::LateUpdate() { return m_releaseQueues->Advance(); }
-void GameControlManager::DoMovePlayArea(float seconds) { return m_releaseQueues->DoMovePlayArea(seconds); }
-void GameControlManager::CheckNotesQueue(float ms) { return m_releaseQueues->CheckNotesQueue(ms); }
-void GameControlManager::RemoveOldNoteObjects() { return m_releaseQueues->RemoveOldNoteObjects(); }
-void GameControlManager::CheckEffectsQueue(float ms) { return m_releaseQueues->CheckEffectsQueue(ms); }
-void GameControlManager::CheckLightsQueue(float ms) { return m_releaseQueues->CheckLightsQueue(ms); }
+void GameControlManager::LateUpdate() { m_releaseQueues->Advance(); }
+void GameControlManager::DoMovePlayArea(float seconds) { m_releaseQueues->DoMovePlayArea(seconds); }
+void GameControlManager::CheckNotesQueue(float ms) { m_releaseQueues->CheckNotesQueue(ms); }
+void GameControlManager::RemoveOldNoteObjects() { m_releaseQueues->RemoveOldNoteObjects(); }
+void GameControlManager::CheckEffectsQueue(float ms) { m_releaseQueues->CheckEffectsQueue(ms); }
+void GameControlManager::CheckLightsQueue(float ms) { m_releaseQueues->CheckLightsQueue(ms); }
 float GameControlManager::WallSpacing() const { return m_releaseQueues->WallSpacing(); }
-void GameControlManager::CheckCrouchQueue(float ms) { return m_releaseQueues->CheckCrouchQueue(ms); }
-void GameControlManager::CheckSlideQueue(float ms) { return m_releaseQueues->CheckSlideQueue(ms); }
-void GameControlManager::CheckSquareQueue(float ms) { return m_releaseQueues->CheckSquareQueue(ms); }
-void GameControlManager::CheckTriangleQueue(float ms) { return m_releaseQueues->CheckTriangleQueue(ms); }
-void GameControlManager::CheckJumpQueue(float ms) { return m_releaseQueues->CheckJumpQueue(ms); }
-void GameControlManager::ClearAllQueues() { return m_releaseQueues->ClearAllQueues(); }
+void GameControlManager::CheckCrouchQueue(float ms) { m_releaseQueues->CheckCrouchQueue(ms); }
+void GameControlManager::CheckSlideQueue(float ms) { m_releaseQueues->CheckSlideQueue(ms); }
+void GameControlManager::CheckSquareQueue(float ms) { m_releaseQueues->CheckSquareQueue(ms); }
+void GameControlManager::CheckTriangleQueue(float ms) { m_releaseQueues->CheckTriangleQueue(ms); }
+void GameControlManager::CheckJumpQueue(float ms) { m_releaseQueues->CheckJumpQueue(ms); }
+void GameControlManager::ClearAllQueues() { m_releaseQueues->ClearAllQueues(); }
 void GameControlManager::RefreshQueues(float targetTime, float loopTime)
 {
-    return m_releaseQueues->RefreshQueues(targetTime, loopTime);
+    m_releaseQueues->RefreshQueues(targetTime, loopTime);
 }
-void GameControlManager::JumpToTime(int seconds) { return m_releaseQueues->JumpToTime(seconds); }
-void GameControlManager::SetLoopTime(int seconds) { return m_releaseQueues->SetLoopTime(seconds); }
-void GameControlManager::GameRestartForLoop() { return m_releaseQueues->GameRestartForLoop(); }
-void GameControlManager::DoLoop() { return m_releaseQueues->DoLoop(); }
-void GameControlManager::RestartGame() { return m_releaseQueues->RestartGame(); }
-void GameControlManager::ActivateVanishPowerup() { return m_releaseQueues->ActivateVanishPowerup(); }
-void GameControlManager::ActivatePrismaticPowerup() { return m_releaseQueues->ActivatePrismaticPowerup(); }
-void GameControlManager::ActivateSmolPowerup() { return m_releaseQueues->ActivateSmolPowerup(); }
-void GameControlManager::ActivateEnbiggenPowerup() { return m_releaseQueues->ActivateEnbiggenPowerup(); }
+void GameControlManager::JumpToTime(int seconds) { m_releaseQueues->JumpToTime(seconds); }
+void GameControlManager::SetLoopTime(int seconds) { m_releaseQueues->SetLoopTime(seconds); }
+void GameControlManager::GameRestartForLoop() { m_releaseQueues->GameRestartForLoop(); }
+void GameControlManager::DoLoop() { m_releaseQueues->DoLoop(); }
+void GameControlManager::RestartGame() { m_releaseQueues->RestartGame(); }
+void GameControlManager::ActivateVanishPowerup() { m_releaseQueues->ActivateVanishPowerup(); }
+void GameControlManager::ActivatePrismaticPowerup() { m_releaseQueues->ActivatePrismaticPowerup(); }
+void GameControlManager::ActivateSmolPowerup() { m_releaseQueues->ActivateSmolPowerup(); }
+void GameControlManager::ActivateEnbiggenPowerup() { m_releaseQueues->ActivateEnbiggenPowerup(); }
 bool GameControlManager::AllowFlashLights() const { return m_releaseQueues->AllowFlashLights(); }
 bool GameControlManager::SongIsPlaying() const { return m_releaseQueues->SongIsPlaying(); }
 engine::GameObject* GameControlManager::ZorbitsParent() { return m_releaseQueues->ZorbitsParent(); }
 engine::GameObject* GameControlManager::PowerupAttackParent() { return m_releaseQueues->PowerupAttackParent(); }
-void GameControlManager::UpdateTrackVolume() { return m_releaseQueues->UpdateTrackVolume(); }
+void GameControlManager::UpdateTrackVolume() { m_releaseQueues->UpdateTrackVolume(); }
 void GameControlManager::SetControllerIndicator(const std::string& alias, Game_ControllIndicator* indicator)
 {
-    return m_releaseQueues->SetControllerIndicator(alias, indicator);
+    m_releaseQueues->SetControllerIndicator(alias, indicator);
 }
-void GameControlManager::SetPitch(float pitch) { return m_releaseQueues->SetPitch(pitch); }
-void GameControlManager::ActivateScoreMultiplierReward() { return m_releaseQueues->ActivateScoreMultiplierReward(); }
-void GameControlManager::AddToGCStack(engine::GameObject* object) { return m_releaseQueues->AddToGCStack(object); }
-void GameControlManager::CheckGCStack() { return m_releaseQueues->CheckGCStack(); }
-void GameControlManager::MoveTrackToEyeLevel() { return m_releaseQueues->MoveTrackToEyeLevel(); }
+void GameControlManager::SetPitch(float pitch) { m_releaseQueues->SetPitch(pitch); }
+void GameControlManager::ActivateScoreMultiplierReward() { m_releaseQueues->ActivateScoreMultiplierReward(); }
+void GameControlManager::AddToGCStack(engine::GameObject* object) { m_releaseQueues->AddToGCStack(object); }
+void GameControlManager::CheckGCStack() { m_releaseQueues->CheckGCStack(); }
+void GameControlManager::MoveTrackToEyeLevel() { m_releaseQueues->MoveTrackToEyeLevel(); }
 
 }  // namespace orvex

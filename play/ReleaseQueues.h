@@ -36,6 +36,8 @@ public:
     void CheckEffectsQueue(float ms);
     void CheckLightsQueue(float ms);
     float WallSpacing() const;
+    // The lastSlideTime slot of a slide type.
+    static int SlideSlot(int slideType);
     void CheckCrouchQueue(float ms);
     void CheckSlideQueue(float ms);
     void CheckSquareQueue(float ms);

@@ -154,18 +154,12 @@ void RoomPlay::FadeSongForVoiceChat(float volumeFactor)
 
 void GameControlManager::BeginFinalSyncCountdown(double endTime, bool forceStart)
 {
-    return m_roomPlay->BeginFinalSyncCountdown(endTime, forceStart);
+    m_roomPlay->BeginFinalSyncCountdown(endTime, forceStart);
 }
 engine::Routine GameControlManager::SyncPlayersForMultiplayer() { return m_roomPlay->SyncPlayersForMultiplayer(); }
-void GameControlManager::SetRemainTimeRoomProperty() { return m_roomPlay->SetRemainTimeRoomProperty(); }
-void GameControlManager::SetFinishLevelMP(bool wasGameOverOrQuit)
-{
-    return m_roomPlay->SetFinishLevelMP(wasGameOverOrQuit);
-}
-void GameControlManager::QuitGameFromMP() { return m_roomPlay->QuitGameFromMP(); }
-void GameControlManager::FadeSongForVoiceChat(float volumeFactor)
-{
-    return m_roomPlay->FadeSongForVoiceChat(volumeFactor);
-}
+void GameControlManager::SetRemainTimeRoomProperty() { m_roomPlay->SetRemainTimeRoomProperty(); }
+void GameControlManager::SetFinishLevelMP(bool wasGameOverOrQuit) { m_roomPlay->SetFinishLevelMP(wasGameOverOrQuit); }
+void GameControlManager::QuitGameFromMP() { m_roomPlay->QuitGameFromMP(); }
+void GameControlManager::FadeSongForVoiceChat(float volumeFactor) { m_roomPlay->FadeSongForVoiceChat(volumeFactor); }
 
 }  // namespace orvex

@@ -397,28 +397,28 @@ int SpecialSections::GetSpecialBaseValue(bool isType2) const
 
 // ---------------------------------------------------------------- the driver's names
 
-void GameControlManager::AddNoteToEventList(Game_Note* note) { return m_specials->AddNoteToEventList(note); }
-void GameControlManager::ClearEvents() { return m_specials->ClearEvents(); }
-void GameControlManager::EventsDebugger() { return m_specials->EventsDebugger(); }
+void GameControlManager::AddNoteToEventList(Game_Note* note) { m_specials->AddNoteToEventList(note); }
+void GameControlManager::ClearEvents() { m_specials->ClearEvents(); }
+void GameControlManager::EventsDebugger() { m_specials->EventsDebugger(); }
 int GameControlManager::GetTotalNotesOnEvent(int evenID) const { return m_specials->GetTotalNotesOnEvent(evenID); }
 void GameControlManager::OnSpecialNoteHit(const std::string& alias, bool type2, int eventID)
 {
-    return m_specials->OnSpecialNoteHit(alias, type2, eventID);
+    m_specials->OnSpecialNoteHit(alias, type2, eventID);
 }
 void GameControlManager::OnSpecialEnd(bool wasFailed, int eventID, bool forceSuccess)
 {
-    return m_specials->OnSpecialEnd(wasFailed, eventID, forceSuccess);
+    m_specials->OnSpecialEnd(wasFailed, eventID, forceSuccess);
 }
-void GameControlManager::ClearFailedEventsNotes(int eventID) { return m_specials->ClearFailedEventsNotes(eventID); }
-void GameControlManager::ForceEndSpecial() { return m_specials->ForceEndSpecial(); }
-void GameControlManager::ShowOpenEffects() { return m_specials->ShowOpenEffects(); }
-void GameControlManager::ShowCloseEffects() { return m_specials->ShowCloseEffects(); }
+void GameControlManager::ClearFailedEventsNotes(int eventID) { m_specials->ClearFailedEventsNotes(eventID); }
+void GameControlManager::ForceEndSpecial() { m_specials->ForceEndSpecial(); }
+void GameControlManager::ShowOpenEffects() { m_specials->ShowOpenEffects(); }
+void GameControlManager::ShowCloseEffects() { m_specials->ShowCloseEffects(); }
 engine::Routine GameControlManager::SpecialsCloseEffectCheck() { return m_specials->SpecialsCloseEffectCheck(); }
 bool GameControlManager::AreSpecialEffectsBeingPlayed() const { return m_specials->AreSpecialEffectsBeingPlayed(); }
-void GameControlManager::StopCosumeEffect(const std::string& alias) { return m_specials->StopCosumeEffect(alias); }
-void GameControlManager::DoFlashEffect(const std::string& markerID) { return m_specials->DoFlashEffect(markerID); }
-void GameControlManager::ToggleEndOfSpecialObject() { return m_specials->ToggleEndOfSpecialObject(); }
-void GameControlManager::CleanBocchiSpecial() { return m_specials->CleanBocchiSpecial(); }
+void GameControlManager::StopCosumeEffect(const std::string& alias) { m_specials->StopCosumeEffect(alias); }
+void GameControlManager::DoFlashEffect(const std::string& markerID) { m_specials->DoFlashEffect(markerID); }
+void GameControlManager::ToggleEndOfSpecialObject() { m_specials->ToggleEndOfSpecialObject(); }
+void GameControlManager::CleanBocchiSpecial() { m_specials->CleanBocchiSpecial(); }
 int GameControlManager::GetSpecialBaseValue(bool isType2) const { return m_specials->GetSpecialBaseValue(isType2); }
 
 }  // namespace orvex

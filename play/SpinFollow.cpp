@@ -118,15 +118,15 @@ void SpinFollow::FollowSpin()
 // ---------------------------------------------------------------- the driver's names
 
 std::shared_ptr<engine::AudioClip> GameControlManager::TrackClip() const { return m_spinFollow->TrackClip(); }
-void GameControlManager::EnqueueSpinEvent(const SpinEvent& e) { return m_spinFollow->EnqueueSpinEvent(e); }
-void GameControlManager::CompleteSpinSetup() { return m_spinFollow->CompleteSpinSetup(); }
-void GameControlManager::AddNoteToSpinList(Game_Note* note) { return m_spinFollow->AddNoteToSpinList(note); }
-void GameControlManager::RemoveNoteFromSpinList(Game_Note* note) { return m_spinFollow->RemoveNoteFromSpinList(note); }
+void GameControlManager::EnqueueSpinEvent(const SpinEvent& e) { m_spinFollow->EnqueueSpinEvent(e); }
+void GameControlManager::CompleteSpinSetup() { m_spinFollow->CompleteSpinSetup(); }
+void GameControlManager::AddNoteToSpinList(Game_Note* note) { m_spinFollow->AddNoteToSpinList(note); }
+void GameControlManager::RemoveNoteFromSpinList(Game_Note* note) { m_spinFollow->RemoveNoteFromSpinList(note); }
 void GameControlManager::AddWallToSpinList(engine::Transform* wall, float wallTime)
 {
-    return m_spinFollow->AddWallToSpinList(wall, wallTime);
+    m_spinFollow->AddWallToSpinList(wall, wallTime);
 }
-void GameControlManager::PauseSpinTweens() { return m_spinFollow->PauseSpinTweens(); }
-void GameControlManager::FollowSpin() { return m_spinFollow->FollowSpin(); }
+void GameControlManager::PauseSpinTweens() { m_spinFollow->PauseSpinTweens(); }
+void GameControlManager::FollowSpin() { m_spinFollow->FollowSpin(); }
 
 }  // namespace orvex

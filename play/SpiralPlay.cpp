@@ -61,7 +61,7 @@ std::optional<float> SpiralPlay::SpiralZWarp() const
 
 // ---------------------------------------------------------------- the driver's names
 
-void GameControlManager::SetUpSpiral() { return m_spiralPlay->SetUpSpiral(); }
+void GameControlManager::SetUpSpiral() { m_spiralPlay->SetUpSpiral(); }
 bool GameControlManager::SpiralHidesWalls() const { return m_spiralPlay->SpiralHidesWalls(); }
 engine::AudioSource* GameControlManager::SpiralTrackSong() const { return m_spiralPlay->SpiralTrackSong(); }
 std::optional<float> GameControlManager::SpiralZWarp() const { return m_spiralPlay->SpiralZWarp(); }

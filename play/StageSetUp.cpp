@@ -663,7 +663,7 @@ void StageSetUp::ToggleNotesLayerOff()
     g.areNotesHide = true;
     for (auto* object : {g.m_trackNotesObject, g.m_trackWallsObject, g.headSetFollowerAvatarCollider})
         if (object) object->SetActive(false);
-    GameControlManager::PauseDroneSwarm(true);
+    PowerupPlay::PauseDroneSwarm(true);
     ShowEmitter(false);
 }
 
@@ -679,34 +679,31 @@ void StageSetUp::ShowEmitter(bool show)
 
 // ---------------------------------------------------------------- the driver's names
 
-void GameControlManager::ReturnToMenu() { return m_stageSetUp->ReturnToMenu(); }
-void GameControlManager::M_pauseMenu_GameExit() { return m_stageSetUp->M_pauseMenu_GameExit(); }
-void GameControlManager::ToggleNotesLayerOn() { return m_stageSetUp->ToggleNotesLayerOn(); }
-void GameControlManager::ToggleNotesLayerOff() { return m_stageSetUp->ToggleNotesLayerOff(); }
-void GameControlManager::Awake() { return m_stageSetUp->Awake(); }
-void GameControlManager::OnEnable() { return m_stageSetUp->OnEnable(); }
-void GameControlManager::InitAudioClipForTesting(std::string url) { return m_stageSetUp->InitAudioClipForTesting(url); }
+void GameControlManager::ReturnToMenu() { m_stageSetUp->ReturnToMenu(); }
+void GameControlManager::M_pauseMenu_GameExit() { m_stageSetUp->M_pauseMenu_GameExit(); }
+void GameControlManager::ToggleNotesLayerOn() { m_stageSetUp->ToggleNotesLayerOn(); }
+void GameControlManager::ToggleNotesLayerOff() { m_stageSetUp->ToggleNotesLayerOff(); }
+void GameControlManager::Awake() { m_stageSetUp->Awake(); }
+void GameControlManager::OnEnable() { m_stageSetUp->OnEnable(); }
+void GameControlManager::InitAudioClipForTesting(std::string url) { m_stageSetUp->InitAudioClipForTesting(url); }
 engine::Routine GameControlManager::GetAudioClipForTesting(std::string url)
 {
     return m_stageSetUp->GetAudioClipForTesting(url);
 }
-void GameControlManager::LoadOSTAudioClip() { return m_stageSetUp->LoadOSTAudioClip(); }
-void GameControlManager::CompleteInitialization(bool checkHeight)
-{
-    return m_stageSetUp->CompleteInitialization(checkHeight);
-}
-void GameControlManager::FadeCameraIn() { return m_stageSetUp->FadeCameraIn(); }
-void GameControlManager::TrackLoadedEvent() { return m_stageSetUp->TrackLoadedEvent(); }
+void GameControlManager::LoadOSTAudioClip() { m_stageSetUp->LoadOSTAudioClip(); }
+void GameControlManager::CompleteInitialization(bool checkHeight) { m_stageSetUp->CompleteInitialization(checkHeight); }
+void GameControlManager::FadeCameraIn() { m_stageSetUp->FadeCameraIn(); }
+void GameControlManager::TrackLoadedEvent() { m_stageSetUp->TrackLoadedEvent(); }
 engine::Routine GameControlManager::UnzipWait() { return m_stageSetUp->UnzipWait(); }
 engine::Routine GameControlManager::OrvexLoadedWait() { return m_stageSetUp->OrvexLoadedWait(); }
 engine::Routine GameControlManager::M_fadeOverlay_FadeInComplete()
 {
     return m_stageSetUp->M_fadeOverlay_FadeInComplete();
 }
-void GameControlManager::StartGame(bool showPauseMenu) { return m_stageSetUp->StartGame(showPauseMenu); }
-void GameControlManager::StartTimeLine() { return m_stageSetUp->StartTimeLine(); }
-void GameControlManager::PauseTimeline() { return m_stageSetUp->PauseTimeline(); }
-void GameControlManager::OnDisable() { return m_stageSetUp->OnDisable(); }
-void GameControlManager::OnDestroy() { return m_stageSetUp->OnDestroy(); }
+void GameControlManager::StartGame(bool showPauseMenu) { m_stageSetUp->StartGame(showPauseMenu); }
+void GameControlManager::StartTimeLine() { m_stageSetUp->StartTimeLine(); }
+void GameControlManager::PauseTimeline() { m_stageSetUp->PauseTimeline(); }
+void GameControlManager::OnDisable() { m_stageSetUp->OnDisable(); }
+void GameControlManager::OnDestroy() { m_stageSetUp->OnDestroy(); }
 
 }  // namespace orvex

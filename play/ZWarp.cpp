@@ -97,7 +97,7 @@ void ZWarp::ApplyPowerupLooks(Game_Note* note)
 // ---------------------------------------------------------------- the driver's names
 
 std::optional<float> GameControlManager::ActiveZWarpScale() const { return m_zWarp->ActiveZWarpScale(); }
-void GameControlManager::SetEndMarker(engine::Transform* marker) { return m_zWarp->SetEndMarker(marker); }
-void GameControlManager::ResetZWarpPowerupScale() { return m_zWarp->ResetZWarpPowerupScale(); }
+void GameControlManager::SetEndMarker(engine::Transform* marker) { m_zWarp->SetEndMarker(marker); }
+void GameControlManager::ResetZWarpPowerupScale() { m_zWarp->ResetZWarpPowerupScale(); }
 
 }  // namespace orvex

@@ -447,10 +447,10 @@ std::string SongSelectionManager::SanitizeString(const std::string& dirtyString)
     return SongSelectionChoice::SanitizeString(dirtyString);
 }
 std::string SongSelectionManager::BPMText(float bpm) { return SongSelectionChoice::BPMText(bpm); }
-void SongSelectionManager::OnSongItemClicked(int songIndex) { return m_choice->OnSongItemClicked(songIndex); }
+void SongSelectionManager::OnSongItemClicked(int songIndex) { m_choice->OnSongItemClicked(songIndex); }
 void SongSelectionManager::SetSelectedGametrackData(const Chart& header, bool leaderboardEnabled)
 {
-    return m_choice->SetSelectedGametrackData(header, leaderboardEnabled);
+    m_choice->SetSelectedGametrackData(header, leaderboardEnabled);
 }
 int SongSelectionManager::TotalNotesOfDifficulty(TrackDifficulty difficulty) const
 {
@@ -460,20 +460,20 @@ MenuKeyLook* SongSelectionManager::GetInteractableFromDifficulty(TrackDifficulty
 {
     return m_choice->GetInteractableFromDifficulty(difficulty);
 }
-void SongSelectionManager::SetTrackDifficulty(int difficulty) { return m_choice->SetTrackDifficulty(difficulty); }
+void SongSelectionManager::SetTrackDifficulty(int difficulty) { m_choice->SetTrackDifficulty(difficulty); }
 void SongSelectionManager::UpdateDifficultySelected(bool updateDifficulty)
 {
-    return m_choice->UpdateDifficultySelected(updateDifficulty);
+    m_choice->UpdateDifficultySelected(updateDifficulty);
 }
-void SongSelectionManager::ToggleFavorite() { return m_choice->ToggleFavorite(); }
-void SongSelectionManager::ShowFavorites() { return m_choice->ShowFavorites(); }
-void SongSelectionManager::UpdateFavoriteButtonState() { return m_choice->UpdateFavoriteButtonState(); }
-void SongSelectionManager::ShowRandomSong() { return m_choice->ShowRandomSong(); }
-void SongSelectionManager::StartRandomButtonWait() { return m_choice->StartRandomButtonWait(); }
-void SongSelectionManager::ShowSearchKeyboard() { return m_choice->ShowSearchKeyboard(); }
-void SongSelectionManager::HideKeyboard() { return m_choice->HideKeyboard(); }
-void SongSelectionManager::OnSearchEnter(const std::string& text) { return m_choice->OnSearchEnter(text); }
-void SongSelectionManager::SetProviderSelectedItem() { return m_choice->SetProviderSelectedItem(); }
+void SongSelectionManager::ToggleFavorite() { m_choice->ToggleFavorite(); }
+void SongSelectionManager::ShowFavorites() { m_choice->ShowFavorites(); }
+void SongSelectionManager::UpdateFavoriteButtonState() { m_choice->UpdateFavoriteButtonState(); }
+void SongSelectionManager::ShowRandomSong() { m_choice->ShowRandomSong(); }
+void SongSelectionManager::StartRandomButtonWait() { m_choice->StartRandomButtonWait(); }
+void SongSelectionManager::ShowSearchKeyboard() { m_choice->ShowSearchKeyboard(); }
+void SongSelectionManager::HideKeyboard() { m_choice->HideKeyboard(); }
+void SongSelectionManager::OnSearchEnter(const std::string& text) { m_choice->OnSearchEnter(text); }
+void SongSelectionManager::SetProviderSelectedItem() { m_choice->SetProviderSelectedItem(); }
 engine::AudioClipPtr SongSelectionManager::GetSelectedGameTrack() const { return m_choice->GetSelectedGameTrack(); }
 
 }  // namespace orvex

@@ -6,6 +6,11 @@ namespace orvex {
 
 // The song choice: the clicked song's record, its difficulty, favourites, the
 // random song and the search keyboard.
+//
+// One song is selected at a time: a click copies its chart into the one
+// record `selectedGameTrack`, settles the difficulty and remembers the
+// choice in the settings, so the panel reopens on the same song.
+//
 // The state it works on is the menu controller's, which keeps the names the
 // scene builders, the other menus and the tests reach; the controller
 // forwards its calls here.

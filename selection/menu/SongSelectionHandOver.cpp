@@ -262,23 +262,23 @@ void SongSelectionHandOver::OnFadeOutroComplete()
         g.noRenderCamera->SetActive(true);
     }
     if (g.NextSceneLoadRoutine) g.StopCoroutine(g.NextSceneLoadRoutine);
-    g.NextSceneLoadRoutine = g.StartCoroutine(g.AfterFadeWait());
+    g.NextSceneLoadRoutine = g.StartCoroutine(AfterFadeWait());
 }
 
-engine::Routine SongSelectionManager::AfterFadeWait()
+engine::Routine SongSelectionHandOver::AfterFadeWait()
 {
-    co_await engine::WaitForSeconds{MINI_WAIT_AFTER_FADE};
+    co_await engine::WaitForSeconds{SongSelectionManager::MINI_WAIT_AFTER_FADE};
     ClearScrollListItems();
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (info && info->OnChallengePlay) {
         if (auto& hooks = MenuRoomHooks::Get(); hooks.tryPlaySelectedChallenge) hooks.tryPlaySelectedChallenge();
-        NextSceneLoadRoutine = {};
+        g.NextSceneLoadRoutine = {};
         co_return;
     }
     if (info) info->Save();
     StartPleloaderOp();
-    if (stageSceneLoader) stageSceneLoader->ShowPreloadedScene();
-    NextSceneLoadRoutine = {};
+    if (g.stageSceneLoader) g.stageSceneLoader->ShowPreloadedScene();
+    g.NextSceneLoadRoutine = {};
 }
 
 void SongSelectionHandOver::StartPleloaderOp()
@@ -305,25 +305,27 @@ void SongSelectionHandOver::ClearScrollListItems()
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionHandOver)
 
-void SongSelectionManager::SongSelectionPlayButtonAction() { return m_handOver->SongSelectionPlayButtonAction(); }
+engine::Routine SongSelectionManager::AfterFadeWait() { return m_handOver->AfterFadeWait(); }
+
+void SongSelectionManager::SongSelectionPlayButtonAction() { m_handOver->SongSelectionPlayButtonAction(); }
 void SongSelectionManager::SongSelectionPracticePanelOpenButtonAction()
 {
-    return m_handOver->SongSelectionPracticePanelOpenButtonAction();
+    m_handOver->SongSelectionPracticePanelOpenButtonAction();
 }
 void SongSelectionManager::SongSelectionPracticePanelCancelButtonAction()
 {
-    return m_handOver->SongSelectionPracticePanelCancelButtonAction();
+    m_handOver->SongSelectionPracticePanelCancelButtonAction();
 }
-void SongSelectionManager::HidePracticePanelButtonsAndPanel() { return m_handOver->HidePracticePanelButtonsAndPanel(); }
+void SongSelectionManager::HidePracticePanelButtonsAndPanel() { m_handOver->HidePracticePanelButtonsAndPanel(); }
 void SongSelectionManager::SongSelectionPracticePlayButtonAction()
 {
-    return m_handOver->SongSelectionPracticePlayButtonAction();
+    m_handOver->SongSelectionPracticePlayButtonAction();
 }
-void SongSelectionManager::PlaySelectedSong(bool forcePlay) { return m_handOver->PlaySelectedSong(forcePlay); }
-void SongSelectionManager::ReestartScene() { return m_handOver->ReestartScene(); }
-void SongSelectionManager::OnFadeOutroStart() { return m_handOver->OnFadeOutroStart(); }
-void SongSelectionManager::OnFadeOutroComplete() { return m_handOver->OnFadeOutroComplete(); }
-void SongSelectionManager::StartPleloaderOp() { return m_handOver->StartPleloaderOp(); }
-void SongSelectionManager::ClearScrollListItems() { return m_handOver->ClearScrollListItems(); }
+void SongSelectionManager::PlaySelectedSong(bool forcePlay) { m_handOver->PlaySelectedSong(forcePlay); }
+void SongSelectionManager::ReestartScene() { m_handOver->ReestartScene(); }
+void SongSelectionManager::OnFadeOutroStart() { m_handOver->OnFadeOutroStart(); }
+void SongSelectionManager::OnFadeOutroComplete() { m_handOver->OnFadeOutroComplete(); }
+void SongSelectionManager::StartPleloaderOp() { m_handOver->StartPleloaderOp(); }
+void SongSelectionManager::ClearScrollListItems() { m_handOver->ClearScrollListItems(); }
 
 }  // namespace orvex

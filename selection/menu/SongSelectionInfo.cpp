@@ -313,26 +313,23 @@ void SongSelectionInfo::RefreshBestScoreFromLeaderboard(int netScore, const std:
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionInfo)
 
-void SongSelectionManager::DisplayCurrentSongInfo() { return m_info->DisplayCurrentSongInfo(); }
-void SongSelectionManager::ShowPackInfo() { return m_info->ShowPackInfo(); }
-void SongSelectionManager::HidePackInfo() { return m_info->HidePackInfo(); }
+void SongSelectionManager::DisplayCurrentSongInfo() { m_info->DisplayCurrentSongInfo(); }
+void SongSelectionManager::ShowPackInfo() { m_info->ShowPackInfo(); }
+void SongSelectionManager::HidePackInfo() { m_info->HidePackInfo(); }
 std::string SongSelectionManager::GetDurationFormated(float duration)
 {
     return SongSelectionInfo::GetDurationFormated(duration);
 }
-void SongSelectionManager::DisplayCurrentPackInfo() { return m_info->DisplayCurrentPackInfo(); }
-void SongSelectionManager::SetPackHeader() { return m_info->SetPackHeader(); }
-void SongSelectionManager::OnPackClicked(int packIndex) { return m_info->OnPackClicked(packIndex); }
-void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex)
-{
-    return m_info->OnPlaylistItemClicked(playlistIndex);
-}
-void SongSelectionManager::OnSongsLoaded(int totalSongs) { return m_info->OnSongsLoaded(totalSongs); }
-void SongSelectionManager::SetPlayButtonLabel() { return m_info->SetPlayButtonLabel(); }
-void SongSelectionManager::AsyncLeaderboardCall() { return m_info->AsyncLeaderboardCall(); }
+void SongSelectionManager::DisplayCurrentPackInfo() { m_info->DisplayCurrentPackInfo(); }
+void SongSelectionManager::SetPackHeader() { m_info->SetPackHeader(); }
+void SongSelectionManager::OnPackClicked(int packIndex) { m_info->OnPackClicked(packIndex); }
+void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex) { m_info->OnPlaylistItemClicked(playlistIndex); }
+void SongSelectionManager::OnSongsLoaded(int totalSongs) { m_info->OnSongsLoaded(totalSongs); }
+void SongSelectionManager::SetPlayButtonLabel() { m_info->SetPlayButtonLabel(); }
+void SongSelectionManager::AsyncLeaderboardCall() { m_info->AsyncLeaderboardCall(); }
 void SongSelectionManager::RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName)
 {
-    return m_info->RefreshBestScoreFromLeaderboard(netScore, LeaderboardName);
+    m_info->RefreshBestScoreFromLeaderboard(netScore, LeaderboardName);
 }
 
 }  // namespace orvex

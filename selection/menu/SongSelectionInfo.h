@@ -6,6 +6,10 @@ namespace orvex {
 
 // The information beside the song list: the selected song's lines or the open
 // pack's totals, the list header, the play key's label and the board refresh.
+//
+// Beside the list stands either the selected song's information or,
+// once a pack or playlist is opened, the pack's; never both.
+//
 // The state it works on is the menu controller's, which keeps the names the
 // scene builders, the other menus and the tests reach; the controller
 // forwards its calls here.

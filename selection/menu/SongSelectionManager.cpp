@@ -475,18 +475,12 @@ void SongSelectionPanels::PlayBackSound()
     if (ExtraSFXAudioController* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(0, -1.0f);
 }
 
-void SongSelectionManager::LeaveReadyState()
-{
-    if (!InRoom()) return;
-    if (SessionPlayerState* me = SessionPlayerState::Local()) me->isSetAsReady = false;
-}
-
 void SongSelectionPanels::OpenHomeMenu()
 {
     if (ForceNewsPromptOpen(g.infoProvider, g.newsPrompt)) return;
     SwitchTo(Panel::Home, g.homePanel, false);
     g.PlayBgAudio();
-    SongSelectionManager::LeaveReadyState();
+    SongSelectionRooms::LeaveReadyState();
 }
 
 void SongSelectionPanels::HidePracticeForPanelChange()
@@ -667,7 +661,7 @@ void SongSelectionPanels::OpenSettingsPanel(int jumpToPanel)
     if (auto* pause = engine::SceneSingletons::Find<MenuSettingsPanel>()) pause->Pause(false, jumpToPanel);
     g.TogglePanelsOff();
     g.HidePackInfo();
-    SongSelectionManager::LeaveReadyState();
+    SongSelectionRooms::LeaveReadyState();
 }
 
 void SongSelectionPanels::OpenTutorialPanel()
@@ -1016,92 +1010,86 @@ void SongSelectionPanels::RefreshSongList(bool deleteCache)
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionStartUp)
 
-void SongSelectionManager::Awake() { return m_startUp->Awake(); }
-void SongSelectionManager::OnEnable() { return m_startUp->OnEnable(); }
-void SongSelectionManager::OnDisable() { return m_startUp->OnDisable(); }
-void SongSelectionManager::OnDestroy() { return m_startUp->OnDestroy(); }
-void SongSelectionManager::OnTriggerEnter(engine::Collider& other) { return m_startUp->OnTriggerEnter(other); }
+void SongSelectionManager::Awake() { m_startUp->Awake(); }
+void SongSelectionManager::OnEnable() { m_startUp->OnEnable(); }
+void SongSelectionManager::OnDisable() { m_startUp->OnDisable(); }
+void SongSelectionManager::OnDestroy() { m_startUp->OnDestroy(); }
+void SongSelectionManager::OnTriggerEnter(engine::Collider& other) { m_startUp->OnTriggerEnter(other); }
 void SongSelectionManager::ShowSongsLoadingObject(HomePanelType panelToOpenOnFinish)
 {
-    return m_startUp->ShowSongsLoadingObject(panelToOpenOnFinish);
+    m_startUp->ShowSongsLoadingObject(panelToOpenOnFinish);
 }
-void SongSelectionManager::CompleteInit(HomePanelType panel) { return m_startUp->CompleteInit(panel); }
+void SongSelectionManager::CompleteInit(HomePanelType panel) { m_startUp->CompleteInit(panel); }
 std::string SongSelectionManager::SongsLoadingText(bool customSongsListed, bool songScanFinished, int loadedSongs,
                                                    int totalSongs, int loadedStages, int totalStages)
 {
     return SongSelectionStartUp::SongsLoadingText(customSongsListed, songScanFinished, loadedSongs, totalSongs,
                                                   loadedStages, totalStages);
 }
-void SongSelectionManager::LateUpdate() { return m_startUp->LateUpdate(); }
-void SongSelectionManager::FadeCameraIn() { return m_startUp->FadeCameraIn(); }
-void SongSelectionManager::SetRandomColorsValue() { return m_startUp->SetRandomColorsValue(); }
-void SongSelectionManager::TogglePanelsOff() { return m_startUp->TogglePanelsOff(); }
+void SongSelectionManager::LateUpdate() { m_startUp->LateUpdate(); }
+void SongSelectionManager::FadeCameraIn() { m_startUp->FadeCameraIn(); }
+void SongSelectionManager::SetRandomColorsValue() { m_startUp->SetRandomColorsValue(); }
+void SongSelectionManager::TogglePanelsOff() { m_startUp->TogglePanelsOff(); }
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionPanels)
 
-void SongSelectionManager::OpenHomeMenu() { return m_panels->OpenHomeMenu(); }
-void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag)
-{
-    return m_panels->OpenSongSelectionMenu(partyModeFlag);
-}
+void SongSelectionManager::OpenHomeMenu() { m_panels->OpenHomeMenu(); }
+void SongSelectionManager::OpenSongSelectionMenu(bool partyModeFlag) { m_panels->OpenSongSelectionMenu(partyModeFlag); }
 void SongSelectionManager::OpenSongSelectionMenuNoMultiplayer(bool partyModeFlag)
 {
-    return m_panels->OpenSongSelectionMenuNoMultiplayer(partyModeFlag);
+    m_panels->OpenSongSelectionMenuNoMultiplayer(partyModeFlag);
 }
-void SongSelectionManager::OpenHomeOrMultiplayer() { return m_panels->OpenHomeOrMultiplayer(); }
-void SongSelectionManager::OpenHomeWhenNoMP() { return m_panels->OpenHomeWhenNoMP(); }
-void SongSelectionManager::OpenMultiplayerLoadingMenu() { return m_panels->OpenMultiplayerLoadingMenu(); }
-void SongSelectionManager::OpenMultiplayerRoomMenu() { return m_panels->OpenMultiplayerRoomMenu(); }
-void SongSelectionManager::OpenSettingsPanel(int jumpToPanel) { return m_panels->OpenSettingsPanel(jumpToPanel); }
-void SongSelectionManager::OpenTutorialPanel() { return m_panels->OpenTutorialPanel(); }
-void SongSelectionManager::OpenPlayableTutorialPanel() { return m_panels->OpenPlayableTutorialPanel(); }
-void SongSelectionManager::OpenPlaylistMenu() { return m_panels->OpenPlaylistMenu(); }
-void SongSelectionManager::OpenCreditsPanel() { return m_panels->OpenCreditsPanel(); }
-void SongSelectionManager::OpenPromptPanel(int promptTarget) { return m_panels->OpenPromptPanel(promptTarget); }
-void SongSelectionManager::OpenOculusAvatarFailPromptPanel() { return m_panels->OpenOculusAvatarFailPromptPanel(); }
-void SongSelectionManager::OpenOculusHasNoAvatarPromptPanel() { return m_panels->OpenOculusHasNoAvatarPromptPanel(); }
-void SongSelectionManager::BackFromSongSelection() { return m_panels->BackFromSongSelection(); }
-void SongSelectionManager::BackFromRoomSettings() { return m_panels->BackFromRoomSettings(); }
-void SongSelectionManager::BackFromTutorial() { return m_panels->BackFromTutorial(); }
-void SongSelectionManager::BackFromPlayableTutorialPanel() { return m_panels->BackFromPlayableTutorialPanel(); }
-void SongSelectionManager::BackFromMultiplayer() { return m_panels->BackFromMultiplayer(); }
-void SongSelectionManager::BackFromHowToPlay() { return m_panels->BackFromHowToPlay(); }
-void SongSelectionManager::BackFromHeaderPack() { return m_panels->BackFromHeaderPack(); }
-void SongSelectionManager::BackFromPlaylistMenu() { return m_panels->BackFromPlaylistMenu(); }
-void SongSelectionManager::BackFromStageSelection() { return m_panels->BackFromStageSelection(); }
-void SongSelectionManager::OnPromptAccept() { return m_panels->OnPromptAccept(); }
-void SongSelectionManager::OnPromtDeleteCache() { return m_panels->OnPromtDeleteCache(); }
-void SongSelectionManager::OnPromptCancel() { return m_panels->OnPromptCancel(); }
-void SongSelectionManager::OnAvatar2FailAccept() { return m_panels->OnAvatar2FailAccept(); }
-void SongSelectionManager::OnNoAvatarPromptNo() { return m_panels->OnNoAvatarPromptNo(); }
-void SongSelectionManager::OnNoAvatarPromptYes() { return m_panels->OnNoAvatarPromptYes(); }
-void SongSelectionManager::QuitGame() { return m_panels->QuitGame(); }
-void SongSelectionManager::AdjustRoom() { return m_panels->AdjustRoom(); }
+void SongSelectionManager::OpenHomeOrMultiplayer() { m_panels->OpenHomeOrMultiplayer(); }
+void SongSelectionManager::OpenHomeWhenNoMP() { m_panels->OpenHomeWhenNoMP(); }
+void SongSelectionManager::OpenMultiplayerLoadingMenu() { m_panels->OpenMultiplayerLoadingMenu(); }
+void SongSelectionManager::OpenMultiplayerRoomMenu() { m_panels->OpenMultiplayerRoomMenu(); }
+void SongSelectionManager::OpenSettingsPanel(int jumpToPanel) { m_panels->OpenSettingsPanel(jumpToPanel); }
+void SongSelectionManager::OpenTutorialPanel() { m_panels->OpenTutorialPanel(); }
+void SongSelectionManager::OpenPlayableTutorialPanel() { m_panels->OpenPlayableTutorialPanel(); }
+void SongSelectionManager::OpenPlaylistMenu() { m_panels->OpenPlaylistMenu(); }
+void SongSelectionManager::OpenCreditsPanel() { m_panels->OpenCreditsPanel(); }
+void SongSelectionManager::OpenPromptPanel(int promptTarget) { m_panels->OpenPromptPanel(promptTarget); }
+void SongSelectionManager::OpenOculusAvatarFailPromptPanel() { m_panels->OpenOculusAvatarFailPromptPanel(); }
+void SongSelectionManager::OpenOculusHasNoAvatarPromptPanel() { m_panels->OpenOculusHasNoAvatarPromptPanel(); }
+void SongSelectionManager::BackFromSongSelection() { m_panels->BackFromSongSelection(); }
+void SongSelectionManager::BackFromRoomSettings() { m_panels->BackFromRoomSettings(); }
+void SongSelectionManager::BackFromTutorial() { m_panels->BackFromTutorial(); }
+void SongSelectionManager::BackFromPlayableTutorialPanel() { m_panels->BackFromPlayableTutorialPanel(); }
+void SongSelectionManager::BackFromMultiplayer() { m_panels->BackFromMultiplayer(); }
+void SongSelectionManager::BackFromHowToPlay() { m_panels->BackFromHowToPlay(); }
+void SongSelectionManager::BackFromHeaderPack() { m_panels->BackFromHeaderPack(); }
+void SongSelectionManager::BackFromPlaylistMenu() { m_panels->BackFromPlaylistMenu(); }
+void SongSelectionManager::BackFromStageSelection() { m_panels->BackFromStageSelection(); }
+void SongSelectionManager::OnPromptAccept() { m_panels->OnPromptAccept(); }
+void SongSelectionManager::OnPromtDeleteCache() { m_panels->OnPromtDeleteCache(); }
+void SongSelectionManager::OnPromptCancel() { m_panels->OnPromptCancel(); }
+void SongSelectionManager::OnAvatar2FailAccept() { m_panels->OnAvatar2FailAccept(); }
+void SongSelectionManager::OnNoAvatarPromptNo() { m_panels->OnNoAvatarPromptNo(); }
+void SongSelectionManager::OnNoAvatarPromptYes() { m_panels->OnNoAvatarPromptYes(); }
+void SongSelectionManager::QuitGame() { m_panels->QuitGame(); }
+void SongSelectionManager::AdjustRoom() { m_panels->AdjustRoom(); }
 void SongSelectionManager::OnFloorCalibrationComplete(float AproxFloorDistance)
 {
-    return m_panels->OnFloorCalibrationComplete(AproxFloorDistance);
+    m_panels->OnFloorCalibrationComplete(AproxFloorDistance);
 }
-void SongSelectionManager::EnableMultiplayerPerformanceSettings()
-{
-    return m_panels->EnableMultiplayerPerformanceSettings();
-}
-void SongSelectionManager::CheckAnimatorsToDisable() { return m_panels->CheckAnimatorsToDisable(); }
+void SongSelectionManager::EnableMultiplayerPerformanceSettings() { m_panels->EnableMultiplayerPerformanceSettings(); }
+void SongSelectionManager::CheckAnimatorsToDisable() { m_panels->CheckAnimatorsToDisable(); }
 void SongSelectionManager::SetSongInfoCounterLabel(const std::string& song, const std::string& difficulty)
 {
-    return m_panels->SetSongInfoCounterLabel(song, difficulty);
+    m_panels->SetSongInfoCounterLabel(song, difficulty);
 }
-void SongSelectionManager::M_pauseMenu_GameResume() { return m_panels->M_pauseMenu_GameResume(); }
-void SongSelectionManager::M_pauseMenu_GameExit() { return m_panels->M_pauseMenu_GameExit(); }
+void SongSelectionManager::M_pauseMenu_GameResume() { m_panels->M_pauseMenu_GameResume(); }
+void SongSelectionManager::M_pauseMenu_GameExit() { m_panels->M_pauseMenu_GameExit(); }
 void SongSelectionManager::SetListSortFilterPanelObject(SongSelection::SongListSortFilterSettings* panelScript)
 {
-    return m_panels->SetListSortFilterPanelObject(panelScript);
+    m_panels->SetListSortFilterPanelObject(panelScript);
 }
-void SongSelectionManager::ToggleSongListSortFilterPanel() { return m_panels->ToggleSongListSortFilterPanel(); }
+void SongSelectionManager::ToggleSongListSortFilterPanel() { m_panels->ToggleSongListSortFilterPanel(); }
 bool SongSelectionManager::IsSongListSortFilterPanelActive() const
 {
     return m_panels->IsSongListSortFilterPanelActive();
 }
-void SongSelectionManager::RefreshSongList(bool deleteCache) { return m_panels->RefreshSongList(deleteCache); }
+void SongSelectionManager::RefreshSongList(bool deleteCache) { m_panels->RefreshSongList(deleteCache); }
 
 }  // namespace orvex
 

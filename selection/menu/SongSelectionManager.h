@@ -395,11 +395,7 @@ public:
     // The room panel's host change, once its prompt is accepted.
     std::function<void()> onHostChangeAccepted;
 
-    // --- the song choice -------------------------------------------------------------
-    //
-    // One song is selected at a time: a click copies its chart into the one
-    // record `selectedGameTrack`, settles the difficulty and remembers the
-    // choice in the settings, so the panel reopens on the same song.
+    // --- the song choice (SongSelectionChoice) -----------------------------------------
 
     // The six difficulty keys (Easy .. Custom) and their looks.
     std::array<engine::GameObject*, 6> difficultyButtons{};
@@ -440,13 +436,7 @@ public:
     void OnSearchEnter(const std::string& text);
     void SetProviderSelectedItem();
     engine::AudioClipPtr GetSelectedGameTrack() const;
-    // --- the hand-over to play ----------------------------------------------------------
-    //
-    // Play: the stage chosen from the active list (the random entry draws one
-    // of the others), the record handed to the play state, then the outro
-    // fade; 0.25 s after it the user files are saved and the hub scene
-    // preloads and activates. Once the fade has started there is no way back:
-    // a second play request stops before the fade.
+    // --- the hand-over to play (SongSelectionHandOver) ---------------------------------
     static constexpr float MINI_WAIT_AFTER_FADE = 0.25f;
     static constexpr const char* STAGE_ERROR = "There was a error while loading song & stage ";
     static constexpr const char* FADE_ERROR = "Error while applying fade out ";
@@ -471,12 +461,7 @@ public:
     void OnPlaylistItemClicked(int playlistIndex);
     void RefreshSongList(bool deleteCache);
 
-    // --- play modes and modifiers (SongSelectionModes.cpp) ------------------------------
-    //
-    // The mode keys choose the play mode; the modifiers come from the selected
-    // profile, applied 0.5 s after the last change so a burst of clicks
-    // applies and reloads the board once. A profile's gameplay type decides
-    // the mode in the end: RHYTHM plays in challenge mode, FORCE in force mode.
+    // --- play modes and modifiers (SongSelectionModes) ---------------------------------
     static constexpr const char* PROFILE_ERROR = "There was a error setting the modifers from profile ";
     MenuKeyLook* normalModeInteractable = nullptr;
     MenuKeyLook* forceModeInteractable = nullptr;
@@ -538,10 +523,7 @@ public:
     void CheckForSpiralPanel();
     void ReloadLeaderboard();
 
-    // --- song and pack information (SongSelectionInfo.cpp) -----------------------------
-    //
-    // Beside the list stands either the selected song's information or,
-    // once a pack or playlist is opened, the pack's; never both.
+    // --- song and pack information (SongSelectionInfo) ---------------------------------
     static constexpr const char* GREY = "<color=#575454>";
     engine::Text* songNameField = nullptr;
     engine::Text* songArtistField = nullptr;
@@ -589,14 +571,7 @@ public:
     void RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName);
     void ShowLeaderBoardsData() {}
 
-    // --- preview and menu music (SongSelectionMusic.cpp) --------------------------------
-    //
-    // Menu music on the home, lobby, room and credits panels; a preview of
-    // the selected song on the song panel: from a quarter of the clip, 30 s
-    // with a fade-in and a fade-out, then again. Both at the preview volume
-    // (the music capped by the music volume), and the spectrum analyser
-    // follows whichever plays. Every stop fades over `menuMusicFade`, or
-    // stops at once at a preview volume of 0.
+    // --- preview and menu music (SongSelectionMusic) -----------------------------------
     static constexpr float PREVIEW_LENGTH = 30.0f;
     engine::AudioSource* bgAudioSource = nullptr;
     engine::AudioSource* previewAudioSource = nullptr;
@@ -613,13 +588,7 @@ public:
     void SetSpectrumSource(engine::AudioSource* source);
     void OnSongPreviewLoaded(const std::string& songName);
 
-    // --- stage choice (SongSelectionStages.cpp) ------------------------------------------
-    //
-    // The stage panel steps through the active list (spiral, else spin, else
-    // normal), never onto an experience stage: those are played only through
-    // the experience pre-play panel. The choice lives in the catalogue's
-    // current indices until the panel is left, then in the settings; the
-    // preview puts right a saved choice that no longer fits.
+    // --- stage choice (SongSelectionStages) --------------------------------------------
     engine::Text* selectedStageName = nullptr;
     engine::Text* stagesCountField = nullptr;
     engine::Text* stageMenuRandomLabel = nullptr;
@@ -643,13 +612,7 @@ public:
     void CheckIsTrackIsExperience();
     void UpdateSelectedStageFromClient(int stageID);
 
-    // --- multiplayer lobby and room (SongSelectionMultiplayer.cpp) ----------------------
-    //
-    // Connecting, the lobby's room list and its keyboards, the room panel and
-    // the host's start of a song for the whole room behind a three-second
-    // counter. The level-start event counts only from the room's host. A
-    // private room is an unlisted room joined by its name: there is no
-    // password.
+    // --- multiplayer lobby and room (SongSelectionRooms) -------------------------------
     static constexpr const char* MSG_CANT_CONNECT = "Can't connect to server";
     static constexpr const char* MSG_NO_ROOMS = "No rooms available";
     static constexpr const char* MSG_DISCONNECTED = "Disconnected from server";
@@ -706,14 +669,8 @@ public:
     void FadeSongForVoiceChat(float _volumeFactor) override;
     static constexpr float VOICE_FADE_TIME = 0.25f;
     engine::Tween voiceChatFadeBGTween, voiceChatFadePreviewTween;
-    // The room's message, at the main-thread queue's next turn.
-    void QueueRoomMessage(std::string message);
 
-    // --- non-stop and challenge play (SongSelectionNonStop.cpp) --------------------------
-    //
-    // Non-stop plays the shown list from the chosen song (or its top after a
-    // pack or playlist click) one song after another; challenge play hands
-    // over to the selected online challenge once the menu has faded.
+    // --- non-stop and challenge play (SongSelectionNonStop) ----------------------------
     void PlayNonStopList(bool fromPlayList);
     void OnFadeOutroCompletePlayNonStop();
     void ToggleNonStopShuffle();
@@ -739,9 +696,6 @@ protected:
 
 private:
     engine::Routine AfterFadeWait();
-    // In a room the local player is no longer ready: it went to a menu, and
-    // the host must not start while it is there.
-    static void LeaveReadyState();
     static bool InRoom();
     static bool Connected();
 

@@ -181,21 +181,21 @@ void SongSelectionSettings::EnablePointer()
 // ---------------------------------------------------------------- the menu's names (SongSelectionSettings)
 
 int SongSelectionManager::LatencyOffset() const { return m_settings->LatencyOffset(); }
-void SongSelectionManager::SetLatencyOffset(int value) { return m_settings->SetLatencyOffset(value); }
-void SongSelectionManager::SetHitParticles(int value) { return m_settings->SetHitParticles(value); }
-void SongSelectionManager::SetPointerController(int value) { return m_settings->SetPointerController(value); }
-void SongSelectionManager::SetHapticsIntensity(float value) { return m_settings->SetHapticsIntensity(value); }
+void SongSelectionManager::SetLatencyOffset(int value) { m_settings->SetLatencyOffset(value); }
+void SongSelectionManager::SetHitParticles(int value) { m_settings->SetHitParticles(value); }
+void SongSelectionManager::SetPointerController(int value) { m_settings->SetPointerController(value); }
+void SongSelectionManager::SetHapticsIntensity(float value) { m_settings->SetHapticsIntensity(value); }
 float SongSelectionManager::HapticsIntensityLine() const { return m_settings->HapticsIntensityLine(); }
-void SongSelectionManager::SetHapticsIntensityLine(float value) { return m_settings->SetHapticsIntensityLine(value); }
-void SongSelectionManager::SetOneHandMode(bool value) { return m_settings->SetOneHandMode(value); }
+void SongSelectionManager::SetHapticsIntensityLine(float value) { m_settings->SetHapticsIntensityLine(value); }
+void SongSelectionManager::SetOneHandMode(bool value) { m_settings->SetOneHandMode(value); }
 bool SongSelectionManager::OrvexIntroEnable() const { return m_settings->OrvexIntroEnable(); }
-void SongSelectionManager::SetOrvexIntroEnable(bool value) { return m_settings->SetOrvexIntroEnable(value); }
-void SongSelectionManager::SaveSystemSettings() { return m_settings->SaveSystemSettings(); }
-void SongSelectionManager::ToggleStaticBG() { return m_settings->ToggleStaticBG(); }
-void SongSelectionManager::ToggleRandomBG() { return m_settings->ToggleRandomBG(); }
-void SongSelectionManager::QuickStandingUpdate() { return m_settings->QuickStandingUpdate(); }
-void SongSelectionManager::SwitPointerHand() { return m_settings->SwitPointerHand(); }
-void SongSelectionManager::HidePointer() { return m_settings->HidePointer(); }
-void SongSelectionManager::EnablePointer() { return m_settings->EnablePointer(); }
+void SongSelectionManager::SetOrvexIntroEnable(bool value) { m_settings->SetOrvexIntroEnable(value); }
+void SongSelectionManager::SaveSystemSettings() { m_settings->SaveSystemSettings(); }
+void SongSelectionManager::ToggleStaticBG() { m_settings->ToggleStaticBG(); }
+void SongSelectionManager::ToggleRandomBG() { m_settings->ToggleRandomBG(); }
+void SongSelectionManager::QuickStandingUpdate() { m_settings->QuickStandingUpdate(); }
+void SongSelectionManager::SwitPointerHand() { m_settings->SwitPointerHand(); }
+void SongSelectionManager::HidePointer() { m_settings->HidePointer(); }
+void SongSelectionManager::EnablePointer() { m_settings->EnablePointer(); }
 
 }  // namespace orvex

@@ -339,58 +339,52 @@ void SongSelectionModes::CheckForSpiralPanel()
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionModes)
 
-void SongSelectionManager::SetTrackModifierMode(int mode) { return m_modes->SetTrackModifierMode(mode); }
+void SongSelectionManager::SetTrackModifierMode(int mode) { m_modes->SetTrackModifierMode(mode); }
 MenuKeyLook* SongSelectionManager::GetInteractableFomMode(Mode modifiersMode) const
 {
     return m_modes->GetInteractableFomMode(modifiersMode);
 }
-void SongSelectionManager::UpdateModifersModeSelected() { return m_modes->UpdateModifersModeSelected(); }
-void SongSelectionManager::SetTrackModifierSubMode(int mode) { return m_modes->SetTrackModifierSubMode(mode); }
-void SongSelectionManager::ShowModifierModeDescription(int mode) { return m_modes->ShowModifierModeDescription(mode); }
-void SongSelectionManager::HideModifierModeDescription() { return m_modes->HideModifierModeDescription(); }
-void SongSelectionManager::EnableQuarterSpinModeButton() { return m_modes->EnableQuarterSpinModeButton(); }
-void SongSelectionManager::EnableHalfSpinModeButton() { return m_modes->EnableHalfSpinModeButton(); }
-void SongSelectionManager::EnableFullSpinModeButton() { return m_modes->EnableFullSpinModeButton(); }
-void SongSelectionManager::EnablePlusSpinModeButton() { return m_modes->EnablePlusSpinModeButton(); }
-void SongSelectionManager::DisableSpinModeButton() { return m_modes->DisableSpinModeButton(); }
-void SongSelectionManager::DisableSpinChallengeMode() { return m_modes->DisableSpinChallengeMode(); }
-void SongSelectionManager::EnableSpinChallengeMode() { return m_modes->EnableSpinChallengeMode(); }
-void SongSelectionManager::EnableSpinMildMode() { return m_modes->EnableSpinMildMode(); }
+void SongSelectionManager::UpdateModifersModeSelected() { m_modes->UpdateModifersModeSelected(); }
+void SongSelectionManager::SetTrackModifierSubMode(int mode) { m_modes->SetTrackModifierSubMode(mode); }
+void SongSelectionManager::ShowModifierModeDescription(int mode) { m_modes->ShowModifierModeDescription(mode); }
+void SongSelectionManager::HideModifierModeDescription() { m_modes->HideModifierModeDescription(); }
+void SongSelectionManager::EnableQuarterSpinModeButton() { m_modes->EnableQuarterSpinModeButton(); }
+void SongSelectionManager::EnableHalfSpinModeButton() { m_modes->EnableHalfSpinModeButton(); }
+void SongSelectionManager::EnableFullSpinModeButton() { m_modes->EnableFullSpinModeButton(); }
+void SongSelectionManager::EnablePlusSpinModeButton() { m_modes->EnablePlusSpinModeButton(); }
+void SongSelectionManager::DisableSpinModeButton() { m_modes->DisableSpinModeButton(); }
+void SongSelectionManager::DisableSpinChallengeMode() { m_modes->DisableSpinChallengeMode(); }
+void SongSelectionManager::EnableSpinChallengeMode() { m_modes->EnableSpinChallengeMode(); }
+void SongSelectionManager::EnableSpinMildMode() { m_modes->EnableSpinMildMode(); }
 void SongSelectionManager::SetSpiralMode(bool enabled, SpiralIntensity intensity)
 {
-    return m_modes->SetSpiralMode(enabled, intensity);
+    m_modes->SetSpiralMode(enabled, intensity);
 }
-void SongSelectionManager::UpdateSpinModeFromMultiplayer() { return m_modes->UpdateSpinModeFromMultiplayer(); }
-void SongSelectionManager::UpdateSpiralModeFromMultiplayer() { return m_modes->UpdateSpiralModeFromMultiplayer(); }
+void SongSelectionManager::UpdateSpinModeFromMultiplayer() { m_modes->UpdateSpinModeFromMultiplayer(); }
+void SongSelectionManager::UpdateSpiralModeFromMultiplayer() { m_modes->UpdateSpiralModeFromMultiplayer(); }
 void SongSelectionManager::OnModifierItemClicked(const SingleModifier& modifierClicked)
 {
-    return m_modes->OnModifierItemClicked(modifierClicked);
+    m_modes->OnModifierItemClicked(modifierClicked);
 }
 void SongSelectionManager::OnProfileItemClicked(const ModifiersProfile& profile)
 {
-    return m_modes->OnProfileItemClicked(profile);
+    m_modes->OnProfileItemClicked(profile);
 }
-void SongSelectionManager::TryUpdatingLeaderboadModifiersFilter()
-{
-    return m_modes->TryUpdatingLeaderboadModifiersFilter();
-}
-void SongSelectionManager::ReloadLeaderboard() { return m_modes->ReloadLeaderboard(); }
-void SongSelectionManager::UpdateSelectedModifiersFromProfile()
-{
-    return m_modes->UpdateSelectedModifiersFromProfile();
-}
+void SongSelectionManager::TryUpdatingLeaderboadModifiersFilter() { m_modes->TryUpdatingLeaderboadModifiersFilter(); }
+void SongSelectionManager::ReloadLeaderboard() { m_modes->ReloadLeaderboard(); }
+void SongSelectionManager::UpdateSelectedModifiersFromProfile() { m_modes->UpdateSelectedModifiersFromProfile(); }
 bool SongSelectionManager::SpiralTutorialShown() const { return m_modes->SpiralTutorialShown(); }
 void SongSelectionManager::SetSpiralTutorialPanelObject(SpiralPanelView* panel)
 {
-    return m_modes->SetSpiralTutorialPanelObject(panel);
+    m_modes->SetSpiralTutorialPanelObject(panel);
 }
-void SongSelectionManager::HideExperiencePrePlayPanel() { return m_modes->HideExperiencePrePlayPanel(); }
+void SongSelectionManager::HideExperiencePrePlayPanel() { m_modes->HideExperiencePrePlayPanel(); }
 void SongSelectionManager::ShowSpiralTutorialPanel(bool practiceMode)
 {
-    return m_modes->ShowSpiralTutorialPanel(practiceMode);
+    m_modes->ShowSpiralTutorialPanel(practiceMode);
 }
-void SongSelectionManager::HideSpiralTutorialPanel() { return m_modes->HideSpiralTutorialPanel(); }
+void SongSelectionManager::HideSpiralTutorialPanel() { m_modes->HideSpiralTutorialPanel(); }
 bool SongSelectionManager::MustShowSpiralTutorialPanel() const { return m_modes->MustShowSpiralTutorialPanel(); }
-void SongSelectionManager::CheckForSpiralPanel() { return m_modes->CheckForSpiralPanel(); }
+void SongSelectionManager::CheckForSpiralPanel() { m_modes->CheckForSpiralPanel(); }
 
 }  // namespace orvex

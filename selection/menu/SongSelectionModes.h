@@ -6,6 +6,12 @@ namespace orvex {
 
 // The play modes and modifiers: the mode keys, spin and spiral, the profile's
 // modifiers and the board's reload after a change.
+//
+// The mode keys choose the play mode; the modifiers come from the selected
+// profile, applied 0.5 s after the last change so a burst of clicks
+// applies and reloads the board once. A profile's gameplay type decides
+// the mode in the end: RHYTHM plays in challenge mode, FORCE in force mode.
+//
 // The state it works on is the menu controller's, which keeps the names the
 // scene builders, the other menus and the tests reach; the controller
 // forwards its calls here.

@@ -432,19 +432,25 @@ void SongSelectionRooms::OnConnectedToMaster()
     g.isPhotonConnecting = false;
 }
 
-void SongSelectionManager::OnDisconnected(engine::DisconnectCause)
+void SongSelectionRooms::OnDisconnected()
 {
     ResetModifiersAfterDisconnection();
-    if (showDisconnectionMessage) {
-        QueueRoomMessage(MSG_DISCONNECTED);
-    } else if (panelAfterDisconnect == Panel::SongSelection) {
-        OpenSongSelectionMenuNoMultiplayer(partyFlagTraget);
+    if (g.showDisconnectionMessage) {
+        QueueRoomMessage(SongSelectionManager::MSG_DISCONNECTED);
+    } else if (g.panelAfterDisconnect == Panel::SongSelection) {
+        g.OpenSongSelectionMenuNoMultiplayer(g.partyFlagTraget);
     }
     // The song panel's wish steers only the disconnection it caused: the
     // next one shows its message again.
-    showDisconnectionMessage = true;
-    panelAfterDisconnect = Panel::Home;
-    EnableMultiplayerPerformanceSettings();
+    g.showDisconnectionMessage = true;
+    g.panelAfterDisconnect = Panel::Home;
+    g.EnableMultiplayerPerformanceSettings();
+}
+
+void SongSelectionRooms::LeaveReadyState()
+{
+    if (!SongSelectionManager::InRoom()) return;
+    if (SessionPlayerState* me = SessionPlayerState::Local()) me->isSetAsReady = false;
 }
 
 void SongSelectionRooms::OnCreatedRoom()
@@ -452,9 +458,9 @@ void SongSelectionRooms::OnCreatedRoom()
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->SetHostUsernameRoomProperty();
 }
 
-void SongSelectionManager::OnCreateRoomFailed(engine::RoomError, const std::string& message)
+void SongSelectionRooms::OnCreateRoomFailed(const std::string& message)
 {
-    QueueRoomMessage(MSG_CREATE_FAILED + message);
+    QueueRoomMessage(SongSelectionManager::MSG_CREATE_FAILED + message);
 }
 
 void SongSelectionRooms::OnJoinedRoom()
@@ -477,9 +483,9 @@ void SongSelectionRooms::OnJoinedRoom()
     g.EnableMultiplayerPerformanceSettings();
 }
 
-void SongSelectionManager::OnJoinRoomFailed(engine::RoomError, const std::string& message)
+void SongSelectionRooms::OnJoinRoomFailed(const std::string& message)
 {
-    QueueRoomMessage(MSG_JOIN_FAILED + message);
+    QueueRoomMessage(SongSelectionManager::MSG_JOIN_FAILED + message);
 }
 
 void SongSelectionRooms::OnLeftRoom()
@@ -490,60 +496,61 @@ void SongSelectionRooms::OnLeftRoom()
     QueueRoomMessage(SongSelectionManager::MSG_LEFT_ROOM);
 }
 
-void SongSelectionManager::OnRoomListUpdate(const std::vector<engine::Room>&)
+void SongSelectionRooms::OnRoomListUpdate()
 {
-    if (!joinARandomRoomOnConnect) return;
-    joinARandomRoomOnConnect = false;
+    if (!g.joinARandomRoomOnConnect) return;
+    g.joinARandomRoomOnConnect = false;
     TryToJoinRandomRoom();
 }
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionRooms)
 
-void SongSelectionManager::SetMultiplayerRoomListeners() { return m_rooms->SetMultiplayerRoomListeners(); }
-void SongSelectionManager::OpenMultiplayerLobbyMenu() { return m_rooms->OpenMultiplayerLobbyMenu(); }
-void SongSelectionManager::BackToMultiplayerLobby() { return m_rooms->BackToMultiplayerLobby(); }
-void SongSelectionManager::RefreshRoomsList() { return m_rooms->RefreshRoomsList(); }
-void SongSelectionManager::OnMultiplayerRoomsLoad(int totalRooms)
+void SongSelectionManager::OnDisconnected(engine::DisconnectCause) { m_rooms->OnDisconnected(); }
+void SongSelectionManager::OnCreateRoomFailed(engine::RoomError, const std::string& message)
 {
-    return m_rooms->OnMultiplayerRoomsLoad(totalRooms);
+    m_rooms->OnCreateRoomFailed(message);
 }
-void SongSelectionManager::FilterRoomList(int selectedFilter) { return m_rooms->FilterRoomList(selectedFilter); }
-void SongSelectionManager::UpdateMultiplayerFilterSelected() { return m_rooms->UpdateMultiplayerFilterSelected(); }
+void SongSelectionManager::OnJoinRoomFailed(engine::RoomError, const std::string& message)
+{
+    m_rooms->OnJoinRoomFailed(message);
+}
+void SongSelectionManager::OnRoomListUpdate(const std::vector<engine::Room>&) { m_rooms->OnRoomListUpdate(); }
+
+void SongSelectionManager::SetMultiplayerRoomListeners() { m_rooms->SetMultiplayerRoomListeners(); }
+void SongSelectionManager::OpenMultiplayerLobbyMenu() { m_rooms->OpenMultiplayerLobbyMenu(); }
+void SongSelectionManager::BackToMultiplayerLobby() { m_rooms->BackToMultiplayerLobby(); }
+void SongSelectionManager::RefreshRoomsList() { m_rooms->RefreshRoomsList(); }
+void SongSelectionManager::OnMultiplayerRoomsLoad(int totalRooms) { m_rooms->OnMultiplayerRoomsLoad(totalRooms); }
+void SongSelectionManager::FilterRoomList(int selectedFilter) { m_rooms->FilterRoomList(selectedFilter); }
+void SongSelectionManager::UpdateMultiplayerFilterSelected() { m_rooms->UpdateMultiplayerFilterSelected(); }
 MenuKeyLook* SongSelectionManager::GetInteractableFromMultiplayerFilter(int filter) const
 {
     return m_rooms->GetInteractableFromMultiplayerFilter(filter);
 }
-void SongSelectionManager::OnMultiplayerRoomClicked(int index) { return m_rooms->OnMultiplayerRoomClicked(index); }
-void SongSelectionManager::ShowSearchKeyboardMultiplayerLobby()
-{
-    return m_rooms->ShowSearchKeyboardMultiplayerLobby();
-}
-void SongSelectionManager::ShowCreateMultiplayerRoomKeyboard() { return m_rooms->ShowCreateMultiplayerRoomKeyboard(); }
+void SongSelectionManager::OnMultiplayerRoomClicked(int index) { m_rooms->OnMultiplayerRoomClicked(index); }
+void SongSelectionManager::ShowSearchKeyboardMultiplayerLobby() { m_rooms->ShowSearchKeyboardMultiplayerLobby(); }
+void SongSelectionManager::ShowCreateMultiplayerRoomKeyboard() { m_rooms->ShowCreateMultiplayerRoomKeyboard(); }
 void SongSelectionManager::ShowPrivateRoomKeyboardMultiplayerRoomAccess()
 {
-    return m_rooms->ShowPrivateRoomKeyboardMultiplayerRoomAccess();
+    m_rooms->ShowPrivateRoomKeyboardMultiplayerRoomAccess();
 }
-void SongSelectionManager::OnCreateRoomEnter(const std::string& text) { return m_rooms->OnCreateRoomEnter(text); }
-void SongSelectionManager::TryToJoinRandomRoom() { return m_rooms->TryToJoinRandomRoom(); }
-void SongSelectionManager::QueueRoomMessage(std::string message) { return m_rooms->QueueRoomMessage(message); }
+void SongSelectionManager::OnCreateRoomEnter(const std::string& text) { m_rooms->OnCreateRoomEnter(text); }
+void SongSelectionManager::TryToJoinRandomRoom() { m_rooms->TryToJoinRandomRoom(); }
 void SongSelectionManager::OpenMultiplayerPasswordChecFailMenu(const std::string& reason)
 {
-    return m_rooms->OpenMultiplayerPasswordChecFailMenu(reason);
+    m_rooms->OpenMultiplayerPasswordChecFailMenu(reason);
 }
-void SongSelectionManager::OpenMultiplayerNotAllReadyPanel() { return m_rooms->OpenMultiplayerNotAllReadyPanel(); }
-void SongSelectionManager::OpenMultiplayerGameStartCounter() { return m_rooms->OpenMultiplayerGameStartCounter(); }
-void SongSelectionManager::MultiplayerRoomPlayButtonAction() { return m_rooms->MultiplayerRoomPlayButtonAction(); }
-void SongSelectionManager::SendTryLevelStartEvent() { return m_rooms->SendTryLevelStartEvent(); }
-void SongSelectionManager::UpdateStartCounterDisplay() { return m_rooms->UpdateStartCounterDisplay(); }
-void SongSelectionManager::TullasReadyMultiplayerAnnounce() { return m_rooms->TullasReadyMultiplayerAnnounce(); }
-void SongSelectionManager::ToggleMultiplayerSettings() { return m_rooms->ToggleMultiplayerSettings(); }
-void SongSelectionManager::FadeSongForVoiceChat(float _volumeFactor)
-{
-    return m_rooms->FadeSongForVoiceChat(_volumeFactor);
-}
-void SongSelectionManager::OnConnectedToMaster() { return m_rooms->OnConnectedToMaster(); }
-void SongSelectionManager::OnCreatedRoom() { return m_rooms->OnCreatedRoom(); }
-void SongSelectionManager::OnJoinedRoom() { return m_rooms->OnJoinedRoom(); }
-void SongSelectionManager::OnLeftRoom() { return m_rooms->OnLeftRoom(); }
+void SongSelectionManager::OpenMultiplayerNotAllReadyPanel() { m_rooms->OpenMultiplayerNotAllReadyPanel(); }
+void SongSelectionManager::OpenMultiplayerGameStartCounter() { m_rooms->OpenMultiplayerGameStartCounter(); }
+void SongSelectionManager::MultiplayerRoomPlayButtonAction() { m_rooms->MultiplayerRoomPlayButtonAction(); }
+void SongSelectionManager::SendTryLevelStartEvent() { m_rooms->SendTryLevelStartEvent(); }
+void SongSelectionManager::UpdateStartCounterDisplay() { m_rooms->UpdateStartCounterDisplay(); }
+void SongSelectionManager::TullasReadyMultiplayerAnnounce() { m_rooms->TullasReadyMultiplayerAnnounce(); }
+void SongSelectionManager::ToggleMultiplayerSettings() { m_rooms->ToggleMultiplayerSettings(); }
+void SongSelectionManager::FadeSongForVoiceChat(float _volumeFactor) { m_rooms->FadeSongForVoiceChat(_volumeFactor); }
+void SongSelectionManager::OnConnectedToMaster() { m_rooms->OnConnectedToMaster(); }
+void SongSelectionManager::OnCreatedRoom() { m_rooms->OnCreatedRoom(); }
+void SongSelectionManager::OnJoinedRoom() { m_rooms->OnJoinedRoom(); }
+void SongSelectionManager::OnLeftRoom() { m_rooms->OnLeftRoom(); }
 
 }  // namespace orvex

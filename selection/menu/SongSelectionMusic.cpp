@@ -157,16 +157,13 @@ void SongSelectionMusic::SetSpectrumSource(engine::AudioSource* source)
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionMusic)
 
-void SongSelectionManager::PlayBgAudio() { return m_music->PlayBgAudio(); }
-void SongSelectionManager::StopBgAudio() { return m_music->StopBgAudio(); }
-void SongSelectionManager::StopPreviewAudio() { return m_music->StopPreviewAudio(); }
-void SongSelectionManager::PlayPreviewAudio(bool withFadeIn) { return m_music->PlayPreviewAudio(withFadeIn); }
-void SongSelectionManager::OnSongPreviewLoaded(const std::string& songName)
-{
-    return m_music->OnSongPreviewLoaded(songName);
-}
-void SongSelectionManager::SetAudioPreviewVolume(bool increment) { return m_music->SetAudioPreviewVolume(increment); }
-void SongSelectionManager::KillTweensAndFadePreviewAudio() { return m_music->KillTweensAndFadePreviewAudio(); }
-void SongSelectionManager::SetSpectrumSource(engine::AudioSource* source) { return m_music->SetSpectrumSource(source); }
+void SongSelectionManager::PlayBgAudio() { m_music->PlayBgAudio(); }
+void SongSelectionManager::StopBgAudio() { m_music->StopBgAudio(); }
+void SongSelectionManager::StopPreviewAudio() { m_music->StopPreviewAudio(); }
+void SongSelectionManager::PlayPreviewAudio(bool withFadeIn) { m_music->PlayPreviewAudio(withFadeIn); }
+void SongSelectionManager::OnSongPreviewLoaded(const std::string& songName) { m_music->OnSongPreviewLoaded(songName); }
+void SongSelectionManager::SetAudioPreviewVolume(bool increment) { m_music->SetAudioPreviewVolume(increment); }
+void SongSelectionManager::KillTweensAndFadePreviewAudio() { m_music->KillTweensAndFadePreviewAudio(); }
+void SongSelectionManager::SetSpectrumSource(engine::AudioSource* source) { m_music->SetSpectrumSource(source); }
 
 }  // namespace orvex

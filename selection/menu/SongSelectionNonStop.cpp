@@ -220,10 +220,10 @@ void SongSelectionNonStop::RunChallengeFade(bool afterError)
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionNonStop)
 
-void SongSelectionManager::PlayNonStopList(bool fromPlayList) { return m_nonStop->PlayNonStopList(fromPlayList); }
-void SongSelectionManager::OnFadeOutroCompletePlayNonStop() { return m_nonStop->OnFadeOutroCompletePlayNonStop(); }
-void SongSelectionManager::ToggleNonStopShuffle() { return m_nonStop->ToggleNonStopShuffle(); }
-void SongSelectionManager::PlaySelectedChallengeAction() { return m_nonStop->PlaySelectedChallengeAction(); }
-void SongSelectionManager::PlaySelectedChalengeSong() { return m_nonStop->PlaySelectedChalengeSong(); }
+void SongSelectionManager::PlayNonStopList(bool fromPlayList) { m_nonStop->PlayNonStopList(fromPlayList); }
+void SongSelectionManager::OnFadeOutroCompletePlayNonStop() { m_nonStop->OnFadeOutroCompletePlayNonStop(); }
+void SongSelectionManager::ToggleNonStopShuffle() { m_nonStop->ToggleNonStopShuffle(); }
+void SongSelectionManager::PlaySelectedChallengeAction() { m_nonStop->PlaySelectedChallengeAction(); }
+void SongSelectionManager::PlaySelectedChalengeSong() { m_nonStop->PlaySelectedChalengeSong(); }
 
 }  // namespace orvex

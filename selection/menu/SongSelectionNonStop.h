@@ -6,6 +6,11 @@ namespace orvex {
 
 // Non-stop and challenge play: the shown list played song after song, and the
 // hand-over to the selected online challenge.
+//
+// Non-stop plays the shown list from the chosen song (or its top after a
+// pack or playlist click) one song after another; challenge play hands
+// over to the selected online challenge once the menu has faded.
+//
 // The state it works on is the menu controller's, which keeps the names the
 // scene builders, the other menus and the tests reach; the controller
 // forwards its calls here.

@@ -6,6 +6,13 @@ namespace orvex {
 
 // The multiplayer lobby and room: connecting, the room list and its keyboards,
 // the room panel, the host's start counter and the room service's callbacks.
+//
+// Connecting, the lobby's room list and its keyboards, the room panel and
+// the host's start of a song for the whole room behind a three-second
+// counter. The level-start event counts only from the room's host. A
+// private room is an unlisted room joined by its name: there is no
+// password.
+//
 // The state it works on is the menu controller's, which keeps the names the
 // scene builders, the other menus and the tests reach; the controller
 // forwards its calls here.
@@ -44,11 +51,22 @@ public:
     void FadeSongForVoiceChat(float _volumeFactor);
     // The room events' and the room glue's panel changes reach this menu.
     void SetRoomStartHooks();
+    // The room's message, at the main-thread queue's next turn.
     void QueueRoomMessage(std::string message);
     void OnConnectedToMaster();
     void OnCreatedRoom();
     void OnJoinedRoom();
     void OnLeftRoom();
+    // The room service's callbacks, as far as the menu reads them.
+    void OnDisconnected();
+    void OnCreateRoomFailed(const std::string& message);
+    void OnJoinRoomFailed(const std::string& message);
+    void OnRoomListUpdate();
+    // Room event 2 from the host: the song start.
+    void OnEvent(const engine::RoomEvent& event);
+    // In a room the local player is no longer ready: it went to a menu, and
+    // the host must not start while it is there.
+    static void LeaveReadyState();
 
 private:
     SongSelectionManager& g;

@@ -5,6 +5,7 @@
 
 #include "selection/menu/SongSelectionStages.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "selection/menu/SongSelectionRooms.h"
 
 #include "charts/StageCatalogue.h"
 #include "engine/core/GameObject.h"
@@ -78,7 +79,7 @@ void SongSelectionStages::OpenStageSelectionMenu()
     UpdateStageCountAndSelectedName();
     if (HasSettings())
         SetText(g.stageMenuStaticBGLabel, Game_InfoProvider::GetString(g.StaticBackground() ? "valueOFF" : "valueON"));
-    SongSelectionManager::LeaveReadyState();
+    SongSelectionRooms::LeaveReadyState();
 }
 
 void SongSelectionStages::UpdateStageCountAndSelectedName()
@@ -223,19 +224,19 @@ void SongSelectionStages::UpdateSelectedStageFromClient(int stageID)
 // ---------------------------------------------------------------- the menu's names (SongSelectionStages)
 
 int SongSelectionManager::ActiveStageMode() { return SongSelectionStages::ActiveStageMode(); }
-void SongSelectionManager::OpenStageSelectionMenu() { return m_stages->OpenStageSelectionMenu(); }
-void SongSelectionManager::UpdateStageCountAndSelectedName() { return m_stages->UpdateStageCountAndSelectedName(); }
+void SongSelectionManager::OpenStageSelectionMenu() { m_stages->OpenStageSelectionMenu(); }
+void SongSelectionManager::UpdateStageCountAndSelectedName() { m_stages->UpdateStageCountAndSelectedName(); }
 void SongSelectionManager::UpdateVisibleStageObject(int prevItem, int newItem)
 {
-    return m_stages->UpdateVisibleStageObject(prevItem, newItem);
+    m_stages->UpdateVisibleStageObject(prevItem, newItem);
 }
-void SongSelectionManager::ShowNextStage() { return m_stages->ShowNextStage(); }
-void SongSelectionManager::ShowPrevStage() { return m_stages->ShowPrevStage(); }
-void SongSelectionManager::UpdateSelectedStagePreview() { return m_stages->UpdateSelectedStagePreview(); }
-void SongSelectionManager::CheckIsTrackIsExperience() { return m_stages->CheckIsTrackIsExperience(); }
+void SongSelectionManager::ShowNextStage() { m_stages->ShowNextStage(); }
+void SongSelectionManager::ShowPrevStage() { m_stages->ShowPrevStage(); }
+void SongSelectionManager::UpdateSelectedStagePreview() { m_stages->UpdateSelectedStagePreview(); }
+void SongSelectionManager::CheckIsTrackIsExperience() { m_stages->CheckIsTrackIsExperience(); }
 void SongSelectionManager::UpdateSelectedStageFromClient(int stageID)
 {
-    return m_stages->UpdateSelectedStageFromClient(stageID);
+    m_stages->UpdateSelectedStageFromClient(stageID);
 }
 
 }  // namespace orvex

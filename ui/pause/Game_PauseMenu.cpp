@@ -202,7 +202,7 @@ void Game_PauseMenu::ChangeSelectedPanel(int newPanelIndex)
     if (newPanelIndex == -1) newPanelIndex = m_lastSettingPanel;
     if (newPanelIndex == currentPanel) return;
     Utils::InputFieldKeyboard::CloseKeyboard();
-    StartCoroutine(PanelSwitch(newPanelIndex));
+    StartCoroutine(m_frame->PanelSwitch(newPanelIndex));
     if (newPanelIndex > 0) {
         m_lastSettingPanel = newPanelIndex;
         try {
@@ -217,43 +217,43 @@ void Game_PauseMenu::ChangeSelectedPanel(int newPanelIndex)
     }
 }
 
-engine::Routine Game_PauseMenu::PanelSwitch(int target)
+engine::Routine PauseFrame::PanelSwitch(int target)
 {
-    co_await engine::WaitForSeconds{panelChangeWait};
-    ShowPage(currentPanel, false);
-    if (target == 0 && m_gameOver) {
-        currentPanel = 0;
-        SetShown(m_gameOverPanel, true);
+    co_await engine::WaitForSeconds{g.panelChangeWait};
+    g.ShowPage(g.currentPanel, false);
+    if (target == 0 && g.m_gameOver) {
+        g.currentPanel = 0;
+        SetShown(g.m_gameOverPanel, true);
     } else {
-        SetShown(m_gameOverPanel, false);
+        SetShown(g.m_gameOverPanel, false);
         // The room has no pause page: asking for it closes the menu and keeps
         // the settings page for the next opening.
-        if (InMenuRoom() && target == 0) {
-            OnGameResume();
+        if (Game_PauseMenu::InMenuRoom() && target == 0) {
+            g.OnGameResume();
             // The player stands where the settings were opened from, as after their Back key.
             if (auto* rooms = SongSelectionManager::s_instance;
                 rooms && rooms->currentSelectedPanel == SongSelectionManager::HomePanelType::Settings)
                 rooms->BackFromRoomSettings();
         } else {
-            currentPanel = target;
-            ShowPage(target, true);
+            g.currentPanel = target;
+            g.ShowPage(target, true);
         }
     }
-    if (currentPanel < 1) {
-        SetShown(tabsPanel, false);
-        SetShown(m_navBar, false);
-        SetShown(m_nonStopBar, true);
-        m_frame->ShowNonStopBarParts();
-        if (PracticeDuringSong()) {
-            SetShown(m_normalPausePanel, false);
-            SetShown(m_practicePausePanel, true);
-            m_frame->ShowPracticeHeader();
+    if (g.currentPanel < 1) {
+        SetShown(g.tabsPanel, false);
+        SetShown(g.m_navBar, false);
+        SetShown(g.m_nonStopBar, true);
+        ShowNonStopBarParts();
+        if (Game_PauseMenu::PracticeDuringSong()) {
+            SetShown(g.m_normalPausePanel, false);
+            SetShown(g.m_practicePausePanel, true);
+            ShowPracticeHeader();
         }
     } else {
-        SetShown(tabsPanel, true);
-        SetShown(m_navBar, true);
-        if (OnNonStopPlay()) SetShown(m_nonStopBar, false);
-        SetActiveTabpanel();
+        SetShown(g.tabsPanel, true);
+        SetShown(g.m_navBar, true);
+        if (Game_PauseMenu::OnNonStopPlay()) SetShown(g.m_nonStopBar, false);
+        g.SetActiveTabpanel();
     }
 }
 
@@ -375,7 +375,7 @@ std::string Game_PauseMenu::GetLabelLocale(const std::string& StringID)
 
 void Game_PauseMenu::UpdateAllSettingsStrings()
 {
-    currentScreenResolution = ScreenSizeOfScreen();
+    currentScreenResolution = PauseGraphicsRows::ScreenSizeOfScreen();
     try {
         SetShown(m_ColorPicker, false);
         for (const auto& refresh : m_labelRefreshers) refresh();

@@ -197,8 +197,7 @@ public:
     void CenterOffsetUpdate(bool increment);
     void OnAutoHeightChange();
     void ResetUserHeight();
-    // Whether a measure would change the height, its grid scale or (when it
-    // clears it) the eye offset: with the head where the height says, it would not.
+    // Whether a measure would change the height (PauseBodyRows).
     static bool MeasureChangesHeight(bool clearsOffset);
     void SetScaleUnit();
     void Interface__OnTrySetPlayAreaScale(bool increment);
@@ -265,7 +264,6 @@ public:
     void UpdateScreenResolutionText(bool increment);
     void UpdateScreenResolutionText();
     // The entry of the screen as it is now.
-    static int ScreenSizeOfScreen();
 
     std::vector<std::string> m_lightsIntelabels{"valueDefault", "valueIntense"};
     // The heads-up display rows, dimmed and unpressable in immersion mode.
@@ -455,18 +453,14 @@ private:
     std::unique_ptr<PauseOtherRows> m_otherRows;
     std::unique_ptr<PauseFrame> m_frame;
 
-    engine::Routine PanelSwitch(int target);
     engine::Routine ResumeAfterSave();
     engine::Routine RestoreStandingTracking();
-    engine::Routine LoadPickerNextFrame(engine::Color start);
     static bool InMenuRoom();
     static bool DuringSong();
     static bool InNetworkRoom();
     static bool OnNonStopPlay();
     static bool PracticeDuringSong();
     void ShowPage(int page, bool show);
-    // The room adjustment of one axis (0 X, 1 Y, 2 Z, 3 rotation) as the rows read it.
-    static float RoomAdjust(int axis);
 
     void OnInputFocusLost();
     void OnInputFocusAcquired();

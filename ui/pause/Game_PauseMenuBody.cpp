@@ -240,7 +240,7 @@ void PauseBodyRows::ResetUserHeight()
     g.UpdatePlayAreaSettingMinText();
 }
 
-bool Game_PauseMenu::MeasureChangesHeight(bool clearsOffset)
+bool PauseBodyRows::MeasureChangesHeight(bool clearsOffset)
 {
     // During a song the driver measures from its own rig: the menu cannot tell.
     if (PausedSong::Current()) return true;
@@ -348,7 +348,7 @@ void PauseBodyRows::UpdateLatencyOffset()
 
 // ---------------------------------------------------------------- room adjustment
 
-float Game_PauseMenu::RoomAdjust(int axis)
+float PauseBodyRows::RoomAdjust(int axis)
 {
     if (const Game_InfoProvider* info = Game_InfoProvider::s_instance) {
         const float values[] = {info->RoomAdjustX, info->RoomAdjustY, info->RoomAdjustZ, info->RoomAdjustRotation};
@@ -394,27 +394,27 @@ void PauseBodyRows::StoreRoomAdjust(int axis, float value)
 void PauseBodyRows::UpdateRoomAdjustX(bool increment)
 {
     const float step = increment ? Game_PauseMenu::ROOM_ADJUST_STEP : -Game_PauseMenu::ROOM_ADJUST_STEP;
-    StoreRoomAdjust(0, RoundEven(std::clamp(Game_PauseMenu::RoomAdjust(0) + step, -5.0f, 5.0f) * 10.0f) / 10.0f);
+    StoreRoomAdjust(0, RoundEven(std::clamp(RoomAdjust(0) + step, -5.0f, 5.0f) * 10.0f) / 10.0f);
     g.UpdateRoomAdjustXText();
 }
 
 void PauseBodyRows::UpdateRoomAdjustY(bool increment)
 {
     const float step = increment ? Game_PauseMenu::ROOM_ADJUST_STEP : -Game_PauseMenu::ROOM_ADJUST_STEP;
-    StoreRoomAdjust(1, RoundEven(std::clamp(Game_PauseMenu::RoomAdjust(1) + step, -1.0f, 1.0f) * 10.0f) / 10.0f);
+    StoreRoomAdjust(1, RoundEven(std::clamp(RoomAdjust(1) + step, -1.0f, 1.0f) * 10.0f) / 10.0f);
     g.UpdateRoomAdjustYText();
 }
 
 void PauseBodyRows::UpdateRoomAdjustZ(bool increment)
 {
     const float step = increment ? Game_PauseMenu::ROOM_ADJUST_STEP : -Game_PauseMenu::ROOM_ADJUST_STEP;
-    StoreRoomAdjust(2, RoundEven(std::clamp(Game_PauseMenu::RoomAdjust(2) + step, -5.0f, 5.0f) * 10.0f) / 10.0f);
+    StoreRoomAdjust(2, RoundEven(std::clamp(RoomAdjust(2) + step, -5.0f, 5.0f) * 10.0f) / 10.0f);
     g.UpdateRoomAdjustZText();
 }
 
 void PauseBodyRows::UpdateRoomAdjustRotation(bool increment)
 {
-    float turn = Game_PauseMenu::RoomAdjust(3) +
+    float turn = RoomAdjust(3) +
                  (increment ? Game_PauseMenu::ROOM_ADJUST_ROTATION_STEP : -Game_PauseMenu::ROOM_ADJUST_ROTATION_STEP);
     if (turn < -180.0f) turn += 360.0f;
     if (turn > 180.0f) turn -= 360.0f;
@@ -434,25 +434,16 @@ void PauseBodyRows::ResetRoomAdjust()
 bool Game_PauseMenu::RoomAdjusted()
 {
     for (int axis = 0; axis < 4; ++axis)
-        if (RoomAdjust(axis) != 0.0f) return true;
+        if (PauseBodyRows::RoomAdjust(axis) != 0.0f) return true;
     return false;
 }
 
-void PauseBodyRows::UpdateRoomAdjustXText()
-{
-    Write(g.m_RoomAdjustXAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(0)));
-}
-void PauseBodyRows::UpdateRoomAdjustYText()
-{
-    Write(g.m_RoomAdjustYAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(1)));
-}
-void PauseBodyRows::UpdateRoomAdjustZText()
-{
-    Write(g.m_RoomAdjustZAxisField, fmt::format("{}", Game_PauseMenu::RoomAdjust(2)));
-}
+void PauseBodyRows::UpdateRoomAdjustXText() { Write(g.m_RoomAdjustXAxisField, fmt::format("{}", RoomAdjust(0))); }
+void PauseBodyRows::UpdateRoomAdjustYText() { Write(g.m_RoomAdjustYAxisField, fmt::format("{}", RoomAdjust(1))); }
+void PauseBodyRows::UpdateRoomAdjustZText() { Write(g.m_RoomAdjustZAxisField, fmt::format("{}", RoomAdjust(2))); }
 void PauseBodyRows::UpdateRoomAdjustRotationText()
 {
-    Write(g.m_RoomAdjustRotationField, fmt::format("{}°", Game_PauseMenu::RoomAdjust(3)));
+    Write(g.m_RoomAdjustRotationField, fmt::format("{}°", RoomAdjust(3)));
 }
 
 // ---------------------------------------------------------------- seated mode
@@ -693,88 +684,78 @@ void PauseBodyRows::UpdatePlayAreaSettingText()
 
 // ---------------------------------------------------------------- the menu's names
 
-void Game_PauseMenu::OnSFXChange(bool increment) { return m_bodyRows->OnSFXChange(increment); }
-void Game_PauseMenu::UpdateSFXText() { return m_bodyRows->UpdateSFXText(); }
-void Game_PauseMenu::UpdateMusicVolume(bool increment) { return m_bodyRows->UpdateMusicVolume(increment); }
-void Game_PauseMenu::UpdateMusicVolumeText() { return m_bodyRows->UpdateMusicVolumeText(); }
-void Game_PauseMenu::UpdateSFXVolume(bool increment) { return m_bodyRows->UpdateSFXVolume(increment); }
-void Game_PauseMenu::UpdateSFXVolumeText() { return m_bodyRows->UpdateSFXVolumeText(); }
-void Game_PauseMenu::UpdateSoundVolume(int index, bool increment)
+bool Game_PauseMenu::MeasureChangesHeight(bool clearsOffset)
 {
-    return m_bodyRows->UpdateSoundVolume(index, increment);
+    return PauseBodyRows::MeasureChangesHeight(clearsOffset);
 }
-void Game_PauseMenu::UpdateSFXVolFieldsText() { return m_bodyRows->UpdateSFXVolFieldsText(); }
-void Game_PauseMenu::ResetSFXVolValues() { return m_bodyRows->ResetSFXVolValues(); }
-void Game_PauseMenu::CenterOffsetUpdate(bool increment) { return m_bodyRows->CenterOffsetUpdate(increment); }
-void Game_PauseMenu::OnAutoHeightChange() { return m_bodyRows->OnAutoHeightChange(); }
-void Game_PauseMenu::ResetUserHeight() { return m_bodyRows->ResetUserHeight(); }
-void Game_PauseMenu::SetScaleUnit() { return m_bodyRows->SetScaleUnit(); }
+
+void Game_PauseMenu::OnSFXChange(bool increment) { m_bodyRows->OnSFXChange(increment); }
+void Game_PauseMenu::UpdateSFXText() { m_bodyRows->UpdateSFXText(); }
+void Game_PauseMenu::UpdateMusicVolume(bool increment) { m_bodyRows->UpdateMusicVolume(increment); }
+void Game_PauseMenu::UpdateMusicVolumeText() { m_bodyRows->UpdateMusicVolumeText(); }
+void Game_PauseMenu::UpdateSFXVolume(bool increment) { m_bodyRows->UpdateSFXVolume(increment); }
+void Game_PauseMenu::UpdateSFXVolumeText() { m_bodyRows->UpdateSFXVolumeText(); }
+void Game_PauseMenu::UpdateSoundVolume(int index, bool increment) { m_bodyRows->UpdateSoundVolume(index, increment); }
+void Game_PauseMenu::UpdateSFXVolFieldsText() { m_bodyRows->UpdateSFXVolFieldsText(); }
+void Game_PauseMenu::ResetSFXVolValues() { m_bodyRows->ResetSFXVolValues(); }
+void Game_PauseMenu::CenterOffsetUpdate(bool increment) { m_bodyRows->CenterOffsetUpdate(increment); }
+void Game_PauseMenu::OnAutoHeightChange() { m_bodyRows->OnAutoHeightChange(); }
+void Game_PauseMenu::ResetUserHeight() { m_bodyRows->ResetUserHeight(); }
+void Game_PauseMenu::SetScaleUnit() { m_bodyRows->SetScaleUnit(); }
 void Game_PauseMenu::Interface__OnTrySetPlayAreaScale(bool increment)
 {
-    return m_bodyRows->Interface__OnTrySetPlayAreaScale(increment);
+    m_bodyRows->Interface__OnTrySetPlayAreaScale(increment);
 }
-void Game_PauseMenu::UpdatePlayAreaSettingMinText() { return m_bodyRows->UpdatePlayAreaSettingMinText(); }
-void Game_PauseMenu::CalibrationInterface_GridHeight() { return m_bodyRows->CalibrationInterface_GridHeight(); }
-void Game_PauseMenu::CalibrationInterface_GridWidth() { return m_bodyRows->CalibrationInterface_GridWidth(); }
-void Game_PauseMenu::UpdateScaleGridHeightText() { return m_bodyRows->UpdateScaleGridHeightText(); }
-void Game_PauseMenu::UpdateScaleGridWidthText() { return m_bodyRows->UpdateScaleGridWidthText(); }
+void Game_PauseMenu::UpdatePlayAreaSettingMinText() { m_bodyRows->UpdatePlayAreaSettingMinText(); }
+void Game_PauseMenu::CalibrationInterface_GridHeight() { m_bodyRows->CalibrationInterface_GridHeight(); }
+void Game_PauseMenu::CalibrationInterface_GridWidth() { m_bodyRows->CalibrationInterface_GridWidth(); }
+void Game_PauseMenu::UpdateScaleGridHeightText() { m_bodyRows->UpdateScaleGridHeightText(); }
+void Game_PauseMenu::UpdateScaleGridWidthText() { m_bodyRows->UpdateScaleGridWidthText(); }
 void Game_PauseMenu::CalibrationInterface_LatencyOffset(bool increment)
 {
-    return m_bodyRows->CalibrationInterface_LatencyOffset(increment);
+    m_bodyRows->CalibrationInterface_LatencyOffset(increment);
 }
 void Game_PauseMenu::CalibrationInterface_LatencyOffset(float latency)
 {
-    return m_bodyRows->CalibrationInterface_LatencyOffset(latency);
+    m_bodyRows->CalibrationInterface_LatencyOffset(latency);
 }
-void Game_PauseMenu::UpdateLatencyOffset() { return m_bodyRows->UpdateLatencyOffset(); }
-void Game_PauseMenu::UpdateRoomAdjustX(bool increment) { return m_bodyRows->UpdateRoomAdjustX(increment); }
-void Game_PauseMenu::UpdateRoomAdjustY(bool increment) { return m_bodyRows->UpdateRoomAdjustY(increment); }
-void Game_PauseMenu::UpdateRoomAdjustZ(bool increment) { return m_bodyRows->UpdateRoomAdjustZ(increment); }
-void Game_PauseMenu::UpdateRoomAdjustRotation(bool increment)
-{
-    return m_bodyRows->UpdateRoomAdjustRotation(increment);
-}
-void Game_PauseMenu::ResetRoomAdjust() { return m_bodyRows->ResetRoomAdjust(); }
-void Game_PauseMenu::UpdateRoomAdjustXText() { return m_bodyRows->UpdateRoomAdjustXText(); }
-void Game_PauseMenu::UpdateRoomAdjustYText() { return m_bodyRows->UpdateRoomAdjustYText(); }
-void Game_PauseMenu::UpdateRoomAdjustZText() { return m_bodyRows->UpdateRoomAdjustZText(); }
-void Game_PauseMenu::UpdateRoomAdjustRotationText() { return m_bodyRows->UpdateRoomAdjustRotationText(); }
-void Game_PauseMenu::UpdateSeatedModeEnabled(bool increment) { return m_bodyRows->UpdateSeatedModeEnabled(increment); }
-void Game_PauseMenu::UpdateSeatedModeHorizontal(bool increment)
-{
-    return m_bodyRows->UpdateSeatedModeHorizontal(increment);
-}
-void Game_PauseMenu::UpdateSeatedModeVertical(bool increment)
-{
-    return m_bodyRows->UpdateSeatedModeVertical(increment);
-}
-void Game_PauseMenu::UpdateObstacleAdjustment(bool increment)
-{
-    return m_bodyRows->UpdateObstacleAdjustment(increment);
-}
+void Game_PauseMenu::UpdateLatencyOffset() { m_bodyRows->UpdateLatencyOffset(); }
+void Game_PauseMenu::UpdateRoomAdjustX(bool increment) { m_bodyRows->UpdateRoomAdjustX(increment); }
+void Game_PauseMenu::UpdateRoomAdjustY(bool increment) { m_bodyRows->UpdateRoomAdjustY(increment); }
+void Game_PauseMenu::UpdateRoomAdjustZ(bool increment) { m_bodyRows->UpdateRoomAdjustZ(increment); }
+void Game_PauseMenu::UpdateRoomAdjustRotation(bool increment) { m_bodyRows->UpdateRoomAdjustRotation(increment); }
+void Game_PauseMenu::ResetRoomAdjust() { m_bodyRows->ResetRoomAdjust(); }
+void Game_PauseMenu::UpdateRoomAdjustXText() { m_bodyRows->UpdateRoomAdjustXText(); }
+void Game_PauseMenu::UpdateRoomAdjustYText() { m_bodyRows->UpdateRoomAdjustYText(); }
+void Game_PauseMenu::UpdateRoomAdjustZText() { m_bodyRows->UpdateRoomAdjustZText(); }
+void Game_PauseMenu::UpdateRoomAdjustRotationText() { m_bodyRows->UpdateRoomAdjustRotationText(); }
+void Game_PauseMenu::UpdateSeatedModeEnabled(bool increment) { m_bodyRows->UpdateSeatedModeEnabled(increment); }
+void Game_PauseMenu::UpdateSeatedModeHorizontal(bool increment) { m_bodyRows->UpdateSeatedModeHorizontal(increment); }
+void Game_PauseMenu::UpdateSeatedModeVertical(bool increment) { m_bodyRows->UpdateSeatedModeVertical(increment); }
+void Game_PauseMenu::UpdateObstacleAdjustment(bool increment) { m_bodyRows->UpdateObstacleAdjustment(increment); }
 void Game_PauseMenu::UpdateObstacleAdjustmentVertical(bool increment)
 {
-    return m_bodyRows->UpdateObstacleAdjustmentVertical(increment);
+    m_bodyRows->UpdateObstacleAdjustmentVertical(increment);
 }
-void Game_PauseMenu::ResetSeatedMode() { return m_bodyRows->ResetSeatedMode(); }
-void Game_PauseMenu::UpdateSeatedModeEnabledText() { return m_bodyRows->UpdateSeatedModeEnabledText(); }
-void Game_PauseMenu::UpdateSeatedModeHorizontalText() { return m_bodyRows->UpdateSeatedModeHorizontalText(); }
-void Game_PauseMenu::UpdateSeatedModeVerticalText() { return m_bodyRows->UpdateSeatedModeVerticalText(); }
-void Game_PauseMenu::UpdateObstacleAdjustmentText() { return m_bodyRows->UpdateObstacleAdjustmentText(); }
+void Game_PauseMenu::ResetSeatedMode() { m_bodyRows->ResetSeatedMode(); }
+void Game_PauseMenu::UpdateSeatedModeEnabledText() { m_bodyRows->UpdateSeatedModeEnabledText(); }
+void Game_PauseMenu::UpdateSeatedModeHorizontalText() { m_bodyRows->UpdateSeatedModeHorizontalText(); }
+void Game_PauseMenu::UpdateSeatedModeVerticalText() { m_bodyRows->UpdateSeatedModeVerticalText(); }
+void Game_PauseMenu::UpdateObstacleAdjustmentText() { m_bodyRows->UpdateObstacleAdjustmentText(); }
 void Game_PauseMenu::TryUpdateOrbPosition(int axis, bool increment, int hand)
 {
-    return m_bodyRows->TryUpdateOrbPosition(axis, increment, hand);
+    m_bodyRows->TryUpdateOrbPosition(axis, increment, hand);
 }
 void Game_PauseMenu::TryUpdateOrbRotation(int axis, bool increment, int hand)
 {
-    return m_bodyRows->TryUpdateOrbRotation(axis, increment, hand);
+    m_bodyRows->TryUpdateOrbRotation(axis, increment, hand);
 }
-void Game_PauseMenu::Interface__ResetOrbsPosRot() { return m_bodyRows->Interface__ResetOrbsPosRot(); }
-void Game_PauseMenu::UpdateOrbsPositionText() { return m_bodyRows->UpdateOrbsPositionText(); }
-void Game_PauseMenu::GripScaleUpdate(bool increment) { return m_bodyRows->GripScaleUpdate(increment); }
-void Game_PauseMenu::TopOffsetUpdate(bool increment) { return m_bodyRows->TopOffsetUpdate(increment); }
-void Game_PauseMenu::BottomOffsetUpdate(bool increment) { return m_bodyRows->BottomOffsetUpdate(increment); }
-void Game_PauseMenu::LatencyOffsetUpdate(bool increment) { return m_bodyRows->LatencyOffsetUpdate(increment); }
-void Game_PauseMenu::UpdatePlayAreaSettingText() { return m_bodyRows->UpdatePlayAreaSettingText(); }
+void Game_PauseMenu::Interface__ResetOrbsPosRot() { m_bodyRows->Interface__ResetOrbsPosRot(); }
+void Game_PauseMenu::UpdateOrbsPositionText() { m_bodyRows->UpdateOrbsPositionText(); }
+void Game_PauseMenu::GripScaleUpdate(bool increment) { m_bodyRows->GripScaleUpdate(increment); }
+void Game_PauseMenu::TopOffsetUpdate(bool increment) { m_bodyRows->TopOffsetUpdate(increment); }
+void Game_PauseMenu::BottomOffsetUpdate(bool increment) { m_bodyRows->BottomOffsetUpdate(increment); }
+void Game_PauseMenu::LatencyOffsetUpdate(bool increment) { m_bodyRows->LatencyOffsetUpdate(increment); }
+void Game_PauseMenu::UpdatePlayAreaSettingText() { m_bodyRows->UpdatePlayAreaSettingText(); }
 
 }  // namespace orvex

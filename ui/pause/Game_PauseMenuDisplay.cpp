@@ -47,17 +47,17 @@ void ApplyGraphics()
 
 // ---------------------------------------------------------------- screen size
 
-int Game_PauseMenu::ScreenSizeOfScreen()
+int PauseGraphicsRows::ScreenSizeOfScreen()
 {
     for (int i = 0; i < SCREEN_SIZE_COUNT; ++i) {
-        const ScreenSize& size = SCREEN_SIZES[i];
+        const Game_PauseMenu::ScreenSize& size = Game_PauseMenu::SCREEN_SIZES[i];
         if (size.width == engine::Screen::width && size.height == engine::Screen::height &&
             size.fullScreen == engine::Screen::fullScreen)
             return i;
     }
     // A size of no entry: the nearest by width, full screen past the list.
     for (int i = 0; i < SCREEN_SIZE_COUNT; ++i)
-        if (SCREEN_SIZES[i].width == engine::Screen::width && !engine::Screen::fullScreen) return i;
+        if (Game_PauseMenu::SCREEN_SIZES[i].width == engine::Screen::width && !engine::Screen::fullScreen) return i;
     return SCREEN_SIZE_COUNT - 1;
 }
 
@@ -599,10 +599,10 @@ void PauseGraphicsRows::OpenColorPicker(int targetPicker)
         picker->m_DefaultColor = DefaultColour(targetPicker);
     if (g.m_ColorPicker) g.m_ColorPicker->SetActive(true);
     g.UpdateColorsPreviews();
-    g.StartCoroutine(g.LoadPickerNextFrame(colour ? *colour : engine::Color::white));
+    g.StartCoroutine(LoadPickerNextFrame(colour ? *colour : engine::Color::white));
 }
 
-engine::Routine Game_PauseMenu::LoadPickerNextFrame(engine::Color start)
+engine::Routine PauseGraphicsRows::LoadPickerNextFrame(engine::Color start)
 {
     // The picker wakes with the page; it takes a colour only once it is up.
     co_await engine::NextFrame{};
@@ -654,102 +654,87 @@ void PauseGraphicsRows::DoSwapColors()
 
 void Game_PauseMenu::UpdateScreenResolutionText(bool increment)
 {
-    return m_graphicsRows->UpdateScreenResolutionText(increment);
+    m_graphicsRows->UpdateScreenResolutionText(increment);
 }
-void Game_PauseMenu::UpdateScreenResolutionText() { return m_graphicsRows->UpdateScreenResolutionText(); }
-void Game_PauseMenu::UpdateHitEffectMode(bool increment) { return m_graphicsRows->UpdateHitEffectMode(increment); }
-void Game_PauseMenu::UpdateHitEffectText() { return m_graphicsRows->UpdateHitEffectText(); }
-void Game_PauseMenu::UpdateImmersonMode() { return m_graphicsRows->UpdateImmersonMode(); }
-void Game_PauseMenu::UpdateImmersionText() { return m_graphicsRows->UpdateImmersionText(); }
-void Game_PauseMenu::UpdateAllowGlow(bool increase) { return m_graphicsRows->UpdateAllowGlow(increase); }
-void Game_PauseMenu::UpdateGlowText() { return m_graphicsRows->UpdateGlowText(); }
-void Game_PauseMenu::SetLightsIntensity(bool increment) { return m_graphicsRows->SetLightsIntensity(increment); }
-void Game_PauseMenu::UpdateLightsIntensity() { return m_graphicsRows->UpdateLightsIntensity(); }
-void Game_PauseMenu::Interface__UpdateLanguage(bool increment)
-{
-    return m_graphicsRows->Interface__UpdateLanguage(increment);
-}
-void Game_PauseMenu::UpdateLanguageText() { return m_graphicsRows->UpdateLanguageText(); }
+void Game_PauseMenu::UpdateScreenResolutionText() { m_graphicsRows->UpdateScreenResolutionText(); }
+void Game_PauseMenu::UpdateHitEffectMode(bool increment) { m_graphicsRows->UpdateHitEffectMode(increment); }
+void Game_PauseMenu::UpdateHitEffectText() { m_graphicsRows->UpdateHitEffectText(); }
+void Game_PauseMenu::UpdateImmersonMode() { m_graphicsRows->UpdateImmersonMode(); }
+void Game_PauseMenu::UpdateImmersionText() { m_graphicsRows->UpdateImmersionText(); }
+void Game_PauseMenu::UpdateAllowGlow(bool increase) { m_graphicsRows->UpdateAllowGlow(increase); }
+void Game_PauseMenu::UpdateGlowText() { m_graphicsRows->UpdateGlowText(); }
+void Game_PauseMenu::SetLightsIntensity(bool increment) { m_graphicsRows->SetLightsIntensity(increment); }
+void Game_PauseMenu::UpdateLightsIntensity() { m_graphicsRows->UpdateLightsIntensity(); }
+void Game_PauseMenu::Interface__UpdateLanguage(bool increment) { m_graphicsRows->Interface__UpdateLanguage(increment); }
+void Game_PauseMenu::UpdateLanguageText() { m_graphicsRows->UpdateLanguageText(); }
 void Game_PauseMenu::Interface__TryChangeTexQuality(bool increase)
 {
-    return m_graphicsRows->Interface__TryChangeTexQuality(increase);
+    m_graphicsRows->Interface__TryChangeTexQuality(increase);
 }
 void Game_PauseMenu::Interface__TryChangeAntiAliasing(bool increase)
 {
-    return m_graphicsRows->Interface__TryChangeAntiAliasing(increase);
+    m_graphicsRows->Interface__TryChangeAntiAliasing(increase);
 }
 void Game_PauseMenu::Interface__TryChangeAnisoLevel(bool increase)
 {
-    return m_graphicsRows->Interface__TryChangeAnisoLevel(increase);
+    m_graphicsRows->Interface__TryChangeAnisoLevel(increase);
 }
 void Game_PauseMenu::Interface__TrySoftParticles(bool increase)
 {
-    return m_graphicsRows->Interface__TrySoftParticles(increase);
+    m_graphicsRows->Interface__TrySoftParticles(increase);
 }
 void Game_PauseMenu::Interface__TryWallsIntesity(bool increase)
 {
-    return m_graphicsRows->Interface__TryWallsIntesity(increase);
+    m_graphicsRows->Interface__TryWallsIntesity(increase);
 }
 void Game_PauseMenu::Interface__TryShowCosmeticWalls(bool increase)
 {
-    return m_graphicsRows->Interface__TryShowCosmeticWalls(increase);
+    m_graphicsRows->Interface__TryShowCosmeticWalls(increase);
 }
-void Game_PauseMenu::Interface__TryResetGraphicsSettings()
-{
-    return m_graphicsRows->Interface__TryResetGraphicsSettings();
-}
-void Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest()
-{
-    return m_graphicsRows->UpdateAdvancedGraphicsSettingsTest();
-}
+void Game_PauseMenu::Interface__TryResetGraphicsSettings() { m_graphicsRows->Interface__TryResetGraphicsSettings(); }
+void Game_PauseMenu::UpdateAdvancedGraphicsSettingsTest() { m_graphicsRows->UpdateAdvancedGraphicsSettingsTest(); }
 void Game_PauseMenu::Interface__OnTrySetDisplayFrecuency(bool increment)
 {
-    return m_graphicsRows->Interface__OnTrySetDisplayFrecuency(increment);
+    m_graphicsRows->Interface__OnTrySetDisplayFrecuency(increment);
 }
-void Game_PauseMenu::UpdateDipslayFrecuencyText() { return m_graphicsRows->UpdateDipslayFrecuencyText(); }
-void Game_PauseMenu::UpdateAllowFlash() { return m_graphicsRows->UpdateAllowFlash(); }
-void Game_PauseMenu::UpdateAllowFlashText() { return m_graphicsRows->UpdateAllowFlashText(); }
-void Game_PauseMenu::GraphicsInterface_NoteSpawnEffect() { return m_graphicsRows->GraphicsInterface_NoteSpawnEffect(); }
-void Game_PauseMenu::UpdateSpawnEffectText() { return m_graphicsRows->UpdateSpawnEffectText(); }
+void Game_PauseMenu::UpdateDipslayFrecuencyText() { m_graphicsRows->UpdateDipslayFrecuencyText(); }
+void Game_PauseMenu::UpdateAllowFlash() { m_graphicsRows->UpdateAllowFlash(); }
+void Game_PauseMenu::UpdateAllowFlashText() { m_graphicsRows->UpdateAllowFlashText(); }
+void Game_PauseMenu::GraphicsInterface_NoteSpawnEffect() { m_graphicsRows->GraphicsInterface_NoteSpawnEffect(); }
+void Game_PauseMenu::UpdateSpawnEffectText() { m_graphicsRows->UpdateSpawnEffectText(); }
 void Game_PauseMenu::Interface__UpdateMissNoteParticles(bool increase)
 {
-    return m_graphicsRows->Interface__UpdateMissNoteParticles(increase);
+    m_graphicsRows->Interface__UpdateMissNoteParticles(increase);
 }
 void Game_PauseMenu::Interface__UpdateHitObstacleParticle(bool increase)
 {
-    return m_graphicsRows->Interface__UpdateHitObstacleParticle(increase);
+    m_graphicsRows->Interface__UpdateHitObstacleParticle(increase);
 }
-void Game_PauseMenu::UpdateMissParticlesText() { return m_graphicsRows->UpdateMissParticlesText(); }
-void Game_PauseMenu::UpdateShowTimeRemainingStage() { return m_graphicsRows->UpdateShowTimeRemainingStage(); }
-void Game_PauseMenu::UpdateShowTimeRemainingPractice() { return m_graphicsRows->UpdateShowTimeRemainingPractice(); }
-void Game_PauseMenu::UpdateShowTimeRemainingStageText() { return m_graphicsRows->UpdateShowTimeRemainingStageText(); }
-void Game_PauseMenu::UpdateShowTimeRemainingPracticeText()
-{
-    return m_graphicsRows->UpdateShowTimeRemainingPracticeText();
-}
-void Game_PauseMenu::ToggleHudFlag(int index) { return m_graphicsRows->ToggleHudFlag(index); }
-void Game_PauseMenu::UpdateInterfaceDisplayText() { return m_graphicsRows->UpdateInterfaceDisplayText(); }
-void Game_PauseMenu::UpdateStaticBackground() { return m_graphicsRows->UpdateStaticBackground(); }
-void Game_PauseMenu::UpdateStaticBackgroundText() { return m_graphicsRows->UpdateStaticBackgroundText(); }
-void Game_PauseMenu::SetMenuScene(bool increment) { return m_graphicsRows->SetMenuScene(increment); }
-void Game_PauseMenu::ReloadMenuRoom() { return m_graphicsRows->ReloadMenuRoom(); }
-void Game_PauseMenu::UpdateMenuSceneText() { return m_graphicsRows->UpdateMenuSceneText(); }
-void Game_PauseMenu::Interface__OnContrastCorridorChanged()
-{
-    return m_graphicsRows->Interface__OnContrastCorridorChanged();
-}
-void Game_PauseMenu::UpdateContrastCorridorText() { return m_graphicsRows->UpdateContrastCorridorText(); }
-void Game_PauseMenu::SetOtherOculusAvatars(bool increment) { return m_graphicsRows->SetOtherOculusAvatars(increment); }
-void Game_PauseMenu::UpdateOtherAvatarsText() { return m_graphicsRows->UpdateOtherAvatarsText(); }
-void Game_PauseMenu::UpdateOrvexIntro() { return m_graphicsRows->UpdateOrvexIntro(); }
-void Game_PauseMenu::UpdateOrvexIntroText() { return m_graphicsRows->UpdateOrvexIntroText(); }
-void Game_PauseMenu::UpdateCameraTypeText() { return m_graphicsRows->UpdateCameraTypeText(); }
-void Game_PauseMenu::UpdateColorsPreviews() { return m_graphicsRows->UpdateColorsPreviews(); }
-void Game_PauseMenu::ResetAllColor() { return m_graphicsRows->ResetAllColor(); }
-void Game_PauseMenu::OpenColorPicker(int targetPicker) { return m_graphicsRows->OpenColorPicker(targetPicker); }
-void Game_PauseMenu::OnColorPicked() { return m_graphicsRows->OnColorPicked(); }
-void Game_PauseMenu::ClosePicker() { return m_graphicsRows->ClosePicker(); }
-void Game_PauseMenu::ResetPicker() { return m_graphicsRows->ResetPicker(); }
-void Game_PauseMenu::DoSwapColors() { return m_graphicsRows->DoSwapColors(); }
+void Game_PauseMenu::UpdateMissParticlesText() { m_graphicsRows->UpdateMissParticlesText(); }
+void Game_PauseMenu::UpdateShowTimeRemainingStage() { m_graphicsRows->UpdateShowTimeRemainingStage(); }
+void Game_PauseMenu::UpdateShowTimeRemainingPractice() { m_graphicsRows->UpdateShowTimeRemainingPractice(); }
+void Game_PauseMenu::UpdateShowTimeRemainingStageText() { m_graphicsRows->UpdateShowTimeRemainingStageText(); }
+void Game_PauseMenu::UpdateShowTimeRemainingPracticeText() { m_graphicsRows->UpdateShowTimeRemainingPracticeText(); }
+void Game_PauseMenu::ToggleHudFlag(int index) { m_graphicsRows->ToggleHudFlag(index); }
+void Game_PauseMenu::UpdateInterfaceDisplayText() { m_graphicsRows->UpdateInterfaceDisplayText(); }
+void Game_PauseMenu::UpdateStaticBackground() { m_graphicsRows->UpdateStaticBackground(); }
+void Game_PauseMenu::UpdateStaticBackgroundText() { m_graphicsRows->UpdateStaticBackgroundText(); }
+void Game_PauseMenu::SetMenuScene(bool increment) { m_graphicsRows->SetMenuScene(increment); }
+void Game_PauseMenu::ReloadMenuRoom() { m_graphicsRows->ReloadMenuRoom(); }
+void Game_PauseMenu::UpdateMenuSceneText() { m_graphicsRows->UpdateMenuSceneText(); }
+void Game_PauseMenu::Interface__OnContrastCorridorChanged() { m_graphicsRows->Interface__OnContrastCorridorChanged(); }
+void Game_PauseMenu::UpdateContrastCorridorText() { m_graphicsRows->UpdateContrastCorridorText(); }
+void Game_PauseMenu::SetOtherOculusAvatars(bool increment) { m_graphicsRows->SetOtherOculusAvatars(increment); }
+void Game_PauseMenu::UpdateOtherAvatarsText() { m_graphicsRows->UpdateOtherAvatarsText(); }
+void Game_PauseMenu::UpdateOrvexIntro() { m_graphicsRows->UpdateOrvexIntro(); }
+void Game_PauseMenu::UpdateOrvexIntroText() { m_graphicsRows->UpdateOrvexIntroText(); }
+void Game_PauseMenu::UpdateCameraTypeText() { m_graphicsRows->UpdateCameraTypeText(); }
+void Game_PauseMenu::UpdateColorsPreviews() { m_graphicsRows->UpdateColorsPreviews(); }
+void Game_PauseMenu::ResetAllColor() { m_graphicsRows->ResetAllColor(); }
+void Game_PauseMenu::OpenColorPicker(int targetPicker) { m_graphicsRows->OpenColorPicker(targetPicker); }
+void Game_PauseMenu::OnColorPicked() { m_graphicsRows->OnColorPicked(); }
+void Game_PauseMenu::ClosePicker() { m_graphicsRows->ClosePicker(); }
+void Game_PauseMenu::ResetPicker() { m_graphicsRows->ResetPicker(); }
+void Game_PauseMenu::DoSwapColors() { m_graphicsRows->DoSwapColors(); }
 
 }  // namespace orvex

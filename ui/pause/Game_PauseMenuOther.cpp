@@ -482,101 +482,89 @@ void PauseOtherRows::UpdateEnableBHapticsText() { Write(m_bHapticsText, OnOff(Ga
 
 void Game_PauseMenu::Multiplayer__OnActivatePowerupButtonChange(bool increment)
 {
-    return m_otherRows->Multiplayer__OnActivatePowerupButtonChange(increment);
+    m_otherRows->Multiplayer__OnActivatePowerupButtonChange(increment);
 }
 void Game_PauseMenu::Multiplayer__UpdateActivatePowerupButtonText()
 {
-    return m_otherRows->Multiplayer__UpdateActivatePowerupButtonText();
+    m_otherRows->Multiplayer__UpdateActivatePowerupButtonText();
 }
 void Game_PauseMenu::Multiplayer__OnPushToTalkChange(bool increment)
 {
-    return m_otherRows->Multiplayer__OnPushToTalkChange(increment);
+    m_otherRows->Multiplayer__OnPushToTalkChange(increment);
 }
-void Game_PauseMenu::Multiplayer__UpdatePushToTalkText() { return m_otherRows->Multiplayer__UpdatePushToTalkText(); }
+void Game_PauseMenu::Multiplayer__UpdatePushToTalkText() { m_otherRows->Multiplayer__UpdatePushToTalkText(); }
 void Game_PauseMenu::Multiplayer__OnVoiceChatChange(bool increment)
 {
-    return m_otherRows->Multiplayer__OnVoiceChatChange(increment);
+    m_otherRows->Multiplayer__OnVoiceChatChange(increment);
 }
-void Game_PauseMenu::Multiplayer__UpdateVoiceChatTypeText()
-{
-    return m_otherRows->Multiplayer__UpdateVoiceChatTypeText();
-}
+void Game_PauseMenu::Multiplayer__UpdateVoiceChatTypeText() { m_otherRows->Multiplayer__UpdateVoiceChatTypeText(); }
 void Game_PauseMenu::Multiplayer__OnVoiceChatFadeChange(bool increment)
 {
-    return m_otherRows->Multiplayer__OnVoiceChatFadeChange(increment);
+    m_otherRows->Multiplayer__OnVoiceChatFadeChange(increment);
 }
-void Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText()
-{
-    return m_otherRows->Multiplayer__UpdateVoiceChatFadeText();
-}
+void Game_PauseMenu::Multiplayer__UpdateVoiceChatFadeText() { m_otherRows->Multiplayer__UpdateVoiceChatFadeText(); }
 void Game_PauseMenu::Multiplayer__OnAnnoucerChange(bool increment)
 {
-    return m_otherRows->Multiplayer__OnAnnoucerChange(increment);
+    m_otherRows->Multiplayer__OnAnnoucerChange(increment);
 }
-void Game_PauseMenu::Multiplayer__UpdateAnnoucerText() { return m_otherRows->Multiplayer__UpdateAnnoucerText(); }
+void Game_PauseMenu::Multiplayer__UpdateAnnoucerText() { m_otherRows->Multiplayer__UpdateAnnoucerText(); }
 void Game_PauseMenu::Multiplayer__OnShowPlayerDecalChange(bool increment)
 {
-    return m_otherRows->Multiplayer__OnShowPlayerDecalChange(increment);
+    m_otherRows->Multiplayer__OnShowPlayerDecalChange(increment);
 }
-void Game_PauseMenu::Multiplayer__UpdateShowPlayerDecalText()
-{
-    return m_otherRows->Multiplayer__UpdateShowPlayerDecalText();
-}
+void Game_PauseMenu::Multiplayer__UpdateShowPlayerDecalText() { m_otherRows->Multiplayer__UpdateShowPlayerDecalText(); }
 void Game_PauseMenu::Multiplayer__OnShowSPPlayerDecalChange(bool increment)
 {
-    return m_otherRows->Multiplayer__OnShowSPPlayerDecalChange(increment);
+    m_otherRows->Multiplayer__OnShowSPPlayerDecalChange(increment);
 }
 void Game_PauseMenu::Multiplayer__UpdateShowSPPlayerDecalText()
 {
-    return m_otherRows->Multiplayer__UpdateShowSPPlayerDecalText();
+    m_otherRows->Multiplayer__UpdateShowSPPlayerDecalText();
 }
-void Game_PauseMenu::ShowPlayerDecal() { return m_otherRows->ShowPlayerDecal(); }
+void Game_PauseMenu::ShowPlayerDecal() { m_otherRows->ShowPlayerDecal(); }
 void Game_PauseMenu::Multiplayer__OnProtectPersonalSpace(bool increment)
 {
-    return m_otherRows->Multiplayer__OnProtectPersonalSpace(increment);
+    m_otherRows->Multiplayer__OnProtectPersonalSpace(increment);
 }
 void Game_PauseMenu::Multiplayer__UpdateProtectPersonalSpaceText()
 {
-    return m_otherRows->Multiplayer__UpdateProtectPersonalSpaceText();
+    m_otherRows->Multiplayer__UpdateProtectPersonalSpaceText();
 }
 void Game_PauseMenu::Multiplayer__UpdateShowSendingUser(bool increase)
 {
-    return m_otherRows->Multiplayer__UpdateShowSendingUser(increase);
+    m_otherRows->Multiplayer__UpdateShowSendingUser(increase);
 }
-void Game_PauseMenu::UpdateShowSendingUserLabel() { return m_otherRows->UpdateShowSendingUserLabel(); }
+void Game_PauseMenu::UpdateShowSendingUserLabel() { m_otherRows->UpdateShowSendingUserLabel(); }
 void Game_PauseMenu::Multiplayer__OnAudioPreviewChange(bool increment)
 {
-    return m_otherRows->Multiplayer__OnAudioPreviewChange(increment);
+    m_otherRows->Multiplayer__OnAudioPreviewChange(increment);
 }
-void Game_PauseMenu::UpdateMissMultiplayerAudioPrevText() { return m_otherRows->UpdateMissMultiplayerAudioPrevText(); }
-void Game_PauseMenu::UpdateVoiceInGame(bool increment) { return m_otherRows->UpdateVoiceInGame(increment); }
-void Game_PauseMenu::UpdateVoiceInGameText() { return m_otherRows->UpdateVoiceInGameText(); }
-void Game_PauseMenu::SetWaterBreakTimer(bool increment) { return m_otherRows->SetWaterBreakTimer(increment); }
-void Game_PauseMenu::UpdateWaterBreakText() { return m_otherRows->UpdateWaterBreakText(); }
-void Game_PauseMenu::SetPauseButtonDelay(bool increment) { return m_otherRows->SetPauseButtonDelay(increment); }
-void Game_PauseMenu::UpdatePauseButtonDelayText() { return m_otherRows->UpdatePauseButtonDelayText(); }
+void Game_PauseMenu::UpdateMissMultiplayerAudioPrevText() { m_otherRows->UpdateMissMultiplayerAudioPrevText(); }
+void Game_PauseMenu::UpdateVoiceInGame(bool increment) { m_otherRows->UpdateVoiceInGame(increment); }
+void Game_PauseMenu::UpdateVoiceInGameText() { m_otherRows->UpdateVoiceInGameText(); }
+void Game_PauseMenu::SetWaterBreakTimer(bool increment) { m_otherRows->SetWaterBreakTimer(increment); }
+void Game_PauseMenu::UpdateWaterBreakText() { m_otherRows->UpdateWaterBreakText(); }
+void Game_PauseMenu::SetPauseButtonDelay(bool increment) { m_otherRows->SetPauseButtonDelay(increment); }
+void Game_PauseMenu::UpdatePauseButtonDelayText() { m_otherRows->UpdatePauseButtonDelayText(); }
 void Game_PauseMenu::DisplaySettings_DisplayYURWatch(bool increment)
 {
-    return m_otherRows->DisplaySettings_DisplayYURWatch(increment);
+    m_otherRows->DisplaySettings_DisplayYURWatch(increment);
 }
-void Game_PauseMenu::UpdateYURWatchDisplayText() { return m_otherRows->UpdateYURWatchDisplayText(); }
-void Game_PauseMenu::SetOculusAvatar(bool increment) { return m_otherRows->SetOculusAvatar(increment); }
-void Game_PauseMenu::SetOculusAvatarOff() { return m_otherRows->SetOculusAvatarOff(); }
-void Game_PauseMenu::UpdateOculusAvatarsText() { return m_otherRows->UpdateOculusAvatarsText(); }
-void Game_PauseMenu::DisplayTwitchAuthSettings() { return m_otherRows->DisplayTwitchAuthSettings(); }
-void Game_PauseMenu::SaveTwitchAuthSettings() { return m_otherRows->SaveTwitchAuthSettings(); }
-void Game_PauseMenu::UpdatePointerController(bool increment) { return m_otherRows->UpdatePointerController(increment); }
-void Game_PauseMenu::UpdateHandPointerText() { return m_otherRows->UpdateHandPointerText(); }
-void Game_PauseMenu::UpdateOneHandMode() { return m_otherRows->UpdateOneHandMode(); }
-void Game_PauseMenu::UpdateOneHandModeText() { return m_otherRows->UpdateOneHandModeText(); }
-void Game_PauseMenu::UpdateHapticsIntensity(bool increment) { return m_otherRows->UpdateHapticsIntensity(increment); }
-void Game_PauseMenu::UpdateHapticsText() { return m_otherRows->UpdateHapticsText(); }
-void Game_PauseMenu::UpdateHapticsIntensityLine(bool increment)
-{
-    return m_otherRows->UpdateHapticsIntensityLine(increment);
-}
-void Game_PauseMenu::UpdateHapticsLineText() { return m_otherRows->UpdateHapticsLineText(); }
-void Game_PauseMenu::UpdateBHapticsEnabled(bool increment) { return m_otherRows->UpdateBHapticsEnabled(increment); }
-void Game_PauseMenu::UpdateEnableBHapticsText() { return m_otherRows->UpdateEnableBHapticsText(); }
+void Game_PauseMenu::UpdateYURWatchDisplayText() { m_otherRows->UpdateYURWatchDisplayText(); }
+void Game_PauseMenu::SetOculusAvatar(bool increment) { m_otherRows->SetOculusAvatar(increment); }
+void Game_PauseMenu::SetOculusAvatarOff() { m_otherRows->SetOculusAvatarOff(); }
+void Game_PauseMenu::UpdateOculusAvatarsText() { m_otherRows->UpdateOculusAvatarsText(); }
+void Game_PauseMenu::DisplayTwitchAuthSettings() { m_otherRows->DisplayTwitchAuthSettings(); }
+void Game_PauseMenu::SaveTwitchAuthSettings() { m_otherRows->SaveTwitchAuthSettings(); }
+void Game_PauseMenu::UpdatePointerController(bool increment) { m_otherRows->UpdatePointerController(increment); }
+void Game_PauseMenu::UpdateHandPointerText() { m_otherRows->UpdateHandPointerText(); }
+void Game_PauseMenu::UpdateOneHandMode() { m_otherRows->UpdateOneHandMode(); }
+void Game_PauseMenu::UpdateOneHandModeText() { m_otherRows->UpdateOneHandModeText(); }
+void Game_PauseMenu::UpdateHapticsIntensity(bool increment) { m_otherRows->UpdateHapticsIntensity(increment); }
+void Game_PauseMenu::UpdateHapticsText() { m_otherRows->UpdateHapticsText(); }
+void Game_PauseMenu::UpdateHapticsIntensityLine(bool increment) { m_otherRows->UpdateHapticsIntensityLine(increment); }
+void Game_PauseMenu::UpdateHapticsLineText() { m_otherRows->UpdateHapticsLineText(); }
+void Game_PauseMenu::UpdateBHapticsEnabled(bool increment) { m_otherRows->UpdateBHapticsEnabled(increment); }
+void Game_PauseMenu::UpdateEnableBHapticsText() { m_otherRows->UpdateEnableBHapticsText(); }
 
 }  // namespace orvex

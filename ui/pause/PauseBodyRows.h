@@ -33,6 +33,11 @@ struct PauseBodyRows {
     void CenterOffsetUpdate(bool increment);
     void OnAutoHeightChange();
     void ResetUserHeight();
+    // Whether a measure would change the height, its grid scale or (when it
+    // clears it) the eye offset: with the head where the height says, it would not.
+    static bool MeasureChangesHeight(bool clearsOffset);
+    // The room adjustment of one axis (0 X, 1 Y, 2 Z, 3 rotation) as the rows read it.
+    static float RoomAdjust(int axis);
     void SetScaleUnit();
     void Interface__OnTrySetPlayAreaScale(bool increment);
     void UpdatePlayAreaSettingMinText();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Routine.h"
+
 namespace orvex {
 
 class Game_PauseMenu;
@@ -20,6 +22,10 @@ struct PauseFrame {
     void WriteVersionLine();
     // Fills the menu's m_labelRefreshers with the rows' refreshers, in order.
     void MakeLabelRefreshers();
+    // After the page change's wait: hides the page shown, shows the one asked for
+    // (the room has none of its own: asking for it closes the menu) and the bars
+    // and tabs that go with it.
+    engine::Routine PanelSwitch(int target);
 
 private:
     Game_PauseMenu& g;

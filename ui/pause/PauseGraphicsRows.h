@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ class Game_PauseMenu;
 // colours rows, bound by the scene; the menu's row methods write them.
 struct PauseGraphicsRows {
     explicit PauseGraphicsRows(Game_PauseMenu& menu) : g(menu) {}
+
+    // The screen sizes' entry of the current screen (the nearest when none fits).
+    static int ScreenSizeOfScreen();
 
     engine::Text* m_screenResolutionText = nullptr;
     engine::Text* m_hitEffectText = nullptr;
@@ -107,6 +111,8 @@ struct PauseGraphicsRows {
     void DoSwapColors();
 
 private:
+    // The picker takes its first colour a frame after it opens.
+    engine::Routine LoadPickerNextFrame(engine::Color start);
     // The default colour of a note kind numbered as the menu's currentColorPicker.
     engine::Color DefaultColour(int picker) const;
     Game_PauseMenu& g;
