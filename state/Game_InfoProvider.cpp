@@ -1,6 +1,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/LeaderboardPanelHooks.h"
 #include "state/RoomEvents.h"
+#include "state/RoomSession.h"
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/util/Crypto.h"
 #include "state/FavoritesSongs.h"
+#include "state/NonStopQueue.h"
 #include "state/OrvexAvatarsSettings.h"
 #include "state/OrvexFileManager.h"
 #include "state/PartyModeModel.h"
@@ -21,6 +23,7 @@
 #include "state/PowerupRules.h"
 #include "state/Strings.h"
 #include "state/TwitchAuthSettings.h"
+#include "state/UserRecords.h"
 #include "state/UserSongStats.h"
 
 #include <limits>
@@ -44,7 +47,12 @@ std::unique_ptr<R> CopyOf(const std::unique_ptr<R>& record)
 
 }  // namespace
 
-Game_InfoProvider::Game_InfoProvider() = default;
+Game_InfoProvider::Game_InfoProvider()
+    : userRecords(std::make_unique<UserRecords>(*this)),
+      roomSession(std::make_unique<RoomSession>(*this)),
+      nonStopQueue(std::make_unique<NonStopQueue>(*this))
+{
+}
 Game_InfoProvider::~Game_InfoProvider() = default;
 
 // A copy (Instantiate of the scene object) carries its own records; it is a
@@ -60,7 +68,10 @@ Game_InfoProvider::Game_InfoProvider(const Game_InfoProvider& other)
       twitchAuth(CopyOf(other.twitchAuth)),
       partyModeScores(CopyOf(other.partyModeScores)),
       songStats(CopyOf(other.songStats)),
-      multiPlayerDecalData(other.multiPlayerDecalData)
+      multiPlayerDecalData(other.multiPlayerDecalData),
+      userRecords(std::make_unique<UserRecords>(*this)),
+      roomSession(std::make_unique<RoomSession>(*this)),
+      nonStopQueue(std::make_unique<NonStopQueue>(*this))
 {
 }
 
@@ -151,7 +162,7 @@ void Game_InfoProvider::Awake()
     // Asked once so the user content folder exists from the first start.
     (void)OrvexFileManager::GetUserContentSaveFolder("/", false);
 
-    ReadUserFiles();
+    userRecords->ReadUserFiles();
     ApplySettingsDefaults();
     MakeDefaultUserBadges();
 

@@ -936,7 +936,6 @@ private:
     }
     static OrvexSettings& Settings() { return Record(Self().orvexSettings); }
 
-    void ReadUserFiles();
     void ApplySettingsDefaults();
     void MakeDefaultUserBadges();
     void WritePowerupDefaults();
@@ -950,6 +949,16 @@ private:
     BannedWordFilter m_bannedWordFilter;
     engine::Tween m_muteTween;
     InternetCheck m_internetCheck;
+
+    // The parts the facade's definitions live in, each with its own header
+    // (state/UserRecords.h, state/RoomSession.h, state/NonStopQueue.h); the
+    // facade forwards its names to them and they reach its fields as friends.
+    friend class UserRecords;
+    friend class RoomSession;
+    friend class NonStopQueue;
+    std::unique_ptr<class UserRecords> userRecords;
+    std::unique_ptr<class RoomSession> roomSession;
+    std::unique_ptr<class NonStopQueue> nonStopQueue;
 };
 
 }  // namespace orvex
