@@ -52,6 +52,9 @@ bool SpinUntil(const Done& done)
             if (done()) return true;
             Relax();
         }
+        // On a busy machine another thread, maybe one with this job's work,
+        // gets the core; on an idle one this returns at once.
+        std::this_thread::yield();
         if (std::chrono::steady_clock::now() >= until) return done();
     }
 }
