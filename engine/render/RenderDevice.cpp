@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -25,6 +26,38 @@ int DefaultThreads()
 }
 
 thread_local bool t_inPool = false;
+
+// How long a thread waits awake for the next job (workers) or for the job's
+// end (the caller) before it sleeps. A frame's passes follow one another a few
+// microseconds apart, and a sleep costs a wake-up of tens of microseconds on
+// each side; past this bound the thread sleeps, so an idle pool costs nothing.
+constexpr std::chrono::microseconds SPIN_FOR{200};
+
+void Relax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// Spins until done() holds or SPIN_FOR has gone by; says whether it holds.
+template <typename Done>
+bool SpinUntil(const Done& done)
+{
+    const auto until = std::chrono::steady_clock::now() + SPIN_FOR;
+    for (;;) {
+        for (int i = 0; i < 64; ++i) {
+            if (done()) return true;
+            Relax();
+        }
+        // On a busy machine another thread, maybe one with this job's work,
+        // gets the core; on an idle one this returns at once.
+        std::this_thread::yield();
+        if (std::chrono::steady_clock::now() >= until) return done();
+    }
+}
 
 // Workers that wait for a job, run chunks of it and sleep again. Each of the
 // job's threads has its own run of chunks, the same run for the same thread
@@ -55,13 +88,14 @@ public:
                 m_end[r] = chunks * (r + 1) / threads;
             }
             m_pending = chunks;
-            ++m_generation;
+            m_generation.fetch_add(1, std::memory_order_release);
         }
         m_wake.notify_all();
         // A loop started from within one of the chunks runs where it was started.
         t_inPool = true;
         Work(0);
         t_inPool = false;
+        SpinUntil([&] { return m_pending.load() == 0 && m_busy.load() == 0; });
         std::unique_lock lock(m_mutex);
         m_done.wait(lock, [&] { return m_pending == 0 && m_busy == 0; });
         m_job = nullptr;
@@ -82,9 +116,13 @@ private:
         std::uint64_t seen = 0;
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [&] { return m_stop || (m_generation != seen && m_job); });
+            // Awake a while first: the next pass's job is likely moments away.
+            lock.unlock();
+            SpinUntil([&] { return m_generation.load(std::memory_order_acquire) != seen; });
+            lock.lock();
+            m_wake.wait(lock, [&] { return m_stop || (m_generation.load() != seen && m_job); });
             if (m_stop) return;
-            seen = m_generation;
+            seen = m_generation.load();
             if (run >= m_runs) continue;  // this job needs fewer threads
             ++m_busy;
             lock.unlock();
@@ -121,8 +159,8 @@ private:
     std::array<std::atomic<int>, RenderDevice::MAX_THREADS> m_next{};
     std::array<int, RenderDevice::MAX_THREADS> m_end{};
     std::atomic<int> m_pending = 0;
-    int m_busy = 0;
-    std::uint64_t m_generation = 0;
+    std::atomic<int> m_busy = 0;
+    std::atomic<std::uint64_t> m_generation = 0;
     bool m_stop = false;
 };
 

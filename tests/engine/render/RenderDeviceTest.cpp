@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -100,6 +101,27 @@ TEST_F(RenderTest, ParallelForRunsEveryIndexOnceAcrossThreadCountsAndJobSizes)
         int once = 0;
         for (const auto& r : runs) once += r.load() == 1;
         EXPECT_EQ(once, c.count) << c.threads << " threads, " << c.count;
+    }
+}
+
+// Jobs back to back, as a frame's passes come: the workers wait awake for the
+// next job and the caller for the end of its own, so a job must not be seen as
+// done while a chunk of it is still running, nor a worker run a chunk of a job
+// it has not been given (a job with fewer threads follows one with more).
+TEST_F(RenderTest, ParallelForReturnsOnlyOnceEveryChunkOfItsJobHasRun)
+{
+    const int threadCounts[] = {6, 2, 6, 1, 4};
+    for (int job = 0; job < 2000; ++job) {
+        RenderDevice::SetThreadCount(threadCounts[job % 5]);
+        const int count = 1 + (job * 37) % 700;
+        std::vector<int> slots(static_cast<size_t>(count), 0);
+        std::atomic<int> done{0};
+        RenderDevice::ParallelFor(count, [&](int begin, int end) {
+            for (int i = begin; i < end; ++i) slots[static_cast<size_t>(i)] = job + 1;
+            done.fetch_add(end - begin);
+        });
+        ASSERT_EQ(done.load(), count) << "job " << job;
+        ASSERT_EQ(std::count(slots.begin(), slots.end(), job + 1), count) << "job " << job;
     }
 }
 
