@@ -105,11 +105,7 @@ void SwitchPointersOff()
 }
 }  // namespace
 
-void SongEndChain::ResetStatics()
-{
-    nextNonStopSong = nullptr;
-    trace.clear();
-}
+void SongEndChain::ResetStatics() { trace.clear(); }
 
 void SongEndChain::Start()
 {
@@ -250,8 +246,8 @@ engine::Routine SongEndChain::AfterFadeWait()
         if (!next.empty()) {
             info->PlayDifficulty = info->GetNextNonStopSongDifficultyInQueue();
             trace.push_back("next non-stop song " + next);
-            if (nextNonStopSong)
-                nextNonStopSong(next);
+            if (!nextNonStopSong.empty())
+                nextNonStopSong.Raise(next);
             else
                 DirectPlay::SetNewPlayingTrack(next);
             co_return;
@@ -389,8 +385,7 @@ void SongEndChain::SaveSystemSettings()
 
 ENGINE_COMPONENT(orvex::SongEndChain);
 
-ENGINE_DORMANT_HOOK(
-    "SongEndChain::nextNonStopSong",
-    "an override: without it direct play's SetNewPlayingTrack starts the next non-stop song, and nothing replaces that",
-    orvex::SongEndChain::nextNonStopSong);
+ENGINE_DORMANT_MEMBER_EVENT_HOOK(orvex::SongEndChain, nextNonStopSong,
+                                 "an override: without it direct play's SetNewPlayingTrack starts the next non-stop "
+                                 "song, and nothing replaces that");
 ENGINE_MEMBER_EVENT_HOOK(orvex::SongEndChain, killSpinTweens);

@@ -32,8 +32,8 @@ public:
     GameControlManager* driver = nullptr;
     float MiniWaitAfterFade = 0.5f;
     // Starts a queued non-stop song, which goes through the hub itself
-    // (direct play's SetNewPlayingTrack unless linked).
-    static inline std::function<void(const std::string&)> nextNonStopSong;
+    // (direct play's SetNewPlayingTrack while it has no handler).
+    engine::Event<const std::string&> nextNonStopSong;
     // Raised to kill the spin tweens of the track before the song stops; the
     // stage's builder adds the driver's (shell/StageScene.cpp). An error is
     // logged and the chain goes on.

@@ -9,6 +9,7 @@
 #include "online/server/Util_LeaderboardManager.h"
 #include "online/views/Util_PanelSwitcher.h"
 #include "shell/LeaderboardPanelLayout.h"
+#include "shell/Room_SceneManager.h"
 #include "shell/SceneKit.h"
 #include "ui/recordroom/RecordRoomHost.h"
 #include "ui/recordroom/Util_SongFinder.h"
@@ -89,6 +90,8 @@ void PlaceRecordRoomBoardPanel(Util_SongFinder& finder)
         if (auto* helper = key ? key->GetComponent<NavBarButtonHelper>() : nullptr) helper->Focus();
     };
     panel->m_rankItemFactory = [](engine::GameObject* parent) { return MakeRankRow(parent, "[BoardRow]"); };
+    // The player's board score for the shown song reaches the room's song panel.
+    panel->roomScoreFromBoard.Add(&Room_SceneManager::RefreshScoreFromLeaderboard);
     panel->m_tittleField = Child(object, "[Title]")->AddComponent<engine::Text>();
     panel->m_noConectionMessage = Child(object, "[NoConnection]", false);
     auto* board = object->AddComponent<RecordRoomSongBoard>();

@@ -29,7 +29,6 @@
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
 #include "state/Game_InfoProvider.h"
-#include "state/LeaderboardPanelHooks.h"
 #include "state/StoredColor.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/recordroom/Room_SleeveArranger.h"
@@ -262,10 +261,6 @@ void Room_SceneManager::LinkModHost()
         return ImActive() && s_instance->SongCharts ? s_instance->SongCharts() : std::vector<std::shared_ptr<Chart>>{};
     };
     LinkRecordRoomFinder();
-    // The player's board score for the shown song reaches the song panel.
-    LeaderboardPanelHooks::roomScoreFromBoard = [](int score, const std::string& board) {
-        RefreshScoreFromLeaderboard(score, board);
-    };
 }
 
 void Room_SceneManager::ReadSettings(Game_InfoProvider& info)
@@ -402,7 +397,6 @@ void Room_SceneManager::OnDestroy()
         Util_ModFinder::roomColors = nullptr;
         Util_ModFinder::songFinder.LoadComplete = nullptr;
         Util_ModFinder::songFinder.TrackList = nullptr;
-        LeaderboardPanelHooks::roomScoreFromBoard = nullptr;
     }
 }
 

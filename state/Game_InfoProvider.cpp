@@ -334,6 +334,5 @@ ENGINE_COMPONENT(orvex::Game_InfoProvider);
 ENGINE_HOOK("Game_InfoProvider::ScoreUploadSender", orvex::Game_InfoProvider::ScoreUploadSender);
 ENGINE_HOOK("LeaderboardPanelHooks::selectedTrack", orvex::LeaderboardPanelHooks::selectedTrack);
 ENGINE_HOOK("LeaderboardPanelHooks::bestScoreFromBoard", orvex::LeaderboardPanelHooks::bestScoreFromBoard);
-ENGINE_HOOK("LeaderboardPanelHooks::roomScoreFromBoard", orvex::LeaderboardPanelHooks::roomScoreFromBoard);
 ENGINE_SEAM(orvex::PauseMenuView);
 ENGINE_SEAM(orvex::PausedSong);

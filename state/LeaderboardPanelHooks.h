@@ -20,16 +20,14 @@ struct LeaderboardPanelHooks {
     };
     // None while no song selection exists or nothing is selected.
     static inline std::function<std::optional<SelectedTrack>()> selectedTrack;
-    // The player's own board score, for the song selection's best score and
-    // the menu room's score screen, with the board it came from.
+    // The player's own board score, for the song selection's best score,
+    // with the board it came from.
     static inline std::function<void(int score, const std::string& board)> bestScoreFromBoard;
-    static inline std::function<void(int score, const std::string& board)> roomScoreFromBoard;
 
     static void Reset()
     {
         selectedTrack = nullptr;
         bestScoreFromBoard = nullptr;
-        roomScoreFromBoard = nullptr;
     }
 };
 

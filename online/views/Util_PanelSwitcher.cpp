@@ -1,6 +1,7 @@
 #include "online/views/Util_PanelSwitcher.h"
 
 #include "engine/core/CensusEntry.h"
+#include "engine/core/CensusEventEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -350,8 +351,7 @@ void Util_PanelSwitcher::DrawScores(engine::Transform* contentPanel, const std::
                            : user.username == Util_PlatformManager::MyUserName() && user.platform == boardPlatform;
         }
         if (startFrom == ROWS_PER_PANEL && logged) {
-            if (LeaderboardPanelHooks::roomScoreFromBoard)
-                LeaderboardPanelHooks::roomScoreFromBoard(static_cast<int>(score), m_LeaderBoardName);
+            roomScoreFromBoard.Raise(static_cast<int>(score), m_LeaderBoardName);
             if (LeaderboardPanelHooks::bestScoreFromBoard)
                 LeaderboardPanelHooks::bestScoreFromBoard(static_cast<int>(score), m_LeaderBoardName);
         }
@@ -378,3 +378,4 @@ ENGINE_COMPONENT(orvex::Util_PanelSwitcher);
 
 ENGINE_MEMBER_HOOK(orvex::Util_PanelSwitcher, m_rankItemFactory);
 ENGINE_MEMBER_HOOK(orvex::Util_PanelSwitcher, navBarButtonHelper);
+ENGINE_MEMBER_EVENT_HOOK(orvex::Util_PanelSwitcher, roomScoreFromBoard);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "online/server/Util_LeaderboardManager.h"
 #include "state/OrvexSettings.h"
@@ -46,6 +47,9 @@ public:
     std::vector<engine::GameObject*> filterButtons;
     // Gives a filter button the focus (the navigation bars' key helper); unset: skipped.
     std::function<void(engine::GameObject*)> navBarButtonHelper;
+    // The player's own board score, with the board it came from, for the
+    // room that placed the panel to show beside its song.
+    engine::Event<int, const std::string&> roomScoreFromBoard;
     engine::Text* m_tittleField = nullptr;
     engine::GameObject *m_noConectionMessage = nullptr, *m_preloaderObject = nullptr,
                        *m_preloaderObjectFriends = nullptr, *m_noFoundObject = nullptr, *m_noFoundObjectSelf = nullptr,

@@ -99,7 +99,7 @@ TEST_F(PanelSwitcherTest, ThePoolOfThirtyRowsDrawsTenPerPanelAndHandsThePlayersS
 
     std::vector<std::pair<int, std::string>> best, room;
     orvex::LeaderboardPanelHooks::bestScoreFromBoard = [&](int s, const std::string& b) { best.emplace_back(s, b); };
-    orvex::LeaderboardPanelHooks::roomScoreFromBoard = [&](int s, const std::string& b) { room.emplace_back(s, b); };
+    switcher->roomScoreFromBoard.Add([&](int s, const std::string& b) { room.emplace_back(s, b); });
     LeaderboardRows around = Rows(3);
     std::get<ScoreUser>(around[1]).username = "ana";
     std::get<ScoreUser>(around[2]).username = "ana";

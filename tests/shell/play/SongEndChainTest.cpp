@@ -448,12 +448,12 @@ TEST_F(SongEndChainTest, NonStopPlayGoesOnAfterAFinishedSongButNotAfterThePlayer
     for (bool leave : {false, true}) {
         SCOPED_TRACE(leave ? "left through the pause menu" : "finished");
         std::vector<std::string> started;
-        SongEndChain::nextNonStopSong = [&](const std::string& key) { started.push_back(key); };
         Game_InfoProvider* info = Game_InfoProvider::s_instance;
         info->isOnNonStopPlay = true;
         info->NonStopPlayList = {"next.orvex"};
         info->NonStopDifficulty = {TrackDifficulty::Hard};
         GameControlManager* d = Play(2);
+        chain->nextNonStopSong.Add([&](const std::string& key) { started.push_back(key); });
         if (leave)
             d->M_pauseMenu_GameExit();
         else
