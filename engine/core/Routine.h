@@ -122,8 +122,8 @@ struct WaitAwaiter {
     // The analyser loses the awaiter's members across the suspension point.
     void await_suspend(std::coroutine_handle<>)
     {
-        SetWait(state, std::move(wait));
-    }  // NOLINT(clang-analyzer-core.CallAndMessage)
+        SetWait(state, std::move(wait));  // NOLINT(clang-analyzer-core.CallAndMessage)
+    }
     void await_resume() const noexcept {}
 };
 
@@ -133,8 +133,8 @@ struct ChildAwaiter {
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<>)
     {
-        return AwaitChild(state, std::move(child));
-    }  // NOLINT(clang-analyzer-core.CallAndMessage)
+        return AwaitChild(state, std::move(child));  // NOLINT(clang-analyzer-core.CallAndMessage)
+    }
     void await_resume() const noexcept {}
 };
 
