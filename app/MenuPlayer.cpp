@@ -22,7 +22,8 @@
 #include "selection/lists/CoverCells.h"
 #include "selection/lists/ListCells.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"
@@ -694,7 +695,7 @@ void PracticePanel(SongSelectionManager& menu, double time)
         if (time - st.waitingSince > KEY_WAIT_TIME_OUT) Fail("the practice panel never showed its play key");
         return;
     }
-    const int start = Game_InfoProvider::PracticeTimeToStart();
+    const int start = InfoProviderSettings::PracticeTimeToStart();
     Say("orvex: practice from %d:%02d\n", start / 60, start % 60);
     Begin(
         key, "SongSelectionPracticePlayButtonAction",
@@ -736,7 +737,7 @@ void Played()
         // The stage comes with the room's start.
         Say("orvex: '%s' chosen for the room\n", st.job.song.c_str());
     } else {
-        st.record.stage = Game_InfoProvider::NextSceneToLoad;
+        st.record.stage = InfoProviderStatics::NextSceneToLoad;
         Say("orvex: stage %s\n", st.record.stage.c_str());
     }
     Finish();
@@ -816,7 +817,7 @@ void Tutorial(SongSelectionManager& menu, double time)
         const char* name = KEYS[std::clamp(s_job->job.tutorial, 0, 2)];
         if (GameObject* key = FindKey(menu.playableTutorialPanel, name)) {
             Begin(
-                key, name, [] { return Game_InfoProvider::TutorialMode; }, time,
+                key, name, [] { return InfoProviderStatics::TutorialMode; }, time,
                 "the tutorial did not start: the library holds no tutorial");
             s_job->step = SongStep::Done;
         } else {

@@ -17,7 +17,8 @@
 #include "engine/util/Crypto.h"
 #include "engine/util/Files.h"
 #include "engine/util/Utf.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderSettings.h"
 #include "state/OrvexFileManager.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ private:
         try {
             (m_db->*step)();
         } catch (const std::exception& e) {
-            Game_InfoProvider::WriteToLogFile(std::string("There was a error on the songs cache: ") + e.what());
+            ErrorLogWriter::WriteToLogFile(std::string("There was a error on the songs cache: ") + e.what());
         }
     }
     SongCacheDatabase* m_db;
@@ -344,7 +345,7 @@ void OrvexsFinder::Awake()
 std::string OrvexsFinder::GetCurrentMainStageSelected() const
 {
     if (mainStageAvailable.empty()) return {};
-    const int index = Game_InfoProvider::MenuScene();
+    const int index = InfoProviderSettings::MenuScene();
     if (index >= 0 && static_cast<std::size_t>(index) < mainStageAvailable.size())
         return mainStageAvailable[static_cast<std::size_t>(index)];
     return mainStageAvailable.front();
@@ -365,7 +366,7 @@ engine::Routine OrvexsFinder::WaitForSerializer()
         if (tutorialMiddleWare) tutorialOrvex = tutorialMiddleWare->GetOSTChart();
     } catch (const std::exception& e) {
         // A broken tutorial must not keep the whole library from loading.
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error converting the tutorial ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error converting the tutorial ") + e.what());
     }
     UpdateOrvexsLists(false);
 }
@@ -573,7 +574,7 @@ void OrvexsFinder::FilesLoadThread(ScanJob job)
         isLoadThreadFinished = true;
     } catch (const std::exception& e) {
         engine::Log::Error("There was a error on load thread");
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error on load thread ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error on load thread ") + e.what());
         publish();
         filesLoaded = false;
         isLoadThreadFinished = true;
@@ -662,8 +663,7 @@ void OrvexsFinder::WriteCover(const ChartHeader& chart, const std::string& image
     if (written) m_coversToFlush = true;
     // The song is listed all the same; it shows no cover.
     if (!written)
-        Game_InfoProvider::WriteToLogFile("There was a error writing the cover " + imagePath + ". " +
-                                          written.message());
+        ErrorLogWriter::WriteToLogFile("There was a error writing the cover " + imagePath + ". " + written.message());
 }
 
 void OrvexsFinder::FlushCovers()
@@ -726,7 +726,7 @@ void OrvexsFinder::CreateTexAndSprite(const std::string& fileToLoad, const std::
         AddNameCacheKey(NameKey(*header), key);
         AddToCache(key, std::move(header));
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile("There was a error loading the file " + key + ". " + e.what());
+        ErrorLogWriter::WriteToLogFile("There was a error loading the file " + key + ". " + e.what());
     }
 }
 
@@ -817,7 +817,7 @@ void OrvexsFinder::SetDBConnectionAndTable()
     try {
         dbcon = std::make_unique<SongCacheDatabase>(PathToUse + "/" + SongCacheDatabase::DB_FILE_NAME);
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error on SetDBConnectionAndTable: ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error on SetDBConnectionAndTable: ") + e.what());
         CloseDBConnection();
     }
     try {
@@ -832,7 +832,7 @@ void OrvexsFinder::SetDBConnectionAndTable()
         }
         if (auto made = files::createFolders(ImagesCachePath); !made) throw std::runtime_error(made.message());
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error on ImagesCachePath set: ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error on ImagesCachePath set: ") + e.what());
     }
 }
 
@@ -849,7 +849,7 @@ void OrvexsFinder::DeleteDBCache()
             if (auto removed = files::removeFolder(folder); !removed) throw std::runtime_error(removed.message());
         }
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error on DeleteDBCache: ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error on DeleteDBCache: ") + e.what());
         CloseDBConnection();
     }
 }
@@ -861,7 +861,7 @@ std::vector<StagesCacheRow> OrvexsFinder::TryGetCustomStageFromDB(const std::str
         return dbcon->FindStages(path);
     } catch (const std::exception& e) {
         // The bundle is read instead, as if it had no row.
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error on TryGetCustomStageFromDB: ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error on TryGetCustomStageFromDB: ") + e.what());
         return {};
     }
 }
@@ -873,7 +873,7 @@ void OrvexsFinder::AddCustomStageToDBCache(const StageModel& stage)
         dbcon->InsertStage({stage.BundeAssetRoute, stage.name, stage.author, stage.imagePath,
                             stage.IsSpingStage ? 1 : 0, stage.ExperienceTag, UnixSecondsNow()});
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error on AddCustomStageToDBCache: ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error on AddCustomStageToDBCache: ") + e.what());
     }
 }
 

@@ -5,7 +5,8 @@
 #include "engine/core/Transform.h"
 #include "multiplayer/ModdedSampleAvatarEntity.h"
 #include "multiplayer/OculusAvatarEvents.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderSettings.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +28,7 @@ void Avatar2LoadingMenu::OnDisable()
 
 void Avatar2LoadingMenu::StartLoadingAvatar()
 {
-    if (!Game_InfoProvider::ShowOculusAvatar()) return;
+    if (!InfoProviderSettings::ShowOculusAvatar()) return;
     avatar2HasLoadSuccess = false;
     avatarMenuLoadInProgress = true;
     SetItems(false);
@@ -40,7 +41,7 @@ engine::Routine Avatar2LoadingMenu::TimeOutRoutine(float seconds)
 {
     co_await engine::WaitForSeconds{seconds};
     if (!avatarMenuLoadInProgress || avatar2HasLoadSuccess) co_return;
-    Game_InfoProvider::WriteToLogFile(
+    ErrorLogWriter::WriteToLogFile(
         fmt::format("Loading Avatar2 via CDN took longer than {0} for full response, reverting to Avatar1", seconds));
     // A load that answers after the time-out must not bring the newer avatar
     // back: the menu has already turned it off.
@@ -57,7 +58,7 @@ void Avatar2LoadingMenu::SetItems(bool state)
 
 void Avatar2LoadingMenu::SetVisbilityAvatarEditorButton(bool /*state*/)
 {
-    if (Avatar2EditorButton) Avatar2EditorButton->SetActive(Game_InfoProvider::ShowOculusAvatar());
+    if (Avatar2EditorButton) Avatar2EditorButton->SetActive(InfoProviderSettings::ShowOculusAvatar());
 }
 
 void Avatar2LoadingMenu::EnableDisablePlayerControllers(bool state)

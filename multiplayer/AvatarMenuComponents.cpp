@@ -3,7 +3,7 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/Object.h"
 #include "engine/services/RoomService.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
 
 namespace orvex {
 
@@ -14,7 +14,7 @@ void AvatarMenuOnlineDisabler::OnEnable()
         if (item) item->SetActive(!inRoom);
     for (auto& item : itemsToEnable)
         if (item) item->SetActive(inRoom);
-    if (!inRoom && editorButton && !Game_InfoProvider::ShowOculusAvatar()) editorButton->SetActive(false);
+    if (!inRoom && editorButton && !InfoProviderSettings::ShowOculusAvatar()) editorButton->SetActive(false);
 }
 
 void LODManagerChanger::Awake()

@@ -11,7 +11,7 @@
 #include "multiplayer/NameHolderRotateToCamera.h"
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/SessionPlayerScene.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
 #include "state/PlatformStatus.h"
 
 #include <charconv>
@@ -48,7 +48,7 @@ void OculusAvatarObservable::Awake()
         doStateTimerCheck = false;
         vrPlatformIsOculus = false;
     }
-    showingOtherOculusAvatars = Game_InfoProvider::ShowOtherOculusAvatars();
+    showingOtherOculusAvatars = InfoProviderSettings::ShowOtherOculusAvatars();
     if (!showingOtherOculusAvatars && !IsMine()) {
         doStateTimerCheck = false;
         vrPlatformIsOculus = false;

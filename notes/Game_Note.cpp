@@ -20,7 +20,8 @@
 #include "notes/NoteSuitHaptics.h"
 #include "notes/PlayDriverView.h"
 #include "notes/Util_NoteHitEffectsStack.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -287,7 +288,7 @@ void Game_Note::OnEnablerCollision(bool enable)
         OnScorePoint(HitHand::None);
     } else if (!hasLongSegment && !noteWasFailed) {
         noteWasFailed = true;
-        if (Game_InfoProvider::BHapticsEnabled())
+        if (InfoProviderSettings::BHapticsEnabled())
             if (NoteSuitHaptics* suit = NoteSuitHaptics::Current())
                 suit->TriggerMiss(NoteRef.Position[0], NoteRef.Position[1]);
         OnDisableTrigger(false, false, 0);
@@ -406,7 +407,7 @@ void Game_Note::RestoreLineColor()
 void Game_Note::DoLineBrightness()
 {
     if (wasColorBlinked || !gameManager || !gameManager->m_lineColorFill || RainbowLook() ||
-        Game_InfoProvider::VanishMode < 1 || gameManager->IsExperienceStage())
+        InfoProviderStatics::VanishMode < 1 || gameManager->IsExperienceStage())
         return;
     const float c = static_cast<float>(currentColliders), total = totalColliders;
     // Down to dark by about a third of the contacts, then back up to full

@@ -22,7 +22,7 @@
 #include "powerups/PowerupManager.h"
 #include "powerups/PowerupRandom.h"
 #include "rig/Util_HitSFXSource.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
 #include "state/PlayInputs.h"
 #include "state/PlaySpeed.h"
 
@@ -326,7 +326,7 @@ void TrackController::FindPowerupHosts(const NoteMap* notes, const std::vector<C
     for (const auto& [key, list] : *notes) keys.push_back(key);
     PowerupCalculator calculator(TrackDuration, UsingBeatMeasure, TrackBPM, *notes, std::move(keys),
                                  {crouchs, slides, squares, triangles}, PowerupRandom::ForPlay());
-    if (Game_InfoProvider::PowerupModeEnabled() == PowerupMode::Flat)
+    if (InfoProviderSettings::PowerupModeEnabled() == PowerupMode::Flat)
         manager->SetFlatPowerupNotes(calculator.GetPowerupHostsFlatCount());
 }
 

@@ -5,7 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
 
 namespace orvex {
 
@@ -37,7 +37,7 @@ void PowerupModItem::SetDisabled()
 
 void PowerupModItem::SetEnabled()
 {
-    if (Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None) return;
+    if (InfoProviderSettings::PowerupModeEnabled() == PowerupMode::None) return;
     onDisableState = false;
     if (animator && Visible()) animator->SetTrigger(NORMAL);
 }
@@ -88,7 +88,7 @@ void PowerupModItem::LateUpdate()
         return;
     }
     if (!Visible()) return;
-    if (Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None)
+    if (InfoProviderSettings::PowerupModeEnabled() == PowerupMode::None)
         SetDisabled();
     else if (borderOverlay && borderOverlay->activeSelf() != modified)
         borderOverlay->SetActive(modified);

@@ -12,7 +12,10 @@
 #include "engine/vr/Interactable.h"
 #include "powerups/PowerupModItem.h"
 #include "powerups/TabFocus.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "state/MenuRoomHooks.h"
 #include "state/PowerupRules.h"
 
@@ -53,7 +56,7 @@ void Show(engine::GameObject* object, bool shown)
     if (object) object->SetActive(shown);
 }
 
-bool ModeOn() { return Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None; }
+bool ModeOn() { return InfoProviderSettings::PowerupModeEnabled() != PowerupMode::None; }
 
 // The one panel whose operations the room controller's hooks reach.
 PowerupSettingsPanel* s_hooked = nullptr;
@@ -64,11 +67,11 @@ bool PowerupSettingsPanel::IsHost() { return engine::RoomService::Instance().isM
 
 std::string PowerupSettingsPanel::MultiplierLabel()
 {
-    std::string text = Game_InfoProvider::GetString("powerupMultiplier") + ": \n<color=#918F8F>";
+    std::string text = LocalisedText::GetString("powerupMultiplier") + ": \n<color=#918F8F>";
     if (PowerupRules::scoreMultiplier)
         text += std::to_string(PowerupRules::scoreMultiplierBonus) + "x";
     else
-        text += Game_InfoProvider::GetString("valueOFF");
+        text += LocalisedText::GetString("valueOFF");
     return text;
 }
 
@@ -145,7 +148,7 @@ engine::Routine PowerupSettingsPanel::Throttle()
 void PowerupSettingsPanel::EnableAction()
 {
     if (!AcceptPress()) return;
-    if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    if (InfoProviderStatics::ImAlive()) InfoProviderSettings::SetPowerupModeEnabled(PowerupMode::Flat);
     Show(enableButton, false);
     Show(disableButton, true);
     SyncAllEnabled();
@@ -154,7 +157,7 @@ void PowerupSettingsPanel::EnableAction()
 void PowerupSettingsPanel::DisableAction()
 {
     if (!AcceptPress()) return;
-    if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::None);
+    if (InfoProviderStatics::ImAlive()) InfoProviderSettings::SetPowerupModeEnabled(PowerupMode::None);
     EnableDisableAllModItems(false);
     Show(enableButton, true);
     Show(disableButton, false);
@@ -206,7 +209,7 @@ void PowerupSettingsPanel::ShowEnableButtons()
             Show(hostWarningWrap, true);
         }
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error in ShowEnableButtons: ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error in ShowEnableButtons: ") + e.what());
     }
 }
 
@@ -224,8 +227,8 @@ void PowerupSettingsPanel::UpdateStrings()
     for (const ItemRow& row : ItemRows()) {
         PowerupModItem* item = this->*row.item;
         if (!item) continue;
-        item->LabelText(item == multiplierItem ? MultiplierLabel() : Game_InfoProvider::GetString(row.labelKey));
-        item->TooltipText(Game_InfoProvider::GetString(row.tooltipKey));
+        item->LabelText(item == multiplierItem ? MultiplierLabel() : LocalisedText::GetString(row.labelKey));
+        item->TooltipText(LocalisedText::GetString(row.tooltipKey));
     }
 }
 

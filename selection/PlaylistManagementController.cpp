@@ -20,7 +20,7 @@
 #include "selection/colour/ColorPicker.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
 #include "state/TextKeyboard.h"
 #include "state/UserItemFiles.h"
 
@@ -455,7 +455,7 @@ int PlaylistManagementController::GetCurrentSelectedPlaylistSongDifficulty(const
                                                                            const std::string& name,
                                                                            const std::string& artist) const
 {
-    const int current = static_cast<int>(Game_InfoProvider::CurrentDifficultyS());
+    const int current = static_cast<int>(InfoProviderSettings::CurrentDifficultyS());
     if (currentPlaylistIndex < 0) return current;
     const int index = GetCurrentSelectedPlaylistSongIndex(hash, name, artist);
     if (index < 0) return current;
@@ -498,7 +498,7 @@ void PlaylistManagementController::Interface__OnSongSelectedForPlaylist()
         entry.name = song->m_name;
         entry.author = song->m_author;
         entry.beatmapper = song->IsCustomSong ? song->Beatmapper : std::string();
-        entry.difficulty = static_cast<std::int32_t>(Game_InfoProvider::CurrentDifficultyS());
+        entry.difficulty = static_cast<std::int32_t>(InfoProviderSettings::CurrentDifficultyS());
         entry.trackDuration = static_cast<float>(song->DurationOnSeconds);
         entry.addedTime = UnixNow();
         // Copies share the song list; the playlist gets a list of its own first.

@@ -70,7 +70,8 @@
 #include "stages/StageTileLightInteractions.h"
 #include "stages/StagesProvider.h"
 #include "stages/TileManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/LocalisedText.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
 #include "ui/LoopScrollArrowController.h"
 #include "ui/colours/PlayerDecalPanel.h"
@@ -143,7 +144,7 @@ void BuildSpiralTutorialPanel(SongSelectionManager* menu)
     panel->toggleWrap->SetActive(false);
     // The switch itself is no key: its key flips it, and the flip reaches the panel.
     panel->displayToggle = Child(panel->toggleWrap, "DisplayToggle")->AddComponent<engine::Toggle>();
-    panel->displayToggle->SetIsOnWithoutNotify(!Game_InfoProvider::ShowSpiralTutorialPanel());
+    panel->displayToggle->SetIsOnWithoutNotify(!InfoProviderSettings::ShowSpiralTutorialPanel());
     VRKey::Make(panel->toggleWrap, "DisplayToggleAction", "Don't show again",
                 [toggle = panel->displayToggle] { toggle->setIsOn(!toggle->isOn()); });
     menu->spiralTutorialPanel = object;
@@ -354,7 +355,7 @@ void BuildSongPanel(engine::GameObject* root, SongSelectionManager* menu)
     menu->searchKeyboardAnchorDisplay = Child(panel, "SearchKeyboardAnchor");
 
     // Its label is the menu's: "select", or "set song" in a room.
-    VRKey play = VRKey::Make(panel, "SongSelectionPlayButtonAction", Game_InfoProvider::GetString("btnSelect"),
+    VRKey play = VRKey::Make(panel, "SongSelectionPlayButtonAction", LocalisedText::GetString("btnSelect"),
                              [menu] { menu->SongSelectionPlayButtonAction(); });
     menu->playButton = play.object;
     menu->playButtonLabel = play.label;

@@ -17,7 +17,7 @@
 #include "shell/Room_SceneManager.h"
 #include "shell/SceneKit.h"
 #include "shell/Util_ModsAdmin.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
 #include "ui/recordroom/Playlists.h"
 #include "ui/recordroom/Util_TwoStageButton.h"
 #include "ui/widgets/SafetyWelcomeController.h"
@@ -217,7 +217,7 @@ Game_Track* RoomTrack(Game_TrackProvider& provider, int index)
     if (chart && !chart->IsInit) chart = DirectPlay::LoadNotInitChart(*chart);
     if (!chart) return nullptr;
     Game_Track* record = provider.GetTrackByIndex(index);
-    DirectPlay::FillTrack(*record, *chart, Game_InfoProvider::CurrentDifficultyS(), DirectPlay::IsBuiltIn(*chart));
+    DirectPlay::FillTrack(*record, *chart, InfoProviderSettings::CurrentDifficultyS(), DirectPlay::IsBuiltIn(*chart));
     return record;
 }
 

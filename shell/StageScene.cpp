@@ -72,7 +72,7 @@
 #include "stages/Game_TileManager.h"
 #include "stages/ReactionsController.h"
 #include "stages/Util_StageInteractions.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
 #include "ui/pause/Game_PauseMenu.h"
 
 namespace orvex {
@@ -409,7 +409,7 @@ void BuildStage()
     PauseMenu();
     HitSounds();
     // The driver finds it; without the suit it makes an empty one when asked.
-    if (Game_InfoProvider::BHapticsEnabled()) Bhaptics::MakeStageSuitEffects();
+    if (InfoProviderSettings::BHapticsEnabled()) Bhaptics::MakeStageSuitEffects();
 
     auto* driverObject = engine::GameObject::Create("[GameControlManager]");
     auto* driver = driverObject->AddComponent<GameControlManager>();

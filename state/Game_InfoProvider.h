@@ -14,6 +14,7 @@
 #include "state/CurrentSongState.h"
 #include "state/DefaultUsersBadges.h"
 #include "state/ErrorLogWriter.h"
+#include "state/InfoProviderSettings.h"
 #include "state/InfoProviderStatics.h"
 #include "state/InternetCheck.h"
 #include "state/LeaderboardModifier.h"
@@ -84,11 +85,13 @@ class Game_InfoProvider : public engine::Behaviour,
                           public engine::RoomCallbacks,
                           public ErrorLogWriter,
                           public LocalisedText,
-                          public InfoProviderStatics {
+                          public InfoProviderStatics,
+                          public InfoProviderSettings {
     // The error log and the texts reach the instance's log path and strings
     // table; code that needs only them includes their own headers.
     friend class ErrorLogWriter;
     friend class LocalisedText;
+    friend class InfoProviderSettings;
 
 public:
     static constexpr const char* OBJECT_NAME = "[InfoProvider]";
@@ -322,136 +325,15 @@ public:
     // Statics that need the instance (and its settings record) throw
     // engine::MissingReferenceError without them; the ones with a fallback say so.
 
-#define ORVEX_SETTING_STATIC(T, Name, Field)                                                                           \
-    static T Name() { return Settings().Field; }                                                                       \
-    static void Set##Name(const T& value) { Settings().Field = value; }
 #define ORVEX_SETTING_INSTANCE(T, Name, Field)                                                                         \
     T Name() const { return Record(orvexSettings).Field; }                                                             \
     void Set##Name(const T& value) { Record(orvexSettings).Field = value; }
-#define ORVEX_SETTING_OR(T, Name, Field, whenNoRecord)                                                                 \
-    static T Name()                                                                                                    \
-    {                                                                                                                  \
-        Game_InfoProvider& self = Self();                                                                              \
-        return self.orvexSettings ? static_cast<T>(self.orvexSettings->Field) : whenNoRecord;                          \
-    }                                                                                                                  \
-    static void Set##Name(const T& value) { Settings().Field = value; }
-#define ORVEX_LIVE_STATIC(T, Name, field)                                                                              \
-    static T Name() { return Self().field; }                                                                           \
-    static void Set##Name(const T& value) { Self().field = value; }
-#define ORVEX_LIVE_OR(T, Name, field, whenMissing)                                                                     \
-    static T Name() { return s_instance ? s_instance->field : whenMissing; }                                           \
-    static void Set##Name(const T& value) { Self().field = value; }
 #define ORVEX_AVATAR_INSTANCE(T, Name)                                                                                 \
     T Name() const { return Record(orvexAvatarsSettings).Name; }                                                       \
     void Set##Name(const T& value) { Record(orvexAvatarsSettings).Name = value; }
-#define ORVEX_AVATAR_OR(T, Name, whenMissing)                                                                          \
-    static T Name() { return s_instance ? Record(s_instance->orvexAvatarsSettings).Name : whenMissing; }               \
-    static void Set##Name(const T& value) { Record(Self().orvexAvatarsSettings).Name = value; }
-#define ORVEX_CREDENTIAL(Name, Field)                                                                                  \
-    static std::string Name() { return Record(Self().twitchAuth).Field; }                                              \
-    static void Set##Name(const std::string& value) { Record(Self().twitchAuth).Field = value; }
 
-    // live, reached through the instance
-    ORVEX_LIVE_STATIC(float, PracticePlaySpeed, practicePlaySpeed)
-    ORVEX_LIVE_STATIC(int, PracticeTimeToStart, practiceTimeToStart)
-    ORVEX_LIVE_STATIC(int, SpinChallengeModeEnabled, spinChallengeModeEnabled)
-    ORVEX_LIVE_STATIC(float, SeatedModeHorizontal, seatedModeHorizontal)
-    ORVEX_LIVE_STATIC(bool, ShowMultiPlayerDecal, showMultiPlayerDecal)
-    // 0 no badge, 1 the composed badge, 2 the user's own image.
-    ORVEX_LIVE_STATIC(int, ShowSinglePlayerDecal, showSinglePlayerDecal)
-    ORVEX_LIVE_STATIC(int, CurrentLanguageIndex, currentLanguageIndex)
-    static const std::vector<orvex::DefaultUsersBadges>& DefaultUsersBadges() { return Self().defaultUserBadges; }
-
-    // live, with a value while the instance is missing
-    ORVEX_LIVE_OR(bool, PracticeMode, practiceMode, false)
-    ORVEX_LIVE_OR(bool, PracticeLoopEnabled, practiceLoopEnabled, false)
-    ORVEX_LIVE_OR(bool, PracticeFlagForJump, practiceFlagForJump, false)
-    ORVEX_LIVE_OR(bool, PracticeFlagForLoop, practiceFlagForLoop, false)
-    ORVEX_LIVE_OR(bool, PracticeFlagLoopDisabled, practiceFlagLoopDisabled, false)
-    ORVEX_LIVE_OR(int, PracticeTimeToLoop, practiceTimeToLoop, 0)
-    ORVEX_LIVE_OR(bool, ShowTimeRemainingStage, showTimeRemainingStage, false)
-    ORVEX_LIVE_OR(bool, ShowTimeRemainingPractice, showTimeRemainingPractice, false)
-    ORVEX_LIVE_OR(bool, BHapticsEnabled, bHapticsEnabled, false)
-    ORVEX_LIVE_OR(PowerupMode, PowerupModeEnabled, powerupModeEnabled, PowerupMode::None)
-    ORVEX_LIVE_OR(bool, ShowSpiralTutorialPanel, showSpiralTutorialPanel, true)
-    ORVEX_LIVE_OR(bool, ArcadeGiftOpened, arcadeGiftOpened, true)
-    ORVEX_LIVE_OR(SongListSortFilterSaveObject, SavedSongListSortFilterSettings, savedSongListSortFilterSettings,
-                  SongListSortFilterSaveObject{})
-    static TrackDifficulty CurrentDifficultyS()
-    {
-        return s_instance ? s_instance->CurrentDifficulty : TrackDifficulty::Normal;
-    }
-    static bool IsCustomSongS() { return s_instance ? s_instance->IsCustomSong : false; }
-
-    // settings, reached through the instance
-    ORVEX_SETTING_STATIC(bool, ChromaControlls, ChromaControlls)
-    ORVEX_SETTING_STATIC(bool, DisplayNotesPointCounter, DisplayNotesPointCounter)
-    ORVEX_SETTING_STATIC(bool, DirectionalNotes, DirectionalNotes)
-    ORVEX_SETTING_STATIC(bool, AudioPreview, AudioPreview)
-    ORVEX_SETTING_STATIC(bool, AllowFlashLights, AllowFlashLights)
-    ORVEX_SETTING_STATIC(bool, WelcomeShow, WelcomeShow)
-    ORVEX_SETTING_STATIC(int, ObstaclesReaction, ObstaclesReaction)
-    ORVEX_SETTING_STATIC(int, LightsIntensity, LightsIntensity)
-    ORVEX_SETTING_STATIC(int, WaterBreakTimer, WaterBreakTimer)
-    ORVEX_SETTING_STATIC(int, PauseButtonDelay, PauseButtonDelay)
-    ORVEX_SETTING_STATIC(int, CurrentStage, CurrentStage)
-    ORVEX_SETTING_STATIC(int, CurrentSpinStage, CurrentSpinStage)
-    ORVEX_SETTING_STATIC(int, CurrentSpiralStage, CurrentSpiralStage)
-    ORVEX_SETTING_STATIC(int, CurrentVinyl, CurrentSong)
-    ORVEX_SETTING_STATIC(std::vector<float>, SteamRotationOffset, SteamRotationOffset)
-    ORVEX_SETTING_STATIC(std::vector<float>, LeftColorPickerPos, LeftColorPickerPos)
-    ORVEX_SETTING_STATIC(std::vector<float>, RightColorPickerPos, RightColorPickerPos)
-    ORVEX_SETTING_STATIC(std::vector<float>, SpecialOnePcikerPos, SpecialOnePcikerPos)
-    ORVEX_SETTING_STATIC(std::vector<float>, SpecialTwoPickerPos, SpecialTwoPickerPos)
-    ORVEX_SETTING_STATIC(std::vector<float>, ObstaclesPickerPos, ObstaclesPickerPos)
-    ORVEX_SETTING_STATIC(std::vector<float>, PerfectColorPickerPos, PerfectColorPickerPos)
-    ORVEX_SETTING_STATIC(std::vector<float>, GoodColorPickerPos, GoodColorPickerPos)
-    ORVEX_SETTING_STATIC(std::vector<float>, BadColorPcikerPos, BadColorPcikerPos)
-    ORVEX_SETTING_STATIC(float, ObstaclesOpacity, ObstaclesOpacity)
-    ORVEX_SETTING_STATIC(float, AudioPreviewVolume, AudioPreviewVolume)
-    ORVEX_SETTING_STATIC(float, NotesHeightAutoAdjustBreak, NotesHeightAutoAdjustBreak)
-    ORVEX_SETTING_STATIC(float, NotesHeightAutoAdjustPos, NotesHeightAutoAdjustPos)
-    ORVEX_SETTING_STATIC(float, LatencyOffset, LatencyOffset)
-    ORVEX_SETTING_STATIC(std::string, DefaultPerfectPointsColor, DefaultPerfectPointsColor)
-    ORVEX_SETTING_STATIC(std::string, DefaultGoodPointsColor, DefaultGoodPointsColor)
-    ORVEX_SETTING_STATIC(std::string, DefaultBadPointsColor, DefaultBadPointsColor)
-    ORVEX_SETTING_STATIC(std::string, ObstaclesColor, ObstaclesColor)
-    ORVEX_SETTING_STATIC(std::string, ObstaclesRimColor, ObstaclesRimColor)
-    ORVEX_SETTING_STATIC(std::string, CurrentLangString, CurrentLan)
-    ORVEX_SETTING_STATIC(bool, OrvexIntroEnable, OrvexIntroEnable)
-    ORVEX_SETTING_STATIC(bool, DisplayScoreCounter, DisplayScoreCounter)
-    ORVEX_SETTING_STATIC(bool, DisplayMultiplierCounter, DisplayMultiplierCounter)
-    ORVEX_SETTING_STATIC(bool, DisplayComboCounter, DisplayComboCounter)
-    ORVEX_SETTING_STATIC(bool, DisplayEndOfSpecialCounter, DisplayEndOfSpecialCounter)
-    ORVEX_SETTING_STATIC(bool, DisplayLinesCounter, DisplayLinesCounter)
-    ORVEX_SETTING_STATIC(bool, DisplayHealthBar, DisplayHealthBar)
-    ORVEX_SETTING_STATIC(bool, DisplayForceBar, DisplayForceBar)
-    ORVEX_SETTING_STATIC(bool, DisplayTimeCounter, DisplayTimeCounter)
-    ORVEX_SETTING_STATIC(bool, DisplaySpiralCentimeter, DisplaySpiralCentimeter)
-    ORVEX_SETTING_STATIC(bool, NoteSpawnEffect, NoteSpawnEffect)
-    ORVEX_SETTING_STATIC(bool, NotesHeightAutoAdjust, NotesHeightAutoAdjust)
-    ORVEX_SETTING_STATIC(bool, NotesWidhtAutoAdjust, NotesHeightWidhtAdjust)
-    ORVEX_SETTING_STATIC(bool, SafetyShow, SafetyShowAndHealth)
-    ORVEX_SETTING_STATIC(int, TextureIdNote, TextureIdNote)
-    ORVEX_SETTING_STATIC(int, TextureIdNote01, TextureIdNote01)
-    ORVEX_SETTING_STATIC(int, TextureIdNote02, TextureIdNote02)
-    ORVEX_SETTING_STATIC(int, TextureIdNote03, TextureIdNote03)
-
-    // settings, with a value while the record (and for MenuScene the instance) is missing
-    static int MenuScene()
-    {
-        return s_instance && s_instance->orvexSettings ? s_instance->orvexSettings->MenuScene : 0;
-    }
-    static void SetMenuScene(int value) { Settings().MenuScene = value; }
-    ORVEX_SETTING_OR(int, VoiceChat, VoiceChatType, 0)
-    ORVEX_SETTING_OR(float, VoiceChatVolume, VoiceChatVolume, 1.0f)
-    ORVEX_SETTING_OR(int, ActivatePowerupButton, ActivatePowerupButton, 4)
-    ORVEX_SETTING_OR(int, PushToTalk, PushToTalkType, 0)
-    ORVEX_SETTING_OR(bool, VoiceIngame, VoiceIngame, false)
-    ORVEX_SETTING_OR(int, AnnouncerVoice, AnnouncerVoice, 0)
-    ORVEX_SETTING_OR(bool, ProtectPersonalSpace, ProtectPersonalSpace, true)
-    ORVEX_SETTING_OR(int, MusicFadeForVoiceChatEnabled, MusicFadeForVoiceChatEnabled, 0)
-    ORVEX_SETTING_OR(int, DisplayYURWatch, DisplayYURWatch, 0)
+    // The static pairs (PracticeMode, AudioPreview, VoiceChat, ShowAvatarMenu, the
+    // credentials …) come from InfoProviderSettings (state/InfoProviderSettings.h).
 
     // settings, on the instance
     ORVEX_SETTING_INSTANCE(int, HitParticles, HitParticlesType)
@@ -469,23 +351,9 @@ public:
     ORVEX_AVATAR_INSTANCE(bool, SupportAvatar)
     ORVEX_AVATAR_INSTANCE(bool, HideInFirtPersonView)
     ORVEX_AVATAR_INSTANCE(int, CameraType)
-    ORVEX_AVATAR_OR(bool, ShowAvatarMenu, true)
-    ORVEX_AVATAR_OR(bool, ShowOculusAvatar, true)
-    ORVEX_AVATAR_OR(bool, ShowOtherOculusAvatars, true)
 
-    // chat-bot credentials, in memory only
-    ORVEX_CREDENTIAL(TwitchUserName, Username)
-    ORVEX_CREDENTIAL(TwitchChannel, Channel)
-    ORVEX_CREDENTIAL(TwitchOAuth, OauthKey)
-
-#undef ORVEX_SETTING_STATIC
 #undef ORVEX_SETTING_INSTANCE
-#undef ORVEX_SETTING_OR
-#undef ORVEX_LIVE_STATIC
-#undef ORVEX_LIVE_OR
 #undef ORVEX_AVATAR_INSTANCE
-#undef ORVEX_AVATAR_OR
-#undef ORVEX_CREDENTIAL
 
     // Seconds before the pause button acts: 0 to 3 by the setting, 3 for any other value.
     static float PauseButtonDelayValue();

@@ -11,7 +11,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/web/WebRequest.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
 #include "state/PlatformStatus.h"
 #include "state/UserManager.h"
 
@@ -235,8 +235,8 @@ void Versus_Manager::SendCurrentLevel(const std::optional<std::string>& trackNam
     if (!IsReady()) return;
     BaseLevel level;
     level.TrackName = trackName;
-    level.StageID = Game_InfoProvider::CurrentStage();
-    level.Difficulty = static_cast<std::int32_t>(Game_InfoProvider::CurrentDifficultyS());
+    level.StageID = InfoProviderSettings::CurrentStage();
+    level.Difficulty = static_cast<std::int32_t>(InfoProviderSettings::CurrentDifficultyS());
     level.Modifiers = Modifiers::Create();
     Send(Packet(PacketType::SelectLevel, BSONSerializer::Serialize(level)));
 }

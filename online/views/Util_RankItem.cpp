@@ -5,7 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Unicode.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/LocalisedText.h"
 #include "state/Strings.h"
 
 #include <unicode/numfmt.h>
@@ -27,7 +28,7 @@ void Place(engine::GameObject* object, float x)
     if (object) object->transform()->SetLocalPosition({x, 0.0f, 0.0f});
 }
 
-std::string S(const std::string& id) { return Game_InfoProvider::GetString(id); }
+std::string S(const std::string& id) { return LocalisedText::GetString(id); }
 
 }  // namespace
 
@@ -123,7 +124,7 @@ void Util_RankItem::Initialize(int rank, const std::string& user, long long scor
     std::string name = engine::unicode::toLowerInvariant(user);
     const auto first = name.find_first_not_of(" \t\r\n");
     name = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
-    for (const DefaultUsersBadges& badge : Game_InfoProvider::DefaultUsersBadges()) {
+    for (const DefaultUsersBadges& badge : InfoProviderSettings::DefaultUsersBadges()) {
         if ((badge.userName == name || badge.userID == userID) && badge.platform == platform) {
             lookUP = badge;
             break;

@@ -7,7 +7,6 @@
 #include "charts/Serializer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/vr/Interactable.h"
-#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

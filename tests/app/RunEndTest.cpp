@@ -11,7 +11,6 @@
 #include "engine/util/ZipArchive.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
-#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

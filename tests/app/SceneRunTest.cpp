@@ -5,7 +5,6 @@
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/vr/HapticSuit.h"
-#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

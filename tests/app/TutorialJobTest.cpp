@@ -6,7 +6,7 @@
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST_F(TutorialJobTest, ThePerfectPlayerPassesEveryPhaseOfTheCourseOnceAndReturn
     EXPECT_EQ(play.lastScene, "1.Room");
     EXPECT_FALSE(play.stoppedAtLimit);
     EXPECT_NE(out.find("orvex: tutorial phase 16 passed\n"), std::string::npos) << out;
-    EXPECT_FALSE(orvex::Game_InfoProvider::TutorialMode);
+    EXPECT_FALSE(orvex::InfoProviderStatics::TutorialMode);
 }
 
 TEST_F(TutorialJobTest, APlayerWhoMissesRepeatsPhasesUntilEachIsPassedAndNeverFailsOut)
@@ -77,7 +77,7 @@ TEST_F(TutorialJobTest, ADrillGoesOnUntilThePlayerLeavesThroughThePauseMenu)
     EXPECT_EQ(play.tutorialRepeats, 0) << out;
     EXPECT_EQ(play.pauses, 1);
     EXPECT_EQ(play.lastScene, "1.Room");
-    EXPECT_FALSE(orvex::Game_InfoProvider::TutorialMode);
+    EXPECT_FALSE(orvex::InfoProviderStatics::TutorialMode);
 }
 
 }  // namespace
