@@ -13,8 +13,8 @@
 #include "engine/vr/Input.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
-#include "powerups/preview/EffectPreview.h"
-#include "powerups/preview/ShooterPreviewScene.h"
+#include "shell/EffectPreviewScene.h"
+#include "shell/ShooterPreviewScene.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex {
