@@ -59,6 +59,7 @@
 #include "shell/PauseMenuLayout.h"
 #include "shell/PracticePanelLayout.h"
 #include "shell/PreloaderController.h"
+#include "shell/RoomControllerPreview.h"
 #include "shell/RoomPanelScene.h"
 #include "shell/SceneKit.h"
 #include "shell/SpiralStageScene.h"
@@ -630,7 +631,7 @@ void BuildMenuControllerRoom()
     AddHeadsetFade(*rig);
     // The player's height is read where the head is.
     if (engine::Transform* head = rig->head.get()) head->gameObject()->AddComponent<HeadPositionToUserHeight>();
-    ControllerCalibrationMenuPreview::MakeForRoom();
+    MakeRoomControllerPreview();
     auto* noRender = engine::GameObject::Create("NoRenderCamera");
     noRender->AddComponent<engine::Camera>()->cullingMask = 0;
     noRender->SetActive(false);
