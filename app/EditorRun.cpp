@@ -8,7 +8,6 @@
 #include "app/Runner.h"
 #include "app/ScriptLines.h"
 #include "charts/Serializer.h"
-#include "editor/EditorScenes.h"
 #include "editor/Navu_DialogManager.h"
 #include "editor/Navu_LoadFileHelper.h"
 #include "editor/NotesArea.h"
@@ -18,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/vr/Input.h"
+#include "shell/EditorScenes.h"
 #include "shell/LoadingScreenLooks.h"
 #include "state/Game_InfoProvider.h"
 

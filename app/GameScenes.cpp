@@ -1,10 +1,10 @@
 #include "app/GameScenes.h"
 
-#include "editor/EditorScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "shell/EditorScenes.h"
 #include "shell/HubScenes.h"
 #include "shell/LoadingScreenLooks.h"
 #include "shell/ResultsScene.h"

@@ -7,14 +7,14 @@
 
 #include "app/Runner.h"
 #include "app/ScriptLines.h"
-#include "editor/devtools/DeveloperScenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/vr/Input.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
-#include "powerups/preview/EffectPreview.h"
-#include "powerups/preview/ShooterPreviewScene.h"
+#include "shell/DeveloperScenes.h"
+#include "shell/EffectPreviewScene.h"
+#include "shell/ShooterPreviewScene.h"
 #include "state/Game_InfoProvider.h"
 
 namespace orvex {

@@ -28,7 +28,6 @@
 #include "engine/vr/LaserPointer.h"
 #include "engine/vr/XRRig.h"
 #include "modes/spiral/SpiralTutorialPanel.h"
-#include "multiplayer/LobbySpaceScene.h"
 #include "multiplayer/PlayerDecal.h"
 #include "multiplayer/PlayerDecalLibrary.h"
 #include "online/platform/SceneAnalyticsReport.h"
@@ -45,6 +44,7 @@
 #include "shell/HeadsetFade.h"
 #include "shell/HubScenes.h"
 #include "shell/LeaderboardPanelLinks.h"
+#include "shell/LobbySpaceLayout.h"
 #include "shell/MenuRoomAvatars.h"
 #include "shell/MenuRoomLayout.h"
 #include "shell/MenuRoomLobbyList.h"
@@ -59,6 +59,7 @@
 #include "shell/PauseMenuLayout.h"
 #include "shell/PracticePanelLayout.h"
 #include "shell/PreloaderController.h"
+#include "shell/RoomControllerPreview.h"
 #include "shell/RoomPanelScene.h"
 #include "shell/SceneKit.h"
 #include "shell/SpiralStageScene.h"
@@ -631,7 +632,7 @@ void BuildMenuControllerRoom()
     AddHeadsetFade(*rig);
     // The player's height is read where the head is.
     if (engine::Transform* head = rig->head.get()) head->gameObject()->AddComponent<HeadPositionToUserHeight>();
-    ControllerCalibrationMenuPreview::MakeForRoom();
+    MakeRoomControllerPreview();
     auto* noRender = engine::GameObject::Create("NoRenderCamera");
     noRender->AddComponent<engine::Camera>()->cullingMask = 0;
     noRender->SetActive(false);

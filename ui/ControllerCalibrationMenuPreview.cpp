@@ -84,29 +84,6 @@ void ControllerCalibrationMenuPreview::HideControllerGameObjects()
         if (model) model->gameObject()->SetActive(false);
 }
 
-ControllerCalibrationMenuPreview* ControllerCalibrationMenuPreview::MakeForRoom()
-{
-    auto* object = engine::GameObject::Create("[ControllerPreview]");
-    object->SetActive(false);
-    auto* preview = object->AddComponent<ControllerCalibrationMenuPreview>();
-    auto material = [] { return std::make_shared<engine::Material>("Room/ControllerPreview"); };
-    auto model = [&](const char* name, engine::Renderer*& body, engine::Renderer*& handle) {
-        engine::GameObject* root = engine::GameObject::CreateChild(object, name);
-        body = engine::GameObject::CreateChild(root, "Body")->AddComponent<engine::MeshRenderer>();
-        body->setSharedMaterial(material());
-        handle = engine::GameObject::CreateChild(root, "Handle")->AddComponent<engine::MeshRenderer>();
-        handle->setSharedMaterials({material(), material()});
-        root->SetActive(false);
-        return root->transform();
-    };
-    preview->leftControllerIndicator =
-        model("Left Controller Model", preview->leftControllerRenderer, preview->leftControllerHandleRenderer);
-    preview->rightControllerIndicator =
-        model("Right Controller Model", preview->rightControllerRendeer, preview->rightControllerHandleRendeer);
-    object->SetActive(true);
-    return preview;
-}
-
 engine::Color ControllerCalibrationMenuPreview::HandColor(const std::string& stored, const engine::Color& fallback)
 {
     engine::Color parsed;

@@ -44,10 +44,6 @@ public:
     // Shown while the orb calibration page is.
     void ShowControllerGameObjects(bool show) { show ? ShowControllerGameObjects() : HideControllerGameObjects(); }
 
-    // A preview for a menu room, made after the room's rig: a body and a
-    // two-material handle per hand, hidden until the orb calibration page.
-    static ControllerCalibrationMenuPreview* MakeForRoom();
-
     // The hand colour: "#" and the stored text read as an HTML colour, the
     // default when the text is empty or does not read.
     static engine::Color HandColor(const std::string& stored, const engine::Color& fallback);

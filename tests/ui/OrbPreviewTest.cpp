@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "OrbPreviewFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -14,50 +15,9 @@
 
 namespace {
 
+using namespace orbpreview;
 using orvex::ControllerCalibrationMenuPreview;
 using orvex::Game_InfoProvider;
-
-std::shared_ptr<engine::Material> Grey() { return std::make_shared<engine::Material>("grey"); }
-
-// A simulator rig and a preview with both bodies, a one-material left handle
-// and a two-material right handle.
-class OrbPreviewTest : public orvex::testing::GameTest {
-protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        rig = engine::XRRig::Create("Simulator");
-        object = engine::GameObject::Create("Preview");
-        object->SetActive(false);
-        preview = object->AddComponent<ControllerCalibrationMenuPreview>();
-        preview->leftControllerIndicator = engine::GameObject::Create("LeftModel")->transform();
-        preview->rightControllerIndicator = engine::GameObject::Create("RightModel")->transform();
-        preview->leftControllerRenderer = Renderer("leftBody", 1);
-        preview->rightControllerRendeer = Renderer("rightBody", 1);
-        preview->leftControllerHandleRenderer = Renderer("leftHandle", 1);
-        preview->rightControllerHandleRendeer = Renderer("rightHandle", 2);
-    }
-    static engine::Renderer* Renderer(const char* name, int materials)
-    {
-        auto* r = engine::GameObject::Create(name)->AddComponent<engine::MeshRenderer>();
-        std::vector<std::shared_ptr<engine::Material>> list;
-        for (int i = 0; i < materials; ++i) list.push_back(Grey());
-        r->setSharedMaterials(list);
-        return r;
-    }
-    static engine::Color Tint(engine::Renderer* r, size_t index = 0)
-    {
-        return r->sharedMaterials()[index]->GetColor("_Color");
-    }
-    static engine::Color Glow(engine::Renderer* r, size_t index = 0)
-    {
-        return r->sharedMaterials()[index]->GetColor("_EmissionColor");
-    }
-
-    engine::XRRig* rig = nullptr;
-    engine::GameObject* object = nullptr;
-    ControllerCalibrationMenuPreview* preview = nullptr;
-};
 
 TEST_F(OrbPreviewTest, TheModelsHangFromTheRealControllersAndTakeTheHandColours)
 {
@@ -123,23 +83,6 @@ TEST_F(OrbPreviewTest, ItFollowsTheLoadedSetUpAndForgetsItselfWhenDestroyed)
     EXPECT_TRUE(preview->enabled());
     engine::Object::DestroyImmediate(object);
     EXPECT_EQ(ControllerCalibrationMenuPreview::s_instansce, nullptr);
-}
-
-TEST_F(OrbPreviewTest, TheRoomsPreviewHidesItsModelsOnTheControllersUntilShown)
-{
-    Game_InfoProvider::Create();
-    ControllerCalibrationMenuPreview* room = ControllerCalibrationMenuPreview::MakeForRoom();
-    EXPECT_EQ(ControllerCalibrationMenuPreview::s_instansce, room);
-    for (engine::HandSide hand : {engine::HandSide::Left, engine::HandSide::Right}) {
-        engine::Transform* model =
-            hand == engine::HandSide::Left ? room->LeftControllerIndicator() : room->RightControllerIndicator();
-        ASSERT_NE(model, nullptr);
-        EXPECT_EQ(model->parent(), rig->controller(hand));
-        EXPECT_FALSE(model->gameObject()->activeSelf());
-    }
-    room->ShowControllerGameObjects();
-    EXPECT_EQ(Tint(room->rightControllerHandleRendeer, 1), ControllerCalibrationMenuPreview::DEFAULT_RIGHT);
-    EXPECT_EQ(Tint(room->leftControllerRenderer), ControllerCalibrationMenuPreview::DEFAULT_LEFT);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "powerups/preview/GunController.h"
-#include "powerups/preview/ShooterPreviewScene.h"
 #include "powerups/preview/Zorbits.h"
 #include "powerups/preview/ZorbitsSceneManager.h"
 #include "powerups/preview/ZorbitsSpawner.h"
+#include "shell/ShooterPreviewScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "powerups/preview/ShooterPreviewScene.h"
+#include "shell/ShooterPreviewScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

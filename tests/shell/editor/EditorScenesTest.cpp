@@ -1,4 +1,4 @@
-#include "editor/EditorScenes.h"
+#include "shell/EditorScenes.h"
 #include "charts/Serializer.h"
 #include "editor/ChartFiles.h"
 #include "editor/Navu_LoadFileHelper.h"

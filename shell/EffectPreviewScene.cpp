@@ -1,3 +1,5 @@
+#include "shell/EffectPreviewScene.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

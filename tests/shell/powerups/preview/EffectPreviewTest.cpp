@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/vr/Input.h"
+#include "shell/EffectPreviewScene.h"
 
 #include <gtest/gtest.h>
 

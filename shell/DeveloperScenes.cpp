@@ -1,4 +1,4 @@
-#include "editor/devtools/DeveloperScenes.h"
+#include "shell/DeveloperScenes.h"
 
 #include "editor/devtools/ControlMoveDeveloper.h"
 #include "editor/devtools/ControllCollision.h"

@@ -1,7 +1,6 @@
 #include "tests/editor/devtools/DevToolsFixture.h"
 
 #include "editor/devtools/ControlMoveDeveloper.h"
-#include "editor/devtools/DeveloperScenes.h"
 #include "editor/devtools/GameManager.h"
 #include "editor/devtools/MissileMove.h"
 #include "editor/devtools/MoveSphere.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
+#include "shell/DeveloperScenes.h"
 #include "stages/utilities/ControlSpeedParticle.h"
 
 namespace devtoolstest {
