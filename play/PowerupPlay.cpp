@@ -45,6 +45,7 @@ public:
         for (Game_ControllIndicator* orb : {d.leftControllerIndicator, d.rightControllerIndicator})
             if (orb) orb->PowerupAttackHaptics();
     }
+    void MissileHitHead(engine::Transform* missile) override { d.OnMovementCheck(missile, true); }
 
 private:
     GameControlManager& d;
@@ -66,10 +67,6 @@ void PowerupPlay::InitPowerupManager()
         !GameControlManager::InRoom())
         return;
     if (!m_powerupDriver) m_powerupDriver = std::make_unique<DriverPowerups>(g);
-    // A drone's missile that reaches the head counts as a wall hit.
-    SpaceInvader::MissileMoveInvader::wallHit = [](engine::Transform* missile) {
-        if (GameControlManager::s_instance) GameControlManager::s_instance->OnMovementCheck(missile, true);
-    };
     PowerupEffects* effects = PowerupEffects::s_instance;
     if (effects) effects->attackParent = g.PowerupAttackParent();
     manager->Init(m_powerupDriver.get(), Game_ScoreManager::s_instance, Game_InfoProvider::s_instance,

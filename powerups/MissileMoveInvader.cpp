@@ -11,6 +11,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "notes/Game_ControllIndicator.h"
+#include "powerups/PowerupDriver.h"
+#include "powerups/PowerupManager.h"
 #include "state/Game_InfoProvider.h"
 
 namespace SpaceInvader {
@@ -72,7 +74,10 @@ void MissileMoveInvader::PlaySfx(const std::string& name)
         if (clip < myClips.size() && myClips[clip]) myAudio->PlayOneShot(myClips[clip], volume);
     }
     if (head && target) {
-        if (wallHit) wallHit(transform());
+        // The play's manager hands it to its driver; a missile outside a
+        // power-up play hurts nobody.
+        auto* manager = orvex::PowerupManager::s_instance;
+        if (manager && manager->Driver()) manager->Driver()->MissileHitHead(transform());
         target = nullptr;
     }
     if (parentObject) parentObject->SetActive(false);
@@ -95,4 +100,5 @@ void MissilleDetectHead::OnTriggerEnter(engine::Collider& other)
 ENGINE_COMPONENT(SpaceInvader::MissileMoveInvader);
 ENGINE_COMPONENT(SpaceInvader::MissilleDetectHead);
 
-ENGINE_HOOK("SpaceInvader::MissileMoveInvader::wallHit", SpaceInvader::MissileMoveInvader::wallHit);
+// A missile reaching the head reaches the driver the play handed the manager.
+ENGINE_HOOK("PowerupManager::driver", orvex::PowerupManager::s_instance&& orvex::PowerupManager::s_instance->Driver());

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,6 @@ namespace SpaceInvader {
 // touches it first blocks it; reaching the head counts as a wall hit.
 class MissileMoveInvader : public engine::Behaviour {
 public:
-    // What a missile reaching the head reports; the driver sets it.
-    static inline std::function<void(engine::Transform* missile)> wallHit;
-
     engine::GameObject* spark = nullptr;
     float force = 1;
     float limit = 10;

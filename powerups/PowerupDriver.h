@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace engine {
+class Transform;
+}
+
 namespace orvex {
 
 // What the power-up manager asks of the gameplay driver, which sits above
@@ -25,6 +29,8 @@ public:
     virtual void ActivateScoreMultiplierReward() = 0;
     virtual void ResetZWarpPowerupScale() = 0;
     virtual void TriggerPowerupAttackHaptics() = 0;
+    // A drone's missile reached the head: it counts as a wall hit.
+    virtual void MissileHitHead(engine::Transform* missile) = 0;
 };
 
 }  // namespace orvex

@@ -71,6 +71,8 @@ public:
     engine::Transform* platformPowerupAnchor = nullptr;
     engine::Transform* PlatformPowerupAnchor() const { return platformPowerupAnchor; }
 
+    // The driver Init was handed; null before it.
+    PowerupDriver* Driver() const { return driver; }
     // The driver, the score manager, the settings object, the template of a
     // power-up object and the effects (each may be missing). The room comes
     // from the game's room service unless one was set before.

@@ -1,3 +1,4 @@
+#include "PowerupFakes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -10,6 +11,7 @@
 #include "powerups/ControlMoveInvader.h"
 #include "powerups/ControlSpeedParticle.h"
 #include "powerups/MissileMoveInvader.h"
+#include "powerups/PowerupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +45,9 @@ protected:
     void SetUp() override
     {
         engine::ResetEngine();
-        wallHits = 0;
-        MissileMoveInvader::wallHit = [this](engine::Transform*) { ++wallHits; };
+        // The play's manager, holding the driver a missile reaching the head reports to.
+        GameObject::Create("manager")->AddComponent<orvex::PowerupManager>()->Init(&driver, nullptr, nullptr, nullptr,
+                                                                                   nullptr);
         head = Sphere("head", {0, 1.6f, 0}, 0.15f, "Head", true);
         swarm = GameObject::Create("swarm")->AddComponent<ControlInvaders>();
         swarm->targetLook = head->transform();
@@ -66,11 +69,7 @@ protected:
         detector->GetComponent<engine::SphereCollider>()->SetRadius(0.05f);
         detector->AddComponent<MissilleDetectHead>();
     }
-    void TearDown() override
-    {
-        MissileMoveInvader::wallHit = nullptr;
-        engine::ResetEngine();
-    }
+    void TearDown() override { engine::ResetEngine(); }
     // A slot's drone with a body to shake and swell and a muzzle.
     ControlMoveInvader* Arm(Invader& slot)
     {
@@ -92,7 +91,7 @@ protected:
         return move;
     }
 
-    int wallHits = 0;
+    powerupstest::FakeDriver driver;
     GameObject* head = nullptr;
     GameObject* missileTemplate = nullptr;
     ControlInvaders* swarm = nullptr;
@@ -163,13 +162,13 @@ TEST_F(DroneSwarmTest, AMissileBlockedByAnOrbIsNoWallHitAndOneAtTheHeadCountsOnc
     MissileMoveInvader* blocked = Missile({0, 1.6f, 3});
     Seconds(2);
     EXPECT_EQ(blocked->hit, "HitHand");
-    EXPECT_EQ(wallHits, 0);
+    EXPECT_EQ(driver.missileHits, 0);
 
     engine::Object::DestroyImmediate(hand);
     MissileMoveInvader* through = Missile({0, 1.6f, 3});
     Seconds(2);
     EXPECT_EQ(through->hit, "HitHead");
-    EXPECT_EQ(wallHits, 1);
+    EXPECT_EQ(driver.missileHits, 1);
 }
 
 TEST_F(DroneSwarmTest, TheSwarmWaitsForTheHeadsCameraThenServesItsDeveloperTriggers)

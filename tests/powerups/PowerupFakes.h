@@ -25,6 +25,8 @@ struct FakeDriver : orvex::PowerupDriver {
     void ActivateScoreMultiplierReward() override {}
     void ResetZWarpPowerupScale() override {}
     void TriggerPowerupAttackHaptics() override { ++haptics; }
+    int missileHits = 0;
+    void MissileHitHead(engine::Transform*) override { ++missileHits; }
 };
 
 }  // namespace powerupstest
