@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <xmmintrin.h>
@@ -292,24 +295,37 @@ struct Frustum {
 };
 
 // What the froxel loops need of the camera, worked out once per dispatch for
-// a grid of w x h columns and d slices: each column's ray, and each slice's
-// view depth at its centre and at its jittered sample.
+// a grid of w x h columns and d slices: each column's ray, each slice's view
+// depth at its centre and at its jittered sample, and for each of `reaches`
+// every column's span of slices within it. The rays and all the spans are
+// one job for the render threads: the spans of a column need only its ray,
+// and a frame's passes are many short jobs, each with its hand-offs.
 struct GridRays {
     int w = 0, h = 0;
     std::vector<Vector3> rays;
     std::vector<float> centres, samples;
     FroxelLayout layout;
+    std::vector<std::vector<SliceSpan>> spans;  // one list of columns' spans per reach
 
     GridRays() = default;
-    GridRays(const Frustum& f, int w_, int h_, int d, float jitter)
+    GridRays(const Frustum& f, int w_, int h_, int d, float jitter, const std::vector<Reach>& reaches = {})
         : w(std::max(w_, 0)),
           h(std::max(h_, 0)),
           layout{f.position, f.nearPlane, f.range, jitter, f.d, d}
     {
-        rays.resize(static_cast<size_t>(w) * h);
+        const size_t columns = static_cast<size_t>(w) * h;
+        rays.resize(columns);
+        std::vector<SpanSearch> searches;
+        searches.reserve(reaches.size());
+        for (const Reach& r : reaches) searches.emplace_back(layout, r);
+        spans.assign(reaches.size(), std::vector<SliceSpan>(columns));
         engine::RenderDevice::ParallelFor(h, [&](int begin, int end) {
             for (int j = begin; j < end; ++j)
-                for (int i = 0; i < w; ++i) rays[static_cast<size_t>(j) * w + i] = f.ColumnRay(i, j);
+                for (int i = 0; i < w; ++i) {
+                    const size_t c = static_cast<size_t>(j) * w + i;
+                    rays[c] = f.ColumnRay(i, j);
+                    for (size_t n = 0; n < searches.size(); ++n) spans[n][c] = searches[n].Column(rays[c]);
+                }
         });
         centres.resize(static_cast<size_t>(std::max(d, 0)));
         samples.resize(centres.size());
@@ -659,13 +675,17 @@ struct InjectMediumKernel {
             volumeColumns.emplace_back(v.first.PV);
         }
 
-        grid = GridRays(f, medium.volume.w, medium.volume.h, medium.volume.d, jitter);
-        for (const POINT_LIGHT_DATA& l : pointData)
-            pointReach.push_back(SlicesWithin(grid.layout, grid.rays, {Xyz(l.PositionRange), l.PositionRange.w}));
+        std::vector<Reach> reaches;
+        for (const POINT_LIGHT_DATA& l : pointData) reaches.push_back({Xyz(l.PositionRange), l.PositionRange.w});
         for (const SPOT_LIGHT_DATA& l : spotData)
-            spotReach.push_back(SlicesWithin(
-                grid.layout, grid.rays,
-                SpotReach(Xyz(l.PositionRange), Xyz(l.DirectionAngle), l.DirectionAngle.w, l.PositionRange.w)));
+            reaches.push_back(
+                SpotReach(Xyz(l.PositionRange), Xyz(l.DirectionAngle), l.DirectionAngle.w, l.PositionRange.w));
+        grid = GridRays(f, medium.volume.w, medium.volume.h, medium.volume.d, jitter, reaches);
+        // The points' spans first, then the spots', as the reaches were listed.
+        auto spotsFrom = grid.spans.begin() + static_cast<std::ptrdiff_t>(pointData.size());
+        pointReach.assign(std::make_move_iterator(grid.spans.begin()), std::make_move_iterator(spotsFrom));
+        spotReach.assign(std::make_move_iterator(spotsFrom), std::make_move_iterator(grid.spans.end()));
+        grid.spans.clear();
     }
     bool Ready() const { return medium.volume && medium.radiance; }
     float CloudAt(const Vector3& p) const
@@ -781,8 +801,9 @@ struct InjectShadowedKernel {
           color(Xyz(b.Vector("_Color"))),
           direction(Xyz(b.Vector("_Direction", {0, 0, 1, 0}))),
           position(Xyz(b.Vector("_Position"))),
-          grid(f, medium.volume.w, medium.volume.h, medium.volume.d, jitter),
-          reach(SlicesWithin(grid.layout, grid.rays, SpotReach(position, direction, cosHalf, range)))
+          grid(f, medium.volume.w, medium.volume.h, medium.volume.d, jitter,
+               {SpotReach(position, direction, cosHalf, range)}),
+          reach(std::move(grid.spans.front()))
     {
     }
     bool Ready() const { return medium.volume && medium.radiance; }

@@ -61,6 +61,22 @@ struct Reach {
 // otherwise.
 Reach SpotReach(const engine::Vector3& position, const engine::Vector3& direction, float cosHalfAngle, float range);
 
+// One reach's span search, set up once and then asked column by column, so
+// that a caller can find the spans of several reaches in one pass over the
+// columns (one job for the render threads instead of one per light).
+class SpanSearch {
+public:
+    SpanSearch(const FroxelLayout& layout, const Reach& reach);
+    // The slices of the column along `ray` whose samples may lie within reach.
+    SliceSpan Column(const engine::Vector3& ray) const;
+
+private:
+    FroxelLayout m_layout;
+    double m_radius = 0.0, m_ox = 0.0, m_oy = 0.0, m_oz = 0.0, m_oo = 0.0, m_deepest = 0.0, m_scale = 0.0;
+    SliceSpan m_fixed;  // every column's span where it does not hang on the ray
+    bool m_isFixed = false;
+};
+
 // For each column (its ray in `rays`), the slices whose samples may lie
 // within the reach. The spans are found in double and kept a little wide, so
 // a froxel outside its column's span surely lies out of reach and those

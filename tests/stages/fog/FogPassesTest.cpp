@@ -366,6 +366,44 @@ TEST_F(FogPhysicsTest, APointLightLightsTheFroxelsWithinItsRangeOnly)
     EXPECT_GT(lit, 10);
 }
 
+TEST_F(FogPhysicsTest, PointAndSpotLightsTogetherEachLightTheFroxelsWithinTheirOwnReach)
+{
+    // Two points of different ranges and a spot pointing away from the camera,
+    // apart from one another: each light's froxels are found with the others'.
+    engine::Light* near = MakeLight("Near", engine::LightType::Point, {-3, 0, 9}, false, 3.0f);
+    engine::Light* far = MakeLight("Far", engine::LightType::Point, {3, 1, 14}, false, 4.0f);
+    engine::Light* spot = MakeLight("Spot", engine::LightType::Spot, {0, 0, 20}, false, 8.0f);
+    spot->spotAngle = 60.0f;
+    StartSmall();
+    Render(Image());
+    const engine::RenderTexture& volume = CurrentVolume();
+    int lit[3] = {0, 0, 0};
+    for (int k = 0; k < 16; ++k)
+        for (int j = 0; j < 16; ++j)
+            for (int i = 0; i < 16; ++i) {
+                const engine::Vector3 p = Froxel(i, j, k);
+                const float light = engine::Vector3(volume.GetTexel(i, j, k)).magnitude();
+                bool reached = false;
+                int n = 0;
+                for (const engine::Light* l : {near, far, spot}) {
+                    const engine::Vector3 to = p - l->transform()->position();
+                    const float d = to.magnitude();
+                    reached = reached || d < l->range;
+                    // Well inside the range, and for the spot near its axis (+z).
+                    const bool inside = d < l->range * 0.8f && (l != spot || (d > 0.5f && to.z > d * 0.9f));
+                    if (inside) {
+                        EXPECT_GT(light, 0.0f) << l->gameObject()->name() << " " << i << " " << j << " " << k;
+                        ++lit[n];
+                    }
+                    ++n;
+                }
+                if (!reached) {
+                    EXPECT_EQ(light, 0.0f) << i << " " << j << " " << k;
+                }
+            }
+    for (int n : lit) EXPECT_GT(n, 0) << lit[0] << " " << lit[1] << " " << lit[2];
+}
+
 TEST_F(FogPhysicsTest, ACutEverythingBoxEmptiesItsInsideOnly)
 {
     MakeVolume(Nimbra::VOLUME_TYPE::CutEverything, {0, 0, 12}, {6, 6, 6});
