@@ -141,23 +141,43 @@ TEST(InfoProviderHash, Sha256IsLowerCaseHexOfTheUtf8Bytes)
 namespace statetest {
 namespace {
 
-#define ORVEX_PER_SCENE_SINGLETONS(X)                                                                                  \
-    X(SongSelectionManager, s_instance)                                                                                \
-    X(PlaylistManagementController, s_instance)                                                                        \
-    X(ProfilesManagementController, s_instance) X(LeaderboardManagementController, s_instance)                         \
-        X(GameControlManager, s_instance) X(Util_StageInteractions, s_instance) X(Util_HitSFXSource, s_instance) X(    \
-            Game_ObstacleEmiter, s_instance) X(Game_ScoreManager, s_instance) X(Game_ScoreSceneController, s_instance) \
-            X(Util_NoteHitEffectsStack, s_instance) X(ControlNewsUpdates, s_instance) X(SongsProvider, s_instance)     \
-                X(PacksProvider, s_instance) X(StagesProvider, s_instance) X(ControlInvaders, s_instance)              \
-                    X(OnboardingManagementController, s_instance) X(PowerupEffects, s_instance)                        \
-                        X(MultiplayerRoomProvider, s_instance) X(MultiplayerRoomController, Instance)                  \
-                            X(TwitchBot, s_instance) X(ReactionsController, s_instance)                                \
-                                X(HeadPositionToUserHeight, s_instance) X(Game_PauseMenu, s_instance)                  \
-                                    X(Game_TileManager, s_instance) X(Util_ColorPicker, s_instance)                    \
-                                        X(Util_FailSFXSource, s_instance) X(CustomStageBundleLoader, s_instance)       \
-                                            X(LifeBarHelper, s_instance) X(LineScoreDisplayController, s_instance)     \
-                                                X(Modifiers, s_instance) X(SafetyWelcomeController, s_instance)        \
-                                                    X(ScoreInterfaceController, s_instance)
+// One entry a line, which the formatter cannot keep for a list macro like this one.
+// clang-format off
+#define ORVEX_PER_SCENE_SINGLETONS(X)              \
+    X(SongSelectionManager, s_instance)            \
+    X(PlaylistManagementController, s_instance)    \
+    X(ProfilesManagementController, s_instance)    \
+    X(LeaderboardManagementController, s_instance) \
+    X(GameControlManager, s_instance)              \
+    X(Util_StageInteractions, s_instance)          \
+    X(Util_HitSFXSource, s_instance)               \
+    X(Game_ObstacleEmiter, s_instance)             \
+    X(Game_ScoreManager, s_instance)               \
+    X(Game_ScoreSceneController, s_instance)       \
+    X(Util_NoteHitEffectsStack, s_instance)        \
+    X(ControlNewsUpdates, s_instance)              \
+    X(SongsProvider, s_instance)                   \
+    X(PacksProvider, s_instance)                   \
+    X(StagesProvider, s_instance)                  \
+    X(ControlInvaders, s_instance)                 \
+    X(OnboardingManagementController, s_instance)  \
+    X(PowerupEffects, s_instance)                  \
+    X(MultiplayerRoomProvider, s_instance)         \
+    X(MultiplayerRoomController, Instance)         \
+    X(TwitchBot, s_instance)                       \
+    X(ReactionsController, s_instance)             \
+    X(HeadPositionToUserHeight, s_instance)        \
+    X(Game_PauseMenu, s_instance)                  \
+    X(Game_TileManager, s_instance)                \
+    X(Util_ColorPicker, s_instance)                \
+    X(Util_FailSFXSource, s_instance)              \
+    X(CustomStageBundleLoader, s_instance)         \
+    X(LifeBarHelper, s_instance)                   \
+    X(LineScoreDisplayController, s_instance)      \
+    X(Modifiers, s_instance)                       \
+    X(SafetyWelcomeController, s_instance)         \
+    X(ScoreInterfaceController, s_instance)
+// clang-format on
 
 TEST_F(InfoProviderLifeTest, ClearAllStaticRefClearsTheSceneSingletonsAndNoOther)
 {
