@@ -6,7 +6,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/vr/XR.h"
 #include "notes/FlyingScoreBox.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex {
 
@@ -17,8 +18,8 @@ void Game_IndicatorEffects::Awake()
     if (engine::ParticleSystem* other = (firstQuest ? m_lineConsumedQ2 : m_lineConsumedQ1).get();
         other && other != m_lineConsumed.get())
         other->gameObject()->SetActive(false);
-    const bool spinPlay = Game_InfoProvider::s_instance &&
-                          Game_InfoProvider::RotationModeEnabled() != Game_InfoProvider::RotationMode::NONE;
+    const bool spinPlay = InfoProviderStatics::s_instance &&
+                          ModifierSelection::RotationModeEnabled() != ModifierSelection::RotationMode::NONE;
     if (spinPlay) SetConsumeSimulationSpace(rotationPivot.get());
 }
 

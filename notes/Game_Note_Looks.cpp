@@ -17,7 +17,8 @@
 #include "notes/Game_LineWaveCustom.h"
 #include "notes/Game_Note.h"
 #include "notes/PlayDriverView.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/PlaySpeed.h"
 #include "state/PowerupRules.h"
 
@@ -177,7 +178,7 @@ void Game_Note::ChooseLook()
     visionModifierTarget = -1;
     if (!gameManager->IsExperienceStage()) {
         const bool rainbow = RainbowLook();
-        const bool vanish = Game_InfoProvider::VanishMode > 0;
+        const bool vanish = InfoProviderStatics::VanishMode > 0;
         if (IsRail() && (rainbow || vanish)) EnableLookPart(lineMaterialAnimationController, false);
         // Both on: each note draws its look, half and half.
         if (rainbow && vanish) {
@@ -193,8 +194,8 @@ void Game_Note::ChooseLook()
     }
     // A faster track starts the looks further away and dissolves faster.
     const float factor = gameManager->SpeedLevel() / PlaySpeed::BASE_SPEED;
-    speedVanish = Game_InfoProvider::VanishModSpeed() * factor;
-    distanceVanish = Game_InfoProvider::VanishModDistance() * factor;
+    speedVanish = ModifierSelection::VanishModSpeed() * factor;
+    distanceVanish = ModifierSelection::VanishModDistance() * factor;
 }
 
 void Game_Note::SetUpVanishLook()
@@ -224,7 +225,7 @@ void Game_Note::FixedUpdate()
     if (!gameManager || !noteIsActive || hostingPowerup || !gameManager->headset) return;
     const float distance = engine::Vector3::Distance(transform()->position(), gameManager->headset->position());
     if (distance > distanceVanish) return;
-    if (visionModifierTarget == 1 && Game_InfoProvider::VanishMode > 0 && !InVanish) {
+    if (visionModifierTarget == 1 && InfoProviderStatics::VanishMode > 0 && !InVanish) {
         currentDissolveAmount =
             std::min(targetDissolveAmount, currentDissolveAmount + engine::Time::fixedDeltaTime() * speedVanish);
         if (vanishMaterialTween) vanishMaterialTween->SetFloat("_DisAmount", currentDissolveAmount);

@@ -8,7 +8,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "notes/PlayDriverView.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex {
 
@@ -124,7 +126,7 @@ void Game_ObstacleEmiter::DoRecicle(ObstacleType type, bool autoTurnOff)
     if (lent.empty()) return;
     engine::Transform* wall = lent.front();
     lent.pop_front();
-    if (autoTurnOff || Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE)
+    if (autoTurnOff || ModifierSelection::RotationModeEnabled() != RotationMode::NONE)
         wall->gameObject()->SetActive(false);
     pool->m_free[Index(type)].push_back(wall);
 }
@@ -148,12 +150,12 @@ void Game_ObstacleEmiter::SetTargetColor(engine::Transform* wall)
     if (!driver) return;
     WallCacheItem* cache = wall->gameObject()->GetComponent<WallCacheItem>();
     if (!cache) return;
-    const bool state = Game_InfoProvider::s_instance != nullptr;
+    const bool state = InfoProviderStatics::s_instance != nullptr;
     opacityColor = driver->m_obstaclesColor;
     if (auto* body = dynamic_cast<engine::MeshRenderer*>(cache->WallRenderer.get()); body && state) {
         for (const auto& material : body->sharedMaterials()) {
             if (!material) continue;
-            opacityColor.a = std::clamp(Game_InfoProvider::ObstaclesOpacity(), 0.0f, 0.5f);
+            opacityColor.a = std::clamp(InfoProviderSettings::ObstaclesOpacity(), 0.0f, 0.5f);
             material->SetColor("_Color", opacityColor);
             material->SetColor("_TintColor", opacityColor);
         }

@@ -16,7 +16,8 @@
 #include "notes/NoteEnabler.h"
 #include "notes/PlayDriverView.h"
 #include "notes/StageTileSink.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/PlayInputs.h"
 
 namespace orvex {
@@ -40,10 +41,10 @@ bool Listed(const std::vector<std::string>& tags, const std::string& tag)
 void NoteEnablerController::Awake()
 {
     if (hideOnRun) HideOwnMesh(gameObject());
-    if (Game_InfoProvider::s_instance) {
+    if (InfoProviderStatics::s_instance) {
         // The settings object, not the driver's copy: the markers wake
         // before the driver has read the play's inputs.
-        const int spin = static_cast<int>(Game_InfoProvider::RotationModeEnabled());
+        const int spin = static_cast<int>(ModifierSelection::RotationModeEnabled());
         markerEnabled = (spin != 0) == enabledForRotationMode;
         gameObject()->SetActive(markerEnabled);
     } else if (enabledForRotationMode) {

@@ -5,7 +5,9 @@
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
 #include "state/AnalyticsSend.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/PlayInputs.h"
 
 namespace orvex {
@@ -42,10 +44,10 @@ ActiveModifierInput ModifierReport::CurrentModifierInput() const
     in.gridScale = g.GridScale();
     in.colliderSize = g.ColliderSizeTest();
     in.customStage = g.IsCustomStage();
-    if (Game_InfoProvider::s_instance) {
-        in.spinMode = Game_InfoProvider::RotationModeEnabled();
-        in.spinChallengeMode = Game_InfoProvider::SpinChallengeModeEnabled();
-        in.spiralIntensity = Game_InfoProvider::CurrentSpiralIntensity();
+    if (InfoProviderStatics::s_instance) {
+        in.spinMode = ModifierSelection::RotationModeEnabled();
+        in.spinChallengeMode = InfoProviderSettings::SpinChallengeModeEnabled();
+        in.spiralIntensity = ModifierSelection::CurrentSpiralIntensity();
     }
     return in;
 }
@@ -86,7 +88,7 @@ void ModifierReport::EnableForceModeForTutorial()
     g.notePunchThreshold = 1;
     g.UpdatePunchRingsL();
     g.UpdatePunchRingsR();
-    Game_InfoProvider::PunchIntesityThreshold = g.m_puchThreshold[1];
+    InfoProviderStatics::PunchIntesityThreshold = g.m_puchThreshold[1];
 }
 
 float ModifierReport::TutorialPlayTime()

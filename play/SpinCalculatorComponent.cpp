@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/SpiralConfig.h"
 
 namespace orvex {
@@ -12,11 +14,11 @@ namespace orvex {
 SpinControl::SpinCalculatorContext SpinCalculatorComponent::CurrentContext(const GameControlManager* driver)
 {
     SpinControl::SpinCalculatorContext c;
-    c.stateAlive = Game_InfoProvider::ImAlive();
+    c.stateAlive = InfoProviderStatics::ImAlive();
     if (c.stateAlive) {
-        c.rotationMode = static_cast<int>(Game_InfoProvider::RotationModeEnabled());
-        c.intensity = Game_InfoProvider::SpinChallengeModeEnabled();
-        c.spiral = Game_InfoProvider::SpiralModeEnabled();
+        c.rotationMode = static_cast<int>(ModifierSelection::RotationModeEnabled());
+        c.intensity = InfoProviderSettings::SpinChallengeModeEnabled();
+        c.spiral = ModifierSelection::SpiralModeEnabled();
     }
     if (c.spiral) {
         SpinControl::SpiralTuning& t = c.spiralTuning;
@@ -41,8 +43,8 @@ SpinControl::SpinCalculatorContext SpinCalculatorComponent::CurrentContext(const
 void SpinCalculatorComponent::Awake()
 {
     const bool turning =
-        Game_InfoProvider::ImAlive() &&
-        (Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE || Game_InfoProvider::SpiralModeEnabled());
+        InfoProviderStatics::ImAlive() &&
+        (ModifierSelection::RotationModeEnabled() != RotationMode::NONE || ModifierSelection::SpiralModeEnabled());
     if (turning)
         Init(GameControlManager::s_instance);
     else
@@ -55,7 +57,7 @@ void QueueSpinEvents(TrackController& track, GameControlManager& driver, const N
 {
     auto* generator = track.gameObject()->GetComponentInChildren<SpinCalculatorComponent>(false);
     if (!generator) return;
-    const bool spin = Game_InfoProvider::ImAlive() && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE;
+    const bool spin = InfoProviderStatics::ImAlive() && ModifierSelection::RotationModeEnabled() != RotationMode::NONE;
     if (!spin && !(driver.spiralMode && !driver.IsExperienceStage())) return;
     generator->Init(&driver);
     static const NoteMap noNotes;

@@ -12,7 +12,7 @@
 #include "play/GameControlManager.h"
 #include "play/SpinFollow.h"
 #include "play/TrackController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ModifierSelection.h"
 #include "state/SpiralConfig.h"
 
 namespace orvex {
@@ -30,7 +30,7 @@ void SpinFollow::SetUpSpin()
     g.spin.spinListNotes.clear();
     g.spin.spinListWalls.clear();
     if (!g.hasStateObject()) return;
-    const RotationMode amount = Game_InfoProvider::RotationModeEnabled();
+    const RotationMode amount = ModifierSelection::RotationModeEnabled();
     if (amount != RotationMode::NONE || g.IsExperienceStage()) {
         if (g.ShowOpenEffectsSpinWrapper) g.ShowOpenEffectsSpinWrapper->SetActive(true);
         if (g.ShowOpenEffectsNormalWrapper) g.ShowOpenEffectsNormalWrapper->SetActive(false);
@@ -47,9 +47,9 @@ void SpinFollow::SetUpSpin()
         g.spin.spinIntervalDegreesVertical = 0;
     }
     g.spin.spinModeEnabled = true;
-    g.spin.minSpinMagnitude = Game_InfoProvider::MinSpinMagnitude();
-    g.spin.maxSpinMagnitude = Game_InfoProvider::MaxSpinMagnitude();
-    g.spin.spinIntervalDegrees = Game_InfoProvider::SpinIntervalAngle();
+    g.spin.minSpinMagnitude = ModifierSelection::MinSpinMagnitude();
+    g.spin.maxSpinMagnitude = ModifierSelection::MaxSpinMagnitude();
+    g.spin.spinIntervalDegrees = ModifierSelection::SpinIntervalAngle();
     // The emitter's trail turns beside the ring; a stage without its own
     // trail object gets a stand-in so the turn has something to move.
     if (g.spawnRingRotationWrap && !g.spawnRingTrailRotationWrap) {

@@ -6,7 +6,9 @@
 #include "modes/spiral/SpiralModeManager.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/SpiralConfig.h"
 
 namespace orvex {
@@ -18,7 +20,7 @@ void SpiralPlay::SetUpSpiral()
     if (!g.spiralManager) {
         g.spiralMode = false;
         g.currentStageIsSpiral = false;
-        if (Game_InfoProvider::s_instance) Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::None);
+        if (InfoProviderStatics::s_instance) ModifierSelection::SetCurrentSpiralIntensity(SpiralIntensity::None);
         engine::Log::Info("GameControlManager can't find spiralManager!");
         return;
     }
@@ -37,7 +39,7 @@ void SpiralPlay::SetUpSpiral()
 
 bool SpiralPlay::SpiralHidesWalls() const
 {
-    return Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled() &&
+    return InfoProviderStatics::s_instance && ModifierSelection::SpiralModeEnabled() &&
            SpiralConfig::HideWallsDuringSpiral() && g.spin.spinOverride != g.spin.targetSpinOverride;
 }
 
@@ -54,7 +56,7 @@ engine::AudioSource* SpiralPlay::SpiralTrackSong() const
 
 std::optional<float> SpiralPlay::SpiralZWarp() const
 {
-    if (!Game_InfoProvider::s_instance || Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None)
+    if (!InfoProviderStatics::s_instance || InfoProviderSettings::PowerupModeEnabled() == PowerupMode::None)
         return std::nullopt;
     return g.ActiveZWarpScale();
 }

@@ -10,7 +10,8 @@
 #include "notes/Game_Note.h"
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/PlayInputs.h"
 #include "state/PlaySpeed.h"
 #include "state/SpiralConfig.h"
@@ -26,7 +27,7 @@ constexpr float FALLBACK_HEIGHT = 1.68f;
 
 bool SpiralScaling()
 {
-    return Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled() &&
+    return InfoProviderStatics::s_instance && ModifierSelection::SpiralModeEnabled() &&
            SpiralConfig::ApplyPositionScaling();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "notes/PlayDriverView.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ModifierSelection.h"
 #include "state/PauseMenuView.h"
 
 namespace orvex {
@@ -31,7 +31,7 @@ void Game_TileManager::ResetTiles()
 float Game_TileManager::SlideSpeed() const
 {
     if (!isPlaying) return 0;
-    if (Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE || Game_InfoProvider::SpiralModeEnabled())
+    if (ModifierSelection::RotationModeEnabled() != RotationMode::NONE || ModifierSelection::SpiralModeEnabled())
         return 0;
     const PlayDriverView* driver = PlayDriverView::Current();
     if (!driver) return 0;

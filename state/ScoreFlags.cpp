@@ -3,6 +3,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/HMD.h"
 #include "state/LeaderboardModifier.h"
+#include "state/ModifierSelection.h"
 
 #include <algorithm>
 #include <cctype>
@@ -74,7 +75,7 @@ std::int32_t HMD::Get(const std::string& hmdName)
     }
 }
 
-std::vector<LeaderboardModifier> Game_InfoProvider::GetCurrentModifiersListSelected(bool isUpload)
+std::vector<LeaderboardModifier> ModifierSelection::GetCurrentModifiersListSelected(bool isUpload)
 {
     std::vector<LeaderboardModifier> flags;
     switch (RotationModeEnabled()) {
@@ -85,35 +86,35 @@ std::vector<LeaderboardModifier> Game_InfoProvider::GetCurrentModifiersListSelec
     case RotationMode::NONE: break;
     }
     // An upload carries no-fail only when it actually saved the player.
-    if (NotLoseMode() && (!isUpload || Self().WasBailedOut)) flags.push_back(LeaderboardModifier::NoFail);
+    if (NotLoseMode() && (!isUpload || Instance().WasBailedOut)) flags.push_back(LeaderboardModifier::NoFail);
     if (!Obstacles()) flags.push_back(LeaderboardModifier::NoObstacles);
     if (HoloMode()) flags.push_back(LeaderboardModifier::HaloNotes);
     const int level = SpeedLevel();
     if (level > 0) {
         bool doubled = level == 1;
         // A custom chart's own speed counts: its board's double speed lies above it.
-        if (isUpload && Self().PlayDifficulty == TrackDifficulty::Custom)
-            doubled = Self().CustomDiffSpeed - 1.0f < static_cast<float>(level);
+        if (isUpload && Instance().PlayDifficulty == TrackDifficulty::Custom)
+            doubled = Instance().CustomDiffSpeed - 1.0f < static_cast<float>(level);
         if (doubled) flags.push_back(LeaderboardModifier::NJS2x);
     }
     if (RainbowMode()) flags.push_back(LeaderboardModifier::PrismaticNotes);
     if (SuddenDeath() > 0) flags.push_back(LeaderboardModifier::SuddenDeath);
     if (NoteSize() == 1) flags.push_back(LeaderboardModifier::SmallNotes);
     if (NoteSize() == 2) flags.push_back(LeaderboardModifier::BigNotes);
-    if (VanishMode > 0) flags.push_back(LeaderboardModifier::VanishNotes);
-    if (SpinChallengeModeEnabled() == 0) flags.push_back(LeaderboardModifier::SpinStyled);
-    if (SpinChallengeModeEnabled() == 1) flags.push_back(LeaderboardModifier::SpinWild);
+    if (Game_InfoProvider::VanishMode > 0) flags.push_back(LeaderboardModifier::VanishNotes);
+    if (Game_InfoProvider::SpinChallengeModeEnabled() == 0) flags.push_back(LeaderboardModifier::SpinStyled);
+    if (Game_InfoProvider::SpinChallengeModeEnabled() == 1) flags.push_back(LeaderboardModifier::SpinWild);
     switch (CurrentSpiralIntensity()) {
     case SpiralIntensity::Mild: flags.push_back(LeaderboardModifier::SpiralMild); break;
     case SpiralIntensity::Styled: flags.push_back(LeaderboardModifier::SpiralStyled); break;
     case SpiralIntensity::Wild: flags.push_back(LeaderboardModifier::SpiralWild); break;
     case SpiralIntensity::None: break;
     }
-    if (SeatedModeEnabled()) flags.push_back(LeaderboardModifier::SeatedMode);
+    if (Game_InfoProvider::SeatedModeEnabled()) flags.push_back(LeaderboardModifier::SeatedMode);
     return flags;
 }
 
-void Game_InfoProvider::SetModifiersOfChallenge(int mode, std::int32_t modifiers)
+void ModifierSelection::SetModifiersOfChallenge(int mode, std::int32_t modifiers)
 {
     const bool force = mode >= 1;
     SetModifiersMode(force ? OrvexSettings::ModifiersMode::Boxing : OrvexSettings::ModifiersMode::Challenge);
@@ -131,7 +132,7 @@ void Game_InfoProvider::SetModifiersOfChallenge(int mode, std::int32_t modifiers
     if (Has(modifiers, LeaderboardModifier::SmallNotes)) size = 1;
     if (Has(modifiers, LeaderboardModifier::BigNotes)) size = 2;
     SetNoteSize(size);
-    VanishMode = Has(modifiers, LeaderboardModifier::VanishNotes) ? 1 : 0;
+    Game_InfoProvider::VanishMode = Has(modifiers, LeaderboardModifier::VanishNotes) ? 1 : 0;
     RotationMode spin = RotationMode::NONE;
     if (Has(modifiers, LeaderboardModifier::Spin90)) spin = RotationMode::QUARTER;
     if (Has(modifiers, LeaderboardModifier::Spin180)) spin = RotationMode::HALF;
@@ -141,7 +142,7 @@ void Game_InfoProvider::SetModifiersOfChallenge(int mode, std::int32_t modifiers
     int intensity = 2;
     if (Has(modifiers, LeaderboardModifier::SpinStyled)) intensity = 0;
     if (Has(modifiers, LeaderboardModifier::SpinWild)) intensity = 1;
-    SetSpinChallengeModeEnabled(intensity);
+    Game_InfoProvider::SetSpinChallengeModeEnabled(intensity);
     SpiralIntensity spiral = SpiralIntensity::None;
     if (Has(modifiers, LeaderboardModifier::SpiralMild)) spiral = SpiralIntensity::Mild;
     if (Has(modifiers, LeaderboardModifier::SpiralStyled)) spiral = SpiralIntensity::Styled;

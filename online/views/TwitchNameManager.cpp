@@ -3,7 +3,7 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex::Util::View {
 
@@ -27,7 +27,7 @@ void TwitchNameManager::UpdateName(const std::string& name, bool suppressSpikes)
     if (NameObject) NameObject->SetActive(true);
     if (!suppressSpikes) {
         engine::GameObject* spikes =
-            Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE ? AnimateIn360 : AnimateIn;
+            ModifierSelection::RotationModeEnabled() != RotationMode::NONE ? AnimateIn360 : AnimateIn;
         if (spikes) spikes->SetActive(true);
     }
     if (ResetRoutine) StopCoroutine(ResetRoutine);

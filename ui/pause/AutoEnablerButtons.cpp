@@ -1,7 +1,7 @@
 #include "ui/pause/AutoEnablerButtons.h"
 
 #include "engine/core/CensusEntry.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ModifierSelection.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
 namespace orvex {
@@ -10,7 +10,7 @@ void AutoEnablerButtons::OnEnable()
 {
     if (!normal || !challenge) return;
     // Sub-mode 0 is the normal one.
-    const bool normalChosen = Game_InfoProvider::ModfierSubMode() == 0;
+    const bool normalChosen = ModifierSelection::ModfierSubMode() == 0;
     if (normalChosen) {
         normal->SetInactive();
         challenge->SetActive();
