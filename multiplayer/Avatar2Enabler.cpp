@@ -5,7 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/services/AvatarService.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "state/MenuRoomHooks.h"
 
 #include <algorithm>
@@ -70,7 +73,7 @@ void Avatar2Enabler::Start()
         sampleInputManager = avatar2SDKprefab;
     else
         engine::Log::Info("Unable to find AvatarSdkManagerReference for sampleInputManager");
-    avatarDisable = !Game_InfoProvider::ShowOculusAvatar();
+    avatarDisable = !InfoProviderSettings::ShowOculusAvatar();
 }
 
 void Avatar2Enabler::OnOculusSDKReady()
@@ -96,7 +99,7 @@ void Avatar2Enabler::ControllerCheck()
     engine::GameObject* left = engine::GameObject::Find("LeftHandAnchor");
     engine::GameObject* right = engine::GameObject::Find("RightHandAnchor");
     if (!left || !right) {
-        Game_InfoProvider::WriteToLogFile("Left & Right hand anchor objects not found at startup of game");
+        ErrorLogWriter::WriteToLogFile("Left & Right hand anchor objects not found at startup of game");
         startUpOfGame = false;
         return;
     }
@@ -110,9 +113,9 @@ void Avatar2Enabler::ControllerCheck()
         return;
     }
     // Without controllers the newer avatar has no body tracking: it stays off.
-    if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetShowOculusAvatar(false);
+    if (InfoProviderStatics::ImAlive()) InfoProviderSettings::SetShowOculusAvatar(false);
     avatarDisable = true;
-    Game_InfoProvider::WriteToLogFile(
+    ErrorLogWriter::WriteToLogFile(
         "User started game without controllers, unable to load Oculus Avatar at start - no body tracking");
 }
 
@@ -132,19 +135,19 @@ void Avatar2Enabler::SetTextureForGPUSkinning()
 {
     // Raised already (the avatar is on, or a room was lost without its
     // leave): remembering now would keep the raised value as the player's own.
-    if (!textureQualityRaised) textureQualityTemp = Game_InfoProvider::TexQuality();
+    if (!textureQualityRaised) textureQualityTemp = DisplayAndAudioOptions::TexQuality();
     textureQualityRaised = true;
-    if (Game_InfoProvider::TexQuality() == kSkinningTextureQuality) return;
-    Game_InfoProvider::SetTexQuality(kSkinningTextureQuality);
-    if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->SetGraphicsQualtyValues();
+    if (DisplayAndAudioOptions::TexQuality() == kSkinningTextureQuality) return;
+    DisplayAndAudioOptions::SetTexQuality(kSkinningTextureQuality);
+    if (DisplayAndAudioOptions* options = DisplayAndAudioOptions::Current()) options->SetGraphicsQualtyValues();
 }
 
 void Avatar2Enabler::RestoreTextureValue()
 {
     if (!textureQualityRaised) return;  // nothing remembered to go back to
     textureQualityRaised = false;
-    Game_InfoProvider::SetTexQuality(textureQualityTemp);
-    if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->SetGraphicsQualtyValues();
+    DisplayAndAudioOptions::SetTexQuality(textureQualityTemp);
+    if (DisplayAndAudioOptions* options = DisplayAndAudioOptions::Current()) options->SetGraphicsQualtyValues();
 }
 
 engine::GameObject* Avatar2Enabler::Spawn(engine::GameObject* original)
@@ -167,7 +170,7 @@ void Avatar2Enabler::EnableDisableAvatar()
         if (localAvatar) localAvatar->SetActive(true);
         if (YURSettingsAsset) YURSettingsAsset->SetHandInUse(engine::FitnessWatch::LEFT_HAND);
     } else {
-        if (Game_InfoProvider::TexQuality() != kSkinningTextureQuality) SetTextureForGPUSkinning();
+        if (DisplayAndAudioOptions::TexQuality() != kSkinningTextureQuality) SetTextureForGPUSkinning();
         if (YURSettingsAsset) YURSettingsAsset->SetHandInUse(engine::FitnessWatch::THIRD_HAND_STATE);
         if (localAvatar) localAvatar->SetActive(false);
         if (!avatar2object) {
@@ -194,7 +197,7 @@ void Avatar2Enabler::DestroyAndRecreateAvatar2()
     if (!avatar2object) return;
     engine::Destroy(avatar2object.get());
     avatar2object = Spawn(localAvatarToInstantiate.get());
-    Game_InfoProvider::WriteToLogFile("DestroyAndRecreateAvatar2 after deeplink", true);
+    ErrorLogWriter::WriteToLogFile("DestroyAndRecreateAvatar2 after deeplink", true);
 }
 
 }  // namespace orvex

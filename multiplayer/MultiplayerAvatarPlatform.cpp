@@ -3,7 +3,7 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "multiplayer/PlayerDecal.h"
-#include "state/Game_InfoProvider.h"
+#include "state/BodyPlacement.h"
 
 namespace orvex {
 
@@ -53,7 +53,7 @@ void MultiplayerAvatarPlatform::ShowHover(bool show)
 
 engine::Vector3 MultiplayerAvatarPlatform::GetPosition()
 {
-    return GetPositionNoAdjust() + Game_InfoProvider::RoomAdjustPositionVector();
+    return GetPositionNoAdjust() + BodyPlacement::RoomAdjustPositionVector();
 }
 
 engine::Vector3 MultiplayerAvatarPlatform::GetPositionNoAdjust()
@@ -66,7 +66,7 @@ engine::Vector3 MultiplayerAvatarPlatform::GetLocalAngles()
 {
     engine::Transform* t = PlatformTransform();
     engine::Transform* parent = t ? t->parent() : nullptr;
-    return (parent ? parent->localEulerAngles() : engine::Vector3()) + Game_InfoProvider::RoomAdjustRotationVector();
+    return (parent ? parent->localEulerAngles() : engine::Vector3()) + BodyPlacement::RoomAdjustRotationVector();
 }
 
 }  // namespace orvex

@@ -3,7 +3,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "notes/Game_ScoreManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
 
 namespace orvex {
 
@@ -19,7 +19,7 @@ engine::Routine HideAfter(engine::Text* slot)
 
 void Game_ScoreManager::UpdatePowerupName(const std::string& text, bool receiving)
 {
-    const int show = Game_InfoProvider::ShowPowerUpsSendingUserName();
+    const int show = DisplayAndAudioOptions::ShowPowerUpsSendingUserName();
     if (show == 0 || (show == 2 && receiving) || (show == 3 && !receiving)) return;
     std::size_t index = 0;
     for (std::size_t i = 0; i < m_powerupNameSlots.size(); ++i)

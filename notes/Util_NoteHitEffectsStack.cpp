@@ -10,7 +10,8 @@
 #include "notes/Game_Note.h"
 #include "notes/MissSoundPlayer.h"
 #include "notes/PlayDriverView.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderStatics.h"
 #include "state/PlayInputs.h"
 
 namespace orvex {
@@ -103,7 +104,7 @@ engine::GameObject* Util_NoteHitEffectsStack::InstantiateFailEffect(const Game_N
     const PlayDriverView* d = note.driver();
     if (d && d->IsExperienceStage()) return nullptr;
     engine::GameObject* effect = nullptr;
-    if (Game_InfoProvider::s_instance && Game_InfoProvider::MissNoteParticle() > 0)
+    if (InfoProviderStatics::s_instance && DisplayAndAudioOptions::MissNoteParticle() > 0)
         effect = GetNextEffectOnTheQueue(false, false, true, false);
     if (effect) {
         const bool spin = d && d->hasStateObject() && d->inputs().RotationModeEnabled != 0;

@@ -11,7 +11,8 @@
 #include "engine/math/Random.h"
 #include "powerups/ControlInvaders.h"
 #include "powerups/MissileMoveInvader.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderStatics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,9 +213,9 @@ void ControlMoveInvader::PlaySfx(const std::string& name)
     if (clip >= myClips.size() || !myClips[clip]) return;
     myAudio->Stop();
     myAudio->setPitch(engine::Random::Range(0.95f, 1.1f));
-    const float volume = orvex::Game_InfoProvider::s_instance
-                             ? orvex::Game_InfoProvider::SFXMasterVol() * orvex::Game_InfoProvider::NoteHitVol()
-                             : 1.0f;
+    const float volume = orvex::InfoProviderStatics::s_instance ? orvex::DisplayAndAudioOptions::SFXMasterVol() *
+                                                                      orvex::DisplayAndAudioOptions::NoteHitVol()
+                                                                : 1.0f;
     myAudio->PlayOneShot(myClips[clip], volume);
 }
 

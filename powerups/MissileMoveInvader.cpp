@@ -13,7 +13,8 @@
 #include "notes/Game_ControllIndicator.h"
 #include "powerups/PowerupDriver.h"
 #include "powerups/PowerupManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderStatics.h"
 
 namespace SpaceInvader {
 
@@ -67,9 +68,9 @@ void MissileMoveInvader::PlaySfx(const std::string& name)
     hit = name;
     if (myAudio && !myClips.empty() && counts) {
         myAudio->setPitch(engine::Random::Range(0.95f, 1.1f));
-        const float volume = orvex::Game_InfoProvider::s_instance
-                                 ? orvex::Game_InfoProvider::SFXMasterVol() * orvex::Game_InfoProvider::NoteHitVol()
-                                 : 1.0f;
+        const float volume = orvex::InfoProviderStatics::s_instance ? orvex::DisplayAndAudioOptions::SFXMasterVol() *
+                                                                          orvex::DisplayAndAudioOptions::NoteHitVol()
+                                                                    : 1.0f;
         const std::size_t clip = head ? 1 : 0;
         if (clip < myClips.size() && myClips[clip]) myAudio->PlayOneShot(myClips[clip], volume);
     }

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
 
 #include <cmath>
 #include <numbers>
@@ -42,7 +42,7 @@ void ExtraSFXAudioController::PlayExtraSFX(int clipID, float volume)
 void ExtraSFXAudioController::PlayExtraSFX(const engine::AudioClipPtr& clip, float /*volume*/)
 {
     if (!clip || !extraSFXAudioSource) return;
-    const float volume = Game_InfoProvider::SFXMasterVol() * Game_InfoProvider::MenuUIVol();
+    const float volume = DisplayAndAudioOptions::SFXMasterVol() * DisplayAndAudioOptions::MenuUIVol();
     extraSFXAudioSource->PlayOneShot(clip, volume);
     lastPlayedClip = -1;
     lastPlayedVolume = volume;

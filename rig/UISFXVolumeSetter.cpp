@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tweens.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
 
 namespace orvex {
 
@@ -16,7 +16,8 @@ void UISFXVolumeSetter::Awake()
 
 void UISFXVolumeSetter::OnEnable()
 {
-    if (audioSource) audioSource->setVolume(Game_InfoProvider::SFXMasterVol() * Game_InfoProvider::MenuUIVol());
+    if (audioSource)
+        audioSource->setVolume(DisplayAndAudioOptions::SFXMasterVol() * DisplayAndAudioOptions::MenuUIVol());
 }
 
 void Util_AudioFadeIn::Awake()

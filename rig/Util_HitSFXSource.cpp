@@ -11,7 +11,10 @@
 #include "notes/PlayDriverView.h"
 #include "stages/StageTileLightInteractions.h"
 #include "stages/Util_StageInteractions.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "state/PauseMenuView.h"
 
 namespace orvex {
@@ -39,7 +42,7 @@ int SoundSet()
 // Flashes the stage lights and the lit tiles for a sound; nothing when flashes are off.
 void Flash(const engine::Color& colour, bool isLine, int forceFloor, float lineDuration)
 {
-    if (!Game_InfoProvider::ImAlive() || !Game_InfoProvider::AllowFlashLights()) return;
+    if (!InfoProviderStatics::ImAlive() || !InfoProviderSettings::AllowFlashLights()) return;
     Util_StageInteractions::DoRandomInteraction(colour, isLine, forceFloor);
     if (auto* tiles = Util::Effects::StageTileLightInteractions::s_instance) tiles->DoLightColor(colour, lineDuration);
 }
@@ -81,7 +84,7 @@ void Util_HitSFXSource::CheckSFXBeatQueue(float currentPlayTime)
 {
     auto& queue = SoundToBeatStack();
     if (queue.empty()) return;
-    const float latency = Game_InfoProvider::ImAlive() ? Game_InfoProvider::LatencyOffset() : 0.0f;
+    const float latency = InfoProviderStatics::ImAlive() ? InfoProviderSettings::LatencyOffset() : 0.0f;
     if (currentPlayTime < queue.front().time - latency) return;
     const SoundBeatHelper record = std::move(queue.front());
     queue.pop_front();
@@ -113,12 +116,12 @@ void Util_HitSFXSource::PlaySFX(int clipType)
     if (set == 0 || (driver && driver->IsExperienceStage())) return;
     float setting = 0;
     switch (clipType) {
-    case LINE_END: setting = Game_InfoProvider::RailHitVol(); break;
-    case FAIL: setting = Game_InfoProvider::NoteFailVol(); break;
-    case FAIL_WALL: setting = Game_InfoProvider::WallHitVol(); break;
-    default: setting = Game_InfoProvider::NoteHitVol(); break;
+    case LINE_END: setting = DisplayAndAudioOptions::RailHitVol(); break;
+    case FAIL: setting = DisplayAndAudioOptions::NoteFailVol(); break;
+    case FAIL_WALL: setting = DisplayAndAudioOptions::WallHitVol(); break;
+    default: setting = DisplayAndAudioOptions::NoteHitVol(); break;
     }
-    float volume = setting * Game_InfoProvider::SFXMasterVol();
+    float volume = setting * DisplayAndAudioOptions::SFXMasterVol();
     // A silent kind starts nothing, so it does not open the half-volume window either.
     if (volume == 0) return;
     if (coolTime <= COOL_MAXTIME) volume = volume > 0 ? volume * 0.5f : 0;
@@ -201,7 +204,7 @@ engine::Routine Util_HitSFXSource::GetAudioClip(std::string url, std::vector<Cli
     request->SendWebRequest();
     co_await request;
     if (request->result() != engine::WebResult::Success || !request->audioClip()) {
-        Game_InfoProvider::WriteToLogFile("GetAudioClip Error " + request->error());
+        ErrorLogWriter::WriteToLogFile("GetAudioClip Error " + request->error());
         co_return;
     }
     if (targetArray && savIndex >= 0 && savIndex < static_cast<int>(targetArray->size()))

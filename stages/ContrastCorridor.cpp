@@ -2,7 +2,7 @@
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
 
 namespace orvex {
 
@@ -20,7 +20,7 @@ void ContrastCorridor::OnDestroy()
 
 void ContrastCorridor::ToggleCorridor()
 {
-    if (CorridorWrap) CorridorWrap->SetActive(Game_InfoProvider::ContrastCorridor());
+    if (CorridorWrap) CorridorWrap->SetActive(DisplayAndAudioOptions::ContrastCorridor());
 }
 
 }  // namespace orvex

@@ -10,9 +10,10 @@
 #include "engine/services/RoomService.h"
 #include "engine/tween/Tween.h"
 #include "state/BannedWordFilter.h"
-#include "state/BodyAdjustments.h"
+#include "state/BodyPlacement.h"
 #include "state/CurrentSongState.h"
 #include "state/DefaultUsersBadges.h"
+#include "state/DisplayAndAudioOptions.h"
 #include "state/ErrorLogWriter.h"
 #include "state/InfoProviderSettings.h"
 #include "state/InfoProviderStatics.h"
@@ -88,13 +89,17 @@ class Game_InfoProvider : public engine::Behaviour,
                           public LocalisedText,
                           public InfoProviderStatics,
                           public InfoProviderSettings,
-                          public ModifierSelection {
+                          public ModifierSelection,
+                          public DisplayAndAudioOptions,
+                          public BodyPlacement {
     // The error log and the texts reach the instance's log path and strings
     // table; code that needs only them includes their own headers.
     friend class ErrorLogWriter;
     friend class LocalisedText;
     friend class InfoProviderSettings;
     friend class ModifierSelection;
+    friend class DisplayAndAudioOptions;
+    friend class BodyPlacement;
 
 public:
     static constexpr const char* OBJECT_NAME = "[InfoProvider]";
@@ -374,92 +379,13 @@ public:
     // ModifierSelection (state/ModifierSelection.h).
 
     // --- graphics, display and audio -------------------------------------------------
+    //
+    // The options, their labels and the note textures come from
+    // DisplayAndAudioOptions (state/DisplayAndAudioOptions.h).
 
-    static int TexQuality();
-    static void SetTexQuality(int value);
-    static int AntiAliasing();
-    static void SetAntiAliasing(int value);
-    static int AnisoLevel();
-    static void SetAnisoLevel(int value);
-    static int SoftParticles();
-    static void SetSoftParticles(int value);
-    static int GlowLevel();
-    static void SetGlowLevel(int value);
-    static int WallsIntesity();
-    static void SetWallsIntesity(int value);
-    static int ShowCosmeticWalls();
-    static void SetShowCosmeticWalls(int value);
-    // False when the settings record is missing.
-    static bool ContrastCorridor();
-    static void SetContrastCorridor(bool value);
-    // Effect volumes and the values below read 0 when the instance or its
-    // settings record is missing.
-    static float SFXMasterVol();
-    static void SetSFXMasterVol(float value);
-    static float NoteHitVol();
-    static void SetNoteHitVol(float value);
-    static float RailHitVol();
-    static void SetRailHitVol(float value);
-    static float SpecialHitVol();
-    static void SetSpecialHitVol(float value);
-    static float SpecialCompleteVol();
-    static void SetSpecialCompleteVol(float value);
-    static float SpecialFailVol();
-    static void SetSpecialFailVol(float value);
-    static float NoteFailVol();
-    static void SetNoteFailVol(float value);
-    static float WallHitVol();
-    static void SetWallHitVol(float value);
-    static float x6NotifVol();
-    static void Setx6NotifVol(float value);
-    static float GameOverVol();
-    static void SetGameOverVol(float value);
-    static float PowerupVol();
-    static void SetPowerupVol(float value);
-    static float MenuUIVol();
-    static void SetMenuUIVol(float value);
-    static float ArcadeMusicVol();
-    static void SetArcadeMusicVol(float value);
-    static float ArcadeSFXVol();
-    static void SetArcadeSFXVol(float value);
-    static int MissNoteParticle();
-    static void SetMissNoteParticle(int value);
-    static int HitObstacleParticle();
-    static void SetHitObstacleParticle(int value);
-    static int ShowPowerUpsSendingUserName();
-    static void SetShowPowerUpsSendingUserName(int value);
-    static int MultiplayerAudioPreview();
-    static void SetMultiplayerAudioPreview(int value);
-    // A local date and time in ticks.
-    static std::int64_t LastNewsPrompt();
-    static void SetLastNewsPrompt(std::int64_t value);
-
-    // Applies the options to the engine: texture mip limit 3 − TexQuality, the
-    // anti-aliasing samples (a stored value outside 0..2 is first stored as
-    // 1), anisotropic filtering, soft particles, eye texture scale 1.
-    void SetGraphicsQualtyValues();
-    // The pause menu's reset of the graphics options, then applies them.
-    void SetAdvanceGraphicsSettingsToDefault();
-    static int GetAntiAliasingValue(int antiAliasing);
-    static int GetAnisoLevelValue(int anisoLevel);
-    static int GetWallsIntensityValue(int intensity);
-    // Localised labels of the current options.
-    std::string GetTexQualityLabelValue() const;
-    std::string GetAntiAliasingLabelValue() const;
-    std::string GetAnisoLevelLabelVale() const;
-    std::string GetGlowLevelLabelValue() const;
-    std::string GetShowUsernameLabelValue() const;
-    std::string GetWallsIntesityLabelValue() const;
-    std::string GetSoftParticlesLabelValue() const;
-    std::string GetShowCosmeticWallsLabelValue() const;
-    // Chooses the headset refresh rate. Left alone while other players'
-    // avatars are shown in a room outside a song; an error goes to the log.
-    void SetDisplayFrecuency();
-    void UpdateViewportScale() {}
     // One mute fade at a time: each call stops the running one first.
     void MuteAllAudio();
     void UnmuteAllAudio();
-    static bool ShowNewsPrompt();
 
     // --- localised strings and word filter -------------------------------------------
 
@@ -476,60 +402,9 @@ public:
     static std::string FilterTextOfBannedWords(const std::string& target);
 
     // --- body, room and controller adjustments ----------------------------------------
-
-    static constexpr const std::array<float, 6>& HEIGHT_TO_GRIDSCALE = BodyAdjustments::HEIGHT_TO_GRIDSCALE;
-    static constexpr const std::array<float, 6>& GRID_SCALES = BodyAdjustments::GRID_SCALES;
-
-    // Index into GRID_SCALES; 0 while TutorialMode is set.
-    static int GridScale();
-    static void SetGridScale(int value);
-    // Sets GridScale from SavedHeight and returns it as read afterwards.
-    static int SetGridScaleToUserHeight();
-
-    // The zero vector without the instance.
-    static engine::Vector3 RoomAdjustPositionVector();
-    static engine::Vector3 RoomAdjustRotationVector();
-    static engine::Quaternion RoomAdjustRotationQuaternion();
-
-    // Reads clamp each element (positions to ±MAX_ORB_POSITION, rotations to
-    // 0..MAX_ORB_ROTATION) and keep the clamped copy; the stored array keeps
-    // what was written until a setter writes it.
-    static engine::Vector3 ControllersOrbsPositionRight();
-    static void SetControllersOrbsPositionRight(const engine::Vector3& value);
-    static engine::Vector3 ControllersOrbsPositionLeft();
-    static void SetControllersOrbsPositionLeft(const engine::Vector3& value);
-    static engine::Vector3 ControllersOrbsRotationRight();
-    static void SetControllersOrbsRotationRight(const engine::Vector3& value);
-    static engine::Vector3 ControllersOrbsRotationLeft();
-    static void SetControllersOrbsRotationLeft(const engine::Vector3& value);
-    engine::Vector3 m_controllersOrbsPositionRight;
-    engine::Vector3 m_controllersOrbsPositionLeft;
-    engine::Vector3 m_controllersOrbsRotationRight;
-    engine::Vector3 m_controllersOrbsRotationLeft;
-    // Places the orb indicators of the menu's calibration preview and of the
-    // running song.
-    static void SetControllersOrbsPositions();
-
-    // False without the instance.
-    static bool SeatedModeEnabled();
-    static void SetSeatedModeEnabled(bool value);
-    static float SeatedModeHorizontalDefault() { return seatedModeHorizontalDefault; }
-    static float SeatedModeVerticalDefault() { return seatedModeVerticalDefault; }
-    // The stored value while seated mode is on, the default otherwise.
-    static float SeatedModeVertical();
-    static void SetSeatedModeVertical(float value);
-    static float SeatedModeHorizontalScale();
-    static float SeatedModeVerticalScale();
-    // 0 without the instance.
-    static float SeatedModeHorizontalObstacleAdjustment();
-    static void SetSeatedModeHorizontalObstacleAdjustment(float value);
-    static float SeatedModeVerticalObstacleAdjustment();
-    static void SetSeatedModeVerticalObstacleAdjustment(float value);
-
-    // The texture of a note kind (1..3 their own choice, any other kind the
-    // first); a choice past NotesTexture shows the first texture. Null without
-    // the instance or without textures.
-    std::shared_ptr<engine::Texture> GetSelectedNoteTexture(int index) const;
+    //
+    // The grid scale, room adjustment, controller orbs and seated play come
+    // from BodyPlacement (state/BodyPlacement.h).
 
     // --- non-stop play -------------------------------------------------------------
     //

@@ -13,7 +13,8 @@
 #include "powerups/cabinet/CabinetPlayer.h"
 #include "powerups/cabinet/CabinetScoreUI.h"
 #include "powerups/cabinet/CabinetSound.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/ErrorLogWriter.h"
 #include "state/MenuMusicHooks.h"
 
 namespace orvex::Cabinet {
@@ -41,7 +42,7 @@ void CabinetManager::StartGame()
 {
     if (tracks.empty()) {
         // Scene data without a playlist: say so once, and stay on the title screen.
-        if (!m_reportedNoTracks) Game_InfoProvider::WriteToLogFile("The arcade cabinet has no tracks to play");
+        if (!m_reportedNoTracks) ErrorLogWriter::WriteToLogFile("The arcade cabinet has no tracks to play");
         m_reportedNoTracks = true;
         return;
     }
@@ -58,7 +59,7 @@ void CabinetManager::StartGame()
     SetActive(playButton, false);
     SetActive(splash, false);
     if (song) {
-        song->setVolume(Game_InfoProvider::ArcadeMusicVol());
+        song->setVolume(DisplayAndAudioOptions::ArcadeMusicVol());
         song->setTimeSamples(0);
         song->Play();
     }
@@ -97,7 +98,7 @@ engine::Routine CabinetManager::DelayedBeatBox()
 engine::Routine CabinetManager::FadeOutSong(bool stop)
 {
     constexpr float FADE = 3.0f;
-    const float startVolume = Game_InfoProvider::ArcadeMusicVol();
+    const float startVolume = DisplayAndAudioOptions::ArcadeMusicVol();
     float remaining = FADE;
     for (;;) {
         remaining -= engine::Time::deltaTime();
