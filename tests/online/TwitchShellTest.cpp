@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 
 namespace statetest {

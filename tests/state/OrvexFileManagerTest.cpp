@@ -1,6 +1,7 @@
 #include "support/StateTestFixture.h"
 
 #include "engine/util/Json.h"
+#include "state/Game_InfoProvider.h"
 #include "state/OrvexDefaultFiles.h"
 #include "state/OrvexFileManager.h"
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/util/Collator.h"
 #include "engine/util/Unicode.h"
+#include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 #include "ui/LoopScrollArrowController.h"
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Files.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
 #include "ui/charts/SongListFixture.h"
 
 #include <gtest/gtest.h>
