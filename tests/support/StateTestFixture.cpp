@@ -22,4 +22,6 @@ void StateTest::TearDown()
 
 orvex::Game_InfoProvider* StateTest::CreateProvider() { return orvex::Game_InfoProvider::Create(); }
 
+void StateTest::ClearStaticRefs() { orvex::Game_InfoProvider::ClearAllStaticRef(); }
+
 }  // namespace statetest

@@ -72,6 +72,8 @@ protected:
 
     // Game_InfoProvider::Create().
     orvex::Game_InfoProvider* CreateProvider();
+    // Game_InfoProvider::ClearAllStaticRef(): the scene singletons a test set by hand.
+    static void ClearStaticRefs();
 
     orvex::testing::TempDir m_tmp;
 };

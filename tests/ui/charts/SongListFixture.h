@@ -7,7 +7,6 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/util/Collator.h"
 #include "engine/util/Unicode.h"
-#include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 #include "ui/LoopScrollArrowController.h"
 
@@ -75,7 +74,7 @@ protected:
     void TearDown() override
     {
         // The menu's singletons a test set by hand (playlists, selection).
-        orvex::Game_InfoProvider::ClearAllStaticRef();
+        ClearStaticRefs();
         StateTest::TearDown();
         engine::RoomService::ResetInstance();
         OrvexsFinder::ResetStatics();
