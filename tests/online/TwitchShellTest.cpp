@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 
 namespace statetest {
@@ -72,7 +71,7 @@ TEST_F(TwitchShellTest, FirstBotIsKeptAcrossScenesAndALaterOneRemovesItself)
     EXPECT_EQ(engine::Object::FindObjectsOfType<TwitchBot>().size(), 1u);
 
     // The hub's clearing forgets it, as every scene singleton.
-    orvex::Game_InfoProvider::ClearAllStaticRef();
+    ClearStaticRefs();
     EXPECT_EQ(TwitchBot::GetInstance(), nullptr);
 }
 
