@@ -17,7 +17,7 @@
 #include "engine/util/ZipArchive.h"
 #include "engine/vr/Interactable.h"
 #include "shell/MenuRoomLayout.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
 #include "state/UserSongStats.h"
 #include "support/TempDir.h"
 
@@ -148,7 +148,7 @@ protected:
     {
         orvex::UserSongStats stats;
         EXPECT_TRUE(engine::json::read(orvex::testing::readFile(m_tmp / "data" / "songstats.bin"), stats));
-        return stats.GetStats(orvex::Game_InfoProvider::SongStatKey(name, author, false));
+        return stats.GetStats(orvex::CurrentSongState::SongStatKey(name, author, false));
     }
 
     int m_exitCode = -1;

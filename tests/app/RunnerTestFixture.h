@@ -3,7 +3,6 @@
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +13,7 @@ namespace orvex::testing {
 
 // What each whole run of the game starts from and leaves behind: a fresh
 // engine and process-wide state, and a quiet console.
-inline void ResetForRun()
-{
-    engine::ResetEngine();
-    Game_InfoProvider::ResetStatics();
-    engine::Log::SetConsoleEnabled(false);
-}
+void ResetForRun();
 
 // A run whose data folder ("data") and one storage root ("storage") lie in
 // `folder` (neither is made here), on the packaged content, printing no report.

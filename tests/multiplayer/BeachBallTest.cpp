@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "multiplayer/BeachBall.h"
+#include "state/Game_InfoProvider.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "state/Game_InfoProvider.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 // The lobby's platforms and teleports between the game and other players on
 // the room server.
 #include "LobbySpaceFixture.h"
+#include "state/Game_InfoProvider.h"
 
 #include <set>
 

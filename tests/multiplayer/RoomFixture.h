@@ -11,7 +11,7 @@
 #include "engine/services/RoomService.h"
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/SessionPlayerTemplate.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
 #include "state/PlatformStatus.h"
 #include "state/PlayerDecalData.h"
 #include "state/RoomEvents.h"
@@ -96,7 +96,7 @@ protected:
         orvex::UserManager::Reset();
         orvex::PlatformStatus::SetMyID(501);
         orvex::PlatformStatus::SetInitialized(true);
-        info = orvex::Game_InfoProvider::Create();
+        info = CreateState();
         logToken = engine::Log::AddCallback([this](const std::string& m, const std::string&, engine::LogType) {
             std::lock_guard lock(logMutex);
             logged.push_back(m);
@@ -149,7 +149,7 @@ protected:
     {
         engine::GameObject* made = rooms().Instantiate(
             "OrvexSessionPlayer", engine::Vector3(), engine::Quaternion::identity,
-            json::array({orvex::UserManager::GetUserID(), orvex::Game_InfoProvider::ShowOculusAvatar()}));
+            json::array({orvex::UserManager::GetUserID(), orvex::InfoProviderSettings::ShowOculusAvatar()}));
         return made ? made->GetComponent<orvex::OrvexSessionPlayer>() : nullptr;
     }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "multiplayer/MultiplayerPlayerItem.h"
 #include "multiplayer/MultiplayerRoomController.h"
+#include "state/Game_InfoProvider.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "multiplayer/AvatarObservableTransform.h"
 #include "multiplayer/OrvexSessionStats.h"
 #include "multiplayer/SessionPlayerDecalObservable.h"
+#include "state/Game_InfoProvider.h"
 
 namespace {
 

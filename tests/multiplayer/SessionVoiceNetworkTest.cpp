@@ -6,6 +6,7 @@
 
 #include "engine/audio/Microphone.h"
 #include "engine/services/VoiceClient.h"
+#include "state/InfoProviderSettings.h"
 
 #include <cmath>
 #include <numbers>
@@ -22,7 +23,7 @@ class SessionVoiceNetworkTest : public RoomTest {};
 TEST_F(SessionVoiceNetworkTest, APeersVoicePlaysAtItsHeadMarksItSpeakingAndDipsTheMenuMusicMeanwhile)
 {
     // This client's gate stays shut, so only the peer takes the microphone.
-    orvex::Game_InfoProvider::SetPushToTalk(1);
+    orvex::InfoProviderSettings::SetPushToTalk(1);
     OrvexSessionPlayer* me = MakeOwnPlayer();
     ASSERT_NE(me, nullptr);
     EXPECT_TRUE(rooms().voiceConnected()) << "the game joined the room's voice with the room";

@@ -8,7 +8,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "notes/Game_ScoreManager.h"
-#include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 
 namespace orvex {
@@ -22,7 +21,7 @@ protected:
     {
         GameTest::SetUp();
         Game_ScoreManager::ResetStatics();
-        Game_InfoProvider::Create();
+        CreateState();
         score = engine::GameObject::Create("Score")->AddComponent<Game_ScoreManager>();
         engine::Runtime::Step(FRAME);
     }

@@ -71,7 +71,7 @@ TEST_F(TwitchShellTest, FirstBotIsKeptAcrossScenesAndALaterOneRemovesItself)
     EXPECT_EQ(engine::Object::FindObjectsOfType<TwitchBot>().size(), 1u);
 
     // The hub's clearing forgets it, as every scene singleton.
-    orvex::Game_InfoProvider::ClearAllStaticRef();
+    ClearStaticRefs();
     EXPECT_EQ(TwitchBot::GetInstance(), nullptr);
 }
 

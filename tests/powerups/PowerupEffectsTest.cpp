@@ -12,6 +12,7 @@
 #include "powerups/PowerupPingPongColor.h"
 #include "powerups/PowerupRandom.h"
 #include "powerups/PowerupRoom.h"
+#include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>

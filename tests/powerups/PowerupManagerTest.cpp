@@ -8,6 +8,7 @@
 #include "powerups/Powerup.h"
 #include "powerups/PowerupRandom.h"
 #include "powerups/PowerupRoom.h"
+#include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Interactable.h"
+#include "state/InfoProviderSettings.h"
+#include "state/LocalisedText.h"
 #include "state/MenuRoomHooks.h"
 #include "state/PowerupRules.h"
 #include "state/RoomEvents.h"
@@ -63,7 +65,7 @@ struct RoomControllerStandIn : engine::RoomCallbacks {
         engine::RoomService::Instance().RaiseEvent(
             8,
             orvex::RoomEvents::SelectedPowerupsItems(
-                orvex::Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None, s),
+                orvex::InfoProviderSettings::PowerupModeEnabled() != PowerupMode::None, s),
             engine::ReceiverGroup::All, true);
     }
 };
@@ -74,7 +76,7 @@ protected:
     {
         StateTest::SetUp();
         engine::RoomService::ResetInstance();
-        orvex::Game_InfoProvider::Create();
+        CreateProvider();
         auto& rooms = Rooms();
         rooms.AddCallbackTarget(&controller);
         rooms.ConnectUsingSettings();
@@ -185,8 +187,8 @@ TEST_F(PowerupSettingsPanelTest, TheHostsStartSendsOneEventAndShowsTheAttacksTab
     // Mode off on the host: only the enable key.
     EXPECT_TRUE(panel->enableButton->activeSelf());
     EXPECT_FALSE(panel->disableButton->activeSelf());
-    EXPECT_EQ(panel->shieldItem->label->text(), orvex::Game_InfoProvider::GetString("powerupShield"));
-    EXPECT_EQ(panel->zorbitsItem->tooltip->text(), orvex::Game_InfoProvider::GetString("hintPowerupZorbits"));
+    EXPECT_EQ(panel->shieldItem->label->text(), orvex::LocalisedText::GetString("powerupShield"));
+    EXPECT_EQ(panel->zorbitsItem->tooltip->text(), orvex::LocalisedText::GetString("hintPowerupZorbits"));
 
     Click(panel->boostsButton);
     EXPECT_EQ(panel->activeCategory, PCategory::Boosts);
@@ -203,8 +205,8 @@ TEST_F(PowerupSettingsPanelTest, TheMultiplierStepsThroughItsOptions)
 {
     MakePanel();
     Click(panel->boostsButton);  // a hidden tab's tiles take no press
-    const std::string off = orvex::Game_InfoProvider::GetString("valueOFF");
-    const std::string head = orvex::Game_InfoProvider::GetString("powerupMultiplier") + ": \n<color=#918F8F>";
+    const std::string off = orvex::LocalisedText::GetString("valueOFF");
+    const std::string head = orvex::LocalisedText::GetString("powerupMultiplier") + ": \n<color=#918F8F>";
     EXPECT_EQ(panel->multiplierItem->label->text(), head + "3x");
     struct Case {
         int from;
@@ -233,7 +235,7 @@ TEST_F(PowerupSettingsPanelTest, TheMultiplierStepsThroughItsOptions)
 
 TEST_F(PowerupSettingsPanelTest, PressesCountOnlyFromTheHostOutsideTheLockOut)
 {
-    orvex::Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    orvex::InfoProviderSettings::SetPowerupModeEnabled(PowerupMode::Flat);
     MakePanel();
     const int start = Events8();
     Click(panel->warpItem->button);
@@ -282,7 +284,7 @@ TEST_F(PowerupSettingsPanelTest, PressesCountOnlyFromTheHostOutsideTheLockOut)
     panel->DisableAction();
     EXPECT_EQ(PowerupRules::shieldPowerup, shield);
     EXPECT_EQ(PowerupRules::scoreMultiplierBonus, bonus);
-    EXPECT_EQ(orvex::Game_InfoProvider::PowerupModeEnabled(), PowerupMode::Flat);
+    EXPECT_EQ(orvex::InfoProviderSettings::PowerupModeEnabled(), PowerupMode::Flat);
     EXPECT_EQ(Events8(), guestStart);
     EXPECT_FALSE(panel->throttled);
 }
@@ -292,7 +294,7 @@ TEST_F(PowerupSettingsPanelTest, DisablingTheModeKeepsTheFlagsForTheNextEnable)
     MakePanel();
     PowerupRules::smol = false;
     panel->EnableAction();
-    EXPECT_EQ(orvex::Game_InfoProvider::PowerupModeEnabled(), PowerupMode::Flat);
+    EXPECT_EQ(orvex::InfoProviderSettings::PowerupModeEnabled(), PowerupMode::Flat);
     EXPECT_FALSE(panel->enableButton->activeSelf());
     EXPECT_TRUE(panel->disableButton->activeSelf());
     EXPECT_FALSE(panel->shieldItem->onDisableState);
@@ -301,7 +303,7 @@ TEST_F(PowerupSettingsPanelTest, DisablingTheModeKeepsTheFlagsForTheNextEnable)
     WaitOutThrottle();
 
     panel->DisableAction();
-    EXPECT_EQ(orvex::Game_InfoProvider::PowerupModeEnabled(), PowerupMode::None);
+    EXPECT_EQ(orvex::InfoProviderSettings::PowerupModeEnabled(), PowerupMode::None);
     EXPECT_EQ(Events8(), 3);
     for (PowerupModItem* item : {panel->multiplierItem, panel->shieldItem, panel->zorbitsItem, panel->smolItem})
         EXPECT_TRUE(item->onDisableState);
@@ -319,7 +321,7 @@ TEST_F(PowerupSettingsPanelTest, DisablingTheModeKeepsTheFlagsForTheNextEnable)
 
 TEST_F(PowerupSettingsPanelTest, AGuestRedrawsFromTheHostsEvent)
 {
-    orvex::Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    orvex::InfoProviderSettings::SetPowerupModeEnabled(PowerupMode::Flat);
     MakePanel();
     BecomeGuest();
     const int host = Rooms().currentRoom()->masterClientId;
@@ -334,7 +336,7 @@ TEST_F(PowerupSettingsPanelTest, AGuestRedrawsFromTheHostsEvent)
     const int heard = controller.received;
     Receive(false, s, host);
     EXPECT_EQ(controller.received, heard + 1);
-    EXPECT_EQ(orvex::Game_InfoProvider::PowerupModeEnabled(), PowerupMode::None);
+    EXPECT_EQ(orvex::InfoProviderSettings::PowerupModeEnabled(), PowerupMode::None);
     EXPECT_FALSE(panel->enableButton->activeSelf());
     EXPECT_FALSE(panel->disableButton->activeSelf());
     EXPECT_TRUE(panel->hostWarningWrap->activeSelf());
@@ -344,7 +346,7 @@ TEST_F(PowerupSettingsPanelTest, AGuestRedrawsFromTheHostsEvent)
     EXPECT_TRUE(panel->shieldItem->onDisableState);
     EXPECT_TRUE(panel->warpItem->onDisableState);
     EXPECT_EQ(panel->multiplierItem->label->text(),
-              orvex::Game_InfoProvider::GetString("powerupMultiplier") + ": \n<color=#918F8F>6x");
+              orvex::LocalisedText::GetString("powerupMultiplier") + ": \n<color=#918F8F>6x");
     EXPECT_EQ(Events8(), 1);  // only the start's, while it was host
 
     // Back as host when the host leaves: the buttons follow the role, the warning hides.
@@ -382,7 +384,7 @@ TEST_F(PowerupSettingsPanelTest, TheHooksFollowThePanel)
 
 TEST_F(PowerupSettingsPanelTest, ATilesLookIsDisabledThenModifiedThenUnmodified)
 {
-    orvex::Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    orvex::InfoProviderSettings::SetPowerupModeEnabled(PowerupMode::Flat);
     auto* parent = engine::GameObject::Create("Tiles");
     PowerupModItem* item = AddItem(parent, "Tile");
     Frame();
@@ -414,7 +416,7 @@ TEST_F(PowerupSettingsPanelTest, ATilesLookIsDisabledThenModifiedThenUnmodified)
     EXPECT_FALSE(item->borderOverlay->activeSelf());
 
     // Mode off: a shown tile disables itself, and SetEnabled cannot undo it.
-    orvex::Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::None);
+    orvex::InfoProviderSettings::SetPowerupModeEnabled(PowerupMode::None);
     Frame();
     EXPECT_TRUE(item->onDisableState);
     item->SetEnabled();

@@ -9,6 +9,7 @@
 #include "engine/vr/XRRig.h"
 #include "rig/calibration/FloorCalibrationController.h"
 #include "rig/calibration/PSVRCalibraionSettingPanel.h"
+#include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 
 namespace {

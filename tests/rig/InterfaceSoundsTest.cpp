@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "rig/UISFXVolumeSetter.h"
+#include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 
 namespace {

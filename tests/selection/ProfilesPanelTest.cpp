@@ -7,6 +7,7 @@
 #include "selection/colour/ColorPicker.h"
 #include "selection/profiles/MenuPanelsContent.h"
 #include "selection/profiles/ProfileCells.h"
+#include "state/Game_InfoProvider.h"
 
 #include <gtest/gtest.h>
 

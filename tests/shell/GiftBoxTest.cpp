@@ -7,6 +7,7 @@
 #include "engine/render/SpriteMask.h"
 #include "powerups/cabinet/CabinetScreenEffects.h"
 #include "powerups/cabinet/GiftBox.h"
+#include "state/Game_InfoProvider.h"
 
 namespace cabinettest {
 namespace {

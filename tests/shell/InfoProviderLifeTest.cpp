@@ -1,3 +1,4 @@
+#include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 
 #include "engine/core/Object.h"

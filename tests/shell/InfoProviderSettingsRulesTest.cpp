@@ -14,6 +14,7 @@
 #include "notes/Game_ControllIndicator.h"
 #include "play/GameControlManager.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
 

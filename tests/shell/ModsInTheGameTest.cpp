@@ -20,6 +20,7 @@
 #include "shell/Util_ModFinder.h"
 #include "shell/Util_ModsAdmin.h"
 #include "stages/room/Game_StagesProvider.h"
+#include "state/Game_InfoProvider.h"
 #include "ui/widgets/VRKey.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "charts/OrvexsFinder.h"
 #include "charts/SongsProvider.h"
 #include "engine/math/Random.h"
+#include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 
 #include <map>

@@ -4,6 +4,7 @@
 #include "online/views/Util_PanelSwitcher.h"
 #include "online/views/Util_RankItem.h"
 #include "shell/LeaderboardPanelLayout.h"
+#include "state/Game_InfoProvider.h"
 #include "state/LeaderboardPanelHooks.h"
 #include "state/PlatformStatus.h"
 #include "support/StateTestFixture.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/RoomService.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PowerupRules.h"
 #include "state/RoomEvents.h"
 #include "state/SessionPlayerState.h"

@@ -22,6 +22,7 @@
 #include "stages/effects/GlitchCameraShader.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
+#include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
 
 #include <set>

@@ -10,6 +10,7 @@
 #include "shell/MiniPreloader.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
+#include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 
 #include <stdexcept>

@@ -14,6 +14,7 @@
 #include "shell/PVRSetupScene.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/Warn_SceneManager.h"
+#include "state/Game_InfoProvider.h"
 #include "ui/widgets/OnboardingManagementController.h"
 
 namespace {

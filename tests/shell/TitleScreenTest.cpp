@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
 #include "shell/ShellScreenScenes.h"
+#include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "state/Game_InfoProvider.h"
 #include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>

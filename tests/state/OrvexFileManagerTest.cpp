@@ -1,6 +1,7 @@
 #include "support/StateTestFixture.h"
 
 #include "engine/util/Json.h"
+#include "state/LocalisedText.h"
 #include "state/OrvexDefaultFiles.h"
 #include "state/OrvexFileManager.h"
 
@@ -10,6 +11,7 @@ namespace statetest {
 namespace {
 
 using orvex::Game_InfoProvider;
+using orvex::LocalisedText;
 using orvex::OrvexDefaultFiles;
 using orvex::OrvexFileManager;
 
@@ -175,15 +177,15 @@ TEST_F(OrvexFileManagerTest, AFirstStartReadsTheStringTableOnceItIsCopied)
     writeFile(assets() / "strings.bin", R"({"Languages": {"en": {"labelBack": "Back"}}})");
     Game_InfoProvider* info = CreateProvider();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(Game_InfoProvider::GetString("labelBack"), "");
+    EXPECT_EQ(LocalisedText::GetString("labelBack"), "");
 
     OrvexFileManager::InitDefaultFiles();
-    EXPECT_EQ(Game_InfoProvider::GetString("labelBack"), "Back");
+    EXPECT_EQ(LocalisedText::GetString("labelBack"), "Back");
 
     // A copied table that does not read leaves the one there was.
     writeFile(assets() / "strings.bin", "{\"Languages\": ");
     OrvexFileManager::InitDefaultFiles();
-    EXPECT_EQ(Game_InfoProvider::GetString("labelBack"), "Back");
+    EXPECT_EQ(LocalisedText::GetString("labelBack"), "Back");
 }
 
 TEST_F(OrvexFileManagerTest, TheCopyOfAKilledStartIsSweptAndALiveWritersIsKept)

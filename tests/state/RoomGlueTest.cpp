@@ -3,6 +3,7 @@
 // voice volumes and the store presence.
 #include "state/RoomGlue.h"
 #include "engine/services/StorePlatform.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/RoomEvents.h"
 #include "support/StateTestFixture.h"

@@ -1,6 +1,7 @@
 #include "support/StateTestFixture.h"
 
 #include "engine/vr/XR.h"
+#include "state/Game_InfoProvider.h"
 #include "state/HMD.h"
 #include "state/LeaderboardModifier.h"
 

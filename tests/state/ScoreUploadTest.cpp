@@ -1,6 +1,7 @@
 #include "support/StateTestFixture.h"
 
 #include "state/GameServerSession.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 
 #include <algorithm>

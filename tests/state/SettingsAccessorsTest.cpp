@@ -1,5 +1,6 @@
 #include "support/StateTestFixture.h"
 
+#include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 
 #include <functional>

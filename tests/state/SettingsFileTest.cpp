@@ -2,6 +2,7 @@
 
 #include "engine/vr/XR.h"
 #include "state/FavoritesSongs.h"
+#include "state/Game_InfoProvider.h"
 #include "state/GraphicsSettings.h"
 #include "state/PartyModeModel.h"
 #include "state/PlayedSongs.h"

@@ -1,6 +1,7 @@
 #include "support/StateTestFixture.h"
 
 #include "state/FavoritesSongs.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PlayedSongs.h"
 #include "state/SessionPlayerBadge.h"
 

@@ -2,12 +2,15 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
-#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+namespace orvex {
+class Game_InfoProvider;
+}
 
 namespace orvex::testing {
 
@@ -16,7 +19,9 @@ namespace orvex::testing {
 //   <dir>/data      internal data folder
 //   <dir>/storage   the one storage root (not made; a test that needs it does)
 // The state object itself is not made: tests that need it call
-// Game_InfoProvider::Create() once their own set-up is in place.
+// Game_InfoProvider::Create() (or CreateState()) once their own set-up is in
+// place. The calls into the state object are in GameTestFixture.cpp, so a test
+// that only uses this fixture does not compile the state object's header.
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -26,11 +31,9 @@ protected:
     }
     void TearDown() override { ResetProcess(); }
 
-    static void ResetProcess()
-    {
-        engine::ResetEngine();
-        Game_InfoProvider::ResetStatics();
-    }
+    static void ResetProcess();
+    // Game_InfoProvider::Create().
+    static Game_InfoProvider* CreateState();
 
     // The folders above; `adjust` may add to or change them before they apply.
     void ConfigureFolders(const std::function<void(engine::Application::Settings&)>& adjust = {})

@@ -6,7 +6,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "state/Game_InfoProvider.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +14,10 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+namespace orvex {
+class Game_InfoProvider;
+}
 
 namespace statetest {
 
@@ -27,23 +30,12 @@ using orvex::testing::writeFile;
 //   <tmp>/data      internal data folder (records, ErrorLog.txt, defaults.bin)
 //   <tmp>/assets    packaged assets
 //   <tmp>/roots/N   storage roots; only the ones a test makes exist
-// The wall clock is fixed so log entries have a known time.
+// The wall clock is fixed so log entries have a known time. The calls into the
+// state object are in StateTestFixture.cpp, out of the users' compiles.
 class StateTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-        engine::Log::SetConsoleEnabled(false);
-        Configure({});
-        fs::create_directories(assets());
-        SetClock(2026, 3, 7, 14, 5, 9);
-    }
-    void TearDown() override
-    {
-        engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     fs::path data() const { return m_tmp / "data"; }
     fs::path assets() const { return m_tmp / "assets"; }
@@ -78,7 +70,10 @@ protected:
 
     static void Frame(double dt = 1.0 / 72.0) { engine::Runtime::Step(dt); }
 
-    orvex::Game_InfoProvider* CreateProvider() { return orvex::Game_InfoProvider::Create(); }
+    // Game_InfoProvider::Create().
+    orvex::Game_InfoProvider* CreateProvider();
+    // Game_InfoProvider::ClearAllStaticRef(): the scene singletons a test set by hand.
+    static void ClearStaticRefs();
 
     orvex::testing::TempDir m_tmp;
 };

@@ -7,6 +7,7 @@
 #include "charts/SessionPlayState.h"
 #include "editor/charts/SerializerFixture.h"
 #include "engine/services/Analytics.h"
+#include "state/Game_InfoProvider.h"
 
 #include <set>
 

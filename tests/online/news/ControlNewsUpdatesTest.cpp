@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/DateTime.h"
 #include "online/support/TestGameServer.h"
+#include "state/Game_InfoProvider.h"
 #include "state/OrvexSettings.h"
 #include "support/StateTestFixture.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/services/Analytics.h"
 #include "state/AnalyticsSend.h"
+#include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 
 namespace statetest {

@@ -4,6 +4,7 @@
 #include "engine/services/PcPlatforms.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/vr/XR.h"
+#include "state/Game_InfoProvider.h"
 #include "state/UserManager.h"
 #include "support/StateTestFixture.h"
 

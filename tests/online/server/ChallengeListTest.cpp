@@ -1,6 +1,7 @@
 #include "online/server/ChallengePlay.h"
 #include "online/server/OrvexChallenge.h"
 #include "online/views/ChallengeItem.h"
+#include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
 #include "support/StateTestFixture.h"
 

@@ -1,6 +1,7 @@
 #include "online/server/GameServerTestFixture.h"
 
 #include "engine/web/LocalServer.h"
+#include "state/Game_InfoProvider.h"
 
 #include <nlohmann/json.hpp>
 

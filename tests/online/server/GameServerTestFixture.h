@@ -8,6 +8,7 @@
 #include "online/server/GameServerClient.h"
 #include "online/support/TestGameServer.h"
 #include "online/views/LeaderboardManagementController.h"
+#include "state/Game_InfoProvider.h"
 #include "state/HMD.h"
 #include "support/ClosedPort.h"
 #include "support/StateTestFixture.h"

@@ -1,5 +1,6 @@
 #include "online/server/GameServerTestFixture.h"
 #include "online/server/Util_LeaderboardManager.h"
+#include "state/Game_InfoProvider.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,6 +2,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "online/views/Util_RankItem.h"
+#include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 
 #include <algorithm>

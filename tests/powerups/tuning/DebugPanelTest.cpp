@@ -11,6 +11,7 @@
 #include "powerups/TabFocus.h"
 #include "powerups/tuning/DebugPanelInterfaces.h"
 #include "powerups/tuning/DebugPanelSettings.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PowerupRules.h"
 #include "state/SpiralConfig.h"
 #include "support/StateTestFixture.h"

@@ -24,6 +24,7 @@
 #include "notes/NoteEnablerController.h"
 #include "shell/play/StageFixture.h"
 #include "stages/Game_TileManager.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex::testing {
 namespace {

@@ -18,6 +18,7 @@
 #include "notes/Game_NoteEndPoint.h"
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "shell/play/StageFixture.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 
 namespace orvex::testing {

@@ -12,6 +12,7 @@
 #include "notes/NoteEnablerController.h"
 #include "notes/SpinObstacle.h"
 #include "stages/Util_StageInteractions.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex::testing {
 namespace {

@@ -18,6 +18,7 @@
 #include "rig/Util_HitSFXSource.h"
 #include "shell/play/StageFixture.h"
 #include "stages/Game_TileManager.h"
+#include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
 
 namespace orvex::testing {

@@ -3,6 +3,7 @@
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "notes/Game_Note.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PauseMenuView.h"
 
 namespace orvex::testing {

@@ -1,6 +1,7 @@
 #include "StageFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "notes/Game_Note.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex::testing {
 namespace {

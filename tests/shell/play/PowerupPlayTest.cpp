@@ -14,6 +14,7 @@
 #include "powerups/PowerupEffects.h"
 #include "powerups/PowerupManager.h"
 #include "powerups/PowerupRandom.h"
+#include "state/InfoProviderSettings.h"
 #include "state/RoomEvents.h"
 
 namespace orvex::testing {
@@ -63,7 +64,7 @@ TEST_F(PowerupPlayTest, PowerupModeNeedsTheRoomAndItsModeAndKeepsTheScoreFromThe
                      (c.mode == PowerupMode::Flat ? ", flat" : ", off"));
         engine::RoomService::ResetInstance();
         if (c.inRoom) JoinRoom();
-        Game_InfoProvider::SetPowerupModeEnabled(c.mode);
+        InfoProviderSettings::SetPowerupModeEnabled(c.mode);
         GameControlManager* driver = BuildTrack();
         ASSERT_TRUE(driver);
         EXPECT_EQ(driver->PowerupModeActive(), c.active);
@@ -79,7 +80,7 @@ TEST_F(PowerupPlayTest, PowerupModeNeedsTheRoomAndItsModeAndKeepsTheScoreFromThe
 TEST_F(PowerupPlayTest, TheFirstHostNoteCarriesAPowerupWhenItIsReleased)
 {
     JoinRoom();
-    Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    InfoProviderSettings::SetPowerupModeEnabled(PowerupMode::Flat);
     GameControlManager* driver = BuildTrack();
     ASSERT_TRUE(driver && driver->PowerupModeActive());
     PowerupManager* manager = PowerupManager::s_instance;
@@ -107,7 +108,7 @@ TEST_F(PowerupPlayTest, HittingAHostNoteCollectsItsPowerupOntoThePlatform)
     // No notes to miss before the hosts can start.
     std::erase_if(normalNotes(), [](const auto& entry) { return entry.first < 10000; });
     JoinRoom();
-    Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    InfoProviderSettings::SetPowerupModeEnabled(PowerupMode::Flat);
     GameControlManager* d = LoadStage();
     ASSERT_TRUE(StepUntil([&] { return d->isPlaying; }, 72 * 30)) << "the room's wait ends";
     PowerupManager* manager = PowerupManager::s_instance;
@@ -141,7 +142,7 @@ TEST_F(PowerupPlayTest, TheStageShowsAndRunsThePowerupsOfARoomPlay)
 {
     std::erase_if(normalNotes(), [](const auto& entry) { return entry.first < 10000; });
     JoinRoom();
-    Game_InfoProvider::SetPowerupModeEnabled(PowerupMode::Flat);
+    InfoProviderSettings::SetPowerupModeEnabled(PowerupMode::Flat);
     GameControlManager* d = LoadStage();
     ASSERT_TRUE(StepUntil([&] { return d->isPlaying; }, 72 * 30)) << "the room's wait ends";
     PowerupManager* manager = PowerupManager::s_instance;

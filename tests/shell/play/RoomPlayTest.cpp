@@ -8,6 +8,7 @@
 #include "engine/vr/LaserPointer.h"
 #include "notes/Game_ScoreManager.h"
 #include "stages/Game_TileManager.h"
+#include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
 #include "state/SessionPlayerState.h"
 

@@ -6,6 +6,7 @@
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/NoteEnablerController.h"
 #include "play/SpinCalculatorComponent.h"
+#include "state/Game_InfoProvider.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/practice/PracticePanelController.h"
 

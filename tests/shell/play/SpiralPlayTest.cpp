@@ -9,6 +9,7 @@
 #include "notes/Game_Note.h"
 #include "play/SpinCalculatorComponent.h"
 #include "shell/SpiralStageScene.h"
+#include "state/Game_InfoProvider.h"
 #include "state/SpiralConfig.h"
 
 namespace orvex::testing {

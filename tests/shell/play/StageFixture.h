@@ -19,7 +19,6 @@
 #include "play/TrackController.h"
 #include "shell/HubScenes.h"
 #include "shell/StageScene.h"
-#include "state/Game_InfoProvider.h"
 #include "state/PlayInputs.h"
 #include "support/GameTestFixture.h"
 
@@ -60,7 +59,7 @@ protected:
         // Leaving a stage goes through the loading hub to the menu.
         RegisterHubScenes();
         RegisterStageScenes();
-        Game_InfoProvider::Create();
+        CreateState();
         PlayInputs::readFromState = false;  // the tests pin the play directly
         PlayInputs& in = PlayInputs::Current();
         in.SongDataIntilialized = true;

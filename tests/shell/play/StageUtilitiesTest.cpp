@@ -9,6 +9,7 @@
 #include "shell/play/StageFixture.h"
 #include "stages/utilities/AutoMoveAndRotate.h"
 #include "stages/utilities/AutoPauseAnimation.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex::testing {
 namespace {

@@ -13,6 +13,7 @@
 #include "notes/Game_ScoreManager.h"
 #include "notes/SpinObstacle.h"
 #include "shell/Util_FadeOverlay.h"
+#include "state/Game_InfoProvider.h"
 #include "state/OrvexFileManager.h"
 
 namespace orvex::testing {

@@ -21,6 +21,7 @@
 #include "rig/bhaptics/BhapticsWallHit.h"
 #include "rig/bhaptics/OrvexBhapticsManager.h"
 #include "shell/play/StageFixture.h"
+#include "state/InfoProviderSettings.h"
 
 namespace orvex::testing {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(SuitHapticsTest, HitsMissesSectionsWallsAndTheFailOutPlayOnlyWithTheSuitS
     for (bool enabled : {true, false}) {
         SCOPED_TRACE(enabled);
         engine::HapticSuit::Reset();
-        Game_InfoProvider::SetBHapticsEnabled(enabled);
+        InfoProviderSettings::SetBHapticsEnabled(enabled);
         GameControlManager* d =
             Play({{NT::OneHandSpecial, 0}, {NT::OneHandSpecial, 0}, {NT::OneHandSpecial, 0}, {NT::RightHanded, 0.3f}});
         Hit(d, Next(d));
@@ -128,7 +129,7 @@ TEST_F(SuitHapticsTest, TheDriverMakesOneEmptyManagerWhenTheSceneHasNone)
 
 TEST_F(SuitHapticsTest, AStagePlayedWithTheSuitOnHoldsEveryEffectAndTheDriverTakesIt)
 {
-    Game_InfoProvider::SetBHapticsEnabled(true);
+    InfoProviderSettings::SetBHapticsEnabled(true);
     GameControlManager* d = LoadStage();
     OrvexBhapticsManager* stage = d->OrvexBHapticsManager();
     EXPECT_EQ(stage->gameObject()->name(), "[OrvexBhapticsManager]");
@@ -140,7 +141,7 @@ TEST_F(SuitHapticsTest, AStagePlayedWithTheSuitOnHoldsEveryEffectAndTheDriverTak
 
 TEST_F(SuitHapticsTest, AStagePlayedWithTheSuitOffHoldsNone)
 {
-    Game_InfoProvider::SetBHapticsEnabled(false);
+    InfoProviderSettings::SetBHapticsEnabled(false);
     LoadStage();
     EXPECT_TRUE(engine::Object::FindObjectsOfType<OrvexBhapticsManager>().empty());
 }

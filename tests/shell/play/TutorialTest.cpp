@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "notes/Game_Note.h"
 #include "play/TutorialManager.h"
+#include "state/Game_InfoProvider.h"
 
 #include <algorithm>
 #include <set>

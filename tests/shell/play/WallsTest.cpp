@@ -17,6 +17,7 @@
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "rig/Util_HitSFXSource.h"
 #include "shell/play/StageFixture.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PauseMenuView.h"
 
 namespace orvex::testing {

@@ -12,6 +12,7 @@
 #include "stages/Game_TileManager.h"
 #include "stages/StageTileLightInteractions.h"
 #include "stages/Util_StageInteractions.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex::testing {
 namespace {

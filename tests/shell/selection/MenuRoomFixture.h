@@ -11,6 +11,7 @@
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/StartupScenes.h"
+#include "state/Game_InfoProvider.h"
 #include "ui/widgets/OnboardingManagementController.h"
 
 #include <filesystem>

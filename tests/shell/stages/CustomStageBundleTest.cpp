@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "shell/play/StageFixture.h"
 #include "stages/CustomStageBundleLoader.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex::testing {
 namespace {

@@ -2,6 +2,7 @@
 #include "shell/play/StageFixture.h"
 #include "stages/Game_TileManager.h"
 #include "stages/TileManager.h"
+#include "state/Game_InfoProvider.h"
 
 namespace orvex::testing {
 namespace {

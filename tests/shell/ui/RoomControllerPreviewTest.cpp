@@ -1,7 +1,6 @@
 // The menu room's controller preview, as the room builds it.
 #include "shell/RoomControllerPreview.h"
 #include "engine/vr/XR.h"
-#include "state/Game_InfoProvider.h"
 #include "ui/OrbPreviewFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +8,10 @@
 namespace {
 
 using namespace orbpreview;
-using orvex::Game_InfoProvider;
 
 TEST_F(OrbPreviewTest, TheRoomsPreviewHidesItsModelsOnTheControllersUntilShown)
 {
-    Game_InfoProvider::Create();
+    CreateState();
     ControllerCalibrationMenuPreview* room = orvex::MakeRoomControllerPreview();
     EXPECT_EQ(ControllerCalibrationMenuPreview::s_instansce, room);
     for (engine::HandSide hand : {engine::HandSide::Left, engine::HandSide::Right}) {

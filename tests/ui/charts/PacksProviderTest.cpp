@@ -1,6 +1,7 @@
 #include "ui/charts/SongListFixture.h"
 
 #include "engine/render/Animator.h"
+#include "state/Game_InfoProvider.h"
 #include "state/OrvexSettings.h"
 
 namespace {

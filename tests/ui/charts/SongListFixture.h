@@ -74,7 +74,7 @@ protected:
     void TearDown() override
     {
         // The menu's singletons a test set by hand (playlists, selection).
-        orvex::Game_InfoProvider::ClearAllStaticRef();
+        ClearStaticRefs();
         StateTest::TearDown();
         engine::RoomService::ResetInstance();
         OrvexsFinder::ResetStatics();

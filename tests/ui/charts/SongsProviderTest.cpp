@@ -6,6 +6,7 @@
 #include "selection/PlaylistManagementController.h"
 #include "selection/lists/SongListSortFilterSettings.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "state/Game_InfoProvider.h"
 #include "state/OrvexSettings.h"
 #include "state/UserSongStats.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/vr/VRControllerEvents.h"
+#include "state/Game_InfoProvider.h"
 #include "support/StateTestFixture.h"
 
 #include <gtest/gtest.h>

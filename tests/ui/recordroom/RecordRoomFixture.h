@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
-#include "state/Game_InfoProvider.h"
 #include "state/Strings.h"
 #include "support/GameTestFixture.h"
 #include "ui/recordroom/RecordRoomHost.h"
@@ -92,13 +91,8 @@ inline std::shared_ptr<orvex::Chart> MakeChart(const std::string& name, bool bui
 // random item: finder, stages, both records, the sliders, panels and selector.
 class RecordRoomTest : public orvex::testing::GameTest {
 protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        info = orvex::Game_InfoProvider::Create();
-        info->orvexStrings->Languages["en"] = {{"valueON", "ON"}, {"valueOFF", "OFF"}};
-        orvex::Game_InfoProvider::SetCurrentLangString("en");
-    }
+    // The state object, in English with the two switch words (RecordRoomFixture.cpp).
+    void SetUp() override;
     static engine::Text* Label(const std::string& name)
     {
         return engine::GameObject::Create(name)->AddComponent<engine::Text>();

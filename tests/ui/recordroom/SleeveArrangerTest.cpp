@@ -1,6 +1,7 @@
 #include "RecordRoomFixture.h"
 
 #include "engine/render/Renderer.h"
+#include "state/Game_InfoProvider.h"
 #include "state/OrvexSettings.h"
 
 #include <gtest/gtest.h>

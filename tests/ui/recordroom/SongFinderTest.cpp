@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "selection/lists/SearchItem.h"
 #include "state/FavoritesSongs.h"
+#include "state/Game_InfoProvider.h"
 #include "state/OrvexSettings.h"
 #include "state/PlayedSongs.h"
 #include "ui/recordroom/Keyboard.h"

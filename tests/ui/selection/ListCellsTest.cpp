@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Files.h"
 #include "selection/menu/SongSelectionManager.h"
+#include "state/LocalisedText.h"
 #include "ui/charts/SongListFixture.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ protected:
 
 TEST(SongCellText, LabelsCarryArtistAndMapperSegments)
 {
-    const std::string mapperLabel = orvex::Game_InfoProvider::GetString("labelMapperName");
+    const std::string mapperLabel = orvex::LocalisedText::GetString("labelMapperName");
     EXPECT_EQ(SongListItem::LabelText("Song", "Band", "Maker", false),
               "Song\n<size=66%><color=#7B787E>Band</color></size>\n<size=66%><color=#7B787E>" + mapperLabel +
                   " </color>Maker</size> ");

@@ -8,6 +8,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/services/RoomService.h"
 #include "multiplayer/Avatar2Enabler.h"
+#include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
 #include "state/MenuRoomList.h"
 #include "state/PlatformStatus.h"

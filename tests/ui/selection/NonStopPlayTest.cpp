@@ -6,6 +6,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/RoomService.h"
 #include "selection/PlaylistManagementController.h"
+#include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
 #include "state/PlaylistSong.h"
 #include "state/SceneFade.h"

@@ -6,6 +6,7 @@
 #include "selection/PlaylistManagementController.h"
 #include "selection/colour/ColorPicker.h"
 #include "selection/profiles/MenuPanelsContent.h"
+#include "state/Game_InfoProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,14 @@
 #include "engine/vr/Interactable.h"
 #include "selection/lists/SearchItem.h"
 #include "selection/lists/SongListSortFilterSettings.h"
+#include "state/InfoProviderSettings.h"
 #include "state/TextKeyboard.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using orvex::Game_InfoProvider;
+using orvex::InfoProviderSettings;
 using orvex::SongSelection::SongListSortFilterSettings;
 using songlisttest::Filter;
 using songlisttest::Names;
@@ -106,7 +107,7 @@ TEST_F(SongListSortPanelTest, TheSessionsRecordRestoresOnceAndClosesTheKeyboard)
     saved.Reversed = true;
     saved.ShowEasy = false;
     saved.SortFilterPanelOpen = true;
-    Game_InfoProvider::SetSavedSongListSortFilterSettings(saved);
+    InfoProviderSettings::SetSavedSongListSortFilterSettings(saved);
     menu->isSearchKeyboardOpen = true;
     panel->LoadSettings();
     EXPECT_TRUE(panel->Active()) << "one toggle opens it";
@@ -119,7 +120,7 @@ TEST_F(SongListSortPanelTest, TheSessionsRecordRestoresOnceAndClosesTheKeyboard)
     panel->Hide();
     saved.LoadComplete = true;
     saved.SongsSort = Sort::Age;
-    Game_InfoProvider::SetSavedSongListSortFilterSettings(saved);
+    InfoProviderSettings::SetSavedSongListSortFilterSettings(saved);
     panel->LoadSettings();
     EXPECT_FALSE(panel->Active()) << "a record marked loaded restores nothing";
     EXPECT_EQ(panel->activeSorting, Sort::BPM);

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
 #include "ui/charts/SongListFixture.h"
 
 #include <array>

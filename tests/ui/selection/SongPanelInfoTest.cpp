@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/RoomService.h"
 #include "selection/PlaylistManagementController.h"
+#include "state/Game_InfoProvider.h"
 #include "state/UserSongStats.h"
 
 #include <gtest/gtest.h>

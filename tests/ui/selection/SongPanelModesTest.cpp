@@ -2,6 +2,7 @@
 
 #include "selection/ProfilesManagementController.h"
 #include "selection/profiles/MenuPanelsContent.h"
+#include "state/Game_InfoProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "rig/AudioPeer.h"
+#include "state/Game_InfoProvider.h"
 
 #include <gtest/gtest.h>
 

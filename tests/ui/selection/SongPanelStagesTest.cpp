@@ -2,12 +2,15 @@
 
 #include "engine/services/RoomService.h"
 #include "selection/lists/ExperiencePlayPanel.h"
+#include "state/InfoProviderSettings.h"
+#include "state/LocalisedText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using orvex::Game_InfoProvider;
+using orvex::InfoProviderSettings;
+using orvex::LocalisedText;
 using orvex::StageModel;
 
 class SongPanelStagesTest : public songpaneltest::SongPanelTest {
@@ -57,12 +60,12 @@ TEST_F(SongPanelStagesTest, CountsSkipExperienceStagesAndTheRandomEntryShowsNone
     EXPECT_EQ(counts, (std::vector<std::string>{"1/10", "2/10", "3/10", "4/10", "5/10", "6/10", "7/10", "8/10", "9/10",
                                                 "10/10", ""}));
     EXPECT_EQ(Current(), 12) << "next from the last real stage is the random entry";
-    EXPECT_EQ(menu->stageMenuRandomLabel->text(), Game_InfoProvider::GetString("valueON"));
+    EXPECT_EQ(menu->stageMenuRandomLabel->text(), LocalisedText::GetString("valueON"));
     EXPECT_TRUE(stages.objects[0][12]->activeSelf());
     EXPECT_FALSE(stages.objects[0][11]->activeSelf());
     menu->ShowPrevStage();
     EXPECT_EQ(Current(), 11);
-    EXPECT_EQ(menu->stageMenuRandomLabel->text(), Game_InfoProvider::GetString("valueOFF"));
+    EXPECT_EQ(menu->stageMenuRandomLabel->text(), LocalisedText::GetString("valueOFF"));
 }
 
 TEST_F(SongPanelStagesTest, NextFromTheRandomEntryWrapsPastLeadingExperienceStages)
@@ -86,19 +89,19 @@ TEST_F(SongPanelStagesTest, NextFromTheRandomEntryWrapsPastLeadingExperienceStag
 TEST_F(SongPanelStagesTest, ThePreviewPutsRightASavedChoiceThatNoLongerFits)
 {
     NormalList(3, {2});
-    Game_InfoProvider::SetCurrentStage(1);
-    Game_InfoProvider::SetCurrentSpinStage(9);  // past the spin list
+    InfoProviderSettings::SetCurrentStage(1);
+    InfoProviderSettings::SetCurrentSpinStage(9);  // past the spin list
     menu->UpdateSelectedStagePreview();
-    EXPECT_EQ(Game_InfoProvider::CurrentSpinStage(), 0);
+    EXPECT_EQ(InfoProviderSettings::CurrentSpinStage(), 0);
     EXPECT_EQ(stages.current, (std::array<int, 3>{1, 0, 0}));
     EXPECT_TRUE(stages.objects[0][1]->activeSelf()) << "the first preview shows the saved stage";
     EXPECT_EQ(Preview(), "Stage1");
 
-    Game_InfoProvider::SetCurrentStage(2);  // an experience stage
-    Game_InfoProvider::SetCurrentSpiralStage(1);
+    InfoProviderSettings::SetCurrentStage(2);  // an experience stage
+    InfoProviderSettings::SetCurrentSpiralStage(1);
     menu->UpdateSelectedStagePreview();
-    EXPECT_EQ(Game_InfoProvider::CurrentStage(), 0);
-    EXPECT_EQ(Game_InfoProvider::CurrentSpiralStage(), 0) << "all three lists fall back";
+    EXPECT_EQ(InfoProviderSettings::CurrentStage(), 0);
+    EXPECT_EQ(InfoProviderSettings::CurrentSpiralStage(), 0) << "all three lists fall back";
     EXPECT_EQ(stages.current, (std::array<int, 3>{0, 0, 0}));
     EXPECT_TRUE(stages.objects[0][0]->activeSelf());
     EXPECT_FALSE(stages.objects[0][1]->activeSelf());
@@ -115,7 +118,7 @@ TEST_F(SongPanelStagesTest, TheRandomKeyTheOutsideIndexAndLeavingThePanel)
     menu->OpenStageSelectionMenu();
     EXPECT_EQ(menu->currentSelectedPanel, songpaneltest::Panel::StageSelection);
     EXPECT_EQ(Count(), "2/3");
-    EXPECT_EQ(menu->stageMenuStaticBGLabel->text(), Game_InfoProvider::GetString("valueON")) << "the background moves";
+    EXPECT_EQ(menu->stageMenuStaticBGLabel->text(), LocalisedText::GetString("valueON")) << "the background moves";
 
     menu->ToggleRandomBG();
     EXPECT_EQ(Current(), 3);
@@ -126,11 +129,11 @@ TEST_F(SongPanelStagesTest, TheRandomKeyTheOutsideIndexAndLeavingThePanel)
     EXPECT_EQ(Current(), 3) << "the last entry whatever it was";
 
     menu->BackFromStageSelection();
-    EXPECT_EQ(Game_InfoProvider::CurrentStage(), 3) << "the choice is saved as the panel is left";
+    EXPECT_EQ(InfoProviderSettings::CurrentStage(), 3) << "the choice is saved as the panel is left";
 
     for (const auto& [asked, saved] : std::vector<std::pair<int, int>>{{2, 2}, {4, 0}, {-1, 0}}) {
         menu->UpdateSelectedStageFromClient(asked);
-        EXPECT_EQ(Game_InfoProvider::CurrentStage(), saved) << asked;
+        EXPECT_EQ(InfoProviderSettings::CurrentStage(), saved) << asked;
         EXPECT_EQ(Current(), saved) << asked;
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/StorePlatform.h"
 #include "online/server/GameServerClient.h"
+#include "state/Game_InfoProvider.h"
 #include "state/LeaderboardModifier.h"
 
 namespace charttest {

@@ -6,6 +6,7 @@
 #include "online/views/LeaderboardManagementController.h"
 #include "online/views/Util_RankItem.h"
 #include "shell/LeaderboardPanelLayout.h"
+#include "state/Game_InfoProvider.h"
 
 #include <nlohmann/json.hpp>
 
