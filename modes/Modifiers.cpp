@@ -13,7 +13,12 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "modes/ModItem.h"
-#include "state/Game_InfoProvider.h"
+#include "state/BodyPlacement.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex {
 
@@ -21,7 +26,7 @@ namespace {
 
 using Mode = OrvexSettings::ModifiersMode;
 
-bool HasSettings() { return Game_InfoProvider::ImAlive(); }
+bool HasSettings() { return InfoProviderStatics::ImAlive(); }
 
 void Show(engine::GameObject* panel, bool shown)
 {
@@ -51,21 +56,21 @@ void Modifiers::Awake()
     s_instance = this;
     engine::SceneSingletons::Register(&s_instance);
     if (HasSettings()) {
-        currAccuracity = Game_InfoProvider::AccuracityRadius();
-        currPunch = Game_InfoProvider::NotePunchThreshold();
-        currFail = Game_InfoProvider::NotLoseMode() ? 1 : 0;
-        currNoteSize = Game_InfoProvider::NoteSize();
-        currSpeed = Game_InfoProvider::SpeedLevel();
-        currObstacles = Game_InfoProvider::Obstacles() ? 0 : 1;
-        currObstReaction = Game_InfoProvider::ObstaclesReaction();
-        currDirectional = Game_InfoProvider::DirectionalNotes() ? 0 : 1;
-        currMirror = Game_InfoProvider::MirrorMode() ? 1 : 0;
-        currSudden = Game_InfoProvider::SuddenDeath();
-        currHolo = Game_InfoProvider::HoloMode() ? 1 : 0;
-        currTamsel = Game_InfoProvider::TamselMode() ? 1 : 0;
-        currRainbow = Game_InfoProvider::RainbowMode() ? 1 : 0;
-        currColliderSize = Game_InfoProvider::ColliderSizeTest();
-        currGridScale = Game_InfoProvider::GridScale();
+        currAccuracity = ModifierSelection::AccuracityRadius();
+        currPunch = ModifierSelection::NotePunchThreshold();
+        currFail = ModifierSelection::NotLoseMode() ? 1 : 0;
+        currNoteSize = ModifierSelection::NoteSize();
+        currSpeed = ModifierSelection::SpeedLevel();
+        currObstacles = ModifierSelection::Obstacles() ? 0 : 1;
+        currObstReaction = InfoProviderSettings::ObstaclesReaction();
+        currDirectional = InfoProviderSettings::DirectionalNotes() ? 0 : 1;
+        currMirror = ModifierSelection::MirrorMode() ? 1 : 0;
+        currSudden = ModifierSelection::SuddenDeath();
+        currHolo = ModifierSelection::HoloMode() ? 1 : 0;
+        currTamsel = ModifierSelection::TamselMode() ? 1 : 0;
+        currRainbow = ModifierSelection::RainbowMode() ? 1 : 0;
+        currColliderSize = ModifierSelection::ColliderSizeTest();
+        currGridScale = BodyPlacement::GridScale();
     }
     ClearActivePanels();
 }
@@ -77,9 +82,9 @@ void Modifiers::OnEnable()
         if (const auto colours = menuNoteColours())
             for (std::size_t i = 0; i < noteMarkers.size(); ++i)
                 if (noteMarkers[i]) noteMarkers[i]->color = (*colours)[i];
-    challengeEnabled = Game_InfoProvider::ModfierSubMode() > 0;
+    challengeEnabled = ModifierSelection::ModfierSubMode() > 0;
     if (focusNavigation) {
-        const Mode mode = Game_InfoProvider::ModifiersMode();
+        const Mode mode = ModifierSelection::ModifiersMode();
         const bool rhythm = mode == Mode::Normal || mode == Mode::Challenge;
         engine::MainThreadQueue::Post([focus = focusNavigation, rhythm] { focus(rhythm); });
     }
@@ -115,7 +120,7 @@ void Modifiers::SetActivePanel()
     Modifiers* self = s_instance;
     if (!self) return;
     Show(self->currentPanel, false);
-    const Mode mode = Game_InfoProvider::ModifiersMode();
+    const Mode mode = ModifierSelection::ModifiersMode();
     switch (mode) {
     case Mode::Challenge:
         self->currentPanel = self->EndurancePanel;
@@ -151,7 +156,7 @@ void Modifiers::SetActivePanel()
 std::string Modifiers::GetLabelLocale(const std::string& stringId)
 {
     if (!HasSettings()) return stringId;
-    const std::string text = Game_InfoProvider::GetString(stringId);
+    const std::string text = LocalisedText::GetString(stringId);
     return text.empty() ? stringId : text;
 }
 
@@ -195,31 +200,31 @@ void Modifiers::RefreshFields()
     };
     try {
         rows(AccurarcityLabel, AccuracityIdLabel, currAccuracity, AccuracityLabels, AccuracityPoints, {0});
-        Game_InfoProvider::SetAccuracityRadius(currAccuracity);
+        ModifierSelection::SetAccuracityRadius(currAccuracity);
         rows(PunchLabel, PunchIdLabel, currPunch, PunchLabels, PunchPoints, {0, 1});
-        Game_InfoProvider::SetNotePunchThreshold(currPunch);
+        ModifierSelection::SetNotePunchThreshold(currPunch);
         rows(NotFailLabel, NoFailIdLabel, currFail, NoFailLabels, NoFailPoints, {0});
-        Game_InfoProvider::SetNotLoseMode(currFail > 0);
+        ModifierSelection::SetNotLoseMode(currFail > 0);
         rows(NoteSizeLabel, NoteSizeIdLabel, currNoteSize, NoteSizeLabels, NoteSizePoints, {0});
-        Game_InfoProvider::SetNoteSize(currNoteSize);
+        ModifierSelection::SetNoteSize(currNoteSize);
         currSpeed = std::clamp(currSpeed, 0, std::max(0, Size(SpeedAddon) - 1));
         rows(SpeedLabel, SpeedIdLabel, currSpeed, SpeedLabels, SpeedPoints, {0});
-        Game_InfoProvider::SetSpeedLevel(currSpeed);
+        ModifierSelection::SetSpeedLevel(currSpeed);
         rows(ObsctaclesLabel, ObstaclesIdLabel, currObstacles, ObstaclesLabels, ObstaclesPoints, {0});
-        Game_InfoProvider::SetObstacles(currObstacles < 1);
+        ModifierSelection::SetObstacles(currObstacles < 1);
         if (currSudden > Size(SuddenLabel)) currSudden = 0;
         rows(SuddenLabel, LimitedLifeIdLabel, currSudden, SuddenLabels, SuddenPoints, {0});
-        Game_InfoProvider::SetSuddenDeath(currSudden);
+        ModifierSelection::SetSuddenDeath(currSudden);
         rows(HoloModeLabel, HoloIdLabel, currHolo, HoloLabels, HoloPoints, {0});
-        Game_InfoProvider::SetHoloMode(currHolo > 0);
+        ModifierSelection::SetHoloMode(currHolo > 0);
         rows(RainbowModeLabel, PrismaticIdLabel, currRainbow, RainbowLabels, RainbowPoints, {0});
-        Game_InfoProvider::SetRainbowMode(currRainbow > 0);
+        ModifierSelection::SetRainbowMode(currRainbow > 0);
         rows(CollidersSizeLabel, ColliderSizeIdLabel, currColliderSize, ColliderSizeLabels, ColliderSizePoints, {0});
-        Game_InfoProvider::SetColliderSizeTest(currColliderSize);
+        ModifierSelection::SetColliderSizeTest(currColliderSize);
         rows(GridScaleLabel, GridScaleIdLabel, currGridScale, GridScaleLabels, GridScalePoints, {0});
-        Game_InfoProvider::SetGridScale(currGridScale);
+        BodyPlacement::SetGridScale(currGridScale);
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("Refresh fields error, settins mods to default ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("Refresh fields error, settins mods to default ") + e.what());
         const int boxing = currBoxInt;
         currAccuracity = currPunch = currFail = currNoteSize = currSpeed = currObstacles = currObstReaction = 0;
         currMirror = currSudden = currHolo = currTamsel = currRainbow = currColliderSize = currGridScale = 0;
@@ -240,7 +245,7 @@ void Modifiers::RefreshPerfectPoints()
             if (field) field->setText(std::to_string(value));
         }
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("RefreshPerfectPoints error ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("RefreshPerfectPoints error ") + e.what());
     }
 }
 
@@ -387,7 +392,7 @@ void Modifiers::ResetIndices(bool keepBoxingPunch)
     currAccuracity = currPunch = currFail = currNoteSize = currSpeed = currObstacles = currObstReaction = 0;
     currMirror = currSudden = currHolo = currTamsel = currRainbow = currColliderSize = currGridScale = 0;
     currDirectional = 1;
-    if (keepBoxingPunch && Game_InfoProvider::ModifiersMode() == Mode::Boxing) currPunch = 1;
+    if (keepBoxingPunch && ModifierSelection::ModifiersMode() == Mode::Boxing) currPunch = 1;
 }
 
 void Modifiers::ResetMods()
@@ -423,7 +428,7 @@ void Modifiers::SetModifiersFromMod(const std::vector<int>& m)
     // A stored set shorter than the panel knows reads 0 for the rest.
     auto get = [&m](std::size_t i) { return i < m.size() ? m[i] : 0; };
     self->ResetIndices(true);
-    switch (Game_InfoProvider::ModifiersMode()) {
+    switch (ModifierSelection::ModifiersMode()) {
     case Mode::Normal:
         self->currFail = get(0);
         self->currObstacles = get(1);
@@ -431,7 +436,7 @@ void Modifiers::SetModifiersFromMod(const std::vector<int>& m)
         break;
     case Mode::Boxing:
     case Mode::Challenge: {
-        const bool boxing = Game_InfoProvider::ModifiersMode() == Mode::Boxing;
+        const bool boxing = ModifierSelection::ModifiersMode() == Mode::Boxing;
         self->currFail = get(0);
         self->currObstacles = get(1);
         if (!boxing) self->currAccuracity = get(2);

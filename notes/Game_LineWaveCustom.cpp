@@ -9,7 +9,9 @@
 #include "notes/Game_SegmentCollision.h"
 #include "notes/LineSmoother.h"
 #include "notes/PlayDriverView.h"
-#include "state/Game_InfoProvider.h"
+#include "state/BodyPlacement.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/PlaySpeed.h"
 
 #include <algorithm>
@@ -23,8 +25,8 @@ constexpr float GRID_CENTER_Y = 0.00120002f;
 
 float Grid(float v, float centre)
 {
-    const int index = Game_InfoProvider::s_instance ? Game_InfoProvider::GridScale() : 0;
-    const auto& scales = Game_InfoProvider::GRID_SCALES;
+    const int index = InfoProviderStatics::s_instance ? BodyPlacement::GridScale() : 0;
+    const auto& scales = BodyPlacement::GRID_SCALES;
     const float scale =
         index >= 0 && index < static_cast<int>(scales.size()) ? scales[static_cast<std::size_t>(index)] : 1.0f;
     return (v - centre) * scale + centre;
@@ -32,10 +34,9 @@ float Grid(float v, float centre)
 
 float Seated(float v, float centre, bool horizontal)
 {
-    if (!Game_InfoProvider::s_instance || !Game_InfoProvider::SeatedModeEnabled()) return v;
+    if (!InfoProviderStatics::s_instance || !BodyPlacement::SeatedModeEnabled()) return v;
     const float a = v - centre;
-    const float k =
-        horizontal ? Game_InfoProvider::SeatedModeHorizontalScale() : Game_InfoProvider::SeatedModeVerticalScale();
+    const float k = horizontal ? BodyPlacement::SeatedModeHorizontalScale() : BodyPlacement::SeatedModeVerticalScale();
     return v - a * (a * a * k);
 }
 }  // namespace
@@ -143,7 +144,7 @@ void Game_LineWaveCustom::RenderLine()
         points.push_back(transform()->localPosition());
         base = saved - shadow + (driver ? driver->eyeCenterOffset : 0);
     }
-    const bool spiral = !chartView && Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled();
+    const bool spiral = !chartView && InfoProviderStatics::s_instance && ModifierSelection::SpiralModeEnabled();
     const float speed = driver ? driver->SpeedLevel() : PlaySpeed::BASE_SPEED;
     const bool mirror = driver && driver->MirrorMode();
     for (int i = first; i < n; ++i) {
@@ -200,7 +201,7 @@ void Game_LineWaveCustom::RenderLine()
 
     if (endPointGO && !smoothedPoints.empty()) {
         engine::Vector3 end = smoothedPoints.back();
-        if (Game_InfoProvider::s_instance && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE)
+        if (InfoProviderStatics::s_instance && ModifierSelection::RotationModeEnabled() != RotationMode::NONE)
             end.z -= 0.15f;
         endPointGO->transform()->SetLocalPosition(end);
     }

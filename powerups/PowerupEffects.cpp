@@ -13,13 +13,14 @@
 #include "engine/ui/Text.h"
 #include "powerups/PowerupManager.h"
 #include "powerups/PowerupPingPongColor.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex {
 
 void PowerupEffects::PlayClip(const engine::AudioClipPtr& clip, float volume)
 {
-    if (clip && audioSource) audioSource->PlayOneShot(clip, Game_InfoProvider::PowerupVol() * volume);
+    if (clip && audioSource) audioSource->PlayOneShot(clip, DisplayAndAudioOptions::PowerupVol() * volume);
 }
 
 void PowerupEffects::Collect(PType) { PlayClip(clips.collect); }
@@ -75,7 +76,7 @@ std::shared_ptr<engine::Sprite> PowerupEffects::GetPowerupSpriteByPType(PType ty
 engine::GameObject* PowerupEffects::ActivatePersistent(bool positive, const Powerup* owner)
 {
     PlayClip(clips.auraStart);
-    engine::GameObject* source = Game_InfoProvider::SpiralModeEnabled()
+    engine::GameObject* source = ModifierSelection::SpiralModeEnabled()
                                      ? (positive ? spiralPositiveTemplate : spiralNegativeTemplate)
                                      : persistentTemplate;
     if (!source) {

@@ -1,12 +1,12 @@
 #include "powerups/cabinet/CabinetSound.h"
 
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
 
 namespace orvex::Cabinet {
 
 void PlayEffect(engine::AudioSource* source, const engine::AudioClipPtr& clip)
 {
-    if (source && clip) source->PlayOneShot(clip, Game_InfoProvider::ArcadeSFXVol());
+    if (source && clip) source->PlayOneShot(clip, DisplayAndAudioOptions::ArcadeSFXVol());
 }
 
 }  // namespace orvex::Cabinet

@@ -20,7 +20,7 @@
 #include "shell/Util_ModFinder.h"
 #include "shell/Util_ModsAdmin.h"
 #include "stages/room/Game_StagesProvider.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
 #include "ui/widgets/VRKey.h"
 
 namespace {
@@ -83,7 +83,7 @@ TEST_F(ModsInTheGameTest, ModSwitchedOnInTheRoomsMenuIsToldTheRoomsColoursAndThe
     engine::SceneManager::LoadSceneNow(orvex::FIRST_SCENE);
     ASSERT_NE(Util_ModFinder::s_instance, nullptr) << "the host is one of the run-long objects";
     // The record-player room holds the mods menu.
-    orvex::Game_InfoProvider::SetMenuScene(1);
+    orvex::InfoProviderSettings::SetMenuScene(1);
     ASSERT_TRUE(StepUntil([] { return Room_SceneManager::ImActive(); }));
     ASSERT_NE(Util_ModFinder::s_instance, nullptr) << "kept through the hub and the warning scene";
     auto* initializer = engine::Object::FindObjectOfType<orvex::Util_uModInitializer>();

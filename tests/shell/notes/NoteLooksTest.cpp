@@ -9,7 +9,9 @@
 #include "engine/render/Renderer.h"
 #include "notes/Game_Note.h"
 #include "shell/play/StageFixture.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/PlaySpeed.h"
 #include "state/PowerupRules.h"
 
@@ -22,7 +24,7 @@ class NoteLooksTest : public StageTest {
 protected:
     void TearDown() override
     {
-        Game_InfoProvider::VanishMode = 0;
+        InfoProviderStatics::VanishMode = 0;
         PowerupRules::BaseVanishMode = PowerupRules::baseRainbowMode = false;
         PowerupRules::vanishDistance = 0.75f;
         StageTest::TearDown();
@@ -50,7 +52,7 @@ protected:
 TEST_F(NoteLooksTest, WithBothModifiersADrawOfFiveToNineVanishesAndTheRestTurnRainbow)
 {
     inputs().modifiers.RainbowMode = true;
-    Game_InfoProvider::VanishMode = 1;
+    InfoProviderStatics::VanishMode = 1;
     GameControlManager* d = Build();
     bool seen[2] = {false, false};
     for (Game_Note* note : d->notesPool) {
@@ -71,7 +73,7 @@ TEST_F(NoteLooksTest, WithBothModifiersADrawOfFiveToNineVanishesAndTheRestTurnRa
 
 TEST_F(NoteLooksTest, TheVanishLookGivesEachNoteItsOwnDissolvingMaterial)
 {
-    Game_InfoProvider::VanishMode = 1;
+    InfoProviderStatics::VanishMode = 1;
     GameControlManager* d = Build(2);
     Game_Note* a = d->notesPool[0];
     Game_Note* b = d->notesPool[1];
@@ -88,7 +90,7 @@ TEST_F(NoteLooksTest, AnExperienceStageShowsNoLook)
 {
     inputs().modifiers.RainbowMode = true;
     inputs().modifiers.HoloMode = true;
-    Game_InfoProvider::VanishMode = 1;
+    InfoProviderStatics::VanishMode = 1;
     GameControlManager* d = Build(3);
     auto* timeline = engine::GameObject::Create("Timeline")->AddComponent<engine::PlayableDirector>();
     d->SetCustomStageTimeline(timeline);
@@ -105,8 +107,8 @@ TEST_F(NoteLooksTest, TheLooksStartFurtherAwayOnAFasterTrack)
         SCOPED_TRACE(speed);
         TearDown();
         SetUp();
-        Game_InfoProvider::SetVanishModDistance(20);
-        Game_InfoProvider::SetVanishModSpeed(2);
+        ModifierSelection::SetVanishModDistance(20);
+        ModifierSelection::SetVanishModSpeed(2);
         inputs().modifiers.SpeedLevel = speed;
         GameControlManager* d = Build(1);
         const float factor = d->SpeedLevel() / PlaySpeed::BASE_SPEED;
@@ -160,8 +162,8 @@ TEST_F(NoteLooksTest, SizePowerupsMultiplyAndAHostHidesEveryLook)
 
 TEST_F(NoteLooksTest, NearTheCameraANoteDissolvesOrTurnsRainbow)
 {
-    Game_InfoProvider::VanishMode = 1;
-    Game_InfoProvider::SetVanishModSpeed(2);
+    InfoProviderStatics::VanishMode = 1;
+    ModifierSelection::SetVanishModSpeed(2);
     GameControlManager* d = Build(2);
     Game_Note* vanishing = d->notesPool[0];
     d->CheckNotesQueue(vanishing->NoteTimeOnMS);
@@ -174,7 +176,7 @@ TEST_F(NoteLooksTest, NearTheCameraANoteDissolvesOrTurnsRainbow)
     EXPECT_TRUE(vanishing->InVanish) << "0.75 s at 2 a second dissolves it";
     EXPECT_FLOAT_EQ(vanishing->vanishMaterialTween->GetFloat("_DisAmount"), 1);
 
-    Game_InfoProvider::VanishMode = 0;
+    InfoProviderStatics::VanishMode = 0;
     inputs().modifiers.RainbowMode = true;
     Game_Note* rainbow = d->notesPool[0];
     rainbow->visionModifierTarget = 0;
@@ -227,8 +229,8 @@ TEST_F(NoteLooksTest, ANoteCarriesOnlyTheLooksItShowsAndTheSharedOnesStayAsTheyW
         TearDown();
         SetUp();
         inputs().modifiers.HoloMode = c.holo;
-        Game_InfoProvider::VanishMode = c.vanish;
-        Game_InfoProvider::SetDirectionalNotes(c.directional);
+        InfoProviderStatics::VanishMode = c.vanish;
+        InfoProviderSettings::SetDirectionalNotes(c.directional);
         Note pointed(0, 0, 600, "down", -1, NT::RightHanded);
         pointed.Direction = Note::NoteDirection::Bottom;
         normalNotes()[30000] = {pointed};

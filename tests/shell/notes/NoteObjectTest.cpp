@@ -24,7 +24,8 @@
 #include "notes/NoteEnablerController.h"
 #include "shell/play/StageFixture.h"
 #include "stages/Game_TileManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex::testing {
 namespace {
@@ -404,7 +405,7 @@ TEST_F(MarkerTest, SpinMarkersLiveOnlyInSpinPlay)
         // The stage's markers wake before the driver reads the play's
         // inputs: the settings object decides, whatever the driver's copy says.
         inputs().RotationModeEnabled = 0;
-        Game_InfoProvider::SetRotationModeEnabled(static_cast<RotationMode>(c.spin));
+        ModifierSelection::SetRotationModeEnabled(static_cast<RotationMode>(c.spin));
         auto* object = engine::GameObject::Create("Marker");
         object->SetActive(false);
         auto* marker = object->AddComponent<NoteEnablerController>();
@@ -460,7 +461,7 @@ TEST(NoteDirectionTest, AnglesAndNormalizeAngle)
 
 TEST_F(NoteObjectTest, AReleasedDirectionalNoteShowsItsArrowTurnedToItsDirectionAndPlaysItsIntro)
 {
-    Game_InfoProvider::SetDirectionalNotes(true);
+    InfoProviderSettings::SetDirectionalNotes(true);
     Note bottom(0.45f, 0, 100, "down", -1, NT::RightHanded);
     bottom.Direction = Note::NoteDirection::Bottom;
     normalNotes()[5000] = {bottom};

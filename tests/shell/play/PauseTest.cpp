@@ -18,7 +18,7 @@
 #include "rig/Util_HitSFXSource.h"
 #include "shell/play/StageFixture.h"
 #include "stages/Game_TileManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
 #include "ui/pause/Game_PauseMenu.h"
 
 namespace orvex::testing {
@@ -258,7 +258,7 @@ TEST_F(PauseTest, FailingOutOpensTheGameOverPageWhichOnlyRestartsOrExits)
 
 TEST_F(PauseTest, MissesAndTheRewardReachTheHitSoundPlayerButNotWhilePausedOrAfterFailingOut)
 {
-    Game_InfoProvider::SetMissNoteParticle(0);  // the sound plays without an effect too
+    DisplayAndAudioOptions::SetMissNoteParticle(0);  // the sound plays without an effect too
     GameControlManager* d = Play({2000, 58000});
     ASSERT_TRUE(StepUntil([&] { return !Util_HitSFXSource::calls.failSFX.empty(); }, 72 * 4));
     EXPECT_EQ(Util_HitSFXSource::calls.failSFX, std::vector<int>{0}) << "a right-hand note's miss";

@@ -9,7 +9,7 @@
 #include "notes/Game_Note.h"
 #include "play/SpinCalculatorComponent.h"
 #include "shell/SpiralStageScene.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ModifierSelection.h"
 #include "state/SpiralConfig.h"
 
 namespace orvex::testing {
@@ -28,8 +28,8 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
-        Game_InfoProvider::SetSpiralUnlockLevel(4);
-        Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::Mild);
+        ModifierSelection::SetSpiralUnlockLevel(4);
+        ModifierSelection::SetCurrentSpiralIntensity(SpiralIntensity::Mild);
     }
     GameControlManager* LoadSpiralStage()
     {
@@ -270,7 +270,7 @@ TEST_F(SpiralPlayTest, WithoutSpiralManagerTheStagePlaysFlatAndDropsTheIntensity
     driver->SetUpSpiral();
     EXPECT_FALSE(driver->spiralMode);
     EXPECT_FALSE(driver->currentStageIsSpiral);
-    EXPECT_EQ(Game_InfoProvider::CurrentSpiralIntensity(), SpiralIntensity::None);
+    EXPECT_EQ(ModifierSelection::CurrentSpiralIntensity(), SpiralIntensity::None);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include "engine/ui/Text.h"
 #include "notes/Game_Note.h"
 #include "play/TutorialManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 
 #include <algorithm>
 #include <set>
@@ -27,8 +28,8 @@ protected:
     }
     static void Tutorial(int type, float bpm)
     {
-        Game_InfoProvider::TutorialMode = true;
-        Game_InfoProvider::TutorialType = static_cast<Game_InfoProvider::TType>(type);
+        InfoProviderStatics::TutorialMode = true;
+        InfoProviderStatics::TutorialType = static_cast<InfoProviderStatics::TType>(type);
         inputs().TutorialMode = true;
         inputs().TutorialType = type;
         inputs().SongBPMFloat = bpm;
@@ -79,7 +80,7 @@ TEST_F(TutorialTest, NothingIsBuiltBeforeFourSecondsThenEachPhaseFollowsTheLast)
     EXPECT_EQ(t->workingTrack.size(), 4u);
     EXPECT_EQ(driver->trackController->TotalNotes(), 4);
     for (const auto& [key, list] : t->workingTrack) EXPECT_EQ(list.front().Type, Note::NoteType::LeftHanded);
-    EXPECT_EQ(t->m_TutorialTextPrimary->text(), Game_InfoProvider::GetString("tutorialLeftHandSingle"));
+    EXPECT_EQ(t->m_TutorialTextPrimary->text(), LocalisedText::GetString("tutorialLeftHandSingle"));
 }
 
 TEST_F(TutorialTest, AFailedPhaseRepeatsWithNewNotesAndNoPraiseOrDelay)
@@ -90,7 +91,7 @@ TEST_F(TutorialTest, AFailedPhaseRepeatsWithNewNotesAndNoPraiseOrDelay)
     ASSERT_EQ(first.size(), 4u);
     t->FailPhase();
     EXPECT_TRUE(t->phaseFailed);
-    EXPECT_EQ(t->m_TutorialTextSecondary->text(), Game_InfoProvider::GetString("tutorialErrorNormalMiss"));
+    EXPECT_EQ(t->m_TutorialTextSecondary->text(), LocalisedText::GetString("tutorialErrorNormalMiss"));
     const float endOfRun = t->phaseEndTime;
     t->m_TutorialTextIncentive->setText("");
     ASSERT_TRUE(StepUntil([&] { return t->tutorialPlayTime >= endOfRun; }, 72 * 20));
@@ -128,7 +129,7 @@ TEST_F(TutorialTest, OneErrorLineARunQueuedBehindALineStillPlaying)
     t->FailPhase();  // a second error in the same run only changes the text
     ASSERT_TRUE(StepUntil([&] { return spoken.size() == 2 && !t->voiceActive; }, 72 * 10));
     EXPECT_EQ(spoken, (std::vector<Voice>{Voice::NormalNotesLeft, Voice::MatchNoteColorError}));
-    EXPECT_EQ(t->m_TutorialTextSecondary->text(), Game_InfoProvider::GetString("tutorialErrorNormalMiss"))
+    EXPECT_EQ(t->m_TutorialTextSecondary->text(), LocalisedText::GetString("tutorialErrorNormalMiss"))
         << "the message goes back to the default after each failure";
     // The song came back to its volume after the lines.
     EXPECT_FLOAT_EQ(driver->trackController->Song()->volume(), driver->trackController->TargetVolumen());
@@ -151,9 +152,9 @@ TEST_F(TutorialTest, TheLastPhaseEndsTheCourseFadesTheSongAndReturnsToTheMenu)
     t->currentPhase = 15;  // the finale has been played
     t->phaseEndTime = driver->PlayTimeMS();
     ASSERT_TRUE(StepUntil([&] { return t->currentPhase == 16; }, 5));
-    EXPECT_TRUE(Game_InfoProvider::TutorialMode);
-    ASSERT_TRUE(StepUntil([&] { return !Game_InfoProvider::TutorialMode; }, 72 * 20));
-    EXPECT_TRUE(Game_InfoProvider::ExitingTutorial);
+    EXPECT_TRUE(InfoProviderStatics::TutorialMode);
+    ASSERT_TRUE(StepUntil([&] { return !InfoProviderStatics::TutorialMode; }, 72 * 20));
+    EXPECT_TRUE(InfoProviderStatics::ExitingTutorial);
     EXPECT_FALSE(driver->tutorialMode);
     engine::AudioSource* song = driver->trackController->Song();
     EXPECT_GT(song->volume(), 0);
@@ -173,14 +174,14 @@ TEST_F(TutorialTest, ARestartKeepsTheTutorialAndLeavingEndsIt)
                    GameControlManager::s_instance->isPlaying;
         },
         72 * 20));
-    EXPECT_TRUE(Game_InfoProvider::TutorialMode) << "the reloaded stage plays the tutorial again";
+    EXPECT_TRUE(InfoProviderStatics::TutorialMode) << "the reloaded stage plays the tutorial again";
     driver = GameControlManager::s_instance;
     EXPECT_TRUE(driver->tutorialMode);
 
     driver->M_pauseMenu_GameExit();
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "1.Room"; }, 72 * 20));
-    EXPECT_FALSE(Game_InfoProvider::TutorialMode);
-    EXPECT_EQ(Game_InfoProvider::TutorialType, Game_InfoProvider::TType::Basic);
+    EXPECT_FALSE(InfoProviderStatics::TutorialMode);
+    EXPECT_EQ(InfoProviderStatics::TutorialType, InfoProviderStatics::TType::Basic);
 }
 
 TEST_F(TutorialTest, DrillsPraiseEveryPassedPhaseFromTheThird)
@@ -191,9 +192,9 @@ TEST_F(TutorialTest, DrillsPraiseEveryPassedPhaseFromTheThird)
     EXPECT_EQ(t->m_TutorialTextIncentive->text(), "");
     ASSERT_TRUE(StepUntil([&] { return t->currentPhase == 3; }, 72 * 60));
     const std::string praise = t->m_TutorialTextIncentive->text();
-    EXPECT_TRUE(praise == Game_InfoProvider::GetString("tutorialIncentiveGood") ||
-                praise == Game_InfoProvider::GetString("tutorialIncentiveGreat") ||
-                praise == Game_InfoProvider::GetString("tutorialIncentivePerfect"))
+    EXPECT_TRUE(praise == LocalisedText::GetString("tutorialIncentiveGood") ||
+                praise == LocalisedText::GetString("tutorialIncentiveGreat") ||
+                praise == LocalisedText::GetString("tutorialIncentivePerfect"))
         << praise;
     EXPECT_TRUE(t->m_RhythmTarget->parent()->parent()->gameObject()->activeSelf()) << "the drill's board shows";
 }

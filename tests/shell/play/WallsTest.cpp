@@ -17,7 +17,9 @@
 #include "notes/Util_NoteHitEffectsStack.h"
 #include "rig/Util_HitSFXSource.h"
 #include "shell/play/StageFixture.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderSettings.h"
+#include "state/ModifierSelection.h"
 #include "state/PauseMenuView.h"
 
 namespace orvex::testing {
@@ -117,11 +119,11 @@ TEST_F(WallsTest, AReturnedWallStaysOutsideSpinAndAPracticeJumpHidesEveryWall)
     Game_ObstacleEmiter::DoRecicle(Kind::WALL_LEFT, false);
     EXPECT_TRUE(wall->gameObject()->activeSelf()) << "stays where it was until lent again";
 
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::HALF);
+    ModifierSelection::SetRotationModeEnabled(RotationMode::HALF);
     engine::Transform* spun = Game_ObstacleEmiter::GetNext(Kind::SQUARE, engine::Vector3(0, 1, 5), 0, 0);
     Game_ObstacleEmiter::DoRecicle(Kind::SQUARE, false);
     EXPECT_FALSE(spun->gameObject()->activeSelf()) << "spin play hides it at once";
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::NONE);
+    ModifierSelection::SetRotationModeEnabled(RotationMode::NONE);
 
     for (Kind kind : {Kind::SQUARE, Kind::TRIANGLE, Kind::CROUCH})
         Game_ObstacleEmiter::GetNext(kind, engine::Vector3::zero, 0, 0);
@@ -155,7 +157,7 @@ TEST_F(WallsTest, NotesRideAboutTheEyesAndWallsAboutTheStandingHeight)
 
 TEST_F(WallsTest, WallsTakeTheWallColoursWithTheOpacityAtMostHalf)
 {
-    Game_InfoProvider::SetObstaclesOpacity(0.8f);
+    InfoProviderSettings::SetObstaclesOpacity(0.8f);
     GameControlManager* driver = LoadStage();
     ASSERT_TRUE(StepUntil([&] { return driver->stageInitializationComplete; }));
     for (Kind kind : KINDS) {
@@ -191,7 +193,7 @@ protected:
 
 TEST_F(HeadContactTest, ACrouchAtTheStandingHeightCountsOneWallFailAndKeepsTheCombo)
 {
-    Game_InfoProvider::SetHitObstacleParticle(1);
+    DisplayAndAudioOptions::SetHitObstacleParticle(1);
     GameControlManager* d = PlayWith(Crouch{12000, Point3{0, 0, 0}, true});
     PlayUntil(d, 12500);
     EXPECT_EQ(d->wallContacts, 1);
@@ -207,7 +209,7 @@ TEST_F(HeadContactTest, ACrouchAtTheStandingHeightCountsOneWallFailAndKeepsTheCo
 
 TEST_F(HeadContactTest, ACrouchAboveTheHeadIsNeverTouched)
 {
-    Game_InfoProvider::SetHitObstacleParticle(0);
+    DisplayAndAudioOptions::SetHitObstacleParticle(0);
     GameControlManager* d = PlayWith(Crouch{12000, Point3{0, 0.3f, 0}, true});
     PlayUntil(d, 12500);
     EXPECT_EQ(d->wallContacts, 0);

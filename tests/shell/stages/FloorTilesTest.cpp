@@ -2,7 +2,7 @@
 #include "shell/play/StageFixture.h"
 #include "stages/Game_TileManager.h"
 #include "stages/TileManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex::testing {
 namespace {
@@ -106,13 +106,13 @@ TEST_F(StageFloorTest, TheRowSlidesAtTheNoteSpeedTimesTwoAndAHalfAndStandsStillI
     };
     EXPECT_NEAR(travelled(1.0), driver->SpeedLevel() * 2.5f, 0.05f);
 
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::HALF);
+    ModifierSelection::SetRotationModeEnabled(RotationMode::HALF);
     EXPECT_FLOAT_EQ(travelled(0.5), 0);
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::NONE);
-    Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::Mild);
-    ASSERT_TRUE(Game_InfoProvider::SpiralModeEnabled());
+    ModifierSelection::SetRotationModeEnabled(RotationMode::NONE);
+    ModifierSelection::SetCurrentSpiralIntensity(SpiralIntensity::Mild);
+    ASSERT_TRUE(ModifierSelection::SpiralModeEnabled());
     EXPECT_FLOAT_EQ(travelled(0.5), 0);
-    Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::None);
+    ModifierSelection::SetCurrentSpiralIntensity(SpiralIntensity::None);
 
     tiles->Stop();
     EXPECT_FLOAT_EQ(travelled(0.5), 0);

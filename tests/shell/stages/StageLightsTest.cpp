@@ -12,7 +12,7 @@
 #include "stages/StageTileLightInteractions.h"
 #include "stages/Util_ConsumeSwitchHelper.h"
 #include "stages/Util_StageInteractions.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
 
 namespace orvex::testing {
 namespace {
@@ -186,7 +186,7 @@ TEST_F(StageLightsTest, TheCorridorFollowsItsSetting)
     ContrastCorridor* corridor = ContrastCorridor::s_instance;
     ASSERT_NE(corridor, nullptr);
     EXPECT_FALSE(corridor->CorridorWrap->activeSelf()) << "off by default";
-    Game_InfoProvider::SetContrastCorridor(true);
+    DisplayAndAudioOptions::SetContrastCorridor(true);
     corridor->ToggleCorridor();
     EXPECT_TRUE(corridor->CorridorWrap->activeSelf());
 }
@@ -200,7 +200,7 @@ TEST_F(StageLightsTest, ThePauseMenusCorridorKeyShowsAndHidesTheStagesCorridor)
         if (button->gameObject()->name() == "Contrast Corridor") key = button;
     ASSERT_NE(key, nullptr) << "the pause menu's graphics page has the corridor key";
     key->onClick.Invoke();
-    EXPECT_TRUE(Game_InfoProvider::ContrastCorridor());
+    EXPECT_TRUE(DisplayAndAudioOptions::ContrastCorridor());
     EXPECT_TRUE(corridor->CorridorWrap->activeSelf()) << "shown at once";
     key->onClick.Invoke();
     EXPECT_FALSE(corridor->CorridorWrap->activeSelf());

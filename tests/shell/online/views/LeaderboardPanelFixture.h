@@ -6,7 +6,6 @@
 #include "online/views/LeaderboardManagementController.h"
 #include "online/views/Util_RankItem.h"
 #include "shell/LeaderboardPanelLayout.h"
-#include "state/Game_InfoProvider.h"
 
 #include <nlohmann/json.hpp>
 
