@@ -7,7 +7,8 @@
 #include "play/GameControlManager.h"
 #include "powerups/PowerupEffects.h"
 #include "powerups/PowerupManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "ui/widgets/VRKey.h"
 
 #include <cstdio>
@@ -61,7 +62,7 @@ std::string HeldName()
 // grip, 3 the left trigger, 4 the right trigger.
 void ChooseButton(PowerupRunState& run)
 {
-    const int code = Game_InfoProvider::s_instance ? Game_InfoProvider::ActivatePowerupButton() : 4;
+    const int code = InfoProviderStatics::s_instance ? InfoProviderSettings::ActivatePowerupButton() : 4;
     run.button = code == 2 ? engine::ControllerButton::Grip : engine::ControllerButton::Trigger;
     run.hand = code == 3 ? engine::HandSide::Left : engine::HandSide::Right;
 }
@@ -118,7 +119,7 @@ bool PowerupRunModeOn(engine::GameObject* roomPanel)
 {
     if (!s_run) return true;
     PowerupRunState& run = *s_run;
-    if (Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None) {
+    if (InfoProviderSettings::PowerupModeEnabled() != PowerupMode::None) {
         if (!run.enableSaid) {
             run.enableSaid = true;
             Say("orvex: power-ups on for the room\n");

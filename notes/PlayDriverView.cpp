@@ -8,7 +8,8 @@
 #include "engine/core/Transform.h"
 #include "notes/Game_Note.h"
 #include "notes/SpinObstacle.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "state/PlaySpeed.h"
 
 namespace orvex {
@@ -54,13 +55,13 @@ int PlayDriverView::SuddenDeath() const
 ModifierScoreInput PlayDriverView::ScoreInput() const
 {
     const PlayInputs& in = inputs();
-    return in.modifiers.ScoreInput(in.CurrentDifficulty, in.CustomDiffSpeed, Game_InfoProvider::VanishMode,
+    return in.modifiers.ScoreInput(in.CurrentDifficulty, in.CustomDiffSpeed, InfoProviderStatics::VanishMode,
                                    in.TutorialMode);
 }
 
 bool PlayDriverView::DirectionalNotes() const
 {
-    return Game_InfoProvider::s_instance && Game_InfoProvider::DirectionalNotes();
+    return InfoProviderStatics::s_instance && InfoProviderSettings::DirectionalNotes();
 }
 
 float PlayDriverView::LinesQuality() const

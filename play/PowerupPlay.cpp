@@ -12,7 +12,8 @@
 #include "powerups/Powerup.h"
 #include "powerups/PowerupEffects.h"
 #include "powerups/PowerupManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -56,20 +57,20 @@ private:
 bool PowerupPlay::PowerupModeActive() const
 {
     const PowerupManager* manager = g.powerupManager.get();
-    return Game_InfoProvider::s_instance && Game_InfoProvider::PowerupModeEnabled() != PowerupMode::None &&
+    return InfoProviderStatics::s_instance && InfoProviderSettings::PowerupModeEnabled() != PowerupMode::None &&
            GameControlManager::InRoom() && manager && manager->AnyPowerupTypesEnabled() && !g.IsExperienceStage();
 }
 
 void PowerupPlay::InitPowerupManager()
 {
     PowerupManager* manager = g.powerupManager.get();
-    if (!manager || !Game_InfoProvider::s_instance || Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None ||
-        !GameControlManager::InRoom())
+    if (!manager || !InfoProviderStatics::s_instance ||
+        InfoProviderSettings::PowerupModeEnabled() == PowerupMode::None || !GameControlManager::InRoom())
         return;
     if (!m_powerupDriver) m_powerupDriver = std::make_unique<DriverPowerups>(g);
     PowerupEffects* effects = PowerupEffects::s_instance;
     if (effects) effects->attackParent = g.PowerupAttackParent();
-    manager->Init(m_powerupDriver.get(), Game_ScoreManager::s_instance, Game_InfoProvider::s_instance,
+    manager->Init(m_powerupDriver.get(), Game_ScoreManager::s_instance, InfoProviderStatics::s_instance,
                   effects ? effects->powerupTemplate : nullptr, effects);
     // A power-up play is no play of one's own: its score is not uploaded.
     if (g.PowerupModeActive()) g.DisableScoreUpload();

@@ -31,7 +31,8 @@
 #include "powerups/PowerupEffects.h"
 #include "powerups/PowerupPingPongColor.h"
 #include "shell/SceneKit.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -267,7 +268,7 @@ void Swarm()
 
 void MakeStagePowerupParts(engine::GameObject* platform, engine::GameObject* headCollider, Game_ScoreManager& score)
 {
-    if (!Game_InfoProvider::s_instance || Game_InfoProvider::PowerupModeEnabled() == PowerupMode::None) return;
+    if (!InfoProviderStatics::s_instance || InfoProviderSettings::PowerupModeEnabled() == PowerupMode::None) return;
     // The drones' missiles look for the head by its tag.
     if (headCollider) headCollider->SetTag("Head");
 

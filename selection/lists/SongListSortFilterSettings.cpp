@@ -11,7 +11,8 @@
 #include "selection/lists/ListCells.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 
 #include <exception>
 #include <utility>
@@ -209,8 +210,8 @@ void SongListSortFilterSettings::ShowDefaultKey()
 void SongListSortFilterSettings::LoadSettings()
 {
     try {
-        const SongListSortFilterSaveObject saved = Game_InfoProvider::s_instance
-                                                       ? Game_InfoProvider::SavedSongListSortFilterSettings()
+        const SongListSortFilterSaveObject saved = InfoProviderStatics::s_instance
+                                                       ? InfoProviderSettings::SavedSongListSortFilterSettings()
                                                        : SongListSortFilterSaveObject{};
         if (!saved.SavedThisSession || saved.LoadComplete) return;
         reverseSorting = saved.Reversed;
