@@ -19,7 +19,7 @@
 #include "engine/vr/Input.h"
 #include "shell/EditorScenes.h"
 #include "shell/LoadingScreenLooks.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -118,7 +118,7 @@ int RunEditor(const EditorRunOptions& options, double hz, bool print, std::strin
 
     const double dt = 1.0 / hz;
     auto frame = [dt] { engine::Runtime::Step(dt); };
-    Game_InfoProvider::Create();
+    InfoProviderStatics::Create();
     RegisterEditorScenes();
     RegisterLoadingScreenLooks();
     engine::Runtime::SetAwaitBackgroundWork(true);

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,7 +47,7 @@ private:
 void ResetProcess()
 {
     engine::ResetEngine();
-    Game_InfoProvider::ResetStatics();
+    InfoProviderStatics::ResetStatics();
     engine::Log::SetConsoleEnabled(false);
 }
 

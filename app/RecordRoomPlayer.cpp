@@ -5,7 +5,7 @@
 #include "engine/util/Unicode.h"
 #include "engine/vr/ControllerState.h"
 #include "shell/Room_SceneManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
 #include "ui/recordroom/Room_SleeveArranger.h"
 #include "ui/recordroom/Util_DifficultySelector.h"
 #include "ui/recordroom/Util_SongFinder.h"
@@ -107,7 +107,7 @@ bool DriveRecordRoomJob(engine::ControllerInput& rightHand)
     }
     if (!arranger.IsActive()) {
         // The room menu's play mode key: it sets the mode and opens the sliders.
-        Game_InfoProvider* info = Game_InfoProvider::s_instance;
+        InfoProviderRecords* info = InfoProviderRecords::Current();
         if (info && info->orvexSettings && info->orvexSettings->SelModsMode == OrvexSettings::ModifiersMode::None)
             info->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
         room->PlayFromRoomMenu();

@@ -15,7 +15,7 @@
 #include "shell/DeveloperScenes.h"
 #include "shell/EffectPreviewScene.h"
 #include "shell/ShooterPreviewScene.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -110,7 +110,7 @@ int RunDeveloperScene(const SceneRunOptions& options, std::int64_t frames, doubl
     }
 
     // The scripts log through the facade, which the start-up scenes make in a game run.
-    if (!Game_InfoProvider::s_instance) Game_InfoProvider::Create();
+    if (!InfoProviderStatics::s_instance) InfoProviderStatics::Create();
     engine::SceneManager::LoadSceneNow(options.scene);
     const double dt = 1.0 / hz;
     std::int64_t ran = 0;

@@ -11,7 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RecycledList.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
 #include "state/OrvexSettings.h"
 #include "state/SongListSortFilterSaveObject.h"
 
@@ -105,7 +105,7 @@ void PacksProvider::FillPackList()
 
 void PacksProvider::IsCurrentItemVisible()
 {
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const InfoProviderRecords* info = InfoProviderRecords::Current();
     if (!info || !info->orvexSettings) return;
     const SongSelectedItem& saved = info->orvexSettings->SongSelected;
     if (saved.filter != static_cast<int>(SongListFilter::Pack)) return;

@@ -2,7 +2,8 @@
 
 #include "charts/Game_Track.h"
 #include "engine/core/Runtime.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderStatics.h"
 
 #include <algorithm>
 
@@ -23,8 +24,8 @@ void SessionPlayState::SetTrack(Game_Track& track)
     (void)s_resetRegistered;
     if (setTrack)
         setTrack(track);
-    else if (Game_InfoProvider::s_instance)
-        Game_InfoProvider::s_instance->SetTrack(track.ForPlay());
+    else if (InfoProviderStatics::s_instance)
+        CurrentSongState::Current()->SetTrack(track.ForPlay());
 }
 
 bool SessionPlayState::IsPlayedThisSession(const std::string& hash)

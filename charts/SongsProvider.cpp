@@ -8,7 +8,12 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/util/Collator.h"
 #include "engine/util/Unicode.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "state/OrvexSettings.h"
 
 #include <algorithm>
@@ -276,7 +281,7 @@ bool SongsProvider::PlaylistCandidates(ChartList& out) const
         SortByName(out, m_searchKeys);
     } else if (playlist.ShowFavorites) {
         out = Where(songsList, [](const Chart& c) {
-            return Game_InfoProvider::IsFavoritesList(c.Name, c.Author, c.LeaderboardHash);
+            return InfoProviderRecords::IsFavoritesList(c.Name, c.Author, c.LeaderboardHash);
         });
         SortByName(out, m_searchKeys);
     } else if (playlist.ShowAllExperiences) {
@@ -375,7 +380,7 @@ void SongsProvider::LoadData()
             targetScroll->RefillCells(0);
         }
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("Error while loading songs ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("Error while loading songs ") + e.what());
     }
 
     OnItemsLoaded(static_cast<int>(filterList.size()));
@@ -524,7 +529,7 @@ void SongsProvider::SaveSettings()
             saved.SelectedPlaylist = playlists->SelectedPlaylist();
         const SongListSortPanel* selection = engine::SceneSingletons::Find<SongListSortPanel>();
         saved.SortFilterPanelOpen = selection && selection->IsSongListSortFilterPanelActive();
-        Game_InfoProvider::SetSavedSongListSortFilterSettings(saved);
+        InfoProviderSettings::SetSavedSongListSortFilterSettings(saved);
     } catch (const std::exception&) {
         // Only a convenience for the session: losing it loses nothing stored.
     }
@@ -534,7 +539,7 @@ void SongsProvider::LoadSettings()
 {
     try {
         if (GuestInRoom()) return;
-        const SongListSortFilterSaveObject saved = Game_InfoProvider::SavedSongListSortFilterSettings();
+        const SongListSortFilterSaveObject saved = InfoProviderSettings::SavedSongListSortFilterSettings();
         if (!saved.SavedThisSession || saved.LoadComplete) return;
         reverseSorting = saved.Reversed;
         showEasy = saved.ShowEasy;
@@ -555,8 +560,8 @@ void SongsProvider::RestoreListPosition(const SongSelectedItem& position)
 
     if (position.isInit) {
         LoadSettings();
-        if (Game_InfoProvider::ImAlive())
-            Game_InfoProvider::s_instance->savedSongListSortFilterSettings.LoadComplete = true;
+        if (InfoProviderStatics::ImAlive())
+            InfoProviderSession::Current()->savedSongListSortFilterSettings.LoadComplete = true;
         const bool known = position.filter >= static_cast<int>(SongListFilter::None) &&
                            position.filter <= static_cast<int>(SongListFilter::PlayerPlaylist);
         currentFilter = known ? static_cast<SongListFilter>(position.filter) : SongListFilter::Pack;

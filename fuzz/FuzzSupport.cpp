@@ -4,7 +4,7 @@
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +52,7 @@ void FreshEngine()
 {
     engine::WaitForBackgroundWork();
     engine::ResetEngine();
-    Game_InfoProvider::ResetStatics();
+    InfoProviderStatics::ResetStatics();
     engine::Log::SetConsoleEnabled(false);
     engine::Log::AddCallback([](const std::string& message, const std::string& stack, engine::LogType type) {
         if (type == engine::LogType::Exception) Fail("an exception reached the engine (" + stack + "): " + message);

@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/util/ZipArchive.h"
 #include "fuzz/FuzzSupport.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 #include <system_error>
 
@@ -18,7 +18,7 @@ void StartSongReader()
 {
     FreshEngine();
     Serializer::ResetStatics();
-    Game_InfoProvider::Create();
+    InfoProviderStatics::Create();
     auto* serializer = engine::GameObject::Create("[Serializer]")->AddComponent<Serializer>();
     serializer->SetZipPassword("fuzz-container-pass");
     engine::Runtime::Step(1.0 / 72.0);

@@ -2,7 +2,8 @@
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
 
 #include <exception>
 
@@ -25,7 +26,7 @@ void MultiplayerFavoritesController::SetSong(const std::string& trackName, const
 
 bool MultiplayerFavoritesController::IsFavorite() const
 {
-    return !m_trackName.empty() && Game_InfoProvider::IsFavoritesList(m_trackName, m_trackAuthor, m_hash);
+    return !m_trackName.empty() && InfoProviderRecords::IsFavoritesList(m_trackName, m_trackAuthor, m_hash);
 }
 
 void MultiplayerFavoritesController::ToggleFavorite()
@@ -33,12 +34,11 @@ void MultiplayerFavoritesController::ToggleFavorite()
     if (m_trackName.empty()) return;
     try {
         if (IsFavorite())
-            Game_InfoProvider::RemoveFromFavoritesList(m_trackName, m_trackAuthor, m_hash);
+            InfoProviderRecords::RemoveFromFavoritesList(m_trackName, m_trackAuthor, m_hash);
         else
-            Game_InfoProvider::AddToFavoritesList(m_trackName, m_trackAuthor, m_hash);
+            InfoProviderRecords::AddToFavoritesList(m_trackName, m_trackAuthor, m_hash);
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error toggling favorite from multiplayer ") +
-                                          e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error toggling favorite from multiplayer ") + e.what());
     }
     ShowState();
 }

@@ -5,14 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "multiplayer/PlayerDecalLibrary.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
 namespace {
 
 // The single-play badge's display mode: 0 none, 1 the composed badge, 2 the own image.
-int DisplayMode() { return Game_InfoProvider::ImAlive() ? Game_InfoProvider::ShowSinglePlayerDecal() : 0; }
+int DisplayMode() { return InfoProviderStatics::ImAlive() ? InfoProviderSettings::ShowSinglePlayerDecal() : 0; }
 
 engine::SpriteRenderer* Layer(engine::Transform* parent, const char* name)
 {
@@ -88,7 +90,7 @@ void PlayerDecal::Start()
     }
     const int mode = DisplayMode();
     wrap->SetActive(mode > 0);
-    const PlayerDecalData badge = Game_InfoProvider::MultiPlayerDecalData();
+    const PlayerDecalData badge = InfoProviderRecords::MultiPlayerDecalData();
     SetAll(mode > 0, badge.background, badge.backIcon, badge.frontIcon, badge.rim);
     if (mode != 2) return;
     if (PlayerDecalLibrary::CustomDecalIsLoaded()) {

@@ -12,14 +12,17 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "notes/PlayDriverView.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "state/PowerupRules.h"
 
 namespace orvex {
 
 namespace {
 
-bool Immersion() { return Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->ImmersionMode; }
+bool Immersion() { return InfoProviderStatics::s_instance && InfoProviderLiveSettings::Current()->ImmersionMode; }
 
 void SetActive(engine::GameObject* object, bool active)
 {
@@ -187,16 +190,16 @@ void Game_ScoreManager::LateUpdate()
         currentCombo = shadowCurrentCombo = 0;
         comboWasBreaked = false;
         if (!immersion) {
-            if (Game_InfoProvider::DisplayComboCounter()) ResetComboText();
-            if (Game_InfoProvider::DisplayMultiplierCounter()) ResetMultiplierText();
+            if (InfoProviderSettings::DisplayComboCounter()) ResetComboText();
+            if (InfoProviderSettings::DisplayMultiplierCounter()) ResetMultiplierText();
         }
     }
     if (updateScore) {
         updateScore = false;
-        if (!immersion && Game_InfoProvider::DisplayScoreCounter()) DrawScore();
+        if (!immersion && InfoProviderSettings::DisplayScoreCounter()) DrawScore();
         DrawComboAndMultiplier();
     }
-    if (!immersion && Game_InfoProvider::DisplayTimeCounter() && completion >= m_updateProgressEvery) {
+    if (!immersion && InfoProviderSettings::DisplayTimeCounter() && completion >= m_updateProgressEvery) {
         completion = 0;
         DrawTime();
     }
@@ -235,9 +238,9 @@ std::string Game_ScoreManager::FormatClock(float seconds)
 void Game_ScoreManager::DrawTime()
 {
     if (!m_updateProgressField || !m_trackController) return;
-    const bool practice = Game_InfoProvider::PracticeMode();
+    const bool practice = InfoProviderSettings::PracticeMode();
     const bool remaining =
-        practice ? Game_InfoProvider::ShowTimeRemainingPractice() : Game_InfoProvider::ShowTimeRemainingStage();
+        practice ? InfoProviderSettings::ShowTimeRemainingPractice() : InfoProviderSettings::ShowTimeRemainingStage();
     const float toPlay = m_trackController->SongProgressOnSeconds();
     m_updateProgressField->setText(FormatClock(remaining ? toPlay : m_trackController->SongDurationSeconds() - toPlay));
 }
@@ -260,11 +263,11 @@ void Game_ScoreManager::DrawComboAndMultiplier()
 {
     if (currentCombo == lastCombo) return;
     lastCombo = currentCombo;
-    if (Game_InfoProvider::DisplayComboCounter() && !wrongHandWasUsed && currentCombo > m_showTextAfterComboOf &&
+    if (InfoProviderSettings::DisplayComboCounter() && !wrongHandWasUsed && currentCombo > m_showTextAfterComboOf &&
         m_comboTextField)
         m_comboTextField->setText(FormatN0(currentCombo) + m_comboAfterText);
     const bool reached = !m_comboToInspire.empty() && shadowCurrentCombo >= m_comboToInspire.front();
-    if (Game_InfoProvider::DisplayMultiplierCounter() && (reached || scoreMultiplierPowerupActive) &&
+    if (InfoProviderSettings::DisplayMultiplierCounter() && (reached || scoreMultiplierPowerupActive) &&
         currentComboMulti != TotalMultiplier()) {
         currentComboMulti = TotalMultiplier();
         if (m_scoreTotalMultiplierField)
@@ -278,11 +281,11 @@ void Game_ScoreManager::ShowEndTextMessage(int textIndex)
     const float total = m_trackController ? m_trackController->TotalNotes() : 0.0f;
     const int perfect = CurrentPlayTotals.TotalPerfectNotes;
     std::string key;
-    if (total <= static_cast<float>(perfect) && !Game_InfoProvider::PracticeMode())
+    if (total <= static_cast<float>(perfect) && !InfoProviderSettings::PracticeMode())
         key = "totalPerfectLabel";
     else if (textIndex >= 0 && textIndex < static_cast<int>(m_endTextVariables.size()))
         key = m_endTextVariables[static_cast<size_t>(textIndex)];
-    if (m_endTextField && !key.empty()) m_endTextField->setText(Game_InfoProvider::GetString(key));
+    if (m_endTextField && !key.empty()) m_endTextField->setText(LocalisedText::GetString(key));
     lastEndText = textIndex;
     SetActive(m_endTextWrap, true);
     if (textIndex > 1) SetActive(m_perfectAnimation, true);
@@ -312,7 +315,7 @@ void Game_ScoreManager::ActivateScoreMultiplierPowerup()
     scoreMultiplierPowerupActive = true;
     SetActive(multiplier6XEffects, true);
     maxMultiplier = std::max(TotalMultiplier(), maxMultiplier);
-    if (Game_InfoProvider::DisplayMultiplierCounter()) {
+    if (InfoProviderSettings::DisplayMultiplierCounter()) {
         currentComboMulti = TotalMultiplier();
         if (m_scoreTotalMultiplierField)
             m_scoreTotalMultiplierField->setText(std::to_string(currentComboMulti) + m_scoreMultiplierAfterText);
@@ -324,7 +327,7 @@ void Game_ScoreManager::DeactivateScoreMultiplierPowerup()
     scoreMultiplierPowerupActive = false;
     if (!m_comboToScoreMultiplier.empty() && TotalMultiplier() < m_comboToScoreMultiplier.back())
         SetActive(multiplier6XEffects, false);
-    if (Game_InfoProvider::DisplayMultiplierCounter()) {
+    if (InfoProviderSettings::DisplayMultiplierCounter()) {
         currentComboMulti = TotalMultiplier();
         if (m_scoreTotalMultiplierField)
             m_scoreTotalMultiplierField->setText(std::to_string(currentComboMulti) + m_scoreMultiplierAfterText);

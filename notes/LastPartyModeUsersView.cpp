@@ -6,7 +6,8 @@
 #include "engine/ui/Text.h"
 #include "notes/Game_ScoreSceneController.h"
 #include "notes/LastPartyModeUserItem.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderStatics.h"
 #include "state/OrvexSettings.h"
 #include "state/PartyModeModel.h"
 
@@ -15,7 +16,7 @@ namespace orvex {
 namespace {
 std::vector<std::string>* LastNames()
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    InfoProviderRecords* info = InfoProviderRecords::Current();
     if (!info || !info->orvexSettings) return nullptr;
     auto& names = info->orvexSettings->LastPartyModeUsers;
     if (!names) names.emplace();
@@ -54,8 +55,8 @@ void LastPartyModeUsersView::AddNameToUserList(const std::string& username)
 
 void LastPartyModeUsersView::OnButtonUse(const std::string& username)
 {
-    if (!Game_InfoProvider::s_instance) return;
-    Game_InfoProvider::PartyModeUserName = username;
+    if (!InfoProviderStatics::s_instance) return;
+    InfoProviderStatics::PartyModeUserName = username;
     if (sceneController) sceneController->SaveLocalScore();
 }
 

@@ -5,7 +5,8 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/ui/Text.h"
 #include "notes/PlayDriverView.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderStatics.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ void LineScoreDisplayController::Awake()
 bool LineScoreDisplayController::Muted()
 {
     const PlayDriverView* driver = PlayDriverView::Current();
-    const bool immersion = Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->ImmersionMode;
+    const bool immersion = InfoProviderStatics::s_instance && InfoProviderLiveSettings::Current()->ImmersionMode;
     return driver && (immersion || driver->IsExperienceStage());
 }
 

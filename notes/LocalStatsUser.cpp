@@ -2,7 +2,9 @@
 
 #include "engine/core/CensusEntry.h"
 #include "engine/util/Files.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderStatics.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,18 +50,19 @@ std::string LocalStatsUser::Id(const std::string& folder)
 
 void LocalStatsUser::Install(std::function<std::string()> platformId)
 {
-    Game_InfoProvider::userId = [platformId = std::move(platformId), cached = std::string()]() mutable {
+    CurrentSongState::userId = [platformId = std::move(platformId), cached = std::string()]() mutable {
         if (platformId) {
             std::string id = platformId();
             if (!id.empty()) return id;
         }
-        if (cached.empty() && Game_InfoProvider::s_instance) cached = Id(Game_InfoProvider::s_instance->recordFolder());
+        if (cached.empty() && InfoProviderStatics::s_instance)
+            cached = Id(InfoProviderRecords::Current()->recordFolder());
         return cached;
     };
     s_installed = true;
 }
 
-bool LocalStatsUser::Installed() { return s_installed && static_cast<bool>(Game_InfoProvider::userId); }
+bool LocalStatsUser::Installed() { return s_installed && static_cast<bool>(CurrentSongState::userId); }
 
 }  // namespace orvex
 

@@ -7,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "shell/PreloaderController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderStatics.h"
 
 #include <exception>
 #include <stdexcept>
@@ -22,7 +24,7 @@ void MiniPreloader::Awake()
         m_listening = true;
     }
     m_oneSecondWait = SWITCH_WAIT;
-    Game_InfoProvider::ClearAllStaticRef();
+    InfoProviderStatics::ClearAllStaticRef();
     // The hub shows an empty room: give the target's uploads more of each frame.
     engine::LoadingSettings::SetAsyncUploadTimeSlice(4);
     engine::LoadingSettings::SetAsyncUploadBufferSize(16);
@@ -39,7 +41,7 @@ void MiniPreloader::Start() { StartCoroutine(StartRoutine()); }
 
 void MiniPreloader::AdjustRigRoots(std::initializer_list<engine::GameObject*> roots)
 {
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const InfoProviderLiveSettings* info = InfoProviderLiveSettings::Current();
     if (!info) throw std::runtime_error("no info provider");
     for (engine::GameObject* root : roots) {
         if (!root) continue;
@@ -59,8 +61,8 @@ engine::Routine MiniPreloader::StartRoutine()
     }
     try {
         if (!preloader) throw std::runtime_error("the hub has no preloader");
-        if (Game_InfoProvider::ImAlive())
-            preloader->StartPreloadOperation(Game_InfoProvider::NextSceneToLoad);
+        if (InfoProviderStatics::ImAlive())
+            preloader->StartPreloadOperation(InfoProviderStatics::NextSceneToLoad);
         else if (SceneFlowLinks::SongLibraryExists())
             preloader->StartPreloadOperation(SceneFlowLinks::MainStageSelected());
         else
@@ -98,7 +100,7 @@ engine::Routine MiniPreloader::FinishRoutine()
 
 void MiniPreloader::DirectLoadFallback()
 {
-    Game_InfoProvider::WriteToLogFile("Loader fail, trying direct load");
+    ErrorLogWriter::WriteToLogFile("Loader fail, trying direct load");
     // The menu scene when the library can name it and the engine knows it;
     // otherwise the start-up scene. NextSceneToLoad is not tried again.
     std::string menu;

@@ -15,7 +15,9 @@
 #include "shell/ColoursPageLayout.h"
 #include "shell/LatencyPanelLayout.h"
 #include "shell/PracticePanelLayout.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "ui/Util_ColorPicker.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
@@ -471,13 +473,13 @@ void OtherRows(Game_PauseMenu* m)
     other.Button("Save Chat Bot", [m] { m->SaveTwitchAuthSettings(); });
     // "Chat Bot" shows the stored credentials in the fields: lit while a field shows something else.
     other.OnlyWhen("Chat Bot", [m] {
-        if (!Game_InfoProvider::ImAlive()) return false;
+        if (!InfoProviderStatics::ImAlive()) return false;
         const auto differs = [](const engine::InputField* field, const std::string& stored) {
             return field && field->text() != stored;
         };
-        return differs(m->twitch_userField, Game_InfoProvider::TwitchUserName()) ||
-               differs(m->twitch_channelField, Game_InfoProvider::TwitchChannel()) ||
-               differs(m->twitch_oauthField, Game_InfoProvider::TwitchOAuth());
+        return differs(m->twitch_userField, InfoProviderSettings::TwitchUserName()) ||
+               differs(m->twitch_channelField, InfoProviderSettings::TwitchChannel()) ||
+               differs(m->twitch_oauthField, InfoProviderSettings::TwitchOAuth());
     });
 }
 
@@ -590,7 +592,7 @@ Game_PauseMenu* BuildPauseMenu(engine::GameObject* parent)
     menu->m_colorTexturePreviewPanel = Part(colours, "Texture Preview");
     BuildColorsPanel(menu->m_mainColorPanel);
     BuildTexturesPreview(menu->m_colorTexturePreviewPanel);
-    if (Game_InfoProvider* info = Game_InfoProvider::s_instance; info && info->NotesTexture.empty())
+    if (InfoProviderSession* info = InfoProviderSession::Current(); info && info->NotesTexture.empty())
         info->NotesTexture = AuthoredNoteTextures();
     menu->m_playerDecalPanel = Part(colours, "Badge");
     menu->m_playerDecalPanel->SetActive(false);

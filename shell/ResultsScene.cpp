@@ -16,7 +16,7 @@
 #include "shell/ResultsPartyName.h"
 #include "shell/ResultsRoomRows.h"
 #include "shell/Util_FadeOverlay.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderLiveSettings.h"
 
 namespace orvex {
 
@@ -29,7 +29,7 @@ void BuildResultsMusic(engine::GameObject* root, Game_ScoreSceneController& cont
     auto* music = engine::GameObject::CreateChild(root, "[Music]")->AddComponent<engine::AudioSource>();
     music->setPlayOnAwake(false);
     music->setLoop(true);
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const InfoProviderLiveSettings* info = InfoProviderLiveSettings::Current();
     music->setVolume(info ? info->MusicVolume : 1.0f);
     controller.m_fadeBG = music;
     auto loop = engine::AudioClip::LoadFromFile(std::filesystem::path(engine::Application::streamingAssetsPath()) /

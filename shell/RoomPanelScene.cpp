@@ -23,7 +23,9 @@
 #include "online/views/LeaderboardManagementController.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/LocalisedText.h"
 #include "ui/widgets/LaserClick.h"
 #include "ui/widgets/VRKey.h"
 
@@ -111,7 +113,7 @@ void LinkMenu(SongSelectionManager* menu, MultiplayerRoomController* panel)
         Game_Track_Kelvo* selected = m->SelectedGameTrack();
         if (!selected || selected->m_name.empty() || selected->LeaderboardHash != chart.LeaderboardHash)
             m->SetSelectedGametrackData(chart, true);
-        if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+        if (InfoProviderSession* info = InfoProviderSession::Current())
             m->SetTrackDifficulty(static_cast<int>(info->CurrentDifficulty));
         m->UpdateSpinModeFromMultiplayer();
         m->UpdateSpiralModeFromMultiplayer();
@@ -147,7 +149,7 @@ void LinkMenu(SongSelectionManager* menu, MultiplayerRoomController* panel)
         if (m && m->tryGetLeaderboardFromServer) m->tryGetLeaderboardFromServer();
     };
     hooks.playReadyAnnouncer = [] {
-        if (Game_InfoProvider::AnnouncerVoice() <= 0) return;
+        if (InfoProviderSettings::AnnouncerVoice() <= 0) return;
         if (auto* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(READY_ANNOUNCER_CLIP);
     };
     // The prompt hides the panel while it asks, so the panel is reached by its handle.
@@ -165,7 +167,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     auto* panel = root->AddComponent<MultiplayerRoomController>();
 
     panel->roomTitleField = Label(root, "RoomTitle");
-    panel->loadingLabel = Label(root, "Loading", Game_InfoProvider::GetString("labelLoading"));
+    panel->loadingLabel = Label(root, "Loading", LocalisedText::GetString("labelLoading"));
     panel->preloader = Child(root, "Preloader");
 
     // The song.
@@ -176,7 +178,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     panel->difficultyField = Label(song, "Difficulty");
     panel->coverImage = Child(song, "Cover")->AddComponent<engine::RawImage>();
     panel->experienceLabel =
-        Label(song, "ExperienceLabel", Game_InfoProvider::GetString("labelPlayOnItsStage"))->gameObject();
+        Label(song, "ExperienceLabel", LocalisedText::GetString("labelPlayOnItsStage"))->gameObject();
     panel->experienceLabel->SetActive(false);
     engine::GameObject* icons = Child(song, "IconsWrap");
     panel->iconsWrap = icons;
@@ -204,7 +206,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     VRKey::Make(favorites->gameObject(), "ToggleFavorite", "Favorite", [favorites] { favorites->ToggleFavorite(); });
     panel->favoritesController = favorites;
     panel->noSongSelectedView =
-        Label(root, "NoSongSelected", Game_InfoProvider::GetString("labelMultNoSongSelected"))->gameObject();
+        Label(root, "NoSongSelected", LocalisedText::GetString("labelMultNoSongSelected"))->gameObject();
     panel->noSongSelectedView->SetActive(false);
     panel->leaderboardWrap = Child(root, "LeaderboardWrap", false);
 
@@ -223,7 +225,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
         panel->playButton = play->gameObject();
     }
     panel->waitForSongMessage =
-        Label(owner, "WaitForSong", Game_InfoProvider::GetString("labelMultWaitSong"))->gameObject();
+        Label(owner, "WaitForSong", LocalisedText::GetString("labelMultWaitSong"))->gameObject();
     panel->waitForSongMessage->SetActive(false);
     VRKey access = VRKey::Make(owner, "ToggleRoomAccessLevel", "", [panel] { panel->ToggleRoomAccessLevel(); });
     panel->accessLevelLabel = access.label;
@@ -242,7 +244,7 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
     panel->readyButtonLabel = ready.label;
 
     // Wins (or the host's settings in their place), and the time left.
-    panel->winsTitleField = Label(root, "WinsTitle", Game_InfoProvider::GetString("labelWins"));
+    panel->winsTitleField = Label(root, "WinsTitle", LocalisedText::GetString("labelWins"));
     panel->timeLeftField = Label(root, "TimeLeft");
     panel->winsField = Child(root, "WinsField");
     panel->hostSettingsWrap = Child(root, "HostSettings", false);
@@ -260,15 +262,15 @@ MultiplayerRoomController* BuildRoomPanel(SongSelectionManager* menu)
             engine::Vector3(0.0f, -0.14f * static_cast<float>(i), 0.0f));
     const std::pair<engine::Handle<engine::Text>&, std::string> shown[] = {
         {panel->pushToTalkLabel,
-         Panel::PushToTalkLabels()[static_cast<std::size_t>(std::clamp(Game_InfoProvider::PushToTalk(), 0, 4))]},
+         Panel::PushToTalkLabels()[static_cast<std::size_t>(std::clamp(InfoProviderSettings::PushToTalk(), 0, 4))]},
         {panel->voiceChatLabel,
-         Panel::VoiceChatLabels()[static_cast<std::size_t>(std::clamp(Game_InfoProvider::VoiceChat(), 0, 1))]},
+         Panel::VoiceChatLabels()[static_cast<std::size_t>(std::clamp(InfoProviderSettings::VoiceChat(), 0, 1))]},
         {panel->voiceChatFadeLabel, Panel::VoiceChatFadeLabels()[static_cast<std::size_t>(
-                                        std::clamp(Game_InfoProvider::MusicFadeForVoiceChatEnabled(), 0, 2))]},
+                                        std::clamp(InfoProviderSettings::MusicFadeForVoiceChatEnabled(), 0, 2))]},
         {panel->announcerLabel,
-         Panel::AnnouncerLabels()[static_cast<std::size_t>(std::clamp(Game_InfoProvider::AnnouncerVoice(), 0, 1))]},
+         Panel::AnnouncerLabels()[static_cast<std::size_t>(std::clamp(InfoProviderSettings::AnnouncerVoice(), 0, 1))]},
     };
-    for (const auto& [label, key] : shown) label->setText(Game_InfoProvider::GetString(key));
+    for (const auto& [label, key] : shown) label->setText(LocalisedText::GetString(key));
 
     // The players, one recycled row each.
     // The rows are drawn in tenths of a row's length, scaled to the panel's

@@ -49,7 +49,7 @@
 #include "stages/effects/GlitchCameraShader.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/recordroom/Game_VinylSleeve.h"
 #include "ui/recordroom/Keyboard.h"
@@ -369,7 +369,7 @@ void BuildMenuRoom()
 
 void BuildPersistentObjects()
 {
-    Game_InfoProvider::Create();
+    InfoProviderStatics::Create();
     engine::GameObject::Create("[Serializer]")->AddComponent<Serializer>();
 
     // Built inactive so the song components and values are in place before

@@ -13,7 +13,10 @@
 #include "engine/util/Files.h"
 #include "engine/util/NumberText.h"
 #include "play/GameControlManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "state/OrvexSettings.h"
 #include "ui/pause/Game_PauseMenu.h"
 
@@ -67,7 +70,7 @@ bool guarded(const char* callName, Fn&& fn)
 bool registeredReset = false;
 
 // The selected song index; without the state object (tests, early start) 0.
-int currentVinyl() { return Game_InfoProvider::ImAlive() ? Game_InfoProvider::CurrentVinyl() : 0; }
+int currentVinyl() { return InfoProviderStatics::ImAlive() ? InfoProviderSettings::CurrentVinyl() : 0; }
 
 }  // namespace
 
@@ -184,8 +187,8 @@ const std::vector<mods::TrackData>& Util_ModFinder::TracksForProxy()
         installedTracks = songFinder.TrackList ? songFinder.TrackList() : std::vector<std::shared_ptr<Chart>>{};
     if (!tracksForProxy) {
         auto mode = OrvexSettings::ModifiersMode::None;
-        if (Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings)
-            mode = Game_InfoProvider::s_instance->orvexSettings->SelModsMode;
+        if (InfoProviderStatics::s_instance && InfoProviderRecords::Current()->orvexSettings)
+            mode = InfoProviderRecords::Current()->orvexSettings->SelModsMode;
         std::vector<mods::TrackData> list;
         for (const auto& chart : *installedTracks) {
             if (!chart) continue;
@@ -276,7 +279,7 @@ void KeepUnreadableAutoload(const fs::path& autoload, const std::string& why)
     line +=
         kept ? "; its bytes are kept in " + kept->filename().string() : "; no copy could be kept: " + kept.message();
     engine::Log::Error(line);
-    Game_InfoProvider::WriteToLogFile(line);
+    ErrorLogWriter::WriteToLogFile(line);
 }
 
 }  // namespace

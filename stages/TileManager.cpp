@@ -2,13 +2,14 @@
 
 #include "charts/OrvexsFinder.h"
 #include "engine/core/CensusEntry.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex::Util::Effects {
 
 float TileManager::SlideSpeed() const
 {
-    if (!Game_InfoProvider::ImAlive() || Game_InfoProvider::s_instance->StaticBackground ||
+    if (!InfoProviderStatics::ImAlive() || InfoProviderLiveSettings::Current()->StaticBackground ||
         !OrvexsFinder::FilesLoaded())
         return 0;
     return m_speed * 1.5f;

@@ -81,6 +81,9 @@ struct TrackSelection : SongForPlay {
 // Made once, as the process-wide state's base; never deleted through this type.
 class CurrentSongState : public SongForPlay {  // NOLINT(cppcoreguidelines-virtual-class-destructor)
 public:
+    // The process-wide state's current song; null while there is no instance.
+    static CurrentSongState* Current();
+
     // --- current song (the rest of it in SongForPlay) ---------------------
     std::string SongDifficulty;  // upper case
     std::string maxComboKey;

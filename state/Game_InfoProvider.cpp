@@ -39,10 +39,88 @@ const char* PlatformNewline();
 
 namespace {
 
-template <class R>
-std::unique_ptr<R> CopyOf(const std::unique_ptr<R>& record)
+// Start-up steps of the first instance; they need only its public parts.
+
+void ApplySettingsDefaults(Game_InfoProvider& info)
 {
-    return record ? std::make_unique<R>(*record) : nullptr;
+    try {
+        info.SetSettingsDefaults();
+    } catch (...) {
+        ErrorLogWriter::WriteToLogFile("Settins defaults parsing error");
+        info.orvexSettings = std::make_unique<OrvexSettings>();
+        info.SetSettingsDefaults();
+    }
+}
+
+std::vector<DefaultUsersBadges> BuiltInBadgeUsers()
+{
+    // Our own staff and community names: platform (0 headset store, 1 Steam,
+    // 2 Viveport, 3 arcade, 4 PlayStation) and badge kind (1 mapper, 2
+    // developer, 3 bot, 4 tester, 5 modder).
+    return {
+        {"maren.vold", 0, 2},   {"tobiaskrell", 0, 2}, {"ilsa_fenwick", 1, 2}, {"quillon", 0, 1},
+        {"beatsmith_ro", 0, 1}, {"noctavia", 1, 1},    {"harrowlane", 0, 1},   {"orvexbot", 0, 3},
+        {"orvexbot", 1, 3},     {"pell.amsel", 0, 4},  {"wrenna_t", 2, 4},     {"kodiak.lune", 0, 5},
+        {"skiffwright", 1, 5},  {"dunmore_ia", 3, 4},  {"vesperkai", 4, 1},
+    };
+}
+
+void WritePowerupDefaults()
+{
+    PowerupRules::scoreMultiplierDisabled = true;
+    PowerupRules::scoreMultiplier = true;
+    PowerupRules::scoreMultiplierBonus = 3;
+    PowerupRules::scoreMultiplierBonusDuration = 15;
+    PowerupRules::scoreMultiplierBonusOptions = {0, 3, 6, 9};
+    PowerupRules::zWarp = true;
+    PowerupRules::zWarpBonusScale = 3;
+    PowerupRules::zWarpBonusScaleMin = 0.35f;
+    PowerupRules::zWarpBonusDuration = 15;
+    PowerupRules::vanishNotes = true;
+    PowerupRules::vanishDistance = 0.75f;
+    PowerupRules::vanishBonusDuration = 15;
+    PowerupRules::shieldPowerup = true;
+    PowerupRules::shieldDeflects = true;
+    PowerupRules::shieldDeflectDuration = 1;
+    PowerupRules::shieldBonusDuration = 5;
+    PowerupRules::colorPowerup = true;
+    PowerupRules::colorMax = 224;
+    PowerupRules::colorMin = 32;
+    PowerupRules::colorRandom = engine::Color::white;
+    PowerupRules::colorBonusDuration = 15;
+    PowerupRules::prismatic = true;
+    PowerupRules::prismaticBonusDuration = 15;
+    PowerupRules::zorbits = true;
+    PowerupRules::zorbitsCount = 3;
+    PowerupRules::zorbitsBonusDuration = 15;
+    PowerupRules::smol = true;
+    PowerupRules::smolScale = 0.5f;
+    PowerupRules::smolBonusDuration = 15;
+    PowerupRules::enbiggen = true;
+    PowerupRules::enbiggenScale = 3;
+    PowerupRules::enbiggenBonusDuration = 15;
+}
+
+void RepairModifiersProfile(Game_InfoProvider& info)
+{
+    const ModifiersProfile& stored = info.orvexSettings->CurrentSelectedModifiersProfile;
+    constexpr std::size_t supported = ModifiersProfile::TOTAL_AMOUNT_MODIFIERS_SUPPORTED;
+    if (!stored.ModIndexValue || stored.ModIndexValue->size() == supported) return;
+
+    ErrorLogWriter::WriteToLogFile("CurrentSelectedModifiersProfile List and DB is incompatible, trying to fix");
+    const std::vector<std::int32_t>& values = *stored.ModIndexValue;
+    if (values.size() > supported) {
+        // The values do not fit the supported list; the stored profile stays.
+        ErrorLogWriter::WriteToLogFile(
+            "There was a error fixing CurrentSelectedModifiersProfile the stored list holds " +
+            std::to_string(values.size()) + " values, more than " + std::to_string(supported));
+        return;
+    }
+    ModifiersProfile fixed = stored;
+    std::vector<std::int32_t> list(supported, 0);
+    std::copy(values.begin(), values.end(), list.begin());
+    fixed.ModIndexValue = std::move(list);
+    info.SetCurrentSelectedModifiersProfile(fixed);
 }
 
 }  // namespace
@@ -57,27 +135,24 @@ Game_InfoProvider::~Game_InfoProvider() = default;
 
 // A copy (Instantiate of the scene object) carries its own records; it is a
 // second instance and removes itself when it wakes.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): a copy's live values start from their defaults, on purpose
 Game_InfoProvider::Game_InfoProvider(const Game_InfoProvider& other)
     : engine::Behaviour(other),
       CurrentSongState(other),
-      orvexSettings(CopyOf(other.orvexSettings)),
-      orvexAvatarsSettings(CopyOf(other.orvexAvatarsSettings)),
-      playedSongs(CopyOf(other.playedSongs)),
-      favoritesSongs(CopyOf(other.favoritesSongs)),
-      orvexStrings(CopyOf(other.orvexStrings)),
-      twitchAuth(CopyOf(other.twitchAuth)),
-      partyModeScores(CopyOf(other.partyModeScores)),
-      songStats(CopyOf(other.songStats)),
-      multiPlayerDecalData(other.multiPlayerDecalData),
+      InfoProviderRecords(other),
+      // The live settings and session values are not copied: they start from
+      // their defaults, as they always have in a copy.
+      InfoProviderLiveSettings(),
+      InfoProviderSession(),
       userRecords(std::make_unique<UserRecords>(*this)),
       roomSession(std::make_unique<RoomSession>(*this)),
       nonStopQueue(std::make_unique<NonStopQueue>(*this))
 {
 }
 
-Game_InfoProvider* Game_InfoProvider::Create()
+Game_InfoProvider* InfoProviderStatics::Create()
 {
-    engine::GameObject* go = engine::GameObject::Create(OBJECT_NAME);
+    engine::GameObject* go = engine::GameObject::Create(Game_InfoProvider::OBJECT_NAME);
     return go->AddComponent<Game_InfoProvider>();
 }
 
@@ -87,9 +162,9 @@ void Game_InfoProvider::SetInstance(Game_InfoProvider* instance)
     s_instance = instance;
 }
 
-void Game_InfoProvider::ResetStatics()
+void InfoProviderStatics::ResetStatics()
 {
-    SetInstance(nullptr);
+    Game_InfoProvider::SetInstance(nullptr);
     NextSceneToLoad.clear();
     TutorialMode = false;
     TutorialType = TType::Basic;
@@ -126,12 +201,12 @@ void Game_InfoProvider::ResetStatics()
     IsOnDebugMode = false;
     EmitterGhostBaseline = 6.0f;
     PlayerBanned = 5;
-    UserAuthenticationCompleteAction.Clear();
+    Game_InfoProvider::UserAuthenticationCompleteAction.Clear();
 }
 
 void Game_InfoProvider::OnAuthenticationComplete() { UserAuthenticationCompleteAction.Raise(); }
 
-void Game_InfoProvider::ClearAllStaticRef()
+void InfoProviderStatics::ClearAllStaticRef()
 {
     // Every per-scene singleton registered its instance pointer when it woke.
     engine::SceneSingletons::ClearAll();
@@ -163,8 +238,8 @@ void Game_InfoProvider::Awake()
     (void)OrvexFileManager::GetUserContentSaveFolder("/", false);
 
     userRecords->ReadUserFiles();
-    ApplySettingsDefaults();
-    MakeDefaultUserBadges();
+    ApplySettingsDefaults(*this);
+    defaultUserBadges = BuiltInBadgeUsers();
 
     checkInternetConnection();
     HasInternetConection = true;
@@ -180,7 +255,7 @@ void Game_InfoProvider::Awake()
     if (orvexSettings->TimesOpenedBeforeCanShowNews < std::numeric_limits<std::int32_t>::max())
         orvexSettings->TimesOpenedBeforeCanShowNews += 1;
     SetDisplayFrecuency();
-    RepairModifiersProfile();
+    RepairModifiersProfile(*this);
 }
 
 void Game_InfoProvider::OnEnable()
@@ -221,87 +296,6 @@ void Game_InfoProvider::OnApplicationQuit()
     } catch (...) {
         WriteToLogFile("There was a error killing all tweens");
     }
-}
-
-void Game_InfoProvider::ApplySettingsDefaults()
-{
-    try {
-        SetSettingsDefaults();
-    } catch (...) {
-        WriteToLogFile("Settins defaults parsing error");
-        orvexSettings = std::make_unique<OrvexSettings>();
-        SetSettingsDefaults();
-    }
-}
-
-void Game_InfoProvider::MakeDefaultUserBadges()
-{
-    // Our own staff and community names: platform (0 headset store, 1 Steam,
-    // 2 Viveport, 3 arcade, 4 PlayStation) and badge kind (1 mapper, 2
-    // developer, 3 bot, 4 tester, 5 modder).
-    defaultUserBadges = {
-        {"maren.vold", 0, 2},   {"tobiaskrell", 0, 2}, {"ilsa_fenwick", 1, 2}, {"quillon", 0, 1},
-        {"beatsmith_ro", 0, 1}, {"noctavia", 1, 1},    {"harrowlane", 0, 1},   {"orvexbot", 0, 3},
-        {"orvexbot", 1, 3},     {"pell.amsel", 0, 4},  {"wrenna_t", 2, 4},     {"kodiak.lune", 0, 5},
-        {"skiffwright", 1, 5},  {"dunmore_ia", 3, 4},  {"vesperkai", 4, 1},
-    };
-}
-
-void Game_InfoProvider::WritePowerupDefaults()
-{
-    PowerupRules::scoreMultiplierDisabled = true;
-    PowerupRules::scoreMultiplier = true;
-    PowerupRules::scoreMultiplierBonus = 3;
-    PowerupRules::scoreMultiplierBonusDuration = 15;
-    PowerupRules::scoreMultiplierBonusOptions = {0, 3, 6, 9};
-    PowerupRules::zWarp = true;
-    PowerupRules::zWarpBonusScale = 3;
-    PowerupRules::zWarpBonusScaleMin = 0.35f;
-    PowerupRules::zWarpBonusDuration = 15;
-    PowerupRules::vanishNotes = true;
-    PowerupRules::vanishDistance = 0.75f;
-    PowerupRules::vanishBonusDuration = 15;
-    PowerupRules::shieldPowerup = true;
-    PowerupRules::shieldDeflects = true;
-    PowerupRules::shieldDeflectDuration = 1;
-    PowerupRules::shieldBonusDuration = 5;
-    PowerupRules::colorPowerup = true;
-    PowerupRules::colorMax = 224;
-    PowerupRules::colorMin = 32;
-    PowerupRules::colorRandom = engine::Color::white;
-    PowerupRules::colorBonusDuration = 15;
-    PowerupRules::prismatic = true;
-    PowerupRules::prismaticBonusDuration = 15;
-    PowerupRules::zorbits = true;
-    PowerupRules::zorbitsCount = 3;
-    PowerupRules::zorbitsBonusDuration = 15;
-    PowerupRules::smol = true;
-    PowerupRules::smolScale = 0.5f;
-    PowerupRules::smolBonusDuration = 15;
-    PowerupRules::enbiggen = true;
-    PowerupRules::enbiggenScale = 3;
-    PowerupRules::enbiggenBonusDuration = 15;
-}
-
-void Game_InfoProvider::RepairModifiersProfile()
-{
-    const ModifiersProfile& stored = orvexSettings->CurrentSelectedModifiersProfile;
-    constexpr std::size_t supported = ModifiersProfile::TOTAL_AMOUNT_MODIFIERS_SUPPORTED;
-    if (!stored.ModIndexValue || stored.ModIndexValue->size() == supported) return;
-
-    WriteToLogFile("CurrentSelectedModifiersProfile List and DB is incompatible, trying to fix");
-    const std::vector<std::int32_t>& values = *stored.ModIndexValue;
-    if (values.size() > supported) {
-        // The values do not fit the supported list; the stored profile stays.
-        WriteToLogFile("There was a error fixing CurrentSelectedModifiersProfile the stored list holds " +
-                       std::to_string(values.size()) + " values, more than " + std::to_string(supported));
-        return;
-    }
-    ModifiersProfile fixed = stored;
-    std::vector<std::int32_t> list(supported, 0);
-    std::copy(values.begin(), values.end(), list.begin());
-    fixed.ModIndexValue = std::move(list);
-    SetCurrentSelectedModifiersProfile(fixed);
 }
 
 float Game_InfoProvider::PauseButtonDelayValue()

@@ -15,6 +15,9 @@
 #include "state/DefaultUsersBadges.h"
 #include "state/DisplayAndAudioOptions.h"
 #include "state/ErrorLogWriter.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSession.h"
 #include "state/InfoProviderSettings.h"
 #include "state/InfoProviderStatics.h"
 #include "state/InternetCheck.h"
@@ -91,7 +94,10 @@ class Game_InfoProvider : public engine::Behaviour,
                           public InfoProviderSettings,
                           public ModifierSelection,
                           public DisplayAndAudioOptions,
-                          public BodyPlacement {
+                          public BodyPlacement,
+                          public InfoProviderRecords,
+                          public InfoProviderLiveSettings,
+                          public InfoProviderSession {
     // The error log and the texts reach the instance's log path and strings
     // table; code that needs only them includes their own headers.
     friend class ErrorLogWriter;
@@ -100,6 +106,8 @@ class Game_InfoProvider : public engine::Behaviour,
     friend class ModifierSelection;
     friend class DisplayAndAudioOptions;
     friend class BodyPlacement;
+    friend class InfoProviderRecords;
+    friend class InfoProviderStatics;
 
 public:
     static constexpr const char* OBJECT_NAME = "[InfoProvider]";
@@ -108,10 +116,7 @@ public:
     ~Game_InfoProvider() override;
     Game_InfoProvider(const Game_InfoProvider&);
 
-    // Makes "[InfoProvider]" with this component in the current scene (or the
-    // scene being built); outside a scene builder its creation runs inside
-    // this call.
-    static Game_InfoProvider* Create();
+    // Create comes from InfoProviderStatics (state/InfoProviderStatics.h).
 
     // --- constants ------------------------------------------------------------
 
@@ -127,8 +132,7 @@ public:
     static constexpr float MIN_RENDER_SCALE = 0.6f;
     static constexpr float DEFAULT_HEIGHT = 1.68f;
     static constexpr float MIN_INTERVAL_BETWEEN_LOGS = 1.0f;
-    static constexpr float seatedModeHorizontalDefault = 1.76f;
-    static constexpr float seatedModeVerticalDefault = 1.32f;
+    // seatedModeHorizontalDefault and seatedModeVerticalDefault come from InfoProviderLiveSettings.
     static constexpr float MAX_ORB_POSITION = 0.05f;
     static constexpr float MAX_ORB_ROTATION = 360.0f;
     static constexpr int maxNetPlayers = 10;
@@ -146,134 +150,23 @@ public:
 
     // --- process-wide statics (kept across scene loads; ResetStatics restores them)
     //
-    // s_instance, ImAlive and the hand-over statics come from
-    // InfoProviderStatics (state/InfoProviderStatics.h).
+    // s_instance, ImAlive, the hand-over statics, ClearAllStaticRef and
+    // ResetStatics come from InfoProviderStatics (state/InfoProviderStatics.h).
 
     // Raised when the game server's login sequence has ended.
     static inline engine::Event<> UserAuthenticationCompleteAction;
     static void OnAuthenticationComplete();
 
-    // Sets the static instance of every per-scene singleton to none (nothing
-    // is destroyed). The loading hub calls it when it starts, so a scene never
-    // sees the singletons of the scene before it. The persistent singletons,
-    // this one among them, are not touched.
-    static void ClearAllStaticRef();
-
-    // Every static of this class back to its value at process start (tests).
-    static void ResetStatics();
-
     // --- records read from the user's files (null: not there) -----------------
 
-    std::unique_ptr<OrvexSettings> orvexSettings;
-    std::unique_ptr<OrvexAvatarsSettings> orvexAvatarsSettings;
-    std::unique_ptr<PlayedSongs> playedSongs;
-    std::unique_ptr<FavoritesSongs> favoritesSongs;
-    std::unique_ptr<Strings> orvexStrings;
-    std::unique_ptr<TwitchAuthSettings> twitchAuth;
-    std::unique_ptr<PartyModeModel> partyModeScores;
-    std::unique_ptr<UserSongStats> songStats;
-    PlayerDecalData multiPlayerDecalData;
+    // (orvexSettings and the other records come from InfoProviderRecords, state/InfoProviderRecords.h.)
 
-    // Path of the folder that holds the user's files (empty before creation).
-    const std::string& recordFolder() const { return m_recordFolder; }
+    // recordFolder() comes from InfoProviderRecords too.
 
-    // --- live copies of settings (copied in at creation, back on Save) --------
-
-    int tip = 0;
-    int SFXEnabled = 1;
-    bool GlichEnabled = false;
-    float CenterOffset = 0.0f;
-    float TopOffset = 0.0f;
-    float BottomOffset = 0.0f;
-    bool UseSongTime = false;
-    float MusicVolume = 0.0f;
-    float SFXVolume = 0.0f;
-    float RenderViewportScale = 0.0f;
-    bool AllowGlow = false;
-    bool SwitchControllColors = false;
-    bool ImmersionMode = false;
-    int LinesQuality = 0;
-    bool StaticBackground = false;
-    float GripScale = 0.0f;
-    int ScaleUnit = 0;
-    float SavedHeight = 0.0f;
-    bool AutoHeight = false;
-    std::string DefaultIndicatorColorLeft;
-    std::string DefaultIndicatorColorRight;
-    std::string OneHandSpecialIndicatorColor;
-    std::string TwoHandSpecialIndicatorColor;
-    bool LineColorFill = false;
-    float RoomAdjustX = 0.0f;
-    float RoomAdjustY = 0.0f;
-    float RoomAdjustZ = 0.0f;
-    float RoomAdjustRotation = 0.0f;
-    bool showTimeRemainingStage = true;
-    bool showTimeRemainingPractice = false;
-    bool seatedModeEnabled = false;
-    float seatedModeHorizontal = seatedModeHorizontalDefault;
-    float seatedModeVertical = seatedModeVerticalDefault;
-    float seatedModeVerticalObstacleAdjustment = 0.25f;
-    float seatedModeHorizontalObstacleAdjustment = 0.25f;
-    bool bHapticsEnabled = false;
-    int spiralUnlockLevel = 1;
-    int spiralHighestLevelAnimated = 0;
-    int spiralHighestLevelAnimatedCheck = 0;
-    bool showSpiralTutorialPanel = true;
-    bool arcadeGiftOpened = false;
-    bool showMultiPlayerDecal = true;
-    int showSinglePlayerDecal = 1;
-    int currentLanguageIndex = 0;
-
-    // --- other live values of the session (never saved) ----------------------
-
-    TrackDifficulty CurrentDifficulty = TrackDifficulty::Easy;
-    bool CanUpdateLeaderboard = false;
-    bool HasBeenInitialized = false;
-    // The floor's distance below the headset as the last floor calibration measured it.
-    float AproxFloorDistance = 0.0f;
-    // (The current song's fields and the run results live in CurrentSongState.)
-    bool LeaderBoardsEnabled = true;
-    // (The hits of the last play by quality are the score manager's
-    // Game_ScoreManager::CurrentPlayTotals.)
-    bool DoOhGlowFlash = false;
-    bool DoOhGlowFadeOut = false;
-    bool DoOhGlowFadeIn = false;
-    std::vector<std::shared_ptr<engine::Texture>> NotesTexture;
-    int UserMultiplayerBanStatus = 0;
-    float lastRenderScale = 1.0f;
-    bool canSaveWhenBackground = true;
-    float psvrLastSave = 0.0f;
-    float PSVR_MAX_SAVE_TIME = 5.0f;
-    bool AllowExperienceInMultiplayer = true;
-    std::vector<std::string> FriendsLUT;
-
-    bool practiceMode = false;
-    bool practiceLoopEnabled = false;
-    bool practiceFlagForJump = false;
-    bool practiceFlagForLoop = false;
-    bool practiceFlagLoopDisabled = false;
-    int practiceTimeToLoop = 0;
-    float practicePlaySpeed = 1.0f;
-    int practiceTimeToStart = 0;
-    int spinChallengeModeEnabled = 0;
-    PowerupMode powerupModeEnabled = PowerupMode::None;
-    SongListSortFilterSaveObject savedSongListSortFilterSettings;
-
-    // The built-in special users whose board rows carry a badge.
-    std::vector<orvex::DefaultUsersBadges> defaultUserBadges;
-    // The local player's networked object while in a room.
-    engine::Handle<SessionPlayerBadge> CurrentSessionPlayer;
-
-    // Tables indexed by settings values.
-    const std::array<float, 6> m_waterBreakTimes = {0, 10, 15, 30, 45, 60};  // minutes, by WaterBreakTimer
-    const std::array<int, 4> wallsIntensityValues = {1000, 500, 200, 50};    // by WallsIntesity
-    const std::array<int, 3> antiAliasingValues = {0, 2, 4};                 // by AntiAliasing
-    const std::array<const char*, 4> texQualityLabels = {"valueLow", "valueNorm", "valueHigh", "valueMax"};
-    const std::array<const char*, 3> antiAlisingLabels = {"valueOFF", "value2X", "value4X"};
-    const std::array<const char*, 3> anisotropicFilteringLabels = {"valueOFF", "valuePerTex", "valueForOn"};
-    const std::array<const char*, 4> glowLevelLabels = {"valueOFF", "valueLow", "valueMedium", "valueHigh"};
-    const std::array<const char*, 4> showPowerUpsSendingUserNameLabels = {"valueOFF", "powerUpsBoth", "powerUpsOnSend",
-                                                                          "powerUpsOnReceive"};
+    // The live copies of the settings (tip, MusicVolume, ImmersionMode …) come
+    // from InfoProviderLiveSettings (state/InfoProviderLiveSettings.h); the
+    // session's other live values (CurrentDifficulty, the practice flags,
+    // NotesTexture …) from InfoProviderSession (state/InfoProviderSession.h).
 
     // --- settings file ----------------------------------------------------------
 
@@ -282,32 +175,11 @@ public:
     // saved song-list position before onboarding is complete, and replaces a
     // blank badge by a preset. Throws when there is no settings record.
     void SetSettingsDefaults();
-    // Copies the live fields back into the record and writes every user file.
-    void Save();
-    // Writes, in this order, "settings.bin", "played.bin", "favorites.bin",
-    // "partymode.bin", "songstats.bin", "decal.bin" and
-    // "Avatars/avatars.settings.bin"; the first failure is logged and stops
-    // the rest (the later files keep their contents).
-    void FlushDataToDisk();
+    // Save and FlushDataToDisk come from InfoProviderRecords (state/InfoProviderRecords.h).
 
     // --- played songs, favourites, badge ---------------------------------------
-
-    static bool IsOnPlayedList(const std::string& song);
-    // Adds a name once and writes "played.bin" at once.
-    static void AddToPlayedList(const std::string& song);
-    // False for an empty name or author.
-    static bool IsFavoritesList(const std::string& song, const std::string& author, const std::string& hash);
-    static void AddToFavoritesList(const std::string& song, const std::string& artist, const std::string& hash);
-    static void RemoveFromFavoritesList(const std::string& song, const std::string& artist, const std::string& hash);
-    // The badge; all zero without an instance.
-    static PlayerDecalData MultiPlayerDecalData();
-    // Stores the badge and hands it to the current session player.
-    static void SetMultiPlayerDecalData(const PlayerDecalData& decal);
-    // Reads "decal.bin" into the badge.
-    void LoadPlayerDecalData();
-    static void SavePlayedToDisk();
-    static void SaveFavoiteToDisk();
-    static void SaveDecalToDisk();
+    //
+    // IsOnPlayedList, the favourites and the badge come from InfoProviderRecords.
 
     // --- error log ------------------------------------------------------------
 
@@ -434,15 +306,8 @@ public:
 
     // --- experience stages and the score upload -----------------------------------
 
-    // The next play is an experience stage chosen in spin, in spiral mode.
-    bool WasASpinExperience = false;
-    bool WasASpiralExperience = false;
-    // The last play was on an experience stage (set by the driver).
-    bool WasLastPlayAndExperience = false;
-    // The play is one of the online challenges.
-    bool OnChallengePlay = false;
-    // Challenge play: the chosen stage's scene, read by the challenge's start.
-    std::string _scene;
+    // The experience and challenge flags (WasASpinExperience, OnChallengePlay,
+    // _scene …) come from InfoProviderSession (state/InfoProviderSession.h).
 
     // Starts the upload of the finished play's score (shell/Game_InfoProviderUpload.cpp).
     // Nothing in party mode; after more than 2 failed retries it writes the
@@ -584,12 +449,6 @@ private:
     }
     static OrvexSettings& Settings() { return Record(Self().orvexSettings); }
 
-    void ApplySettingsDefaults();
-    void MakeDefaultUserBadges();
-    void WritePowerupDefaults();
-    void RepairModifiersProfile();
-
-    std::string m_recordFolder;
     std::string m_logFilePath;
     std::string m_logNewline = "\n";  // the platform's, fixed at creation for writers on any thread
     engine::Log::Token m_logHandler = 0;

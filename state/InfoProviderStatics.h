@@ -63,6 +63,20 @@ public:
     static inline std::uint8_t PlayerBanned = 5;
 
     static bool ImAlive() { return s_instance != nullptr; }
+
+    // Makes "[InfoProvider]" with the state object in the current scene (or
+    // the scene being built); outside a scene builder its creation runs
+    // inside this call.
+    static Game_InfoProvider* Create();
+
+    // Sets the static instance of every per-scene singleton to none (nothing
+    // is destroyed). The loading hub calls it when it starts, so a scene never
+    // sees the singletons of the scene before it. The persistent singletons,
+    // the state object among them, are not touched.
+    static void ClearAllStaticRef();
+
+    // Every static of the state object back to its value at process start (tests).
+    static void ResetStatics();
 };
 
 }  // namespace orvex

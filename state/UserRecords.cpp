@@ -505,32 +505,7 @@ void UserRecords::SaveDecalToDisk()
 // --- the facade's names -------------------------------------------------------------
 
 void Game_InfoProvider::SetSettingsDefaults() { userRecords->SetSettingsDefaults(); }
-void Game_InfoProvider::Save() { userRecords->Save(); }
-void Game_InfoProvider::FlushDataToDisk() { userRecords->FlushDataToDisk(); }
-void Game_InfoProvider::LoadPlayerDecalData() { userRecords->LoadPlayerDecalData(); }
-bool Game_InfoProvider::IsOnPlayedList(const std::string& song) { return UserRecords::IsOnPlayedList(song); }
-void Game_InfoProvider::AddToPlayedList(const std::string& song) { UserRecords::AddToPlayedList(song); }
-bool Game_InfoProvider::IsFavoritesList(const std::string& song, const std::string& author, const std::string& hash)
-{
-    return UserRecords::IsFavoritesList(song, author, hash);
-}
-void Game_InfoProvider::AddToFavoritesList(const std::string& song, const std::string& artist, const std::string& hash)
-{
-    UserRecords::AddToFavoritesList(song, artist, hash);
-}
-void Game_InfoProvider::RemoveFromFavoritesList(const std::string& song, const std::string& artist,
-                                                const std::string& hash)
-{
-    UserRecords::RemoveFromFavoritesList(song, artist, hash);
-}
-PlayerDecalData Game_InfoProvider::MultiPlayerDecalData() { return UserRecords::MultiPlayerDecalData(); }
-void Game_InfoProvider::SetMultiPlayerDecalData(const PlayerDecalData& decal)
-{
-    UserRecords::SetMultiPlayerDecalData(decal);
-}
-void Game_InfoProvider::SavePlayedToDisk() { UserRecords::SavePlayedToDisk(); }
-void Game_InfoProvider::SaveFavoiteToDisk() { UserRecords::SaveFavoiteToDisk(); }
-void Game_InfoProvider::SaveDecalToDisk() { UserRecords::SaveDecalToDisk(); }
+// Save, the played list, the favourites and the badge: state/InfoProviderRecords.cpp.
 
 }  // namespace orvex
 

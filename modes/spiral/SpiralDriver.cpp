@@ -3,7 +3,8 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex::Spiral {
 
@@ -12,7 +13,7 @@ SpiralDriver* SpiralDriver::Current() { return engine::SceneSingletons::Find<Spi
 float SpiralSongBpm()
 {
     // A song without a tempo would make every beat-based length infinite.
-    const float bpm = Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->SongBPMFloat : 120.0f;
+    const float bpm = InfoProviderStatics::s_instance ? CurrentSongState::Current()->SongBPMFloat : 120.0f;
     return bpm > 0 ? bpm : 120.0f;
 }
 

@@ -10,7 +10,9 @@
 #include "engine/math/Random.h"
 #include "modes/spiral/SpiralDriver.h"
 #include "modes/spiral/SpiralModeManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "state/SpiralConfig.h"
 
 namespace orvex::Spiral {
@@ -42,7 +44,7 @@ void SpiralObstaclesManager::Init(SpiralModeManager* spiralModeManager, engine::
     obstacleTemplates = std::move(obTemplates);
     hallwaySpikeFrequency = (1.0f / SpiralSongBpm()) * 60.0f * SpiralConfig::BeatsPerSpike();
     const TrackDifficulty d =
-        Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->CurrentDifficulty : TrackDifficulty::Expert;
+        InfoProviderStatics::s_instance ? InfoProviderSession::Current()->CurrentDifficulty : TrackDifficulty::Expert;
     if (d == TrackDifficulty::Easy || d == TrackDifficulty::Normal || d == TrackDifficulty::Hard)
         hallwaySpikeFrequency *= 2;
     generateHallways = SpiralConfig::GenerateHallways();
@@ -197,7 +199,7 @@ void SpiralObstaclesManager::SpawnStartingPen()
 
 engine::Routine SpiralObstaclesManager::GenerateStartingPen(Type type)
 {
-    if (Game_InfoProvider::s_instance && Game_InfoProvider::PracticeMode()) co_return;
+    if (InfoProviderStatics::s_instance && InfoProviderSettings::PracticeMode()) co_return;
     const float interval = (1.0f / (SpiralSongBpm() / 60.0f)) * 0.25f;
     float a = 135;
     const float s = 11.25f;

@@ -9,7 +9,9 @@
 #include "online/views/ChallengeItem.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "online/views/Util_RankItem.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 
 #include <algorithm>
 
@@ -26,7 +28,7 @@ void SetActive(engine::GameObject* go, bool on)
 
 bool PartyMode()
 {
-    const auto* info = Game_InfoProvider::s_instance;
+    const InfoProviderRecords* info = InfoProviderRecords::Current();
     return info && info->orvexSettings && info->orvexSettings->OnPartyMode;
 }
 
@@ -74,7 +76,7 @@ void LMC::Interface__OnShowChallengesList()
         challengesListRefreshed = true;
         RefreshChallengesList();
     }
-    Game_InfoProvider::OnChallengeViewType = 1;
+    InfoProviderStatics::OnChallengeViewType = 1;
     ClickSound();
 }
 
@@ -83,7 +85,7 @@ void LMC::UpdateChallengeFilterLabels()
     const int shown = CurrentChallengeFilter == 1 || CurrentChallengeFilter == 2 ? CurrentChallengeFilter : 0;
     for (int i = 0; i < 3; ++i) SetActive(challengeFilterMarkers[static_cast<std::size_t>(i)], i == shown);
     static const char* const titles[] = {"currentChallegesLabel", "myChallengesLabel", "finishedChallegesLabel"};
-    if (challengeFilterTitle) challengeFilterTitle->SetText(Game_InfoProvider::GetString(titles[shown]));
+    if (challengeFilterTitle) challengeFilterTitle->SetText(LocalisedText::GetString(titles[shown]));
 }
 
 void LMC::Interface__OnChallengeListTypeSelected(int target)
@@ -159,7 +161,7 @@ void LMC::ShowChallengeDetail(int index)
     SetActive(songTitleObject, false);
     UpdateChallengeFilterLabels();
     if (challengeDetailItem) challengeDetailItem->Init(index);
-    Game_InfoProvider::OnChallengeViewType = 2;
+    InfoProviderStatics::OnChallengeViewType = 2;
     RefreshChallengeBoard();
 }
 

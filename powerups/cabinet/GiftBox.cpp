@@ -7,14 +7,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "powerups/cabinet/CabinetReach.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex::Utils {
 
 void GiftBox::CheckOpened()
 {
     // Without the settings holder the flag reads true: nothing can be saved, so nothing is wrapped.
-    if (!Game_InfoProvider::ArcadeGiftOpened()) return;
+    if (!InfoProviderSettings::ArcadeGiftOpened()) return;
     opened = true;
     if (engine::Transform* c = cabinet.get()) c->SetLocalScale(engine::Vector3::one);
     gameObject()->SetActive(false);
@@ -46,9 +48,9 @@ void GiftBox::Open()
     opened = true;
     SetEffects(true);
     StartCoroutine(Opening());
-    if (Game_InfoProvider::ImAlive()) {
-        Game_InfoProvider::SetArcadeGiftOpened(true);
-        Game_InfoProvider::s_instance->Save();
+    if (InfoProviderStatics::ImAlive()) {
+        InfoProviderSettings::SetArcadeGiftOpened(true);
+        InfoProviderRecords::Current()->Save();
     }
 }
 

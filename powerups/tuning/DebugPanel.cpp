@@ -10,7 +10,8 @@
 #include "engine/vr/Interactable.h"
 #include "powerups/TabFocus.h"
 #include "powerups/tuning/DebugPanelSettings.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
 
 namespace orvex::DebugPanel {
 
@@ -208,8 +209,8 @@ void DebugPanel::LoadSettings()
 
 void DebugPanel::DisablePowerupsTestMode()
 {
-    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
-        info->SetPowerupModeEnabled(PowerupMode::None);
+    if (InfoProviderSession* info = InfoProviderSession::Current()) {
+        InfoProviderSettings::SetPowerupModeEnabled(PowerupMode::None);
         info->CanUpdateLeaderboard = true;
     }
     gameObject()->SetActive(false);

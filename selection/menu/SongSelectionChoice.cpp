@@ -22,7 +22,11 @@
 #include "selection/PlaylistManagementController.h"
 #include "selection/lists/SongListSortFilterSettings.h"
 #include "selection/menu/MenuKeyLook.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "state/TextKeyboard.h"
 
 #include <exception>
@@ -41,12 +45,12 @@ constexpr TrackDifficulty DIFFICULTIES[] = {TrackDifficulty::Easy,   TrackDiffic
 
 TrackDifficulty CurrentDifficulty()
 {
-    return Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->CurrentDifficulty : TrackDifficulty::Easy;
+    return InfoProviderStatics::s_instance ? InfoProviderSession::Current()->CurrentDifficulty : TrackDifficulty::Easy;
 }
 
 void SetCurrentDifficulty(TrackDifficulty d)
 {
-    if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->CurrentDifficulty = d;
+    if (InfoProviderStatics::s_instance) InfoProviderSession::Current()->CurrentDifficulty = d;
 }
 
 const char* DifficultyLabelId(TrackDifficulty d)
@@ -89,7 +93,7 @@ void SongSelectionChoice::OnSongItemClicked(int songIndex)
         SetActive(g.practiceButton, false);
         g.playButtonIsEnable = false;
         SetActive(g.difficultyRow, true);
-        if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->practiceMode = false;
+        if (InfoProviderSession* info = InfoProviderSession::Current()) info->practiceMode = false;
         SetActive(g.practicePanel, false);
         g.HideSpiralTutorialPanel();
         const std::string before = g.selectedGameTrack->m_name;
@@ -144,7 +148,7 @@ void SongSelectionChoice::SetSelectedGametrackData(const Chart& header, bool lea
                 const std::string line =
                     "The song '" + header.Name + "' can't be read: its file " + header.FilePath + " is damaged or gone";
                 engine::Log::Error(line);
-                Game_InfoProvider::WriteToLogFile(line);
+                ErrorLogWriter::WriteToLogFile(line);
             }
             m_fillFailed = true;
             return;
@@ -176,9 +180,9 @@ void SongSelectionChoice::SetSelectedGametrackData(const Chart& header, bool lea
         t.OculusLeaderboardName = names.OculusLeaderboardName;
     }
     t.CanUpdateLeaderboard = leaderboardEnabled;
-    t.WasPlayed = Game_InfoProvider::IsOnPlayedList(t.m_name);
-    t.OnFavorites = Game_InfoProvider::IsFavoritesList(t.m_name, t.m_author, t.LeaderboardHash);
-    g.SetSongInfoCounterLabel(t.m_name, Game_InfoProvider::GetString(DifficultyLabelId(CurrentDifficulty())));
+    t.WasPlayed = InfoProviderRecords::IsOnPlayedList(t.m_name);
+    t.OnFavorites = InfoProviderRecords::IsFavoritesList(t.m_name, t.m_author, t.LeaderboardHash);
+    g.SetSongInfoCounterLabel(t.m_name, LocalisedText::GetString(DifficultyLabelId(CurrentDifficulty())));
     const bool playable = !chart.DisplayAsSoon;
     SetActive(g.playButton, playable);
     SetActive(g.practiceButton, playable);
@@ -201,9 +205,9 @@ int SongSelectionChoice::TotalNotesOfDifficulty(TrackDifficulty difficulty) cons
         }
         return static_cast<int>((*map)->size());
     } catch (const std::exception&) {
-        Game_InfoProvider::WriteToLogFile("difficulty " + std::string(TrackDifficultyName(difficulty)) +
-                                          " not found for track " +
-                                          (g.selectedGameTrack ? g.selectedGameTrack->m_name : ""));
+        ErrorLogWriter::WriteToLogFile("difficulty " + std::string(TrackDifficultyName(difficulty)) +
+                                       " not found for track " +
+                                       (g.selectedGameTrack ? g.selectedGameTrack->m_name : ""));
         return 0;
     }
 }
@@ -281,10 +285,10 @@ void SongSelectionChoice::ToggleFavorite()
     if (!g.selectedGameTrack) return;
     Game_Track_Kelvo& t = *g.selectedGameTrack;
     if (t.OnFavorites) {
-        Game_InfoProvider::RemoveFromFavoritesList(t.m_name, t.m_author, t.LeaderboardHash);
+        InfoProviderRecords::RemoveFromFavoritesList(t.m_name, t.m_author, t.LeaderboardHash);
         t.OnFavorites = false;
     } else {
-        Game_InfoProvider::AddToFavoritesList(t.m_name, t.m_author, t.LeaderboardHash);
+        InfoProviderRecords::AddToFavoritesList(t.m_name, t.m_author, t.LeaderboardHash);
         t.OnFavorites = true;
     }
     // An open favourites list is rebuilt, so the song joins or leaves it on screen.
@@ -304,7 +308,7 @@ void SongSelectionChoice::UpdateFavoriteButtonState()
 {
     if (g.favoriteBtnLabel && g.selectedGameTrack)
         g.favoriteBtnLabel->setText(
-            Game_InfoProvider::GetString(g.selectedGameTrack->OnFavorites ? "labelFavoriteRemove" : "labelFavorite"));
+            LocalisedText::GetString(g.selectedGameTrack->OnFavorites ? "labelFavoriteRemove" : "labelFavorite"));
     if (PlaylistManagementController* playlists = PlaylistManagementController::s_instance)
         playlists->TryDisplayCorrectRemoveFavoriteButton();
 }
@@ -418,7 +422,7 @@ void SongSelectionChoice::OnSearchEnter(const std::string& text)
 
 void SongSelectionChoice::SetProviderSelectedItem()
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    InfoProviderRecords* info = InfoProviderRecords::Current();
     if (!info || !info->orvexSettings) return;
     SongsProvider* songs = SongsProvider::s_instance;
     PacksProvider* packs = PacksProvider::s_instance;

@@ -21,15 +21,16 @@ Game_InfoProvider* WithSettings()
     return info && info->orvexSettings ? info : nullptr;
 }
 
-template <class T>
-T Read(T Game_InfoProvider::*field, T fallback = T{})
+// The fields live in the facade's bases, so their member pointers name the base.
+template <class Base, class T>
+T Read(T Base::*field, T fallback = T{})
 {
     Game_InfoProvider* info = Info();
     return info ? info->*field : fallback;
 }
 
-template <class T>
-void Write(T Game_InfoProvider::*field, T value)
+template <class Base, class T>
+void Write(T Base::*field, T value)
 {
     if (Game_InfoProvider* info = Info()) info->*field = value;
 }

@@ -13,7 +13,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "rig/AudioPeer.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +30,8 @@ using Panel = SongSelectionManager::HomePanelType;
 
 float PreviewVolume()
 {
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    return info && info->orvexSettings ? Game_InfoProvider::AudioPreviewVolume() : 0.0f;
+    const InfoProviderRecords* info = InfoProviderRecords::Current();
+    return info && info->orvexSettings ? InfoProviderSettings::AudioPreviewVolume() : 0.0f;
 }
 
 bool MusicPanel(Panel panel)
@@ -58,7 +61,7 @@ void SongSelectionMusic::PlayBgAudio()
 {
     const bool musicPanel = MusicPanel(g.currentSelectedPanel);
     if (g.bgAudioSource && !g.bgAudioSource->isPlaying() && musicPanel) {
-        const float music = Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->MusicVolume : 0.0f;
+        const float music = InfoProviderStatics::s_instance ? InfoProviderLiveSettings::Current()->MusicVolume : 0.0f;
         const float target = std::min(PreviewVolume(), music);
         g.bgAudioSource->Play();
         engine::Tweens::Kill(g.bgAudioSource);
@@ -132,10 +135,11 @@ void SongSelectionMusic::OnSongPreviewLoaded(const std::string& songName)
 
 void SongSelectionMusic::SetAudioPreviewVolume(bool increment)
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    InfoProviderRecords* info = InfoProviderRecords::Current();
     if (!info || !info->orvexSettings) return;
-    const float volume = std::clamp(Game_InfoProvider::AudioPreviewVolume() + (increment ? 0.05f : -0.05f), 0.0f, 1.0f);
-    Game_InfoProvider::SetAudioPreviewVolume(volume);
+    const float volume =
+        std::clamp(InfoProviderSettings::AudioPreviewVolume() + (increment ? 0.05f : -0.05f), 0.0f, 1.0f);
+    InfoProviderSettings::SetAudioPreviewVolume(volume);
     for (engine::AudioSource* source : {g.bgAudioSource, g.previewAudioSource})
         if (source) source->setVolume(volume);
     const std::string text = std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%";

@@ -13,16 +13,20 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/Slider3D.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "ui/pause/Game_PauseMenu.h"
 
 namespace Util::Controller {
 
-using orvex::Game_InfoProvider;
+using orvex::InfoProviderSettings;
+using orvex::InfoProviderStatics;
+using orvex::LocalisedText;
 
 namespace {
 
-float StoredLatency() { return Game_InfoProvider::ImAlive() ? Game_InfoProvider::LatencyOffset() : 0.0f; }
+float StoredLatency() { return InfoProviderStatics::ImAlive() ? InfoProviderSettings::LatencyOffset() : 0.0f; }
 
 }  // namespace
 
@@ -96,7 +100,7 @@ void LatencyPanelController::Tick()
     const bool loud = numTicks == 4;
     numTicks = loud ? 1 : numTicks + 1;
     if (!bop) return;
-    if (Game_InfoProvider::ImAlive()) bop->setVolume(loud ? LOUD_TICK : SOFT_TICK);
+    if (InfoProviderStatics::ImAlive()) bop->setVolume(loud ? LOUD_TICK : SOFT_TICK);
     bop->Play();
 }
 
@@ -113,7 +117,7 @@ void LatencyPanelController::UpdateLatency()
         const bool leftHalf = x < settingSlider->maxValue() / 2;
         latencyText->alignment = leftHalf ? engine::TextAlignment::Left : engine::TextAlignment::Right;
         latencyText->rectTransform()->pivot = engine::Vector2(leftHalf ? 0.0f : 1.0f, 0.5f);
-        latencyText->setText(fmt::format("{}{}", x, Game_InfoProvider::GetString("labelMillisecondsAbbreviated")));
+        latencyText->setText(fmt::format("{}{}", x, LocalisedText::GetString("labelMillisecondsAbbreviated")));
     }
     if (gamePauseMenu) gamePauseMenu->CalibrationInterface_LatencyOffset(x);
 }

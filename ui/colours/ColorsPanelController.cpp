@@ -15,7 +15,10 @@
 #include "engine/ui/Text.h"
 #include "selection/colour/ColorPicker.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "state/PauseMenuView.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
@@ -30,14 +33,14 @@ using Button = ColorsPanelController::ColorButtonType;
 using PositionGetter = std::vector<float> (*)();
 using PositionSetter = void (*)(const std::vector<float>&);
 constexpr std::array<std::pair<PositionGetter, PositionSetter>, 8> POSITION_KEYS{{
-    {&Game_InfoProvider::LeftColorPickerPos, &Game_InfoProvider::SetLeftColorPickerPos},
-    {&Game_InfoProvider::RightColorPickerPos, &Game_InfoProvider::SetRightColorPickerPos},
-    {&Game_InfoProvider::SpecialOnePcikerPos, &Game_InfoProvider::SetSpecialOnePcikerPos},
-    {&Game_InfoProvider::SpecialTwoPickerPos, &Game_InfoProvider::SetSpecialTwoPickerPos},
-    {&Game_InfoProvider::ObstaclesPickerPos, &Game_InfoProvider::SetObstaclesPickerPos},
-    {&Game_InfoProvider::PerfectColorPickerPos, &Game_InfoProvider::SetPerfectColorPickerPos},
-    {&Game_InfoProvider::GoodColorPickerPos, &Game_InfoProvider::SetGoodColorPickerPos},
-    {&Game_InfoProvider::BadColorPcikerPos, &Game_InfoProvider::SetBadColorPcikerPos},
+    {&InfoProviderSettings::LeftColorPickerPos, &InfoProviderSettings::SetLeftColorPickerPos},
+    {&InfoProviderSettings::RightColorPickerPos, &InfoProviderSettings::SetRightColorPickerPos},
+    {&InfoProviderSettings::SpecialOnePcikerPos, &InfoProviderSettings::SetSpecialOnePcikerPos},
+    {&InfoProviderSettings::SpecialTwoPickerPos, &InfoProviderSettings::SetSpecialTwoPickerPos},
+    {&InfoProviderSettings::ObstaclesPickerPos, &InfoProviderSettings::SetObstaclesPickerPos},
+    {&InfoProviderSettings::PerfectColorPickerPos, &InfoProviderSettings::SetPerfectColorPickerPos},
+    {&InfoProviderSettings::GoodColorPickerPos, &InfoProviderSettings::SetGoodColorPickerPos},
+    {&InfoProviderSettings::BadColorPcikerPos, &InfoProviderSettings::SetBadColorPcikerPos},
 }};
 
 // A stored position shorter than three numbers (a hand-edited or older
@@ -52,7 +55,7 @@ std::vector<float> ToArray(const engine::Vector3& v) { return {v.x, v.y, v.z}; }
 
 int SlotOf(Button b) { return static_cast<int>(b) == 8 ? SlotRim : static_cast<int>(b); }
 
-bool Alive() { return Game_InfoProvider::ImAlive(); }
+bool Alive() { return InfoProviderStatics::ImAlive(); }
 
 void Usable(VRTKButtonHelper* key, bool usable)
 {
@@ -101,9 +104,9 @@ void ColorsPanelController::Awake()
 
     if (Alive()) {
         for (std::size_t i = 0; i < POSITION_KEYS.size(); ++i) positions[i] = ToVector(POSITION_KEYS[i].first());
-        obstacleOpacity = Game_InfoProvider::ObstaclesOpacity();
-        chromaCollors = Game_InfoProvider::ChromaControlls();
-        idTexture = Game_InfoProvider::TextureIdNote();
+        obstacleOpacity = InfoProviderSettings::ObstaclesOpacity();
+        chromaCollors = InfoProviderSettings::ChromaControlls();
+        idTexture = InfoProviderSettings::TextureIdNote();
         // A later source overwrites an earlier one: the menu controller's
         // copy is the one being edited in the room.
         const ColourCopies copies = ColourCopies::Running();
@@ -294,7 +297,7 @@ void ColorsPanelController::RestButtonColor()
 void ColorsPanelController::ChromaOff()
 {
     chromaCollors = false;
-    if (Alive()) Game_InfoProvider::SetChromaControlls(false);
+    if (Alive()) InfoProviderSettings::SetChromaControlls(false);
     ShowChroma();
 }
 
@@ -308,10 +311,10 @@ void ColorsPanelController::ResetNotes()
     PaintSwatches();
     if (Alive()) {
         StorePositions({0, 1, 2, 3});
-        Game_InfoProvider::SetTextureIdNote(0);
-        Game_InfoProvider::SetTextureIdNote01(0);
-        Game_InfoProvider::SetTextureIdNote02(0);
-        Game_InfoProvider::SetTextureIdNote03(0);
+        InfoProviderSettings::SetTextureIdNote(0);
+        InfoProviderSettings::SetTextureIdNote01(0);
+        InfoProviderSettings::SetTextureIdNote02(0);
+        InfoProviderSettings::SetTextureIdNote03(0);
         StoreColours({SlotLeft, SlotRight, SlotSpecialOne, SlotSpecialTwo}, false);
     }
     const bool editsANote = GroupOf(currentColorButton) == Panel::Controller;
@@ -337,7 +340,7 @@ void ColorsPanelController::ResetObstacles()
     obstacleOpacity = defaultOpacity;
     ChromaOff();
     ShowOpacity();
-    if (Alive()) Game_InfoProvider::SetObstaclesOpacity(obstacleOpacity);
+    if (Alive()) InfoProviderSettings::SetObstaclesOpacity(obstacleOpacity);
     SaveColourCopies();
     PauseMenuView::ReestartRequired = true;
 }
@@ -369,10 +372,10 @@ void ColorsPanelController::ResetAllColors()
     PaintSwatches();
     if (Alive()) {
         StorePositions({0, 1, 2, 3, 4, 5, 6, 7});
-        Game_InfoProvider::SetTextureIdNote(0);
-        Game_InfoProvider::SetTextureIdNote01(0);
-        Game_InfoProvider::SetTextureIdNote02(0);
-        Game_InfoProvider::SetTextureIdNote03(0);
+        InfoProviderSettings::SetTextureIdNote(0);
+        InfoProviderSettings::SetTextureIdNote01(0);
+        InfoProviderSettings::SetTextureIdNote02(0);
+        InfoProviderSettings::SetTextureIdNote03(0);
         StoreColours({SlotLeft, SlotRight, SlotSpecialOne, SlotSpecialTwo, SlotObstacles, SlotPerfect, SlotGood,
                       SlotBad, SlotRim},
                      false);
@@ -386,7 +389,7 @@ void ColorsPanelController::ResetAllColors()
         ShowPicker(GroupOf(currentColorButton), colors[static_cast<std::size_t>(SlotOf(currentColorButton))],
                    defaultPostVector);
     obstacleOpacity = defaultOpacity;
-    if (Alive()) Game_InfoProvider::SetObstaclesOpacity(obstacleOpacity);
+    if (Alive()) InfoProviderSettings::SetObstaclesOpacity(obstacleOpacity);
     ChromaOff();
     ShowOpacity();
     ApplyNoteTexture();
@@ -398,7 +401,7 @@ void ColorsPanelController::SetObstacleOpcity(bool increment)
 {
     obstacleOpacity = std::clamp(obstacleOpacity + (increment ? 0.1f : -0.1f), 0.0f, 1.0f);
     ShowOpacity();
-    if (Alive()) Game_InfoProvider::SetObstaclesOpacity(obstacleOpacity);
+    if (Alive()) InfoProviderSettings::SetObstaclesOpacity(obstacleOpacity);
     SaveColourCopies();
     PauseMenuView::ReestartRequired = true;
 }
@@ -406,7 +409,7 @@ void ColorsPanelController::SetObstacleOpcity(bool increment)
 void ColorsPanelController::SetChromaControll(bool)
 {
     chromaCollors = !chromaCollors;
-    if (Alive()) Game_InfoProvider::SetChromaControlls(chromaCollors);
+    if (Alive()) InfoProviderSettings::SetChromaControlls(chromaCollors);
     if (PausedSong* song = PausedSong::Current()) song->ToggleChromaControllers();
     SaveColourCopies();
     ShowChroma();
@@ -428,7 +431,7 @@ void ColorsPanelController::SwapControlColors()
 void ColorsPanelController::ChangeIdTexture(int direction)
 {
     if (!note) return;
-    const int count = Alive() ? static_cast<int>(Game_InfoProvider::s_instance->NotesTexture.size()) : 0;
+    const int count = Alive() ? static_cast<int>(InfoProviderSession::Current()->NotesTexture.size()) : 0;
     // Without textures there is nothing to step through.
     if (count == 0) return;
     idTexture += direction;
@@ -436,7 +439,7 @@ void ColorsPanelController::ChangeIdTexture(int direction)
         idTexture = 0;
     else if (idTexture < 0)
         idTexture = count - 1;
-    Game_InfoProvider::SetTextureIdNote(idTexture);
+    InfoProviderSettings::SetTextureIdNote(idTexture);
     SaveColourCopies(false, true);
     ApplyNoteTexture();
     PauseMenuView::ReestartRequired = true;
@@ -446,7 +449,7 @@ void ColorsPanelController::ApplyNoteTexture()
 {
     if (textureIndexField) textureIndexField->setText(std::to_string(idTexture + 1));
     if (!note || !Alive()) return;
-    const auto& textures = Game_InfoProvider::s_instance->NotesTexture;
+    const auto& textures = InfoProviderSession::Current()->NotesTexture;
     if (idTexture < 0 || idTexture >= static_cast<int>(textures.size())) return;
     const std::shared_ptr<engine::Material> material = note->material();
     if (!material) return;
@@ -481,7 +484,7 @@ void ColorsPanelController::ShowOpacity()
 void ColorsPanelController::ShowChroma()
 {
     if (chromaControllField)
-        chromaControllField->setText(Game_InfoProvider::GetString(chromaCollors ? "valueON" : "valueOFF"));
+        chromaControllField->setText(LocalisedText::GetString(chromaCollors ? "valueON" : "valueOFF"));
 }
 
 engine::Color ColorsPanelController::PreviewTarget() const
@@ -509,9 +512,9 @@ bool ColorsPanelController::GroupOffDefault(ResetKey key) const
     switch (key) {
     case NotesReset: {
         // The notes' reset also puts the texture page's three choices back.
-        const bool textures = idTexture != 0 || (Alive() && (Game_InfoProvider::TextureIdNote01() != 0 ||
-                                                             Game_InfoProvider::TextureIdNote02() != 0 ||
-                                                             Game_InfoProvider::TextureIdNote03() != 0));
+        const bool textures = idTexture != 0 || (Alive() && (InfoProviderSettings::TextureIdNote01() != 0 ||
+                                                             InfoProviderSettings::TextureIdNote02() != 0 ||
+                                                             InfoProviderSettings::TextureIdNote03() != 0));
         return textures || chromaCollors ||
                any({Button::LeftHand, Button::RightHand, Button::SpecialOne, Button::SpecialTwo});
     }

@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderSession.h"
+#include "state/LocalisedText.h"
 #include "ui/pause/Game_PauseMenu.h"
 
 namespace orvex {
@@ -46,7 +48,7 @@ void PauseFrame::ShowPauseVariant()
         SetShown(g.normalGameOverButtonPanel, false);
         SetShown(g.multiplayerPauseButtonsPanel, true);
         SetShown(g.multiplayerGameOverButtonPanel, true);
-        if (g.m_normalPanelHeaderText) g.m_normalPanelHeaderText->setText(Game_InfoProvider::GetString("titleForfeit"));
+        if (g.m_normalPanelHeaderText) g.m_normalPanelHeaderText->setText(LocalisedText::GetString("titleForfeit"));
         SetShown(g.multiplayerDisconnectedButtonPanel, false);
         SetShown(g.multiplayerDisconnectedButtons, false);
         const bool hostQuit = song && song->HostPlayerQuit();
@@ -61,22 +63,23 @@ void PauseFrame::ShowPauseVariant()
     SetShown(g.multiplayerDisconnectedButtons, disconnected);
     SetShown(g.multiplayerPauseButtonsPanel, false);
     SetShown(g.multiplayerGameOverButtonPanel, false);
-    if (g.m_normalPanelHeaderText) g.m_normalPanelHeaderText->setText(Game_InfoProvider::GetString("titlePause"));
+    if (g.m_normalPanelHeaderText) g.m_normalPanelHeaderText->setText(LocalisedText::GetString("titlePause"));
 }
 
 void PauseFrame::WriteSongLine()
 {
     engine::Text* line =
         Game_PauseMenu::OnNonStopPlay() && Game_PauseMenu::DuringSong() ? g.m_nonStopSongInfo : g.m_nonStopSongInfo2;
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const CurrentSongState* info = CurrentSongState::Current();
     if (!line || !info) return;
+    const InfoProviderSession* session = InfoProviderSession::Current();
     // Opened in a room, the menu has no song to name.
     if (!Game_PauseMenu::DuringSong()) {
         line->setText("");
         return;
     }
     line->setText(info->TrackName + " by " + info->Author + " - " +
-                  Game_InfoProvider::GetLocalizedDiff(static_cast<int>(info->CurrentDifficulty)));
+                  LocalisedText::GetLocalizedDiff(static_cast<int>(session->CurrentDifficulty)));
 }
 
 void PauseFrame::WriteVersionLine()

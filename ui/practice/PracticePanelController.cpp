@@ -11,17 +11,23 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/Slider3D.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "state/PauseMenuView.h"
 
 namespace Util::Controller {
 
 namespace {
 
-using orvex::Game_InfoProvider;
+using orvex::CurrentSongState;
+using orvex::InfoProviderSettings;
+using orvex::InfoProviderStatics;
+using orvex::LocalisedText;
 using Rules = PracticePanelRules;
 
-bool Alive() { return Game_InfoProvider::ImAlive(); }
+bool Alive() { return InfoProviderStatics::ImAlive(); }
 
 void SetText(engine::Text* text, const std::string& value)
 {
@@ -48,7 +54,7 @@ int PracticePanelController::GetSongDuration() const
     // The song selection's record carries no length of its own yet: both
     // places read the settings object's, which the chosen song fills.
     if (!Alive()) return 0;
-    return Game_InfoProvider::s_instance->DurationOnSeconds;
+    return CurrentSongState::Current()->DurationOnSeconds;
 }
 
 int PracticePanelController::ActiveTime() const
@@ -76,7 +82,7 @@ void PracticePanelController::SetSliderToTime(engine::Slider* slider, int time)
 
 int PracticePanelController::GetPreviewDuration() const
 {
-    const bool loopOn = Alive() && Game_InfoProvider::PracticeLoopEnabled();
+    const bool loopOn = Alive() && InfoProviderSettings::PracticeLoopEnabled();
     return Rules::PreviewDuration(loopOn, settingSliderLoop ? settingSliderLoop->normalizedValue() : 1,
                                   ActiveSlider() ? ActiveSlider()->normalizedValue() : 0, GetSongDuration());
 }
@@ -93,12 +99,12 @@ void PracticePanelController::UpdatePracticeTimeToResume()
 {
     const int duration = GetSongDuration();
     const int a = Rules::ClampStart(ActiveTime(), duration, minLoopTime);
-    const bool remaining = Alive() && Game_InfoProvider::ShowTimeRemainingPractice();
+    const bool remaining = Alive() && InfoProviderSettings::ShowTimeRemainingPractice();
     SetText(isSongSelection ? currentTimeText : resumeTimeText, Rules::TimeText(a, duration, remaining));
     if (Alive()) {
         if (!suppressingSliderChangeEffect) {
-            Game_InfoProvider::SetPracticeTimeToStart(a);
-            Game_InfoProvider::SetPracticeFlagForJump(true);
+            InfoProviderSettings::SetPracticeTimeToStart(a);
+            InfoProviderSettings::SetPracticeFlagForJump(true);
         }
         if (!suppressingSliderToolkitChange) ConstrainLoopSliderValues(LoopSliderTime());
     }
@@ -110,13 +116,14 @@ void PracticePanelController::UpdatePracticeTimeToResume()
 
 void PracticePanelController::UpdatePracticeTimeToLoop()
 {
-    if (!Alive() || !Game_InfoProvider::PracticeLoopEnabled()) return;
+    if (!Alive() || !InfoProviderSettings::PracticeLoopEnabled()) return;
     int loopTime = LoopSliderTime();
     if (!suppressingSliderToolkitChange) loopTime = ConstrainLoopSliderValues(loopTime);
-    SetText(loopTimeText, Rules::TimeText(loopTime, GetSongDuration(), Game_InfoProvider::ShowTimeRemainingPractice()));
+    SetText(loopTimeText,
+            Rules::TimeText(loopTime, GetSongDuration(), InfoProviderSettings::ShowTimeRemainingPractice()));
     if (!suppressingSliderChangeEffect) {
-        Game_InfoProvider::SetPracticeTimeToLoop(loopTime);
-        Game_InfoProvider::SetPracticeFlagForLoop(true);
+        InfoProviderSettings::SetPracticeTimeToLoop(loopTime);
+        InfoProviderSettings::SetPracticeFlagForLoop(true);
     }
     UpdateLoopFillSize();
     UpdateLoopFillCurrentSize();
@@ -138,15 +145,15 @@ int PracticePanelController::ConstrainLoopSliderValues(int loopTime)
 void PracticePanelController::UpdateLoopZoneEnabled()
 {
     if (!Alive()) return;
-    const bool on = !Game_InfoProvider::PracticeLoopEnabled();
-    Game_InfoProvider::SetPracticeLoopEnabled(on);
+    const bool on = !InfoProviderSettings::PracticeLoopEnabled();
+    InfoProviderSettings::SetPracticeLoopEnabled(on);
     ApplyVisibility(on);
     if (on) {
         const int loopTime = ConstrainLoopSliderValues(LoopSliderTime());
         SetText(loopTimeText,
-                Rules::TimeText(loopTime, GetSongDuration(), Game_InfoProvider::ShowTimeRemainingPractice()));
+                Rules::TimeText(loopTime, GetSongDuration(), InfoProviderSettings::ShowTimeRemainingPractice()));
     } else {
-        Game_InfoProvider::SetPracticeFlagLoopDisabled(true);
+        InfoProviderSettings::SetPracticeFlagLoopDisabled(true);
     }
     UpdateLoopFillSize();
     UpdateLoopFillCurrentSize();
@@ -158,9 +165,9 @@ void PracticePanelController::UpdatePlaySpeed(bool increment)
         engine::Log::Info("Game_InfoProvider not found!");
         return;
     }
-    const float speed = Rules::StepSpeed(Game_InfoProvider::PracticePlaySpeed(), increment, playSpeedIncrement,
+    const float speed = Rules::StepSpeed(InfoProviderSettings::PracticePlaySpeed(), increment, playSpeedIncrement,
                                          minPlaySpeed, maxPlaySpeed);
-    Game_InfoProvider::SetPracticePlaySpeed(speed);
+    InfoProviderSettings::SetPracticePlaySpeed(speed);
     SetText(playSpeedValueText, Rules::SpeedText(speed));
     if (previewSource) previewSource->setPitch(speed);
 }
@@ -223,7 +230,7 @@ void PracticePanelController::SetWidth(engine::Transform* fill, float width)
 
 void PracticePanelController::UpdateLoopFillSize()
 {
-    const bool loopOn = Alive() && Game_InfoProvider::PracticeLoopEnabled();
+    const bool loopOn = Alive() && InfoProviderSettings::PracticeLoopEnabled();
     const float w = Rules::SpanWidth(loopOn, settingSliderLoop ? settingSliderLoop->normalizedValue() : 1,
                                      ActiveSlider() ? ActiveSlider()->normalizedValue() : 0, maxSliderPosition);
     SetWidth(isSongSelection ? loopFillTotal : loopFillTotalResume, w);
@@ -232,7 +239,7 @@ void PracticePanelController::UpdateLoopFillSize()
 
 void PracticePanelController::UpdateLoopFillCurrentSize()
 {
-    const bool loopOn = Alive() && Game_InfoProvider::PracticeLoopEnabled();
+    const bool loopOn = Alive() && InfoProviderSettings::PracticeLoopEnabled();
     const float w = Rules::SpanWidth(loopOn, settingSliderLoop ? settingSliderLoop->normalizedValue() : 1,
                                      ActiveSlider() ? ActiveSlider()->normalizedValue() : 0, maxSliderPosition);
     const float p = previewSource ? previewSource->time() : 0;
@@ -266,15 +273,15 @@ void PracticePanelController::ApplyVisibility(bool loopOn)
     Show(currentTimeText, isSongSelection);
     Show(resumeTimeText, !isSongSelection);
     if (settingSliderResumeResumeButton) settingSliderResumeResumeButton->SetActive(!isSongSelection);
-    if (loopZoneValueText) loopZoneValueText->setText(Game_InfoProvider::GetString(loopOn ? "valueON" : "valueOFF"));
+    if (loopZoneValueText) loopZoneValueText->setText(LocalisedText::GetString(loopOn ? "valueON" : "valueOFF"));
 }
 
 void PracticePanelController::SetTexts()
 {
     const int duration = GetSongDuration();
-    const int start = Alive() ? Game_InfoProvider::PracticeTimeToStart() : 0;
+    const int start = Alive() ? InfoProviderSettings::PracticeTimeToStart() : 0;
     SetSliderToTime(settingSlider, start);
-    const int loop = Alive() ? Game_InfoProvider::PracticeTimeToLoop() : duration;
+    const int loop = Alive() ? InfoProviderSettings::PracticeTimeToLoop() : duration;
     SetSliderToTime(settingSliderLoop, Alive() && loop >= start + minLoopTime ? loop : duration);
     orvex::PausedSong* song = orvex::PausedSong::Current();
     SetSliderToTime(settingSliderResume, Rules::OpeningResumeTime(song != nullptr, song && song->JustFailedPractice(),
@@ -285,7 +292,7 @@ void PracticePanelController::OnEnable()
 {
     enabling = suppressingSliderChangeEffect = suppressingSliderToolkitChange = true;
     if (isSongSelection) {
-        if (Alive()) Game_InfoProvider::SetPracticeMode(true);
+        if (Alive()) InfoProviderSettings::SetPracticeMode(true);
         if (auto* selection = orvex::SongSelectionManager::s_instance) {
             if (previewSource) previewSource->setClip(selection->GetSelectedGameTrack());
             selection->KillTweensAndFadePreviewAudio();
@@ -300,12 +307,12 @@ void PracticePanelController::OnEnable()
     Show(loopFillTotalResume, !isSongSelection);
     const int duration = GetSongDuration();
     if (Alive())
-        Game_InfoProvider::SetPracticeTimeToLoop(
-            Rules::OpeningLoopEnd(Game_InfoProvider::PracticeTimeToLoop(), duration));
-    ApplyVisibility(Alive() && Game_InfoProvider::PracticeLoopEnabled());
+        InfoProviderSettings::SetPracticeTimeToLoop(
+            Rules::OpeningLoopEnd(InfoProviderSettings::PracticeTimeToLoop(), duration));
+    ApplyVisibility(Alive() && InfoProviderSettings::PracticeLoopEnabled());
     DetachHandlers();
-    if (Alive() && Game_InfoProvider::PracticeTimeToStart() != 0 && isSongSelection)
-        Game_InfoProvider::SetPracticeFlagForJump(true);
+    if (Alive() && InfoProviderSettings::PracticeTimeToStart() != 0 && isSongSelection)
+        InfoProviderSettings::SetPracticeFlagForJump(true);
     SetTexts();
     if (previewPlayButton) previewPlayButton->SetActive(true);
     UpdatePracticeTimeToResume();
@@ -329,13 +336,13 @@ void PracticePanelController::DelayEnabled()
     EnableCollider(settingSliderLoop3D, true);
     EnableCollider(settingSliderResume3D, !isSongSelection);
     Show(loopTimeText, true);
-    if (previewSource && Alive()) previewSource->setVolume(Game_InfoProvider::AudioPreviewVolume());
+    if (previewSource && Alive()) previewSource->setVolume(InfoProviderSettings::AudioPreviewVolume());
     SetTexts();
-    if (Alive()) SetText(playSpeedValueText, Rules::SpeedText(Game_InfoProvider::PracticePlaySpeed()));
-    ApplyVisibility(Alive() && Game_InfoProvider::PracticeLoopEnabled());
+    if (Alive()) SetText(playSpeedValueText, Rules::SpeedText(InfoProviderSettings::PracticePlaySpeed()));
+    ApplyVisibility(Alive() && InfoProviderSettings::PracticeLoopEnabled());
     UpdatePracticeTimeToResume();
     UpdatePracticeTimeToLoop();
-    if (previewSource && Alive()) previewSource->setPitch(Game_InfoProvider::PracticePlaySpeed());
+    if (previewSource && Alive()) previewSource->setPitch(InfoProviderSettings::PracticePlaySpeed());
     DelaySliderSettings();
     enabling = suppressingSliderChangeEffect = suppressingSliderToolkitChange = false;
 }
@@ -376,7 +383,7 @@ void PracticePanelController::TogglePreviewPlay()
     fadingPreviewOut = false;
     m_previewFade.Kill();
     if (!previewSource) return;
-    const float volume = Alive() ? Game_InfoProvider::AudioPreviewVolume() : 0;
+    const float volume = Alive() ? InfoProviderSettings::AudioPreviewVolume() : 0;
     if (previewSource->isPlaying()) {
         isPlaying = false;
         previewSource->Stop();
@@ -431,8 +438,8 @@ engine::Routine PracticePanelController::PreviewMusicRoutine(float delay)
     co_await engine::WaitForSeconds{delay};
     previewSource->setVolume(0);
     previewSource->Play();
-    if (Alive() && Game_InfoProvider::AudioPreviewVolume() > 0)
-        StartPreviewFade(Game_InfoProvider::AudioPreviewVolume());
+    if (Alive() && InfoProviderSettings::AudioPreviewVolume() > 0)
+        StartPreviewFade(InfoProviderSettings::AudioPreviewVolume());
 }
 
 }  // namespace Util::Controller

@@ -15,7 +15,9 @@
 #include "engine/util/NumberText.h"
 #include "engine/vr/Interactable.h"
 #include "selection/lists/SearchItem.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderStatics.h"
 #include "ui/recordroom/RecordRoomHost.h"
 #include "ui/recordroom/Util_SongFinder.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -46,7 +48,7 @@ void SortBy(std::vector<ChartPtr>& songs, const std::function<int(const Chart&, 
 
 void Keyboard::Awake()
 {
-    const int stored = Game_InfoProvider::CurrentSearchFilter;
+    const int stored = InfoProviderStatics::CurrentSearchFilter;
     currFilter = stored >= 0 && stored <= 5 ? static_cast<CurrentFilter>(stored) : CurrentFilter::ALPHA;
     if (cursorTransform) CursorOffset = cursorTransform->localPosition().x;
     Show(notFoundLayer, false);
@@ -56,7 +58,7 @@ void Keyboard::Awake()
 
 void Keyboard::OnDestroy()
 {
-    Game_InfoProvider::CurrentSearchFilter = static_cast<int>(currFilter);
+    InfoProviderStatics::CurrentSearchFilter = static_cast<int>(currFilter);
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -123,7 +125,7 @@ std::vector<ChartPtr> Keyboard::Results(const std::string& query, CurrentFilter 
         SortBy(songs, [&](const Chart& a, const Chart& b) { return collator.compare(a.Beatmapper, b.Beatmapper); });
         break;
     case CurrentFilter::NEW:
-        std::erase_if(songs, [](const ChartPtr& c) { return Game_InfoProvider::IsOnPlayedList(c->Name); });
+        std::erase_if(songs, [](const ChartPtr& c) { return InfoProviderRecords::IsOnPlayedList(c->Name); });
         SortBy(songs, byName);
         break;
     case CurrentFilter::BPM:
@@ -135,7 +137,7 @@ std::vector<ChartPtr> Keyboard::Results(const std::string& query, CurrentFilter 
     case CurrentFilter::FAVORITE:
         // The favourites only: listing every song under this key was a fault.
         std::erase_if(songs, [](const ChartPtr& c) {
-            return !Game_InfoProvider::IsFavoritesList(c->Name, c->Author, c->LeaderboardHash);
+            return !InfoProviderRecords::IsFavoritesList(c->Name, c->Author, c->LeaderboardHash);
         });
         SortBy(songs, byName);
         break;
@@ -160,7 +162,7 @@ void Keyboard::FillAndShowSearchResutl(const std::string& searchQuery)
         row->gameObject()->SetActive(true);
         row->transform()->SetLocalPosition({0.0f, -ROW_HEIGHT * static_cast<float>(i), 0.0f});
         row->Init(chart.Name, chart.Author, chart.Beatmapper, engine::text::toString(chart.BPM), static_cast<int>(i),
-                  Game_InfoProvider::IsOnPlayedList(chart.Name),
+                  InfoProviderRecords::IsOnPlayedList(chart.Name),
                   [this](const std::string& name) { PlaySearchResult(name); });
         SetCover(*row, chart, mayBuild);
     }
@@ -193,7 +195,7 @@ void Keyboard::SetCover(Searching::SearchItem& row, const Chart& chart, bool may
                                                 {0.0f, 0.0f}, 100.0f);
                 OrvexsFinder::AddToCache(key->second, sprite);
             } catch (const std::exception& e) {
-                Game_InfoProvider::WriteToLogFile(std::string("Sprite instance error ") + e.what());
+                ErrorLogWriter::WriteToLogFile(std::string("Sprite instance error ") + e.what());
                 sprite = nullptr;
             }
         }
@@ -277,10 +279,10 @@ void Keyboard::DoSearch()
 {
     if (!Util_SongFinder::LoadComplete()) return;
     if (queryString.empty()) {
-        Game_InfoProvider::CurrentSearchQuery = "";
+        InfoProviderStatics::CurrentSearchQuery = "";
         return;
     }
-    Game_InfoProvider::CurrentSearchQuery = queryString;
+    InfoProviderStatics::CurrentSearchQuery = queryString;
     if (currFilter != CurrentFilter::ALPHA) {
         currFilter = CurrentFilter::ALPHA;
         SetActiveFilterButton();
@@ -352,13 +354,13 @@ void Keyboard::ToggleKeyboard()
     if (m_roomManager) m_roomManager->CloseRoomMenuWindows(false);
     Show(keyboardsWrap, true);
     Show(resultsWrap, true);
-    if (Game_InfoProvider::CurrentSearchQuery.empty() || currFilter != CurrentFilter::ALPHA)
-        Game_InfoProvider::CurrentSearchQuery = "";
-    FillAndShowSearchResutl(Game_InfoProvider::CurrentSearchQuery);
+    if (InfoProviderStatics::CurrentSearchQuery.empty() || currFilter != CurrentFilter::ALPHA)
+        InfoProviderStatics::CurrentSearchQuery = "";
+    FillAndShowSearchResutl(InfoProviderStatics::CurrentSearchQuery);
     DelayFilterActivation();
-    if (!Game_InfoProvider::FirstSearchOpened) {
-        Game_InfoProvider::FirstSearchOpened = true;
-        FillAndShowSearchResutl(Game_InfoProvider::CurrentSearchQuery);
+    if (!InfoProviderStatics::FirstSearchOpened) {
+        InfoProviderStatics::FirstSearchOpened = true;
+        FillAndShowSearchResutl(InfoProviderStatics::CurrentSearchQuery);
     }
 }
 

@@ -17,7 +17,10 @@
 #include "engine/util/NumberText.h"
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
+#include "state/LocalisedText.h"
 #include "state/OrvexSettings.h"
 #include "ui/recordroom/RecordRoomHost.h"
 #include "ui/recordroom/Room_TrackInfoController.h"
@@ -46,11 +49,11 @@ void ShowSlider(engine::GameObject* slider, bool show)
     (parent ? parent->gameObject() : slider)->SetActive(show);
 }
 
-std::string OnOff(bool on) { return Game_InfoProvider::GetString(on ? "valueON" : "valueOFF"); }
+std::string OnOff(bool on) { return LocalisedText::GetString(on ? "valueON" : "valueOFF"); }
 
 OrvexSettings* SettingsRecord()
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    InfoProviderRecords* info = InfoProviderRecords::Current();
     return info && info->orvexSettings ? info->orvexSettings.get() : nullptr;
 }
 
@@ -215,7 +218,7 @@ void Room_SleeveArranger::InitTrackData()
             const std::string line =
                 "The song '" + chart->Name + "' can't be read: its file " + chart->FilePath + " is damaged or gone";
             engine::Log::Error(line);
-            Game_InfoProvider::WriteToLogFile(line);
+            ErrorLogWriter::WriteToLogFile(line);
         }
     }
     Game_Track& track = *currentTrack;
@@ -240,7 +243,7 @@ void Room_SleeveArranger::InitTrackData()
     track.m_LeaderboardName = track.LeaderBoardRoot;
     track.CanUpdateLeaderboard = true;
     track.IsCustomSong = !chart->IsAdminOnly || currentVinyl > LAST_BUILT_IN_INDEX;
-    track.WasPlayed = Game_InfoProvider::IsOnPlayedList(track.m_name);
+    track.WasPlayed = InfoProviderRecords::IsOnPlayedList(track.m_name);
     if (track.Beatmapper.empty()) track.Beatmapper = "N/A";
 }
 
@@ -248,7 +251,7 @@ void Room_SleeveArranger::DisplayTrackData()
 {
     Game_Track& track = *currentTrack;
     std::string best = "0";
-    if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+    if (CurrentSongState* info = CurrentSongState::Current())
         best = info->GetHighScoreByTrackNameString(track.m_name, track.m_author, false);
     if (m_infoTracksController) {
         m_infoTracksController->AnimateTextFields(track.m_author, track.m_name, track.m_BPM, best, "", track.Beatmapper,

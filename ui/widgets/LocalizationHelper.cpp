@@ -3,7 +3,9 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/LocalisedText.h"
 
 namespace orvex {
 
@@ -15,19 +17,19 @@ void LocalizationHelper::Awake()
 
 void LocalizationHelper::Check()
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    InfoProviderRecords* info = InfoProviderRecords::Current();
     if (!info || !info->orvexSettings) return;
-    if (Game_InfoProvider::CurrentLangString() == CurrentLanguage) return;
+    if (InfoProviderSettings::CurrentLangString() == CurrentLanguage) return;
     RefreshTextString();
 }
 
 void LocalizationHelper::RefreshTextString()
 {
     if (StringID.empty()) return;
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    InfoProviderRecords* info = InfoProviderRecords::Current();
     if (!info || !info->orvexSettings) return;
-    CurrentLanguage = Game_InfoProvider::CurrentLangString();
-    const std::string text = Game_InfoProvider::GetString(StringID);
+    CurrentLanguage = InfoProviderSettings::CurrentLangString();
+    const std::string text = LocalisedText::GetString(StringID);
     if (text.empty()) return;
     for (engine::Text* label : {m_UnityUIText, m_TextMeshUI, m_TextMeshField})
         if (label) label->setText(text);

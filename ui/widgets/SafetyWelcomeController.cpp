@@ -5,7 +5,10 @@
 #include "engine/core/SceneSingletons.h"
 #include "engine/ui/Text.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 
 namespace orvex {
 
@@ -18,10 +21,10 @@ void SetActive(engine::GameObject* object, bool active)
 
 void ShowOnOff(engine::Text* label, bool on)
 {
-    if (label) label->setText(Game_InfoProvider::GetString(on ? "valueON" : "valueOFF"));
+    if (label) label->setText(LocalisedText::GetString(on ? "valueON" : "valueOFF"));
 }
 
-bool HasSettings() { return Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings; }
+bool HasSettings() { return InfoProviderStatics::s_instance && InfoProviderRecords::Current()->orvexSettings; }
 
 }  // namespace
 
@@ -60,7 +63,7 @@ void SafetyWelcomeController::ShowHealth()
     if (HasSettings()) {
         const SongSelectionManager* menu = SongSelectionManager::s_instance;
         ShowOnOff(s_instance->staticBackgroundField, menu && menu->StaticBackground());
-        ShowOnOff(s_instance->lightsEffectsField, Game_InfoProvider::AllowFlashLights());
+        ShowOnOff(s_instance->lightsEffectsField, InfoProviderSettings::AllowFlashLights());
     }
     SetActive(s_instance->backgroundLayer, true);
     SetActive(s_instance->healthLayer, true);
@@ -86,8 +89,8 @@ void SafetyWelcomeController::SetStaticBackground()
 void SafetyWelcomeController::SetFlashLights()
 {
     if (!HasSettings()) return;
-    Game_InfoProvider::SetAllowFlashLights(!Game_InfoProvider::AllowFlashLights());
-    ShowOnOff(lightsEffectsField, Game_InfoProvider::AllowFlashLights());
+    InfoProviderSettings::SetAllowFlashLights(!InfoProviderSettings::AllowFlashLights());
+    ShowOnOff(lightsEffectsField, InfoProviderSettings::AllowFlashLights());
 }
 
 }  // namespace orvex
