@@ -4,7 +4,6 @@
 #include "charts/Game_Track.h"
 #include "charts/OSTMiddleware.h"
 #include "charts/OrvexsFinder.h"
-#include "charts/SceneFlowLinks.h"
 #include "charts/Serializer.h"
 #include "charts/SessionPlayState.h"
 #include "engine/core/CensusEntry.h"
@@ -128,7 +127,6 @@ std::optional<int> DirectPlay::DrawUnplayed(const std::vector<std::string>& hash
 
 std::string DirectPlay::MenuSceneName()
 {
-    if (SceneFlowLinks::currentMainStageSelected) return SceneFlowLinks::currentMainStageSelected();
     if (const OrvexsFinder* library = OrvexsFinder::s_instance) {
         std::string scene = library->GetCurrentMainStageSelected();
         if (!scene.empty()) return scene;

@@ -1,7 +1,6 @@
 #include "charts/SceneFlowLinks.h"
 
 #include "charts/OrvexsFinder.h"
-#include "engine/core/CensusEntry.h"
 
 #include <stdexcept>
 
@@ -11,7 +10,6 @@ bool SceneFlowLinks::SongLibraryExists() { return OrvexsFinder::Initialized(); }
 
 std::string SceneFlowLinks::MainStageSelected()
 {
-    if (currentMainStageSelected) return currentMainStageSelected();
     const OrvexsFinder* library = OrvexsFinder::s_instance;
     if (!library) throw std::runtime_error("no song library");
     std::string scene = library->GetCurrentMainStageSelected();
@@ -20,8 +18,3 @@ std::string SceneFlowLinks::MainStageSelected()
 }
 
 }  // namespace orvex
-
-ENGINE_DORMANT_HOOK("SceneFlowLinks::currentMainStageSelected",
-                    "an override of the menu scene to return to: the song library answers it from the menu scene "
-                    "setting, and nothing chooses it otherwise",
-                    orvex::SceneFlowLinks::currentMainStageSelected);

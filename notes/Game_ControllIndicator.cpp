@@ -1,5 +1,5 @@
 #include "notes/Game_ControllIndicator.h"
-#include "notes/PowerupHooks.h"
+#include "notes/OrbPowerups.h"
 #include "notes/TutorialSink.h"
 
 #include <algorithm>
@@ -428,7 +428,7 @@ void Game_ControllIndicator::OnTriggerEnter(engine::Collider& other)
             engine::Log::Info("StartPoint indicator error no rail note above the start point");
     } else if (object->CompareTag("PowerupActivator")) {
         PowerupActivateHaptics();
-        if (PowerupHooks::activate) PowerupHooks::activate();
+        if (PlayDriverView* driver = Driver(); driver && driver->orbPowerups) driver->orbPowerups->ActivatePowerup();
     }
 }
 
@@ -493,7 +493,7 @@ void Game_ControllIndicator::CheckNoteCollition()
         return;
     }
 
-    if (r.grade && note->hostingPowerup && PowerupHooks::collect) PowerupHooks::collect(note->hostedPowerup);
+    if (r.grade && note->hostingPowerup && d->orbPowerups) d->orbPowerups->CollectPowerup(note->hostedPowerup);
     if (r.grade) {
         OrbContact contact;
         contact.overlapDistance = overlapDistance;
@@ -581,6 +581,3 @@ void Game_ControllIndicator::OnTriggerExit(engine::Collider& other)
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::Game_ControllIndicator);
-
-ENGINE_HOOK("PowerupHooks::collect", orvex::PowerupHooks::collect);
-ENGINE_HOOK("PowerupHooks::activate", orvex::PowerupHooks::activate);

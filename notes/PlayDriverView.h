@@ -28,6 +28,7 @@ class Game_Note;
 class Game_NoteContactPoint;
 class Game_NoteEndPoint;
 class NoteEnabler;
+class OrbPowerups;
 struct SpinObstacle;
 
 // The song's track as the notes and the score manager read it; the track
@@ -144,6 +145,10 @@ public:
     Game_ControllIndicator* leftControllerIndicator = nullptr;
     engine::Transform* headset = nullptr;
     Game_InfoProvider* infoProvider = nullptr;
+    // Where the orbs hand power-up hits and platform touches: set by the
+    // driver's power-up start (PowerupPlay::InitPowerupManager), null in a
+    // play without power-ups.
+    OrbPowerups* orbPowerups = nullptr;
 
     // --- queries ---
     bool hasStateObject() const { return infoProvider != nullptr; }

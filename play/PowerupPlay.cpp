@@ -1,6 +1,7 @@
 // The driver's side of a room play with power-ups: its view for the
 // manager, the manager's start, host notes at release and the firing.
 #include "play/PowerupPlay.h"
+#include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/vr/Input.h"
 #include "notes/Game_ControllIndicator.h"
@@ -72,6 +73,7 @@ void PowerupPlay::InitPowerupManager()
     if (effects) effects->attackParent = g.PowerupAttackParent();
     manager->Init(m_powerupDriver.get(), Game_ScoreManager::s_instance, InfoProviderStatics::s_instance,
                   effects ? effects->powerupTemplate : nullptr, effects);
+    g.orbPowerups = &PowerupManager::ForOrbs();
     // A power-up play is no play of one's own: its score is not uploaded.
     if (g.PowerupModeActive()) g.DisableScoreUpload();
     if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->powerupModeActive = g.PowerupModeActive();
@@ -116,3 +118,5 @@ bool GameControlManager::PowerupModeActive() const { return m_powerupPlay->Power
 void GameControlManager::ActivatePowerup() { m_powerupPlay->ActivatePowerup(); }
 
 }  // namespace orvex
+
+ENGINE_MEMBER_HOOK(orvex::GameControlManager, orbPowerups);

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "notes/Game_ScoreManager.h"
-#include "notes/PowerupHooks.h"
+#include "notes/OrbPowerups.h"
 #include "powerups/ControlInvaders.h"
 #include "powerups/Powerup.h"
 #include "powerups/PowerupDriver.h"
@@ -158,12 +158,29 @@ void PowerupManager::OnDestroy()
     }
     if (s_instance == this) {
         s_instance = nullptr;
-        PowerupHooks::collect = nullptr;
-        PowerupHooks::activate = nullptr;
         auto& hooks = RoomEventHooks::Get();
         hooks.driverHasPowerupManager = nullptr;
         hooks.receivePowerupEvent = nullptr;
     }
+}
+
+class PowerupManager::OrbLink : public OrbPowerups {
+public:
+    void CollectPowerup(engine::GameObject* object) override
+    {
+        if (s_instance && object) s_instance->CollectPowerup(object->GetComponent<Powerup>());
+    }
+    void ActivatePowerup() override
+    {
+        if (s_instance && s_instance->Running()) s_instance->ActivatePowerup(true, nullptr);
+    }
+};
+
+OrbPowerups& PowerupManager::ForOrbs()
+{
+    // Holds nothing but reaches s_instance when called, so one serves every play.
+    static OrbLink link;
+    return link;
 }
 
 void PowerupManager::SetRoom(std::shared_ptr<PowerupRoom> room) { m_room = std::move(room); }
@@ -210,13 +227,7 @@ void PowerupManager::Init(PowerupDriver* d, Game_ScoreManager* score, Game_InfoP
     defaultColors.resize(4, engine::Color::white);
     SetFlatPowerupNotes({});
 
-    // The orbs and the room reach the play's manager, whichever it is now.
-    PowerupHooks::collect = [](engine::GameObject* object) {
-        if (s_instance && object) s_instance->CollectPowerup(object->GetComponent<Powerup>());
-    };
-    PowerupHooks::activate = [] {
-        if (s_instance && s_instance->Running()) s_instance->ActivatePowerup(true, nullptr);
-    };
+    // The room reaches the play's manager, whichever it is now.
     auto& hooks = RoomEventHooks::Get();
     hooks.driverHasPowerupManager = [] { return s_instance && s_instance->isActiveAndEnabled(); };
     hooks.receivePowerupEvent = [](const Json& items, int sender) {

@@ -25,6 +25,7 @@ namespace orvex {
 
 class Game_InfoProvider;
 class Game_ScoreManager;
+class OrbPowerups;
 class PowerupDriver;
 class PowerupEffects;
 class PowerupHUD;
@@ -73,6 +74,9 @@ public:
 
     // The driver Init was handed; null before it.
     PowerupDriver* Driver() const { return driver; }
+    // What the orbs hand to the play's manager, whichever it is now (nothing
+    // without one): the driver's power-up start gives it to the driver.
+    static OrbPowerups& ForOrbs();
     // The driver, the score manager, the settings object, the template of a
     // power-up object and the effects (each may be missing). The room comes
     // from the game's room service unless one was set before.
@@ -145,6 +149,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    class OrbLink;
+
     // A note may go with its power-up before the power-up's time ends.
     struct Countdown {
         engine::Handle<Powerup> powerup;

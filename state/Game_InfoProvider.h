@@ -58,6 +58,7 @@ struct Chart;
 struct FavoritesSongs;
 struct PartyModeModel;
 struct PlayedSongs;
+class ScoreSender;
 struct Strings;
 struct UserSongStats;
 
@@ -323,11 +324,9 @@ public:
     // name and the party difficulty; the last party score and time follow
     // and the user's files are saved.
     void SavePartyScore();
-    // Set by the online boards' client: sends the play's score (the challenge
-    // upload when `challenge`), restarting a send in progress. On a failure
-    // outside non-stop play it sets isOnUploadRetry, counts OnRetryAttemp up
-    // and calls TrySendScoreToLeaderboard again. Unset: nothing is sent.
-    static inline std::function<void(Game_InfoProvider& info, bool challenge)> ScoreUploadSender;
+    // What sends the play's score: the online boards' client while it lives
+    // (it sets and clears this itself, see ScoreSender). Unset: nothing is sent.
+    static inline ScoreSender* ScoreUploadSender = nullptr;
 
     // --- periodic tasks -----------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "state/GameServerSession.h"
 #include "state/PartyModeModel.h"
 #include "state/PlatformStatus.h"
+#include "state/ScoreSender.h"
 
 namespace orvex {
 
@@ -20,7 +21,7 @@ void Game_InfoProvider::TrySendScoreToLeaderboard()
     }
     // Not logged in to the game server (or the platform gave no user proof).
     if (PlatformStatus::UserNonce().empty() || GameServerSession::SALTED_KEY.empty()) return;
-    if (ScoreUploadSender) ScoreUploadSender(*this, OnChallengePlay);
+    if (ScoreUploadSender) ScoreUploadSender->SendScore(*this, OnChallengePlay);
 }
 
 void Game_InfoProvider::SavePartyScore()

@@ -134,9 +134,7 @@ void GameServerClient::Awake()
     }
     s_instance = this;
     DontDestroyOnLoad(gameObject());
-    Game_InfoProvider::ScoreUploadSender = [](Game_InfoProvider& info, bool challenge) {
-        if (s_instance) s_instance->SendScore(info, challenge);
-    };
+    Game_InfoProvider::ScoreUploadSender = this;
 }
 
 void GameServerClient::OnDestroy()

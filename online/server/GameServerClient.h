@@ -6,6 +6,7 @@
 #include "online/server/BoardRecords.h"
 #include "online/server/GameServerProtocol.h"
 #include "online/server/OrvexChallenge.h"
+#include "state/ScoreSender.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,7 +32,7 @@ class Game_InfoProvider;
 // clears the session key and ends with empty challenge lists; the lists stay
 // empty; an upload retries. No line holds the session key, the cookie, the
 // user proof, the secret or an upload's plain text.
-class GameServerClient : public engine::Behaviour {
+class GameServerClient : public engine::Behaviour, public ScoreSender {
 public:
     static constexpr const char* OBJECT_NAME = "[GameServerClient]";
 
@@ -66,8 +67,8 @@ public:
     static void TryAutethicantingTheUser();
     // Restarts the challenge list, then the finished list, then ends the login.
     void GetChallenges();
-    // The state's upload hook: the challenge upload or the song score.
-    void SendScore(Game_InfoProvider& info, bool challenge);
+    // As the state's score sender: the challenge upload or the song score.
+    void SendScore(Game_InfoProvider& info, bool challenge) override;
     // On the headset store, a built-in song's store board gets the score.
     static void TrySendScoresToOculus(int score);
 

@@ -32,16 +32,11 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
-        SceneFlowLinks::Reset();
         for (const char* name : {"Stage", "0.AWarning", "Leave", "1.Room 2"})
             SceneManager::RegisterScene(name, [name] { engine::GameObject::Create(std::string("[") + name + "]"); });
         SceneManager::RegisterScene("4.PreloaderRoom", orvex::BuildPreloaderRoom);
     }
-    void TearDown() override
-    {
-        SceneFlowLinks::Reset();
-        StateTest::TearDown();
-    }
+    void TearDown() override { StateTest::TearDown(); }
 
     static std::string Active() { return SceneManager::GetActiveScene().name(); }
     static MiniPreloader* Hub() { return engine::Object::FindObjectOfType<MiniPreloader>(); }

@@ -3,6 +3,7 @@
 #include "state/GameServerSession.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
+#include "state/ScoreSender.h"
 
 #include <algorithm>
 
@@ -15,6 +16,21 @@ using orvex::PlatformStatus;
 
 constexpr const char* LIMIT_LINE = "The maximun num of attempts for score upload was reached. Song: Glass Road - User "
                                    "ana_vr id user-7";
+
+// Records each send (whether it was the challenge upload); a failing one
+// retries as the online client does.
+struct RecordingSender : orvex::ScoreSender {
+    std::vector<bool> sends;
+    bool failing = false;
+    void SendScore(Game_InfoProvider& state, bool challenge) override
+    {
+        sends.push_back(challenge);
+        if (!failing) return;
+        state.isOnUploadRetry = true;
+        ++state.OnRetryAttemp;
+        state.TrySendScoreToLeaderboard();
+    }
+};
 
 class ScoreUploadTest : public StateTest {
 protected:
@@ -29,9 +45,7 @@ protected:
         PlatformStatus::SetMyUserName("ana_vr");
         PlatformStatus::SetUserNonce("proof");
         GameServerSession::SALTED_KEY = "0123456789abcdef0123456789abcdef";
-        Game_InfoProvider::ScoreUploadSender = [this](Game_InfoProvider&, bool challenge) {
-            sends.push_back(challenge);
-        };
+        Game_InfoProvider::ScoreUploadSender = &sender;
     }
     void TearDown() override
     {
@@ -52,7 +66,8 @@ protected:
     }
 
     Game_InfoProvider* info = nullptr;
-    std::vector<bool> sends;  // one entry per send: whether it was the challenge upload
+    RecordingSender sender;
+    std::vector<bool>& sends = sender.sends;
 };
 
 TEST_F(ScoreUploadTest, SendsOnlyOutsidePartyModeWithTheUserProofAndTheSessionKey)
@@ -99,12 +114,7 @@ TEST_F(ScoreUploadTest, WithoutTheSenderNothingHappens)
 TEST_F(ScoreUploadTest, AFailingSendGoesOutThreeTimesThenWritesTheLimitLineOnce)
 {
     // A sender whose every request fails, retrying as the online client does.
-    Game_InfoProvider::ScoreUploadSender = [this](Game_InfoProvider& state, bool challenge) {
-        sends.push_back(challenge);
-        state.isOnUploadRetry = true;
-        ++state.OnRetryAttemp;
-        state.TrySendScoreToLeaderboard();
-    };
+    sender.failing = true;
     info->TrySendScoreToLeaderboard();
     EXPECT_EQ(sends.size(), 3u);
     EXPECT_EQ(LimitLines(), 1);

@@ -17,6 +17,7 @@
 #include "shell/PreloaderController.h"
 #include "shell/play/StageFixture.h"
 #include "state/Game_InfoProvider.h"
+#include "state/ScoreSender.h"
 #include "state/UserSongStats.h"
 
 #include <algorithm>
@@ -397,10 +398,14 @@ TEST_F(SongEndChainTest, TheScoreOfAFinishedProductionSongIsUploadedOnceWhenTheG
         {"platform initializing", false, false, true, false, 300, 0},
         {"score 0", false, false, true, true, 0, 0},
     };
+    struct CountingSender : orvex::ScoreSender {
+        int sent = 0;
+        void SendScore(Game_InfoProvider&, bool) override { ++sent; }
+    } sender;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        int sent = 0;
-        Game_InfoProvider::ScoreUploadSender = [&](Game_InfoProvider&, bool) { ++sent; };
+        sender.sent = 0;
+        Game_InfoProvider::ScoreUploadSender = &sender;
         Util_PlatformManager::SetUserNonce("proof");
         LeaderboardManagementController::SALTED_KEY = "0123456789abcdef0123456789abcdef";
         if (c.platformReady)
@@ -414,7 +419,7 @@ TEST_F(SongEndChainTest, TheScoreOfAFinishedProductionSongIsUploadedOnceWhenTheG
         Game_ScoreManager::CurrentPlayTotals.packet.TotalPerfectNotesScore = c.perfectScore;
         d->GameOver();
         ASSERT_TRUE(ReachedHub());
-        EXPECT_EQ(sent, c.uploads);
+        EXPECT_EQ(sender.sent, c.uploads);
         if (c.uploads) {
             // After the results are written, before the statistics.
             const auto& seen = SongEndChain::trace;
