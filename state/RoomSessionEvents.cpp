@@ -1,8 +1,10 @@
 // The room events the settings object sends and receives. Receivers that
-// belong to parts of the game not built yet go through RoomEventHooks.
+// belong to parts of the game not built yet go through RoomEventHooks. The
+// facade's forwarders are at the bottom.
 #include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
 #include "state/RoomGlue.h"
+#include "state/RoomSession.h"
 
 #include "engine/core/Log.h"
 
@@ -14,6 +16,7 @@ namespace orvex {
 namespace {
 
 using Json = nlohmann::json;
+using G = Game_InfoProvider;
 
 engine::RoomService& Rooms() { return engine::RoomService::Instance(); }
 
@@ -43,25 +46,25 @@ void Raise(std::uint8_t code, Json content, engine::ReceiverGroup receivers)
 
 }  // namespace
 
-void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
+void RoomSession::OnEvent(const engine::RoomEvent& event)
 {
     auto& hooks = RoomEventHooks::Get();
     const Json& items = event.content;
     switch (event.code) {
     case 1:  // SetSelectedVersusTrack: kept even when no panel shows it
-        returnSetSongEventData = items;
+        g.returnSetSongEventData = items;
         if (PanelActive() && hooks.fillSelectedTrackData) hooks.fillSelectedTrackData(items);
         if (Rooms().isMasterClient()) Rooms().SetRoomProperties({{RoomKeys::LastTrack, items}});
         return;
-    case ResetWinsEvent:
+    case G::ResetWinsEvent:
         if (hooks.resetLocalWins) hooks.resetLocalWins();
         if (hooks.openMultiplayerLobbyMenu) hooks.openMultiplayerLobbyMenu();
         return;
-    case HostWasChanged:
+    case G::HostWasChanged:
         if (PanelActive()) {
             if (hooks.openLoadingMenu) hooks.openLoadingMenu();
             if (hooks.setAsHost) hooks.setAsHost();
-            Invoke(
+            g.Invoke(
                 [] {
                     if (auto& h = RoomEventHooks::Get(); h.openMultiplayerLobbyMenu) h.openMultiplayerLobbyMenu();
                 },
@@ -76,24 +79,24 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
             hooks.leaveRoomFromList();
         }
         return;
-    case FinalSyncCountdown:
+    case G::FinalSyncCountdown:
         if (DriverActive() && hooks.beginFinalSyncCountdown && items.is_number()) {
             hooks.beginFinalSyncCountdown(items.get<double>(), false);
         }
         return;
-    case PowerupActivated:
+    case G::PowerupActivated:
         if (!DriverActive() || !hooks.driverHasPowerupManager || !hooks.driverHasPowerupManager()) return;
         try {
             if (hooks.receivePowerupEvent) hooks.receivePowerupEvent(items, event.sender);
         } catch (const std::exception& e) {
-            WriteToLogFile("Error receiving powerup event from " + Rooms().ServiceName() + ":\n" + e.what());
+            G::WriteToLogFile("Error receiving powerup event from " + Rooms().ServiceName() + ":\n" + e.what());
         }
         return;
     case 8:  // SetSelectedPowerups: kept even when no panel shows it
-        returnSetPowerupsEventData = items;
+        g.returnSetPowerupsEventData = items;
         if (PanelActive() && hooks.handleSelectedPowerupsData) hooks.handleSelectedPowerupsData(items);
         return;
-    case GlobalMuteEvent:
+    case G::GlobalMuteEvent:
         try {
             const std::string id = Item(items, 0).get<std::string>();
             const bool muted = Item(items, 1).get<bool>();
@@ -103,7 +106,7 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
                               e.what());
         }
         return;
-    case TeleportRoomEvent:
+    case G::TeleportRoomEvent:
         // Another player's items: one of the wrong kind drops the event, never the game.
         if (PanelActive() && hooks.updateAvatarPositionsForEvent) {
             int newIndex = 0;
@@ -121,7 +124,7 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
             hooks.updateAvatarPositionsForEvent(newIndex, oldIndex, id);
         }
         return;
-    case DisintegrateRoomEvent:
+    case G::DisintegrateRoomEvent:
         if (PanelActive() && hooks.triggerDisintegrationEffectForEvent) {
             bool isIntegration = false;
             engine::Vector3 at;
@@ -137,12 +140,12 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
             hooks.triggerDisintegrationEffectForEvent(isIntegration, at);
         }
         return;
-    case AllocateBallID:
+    case G::AllocateBallID:
         if (PanelActive() && hooks.allocateBallIDForEvent && items.is_number_integer()) {
             hooks.allocateBallIDForEvent(items.get<int>());
         }
         return;
-    case DecalChangeEvent:
+    case G::DecalChangeEvent:
         if (PanelActive() && hooks.handleDecalDataChangeEvent) {
             std::string player;
             try {
@@ -160,55 +163,81 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
     }
 }
 
-void Game_InfoProvider::OnLeftRoom()
+void RoomSession::OnLeftRoom()
 {
     if (auto& hooks = RoomGlueHooks::Get(); hooks.lobbySpaceLeaveRoom) hooks.lobbySpaceLeaveRoom();
     ClearRoomSession();
 }
 
-void Game_InfoProvider::OnDisconnected(engine::DisconnectCause)
+void RoomSession::OnDisconnected()
 {
     if (auto& hooks = RoomGlueHooks::Get(); hooks.setVoiceRecording) hooks.setVoiceRecording(false);
-    LobbyRoomsCache.reset();
+    g.LobbyRoomsCache.reset();
     ClearRoomSession();
 }
 
-void Game_InfoProvider::SendResetWinsEvent()
+void RoomSession::SendResetWinsEvent()
 {
-    if (Rooms().isMasterClient()) Raise(ResetWinsEvent, nullptr, engine::ReceiverGroup::All);
+    if (Rooms().isMasterClient()) Raise(G::ResetWinsEvent, nullptr, engine::ReceiverGroup::All);
 }
 
-void Game_InfoProvider::SendGlobalMuteEvent(const std::string& id, bool muted)
+void RoomSession::SendGlobalMuteEvent(const std::string& id, bool muted)
 {
     engine::Log::Info("SendGlobalMuteEvent");
-    if (Rooms().isMasterClient()) Raise(GlobalMuteEvent, Json::array({id, muted}), engine::ReceiverGroup::All);
+    if (Rooms().isMasterClient()) Raise(G::GlobalMuteEvent, Json::array({id, muted}), engine::ReceiverGroup::All);
 }
 
-void Game_InfoProvider::SendHostChangedEvent() { Raise(HostWasChanged, nullptr, engine::ReceiverGroup::MasterClient); }
+void RoomSession::SendHostChangedEvent() { Raise(G::HostWasChanged, nullptr, engine::ReceiverGroup::MasterClient); }
 
-void Game_InfoProvider::SendTeleportRoomEvent(int newIndex, int oldIndex, const std::string& id)
+void RoomSession::SendTeleportRoomEvent(int newIndex, int oldIndex, const std::string& id)
 {
-    Raise(TeleportRoomEvent, Json::array({newIndex, oldIndex, id}), engine::ReceiverGroup::Others);
+    Raise(G::TeleportRoomEvent, Json::array({newIndex, oldIndex, id}), engine::ReceiverGroup::Others);
 }
 
-void Game_InfoProvider::SendDisintegrateRoomEvent(bool isIntegration, float x, float y, float z)
+void RoomSession::SendDisintegrateRoomEvent(bool isIntegration, float x, float y, float z)
 {
-    Raise(DisintegrateRoomEvent, Json::array({isIntegration, Json::array({x, y, z})}), engine::ReceiverGroup::Others);
+    Raise(G::DisintegrateRoomEvent, Json::array({isIntegration, Json::array({x, y, z})}),
+          engine::ReceiverGroup::Others);
 }
 
-void Game_InfoProvider::SendAllocateBallIDRoomEvent(int ballID)
+void RoomSession::SendAllocateBallIDRoomEvent(int ballID)
 {
     // Cached globally: a later joiner gets it, and it outlives its sender.
     engine::RaiseEventOptions options;
     options.receivers = engine::ReceiverGroup::Others;
     options.caching = engine::EventCaching::AddToRoomCacheGlobal;
-    Rooms().RaiseEvent(AllocateBallID, ballID, options);
+    Rooms().RaiseEvent(G::AllocateBallID, ballID, options);
 }
 
-void Game_InfoProvider::SendDecalChangeRoomEvent(const std::string& playerID, const Json& decalData)
+void RoomSession::SendDecalChangeRoomEvent(const std::string& playerID, const Json& decalData)
 {
     Json decal{{"$type", kDecalTypeCode}, {"value", decalData}};
-    Raise(DecalChangeEvent, Json::array({playerID, std::move(decal)}), engine::ReceiverGroup::All);
+    Raise(G::DecalChangeEvent, Json::array({playerID, std::move(decal)}), engine::ReceiverGroup::All);
+}
+
+// --- the facade's names -------------------------------------------------------------
+
+void Game_InfoProvider::OnEvent(const engine::RoomEvent& event) { roomSession->OnEvent(event); }
+void Game_InfoProvider::OnLeftRoom() { roomSession->OnLeftRoom(); }
+void Game_InfoProvider::OnDisconnected(engine::DisconnectCause) { roomSession->OnDisconnected(); }
+void Game_InfoProvider::SendResetWinsEvent() { roomSession->SendResetWinsEvent(); }
+void Game_InfoProvider::SendGlobalMuteEvent(const std::string& id, bool muted)
+{
+    roomSession->SendGlobalMuteEvent(id, muted);
+}
+void Game_InfoProvider::SendHostChangedEvent() { roomSession->SendHostChangedEvent(); }
+void Game_InfoProvider::SendTeleportRoomEvent(int newIndex, int oldIndex, const std::string& id)
+{
+    roomSession->SendTeleportRoomEvent(newIndex, oldIndex, id);
+}
+void Game_InfoProvider::SendDisintegrateRoomEvent(bool isIntegration, float x, float y, float z)
+{
+    roomSession->SendDisintegrateRoomEvent(isIntegration, x, y, z);
+}
+void Game_InfoProvider::SendAllocateBallIDRoomEvent(int ballID) { roomSession->SendAllocateBallIDRoomEvent(ballID); }
+void Game_InfoProvider::SendDecalChangeRoomEvent(const std::string& playerID, const Json& decalData)
+{
+    roomSession->SendDecalChangeRoomEvent(playerID, decalData);
 }
 
 }  // namespace orvex
