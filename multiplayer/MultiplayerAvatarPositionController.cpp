@@ -429,7 +429,8 @@ engine::Routine MultiplayerAvatarPositionController::PlatformRoutine()
 void MultiplayerAvatarPositionController::Awake()
 {
     s_instance = this;
-    engine::SceneSingletons::Register(&s_instance);
+    // The room glue finds it as the lobby space while it is the scene's.
+    engine::SceneSingletons::Register<MultiplayerAvatarPositionController, RoomLobbySpace>(&s_instance);
     occupiedPlatformsWorking.clear();
     platformsCount = static_cast<int>(platforms.size());
     for (const auto& platform : platforms) {
@@ -483,19 +484,6 @@ void MultiplayerAvatarPositionController::InstallRoomHooks()
             if (!s_instance) return;
             if (auto badge = PlayerDecalData::FromRoomValue(decal))
                 s_instance->HandleDecalDataChangeEvent(playerId, *badge);
-        };
-    }
-    auto& glue = RoomGlueHooks::Get();
-    if (!glue.lobbySpaceRoomEntered) {
-        glue.lobbySpaceRoomEntered = [] {
-            if (s_instance) s_instance->OnEnableRoom();
-        };
-    }
-    if (!glue.lobbySpaceLeaveRoom) {
-        glue.lobbySpaceLeaveRoom = [] {
-            if (!s_instance) return;
-            s_instance->OnLeaveRoom();
-            s_instance->OnDisableRoom();
         };
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/vr/Teleporter.h"
 #include "state/PlayerDecalData.h"
+#include "state/RoomGlue.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ class TonemappingHelper;
 // (leaving it hides the player's avatar; for the local player it also
 // muffles the sound). Every client keeps the same picture of who stands
 // where from the streamed platform indices and the events.
-class MultiplayerAvatarPositionController : public engine::Behaviour {
+class MultiplayerAvatarPositionController : public engine::Behaviour, public RoomLobbySpace {
 public:
     // The last one created.
     static inline MultiplayerAvatarPositionController* s_instance = nullptr;
@@ -77,6 +78,14 @@ public:
     void OnEnableRoom();
     void OnDisableRoom();
     void OnLeaveRoom();
+    // The room glue's calls: joining turns the room's platforms on; leaving
+    // also turns them off.
+    void RoomEntered() override { OnEnableRoom(); }
+    void RoomLeft() override
+    {
+        OnLeaveRoom();
+        OnDisableRoom();
+    }
     void PlayerLeft();
     void ForceTeleport(int newIndex);
     void ForceTeleportIgnoreTime(int newIndex);

@@ -21,14 +21,32 @@ public:
     virtual void PopulateFriends(const std::vector<OrvexFriendInfo>& friends) = 0;
 };
 
+// The lobby space of the menu room as the room glue reaches it when the local
+// player joins or leaves a room. MultiplayerAvatarPositionController
+// (multiplayer, placed by the lobby space's builder) answers as this while it
+// is the scene's; without one nothing happens. Main thread only.
+class RoomLobbySpace {
+public:
+    virtual ~RoomLobbySpace() = default;
+    virtual void RoomEntered() = 0;
+    virtual void RoomLeft() = 0;
+};
+
+// The room panel's player list, rebuilt on the main thread when a networked
+// player takes a slot. MultiplayerRoomController (multiplayer, placed by the
+// room panel's builder) answers as this while it is the scene's panel.
+class RoomPlayerList {
+public:
+    virtual ~RoomPlayerList() = default;
+    virtual void RebuildRoomPlayerList() = 0;
+};
+
 // What the room glue hands on to parts of the game that come later (the
-// voice service, the room panel's player list and lobby space, the menu's
-// room list refresh). Each is empty until that part sets it.
+// voice service, the menu's room list refresh and home panel). Each is empty
+// until that part sets it: the room panel's HookMenu sets the voice, the menu
+// controller's room start hooks the other two.
 struct RoomGlueHooks {
     std::function<void(bool record)> setVoiceRecording;
-    std::function<void()> rebuildRoomPlayerList;
-    std::function<void()> lobbySpaceRoomEntered;
-    std::function<void()> lobbySpaceLeaveRoom;
     std::function<void()> refreshRoomsList;
     std::function<void()> openHomeMenu;
 

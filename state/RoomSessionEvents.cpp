@@ -7,6 +7,7 @@
 #include "state/RoomSession.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneSingletons.h"
 
 #include <exception>
 #include <stdexcept>
@@ -165,7 +166,7 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
 
 void RoomSession::OnLeftRoom()
 {
-    if (auto& hooks = RoomGlueHooks::Get(); hooks.lobbySpaceLeaveRoom) hooks.lobbySpaceLeaveRoom();
+    if (auto* space = engine::SceneSingletons::Find<RoomLobbySpace>()) space->RoomLeft();
     ClearRoomSession();
 }
 

@@ -67,9 +67,9 @@ void RoomSession::RefreshSessionRooms(SessionPlayerState* toAdd)
         if (toAdd->isMine) g.CurrentSessionPlayer = engine::Handle<SessionPlayerBadge>(toAdd);
         break;
     }
-    if (RoomGlueHooks::Get().rebuildRoomPlayerList) {
+    if (engine::SceneSingletons::Find<RoomPlayerList>()) {
         engine::MainThreadQueue::Post([] {
-            if (auto& hooks = RoomGlueHooks::Get(); hooks.rebuildRoomPlayerList) hooks.rebuildRoomPlayerList();
+            if (auto* list = engine::SceneSingletons::Find<RoomPlayerList>()) list->RebuildRoomPlayerList();
         });
     }
 }
@@ -123,7 +123,7 @@ void RoomSession::OnJoinedLobby()
 void RoomSession::OnJoinedRoom()
 {
     Rooms().LeaveLobby();
-    if (auto& hooks = RoomGlueHooks::Get(); hooks.lobbySpaceRoomEntered) hooks.lobbySpaceRoomEntered();
+    if (auto* space = engine::SceneSingletons::Find<RoomLobbySpace>()) space->RoomEntered();
     if (OnArcadePlatform()) return;
     const engine::Room* room = Rooms().currentRoom();
     SetPresence("orvex_lobby_random", room ? room->playerCount() : 0, room ? room->maxPlayers : 0, "CurrentCapacity");
@@ -146,9 +146,8 @@ void Game_InfoProvider::OnJoinedRoom() { roomSession->OnJoinedRoom(); }
 }  // namespace orvex
 
 ENGINE_HOOK("RoomGlueHooks::setVoiceRecording", orvex::RoomGlueHooks::Get().setVoiceRecording);
-ENGINE_HOOK("RoomGlueHooks::rebuildRoomPlayerList", orvex::RoomGlueHooks::Get().rebuildRoomPlayerList);
-ENGINE_HOOK("RoomGlueHooks::lobbySpaceRoomEntered", orvex::RoomGlueHooks::Get().lobbySpaceRoomEntered);
-ENGINE_HOOK("RoomGlueHooks::lobbySpaceLeaveRoom", orvex::RoomGlueHooks::Get().lobbySpaceLeaveRoom);
 ENGINE_HOOK("RoomGlueHooks::refreshRoomsList", orvex::RoomGlueHooks::Get().refreshRoomsList);
 ENGINE_HOOK("RoomGlueHooks::openHomeMenu", orvex::RoomGlueHooks::Get().openHomeMenu);
 ENGINE_SEAM(orvex::RoomListView);
+ENGINE_SEAM(orvex::RoomLobbySpace);
+ENGINE_SEAM(orvex::RoomPlayerList);
