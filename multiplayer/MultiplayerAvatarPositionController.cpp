@@ -436,7 +436,6 @@ void MultiplayerAvatarPositionController::Awake()
     for (const auto& platform : platforms) {
         if (platform) platform->SetUnoccupied();
     }
-    InstallRoomHooks();
 }
 
 void MultiplayerAvatarPositionController::Start()
@@ -455,37 +454,9 @@ void MultiplayerAvatarPositionController::OnDestroy()
     if (s_instance == this) s_instance = nullptr;
 }
 
-void MultiplayerAvatarPositionController::InstallRoomHooks()
+void MultiplayerAvatarPositionController::DecalEvent(const std::string& playerId, const nlohmann::json& decal)
 {
-    auto& events = RoomEventHooks::Get();
-    if (!events.setAsHost) {
-        // Only the new host hears event 4; a non-host on platform 0 moves off it.
-        events.setAsHost = [] {
-            if (s_instance) s_instance->SetAsHost(true);
-        };
-    }
-    if (!events.updateAvatarPositionsForEvent) {
-        events.updateAvatarPositionsForEvent = [](int newIndex, int oldIndex, const std::string& id) {
-            if (s_instance) s_instance->UpdateAvatarPositionsForEvent(newIndex, oldIndex, id);
-        };
-    }
-    if (!events.triggerDisintegrationEffectForEvent) {
-        events.triggerDisintegrationEffectForEvent = [](bool isIntegration, const engine::Vector3& position) {
-            if (s_instance) s_instance->TriggerDisintegrationEffectForEvent(isIntegration, position);
-        };
-    }
-    if (!events.allocateBallIDForEvent) {
-        events.allocateBallIDForEvent = [](int ballId) {
-            if (s_instance) s_instance->AllocateBallIDForEvent(ballId);
-        };
-    }
-    if (!events.handleDecalDataChangeEvent) {
-        events.handleDecalDataChangeEvent = [](const std::string& playerId, const nlohmann::json& decal) {
-            if (!s_instance) return;
-            if (auto badge = PlayerDecalData::FromRoomValue(decal))
-                s_instance->HandleDecalDataChangeEvent(playerId, *badge);
-        };
-    }
+    if (auto badge = PlayerDecalData::FromRoomValue(decal)) HandleDecalDataChangeEvent(playerId, *badge);
 }
 
 }  // namespace orvex

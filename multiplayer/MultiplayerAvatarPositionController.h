@@ -86,6 +86,19 @@ public:
         OnLeaveRoom();
         OnDisableRoom();
     }
+    // Only the new host hears event 4; a non-host on platform 0 moves off it.
+    void BecameHost() override { SetAsHost(true); }
+    void TeleportEvent(int newIndex, int oldIndex, const std::string& userId) override
+    {
+        UpdateAvatarPositionsForEvent(newIndex, oldIndex, userId);
+    }
+    void DisintegrateEvent(bool isIntegration, const engine::Vector3& position) override
+    {
+        TriggerDisintegrationEffectForEvent(isIntegration, position);
+    }
+    void BallIdEvent(int ballId) override { AllocateBallIDForEvent(ballId); }
+    // A badge that does not read as one changes nothing.
+    void DecalEvent(const std::string& playerId, const nlohmann::json& decal) override;
     void PlayerLeft();
     void ForceTeleport(int newIndex);
     void ForceTeleportIgnoreTime(int newIndex);
@@ -102,10 +115,6 @@ public:
     void ExitGoZone(OrvexSessionPlayer& player);
     void EnterGoZone(OrvexSessionPlayer& player);
     void TriggerDisintegrationEffectForEvent(bool isIntegration, const engine::Vector3& position);
-
-    // The room events and the room glue reach the scene's controller through
-    // these hooks; the scene builder's controller sets them when it wakes.
-    static void InstallRoomHooks();
 
 protected:
     void Awake() override;

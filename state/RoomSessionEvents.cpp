@@ -33,6 +33,9 @@ bool DriverActive()
     return hooks.driverActive && hooks.driverActive();
 }
 
+// The scene's lobby space, or none.
+RoomLobbySpace* LobbySpace() { return engine::SceneSingletons::Find<RoomLobbySpace>(); }
+
 // Items are read by position and type; a wrong one throws here.
 const Json& Item(const Json& items, std::size_t index)
 {
@@ -64,7 +67,7 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
     case G::HostWasChanged:
         if (PanelActive()) {
             if (hooks.openLoadingMenu) hooks.openLoadingMenu();
-            if (hooks.setAsHost) hooks.setAsHost();
+            if (RoomLobbySpace* space = LobbySpace()) space->BecameHost();
             g.Invoke(
                 [] {
                     if (auto& h = RoomEventHooks::Get(); h.openMultiplayerLobbyMenu) h.openMultiplayerLobbyMenu();
@@ -109,7 +112,7 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
         return;
     case G::TeleportRoomEvent:
         // Another player's items: one of the wrong kind drops the event, never the game.
-        if (PanelActive() && hooks.updateAvatarPositionsForEvent) {
+        if (RoomLobbySpace* space = PanelActive() ? LobbySpace() : nullptr) {
             int newIndex = 0;
             int oldIndex = 0;
             std::string id;
@@ -122,11 +125,11 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
                                   e.what());
                 return;
             }
-            hooks.updateAvatarPositionsForEvent(newIndex, oldIndex, id);
+            space->TeleportEvent(newIndex, oldIndex, id);
         }
         return;
     case G::DisintegrateRoomEvent:
-        if (PanelActive() && hooks.triggerDisintegrationEffectForEvent) {
+        if (RoomLobbySpace* space = PanelActive() ? LobbySpace() : nullptr) {
             bool isIntegration = false;
             engine::Vector3 at;
             try {
@@ -138,16 +141,16 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
                     std::string("The disintegration event could not be received from the room service\n") + e.what());
                 return;
             }
-            hooks.triggerDisintegrationEffectForEvent(isIntegration, at);
+            space->DisintegrateEvent(isIntegration, at);
         }
         return;
     case G::AllocateBallID:
-        if (PanelActive() && hooks.allocateBallIDForEvent && items.is_number_integer()) {
-            hooks.allocateBallIDForEvent(items.get<int>());
+        if (RoomLobbySpace* space = PanelActive() ? LobbySpace() : nullptr; space && items.is_number_integer()) {
+            space->BallIdEvent(items.get<int>());
         }
         return;
     case G::DecalChangeEvent:
-        if (PanelActive() && hooks.handleDecalDataChangeEvent) {
+        if (RoomLobbySpace* space = PanelActive() ? LobbySpace() : nullptr) {
             std::string player;
             try {
                 player = Item(items, 0).get<std::string>();
@@ -157,7 +160,7 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
                                   e.what());
                 return;
             }
-            hooks.handleDecalDataChangeEvent(player, items[1]);
+            space->DecalEvent(player, items[1]);
         }
         return;
     default: return;  // code 2 is the menu's; unknown codes are ignored
@@ -166,7 +169,7 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
 
 void RoomSession::OnLeftRoom()
 {
-    if (auto* space = engine::SceneSingletons::Find<RoomLobbySpace>()) space->RoomLeft();
+    if (RoomLobbySpace* space = LobbySpace()) space->RoomLeft();
     ClearRoomSession();
 }
 
