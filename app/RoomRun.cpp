@@ -13,6 +13,7 @@
 #include "selection/menu/SongSelectionManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
+#include "state/RoomSession.h"
 #include "state/SessionPlayerState.h"
 
 #include <cstdio>
@@ -228,7 +229,8 @@ void StepRoomRun()
     if (const GameControlManager* driver = GameControlManager::s_instance) {
         if (driver->isPlaying && !run.playAnnounced) {
             run.playAnnounced = true;
-            if (Game_InfoProvider* info = Game_InfoProvider::s_instance) run.talliesBefore = info->talliesDone;
+            if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+                run.talliesBefore = info->RoomSessionPart().talliesDone;
             Say("orvex: playing with %s\n", Others(*room).c_str());
         }
         return;
@@ -273,7 +275,7 @@ bool RoomRunAwaitsTally(bool& done, bool& failed)
         run.resultsSince = engine::Time::time();
         Say("orvex: waiting for the room's other players to finish\n");
     }
-    if (info->talliesDone > run.talliesBefore) {
+    if (info->RoomSessionPart().talliesDone > run.talliesBefore) {
         if (!run.tallySaid) {
             run.tallySaid = true;
             std::string scores;

@@ -429,13 +429,13 @@ engine::Routine MultiplayerAvatarPositionController::PlatformRoutine()
 void MultiplayerAvatarPositionController::Awake()
 {
     s_instance = this;
-    engine::SceneSingletons::Register(&s_instance);
+    // The room glue finds it as the lobby space while it is the scene's.
+    engine::SceneSingletons::Register<MultiplayerAvatarPositionController, RoomLobbySpace>(&s_instance);
     occupiedPlatformsWorking.clear();
     platformsCount = static_cast<int>(platforms.size());
     for (const auto& platform : platforms) {
         if (platform) platform->SetUnoccupied();
     }
-    InstallRoomHooks();
 }
 
 void MultiplayerAvatarPositionController::Start()
@@ -454,50 +454,9 @@ void MultiplayerAvatarPositionController::OnDestroy()
     if (s_instance == this) s_instance = nullptr;
 }
 
-void MultiplayerAvatarPositionController::InstallRoomHooks()
+void MultiplayerAvatarPositionController::DecalEvent(const std::string& playerId, const nlohmann::json& decal)
 {
-    auto& events = RoomEventHooks::Get();
-    if (!events.setAsHost) {
-        // Only the new host hears event 4; a non-host on platform 0 moves off it.
-        events.setAsHost = [] {
-            if (s_instance) s_instance->SetAsHost(true);
-        };
-    }
-    if (!events.updateAvatarPositionsForEvent) {
-        events.updateAvatarPositionsForEvent = [](int newIndex, int oldIndex, const std::string& id) {
-            if (s_instance) s_instance->UpdateAvatarPositionsForEvent(newIndex, oldIndex, id);
-        };
-    }
-    if (!events.triggerDisintegrationEffectForEvent) {
-        events.triggerDisintegrationEffectForEvent = [](bool isIntegration, const engine::Vector3& position) {
-            if (s_instance) s_instance->TriggerDisintegrationEffectForEvent(isIntegration, position);
-        };
-    }
-    if (!events.allocateBallIDForEvent) {
-        events.allocateBallIDForEvent = [](int ballId) {
-            if (s_instance) s_instance->AllocateBallIDForEvent(ballId);
-        };
-    }
-    if (!events.handleDecalDataChangeEvent) {
-        events.handleDecalDataChangeEvent = [](const std::string& playerId, const nlohmann::json& decal) {
-            if (!s_instance) return;
-            if (auto badge = PlayerDecalData::FromRoomValue(decal))
-                s_instance->HandleDecalDataChangeEvent(playerId, *badge);
-        };
-    }
-    auto& glue = RoomGlueHooks::Get();
-    if (!glue.lobbySpaceRoomEntered) {
-        glue.lobbySpaceRoomEntered = [] {
-            if (s_instance) s_instance->OnEnableRoom();
-        };
-    }
-    if (!glue.lobbySpaceLeaveRoom) {
-        glue.lobbySpaceLeaveRoom = [] {
-            if (!s_instance) return;
-            s_instance->OnLeaveRoom();
-            s_instance->OnDisableRoom();
-        };
-    }
+    if (auto badge = PlayerDecalData::FromRoomValue(decal)) HandleDecalDataChangeEvent(playerId, *badge);
 }
 
 }  // namespace orvex

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/vr/Teleporter.h"
 #include "state/PlayerDecalData.h"
+#include "state/RoomGlue.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ class TonemappingHelper;
 // (leaving it hides the player's avatar; for the local player it also
 // muffles the sound). Every client keeps the same picture of who stands
 // where from the streamed platform indices and the events.
-class MultiplayerAvatarPositionController : public engine::Behaviour {
+class MultiplayerAvatarPositionController : public engine::Behaviour, public RoomLobbySpace {
 public:
     // The last one created.
     static inline MultiplayerAvatarPositionController* s_instance = nullptr;
@@ -77,6 +78,27 @@ public:
     void OnEnableRoom();
     void OnDisableRoom();
     void OnLeaveRoom();
+    // The room glue's calls: joining turns the room's platforms on; leaving
+    // also turns them off.
+    void RoomEntered() override { OnEnableRoom(); }
+    void RoomLeft() override
+    {
+        OnLeaveRoom();
+        OnDisableRoom();
+    }
+    // Only the new host hears event 4; a non-host on platform 0 moves off it.
+    void BecameHost() override { SetAsHost(true); }
+    void TeleportEvent(int newIndex, int oldIndex, const std::string& userId) override
+    {
+        UpdateAvatarPositionsForEvent(newIndex, oldIndex, userId);
+    }
+    void DisintegrateEvent(bool isIntegration, const engine::Vector3& position) override
+    {
+        TriggerDisintegrationEffectForEvent(isIntegration, position);
+    }
+    void BallIdEvent(int ballId) override { AllocateBallIDForEvent(ballId); }
+    // A badge that does not read as one changes nothing.
+    void DecalEvent(const std::string& playerId, const nlohmann::json& decal) override;
     void PlayerLeft();
     void ForceTeleport(int newIndex);
     void ForceTeleportIgnoreTime(int newIndex);
@@ -93,10 +115,6 @@ public:
     void ExitGoZone(OrvexSessionPlayer& player);
     void EnterGoZone(OrvexSessionPlayer& player);
     void TriggerDisintegrationEffectForEvent(bool isIntegration, const engine::Vector3& position);
-
-    // The room events and the room glue reach the scene's controller through
-    // these hooks; the scene builder's controller sets them when it wakes.
-    static void InstallRoomHooks();
 
 protected:
     void Awake() override;

@@ -219,7 +219,9 @@ void MultiplayerRoomController::Awake()
 {
     s_scenePanel = this;
     engine::SceneSingletons::Register(&Instance);
-    engine::SceneSingletons::Register(&s_scenePanel);
+    // A session player that enters the room's table shows in the list at once:
+    // the room glue finds the scene's panel as the player list.
+    engine::SceneSingletons::Register<MultiplayerRoomController, RoomPlayerList>(&s_scenePanel);
     HookMenu();
 }
 
@@ -279,10 +281,6 @@ void MultiplayerRoomController::HookMenu()
         if (s_scenePanel && s_scenePanel->playersList) s_scenePanel->playersList->ClearCells();
     };
     auto& glue = RoomGlueHooks::Get();
-    // A session player that enters the room's table shows in the list at once.
-    glue.rebuildRoomPlayerList = [] {
-        if (s_scenePanel) s_scenePanel->RefrehsPlayersList();
-    };
     // The room voice's recorder runs while connected to the room service.
     glue.setVoiceRecording = [](bool record) {
         if (engine::VoiceClient* voice = Rooms().voice()) voice->SetRecorderStarted(record);

@@ -10,6 +10,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "state/RoomEvents.h"
+#include "state/RoomGlue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,7 +41,7 @@ class SessionPlayerState;
 // visibility) go through the room server, which refuses them from anyone
 // else. Instance is set while the panel is enabled; the scene-wide instance
 // is cleared by every scene change, so a scene never sees the one before it.
-class MultiplayerRoomController : public engine::Behaviour, public engine::RoomCallbacks {
+class MultiplayerRoomController : public engine::Behaviour, public engine::RoomCallbacks, public RoomPlayerList {
 public:
     static inline MultiplayerRoomController* Instance = nullptr;
     // The scene's panel, shown or not: the menu's play key counts the ready
@@ -135,6 +136,8 @@ public:
     void UpdateRoomInfoThreaded();
     // Players by role and wins, and the room title.
     void RefrehsPlayersList();
+    // The room glue's call once a networked player took a slot.
+    void RebuildRoomPlayerList() override { RefrehsPlayersList(); }
     // The host's owner buttons (start buttons or the wait message) or the
     // players' buttons.
     void PlayerStillPlayingCheck();

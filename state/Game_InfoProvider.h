@@ -341,10 +341,8 @@ public:
     // The room player with the highest score above 0, the earlier slot on a
     // tie; none when nobody scored.
     SessionPlayerState* TallyTopScorer() const;
-    // Songs whose tally has ended, for whoever waits on one (the runner).
-    int talliesDone = 0;
 
-    // --- room events (state/Game_InfoProviderRoomEvents.cpp) ---
+    // --- room events (state/RoomSessionEvents.cpp) ---
     // The last items of event 1 and event 8 as received; the song's go when
     // the player leaves the room or is disconnected.
     nlohmann::json returnSetSongEventData;
@@ -367,7 +365,7 @@ public:
     void SendAllocateBallIDRoomEvent(int ballID);
     void SendDecalChangeRoomEvent(const std::string& playerID, const nlohmann::json& decalData);
 
-    // --- room connection, lobby and friends (state/Game_InfoProviderRoomGlue.cpp) ---
+    // --- room connection, lobby and friends (state/RoomSessionGlue.cpp, state/RoomSession.cpp) ---
     static constexpr int SESSION_PLAYER_SLOTS = 10;
     // The room's networked players: 10 slots (a slot may be empty); empty
     // outside a room. CurrentSessionPlayer is the local player's entry.
@@ -380,8 +378,7 @@ public:
     engine::Handle<SessionPlayerState> nextHostTarget;
     // (wasDisconnetedWhildePlaying is the current song's, in CurrentSongState.)
     std::vector<std::string> initConnectedClients;
-    // The platform friends and the rooms they are in.
-    std::vector<OrvexFriendInfo> platformFriends;
+    // (The platform friends and the songs tallied are the room session's own.)
 
     // A networked player made in the room takes the first empty slot (none
     // past ten); the local one becomes CurrentSessionPlayer. Only while connected.
@@ -465,6 +462,11 @@ private:
     std::unique_ptr<class UserRecords> userRecords;
     std::unique_ptr<class RoomSession> roomSession;
     std::unique_ptr<class NonStopQueue> nonStopQueue;
+
+public:
+    // The room session part, for its own fields (the platform friends, the
+    // songs tallied).
+    class RoomSession& RoomSessionPart() const;
 };
 
 }  // namespace orvex

@@ -160,7 +160,6 @@ ENGINE_HOOK("RoomEventHooks::fillSelectedTrackData", orvex::RoomEventHooks::Get(
 ENGINE_HOOK("RoomEventHooks::handleSelectedPowerupsData", orvex::RoomEventHooks::Get().handleSelectedPowerupsData);
 ENGINE_HOOK("RoomEventHooks::openLoadingMenu", orvex::RoomEventHooks::Get().openLoadingMenu);
 ENGINE_HOOK("RoomEventHooks::openMultiplayerLobbyMenu", orvex::RoomEventHooks::Get().openMultiplayerLobbyMenu);
-ENGINE_HOOK("RoomEventHooks::setAsHost", orvex::RoomEventHooks::Get().setAsHost);
 ENGINE_HOOK("RoomEventHooks::markHostWasChanged", orvex::RoomEventHooks::Get().markHostWasChanged);
 ENGINE_HOOK("RoomEventHooks::setHostUsernameRoomProperty", orvex::RoomEventHooks::Get().setHostUsernameRoomProperty);
 ENGINE_HOOK("RoomEventHooks::resetLocalWins", orvex::RoomEventHooks::Get().resetLocalWins);
@@ -171,12 +170,6 @@ ENGINE_HOOK("RoomEventHooks::beginFinalSyncCountdown", orvex::RoomEventHooks::Ge
 ENGINE_HOOK("RoomEventHooks::driverHasPowerupManager", orvex::RoomEventHooks::Get().driverHasPowerupManager);
 ENGINE_HOOK("RoomEventHooks::receivePowerupEvent", orvex::RoomEventHooks::Get().receivePowerupEvent);
 ENGINE_HOOK("RoomEventHooks::setGlobalMuted", orvex::RoomEventHooks::Get().setGlobalMuted);
-ENGINE_HOOK("RoomEventHooks::updateAvatarPositionsForEvent",
-            orvex::RoomEventHooks::Get().updateAvatarPositionsForEvent);
-ENGINE_HOOK("RoomEventHooks::triggerDisintegrationEffectForEvent",
-            orvex::RoomEventHooks::Get().triggerDisintegrationEffectForEvent);
-ENGINE_HOOK("RoomEventHooks::allocateBallIDForEvent", orvex::RoomEventHooks::Get().allocateBallIDForEvent);
-ENGINE_HOOK("RoomEventHooks::handleDecalDataChangeEvent", orvex::RoomEventHooks::Get().handleDecalDataChangeEvent);
 ENGINE_HOOK("RoomEventHooks::localPlayerReady", orvex::RoomEventHooks::Get().localPlayerReady);
 ENGINE_HOOK("RoomEventHooks::openGameStartCounter", orvex::RoomEventHooks::Get().openGameStartCounter);
 ENGINE_HOOK("RoomEventHooks::setLocalInGame", orvex::RoomEventHooks::Get().setLocalInGame);

@@ -83,16 +83,16 @@ void ReceiveTryLevelStart(const std::string& selectedSongName, int songDurationS
 }  // namespace RoomEvents
 
 // What the receivers of room events hand on to parts of the game that come
-// later (the room panel, the driver's start, power-ups, the lobby space,
-// session players). Each is empty until that part sets it; an event whose
-// receiver is missing is dropped.
+// later (the room panel, the driver's start, power-ups, session players; the
+// lobby space is found in the scene, state/RoomGlue.h's RoomLobbySpace). Each
+// is empty until that part sets it; an event whose receiver is missing is
+// dropped.
 struct RoomEventHooks {
     std::function<bool()> roomPanelActive;
     std::function<void(const nlohmann::json& items)> fillSelectedTrackData;
     std::function<void(const nlohmann::json& items)> handleSelectedPowerupsData;
     std::function<void()> openLoadingMenu;
     std::function<void()> openMultiplayerLobbyMenu;
-    std::function<void()> setAsHost;
     std::function<void()> markHostWasChanged;
     std::function<void()> setHostUsernameRoomProperty;
     std::function<void()> resetLocalWins;
@@ -103,10 +103,6 @@ struct RoomEventHooks {
     std::function<bool()> driverHasPowerupManager;
     std::function<void(const nlohmann::json& items, int senderActor)> receivePowerupEvent;
     std::function<void(const std::string& userId, bool muted)> setGlobalMuted;
-    std::function<void(int newIndex, int oldIndex, const std::string& userId)> updateAvatarPositionsForEvent;
-    std::function<void(bool isIntegration, const engine::Vector3& position)> triggerDisintegrationEffectForEvent;
-    std::function<void(int ballId)> allocateBallIDForEvent;
-    std::function<void(const std::string& playerId, const nlohmann::json& decal)> handleDecalDataChangeEvent;
     // Code 2 at the menu: whether the local session player is set as ready,
     // then the start counter, the in-game mark and the statistics reset.
     std::function<bool()> localPlayerReady;

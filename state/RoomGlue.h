@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/services/RoomService.h"
 #include "state/OrvexFriendInfo.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <vector>
@@ -21,14 +24,39 @@ public:
     virtual void PopulateFriends(const std::vector<OrvexFriendInfo>& friends) = 0;
 };
 
+// The lobby space of the menu room as the room glue and the room events reach
+// it: the local player joins or leaves a room, becomes host (event 4), and
+// the lobby's events 10 to 13 while the room panel shows.
+// MultiplayerAvatarPositionController (multiplayer, placed by the lobby
+// space's builder) answers as this while it is the scene's; without one
+// nothing happens. Main thread only.
+class RoomLobbySpace {
+public:
+    virtual ~RoomLobbySpace() = default;
+    virtual void RoomEntered() = 0;
+    virtual void RoomLeft() = 0;
+    virtual void BecameHost() = 0;
+    virtual void TeleportEvent(int newIndex, int oldIndex, const std::string& userId) = 0;
+    virtual void DisintegrateEvent(bool isIntegration, const engine::Vector3& position) = 0;
+    virtual void BallIdEvent(int ballId) = 0;
+    virtual void DecalEvent(const std::string& playerId, const nlohmann::json& decal) = 0;
+};
+
+// The room panel's player list, rebuilt on the main thread when a networked
+// player takes a slot. MultiplayerRoomController (multiplayer, placed by the
+// room panel's builder) answers as this while it is the scene's panel.
+class RoomPlayerList {
+public:
+    virtual ~RoomPlayerList() = default;
+    virtual void RebuildRoomPlayerList() = 0;
+};
+
 // What the room glue hands on to parts of the game that come later (the
-// voice service, the room panel's player list and lobby space, the menu's
-// room list refresh). Each is empty until that part sets it.
+// voice service, the menu's room list refresh and home panel). Each is empty
+// until that part sets it: the room panel's HookMenu sets the voice, the menu
+// controller's room start hooks the other two.
 struct RoomGlueHooks {
     std::function<void(bool record)> setVoiceRecording;
-    std::function<void()> rebuildRoomPlayerList;
-    std::function<void()> lobbySpaceRoomEntered;
-    std::function<void()> lobbySpaceLeaveRoom;
     std::function<void()> refreshRoomsList;
     std::function<void()> openHomeMenu;
 

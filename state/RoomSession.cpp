@@ -100,7 +100,7 @@ void RoomSession::RequestFriendsRooms()
         std::vector<std::string> ids;
         for (const engine::PlatformUser& user : reply.data) {
             const std::string id = std::to_string(user.id);
-            auto& friends = Game_InfoProvider::s_instance->platformFriends;
+            auto& friends = Game_InfoProvider::s_instance->roomSession->platformFriends;
             auto it =
                 std::find_if(friends.begin(), friends.end(), [&](const OrvexFriendInfo& f) { return f.ID == id; });
             if (it == friends.end())
@@ -141,16 +141,16 @@ void RoomSession::OnFriendListUpdate(const std::vector<engine::RoomFriend>& answ
                 max = cached->second.maxPlayers;
             }
         }
-        auto it = std::find_if(g.platformFriends.begin(), g.platformFriends.end(),
+        auto it = std::find_if(platformFriends.begin(), platformFriends.end(),
                                [&](const OrvexFriendInfo& known) { return known.ID == f.userId; });
-        if (it == g.platformFriends.end())
-            it = g.platformFriends.insert(g.platformFriends.end(), OrvexFriendInfo{f.userId, {}, 0, 0, {}});
+        if (it == platformFriends.end())
+            it = platformFriends.insert(platformFriends.end(), OrvexFriendInfo{f.userId, {}, 0, 0, {}});
         it->PlayerCount = count;
         it->MaxPlayers = max;
         it->MultiplayerInfo = f.room;
     }
     std::vector<OrvexFriendInfo> inRooms;
-    for (const OrvexFriendInfo& f : g.platformFriends) {
+    for (const OrvexFriendInfo& f : platformFriends) {
         if (!f.MultiplayerInfo.empty() && f.PlayerCount < f.MaxPlayers) inRooms.push_back(f);
     }
     if (!LiveRoomList()) return;
@@ -214,7 +214,7 @@ void RoomSession::TallyingWinners()
         g.doTallyWinners = false;
         if (SessionPlayerState* top = TallyTopScorer(); top && top->IsLocal()) ++top->wins;
         if (rooms.isMasterClient()) rooms.SetRoomProperties({{RoomKeys::IsPlaying, false}});
-        ++g.talliesDone;
+        ++talliesDone;
     } catch (const std::exception& e) {
         g.doTallyWinners = false;
         Game_InfoProvider::WriteToLogFile(std::string("There was a error while Tallying the scores ") + e.what());
@@ -222,6 +222,8 @@ void RoomSession::TallyingWinners()
 }
 
 // --- the facade's names -------------------------------------------------------------
+
+RoomSession& Game_InfoProvider::RoomSessionPart() const { return *roomSession; }
 
 SessionPlayerState* Game_InfoProvider::GetCurrentSessionMaster() const
 {

@@ -10,6 +10,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/RoomEvents.h"
+#include "state/RoomSession.h"
 #include "state/UserManager.h"
 #include "support/GameTestFixture.h"
 
@@ -183,7 +184,7 @@ TEST_F(RoomListTest, AReloadFillsAgainFromTheLobbyCacheAtTheNextTurnWhileTheList
 TEST_F(RoomListTest, TheFriendsViewGetsFriendsInRoomsWithSpace)
 {
     info->UpdateCachedRoomList({Listed("roomy", true, true, 2, 10), Listed("full", true, true, 4, 4)});
-    info->platformFriends = {{"1", "Ann", 0, 0, {}}, {"2", "Bo", 0, 0, {}}, {"3", "Cy", 0, 0, {}}};
+    info->RoomSessionPart().platformFriends = {{"1", "Ann", 0, 0, {}}, {"2", "Bo", 0, 0, {}}, {"3", "Cy", 0, 0, {}}};
     std::vector<int> friendsLoaded;
     provider->FriendsLoaded.Add([&](int n) { friendsLoaded.push_back(n); });
     info->ToggleFriendsMultiView();

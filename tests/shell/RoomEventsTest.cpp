@@ -1,10 +1,12 @@
 #include "support/StateTestFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/services/RoomService.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PowerupRules.h"
 #include "state/RoomEvents.h"
+#include "state/RoomGlue.h"
 #include "state/SessionPlayerState.h"
 
 namespace statetest {
@@ -15,6 +17,23 @@ using orvex::Game_InfoProvider;
 using orvex::RoomEventHooks;
 namespace RoomKeys = orvex::RoomKeys;
 namespace RoomEvents = orvex::RoomEvents;
+
+// A lobby space, found as the scene's, that writes down the teleport and
+// ball events it hears.
+struct HeardLobby : orvex::RoomLobbySpace {
+    std::vector<std::string>* heard = nullptr;
+    void RoomEntered() override {}
+    void RoomLeft() override {}
+    void BecameHost() override {}
+    void TeleportEvent(int n, int o, const std::string& id) override
+    {
+        heard->push_back("teleport " + std::to_string(n) + std::to_string(o) + id);
+    }
+    void DisintegrateEvent(bool, const engine::Vector3&) override {}
+    void BallIdEvent(int id) override { heard->push_back("ball " + std::to_string(id)); }
+    void DecalEvent(const std::string&, const json&) override {}
+};
+HeardLobby* s_heardLobby = nullptr;
 
 class RoomEventsTest : public StateTest {
 protected:
@@ -120,10 +139,10 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     hooks.setGlobalMuted = [&](const std::string& id, bool muted) {
         heard.push_back("mute " + id + (muted ? " on" : " off"));
     };
-    hooks.updateAvatarPositionsForEvent = [&](int n, int o, const std::string& id) {
-        heard.push_back("teleport " + std::to_string(n) + std::to_string(o) + id);
-    };
-    hooks.allocateBallIDForEvent = [&](int id) { heard.push_back("ball " + std::to_string(id)); };
+    HeardLobby lobby;
+    lobby.heard = &heard;
+    s_heardLobby = &lobby;
+    engine::SceneSingletons::Register<HeardLobby, orvex::RoomLobbySpace>(&s_heardLobby);
     hooks.markHostWasChanged = [&] { heard.push_back("host changed"); };
 
     rooms().SimulateEvent(6, 12.0, other);  // not the master's: dropped
@@ -144,6 +163,7 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
                                                "ball 5001", "host changed"}));
     EXPECT_NE(logText().find("Error receiving powerup event from the room service:\nbad items"), std::string::npos);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "The global-mute event could not be received"));
+    s_heardLobby = nullptr;
 }
 
 TEST_F(RoomEventsTest, ASongStartReachesOnlyAReadyPlayerWithASong)

@@ -6,6 +6,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/RoomEvents.h"
+#include "state/RoomSession.h"
 #include "support/StateTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -184,10 +185,11 @@ TEST_F(RoomGlueTest, TheStoresFriendsAreAskedWhereTheyAreAndKeptWithTheirNames)
     info->RequestFriendsRooms();
     store.DispatchCallbacks();
     rooms().DispatchCallbacks();
-    ASSERT_EQ(info->platformFriends.size(), 2u);
-    EXPECT_EQ(info->platformFriends[0].ID, "77");
-    EXPECT_EQ(info->platformFriends[0].Name, "Ann");
-    EXPECT_TRUE(info->platformFriends[1].MultiplayerInfo.empty()) << "the stand-in finds everyone offline";
+    ASSERT_EQ(info->RoomSessionPart().platformFriends.size(), 2u);
+    EXPECT_EQ(info->RoomSessionPart().platformFriends[0].ID, "77");
+    EXPECT_EQ(info->RoomSessionPart().platformFriends[0].Name, "Ann");
+    EXPECT_TRUE(info->RoomSessionPart().platformFriends[1].MultiplayerInfo.empty())
+        << "the stand-in finds everyone offline";
 }
 
 }  // namespace

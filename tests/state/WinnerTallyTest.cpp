@@ -4,6 +4,7 @@
 #include "engine/services/RoomService.h"
 #include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
+#include "state/RoomSession.h"
 #include "state/SessionPlayerState.h"
 #include "support/StateTestFixture.h"
 
@@ -132,7 +133,7 @@ TEST_F(WinnerTallyTest, APlayerStillInTheSongKeepsTheTallyPendingAndItIsTriedEve
 
     Seconds(6);
     EXPECT_TRUE(info->doTallyWinners) << "still waiting";
-    EXPECT_EQ(info->talliesDone, 0);
+    EXPECT_EQ(info->RoomSessionPart().talliesDone, 0);
     EXPECT_TRUE(RoomSaysPlaying());
 
     // The tries fall on the 2 s marks: a finish just after one waits for the next.
@@ -143,7 +144,7 @@ TEST_F(WinnerTallyTest, APlayerStillInTheSongKeepsTheTallyPendingAndItIsTriedEve
     Frame(0.25);
     Frame(0.25);
     EXPECT_FALSE(info->doTallyWinners);
-    EXPECT_EQ(info->talliesDone, 1);
+    EXPECT_EQ(info->RoomSessionPart().talliesDone, 1);
     EXPECT_EQ(players[0]->wins, 1);
     EXPECT_FALSE(RoomSaysPlaying());
 

@@ -1,6 +1,6 @@
-// The settings object as the room service's callback target: the parts that
-// call the scene's room hooks (a player's slot, the friends view, connecting,
-// joining) and the store presence. The rest of the session is RoomSession's.
+// The room session's parts that call the scene's room hooks (a player's slot,
+// the friends view, connecting, joining) and the store presence. The facade's
+// forwarders are at the bottom.
 #include "engine/core/CensusEntry.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
@@ -22,8 +22,6 @@ namespace orvex {
 namespace {
 
 engine::RoomService& Rooms() { return engine::RoomService::Instance(); }
-
-RoomListView* LiveRoomList() { return RoomSession::LiveRoomList(); }
 
 // The arcade platform has no store presence.
 bool OnArcadePlatform()
@@ -56,39 +54,43 @@ RoomGlueHooks& RoomGlueHooks::Get()
 
 void RoomGlueHooks::Reset() { Get() = RoomGlueHooks{}; }
 
-void Game_InfoProvider::RefreshSessionRooms(SessionPlayerState* toAdd)
+void RoomSession::RefreshSessionRooms(SessionPlayerState* toAdd)
 {
     if (!Rooms().isConnected()) return;
-    if (SessionPlayers.size() < SESSION_PLAYER_SLOTS) {
-        SessionPlayers.assign(SESSION_PLAYER_SLOTS, engine::Handle<SessionPlayerState>());
+    if (g.SessionPlayers.size() < Game_InfoProvider::SESSION_PLAYER_SLOTS) {
+        g.SessionPlayers.assign(Game_InfoProvider::SESSION_PLAYER_SLOTS, engine::Handle<SessionPlayerState>());
     }
     if (!toAdd) return;
-    for (auto& slot : SessionPlayers) {
+    for (auto& slot : g.SessionPlayers) {
         if (slot.get()) continue;
         slot = engine::Handle<SessionPlayerState>(toAdd);
-        if (toAdd->isMine) CurrentSessionPlayer = engine::Handle<SessionPlayerBadge>(toAdd);
+        if (toAdd->isMine) g.CurrentSessionPlayer = engine::Handle<SessionPlayerBadge>(toAdd);
         break;
     }
-    if (RoomGlueHooks::Get().rebuildRoomPlayerList) {
+    if (engine::SceneSingletons::Find<RoomPlayerList>()) {
         engine::MainThreadQueue::Post([] {
-            if (auto& hooks = RoomGlueHooks::Get(); hooks.rebuildRoomPlayerList) hooks.rebuildRoomPlayerList();
+            if (auto* list = engine::SceneSingletons::Find<RoomPlayerList>()) list->RebuildRoomPlayerList();
         });
     }
 }
 
-bool Game_InfoProvider::WasDisconnetedWhildePlaying() { return s_instance && s_instance->wasDisconnetedWhildePlaying; }
-
-void Game_InfoProvider::SetWasDisconnetedWhildePlaying(bool value)
+bool RoomSession::WasDisconnetedWhildePlaying()
 {
-    if (s_instance) s_instance->wasDisconnetedWhildePlaying = value;
+    return Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->wasDisconnetedWhildePlaying;
 }
 
-std::vector<std::string> Game_InfoProvider::InitConnectedClients()
+void RoomSession::SetWasDisconnetedWhildePlaying(bool value)
 {
-    return s_instance ? s_instance->initConnectedClients : std::vector<std::string>{};
+    if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->wasDisconnetedWhildePlaying = value;
 }
 
-void Game_InfoProvider::ToggleFriendsMultiView()
+std::vector<std::string> RoomSession::InitConnectedClients()
+{
+    return Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->initConnectedClients
+                                         : std::vector<std::string>{};
+}
+
+void RoomSession::ToggleFriendsMultiView()
 {
     RoomListView* list = LiveRoomList();
     if (!list) return;
@@ -96,42 +98,56 @@ void Game_InfoProvider::ToggleFriendsMultiView()
     if (auto& hooks = RoomGlueHooks::Get(); hooks.refreshRoomsList) hooks.refreshRoomsList();
     if (!list->OnFriendsView()) {
         engine::MainThreadQueue::Post([] {
-            if (!s_instance) return;
-            if (RoomListView* live = LiveRoomList()) live->PopulateRooms(s_instance->ChacheRoomsCacheToArray());
+            if (!Game_InfoProvider::s_instance) return;
+            if (RoomListView* live = LiveRoomList())
+                live->PopulateRooms(Game_InfoProvider::s_instance->ChacheRoomsCacheToArray());
         });
     }
 }
 
 // --- callbacks of the room service ---
 
-void Game_InfoProvider::OnConnectedToMaster()
+void RoomSession::OnConnectedToMaster()
 {
     // The badge's binary form, before anything of the room is read.
     PlayerDecalData::RegisterRoomType();
     if (auto& hooks = RoomGlueHooks::Get(); hooks.setVoiceRecording) hooks.setVoiceRecording(true);
 }
 
-void Game_InfoProvider::OnJoinedLobby()
+void RoomSession::OnJoinedLobby()
 {
     if (OnArcadePlatform()) return;
     SetPresence("orvex_lobby", Rooms().countOfPlayers(), 100, "LookingForAMatch");
 }
 
-void Game_InfoProvider::OnJoinedRoom()
+void RoomSession::OnJoinedRoom()
 {
     Rooms().LeaveLobby();
-    if (auto& hooks = RoomGlueHooks::Get(); hooks.lobbySpaceRoomEntered) hooks.lobbySpaceRoomEntered();
+    if (auto* space = engine::SceneSingletons::Find<RoomLobbySpace>()) space->RoomEntered();
     if (OnArcadePlatform()) return;
     const engine::Room* room = Rooms().currentRoom();
     SetPresence("orvex_lobby_random", room ? room->playerCount() : 0, room ? room->maxPlayers : 0, "CurrentCapacity");
 }
 
+// --- the facade's names -------------------------------------------------------------
+
+void Game_InfoProvider::RefreshSessionRooms(SessionPlayerState* toAdd) { roomSession->RefreshSessionRooms(toAdd); }
+bool Game_InfoProvider::WasDisconnetedWhildePlaying() { return RoomSession::WasDisconnetedWhildePlaying(); }
+void Game_InfoProvider::SetWasDisconnetedWhildePlaying(bool value)
+{
+    RoomSession::SetWasDisconnetedWhildePlaying(value);
+}
+std::vector<std::string> Game_InfoProvider::InitConnectedClients() { return RoomSession::InitConnectedClients(); }
+void Game_InfoProvider::ToggleFriendsMultiView() { roomSession->ToggleFriendsMultiView(); }
+void Game_InfoProvider::OnConnectedToMaster() { roomSession->OnConnectedToMaster(); }
+void Game_InfoProvider::OnJoinedLobby() { roomSession->OnJoinedLobby(); }
+void Game_InfoProvider::OnJoinedRoom() { roomSession->OnJoinedRoom(); }
+
 }  // namespace orvex
 
 ENGINE_HOOK("RoomGlueHooks::setVoiceRecording", orvex::RoomGlueHooks::Get().setVoiceRecording);
-ENGINE_HOOK("RoomGlueHooks::rebuildRoomPlayerList", orvex::RoomGlueHooks::Get().rebuildRoomPlayerList);
-ENGINE_HOOK("RoomGlueHooks::lobbySpaceRoomEntered", orvex::RoomGlueHooks::Get().lobbySpaceRoomEntered);
-ENGINE_HOOK("RoomGlueHooks::lobbySpaceLeaveRoom", orvex::RoomGlueHooks::Get().lobbySpaceLeaveRoom);
 ENGINE_HOOK("RoomGlueHooks::refreshRoomsList", orvex::RoomGlueHooks::Get().refreshRoomsList);
 ENGINE_HOOK("RoomGlueHooks::openHomeMenu", orvex::RoomGlueHooks::Get().openHomeMenu);
 ENGINE_SEAM(orvex::RoomListView);
+ENGINE_SEAM(orvex::RoomLobbySpace);
+ENGINE_SEAM(orvex::RoomPlayerList);

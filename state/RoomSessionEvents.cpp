@@ -1,10 +1,13 @@
 // The room events the settings object sends and receives. Receivers that
-// belong to parts of the game not built yet go through RoomEventHooks.
+// belong to parts of the game not built yet go through RoomEventHooks. The
+// facade's forwarders are at the bottom.
 #include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
 #include "state/RoomGlue.h"
+#include "state/RoomSession.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneSingletons.h"
 
 #include <exception>
 #include <stdexcept>
@@ -14,6 +17,7 @@ namespace orvex {
 namespace {
 
 using Json = nlohmann::json;
+using G = Game_InfoProvider;
 
 engine::RoomService& Rooms() { return engine::RoomService::Instance(); }
 
@@ -29,6 +33,9 @@ bool DriverActive()
     return hooks.driverActive && hooks.driverActive();
 }
 
+// The scene's lobby space, or none.
+RoomLobbySpace* LobbySpace() { return engine::SceneSingletons::Find<RoomLobbySpace>(); }
+
 // Items are read by position and type; a wrong one throws here.
 const Json& Item(const Json& items, std::size_t index)
 {
@@ -43,25 +50,25 @@ void Raise(std::uint8_t code, Json content, engine::ReceiverGroup receivers)
 
 }  // namespace
 
-void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
+void RoomSession::OnEvent(const engine::RoomEvent& event)
 {
     auto& hooks = RoomEventHooks::Get();
     const Json& items = event.content;
     switch (event.code) {
     case 1:  // SetSelectedVersusTrack: kept even when no panel shows it
-        returnSetSongEventData = items;
+        g.returnSetSongEventData = items;
         if (PanelActive() && hooks.fillSelectedTrackData) hooks.fillSelectedTrackData(items);
         if (Rooms().isMasterClient()) Rooms().SetRoomProperties({{RoomKeys::LastTrack, items}});
         return;
-    case ResetWinsEvent:
+    case G::ResetWinsEvent:
         if (hooks.resetLocalWins) hooks.resetLocalWins();
         if (hooks.openMultiplayerLobbyMenu) hooks.openMultiplayerLobbyMenu();
         return;
-    case HostWasChanged:
+    case G::HostWasChanged:
         if (PanelActive()) {
             if (hooks.openLoadingMenu) hooks.openLoadingMenu();
-            if (hooks.setAsHost) hooks.setAsHost();
-            Invoke(
+            if (RoomLobbySpace* space = LobbySpace()) space->BecameHost();
+            g.Invoke(
                 [] {
                     if (auto& h = RoomEventHooks::Get(); h.openMultiplayerLobbyMenu) h.openMultiplayerLobbyMenu();
                 },
@@ -76,24 +83,24 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
             hooks.leaveRoomFromList();
         }
         return;
-    case FinalSyncCountdown:
+    case G::FinalSyncCountdown:
         if (DriverActive() && hooks.beginFinalSyncCountdown && items.is_number()) {
             hooks.beginFinalSyncCountdown(items.get<double>(), false);
         }
         return;
-    case PowerupActivated:
+    case G::PowerupActivated:
         if (!DriverActive() || !hooks.driverHasPowerupManager || !hooks.driverHasPowerupManager()) return;
         try {
             if (hooks.receivePowerupEvent) hooks.receivePowerupEvent(items, event.sender);
         } catch (const std::exception& e) {
-            WriteToLogFile("Error receiving powerup event from " + Rooms().ServiceName() + ":\n" + e.what());
+            G::WriteToLogFile("Error receiving powerup event from " + Rooms().ServiceName() + ":\n" + e.what());
         }
         return;
     case 8:  // SetSelectedPowerups: kept even when no panel shows it
-        returnSetPowerupsEventData = items;
+        g.returnSetPowerupsEventData = items;
         if (PanelActive() && hooks.handleSelectedPowerupsData) hooks.handleSelectedPowerupsData(items);
         return;
-    case GlobalMuteEvent:
+    case G::GlobalMuteEvent:
         try {
             const std::string id = Item(items, 0).get<std::string>();
             const bool muted = Item(items, 1).get<bool>();
@@ -103,9 +110,9 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
                               e.what());
         }
         return;
-    case TeleportRoomEvent:
+    case G::TeleportRoomEvent:
         // Another player's items: one of the wrong kind drops the event, never the game.
-        if (PanelActive() && hooks.updateAvatarPositionsForEvent) {
+        if (RoomLobbySpace* space = PanelActive() ? LobbySpace() : nullptr) {
             int newIndex = 0;
             int oldIndex = 0;
             std::string id;
@@ -118,11 +125,11 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
                                   e.what());
                 return;
             }
-            hooks.updateAvatarPositionsForEvent(newIndex, oldIndex, id);
+            space->TeleportEvent(newIndex, oldIndex, id);
         }
         return;
-    case DisintegrateRoomEvent:
-        if (PanelActive() && hooks.triggerDisintegrationEffectForEvent) {
+    case G::DisintegrateRoomEvent:
+        if (RoomLobbySpace* space = PanelActive() ? LobbySpace() : nullptr) {
             bool isIntegration = false;
             engine::Vector3 at;
             try {
@@ -134,16 +141,16 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
                     std::string("The disintegration event could not be received from the room service\n") + e.what());
                 return;
             }
-            hooks.triggerDisintegrationEffectForEvent(isIntegration, at);
+            space->DisintegrateEvent(isIntegration, at);
         }
         return;
-    case AllocateBallID:
-        if (PanelActive() && hooks.allocateBallIDForEvent && items.is_number_integer()) {
-            hooks.allocateBallIDForEvent(items.get<int>());
+    case G::AllocateBallID:
+        if (RoomLobbySpace* space = PanelActive() ? LobbySpace() : nullptr; space && items.is_number_integer()) {
+            space->BallIdEvent(items.get<int>());
         }
         return;
-    case DecalChangeEvent:
-        if (PanelActive() && hooks.handleDecalDataChangeEvent) {
+    case G::DecalChangeEvent:
+        if (RoomLobbySpace* space = PanelActive() ? LobbySpace() : nullptr) {
             std::string player;
             try {
                 player = Item(items, 0).get<std::string>();
@@ -153,62 +160,88 @@ void Game_InfoProvider::OnEvent(const engine::RoomEvent& event)
                                   e.what());
                 return;
             }
-            hooks.handleDecalDataChangeEvent(player, items[1]);
+            space->DecalEvent(player, items[1]);
         }
         return;
     default: return;  // code 2 is the menu's; unknown codes are ignored
     }
 }
 
-void Game_InfoProvider::OnLeftRoom()
+void RoomSession::OnLeftRoom()
 {
-    if (auto& hooks = RoomGlueHooks::Get(); hooks.lobbySpaceLeaveRoom) hooks.lobbySpaceLeaveRoom();
+    if (RoomLobbySpace* space = LobbySpace()) space->RoomLeft();
     ClearRoomSession();
 }
 
-void Game_InfoProvider::OnDisconnected(engine::DisconnectCause)
+void RoomSession::OnDisconnected()
 {
     if (auto& hooks = RoomGlueHooks::Get(); hooks.setVoiceRecording) hooks.setVoiceRecording(false);
-    LobbyRoomsCache.reset();
+    g.LobbyRoomsCache.reset();
     ClearRoomSession();
 }
 
-void Game_InfoProvider::SendResetWinsEvent()
+void RoomSession::SendResetWinsEvent()
 {
-    if (Rooms().isMasterClient()) Raise(ResetWinsEvent, nullptr, engine::ReceiverGroup::All);
+    if (Rooms().isMasterClient()) Raise(G::ResetWinsEvent, nullptr, engine::ReceiverGroup::All);
 }
 
-void Game_InfoProvider::SendGlobalMuteEvent(const std::string& id, bool muted)
+void RoomSession::SendGlobalMuteEvent(const std::string& id, bool muted)
 {
     engine::Log::Info("SendGlobalMuteEvent");
-    if (Rooms().isMasterClient()) Raise(GlobalMuteEvent, Json::array({id, muted}), engine::ReceiverGroup::All);
+    if (Rooms().isMasterClient()) Raise(G::GlobalMuteEvent, Json::array({id, muted}), engine::ReceiverGroup::All);
 }
 
-void Game_InfoProvider::SendHostChangedEvent() { Raise(HostWasChanged, nullptr, engine::ReceiverGroup::MasterClient); }
+void RoomSession::SendHostChangedEvent() { Raise(G::HostWasChanged, nullptr, engine::ReceiverGroup::MasterClient); }
 
-void Game_InfoProvider::SendTeleportRoomEvent(int newIndex, int oldIndex, const std::string& id)
+void RoomSession::SendTeleportRoomEvent(int newIndex, int oldIndex, const std::string& id)
 {
-    Raise(TeleportRoomEvent, Json::array({newIndex, oldIndex, id}), engine::ReceiverGroup::Others);
+    Raise(G::TeleportRoomEvent, Json::array({newIndex, oldIndex, id}), engine::ReceiverGroup::Others);
 }
 
-void Game_InfoProvider::SendDisintegrateRoomEvent(bool isIntegration, float x, float y, float z)
+void RoomSession::SendDisintegrateRoomEvent(bool isIntegration, float x, float y, float z)
 {
-    Raise(DisintegrateRoomEvent, Json::array({isIntegration, Json::array({x, y, z})}), engine::ReceiverGroup::Others);
+    Raise(G::DisintegrateRoomEvent, Json::array({isIntegration, Json::array({x, y, z})}),
+          engine::ReceiverGroup::Others);
 }
 
-void Game_InfoProvider::SendAllocateBallIDRoomEvent(int ballID)
+void RoomSession::SendAllocateBallIDRoomEvent(int ballID)
 {
     // Cached globally: a later joiner gets it, and it outlives its sender.
     engine::RaiseEventOptions options;
     options.receivers = engine::ReceiverGroup::Others;
     options.caching = engine::EventCaching::AddToRoomCacheGlobal;
-    Rooms().RaiseEvent(AllocateBallID, ballID, options);
+    Rooms().RaiseEvent(G::AllocateBallID, ballID, options);
 }
 
-void Game_InfoProvider::SendDecalChangeRoomEvent(const std::string& playerID, const Json& decalData)
+void RoomSession::SendDecalChangeRoomEvent(const std::string& playerID, const Json& decalData)
 {
     Json decal{{"$type", kDecalTypeCode}, {"value", decalData}};
-    Raise(DecalChangeEvent, Json::array({playerID, std::move(decal)}), engine::ReceiverGroup::All);
+    Raise(G::DecalChangeEvent, Json::array({playerID, std::move(decal)}), engine::ReceiverGroup::All);
+}
+
+// --- the facade's names -------------------------------------------------------------
+
+void Game_InfoProvider::OnEvent(const engine::RoomEvent& event) { roomSession->OnEvent(event); }
+void Game_InfoProvider::OnLeftRoom() { roomSession->OnLeftRoom(); }
+void Game_InfoProvider::OnDisconnected(engine::DisconnectCause) { roomSession->OnDisconnected(); }
+void Game_InfoProvider::SendResetWinsEvent() { roomSession->SendResetWinsEvent(); }
+void Game_InfoProvider::SendGlobalMuteEvent(const std::string& id, bool muted)
+{
+    roomSession->SendGlobalMuteEvent(id, muted);
+}
+void Game_InfoProvider::SendHostChangedEvent() { roomSession->SendHostChangedEvent(); }
+void Game_InfoProvider::SendTeleportRoomEvent(int newIndex, int oldIndex, const std::string& id)
+{
+    roomSession->SendTeleportRoomEvent(newIndex, oldIndex, id);
+}
+void Game_InfoProvider::SendDisintegrateRoomEvent(bool isIntegration, float x, float y, float z)
+{
+    roomSession->SendDisintegrateRoomEvent(isIntegration, x, y, z);
+}
+void Game_InfoProvider::SendAllocateBallIDRoomEvent(int ballID) { roomSession->SendAllocateBallIDRoomEvent(ballID); }
+void Game_InfoProvider::SendDecalChangeRoomEvent(const std::string& playerID, const Json& decalData)
+{
+    roomSession->SendDecalChangeRoomEvent(playerID, decalData);
 }
 
 }  // namespace orvex
