@@ -1,7 +1,7 @@
 // The modifier report of a play and the tutorial's modifier switch.
+#include "play/ModifierReport.h"
 #include "play/ActiveModifiers.h"
 #include "play/GameControlManager.h"
-#include "play/ModifierReport.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
 #include "state/AnalyticsSend.h"

@@ -1,6 +1,6 @@
+#include "selection/menu/SongSelectionRooms.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "selection/menu/SongSelectionPanels.h"
-#include "selection/menu/SongSelectionRooms.h"
 
 #include "charts/Game_Track_Kelvo.h"
 #include "charts/SessionPlayState.h"

@@ -1,5 +1,5 @@
-#include "selection/menu/SongSelectionManager.h"
 #include "selection/menu/SongSelectionSettings.h"
+#include "selection/menu/SongSelectionManager.h"
 
 #include "charts/StageCatalogue.h"
 #include "engine/core/GameObject.h"
