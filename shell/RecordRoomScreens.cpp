@@ -21,7 +21,9 @@
 #include "shell/MenuRoomModifiersPanel.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/SceneKit.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/ModifierSelection.h"
 #include "ui/recordroom/Game_VinylSleeve.h"
 #include "ui/recordroom/Room_Console.h"
 #include "ui/recordroom/Room_RecordPlayer.h"
@@ -49,7 +51,7 @@ bool FillRecord(Game_Track& record, std::size_t index)
     auto chart = OrvexsFinder::GetFromCache(songs[index].Name);
     if (chart && !chart->IsInit) chart = DirectPlay::LoadNotInitChart(*chart);
     if (!chart) return false;
-    DirectPlay::FillTrack(record, *chart, Game_InfoProvider::CurrentDifficultyS(), DirectPlay::IsBuiltIn(*chart));
+    DirectPlay::FillTrack(record, *chart, InfoProviderSettings::CurrentDifficultyS(), DirectPlay::IsBuiltIn(*chart));
     return true;
 }
 
@@ -202,12 +204,12 @@ void PlaceRecordRoomModifiers(Util_SongFinder& finder)
     ModifierPanelActions actions;
     using Mode = OrvexSettings::ModifiersMode;
     actions.setMode = [](int mode) {
-        Game_InfoProvider::SetModifiersMode(mode == 1 ? Mode::Boxing : mode == 2 ? Mode::Challenge : Mode::Normal);
+        ModifierSelection::SetModifiersMode(mode == 1 ? Mode::Boxing : mode == 2 ? Mode::Challenge : Mode::Normal);
         Modifiers::SetActivePanel();
     };
-    actions.setSubMode = [](int mode) { Game_InfoProvider::SetModfierSubMode(mode); };
+    actions.setSubMode = [](int mode) { ModifierSelection::SetModfierSubMode(mode); };
     actions.save = [] {
-        if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->Save();
+        if (InfoProviderRecords* records = InfoProviderRecords::Current()) records->Save();
     };
     BuildModifierRows(object, actions);
     // Beside the song finder, to the player's right.

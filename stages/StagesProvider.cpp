@@ -4,7 +4,11 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 
 #include <algorithm>
 #include <exception>
@@ -47,10 +51,10 @@ void StagesProvider::Start()
     const auto stored = [](int value, const std::vector<StageModel>& list) {
         return value >= 0 && value < static_cast<int>(list.size()) ? value : 0;
     };
-    if (Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings) {
-        currentStage = stored(Game_InfoProvider::CurrentStage(), stagesList);
-        currentSpinStage = stored(Game_InfoProvider::CurrentSpinStage(), stagesListSpin);
-        currentSpiralStage = stored(Game_InfoProvider::CurrentSpiralStage(), stagesListSpiral);
+    if (InfoProviderRecords::Current() && InfoProviderRecords::Current()->orvexSettings) {
+        currentStage = stored(InfoProviderSettings::CurrentStage(), stagesList);
+        currentSpinStage = stored(InfoProviderSettings::CurrentSpinStage(), stagesListSpin);
+        currentSpiralStage = stored(InfoProviderSettings::CurrentSpiralStage(), stagesListSpiral);
     } else {
         currentStage = currentSpinStage = currentSpiralStage = 0;
     }
@@ -74,8 +78,8 @@ void StagesProvider::OnDestroy()
     if (s_instance == this) s_instance = nullptr;
 }
 
-bool StagesProvider::IsSpinMode() { return Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE; }
-bool StagesProvider::IsSpiralMode() { return Game_InfoProvider::SpiralModeEnabled(); }
+bool StagesProvider::IsSpinMode() { return ModifierSelection::RotationModeEnabled() != RotationMode::NONE; }
+bool StagesProvider::IsSpiralMode() { return ModifierSelection::SpiralModeEnabled(); }
 
 void StagesProvider::InitStagesProvider()
 {
@@ -143,7 +147,7 @@ void StagesProvider::AddCustomStages(const std::vector<StageModel>& customStages
             }
         }
     } catch (const std::exception& error) {
-        Game_InfoProvider::WriteToLogFile(std::string("Custom Stage Bundle error ") + error.what());
+        ErrorLogWriter::WriteToLogFile(std::string("Custom Stage Bundle error ") + error.what());
     }
 }
 

@@ -4,7 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/util/Files.h"
 #include "engine/util/Json.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
 #include "state/OrvexDefaultFiles.h"
 #include "state/Strings.h"
 
@@ -89,8 +90,8 @@ std::string OrvexFileManager::GetUserContentSaveFolder(const std::string& target
 
     const std::string folder = root + "/" + UserContentFolderName + "/";
     if (engine::Status made = files::createFolders(folder); !made) {
-        Game_InfoProvider::WriteToLogFile("There was a error accessing/creating the " + root + " directories " +
-                                          made.message());
+        ErrorLogWriter::WriteToLogFile("There was a error accessing/creating the " + root + " directories " +
+                                       made.message());
         return internalForm;
     }
     return folder + "/" + targetFolder;
@@ -118,7 +119,7 @@ void OrvexFileManager::InitDefaultFiles()
                 // A broken record is treated as missing: nothing is deleted on
                 // its word, and rewriting it ends the failure instead of
                 // repeating it (and skipping the string table) on every start.
-                Game_InfoProvider::WriteToLogFile("There was a error getting files from Streaming Assets " + problem);
+                ErrorLogWriter::WriteToLogFile("There was a error getting files from Streaming Assets " + problem);
             } else if (*stored >= record.LastUpdate) {
                 engine::Log::Info("No files update where found");
                 refresh = false;
@@ -136,15 +137,15 @@ void OrvexFileManager::InitDefaultFiles()
             const std::string copied = ReadFile(name, "/");
             // The info provider read its table before this copy was in place:
             // on a first start it had none, and the menu would show string ids.
-            Game_InfoProvider* info = Game_InfoProvider::s_instance;
+            InfoProviderRecords* info = InfoProviderRecords::Current();
             if (name != "strings.bin" || !info) continue;
             Strings fresh;
             if (auto text = files::readText(copied); text && engine::json::read(*text, fresh))
                 info->orvexStrings = std::make_unique<Strings>(std::move(fresh));
         }
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error getting files from Streaming Assets ") +
-                                          e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error getting files from Streaming Assets ") +
+                                       e.what());
     }
 }
 

@@ -1,27 +1,27 @@
 #include "state/PlayModifiers.h"
 
-#include "state/Game_InfoProvider.h"
+#include "state/BodyPlacement.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex {
 
 PlayModifiers PlayModifiers::FromState()
 {
-    using G = Game_InfoProvider;
     PlayModifiers m;
-    m.SpeedLevel = G::SpeedLevel();
-    m.OneHandMode = G::OneHandMode();
-    m.MirrorMode = G::MirrorMode();
-    m.Obstacles = G::Obstacles();
-    m.GridScale = G::GridScale();
-    m.NotePunchThreshold = G::NotePunchThreshold();
-    m.NotLoseMode = G::NotLoseMode();
-    m.AccuracityRadius = G::AccuracityRadius();
-    m.NoteSize = G::NoteSize();
-    m.SuddenDeath = G::SuddenDeath();
-    m.HoloMode = G::HoloMode();
-    m.TamselMode = G::TamselMode();
-    m.RainbowMode = G::RainbowMode();
-    m.ColliderSizeTest = G::ColliderSizeTest();
+    m.SpeedLevel = ModifierSelection::SpeedLevel();
+    m.OneHandMode = ModifierSelection::OneHandMode();
+    m.MirrorMode = ModifierSelection::MirrorMode();
+    m.Obstacles = ModifierSelection::Obstacles();
+    m.GridScale = BodyPlacement::GridScale();
+    m.NotePunchThreshold = ModifierSelection::NotePunchThreshold();
+    m.NotLoseMode = ModifierSelection::NotLoseMode();
+    m.AccuracityRadius = ModifierSelection::AccuracityRadius();
+    m.NoteSize = ModifierSelection::NoteSize();
+    m.SuddenDeath = ModifierSelection::SuddenDeath();
+    m.HoloMode = ModifierSelection::HoloMode();
+    m.TamselMode = ModifierSelection::TamselMode();
+    m.RainbowMode = ModifierSelection::RainbowMode();
+    m.ColliderSizeTest = ModifierSelection::ColliderSizeTest();
     return m;
 }
 

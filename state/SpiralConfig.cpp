@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "engine/core/Runtime.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex {
 
@@ -86,8 +87,8 @@ void Initial()
 
 int SpiralConfig::CurrentMode()
 {
-    if (!Game_InfoProvider::s_instance) return -1;
-    return static_cast<int>(Game_InfoProvider::CurrentSpiralIntensity()) - 1;
+    if (!InfoProviderStatics::s_instance) return -1;
+    return static_cast<int>(ModifierSelection::CurrentSpiralIntensity()) - 1;
 }
 
 int SpiralConfig::ReadIndex() { return std::clamp(CurrentMode(), 0, ENTRIES - 1); }

@@ -3,7 +3,10 @@
 #include "chartdata/ContentPacks.h"
 #include "chartdata/TrackDifficulty.h"
 #include "engine/core/Log.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSession.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,13 +43,15 @@ const std::array<std::string, 9>& UserSongStats::PackPriority()
 UserSongStats::PlayContext UserSongStats::CurrentContext()
 {
     PlayContext context;
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (!info) return context;
+    const InfoProviderSession* session = InfoProviderSession::Current();
+    if (!session) return context;
+    const InfoProviderRecords& records = *InfoProviderRecords::Current();
+    const CurrentSongState& song = *CurrentSongState::Current();
     context.hasSession = true;
-    context.difficulty = static_cast<int>(info->CurrentDifficulty);
-    context.mode = info->orvexSettings ? static_cast<int>(info->orvexSettings->SelModsMode) : 0;
-    context.tags = &info->SongTags;
-    context.isCustom = info->IsCustomSong;
+    context.difficulty = static_cast<int>(session->CurrentDifficulty);
+    context.mode = records.orvexSettings ? static_cast<int>(records.orvexSettings->SelModsMode) : 0;
+    context.tags = &song.SongTags;
+    context.isCustom = song.IsCustomSong;
     return context;
 }
 
@@ -131,7 +136,7 @@ void UserSongStats::UpdateSongStat(const PlayContext& context, const std::string
             AddOnce(*totalPlayedSongsByPack, key, scoreID);
         }
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("Update stats error ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("Update stats error ") + e.what());
     }
 }
 
@@ -148,7 +153,7 @@ SongStat UserSongStats::GetStats(const std::string& scoreID)
         auto it = statsBySong->find(scoreID);
         return it == statsBySong->end() ? SongStat{} : it->second;
     } catch (const std::exception&) {
-        Game_InfoProvider::WriteToLogFile("There was a error getting stats");
+        ErrorLogWriter::WriteToLogFile("There was a error getting stats");
         return SongStat{};
     }
 }

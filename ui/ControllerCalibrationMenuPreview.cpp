@@ -9,7 +9,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/vr/XR.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/BodyPlacement.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -62,7 +64,7 @@ void ControllerCalibrationMenuPreview::OnEnable()
     };
     attach(leftControllerIndicator, m_leftOrigin, engine::HandSide::Left);
     attach(rightControllerIndicator, m_rightOrigin, engine::HandSide::Right);
-    if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetControllersOrbsPositions();
+    if (InfoProviderStatics::ImAlive()) BodyPlacement::SetControllersOrbsPositions();
 }
 
 engine::Transform* ControllerCalibrationMenuPreview::OrbToPlace(bool left) const
@@ -93,7 +95,7 @@ engine::Color ControllerCalibrationMenuPreview::HandColor(const std::string& sto
 
 void ControllerCalibrationMenuPreview::Tint()
 {
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const InfoProviderLiveSettings* info = InfoProviderLiveSettings::Current();
     if (!info) return;
     const engine::Color left = HandColor(info->DefaultIndicatorColorLeft, DEFAULT_LEFT);
     const engine::Color right = HandColor(info->DefaultIndicatorColorRight, DEFAULT_RIGHT);

@@ -1,6 +1,10 @@
 #include "versus/Room.h"
 
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/UserManager.h"
 
 namespace orvex::Versus {
@@ -11,29 +15,28 @@ namespace {
 // end, so those two keep the current choice.
 void ApplyLevel(const Types::BaseLevel& level)
 {
-    using G = Game_InfoProvider;
-    if (!G::ImAlive() || !G::s_instance->orvexSettings) return;
+    if (!InfoProviderStatics::ImAlive() || !InfoProviderRecords::Current()->orvexSettings) return;
     const Types::Modifiers& m = level.Modifiers;
     using Mode = OrvexSettings::ModifiersMode;
     if (m.ModifierMode >= static_cast<int>(Mode::None) && m.ModifierMode <= static_cast<int>(Mode::BoxingNormal))
-        G::SetModifiersMode(static_cast<Mode>(m.ModifierMode));
-    G::SetAccuracityRadius(m.Accuracity);
-    G::SetNotePunchThreshold(m.Punch);
-    G::SetNotLoseMode(m.Fail > 0);
-    G::SetNoteSize(m.NoteSize);
-    G::SetSpeedLevel(m.Speed);
-    G::SetObstacles(m.Obstacles < 1);
-    G::SetObstaclesReaction(m.ObstReaction);
-    G::SetDirectionalNotes(m.Directional < 1);
-    G::SetMirrorMode(m.Mirror > 0);
-    G::SetHoloMode(m.Holo > 0);
-    G::SetTamselMode(m.Tamsel > 0);
-    G::SetRainbowMode(m.Rainbow > 0);
-    G::SetSuddenDeath(m.Sudden);
-    G::SetColliderSizeTest(m.ColliderSize);
+        ModifierSelection::SetModifiersMode(static_cast<Mode>(m.ModifierMode));
+    ModifierSelection::SetAccuracityRadius(m.Accuracity);
+    ModifierSelection::SetNotePunchThreshold(m.Punch);
+    ModifierSelection::SetNotLoseMode(m.Fail > 0);
+    ModifierSelection::SetNoteSize(m.NoteSize);
+    ModifierSelection::SetSpeedLevel(m.Speed);
+    ModifierSelection::SetObstacles(m.Obstacles < 1);
+    InfoProviderSettings::SetObstaclesReaction(m.ObstReaction);
+    InfoProviderSettings::SetDirectionalNotes(m.Directional < 1);
+    ModifierSelection::SetMirrorMode(m.Mirror > 0);
+    ModifierSelection::SetHoloMode(m.Holo > 0);
+    ModifierSelection::SetTamselMode(m.Tamsel > 0);
+    ModifierSelection::SetRainbowMode(m.Rainbow > 0);
+    ModifierSelection::SetSuddenDeath(m.Sudden);
+    ModifierSelection::SetColliderSizeTest(m.ColliderSize);
     if (level.Difficulty >= static_cast<int>(TrackDifficulty::Easy) &&
         level.Difficulty <= static_cast<int>(TrackDifficulty::NONE))
-        G::s_instance->CurrentDifficulty = static_cast<TrackDifficulty>(level.Difficulty);
+        InfoProviderSession::Current()->CurrentDifficulty = static_cast<TrackDifficulty>(level.Difficulty);
 }
 
 }  // namespace

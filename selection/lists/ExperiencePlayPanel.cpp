@@ -8,7 +8,9 @@
 #include "engine/services/RoomService.h"
 #include "engine/ui/Text.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex::Utils {
 
@@ -23,7 +25,7 @@ bool ConnectedOrInRoom()
 
 void SetFlags(bool spin, bool spiral)
 {
-    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
+    if (InfoProviderSession* info = InfoProviderSession::Current()) {
         info->WasASpinExperience = spin;
         info->WasASpiralExperience = spiral;
     }
@@ -44,8 +46,8 @@ void ExperiencePlayPanel::OnEnable()
         gameObject()->SetActive(false);
         return;
     }
-    const bool spin = Game_InfoProvider::s_instance && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE;
-    const bool spiral = Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled();
+    const bool spin = InfoProviderStatics::s_instance && ModifierSelection::RotationModeEnabled() != RotationMode::NONE;
+    const bool spiral = InfoProviderStatics::s_instance && ModifierSelection::SpiralModeEnabled();
     StageModel chosen;
     if (stages) {
         const auto& list = stages->ActiveStageList(spin, spiral);
@@ -97,8 +99,8 @@ void ExperiencePlayPanel::OnPlayExperienceClicked()
 {
     SongSelectionManager* menu = SongSelectionManager::s_instance;
     if (menu) menu->forceStageExperienceOnPlay = true;
-    SetFlags(Game_InfoProvider::s_instance && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE,
-             Game_InfoProvider::s_instance && Game_InfoProvider::SpiralModeEnabled());
+    SetFlags(InfoProviderStatics::s_instance && ModifierSelection::RotationModeEnabled() != RotationMode::NONE,
+             InfoProviderStatics::s_instance && ModifierSelection::SpiralModeEnabled());
     if (ConnectedOrInRoom()) {
         if (menu) menu->OpenMultiplayerRoomMenu();
         return;

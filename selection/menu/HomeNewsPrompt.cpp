@@ -1,15 +1,16 @@
 #include "selection/menu/HomeNewsPrompt.h"
 
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderSession.h"
 
 namespace orvex {
 
-bool ForceNewsPromptOpen(const Game_InfoProvider* info, NewsPrompt* prompt)
+bool ForceNewsPromptOpen(const InfoProviderSession* session, NewsPrompt* prompt)
 {
     // Once a song was started the player has seen the menu: a later visit
     // home never puts the news in the way again.
-    if (!info || info->HasBeenInitialized || !prompt || !prompt->PanelInScene()) return false;
-    if (!Game_InfoProvider::ShowNewsPrompt()) return false;
+    if (!session || session->HasBeenInitialized || !prompt || !prompt->PanelInScene()) return false;
+    if (!DisplayAndAudioOptions::ShowNewsPrompt()) return false;
     prompt->ForceOpen();
     return true;
 }

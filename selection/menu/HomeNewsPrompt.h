@@ -2,7 +2,7 @@
 
 namespace orvex {
 
-class Game_InfoProvider;
+class InfoProviderSession;
 
 // The news panel as the home menu sees it. The panel belongs to the online
 // services above the menu, so the scene's builder hands the menu controller
@@ -19,6 +19,6 @@ public:
 // On the first entry into the menu of a process, a due news prompt opens the
 // news panel in front of the player instead of the home panel; its Continue
 // opens the home panel afterwards. True when the panel was told to open.
-bool ForceNewsPromptOpen(const Game_InfoProvider* info, NewsPrompt* prompt);
+bool ForceNewsPromptOpen(const InfoProviderSession* session, NewsPrompt* prompt);
 
 }  // namespace orvex

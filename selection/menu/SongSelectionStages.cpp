@@ -15,7 +15,12 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Format.h"
 #include "selection/lists/CoverCells.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
+#include "state/ModifierSelection.h"
 
 #include <algorithm>
 
@@ -35,23 +40,23 @@ void SetText(engine::Text* label, const std::string& text)
 
 StageCatalogue* Catalogue() { return engine::SceneSingletons::Find<StageCatalogue>(); }
 
-bool HasSettings() { return Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings; }
+bool HasSettings() { return InfoProviderRecords::Current() && InfoProviderRecords::Current()->orvexSettings; }
 
 int SavedIndex(int mode)
 {
-    return mode == 2   ? Game_InfoProvider::CurrentSpiralStage()
-           : mode == 1 ? Game_InfoProvider::CurrentSpinStage()
-                       : Game_InfoProvider::CurrentStage();
+    return mode == 2   ? InfoProviderSettings::CurrentSpiralStage()
+           : mode == 1 ? InfoProviderSettings::CurrentSpinStage()
+                       : InfoProviderSettings::CurrentStage();
 }
 
 void SetSavedIndex(int mode, int value)
 {
     if (mode == 2)
-        Game_InfoProvider::SetCurrentSpiralStage(value);
+        InfoProviderSettings::SetCurrentSpiralStage(value);
     else if (mode == 1)
-        Game_InfoProvider::SetCurrentSpinStage(value);
+        InfoProviderSettings::SetCurrentSpinStage(value);
     else
-        Game_InfoProvider::SetCurrentStage(value);
+        InfoProviderSettings::SetCurrentStage(value);
 }
 
 void ShowObject(StageCatalogue& stages, int mode, int index, bool shown)
@@ -65,9 +70,9 @@ void ShowObject(StageCatalogue& stages, int mode, int index, bool shown)
 
 int SongSelectionStages::ActiveStageMode()
 {
-    if (!Game_InfoProvider::s_instance) return 0;
-    if (Game_InfoProvider::SpiralModeEnabled()) return 2;
-    return Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE ? 1 : 0;
+    if (!InfoProviderStatics::s_instance) return 0;
+    if (ModifierSelection::SpiralModeEnabled()) return 2;
+    return ModifierSelection::RotationModeEnabled() != RotationMode::NONE ? 1 : 0;
 }
 
 void SongSelectionStages::OpenStageSelectionMenu()
@@ -78,7 +83,7 @@ void SongSelectionStages::OpenStageSelectionMenu()
     g.TogglePanelsOff();
     UpdateStageCountAndSelectedName();
     if (HasSettings())
-        SetText(g.stageMenuStaticBGLabel, Game_InfoProvider::GetString(g.StaticBackground() ? "valueOFF" : "valueON"));
+        SetText(g.stageMenuStaticBGLabel, LocalisedText::GetString(g.StaticBackground() ? "valueOFF" : "valueON"));
     SongSelectionRooms::LeaveReadyState();
 }
 
@@ -114,7 +119,7 @@ void SongSelectionStages::UpdateStageCountAndSelectedName()
         name = stage.author.empty() ? stage.name : stage.name + " by " + stage.author;
     }
     SetText(g.selectedStageName, name);
-    SetText(g.stageMenuRandomLabel, Game_InfoProvider::GetString(random ? "valueON" : "valueOFF"));
+    SetText(g.stageMenuRandomLabel, LocalisedText::GetString(random ? "valueON" : "valueOFF"));
 }
 
 void SongSelectionStages::UpdateVisibleStageObject(int prevItem, int newItem)
@@ -164,7 +169,7 @@ void SongSelectionStages::UpdateSelectedStagePreview()
 {
     StageCatalogue* stages = Catalogue();
     if (!stages) {
-        Game_InfoProvider::WriteToLogFile(SongSelectionManager::NO_STAGES);
+        ErrorLogWriter::WriteToLogFile(SongSelectionManager::NO_STAGES);
         return;
     }
     if (!HasSettings()) return;
@@ -211,7 +216,7 @@ void SongSelectionStages::UpdateSelectedStageFromClient(int stageID)
 {
     StageCatalogue* stages = Catalogue();
     if (!stages) {
-        Game_InfoProvider::WriteToLogFile(SongSelectionManager::NO_STAGES);
+        ErrorLogWriter::WriteToLogFile(SongSelectionManager::NO_STAGES);
         return;
     }
     if (!HasSettings()) return;

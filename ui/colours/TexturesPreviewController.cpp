@@ -9,43 +9,49 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "state/PauseMenuView.h"
 #include "ui/colours/ColourCopies.h"
 #include "ui/widgets/VRTKButtonHelper.h"
 
 namespace Util::View {
 
-using orvex::Game_InfoProvider;
+using orvex::DisplayAndAudioOptions;
+using orvex::InfoProviderSession;
+using orvex::InfoProviderSettings;
+using orvex::InfoProviderStatics;
 
 int TexturesPreviewController::StoredIndex(int kind)
 {
     switch (kind) {
-    case 0: return Game_InfoProvider::TextureIdNote();
-    case 1: return Game_InfoProvider::TextureIdNote01();
-    case 2: return Game_InfoProvider::TextureIdNote02();
-    default: return Game_InfoProvider::TextureIdNote03();
+    case 0: return InfoProviderSettings::TextureIdNote();
+    case 1: return InfoProviderSettings::TextureIdNote01();
+    case 2: return InfoProviderSettings::TextureIdNote02();
+    default: return InfoProviderSettings::TextureIdNote03();
     }
 }
 
 void TexturesPreviewController::StoreIndex(int kind, int index)
 {
     switch (kind) {
-    case 0: Game_InfoProvider::SetTextureIdNote(index); break;
-    case 1: Game_InfoProvider::SetTextureIdNote01(index); break;
-    case 2: Game_InfoProvider::SetTextureIdNote02(index); break;
-    default: Game_InfoProvider::SetTextureIdNote03(index); break;
+    case 0: InfoProviderSettings::SetTextureIdNote(index); break;
+    case 1: InfoProviderSettings::SetTextureIdNote01(index); break;
+    case 2: InfoProviderSettings::SetTextureIdNote02(index); break;
+    default: InfoProviderSettings::SetTextureIdNote03(index); break;
     }
 }
 
 void TexturesPreviewController::OnEnable()
 {
-    if (Game_InfoProvider::ImAlive()) UpdatePreviewItems();
+    if (InfoProviderStatics::ImAlive()) UpdatePreviewItems();
 }
 
 void TexturesPreviewController::LateUpdate()
 {
-    if (!Game_InfoProvider::ImAlive()) return;
+    if (!InfoProviderStatics::ImAlive()) return;
     if (resetKey) {
         bool chosen = false;
         for (int kind = 0; kind < 4; ++kind) chosen = chosen || StoredIndex(kind) != 0;
@@ -66,8 +72,8 @@ void TexturesPreviewController::LateUpdate()
 
 void TexturesPreviewController::UpdatePreviewItems()
 {
-    if (!Game_InfoProvider::ImAlive()) return;
-    obstacleOpacity = Game_InfoProvider::ObstaclesOpacity();
+    if (!InfoProviderStatics::ImAlive()) return;
+    obstacleOpacity = InfoProviderSettings::ObstaclesOpacity();
     // The driver's copy, then the menu controller's over it.
     const orvex::ColourCopies copies = orvex::ColourCopies::Running();
     engine::Color* working[orvex::SlotCount] = {&controllColorLeft,
@@ -117,10 +123,10 @@ void TexturesPreviewController::UpdatePreviewItems()
 
 void TexturesPreviewController::ChangeMaterialsTexture(int index)
 {
-    if (index < 0 || index > 3 || !Game_InfoProvider::ImAlive()) return;
+    if (index < 0 || index > 3 || !InfoProviderStatics::ImAlive()) return;
     if (engine::Renderer* sample = NotesRenders[static_cast<std::size_t>(index)])
         if (const auto material = sample->sharedMaterial()) {
-            const auto texture = Game_InfoProvider::s_instance->GetSelectedNoteTexture(index);
+            const auto texture = DisplayAndAudioOptions::Current()->GetSelectedNoteTexture(index);
             material->SetTexture("_MainTex", texture);
             material->SetTexture("_EmissionTex", texture);
         }
@@ -130,8 +136,8 @@ void TexturesPreviewController::ChangeMaterialsTexture(int index)
 
 void TexturesPreviewController::ChangeIdTexture(int index, int direction)
 {
-    if (index < 0 || index > 3 || !Game_InfoProvider::ImAlive()) return;
-    const int count = static_cast<int>(Game_InfoProvider::s_instance->NotesTexture.size());
+    if (index < 0 || index > 3 || !InfoProviderStatics::ImAlive()) return;
+    const int count = static_cast<int>(InfoProviderSession::Current()->NotesTexture.size());
     int id = StoredIndex(index) + direction;
     if (id >= count)
         id = 0;

@@ -15,7 +15,12 @@
 #include "rig/HeadPositionToUserHeight.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/BodyAdjustments.h"
-#include "state/Game_InfoProvider.h"
+#include "state/BodyPlacement.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/pause/PauseBodyRows.h"
 #include "ui/pause/PauseMenuRows.h"
@@ -148,22 +153,22 @@ void PauseBodyRows::UpdateSFXVolumeText()
 
 const std::vector<Game_PauseMenu::SoundVolume>& Game_PauseMenu::SoundVolumes()
 {
-    using I = Game_InfoProvider;
+    using Audio = DisplayAndAudioOptions;
     static const std::vector<SoundVolume> volumes{
-        {"master", &I::SFXMasterVol, &I::SetSFXMasterVol, 0.4f},
-        {"note hit", &I::NoteHitVol, &I::SetNoteHitVol, 1.0f},
-        {"rail hit", &I::RailHitVol, &I::SetRailHitVol, 0.4f},
-        {"special hit", &I::SpecialHitVol, &I::SetSpecialHitVol, 0.6f},
-        {"special complete", &I::SpecialCompleteVol, &I::SetSpecialCompleteVol, 0.8f},
-        {"special fail", &I::SpecialFailVol, &I::SetSpecialFailVol, 0.8f},
-        {"note fail", &I::NoteFailVol, &I::SetNoteFailVol, 1.0f},
-        {"wall hit", &I::WallHitVol, &I::SetWallHitVol, 1.0f},
-        {"x6", &I::x6NotifVol, &I::Setx6NotifVol, 1.0f},
-        {"game over", &I::GameOverVol, &I::SetGameOverVol, 0.7f},
-        {"power-ups", &I::PowerupVol, &I::SetPowerupVol, 0.7f},
-        {"menu", &I::MenuUIVol, &I::SetMenuUIVol, 0.5f},
-        {"arcade music", &I::ArcadeMusicVol, &I::SetArcadeMusicVol, 0.3f},
-        {"arcade effects", &I::ArcadeSFXVol, &I::SetArcadeSFXVol, 0.3f},
+        {"master", &Audio::SFXMasterVol, &Audio::SetSFXMasterVol, 0.4f},
+        {"note hit", &Audio::NoteHitVol, &Audio::SetNoteHitVol, 1.0f},
+        {"rail hit", &Audio::RailHitVol, &Audio::SetRailHitVol, 0.4f},
+        {"special hit", &Audio::SpecialHitVol, &Audio::SetSpecialHitVol, 0.6f},
+        {"special complete", &Audio::SpecialCompleteVol, &Audio::SetSpecialCompleteVol, 0.8f},
+        {"special fail", &Audio::SpecialFailVol, &Audio::SetSpecialFailVol, 0.8f},
+        {"note fail", &Audio::NoteFailVol, &Audio::SetNoteFailVol, 1.0f},
+        {"wall hit", &Audio::WallHitVol, &Audio::SetWallHitVol, 1.0f},
+        {"x6", &Audio::x6NotifVol, &Audio::Setx6NotifVol, 1.0f},
+        {"game over", &Audio::GameOverVol, &Audio::SetGameOverVol, 0.7f},
+        {"power-ups", &Audio::PowerupVol, &Audio::SetPowerupVol, 0.7f},
+        {"menu", &Audio::MenuUIVol, &Audio::SetMenuUIVol, 0.5f},
+        {"arcade music", &Audio::ArcadeMusicVol, &Audio::SetArcadeMusicVol, 0.3f},
+        {"arcade effects", &Audio::ArcadeSFXVol, &Audio::SetArcadeSFXVol, 0.3f},
     };
     return volumes;
 }
@@ -206,7 +211,7 @@ void PauseBodyRows::CenterOffsetUpdate(bool increment)
         room->SaveSystemSettings();
         room->PreviewHeightChange();
     }
-    if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetGridScaleToUserHeight();
+    if (InfoProviderStatics::ImAlive()) BodyPlacement::SetGridScaleToUserHeight();
     g.UpdatePlayAreaSettingMinText();
 }
 
@@ -236,7 +241,7 @@ void PauseBodyRows::ResetUserHeight()
         room->SetEyeCenterOffset(0);
         room->SaveSystemSettings();
     }
-    if (Game_InfoProvider::ImAlive()) Game_InfoProvider::SetGridScaleToUserHeight();
+    if (InfoProviderStatics::ImAlive()) BodyPlacement::SetGridScaleToUserHeight();
     g.UpdatePlayAreaSettingMinText();
 }
 
@@ -250,7 +255,7 @@ bool PauseBodyRows::MeasureChangesHeight(bool clearsOffset)
     const float head = HeadPositionToUserHeight::GetUserHeight();
     // The height reads in centimetres: a head within half of one reads the same.
     if (std::fabs(head - room->SavedHeight()) >= 0.005f) return true;
-    return Game_InfoProvider::ImAlive() && Game_InfoProvider::GridScale() != BodyAdjustments::GridScaleForHeight(head);
+    return InfoProviderStatics::ImAlive() && BodyPlacement::GridScale() != BodyAdjustments::GridScaleForHeight(head);
 }
 
 void PauseBodyRows::SetScaleUnit()
@@ -268,11 +273,11 @@ void PauseBodyRows::SetScaleUnit()
 
 void PauseBodyRows::Interface__OnTrySetPlayAreaScale(bool increment)
 {
-    const int count = static_cast<int>(Game_InfoProvider::GRID_SCALES.size());
-    int scale = Game_InfoProvider::GridScale() + (increment ? 1 : -1);
+    const int count = static_cast<int>(BodyPlacement::GRID_SCALES.size());
+    int scale = BodyPlacement::GridScale() + (increment ? 1 : -1);
     if (scale >= count) scale = 0;
     if (scale < 0) scale = count - 1;
-    Game_InfoProvider::SetGridScale(scale);
+    BodyPlacement::SetGridScale(scale);
     Game_PauseMenu::ReestartRequired = true;
     g.UpdatePlayAreaSettingMinText();
 }
@@ -293,41 +298,41 @@ void PauseBodyRows::UpdatePlayAreaSettingMinText()
     const float shown = known ? (offset + height + 0.1f) * (metres ? 1.0f : FEET_PER_METRE) : 0.0f;
     Write(g.m_userHeightField, Short(shown) + (metres ? "m" : "ft"));
     Write(g.m_autoHeightField, automatic ? "ON" : "OFF");
-    if (g.calibrationScaleLabel && Game_InfoProvider::ImAlive())
+    if (g.calibrationScaleLabel && InfoProviderStatics::ImAlive())
         g.calibrationScaleLabel->setText(
-            Game_InfoProvider::GetString(fmt::format("gridScale_{}", Game_InfoProvider::GridScale())));
+            LocalisedText::GetString(fmt::format("gridScale_{}", BodyPlacement::GridScale())));
 }
 
 // ---------------------------------------------------------------- grid adjustment and latency
 
 void PauseBodyRows::CalibrationInterface_GridHeight()
 {
-    Game_InfoProvider::SetNotesHeightAutoAdjust(!Game_InfoProvider::NotesHeightAutoAdjust());
+    InfoProviderSettings::SetNotesHeightAutoAdjust(!InfoProviderSettings::NotesHeightAutoAdjust());
     Game_PauseMenu::ReestartRequired = true;
     g.UpdateScaleGridHeightText();
 }
 
 void PauseBodyRows::CalibrationInterface_GridWidth()
 {
-    Game_InfoProvider::SetNotesWidhtAutoAdjust(!Game_InfoProvider::NotesWidhtAutoAdjust());
+    InfoProviderSettings::SetNotesWidhtAutoAdjust(!InfoProviderSettings::NotesWidhtAutoAdjust());
     Game_PauseMenu::ReestartRequired = true;
     g.UpdateScaleGridWidthText();
 }
 
 void PauseBodyRows::UpdateScaleGridHeightText()
 {
-    if (g.m_scaleGridHeight) g.m_scaleGridHeight->setText(OnOff(Game_InfoProvider::NotesHeightAutoAdjust()));
+    if (g.m_scaleGridHeight) g.m_scaleGridHeight->setText(OnOff(InfoProviderSettings::NotesHeightAutoAdjust()));
 }
 
 void PauseBodyRows::UpdateScaleGridWidthText()
 {
-    if (g.m_scaleGridWidth) g.m_scaleGridWidth->setText(OnOff(Game_InfoProvider::NotesWidhtAutoAdjust()));
+    if (g.m_scaleGridWidth) g.m_scaleGridWidth->setText(OnOff(InfoProviderSettings::NotesWidhtAutoAdjust()));
 }
 
 void PauseBodyRows::CalibrationInterface_LatencyOffset(bool increment)
 {
-    const int latency = static_cast<int>(Game_InfoProvider::LatencyOffset()) + (increment ? 1 : -1);
-    Game_InfoProvider::SetLatencyOffset(static_cast<float>(std::clamp(latency, 0, MAX_LATENCY)));
+    const int latency = static_cast<int>(InfoProviderSettings::LatencyOffset()) + (increment ? 1 : -1);
+    InfoProviderSettings::SetLatencyOffset(static_cast<float>(std::clamp(latency, 0, MAX_LATENCY)));
     Game_PauseMenu::ReestartRequired = true;
     g.UpdateLatencyOffset();
 }
@@ -335,22 +340,22 @@ void PauseBodyRows::CalibrationInterface_LatencyOffset(bool increment)
 void PauseBodyRows::CalibrationInterface_LatencyOffset(float latency)
 {
     const float whole = std::trunc(latency);
-    Game_InfoProvider::SetLatencyOffset(std::clamp(whole, 0.0f, static_cast<float>(MAX_LATENCY)));
+    InfoProviderSettings::SetLatencyOffset(std::clamp(whole, 0.0f, static_cast<float>(MAX_LATENCY)));
     Game_PauseMenu::ReestartRequired = true;
     g.UpdateLatencyOffset();
 }
 
 void PauseBodyRows::UpdateLatencyOffset()
 {
-    if (g.m_LatencyField && Game_InfoProvider::ImAlive())
-        g.m_LatencyField->setText(fmt::format("{}ms", static_cast<int>(Game_InfoProvider::LatencyOffset())));
+    if (g.m_LatencyField && InfoProviderStatics::ImAlive())
+        g.m_LatencyField->setText(fmt::format("{}ms", static_cast<int>(InfoProviderSettings::LatencyOffset())));
 }
 
 // ---------------------------------------------------------------- room adjustment
 
 float PauseBodyRows::RoomAdjust(int axis)
 {
-    if (const Game_InfoProvider* info = Game_InfoProvider::s_instance) {
+    if (const InfoProviderLiveSettings* info = InfoProviderLiveSettings::Current()) {
         const float values[] = {info->RoomAdjustX, info->RoomAdjustY, info->RoomAdjustZ, info->RoomAdjustRotation};
         return values[axis];
     }
@@ -369,7 +374,7 @@ float PauseBodyRows::RoomAdjust(int axis)
 
 void PauseBodyRows::StoreRoomAdjust(int axis, float value)
 {
-    if (Game_InfoProvider* info = Game_InfoProvider::s_instance) {
+    if (InfoProviderLiveSettings* info = InfoProviderLiveSettings::Current()) {
         float* stores[] = {&info->RoomAdjustX, &info->RoomAdjustY, &info->RoomAdjustZ, &info->RoomAdjustRotation};
         *stores[axis] = value;
     }
@@ -450,7 +455,7 @@ void PauseBodyRows::UpdateRoomAdjustRotationText()
 
 void PauseBodyRows::UpdateSeatedModeEnabled(bool /*increment*/)
 {
-    Game_InfoProvider::SetSeatedModeEnabled(!Game_InfoProvider::SeatedModeEnabled());
+    BodyPlacement::SetSeatedModeEnabled(!BodyPlacement::SeatedModeEnabled());
     if (PausedSong* song = PausedSong::Current()) {
         Game_PauseMenu::ReestartRequired = true;
         song->SaveSystemSettingsDirect();
@@ -462,20 +467,20 @@ void PauseBodyRows::UpdateSeatedModeEnabled(bool /*increment*/)
 
 void PauseBodyRows::UpdateSeatedModeHorizontal(bool increment)
 {
-    const float reference = Game_InfoProvider::SeatedModeHorizontalDefault();
-    float value = Game_InfoProvider::SeatedModeHorizontal() + (increment ? 1.0f : -1.0f) * reference * 0.05f;
+    const float reference = BodyPlacement::SeatedModeHorizontalDefault();
+    float value = InfoProviderSettings::SeatedModeHorizontal() + (increment ? 1.0f : -1.0f) * reference * 0.05f;
     value = std::clamp(value, reference * 0.5f, reference);
-    Game_InfoProvider::SetSeatedModeHorizontal(value);
+    InfoProviderSettings::SetSeatedModeHorizontal(value);
     Game_PauseMenu::ReestartRequired = true;
     g.UpdateSeatedModeHorizontalText();
 }
 
 void PauseBodyRows::UpdateSeatedModeVertical(bool increment)
 {
-    const float reference = Game_InfoProvider::SeatedModeVerticalDefault();
-    float value = Game_InfoProvider::SeatedModeVertical() + (increment ? 1.0f : -1.0f) * reference * 0.05f;
+    const float reference = BodyPlacement::SeatedModeVerticalDefault();
+    float value = BodyPlacement::SeatedModeVertical() + (increment ? 1.0f : -1.0f) * reference * 0.05f;
     value = std::clamp(value, reference * 0.5f, reference);
-    Game_InfoProvider::SetSeatedModeVertical(value);
+    BodyPlacement::SetSeatedModeVertical(value);
     Game_PauseMenu::ReestartRequired = true;
     g.UpdateSeatedModeVerticalText();
 }
@@ -483,10 +488,10 @@ void PauseBodyRows::UpdateSeatedModeVertical(bool increment)
 void PauseBodyRows::UpdateObstacleAdjustment(bool increment)
 {
     const float step = increment ? 0.05f : -0.05f;
-    Game_InfoProvider::SetSeatedModeHorizontalObstacleAdjustment(
-        std::clamp(Game_InfoProvider::SeatedModeHorizontalObstacleAdjustment() + step, 0.0f, 1.0f));
-    Game_InfoProvider::SetSeatedModeVerticalObstacleAdjustment(
-        std::clamp(Game_InfoProvider::SeatedModeVerticalObstacleAdjustment() + step, 0.0f, 1.0f));
+    BodyPlacement::SetSeatedModeHorizontalObstacleAdjustment(
+        std::clamp(BodyPlacement::SeatedModeHorizontalObstacleAdjustment() + step, 0.0f, 1.0f));
+    BodyPlacement::SetSeatedModeVerticalObstacleAdjustment(
+        std::clamp(BodyPlacement::SeatedModeVerticalObstacleAdjustment() + step, 0.0f, 1.0f));
     Game_PauseMenu::ReestartRequired = true;
     g.UpdateObstacleAdjustmentText();
 }
@@ -494,19 +499,19 @@ void PauseBodyRows::UpdateObstacleAdjustment(bool increment)
 void PauseBodyRows::UpdateObstacleAdjustmentVertical(bool increment)
 {
     const float step = increment ? 0.05f : -0.05f;
-    Game_InfoProvider::SetSeatedModeVerticalObstacleAdjustment(
-        std::clamp(Game_InfoProvider::SeatedModeVerticalObstacleAdjustment() + step, 0.0f, 1.0f));
+    BodyPlacement::SetSeatedModeVerticalObstacleAdjustment(
+        std::clamp(BodyPlacement::SeatedModeVerticalObstacleAdjustment() + step, 0.0f, 1.0f));
     Game_PauseMenu::ReestartRequired = true;
     g.UpdateObstacleAdjustmentText();
 }
 
 void PauseBodyRows::ResetSeatedMode()
 {
-    Game_InfoProvider::SetSeatedModeHorizontalObstacleAdjustment(0.25f);
-    Game_InfoProvider::SetSeatedModeVerticalObstacleAdjustment(0.25f);
-    Game_InfoProvider::SetSeatedModeHorizontal(Game_InfoProvider::SeatedModeHorizontalDefault());
-    Game_InfoProvider::SetSeatedModeVertical(Game_InfoProvider::SeatedModeVerticalDefault());
-    Game_InfoProvider::SetSeatedModeEnabled(false);
+    BodyPlacement::SetSeatedModeHorizontalObstacleAdjustment(0.25f);
+    BodyPlacement::SetSeatedModeVerticalObstacleAdjustment(0.25f);
+    InfoProviderSettings::SetSeatedModeHorizontal(BodyPlacement::SeatedModeHorizontalDefault());
+    BodyPlacement::SetSeatedModeVertical(BodyPlacement::SeatedModeVerticalDefault());
+    BodyPlacement::SetSeatedModeEnabled(false);
     Game_PauseMenu::ReestartRequired = true;
     g.UpdateSeatedModeEnabledText();
     g.UpdateSeatedModeHorizontalText();
@@ -516,27 +521,26 @@ void PauseBodyRows::ResetSeatedMode()
 
 void PauseBodyRows::UpdateSeatedModeEnabledText()
 {
-    Write(g.m_seatedModeEnabledText, OnOff(Game_InfoProvider::SeatedModeEnabled()));
+    Write(g.m_seatedModeEnabledText, OnOff(BodyPlacement::SeatedModeEnabled()));
 }
 
 void PauseBodyRows::UpdateSeatedModeHorizontalText()
 {
-    const int percent = static_cast<int>(RoundEven(Game_InfoProvider::SeatedModeHorizontalScale() * 100.0f));
+    const int percent = static_cast<int>(RoundEven(BodyPlacement::SeatedModeHorizontalScale() * 100.0f));
     Write(g.m_adjustedHorizontalField, fmt::format("{}%", percent));
 }
 
 void PauseBodyRows::UpdateSeatedModeVerticalText()
 {
-    const int percent = static_cast<int>(RoundEven(Game_InfoProvider::SeatedModeVerticalScale() * 100.0f));
+    const int percent = static_cast<int>(RoundEven(BodyPlacement::SeatedModeVerticalScale() * 100.0f));
     Write(g.m_adjustedVerticalField, fmt::format("{}%", percent));
 }
 
 void PauseBodyRows::UpdateObstacleAdjustmentText()
 {
-    Write(g.m_obstacleAdjustmentField,
-          fmt::format("{:.2f}", Game_InfoProvider::SeatedModeHorizontalObstacleAdjustment()));
+    Write(g.m_obstacleAdjustmentField, fmt::format("{:.2f}", BodyPlacement::SeatedModeHorizontalObstacleAdjustment()));
     Write(g.m_obstacleAdjustmentVerticalField,
-          fmt::format("{:.2f}", Game_InfoProvider::SeatedModeVerticalObstacleAdjustment()));
+          fmt::format("{:.2f}", BodyPlacement::SeatedModeVerticalObstacleAdjustment()));
 }
 
 // ---------------------------------------------------------------- orb calibration
@@ -544,30 +548,30 @@ void PauseBodyRows::UpdateObstacleAdjustmentText()
 void PauseBodyRows::TryUpdateOrbPosition(int axis, bool increment, int hand)
 {
     if (axis < 0 || axis > 2) return;
-    engine::Vector3 position = hand == 0 ? Game_InfoProvider::ControllersOrbsPositionRight()
-                                         : Game_InfoProvider::ControllersOrbsPositionLeft();
-    const float limit = Game_InfoProvider::MAX_ORB_POSITION;
+    engine::Vector3 position =
+        hand == 0 ? BodyPlacement::ControllersOrbsPositionRight() : BodyPlacement::ControllersOrbsPositionLeft();
+    const float limit = BodyAdjustments::MAX_ORB_POSITION;
     position[axis] = std::clamp(position[axis] + (increment ? ORB_POSITION_STEP : -ORB_POSITION_STEP), -limit, limit);
     if (hand == 0)
-        Game_InfoProvider::SetControllersOrbsPositionRight(position);
+        BodyPlacement::SetControllersOrbsPositionRight(position);
     else
-        Game_InfoProvider::SetControllersOrbsPositionLeft(position);
-    Game_InfoProvider::SetControllersOrbsPositions();
+        BodyPlacement::SetControllersOrbsPositionLeft(position);
+    BodyPlacement::SetControllersOrbsPositions();
     g.UpdateOrbsPositionText();
 }
 
 void PauseBodyRows::TryUpdateOrbRotation(int axis, bool increment, int hand)
 {
     if (axis < 0 || axis > 2) return;
-    engine::Vector3 rotation = hand == 0 ? Game_InfoProvider::ControllersOrbsRotationRight()
-                                         : Game_InfoProvider::ControllersOrbsRotationLeft();
+    engine::Vector3 rotation =
+        hand == 0 ? BodyPlacement::ControllersOrbsRotationRight() : BodyPlacement::ControllersOrbsRotationLeft();
     rotation[axis] = std::clamp(rotation[axis] + (increment ? ORB_ROTATION_STEP : -ORB_ROTATION_STEP), 0.0f,
-                                Game_InfoProvider::MAX_ORB_ROTATION);
+                                BodyAdjustments::MAX_ORB_ROTATION);
     if (hand == 0)
-        Game_InfoProvider::SetControllersOrbsRotationRight(rotation);
+        BodyPlacement::SetControllersOrbsRotationRight(rotation);
     else
-        Game_InfoProvider::SetControllersOrbsRotationLeft(rotation);
-    Game_InfoProvider::SetControllersOrbsPositions();
+        BodyPlacement::SetControllersOrbsRotationLeft(rotation);
+    BodyPlacement::SetControllersOrbsPositions();
     g.UpdateOrbsPositionText();
 }
 
@@ -578,30 +582,30 @@ const engine::Vector3 ORB_REST_ROTATION(180, 180, 90);
 
 bool Game_PauseMenu::OrbsMoved()
 {
-    if (!Game_InfoProvider::ImAlive()) return false;
-    return Game_InfoProvider::ControllersOrbsPositionRight() != ORB_REST_POSITION ||
-           Game_InfoProvider::ControllersOrbsPositionLeft() != ORB_REST_POSITION ||
-           Game_InfoProvider::ControllersOrbsRotationRight() != ORB_REST_ROTATION ||
-           Game_InfoProvider::ControllersOrbsRotationLeft() != ORB_REST_ROTATION;
+    if (!InfoProviderStatics::ImAlive()) return false;
+    return BodyPlacement::ControllersOrbsPositionRight() != ORB_REST_POSITION ||
+           BodyPlacement::ControllersOrbsPositionLeft() != ORB_REST_POSITION ||
+           BodyPlacement::ControllersOrbsRotationRight() != ORB_REST_ROTATION ||
+           BodyPlacement::ControllersOrbsRotationLeft() != ORB_REST_ROTATION;
 }
 
 void PauseBodyRows::Interface__ResetOrbsPosRot()
 {
-    Game_InfoProvider::SetControllersOrbsPositionRight(ORB_REST_POSITION);
-    Game_InfoProvider::SetControllersOrbsPositionLeft(ORB_REST_POSITION);
-    Game_InfoProvider::SetControllersOrbsRotationRight(ORB_REST_ROTATION);
-    Game_InfoProvider::SetControllersOrbsRotationLeft(ORB_REST_ROTATION);
-    Game_InfoProvider::SetControllersOrbsPositions();
+    BodyPlacement::SetControllersOrbsPositionRight(ORB_REST_POSITION);
+    BodyPlacement::SetControllersOrbsPositionLeft(ORB_REST_POSITION);
+    BodyPlacement::SetControllersOrbsRotationRight(ORB_REST_ROTATION);
+    BodyPlacement::SetControllersOrbsRotationLeft(ORB_REST_ROTATION);
+    BodyPlacement::SetControllersOrbsPositions();
     g.UpdateOrbsPositionText();
 }
 
 void PauseBodyRows::UpdateOrbsPositionText()
 {
     if (m_orbLabels.size() < 12) return;
-    const engine::Vector3 positions[] = {Game_InfoProvider::ControllersOrbsPositionRight(),
-                                         Game_InfoProvider::ControllersOrbsPositionLeft()};
-    const engine::Vector3 rotations[] = {Game_InfoProvider::ControllersOrbsRotationRight(),
-                                         Game_InfoProvider::ControllersOrbsRotationLeft()};
+    const engine::Vector3 positions[] = {BodyPlacement::ControllersOrbsPositionRight(),
+                                         BodyPlacement::ControllersOrbsPositionLeft()};
+    const engine::Vector3 rotations[] = {BodyPlacement::ControllersOrbsRotationRight(),
+                                         BodyPlacement::ControllersOrbsRotationLeft()};
     for (int hand = 0; hand < 2; ++hand) {
         engine::Text** position = &m_orbLabels[static_cast<std::size_t>(hand) * 6];
         engine::Text** rotation = position + 3;
