@@ -7,12 +7,11 @@
 #include "engine/render/SpriteMask.h"
 #include "powerups/cabinet/CabinetScreenEffects.h"
 #include "powerups/cabinet/GiftBox.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 
 namespace cabinettest {
 namespace {
-
-using orvex::Game_InfoProvider;
 
 class GiftBoxTest : public statetest::StateTest {
 protected:
@@ -54,7 +53,7 @@ TEST_F(GiftBoxTest, AHandWithinReachOpensTheBoxAndTheCabinetGrowsOutOfIt)
     ASSERT_TRUE(parts.giftBox->opened);
     EXPECT_TRUE(parts.giftBox->ps->activeSelf());
     EXPECT_TRUE(parts.giftBox->sfx->activeSelf());
-    EXPECT_TRUE(Game_InfoProvider::ArcadeGiftOpened());
+    EXPECT_TRUE(orvex::InfoProviderSettings::ArcadeGiftOpened());
     const auto saved = nlohmann::json::parse(statetest::readFile(data() / "settings.bin"));
     EXPECT_EQ(saved.at("ArcadeGiftOpened"), true);
 
@@ -78,9 +77,9 @@ TEST_F(GiftBoxTest, AGiftOpenedBeforeOrNoSettingsAtAllShowTheCabinetAtOnce)
     EXPECT_FALSE(parts.giftBox->gameObject()->activeSelf());
 
     engine::ResetEngine();
-    Game_InfoProvider::ResetStatics();
+    orvex::InfoProviderStatics::ResetStatics();
     Build(std::nullopt);
-    EXPECT_FALSE(Game_InfoProvider::ImAlive());
+    EXPECT_FALSE(orvex::InfoProviderStatics::ImAlive());
     EXPECT_EQ(CabinetSize(), 1.0f);
     EXPECT_FALSE(parts.giftBox->gameObject()->activeSelf());
 }

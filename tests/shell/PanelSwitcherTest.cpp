@@ -4,7 +4,9 @@
 #include "online/views/Util_PanelSwitcher.h"
 #include "online/views/Util_RankItem.h"
 #include "shell/LeaderboardPanelLayout.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSession.h"
 #include "state/LeaderboardPanelHooks.h"
 #include "state/PlatformStatus.h"
 #include "support/StateTestFixture.h"
@@ -12,7 +14,6 @@
 namespace statetest {
 namespace {
 
-using orvex::Game_InfoProvider;
 using orvex::LeaderboardRows;
 using orvex::PlatformStatus;
 using orvex::ScoreUser;
@@ -26,10 +27,11 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
-        info = CreateProvider();
-        info->TrackName = "Glass Road";
-        info->Author = "Mira";
-        info->CurrentDifficulty = orvex::TrackDifficulty::Hard;
+        CreateProvider();
+        auto& song = *orvex::CurrentSongState::Current();
+        song.TrackName = "Glass Road";
+        song.Author = "Mira";
+        orvex::InfoProviderSession::Current()->CurrentDifficulty = orvex::TrackDifficulty::Hard;
         PlatformStatus::SetMyUserName("ana");
         PlatformStatus::SetCurrentBoardPlatform(PlatformStatus::LeaderboardPlatform::STEAM);
         lookup = engine::GameObject::Create("[Boards]")->AddComponent<orvex::Util_LeaderboardInterface>();
@@ -85,7 +87,6 @@ protected:
     }
     static bool On(engine::GameObject* go) { return go->activeSelf(); }
 
-    Game_InfoProvider* info = nullptr;
     orvex::Util_LeaderboardInterface* lookup = nullptr;
     Util_PanelSwitcher* switcher = nullptr;
 };
@@ -171,7 +172,7 @@ TEST_F(PanelSwitcherTest, ARefreshHidesEveryRowAndAPanelSwitchWaitsItsDelay)
     EXPECT_TRUE(On(switcher->m_panelsList[2]));
     EXPECT_EQ(switcher->currFilter, 2);
 
-    info->orvexSettings->OnPartyMode = true;
+    orvex::InfoProviderRecords::Current()->orvexSettings->OnPartyMode = true;
     switcher->RefreshSelectedScores();
     EXPECT_FALSE(On(switcher->filterButtons[0]));
     lookup->OnHighScoreLeaderboardUpdated(Rows(2), {}, {}, false);

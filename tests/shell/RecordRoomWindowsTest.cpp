@@ -19,7 +19,8 @@
 #include "shell/Util_ModFinder.h"
 #include "shell/Util_ModsAdmin.h"
 #include "stages/room/Game_StagesProvider.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/ModifierSelection.h"
 #include "state/TextKeyboard.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/recordroom/Keyboard.h"
@@ -40,7 +41,6 @@
 
 namespace {
 
-using orvex::Game_InfoProvider;
 using orvex::OrvexSettings;
 using orvex::Room_SceneManager;
 using orvex::Util_SongFinder;
@@ -89,7 +89,7 @@ TEST_F(RecordRoomWindowsTest, PlayOpensTheSlidersOnlyWithAPlayModeAndClosesThemA
     EXPECT_FALSE(arranger->IsActive()) << "no play mode chosen yet";
     EXPECT_TRUE(Util_SongFinder::s_instance->SongsModifier->activeSelf()) << "the modifiers panel asks for one";
 
-    Game_InfoProvider::s_instance->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
+    orvex::InfoProviderRecords::Current()->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
     room->PlayFromRoomMenu();
     EXPECT_TRUE(arranger->IsActive());
     room->PlayFromRoomMenu();
@@ -118,7 +118,7 @@ TEST_F(RecordRoomWindowsTest, TheControllerTipsSayWhatTheButtonsDoNowWalkingOrCh
     room->WalkFromRoomMenu();
     EXPECT_EQ(touchpad(), "Walk");
     room->DisablePlayerMovements();
-    Game_InfoProvider::s_instance->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
+    orvex::InfoProviderRecords::Current()->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
     room->PlayFromRoomMenu();
     ASSERT_TRUE(room->m_sleeveArranger->IsActive());
     EXPECT_EQ(touchpad(), "Previous / next");
@@ -172,7 +172,7 @@ TEST_F(RecordRoomWindowsTest, OpeningTheSlidersClosesTheSearchKeyboardAndThePlay
     OpenTextKeyboard::s_instance = &textKeyboard;
     engine::SceneSingletons::Register<OpenTextKeyboard, orvex::TextKeyboard>(&OpenTextKeyboard::s_instance);
 
-    Game_InfoProvider::s_instance->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
+    orvex::InfoProviderRecords::Current()->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
     room->PlayFromRoomMenu();
     EXPECT_TRUE(room->m_sleeveArranger->IsActive());
     EXPECT_FALSE(Keyboard::s_instance->keyboardsWrap->activeSelf());
@@ -326,12 +326,12 @@ TEST_F(RecordRoomWindowsTest, TheModsKeyOpensTheModsMenuAndTheWindowKeysShowOneW
     // A play mode chosen on the menu opens the sliders; back home closes them and clears the mode.
     ASSERT_TRUE(orvex::VRKey::Press(room->m_roomMenu, "SetModsTypeNormal"));
     EXPECT_TRUE(room->m_sleeveArranger->IsActive());
-    EXPECT_EQ(Game_InfoProvider::ModifiersMode(), OrvexSettings::ModifiersMode::Normal);
+    EXPECT_EQ(orvex::ModifierSelection::ModifiersMode(), OrvexSettings::ModifiersMode::Normal);
     EXPECT_TRUE(room->ArrangerAssetOnUtils->WindowShown());
     EXPECT_FALSE(room->ArrangerAssetOffUtils->WindowShown());
     ASSERT_TRUE(orvex::VRKey::Press(room->m_roomMenu, "OnBackToModsHome"));
     EXPECT_FALSE(room->m_sleeveArranger->IsActive());
-    EXPECT_EQ(Game_InfoProvider::ModifiersMode(), OrvexSettings::ModifiersMode::None);
+    EXPECT_EQ(orvex::ModifierSelection::ModifiersMode(), OrvexSettings::ModifiersMode::None);
     EXPECT_TRUE(room->ArrangerAssetOffUtils->WindowShown());
     EXPECT_TRUE(Util_SongFinder::s_instance->SongsModifier->activeSelf()) << "back on the modifiers panel";
 }
@@ -339,7 +339,7 @@ TEST_F(RecordRoomWindowsTest, TheModsKeyOpensTheModsMenuAndTheWindowKeysShowOneW
 TEST_F(RecordRoomWindowsTest, TheSongsPreviewStopsSevenTenthsOfASecondIntoTheFade)
 {
     WaitForTheRoomMenu(*room);
-    Game_InfoProvider::s_instance->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
+    orvex::InfoProviderRecords::Current()->orvexSettings->SelModsMode = OrvexSettings::ModifiersMode::Normal;
     room->PlayFromRoomMenu();
     ASSERT_TRUE(room->m_sleeveArranger->IsActive());
     room->selectedTrack = engine::GameObject::Create("[Song]")->AddComponent<orvex::Game_Track>();

@@ -10,7 +10,9 @@
 #include "shell/MiniPreloader.h"
 #include "shell/PreloaderController.h"
 #include "shell/Util_FadeOverlay.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderStatics.h"
 #include "support/StateTestFixture.h"
 
 #include <stdexcept>
@@ -19,8 +21,10 @@ namespace {
 
 using engine::LoadingSettings;
 using engine::SceneManager;
-using orvex::Game_InfoProvider;
 using orvex::Game_TracksLoad;
+using orvex::InfoProviderLiveSettings;
+using orvex::InfoProviderRecords;
+using orvex::InfoProviderStatics;
 using orvex::PreloaderController;
 using orvex::SceneFlowLinks;
 using orvex::Utils::MiniPreloader;
@@ -80,11 +84,11 @@ TEST_F(SceneFlowTest, ProgressIsWholePercentRoundedHalfToEven)
 TEST_F(SceneFlowTest, HubStartClearsSingletonsPlacesRigAndRaisesUploadsWhileUp)
 {
     CreateProvider();
-    Game_InfoProvider::NextSceneToLoad = "Stage";
+    InfoProviderStatics::NextSceneToLoad = "Stage";
     // A driver of the scene before: its instance registered when it woke.
     engine::SceneSingletons::Register(&orvex::GameControlManager::s_instance);
     orvex::GameControlManager::s_instance = reinterpret_cast<orvex::GameControlManager*>(0x10);
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    auto* info = InfoProviderLiveSettings::Current();
     info->RoomAdjustX = 1.0f;
     info->RoomAdjustY = 2.0f;
     info->RoomAdjustZ = 3.0f;
@@ -92,7 +96,7 @@ TEST_F(SceneFlowTest, HubStartClearsSingletonsPlacesRigAndRaisesUploadsWhileUp)
 
     SceneManager::LoadSceneNow("4.PreloaderRoom");
     EXPECT_EQ(orvex::GameControlManager::s_instance, nullptr);
-    EXPECT_NE(Game_InfoProvider::s_instance, nullptr);
+    EXPECT_NE(InfoProviderStatics::s_instance, nullptr);
     EXPECT_EQ(LoadingSettings::asyncUploadTimeSlice(), 4);
     EXPECT_EQ(LoadingSettings::asyncUploadBufferSize(), 16);
     EXPECT_TRUE(LoadingSettings::asyncUploadPersistentBuffer());
@@ -129,7 +133,7 @@ TEST_F(SceneFlowTest, RigAdjustmentFailureIsSwallowedAndTheHubGoesOn)
 TEST_F(SceneFlowTest, SwitchStartsAtRoundedNinetyAndActivatesPointTwoSecondsLater)
 {
     CreateProvider();
-    Game_InfoProvider::NextSceneToLoad = "Stage";
+    InfoProviderStatics::NextSceneToLoad = "Stage";
     SceneManager::SetProgressPerFrame(0.0001f);
     SceneManager::LoadSceneNow("4.PreloaderRoom");
     MiniPreloader* hub = Hub();
@@ -186,7 +190,7 @@ TEST_F(SceneFlowTest, HubTargetByWhatExists)
         SetUp();
         if (c.provider) CreateProvider();
         if (c.library) WithLibrary();
-        Game_InfoProvider::NextSceneToLoad = "Stage";
+        InfoProviderStatics::NextSceneToLoad = "Stage";
         SceneManager::LoadSceneNow("4.PreloaderRoom");
         EXPECT_GT(FramesUntil(c.expected), 0) << c.provider << c.library;
     }
@@ -200,7 +204,7 @@ TEST_F(SceneFlowTest, LibraryMenuSceneFollowsTheMenuSetting)
     orvex::OrvexsFinder::s_instance->mainStageAvailable = {"1.Room", "1.Room 2"};
     for (auto [setting, expected] :
          {std::pair{0, "1.Room"}, std::pair{1, "1.Room 2"}, std::pair{2, "1.Room"}, std::pair{-1, "1.Room"}}) {
-        Game_InfoProvider::s_instance->orvexSettings->MenuScene = setting;
+        InfoProviderRecords::Current()->orvexSettings->MenuScene = setting;
         EXPECT_EQ(SceneFlowLinks::MainStageSelected(), expected) << setting;
     }
     orvex::OrvexsFinder::s_instance->mainStageAvailable.clear();
@@ -215,7 +219,7 @@ TEST_F(SceneFlowTest, FailedPreloadLogsAndLoadsDirectly)
         std::filesystem::remove(errorLog());
         CreateProvider();
         if (library) WithLibrary();
-        Game_InfoProvider::NextSceneToLoad = "No Such Scene";
+        InfoProviderStatics::NextSceneToLoad = "No Such Scene";
         SceneManager::LoadSceneNow("4.PreloaderRoom");
         const char* expected = library ? "1.Room 2" : "0.AWarning";
         EXPECT_EQ(FramesUntil(expected, 4), 2) << "direct load, no preload wait";
@@ -228,7 +232,7 @@ TEST_F(SceneFlowTest, LibraryMenuUnknownToTheEngineFallsBackToWarning)
 {
     CreateProvider();
     WithLibrary("Missing Menu");
-    Game_InfoProvider::NextSceneToLoad = "Also Missing";
+    InfoProviderStatics::NextSceneToLoad = "Also Missing";
     SceneManager::LoadSceneNow("4.PreloaderRoom");
     EXPECT_GT(FramesUntil("0.AWarning", 4), 0);
 }
@@ -291,9 +295,9 @@ TEST_F(SceneFlowTest, MenuLoadsThroughTheHubFromItsFade)
     });
     overlay->DoFadeIn(0.5f);
     Run(0.45);
-    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "");
+    EXPECT_EQ(InfoProviderStatics::NextSceneToLoad, "");
     EXPECT_GT(FramesUntil("4.PreloaderRoom", 5), 0) << "the hub activates as soon as it is loaded";
-    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "Stage");
+    EXPECT_EQ(InfoProviderStatics::NextSceneToLoad, "Stage");
     EXPECT_GT(FramesUntil("Stage", 10), 0);
 }
 

@@ -17,7 +17,8 @@
 #include "shell/HubScenes.h"
 #include "shell/StageScene.h"
 #include "shell/Util_FadeOverlay.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderStatics.h"
 #include "state/PlayInputs.h"
 #include "support/GameTestFixture.h"
 
@@ -66,7 +67,7 @@ protected:
     // scan run inline.
     static void StartRunLongObjects()
     {
-        Game_InfoProvider::Create();
+        orvex::InfoProviderStatics::Create();
         engine::GameObject::Create("[Serializer]")->AddComponent<Serializer>();
         auto* object = engine::GameObject::Create("[OrvexsFinder]");
         object->SetActive(false);
@@ -128,7 +129,7 @@ TEST_F(SongToStageTest, BuiltInSongChosenInTheMenuPlaysInTheStageAfterTheHub)
     selected->IsCustomSong = false;
     selected->InitAudioClip();
     ASSERT_TRUE(selected->SongDataIntilialized) << "the built-in clip comes from the library's cache";
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    auto* info = orvex::CurrentSongState::Current();
     info->SetTrack(selected->ForPlay());
     const engine::AudioClipPtr clip = info->Track;
     ASSERT_NE(clip, nullptr);

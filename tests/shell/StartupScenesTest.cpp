@@ -14,13 +14,15 @@
 #include "shell/PVRSetupScene.h"
 #include "shell/Room_SceneManager.h"
 #include "shell/Warn_SceneManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "ui/widgets/OnboardingManagementController.h"
 
 namespace {
 
 using orvex::ActionAfterFirstLoad;
-using orvex::Game_InfoProvider;
 using orvex::SessionPlayState;
 using orvex::Warn_SceneManager;
 namespace fs = std::filesystem;
@@ -84,8 +86,8 @@ TEST_F(StartupFlowTest, FirstRunGoesThroughTheHubAndTheWarningSceneToTheMenuRoom
     EXPECT_EQ(Active(), "1.Room");
     EXPECT_EQ(engine::Permission::requestCount(Warn_SceneManager::MICROPHONE_PERMISSION), 1);
     EXPECT_EQ(SessionPlayState::FirstLoadAction, ActionAfterFirstLoad::NONE);
-    ASSERT_TRUE(Game_InfoProvider::ImAlive());
-    EXPECT_FALSE(Game_InfoProvider::s_instance->HasBeenInitialized) << "no song was started yet";
+    ASSERT_TRUE(orvex::InfoProviderStatics::ImAlive());
+    EXPECT_FALSE(orvex::InfoProviderSession::Current()->HasBeenInitialized) << "no song was started yet";
     // A first run: the menu opens onboarding on its language page.
     ASSERT_NE(orvex::OnboardingManagementController::s_instance, nullptr);
     EXPECT_EQ(orvex::SongSelectionManager::s_instance->currentSelectedPanel,
@@ -97,8 +99,8 @@ TEST_F(StartupFlowTest, MenuSceneSettingPicksTheSecondRoom)
 {
     engine::StorePlatform::Instance().InitializeAsync("orvex", {});
     engine::SceneManager::LoadSceneNow(orvex::FIRST_SCENE);
-    ASSERT_TRUE(Game_InfoProvider::ImAlive());
-    Game_InfoProvider::SetMenuScene(1);
+    ASSERT_TRUE(orvex::InfoProviderStatics::ImAlive());
+    orvex::InfoProviderSettings::SetMenuScene(1);
     StepUntil([] { return orvex::Room_SceneManager::ImActive(); });
     EXPECT_EQ(Active(), "1.Room 2");
 }
@@ -290,7 +292,7 @@ TEST_F(DeepLinkTest, ChallengeLinkOpensTheChallengeUnlessItHasNoBoardName)
     EXPECT_FALSE(manager->HandleLaunchDeepLink(
         Link("orvex_song", R"({"SongIndex":1,"IsChallenge":true,"ChallengeLeaderboardName":"weekly-7"})")));
     EXPECT_EQ(SessionPlayState::DeepLinkOculusChallengeApiName, "weekly-7");
-    EXPECT_TRUE(Game_InfoProvider::s_instance->HasBeenInitialized);
+    EXPECT_TRUE(orvex::InfoProviderSession::Current()->HasBeenInitialized);
     EXPECT_EQ(SessionPlayState::DeeplinkData.Message.SongIndex, 1);
 
     SessionPlayState::DeepLinkOculusChallengeApiName.clear();
@@ -307,15 +309,15 @@ TEST_F(DeepLinkTest, SongLinkWithManyUserSongsStillLoadingSearchesInstead)
     ASSERT_FALSE(orvex::OrvexsFinder::FilesLoaded()) << "the fixture needs the library still loading";
     auto* manager = MakeManager();
     EXPECT_FALSE(manager->HandleLaunchDeepLink(Link("orvex_song", R"({"SongIndex":2,"Difficulty":1})")));
-    const auto& pos = Game_InfoProvider::s_instance->orvexSettings->SongSelected;
+    const auto& pos = orvex::InfoProviderRecords::Current()->orvexSettings->SongSelected;
     EXPECT_EQ(pos.filter, static_cast<int>(orvex::SongListFilter::Search));
     EXPECT_EQ(pos.lastSearchTerm, std::optional<std::string>("Built In 2"));
     EXPECT_EQ(pos.playlistIndex, -1);
     EXPECT_TRUE(pos.isInit);
-    EXPECT_TRUE(Game_InfoProvider::s_instance->HasBeenInitialized);
+    EXPECT_TRUE(orvex::InfoProviderSession::Current()->HasBeenInitialized);
 
     EXPECT_FALSE(manager->HandleLaunchDeepLink(Link("orvex_song", R"({"SongIndex":40})")));
-    EXPECT_EQ(Game_InfoProvider::s_instance->orvexSettings->SongSelected.lastSearchTerm,
+    EXPECT_EQ(orvex::InfoProviderRecords::Current()->orvexSettings->SongSelected.lastSearchTerm,
               std::optional<std::string>(Warn_SceneManager::FALLBACK_SEARCH_TITLE));
 }
 
@@ -327,7 +329,7 @@ TEST_F(DeepLinkTest, SongLinkWithFewUserSongsStartsWhileTheLibraryIsStillLoading
     EXPECT_TRUE(manager->HandleLaunchDeepLink(Link("orvex_song", R"({"SongIndex":0,"Difficulty":9})")));
     EXPECT_EQ(manager->targetDestinationDifficulty, orvex::TrackDifficulty::Easy) << "no such difficulty";
     EXPECT_TRUE(manager->DirectSongStartRoutine);
-    EXPECT_FALSE(Game_InfoProvider::s_instance->orvexSettings->SongSelected.lastSearchTerm.has_value());
+    EXPECT_FALSE(orvex::InfoProviderRecords::Current()->orvexSettings->SongSelected.lastSearchTerm.has_value());
 }
 
 // Through the scene: the fade, then the link.
@@ -360,7 +362,7 @@ protected:
 TEST_F(WarningSceneTest, SongLinkStartsTheSongTwoSecondsAfterTheFadeWithoutTheHubFromHere)
 {
     StartLibrary(2);
-    Game_InfoProvider::s_instance->orvexSettings->Obstacles = false;  // a modifier the start resets
+    orvex::InfoProviderRecords::Current()->orvexSettings->Obstacles = false;  // a modifier the start resets
     std::vector<std::string> reachedAtHandOver;
     float timeAtHandOver = 0.0f;
     SessionPlayState::setTrack = [&](orvex::Game_Track& t) {
@@ -378,9 +380,9 @@ TEST_F(WarningSceneTest, SongLinkStartsTheSongTwoSecondsAfterTheFadeWithoutTheHu
     EXPECT_TRUE(reachedAtHandOver.empty()) << "the hub comes only from the direct start";
     EXPECT_GE(timeAtHandOver, 1.0f + 2.0f) << "fade of the scene's overlay, then the 2 s wait";
     EXPECT_LT(timeAtHandOver, 1.0f + 2.0f + 0.5f);
-    EXPECT_TRUE(Game_InfoProvider::s_instance->CanUpdateLeaderboard);
-    EXPECT_TRUE(Game_InfoProvider::s_instance->orvexSettings->Obstacles);
-    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "01.Stage");
+    EXPECT_TRUE(orvex::InfoProviderSession::Current()->CanUpdateLeaderboard);
+    EXPECT_TRUE(orvex::InfoProviderRecords::Current()->orvexSettings->Obstacles);
+    EXPECT_EQ(orvex::InfoProviderStatics::NextSceneToLoad, "01.Stage");
     EXPECT_EQ(reached, std::vector<std::string>{"4.PreloaderRoom"});
 }
 
@@ -390,7 +392,7 @@ TEST_F(WarningSceneTest, BrokenLinkIsLoggedAndTheMenuFollows)
     Launch(engine::PlatformKind::Oculus, Link("orvex_song", "not json"));
     StepUntil([this] { return !reached.empty(); }, 72 * 10);
     EXPECT_EQ(reached, std::vector<std::string>{"4.PreloaderRoom"});
-    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "1.Room");
+    EXPECT_EQ(orvex::InfoProviderStatics::NextSceneToLoad, "1.Room");
     ASSERT_FALSE(ErrorLogLines().empty());
     EXPECT_EQ(ErrorLogLines().back().rfind("There was a error while setting the Destination ", 0), 0u);
     EXPECT_TRUE(handed.empty());

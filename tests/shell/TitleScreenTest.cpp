@@ -8,7 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/vr/XR.h"
 #include "shell/ShellScreenScenes.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderStatics.h"
 #include "support/StateTestFixture.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(TitleScreenTest, ActionRunsOnceAndGoesThroughTheHubToTheMenu)
     EXPECT_EQ(title->audioSource()->oneShotCount(), 1);
 
     Run(3.2);  // the fade to black ends: the hub is preloaded, then shown a second later
-    EXPECT_EQ(orvex::Game_InfoProvider::NextSceneToLoad, "1.Room");
+    EXPECT_EQ(orvex::InfoProviderStatics::NextSceneToLoad, "1.Room");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Screen");
     Run(1.2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "4.PreloaderRoom");
@@ -164,9 +165,9 @@ TEST_F(TitleScreenTest, TheTitlesMusicFadesInPlaysItsIntroThenLoopsAndTheStartFa
     for (const char* file : {"menu_intro.wav", "menu_loop.wav"})
         std::filesystem::copy_file(std::filesystem::path(ORVEX_SOURCE_DIR) / "content" / "sfx" / file,
                                    assets() / "sfx" / file);
-    orvex::Game_InfoProvider::Create();
-    orvex::Game_InfoProvider::SetSFXMasterVol(0.5f);
-    orvex::Game_InfoProvider::SetMenuUIVol(0.4f);
+    orvex::InfoProviderStatics::Create();
+    orvex::DisplayAndAudioOptions::SetSFXMasterVol(0.5f);
+    orvex::DisplayAndAudioOptions::SetMenuUIVol(0.4f);
     auto* title = orvex::BuildTitleScreen();
     EXPECT_FLOAT_EQ(title->audioSource()->volume(), 0.2f) << "its buttons' sounds at the interface volume";
     engine::AudioSource* music = title->m_BGMSource;

@@ -12,7 +12,8 @@
 #include "notes/NoteEnablerController.h"
 #include "notes/SpinObstacle.h"
 #include "stages/Util_StageInteractions.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
 
 namespace orvex::testing {
 namespace {
@@ -242,7 +243,7 @@ TEST_F(AdvanceTest, PlacedWallsAreRecycledWhenTheirTimeHasPassed)
 TEST_F(AdvanceTest, EffectsAndLightsFollowFlashSettingLatenessAndSpecialSections)
 {
     GameControlManager* driver = Build();
-    auto* state = Game_InfoProvider::s_instance;
+    auto* state = orvex::InfoProviderSession::Current();
     driver->effectsStack = {1000, 2000, 9000};
     driver->CheckEffectsQueue(5000);  // 4 s late: dropped
     EXPECT_FALSE(state->DoOhGlowFlash);
@@ -271,7 +272,7 @@ TEST_F(AdvanceTest, EffectsAndLightsFollowFlashSettingLatenessAndSpecialSections
     EXPECT_EQ(now.b, 0);
 
     // With flashing lights off the frame leaves both queues alone.
-    Game_InfoProvider::SetAllowFlashLights(false);
+    orvex::InfoProviderSettings::SetAllowFlashLights(false);
     driver->effectsStack = {0};
     driver->lightsStack = {0};
     ASSERT_TRUE(StepUntil([&] { return driver->isPlaying && driver->PlayTime() > 0.1f; }));

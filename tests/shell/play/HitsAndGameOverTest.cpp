@@ -13,7 +13,10 @@
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
 #include "shell/play/StageFixture.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderSettings.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex::testing {
 namespace {
@@ -165,7 +168,7 @@ TEST_F(HitsTest, NoFailBailsOutOnceHalvingTheScoreAndTheSongGoesOn)
     EXPECT_TRUE(d->isPlaying);
     EXPECT_EQ(score->currentScore, 500);
     EXPECT_EQ(Game_ScoreManager::CurrentPlayTotals.totalPerfectPoints, 500);
-    EXPECT_TRUE(Game_InfoProvider::s_instance->WasBailedOut);
+    EXPECT_TRUE(orvex::CurrentSongState::Current()->WasBailedOut);
     ASSERT_EQ(Results().size(), 1u);
     EXPECT_EQ(ResultOf(Results()[0]), "No fail mode bailed out");
     EXPECT_FLOAT_EQ(d->GetMaxFailsAllowed(), 1);
@@ -291,14 +294,14 @@ TEST_F(HitsTest, ImmersionModeHidesEveryDisplayElementDuringPlay)
     auto* hud = engine::GameObject::Create("HUD")->AddComponent<ScoreInterfaceController>();
     hud->ScoreObject = engine::GameObject::Create("score");
     hud->HealthBarObject = engine::GameObject::Create("health");
-    Game_InfoProvider::s_instance->ImmersionMode = true;
+    orvex::InfoProviderLiveSettings::Current()->ImmersionMode = true;
     hud->RefreshDisplayedInterface();
     EXPECT_FALSE(hud->ScoreObject->activeSelf());
     EXPECT_FALSE(hud->HealthBarObject->activeSelf());
-    Game_InfoProvider::s_instance->ImmersionMode = false;
+    orvex::InfoProviderLiveSettings::Current()->ImmersionMode = false;
     hud->RefreshDisplayedInterface();
     EXPECT_TRUE(hud->ScoreObject->activeSelf());
-    EXPECT_EQ(hud->HealthBarObject->activeSelf(), Game_InfoProvider::DisplayHealthBar());
+    EXPECT_EQ(hud->HealthBarObject->activeSelf(), orvex::InfoProviderSettings::DisplayHealthBar());
 }
 
 TEST_F(HitsTest, ActiveModifiersReportFromTheDriverAndTheSettings)
@@ -343,14 +346,14 @@ TEST_F(HitsTest, FinishedSpiralSongUnlocksTheNextIntensity)
 {
     GameControlManager* d = Play();
     d->spiralMode = true;
-    Game_InfoProvider::SetSpiralUnlockLevel(2);
-    Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::Styled);
+    orvex::ModifierSelection::SetSpiralUnlockLevel(2);
+    orvex::ModifierSelection::SetCurrentSpiralIntensity(SpiralIntensity::Styled);
     d->GameOver();
-    EXPECT_EQ(Game_InfoProvider::SpiralUnlockLevel(), 3);
-    Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::Mild);
+    EXPECT_EQ(orvex::ModifierSelection::SpiralUnlockLevel(), 3);
+    orvex::ModifierSelection::SetCurrentSpiralIntensity(SpiralIntensity::Mild);
     d->onGameOver = false;
     d->GameOver();
-    EXPECT_EQ(Game_InfoProvider::SpiralUnlockLevel(), 3) << "an easier song never lowers the level";
+    EXPECT_EQ(orvex::ModifierSelection::SpiralUnlockLevel(), 3) << "an easier song never lowers the level";
 }
 
 TEST_F(HitsTest, SongNamePanelAndAnimationEventsReachTheirTargets)

@@ -3,7 +3,7 @@
 #include "engine/vr/XR.h"
 #include "engine/vr/XRDevice.h"
 #include "notes/Game_Note.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSession.h"
 #include "state/PauseMenuView.h"
 
 namespace orvex::testing {
@@ -129,7 +129,7 @@ TEST_F(PlacementTest, TheFloorCalibrationStandsTheRigOnTheMeasuredFloorAndAsksFo
     PauseMenuView::ReestartRequired = false;
     d->OnFloorCalibrationComplete(0.25f);
     EXPECT_EQ(rig->localPosition(), engine::Vector3(before.x, 0.25f, before.z));
-    EXPECT_FLOAT_EQ(Game_InfoProvider::s_instance->AproxFloorDistance, 0.25f);
+    EXPECT_FLOAT_EQ(orvex::InfoProviderSession::Current()->AproxFloorDistance, 0.25f);
     EXPECT_TRUE(PauseMenuView::ReestartRequired);
 }
 

@@ -1,7 +1,11 @@
 #include "StageFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "notes/Game_Note.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex::testing {
 namespace {
@@ -11,22 +15,25 @@ using PlayInputsFromStateTest = StageTest;
 TEST_F(PlayInputsFromStateTest, StageTakesTheChosenSongAndSettingsFromTheStateObjectAndHandsBackWhatItServed)
 {
     PlayInputs::readFromState = true;
-    Game_InfoProvider& state = *Game_InfoProvider::s_instance;
-    state.TrackBeats = Beats{};
-    state.TrackBeats->Hard = NoteMap{{20000.0f, {Note(0.4f, 0.2f, 40, "a", -1, Note::NoteType::LeftHanded)}}};
-    state.PlayDifficulty = TrackDifficulty::Hard;
-    state.CurrentDifficulty = TrackDifficulty::Hard;
-    state.SongDataIntilialized = true;
-    state.Track = SilentClip(30);
-    state.DurationOnSeconds = 30;
-    state.SavedHeight = 1.7f;
-    state.MusicVolume = 0.6f;
-    ASSERT_NE(state.orvexSettings, nullptr);
-    state.orvexSettings->MirrorMode = true;
-    state.orvexSettings->SpeedLevel = 1;
-    state.practiceMode = true;
-    state.practiceFlagForJump = true;
-    state.practiceTimeToStart = 10;
+    CurrentSongState& chosenSong = *CurrentSongState::Current();
+    InfoProviderSession& session = *InfoProviderSession::Current();
+    InfoProviderLiveSettings& live = *InfoProviderLiveSettings::Current();
+    InfoProviderRecords& records = *InfoProviderRecords::Current();
+    chosenSong.TrackBeats = Beats{};
+    chosenSong.TrackBeats->Hard = NoteMap{{20000.0f, {Note(0.4f, 0.2f, 40, "a", -1, Note::NoteType::LeftHanded)}}};
+    chosenSong.PlayDifficulty = TrackDifficulty::Hard;
+    session.CurrentDifficulty = TrackDifficulty::Hard;
+    chosenSong.SongDataIntilialized = true;
+    chosenSong.Track = SilentClip(30);
+    chosenSong.DurationOnSeconds = 30;
+    live.SavedHeight = 1.7f;
+    live.MusicVolume = 0.6f;
+    ASSERT_NE(records.orvexSettings, nullptr);
+    records.orvexSettings->MirrorMode = true;
+    records.orvexSettings->SpeedLevel = 1;
+    session.practiceMode = true;
+    session.practiceFlagForJump = true;
+    session.practiceTimeToStart = 10;
 
     GameControlManager* driver = LoadStage();
     ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
@@ -38,7 +45,7 @@ TEST_F(PlayInputsFromStateTest, StageTakesTheChosenSongAndSettingsFromTheStateOb
     EXPECT_EQ(driver->trackController->TrackDuration, 30);
     auto* song = driver->trackController->Song();
     EXPECT_EQ(song->timeSamples(), 10 * song->clip()->frequency());
-    EXPECT_FALSE(state.practiceFlagForJump) << "the served jump is cleared in the state object";
+    EXPECT_FALSE(session.practiceFlagForJump) << "the served jump is cleared in the state object";
 }
 
 // The tutorial starts from the menu with whatever modifiers the player has
@@ -46,12 +53,12 @@ TEST_F(PlayInputsFromStateTest, StageTakesTheChosenSongAndSettingsFromTheStateOb
 TEST_F(PlayInputsFromStateTest, ATutorialStartedWithModifiersOnPlaysAndScoresWithoutThem)
 {
     PlayInputs::readFromState = true;
-    Game_InfoProvider& state = *Game_InfoProvider::s_instance;
-    ASSERT_NE(state.orvexSettings, nullptr);
-    state.SongDataIntilialized = true;
-    state.Track = SilentClip(30);
-    state.SavedHeight = 1.7f;
-    OrvexSettings& chosen = *state.orvexSettings;
+    CurrentSongState& chosenSong = *CurrentSongState::Current();
+    ASSERT_NE(InfoProviderRecords::Current()->orvexSettings, nullptr);
+    chosenSong.SongDataIntilialized = true;
+    chosenSong.Track = SilentClip(30);
+    InfoProviderLiveSettings::Current()->SavedHeight = 1.7f;
+    OrvexSettings& chosen = *InfoProviderRecords::Current()->orvexSettings;
     chosen.MirrorMode = true;
     chosen.OneHandMode = true;
     chosen.SpeedLevel = 1;
@@ -72,7 +79,7 @@ TEST_F(PlayInputsFromStateTest, ATutorialStartedWithModifiersOnPlaysAndScoresWit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tutorial ? "tutorial" : "normal play");
-        Game_InfoProvider::TutorialMode = c.tutorial;
+        InfoProviderStatics::TutorialMode = c.tutorial;
         GameControlManager* driver = LoadStage();
         ASSERT_NE(driver, nullptr);
         EXPECT_EQ(driver->MirrorMode(), c.mirror);
@@ -83,7 +90,7 @@ TEST_F(PlayInputsFromStateTest, ATutorialStartedWithModifiersOnPlaysAndScoresWit
     }
     EXPECT_TRUE(chosen.MirrorMode && chosen.OneHandMode && chosen.Obstacles && chosen.SpeedLevel == 1)
         << "the stored choice stays for the next song";
-    Game_InfoProvider::TutorialMode = false;
+    InfoProviderStatics::TutorialMode = false;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "notes/Game_ObstacleEmiter.h"
 #include "notes/NoteEnablerController.h"
 #include "play/SpinCalculatorComponent.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderSettings.h"
+#include "state/ModifierSelection.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/practice/PracticePanelController.h"
 
@@ -59,7 +61,7 @@ TEST_F(SpinPlayTest, TheChartsTurnsAreQueuedOnlyInSpinPlay)
 
     engine::ResetEngine();
     SetUp();
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::FULL);
+    orvex::ModifierSelection::SetRotationModeEnabled(RotationMode::FULL);
     GameControlManager* driver = BuildTrack();
     ASSERT_TRUE(driver->SpinModeEnabled());
     EXPECT_FLOAT_EQ(driver->spin.spinIntervalDegrees, 30);
@@ -82,7 +84,7 @@ TEST_F(SpinPlayTest, TheEmitterShowsOnlyInSpinPlayAndHidesWithTheNotesWhilePause
 
     engine::ResetEngine();
     SetUp();
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::FULL);
+    orvex::ModifierSelection::SetRotationModeEnabled(RotationMode::FULL);
     GameControlManager* driver = BuildTrack();
     ASSERT_TRUE(StepUntil([&] { return driver->isPlaying; }));
     engine::GameObject* ring = driver->spawnRingRotationWrap->gameObject();
@@ -98,7 +100,7 @@ TEST_F(SpinPlayTest, TheEmitterShowsOnlyInSpinPlayAndHidesWithTheNotesWhilePause
 
 TEST_F(SpinPlayTest, NotesKeepTheTurnOfTheirReleaseAndWallsFollowUntilTheirFinalTime)
 {
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::FULL);
+    orvex::ModifierSelection::SetRotationModeEnabled(RotationMode::FULL);
     GameControlManager* driver = BuildTrack();
     driver->spin.StartSpinEvent(false, true, 1, 0, false);  // yaw 30 at once
     driver->playTime = 4.5f;
@@ -131,7 +133,7 @@ TEST_F(SpinPlayTest, NotesKeepTheTurnOfTheirReleaseAndWallsFollowUntilTheirFinal
 
 TEST_F(SpinPlayTest, APracticeJumpGivesTheTrackTheTurnOfTheEarlierEventsAndALoopStartsAtRest)
 {
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::FULL);
+    orvex::ModifierSelection::SetRotationModeEnabled(RotationMode::FULL);
     inputs().PracticeMode = true;
     GameControlManager* driver = BuildTrack();
     ASSERT_EQ(driver->spin.spinQueueFull.size(), driver->spin.spinQueue.size());
@@ -148,7 +150,7 @@ TEST_F(SpinPlayTest, APracticeJumpGivesTheTrackTheTurnOfTheEarlierEventsAndALoop
 
 TEST_F(SpinPlayTest, TheEmitterItsTrailAndTheScoreDisplayFollowTheYawInPlay)
 {
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::FULL);
+    orvex::ModifierSelection::SetRotationModeEnabled(RotationMode::FULL);
     GameControlManager* driver = BuildTrack();
     ASSERT_NE(driver->spawnRingRotationWrap, nullptr);
     ASSERT_NE(driver->scoreDisplayObject, nullptr);
@@ -169,7 +171,7 @@ TEST_F(SpinPlayTest, TheEmitterItsTrailAndTheScoreDisplayFollowTheYawInPlay)
 
 TEST_F(SpinPlayTest, ThePauseMenuTurnsToFaceThePlayerAndTheTurnWaits)
 {
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::HALF);
+    orvex::ModifierSelection::SetRotationModeEnabled(RotationMode::HALF);
     GameControlManager* driver = BuildTrack();
     driver->spin.StartSpinEvent(false, true, 3, 4000, false);  // to 90 over 4 s
     for (int i = 0; i < 72; ++i) engine::Runtime::Step(FRAME);
@@ -189,9 +191,9 @@ TEST_F(SpinPlayTest, ThePauseMenuTurnsToFaceThePlayerAndTheTurnWaits)
 // slider at the song's time, or at the practice start after a failed run.
 TEST_F(SpinPlayTest, ThePracticePauseOpensThePanelAtTheSongsTime)
 {
-    Game_InfoProvider::s_instance->DurationOnSeconds = 60;
-    Game_InfoProvider::SetPracticeMode(true);
-    Game_InfoProvider::SetPracticeTimeToStart(20);
+    orvex::CurrentSongState::Current()->DurationOnSeconds = 60;
+    orvex::InfoProviderSettings::SetPracticeMode(true);
+    orvex::InfoProviderSettings::SetPracticeTimeToStart(20);
     GameControlManager* driver = BuildTrack();
     Game_PauseMenu* menu = Game_PauseMenu::s_instance;
     auto* panel = menu->gameObject()->GetComponentInChildren<Util::Controller::PracticePanelController>(true);

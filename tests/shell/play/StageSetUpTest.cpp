@@ -15,7 +15,10 @@
 #include "play/GameControlManager.h"
 #include "play/SongEndChain.h"
 #include "shell/play/StageFixture.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "state/UserSongStats.h"
 
 namespace orvex::testing {
@@ -78,7 +81,7 @@ TEST_F(StageSetUpTest, TheModifiersAreReportedOnceAsTheStageSetsUpAndReachTheFin
 
     d->GameOver();
     ASSERT_TRUE(ReachedHub());
-    const ScoreUser& row = Game_InfoProvider::PartyScoreTemp;
+    const ScoreUser& row = orvex::InfoProviderStatics::PartyScoreTemp;
     EXPECT_EQ(row.usingOnelife, 1);
     EXPECT_EQ(row.usingObstacles, 1);
     EXPECT_EQ(row.usingNotesize, 2);
@@ -89,16 +92,16 @@ TEST_F(StageSetUpTest, TheModifiersAreReportedOnceAsTheStageSetsUpAndReachTheFin
 TEST_F(StageSetUpTest, APlayAfterAForcePlayFilesNoForceOfItsOwn)
 {
     // What an earlier force play in this run left behind.
-    Game_InfoProvider::PunchIntesityThreshold = 2.2f;
-    Game_InfoProvider::PuchForceAverage = 2.2f;
-    Game_InfoProvider::s_instance->TrackName = "Glass Road";
-    Game_InfoProvider::s_instance->Author = "Ana";
+    orvex::InfoProviderStatics::PunchIntesityThreshold = 2.2f;
+    orvex::InfoProviderStatics::PuchForceAverage = 2.2f;
+    orvex::CurrentSongState::Current()->TrackName = "Glass Road";
+    orvex::CurrentSongState::Current()->Author = "Ana";
     GameControlManager* d = Play(1);
     d->GameOver();
     ASSERT_TRUE(ReachedHub());
     UserSongStats stats;
     ASSERT_TRUE(engine::json::read(readFile(dir / "data" / "songstats.bin"), stats));
-    EXPECT_EQ(stats.GetStats(Game_InfoProvider::SongStatKey("Glass Road", "Ana", false)).PunchIntesityAVG, 0.0f);
+    EXPECT_EQ(stats.GetStats(orvex::CurrentSongState::SongStatKey("Glass Road", "Ana", false)).PunchIntesityAVG, 0.0f);
 }
 
 TEST_F(StageSetUpTest, TheStagesScoreDisplayFollowsTheDisplaySettingsAndItsLifeBarTheMisses)
@@ -106,13 +109,14 @@ TEST_F(StageSetUpTest, TheStagesScoreDisplayFollowsTheDisplaySettingsAndItsLifeB
     // Immersion mode as the settings hold it when the stage sets up.
     for (bool immersion : {true, false}) {
         SCOPED_TRACE(immersion ? "immersion" : "normal");
-        Game_InfoProvider::s_instance->ImmersionMode = immersion;
+        orvex::InfoProviderLiveSettings::Current()->ImmersionMode = immersion;
         GameControlManager* d = Play(3);
         ScoreInterfaceController* display = ScoreInterfaceController::s_instance;
         ASSERT_NE(display, nullptr);
         ASSERT_NE(LineScoreDisplayController::s_instance, nullptr);
         EXPECT_EQ(display->ScoreObject->activeSelf(), !immersion);
-        EXPECT_EQ(display->HealthBarObject->activeSelf(), !immersion && Game_InfoProvider::DisplayHealthBar());
+        EXPECT_EQ(display->HealthBarObject->activeSelf(),
+                  !immersion && orvex::InfoProviderSettings::DisplayHealthBar());
         EXPECT_FALSE(display->SpiralCentimeterObject->activeSelf());
 
         // Nobody touches the notes: each one passing counts a fail the bar shows.

@@ -9,6 +9,8 @@
 #include "powerups/cabinet/CabinetManager.h"
 #include "powerups/cabinet/CabinetPlayButton.h"
 #include "powerups/cabinet/GiftBox.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +33,8 @@ protected:
 TEST_F(CabinetRoomTest, TheRoomsCabinetUnwrapsAndARunTakesTheMenuMusicAndGivesItBack)
 {
     SongSelectionManager* menu = OpenAtHome();
-    Game_InfoProvider::SetAudioPreviewVolume(1.0f);
-    info->MusicVolume = 0.6f;
+    orvex::InfoProviderSettings::SetAudioPreviewVolume(1.0f);
+    orvex::InfoProviderLiveSettings::Current()->MusicVolume = 0.6f;
     engine::AudioSource& music = *menu->bgAudioSource;
     if (!music.clip()) music.setClip(engine::AudioClip::Create("loop", 8000 * 60, 1, 8000, false));
     menu->OpenHomeMenu();
@@ -44,12 +46,12 @@ TEST_F(CabinetRoomTest, TheRoomsCabinetUnwrapsAndARunTakesTheMenuMusicAndGivesIt
     ASSERT_NE(gift, nullptr) << "a fresh user's cabinet is still wrapped";
     ASSERT_NE(cabinet, nullptr);
     EXPECT_EQ(cabinet->transform()->localScale(), Vector3::zero);
-    EXPECT_FALSE(Game_InfoProvider::ArcadeGiftOpened());
+    EXPECT_FALSE(orvex::InfoProviderSettings::ArcadeGiftOpened());
 
     Hand(HandSide::Left, gift->transform()->position() + Vector3(0.5f, 0.2f, 0));
     for (int i = 0; i < 72 * 3; ++i) Frame();
     EXPECT_EQ(cabinet->transform()->localScale(), Vector3::one);
-    EXPECT_TRUE(Game_InfoProvider::ArcadeGiftOpened());
+    EXPECT_TRUE(orvex::InfoProviderSettings::ArcadeGiftOpened());
 
     Hand(HandSide::Left, cabinet->playButton->transform()->position());
     for (int i = 0; i < 72 * 3 && !cabinet->GameInProgress(); ++i) Frame();

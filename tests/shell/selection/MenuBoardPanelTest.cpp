@@ -6,6 +6,7 @@
 #include "online/server/GameServerClient.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "state/InfoProviderSession.h"
 #include "state/LeaderboardPanelHooks.h"
 #include "ui/widgets/VRKey.h"
 
@@ -79,7 +80,7 @@ TEST_F(MenuBoardPanelTest, AChallengeGoneFromTheListBringsTheMenuBackAfterTheFad
     board->playSelectedChallenge.Raise();
     Frame();
     EXPECT_TRUE(reached.empty()) << "nothing loads before the fade is over";
-    EXPECT_TRUE(info->OnChallengePlay);
+    EXPECT_TRUE(orvex::InfoProviderSession::Current()->OnChallengePlay);
     for (int i = 0; i < 600 && reached.empty(); ++i) Frame();
     EXPECT_TRUE(handed.empty());
     ASSERT_FALSE(reached.empty()) << "the menu comes back instead of staying faded out";

@@ -12,6 +12,7 @@
 #include "shell/StartupScenes.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/selection/MenuRoomFixture.h"
+#include "state/Game_InfoProvider.h"
 #include "state/SceneFade.h"
 #include "ui/widgets/OnboardingManagementController.h"
 #include "ui/widgets/SafetyWelcomeController.h"

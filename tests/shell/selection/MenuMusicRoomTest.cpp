@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderSettings.h"
+#include "state/ModifierSelection.h"
 #include "ui/widgets/VRKey.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +18,8 @@ class MenuMusicRoomTest : public MenuTest {};
 TEST_F(MenuMusicRoomTest, TheRoomsMusicPlaysAtHomeStopsOnTheSongPanelAndComesBack)
 {
     SongSelectionManager* menu = OpenAtHome();
-    Game_InfoProvider::SetAudioPreviewVolume(1.0f);
-    info->MusicVolume = 0.6f;
+    orvex::InfoProviderSettings::SetAudioPreviewVolume(1.0f);
+    orvex::InfoProviderLiveSettings::Current()->MusicVolume = 0.6f;
     ASSERT_NE(menu->bgAudioSource, nullptr);
     engine::AudioSource& music = *menu->bgAudioSource;
     // The room's loop, as long as the test needs (the packaged clip is the run's).
@@ -45,7 +48,7 @@ TEST_F(MenuMusicRoomTest, AModeKeyUnderTheLaserExplainsItsModeUntilTheLaserLeave
     Frame();
     // VRKey::Press touches, uses, releases and untouches: the description comes and goes.
     ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "SetTrackModifierMode(1)"));
-    EXPECT_EQ(Game_InfoProvider::ModifiersMode(), orvex::OrvexSettings::ModifiersMode::Boxing);
+    EXPECT_EQ(orvex::ModifierSelection::ModifiersMode(), orvex::OrvexSettings::ModifiersMode::Boxing);
     EXPECT_FALSE(menu->modesDescriptionWrapper->activeSelf());
     menu->ShowModifierModeDescription(2);
     EXPECT_TRUE(menu->challengeDescriptionWindow->activeSelf());

@@ -1,6 +1,7 @@
 #include "MenuRoomFixture.h"
 
 #include "online/ControlNewsUpdates.h"
+#include "state/Game_InfoProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,8 @@
 #include "multiplayer/Avatar2Enabler.h"
 #include "multiplayer/AvatarMenuHost.h"
 #include "multiplayer/SessionPlayerScene.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderSettings.h"
 #include "state/MenuRoomHooks.h"
 #include "ui/pause/Game_PauseMenu.h"
 #include "ui/widgets/VRKey.h"
@@ -110,7 +112,7 @@ TEST_F(MenuRoomAvatarsTest, TurningTheOwnAvatarOnLoadsItAndWithNoAnswerFallsBack
 {
     engine::LogCapture log;
     Controllers(true);
-    Game_InfoProvider::SetTexQuality(1);
+    orvex::DisplayAndAudioOptions::SetTexQuality(1);
     SongSelectionManager* menu = OpenAtHome();
     Seconds(1.5);  // the start-up check of the controllers
     Avatar2Enabler* avatars = Avatar2Enabler::instance;
@@ -129,8 +131,8 @@ TEST_F(MenuRoomAvatarsTest, TurningTheOwnAvatarOnLoadsItAndWithNoAnswerFallsBack
 
     ownAvatar->onClick.Invoke();
     Frame();
-    EXPECT_TRUE(Game_InfoProvider::ShowOculusAvatar());
-    EXPECT_EQ(Game_InfoProvider::TexQuality(), 3) << "the newer avatar's skinning";
+    EXPECT_TRUE(orvex::InfoProviderSettings::ShowOculusAvatar());
+    EXPECT_EQ(orvex::DisplayAndAudioOptions::TexQuality(), 3) << "the newer avatar's skinning";
     ASSERT_TRUE(avatars->Avatar2Loaded());
     EXPECT_EQ(avatars->GetLocalAvatar2()->transform()->parent(), menu->simulatorRigRoot->transform());
     EXPECT_FALSE(legacy->activeInHierarchy());
@@ -139,10 +141,10 @@ TEST_F(MenuRoomAvatarsTest, TurningTheOwnAvatarOnLoadsItAndWithNoAnswerFallsBack
     EXPECT_NE(engine::GameObject::Find("LeftController")->transform()->Find("AvatarLoadingAnimation(Clone)"), nullptr);
 
     Seconds(44.0);
-    EXPECT_TRUE(Game_InfoProvider::ShowOculusAvatar()) << "still waiting";
+    EXPECT_TRUE(orvex::InfoProviderSettings::ShowOculusAvatar()) << "still waiting";
     Seconds(1.5);
-    EXPECT_FALSE(Game_InfoProvider::ShowOculusAvatar());
-    EXPECT_EQ(Game_InfoProvider::TexQuality(), 1) << "the player's own quality back";
+    EXPECT_FALSE(orvex::InfoProviderSettings::ShowOculusAvatar());
+    EXPECT_EQ(orvex::DisplayAndAudioOptions::TexQuality(), 1) << "the player's own quality back";
     EXPECT_FALSE(avatars->Avatar2Loaded());
     EXPECT_TRUE(legacy->activeInHierarchy());
     EXPECT_EQ(menu->currentSelectedPanel, Panel::OculusAvatar2LoadFail);
@@ -159,14 +161,14 @@ TEST_F(MenuRoomAvatarsTest, TurningTheOwnAvatarOnLoadsItAndWithNoAnswerFallsBack
 TEST_F(MenuRoomAvatarsTest, TheMenuAnswersForTheAvatarsWhileItIsUpAndAReturnToItKeepsTheRoomsQuality)
 {
     Controllers(false);
-    Game_InfoProvider::SetTexQuality(1);
+    orvex::DisplayAndAudioOptions::SetTexQuality(1);
     SongSelectionManager* menu = OpenAtHome();
     Seconds(1.5);
     // Controllers lying level at the game's start: no body tracking, so no newer avatar.
     EXPECT_EQ(
         LinesWith("User started game without controllers, unable to load Oculus Avatar at start - no body tracking"),
         1);
-    EXPECT_FALSE(Game_InfoProvider::ShowOculusAvatar());
+    EXPECT_FALSE(orvex::InfoProviderSettings::ShowOculusAvatar());
     EXPECT_NE(orvex::AvatarMenuHost::s_menu, nullptr);
     auto& allow = orvex::SessionPlayerHooks::Get().allowMultiplayerAvatarView;
     ASSERT_TRUE(allow);
@@ -176,7 +178,7 @@ TEST_F(MenuRoomAvatarsTest, TheMenuAnswersForTheAvatarsWhileItIsUpAndAReturnToIt
 
     // A room raises the quality; the player comes back to the menu from a song still in it.
     orvex::MenuRoomHooks::Get().setTextureForGPUSkinning();
-    EXPECT_EQ(Game_InfoProvider::TexQuality(), 3);
+    EXPECT_EQ(orvex::DisplayAndAudioOptions::TexQuality(), 3);
     Avatar2Enabler* first = Avatar2Enabler::instance;
     engine::SceneManager::LoadSceneNow("01.Stage");
     Frame();
@@ -188,7 +190,7 @@ TEST_F(MenuRoomAvatarsTest, TheMenuAnswersForTheAvatarsWhileItIsUpAndAReturnToIt
     EXPECT_NE(Avatar2Enabler::instance, first);
     EXPECT_EQ(LinesWith("without controllers"), 1) << "the start-up check is the game's, once";
     orvex::MenuRoomHooks::Get().restoreTextureValue();
-    EXPECT_EQ(Game_InfoProvider::TexQuality(), 1) << "leaving the room restores the player's own quality";
+    EXPECT_EQ(orvex::DisplayAndAudioOptions::TexQuality(), 1) << "leaving the room restores the player's own quality";
 }
 
 // The avatar options cannot change in a room: the settings page shows its

@@ -11,13 +11,16 @@
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/StartupScenes.h"
-#include "state/Game_InfoProvider.h"
 #include "ui/widgets/OnboardingManagementController.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace orvex {
+class Game_InfoProvider;
+}
 
 namespace menutest {
 
@@ -30,14 +33,8 @@ using Panel = SongSelectionManager::HomePanelType;
 // reader and a song library that loads when asked to.
 class MenuTest : public charttest::SerializerTest {
 protected:
-    void SetUp() override
-    {
-        SerializerTest::SetUp();
-        orvex::RegisterStartupScenes();
-        for (const char* scene : {"4.PreloaderRoom", "0.AWarning", "01.Stage"})
-            engine::SceneManager::RegisterScene(scene, [this, scene] { reached.push_back(scene); });
-        info = Game_InfoProvider::s_instance;
-    }
+    // Registers the game's scenes and records the ones the menu leaves for.
+    void SetUp() override;
     void TearDown() override
     {
         SessionPlayState::Reset();
@@ -87,11 +84,7 @@ protected:
         for (int i = 0; i < 100 && !orvex::OrvexsFinder::FilesLoaded(); ++i) Frame();
         ASSERT_TRUE(orvex::OrvexsFinder::FilesLoaded());
     }
-    void FirstRunDone(bool onboarding = true, bool safety = true)
-    {
-        info->SetOnboardingComplete(onboarding);
-        Game_InfoProvider::SetSafetyShow(safety);
-    }
+    void FirstRunDone(bool onboarding = true, bool safety = true);
     SongSelectionManager* Open()
     {
         engine::SceneManager::LoadSceneNow("1.Room");
@@ -109,31 +102,7 @@ protected:
     }
     // Two user songs in the library ("Test Alpha", "Test Beta", by "Band"),
     // listed by a remembered search.
-    void ListTwoUserSongs()
-    {
-        std::vector<orvex::OrvexFileEntry> custom;
-        for (const char* name : {"Test Alpha", "Test Beta"}) {
-            auto chart = std::make_shared<orvex::Chart>();
-            chart->Name = name;
-            chart->Author = "Band";
-            chart->IsInit = true;
-            chart->TotalEasyNotes = chart->TotalNormalNotes = chart->TotalHardNotes = chart->TotalExpertNotes = 1;
-            chart->LeaderboardHash = name;
-            orvex::Beats beats;
-            for (orvex::TrackDifficulty d : {orvex::TrackDifficulty::Easy, orvex::TrackDifficulty::Normal,
-                                             orvex::TrackDifficulty::Hard, orvex::TrackDifficulty::Expert})
-                *beats.member(d) = orvex::NoteMap{{1.0f, {orvex::Note{}}}};
-            chart->Track = beats;
-            orvex::OrvexsFinder::AddToCache(name, chart);
-            custom.push_back({std::string("/songs/") + name, name});
-        }
-        orvex::SongsProvider::s_instance->FillLists({}, custom);
-        orvex::SongSelectedItem remembered;
-        remembered.filter = static_cast<int>(orvex::SongListFilter::Search);
-        remembered.isInit = true;
-        remembered.lastSearchTerm = "test";
-        info->orvexSettings->SongSelected = remembered;
-    }
+    void ListTwoUserSongs();
     static int Page() { return orvex::OnboardingManagementController::s_instance->CurrentPage(); }
     static int BackSounds()
     {

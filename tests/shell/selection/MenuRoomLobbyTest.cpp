@@ -6,6 +6,8 @@
 #include "multiplayer/MultiplayerAvatarPositionController.h"
 #include "multiplayer/PlayerDecal.h"
 #include "multiplayer/PlayerDecalLibrary.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
 #include "ui/colours/PlayerDecalPanel.h"
 #include "ui/pause/Game_PauseMenu.h"
 
@@ -25,13 +27,13 @@ TEST_F(MenuRoomLobbyTest, TheOwnBadgeDrawsTheStoredBadgeInTheChosenModeWithTheSh
     std::filesystem::copy(std::filesystem::path(ORVEX_SOURCE_DIR) / "content" / "decals", assets() / "decals",
                           std::filesystem::copy_options::recursive);
     const orvex::PlayerDecalData stored = orvex::PlayerDecalData::Preset(2);
-    Game_InfoProvider::SetMultiPlayerDecalData(stored);
+    orvex::InfoProviderRecords::SetMultiPlayerDecalData(stored);
     const struct {
         int mode;
         bool shown;
     } cases[] = {{0, false}, {1, true}};
     for (const auto& c : cases) {
-        Game_InfoProvider::SetShowSinglePlayerDecal(c.mode);
+        orvex::InfoProviderSettings::SetShowSinglePlayerDecal(c.mode);
         OpenAtHome();
         auto* page = engine::Object::FindObjectOfType<orvex::PlayerDecalPanel>(true);
         ASSERT_NE(page, nullptr);

@@ -10,6 +10,7 @@
 #include "engine/services/RoomService.h"
 #include "engine/ui/Text.h"
 #include "shell/MenuRoomScene.h"
+#include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
 #include "state/MenuRoomList.h"
 #include "ui/widgets/InputFieldKeyboard.h"

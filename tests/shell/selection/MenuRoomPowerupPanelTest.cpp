@@ -10,6 +10,8 @@
 #include "powerups/PowerupSettingsPanel.h"
 #include "powerups/tuning/DebugPanel.h"
 #include "shell/MenuRoomScene.h"
+#include "state/InfoProviderSettings.h"
+#include "state/LocalisedText.h"
 #include "state/MenuRoomHooks.h"
 #include "state/PowerupRules.h"
 #include "state/TuningPanels.h"
@@ -58,7 +60,7 @@ TEST_F(MenuRoomPowerupPanelTest, TheHostSwitchesPowerupsFromTheRoomPanel)
 
     engine::GameObject* root = panel->gameObject();
     ASSERT_TRUE(VRKey::Press(root, "EnableAction"));
-    EXPECT_EQ(orvex::Game_InfoProvider::PowerupModeEnabled(), orvex::PowerupMode::Flat);
+    EXPECT_EQ(orvex::InfoProviderSettings::PowerupModeEnabled(), orvex::PowerupMode::Flat);
     EXPECT_FALSE(panel->enableButton->activeSelf());
     EXPECT_TRUE(panel->disableButton->activeSelf());
     EXPECT_EQ(eights(), ++sends);
@@ -100,17 +102,17 @@ TEST_F(MenuRoomPowerupPanelTest, TheIncompatibleModifiersSlideInTakesTheLaserOnl
 
     slideIn->Show();
     Frame();
-    const orvex::PowerupMode mode = orvex::Game_InfoProvider::PowerupModeEnabled();
+    const orvex::PowerupMode mode = orvex::InfoProviderSettings::PowerupModeEnabled();
     const std::size_t before = sent();
     for (const char* key : {"DisablePowerupsAction", "DisableModsAction"}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(VRKey::Press(root, key));
-        EXPECT_EQ(orvex::Game_InfoProvider::PowerupModeEnabled(), mode) << "neither choice acts yet";
+        EXPECT_EQ(orvex::InfoProviderSettings::PowerupModeEnabled(), mode) << "neither choice acts yet";
         EXPECT_EQ(sent(), before);
         EXPECT_TRUE(slideIn->Active());
     }
     EXPECT_EQ(slideIn->disablePowerupsButton->GetComponentInChildren<engine::Text>()->text(),
-              orvex::Game_InfoProvider::GetString("powerupsTurnOff"));
+              orvex::LocalisedText::GetString("powerupsTurnOff"));
 
     slideIn->Toggle();
     PastLockOut();  // longer than the slide

@@ -8,6 +8,7 @@
 #include "modes/ModItem.h"
 #include "modes/Modifiers.h"
 #include "selection/ProfilesManagementController.h"
+#include "state/ModifierSelection.h"
 #include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -53,9 +54,9 @@ TEST_F(ModifiersPanelRoomTest, AModeKeyShowsItsModifiersWhoseKeysStepAndMarkTheS
     }
 
     // On the normal panel: harder accuracy goes into the settings and marks its row.
-    ASSERT_EQ(Game_InfoProvider::AccuracityRadius(), 0);
+    ASSERT_EQ(orvex::ModifierSelection::AccuracityRadius(), 0);
     ASSERT_TRUE(VRKey::Press(modifiers->NormalPanel, "UpdateAccuracity(true)"));
-    EXPECT_EQ(Game_InfoProvider::AccuracityRadius(), 1);
+    EXPECT_EQ(orvex::ModifierSelection::AccuracityRadius(), 1);
     auto* row = modifiers->AccurarcityLabel.front()
                     ->transform()
                     ->parent()
@@ -65,12 +66,12 @@ TEST_F(ModifiersPanelRoomTest, AModeKeyShowsItsModifiersWhoseKeysStepAndMarkTheS
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->modified);
     ASSERT_TRUE(VRKey::Press(modifiers->NormalPanel, "UpdateAccuracity(false)"));
-    EXPECT_EQ(Game_InfoProvider::AccuracityRadius(), 0);
+    EXPECT_EQ(orvex::ModifierSelection::AccuracityRadius(), 0);
     EXPECT_FALSE(row->modified);
 
     // Shown again, the panel focuses its navigation bar on the mode's entry.
     menu->songSelectionPanel->SetActive(false);
-    Game_InfoProvider::SetModifiersMode(orvex::OrvexSettings::ModifiersMode::Boxing);
+    orvex::ModifierSelection::SetModifiersMode(orvex::OrvexSettings::ModifiersMode::Boxing);
     menu->songSelectionPanel->SetActive(true);
     Frame();
     std::vector<orvex::NavBarButtonHelper*> tabs;

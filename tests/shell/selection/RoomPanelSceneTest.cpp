@@ -22,6 +22,7 @@
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "selection/PlaylistManagementController.h"
+#include "state/Game_InfoProvider.h"
 #include "state/MenuRoomList.h"
 #include "state/RoomEvents.h"
 #include "ui/widgets/VRKey.h"

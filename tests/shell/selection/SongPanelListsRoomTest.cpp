@@ -14,6 +14,7 @@
 #include "selection/PlaylistManagementController.h"
 #include "selection/lists/ListCells.h"
 #include "stages/StagesProvider.h"
+#include "state/InfoProviderRecords.h"
 #include "ui/widgets/VRKey.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ TEST_F(SongPanelListsRoomTest, ASongChosenFromFavoritesIsSelectedInFavoritesAfte
     ASSERT_EQ(songs->FilterList().size(), 1u);
     Press(SongCell("Lantern Run"));
     ASSERT_EQ(menu->selectedGameTrack->m_name, "Lantern Run");
-    EXPECT_EQ(info->orvexSettings->SongSelected.playlistIndex, 1);
+    EXPECT_EQ(orvex::InfoProviderRecords::Current()->orvexSettings->SongSelected.playlistIndex, 1);
 
     orvex::StagesProvider* stages = orvex::StagesProvider::s_instance;
     orvex::StageModel stage;

@@ -18,7 +18,11 @@
 #include "selection/PlaylistManagementController.h"
 #include "selection/lists/ListCells.h"
 #include "stages/StagesProvider.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "ui/practice/PracticePanelController.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -64,15 +68,16 @@ TEST_F(SongPanelRoomTest, OpeningTheSongPanelSelectsASongAndItsKeysAct)
     // A difficulty key of a difficulty the song has.
     for (int d = 0; d < 6; ++d) {
         engine::GameObject* key = menu->difficultyButtons[static_cast<std::size_t>(d)];
-        if (!key->activeSelf() || static_cast<int>(info->CurrentDifficulty) == d) continue;
+        if (!key->activeSelf() || static_cast<int>(orvex::InfoProviderSession::Current()->CurrentDifficulty) == d)
+            continue;
         ASSERT_TRUE(orvex::VRKey::Press(menu->difficultyRow, "SetTrackDifficulty(" + std::to_string(d) + ")"));
-        EXPECT_EQ(static_cast<int>(info->CurrentDifficulty), d);
+        EXPECT_EQ(static_cast<int>(orvex::InfoProviderSession::Current()->CurrentDifficulty), d);
         EXPECT_EQ(static_cast<int>(menu->selectedGameTrack->m_difficulty), d);
         break;
     }
     ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "ToggleFavorite"));
     EXPECT_TRUE(menu->selectedGameTrack->OnFavorites);
-    EXPECT_EQ(menu->favoriteBtnLabel->text(), Game_InfoProvider::GetString("labelFavoriteRemove"));
+    EXPECT_EQ(menu->favoriteBtnLabel->text(), orvex::LocalisedText::GetString("labelFavoriteRemove"));
 
     // Play: the outro fade, then the hub scene, with the song handed over.
     menu->selectedGameTrack->SongDataIntilialized = true;
@@ -93,9 +98,9 @@ TEST_F(SongPanelRoomTest, OpeningTheSongPanelSelectsASongAndItsKeysAct)
     const std::string chosen = menu->selectedGameTrack->m_name;
     for (int i = 0; i < 72 * 5 && reached.empty(); ++i) Frame();
     EXPECT_EQ(reached, (std::vector<std::string>{"4.PreloaderRoom"}));
-    EXPECT_EQ(info->TrackName, chosen);
-    EXPECT_FALSE(Game_InfoProvider::NextSceneToLoad.empty());
-    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "01.Stage");
+    EXPECT_EQ(orvex::CurrentSongState::Current()->TrackName, chosen);
+    EXPECT_FALSE(orvex::InfoProviderStatics::NextSceneToLoad.empty());
+    EXPECT_EQ(orvex::InfoProviderStatics::NextSceneToLoad, "01.Stage");
 }
 
 }  // namespace
@@ -105,24 +110,24 @@ namespace {
 TEST_F(SongPanelRoomTest, ThePracticeKeyOpensThePracticePanelAndCancelLeavesPractice)
 {
     SongSelectionManager* menu = OpenAtHome();
-    info->DurationOnSeconds = 90;
-    orvex::Game_InfoProvider::SetPracticeTimeToLoop(0);
+    orvex::CurrentSongState::Current()->DurationOnSeconds = 90;
+    orvex::InfoProviderSettings::SetPracticeTimeToLoop(0);
     auto* panel = menu->practicePanel->GetComponentInChildren<Util::Controller::PracticePanelController>(true);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy()) << "closed until the practice key";
     ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
     Frame();
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy()) << "closed until the practice key";
-    EXPECT_FALSE(orvex::Game_InfoProvider::PracticeMode());
+    EXPECT_FALSE(orvex::InfoProviderSettings::PracticeMode());
     menu->SongSelectionPracticePanelOpenButtonAction();
     Frame();
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(orvex::Game_InfoProvider::PracticeMode());
-    EXPECT_EQ(orvex::Game_InfoProvider::PracticeTimeToLoop(), 90);
+    EXPECT_TRUE(orvex::InfoProviderSettings::PracticeMode());
+    EXPECT_EQ(orvex::InfoProviderSettings::PracticeTimeToLoop(), 90);
     menu->SongSelectionPracticePanelCancelButtonAction();
     Frame();
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(orvex::Game_InfoProvider::PracticeMode());
+    EXPECT_FALSE(orvex::InfoProviderSettings::PracticeMode());
 }
 
 // The chosen song's cell would choose it again and show what shows already:
@@ -189,7 +194,7 @@ TEST_F(SongPanelRoomTest, AFirstSpiralPlayShowsTheSpiralPanelWhoseConfirmKeyPlay
     // player steps the spiral row (on the extra page) to Mild.
     ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "Interface__SetVisibilityLevel(1)"));
     ASSERT_TRUE(orvex::VRKey::Press(menu->songSelectionPanel, "Interface__SetModifierState(10)"));
-    ASSERT_TRUE(Game_InfoProvider::ShowSpiralTutorialPanel());
+    ASSERT_TRUE(orvex::InfoProviderSettings::ShowSpiralTutorialPanel());
     auto* panel = menu->spiralTutorialPanel->GetComponent<orvex::Spiral::SpiralTutorialPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(menu->spiralTutorialPanelView, panel);
@@ -214,10 +219,10 @@ TEST_F(SongPanelRoomTest, AFirstSpiralPlayShowsTheSpiralPanelWhoseConfirmKeyPlay
     EXPECT_EQ(menu->fadeOutroStarts, 0);
     ASSERT_TRUE(orvex::VRKey::Press(menu->spiralTutorialPanel, "ConfirmAction"));
     EXPECT_EQ(menu->fadeOutroStarts, 1);
-    EXPECT_TRUE(Game_InfoProvider::PracticeMode());
+    EXPECT_TRUE(orvex::InfoProviderSettings::PracticeMode());
     for (int i = 0; i < 72 * 5 && reached.empty(); ++i) Frame();
     EXPECT_EQ(reached, (std::vector<std::string>{"4.PreloaderRoom"}));
-    EXPECT_EQ(Game_InfoProvider::NextSceneToLoad, "01.Stage");
+    EXPECT_EQ(orvex::InfoProviderStatics::NextSceneToLoad, "01.Stage");
 }
 
 }  // namespace
@@ -306,7 +311,7 @@ bool IsOrIsBelow(const engine::GameObject* part, const engine::GameObject* whole
 TEST_F(SongPanelRoomTest, ThePracticePanelsControlsTakeTheLaserAndAct)
 {
     SongSelectionManager* menu = OpenOnTwoSongs();
-    info->DurationOnSeconds = 90;
+    orvex::CurrentSongState::Current()->DurationOnSeconds = 90;
     ASSERT_TRUE(orvex::VRKey::Press(menu->homePanel, "OpenSongSelectionMenu"));
     Frame();
     menu->SongSelectionPracticePanelOpenButtonAction();
@@ -314,9 +319,9 @@ TEST_F(SongPanelRoomTest, ThePracticePanelsControlsTakeTheLaserAndAct)
     auto* panel = menu->practicePanel->GetComponentInChildren<Util::Controller::PracticePanelController>(true);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
-    orvex::Game_InfoProvider::SetPracticeLoopEnabled(true);
-    const float speed = orvex::Game_InfoProvider::PracticePlaySpeed();
-    const bool loop = orvex::Game_InfoProvider::PracticeLoopEnabled();
+    orvex::InfoProviderSettings::SetPracticeLoopEnabled(true);
+    const float speed = orvex::InfoProviderSettings::PracticePlaySpeed();
+    const bool loop = orvex::InfoProviderSettings::PracticeLoopEnabled();
 
     struct Case {
         const char* control;
@@ -325,9 +330,9 @@ TEST_F(SongPanelRoomTest, ThePracticePanelsControlsTakeTheLaserAndAct)
     const Case cases[] = {
         {"Start Slider", [&] { return panel->settingSlider->value() > 0.0f; }},
         {"Loop Slider", [&] { return panel->settingSliderLoop->value() > 0.0f; }},
-        {"Slower", [&] { return orvex::Game_InfoProvider::PracticePlaySpeed() < speed; }},
-        {"Faster", [&] { return orvex::Game_InfoProvider::PracticePlaySpeed() == speed; }},
-        {"Loop Switch", [&] { return orvex::Game_InfoProvider::PracticeLoopEnabled() != loop; }},
+        {"Slower", [&] { return orvex::InfoProviderSettings::PracticePlaySpeed() < speed; }},
+        {"Faster", [&] { return orvex::InfoProviderSettings::PracticePlaySpeed() == speed; }},
+        {"Loop Switch", [&] { return orvex::InfoProviderSettings::PracticeLoopEnabled() != loop; }},
         {"Preview", [&] { return panel->isPlaying; }},
     };
     panel->settingSlider->setValue(0.0f);

@@ -8,7 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "shell/play/StageFixture.h"
 #include "stages/CustomStageBundleLoader.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
 
 namespace orvex::testing {
 namespace {
@@ -130,7 +130,7 @@ TEST_F(ChosenCustomStageTest, ABundlesTimelinePlayerIsStoppedAndMakesTheStageAnE
                                          json::array({{{"type", "PlayableDirector"}, {"playOnAwake", true}}})));
     const auto path = dir / "show.stagequest";
     ASSERT_TRUE(builder.Write(path));
-    Game_InfoProvider::s_instance->CustomStageBundlePath = path.string();
+    orvex::CurrentSongState::Current()->CustomStageBundlePath = path.string();
     engine::SceneManager::LoadSceneNow(CUSTOM_STAGE_SCENE);
     engine::Runtime::Step(FRAME);
     engine::GameObject* timeline = engine::GameObject::Find("CustomTimeline");
@@ -153,7 +153,7 @@ TEST_F(ChosenCustomStageTest, ABundlesTimelinePlaysPausesAndGoesOnWithTheSong)
                                          json::array({{{"type", "PlayableDirector"}, {"playOnAwake", true}}})));
     const auto path = dir / "show.stagequest";
     ASSERT_TRUE(builder.Write(path));
-    Game_InfoProvider::s_instance->CustomStageBundlePath = path.string();
+    orvex::CurrentSongState::Current()->CustomStageBundlePath = path.string();
     engine::SceneManager::LoadSceneNow(CUSTOM_STAGE_SCENE);
     GameControlManager* driver = GameControlManager::s_instance;
     ASSERT_NE(driver, nullptr);
@@ -186,7 +186,7 @@ TEST_F(ChosenCustomStageTest, AChosenBundleLandsOnTheStagesAnchorsAndTheDriverFl
     builder.AddObject("Platform", Object("Platform", json::array({Object("ColorObjects", json::array({lit, lit}))})));
     const auto path = dir / "platform.stagequest";
     ASSERT_TRUE(builder.Write(path));
-    Game_InfoProvider::s_instance->CustomStageBundlePath = path.string();
+    orvex::CurrentSongState::Current()->CustomStageBundlePath = path.string();
     engine::SceneManager::LoadSceneNow(CUSTOM_STAGE_SCENE);
     engine::Runtime::Step(FRAME);
 

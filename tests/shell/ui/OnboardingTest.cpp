@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "shell/selection/MenuRoomFixture.h"
+#include "state/Game_InfoProvider.h"
 #include "state/StoredColor.h"
 #include "state/Strings.h"
 #include "ui/widgets/SafetyWelcomeController.h"

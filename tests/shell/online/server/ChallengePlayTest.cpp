@@ -9,14 +9,15 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/StorePlatform.h"
 #include "online/server/GameServerClient.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderStatics.h"
 #include "state/LeaderboardModifier.h"
+#include "state/ModifierSelection.h"
 
 namespace charttest {
 namespace {
 
 using orvex::ChallengePlay;
-using orvex::Game_InfoProvider;
 using orvex::GameServerClient;
 using orvex::OrvexChallenge;
 using orvex::SessionPlayState;
@@ -35,7 +36,7 @@ protected:
         SessionPlayState::setTrack = [this](orvex::Game_Track& t) {
             handed.push_back({t.m_name, t.m_defaultScene, t.m_difficulty});
         };
-        Game_InfoProvider::ResetAllSelectedModifiers();
+        orvex::ModifierSelection::ResetAllSelectedModifiers();
         auto* object = engine::GameObject::Create("[OrvexsFinder]");
         object->SetActive(false);
         auto* finder = object->AddComponent<orvex::OrvexsFinder>();
@@ -97,10 +98,10 @@ TEST_F(ChallengePlayTest, APlayTakesTheChallengesModifiersJoinsItsStoreChallenge
     client->CurrentSelectedChallengeIndex = 0;
 
     ASSERT_TRUE(ChallengePlay::TryPlaySelectedChallenge());
-    auto* info = Game_InfoProvider::s_instance;
+    auto* info = orvex::InfoProviderSession::Current();
     EXPECT_TRUE(info->OnChallengePlay);
-    EXPECT_EQ(Game_InfoProvider::OnChallengeViewType, 2);
-    EXPECT_EQ(Game_InfoProvider::ModifiersMode(), orvex::OrvexSettings::ModifiersMode::Boxing);
+    EXPECT_EQ(orvex::InfoProviderStatics::OnChallengeViewType, 2);
+    EXPECT_EQ(orvex::ModifierSelection::ModifiersMode(), orvex::OrvexSettings::ModifiersMode::Boxing);
     const auto events = engine::Analytics::Instance().EventsNamed("challenge_selected");
     ASSERT_EQ(events.size(), 1u);
     ASSERT_EQ(handed.size(), 1u);
@@ -136,8 +137,9 @@ TEST_F(ChallengePlayTest, AChallengeOutsideTheListOrOfASongThatIsNotBuiltInLogsA
     }
     EXPECT_NE(ErrorLogLines()[0].find("not in the challenge list"), std::string::npos);
     EXPECT_TRUE(handed.empty());
-    EXPECT_FALSE(Game_InfoProvider::s_instance->OnChallengePlay);
-    EXPECT_TRUE(Game_InfoProvider::GetCurrentModifiersListSelected(false).empty()) << "the modifiers stay as chosen";
+    EXPECT_FALSE(orvex::InfoProviderSession::Current()->OnChallengePlay);
+    EXPECT_TRUE(orvex::ModifierSelection::GetCurrentModifiersListSelected(false).empty())
+        << "the modifiers stay as chosen";
     EXPECT_TRUE(engine::Analytics::Instance().EventsNamed("challenge_selected").empty());
 }
 

@@ -2,6 +2,8 @@
 #include "engine/ui/RecycledList.h"
 #include "online/views/ChallengeItem.h"
 #include "shell/online/views/LeaderboardPanelFixture.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 
 namespace statetest {
 namespace {
@@ -49,7 +51,7 @@ TEST_F(ChallengeViewsTest, ADetailBoardShowsFiveRowsAndTheAroundPlayerBoardEndsW
     LoginWith(3);
     server->Script(Board(0), Reply::Body(200, BoardJson(12)));
     OpenDetail(0);
-    EXPECT_EQ(Game_InfoProvider::OnChallengeViewType, 2);
+    EXPECT_EQ(orvex::InfoProviderStatics::OnChallengeViewType, 2);
     EXPECT_TRUE(On(panel->challengeDetail));
     EXPECT_FALSE(On(panel->listsContainer));
     EXPECT_EQ(BoardPaths().back(), Board(0));
@@ -114,7 +116,7 @@ TEST_F(ChallengeViewsTest, TheListRefillsFromThePageOfTheSelectedChallengeAfterH
     panel->challengesScroll->viewportSize = 9.0f;
     panel->CurrentSelectedChallenge = 23;
     panel->Interface__OnShowChallengesList();
-    EXPECT_EQ(Game_InfoProvider::OnChallengeViewType, 1);
+    EXPECT_EQ(orvex::InfoProviderStatics::OnChallengeViewType, 1);
     EXPECT_TRUE(On(panel->challengeList));
     EXPECT_FALSE(On(panel->listsContainer));
     EXPECT_EQ(panel->challengesScroll->totalCount, 0) << "filled only after the wait";
@@ -154,7 +156,7 @@ TEST_F(ChallengeViewsTest, TheFinishedFilterReadsTheFinishedListAndAnIndexOutsid
 
     // The list changed since: the index lies past it.
     Panel::TryChallengeDetailClickAction(5, true);
-    EXPECT_EQ(Game_InfoProvider::OnChallengeViewType, 1);
+    EXPECT_EQ(orvex::InfoProviderStatics::OnChallengeViewType, 1);
     EXPECT_TRUE(On(panel->challengeList));
     EXPECT_FALSE(On(panel->challengeDetail));
     EXPECT_EQ(panel->CurrentSelectedChallenge, 0);
@@ -172,7 +174,7 @@ TEST_F(ChallengeViewsTest, ChallengeBoardsWithoutAHashOrWithARefusalAskNothingOr
 
     server->Script(Board(0), Reply::Status(403), 1);
     OpenDetail(0);
-    EXPECT_EQ(Game_InfoProvider::OnChallengeViewType, 0) << "back on the score lists";
+    EXPECT_EQ(orvex::InfoProviderStatics::OnChallengeViewType, 0) << "back on the score lists";
     EXPECT_TRUE(On(panel->listsContainer));
     Seconds(1.2);
     EXPECT_EQ(BoardPaths().back(), GLOBAL_BOARD) << "the song board is asked again";
@@ -205,22 +207,22 @@ TEST_F(ChallengeViewsTest, ADeepLinkOpensTheChallengeOfItsStoreBoardAndIsForgott
     Login();
     ASSERT_EQ(GameServerClient::s_instance->InGameChallenges.challengesList.size(), 2u) << "on the headset store";
 
-    Game_InfoProvider::DeepLinkOculusChallengeApiName = "Song1-Expert";
+    orvex::InfoProviderStatics::DeepLinkOculusChallengeApiName = "Song1-Expert";
     panel->gameObject()->SetActive(false);
     panel->gameObject()->SetActive(true);
-    EXPECT_EQ(Game_InfoProvider::OnChallengeViewType, 2);
+    EXPECT_EQ(orvex::InfoProviderStatics::OnChallengeViewType, 2);
     EXPECT_EQ(panel->CurrentSelectedChallenge, 1);
     EXPECT_EQ(panel->challengeDetailItem->nameField->text(), "c1");
-    EXPECT_TRUE(Game_InfoProvider::DeepLinkOculusChallengeApiName.empty());
+    EXPECT_TRUE(orvex::InfoProviderStatics::DeepLinkOculusChallengeApiName.empty());
 
     // No such board: the stored view stays, the name goes.
-    Game_InfoProvider::OnChallengeViewType = 0;
-    Game_InfoProvider::DeepLinkOculusChallengeApiName = "Nothing-Easy";
+    orvex::InfoProviderStatics::OnChallengeViewType = 0;
+    orvex::InfoProviderStatics::DeepLinkOculusChallengeApiName = "Nothing-Easy";
     panel->gameObject()->SetActive(false);
     panel->gameObject()->SetActive(true);
-    EXPECT_EQ(Game_InfoProvider::OnChallengeViewType, 0);
+    EXPECT_EQ(orvex::InfoProviderStatics::OnChallengeViewType, 0);
     EXPECT_TRUE(On(panel->listsContainer));
-    EXPECT_TRUE(Game_InfoProvider::DeepLinkOculusChallengeApiName.empty());
+    EXPECT_TRUE(orvex::InfoProviderStatics::DeepLinkOculusChallengeApiName.empty());
 }
 
 TEST_F(ChallengeViewsTest, ACellShowsTheChallengesModeModifiersDateAndItsRowParts)
@@ -258,25 +260,25 @@ TEST_F(ChallengeViewsTest, ACellShowsTheChallengesModeModifiersDateAndItsRowPart
     EXPECT_EQ(cell->nameField->text(), "c0");
     EXPECT_TRUE(On(cell->forceIcon));
     EXPECT_FALSE(On(cell->rhythmIcon));
-    EXPECT_EQ(cell->modeLabelField->text(), Game_InfoProvider::GetString("labelForceMode"));
+    EXPECT_EQ(cell->modeLabelField->text(), orvex::LocalisedText::GetString("labelForceMode"));
     EXPECT_EQ(cell->spinIcon.label->text(), "360+");
     EXPECT_EQ(cell->speedIcon.label->text(), "2x");
-    EXPECT_EQ(cell->sizeIcon.label->text(), Game_InfoProvider::GetString("labelSmall"));
-    EXPECT_EQ(cell->spinIntensityIcon.label->text(), Game_InfoProvider::GetString("modeSpinIntensityStyled"));
-    EXPECT_EQ(cell->spiralIcon.label->text(),
-              Game_InfoProvider::GetString("Spiral") + " " + Game_InfoProvider::GetString("modeSpinIntensityMild"));
+    EXPECT_EQ(cell->sizeIcon.label->text(), orvex::LocalisedText::GetString("labelSmall"));
+    EXPECT_EQ(cell->spinIntensityIcon.label->text(), orvex::LocalisedText::GetString("modeSpinIntensityStyled"));
+    EXPECT_EQ(cell->spiralIcon.label->text(), orvex::LocalisedText::GetString("Spiral") + " " +
+                                                  orvex::LocalisedText::GetString("modeSpinIntensityMild"));
     EXPECT_TRUE(On(cell->noFailIcon) && On(cell->vanishIcon));
     EXPECT_FALSE(On(cell->holoIcon));
     EXPECT_TRUE(On(cell->storeOnlyIcon));
     EXPECT_FLOAT_EQ(cell->titleTransform->localPosition().x, 0.5f);
     EXPECT_TRUE(On(cell->featuredMarquee));
     EXPECT_TRUE(On(cell->playButton));
-    EXPECT_EQ(cell->endDateLabelField->text(), Game_InfoProvider::GetString("endDateLabel"));
+    EXPECT_EQ(cell->endDateLabelField->text(), orvex::LocalisedText::GetString("endDateLabel"));
 
     // The plain challenge: no icons, the rhythm label, the title back in its place.
     cell->Init(1);
     EXPECT_TRUE(On(cell->rhythmIcon));
-    EXPECT_EQ(cell->modeLabelField->text(), Game_InfoProvider::GetString("labelEnduranceMode"));
+    EXPECT_EQ(cell->modeLabelField->text(), orvex::LocalisedText::GetString("labelEnduranceMode"));
     EXPECT_FALSE(On(cell->spinIcon.icon) || On(cell->speedIcon.icon) || On(cell->noFailIcon));
     EXPECT_FALSE(On(cell->storeOnlyIcon));
     EXPECT_FLOAT_EQ(cell->titleTransform->localPosition().x, 0.0f);

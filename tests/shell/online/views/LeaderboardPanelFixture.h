@@ -6,6 +6,8 @@
 #include "online/views/LeaderboardManagementController.h"
 #include "online/views/Util_RankItem.h"
 #include "shell/LeaderboardPanelLayout.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderSession.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,12 +29,13 @@ protected:
     void SetUp() override
     {
         GameServerTest::SetUp();
-        info->TrackName = "Glass Road";
-        info->Author = "Mira";
-        info->LeaderboardName = "board-name";
-        info->LeaderboardHash = "song-hash";
-        info->NotesTotal = 10;
-        info->CurrentDifficulty = orvex::TrackDifficulty::Hard;
+        auto& song = *orvex::CurrentSongState::Current();
+        song.TrackName = "Glass Road";
+        song.Author = "Mira";
+        song.LeaderboardName = "board-name";
+        song.LeaderboardHash = "song-hash";
+        song.NotesTotal = 10;
+        orvex::InfoProviderSession::Current()->CurrentDifficulty = orvex::TrackDifficulty::Hard;
         root = engine::GameObject::Create("[Menu]");
         panel = orvex::BuildLeaderboardPanel(root, 10);
         // The logged user's rows stand out.

@@ -1,12 +1,15 @@
 #include "shell/online/views/LeaderboardPanelFixture.h"
 
 #include "engine/ui/Graphic.h"
+#include "state/Game_InfoProvider.h"
 #include "state/HMD.h"
+#include "state/InfoProviderRecords.h"
 #include "state/PartyModeModel.h"
 
 namespace statetest {
 namespace {
 
+using orvex::Game_InfoProvider;
 using orvex::Score;
 using orvex::Util_RankItem;
 namespace P = orvex::GameServerProtocol;
@@ -44,7 +47,7 @@ TEST_F(LeaderboardPanelTest, ARefreshAsksOneSecondLaterForTheChosenSongDifficult
     EXPECT_EQ(BoardPaths()[1], "/game/leaderboard/friends/song-hash/mode/0/difficulty/2/modifiers/0/");
 
     // A force play with a modifier asks for the force board of that flag.
-    info->orvexSettings->SelModsMode = orvex::OrvexSettings::ModifiersMode::Boxing;
+    orvex::InfoProviderRecords::Current()->orvexSettings->SelModsMode = orvex::OrvexSettings::ModifiersMode::Boxing;
     Game_InfoProvider::SetModifiersOfChallenge(1, static_cast<int>(orvex::LeaderboardModifier::NoFail));
     panel->TryGetLeaderboardFromServer();
     Seconds(1.1);
@@ -96,7 +99,7 @@ TEST_F(LeaderboardPanelTest, ThreeFilterTogglesWithinTheDebounceAskOnceForTheFin
         Frames(7);
     }
     EXPECT_EQ(panel->currentLeaderbaordFilterSelected, Panel::LeaderboardFilterType::COMBINED);
-    EXPECT_EQ(info->LeaderboardViewFilterType(), 1) << "kept with the settings";
+    EXPECT_EQ(Game_InfoProvider::s_instance->LeaderboardViewFilterType(), 1) << "kept with the settings";
     EXPECT_TRUE(On(panel->consolidatedLeaderboardIcons[0]));
     EXPECT_FALSE(On(panel->modifiersLeaderboardIcons[0]));
     Seconds(1.4);
@@ -301,7 +304,7 @@ TEST_F(LeaderboardPanelTest, TheScoreDetailShowsSharesAsPercentOrCountsAndClamps
 
 TEST_F(LeaderboardPanelTest, PartyModeShowsTheLocalBoardAtOnceAndItsRowsOpenNoDetail)
 {
-    info->orvexSettings->OnPartyMode = true;
+    orvex::InfoProviderRecords::Current()->orvexSettings->OnPartyMode = true;
     orvex::ScoreUser a;
     a.username = "kim";
     a.score = 900;

@@ -19,13 +19,14 @@
 #include "engine/vr/XRRig.h"
 #include "shell/PauseMenuLayout.h"
 #include "shell/selection/MenuRoomFixture.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "support/GameTestFixture.h"
 #include "ui/pause/Game_PauseMenu.h"
 
 namespace {
 
-using orvex::Game_InfoProvider;
 using Util::Controller::LatencyPanelController;
 // 1/100 s a frame: the bar moves a hundredth of its length each frame.
 constexpr double FRAME = 1.0 / 100.0;
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        Game_InfoProvider::Create();
+        orvex::InfoProviderStatics::Create();
         object = engine::GameObject::Create("LatencyPanel");
         object->SetActive(false);
         panel = object->AddComponent<LatencyPanelController>();
@@ -91,7 +92,7 @@ protected:
 
 TEST_F(LatencyPanelTest, WithoutAnOffsetTheTickSoundsAsTheBarCrossesTheMiddleBothWays)
 {
-    Game_InfoProvider::SetLatencyOffset(0);
+    orvex::InfoProviderSettings::SetLatencyOffset(0);
     object->SetActive(true);
     Run(195);  // most of one back-and-forth of 2000 ms
     ASSERT_EQ(ticks.size(), 2u);
@@ -109,7 +110,7 @@ TEST_F(LatencyPanelTest, WithoutAnOffsetTheTickSoundsAsTheBarCrossesTheMiddleBot
 
 TEST_F(LatencyPanelTest, AnOffsetLeadsTheMiddleByItsShareOfTheSweepEachWay)
 {
-    Game_InfoProvider::SetLatencyOffset(100);  // a tenth of the 1000 ms sweep
+    orvex::InfoProviderSettings::SetLatencyOffset(100);  // a tenth of the 1000 ms sweep
     object->SetActive(true);
     Run(200);
     ASSERT_EQ(ticks.size(), 2u);
@@ -134,7 +135,7 @@ TEST_F(LatencyPanelTest, ReopeningRestartsAtTheLeftMovingRightAndReloadsTheStore
     Run(150);  // half way back to the left
     EXPECT_FALSE(panel->movingRight);
     object->SetActive(false);
-    Game_InfoProvider::SetLatencyOffset(40);
+    orvex::InfoProviderSettings::SetLatencyOffset(40);
     Run(37);
     object->SetActive(true);
     EXPECT_TRUE(panel->movingRight);
@@ -150,9 +151,9 @@ TEST_F(LatencyPanelTest, TheToolkitSliderFollowsHalfASecondLaterAndItsMovesReach
 {
     orvex::Game_PauseMenu* menu = orvex::BuildPauseMenu(nullptr);
     panel->gamePauseMenu = menu;
-    Game_InfoProvider::SetLatencyOffset(30);
+    orvex::InfoProviderSettings::SetLatencyOffset(30);
     object->SetActive(true);
-    EXPECT_EQ(panel->latencyText->text(), "30" + Game_InfoProvider::GetString("labelMillisecondsAbbreviated"));
+    EXPECT_EQ(panel->latencyText->text(), "30" + orvex::LocalisedText::GetString("labelMillisecondsAbbreviated"));
     EXPECT_EQ(panel->latencyText->alignment, engine::TextAlignment::Left);
     Run(40);
     EXPECT_NE(panel->vrtkSlider->GetValue(), 30.0f);
@@ -161,7 +162,7 @@ TEST_F(LatencyPanelTest, TheToolkitSliderFollowsHalfASecondLaterAndItsMovesReach
 
     panel->vrtkSlider->SetValue(180.4f);  // the hand drags it: the setting takes the step value
     EXPECT_EQ(panel->settingSlider->value(), 180);
-    EXPECT_EQ(Game_InfoProvider::LatencyOffset(), 180);
+    EXPECT_EQ(orvex::InfoProviderSettings::LatencyOffset(), 180);
     EXPECT_EQ(panel->latencyText->alignment, engine::TextAlignment::Right);
     EXPECT_EQ(panel->latencyText->GetComponent<engine::RectTransform>()->pivot, engine::Vector2(1, 0.5f));
 
@@ -180,8 +181,8 @@ TEST_F(LatencyPanelTest, ThePauseMenusCalibrationPageHoldsThePanelAndItStoresThr
     EXPECT_TRUE(held->transform()->IsChildOf(menu->m_menuPanels[5]->transform()));
     ASSERT_NE(held->settingSlider, nullptr);
     held->settingSlider->setValue(120);
-    EXPECT_EQ(Game_InfoProvider::LatencyOffset(), 120);
-    EXPECT_EQ(held->latencyText->text(), "120" + Game_InfoProvider::GetString("labelMillisecondsAbbreviated"));
+    EXPECT_EQ(orvex::InfoProviderSettings::LatencyOffset(), 120);
+    EXPECT_EQ(held->latencyText->text(), "120" + orvex::LocalisedText::GetString("labelMillisecondsAbbreviated"));
     ASSERT_NE(held->bop, nullptr);
     EXPECT_NE(held->bop->clip(), nullptr);
 }
@@ -233,7 +234,7 @@ TEST_F(LatencyPanelRoomTest, TheLaserDragsTheHandleAlongTheBarAndTheBarsClickMov
     Frame();
     EXPECT_NEAR(handle->GetValue(), 62.5f, 1.0f);
     EXPECT_NEAR(panel->settingSlider->value(), 62.5f, 1.0f) << "the setting follows the handle";
-    EXPECT_NEAR(Game_InfoProvider::LatencyOffset(), panel->settingSlider->value(), 1e-3f);
+    EXPECT_NEAR(orvex::InfoProviderSettings::LatencyOffset(), panel->settingSlider->value(), 1e-3f);
     // Let go, the handle stays where the laser left it.
     aim(start - along);
     EXPECT_NEAR(handle->GetValue(), 62.5f, 1.0f);

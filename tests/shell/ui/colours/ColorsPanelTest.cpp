@@ -11,6 +11,10 @@
 #include "notes/PlayDriverView.h"
 #include "selection/colour/ColorPicker.h"
 #include "shell/selection/MenuRoomFixture.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "state/PauseMenuView.h"
 #include "support/StateTestFixture.h"
 #include "ui/colours/ColourHelpers.h"
@@ -22,7 +26,6 @@
 
 namespace {
 
-using orvex::Game_InfoProvider;
 using orvex::PauseMenuView;
 using orvex::Utils::ColorPicker;
 using Panel = orvex::Utils::ColorsPanelController;
@@ -135,7 +138,7 @@ protected:
 TEST_F(ColorsPanelTest, TheFirstOpeningShowsTheNotesThenTheLeftColourThenItsPickerEachAfterAFifthOfASecond)
 {
     StartSong();
-    Game_InfoProvider::SetLeftColorPickerPos({0.1f, 0.05f, 0});
+    orvex::InfoProviderSettings::SetLeftColorPickerPos({0.1f, 0.05f, 0});
     Panel* panel = Build();
     EXPECT_EQ(panel->colors[orvex::SlotLeft], LEFT) << "read from the running driver";
     ColorPicker* notes = panel->colorPickers[0];
@@ -229,7 +232,8 @@ TEST_F(ColorsPanelTest, AGroupResetIsGreyedWhileItsGroupStandsAtItsDefaults)
          },
          "--++"},
         {"the prompts reset", [&] { panel->ResetScore(); }, "----"},
-        {"the texture page's choice for one-hand notes", [] { Game_InfoProvider::SetTextureIdNote02(1); }, "+--+"},
+        {"the texture page's choice for one-hand notes", [] { orvex::InfoProviderSettings::SetTextureIdNote02(1); },
+         "+--+"},
         {"the chroma option on", [&] { panel->SetChromaControll(true); }, "++-+"},
         {"the notes reset", [&] { panel->ResetNotes(); }, "----"},
     };
@@ -270,7 +274,7 @@ TEST_F(ColorsPanelTest, APickActsOnlyOnItsOwnGroupAndGoesToTheDriverTheSettingsA
     panel->colorPickers[0]->ColorSelected(engine::Color::green, engine::Vector3(0.2f, 0.1f, 0));
     EXPECT_EQ(driver->m_defaultIndicatorColorLeft, engine::Color::green);
     EXPECT_EQ(panel->colorButtons[0].swatch->color(), engine::Color::green);
-    EXPECT_EQ(Game_InfoProvider::LeftColorPickerPos(), (std::vector<float>{0.2f, 0.1f, 0}));
+    EXPECT_EQ(orvex::InfoProviderSettings::LeftColorPickerPos(), (std::vector<float>{0.2f, 0.1f, 0}));
     EXPECT_EQ(driver->saves, 1);
     EXPECT_TRUE(PauseMenuView::ReestartRequired);
 
@@ -282,7 +286,7 @@ TEST_F(ColorsPanelTest, APickActsOnlyOnItsOwnGroupAndGoesToTheDriverTheSettingsA
     panel->colorPickers[1]->ColorSelected(engine::Color::red, engine::Vector3(0.3f, -0.1f, 0));
     EXPECT_EQ(driver->m_obstaclesRimColor, engine::Color::red);
     EXPECT_EQ(driver->m_obstaclesColor, WALL);
-    EXPECT_EQ(Game_InfoProvider::ObstaclesPickerPos(), (std::vector<float>{0.3f, -0.1f, 0}));
+    EXPECT_EQ(orvex::InfoProviderSettings::ObstaclesPickerPos(), (std::vector<float>{0.3f, -0.1f, 0}));
     panel->SetActiveButton(static_cast<int>(Button::Obstacles));
     Seconds(0.3);
     EXPECT_NEAR(panel->colorPickers[1]->thumb->localPosition().x, 0.3f, 1e-5) << "the obstacle thumb moved too";
@@ -291,7 +295,7 @@ TEST_F(ColorsPanelTest, APickActsOnlyOnItsOwnGroupAndGoesToTheDriverTheSettingsA
     panel->RestButtonColor();
     EXPECT_EQ(driver->m_obstaclesColor, engine::Color::grey);
     EXPECT_EQ(panel->colorPickers[1]->thumb->localPosition().x, Panel::defaultPostVector.x);
-    EXPECT_EQ(Game_InfoProvider::ObstaclesPickerPos(), (std::vector<float>{-2000, -5000, 0}));
+    EXPECT_EQ(orvex::InfoProviderSettings::ObstaclesPickerPos(), (std::vector<float>{-2000, -5000, 0}));
     page->SetActive(false);
     panel->colorPickers[1]->UpdateSelectedColorAndPos(engine::Color::white, engine::Vector3(0, 0, 0));
     Panel* reopened = Build();
@@ -304,36 +308,36 @@ TEST_F(ColorsPanelTest, APickActsOnlyOnItsOwnGroupAndGoesToTheDriverTheSettingsA
 TEST_F(ColorsPanelTest, OpacityStepsByATenthAndStopsAtFullAndTheResetTurnsTheChromaOptionOff)
 {
     FakeDriver* driver = StartSong();
-    Game_InfoProvider::SetObstaclesOpacity(0.7f);
+    orvex::InfoProviderSettings::SetObstaclesOpacity(0.7f);
     Panel* panel = Build();
     EXPECT_EQ(panel->opacityField->text(), "70%");
     for (int i = 0; i < 4; ++i) panel->SetObstacleOpcity(true);
     EXPECT_EQ(panel->opacityField->text(), "100%");
-    EXPECT_FLOAT_EQ(Game_InfoProvider::ObstaclesOpacity(), 1.0f);
+    EXPECT_FLOAT_EQ(orvex::InfoProviderSettings::ObstaclesOpacity(), 1.0f);
 
     panel->SetChromaControll(false);
-    EXPECT_TRUE(Game_InfoProvider::ChromaControlls());
+    EXPECT_TRUE(orvex::InfoProviderSettings::ChromaControlls());
     EXPECT_EQ(driver->chromaToggles, 1);
     PauseMenuView::ReestartRequired = false;
     const std::string on = panel->chromaControllField->text();
 
     panel->ResetObstacles();
-    EXPECT_FALSE(Game_InfoProvider::ChromaControlls());
-    EXPECT_EQ(panel->chromaControllField->text(), Game_InfoProvider::GetString("valueOFF"));
+    EXPECT_FALSE(orvex::InfoProviderSettings::ChromaControlls());
+    EXPECT_EQ(panel->chromaControllField->text(), orvex::LocalisedText::GetString("valueOFF"));
     EXPECT_EQ(panel->opacityField->text(), "70%");
     EXPECT_TRUE(PauseMenuView::ReestartRequired);
     EXPECT_EQ(driver->m_obstaclesColor, engine::Color::grey);
     EXPECT_EQ(driver->m_obstaclesRimColor, engine::Color::grey);
     panel->SetChromaControll(true);
-    EXPECT_TRUE(Game_InfoProvider::ChromaControlls()) << "the next toggle turns it on";
+    EXPECT_TRUE(orvex::InfoProviderSettings::ChromaControlls()) << "the next toggle turns it on";
     EXPECT_EQ(panel->chromaControllField->text(), on);
 }
 
 TEST_F(ColorsPanelTest, TheTextureStepWrapsBothWaysAndItsLabelIsOneAboveTheIndex)
 {
     for (int i = 0; i < 3; ++i)
-        Game_InfoProvider::s_instance->NotesTexture.push_back(std::make_shared<engine::Texture2D>(2, 2));
-    const auto& textures = Game_InfoProvider::s_instance->NotesTexture;
+        orvex::InfoProviderSession::Current()->NotesTexture.push_back(std::make_shared<engine::Texture2D>(2, 2));
+    const auto& textures = orvex::InfoProviderSession::Current()->NotesTexture;
     Panel* panel = Build();
     struct Case {
         int direction, index;
@@ -343,7 +347,7 @@ TEST_F(ColorsPanelTest, TheTextureStepWrapsBothWaysAndItsLabelIsOneAboveTheIndex
     for (const Case& c : cases) {
         panel->ChangeIdTexture(c.direction);
         EXPECT_EQ(panel->idTexture, c.index);
-        EXPECT_EQ(Game_InfoProvider::TextureIdNote(), c.index);
+        EXPECT_EQ(orvex::InfoProviderSettings::TextureIdNote(), c.index);
         EXPECT_EQ(panel->textureIndexField->text(), c.label);
         EXPECT_EQ(panel->note->material()->GetTexture("_MainTex"), textures[static_cast<std::size_t>(c.index)]);
         EXPECT_EQ(panel->note->material()->GetTexture("_EmissionTex"), textures[static_cast<std::size_t>(c.index)]);
@@ -375,7 +379,7 @@ TEST_F(ColorsPanelTest, ResetsAndTheSwapReachTheirGroupsOnly)
 {
     FakeDriver* driver = StartSong();
     driver->PerfectPromtColor = engine::Color::red;
-    Game_InfoProvider::SetTextureIdNote02(2);
+    orvex::InfoProviderSettings::SetTextureIdNote02(2);
     Panel* panel = Build();
     Seconds(0.7);
 
@@ -387,7 +391,7 @@ TEST_F(ColorsPanelTest, ResetsAndTheSwapReachTheirGroupsOnly)
     EXPECT_EQ(driver->m_defaultIndicatorColorLeft, engine::Color::cyan);
     EXPECT_EQ(driver->m_defaultIndicatorColorRight, engine::Color::magenta);
     EXPECT_EQ(driver->PerfectPromtColor, engine::Color::red) << "the prompts are another group";
-    EXPECT_EQ(Game_InfoProvider::TextureIdNote02(), 0);
+    EXPECT_EQ(orvex::InfoProviderSettings::TextureIdNote02(), 0);
     EXPECT_EQ(panel->colorPickers[0]->SelectedColor, engine::Color::cyan) << "the edited left colour";
 
     panel->ResetScore();
@@ -417,9 +421,9 @@ TEST_F(ColorsPanelTest, APickerGoneBeforeThePageLeavesNothingForThePageToTouch)
 
 TEST_F(ColorsPanelTest, WithoutASettingsObjectThePageStartsFromItsDefaults)
 {
-    Game_InfoProvider::ResetStatics();
+    orvex::InfoProviderStatics::ResetStatics();
     engine::ResetEngine();
-    ASSERT_FALSE(Game_InfoProvider::ImAlive());
+    ASSERT_FALSE(orvex::InfoProviderStatics::ImAlive());
     Panel* panel = Build();
     EXPECT_EQ(panel->colors[orvex::SlotLeft], engine::Color::cyan);
     EXPECT_EQ(panel->colors[orvex::SlotRim], engine::Color::grey);
@@ -448,7 +452,7 @@ TEST_F(RoomColorsPanelTest, APickInTheMenuRoomChangesTheMenuControllersCopyAndIt
     panel->colorPickers[2]->ColorSelected(engine::Color::green, engine::Vector3(0.1f, 0.1f, 0));
     EXPECT_EQ(rooms->BadPromtColor, engine::Color::green);
     EXPECT_EQ(rooms->PerfectPromtColor, panel->colors[orvex::SlotPerfect]);
-    EXPECT_EQ(Game_InfoProvider::DefaultBadPointsColor(), "00FF00FF") << "saved through the menu controller";
+    EXPECT_EQ(orvex::InfoProviderSettings::DefaultBadPointsColor(), "00FF00FF") << "saved through the menu controller";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "selection/colour/ColorPicker.h"
 #include "shell/MenuRoomScene.h"
 #include "shell/selection/MenuRoomFixture.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
 #include "ui/Util_ColorPicker.h"
 #include "ui/colours/ColorsPanelController.h"
 #include "ui/colours/PlayerDecalPanel.h"
@@ -18,7 +20,6 @@
 
 namespace {
 
-using orvex::Game_InfoProvider;
 using orvex::Game_PauseMenu;
 using orvex::VRKey;
 
@@ -45,14 +46,14 @@ TEST_F(ColoursPageLayoutTest, TheMenuRoomsColoursPageKeysReachThePanelTheTexture
     ASSERT_TRUE(VRKey::Press(menu->m_mainColorPanel, "SetActivePanel Obstacles"));
     Seconds(0.5);
     EXPECT_EQ(panel->currentColorButton, orvex::Utils::ColorsPanelController::ColorButtonType::Obstacles);
-    const float opacity = Game_InfoProvider::ObstaclesOpacity();
+    const float opacity = orvex::InfoProviderSettings::ObstaclesOpacity();
     ASSERT_TRUE(VRKey::Press(menu->m_mainColorPanel, "SetObstacleOpcity -"));
-    EXPECT_NEAR(Game_InfoProvider::ObstaclesOpacity(), std::max(0.0f, opacity - 0.1f), 1e-5);
+    EXPECT_NEAR(orvex::InfoProviderSettings::ObstaclesOpacity(), std::max(0.0f, opacity - 0.1f), 1e-5);
 
     // Our own three note textures, one step past the last back to the first.
-    ASSERT_EQ(info->NotesTexture.size(), 3u);
+    ASSERT_EQ(orvex::InfoProviderSession::Current()->NotesTexture.size(), 3u);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(VRKey::Press(menu->m_colorTexturePreviewPanel, "RightNoteTex +"));
-    EXPECT_EQ(Game_InfoProvider::TextureIdNote01(), 0);
+    EXPECT_EQ(orvex::InfoProviderSettings::TextureIdNote01(), 0);
 
     menu->SetDecalPanelVisibility(true);
     Frame();

@@ -6,6 +6,9 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "shell/selection/MenuRoomFixture.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
 #include "state/PauseMenuView.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -14,15 +17,16 @@
 
 namespace {
 
-using orvex::Game_InfoProvider;
 using Util::View::TexturesPreviewController;
 
 class TexturesPreviewTest : public menutest::MenuTest {
 protected:
     TexturesPreviewController* Build()
     {
-        info->NotesTexture.clear();  // the pause menu's own set, replaced by three known ones
-        for (int i = 0; i < 3; ++i) info->NotesTexture.push_back(std::make_shared<engine::Texture2D>(2, 2));
+        orvex::InfoProviderSession::Current()
+            ->NotesTexture.clear();  // the pause menu's own set, replaced by three known ones
+        for (int i = 0; i < 3; ++i)
+            orvex::InfoProviderSession::Current()->NotesTexture.push_back(std::make_shared<engine::Texture2D>(2, 2));
         auto* object = engine::GameObject::Create("Texture Preview");
         object->SetActive(false);
         auto* page = object->AddComponent<TexturesPreviewController>();
@@ -51,26 +55,26 @@ TEST_F(TexturesPreviewTest, AKindsTextureWrapsOverTheListAndTheResetAsksTheMenuT
 {
     orvex::SongSelectionManager* rooms = OpenAtHome();
     TexturesPreviewController* page = Build();
-    const auto& textures = info->NotesTexture;
+    const auto& textures = orvex::InfoProviderSession::Current()->NotesTexture;
 
-    Game_InfoProvider::SetTextureIdNote01(2);
+    orvex::InfoProviderSettings::SetTextureIdNote01(2);
     page->Interface__ChangeRightNoteTexture(1);
-    EXPECT_EQ(Game_InfoProvider::TextureIdNote01(), 0);
+    EXPECT_EQ(orvex::InfoProviderSettings::TextureIdNote01(), 0);
     EXPECT_EQ(page->NoteTexLabels[1]->text(), "1");
     EXPECT_EQ(noteMaterial->GetTexture("_MainTex"), textures[0]);
     page->Interface__ChangeRightNoteTexture(-1);
-    EXPECT_EQ(Game_InfoProvider::TextureIdNote01(), 2);
+    EXPECT_EQ(orvex::InfoProviderSettings::TextureIdNote01(), 2);
     EXPECT_EQ(page->NoteTexLabels[1]->text(), "3");
     EXPECT_EQ(noteMaterial->GetTexture("_EmissionTex"), textures[2]);
     EXPECT_TRUE(orvex::PauseMenuView::ReestartRequired);
 
-    Game_InfoProvider::SetTextureIdNote(1);
-    Game_InfoProvider::SetTextureIdNote03(2);
+    orvex::InfoProviderSettings::SetTextureIdNote(1);
+    orvex::InfoProviderSettings::SetTextureIdNote03(2);
     // The menu controller saves: it turns its live colours into the settings.
     rooms->DefaultIndicatorColorLeft = engine::Color::red;
-    info->DefaultIndicatorColorLeft.clear();
+    orvex::InfoProviderLiveSettings::Current()->DefaultIndicatorColorLeft.clear();
     page->Interface__ResetNotesTexture();
-    EXPECT_EQ(info->DefaultIndicatorColorLeft, "FF0000FF");
+    EXPECT_EQ(orvex::InfoProviderLiveSettings::Current()->DefaultIndicatorColorLeft, "FF0000FF");
     for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(TexturesPreviewController::StoredIndex(kind), 0) << kind;
 }
 
@@ -100,7 +104,7 @@ TEST_F(TexturesPreviewTest, TheSamplesTakeTheLiveColoursWithTheWallAtMostHalfOpa
     rooms->ObstaclesRimColor = engine::Color::green;
     rooms->PerfectPromtColor = engine::Color::yellow;
     const std::pair<float, float> opacities[] = {{0.7f, 0.5f}, {0.3f, 0.3f}};
-    Game_InfoProvider::SetObstaclesOpacity(opacities[0].first);
+    orvex::InfoProviderSettings::SetObstaclesOpacity(opacities[0].first);
     TexturesPreviewController* page = Build();
     EXPECT_EQ(noteMaterial->GetColor("_Color"), engine::Color::red);
     EXPECT_EQ(noteMaterial->GetColor("_EmissionColor"), engine::Color::red);
@@ -110,7 +114,7 @@ TEST_F(TexturesPreviewTest, TheSamplesTakeTheLiveColoursWithTheWallAtMostHalfOpa
     EXPECT_EQ(page->PerfectPrompt->color(), engine::Color::yellow);
 
     // A change made elsewhere shows within about a second.
-    Game_InfoProvider::SetObstaclesOpacity(opacities[1].first);
+    orvex::InfoProviderSettings::SetObstaclesOpacity(opacities[1].first);
     rooms->DefaultIndicatorColorRight = engine::Color::cyan;
     Frame(0.25);
     EXPECT_EQ(noteMaterial->GetColor("_Color"), engine::Color::red) << "not every frame";

@@ -25,6 +25,7 @@
 #include "rig/ExtraSFXAudioController.h"
 #include "shell/PauseMenuLayout.h"
 #include "shell/selection/MenuRoomFixture.h"
+#include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/Strings.h"
 #include "support/StateTestFixture.h"

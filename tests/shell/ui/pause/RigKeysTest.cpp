@@ -9,6 +9,10 @@
 #include "rig/HeadPositionToUserHeight.h"
 #include "shell/PauseMenuLayout.h"
 #include "shell/selection/MenuRoomFixture.h"
+#include "state/BodyPlacement.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "state/PauseMenuView.h"
 #include "support/StateTestFixture.h"
 #include "ui/pause/Game_PauseMenu.h"
@@ -20,7 +24,6 @@
 
 namespace {
 
-using orvex::Game_InfoProvider;
 using orvex::Game_PauseMenu;
 
 engine::Button* KeyOn(Game_PauseMenu* menu, int page, const std::string& name)
@@ -79,8 +82,8 @@ TEST_F(RoomRigKeysTest, AResetIsGreyedAtItsDefaultsAndLitOnceAStepMovesAway)
     EXPECT_TRUE(Lit(PLAY_AREA, "Reset Room"));
     Press(PLAY_AREA, "Sideways -");
     Press(PLAY_AREA, "Reset Room");
-    EXPECT_EQ(info->RoomAdjustX, 0.0f);
-    EXPECT_EQ(info->RoomAdjustRotation, 0.0f);
+    EXPECT_EQ(orvex::InfoProviderLiveSettings::Current()->RoomAdjustX, 0.0f);
+    EXPECT_EQ(orvex::InfoProviderLiveSettings::Current()->RoomAdjustRotation, 0.0f);
     EXPECT_EQ(menu->m_RoomAdjustRotationField->text(), "0°");
     EXPECT_FALSE(Lit(PLAY_AREA, "Reset Room"));
 
@@ -89,7 +92,7 @@ TEST_F(RoomRigKeysTest, AResetIsGreyedAtItsDefaultsAndLitOnceAStepMovesAway)
     Press(ORBS, "Left Turn Z -");
     EXPECT_TRUE(Lit(ORBS, "Reset Orbs"));
     Press(ORBS, "Reset Orbs");
-    EXPECT_EQ(Game_InfoProvider::ControllersOrbsRotationLeft(), engine::Vector3(180, 180, 90));
+    EXPECT_EQ(orvex::BodyPlacement::ControllersOrbsRotationLeft(), engine::Vector3(180, 180, 90));
     EXPECT_FALSE(Lit(ORBS, "Reset Orbs"));
 }
 
@@ -127,13 +130,13 @@ TEST_F(RoomRigKeysTest, MeasureIsGreyedWhileTheHeightReadsWhereTheHeadIs)
 TEST_F(RoomRigKeysTest, PersonalSpaceIsASwitch)
 {
     Show(MULTIPLAYER);
-    const bool before = Game_InfoProvider::ProtectPersonalSpace();
+    const bool before = orvex::InfoProviderSettings::ProtectPersonalSpace();
     Press(MULTIPLAYER, "Personal Space");
-    EXPECT_EQ(Game_InfoProvider::ProtectPersonalSpace(), !before);
+    EXPECT_EQ(orvex::InfoProviderSettings::ProtectPersonalSpace(), !before);
     EXPECT_EQ(menu->OtherRows().m_protectPersonalSpaceText->text(),
               Game_PauseMenu::GetLabelLocale(before ? "valueOFF" : "valueON"));
     Press(MULTIPLAYER, "Personal Space");
-    EXPECT_EQ(Game_InfoProvider::ProtectPersonalSpace(), before);
+    EXPECT_EQ(orvex::InfoProviderSettings::ProtectPersonalSpace(), before);
 }
 
 // The song the menu pauses: the older grip rows work on its copies.
@@ -173,7 +176,7 @@ class SongRigKeysTest : public statetest::StateTest {};
 
 TEST_F(SongRigKeysTest, DuringASongTheGripRowsAreLitAndStepTheDriversCopies)
 {
-    Game_InfoProvider::Create();
+    orvex::InfoProviderStatics::Create();
     auto* song = engine::GameObject::Create("[Driver]")->AddComponent<GripSong>();
     Game_PauseMenu* menu = orvex::BuildPauseMenu(nullptr);
     menu->Pause(false, PLAY_AREA);
