@@ -32,7 +32,9 @@
 #include "shell/ShellScreenScenes.h"
 #include "shell/SpiralStageScene.h"
 #include "shell/StageScene.h"
-#include "state/Game_InfoProvider.h"
+#include "state/BodyPlacement.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderRecords.h"
 #include "state/OrvexSettings.h"
 #include "ui/widgets/NavBarButtonHelper.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -187,7 +189,7 @@ Screen Look()
 // saved: the live copies the next save writes.
 std::string BodyPrint()
 {
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const InfoProviderLiveSettings* info = InfoProviderLiveSettings::Current();
     if (!info) return {};
     std::string print;
     for (const float value : {info->SavedHeight, info->CenterOffset, info->TopOffset, info->BottomOffset,
@@ -197,8 +199,8 @@ std::string BodyPrint()
         print += std::to_string(value) + ",";
     print += std::to_string(info->ScaleUnit) + (info->AutoHeight ? "a" : "") + (info->seatedModeEnabled ? "s" : "");
     for (const Vector3& v :
-         {Game_InfoProvider::ControllersOrbsPositionRight(), Game_InfoProvider::ControllersOrbsPositionLeft(),
-          Game_InfoProvider::ControllersOrbsRotationRight(), Game_InfoProvider::ControllersOrbsRotationLeft()})
+         {BodyPlacement::ControllersOrbsPositionRight(), BodyPlacement::ControllersOrbsPositionLeft(),
+          BodyPlacement::ControllersOrbsRotationRight(), BodyPlacement::ControllersOrbsRotationLeft()})
         print += "|" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z);
     return print;
 }
@@ -225,8 +227,8 @@ Look_ Fingerprint()
     Look_ print;
     print[0] = engine::SceneManager::GetActiveScene().name();
     // The player's settings as they would be saved.
-    if (Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings)
-        print[-1] = Game_InfoProvider::s_instance->orvexSettings->SerializeToJSON();
+    if (const InfoProviderRecords* records = InfoProviderRecords::Current(); records && records->orvexSettings)
+        print[-1] = records->orvexSettings->SerializeToJSON();
     print[-2] = BodyPrint();
     print[-3] = RuntimePrint();
     for (GameObject* root : SceneRoots())

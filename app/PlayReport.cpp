@@ -15,7 +15,9 @@
 #include "play/GameControlManager.h"
 #include "play/TrackController.h"
 #include "play/TutorialManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderSession.h"
+#include "state/ModifierSelection.h"
 #include "state/PlayInputs.h"
 
 #include <algorithm>
@@ -124,7 +126,7 @@ void PracticeOver(const GameControlManager& driver)
     o.perfect = hits.TotalPerfectNotes;
     o.good = hits.TotalNormalNotes;
     o.bad = hits.TotalBadNotes;
-    if (Game_InfoProvider* info = Game_InfoProvider::s_instance)
+    if (CurrentSongState* info = CurrentSongState::Current())
         o.bestScore = o.previousBest = info->GetHighScoreByTrackName(info->TrackName, info->Author, info->IsCustomSong);
     Say("orvex: practice over  score %s  notes hit %s/%s  perfect %d  good %d  bad %d\n",
         engine::text::formatNumber(static_cast<std::int64_t>(o.score)).c_str(),
@@ -235,7 +237,7 @@ void Progress()
 
 void Results()
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    CurrentSongState* info = CurrentSongState::Current();
     if (!info) return;
     PlayOutcome& o = s_outcome;
     o.reachedResults = true;
@@ -253,7 +255,7 @@ void Results()
     const float total = o.notesTotal;
     auto share = [total](int count) { return Game_ScoreSceneController::Percent(static_cast<float>(count), total); };
     Say("orvex: results %s - %s (%s)\n", info->Author.c_str(), info->TrackName.c_str(),
-        std::string(TrackDifficultyName(info->CurrentDifficulty)).c_str());
+        std::string(TrackDifficultyName(InfoProviderSession::Current()->CurrentDifficulty)).c_str());
     Say("orvex:   score %s  longest combo %d  multiplier %dX\n",
         engine::text::formatNumber(static_cast<std::int64_t>(o.score)).c_str(), o.longestCombo, o.maxMultiplier);
     Say("orvex:   notes hit %s/%s  perfect %d (%s)  good %d (%s)  bad %d (%s)\n",
@@ -267,7 +269,7 @@ void Results()
         engine::text::formatNumber(static_cast<std::int64_t>(o.bestScore)).c_str(),
         engine::text::formatNumber(static_cast<std::int64_t>(o.previousBest)).c_str());
     if (s_spiralPlay) {
-        o.spiralUnlockLevel = Game_InfoProvider::SpiralUnlockLevel();
+        o.spiralUnlockLevel = ModifierSelection::SpiralUnlockLevel();
         Say("orvex:   spiral unlock level %d\n", o.spiralUnlockLevel);
     }
 }

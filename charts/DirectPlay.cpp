@@ -13,7 +13,13 @@
 #include "engine/util/Crypto.h"
 #include "engine/util/NumberText.h"
 #include "state/AnalyticsSend.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/SongListSortFilterSaveObject.h"
 
 #include <algorithm>
@@ -23,7 +29,7 @@ namespace orvex {
 
 namespace {
 
-void LogLine(const std::string& line) { Game_InfoProvider::WriteToLogFile(line); }
+void LogLine(const std::string& line) { ErrorLogWriter::WriteToLogFile(line); }
 
 // Random play draws from inside PlayTrackDirect; a draw that lands on a played
 // song again must not draw once more, or a wrong hash could loop for ever.
@@ -76,11 +82,12 @@ DirectPlay::BoardNames DirectPlay::MakeBoardNames(const Chart& chart, TrackDiffi
     names.LeaderBoardRoot = name + "-" + SanitizeString(chart.Author);
     if (chart.LeaderboardSuffix.empty()) {
         const bool custom = !builtIn;
-        names.m_LeaderboardName = Game_InfoProvider::sha256_hash(custom ? names.LeaderBoardRoot + "-" + chart.Beatmapper
-                                                                        : names.LeaderBoardRoot);
+        names.m_LeaderboardName = InfoProviderStatics::sha256_hash(
+            custom ? names.LeaderBoardRoot + "-" + chart.Beatmapper : names.LeaderBoardRoot);
         names.OculusLeaderboardName = name + "-" + dName;
     } else {
-        names.m_LeaderboardName = Game_InfoProvider::sha256_hash(chart.LeaderboardSuffix + "-" + names.LeaderBoardRoot);
+        names.m_LeaderboardName =
+            InfoProviderStatics::sha256_hash(chart.LeaderboardSuffix + "-" + names.LeaderBoardRoot);
         names.OculusLeaderboardName = chart.LeaderboardSuffix + "-" + name + "-" + dName;
     }
     return names;
@@ -131,12 +138,12 @@ std::string DirectPlay::MenuSceneName()
         std::string scene = library->GetCurrentMainStageSelected();
         if (!scene.empty()) return scene;
     }
-    return Game_InfoProvider::MenuScene() != 0 ? "1.Room 2" : "1.Room";
+    return InfoProviderSettings::MenuScene() != 0 ? "1.Room 2" : "1.Room";
 }
 
 void DirectPlay::GoBackToMenu()
 {
-    Game_InfoProvider::NextSceneToLoad = MenuSceneName();
+    InfoProviderStatics::NextSceneToLoad = MenuSceneName();
     engine::SceneManager::LoadScene(HUB_SCENE);
 }
 
@@ -235,7 +242,7 @@ void DirectPlay::SetListPosition(const Chart& chart, bool builtIn)
         pos.songIndex = 0;
         pos.packIndex = 0;
     }
-    auto* info = Game_InfoProvider::s_instance;
+    auto* info = InfoProviderRecords::Current();
     if (!info || !info->orvexSettings) throw engine::MissingReferenceError("Game_InfoProvider settings are missing");
     info->orvexSettings->SongSelected = pos;
 }
@@ -246,7 +253,7 @@ void DirectPlay::SendSongSelected(const Game_Track& track, const Chart& chart, c
     using Mode = OrvexSettings::ModifiersMode;
     Mode mode = Mode::None;
     bool subMode = false;
-    if (auto* info = Game_InfoProvider::s_instance; info && info->orvexSettings) {
+    if (auto* info = InfoProviderRecords::Current(); info && info->orvexSettings) {
         mode = info->orvexSettings->SelModsMode;
         subMode = info->orvexSettings->ModfierSubMode != 0;
     }
@@ -267,7 +274,7 @@ void DirectPlay::SendSongSelected(const Game_Track& track, const Chart& chart, c
 
 void DirectPlay::HandOver(Game_Track& track)
 {
-    Game_InfoProvider::NextSceneToLoad = track.m_defaultScene;
+    InfoProviderStatics::NextSceneToLoad = track.m_defaultScene;
     SessionPlayState::SetTrack(track);
     engine::SceneManager::LoadScene(HUB_SCENE);
 }
@@ -276,7 +283,7 @@ void DirectPlay::HandOver(Game_Track& track)
 
 void DirectPlay::SetNewPlayingTrack(const std::string& key)
 {
-    if (!Game_InfoProvider::ImAlive()) return;
+    if (!InfoProviderStatics::ImAlive()) return;
     try {
         auto cached = OrvexsFinder::GetFromCache(key);
         if (!cached) throw std::runtime_error("no chart is cached under " + key);
@@ -290,14 +297,14 @@ void DirectPlay::SetNewPlayingTrack(const std::string& key)
         if (!SessionPlayState::IsPlayedThisSession(chart->LeaderboardHash))
             SessionPlayState::PlayedCurrentSession.push_back(chart->LeaderboardHash);
 
-        Game_Track* track = BuildTrack(*chart, Game_InfoProvider::CurrentDifficultyS());
-        track->m_difficulty = Game_InfoProvider::s_instance->PlayDifficulty;
-        track->m_defaultScene = Game_InfoProvider::s_instance->Scene;
-        Game_InfoProvider::SetCurrentVinyl(-1);
+        Game_Track* track = BuildTrack(*chart, InfoProviderSettings::CurrentDifficultyS());
+        track->m_difficulty = CurrentSongState::Current()->PlayDifficulty;
+        track->m_defaultScene = CurrentSongState::Current()->Scene;
+        InfoProviderSettings::SetCurrentVinyl(-1);
         SendSongSelected(*track, *chart, "Non Stop Queue", true);
         HandOver(*track);
     } catch (const std::exception& e) {
-        Game_InfoProvider::NextSceneToLoad = MenuSceneName();
+        InfoProviderStatics::NextSceneToLoad = MenuSceneName();
         LogLine("Error in direct playback of song on index " + key);
         LogLine(e.what());
         engine::SceneManager::LoadScene(HUB_SCENE);
@@ -306,15 +313,15 @@ void DirectPlay::SetNewPlayingTrack(const std::string& key)
 
 void DirectPlay::PlayTrackDirect(int track, int stage, bool spinMode)
 {
-    if (!Game_InfoProvider::ImAlive()) return;
+    if (!InfoProviderStatics::ImAlive()) return;
     if (DirectPlayRoom* room = engine::SceneSingletons::Find<DirectPlayRoom>()) {
-        room->PlayDirect(track, stage, Game_InfoProvider::s_instance->PlayDifficulty);
+        room->PlayDirect(track, stage, CurrentSongState::Current()->PlayDifficulty);
         return;
     }
-    Game_InfoProvider& info = *Game_InfoProvider::s_instance;
+    CurrentSongState& info = *CurrentSongState::Current();
     try {
         std::string stageScene;
-        if (Game_InfoProvider::SpiralModeEnabled()) {
+        if (ModifierSelection::SpiralModeEnabled()) {
             stageScene = SPIRAL_STAGE_SCENE;
             info.IsCustomStage = false;
         } else if (SessionPlayState::RandomStage || info.Scene.empty()) {
@@ -346,19 +353,19 @@ void DirectPlay::PlayTrackDirect(int track, int stage, bool spinMode)
         }
         SessionPlayState::PlayedCurrentSession.push_back(chart->LeaderboardHash);
 
-        Game_Track* record = BuildTrack(*chart, Game_InfoProvider::CurrentDifficultyS());
+        Game_Track* record = BuildTrack(*chart, InfoProviderSettings::CurrentDifficultyS());
         record->InitLeaderboard();
         record->m_defaultScene = stageScene;
         info.PlayDifficulty = info.RandomPlayDifficultyTarget;
         record->m_difficulty = info.RandomPlayDifficultyTarget;
-        Game_InfoProvider::SetCurrentVinyl(-1);
+        InfoProviderSettings::SetCurrentVinyl(-1);
         SetListPosition(*chart);
-        Game_InfoProvider::NextSceneToLoad = record->m_defaultScene;
+        InfoProviderStatics::NextSceneToLoad = record->m_defaultScene;
         SessionPlayState::SetTrack(*record);
         SendSongSelected(*record, *chart, "Random Song", false);
         engine::SceneManager::LoadScene(HUB_SCENE);
     } catch (const std::exception& e) {
-        Game_InfoProvider::NextSceneToLoad = MenuSceneName();
+        InfoProviderStatics::NextSceneToLoad = MenuSceneName();
         LogLine("Error in direct playback of song on index " + std::to_string(track));
         LogLine(e.what());
         engine::SceneManager::LoadScene(HUB_SCENE);
@@ -379,7 +386,7 @@ void DirectPlay::PlayRandomTrack()
         return;
     }
     const bool spinPlay =
-        Game_InfoProvider::ImAlive() && Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE;
+        InfoProviderStatics::ImAlive() && ModifierSelection::RotationModeEnabled() != RotationMode::NONE;
     const auto& stages = StageList(spinPlay);
     const int stage = stages.empty() ? 0 : random().Range(0, static_cast<int>(stages.size()));
     DepthGuard guard;
@@ -397,11 +404,11 @@ void DirectPlay::PlayTrackFromMiddleware(int middlewareIndex, bool spinMode, Tra
             throw std::out_of_range("no built-in song at index " + std::to_string(middlewareIndex));
         const OSTMiddleware& component = *finder->ostOrvexFiles[static_cast<std::size_t>(middlewareIndex)];
 
-        auto* info = Game_InfoProvider::s_instance;
+        auto* info = CurrentSongState::Current();
         if (!info) throw engine::MissingReferenceError("Game_InfoProvider does not exist");
         info->PlayDifficulty = difficulty;
-        info->CurrentDifficulty = difficulty;
-        if (info->orvexSettings) info->orvexSettings->OnPartyMode = false;
+        InfoProviderSession::Current()->CurrentDifficulty = difficulty;
+        if (auto& settings = InfoProviderRecords::Current()->orvexSettings) settings->OnPartyMode = false;
 
         std::string stageScene;
         if (TargetStage.empty()) {
@@ -429,13 +436,13 @@ void DirectPlay::PlayTrackFromMiddleware(int middlewareIndex, bool spinMode, Tra
         track->m_defaultScene = stageScene;
         track->m_difficulty = info->PlayDifficulty;
         if (SetPlayMetadata) {
-            Game_InfoProvider::SetCurrentVinyl(-1);
-            info->HasBeenInitialized = true;
+            InfoProviderSettings::SetCurrentVinyl(-1);
+            InfoProviderSession::Current()->HasBeenInitialized = true;
             SetListPosition(*chart, true);
         }
         HandOver(*track);
     } catch (const std::exception& e) {
-        Game_InfoProvider::NextSceneToLoad = MenuSceneName();
+        InfoProviderStatics::NextSceneToLoad = MenuSceneName();
         LogLine("Error in direct playback of middleware on index " + std::to_string(middlewareIndex));
         LogLine(e.what());
         engine::SceneManager::LoadScene(HUB_SCENE);

@@ -3,7 +3,10 @@
 #include "charts/DirectPlay.h"
 #include "charts/Game_Track.h"
 #include "charts/OrvexsFinder.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/SpinSettings.h"
 
 namespace orvex {
@@ -12,20 +15,20 @@ bool DirectPlay::PlayTutorial(int type)
 {
     OrvexsFinder* finder = OrvexsFinder::s_instance;
     std::shared_ptr<Chart> chart = finder ? finder->TutorialOrvex() : nullptr;
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (!chart || !info || finder->stageScenes.empty()) return false;
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::NONE);
-    Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::None);
-    info->PlayDifficulty = info->CurrentDifficulty = TrackDifficulty::Easy;
-    info->IsCustomStage = false;
+    CurrentSongState* song = CurrentSongState::Current();
+    if (!chart || !song || finder->stageScenes.empty()) return false;
+    ModifierSelection::SetRotationModeEnabled(RotationMode::NONE);
+    ModifierSelection::SetCurrentSpiralIntensity(SpiralIntensity::None);
+    song->PlayDifficulty = InfoProviderSession::Current()->CurrentDifficulty = TrackDifficulty::Easy;
+    song->IsCustomStage = false;
     // No leaderboard: a tutorial is never uploaded.
     Game_Track* track = BuildTrack(*chart, TrackDifficulty::Easy, true);
     track->m_defaultScene = finder->stageScenes.front();
     track->m_difficulty = TrackDifficulty::Easy;
-    Game_InfoProvider::TutorialMode = true;
-    Game_InfoProvider::TutorialType = type == 2   ? Game_InfoProvider::TType::Force
-                                      : type == 1 ? Game_InfoProvider::TType::Rhythm
-                                                  : Game_InfoProvider::TType::Basic;
+    InfoProviderStatics::TutorialMode = true;
+    InfoProviderStatics::TutorialType = type == 2   ? InfoProviderStatics::TType::Force
+                                        : type == 1 ? InfoProviderStatics::TType::Rhythm
+                                                    : InfoProviderStatics::TType::Basic;
     HandOver(*track);
     return true;
 }

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
 
 namespace orvex {
 
@@ -27,7 +27,7 @@ void Tint(const std::vector<engine::Handle<engine::ParticleSystem>>& systems, co
 
 int FlyingScoreBox::HitEffectLevel()
 {
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const InfoProviderRecords* info = InfoProviderRecords::Current();
     return info && info->orvexSettings ? info->HitParticles() : 1;
 }
 

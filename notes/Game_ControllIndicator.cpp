@@ -30,7 +30,12 @@
 #include "notes/OrbContactDecision.h"
 #include "notes/PlayDriverView.h"
 #include "notes/Util_NoteHitEffectsStack.h"
-#include "state/Game_InfoProvider.h"
+#include "state/BodyPlacement.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "state/OrvexFileManager.h"
 #include "state/PlatformStatus.h"
 #include "state/PlayInputs.h"
@@ -71,7 +76,7 @@ void Game_ControllIndicator::Awake()
         const std::string file = FindIndicatorTexture(indicatorPathTexSB, m_TextureName);
         if (!file.empty()) StartCoroutine(GetIndicatorTexture(file));
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error gettin Indicator Textures ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error gettin Indicator Textures ") + e.what());
     }
 
     // Where no rig exists nothing ever loads a set-up, and the toolkit would
@@ -120,7 +125,7 @@ engine::Routine Game_ControllIndicator::GetIndicatorTexture(std::string path)
     request->SendWebRequest();
     co_await request;
     if (request->result() != engine::WebResult::Success || !request->texture()) {
-        Game_InfoProvider::WriteToLogFile("GetAudioClip Error " + request->error());
+        ErrorLogWriter::WriteToLogFile("GetAudioClip Error " + request->error());
         co_return;
     }
     indicatorTex = request->texture();
@@ -141,7 +146,7 @@ void Game_ControllIndicator::OnEnable()
     Invoke(
         [this] {
             const PlayDriverView* d = Driver();
-            const TrackDifficulty difficulty = Game_InfoProvider::CurrentDifficultyS();
+            const TrackDifficulty difficulty = InfoProviderSettings::CurrentDifficultyS();
             const bool hardChart = difficulty == TrackDifficulty::Hard || difficulty == TrackDifficulty::Expert ||
                                    difficulty == TrackDifficulty::Master || difficulty == TrackDifficulty::Custom;
             InitCollidersSize((d && d->SpeedSelected() > 0) || hardChart);
@@ -155,7 +160,7 @@ void Game_ControllIndicator::SetControllersPosition()
         transform()->SetParent(controllerOrigin, false);
         transform()->SetLocalPosition(engine::Vector3::zero);
     }
-    if (Game_InfoProvider::s_instance) Game_InfoProvider::SetControllersOrbsPositions();
+    if (InfoProviderStatics::s_instance) BodyPlacement::SetControllersOrbsPositions();
 }
 
 void Game_ControllIndicator::OnDestroy()
@@ -187,10 +192,10 @@ void Game_ControllIndicator::LateUpdate()
 
 void Game_ControllIndicator::ToggleChromaColors()
 {
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const InfoProviderRecords* info = InfoProviderRecords::Current();
     if (!info || !info->orvexSettings) return;
     const std::shared_ptr<engine::Material>& ring =
-        Game_InfoProvider::ChromaControlls() ? chromaControlMat : defaultControlMat;
+        InfoProviderSettings::ChromaControlls() ? chromaControlMat : defaultControlMat;
     for (engine::Renderer* renderer : {ringRenderer, boxingRingRenderer})
         if (renderer && ring) renderer->setSharedMaterial(ring);
 }
@@ -202,13 +207,13 @@ engine::Color Game_ControllIndicator::PromptColor(int contactState) const
     engine::Color colour = contactState == static_cast<int>(Game_Note::ContactState::Perfect)
                                ? engine::Color(0.9843137f, 0.6156863f, 0.06666667f, 1)
                                : engine::Color::white;
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const InfoProviderRecords* info = InfoProviderRecords::Current();
     if (!info || !info->orvexSettings) return colour;
     std::string stored;
     switch (static_cast<Game_Note::ContactState>(contactState)) {
-    case Game_Note::ContactState::Perfect: stored = Game_InfoProvider::DefaultPerfectPointsColor(); break;
-    case Game_Note::ContactState::Bad: stored = Game_InfoProvider::DefaultBadPointsColor(); break;
-    default: stored = Game_InfoProvider::DefaultGoodPointsColor(); break;
+    case Game_Note::ContactState::Perfect: stored = InfoProviderSettings::DefaultPerfectPointsColor(); break;
+    case Game_Note::ContactState::Bad: stored = InfoProviderSettings::DefaultBadPointsColor(); break;
+    default: stored = InfoProviderSettings::DefaultGoodPointsColor(); break;
     }
     engine::Color parsed;
     if (!stored.empty() && engine::ColorUtility::TryParseHtmlString("#" + stored, parsed)) colour = parsed;
@@ -251,9 +256,10 @@ void Game_ControllIndicator::InstantiateNoteEffect(Game_Note* note, bool endLine
         if (endLine) value = note->LineTotalValue();
         box->SetScore(std::to_string(value), PromptColor(static_cast<int>(note->CurrContactState())), endLine);
 
-        const Game_InfoProvider* info = Game_InfoProvider::s_instance;
-        const bool immersion = info && info->ImmersionMode;
-        const bool counterOff = info && info->orvexSettings && !Game_InfoProvider::DisplayNotesPointCounter();
+        const InfoProviderLiveSettings* live = InfoProviderLiveSettings::Current();
+        const InfoProviderRecords* records = InfoProviderRecords::Current();
+        const bool immersion = live && live->ImmersionMode;
+        const bool counterOff = records && records->orvexSettings && !InfoProviderSettings::DisplayNotesPointCounter();
         if (immersion || isLongLine || counterOff || (d && d->IsExperienceStage())) box->HideScore();
 
         effect->SetActive(true);

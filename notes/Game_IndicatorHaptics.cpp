@@ -6,7 +6,8 @@
 #include "engine/vr/XR.h"
 #include "notes/Game_Note.h"
 #include "notes/NoteSuitHaptics.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
 
 #include <exception>
 
@@ -15,7 +16,7 @@ namespace orvex {
 namespace {
 float Strength(bool isLine)
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const InfoProviderRecords* info = InfoProviderRecords::Current();
     if (!info || !info->orvexSettings) return 0;
     return isLine ? info->HapticsIntensityLine() : info->HapticsIntensity();
 }
@@ -32,7 +33,7 @@ void Game_IndicatorHaptics::DoHapticPulse(const Game_Note* note, bool orbsClose,
         const bool isLine = note->IsRail() && !ignoreLine;
         StartHaptipcs(isLine);
         if (note->IsType2() && orbsClose && sibling) sibling->StartHaptipcs(isLine);
-        if (Game_InfoProvider::BHapticsEnabled()) {
+        if (InfoProviderSettings::BHapticsEnabled()) {
             if (NoteSuitHaptics* suit = NoteSuitHaptics::Current()) {
                 if (note->IsType2() && orbsClose)
                     suit->TriggerHitBoth();

@@ -3,28 +3,30 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "notes/PlayDriverView.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderLiveSettings.h"
+#include "state/InfoProviderSettings.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex {
 
 void ScoreInterfaceController::RefreshDisplayedInterface()
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    const InfoProviderLiveSettings* info = InfoProviderLiveSettings::Current();
     if (!info) return;
     PlayDriverView* driver = PlayDriverView::Current();
     const bool hideAll = driver && (info->ImmersionMode || driver->IsExperienceStage());
     const std::pair<engine::GameObject*, bool> table[] = {
-        {ScoreObject, Game_InfoProvider::DisplayScoreCounter()},
-        {MultiplierObject, Game_InfoProvider::DisplayMultiplierCounter()},
-        {ComboObject, Game_InfoProvider::DisplayComboCounter()},
-        {EndOfSpecialObject, Game_InfoProvider::DisplayEndOfSpecialCounter()},
-        {LinesCounter, Game_InfoProvider::DisplayLinesCounter()},
-        {HealthBarObject, Game_InfoProvider::DisplayHealthBar()},
-        {ForceBarObject, Game_InfoProvider::DisplayForceBar()},
-        {TimeObject, Game_InfoProvider::DisplayTimeCounter()},
-        {VersusObject, Game_InfoProvider::DisplayScoreCounter()},
+        {ScoreObject, InfoProviderSettings::DisplayScoreCounter()},
+        {MultiplierObject, InfoProviderSettings::DisplayMultiplierCounter()},
+        {ComboObject, InfoProviderSettings::DisplayComboCounter()},
+        {EndOfSpecialObject, InfoProviderSettings::DisplayEndOfSpecialCounter()},
+        {LinesCounter, InfoProviderSettings::DisplayLinesCounter()},
+        {HealthBarObject, InfoProviderSettings::DisplayHealthBar()},
+        {ForceBarObject, InfoProviderSettings::DisplayForceBar()},
+        {TimeObject, InfoProviderSettings::DisplayTimeCounter()},
+        {VersusObject, InfoProviderSettings::DisplayScoreCounter()},
         {SpiralCentimeterObject,
-         Game_InfoProvider::SpiralModeEnabled() && Game_InfoProvider::DisplaySpiralCentimeter()},
+         ModifierSelection::SpiralModeEnabled() && InfoProviderSettings::DisplaySpiralCentimeter()},
     };
     for (const auto& [object, shown] : table)
         if (object) object->SetActive(!hideAll && shown);

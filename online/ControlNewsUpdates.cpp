@@ -13,7 +13,9 @@
 #include "engine/web/WebRequest.h"
 #include "online/news/NewsText.h"
 #include "online/views/LeaderboardManagementController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderSession.h"
 #include "state/PanelFade.h"
 
 #include <algorithm>
@@ -115,8 +117,8 @@ void ControlNewsUpdates::Awake()
     engine::SceneSingletons::Register(&s_instance);
     s_instance = this;
     Show(continueButton, false);
-    if (Game_InfoProvider* info = Game_InfoProvider::s_instance;
-        info && !info->HasBeenInitialized && Game_InfoProvider::ShowNewsPrompt())
+    if (const InfoProviderSession* info = InfoProviderSession::Current();
+        info && !info->HasBeenInitialized && DisplayAndAudioOptions::ShowNewsPrompt())
         SetPose(true);
 }
 
@@ -304,7 +306,7 @@ void ControlNewsUpdates::ShowPicture(const Notice& notice)
         engine::GameObject* picture = news->noticeImage ? news->noticeImage->gameObject() : nullptr;
         Show(news->loadingSign, false);
         if (request.result() != engine::WebResult::Success || !request.texture()) {
-            Game_InfoProvider::WriteToLogFile("There was a error in GetCurrentNoticeImage: " + request.error());
+            ErrorLogWriter::WriteToLogFile("There was a error in GetCurrentNoticeImage: " + request.error());
             Show(picture, false);
             return;
         }
@@ -445,7 +447,7 @@ void ControlNewsUpdates::InstallFromURL(bool profile)
     // A local address would read the player's own files into a profile.
     if (!NoticeFeed::IsHttpsAddress(notice->url)) {
         engine::Log::Warning("News file refused, not an https address: " + notice->url);
-        Game_InfoProvider::WriteToLogFile(failure + notice->url);
+        ErrorLogWriter::WriteToLogFile(failure + notice->url);
         return;
     }
     if (m_fileRequest) m_fileRequest->Abort();
@@ -457,7 +459,7 @@ void ControlNewsUpdates::InstallFromURL(bool profile)
         if (!news) return;
         const std::shared_ptr<engine::WebRequest> keep = std::move(news->m_fileRequest);
         if (reply.result() != engine::WebResult::Success) {
-            Game_InfoProvider::WriteToLogFile(failure + address);
+            ErrorLogWriter::WriteToLogFile(failure + address);
             return;
         }
         if (menuLinks) menuLinks->OpenSongSelectionMenuNoMultiplayer();
@@ -490,7 +492,7 @@ void ControlNewsUpdates::SetPose(bool front)
 void ControlNewsUpdates::Interface__DoTweenToRest()
 {
     Show(continueButton, false);
-    Game_InfoProvider::SetLastNewsPrompt(engine::text::DateTime::fromTimePoint(engine::Time::LocalNow()).ticks());
+    DisplayAndAudioOptions::SetLastNewsPrompt(engine::text::DateTime::fromTimePoint(engine::Time::LocalNow()).ticks());
     ForceNewsOpen = false;
     struct Tween {
         static engine::Routine Run(ControlNewsUpdates* news)
@@ -516,8 +518,9 @@ void ControlNewsUpdates::Interface__SetToRestPosition()
 {
     SetPose(false);
     Show(continueButton, false);
-    if (Game_InfoProvider::ShowNewsPrompt())
-        Game_InfoProvider::SetLastNewsPrompt(engine::text::DateTime::fromTimePoint(engine::Time::LocalNow()).ticks());
+    if (DisplayAndAudioOptions::ShowNewsPrompt())
+        DisplayAndAudioOptions::SetLastNewsPrompt(
+            engine::text::DateTime::fromTimePoint(engine::Time::LocalNow()).ticks());
     ForceNewsOpen = false;
 }
 

@@ -9,7 +9,9 @@
 #include "play/GameControlManager.h"
 #include "play/PauseControls.h"
 #include "stages/effects/GlitchCameraShader.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -20,23 +22,23 @@ GlitchCameraShader* HeadAndPointerChecks::GetGlichShader() const
 
 void HeadAndPointerChecks::SwitPointerHand()
 {
-    if (!Game_InfoProvider::s_instance) return;
+    if (!InfoProviderStatics::s_instance) return;
     g.m_pauseControls->SetPointer(false);
     g.selectedPointer =
-        Game_InfoProvider::s_instance->PointerController() == 1 ? g.m_controlPointerL : g.m_controlPointer;
+        InfoProviderRecords::Current()->PointerController() == 1 ? g.m_controlPointerL : g.m_controlPointer;
     g.m_pauseControls->SetPointer(true);
 }
 
 bool HeadAndPointerChecks::OrvexIntroEnable() const
 {
-    return Game_InfoProvider::ImAlive() && Game_InfoProvider::s_instance->orvexSettings &&
-           Game_InfoProvider::OrvexIntroEnable();
+    return InfoProviderStatics::ImAlive() && InfoProviderRecords::Current()->orvexSettings &&
+           InfoProviderSettings::OrvexIntroEnable();
 }
 
 void HeadAndPointerChecks::SetOrvexIntroEnable(bool value)
 {
-    if (Game_InfoProvider::ImAlive() && Game_InfoProvider::s_instance->orvexSettings)
-        Game_InfoProvider::SetOrvexIntroEnable(value);
+    if (InfoProviderStatics::ImAlive() && InfoProviderRecords::Current()->orvexSettings)
+        InfoProviderSettings::SetOrvexIntroEnable(value);
 }
 
 void HeadAndPointerChecks::CheckHeadSetSafeBoundary()

@@ -24,7 +24,11 @@
 #include "stages/ReactionsController.h"
 #include "stages/Util_StageInteractions.h"
 #include "state/AnalyticsSend.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/PauseMenuView.h"
 #include "state/PlayInputs.h"
 #include "state/SceneFade.h"
@@ -56,8 +60,8 @@ void StopForFailOut(GameControlManager& d)
     d.isOnGameOver = true;
     ++d.failOutCount;
     if (d.trackController) d.trackController->Stop();
-    d.PlaySpecialClip(d.m_GameOverClip, Game_InfoProvider::GameOverVol());
-    if (Game_InfoProvider::BHapticsEnabled()) d.OrvexBHapticsManager()->TriggerGameOver();
+    d.PlaySpecialClip(d.m_GameOverClip, DisplayAndAudioOptions::GameOverVol());
+    if (InfoProviderSettings::BHapticsEnabled()) d.OrvexBHapticsManager()->TriggerGameOver();
     d.DoSlowMotionIn();
     d.ToggleNotesLayerOff();
     if (d.scoreDisplayObject) d.scoreDisplayObject->SetActive(false);
@@ -85,7 +89,7 @@ void HitsAndFails::OnScore(const HitResult& hit)
     }
     Game_ScoreManager* score = Game_ScoreManager::s_instance;
     if (g.SuddenDeath() == 0) {
-        const auto step = FailRules::HealStep(CurrentTrackDifficulty(g), Game_InfoProvider::s_instance != nullptr);
+        const auto step = FailRules::HealStep(CurrentTrackDifficulty(g), InfoProviderStatics::s_instance != nullptr);
         for (float* count : {&g.TotalFailNotes, &g.TotalFailWalls}) {
             FailRules::HealInput in{
                 0, *count, score ? score->currentCombo : 0, g.bailedOut, g.IsExperienceStage(), g.TamselMode()};
@@ -116,7 +120,7 @@ void HitsAndFails::OnScore(const HitResult& hit)
             g.wasRewardPlayed = true;
             if (!g.IsExperienceStage()) {
                 score->Show6XEffect();
-                g.PlaySpecialClip(Util_HitSFXSource::RewardClip(), Game_InfoProvider::x6NotifVol());
+                g.PlaySpecialClip(Util_HitSFXSource::RewardClip(), DisplayAndAudioOptions::x6NotifVol());
             }
         }
     } else if (g.wasRewardPlayed) {
@@ -163,7 +167,7 @@ void HitsAndFails::CheckForGameOverAction()
         g.isOnGameOver = false;
         g.justFailedPractice = true;
         PlayInputs::Current().PracticeFlagForJump = true;
-        if (Game_InfoProvider::s_instance) Game_InfoProvider::SetPracticeFlagForJump(true);
+        if (InfoProviderStatics::s_instance) InfoProviderSettings::SetPracticeFlagForJump(true);
         g.TotalFailNotes = g.TotalFailWalls = 0;
         if (score) score->Init();
         g.StartGame(false);
@@ -186,7 +190,7 @@ void HitsAndFails::BailOut()
 {
     if (g.bailedOut) return;
     g.bailedOut = true;
-    if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->WasBailedOut = true;
+    if (InfoProviderStatics::s_instance) CurrentSongState::Current()->WasBailedOut = true;
     if (Game_ScoreManager::s_instance) Game_ScoreManager::s_instance->BailOut();
 }
 
@@ -200,7 +204,7 @@ void HitsAndFails::PlaySpecialClip(const std::shared_ptr<engine::AudioClip>& cli
     if (!g.m_SpecialsAudioSource || !clip) return;
     g.m_SpecialsAudioSource->Stop();
     g.m_SpecialsAudioSource->setClip(clip);
-    g.m_SpecialsAudioSource->setVolume(volume * Game_InfoProvider::SFXMasterVol());
+    g.m_SpecialsAudioSource->setVolume(volume * DisplayAndAudioOptions::SFXMasterVol());
     g.m_SpecialsAudioSource->Play();
 }
 
@@ -253,7 +257,7 @@ void HitsAndFails::OnMovementCheck(engine::Transform* wallTransform, bool wasFai
     if (g.tutorialMode && g.tutorialManager) g.tutorialManager->SetFailMessage(TutorialFail::Wall);
     g.OnComboBreak(HitMiss{false, false, -1, false});
     if (g.IsExperienceStage()) return;
-    if (Game_InfoProvider::s_instance && Game_InfoProvider::HitObstacleParticle() >= 1) {
+    if (InfoProviderStatics::s_instance && DisplayAndAudioOptions::HitObstacleParticle() >= 1) {
         if (engine::GameObject* effect = Util_NoteHitEffectsStack::GetNextEffectOnTheQueue(false, false, true, false)) {
             if (wallTransform) {
                 effect->transform()->SetPosition(wallTransform->position());
@@ -264,7 +268,7 @@ void HitsAndFails::OnMovementCheck(engine::Transform* wallTransform, bool wasFai
     }
     if (g.isOnGameOver || g.IsPaused()) return;
     Util_HitSFXSource::PlayFailWallSFX();
-    if (Game_InfoProvider::BHapticsEnabled()) {
+    if (InfoProviderSettings::BHapticsEnabled()) {
         const engine::Vector3 wall = wallTransform ? wallTransform->position() : engine::Vector3::zero;
         const engine::Vector3 head = g.headset ? g.headset->position() : engine::Vector3::zero;
         g.OrvexBHapticsManager()->TriggerWall(wall.x, wall.y, head.x, head.y);
@@ -315,9 +319,9 @@ void HitsAndFails::GameOver()
         if (auto index = FailRules::EndTextIndex(score->notesCompleted, total)) score->ShowEndTextMessage(*index);
     }
 
-    if (g.spiralMode && Game_InfoProvider::s_instance) {
-        const int reached = static_cast<int>(Game_InfoProvider::CurrentSpiralIntensity()) + 1;
-        Game_InfoProvider::SetSpiralUnlockLevel(std::max(Game_InfoProvider::SpiralUnlockLevel(), reached));
+    if (g.spiralMode && InfoProviderStatics::s_instance) {
+        const int reached = static_cast<int>(ModifierSelection::CurrentSpiralIntensity()) + 1;
+        ModifierSelection::SetSpiralUnlockLevel(std::max(ModifierSelection::SpiralUnlockLevel(), reached));
     }
 
     for (Game_ControllIndicator* orb : {g.rightControllerIndicator, g.leftControllerIndicator})

@@ -6,7 +6,8 @@
 #include "engine/core/Transform.h"
 #include "play/GameControlManager.h"
 #include "play/MovementMeasures.h"
-#include "state/Game_InfoProvider.h"
+#include "state/BodyPlacement.h"
+#include "state/InfoProviderSession.h"
 #include "state/PauseMenuView.h"
 
 namespace orvex {
@@ -79,7 +80,7 @@ void MovementMeasures::GetSlideMedian()
 
 void MovementMeasures::OnFloorCalibrationComplete(float AproxFloorDistance)
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
+    InfoProviderSession* info = InfoProviderSession::Current();
     if (info) info->AproxFloorDistance = AproxFloorDistance;
     for (engine::GameObject* root : {g.roomAdjustOculus, g.roomAdjustSteamVRSetup, g.roomAdjustSimulator}) {
         if (!root) continue;
@@ -91,7 +92,7 @@ void MovementMeasures::OnFloorCalibrationComplete(float AproxFloorDistance)
         g.roomAdjustOVRSetup->transform()->SetPosition(engine::Vector3(p.x, AproxFloorDistance, p.z));
     }
     PauseMenuView::ReestartRequired = true;
-    if (info) Game_InfoProvider::SetGridScaleToUserHeight();
+    if (info) BodyPlacement::SetGridScaleToUserHeight();
 }
 
 // ---------------------------------------------------------------- the driver's names

@@ -19,7 +19,10 @@
 #include "rig/Util_HitSFXSource.h"
 #include "rig/bhaptics/OrvexBhapticsManager.h"
 #include "stages/Util_ConsumeSwitchHelper.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex {
 
@@ -139,7 +142,7 @@ void SpecialSections::OnSpecialNoteHit(const std::string& alias, bool type2, int
     InitConsumeSwitchers();
     g.DoPlatformParticles();
     g.DoFeetColor();
-    g.PlaySpecialClip(Util_HitSFXSource::ComboClip(), Game_InfoProvider::SpecialHitVol());
+    g.PlaySpecialClip(Util_HitSFXSource::ComboClip(), DisplayAndAudioOptions::SpecialHitVol());
     g.ShowOpenEffects();
 }
 
@@ -170,7 +173,7 @@ void SpecialSections::OnSpecialEnd(bool wasFailed, int eventID, bool forceSucces
         const bool failed = wasFailed || eventID == g._LastDisposeEvent;
         if (failed && !g.isLowSpecialMode) {
             g.isLowSpecialMode = true;
-            g.PlaySpecialClip(Util_HitSFXSource::ComboFailClip(), Game_InfoProvider::SpecialFailVol());
+            g.PlaySpecialClip(Util_HitSFXSource::ComboFailClip(), DisplayAndAudioOptions::SpecialFailVol());
             g.ClearFailedEventsNotes(eventID < 0 ? g._currentEventRunning : eventID);
             if (score) {
                 score->EventFailed();
@@ -182,13 +185,13 @@ void SpecialSections::OnSpecialEnd(bool wasFailed, int eventID, bool forceSucces
             if (!g.isLowSpecialMode) {
                 ++g.totalEventsCompleted;
                 if (!g.notEnoughNotes) {
-                    g.PlaySpecialClip(Util_HitSFXSource::ComboEndClip(), Game_InfoProvider::SpecialCompleteVol());
+                    g.PlaySpecialClip(Util_HitSFXSource::ComboEndClip(), DisplayAndAudioOptions::SpecialCompleteVol());
                     if (score) score->AnimateSpecialScoreText();
-                    if (Game_InfoProvider::BHapticsEnabled()) g.OrvexBHapticsManager()->TriggerSpecialClear();
+                    if (InfoProviderSettings::BHapticsEnabled()) g.OrvexBHapticsManager()->TriggerSpecialClear();
                     if (g.m_DoSlowMotionOnSpecialEnd) g.DoSlowMotionIn();
                     SetActive(g.m_endOfSpecialObject, true);
                     g.endOfSpecialActive = g.m_endOfSpecialObject != nullptr;
-                    if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->DoOhGlowFlash = true;
+                    if (InfoProviderStatics::s_instance) InfoProviderSession::Current()->DoOhGlowFlash = true;
                     g.DoPlatformColors(g.SectionColor(), 0);
                     g.DoPlatformParticles();
                 }
@@ -375,7 +378,7 @@ void SpecialSections::CleanBocchiSpecial()
         if (!leftOver) return;
         g.DoShader(false, AllowedControl::Both);
         g.ShowCloseEffects();
-        g.PlaySpecialClip(Util_HitSFXSource::ComboFailClip(), Game_InfoProvider::SpecialFailVol());
+        g.PlaySpecialClip(Util_HitSFXSource::ComboFailClip(), DisplayAndAudioOptions::SpecialFailVol());
         g.ClearFailedEventsNotes(g._currentEventRunning);
         if (Game_ScoreManager* score = Game_ScoreManager::s_instance) {
             score->EventFailed();

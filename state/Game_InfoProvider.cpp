@@ -319,7 +319,7 @@ void Game_InfoProvider::ResetPrefs()
     engine::Log::Info("Player preferences deleted");
 }
 
-std::string Game_InfoProvider::sha256_hash(const std::string& value) { return engine::crypto::sha256Hex(value); }
+std::string InfoProviderStatics::sha256_hash(const std::string& value) { return engine::crypto::sha256Hex(value); }
 
 }  // namespace orvex
 

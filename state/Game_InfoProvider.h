@@ -196,45 +196,12 @@ public:
     // Path of "ErrorLog.txt" (empty before creation).
     const std::string& logFilePath() const { return m_logFilePath; }
 
-    // --- helpers --------------------------------------------------------------
+    // sha256_hash comes from InfoProviderStatics (state/InfoProviderStatics.h).
 
-    // Lower-case hexadecimal SHA-256 of the UTF-8 bytes of `value`.
-    static std::string sha256_hash(const std::string& value);
-
-    // --- settings accessors -----------------------------------------------------
-    //
-    // Statics that need the instance (and its settings record) throw
-    // engine::MissingReferenceError without them; the ones with a fallback say so.
-
-#define ORVEX_SETTING_INSTANCE(T, Name, Field)                                                                         \
-    T Name() const { return Record(orvexSettings).Field; }                                                             \
-    void Set##Name(const T& value) { Record(orvexSettings).Field = value; }
-#define ORVEX_AVATAR_INSTANCE(T, Name)                                                                                 \
-    T Name() const { return Record(orvexAvatarsSettings).Name; }                                                       \
-    void Set##Name(const T& value) { Record(orvexAvatarsSettings).Name = value; }
-
-    // The static pairs (PracticeMode, AudioPreview, VoiceChat, ShowAvatarMenu, the
-    // credentials …) come from InfoProviderSettings (state/InfoProviderSettings.h).
-
-    // settings, on the instance
-    ORVEX_SETTING_INSTANCE(int, HitParticles, HitParticlesType)
-    ORVEX_SETTING_INSTANCE(int, PointerController, PointerController)
-    ORVEX_SETTING_INSTANCE(float, HapticsIntensity, HapticsIntensity)
-    ORVEX_SETTING_INSTANCE(float, HapticsIntensityLine, HapticsIntensityLine)
-    ORVEX_SETTING_INSTANCE(int, LeaderboardViewFilterType, LeaderboardViewFilterType)
-    ORVEX_SETTING_INSTANCE(bool, OnboardingComplete, OnboardingComplete)
-    ORVEX_SETTING_INSTANCE(int, DisplayFrecuencySelected, DisplayFrecuencySelected)
-    ORVEX_SETTING_INSTANCE(int, TimesOpenedBeforeCanShowNews, TimesOpenedBeforeCanShowNews)
-    // The selected modifier profile, stored whole.
-    ORVEX_SETTING_INSTANCE(ModifiersProfile, CurrentSelectedModifiersProfile, CurrentSelectedModifiersProfile)
-
-    // avatar options
-    ORVEX_AVATAR_INSTANCE(bool, SupportAvatar)
-    ORVEX_AVATAR_INSTANCE(bool, HideInFirtPersonView)
-    ORVEX_AVATAR_INSTANCE(int, CameraType)
-
-#undef ORVEX_SETTING_INSTANCE
-#undef ORVEX_AVATAR_INSTANCE
+    // The instance setting pairs (HitParticles, PointerController,
+    // HapticsIntensity, CurrentSelectedModifiersProfile, SupportAvatar …) come
+    // from InfoProviderRecords (state/InfoProviderRecords.h); the static pairs
+    // from InfoProviderSettings (state/InfoProviderSettings.h).
 
     // Seconds before the pause button acts: 0 to 3 by the setting, 3 for any other value.
     static float PauseButtonDelayValue();
@@ -285,11 +252,8 @@ public:
     // difficulty of each, in the same order. They live here so they outlast
     // the scene changes between songs (shell/Game_InfoProviderNonStop.cpp).
 
-    std::deque<std::string> NonStopPlayList;
-    std::deque<TrackDifficulty> NonStopDifficulty;
-    int TotalNonStopSongsToPlay = 0;
-    bool ShuffleNonStop = false;
-    bool isOnNonStopPlay = false;
+    // The queues, their total and the flags (NonStopPlayList, ShuffleNonStop,
+    // isOnNonStopPlay …) come from InfoProviderSession (state/InfoProviderSession.h).
 
     // Queues the charts of `songs` that the song list provider's library
     // holds (by name) and that are playable (not coming soon), each with the
@@ -436,12 +400,6 @@ private:
     {
         if (!s_instance) throw engine::MissingReferenceError("Game_InfoProvider does not exist");
         return *s_instance;
-    }
-    template <class R>
-    static R& Record(const std::unique_ptr<R>& record)
-    {
-        if (!record) throw engine::MissingReferenceError("Game_InfoProvider record is missing");
-        return *record;
     }
     static OrvexSettings& Settings() { return Record(Self().orvexSettings); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "state/OrvexAvatarsSettings.h"
 #include "state/OrvexSettings.h"
 #include "state/PlayerDecalData.h"
@@ -74,7 +75,44 @@ public:
     static void SaveFavoiteToDisk();
     static void SaveDecalToDisk();
 
+    // --- settings, on the instance ---------------------------------------------
+    //
+    // Each throws engine::MissingReferenceError while its record is missing.
+
+#define ORVEX_SETTING_INSTANCE(T, Name, Field)                                                                         \
+    T Name() const { return Record(orvexSettings).Field; }                                                             \
+    void Set##Name(const T& value) { Record(orvexSettings).Field = value; }
+#define ORVEX_AVATAR_INSTANCE(T, Name)                                                                                 \
+    T Name() const { return Record(orvexAvatarsSettings).Name; }                                                       \
+    void Set##Name(const T& value) { Record(orvexAvatarsSettings).Name = value; }
+
+    ORVEX_SETTING_INSTANCE(int, HitParticles, HitParticlesType)
+    ORVEX_SETTING_INSTANCE(int, PointerController, PointerController)
+    ORVEX_SETTING_INSTANCE(float, HapticsIntensity, HapticsIntensity)
+    ORVEX_SETTING_INSTANCE(float, HapticsIntensityLine, HapticsIntensityLine)
+    ORVEX_SETTING_INSTANCE(int, LeaderboardViewFilterType, LeaderboardViewFilterType)
+    ORVEX_SETTING_INSTANCE(bool, OnboardingComplete, OnboardingComplete)
+    ORVEX_SETTING_INSTANCE(int, DisplayFrecuencySelected, DisplayFrecuencySelected)
+    ORVEX_SETTING_INSTANCE(int, TimesOpenedBeforeCanShowNews, TimesOpenedBeforeCanShowNews)
+    // The selected modifier profile, stored whole.
+    ORVEX_SETTING_INSTANCE(ModifiersProfile, CurrentSelectedModifiersProfile, CurrentSelectedModifiersProfile)
+
+    // avatar options
+    ORVEX_AVATAR_INSTANCE(bool, SupportAvatar)
+    ORVEX_AVATAR_INSTANCE(bool, HideInFirtPersonView)
+    ORVEX_AVATAR_INSTANCE(int, CameraType)
+
+#undef ORVEX_SETTING_INSTANCE
+#undef ORVEX_AVATAR_INSTANCE
+
 protected:
+    template <class R>
+    static R& Record(const std::unique_ptr<R>& record)
+    {
+        if (!record) throw engine::MissingReferenceError("Game_InfoProvider record is missing");
+        return *record;
+    }
+
     // Set at creation; a copy starts without one, as it never reads the files.
     std::string m_recordFolder;
 };

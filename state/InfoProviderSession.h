@@ -8,6 +8,7 @@
 #include "state/SongListSortFilterSaveObject.h"
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,15 @@ public:
     bool OnChallengePlay = false;
     // Challenge play: the chosen stage's scene, read by the challenge's start.
     std::string _scene;
+
+    // Non-stop play: the songs still to play (file names) and the difficulty
+    // of each, in the same order. They live on the instance so they outlast
+    // the scene changes between songs (shell/Game_InfoProviderNonStop.cpp).
+    std::deque<std::string> NonStopPlayList;
+    std::deque<TrackDifficulty> NonStopDifficulty;
+    int TotalNonStopSongsToPlay = 0;
+    bool ShuffleNonStop = false;
+    bool isOnNonStopPlay = false;
 
     // The built-in special users whose board rows carry a badge.
     std::vector<orvex::DefaultUsersBadges> defaultUserBadges;

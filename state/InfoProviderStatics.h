@@ -77,6 +77,9 @@ public:
 
     // Every static of the state object back to its value at process start (tests).
     static void ResetStatics();
+
+    // Lower-case hexadecimal SHA-256 of the UTF-8 bytes of `value`.
+    static std::string sha256_hash(const std::string& value);
 };
 
 }  // namespace orvex

@@ -6,7 +6,10 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 
 namespace orvex::Spiral {
 
@@ -76,7 +79,7 @@ engine::Routine SpiralTutorialPanel::UpdateLocksLater()
     UpdateLock(styledLock, 2);
     UpdateLock(wildLock, 3);
     // The switch shows once an intensity has been passed.
-    const bool hideSwitch = Game_InfoProvider::s_instance && Game_InfoProvider::SpiralHighestLevelAnimatedCheck() < 1;
+    const bool hideSwitch = InfoProviderStatics::s_instance && ModifierSelection::SpiralHighestLevelAnimatedCheck() < 1;
     SetActive(toggleWrap, !hideSwitch);
 }
 
@@ -98,23 +101,23 @@ void SpiralTutorialPanel::Toggle()
 
 void SpiralTutorialPanel::UpdateLock(SpiralIntensityLock* spiralLock, int intensity)
 {
-    if (!spiralLock || !Game_InfoProvider::s_instance) return;
-    const int unlocked = Game_InfoProvider::SpiralUnlockLevel();
+    if (!spiralLock || !InfoProviderStatics::s_instance) return;
+    const int unlocked = ModifierSelection::SpiralUnlockLevel();
     // The markers only grow, so each animation plays once per user; they
     // are saved with the next save of the settings.
     if (intensity == unlocked) {
-        if (Game_InfoProvider::SpiralHighestLevelAnimated() >= intensity) {
+        if (ModifierSelection::SpiralHighestLevelAnimated() >= intensity) {
             spiralLock->ShowUnlocked();
         } else {
             spiralLock->Unlock();
-            Game_InfoProvider::SetSpiralHighestLevelAnimated(intensity);
+            ModifierSelection::SetSpiralHighestLevelAnimated(intensity);
         }
     } else if (intensity < unlocked) {
-        if (Game_InfoProvider::SpiralHighestLevelAnimatedCheck() >= intensity) {
+        if (ModifierSelection::SpiralHighestLevelAnimatedCheck() >= intensity) {
             spiralLock->ShowPass();
         } else {
             spiralLock->Pass();
-            Game_InfoProvider::SetSpiralHighestLevelAnimatedCheck(intensity);
+            ModifierSelection::SetSpiralHighestLevelAnimatedCheck(intensity);
         }
     }
 }
@@ -122,9 +125,9 @@ void SpiralTutorialPanel::UpdateLock(SpiralIntensityLock* spiralLock, int intens
 void SpiralTutorialPanel::DisplayToggleAction()
 {
     const bool on = displayToggle && displayToggle->isOn();
-    if (!Game_InfoProvider::s_instance) return;
-    Game_InfoProvider::SetShowSpiralTutorialPanel(!on);
-    Game_InfoProvider::s_instance->Save();
+    if (!InfoProviderStatics::s_instance) return;
+    InfoProviderSettings::SetShowSpiralTutorialPanel(!on);
+    InfoProviderRecords::Current()->Save();
 }
 
 void SpiralTutorialPanel::CancelAction()

@@ -3,7 +3,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "state/AnalyticsSend.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 
 #include <string_view>
 
@@ -47,19 +49,19 @@ constexpr SceneRow SCENE_TABLE[] = {
     {"experience scene", SceneKind::Experience, "Algorithm"},
 };
 
-const char* TutorialTypeName(Game_InfoProvider::TType type)
+const char* TutorialTypeName(InfoProviderStatics::TType type)
 {
     switch (type) {
-    case Game_InfoProvider::TType::Rhythm: return "Rhythm";
-    case Game_InfoProvider::TType::Force: return "Force";
-    case Game_InfoProvider::TType::Basic: break;
+    case InfoProviderStatics::TType::Rhythm: return "Rhythm";
+    case InfoProviderStatics::TType::Force: return "Force";
+    case InfoProviderStatics::TType::Basic: break;
     }
     return "Basic";
 }
 
 std::string CustomStagePath()
 {
-    return Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->CustomStageBundlePath : std::string();
+    return InfoProviderStatics::s_instance ? CurrentSongState::Current()->CustomStageBundlePath : std::string();
 }
 
 }  // namespace
@@ -90,17 +92,17 @@ void AnalyticsHelper::SendSceneAnalytics(const std::string& sceneName)
         return;
     }
     if (sceneName == "07.Stage") {
-        if (Game_InfoProvider::TutorialMode)
+        if (InfoProviderStatics::TutorialMode)
             SendCustomAnalyticsEvent(
                 "tutorial_selected",
-                {{"name", "Tutorial"}, {"type", TutorialTypeName(Game_InfoProvider::TutorialType)}});
+                {{"name", "Tutorial"}, {"type", TutorialTypeName(InfoProviderStatics::TutorialType)}});
         TrySendStageSelectedAnalytics("Andromeda");
         return;
     }
     // "00.CustomStage" is the scene our custom stages load into.
     if (sceneName == "CustomStages" || sceneName == "00.CustomStage") {
         const std::string path = CustomStagePath();
-        if (Game_InfoProvider::LastStageExperienceOnPlay)
+        if (InfoProviderStatics::LastStageExperienceOnPlay)
             TrySendExperienceSelectedAnalytics("Custom Experience - " + path);
         TrySendStageSelectedAnalytics("Custom Stage - " + path);
         return;
@@ -128,8 +130,8 @@ void AnalyticsHelper::TrySendStageSelectedAnalytics(const std::string& readableN
 {
     SendCustomAnalyticsEvent("selected_game_scene",
                              {{"name", readableName},
-                              {"SpinMode", Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE},
-                              {"SpiralMode", Game_InfoProvider::CurrentSpiralIntensity() != SpiralIntensity::None}});
+                              {"SpinMode", ModifierSelection::RotationModeEnabled() != RotationMode::NONE},
+                              {"SpiralMode", ModifierSelection::CurrentSpiralIntensity() != SpiralIntensity::None}});
 }
 
 void AnalyticsHelper::TrySendExperienceSelectedAnalytics(const std::string& readableName)

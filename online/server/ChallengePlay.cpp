@@ -7,7 +7,10 @@
 #include "engine/services/StorePlatform.h"
 #include "online/platform/AnalyticsHelper.h"
 #include "online/server/GameServerClient.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 
 #include <fmt/format.h>
 
@@ -15,7 +18,7 @@ namespace orvex {
 
 namespace {
 
-void Log(const std::string& line) { Game_InfoProvider::WriteToLogFile(line); }
+void Log(const std::string& line) { ErrorLogWriter::WriteToLogFile(line); }
 
 std::string CurrentStageScene()
 {
@@ -39,7 +42,7 @@ std::string ChallengePlay::StageFor(bool spinOn, bool spiralOn, const std::strin
 
 bool ChallengePlay::TryPlaySelectedChallenge()
 {
-    auto* info = Game_InfoProvider::s_instance;
+    InfoProviderSession* info = InfoProviderSession::Current();
     auto* client = GameServerClient::s_instance;
     if (!info || !client) return false;
     auto& list = client->InGameChallenges.filteredChallengeList;
@@ -58,8 +61,8 @@ bool ChallengePlay::TryPlaySelectedChallenge()
     }
 
     info->OnChallengePlay = true;
-    Game_InfoProvider::OnChallengeViewType = 2;
-    Game_InfoProvider::SetModifiersOfChallenge(challenge.Mode, challenge.Modifiers);
+    InfoProviderStatics::OnChallengeViewType = 2;
+    ModifierSelection::SetModifiersOfChallenge(challenge.Mode, challenge.Modifiers);
     if (challenge.OculusChallenge) {
         const std::int32_t id = challenge.Id;
         engine::StorePlatform::Instance().JoinChallenge(challenge.OculusChallenge->id, [id](const auto& reply) {
@@ -77,8 +80,8 @@ bool ChallengePlay::TryPlaySelectedChallenge()
     }
     orvex::Data::Analytics::AnalyticsHelper::SendCustomAnalyticsEvent(
         "challenge_selected", {{"challenge", challenge.Name}, {"game_mode", "Challenge"}});
-    const bool spin = Game_InfoProvider::RotationModeEnabled() != RotationMode::NONE;
-    const bool spiral = Game_InfoProvider::SpiralModeEnabled();
+    const bool spin = ModifierSelection::RotationModeEnabled() != RotationMode::NONE;
+    const bool spiral = ModifierSelection::SpiralModeEnabled();
     const std::string stage = StageFor(spin, spiral, CurrentStageScene());
     const TrackDifficulty difficulty = challenge.Difficulty >= 0 && challenge.Difficulty <= 5
                                            ? static_cast<TrackDifficulty>(challenge.Difficulty)

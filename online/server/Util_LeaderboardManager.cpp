@@ -9,7 +9,12 @@
 #include "engine/util/Unicode.h"
 #include "engine/web/WebRequest.h"
 #include "online/platform/Util_PlatformManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/unistr.h>
@@ -24,7 +29,7 @@ namespace {
 using namespace leaderboards::utils;
 using Manager = Util_LeaderboardManager;
 
-void Log(const std::string& line) { Game_InfoProvider::WriteToLogFile(line); }
+void Log(const std::string& line) { ErrorLogWriter::WriteToLogFile(line); }
 
 std::string FirstLine(const char* file)
 {
@@ -39,17 +44,17 @@ bool OnStore() { return Util_PlatformManager::CurrentVRPlatform() == PlatformSta
 
 bool PartyMode()
 {
-    auto* info = Game_InfoProvider::s_instance;
+    const InfoProviderRecords* info = InfoProviderRecords::Current();
     return info && info->orvexSettings && info->orvexSettings->OnPartyMode;
 }
 
 bool InRealtimeRoom() { return engine::RoomService::Instance().inRoom(); }
 
-int Difficulty() { return static_cast<int>(Game_InfoProvider::CurrentDifficultyS()); }
+int Difficulty() { return static_cast<int>(InfoProviderSettings::CurrentDifficultyS()); }
 
 int CurrentModifierCode()
 {
-    return Manager::ModifierCode(Game_InfoProvider::ModifiersMode(), Game_InfoProvider::ModfierSubMode());
+    return Manager::ModifierCode(ModifierSelection::ModifiersMode(), ModifierSelection::ModfierSubMode());
 }
 
 std::string Joined(std::initializer_list<std::string> parts)
@@ -100,7 +105,7 @@ Manager::Settings& Manager::settings()
 
 // --- tokens -----------------------------------------------------------------------
 
-std::string Manager::sha256_hash(const std::string& value) { return Game_InfoProvider::sha256_hash(value); }
+std::string Manager::sha256_hash(const std::string& value) { return InfoProviderStatics::sha256_hash(value); }
 
 int Manager::ModifierCode(OrvexSettings::ModifiersMode mode, int subMode)
 {
@@ -198,12 +203,12 @@ engine::Routine Manager::GetGlobarLeaderboard()
     }
     m_highScores.emplace();
     m_highScoresUser.emplace();
-    auto* info = Game_InfoProvider::s_instance;
-    if (info && PartyMode()) {
+    const bool hasState = InfoProviderStatics::s_instance != nullptr;
+    if (hasState && PartyMode()) {
         // The party board is kept on this machine: it stands for all three lists.
         LeaderboardRows party;
         if (auto rows =
-                Game_InfoProvider::GetScoreParty(leaderBoardName + "-" + Game_InfoProvider::PartyModeDifficulty()))
+                CurrentSongState::GetScoreParty(leaderBoardName + "-" + CurrentSongState::PartyModeDifficulty()))
             for (const auto& [key, row] : *rows) party.emplace(key, row);
         *m_highScores = party;
         *m_highScoresUser = party;
@@ -211,7 +216,7 @@ engine::Routine Manager::GetGlobarLeaderboard()
         Report(false);
         co_return;
     }
-    if (!info || !Game_InfoProvider::HasInternetConection) {
+    if (!hasState || !InfoProviderStatics::HasInternetConection) {
         co_await engine::NextFrame{};
         Report(true);
         co_return;
@@ -298,7 +303,7 @@ void Manager::QueryOculusBoards(LeaderboardType type)
         type == LeaderboardType::FRIENDS ? engine::LeaderboardFilter::Friends : engine::LeaderboardFilter::None;
     query.startAt =
         type == LeaderboardType::USER ? engine::LeaderboardStart::CenteredOnViewer : engine::LeaderboardStart::Top;
-    ReadPage(type, leaderBoardName + "-" + Game_InfoProvider::PartyModeDifficulty(), query);
+    ReadPage(type, leaderBoardName + "-" + CurrentSongState::PartyModeDifficulty(), query);
 }
 
 void Manager::ReadPage(LeaderboardType type, std::string board, engine::LeaderboardQuery query)
@@ -344,10 +349,10 @@ void Manager::FinishLookUp(LeaderboardType type)
 
 void Manager::SubmitMatchScores(std::uint32_t score, const PostParamsUpdate& extra)
 {
-    auto* info = Game_InfoProvider::s_instance;
+    const CurrentSongState* info = CurrentSongState::Current();
     if (score == 0 || !OnStore() || !info || info->IsCustomSong) return;
     engine::StorePlatform::Instance().WriteLeaderboardEntry(
-        leaderBoardName + "-" + Game_InfoProvider::PartyModeDifficulty(), score,
+        leaderBoardName + "-" + CurrentSongState::PartyModeDifficulty(), score,
         engine::json::write(extra, engine::json::Indent::Compact), false, [](const engine::PlatformReply<bool>& reply) {
             if (reply.IsError()) engine::Log::Error("Leaderboard can't be summited");
         });
@@ -357,7 +362,7 @@ void Manager::SubmitMatchScoresGlobal(std::uint32_t score, const ScoreFlags& f)
 {
     if (PartyMode()) {
         ScoreUser row;
-        row.username = Game_InfoProvider::PartyModeUserName;
+        row.username = InfoProviderStatics::PartyModeUserName;
         row.score = static_cast<std::int32_t>(score);
         row.wasPerfect = f.wasPerfect;
         row.usingAccuracy = f.usingAccuracy;
@@ -377,9 +382,9 @@ void Manager::SubmitMatchScoresGlobal(std::uint32_t score, const ScoreFlags& f)
         row.timeStamp =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
-        Game_InfoProvider::UpdateScoreParty(leaderBoardName + "-" + Game_InfoProvider::PartyModeDifficulty(), row);
-        Game_InfoProvider::PartyModeUserLastScore = row.score;
-        Game_InfoProvider::PartyModeUserLastTimeStamp = row.timeStamp;
+        CurrentSongState::UpdateScoreParty(leaderBoardName + "-" + CurrentSongState::PartyModeDifficulty(), row);
+        InfoProviderStatics::PartyModeUserLastScore = row.score;
+        InfoProviderStatics::PartyModeUserLastTimeStamp = row.timeStamp;
         return;
     }
     const Settings& s = settings();

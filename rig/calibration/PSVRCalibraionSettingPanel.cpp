@@ -6,7 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "rig/calibration/FloorCalibrationController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/BodyPlacement.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 
 namespace orvex::PSVR {
 
@@ -24,7 +27,7 @@ void Show(engine::GameObject* view, bool shown)
 void PSVRCalibraionSettingPanel::OnEnable()
 {
     if (!FloorCalibrationController::s_instance) return;
-    const float known = Game_InfoProvider::s_instance ? Game_InfoProvider::s_instance->AproxFloorDistance : 0.0f;
+    const float known = InfoProviderStatics::s_instance ? InfoProviderSession::Current()->AproxFloorDistance : 0.0f;
     isFirstCalibration = known == 0.0f;
     if (isFirstCalibration)
         ShowCalibrationSetupPanel();
@@ -78,9 +81,9 @@ void PSVRCalibraionSettingPanel::ShowCalibrationSuccessPanel()
     Show(CalibrationSetupPanel, false);
     Show(FirstCalibrationSuccessPanel, isFirstCalibration);
     Show(CalibrationSuccessPanel, !isFirstCalibration);
-    if (calibrationScaleLabelPS4 && Game_InfoProvider::ImAlive())
+    if (calibrationScaleLabelPS4 && InfoProviderStatics::ImAlive())
         calibrationScaleLabelPS4->setText(
-            Game_InfoProvider::GetString(fmt::format("gridScale_{}", Game_InfoProvider::GridScale())));
+            LocalisedText::GetString(fmt::format("gridScale_{}", BodyPlacement::GridScale())));
 }
 
 void PSVRCalibraionSettingPanel::OnFloorCalibrationComplete(float /*AproxFloorDistance*/)
