@@ -14,7 +14,9 @@
 #include "engine/vr/VRControllerEvents.h"
 #include "notes/PlayDriverView.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderStatics.h"
 #include "state/TextKeyboard.h"
 
 #include <algorithm>
@@ -102,10 +104,10 @@ engine::GameObject* PointerHand(engine::GameObject* leftController, engine::Game
                                 bool olderRoomToo)
 {
     engine::GameObject* hand = rightController;
-    if (Game_InfoProvider::ImAlive()) {
+    if (InfoProviderStatics::ImAlive()) {
         // The controllers forward the player's pointer-hand setting: 1 is the left hand.
         const bool leftSetting =
-            Game_InfoProvider::s_instance->orvexSettings && Game_InfoProvider::s_instance->PointerController() == 1;
+            InfoProviderRecords::Current()->orvexSettings && InfoProviderRecords::Current()->PointerController() == 1;
         if (PlayDriverView::Current() && leftSetting) hand = leftController;
         if (SongSelectionManager::s_instance && SongSelectionManager::s_instance->PointerController() == 1)
             hand = leftController;
@@ -307,7 +309,7 @@ void ColorPicker::OnRGBEntered(const std::string& text)
         ShowColorPreview(SelectedColor, SelectedPosition);
         OnColorSelected();
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error in ShowRGBColorInput ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error in ShowRGBColorInput ") + e.what());
     }
 }
 

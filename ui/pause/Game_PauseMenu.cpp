@@ -15,7 +15,12 @@
 #include "engine/vr/XR.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/AnalyticsSend.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/ErrorLogWriter.h"
+#include "state/InfoProviderSession.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/LocalisedText.h"
 #include "state/PlatformStatus.h"
 #include "ui/ControllerCalibrationMenuPreview.h"
 #include "ui/pause/PauseBodyRows.h"
@@ -129,10 +134,11 @@ bool Game_PauseMenu::InNetworkRoom()
 
 bool Game_PauseMenu::OnNonStopPlay()
 {
-    return Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->isOnNonStopPlay;
+    const InfoProviderSession* session = InfoProviderSession::Current();
+    return session && session->isOnNonStopPlay;
 }
 
-bool Game_PauseMenu::PracticeDuringSong() { return Game_InfoProvider::PracticeMode() && DuringSong(); }
+bool Game_PauseMenu::PracticeDuringSong() { return InfoProviderSettings::PracticeMode() && DuringSong(); }
 
 bool Game_PauseMenu::IsActive() const { return menuWrapper && menuWrapper->activeInHierarchy(); }
 
@@ -151,7 +157,7 @@ void Game_PauseMenu::Pause(bool gameOver, int jumpToPanel)
         SetShown(m_navBar, currentPanel != 0 && !m_gameOver);
         SetShown(tabsPanel, currentPanel != 0 && !m_gameOver);
         SetShown(m_nonStopBar, currentPanel == 0);
-        if (Game_InfoProvider::ImAlive()) {
+        if (InfoProviderStatics::ImAlive()) {
             m_frame->ShowNonStopBarParts();
             if (PracticeDuringSong()) {
                 SetShown(m_gameOverPanel, m_gameOver);
@@ -206,9 +212,9 @@ void Game_PauseMenu::ChangeSelectedPanel(int newPanelIndex)
     if (newPanelIndex > 0) {
         m_lastSettingPanel = newPanelIndex;
         try {
-            SetShown(m_bHapticsPanel, newPanelIndex == HAPTICS_PAGE && Game_InfoProvider::BHapticsEnabled());
+            SetShown(m_bHapticsPanel, newPanelIndex == HAPTICS_PAGE && InfoProviderSettings::BHapticsEnabled());
         } catch (const std::exception& e) {
-            Game_InfoProvider::WriteToLogFile(std::string("bHaptics panel error: ") + e.what());
+            ErrorLogWriter::WriteToLogFile(std::string("bHaptics panel error: ") + e.what());
         }
     }
     if (InMenuRoom()) {
@@ -298,7 +304,7 @@ void Game_PauseMenu::SetDecalPanelVisibility(bool show)
 void Game_PauseMenu::OnGameResume()
 {
     if (DuringSong() &&
-        (ReestartRequired || (Game_InfoProvider::PracticeMode() && Game_InfoProvider::PracticeFlagForJump()))) {
+        (ReestartRequired || (InfoProviderSettings::PracticeMode() && InfoProviderSettings::PracticeFlagForJump()))) {
         OnGameRestart();
         return;
     }
@@ -356,12 +362,14 @@ engine::Routine Game_PauseMenu::RestoreStandingTracking()
 
 void Game_PauseMenu::OnSongSkip()
 {
-    const Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (!info || !info->isOnNonStopPlay) return;
-    SendAnalyticsEvent("song_play_result", {{"song_name", info->TrackName + " by " + info->Author},
-                                            {"practice_mode", Game_InfoProvider::PracticeMode()},
-                                            {"difficulty", std::string(TrackDifficultyName(info->CurrentDifficulty))},
-                                            {"play_result", std::string("nonstop skipped")}});
+    const InfoProviderSession* session = InfoProviderSession::Current();
+    if (!session || !session->isOnNonStopPlay) return;
+    const CurrentSongState& song = *CurrentSongState::Current();
+    SendAnalyticsEvent("song_play_result",
+                       {{"song_name", song.TrackName + " by " + song.Author},
+                        {"practice_mode", InfoProviderSettings::PracticeMode()},
+                        {"difficulty", std::string(TrackDifficultyName(session->CurrentDifficulty))},
+                        {"play_result", std::string("nonstop skipped")}});
     if (PausedSong* song = PausedSong::Current()) song->ReturnToMenu();
 }
 
@@ -369,7 +377,7 @@ void Game_PauseMenu::OnSongSkip()
 
 std::string Game_PauseMenu::GetLabelLocale(const std::string& StringID)
 {
-    std::string text = Game_InfoProvider::ImAlive() ? Game_InfoProvider::GetString(StringID) : std::string();
+    std::string text = InfoProviderStatics::ImAlive() ? LocalisedText::GetString(StringID) : std::string();
     return text.empty() ? StringID : text;
 }
 
@@ -380,7 +388,7 @@ void Game_PauseMenu::UpdateAllSettingsStrings()
         SetShown(m_ColorPicker, false);
         for (const auto& refresh : m_labelRefreshers) refresh();
     } catch (const std::exception& e) {
-        Game_InfoProvider::WriteToLogFile(std::string("There was a error setting settings text value ") + e.what());
+        ErrorLogWriter::WriteToLogFile(std::string("There was a error setting settings text value ") + e.what());
     }
 }
 

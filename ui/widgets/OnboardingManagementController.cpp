@@ -9,7 +9,10 @@
 #include "engine/util/NumberText.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "state/AnalyticsSend.h"
-#include "state/Game_InfoProvider.h"
+#include "state/BodyPlacement.h"
+#include "state/InfoProviderRecords.h"
+#include "state/InfoProviderSettings.h"
+#include "state/LocalisedText.h"
 #include "state/Strings.h"
 
 #include <algorithm>
@@ -28,9 +31,10 @@ void SetText(engine::Text* label, const std::string& text)
     if (label) label->setText(text);
 }
 
-std::string OnOff(bool on) { return Game_InfoProvider::GetString(on ? "valueON" : "valueOFF"); }
+std::string OnOff(bool on) { return LocalisedText::GetString(on ? "valueON" : "valueOFF"); }
 
-bool HasSettings() { return Game_InfoProvider::s_instance && Game_InfoProvider::s_instance->orvexSettings; }
+InfoProviderRecords* Records() { return InfoProviderRecords::Current(); }
+bool HasSettings() { return Records() && Records()->orvexSettings; }
 
 SongSelectionManager* Menu() { return SongSelectionManager::s_instance; }
 
@@ -46,8 +50,7 @@ void OnboardingManagementController::Awake()
 void OnboardingManagementController::Start()
 {
     // Once completed, the safety page alone has no way back to the language page.
-    if (HasSettings() && Game_InfoProvider::s_instance->OnboardingComplete())
-        SetActive(HealthAndSafetyBackButton, false);
+    if (HasSettings() && Records()->OnboardingComplete()) SetActive(HealthAndSafetyBackButton, false);
 }
 
 void OnboardingManagementController::OnDestroy()
@@ -99,8 +102,8 @@ void OnboardingManagementController::Interface__ChangeSelectedOnboardingPanel(in
 void OnboardingManagementController::Interface__OnSafetyAgree()
 {
     if (!AllowSafetyAccept || !HasSettings()) return;
-    Game_InfoProvider::SetSafetyShow(true);
-    if (Game_InfoProvider::s_instance->OnboardingComplete()) {
+    InfoProviderSettings::SetSafetyShow(true);
+    if (Records()->OnboardingComplete()) {
         SetActive(OnboardingMainWrap, false);
         if (SongSelectionManager* menu = Menu()) menu->OpenHomeMenu();
         return;
@@ -112,7 +115,7 @@ void OnboardingManagementController::Interface__OnSafetyAgree()
 void OnboardingManagementController::Interface__OnDetectHeight()
 {
     if (SongSelectionManager* menu = Menu()) menu->QuickStandingUpdate();
-    if (HasSettings()) Game_InfoProvider::SetGridScaleToUserHeight();
+    if (HasSettings()) BodyPlacement::SetGridScaleToUserHeight();
     FillFieldsData();
 }
 
@@ -122,7 +125,7 @@ void OnboardingManagementController::Interface__OnTrySetHeight(bool increment)
     if (!menu) return;
     const float height = menu->SavedHeight() + (increment ? HEIGHT_STEP : -HEIGHT_STEP);
     menu->SetSavedHeight(std::clamp(height, MIN_HEIGHT, MAX_HEIGHT));
-    if (HasSettings()) Game_InfoProvider::SetGridScaleToUserHeight();
+    if (HasSettings()) BodyPlacement::SetGridScaleToUserHeight();
     FillFieldsData();
     menu->PreviewHeightChange();
 }
@@ -136,11 +139,11 @@ void OnboardingManagementController::Interface__OnTryToggleHeightUnits()
 void OnboardingManagementController::Interface__OnTrySetPlayAreaScale(bool increment)
 {
     if (!HasSettings()) return;
-    const int sizes = static_cast<int>(Game_InfoProvider::HEIGHT_TO_GRIDSCALE.size());
-    int scale = Game_InfoProvider::GridScale() + (increment ? 1 : -1);
+    const int sizes = static_cast<int>(BodyPlacement::HEIGHT_TO_GRIDSCALE.size());
+    int scale = BodyPlacement::GridScale() + (increment ? 1 : -1);
     if (scale >= sizes) scale = 0;
     if (scale < 0) scale = sizes - 1;
-    Game_InfoProvider::SetGridScale(scale);
+    BodyPlacement::SetGridScale(scale);
     FillFieldsData();
 }
 
@@ -153,15 +156,15 @@ void OnboardingManagementController::Interface__OnTrySwapControlCollors(bool)
 
 void OnboardingManagementController::Interface__OnTryToggleFlash()
 {
-    if (HasSettings()) Game_InfoProvider::SetAllowFlashLights(!Game_InfoProvider::AllowFlashLights());
+    if (HasSettings()) InfoProviderSettings::SetAllowFlashLights(!InfoProviderSettings::AllowFlashLights());
     FillFieldsData();
 }
 
 void OnboardingManagementController::Interface__OnTryToggleParticles()
 {
     if (HasSettings()) {
-        Game_InfoProvider& info = *Game_InfoProvider::s_instance;
-        info.SetHitParticles(info.HitParticles() <= 0 ? 1 : 0);
+        InfoProviderRecords& records = *Records();
+        records.SetHitParticles(records.HitParticles() <= 0 ? 1 : 0);
     }
     FillFieldsData();
 }
@@ -174,16 +177,16 @@ void OnboardingManagementController::Interface__OnTryToggleMovingStages()
 
 void OnboardingManagementController::Interface__OnTrySetLanguage(bool increment)
 {
-    Game_InfoProvider* info = Game_InfoProvider::s_instance;
-    if (!info || !info->orvexSettings || !info->orvexStrings) return;
-    const std::vector<std::string> languages = info->orvexStrings->SupportedLanguages();
+    const InfoProviderRecords* records = Records();
+    if (!records || !records->orvexSettings || !records->orvexStrings) return;
+    const std::vector<std::string> languages = records->orvexStrings->SupportedLanguages();
     // No language to choose from: the language stays as it is.
     if (languages.empty()) return;
-    int index = Game_InfoProvider::CurrentLanguageIndex() + (increment ? 1 : -1);
+    int index = InfoProviderSettings::CurrentLanguageIndex() + (increment ? 1 : -1);
     if (index < 0) index = static_cast<int>(languages.size()) - 1;
     if (index >= static_cast<int>(languages.size())) index = 0;
-    Game_InfoProvider::SetCurrentLanguageIndex(index);
-    Game_InfoProvider::SetCurrentLangString(languages[static_cast<std::size_t>(index)]);
+    InfoProviderSettings::SetCurrentLanguageIndex(index);
+    InfoProviderSettings::SetCurrentLangString(languages[static_cast<std::size_t>(index)]);
     FillFieldsData();
 }
 
@@ -193,7 +196,7 @@ void OnboardingManagementController::Interface__OnboardingFinish(int status)
     SongSelectionManager* menu = Menu();
     if (menu) menu->SaveSystemSettings();
     SetActive(OnboardingMainWrap, false);
-    if (HasSettings()) Game_InfoProvider::s_instance->SetOnboardingComplete(true);
+    if (HasSettings()) Records()->SetOnboardingComplete(true);
     if (menu) {
         menu->OpenHomeMenu();
         // The second save is the one that stores the completion.
@@ -207,22 +210,22 @@ void OnboardingManagementController::FillFieldsData()
     const float height = menu ? menu->SavedHeight() + HEAD_TOP : 0.0f;
     const float factor = menu && !menu->ScaleInMeters() ? FEET_PER_METRE : 1.0f;
     SetText(playerHeightUnits,
-            engine::text::format("{0}", Game_InfoProvider::GetString(factor > 1.0f ? "labelFeet" : "labelMeters")));
+            engine::text::format("{0}", LocalisedText::GetString(factor > 1.0f ? "labelFeet" : "labelMeters")));
     SetText(playerHeightLabel, engine::text::format("{0}{1}", engine::text::toString(height * factor, "0.##"),
                                                     std::string(factor > 1.0f ? "ft" : "m")));
     if (HasSettings())
         SetText(playAreaScaleLabel,
-                Game_InfoProvider::GetString("gridScale_" + std::to_string(Game_InfoProvider::GridScale())));
+                LocalisedText::GetString("gridScale_" + std::to_string(BodyPlacement::GridScale())));
     if (menu) {
         if (rightNoteColorRenderer) rightNoteColorRenderer->setColor(menu->DefaultIndicatorColorRight);
         if (leftNoteColorRenderer) leftNoteColorRenderer->setColor(menu->DefaultIndicatorColorLeft);
     }
     if (HasSettings()) {
-        SetText(flashEffectsLabel, OnOff(Game_InfoProvider::AllowFlashLights()));
-        SetText(particleEffectsLabel, OnOff(Game_InfoProvider::s_instance->HitParticles() > 0));
+        SetText(flashEffectsLabel, OnOff(InfoProviderSettings::AllowFlashLights()));
+        SetText(particleEffectsLabel, OnOff(Records()->HitParticles() > 0));
     }
     SetText(movingStagesLabel, OnOff(!(menu && menu->StaticBackground())));
-    SetText(languageLabel, Game_InfoProvider::GetString("labelLanguageName"));
+    SetText(languageLabel, LocalisedText::GetString("labelLanguageName"));
 }
 
 }  // namespace orvex
