@@ -94,7 +94,6 @@ struct RoomEventHooks {
     std::function<void()> openLoadingMenu;
     std::function<void()> openMultiplayerLobbyMenu;
     std::function<void()> markHostWasChanged;
-    std::function<void()> setHostUsernameRoomProperty;
     std::function<void()> resetLocalWins;
     std::function<std::string()> localSessionPlayerId;
     std::function<void()> leaveRoomFromList;
