@@ -163,7 +163,6 @@ ENGINE_HOOK("RoomEventHooks::openMultiplayerLobbyMenu", orvex::RoomEventHooks::G
 ENGINE_HOOK("RoomEventHooks::markHostWasChanged", orvex::RoomEventHooks::Get().markHostWasChanged);
 ENGINE_HOOK("RoomEventHooks::resetLocalWins", orvex::RoomEventHooks::Get().resetLocalWins);
 ENGINE_HOOK("RoomEventHooks::localSessionPlayerId", orvex::RoomEventHooks::Get().localSessionPlayerId);
-ENGINE_HOOK("RoomEventHooks::leaveRoomFromList", orvex::RoomEventHooks::Get().leaveRoomFromList);
 ENGINE_HOOK("RoomEventHooks::driverActive", orvex::RoomEventHooks::Get().driverActive);
 ENGINE_HOOK("RoomEventHooks::beginFinalSyncCountdown", orvex::RoomEventHooks::Get().beginFinalSyncCountdown);
 ENGINE_HOOK("RoomEventHooks::driverHasPowerupManager", orvex::RoomEventHooks::Get().driverHasPowerupManager);

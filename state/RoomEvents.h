@@ -96,7 +96,6 @@ struct RoomEventHooks {
     std::function<void()> markHostWasChanged;
     std::function<void()> resetLocalWins;
     std::function<std::string()> localSessionPlayerId;
-    std::function<void()> leaveRoomFromList;
     std::function<bool()> driverActive;
     std::function<void(double endTime, bool forceStart)> beginFinalSyncCountdown;
     std::function<bool()> driverHasPowerupManager;

@@ -80,8 +80,8 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
         return;
     case 5:  // PlayerBanned (a settable static, so not a case label)
         if (items.is_string() && hooks.localSessionPlayerId &&
-            items.get<std::string>() == hooks.localSessionPlayerId() && hooks.leaveRoomFromList) {
-            hooks.leaveRoomFromList();
+            items.get<std::string>() == hooks.localSessionPlayerId()) {
+            if (RoomListView* list = engine::SceneSingletons::Find<RoomListView>()) list->LeaveRoom();
         }
         return;
     case G::FinalSyncCountdown:
