@@ -51,11 +51,6 @@ void MultiplayerRoomProvider::Awake()
 {
     s_instance = this;
     engine::SceneSingletons::Register<MultiplayerRoomProvider, RoomListView, MenuRoomList>(&s_instance);
-    // A host's ban naming the local player leaves the room, as the list's own
-    // leave does.
-    RoomEventHooks::Get().leaveRoomFromList = [] {
-        if (s_instance) s_instance->Disconnect();
-    };
 }
 
 void MultiplayerRoomProvider::LoadData()

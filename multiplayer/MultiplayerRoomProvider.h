@@ -73,6 +73,7 @@ public:
     // Leaves the room (kept as inactive), or disconnects; without a
     // connection the home menu opens on the main thread.
     void Disconnect();
+    void LeaveRoom() override { Disconnect(); }
     void OnFriendsLoaded(int count);
     int ScrollIndex() const { return scrollArrowsController ? scrollArrowsController->currentIndex : 0; }
 

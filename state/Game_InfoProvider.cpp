@@ -229,10 +229,6 @@ void Game_InfoProvider::Awake()
     std::call_once(resettable, [] { engine::Runtime::AddResetHandler(&Game_InfoProvider::ResetStatics); });
     SetInstance(this);
     engine::Object::DontDestroyOnLoad(gameObject());
-    // A new host writes its name into the room itself.
-    RoomEventHooks::Get().setHostUsernameRoomProperty = [] {
-        if (s_instance) s_instance->SetHostUsernameRoomProperty();
-    };
 
     // Asked once so the user content folder exists from the first start.
     (void)OrvexFileManager::GetUserContentSaveFolder("/", false);

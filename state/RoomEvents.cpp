@@ -161,10 +161,8 @@ ENGINE_HOOK("RoomEventHooks::handleSelectedPowerupsData", orvex::RoomEventHooks:
 ENGINE_HOOK("RoomEventHooks::openLoadingMenu", orvex::RoomEventHooks::Get().openLoadingMenu);
 ENGINE_HOOK("RoomEventHooks::openMultiplayerLobbyMenu", orvex::RoomEventHooks::Get().openMultiplayerLobbyMenu);
 ENGINE_HOOK("RoomEventHooks::markHostWasChanged", orvex::RoomEventHooks::Get().markHostWasChanged);
-ENGINE_HOOK("RoomEventHooks::setHostUsernameRoomProperty", orvex::RoomEventHooks::Get().setHostUsernameRoomProperty);
 ENGINE_HOOK("RoomEventHooks::resetLocalWins", orvex::RoomEventHooks::Get().resetLocalWins);
 ENGINE_HOOK("RoomEventHooks::localSessionPlayerId", orvex::RoomEventHooks::Get().localSessionPlayerId);
-ENGINE_HOOK("RoomEventHooks::leaveRoomFromList", orvex::RoomEventHooks::Get().leaveRoomFromList);
 ENGINE_HOOK("RoomEventHooks::driverActive", orvex::RoomEventHooks::Get().driverActive);
 ENGINE_HOOK("RoomEventHooks::beginFinalSyncCountdown", orvex::RoomEventHooks::Get().beginFinalSyncCountdown);
 ENGINE_HOOK("RoomEventHooks::driverHasPowerupManager", orvex::RoomEventHooks::Get().driverHasPowerupManager);

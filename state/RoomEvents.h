@@ -94,10 +94,8 @@ struct RoomEventHooks {
     std::function<void()> openLoadingMenu;
     std::function<void()> openMultiplayerLobbyMenu;
     std::function<void()> markHostWasChanged;
-    std::function<void()> setHostUsernameRoomProperty;
     std::function<void()> resetLocalWins;
     std::function<std::string()> localSessionPlayerId;
-    std::function<void()> leaveRoomFromList;
     std::function<bool()> driverActive;
     std::function<void(double endTime, bool forceStart)> beginFinalSyncCountdown;
     std::function<bool()> driverHasPowerupManager;

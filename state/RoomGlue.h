@@ -22,6 +22,9 @@ public:
     virtual void SetOnFriendsView(bool on) = 0;
     virtual void PopulateRooms(const std::vector<engine::Room>& rooms) = 0;
     virtual void PopulateFriends(const std::vector<OrvexFriendInfo>& friends) = 0;
+    // A host's ban naming the local player: leaves the room as the list's own
+    // leave does, whether or not the list is shown.
+    virtual void LeaveRoom() = 0;
 };
 
 // The lobby space of the menu room as the room glue and the room events reach

@@ -75,12 +75,13 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
                 0.5f);
         }
         if (hooks.markHostWasChanged) hooks.markHostWasChanged();
-        if (hooks.setHostUsernameRoomProperty) hooks.setHostUsernameRoomProperty();
+        // A new host writes its name into the room itself.
+        if (G::s_instance) G::s_instance->SetHostUsernameRoomProperty();
         return;
     case 5:  // PlayerBanned (a settable static, so not a case label)
         if (items.is_string() && hooks.localSessionPlayerId &&
-            items.get<std::string>() == hooks.localSessionPlayerId() && hooks.leaveRoomFromList) {
-            hooks.leaveRoomFromList();
+            items.get<std::string>() == hooks.localSessionPlayerId()) {
+            if (RoomListView* list = engine::SceneSingletons::Find<RoomListView>()) list->LeaveRoom();
         }
         return;
     case G::FinalSyncCountdown:

@@ -35,6 +35,19 @@ struct HeardLobby : orvex::RoomLobbySpace {
 };
 HeardLobby* s_heardLobby = nullptr;
 
+// A room list, found as the scene's but never shown (so the room glue leaves
+// it alone), that writes down a leave on a ban.
+struct HeardList : orvex::RoomListView {
+    std::vector<std::string>* heard = nullptr;
+    bool RoomListActive() const override { return false; }
+    bool OnFriendsView() const override { return false; }
+    void SetOnFriendsView(bool) override {}
+    void PopulateRooms(const std::vector<engine::Room>&) override {}
+    void PopulateFriends(const std::vector<orvex::OrvexFriendInfo>&) override {}
+    void LeaveRoom() override { heard->push_back("leave"); }
+};
+HeardList* s_heardList = nullptr;
+
 class RoomEventsTest : public StateTest {
 protected:
     void SetUp() override
@@ -134,7 +147,10 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     };
     hooks.resetLocalWins = [&] { heard.push_back("wins"); };
     hooks.localSessionPlayerId = [] { return std::string("me"); };
-    hooks.leaveRoomFromList = [&] { heard.push_back("leave"); };
+    HeardList list;
+    list.heard = &heard;
+    s_heardList = &list;
+    engine::SceneSingletons::Register<HeardList, orvex::RoomListView>(&s_heardList);
     hooks.receivePowerupEvent = [&](const json&, int) { throw std::runtime_error("bad items"); };
     hooks.setGlobalMuted = [&](const std::string& id, bool muted) {
         heard.push_back("mute " + id + (muted ? " on" : " off"));
@@ -164,6 +180,7 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     EXPECT_NE(logText().find("Error receiving powerup event from the room service:\nbad items"), std::string::npos);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "The global-mute event could not be received"));
     s_heardLobby = nullptr;
+    s_heardList = nullptr;
 }
 
 TEST_F(RoomEventsTest, ASongStartReachesOnlyAReadyPlayerWithASong)
