@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "online/server/GameServerProtocol.h"
 #include "online/support/TestGameServer.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ TEST(GameServerRun, ARunLogsInAndUploadsItsScore)
     EXPECT_EQ(log.find(SECRET), std::string::npos);
     EXPECT_EQ(log.find("sess-cookie"), std::string::npos);
     engine::ResetEngine();
-    orvex::Game_InfoProvider::ResetStatics();
+    orvex::InfoProviderStatics::ResetStatics();
 }
 
 // Viveport, and the arcade without its nonce, give the game server no user
@@ -99,7 +99,7 @@ TEST(GameServerRun, APlatformWithoutAUserProofUploadsNothingAndTheErrorLogSaysWh
         for (std::size_t at = log.find(c.line); at != std::string::npos; at = log.find(c.line, at + 1)) ++said;
         EXPECT_EQ(said, 1u) << log;
         engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
+        orvex::InfoProviderStatics::ResetStatics();
     }
 }
 
@@ -146,7 +146,7 @@ TEST(GameServerRun, TheBoardKeyShowsTheServersBoardOfTheChosenSongBeforeItPlays)
             << requests[static_cast<std::size_t>(board)].path;
         EXPECT_GT(upload, board);
         engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
+        orvex::InfoProviderStatics::ResetStatics();
     }
 }
 

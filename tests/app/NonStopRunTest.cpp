@@ -17,7 +17,8 @@
 #include "play/GameControlManager.h"
 #include "selection/lists/ListCells.h"
 #include "selection/menu/SongSelectionManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/CurrentSongState.h"
+#include "state/InfoProviderStatics.h"
 #include "state/PlayInputs.h"
 #include "state/UserSongStats.h"
 #include "support/TempDir.h"
@@ -153,12 +154,12 @@ TEST(NonStopRun, ABuiltInPackStartedNonStopPlaysBothSongsInTurnAndFilesBoth)
     for (const auto& song : songs) {
         SCOPED_TRACE(song.name);
         const orvex::SongStat stat =
-            stats.GetStats(orvex::Game_InfoProvider::SongStatKey(song.name, song.author, false));
+            stats.GetStats(orvex::CurrentSongState::SongStatKey(song.name, song.author, false));
         EXPECT_EQ(stat.TimesComplete, 1);
         EXPECT_GT(stat.BestScore, 0);
     }
     engine::ResetEngine();
-    orvex::Game_InfoProvider::ResetStatics();
+    orvex::InfoProviderStatics::ResetStatics();
 }
 
 }  // namespace

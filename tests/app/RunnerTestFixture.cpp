@@ -1,13 +1,13 @@
 #include "RunnerTestFixture.h"
 
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 namespace orvex::testing {
 
 void ResetForRun()
 {
     engine::ResetEngine();
-    Game_InfoProvider::ResetStatics();
+    InfoProviderStatics::ResetStatics();
     engine::Log::SetConsoleEnabled(false);
 }
 

@@ -7,12 +7,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/util/Collator.h"
 #include "engine/util/Crypto.h"
 #include "engine/util/ZipArchive.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +110,7 @@ protected:
         engine::Application::Configure(settings);
         engine::Time::SetWallClock(engine::Time::TimePoint(std::chrono::seconds(SCAN_TIME)));
         engine::Collator::setCurrentLocale("");
-        orvex::Game_InfoProvider::Create();
+        orvex::InfoProviderStatics::Create();
         engine::GameObject::Create("[Serializer]")->AddComponent<orvex::Serializer>();
         fs::create_directories(songs());
     }
@@ -686,7 +688,7 @@ TEST_F(OrvexsFinderTest, TheMenuSceneToGoBackToFollowsTheSettingAndFallsBackToTh
         const char* scene;
     } cases[] = {{0, "1.Room"}, {1, "1.Room 2"}, {2, "1.Room"}, {-1, "1.Room"}};
     for (const auto& c : cases) {
-        orvex::Game_InfoProvider::SetMenuScene(c.setting);
+        orvex::InfoProviderSettings::SetMenuScene(c.setting);
         EXPECT_EQ(finder->GetCurrentMainStageSelected(), c.scene) << c.setting;
     }
 }

@@ -6,12 +6,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/ui/Toggle.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "support/StateTestFixture.h"
 
 namespace {
 
-using orvex::Game_InfoProvider;
+using orvex::InfoProviderSettings;
+using orvex::InfoProviderStatics;
+using orvex::ModifierSelection;
 using orvex::SpiralPanelSongSelection;
 using orvex::SpiralPanelView;
 using orvex::Spiral::SpiralIntensityLock;
@@ -44,7 +48,7 @@ protected:
     void SetUp() override
     {
         StateTest::SetUp();
-        Game_InfoProvider::Create();
+        InfoProviderStatics::Create();
         FakeSelection::s_instance = &selection;
         engine::SceneSingletons::Register<FakeSelection, SpiralPanelSongSelection>(&FakeSelection::s_instance);
         auto* object = engine::GameObject::Create("Spiral Panel");
@@ -90,7 +94,7 @@ TEST_F(SpiralTutorialPanelTest, UnlocksAndPassesAnimateOnceAsTheUnlockLevelGrows
     EXPECT_EQ(Locks()[0], "Unlocked");
 
     // After a Mild song the unlock level is 2.
-    Game_InfoProvider::SetSpiralUnlockLevel(2);
+    ModifierSelection::SetSpiralUnlockLevel(2);
     ShowAndWait();
     EXPECT_EQ(Locks(), (std::array<std::string, 3>{"Pass", "Unlock", ""}));
     EXPECT_TRUE(panel->toggleWrap->activeSelf());
@@ -98,7 +102,7 @@ TEST_F(SpiralTutorialPanelTest, UnlocksAndPassesAnimateOnceAsTheUnlockLevelGrows
     EXPECT_EQ(Locks(), (std::array<std::string, 3>{"Passed", "Unlocked", ""}));
 
     // After a Wild song all three are passed.
-    Game_InfoProvider::SetSpiralUnlockLevel(4);
+    ModifierSelection::SetSpiralUnlockLevel(4);
     ShowAndWait();
     EXPECT_EQ(Locks(), (std::array<std::string, 3>{"Passed", "Pass", "Pass"}));
 }
@@ -126,10 +130,10 @@ TEST_F(SpiralTutorialPanelTest, ShowingClosesTheMenusPanelsAndConfirmPlaysOnlyWh
 TEST_F(SpiralTutorialPanelTest, TheSwitchStoresTheChoiceAndSavesAtOnce)
 {
     panel->displayToggle->setIsOn(true);
-    EXPECT_FALSE(Game_InfoProvider::ShowSpiralTutorialPanel());
+    EXPECT_FALSE(InfoProviderSettings::ShowSpiralTutorialPanel());
     EXPECT_EQ(SavedSwitch(), "false");
     panel->displayToggle->setIsOn(false);
-    EXPECT_TRUE(Game_InfoProvider::ShowSpiralTutorialPanel());
+    EXPECT_TRUE(InfoProviderSettings::ShowSpiralTutorialPanel());
     EXPECT_EQ(SavedSwitch(), "true");
 }
 

@@ -17,7 +17,8 @@
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "multiplayer/SessionPlayerScene.h"
 #include "multiplayer/SessionPlayerTemplate.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
 #include "state/PlatformStatus.h"
 #include "support/GameTestFixture.h"
 
@@ -26,6 +27,8 @@
 namespace {
 
 using orvex::Game_InfoProvider;
+using orvex::InfoProviderSettings;
+using orvex::InfoProviderStatics;
 using orvex::ModdedSampleAvatarEntity;
 using orvex::OculusAvatarObservable;
 using orvex::OrvexSessionPlayer;
@@ -56,7 +59,7 @@ protected:
         orvex::Avatar2Enabler::ResetStatics();
         orvex::OculusAvatarEvents::ResetStatics();
         ModdedSampleAvatarEntity::ResetStatics();
-        info = Game_InfoProvider::Create();
+        info = InfoProviderStatics::Create();
         auto& rooms = engine::RoomService::Instance();
         rooms.ConnectUsingSettings();
         rooms.DispatchCallbacks();
@@ -175,7 +178,7 @@ TEST_F(AvatarPoseStreamTest, WithOtherAvatarsOffOrItemOneFalseNothingIsBuiltOrSt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Game_InfoProvider::SetShowOtherOculusAvatars(c.showOthers);
+        InfoProviderSettings::SetShowOtherOculusAvatars(c.showOthers);
         OculusAvatarObservable* remote = Make(false, c.data);
         Frames(45);
         EXPECT_FALSE(remote->remoteAvatarObject);

@@ -4,7 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 #include "notes/Game_ScoreManager.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderStatics.h"
 #include "state/PowerupRules.h"
 #include "support/GameTestFixture.h"
 
@@ -19,7 +20,7 @@ protected:
     {
         GameTest::SetUp();
         Game_ScoreManager::ResetStatics();
-        Game_InfoProvider::Create();
+        InfoProviderStatics::Create();
         score = engine::GameObject::Create("Score")->AddComponent<Game_ScoreManager>();
         for (auto& slot : score->m_powerupNameSlots) {
             slot = engine::GameObject::Create("name slot")->AddComponent<engine::Text>();
@@ -52,7 +53,7 @@ TEST_F(PowerupScoreTest, TheSettingChoosesWhichMessagesShow)
     };
     const Case cases[] = {{0, "|||"}, {1, "sent|received||"}, {2, "sent|||"}, {3, "received|||"}};
     for (const Case& c : cases) {
-        Game_InfoProvider::SetShowPowerUpsSendingUserName(c.setting);
+        DisplayAndAudioOptions::SetShowPowerUpsSendingUserName(c.setting);
         score->UpdatePowerupName("sent", false);
         score->UpdatePowerupName("received", true);
         EXPECT_EQ(Shown(), c.shown) << c.setting;
@@ -63,7 +64,7 @@ TEST_F(PowerupScoreTest, TheSettingChoosesWhichMessagesShow)
 
 TEST_F(PowerupScoreTest, AMessageTakesTheFirstHiddenSlotOrSlotZeroWithItsFullTime)
 {
-    Game_InfoProvider::SetShowPowerUpsSendingUserName(1);
+    DisplayAndAudioOptions::SetShowPowerUpsSendingUserName(1);
     for (const char* text : {"a", "b", "c"}) {
         score->UpdatePowerupName(text, true);
         Seconds(0.5f);

@@ -8,7 +8,9 @@
 #include "notes/Game_ScoreManager.h"
 #include "notes/LifeBarHelper.h"
 #include "notes/ScoreInterfaceController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "support/GameTestFixture.h"
 
 namespace orvex {
@@ -22,7 +24,7 @@ protected:
     {
         GameTest::SetUp();
         Game_ScoreManager::ResetStatics();
-        Game_InfoProvider::Create();
+        InfoProviderStatics::Create();
     }
     void TearDown() override
     {
@@ -40,14 +42,14 @@ TEST_F(ScoreDisplayTest, SwitchboardFollowsTheDisplaySettings)
                         &hud->VersusObject, &hud->SpiralCentimeterObject})
         parts.push_back(*slot = engine::GameObject::Create("part"));
 
-    Game_InfoProvider::SetDisplayScoreCounter(false);
-    Game_InfoProvider::SetDisplayComboCounter(true);
-    Game_InfoProvider::SetDisplaySpiralCentimeter(true);
+    InfoProviderSettings::SetDisplayScoreCounter(false);
+    InfoProviderSettings::SetDisplayComboCounter(true);
+    InfoProviderSettings::SetDisplaySpiralCentimeter(true);
     hud->RefreshDisplayedInterface();
     EXPECT_FALSE(hud->ScoreObject->activeSelf());
     EXPECT_FALSE(hud->VersusObject->activeSelf()) << "the versus board follows the score setting";
     EXPECT_TRUE(hud->ComboObject->activeSelf());
-    EXPECT_EQ(hud->SpiralCentimeterObject->activeSelf(), Game_InfoProvider::SpiralModeEnabled())
+    EXPECT_EQ(hud->SpiralCentimeterObject->activeSelf(), ModifierSelection::SpiralModeEnabled())
         << "the spiral gauge needs spiral mode";
 }
 

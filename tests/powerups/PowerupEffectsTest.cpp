@@ -12,7 +12,8 @@
 #include "powerups/PowerupPingPongColor.h"
 #include "powerups/PowerupRandom.h"
 #include "powerups/PowerupRoom.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST_F(PowerupEffectsTest, AnIncomingAttackFliesInAndAShieldAbsorbsItWithoutHapt
 
 TEST_F(PowerupEffectsTest, AnAuraIsACopyOfThePlaysTemplateInTheColourOfItsSide)
 {
-    orvex::Game_InfoProvider::Create();
+    orvex::InfoProviderStatics::Create();
     effects->positiveAuraColor = engine::Color(0, 1, 0.5f, 1);
     effects->negativeAuraColor = engine::Color(1, 0.2f, 0, 1);
     struct Case {
@@ -116,9 +117,9 @@ TEST_F(PowerupEffectsTest, AnAuraIsACopyOfThePlaysTemplateInTheColourOfItsSide)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.spiral ? "spiral " : "") + (c.positive ? "boost" : "attack"));
-        orvex::Game_InfoProvider::SetCurrentSpiralIntensity(c.spiral ? orvex::SpiralIntensity::Styled
+        orvex::ModifierSelection::SetCurrentSpiralIntensity(c.spiral ? orvex::SpiralIntensity::Styled
                                                                      : orvex::SpiralIntensity::None);
-        ASSERT_EQ(orvex::Game_InfoProvider::SpiralModeEnabled(), c.spiral);
+        ASSERT_EQ(orvex::ModifierSelection::SpiralModeEnabled(), c.spiral);
         orvex::Powerup* owner = manager->SpawnPowerup();
         engine::GameObject* aura = effects->ActivatePersistent(c.positive, owner);
         ASSERT_NE(aura, nullptr);
@@ -137,7 +138,7 @@ TEST_F(PowerupEffectsTest, AnAuraIsACopyOfThePlaysTemplateInTheColourOfItsSide)
     // A scene without the template shows no aura and says so.
     engine::LogCapture log;
     effects->spiralNegativeTemplate = nullptr;
-    orvex::Game_InfoProvider::SetCurrentSpiralIntensity(orvex::SpiralIntensity::Wild);
+    orvex::ModifierSelection::SetCurrentSpiralIntensity(orvex::SpiralIntensity::Wild);
     orvex::Powerup* owner = manager->SpawnPowerup();
     EXPECT_EQ(effects->ActivatePersistent(false, owner), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "persistentEffect is null during activation for PowerupEffects"));

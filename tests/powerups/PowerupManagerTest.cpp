@@ -8,7 +8,8 @@
 #include "powerups/Powerup.h"
 #include "powerups/PowerupRandom.h"
 #include "powerups/PowerupRoom.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -317,27 +318,27 @@ TEST_F(PowerupManagerTest, ASwarmHitFillsTheSwarmByPlaceAndItsEndClearsIt)
 
 TEST_F(PowerupManagerTest, GoingAwayPutsBackThePlayersOwnRainbowAndVanishSettings)
 {
-    orvex::Game_InfoProvider::Create();
+    orvex::InfoProviderStatics::Create();
     for (bool rainbow : {false, true}) {
-        orvex::Game_InfoProvider::SetRainbowMode(rainbow);
-        orvex::Game_InfoProvider::VanishMode = rainbow ? 2 : 0;
+        orvex::ModifierSelection::SetRainbowMode(rainbow);
+        orvex::InfoProviderStatics::VanishMode = rainbow ? 2 : 0;
         auto* m = engine::GameObject::Create("PowerupManager")->AddComponent<PowerupManager>();
         m->SetRoom(room);
-        m->Init(&driver, nullptr, orvex::Game_InfoProvider::s_instance, nullptr, nullptr);
+        m->Init(&driver, nullptr, orvex::InfoProviderStatics::s_instance, nullptr, nullptr);
         m->TriggerNewPowerup(PType::Prismatic);
         m->TriggerNewPowerup(PType::Vanish);
-        EXPECT_TRUE(orvex::Game_InfoProvider::RainbowMode());
-        EXPECT_EQ(orvex::Game_InfoProvider::VanishMode, 1);
+        EXPECT_TRUE(orvex::ModifierSelection::RainbowMode());
+        EXPECT_EQ(orvex::InfoProviderStatics::VanishMode, 1);
         engine::Object::DestroyImmediate(m->gameObject());
-        EXPECT_EQ(orvex::Game_InfoProvider::RainbowMode(), rainbow);
-        EXPECT_EQ(orvex::Game_InfoProvider::VanishMode, rainbow ? 2 : 0);
+        EXPECT_EQ(orvex::ModifierSelection::RainbowMode(), rainbow);
+        EXPECT_EQ(orvex::InfoProviderStatics::VanishMode, rainbow ? 2 : 0);
     }
     // A manager that never started leaves the settings as they are.
-    orvex::Game_InfoProvider::SetRainbowMode(true);
+    orvex::ModifierSelection::SetRainbowMode(true);
     PowerupManager::baseRainbowMode = false;
     auto* idle = engine::GameObject::Create("idle")->AddComponent<PowerupManager>();
     engine::Object::DestroyImmediate(idle->gameObject());
-    EXPECT_TRUE(orvex::Game_InfoProvider::RainbowMode());
+    EXPECT_TRUE(orvex::ModifierSelection::RainbowMode());
 }
 
 TEST(ControlInvadersTest, SlotsFillCentralLeftRightAndAFourthDroneIsNotMade)

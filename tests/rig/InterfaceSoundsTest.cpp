@@ -3,17 +3,20 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "rig/UISFXVolumeSetter.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderStatics.h"
 #include "support/GameTestFixture.h"
 
 namespace {
 
+using orvex::DisplayAndAudioOptions;
 using orvex::ExtraSFXAudioController;
-using orvex::Game_InfoProvider;
+using orvex::InfoProviderStatics;
 constexpr double FRAME = 1.0 / 72.0;
 
 void Seconds(double seconds)
@@ -31,9 +34,9 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        Game_InfoProvider::Create();
-        Game_InfoProvider::SetSFXMasterVol(0.5f);
-        Game_InfoProvider::SetMenuUIVol(0.8f);
+        InfoProviderStatics::Create();
+        DisplayAndAudioOptions::SetSFXMasterVol(0.5f);
+        DisplayAndAudioOptions::SetMenuUIVol(0.8f);
     }
     static ExtraSFXAudioController* MakeController(const char* name)
     {
@@ -57,7 +60,7 @@ TEST_F(InterfaceSoundsTest, EverySoundPlaysAtTheInterfaceVolumeWhateverTheCaller
     sounds->PlayExtraSFX(-1);
     EXPECT_EQ(sounds->playedCount, played) << "ids outside 0..9 are silent";
 
-    Game_InfoProvider::SetMenuUIVol(0);
+    DisplayAndAudioOptions::SetMenuUIVol(0);
     sounds->PlayExtraSFX(2, 1);
     EXPECT_FLOAT_EQ(sounds->lastPlayedVolume, 0) << "no interface sound is heard at a menu volume of 0";
 }
@@ -102,7 +105,7 @@ TEST_F(InterfaceSoundsTest, TheVolumeSetterReadsTheVolumesEachTimeItsObjectIsEna
     auto* source = panel->AddComponent<engine::AudioSource>();
     panel->AddComponent<orvex::UISFXVolumeSetter>();
     EXPECT_FLOAT_EQ(source->volume(), 0.4f);
-    Game_InfoProvider::SetMenuUIVol(0.2f);
+    DisplayAndAudioOptions::SetMenuUIVol(0.2f);
     EXPECT_FLOAT_EQ(source->volume(), 0.4f);
     panel->SetActive(false);
     panel->SetActive(true);

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "support/StateTestFixture.h"
 
 namespace {
 
-using orvex::Game_InfoProvider;
+using orvex::InfoProviderStatics;
+using orvex::ModifierSelection;
 using orvex::RotationMode;
 using orvex::SpiralConfig;
 using orvex::SpiralIntensity;
@@ -25,8 +27,8 @@ protected:
     }
     static void Start()
     {
-        Game_InfoProvider::Create();
-        Game_InfoProvider::SetSpiralUnlockLevel(4);
+        InfoProviderStatics::Create();
+        ModifierSelection::SetSpiralUnlockLevel(4);
     }
 };
 
@@ -42,7 +44,7 @@ TEST_F(SpiralConfigTest, PropertiesReadTheEntryOfTheChosenIntensity)
         {SpiralIntensity::Wild, 2, 120, 0.06f, 120, 20, 22.5f, 3500, 1.2f},
     };
     for (const Case& c : cases) {
-        Game_InfoProvider::SetCurrentSpiralIntensity(c.intensity);
+        ModifierSelection::SetCurrentSpiralIntensity(c.intensity);
         EXPECT_EQ(SpiralConfig::CurrentMode(), c.mode);
         EXPECT_FLOAT_EQ(SpiralConfig::PipeRotationSpeed(), c.speed) << c.mode;
         EXPECT_FLOAT_EQ(SpiralConfig::PipeRotationDeadZone(), c.deadZone) << c.mode;
@@ -135,29 +137,29 @@ TEST_F(SpiralConfigTest, WithoutAnIntensityTheFirstEntryIsReadAndNothingOutsideT
     EXPECT_EQ(SpiralConfig::ReadIndex(), 0);
     EXPECT_FLOAT_EQ(SpiralConfig::PipeRotationSpeed(), 90);
     // A spin amount hides the spiral choice: the same.
-    Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::Wild);
-    Game_InfoProvider::SetRotationModeEnabled(RotationMode::HALF);
+    ModifierSelection::SetCurrentSpiralIntensity(SpiralIntensity::Wild);
+    ModifierSelection::SetRotationModeEnabled(RotationMode::HALF);
     EXPECT_EQ(SpiralConfig::CurrentMode(), -1);
     EXPECT_FLOAT_EQ(SpiralConfig::DegreesPerInterval(), 15);
 }
 
 TEST_F(SpiralConfigTest, WrittenEntriesAreSeenUntilTheEngineResetRestoresThem)
 {
-    Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::Styled);
+    ModifierSelection::SetCurrentSpiralIntensity(SpiralIntensity::Styled);
     SpiralConfig::PipeRotationSpeedArray[1] = 42;
     SpiralConfig::DegreesPerIntervalArray[1] = 30;
     SpiralConfig::HideSpiralMode = true;
     EXPECT_FLOAT_EQ(SpiralConfig::PipeRotationSpeed(), 42);
     // The spin settings step with the table's angle: 1080 degrees of bounds.
-    EXPECT_FLOAT_EQ(Game_InfoProvider::SpinIntervalAngle(), 30);
-    EXPECT_FLOAT_EQ(Game_InfoProvider::MaxSpinMagnitude(), 36);
+    EXPECT_FLOAT_EQ(ModifierSelection::SpinIntervalAngle(), 30);
+    EXPECT_FLOAT_EQ(ModifierSelection::MaxSpinMagnitude(), 36);
 
     TearDown();
     SetUp();
-    Game_InfoProvider::SetCurrentSpiralIntensity(SpiralIntensity::Styled);
+    ModifierSelection::SetCurrentSpiralIntensity(SpiralIntensity::Styled);
     EXPECT_FLOAT_EQ(SpiralConfig::PipeRotationSpeed(), 100);
-    EXPECT_FLOAT_EQ(Game_InfoProvider::SpinIntervalAngle(), 22.5f);
-    EXPECT_FLOAT_EQ(Game_InfoProvider::MaxSpinMagnitude(), 48);
+    EXPECT_FLOAT_EQ(ModifierSelection::SpinIntervalAngle(), 22.5f);
+    EXPECT_FLOAT_EQ(ModifierSelection::MaxSpinMagnitude(), 48);
     EXPECT_FALSE(SpiralConfig::HideSpiralMode);
 }
 

@@ -11,7 +11,8 @@
 #include "engine/vr/XR.h"
 #include "engine/vr/XRRig.h"
 #include "rig/ExtraSFXAudioController.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderStatics.h"
 #include "support/GameTestFixture.h"
 #include "ui/widgets/HandMenuController.h"
 #include "ui/widgets/ModHomeButton.h"
@@ -190,9 +191,9 @@ TEST_F(VRKeysTest, TheHandMenuShowsWhileItsRightSidePointsUpAtLeastPointSeven)
 
 TEST_F(VRKeysTest, InterfaceSoundsPlayAtTheMasterTimesTheMenuVolumeAndOtherIdsAreSilent)
 {
-    auto* info = orvex::Game_InfoProvider::Create();
-    orvex::Game_InfoProvider::SetSFXMasterVol(0.5f);
-    orvex::Game_InfoProvider::SetMenuUIVol(0.8f);
+    auto* info = orvex::InfoProviderStatics::Create();
+    orvex::DisplayAndAudioOptions::SetSFXMasterVol(0.5f);
+    orvex::DisplayAndAudioOptions::SetMenuUIVol(0.8f);
     auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<orvex::ExtraSFXAudioController>();
     sounds->extraSFX = orvex::ExtraSFXAudioController::MakeOwnClips();
     for (int id = 0; id < orvex::ExtraSFXAudioController::CLIP_COUNT; ++id) {

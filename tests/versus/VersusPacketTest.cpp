@@ -7,7 +7,9 @@
 #include "versus/types/VoIPFragment.h"
 
 #include "engine/util/Crypto.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderSettings.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "state/UserManager.h"
 #include "support/GameTestFixture.h"
 
@@ -19,7 +21,6 @@
 namespace {
 
 using namespace orvex::Versus::Types;
-using orvex::Game_InfoProvider;
 using Bytes = engine::Bytes;
 
 class VersusPacketTest : public orvex::testing::GameTest {};
@@ -318,8 +319,9 @@ TEST_F(VersusPacketTest, LevelsCompareByNameStageDifficultyAndEveryModifier)
 
 TEST_F(VersusPacketTest, ModifiersAreTakenFromTheSettingsWithWallsAndDirectionsInverted)
 {
-    Game_InfoProvider::Create();
-    using G = Game_InfoProvider;
+    orvex::InfoProviderStatics::Create();
+    using G = orvex::ModifierSelection;
+    using S = orvex::InfoProviderSettings;
     G::SetModifiersMode(orvex::OrvexSettings::ModifiersMode::Boxing);
     G::SetAccuracityRadius(2);
     G::SetNotePunchThreshold(3);
@@ -327,8 +329,8 @@ TEST_F(VersusPacketTest, ModifiersAreTakenFromTheSettingsWithWallsAndDirectionsI
     G::SetNoteSize(1);
     G::SetSpeedLevel(2);
     G::SetObstacles(true);
-    G::SetObstaclesReaction(1);
-    G::SetDirectionalNotes(true);
+    S::SetObstaclesReaction(1);
+    S::SetDirectionalNotes(true);
     G::SetMirrorMode(true);
     G::SetSuddenDeath(1);
     G::SetHoloMode(false);
@@ -343,7 +345,7 @@ TEST_F(VersusPacketTest, ModifiersAreTakenFromTheSettingsWithWallsAndDirectionsI
     EXPECT_EQ(got, (std::vector<int>{2, 2, 3, 1, 1, 2, 0, 1, 0, 1, 1, 0, 1, 1, 2}));
 
     G::SetObstacles(false);
-    G::SetDirectionalNotes(false);
+    S::SetDirectionalNotes(false);
     m = Modifiers::Create();
     EXPECT_EQ(m.Obstacles, 1);
     EXPECT_EQ(m.Directional, 1);

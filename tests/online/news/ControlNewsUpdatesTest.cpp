@@ -9,7 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/util/DateTime.h"
 #include "online/support/TestGameServer.h"
-#include "state/Game_InfoProvider.h"
+#include "state/DisplayAndAudioOptions.h"
+#include "state/InfoProviderStatics.h"
 #include "state/OrvexSettings.h"
 #include "support/StateTestFixture.h"
 
@@ -308,7 +309,7 @@ TEST_F(ControlNewsUpdatesTest, ContinueStampsThePromptAndOpensTheHomeMenu)
     EXPECT_FALSE(news->continueButton->activeSelf());
     EXPECT_FALSE(ControlNewsUpdates::ForceNewsOpen);
     EXPECT_EQ(menu.steps, (std::vector<std::string>{"home"}));
-    EXPECT_EQ(orvex::Game_InfoProvider::LastNewsPrompt(), now);
+    EXPECT_EQ(orvex::DisplayAndAudioOptions::LastNewsPrompt(), now);
     Frames(10, 0.1);
     EXPECT_LT(engine::Vector3::Distance(news->transform()->localPosition(), engine::Vector3(0, 1, 2)), 1e-4f);
 }

@@ -4,7 +4,7 @@
 #include "engine/services/PcPlatforms.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/vr/XR.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 #include "state/UserManager.h"
 #include "support/StateTestFixture.h"
 
@@ -14,7 +14,7 @@
 namespace statetest {
 namespace {
 
-using orvex::Game_InfoProvider;
+using orvex::InfoProviderStatics;
 using orvex::PlatformMarker;
 using orvex::Util_PlatformManager;
 using LB = Util_PlatformManager::LeaderboardPlatform;
@@ -108,7 +108,7 @@ TEST_F(PlatformManagerTest, TheFirstMarkerFoundChoosesThePlatformAndEachPathFill
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Runtime::ResetAll();
-        Game_InfoProvider::ResetStatics();
+        InfoProviderStatics::ResetStatics();
         Configure({});
         CreateProvider();
         engine::ViveportPlatform::Instance().script().userName = "vive_ana";
@@ -157,7 +157,7 @@ TEST_F(PlatformManagerTest, APlatformWithoutAUserProofSaysOnceThatScoresAreNotUp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Runtime::ResetAll();
-        Game_InfoProvider::ResetStatics();
+        InfoProviderStatics::ResetStatics();
         Configure({});
         CreateProvider();
         Util_PlatformManager::settings().arcadeNonce = c.arcadeNonce;
@@ -228,7 +228,7 @@ TEST_F(PlatformManagerTest, FriendsProofAndChallengeFailuresGoOnWhileInitialiseA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefix);
         engine::Runtime::ResetAll();
-        Game_InfoProvider::ResetStatics();
+        InfoProviderStatics::ResetStatics();
         Configure({});
         CreateProvider();
         auto& store = engine::StorePlatform::Instance();
@@ -270,7 +270,7 @@ TEST_F(PlatformManagerTest, ViveportCodesAreLoggedAndOnlyAFailedInitialisationIs
         EXPECT_EQ(vive.shutdownCount(), 1) << "a Viveport build shuts the service down";
     }
     engine::Runtime::ResetAll();
-    Game_InfoProvider::ResetStatics();
+    InfoProviderStatics::ResetStatics();
     Configure({});
     CreateProvider();
     engine::ViveportPlatform::Instance().script().initResult = 5;

@@ -15,7 +15,7 @@
 #include "powerups/cabinet/CabinetBeatBox.h"
 #include "powerups/cabinet/CabinetBlinker.h"
 #include "powerups/cabinet/CabinetScoreUI.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ protected:
     void SetUp() override
     {
         engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
+        orvex::InfoProviderStatics::ResetStatics();
     }
     void TearDown() override
     {
         engine::ResetEngine();
-        orvex::Game_InfoProvider::ResetStatics();
+        orvex::InfoProviderStatics::ResetStatics();
     }
     static void Run(int frames) { engine::Runtime::StepFrames(frames, FRAME); }
 
@@ -195,7 +195,7 @@ TEST_F(CabinetClockTest, TheBatonIndicatorClosesInOnTheNextBeat)
 
 TEST_F(CabinetClockTest, ScoresWeighKillsByMultiplierAndBeatAndTheBestOutlivesRuns)
 {
-    EXPECT_EQ(orvex::Game_InfoProvider::CabinetSessionHighScore, 0);
+    EXPECT_EQ(orvex::InfoProviderStatics::CabinetSessionHighScore, 0);
     Score s = MakeScore();
     s.ui->StartGame();
     EXPECT_EQ(s.score->text(), "Score: 0");
@@ -231,9 +231,9 @@ TEST_F(CabinetClockTest, ScoresWeighKillsByMultiplierAndBeatAndTheBestOutlivesRu
     engine::SceneManager::RegisterScene("Elsewhere", [] { engine::GameObject::Create("Other"); });
     engine::SceneManager::LoadSceneNow("Elsewhere");
     Run(1);
-    EXPECT_EQ(orvex::Game_InfoProvider::CabinetSessionHighScore, 28);
-    orvex::Game_InfoProvider::ResetStatics();
-    EXPECT_EQ(orvex::Game_InfoProvider::CabinetSessionHighScore, 0);
+    EXPECT_EQ(orvex::InfoProviderStatics::CabinetSessionHighScore, 28);
+    orvex::InfoProviderStatics::ResetStatics();
+    EXPECT_EQ(orvex::InfoProviderStatics::CabinetSessionHighScore, 0);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "state/Game_InfoProvider.h"
+#include "state/InfoProviderStatics.h"
+#include "state/ModifierSelection.h"
 #include "support/GameTestFixture.h"
 #include "ui/Util_ColorPicker.h"
 #include "ui/pause/AutoEnablerButtons.h"
@@ -75,7 +76,7 @@ class AutoEnablerButtonsTest : public orvex::testing::GameTest {};
 
 TEST_F(AutoEnablerButtonsTest, TheChosenSubModesKeyIsGreyedOutWheneverThePanelShows)
 {
-    orvex::Game_InfoProvider::Create();
+    orvex::InfoProviderStatics::Create();
     auto* panel = engine::GameObject::Create("Modifiers");
     panel->AddComponent<engine::Canvas>();
     panel->SetActive(false);
@@ -88,7 +89,7 @@ TEST_F(AutoEnablerButtonsTest, TheChosenSubModesKeyIsGreyedOutWheneverThePanelSh
         bool normalInactive, challengeInactive;
     } cases[] = {{0, true, false}, {1, false, true}, {0, true, false}};
     for (const auto& c : cases) {
-        orvex::Game_InfoProvider::SetModfierSubMode(c.subMode);
+        orvex::ModifierSelection::SetModfierSubMode(c.subMode);
         panel->SetActive(true);
         EXPECT_EQ(keys->normal->isInactive, c.normalInactive) << c.subMode;
         EXPECT_EQ(keys->challenge->isInactive, c.challengeInactive) << c.subMode;
