@@ -23,6 +23,7 @@
 #include "rig/helpers/Util_PositionRewindCustom.h"
 #include "shell/Game_TracksLoad.h"
 #include "shell/PreloaderController.h"
+#include "shell/RoomModHostLinks.h"
 #include "shell/Util_FadeOverlay.h"
 #include "shell/Util_ModFinder.h"
 #include "stages/effects/GlitchCameraShader.h"
@@ -89,6 +90,52 @@ void SetRoomAdjust(float Game_InfoProvider::*field, float value)
 {
     Room_SceneManager& room = RoomOrThrow();
     if (room.infoProvider) room.infoProvider->*field = value;
+}
+
+// Takes the room's working copy of the user's settings, the note colours
+// among them, from the state object.
+void CopySettingsIntoRoom(Room_SceneManager& room, Game_InfoProvider& info)
+{
+    room.musicVolume = info.MusicVolume;
+    room.sfxVolume = info.SFXVolume;
+    room.sfxType = info.SFXEnabled;
+    if (room.m_mainSound) room.m_mainSound->setVolume(room.musicVolume);
+    room.allowGlow = info.AllowGlow;
+    room.switchControlsCollors = info.SwitchControllColors;
+    room.staticBackground = info.StaticBackground;
+    room.renderViewScale = info.RenderViewportScale;
+    room.glichShaderEnabled = info.GlichEnabled;
+    if (info.orvexSettings) {
+        room.notePunchThreshold = info.orvexSettings->NotePunchThreshold;
+        room.notLoseMode = info.orvexSettings->NotLoseMode;
+        room.m_AllowObstacles = info.orvexSettings->Obstacles;
+        room.latencyOffset = static_cast<int>(info.orvexSettings->LatencyOffset);
+        room.speedSelected = info.orvexSettings->SpeedLevel;
+        room.hitParticles = info.orvexSettings->HitParticlesType;
+    }
+    room.doAutoHeight = info.AutoHeight;
+    room.savedHeight = info.SavedHeight;
+    room.eyeCenterOffset = info.CenterOffset;
+    room.eyeBottomOffset = info.BottomOffset;
+    room.eyeTopOffset = info.TopOffset;
+    room.gripScale = info.GripScale;
+    room.scaleInMeters = info.ScaleUnit > 0;
+    // The song clock never follows the audio position in this build.
+    room.useSongTime = false;
+    room.immersionMode = info.ImmersionMode;
+    room.lineQualitySelected = info.LinesQuality;
+
+    // The note colours are the room's statics, read by the rest of the menu room.
+    using R = Room_SceneManager;
+    const OrvexSettings* s = info.orvexSettings.get();
+    R::DefaultIndicatorColorLeft = R::ParseStoredColor(info.DefaultIndicatorColorLeft, R::DefaultLeftColor());
+    R::DefaultIndicatorColorRight = R::ParseStoredColor(info.DefaultIndicatorColorRight, R::DefaultRightColor());
+    R::OneHandSpecialIndicatorColor = R::ParseStoredColor(info.OneHandSpecialIndicatorColor, R::DefaultOneHandColor());
+    R::TwoHandSpecialIndicatorColor = R::ParseStoredColor(info.TwoHandSpecialIndicatorColor, R::DefaultTwoHandColor());
+    R::ObstaclesColor = R::ParseStoredColor(s ? s->ObstaclesColor : "", R::DefaultObstaclesColor());
+    R::PerfectPromtColor = R::ParseStoredColor(s ? s->DefaultPerfectPointsColor : "", engine::Color::white);
+    R::GoodPromtColor = R::ParseStoredColor(s ? s->DefaultGoodPointsColor : "", engine::Color::white);
+    R::BadPromtColor = R::ParseStoredColor(s ? s->DefaultBadPointsColor : "", engine::Color::white);
 }
 
 }  // namespace
@@ -212,7 +259,7 @@ void Room_SceneManager::Awake()
         infoProvider = info;
         if (info->orvexSettings && info->PointerController() == 1) selectedPointer = m_controlPointerL;
         if (selectedPointer) selectedPointer->activationButton = engine::ButtonAlias::ButtonOnePress;
-        ReadSettings(*info);
+        CopySettingsIntoRoom(*this, *info);
         if (info->HasBeenInitialized && m_mainSound) m_mainSound->setVolume(0.0f);
         newMenuScene = Game_InfoProvider::MenuScene();
         info->HasBeenInitialized = true;
@@ -237,7 +284,7 @@ void Room_SceneManager::Awake()
     SetActive(sceneObjects, false);
     SetActive(m_roomMenu, false);
 
-    LinkModHost();
+    LinkRoomToModHost();
     // Switched off and on again when the VR set-up changes, so OnEnable takes
     // the new headset. Without a rig nothing ever loads a set-up, and the room
     // would stay off for good (bare scenes, headless tools). The scene's rig
@@ -246,63 +293,6 @@ void Room_SceneManager::Awake()
         m_followsSetup = true;
         engine::XR::RegisterToggleOnSetupChange(this);
     }
-}
-
-void Room_SceneManager::LinkModHost()
-{
-    Util_ModFinder::roomColors = []() -> std::optional<std::array<engine::Color, 4>> {
-        if (!ImActive()) return std::nullopt;
-        return std::array<engine::Color, 4>{DefaultIndicatorColorLeft, DefaultIndicatorColorRight,
-                                            OneHandSpecialIndicatorColor, TwoHandSpecialIndicatorColor};
-    };
-    // The room's list is complete once the library has loaded its files.
-    Util_ModFinder::songFinder.LoadComplete = [] { return ImActive() && OrvexsFinder::FilesLoaded(); };
-    Util_ModFinder::songFinder.TrackList = [] {
-        return ImActive() && s_instance->SongCharts ? s_instance->SongCharts() : std::vector<std::shared_ptr<Chart>>{};
-    };
-    LinkRecordRoomFinder();
-}
-
-void Room_SceneManager::ReadSettings(Game_InfoProvider& info)
-{
-    musicVolume = info.MusicVolume;
-    sfxVolume = info.SFXVolume;
-    sfxType = info.SFXEnabled;
-    if (m_mainSound) m_mainSound->setVolume(musicVolume);
-    allowGlow = info.AllowGlow;
-    switchControlsCollors = info.SwitchControllColors;
-    staticBackground = info.StaticBackground;
-    renderViewScale = info.RenderViewportScale;
-    glichShaderEnabled = info.GlichEnabled;
-    if (info.orvexSettings) {
-        notePunchThreshold = info.orvexSettings->NotePunchThreshold;
-        notLoseMode = info.orvexSettings->NotLoseMode;
-        m_AllowObstacles = info.orvexSettings->Obstacles;
-        latencyOffset = static_cast<int>(info.orvexSettings->LatencyOffset);
-        speedSelected = info.orvexSettings->SpeedLevel;
-        hitParticles = info.orvexSettings->HitParticlesType;
-    }
-    doAutoHeight = info.AutoHeight;
-    savedHeight = info.SavedHeight;
-    eyeCenterOffset = info.CenterOffset;
-    eyeBottomOffset = info.BottomOffset;
-    eyeTopOffset = info.TopOffset;
-    gripScale = info.GripScale;
-    scaleInMeters = info.ScaleUnit > 0;
-    // The song clock never follows the audio position in this build.
-    useSongTime = false;
-    immersionMode = info.ImmersionMode;
-    lineQualitySelected = info.LinesQuality;
-
-    const OrvexSettings* s = info.orvexSettings.get();
-    DefaultIndicatorColorLeft = ParseStoredColor(info.DefaultIndicatorColorLeft, DefaultLeftColor());
-    DefaultIndicatorColorRight = ParseStoredColor(info.DefaultIndicatorColorRight, DefaultRightColor());
-    OneHandSpecialIndicatorColor = ParseStoredColor(info.OneHandSpecialIndicatorColor, DefaultOneHandColor());
-    TwoHandSpecialIndicatorColor = ParseStoredColor(info.TwoHandSpecialIndicatorColor, DefaultTwoHandColor());
-    ObstaclesColor = ParseStoredColor(s ? s->ObstaclesColor : "", DefaultObstaclesColor());
-    PerfectPromtColor = ParseStoredColor(s ? s->DefaultPerfectPointsColor : "", engine::Color::white);
-    GoodPromtColor = ParseStoredColor(s ? s->DefaultGoodPointsColor : "", engine::Color::white);
-    BadPromtColor = ParseStoredColor(s ? s->DefaultBadPointsColor : "", engine::Color::white);
 }
 
 void Room_SceneManager::OnEnable()

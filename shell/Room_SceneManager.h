@@ -335,9 +335,6 @@ protected:
     void OnApplicationFocus(bool hasFocus) override { OnInputFocus(hasFocus); }
 
 private:
-    void ReadSettings(Game_InfoProvider& info);
-    // Gives the mod host the room's colours and song list while the room lives.
-    void LinkModHost();
     void OnFadeOutComplete();
     // A window key: opens its window over the others, or closes it when open.
     void WindowFromRoomMenu(Util_TwoStageButton* button);
@@ -349,8 +346,6 @@ private:
     {
         ToggleTooltips();
     }
-    // Mods list, refresh and select the record-player room's songs through its song finder.
-    static void LinkRecordRoomFinder();
     // The arranger's preview goes quiet shortly after the fade starts.
     void StopArrangerPreviewSoon();
     engine::Routine EnableElementsAfterFade();

@@ -1,12 +1,10 @@
 #include "shell/Room_SceneManager.h"
 
 #include "chartdata/Chart.h"
-#include "charts/OrvexsFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingletons.h"
 #include "engine/tween/Tweens.h"
 #include "modes/Modifiers.h"
-#include "shell/Util_ModFinder.h"
 #include "state/Game_InfoProvider.h"
 #include "state/TextKeyboard.h"
 #include "ui/recordroom/Keyboard.h"
@@ -54,28 +52,6 @@ void ShowAll(Util_TwoStageButton* button, bool show)
 }
 
 }  // namespace
-
-void Room_SceneManager::LinkRecordRoomFinder()
-{
-    // With the record-player room's song finder, its list is the mods' list;
-    // the menu controller's room keeps the library's.
-    auto& link = Util_ModFinder::songFinder;
-    auto libraryLoaded = link.LoadComplete;
-    auto libraryList = link.TrackList;
-    link.LoadComplete = [libraryLoaded] {
-        if (Util_SongFinder::IsInitialized()) return ImActive() && Util_SongFinder::LoadComplete();
-        return libraryLoaded && libraryLoaded();
-    };
-    link.TrackList = [libraryList] {
-        if (const auto* list = Util_SongFinder::TrackList()) return *list;
-        return libraryList ? libraryList() : std::vector<std::shared_ptr<Chart>>{};
-    };
-    link.DoListRefresh = [](std::function<void()> onComplete, bool openMenu) {
-        Util_SongFinder::DoListRefresh(std::move(onComplete), openMenu);
-    };
-    link.SetCurrentSong = [](int index) { Util_SongFinder::SetCurrentSong(index); };
-    OrvexsFinder::FilterListBusy = [] { return Util_SongFinder::IsInitialized() && !Util_SongFinder::LoadComplete(); };
-}
 
 void Room_SceneManager::CloseMenuWindows(bool isYUR)
 {
