@@ -161,7 +161,7 @@ void MultiplayerRoomProvider::Disconnect()
 {
     engine::RoomService& rooms = engine::RoomService::Instance();
     if (rooms.isConnected()) {
-        if (auto& hooks = RoomEventHooks::Get(); hooks.openLoadingMenu) hooks.openLoadingMenu();
+        if (RoomMenu* menu = engine::SceneSingletons::Find<RoomMenu>()) menu->OpenMultiplayerLoadingMenu();
         if (rooms.inRoom())
             rooms.LeaveRoom(true);
         else
@@ -169,7 +169,7 @@ void MultiplayerRoomProvider::Disconnect()
         return;
     }
     engine::MainThreadQueue::Post([] {
-        if (auto& hooks = RoomGlueHooks::Get(); hooks.openHomeMenu) hooks.openHomeMenu();
+        if (RoomMenu* menu = engine::SceneSingletons::Find<RoomMenu>()) menu->OpenHomeMenu();
     });
 }
 

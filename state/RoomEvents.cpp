@@ -2,10 +2,12 @@
 
 #include "state/Game_InfoProvider.h"
 #include "state/PowerupRules.h"
+#include "state/RoomGlue.h"
 #include "state/SessionPlayerState.h"
 
 #include "engine/core/CensusEntry.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/SceneSingletons.h"
 
 #include <stdexcept>
 
@@ -133,8 +135,8 @@ void ReceiveTryLevelStart(const std::string& selectedSongName, int songDurationS
         return;
     }
     engine::MainThreadQueue::Post([] {
+        if (RoomMenu* menu = engine::SceneSingletons::Find<RoomMenu>()) menu->OpenMultiplayerGameStartCounter();
         auto& h = RoomEventHooks::Get();
-        if (h.openGameStartCounter) h.openGameStartCounter();
         if (h.setLocalInGame) h.setLocalInGame();
         if (h.initStatsData) h.initStatsData();
     });
@@ -158,9 +160,6 @@ void RoomEventHooks::Reset() { Get() = RoomEventHooks{}; }
 ENGINE_HOOK("RoomEventHooks::roomPanelActive", orvex::RoomEventHooks::Get().roomPanelActive);
 ENGINE_HOOK("RoomEventHooks::fillSelectedTrackData", orvex::RoomEventHooks::Get().fillSelectedTrackData);
 ENGINE_HOOK("RoomEventHooks::handleSelectedPowerupsData", orvex::RoomEventHooks::Get().handleSelectedPowerupsData);
-ENGINE_HOOK("RoomEventHooks::openLoadingMenu", orvex::RoomEventHooks::Get().openLoadingMenu);
-ENGINE_HOOK("RoomEventHooks::openMultiplayerLobbyMenu", orvex::RoomEventHooks::Get().openMultiplayerLobbyMenu);
-ENGINE_HOOK("RoomEventHooks::markHostWasChanged", orvex::RoomEventHooks::Get().markHostWasChanged);
 ENGINE_HOOK("RoomEventHooks::resetLocalWins", orvex::RoomEventHooks::Get().resetLocalWins);
 ENGINE_HOOK("RoomEventHooks::localSessionPlayerId", orvex::RoomEventHooks::Get().localSessionPlayerId);
 ENGINE_HOOK("RoomEventHooks::driverActive", orvex::RoomEventHooks::Get().driverActive);
@@ -169,6 +168,5 @@ ENGINE_HOOK("RoomEventHooks::driverHasPowerupManager", orvex::RoomEventHooks::Ge
 ENGINE_HOOK("RoomEventHooks::receivePowerupEvent", orvex::RoomEventHooks::Get().receivePowerupEvent);
 ENGINE_HOOK("RoomEventHooks::setGlobalMuted", orvex::RoomEventHooks::Get().setGlobalMuted);
 ENGINE_HOOK("RoomEventHooks::localPlayerReady", orvex::RoomEventHooks::Get().localPlayerReady);
-ENGINE_HOOK("RoomEventHooks::openGameStartCounter", orvex::RoomEventHooks::Get().openGameStartCounter);
 ENGINE_HOOK("RoomEventHooks::setLocalInGame", orvex::RoomEventHooks::Get().setLocalInGame);
 ENGINE_HOOK("RoomEventHooks::initStatsData", orvex::RoomEventHooks::Get().initStatsData);

@@ -84,16 +84,14 @@ void ReceiveTryLevelStart(const std::string& selectedSongName, int songDurationS
 
 // What the receivers of room events hand on to parts of the game that come
 // later (the room panel, the driver's start, power-ups, session players; the
-// lobby space is found in the scene, state/RoomGlue.h's RoomLobbySpace). Each
+// lobby space and the menu are found in the scene, state/RoomGlue.h's
+// RoomLobbySpace and RoomMenu). Each
 // is empty until that part sets it; an event whose receiver is missing is
 // dropped.
 struct RoomEventHooks {
     std::function<bool()> roomPanelActive;
     std::function<void(const nlohmann::json& items)> fillSelectedTrackData;
     std::function<void(const nlohmann::json& items)> handleSelectedPowerupsData;
-    std::function<void()> openLoadingMenu;
-    std::function<void()> openMultiplayerLobbyMenu;
-    std::function<void()> markHostWasChanged;
     std::function<void()> resetLocalWins;
     std::function<std::string()> localSessionPlayerId;
     std::function<bool()> driverActive;
@@ -102,9 +100,9 @@ struct RoomEventHooks {
     std::function<void(const nlohmann::json& items, int senderActor)> receivePowerupEvent;
     std::function<void(const std::string& userId, bool muted)> setGlobalMuted;
     // Code 2 at the menu: whether the local session player is set as ready,
-    // then the start counter, the in-game mark and the statistics reset.
+    // then (after the menu's start counter) the in-game mark and the
+    // statistics reset.
     std::function<bool()> localPlayerReady;
-    std::function<void()> openGameStartCounter;
     std::function<void()> setLocalInGame;
     std::function<void()> initStatsData;
 

@@ -54,14 +54,28 @@ public:
     virtual void RebuildRoomPlayerList() = 0;
 };
 
-// What the room glue hands on to parts of the game that come later (the
-// voice service, the menu's room list refresh and home panel). Each is empty
-// until that part sets it: the room panel's HookMenu sets the voice, the menu
-// controller's room start hooks the other two.
+// The menu's panels as the room events, the room glue and the room list reach
+// them: the loading view while the room changes, the lobby, the start
+// counter of a song start (code 2), the new host's mark (event 4: the room
+// panel loads the song again on its next refresh), the room list's refresh
+// and the home panel once the room service is gone. SongSelectionManager
+// (selection, placed by the menu room's builder) answers as this while it is
+// the scene's menu; without one nothing happens. Main thread only.
+class RoomMenu {
+public:
+    virtual ~RoomMenu() = default;
+    virtual void OpenMultiplayerLoadingMenu() = 0;
+    virtual void OpenMultiplayerLobbyMenu() = 0;
+    virtual void OpenMultiplayerGameStartCounter() = 0;
+    virtual void MarkHostWasChanged() = 0;
+    virtual void RefreshRoomsList() = 0;
+    virtual void OpenHomeMenu() = 0;
+};
+
+// What the room glue hands on to the voice service. Empty until the room
+// panel's HookMenu sets it.
 struct RoomGlueHooks {
     std::function<void(bool record)> setVoiceRecording;
-    std::function<void()> refreshRoomsList;
-    std::function<void()> openHomeMenu;
 
     static RoomGlueHooks& Get();
     static void Reset();

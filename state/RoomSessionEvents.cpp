@@ -35,6 +35,7 @@ bool DriverActive()
 
 // The scene's lobby space, or none.
 RoomLobbySpace* LobbySpace() { return engine::SceneSingletons::Find<RoomLobbySpace>(); }
+RoomMenu* Menu() { return engine::SceneSingletons::Find<RoomMenu>(); }
 
 // Items are read by position and type; a wrong one throws here.
 const Json& Item(const Json& items, std::size_t index)
@@ -62,19 +63,19 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
         return;
     case G::ResetWinsEvent:
         if (hooks.resetLocalWins) hooks.resetLocalWins();
-        if (hooks.openMultiplayerLobbyMenu) hooks.openMultiplayerLobbyMenu();
+        if (RoomMenu* menu = Menu()) menu->OpenMultiplayerLobbyMenu();
         return;
     case G::HostWasChanged:
         if (PanelActive()) {
-            if (hooks.openLoadingMenu) hooks.openLoadingMenu();
+            if (RoomMenu* menu = Menu()) menu->OpenMultiplayerLoadingMenu();
             if (RoomLobbySpace* space = LobbySpace()) space->BecameHost();
             g.Invoke(
                 [] {
-                    if (auto& h = RoomEventHooks::Get(); h.openMultiplayerLobbyMenu) h.openMultiplayerLobbyMenu();
+                    if (RoomMenu* menu = Menu()) menu->OpenMultiplayerLobbyMenu();
                 },
                 0.5f);
         }
-        if (hooks.markHostWasChanged) hooks.markHostWasChanged();
+        if (RoomMenu* menu = Menu()) menu->MarkHostWasChanged();
         // A new host writes its name into the room itself.
         if (G::s_instance) G::s_instance->SetHostUsernameRoomProperty();
         return;

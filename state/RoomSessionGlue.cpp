@@ -95,7 +95,7 @@ void RoomSession::ToggleFriendsMultiView()
     RoomListView* list = LiveRoomList();
     if (!list) return;
     list->SetOnFriendsView(!list->OnFriendsView());
-    if (auto& hooks = RoomGlueHooks::Get(); hooks.refreshRoomsList) hooks.refreshRoomsList();
+    if (auto* menu = engine::SceneSingletons::Find<RoomMenu>()) menu->RefreshRoomsList();
     if (!list->OnFriendsView()) {
         engine::MainThreadQueue::Post([] {
             if (!Game_InfoProvider::s_instance) return;
@@ -146,8 +146,7 @@ void Game_InfoProvider::OnJoinedRoom() { roomSession->OnJoinedRoom(); }
 }  // namespace orvex
 
 ENGINE_HOOK("RoomGlueHooks::setVoiceRecording", orvex::RoomGlueHooks::Get().setVoiceRecording);
-ENGINE_HOOK("RoomGlueHooks::refreshRoomsList", orvex::RoomGlueHooks::Get().refreshRoomsList);
-ENGINE_HOOK("RoomGlueHooks::openHomeMenu", orvex::RoomGlueHooks::Get().openHomeMenu);
 ENGINE_SEAM(orvex::RoomListView);
 ENGINE_SEAM(orvex::RoomLobbySpace);
 ENGINE_SEAM(orvex::RoomPlayerList);
+ENGINE_SEAM(orvex::RoomMenu);

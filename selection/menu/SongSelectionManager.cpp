@@ -132,8 +132,8 @@ void SongSelectionStartUp::Awake()
         m_clipLoadedToken = g.selectedGameTrack->AudioClipIsLoaded.Add(
             [this](const std::string& song) { g.OnSongPreviewLoaded(song); });
     SongSelectionManager::s_instance = (&g);
-    engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection, MenuMusic>(
-        &SongSelectionManager::s_instance);
+    engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection, MenuMusic,
+                                      RoomMenu>(&SongSelectionManager::s_instance);
     RegisterVersusSongSelection();
     if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->ClearTrackData();
     if (g.platformPreview) g.defaultPlatformHeight = g.platformPreview->transform()->localPosition().y;
@@ -160,7 +160,6 @@ void SongSelectionStartUp::OnEnable()
     // Back from a room play, the room's events flow again.
     if (SongSelectionManager::InRoom()) engine::RoomService::Instance().SetMessageQueueRunning(true);
     engine::RoomService::Instance().AddCallbackTarget((&g));
-    g.m_rooms->SetRoomStartHooks();
     m_ready = false;
     engine::AudioListener::setVolume(0.0f);
     if (!OrvexsFinder::Initialized() || !Serializer::Initialized()) {

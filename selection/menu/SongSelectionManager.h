@@ -16,6 +16,7 @@
 #include "state/MenuMusicHooks.h"
 #include "state/ModifiersProfile.h"
 #include "state/OrvexSettings.h"
+#include "state/RoomGlue.h"
 #include "state/SpinSettings.h"
 #include "state/SpiralPanelHooks.h"
 #include <memory>
@@ -79,6 +80,7 @@ class SongSelectionManager : public engine::Behaviour,
                              public SongListSortPanel,
                              public SpiralPanelSongSelection,
                              public MenuMusic,
+                             public RoomMenu,
                              public engine::RoomCallbacks {
 public:
     SongSelectionManager();
@@ -271,7 +273,7 @@ public:
 
     // --- Open ------------------------------------------------------------------------
 
-    void OpenHomeMenu();
+    void OpenHomeMenu() override;
     void OpenSongSelectionMenu(bool partyModeFlag);
     void OpenSongSelectionMenuNoMultiplayer(bool partyModeFlag);
     void OpenHomeOrMultiplayer();
@@ -285,8 +287,8 @@ public:
     void PlayTutorialSong(int type);
     void OpenPlaylistMenu();
     void OpenCreditsPanel();
-    void OpenMultiplayerLoadingMenu();
-    void OpenMultiplayerLobbyMenu();
+    void OpenMultiplayerLoadingMenu() override;
+    void OpenMultiplayerLobbyMenu() override;
     void OpenMultiplayerRoomMenu();
     void OpenPromptPanel(int promptTarget);
     void OpenOculusAvatarFailPromptPanel();
@@ -641,7 +643,7 @@ public:
     int gameStartSFXIndex = 0;
 
     void SetMultiplayerRoomListeners();
-    void RefreshRoomsList();
+    void RefreshRoomsList() override;
     void FilterRoomList(int selectedFilter);
     void UpdateMultiplayerFilterSelected();
     MenuKeyLook* GetInteractableFromMultiplayerFilter(int filter) const;
@@ -656,7 +658,9 @@ public:
     void TryToJoinRandomRoom();
     void BackToMultiplayerLobby();
     void OpenMultiplayerPasswordChecFailMenu(const std::string& reason);
-    void OpenMultiplayerGameStartCounter();
+    void OpenMultiplayerGameStartCounter() override;
+    // A new host's room panel loads the song again on its next refresh.
+    void MarkHostWasChanged() override { theHostWasChanged = true; }
     void OpenMultiplayerNotAllReadyPanel();
     void MultiplayerRoomPlayButtonAction();
     void SendTryLevelStartEvent();

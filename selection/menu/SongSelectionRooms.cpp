@@ -401,28 +401,6 @@ void SongSelectionRooms::FadeSongForVoiceChat(float _volumeFactor)
             engine::Tweens::Volume(*g.previewAudioSource, target, SongSelectionManager::VOICE_FADE_TIME);
 }
 
-void SongSelectionRooms::SetRoomStartHooks()
-{
-    engine::Handle<SongSelectionManager> self((&g));
-    // Each call reaches the menu of the scene that set it, or nothing once it is gone.
-    const auto on = [self](void (SongSelectionManager::*call)()) {
-        return [self, call] {
-            if (SongSelectionManager* menu = self.get()) (menu->*call)();
-        };
-    };
-    RoomEventHooks& events = RoomEventHooks::Get();
-    events.openGameStartCounter = on(&SongSelectionManager::OpenMultiplayerGameStartCounter);
-    events.openLoadingMenu = on(&SongSelectionManager::OpenMultiplayerLoadingMenu);
-    events.openMultiplayerLobbyMenu = on(&SongSelectionManager::OpenMultiplayerLobbyMenu);
-    // A new host's room panel loads the song again on its next refresh.
-    events.markHostWasChanged = [self] {
-        if (SongSelectionManager* menu = self.get()) menu->theHostWasChanged = true;
-    };
-    RoomGlueHooks& glue = RoomGlueHooks::Get();
-    glue.refreshRoomsList = on(&SongSelectionManager::RefreshRoomsList);
-    glue.openHomeMenu = on(&SongSelectionManager::OpenHomeMenu);
-}
-
 // --- the room service's callbacks -------------------------------------------------------------
 
 void SongSelectionRooms::OnConnectedToMaster()

@@ -49,8 +49,6 @@ public:
     void TullasReadyMultiplayerAnnounce();
     void ToggleMultiplayerSettings();
     void FadeSongForVoiceChat(float _volumeFactor);
-    // The room events' and the room glue's panel changes reach this menu.
-    void SetRoomStartHooks();
     // The room's message, at the main-thread queue's next turn.
     void QueueRoomMessage(std::string message);
     void OnConnectedToMaster();

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/util/Collator.h"
@@ -10,6 +11,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/RoomEvents.h"
+#include "state/RoomGlue.h"
 #include "state/RoomSession.h"
 #include "state/UserManager.h"
 #include "support/GameTestFixture.h"
@@ -304,11 +306,28 @@ TEST_F(RoomCellTest, AFullRoomIgnoresUseAndShowsItsFullPromptEvenWhenTouched)
 
 namespace {
 
+// A menu, found as the scene's, that counts the home and loading panels the
+// list opens.
+struct CountedMenu : orvex::RoomMenu {
+    int* homes = nullptr;
+    int* loadings = nullptr;
+    void OpenMultiplayerLoadingMenu() override { ++*loadings; }
+    void OpenMultiplayerLobbyMenu() override {}
+    void OpenMultiplayerGameStartCounter() override {}
+    void MarkHostWasChanged() override {}
+    void RefreshRoomsList() override {}
+    void OpenHomeMenu() override { ++*homes; }
+};
+CountedMenu* s_countedMenu = nullptr;
+
 TEST_F(RoomListTest, LeavingFromTheListKeepsTheSeatAndWithoutAConnectionTheHomeMenuOpens)
 {
     int homes = 0, loadings = 0;
-    orvex::RoomGlueHooks::Get().openHomeMenu = [&] { ++homes; };
-    orvex::RoomEventHooks::Get().openLoadingMenu = [&] { ++loadings; };
+    CountedMenu menu;
+    menu.homes = &homes;
+    menu.loadings = &loadings;
+    s_countedMenu = &menu;
+    engine::SceneSingletons::Register<CountedMenu, orvex::RoomMenu>(&s_countedMenu);
     provider->Disconnect();
     EXPECT_EQ(homes, 0) << "on the main thread";
     engine::MainThreadQueue::RunPending();
@@ -327,7 +346,7 @@ TEST_F(RoomListTest, LeavingFromTheListKeepsTheSeatAndWithoutAConnectionTheHomeM
     provider->Disconnect();
     rooms.DispatchCallbacks();
     EXPECT_FALSE(rooms.isConnected());
-    orvex::RoomEventHooks::Reset();
+    s_countedMenu = nullptr;
 }
 
 }  // namespace

@@ -48,6 +48,19 @@ struct HeardList : orvex::RoomListView {
 };
 HeardList* s_heardList = nullptr;
 
+// A menu, found as the scene's, that writes down a new host's mark and a song
+// start's counter.
+struct HeardMenu : orvex::RoomMenu {
+    std::vector<std::string>* heard = nullptr;
+    void OpenMultiplayerLoadingMenu() override {}
+    void OpenMultiplayerLobbyMenu() override {}
+    void OpenMultiplayerGameStartCounter() override { heard->push_back("counter"); }
+    void MarkHostWasChanged() override { heard->push_back("host changed"); }
+    void RefreshRoomsList() override {}
+    void OpenHomeMenu() override {}
+};
+HeardMenu* s_heardMenu = nullptr;
+
 class RoomEventsTest : public StateTest {
 protected:
     void SetUp() override
@@ -159,7 +172,10 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     lobby.heard = &heard;
     s_heardLobby = &lobby;
     engine::SceneSingletons::Register<HeardLobby, orvex::RoomLobbySpace>(&s_heardLobby);
-    hooks.markHostWasChanged = [&] { heard.push_back("host changed"); };
+    HeardMenu menu;
+    menu.heard = &heard;
+    s_heardMenu = &menu;
+    engine::SceneSingletons::Register<HeardMenu, orvex::RoomMenu>(&s_heardMenu);
 
     rooms().SimulateEvent(6, 12.0, other);  // not the master's: dropped
     rooms().SimulateEvent(6, 12.0, me());
@@ -181,6 +197,7 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "The global-mute event could not be received"));
     s_heardLobby = nullptr;
     s_heardList = nullptr;
+    s_heardMenu = nullptr;
 }
 
 TEST_F(RoomEventsTest, ASongStartReachesOnlyAReadyPlayerWithASong)
@@ -189,7 +206,10 @@ TEST_F(RoomEventsTest, ASongStartReachesOnlyAReadyPlayerWithASong)
     bool ready = false;
     auto& hooks = RoomEventHooks::Get();
     hooks.localPlayerReady = [&] { return ready; };
-    hooks.openGameStartCounter = [&] { heard.push_back("counter"); };
+    HeardMenu menu;
+    menu.heard = &heard;
+    s_heardMenu = &menu;
+    engine::SceneSingletons::Register<HeardMenu, orvex::RoomMenu>(&s_heardMenu);
     hooks.setLocalInGame = [&] { heard.push_back("in game"); };
     hooks.initStatsData = [&] { heard.push_back("stats"); };
 
@@ -208,6 +228,7 @@ TEST_F(RoomEventsTest, ASongStartReachesOnlyAReadyPlayerWithASong)
     EXPECT_EQ(heard, (std::vector<std::string>{"counter", "in game", "stats"}));
     EXPECT_EQ(rooms().currentRoom()->customProperties.value(RoomKeys::EstimateTime, 0), 185);
     EXPECT_EQ(rooms().currentRoom()->customProperties.value(RoomKeys::IsPlaying, false), true);
+    s_heardMenu = nullptr;
 }
 
 TEST(RoomEventRules, RoomLevelAndRoomOptions)

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/services/RoomService.h"
 #include "multiplayer/Avatar2Enabler.h"
 #include "state/Game_InfoProvider.h"
@@ -481,22 +482,23 @@ namespace {
 TEST_F(MultiplayerLobbyTest, RoomEventsAndTheRoomGlueReachTheMenusPanels)
 {
     menu->OpenMultiplayerLobbyMenu();
-    orvex::RoomEventHooks::Get().openLoadingMenu();
+    orvex::RoomMenu* found = engine::SceneSingletons::Find<orvex::RoomMenu>();
+    ASSERT_NE(found, nullptr);
+    found->OpenMultiplayerLoadingMenu();
     EXPECT_TRUE(menu->passwordCheckLoader->activeSelf());
     EXPECT_EQ(menu->currentSelectedPanel, Panel::MultiplayerPasswordCheck);
-    orvex::RoomEventHooks::Get().openMultiplayerLobbyMenu();
+    found->OpenMultiplayerLobbyMenu();
     EXPECT_EQ(menu->currentSelectedPanel, Panel::MultiplayerLobby);
     const int loads = list.loads;
-    orvex::RoomGlueHooks::Get().refreshRoomsList();
+    found->RefreshRoomsList();
     EXPECT_EQ(list.loads, loads + 1);
-    orvex::RoomGlueHooks::Get().openHomeMenu();
+    found->OpenHomeMenu();
     EXPECT_EQ(menu->currentSelectedPanel, Panel::Home);
 
     // A menu that is gone is not reached.
     engine::GameObject::DestroyImmediate(menu->gameObject());
     menu = nullptr;
-    orvex::RoomGlueHooks::Get().openHomeMenu();
-    orvex::RoomEventHooks::Get().openLoadingMenu();
+    EXPECT_EQ(engine::SceneSingletons::Find<orvex::RoomMenu>(), nullptr);
 }
 
 TEST_F(MultiplayerLobbyTest, OthersTalkingLowerTheMenuMusicAndThePreviewAndBringThemBack)
